@@ -1,0 +1,69 @@
+#pragma once
+// Time for the whole process: "now", monotonic time and every wait go through the installed
+// clock, so tests swap in a manual clock and run without real waits.
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace platform {
+
+class Clock {
+public:
+    using Duration = std::chrono::microseconds;
+    using WallTime = std::chrono::system_clock::time_point;
+    using SteadyTime = std::chrono::steady_clock::time_point;
+
+    virtual ~Clock() = default;
+
+    /** Wall-clock time ("now" for time stamps and schedules). */
+    virtual WallTime now() const = 0;
+    /** Monotonic time for time-outs and intervals. */
+    virtual SteadyTime steadyNow() const = 0;
+    /** Blocks the calling thread for the duration (a manual clock only advances). */
+    virtual void sleepFor(Duration duration) = 0;
+
+    /** The clock in force. The first call installs a real clock, or a manual one when
+     *  TARNWELL_CLOCK=manual is set, so load-time code already sees the right clock. */
+    static Clock& current();
+    /** Replaces the clock in force (tests). Returns the previous one. */
+    static std::shared_ptr<Clock> install(std::shared_ptr<Clock> clock);
+
+    static void sleepMs(uint32_t ms) { current().sleepFor(std::chrono::milliseconds(ms)); }
+    static void sleepUs(uint32_t us) { current().sleepFor(Duration(us)); }
+};
+
+class RealClock final : public Clock {
+public:
+    WallTime now() const override;
+    SteadyTime steadyNow() const override;
+    void sleepFor(Duration duration) override;
+};
+
+/** A clock that stands still until advanced; a sleep advances it by the slept time at once
+ *  and is recorded, so tests can assert on every wait the code made. Thread-safe. */
+class ManualClock final : public Clock {
+public:
+    explicit ManualClock(WallTime start = WallTime(std::chrono::seconds(1767225600)));  // 2026-01-01
+
+    WallTime now() const override;
+    SteadyTime steadyNow() const override;
+    void sleepFor(Duration duration) override;
+
+    void advance(Duration duration);
+    void setNow(WallTime time);
+    /** Every sleep made so far, in order. */
+    std::vector<Duration> sleeps() const;
+    Duration totalSlept() const;
+    void clearSleeps();
+
+private:
+    mutable std::mutex mutex_;
+    WallTime wall_;
+    SteadyTime steady_;
+    std::vector<Duration> sleeps_;
+};
+
+}  // namespace platform

@@ -1,0 +1,216 @@
+#include "World.h"
+
+#include <json/reader.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace platform::sim {
+
+namespace {
+constexpr std::streamsize kMaxScenarioBytes = 1 << 20;
+
+struct Registry {
+    std::mutex mutex;
+    std::map<std::string, World::DeviceLoader> loaders;
+    std::map<std::string, World::ResetHook> resetHooks;
+};
+
+Registry& registry()
+{
+    static Registry instance;
+    return instance;
+}
+
+void setError(std::string* error, const std::string& text)
+{
+    if (error)
+        *error = text;
+}
+}  // namespace
+
+World& World::instance()
+{
+    // Built on first use, possibly before main (the libraries start at load time), and kept
+    // for the life of the process.
+    static World* world = [] {
+        auto* created = new World();
+        if (const char* path = std::getenv("TARNWELL_MACHINE"); path && *path) {
+            std::string error;
+            if (!created->loadScenarioFile(path, &error))
+                std::fprintf(stderr, "tarnwell: machine file %s not used: %s\n", path, error.c_str());
+        }
+        return created;
+    }();
+    return *world;
+}
+
+World::World() = default;
+
+void World::reset()
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    resetLocked();
+}
+
+void World::resetLocked()
+{
+    os_ = OsState();
+    driver_ = DriverState();
+    scenarioPath_.clear();
+    std::map<std::string, ResetHook> hooks;
+    {
+        std::lock_guard<std::mutex> regLock(registry().mutex);
+        hooks = registry().resetHooks;
+    }
+    for (auto& [name, hook] : hooks)
+        hook(*this);
+}
+
+bool World::loadScenarioFile(const std::string& path, std::string* error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        setError(error, "cannot open the file");
+        return false;
+    }
+    std::string text;
+    text.resize(static_cast<size_t>(kMaxScenarioBytes) + 1);
+    in.read(text.data(), kMaxScenarioBytes + 1);
+    if (in.gcount() > kMaxScenarioBytes) {
+        setError(error, "the file is larger than 1 MiB");
+        return false;
+    }
+    text.resize(static_cast<size_t>(in.gcount()));
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (!loadScenarioText(text, error))
+        return false;
+    scenarioPath_ = path;
+    return true;
+}
+
+bool World::loadScenarioText(const std::string& json, std::string* error)
+{
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    std::string parseErrors;
+    if (!reader->parse(json.data(), json.data() + json.size(), &root, &parseErrors)) {
+        setError(error, "malformed JSON: " + parseErrors);
+        return false;
+    }
+    if (!root.isObject()) {
+        setError(error, "the machine description must be a JSON object");
+        return false;
+    }
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    resetLocked();
+    if (!applyScenario(root, error)) {
+        resetLocked();
+        return false;
+    }
+    return true;
+}
+
+bool World::applyScenario(const Json::Value& root, std::string* error)
+{
+    const Json::Value& os = root["os"];
+    if (!os.isNull()) {
+        if (!os.isObject()) {
+            setError(error, "\"os\" must be an object");
+            return false;
+        }
+        if (os.isMember("darwinRelease"))
+            os_.darwinRelease = os["darwinRelease"].asString();
+        if (os.isMember("cpu"))
+            os_.cpu = os["cpu"].asString();
+    }
+    const Json::Value& driver = root["driver"];
+    if (!driver.isNull()) {
+        if (!driver.isObject()) {
+            setError(error, "\"driver\" must be an object");
+            return false;
+        }
+        if (driver.isMember("dextEnabled"))
+            driver_.dextEnabled = driver["dextEnabled"].asBool();
+        if (driver.isMember("dextVersion"))
+            driver_.dextVersion = driver["dextVersion"].asString();
+        if (driver.isMember("kextLoaded"))
+            driver_.kextLoaded = driver["kextLoaded"].asBool();
+    }
+    const Json::Value& devices = root["devices"];
+    if (devices.isNull())
+        return true;
+    if (!devices.isArray()) {
+        setError(error, "\"devices\" must be an array");
+        return false;
+    }
+    for (const Json::Value& entry : devices) {
+        const std::string kind = entry.isObject() ? entry["kind"].asString() : std::string();
+        DeviceLoader loader;
+        {
+            std::lock_guard<std::mutex> regLock(registry().mutex);
+            auto it = registry().loaders.find(kind);
+            if (it != registry().loaders.end())
+                loader = it->second;
+        }
+        if (!loader) {
+            setError(error, "unknown device kind \"" + kind + "\"");
+            return false;
+        }
+        std::string deviceError;
+        if (!loader(*this, entry, &deviceError)) {
+            setError(error, "device \"" + kind + "\": " + deviceError);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string World::scenarioPath() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return scenarioPath_;
+}
+
+OsState World::os() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return os_;
+}
+
+void World::setOs(const OsState& os)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    os_ = os;
+}
+
+DriverState World::driver() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return driver_;
+}
+
+void World::setDriver(const DriverState& driver)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    driver_ = driver;
+}
+
+void World::registerDeviceKind(const std::string& kind, DeviceLoader loader)
+{
+    std::lock_guard<std::mutex> lock(registry().mutex);
+    registry().loaders[kind] = std::move(loader);
+}
+
+void World::registerResetHook(const std::string& name, ResetHook hook)
+{
+    std::lock_guard<std::mutex> lock(registry().mutex);
+    registry().resetHooks[name] = std::move(hook);
+}
+
+}  // namespace platform::sim

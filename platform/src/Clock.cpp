@@ -1,0 +1,100 @@
+#include "platform/Clock.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+namespace platform {
+
+namespace {
+std::mutex gClockMutex;
+std::shared_ptr<Clock> gClock;
+
+std::shared_ptr<Clock> defaultClock()
+{
+    const char* kind = std::getenv("TARNWELL_CLOCK");
+    if (kind && std::strcmp(kind, "manual") == 0)
+        return std::make_shared<ManualClock>();
+    return std::make_shared<RealClock>();
+}
+}  // namespace
+
+Clock& Clock::current()
+{
+    std::lock_guard<std::mutex> lock(gClockMutex);
+    if (!gClock)
+        gClock = defaultClock();
+    // The installed clock lives until the process ends or a test replaces it; callers hold
+    // the reference only for one call.
+    return *gClock;
+}
+
+std::shared_ptr<Clock> Clock::install(std::shared_ptr<Clock> clock)
+{
+    std::lock_guard<std::mutex> lock(gClockMutex);
+    std::shared_ptr<Clock> previous = gClock;
+    gClock = std::move(clock);
+    return previous;
+}
+
+Clock::WallTime RealClock::now() const { return std::chrono::system_clock::now(); }
+Clock::SteadyTime RealClock::steadyNow() const { return std::chrono::steady_clock::now(); }
+void RealClock::sleepFor(Duration duration) { std::this_thread::sleep_for(duration); }
+
+ManualClock::ManualClock(WallTime start) : wall_(start), steady_(SteadyTime(std::chrono::hours(1))) {}
+
+Clock::WallTime ManualClock::now() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return wall_;
+}
+
+Clock::SteadyTime ManualClock::steadyNow() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return steady_;
+}
+
+void ManualClock::sleepFor(Duration duration)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    sleeps_.push_back(duration);
+    wall_ += duration;
+    steady_ += duration;
+}
+
+void ManualClock::advance(Duration duration)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    wall_ += duration;
+    steady_ += duration;
+}
+
+void ManualClock::setNow(WallTime time)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    wall_ = time;
+}
+
+std::vector<Clock::Duration> ManualClock::sleeps() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return sleeps_;
+}
+
+Clock::Duration ManualClock::totalSlept() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    Duration total{0};
+    for (Duration d : sleeps_)
+        total += d;
+    return total;
+}
+
+void ManualClock::clearSleeps()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    sleeps_.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#include "platform/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+
+using platform::Paths;
+
+namespace {
+// Sets an environment variable for one test and restores it afterwards.
+class EnvOverride {
+public:
+    EnvOverride(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name)) {
+            had_ = true;
+            old_ = old;
+        }
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~EnvOverride()
+    {
+        if (had_)
+            setenv(name_, old_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_ = false;
+    std::string old_;
+};
+}  // namespace
+
+TEST(Paths, LauncherGivesEachTestItsOwnFolders)
+{
+    // The launcher points every location into a private folder under /tmp.
+    EXPECT_NE(Paths::home().find("/twtest."), std::string::npos);
+    EXPECT_NE(Paths::tempDir().find("/twtest."), std::string::npos);
+    EXPECT_NE(Paths::machineRoot().find("/twtest."), std::string::npos);
+    EXPECT_NE(Paths::ipcKeyDir().find("/twtest."), std::string::npos);
+    EXPECT_EQ(Paths::ipcKeyDir().back(), '/');
+}
+
+TEST(Paths, SystemLocationsMapUnderTheMachineRoot)
+{
+    EnvOverride root("TARNWELL_MACHINE_ROOT", "/x/root/");
+    EXPECT_EQ(Paths::machineRoot(), "/x/root");
+    EXPECT_EQ(Paths::system("/etc/db.xml"), "/x/root/etc/db.xml");
+    EXPECT_EQ(Paths::system("/twl/storage/qlcli.ini"), "/x/root/twl/storage/qlcli.ini");
+    EXPECT_EQ(Paths::stateDir(), "/x/root/.state");
+}
+
+TEST(Paths, DefaultsWhenTheEnvironmentIsSilent)
+{
+    EnvOverride home("HOME", "/home/someone/");
+    EnvOverride tmp("TMPDIR", nullptr);
+    EnvOverride root("TARNWELL_MACHINE_ROOT", nullptr);
+    EnvOverride keys("TARNWELL_IPC_KEY_DIR", nullptr);
+    EXPECT_EQ(Paths::home(), "/home/someone");
+    EXPECT_EQ(Paths::tempDir(), "/tmp");
+    EXPECT_EQ(Paths::machineRoot(), "/home/someone/.tarnwell/machine");
+    EXPECT_EQ(Paths::ipcKeyDir(), "/tmp/");
+}
+
+TEST(Paths, MakeDirsCreatesParentsOwnerOnly)
+{
+    const std::string dir = Paths::tempDir() + "/a/b/c";
+    ASSERT_TRUE(Paths::makeDirs(dir));
+    ASSERT_TRUE(Paths::makeDirs(dir));  // existing is fine
+    struct stat info {};
+    ASSERT_EQ(stat(dir.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}

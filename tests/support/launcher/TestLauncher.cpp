@@ -1,0 +1,124 @@
+// Runs one test program in a world of its own: a fresh home, temporary folder, machine root and
+// System V key folder, made before the program starts (the libraries start at load time, before
+// the test's main). Afterwards it removes the System V objects keyed by that folder and the
+// folders themselves, and exits with the program's status.
+//
+//   tw_test_launcher <program> [arguments...]
+// TW_KEEP_TEST_DIRS=1 keeps the folders for a look after a failure.
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <ftw.h>
+#include <spawn.h>
+#include <string>
+#include <sys/ipc.h>
+#include <sys/sem.h>
+#include <sys/shm.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+int removeEntry(const char* path, const struct stat*, int, struct FTW*)
+{
+    return ::remove(path);
+}
+
+// Drops the semaphore sets and unattached segments whose keys come from files in the key folder.
+void removeIpcObjects(const std::string& keyDir)
+{
+    DIR* dir = opendir(keyDir.c_str());
+    if (!dir)
+        return;
+    while (dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const std::string path = keyDir + "/" + entry->d_name;
+        const key_t semKey = ftok(path.c_str(), 'a');
+        if (semKey != -1) {
+            const int semId = semget(semKey, 0, 0);
+            if (semId != -1)
+                semctl(semId, 0, IPC_RMID);
+        }
+        const key_t shmKey = ftok(path.c_str(), 1);
+        if (shmKey != -1) {
+            const int shmId = shmget(shmKey, 0, 0);
+            shmid_ds info {};
+            if (shmId != -1 && shmctl(shmId, IPC_STAT, &info) == 0 && info.shm_nattch == 0)
+                shmctl(shmId, IPC_RMID, nullptr);
+        }
+    }
+    closedir(dir);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <program> [arguments...]\n", argv[0]);
+        return 2;
+    }
+    const char* base = std::getenv("TW_TEST_TMP_BASE");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/twtest.XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (!mkdtemp(buffer.data())) {
+        std::perror("tw_test_launcher: mkdtemp");
+        return 2;
+    }
+    const std::string root = buffer.data();
+    const std::string home = root + "/home";
+    const std::string tmp = root + "/tmp";
+    const std::string machine = root + "/machine";
+    const std::string ipc = root + "/ipc";
+    for (const std::string& dir : {home, tmp, machine, ipc}) {
+        if (mkdir(dir.c_str(), 0700) != 0) {
+            std::perror("tw_test_launcher: mkdir");
+            return 2;
+        }
+    }
+    setenv("HOME", home.c_str(), 1);
+    setenv("TMPDIR", tmp.c_str(), 1);
+    setenv("TARNWELL_MACHINE_ROOT", machine.c_str(), 1);
+    setenv("TARNWELL_IPC_KEY_DIR", (ipc + "/").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", tmp.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_QUICK_BACKEND", "software", 0);
+    // A machine file of the developer's shell must not leak into a test.
+    if (!std::getenv("TW_TEST_KEEP_MACHINE"))
+        unsetenv("TARNWELL_MACHINE");
+
+    pid_t child = 0;
+    int status = 0;
+    const int spawnError = posix_spawn(&child, argv[1], nullptr, nullptr, argv + 1, environ);
+    if (spawnError != 0) {
+        std::fprintf(stderr, "tw_test_launcher: cannot start %s: %s\n", argv[1], std::strerror(spawnError));
+        status = 127 << 8;
+    } else {
+        while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
+        }
+    }
+
+    removeIpcObjects(ipc);
+    const char* keep = std::getenv("TW_KEEP_TEST_DIRS");
+    if (keep && std::strcmp(keep, "1") == 0)
+        std::fprintf(stderr, "tw_test_launcher: kept %s\n", root.c_str());
+    else
+        nftw(root.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) {
+        std::fprintf(stderr, "tw_test_launcher: %s ended by signal %d\n", argv[1], WTERMSIG(status));
+        return 128 + WTERMSIG(status);
+    }
+    return 1;
+}
