@@ -1,0 +1,60 @@
+#pragma once
+// The request frame: the fixed sequence of checks and steps that every exported function that
+// talks to a controller follows (manager check, index check, adapter look-up, capability check,
+// reference hold, exchange). The adapter table is held shared for the whole call.
+
+#include "AdapterData.h"
+#include "AdapterManagement.h"
+#include "AdapterTableGuard.h"
+#include "ql_api/QlStatus.h"
+
+#include <cstdint>
+#include <functional>
+
+enum class FrameVariant {
+    Checked,        // index check, no reference hold
+    Lookup,         // no index check: an unknown number reaches the null adapter
+    Held,           // reference hold around the exchange
+    HeldWithIndex,  // index check and reference hold
+};
+
+/** A capability test on the adapter record; false refuses the call with 19, sending nothing. */
+using CapabilityTest = bool (*)(const uint8_t* record);
+
+/** Bit `mask` of AdvancedFeatures must be set. */
+bool QL_HasAdvancedFeature(const uint8_t* record, uint32_t mask);
+/** Bit `mask` of AdvancedFeatures2 must be set. */
+bool QL_HasAdvancedFeature2(const uint8_t* record, uint32_t mask);
+
+/** Runs the frame around `exchange`, which performs step 6 and returns its status.
+ *  `preset` is the held frame's initial status returned when the reference is refused. */
+template <class Exchange>
+uint8_t QL_RunFrame(uint8_t adapterNo, FrameVariant variant, CapabilityTest capable, Exchange&& exchange,
+                    uint8_t preset = ql::status::kNotInitialized)
+{
+    SharedTableHold hold;
+    AdapterManagement* manager = gAdapterManagement;
+    if (!manager)
+        return ql::status::kNotInitialized;
+    if ((variant == FrameVariant::Checked || variant == FrameVariant::HeldWithIndex) &&
+        adapterNo >= manager->getCount(manager))
+        return ql::status::kInvalidAdapter;
+    AdapterData* adapter = manager->getAdapter(manager, adapterNo);
+    if (capable && !capable(adapter->record))
+        return ql::status::kNotSupported;
+    if (variant == FrameVariant::Held || variant == FrameVariant::HeldWithIndex) {
+        if (!manager->AddSelfRef(manager))
+            return preset;
+        const uint8_t status = exchange(adapter);
+        manager->ReduceSelfRef(manager);
+        return status;
+    }
+    return exchange(adapter);
+}
+
+/** One list exchange through the adapter's data package: the caller's buffer starts with the
+ *  list header (type, start or id, count requested). The returned count is cleared, the request
+ *  is fitted to the controller, `premark` may mark the records once the count is final, the
+ *  header goes first when the handle needs it, then the answer is read. */
+uint8_t QL_ListExchange(AdapterData* adapter, uint8_t* buffer, uint16_t recordSize, uint8_t* block,
+                        const std::function<void()>& premark = {});

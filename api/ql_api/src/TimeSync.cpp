@@ -1,0 +1,4 @@
+// Time synchronisation of a controller at start; filled in with the adapter functions.
+#include "LibraryStartup.h"
+
+void TimeSyncFunctionModuleClass(AdapterData*) {}
