@@ -81,3 +81,9 @@ void AdapterTableGuard::unlockExclusive()
     }
     gChanged.notify_all();
 }
+
+int AdapterTableGuard::waitingWriters()
+{
+    std::lock_guard<std::mutex> lock(gMutex);
+    return gWaitingWriters;
+}

@@ -10,6 +10,8 @@ public:
     static void unlockShared();
     static void lockExclusive();
     static void unlockExclusive();
+    /** Threads waiting for an exclusive hold (for tests of the ordering). */
+    static int waitingWriters();
 };
 
 class SharedTableHold {

@@ -1,0 +1,36 @@
+// A second process for the inter-process tests (tests never fork a process that started the
+// library).
+//   ql_ipc_helper hold-adalock    takes "adalock" and ends without giving it back
+//   ql_ipc_helper init-finalize   starts and stops the library; exit 0 when shared page 0 still
+//                                 exists afterwards, 1 when it is gone
+#include "QlLock.h"
+#include "platform/Paths.h"
+#include "ql_api/QlApi.h"
+
+#include <cstring>
+#include <string>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return 2;
+    if (std::strcmp(argv[1], "hold-adalock") == 0) {
+        QlLock* lock = QL_LOCK_Class();
+        lock->initLock(lock, "adalock");
+        if (lock->semId == -1)
+            return 2;
+        lock->lock(lock);
+        lock->destructor(&lock);  // frees the object; the semaphore stays taken
+        return 0;
+    }
+    if (std::strcmp(argv[1], "init-finalize") == 0) {
+        QL_API_Initialize();
+        QL_API_Finalize();
+        const std::string path = platform::Paths::ipcKeyDir() + "QlShareMemory0";
+        const key_t key = ftok(path.c_str(), 1);
+        return (key != -1 && shmget(key, 0, 0) != -1) ? 0 : 1;
+    }
+    return 2;
+}

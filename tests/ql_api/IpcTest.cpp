@@ -1,0 +1,203 @@
+// Named locks and the shared-memory allocator, across real processes and real System V objects
+// keyed in the test's own key folder.
+
+#include "QlLock.h"
+#include "ShareMemory.h"
+#include "TestEnvironment.h"
+#include "platform/Paths.h"
+#include "ql_api/QlApi.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <string>
+#include <sys/ipc.h>
+#include <sys/sem.h>
+#include <sys/shm.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+int semaphoreValue(const QlLock* lock) { return semctl(lock->semId, 0, GETVAL); }
+
+bool pageZeroExists()
+{
+    const std::string path = platform::Paths::ipcKeyDir() + "QlShareMemory0";
+    const key_t key = ftok(path.c_str(), 1);
+    return key != -1 && shmget(key, 0, 0) != -1;
+}
+
+struct LockOwner {
+    QlLock* lock = QL_LOCK_Class();
+    explicit LockOwner(const char* name) { lock->initLock(lock, name); }
+    ~LockOwner() { lock->destructor(&lock); }
+};
+
+}  // namespace
+
+TEST(QlLock, SecondOpenKeepsTheValueAndDestroyingKeepsTheSemaphore)
+{
+    LockOwner first("adalock");
+    ASSERT_NE(first.lock->semId, -1);
+    EXPECT_EQ(std::string(first.lock->path), platform::Paths::ipcKeyDir() + "adalock");
+    EXPECT_EQ(semaphoreValue(first.lock), 1);
+    first.lock->lock(first.lock);
+    {
+        LockOwner second("adalock");
+        EXPECT_EQ(second.lock->semId, first.lock->semId);
+        EXPECT_EQ(semaphoreValue(second.lock), 0);  // not reset by the second open
+    }
+    first.lock->unlock(first.lock);
+    EXPECT_EQ(semaphoreValue(first.lock), 1);
+}
+
+TEST(QlLock, AHolderThatEndsGivesTheLockBack)
+{
+    LockOwner lock("adalock");
+    ASSERT_EQ(tw::test::runHelper(TW_IPC_HELPER, {"hold-adalock"}), 0);
+    EXPECT_EQ(semaphoreValue(lock.lock), 1);
+}
+
+TEST(QlLock, KeyFilesInTheSharedFolderAreNotFollowedOrReplaced)
+{
+    const std::string dir = platform::Paths::ipcKeyDir();
+    const std::string victim = platform::Paths::tempDir() + "/victim";
+    ASSERT_TRUE(tw::test::writeFile(victim, "keep"));
+    ASSERT_EQ(chmod(victim.c_str(), 0600), 0);
+
+    // A planted link, a folder and a FIFO under lock names: no semaphore, nothing touched.
+    ASSERT_EQ(symlink(victim.c_str(), (dir + "linked").c_str()), 0);
+    ASSERT_EQ(mkdir((dir + "folder").c_str(), 0700), 0);
+    ASSERT_EQ(mkfifo((dir + "fifo").c_str(), 0600), 0);
+    for (const char* name : {"linked", "folder", "fifo"}) {
+        LockOwner lock(name);
+        EXPECT_EQ(lock.lock->semId, -1) << name;
+        lock.lock->lock(lock.lock);  // runs unprotected, without blocking
+        lock.lock->unlock(lock.lock);
+    }
+    // A planted link where a shared page's key file belongs: no segment, no mode change.
+    ASSERT_EQ(symlink(victim.c_str(), (dir + "QlShareMemory5").c_str()), 0);
+    ShareMemoryPage* page = ShareMemoryPageClass("QlShareMemory5", kSharePageSize);
+    EXPECT_EQ(page->address, nullptr);
+    page->destructor(&page);
+    struct stat info {};
+    ASSERT_EQ(stat(victim.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(tw::test::readFile(victim), "keep");
+
+    // A name that would not fit the path is refused rather than cut.
+    LockOwner longName(std::string(200, 'n').c_str());
+    EXPECT_EQ(longName.lock->semId, -1);
+}
+
+TEST(QlLock, NoOpLockIsOneStaticObject)
+{
+    QlLock* a = QL_D_LOCK_Class();
+    EXPECT_EQ(a, QL_D_LOCK_Class());
+    EXPECT_EQ(a->semId, 0);
+    a->lock(a);
+    a->unlock(a);
+    a->destructor(&a);
+    EXPECT_NE(a, nullptr);
+}
+
+TEST(ShareMemory, AreaKeys)
+{
+    struct Case {
+        const char* name;
+        uint16_t size;
+        uint8_t key[16];
+    };
+    const Case cases[] = {
+        {"abc", 16, {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x30}},
+        // a-z 0-25, A-Z 26-51, 0-9 52-61, others 62; sums per three characters; a last short
+        // group adds nothing; byte 15 from the last character and the size's low bits.
+        {"aB9_x", 7, {0 + 27 + 61, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, uint8_t('x' * 16 + 7)}},
+        {"zzzzzzzzzzzzzzzzzzzzzzzz", 255, {75, 75, 75, 75, 75, 75, 75, 0, 0, 0, 0, 0, 0, 0, 0, uint8_t('z' * 16 + 15)}},
+    };
+    for (const Case& c : cases) {
+        uint8_t key[16];
+        ShareMemoryManagement_build_hash(c.name, c.size, key);
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ(key[i], c.key[i]) << c.name << " byte " << i;
+    }
+    char name[32];
+    ShareMemoryManagement_build_name(3, name, sizeof(name));
+    EXPECT_STREQ(name, "QlShareMemory3");
+}
+
+TEST(ShareMemory, PagesHandOutBlockRuns)
+{
+    ShareMemoryPage* page = ShareMemoryPageClass("QlShareMemory4", kSharePageSize);
+    ASSERT_NE(page->address, nullptr);
+    EXPECT_EQ(page->created, 1);
+    EXPECT_EQ(page->blockSize, 128);
+    // The bitmap takes block 0; the control node's 2688 bytes take 21 blocks from block 1.
+    AreaToken node {};
+    ASSERT_EQ(page->markUsed(page, kControlNodeSize, &node), 1);
+    EXPECT_EQ(node.first, 1);
+    EXPECT_EQ(node.count, 21);
+    EXPECT_EQ(page->freeBytes, kSharePageSize - 22 * 128);
+    // A used block inside a free stretch resets the run.
+    AreaToken small {};
+    ASSERT_EQ(page->markUsed(page, 100, &small), 1);  // block 22
+    uint8_t* bitmap = page->bitmap;
+    bitmap[3] |= 0x80;                                  // block 31 used by another process
+    EXPECT_EQ(ShareMemoryPage_findFree(page, 9 * 128), 32);
+    EXPECT_EQ(ShareMemoryPage_findFree(page, 8 * 128), 23);
+    EXPECT_EQ(ShareMemoryPage_findFree(page, 300 * 128), 255);
+    AreaToken tooBig {};
+    EXPECT_EQ(page->markUsed(page, 40000, &tooBig), 0);
+    page->destructor(&page);
+}
+
+TEST(ShareMemory, NamedAreasAreSharedByName)
+{
+    ShareMemoryManagement_init();
+    EXPECT_EQ(MemoryIsNew("worker", 64), 1);
+    MemoryFunction* first = MemoryFunctionClass("worker", 64);
+    MemoryFunction* second = MemoryFunctionClass("worker", 64);
+    MemoryFunction* other = MemoryFunctionClass("other", 64);
+    EXPECT_EQ(MemoryIsNew("worker", 64), 0);
+    EXPECT_EQ(first->firstUser, 1);
+    EXPECT_EQ(second->firstUser, 0);
+    EXPECT_EQ(first->token.page, 0);
+    EXPECT_EQ(first->getMemory(first), second->getMemory(second));
+    EXPECT_NE(first->getMemory(first), other->getMemory(other));
+    first->lock(first);
+    first->getMemory(first)[0] = 42;
+    first->unlock(first);
+    EXPECT_EQ(second->getMemory(second)[0], 42);
+    first->destructor(&first);
+    second->destructor(&second);
+    other->destructor(&other);
+    EXPECT_EQ(first, nullptr);
+    ShareMemoryManagement_finally();
+}
+
+TEST(ShareMemory, TheLastProcessToFinaliseRemovesPageZero)
+{
+    QL_API_Initialize();
+    ASSERT_TRUE(pageZeroExists());
+    // A second process starts and stops the library: page 0 stays, since this one holds it.
+    EXPECT_EQ(tw::test::runHelper(TW_IPC_HELPER, {"init-finalize"}), 0);
+    EXPECT_TRUE(pageZeroExists());
+    QL_API_Finalize();
+    EXPECT_FALSE(pageZeroExists());
+    // Now the helper is the only user: its finalise removes the page.
+    EXPECT_EQ(tw::test::runHelper(TW_IPC_HELPER, {"init-finalize"}), 1);
+    // Lock semaphores stay with their names.
+    const std::string managerLock = platform::Paths::ipcKeyDir() + "g_ada_lock";
+    EXPECT_NE(semget(ftok(managerLock.c_str(), 'a'), 0, 0), -1);
+}
+
+TEST(ShareMemory, SegmentKeyFilesAreOwnerOnly)
+{
+    ShareMemoryManagement_init();
+    struct stat info {};
+    ASSERT_EQ(lstat((platform::Paths::ipcKeyDir() + "QlShareMemory0").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0077, 0u);
+    ShareMemoryManagement_finally();
+}
