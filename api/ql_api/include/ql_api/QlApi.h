@@ -3,6 +3,7 @@
 // functions. Every function returns a one-byte status (ql_api/QlStatus.h) unless said otherwise.
 
 #include "ql_api/AdapterInfo.h"
+#include "ql_api/QlStatus.h"
 
 #include <cstdint>
 
@@ -24,4 +25,20 @@ uint8_t QL_Adapter_GetCount(void);
 /** Copies the cached information record of one adapter, or of all adapters for 255, into
  *  `records` (room for one record, or for 8 with 255) and sets `count`. */
 uint8_t QL_Adapter_GetInfo(uint8_t adapter, uint8_t* count, _Adapter_Info* records);
+}
+
+#include "ql_api/AdapterRecords.h"
+
+extern "C" {
+/** Reads the settings record of one adapter, or of all adapters for 255. */
+uint8_t QL_Adapter_GetConfig(uint8_t adapter, uint8_t* count, _Adapter_Config_V2* records);
+/** Writes the settings record, then keeps the enclosure alarm in step with AlarmStatus. */
+uint8_t QL_Adapter_SetConfig(uint8_t adapter, const _Adapter_Config_V2* record);
+uint8_t QL_Adapter_Get_OEM_Data(uint8_t adapter, _Adapter_OEM_Data* block);
+uint8_t QL_Adapter_Set_OEM_Data(uint8_t adapter, const _Adapter_OEM_Data* block);
+uint8_t QL_Adapter_Get_OEM_Info(uint8_t adapter, _Adapter_OEM_Info* block);
+uint8_t QL_AdapterMute(uint8_t adapter);
+uint8_t QL_Adapter_Read_Register(uint8_t adapter, uint8_t selector, uint32_t address, uint8_t* data16);
+uint8_t QL_Adapter_Write_Register(uint8_t adapter, uint8_t selector, uint32_t address, const uint8_t* data16);
+uint8_t QL_Adapter_Get_SensorData(uint8_t adapter, uint8_t* sensors128);
 }
