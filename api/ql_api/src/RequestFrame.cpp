@@ -5,6 +5,8 @@
 #include "platform/Bytes.h"
 #include "ql_api/AdapterInfo.h"
 
+#include <cstring>
+
 bool QL_HasAdvancedFeature(const uint8_t* record, uint32_t mask)
 {
     return record && (platform::bytes::u32le(record, ql::adapter_info::kAdvancedFeatures) & mask) != 0;
@@ -33,4 +35,25 @@ uint8_t QL_ListExchange(AdapterData* adapter, uint8_t* buffer, uint16_t recordSi
     if (adapter->needSendHeader(adapter) == 1)
         package->process(package, 0);  // its status is not looked at
     return package->process(package, 2);
+}
+
+void QL_MapList(uint8_t* list, uint16_t recordSize, const std::function<ListEntry(uint8_t* record)>& map)
+{
+    namespace lh = ql::list_header;
+    // A controller answer is outside input: it cannot make us walk past the caller's room.
+    const uint16_t returned = lh::returned(list) < lh::requested(list) ? lh::returned(list) : lh::requested(list);
+    uint8_t* records = list + lh::kSize;
+    uint16_t kept = 0;
+    for (uint16_t i = 0; i < returned; ++i) {
+        uint8_t* record = records + static_cast<size_t>(i) * recordSize;
+        const ListEntry entry = map(record);
+        if (entry == ListEntry::Stop)
+            break;
+        if (entry == ListEntry::Drop)
+            continue;
+        if (kept != i)
+            std::memmove(records + static_cast<size_t>(kept) * recordSize, record, recordSize);
+        ++kept;
+    }
+    lh::setReturned(list, kept);
 }

@@ -58,3 +58,10 @@ uint8_t QL_RunFrame(uint8_t adapterNo, FrameVariant variant, CapabilityTest capa
  *  header goes first when the handle needs it, then the answer is read. */
 uint8_t QL_ListExchange(AdapterData* adapter, uint8_t* buffer, uint16_t recordSize, uint8_t* block,
                         const std::function<void()>& premark = {});
+
+enum class ListEntry { Keep, Drop, Stop };
+
+/** Runs `map` over the returned records (never more than the capacity the header asks for),
+ *  keeps the surviving records in order at the front and sets the returned count to their
+ *  number. `Stop` ends the walk without keeping that record. */
+void QL_MapList(uint8_t* list, uint16_t recordSize, const std::function<ListEntry(uint8_t* record)>& map);

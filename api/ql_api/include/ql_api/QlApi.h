@@ -42,3 +42,35 @@ uint8_t QL_Adapter_Read_Register(uint8_t adapter, uint8_t selector, uint32_t add
 uint8_t QL_Adapter_Write_Register(uint8_t adapter, uint8_t selector, uint32_t address, const uint8_t* data16);
 uint8_t QL_Adapter_Get_SensorData(uint8_t adapter, uint8_t* sensors128);
 }
+
+extern "C" {
+// Physical-disk functions. `list` is a list buffer: the 16-byte list header (type, start or id,
+// capacity, returned count, next id) followed by room for `capacity` records.
+uint8_t QL_PD_GetHDInfo(uint8_t adapter, uint8_t* list);
+uint8_t QL_PD_GetHDInfo_Ext(uint8_t adapter, uint8_t* list);
+uint8_t QL_PD_GetExpanderInfo(uint8_t adapter, uint8_t* list);
+uint8_t QL_PD_GetPMInfo(uint8_t adapter, uint8_t* list);
+uint8_t QL_PD_GetFreeSpaceInfo(uint8_t adapter, uint8_t* list);
+uint8_t QL_PD_GetConfig(uint8_t adapter, uint8_t* list);
+uint8_t QL_PD_GetSmartStatus(uint8_t adapter, uint8_t* list);
+uint8_t QL_PD_GetHDRaidStatus(uint8_t adapter, uint8_t* list);
+uint8_t QL_PD_GetBGAStatus(uint8_t adapter, uint8_t* list);
+uint8_t QL_PD_SetConfig(uint8_t adapter, uint16_t disk, const uint8_t* config8);
+uint8_t QL_PD_WipeHDMDD(uint8_t adapter, uint16_t disk, uint8_t flag);
+uint8_t QL_PD_SetHDStatus(uint8_t adapter, uint16_t disk, uint8_t status);
+uint8_t QL_PD_FreeHD2GlobalSpare(uint8_t adapter, uint16_t disk);
+uint8_t QL_PD_FreeHD2DGSpare(uint8_t adapter, uint16_t disk, uint16_t diskGroup);
+uint8_t QL_PD_Spare2FreeHD(uint8_t adapter, uint16_t disk);
+uint8_t QL_PD_GetMBRInfo(uint8_t adapter, uint8_t* mbr392);
+uint8_t QL_PD_RCT_GetCount(uint8_t adapter, uint16_t disk, uint32_t* count);
+uint8_t QL_PD_GetRCT(uint8_t adapter, uint16_t disk, uint8_t* entries, uint32_t entryCount);
+uint8_t QL_PD_BGAControl(uint8_t adapter, uint16_t disk, uint8_t action);
+uint8_t QL_PD_StartDataScrub(uint8_t adapter, uint16_t disk);
+uint8_t QL_PD_StartMediaPatrol(uint8_t adapter, uint16_t disk);
+uint8_t QL_PD_OEMData(uint8_t adapter, uint8_t* block);
+uint8_t QL_Spare_GetCurrentInfo(uint8_t adapter, uint8_t* summary);
+uint8_t QL_DiskHasOS(uint8_t adapter, uint16_t disk);
+
+/** Encryption configuration of ports (list of 8-byte port records). */
+uint8_t QL_AES_GetPortConfig(uint8_t adapter, uint8_t* list);
+}
