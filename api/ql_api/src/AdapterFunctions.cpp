@@ -46,9 +46,7 @@ uint8_t oemRead(uint8_t adapterNo, uint8_t function, uint8_t* block, uint8_t pre
         adapterNo, FrameVariant::Held, hasOem,
         [&](AdapterData* adapter) {
             const uint8_t request[16] = {0xF0, function};
-            if (adapter->needSendHeader(adapter) == 1)
-                adapter->process(adapter, request, block, length, 0);
-            return adapter->process(adapter, request, block, length, 2);
+            return QL_ExchangeRecord(adapter, request, block, length);
         },
         preset);
 }

@@ -433,9 +433,7 @@ uint8_t QL_PD_GetMBRInfo(uint8_t adapter, uint8_t* mbr)
         const size_t clear = u8(mbr, mb::kCount) < mb::kEntries ? u8(mbr, mb::kCount) : mb::kEntries;
         std::memset(mbr + mb::kValues, 0, clear);
         const uint8_t block[16] = {0xF1, 0x15};
-        if (data->needSendHeader(data) == 1)
-            data->process(data, block, mbr, mb::kSize, 0);
-        const uint8_t status = data->process(data, block, mbr, mb::kSize, 2);
+        const uint8_t status = QL_ExchangeRecord(data, block, mbr, mb::kSize);
         for (size_t i = u8(mbr, mb::kCount); i < mb::kEntries; ++i) {
             setU16le(mbr, mb::kDiskIDs + 2 * i, 0xFFFF);
             setU8(mbr, mb::kValues + i, 0xFF);
@@ -491,9 +489,7 @@ uint8_t QL_PD_OEMData(uint8_t adapter, uint8_t* block)
             const uint16_t length = u16le(block, 0);
             uint8_t request[16] = {0xF3, 0x0F};
             setU16le(request, 2, u16le(block, 6));
-            if (data->needSendHeader(data) == 1)
-                data->process(data, request, block, length, 0);
-            return data->process(data, request, block, length, 2);
+            return QL_ExchangeRecord(data, request, block, length);
         },
         kNotSupported);
 }

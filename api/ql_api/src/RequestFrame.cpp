@@ -57,3 +57,10 @@ void QL_MapList(uint8_t* list, uint16_t recordSize, const std::function<ListEntr
     }
     lh::setReturned(list, kept);
 }
+
+uint8_t QL_ExchangeRecord(AdapterData* adapter, const uint8_t* block, void* record, uint32_t length)
+{
+    if (adapter->needSendHeader(adapter) == 1)
+        adapter->process(adapter, block, record, length, 0);
+    return adapter->process(adapter, block, record, length, 2);
+}

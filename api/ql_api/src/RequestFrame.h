@@ -65,3 +65,7 @@ enum class ListEntry { Keep, Drop, Stop };
  *  keeps the surviving records in order at the front and sets the returned count to their
  *  number. `Stop` ends the walk without keeping that record. */
 void QL_MapList(uint8_t* list, uint16_t recordSize, const std::function<ListEntry(uint8_t* record)>& map);
+
+/** The exchange of a record that the controller answers in place: when the handle needs it the
+ *  record is first sent (its status ignored), then the answer is read into it. */
+uint8_t QL_ExchangeRecord(AdapterData* adapter, const uint8_t* block, void* record, uint32_t length);

@@ -74,3 +74,38 @@ uint8_t QL_DiskHasOS(uint8_t adapter, uint16_t disk);
 /** Encryption configuration of ports (list of 8-byte port records). */
 uint8_t QL_AES_GetPortConfig(uint8_t adapter, uint8_t* list);
 }
+
+extern "C" {
+// Blocks, tiering, links, battery, enclosure, virtual-disk OEM data and debug requests.
+uint8_t QL_BLK_GetInfo(uint8_t adapter, uint8_t* list);
+uint8_t QL_BLK_GetHDBlock(uint8_t adapter, uint8_t* list);
+void inter_MapBlockInfo(uint8_t adapter, uint8_t* blockInfo);
+uint8_t QL_BBU_GetInfo(void);
+uint8_t QL_BBU_SetThreshold(uint8_t adapter, uint8_t selector, uint16_t first, uint16_t second);
+uint8_t QL_BBU_ChangePower(uint8_t adapter, uint8_t value);
+uint8_t QL_BBU_SetStatus(uint8_t adapter, uint8_t value);
+uint8_t QL_ENC_GetEnclosureInfo(void);
+uint8_t QL_ENC_GetElementInfo(void);
+uint8_t QL_ENC_GetElementConfig(void);
+uint8_t QL_LocateArrayDevice(void);
+uint8_t QL_Tandmix_GetLinkInfo(void);
+uint8_t QL_Tandmix_GetVDLink(void);
+uint8_t QL_Tandmix_GetVDMagic(void);
+uint8_t QL_Tandmix_GetHDLink(void);
+uint8_t QL_Tandmix_GetHDMagic(void);
+uint8_t QL_Tandmix_GetFreeSize(uint8_t adapter, uint8_t* block16);
+uint8_t QL_Tandemix_AddFSEntries(uint8_t adapter, uint16_t id, uint8_t* list, uint8_t value);
+uint8_t QL_Tandemix_GetEntriesTableInfo(uint8_t adapter, uint16_t id, uint8_t* block40);
+uint8_t QL_Tandemix_RemoveEntriesTable(uint8_t adapter, uint16_t id);
+uint8_t QL_Tandemix_AddSegment(uint8_t adapter, const uint8_t* segment24);
+uint8_t QL_Tandemix_GetSegment(uint8_t adapter, uint8_t* list);
+uint8_t QL_Tandemix_RemoveSegments(uint8_t adapter, uint16_t id);
+uint8_t QL_VDHDD_AddLink(uint8_t adapter, const uint8_t* link8);
+uint8_t QL_VDHDD_GetLink(uint8_t adapter, uint8_t* list);
+uint8_t QL_VD_OEMData(uint8_t adapter, uint8_t* block);
+uint8_t QL_DBG_PDWR(uint8_t adapter, uint16_t disk, uint8_t read, uint8_t* sectors);
+uint8_t QL_DBG_LDWR(uint8_t adapter, uint16_t vd, uint8_t read, uint8_t* sectors);
+uint8_t QL_DBG_RCT(uint8_t adapter, uint16_t id, uint8_t kind, uint8_t* block16);
+uint8_t QL_DBG_ErrorInjection(uint8_t adapter, uint16_t id, uint8_t kind, uint8_t* records);
+uint8_t QL_DBG_Map(uint8_t adapter, uint8_t* block56);
+}
