@@ -109,3 +109,25 @@ uint8_t QL_DBG_RCT(uint8_t adapter, uint16_t id, uint8_t kind, uint8_t* block16)
 uint8_t QL_DBG_ErrorInjection(uint8_t adapter, uint16_t id, uint8_t kind, uint8_t* records);
 uint8_t QL_DBG_Map(uint8_t adapter, uint8_t* block56);
 }
+
+extern "C" {
+// Pass-through to disks and the PHY layer, and the solid-state diagnostic dialogue.
+uint8_t QL_PassThrough_ATA(uint8_t adapter, uint8_t* record, uint16_t disk);
+uint8_t QL_PassThrough_SCSI(uint8_t adapter, uint16_t disk, uint8_t* record);
+uint8_t QL_PassThrough_Common(uint8_t adapter, uint8_t* record, uint32_t ignored);
+uint8_t QL_PHY_Test(uint8_t adapter, uint8_t phy, uint8_t test);
+uint8_t QL_PHY_Status(uint8_t adapter, uint8_t phy, uint8_t selector, uint8_t* status24);
+uint8_t QL_PHY_Config(uint8_t adapter, uint8_t phy);
+uint8_t QL_PHY_SetConfig(uint8_t adapter, uint8_t phy, uint8_t selector, const uint8_t* config8);
+uint8_t QL_PHY_GetConfig(uint8_t adapter, uint8_t phy, uint8_t selector, uint8_t* config8);
+uint8_t QL_SSD_SmartReadData(uint8_t adapter, uint16_t disk, uint8_t* buffer532);
+uint8_t QL_SSD_Diagnostic(uint8_t adapter, uint16_t disk, uint32_t parameter1, uint8_t dataMode, uint32_t parameter2,
+                          uint16_t sectorCount, uint8_t* data, uint8_t* done);
+uint8_t QL_Download_SSD_Microcode(uint8_t adapter, uint16_t disk, const char* imagePath);
+
+/** SMART verdict and attributes of one disk into a _SMART_ARRAY of room for `maxCount` entries
+ *  (4 + 48 x maxCount bytes). */
+uint8_t QL_PD_GET_SMART_INFO(uint8_t adapter, uint16_t disk, uint8_t maxCount, uint8_t* smartArray);
+/** The attribute name for an id, from the solid-state or the disk table. */
+const char* QL_SmartAttributeName(uint8_t id, bool solidState);
+}
