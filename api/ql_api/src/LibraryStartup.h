@@ -19,3 +19,10 @@ void close_sleepcheck();
 void inter_QL_API_Initialize();
 void inter_QL_API_Finalize();
 void inter_QL_API_RescanAdapter();
+
+#include <cstdint>
+
+/** Seconds since 1970, through local calendar time and back. */
+int64_t inter_QL_Get_NOW();
+/** The 36-byte SET TIMESTAMP pass-through packet for `now`. */
+void QL_BuildTimeSyncPacket(uint8_t* packet, int64_t now);
