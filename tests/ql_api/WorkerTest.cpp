@@ -1,0 +1,59 @@
+// The shared periodic worker and the rescan notifier.
+
+#include "ReScanNotify.h"
+#include "ScriptedController.h"
+#include "platform/Clock.h"
+#include "ql_api/QlApi.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+TEST(Worker, OneRunnerCallsTheCallbackOthersOnlyCount)
+{
+    platform::Clock::install(std::make_shared<platform::ManualClock>());
+    installScriptedControllers({});
+    QL_API_Initialize();
+    std::atomic<int> firstCalls {0};
+    std::atomic<int> secondCalls {0};
+    auto count = [](void* calls) { ++*static_cast<std::atomic<int>*>(calls); };
+    APIThread* first = APIThreadClass("poll", 2, count, &firstCalls);
+    APIThread* second = APIThreadClass("poll", 2, count, &secondCalls);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->runner.load(), 1);
+    while (firstCalls < 5)
+        std::this_thread::yield();
+    EXPECT_EQ(first->exist(first), 1);
+    EXPECT_EQ(secondCalls.load(), 0);  // the runner keeps the counter up
+
+    first->pause(first);
+    const int paused = firstCalls;
+    first->resume(first);
+    while (firstCalls < paused + 2)
+        std::this_thread::yield();
+
+    // Without its runner the other worker takes over.
+    first->close(&first);
+    EXPECT_EQ(first, nullptr);
+    while (secondCalls < 2)
+        std::this_thread::yield();
+    second->close(&second);
+    QL_API_Finalize();
+}
+
+TEST(RescanNotifier, EnableAndDisable)
+{
+    ReScanNotify* notifier = CreateReScanNotify(nullptr);
+    EXPECT_EQ(notifier->flags[1], 1);
+    EXPECT_EQ(notifier->flags[2], 0);
+    QL_NOTIFY_enable(notifier);
+    EXPECT_EQ(notifier->flags[2], 1);
+    QL_NOTIFY_disable(notifier);
+    EXPECT_EQ(notifier->flags[2], 0);
+    notifier->close(&notifier);
+    EXPECT_EQ(notifier, nullptr);
+    ReScanNotify* none = CreateDefaultReScanNotify();
+    none->close(&none);
+    EXPECT_EQ(none, CreateDefaultReScanNotify());
+}
