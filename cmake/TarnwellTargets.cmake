@@ -74,4 +74,12 @@ function(tw_add_quick_test name)
   # target's CROSSCOMPILING_EMULATOR.
   add_test(NAME ${name} COMMAND tw_test_launcher $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES LABELS "qml;${ARG_LABELS}" TIMEOUT 120)
+  if(TARNWELL_SANITIZE MATCHES "address")
+    # Qt 5.15's offscreen platform never frees its screen and cursor, nor the connections a Quick
+    # window makes to that screen. Full stacks let these suppressions match those alone.
+    set(suppressions ${CMAKE_BINARY_DIR}/tests/qt-offscreen.lsan.supp)
+    file(WRITE ${suppressions} "leak:libqoffscreen.so\nleak:QQuickWindowPrivate::init\n")
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+      "LSAN_OPTIONS=suppressions=${suppressions}:fast_unwind_on_malloc=0:print_suppressions=0")
+  endif()
 endfunction()
