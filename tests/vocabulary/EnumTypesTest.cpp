@@ -318,7 +318,7 @@ void collectMessages(QtMsgType, const QMessageLogContext&, const QString& messag
 
 } // namespace
 
-TEST(Registration, ShortAndQualifiedNamesDenoteOneType)
+TEST(VocabularyRegistration, ShortAndQualifiedNamesDenoteOneType)
 {
     registerVocabularyTypes();
     const QMetaObject& meta = EnumTypes::staticMetaObject;
@@ -344,7 +344,7 @@ TEST(Registration, ShortAndQualifiedNamesDenoteOneType)
     }
 }
 
-TEST(Registration, VariantsOfCodesAndListsCompareByValue)
+TEST(VocabularyRegistration, VariantsOfCodesAndListsCompareByValue)
 {
     registerVocabularyTypes();
     using E = EnumTypes;
@@ -373,7 +373,7 @@ TEST(Registration, VariantsOfCodesAndListsCompareByValue)
     }
 }
 
-TEST(Registration, RunsOnceHoweverOftenCalled)
+TEST(VocabularyRegistration, RunsOnceHoweverOftenCalled)
 {
     // A second registration of the comparators would warn; the second call must do nothing.
     g_messages.clear();

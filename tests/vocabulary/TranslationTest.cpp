@@ -17,7 +17,7 @@ using E = EnumTypes;
 
 namespace {
 
-class TranslationTest : public ::testing::Test {
+class VocabularyTranslation : public ::testing::Test {
 protected:
     void install()
     {
@@ -42,7 +42,7 @@ protected:
 
 } // namespace
 
-TEST_F(TranslationTest, NextLookupFollowsTheLanguage)
+TEST_F(VocabularyTranslation, NextLookupFollowsTheLanguage)
 {
     const QMap<int, QString> before = RangeModel::RAIDTypeDescriptionMap();
     EXPECT_EQ(RangeModel::raidDescription(E::RAIDType::RAID_1), "RAID 1");
@@ -62,7 +62,7 @@ TEST_F(TranslationTest, NextLookupFollowsTheLanguage)
     EXPECT_EQ(RangeModel::undefinedText(), "Undefined");
 }
 
-TEST_F(TranslationTest, ReverseLookupUsesTheLanguageOfTheCall)
+TEST_F(VocabularyTranslation, ReverseLookupUsesTheLanguageOfTheCall)
 {
     const QString english = RangeModel::raidDescription(E::RAIDType::RAID_1);
     install();
@@ -75,7 +75,7 @@ TEST_F(TranslationTest, ReverseLookupUsesTheLanguageOfTheCall)
     EXPECT_EQ(int(RangeModel::raidByTag("RAID 1 (miroir)")), -1);
 }
 
-TEST_F(TranslationTest, TextsThatDifferOnlyByCommentStayApart)
+TEST_F(VocabularyTranslation, TextsThatDifferOnlyByCommentStayApart)
 {
     install();
     // "Fast" carries a comment of its own: it takes the translation entered under that comment, not
