@@ -54,3 +54,32 @@ function(tw_add_helper_program name)
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     BUILD_RPATH "$ORIGIN/../lib")
 endfunction()
+
+# tw_add_quick_test(<name> SOURCES ... QML_DIR <dir> [LIBS ...] [LABELS ...])
+# A Qt Quick Test program (its main from QUICK_TEST_MAIN or QUICK_TEST_MAIN_WITH_SETUP) that runs
+# every tst_*.qml file of QML_DIR. It runs through the test launcher like every other test, so it
+# is offscreen with its own home and temporary folder; one CTest test per program.
+function(tw_add_quick_test name)
+  cmake_parse_arguments(ARG "" "QML_DIR" "SOURCES;LIBS;LABELS" ${ARGN})
+  find_package(Qt5 5.15 REQUIRED COMPONENTS Qml Quick QuickTest)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt5::QuickTest Qt5::Quick Qt5::Qml ${ARG_LIBS})
+  target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${ARG_QML_DIR}")
+  set_target_properties(${name} PROPERTIES
+    AUTOMOC ON
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    BUILD_RPATH "$ORIGIN/../lib")
+  add_dependencies(${name} tw_test_launcher)
+  # The launcher goes in front explicitly: add_test does not expand a generator expression in the
+  # target's CROSSCOMPILING_EMULATOR.
+  add_test(NAME ${name} COMMAND tw_test_launcher $<TARGET_FILE:${name}>)
+  set_tests_properties(${name} PROPERTIES LABELS "qml;${ARG_LABELS}" TIMEOUT 120)
+  if(TARNWELL_SANITIZE MATCHES "address")
+    # Qt 5.15's offscreen platform never frees its screen and cursor, nor the connections a Quick
+    # window makes to that screen. Full stacks let these suppressions match those alone.
+    set(suppressions ${CMAKE_BINARY_DIR}/tests/qt-offscreen.lsan.supp)
+    file(WRITE ${suppressions} "leak:libqoffscreen.so\nleak:QQuickWindowPrivate::init\n")
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+      "LSAN_OPTIONS=suppressions=${suppressions}:fast_unwind_on_malloc=0:print_suppressions=0")
+  endif()
+endfunction()
