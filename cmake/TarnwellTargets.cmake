@@ -37,6 +37,8 @@ function(tw_add_test name)
   set(labels ${ARG_LABELS})
   if(NOT ARG_QT AND NOT ARG_GUI)
     list(APPEND labels core)
+  else()
+    list(APPEND labels qt)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
