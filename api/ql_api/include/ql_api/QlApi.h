@@ -131,3 +131,19 @@ uint8_t QL_PD_GET_SMART_INFO(uint8_t adapter, uint16_t disk, uint8_t maxCount, u
 /** The attribute name for an id, from the solid-state or the disk table. */
 const char* QL_SmartAttributeName(uint8_t id, bool solidState);
 }
+
+#include "ql_api/FlashRecords.h"
+
+extern "C" {
+// Firmware images and their upload.
+uint8_t QL_Flash_GetHeaderInfo2(const char* pathPattern, _Flash_Header_Info* info);
+uint8_t QL_Flash_GetHeaderInfo(const char* pathPattern, uint8_t* type, uint16_t* version4, uint16_t* deviceId);
+bool QL_Flash_HeadCheck(const uint8_t* trailer, uint8_t type);
+uint8_t interGetFirmwareVersion(const uint8_t* trailer, uint16_t* version4, uint16_t* deviceId, uint8_t type);
+uint8_t QL_Flash_GetVersion(const uint8_t* image, uint32_t ignored, uint8_t type, uint16_t* version4, uint16_t* deviceId);
+uint8_t QL_Flash_PreData(uint8_t adapter, const uint8_t* preData8);
+uint8_t QL_Flash_Bin(uint8_t adapter, uint8_t action, uint8_t type, uint8_t* pageBlock);
+uint8_t QL_Flash_Erase(uint8_t adapter, uint8_t area);
+uint8_t QL_Flash_Byte(uint8_t adapter, uint8_t direction, uint8_t* record);
+uint8_t QL_Flash_NVSRAM(uint8_t adapter, uint8_t direction, uint8_t* record272);
+}
