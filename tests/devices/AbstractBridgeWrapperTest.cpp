@@ -32,9 +32,9 @@ TEST(AbstractBridgeWrapper, ForwardsEveryOperationToItsPrivatePart)
     EXPECT_TRUE(wrapper->getSingleInfo("PD", "4", &answer));
     UniversalAdapterWrapper::FreeData(answer);
     wrapper->setLedDirect(1, 2, 3, 4, 5);
-    EXPECT_EQ(state->calls, (std::vector<std::string>{"selectAdapter S1", "sendCommand <A/>",
-                                                      "sendCommandWithoutDelay <B/>", "getSingleInfo PD 4",
-                                                      "setLedDirect 1..5"}));
+    EXPECT_EQ(state->calls,
+              (std::vector<std::string>{"selectAdapter S1", "sendCommand <A/>", "sendCommandWithoutDelay <B/>",
+                                        "getSingleInfo PD 4", "setLedDirect 1..5"}));
 }
 
 TEST(AbstractBridgeWrapper, MovingTransfersThePrivatePartAndTheSourceDeletesNothing)
@@ -51,11 +51,11 @@ TEST(AbstractBridgeWrapper, MovingTransfersThePrivatePartAndTheSourceDeletesNoth
     {
         AbstractBridgeWrapper moved(std::move(*source));
         EXPECT_STREQ(moved.getBridgeVersion(), "first");
-        source.reset();  // the moved-from facade holds nothing to delete
+        source.reset(); // the moved-from facade holds nothing to delete
         EXPECT_TRUE(journal->snapshot().empty());
 
         auto target = makeFakeFamily(second);
-        *target = std::move(moved);  // the target's own private part goes first
+        *target = std::move(moved); // the target's own private part goes first
         EXPECT_EQ(journal->snapshot(), std::vector<std::string>{"delete second"});
         EXPECT_STREQ(target->getBridgeVersion(), "first");
     }

@@ -27,7 +27,10 @@ char* copyOf(const std::string& text)
     return buffer;
 }
 
-std::string show(const char* text) { return text ? text : "(null)"; }
+std::string show(const char* text)
+{
+    return text ? text : "(null)";
+}
 
 class FakeFamilyPrivate : public Kelvor::AbstractBridgeWrapperPrivate {
 public:

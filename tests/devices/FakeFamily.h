@@ -40,9 +40,9 @@ struct FakeFamilyState {
     std::string current;
     int commandStatus = 0;
     bool startResult = true;
-    std::function<void()> onStart;  // runs inside start(), on the factory's task
+    std::function<void()> onStart; // runs inside start(), on the factory's task
     std::shared_ptr<Journal> journal;
-    std::vector<std::string> calls;  // bridge calls made on this family, in order
+    std::vector<std::string> calls; // bridge calls made on this family, in order
 };
 
 /** A facade over a fake private part that works on the given state. */

@@ -23,8 +23,12 @@ TEST(Logging, StreamDeliversItsWholeTextOnceWhenItEnds)
 TEST(Logging, StreamWithNothingWrittenCallsNoSink)
 {
     int calls = 0;
-    { LogStream stream([&](const std::string&) { ++calls; }); }
-    { WLogStream stream([&](const std::wstring&) { ++calls; }); }
+    {
+        LogStream stream([&](const std::string&) { ++calls; });
+    }
+    {
+        WLogStream stream([&](const std::wstring&) { ++calls; });
+    }
     EXPECT_EQ(calls, 0);
 }
 
@@ -36,14 +40,18 @@ TEST(Logging, MovedStreamDeliversOnce)
         stream << "once";
         return stream;
     };
-    { LogStream moved = make(); }
+    {
+        LogStream moved = make();
+    }
     EXPECT_EQ(delivered, std::vector<std::string>{"once"});
 }
 
 TEST(Logging, WideStreamWidensNarrowTextAndNumbers)
 {
     std::wstring delivered;
-    { WLogStream([&](const std::wstring& text) { delivered = text; }) << "serial " << 42 << L" wide"; }
+    {
+        WLogStream([&](const std::wstring& text) { delivered = text; }) << "serial " << 42 << L" wide";
+    }
     EXPECT_EQ(delivered, L"serial 42 wide");
 }
 

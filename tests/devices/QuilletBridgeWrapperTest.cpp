@@ -36,9 +36,9 @@ std::string flags(bool lowPower, bool large)
     };
     return f("LowPowerMode", lowPower) + f("SupportAlias", large) + f("SupportAudibleAlarm", large) +
            f("SupportAutoRebuild", true) + f("SupportMute", true) + f("SupportNXPFirmwareUpdate", large) +
-           f("SupportPerformanceControl", true) + f("SupportLowPowerMode", true) + f("SupportRAIDFirmwareUpdate", true) +
-           f("SupportSMARTStatus", true) + f("SupportUSBConnectionType", large) + f("SupportEncryption", false) +
-           f("SupportOEMCommandImmediatelyExecuting", false);
+           f("SupportPerformanceControl", true) + f("SupportLowPowerMode", true) +
+           f("SupportRAIDFirmwareUpdate", true) + f("SupportSMARTStatus", true) + f("SupportUSBConnectionType", large) +
+           f("SupportEncryption", false) + f("SupportOEMCommandImmediatelyExecuting", false);
 }
 
 class QuilletWrapper : public ::testing::Test {
@@ -172,15 +172,16 @@ TEST_F(QuilletWrapper, RecordsOfDisksAndArraysCarryTheirFlags)
     EXPECT_TRUE(ok);
 
     fakeqlbridge::setSingleAnswer("PackageVD", "<PackageVD><ID>{id}</ID></PackageVD>", true);
-    EXPECT_EQ(single("PackageVD", "1"),
-              "<PackageVD><ID>1</ID><SupportAddSpareDrive>1</SupportAddSpareDrive><SupportBGAControl>1</SupportBGAControl>"
-              "<SupportBGAPercentage>1</SupportBGAPercentage><SupportConsistencyCheckAndFixArray>1</"
-              "SupportConsistencyCheckAndFixArray><SupportConsistencyCheckArray>1</SupportConsistencyCheckArray>"
-              "<SupportDeleteArray>1</SupportDeleteArray><SupportDiskBlock>1</SupportDiskBlock><SupportInitialization>1</"
-              "SupportInitialization><SupportPDCache>1</SupportPDCache><SupportRebuild>1</SupportRebuild>"
-              "<SupportStripeSize>1</SupportStripeSize><SupportMigration>1</SupportMigration><SupportName>1</"
-              "SupportName><SupportVDCache>1</SupportVDCache><SupportVDInitializedState>1</SupportVDInitializedState>"
-              "</PackageVD>");
+    EXPECT_EQ(
+        single("PackageVD", "1"),
+        "<PackageVD><ID>1</ID><SupportAddSpareDrive>1</SupportAddSpareDrive><SupportBGAControl>1</SupportBGAControl>"
+        "<SupportBGAPercentage>1</SupportBGAPercentage><SupportConsistencyCheckAndFixArray>1</"
+        "SupportConsistencyCheckAndFixArray><SupportConsistencyCheckArray>1</SupportConsistencyCheckArray>"
+        "<SupportDeleteArray>1</SupportDeleteArray><SupportDiskBlock>1</SupportDiskBlock><SupportInitialization>1</"
+        "SupportInitialization><SupportPDCache>1</SupportPDCache><SupportRebuild>1</SupportRebuild>"
+        "<SupportStripeSize>1</SupportStripeSize><SupportMigration>1</SupportMigration><SupportName>1</"
+        "SupportName><SupportVDCache>1</SupportVDCache><SupportVDInitializedState>1</SupportVDInitializedState>"
+        "</PackageVD>");
 
     // A record the library cannot give: its result passes, without an answer.
     fakeqlbridge::setSingleAnswer("PD", "<Error/>", true);
@@ -217,7 +218,7 @@ TEST_F(QuilletWrapper, AfterListingTheLibrarySelectionIsTheWrappersAgain)
 {
     fakeqlbridge::setAdapters({controller("0", "3", "A"), controller("1", "3", "B"), controller("2", "4", "C")});
     list();
-    EXPECT_EQ(fakeqlbridge::selected(), "2");  // no selection: the last adapter asked
+    EXPECT_EQ(fakeqlbridge::selected(), "2"); // no selection: the last adapter asked
     ASSERT_TRUE(wrapper.selectAdapter("B"));
     list();
     EXPECT_EQ(fakeqlbridge::selected(), "1");
@@ -295,7 +296,8 @@ TEST_F(QuilletWrapper, CommandsFollowTheSelectedEnclosureAcrossARescan)
     ASSERT_TRUE(wrapper.selectAdapter("BBB"));
 
     // A controller that came before it moves it to index 2.
-    fakeqlbridge::setAdaptersOnRescan({controller("0", "3", "NEW"), controller("1", "3", "AAA"), controller("2", "4", "BBB")});
+    fakeqlbridge::setAdaptersOnRescan(
+        {controller("0", "3", "NEW"), controller("1", "3", "AAA"), controller("2", "4", "BBB")});
     refresh();
     fakeqlbridge::clearCalls();
     EXPECT_EQ(wrapper.sendCommand("<DeletePackageVD><ID>0</ID></DeletePackageVD>"), 0);

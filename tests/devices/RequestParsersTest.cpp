@@ -49,8 +49,7 @@ using namespace Kelvor;
 
 namespace {
 
-template <typename T>
-std::string join(const T& values)
+template <typename T> std::string join(const T& values)
 {
     std::ostringstream text;
     text << "[";
@@ -75,12 +74,18 @@ std::string render(const CreatePackageVDArgs& a)
       << a.raid << "|" << a.spare << "|" << a.spareDiskId << "|" << a.stripeSize;
     return t.str();
 }
-std::string render(const ModifyPackageVDArgs& a) { return std::to_string(a.id) + "|" + std::to_string(a.raid); }
+std::string render(const ModifyPackageVDArgs& a)
+{
+    return std::to_string(a.id) + "|" + std::to_string(a.raid);
+}
 std::string render(const OEMCommandArgs& a)
 {
     return std::to_string(a.oemId) + "|" + std::to_string(a.oemType) + "|" + std::to_string(a.oemValue);
 }
-std::string render(const UploadArgs& a) { return a.address + "|" + std::to_string(a.fileType); }
+std::string render(const UploadArgs& a)
+{
+    return a.address + "|" + std::to_string(a.fileType);
+}
 std::string render(const LEDGroupMonoConfigurationArgs& a)
 {
     return std::to_string(a.id) + "|" + std::to_string(a.intensity) + "|" + std::to_string(a.blink);
@@ -110,7 +115,10 @@ std::string render(const LEDAllGroupsRGBConfigurationArgs& a)
     }
     return text;
 }
-std::string render(const SyncDevicesArgs& a) { return join(a.devices); }
+std::string render(const SyncDevicesArgs& a)
+{
+    return join(a.devices);
+}
 std::string render(const GetCreateTargetArgs& a)
 {
     return join(a.disks) + "|" + std::to_string(a.raid) + "|" + std::to_string(a.parityNumber);
@@ -120,12 +128,17 @@ std::string render(const GetMigrateTargetArgs& a)
     return join(a.disks) + "|" + std::to_string(a.id) + "|" + std::to_string(a.raid) + "|" +
            std::to_string(a.parityNumber);
 }
-std::string render(const GetOEMStatusArgs& a) { return std::to_string(a.oemType) + "|" + std::to_string(a.oemValue); }
-std::string render(const RebuildPackageVDArgs& a) { return join(a.disks) + "|" + std::to_string(a.id); }
+std::string render(const GetOEMStatusArgs& a)
+{
+    return std::to_string(a.oemType) + "|" + std::to_string(a.oemValue);
+}
+std::string render(const RebuildPackageVDArgs& a)
+{
+    return join(a.disks) + "|" + std::to_string(a.id);
+}
 
 // Parses the request text and runs the parser on its root element: "false", or "true " and the record.
-template <typename Parser, typename Args>
-std::function<std::string(const std::string&)> with()
+template <typename Parser, typename Args> std::function<std::string(const std::string&)> with()
 {
     return [](const std::string& xml) {
         tinyxml2::XMLDocument document;
@@ -143,12 +156,16 @@ struct ParserCase {
     std::string expected;
 };
 
-const std::string Rgb8 = "<ID>2</ID><SequenceType>1</SequenceType><GlobalBrightness>200</GlobalBrightness>"
-                         "<ColorQuantity>2</ColorQuantity><HighDelayValue>3</HighDelayValue><LowDelayValue>4</LowDelayValue>"
-                         "<RampUpValue>5</RampUpValue><RampDownValue>6</RampDownValue>";
+const std::string Rgb8 =
+    "<ID>2</ID><SequenceType>1</SequenceType><GlobalBrightness>200</GlobalBrightness>"
+    "<ColorQuantity>2</ColorQuantity><HighDelayValue>3</HighDelayValue><LowDelayValue>4</LowDelayValue>"
+    "<RampUpValue>5</RampUpValue><RampDownValue>6</RampDownValue>";
 const std::string RgbHead = "2,1,200,2,3,4,5,6";
 
-std::string rgb(const std::string& table) { return "<LEDGroupRGBConfiguration>" + Rgb8 + table + "</LEDGroupRGBConfiguration>"; }
+std::string rgb(const std::string& table)
+{
+    return "<LEDGroupRGBConfiguration>" + Rgb8 + table + "</LEDGroupRGBConfiguration>";
+}
 std::string rgbi(const std::string& id, const std::string& extra = "<White>7</White>")
 {
     return "<RGBI><ID>" + id + "</ID><R>1</R><G>2</G><B>3</B><Intensity>4</Intensity>" + extra + "</RGBI>";
@@ -168,8 +185,11 @@ const std::string AdapterConfigOk =
     "<RebuildSpeed>4</RebuildSpeed><SMARTPoll>1</SMARTPoll><SyncSpeed>5</SyncSpeed></AdapterConfig>";
 std::string createVD(const std::string& disks, const std::string& raid = "5")
 {
-    return "<CreatePackageVD>" + disks + "<InitType>1</InitType><Name>Media</Name><ParityNumber>0</ParityNumber>"
-           "<PDCache>1</PDCache><RAID>" + raid + "</RAID><Spare>false</Spare><SpareDiskID>7</SpareDiskID>"
+    return "<CreatePackageVD>" + disks +
+           "<InitType>1</InitType><Name>Media</Name><ParityNumber>0</ParityNumber>"
+           "<PDCache>1</PDCache><RAID>" +
+           raid +
+           "</RAID><Spare>false</Spare><SpareDiskID>7</SpareDiskID>"
            "<StripeSize>3</StripeSize></CreatePackageVD>";
 }
 
@@ -193,14 +213,15 @@ const ParserCase Cases[] = {
     {"number text abc stores 0", ModifyVD, "<M><ID>1</ID><RAID>abc</RAID></M>", "true 1|0"},
     {"number after a blank, trailing junk", ModifyVD, "<M><ID>1</ID><RAID> 5x</RAID></M>", "true 1|5"},
     {"negative number", ModifyVD, "<M><ID>-3</ID><RAID>1</RAID></M>", "true -3|1"},
-    {"order of children does not matter, first wins", ModifyVD, "<M><RAID>6</RAID><ID>2</ID><ID>9</ID></M>", "true 2|6"},
+    {"order of children does not matter, first wins", ModifyVD, "<M><RAID>6</RAID><ID>2</ID><ID>9</ID></M>",
+     "true 2|6"},
     {"missing field fails", ModifyVD, "<M><ID>1</ID></M>", "false"},
     {"empty field fails", ModifyVD, "<M><ID>1</ID><RAID/></M>", "false"},
     {"field starting with a comment fails", ModifyVD, "<M><ID>1</ID><RAID><!--x-->5</RAID></M>", "false"},
     {"field starting with an element fails", ModifyVD, "<M><ID>1</ID><RAID><V>5</V></RAID></M>", "false"},
     {"only direct children count", ModifyVD, "<M><ID>1</ID><Inner><RAID>5</RAID></Inner></M>", "false"},
-    {"three integers in order", Oem, "<OEMCommand><OEMID>7</OEMID><OEMType>8</OEMType><OEMValue>0</OEMValue></OEMCommand>",
-     "true 7|8|0"},
+    {"three integers in order", Oem,
+     "<OEMCommand><OEMID>7</OEMID><OEMType>8</OEMType><OEMValue>0</OEMValue></OEMCommand>", "true 7|8|0"},
     // Bytes keep the low 8 bits of an unsigned 16-bit extraction.
     {"byte 300 stores 44", Mono, "<L><ID>1</ID><Intensity>300</Intensity><Blink>2</Blink></L>", "true 1|44|2"},
     {"byte missing fails", Mono, "<L><ID>1</ID><Intensity>3</Intensity></L>", "false"},
@@ -233,14 +254,14 @@ const ParserCase Cases[] = {
     {"RGB without white keeps it 0", Rgb, rgb("<ColorTable>" + rgbi("3", "") + "</ColorTable>"),
      "true " + RgbHead + " c2=1,2,3,4/w0"},
     {"RGB later item with the same id wins", Rgb,
-     rgb("<ColorTable>" + rgbi("2") + "<RGBI><ID>2</ID><R>9</R><G>9</G><B>9</B><Intensity>9</Intensity></RGBI></ColorTable>"),
+     rgb("<ColorTable>" + rgbi("2") +
+         "<RGBI><ID>2</ID><R>9</R><G>9</G><B>9</B><Intensity>9</Intensity></RGBI></ColorTable>"),
      "true " + RgbHead + " c1=9,9,9,9/w7"},
     {"RGB item lacking a colour fails", Rgb,
      rgb("<ColorTable><RGBI><ID>1</ID><R>1</R><B>3</B><Intensity>4</Intensity></RGBI></ColorTable>"), "false"},
     {"RGB without colour table fails", Rgb, rgb(""), "false"},
     {"RGB empty colour table passes", Rgb, rgb("<ColorTable/>"), "true " + RgbHead},
-    {"RGB missing sequence byte fails", Rgb,
-     "<L><ID>1</ID><ColorTable/></L>", "false"},
+    {"RGB missing sequence byte fails", Rgb, "<L><ID>1</ID><ColorTable/></L>", "false"},
     // All groups.
     {"groups without group", AllGroups, "<A><Groups/></A>", "true 0 groups"},
     {"groups missing", AllGroups, "<A/>", "false"},
@@ -268,7 +289,10 @@ const ParserCase Cases[] = {
 };
 
 // Names the case in test output instead of dumping its bytes.
-void PrintTo(const ParserCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const ParserCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class RequestParsers : public ::testing::TestWithParam<ParserCase> {};
 
@@ -300,8 +324,7 @@ TEST(RequestParsersPartial, FieldsBeforeTheFailureAreStored)
     EXPECT_EQ(args.diskCheckSpeed, -1);
 }
 
-template <typename Parser, typename Args>
-bool parseNode(const tinyxml2::XMLNode* node)
+template <typename Parser, typename Args> bool parseNode(const tinyxml2::XMLNode* node)
 {
     Args args;
     return Parser().parseXMLData(node, args);

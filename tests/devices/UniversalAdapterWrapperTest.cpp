@@ -245,8 +245,8 @@ TEST_F(UniversalWrapper, ASwapBetweenPollsGivesBothEvents)
     family(1).adapters = {S2};
     events();
     family(1).adapters = {S3};
-    EXPECT_EQ(events(), "<Events>" + plugEvent(true, "1", "S3", "130") + plugEvent(false, "0", "S2", "130") +
-                            "</Events>");
+    EXPECT_EQ(events(),
+              "<Events>" + plugEvent(true, "1", "S3", "130") + plugEvent(false, "0", "S2", "130") + "</Events>");
     EXPECT_EQ(events(), "<Events/>");
 }
 
@@ -276,7 +276,7 @@ TEST_F(UniversalWrapper, PlugEventsSurviveAFamilyWithoutReadableEvents)
     family(1).adapters = {S2, S3};
     ASSERT_TRUE(wrapper->SelectAdapter("S3"));
     events();
-    family(1).events["S3"] = "<Events><Event>";  // cut off
+    family(1).events["S3"] = "<Events><Event>"; // cut off
     family(1).adapters = {S2};
     EXPECT_EQ(events(), "<Events>" + plugEvent(false, "1", "S3", "130") + "</Events>");
 
@@ -323,13 +323,13 @@ TEST(UniversalAdapterWrapperBuffers, FreeDataIgnoresNullsAndPrintToBufferIsCompa
 
     tinyxml2::XMLDocument document;
     document.Parse("<?xml version=\"1.0\"?>\n<Events>\n  <Event>\n    <Index>1</Index>\n  </Event>\n</Events>\n");
-    document.DeleteChild(document.FirstChild());  // the declaration
+    document.DeleteChild(document.FirstChild()); // the declaration
     char* buffer = nullptr;
     UniversalAdapterWrapper::PrintToBuffer(document, &buffer);
     ASSERT_NE(buffer, nullptr);
     EXPECT_STREQ(buffer, "<Events><Event><Index>1</Index></Event></Events>");
     UniversalAdapterWrapper::FreeData(&buffer);
-    EXPECT_NE(buffer, nullptr);  // the caller's pointer is left as it was
+    EXPECT_NE(buffer, nullptr); // the caller's pointer is left as it was
     UniversalAdapterWrapper::PrintToBuffer(document, nullptr);
 }
 

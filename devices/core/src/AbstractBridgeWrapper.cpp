@@ -12,28 +12,55 @@ AbstractBridgeWrapper::AbstractBridgeWrapper(AbstractBridgeWrapper&& other) noex
 
 AbstractBridgeWrapper& AbstractBridgeWrapper::operator=(AbstractBridgeWrapper&& other) noexcept = default;
 
-bool AbstractBridgeWrapper::start() { return d_ptr->start(); }
+bool AbstractBridgeWrapper::start()
+{
+    return d_ptr->start();
+}
 
-bool AbstractBridgeWrapper::stop() { return d_ptr->stop(); }
+bool AbstractBridgeWrapper::stop()
+{
+    return d_ptr->stop();
+}
 
-const char* AbstractBridgeWrapper::getBridgeVersion() const { return d_ptr->getBridgeVersion(); }
+const char* AbstractBridgeWrapper::getBridgeVersion() const
+{
+    return d_ptr->getBridgeVersion();
+}
 
-void AbstractBridgeWrapper::getArrayInfo(const char* infoType, char** answer) { d_ptr->getArrayInfo(infoType, answer); }
+void AbstractBridgeWrapper::getArrayInfo(const char* infoType, char** answer)
+{
+    d_ptr->getArrayInfo(infoType, answer);
+}
 
-bool AbstractBridgeWrapper::selectAdapter(const char* serial) { return d_ptr->selectAdapter(serial); }
+bool AbstractBridgeWrapper::selectAdapter(const char* serial)
+{
+    return d_ptr->selectAdapter(serial);
+}
 
 bool AbstractBridgeWrapper::getSingleInfo(const char* infoType, const char* id, char** answer)
 {
     return d_ptr->getSingleInfo(infoType, id, answer);
 }
 
-void AbstractBridgeWrapper::getCondition(const char* request, char** answer) { d_ptr->getCondition(request, answer); }
+void AbstractBridgeWrapper::getCondition(const char* request, char** answer)
+{
+    d_ptr->getCondition(request, answer);
+}
 
-int AbstractBridgeWrapper::sendCommand(const char* request) { return d_ptr->sendCommand(request); }
+int AbstractBridgeWrapper::sendCommand(const char* request)
+{
+    return d_ptr->sendCommand(request);
+}
 
-int AbstractBridgeWrapper::sendCommandWthoutDelay(const char* request) { return d_ptr->sendCommandWithoutDelay(request); }
+int AbstractBridgeWrapper::sendCommandWthoutDelay(const char* request)
+{
+    return d_ptr->sendCommandWithoutDelay(request);
+}
 
-void AbstractBridgeWrapper::getEvent(char** answer) { d_ptr->getEvent(answer); }
+void AbstractBridgeWrapper::getEvent(char** answer)
+{
+    d_ptr->getEvent(answer);
+}
 
 void AbstractBridgeWrapper::setLedDirect(unsigned a, unsigned b, unsigned c, unsigned d, unsigned e)
 {

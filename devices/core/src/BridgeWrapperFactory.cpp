@@ -18,8 +18,7 @@ namespace Kelvor {
 
 namespace {
 
-template <typename Wrapper>
-BridgeWrapperFactory::Creator creator()
+template <typename Wrapper> BridgeWrapperFactory::Creator creator()
 {
     return [] { return std::unique_ptr<AbstractBridgeWrapper>(new Wrapper()); };
 }
@@ -28,9 +27,9 @@ BridgeWrapperFactory::Creator creator()
 
 std::vector<BridgeWrapperFactory::Creator> BridgeWrapperFactory::defaultCreators()
 {
-    return {creator<Quillet::BridgeWrapper>(), creator<Alder::BridgeWrapper>(),
-            creator<Birch::BridgeWrapper>(),   creator<Hazel::BridgeWrapper>(),
-            creator<Juniper::BridgeWrapper>(), creator<Rowan::BridgeWrapper>(),
+    return {creator<Quillet::BridgeWrapper>(),  creator<Alder::BridgeWrapper>(),
+            creator<Birch::BridgeWrapper>(),    creator<Hazel::BridgeWrapper>(),
+            creator<Juniper::BridgeWrapper>(),  creator<Rowan::BridgeWrapper>(),
             creator<Diradov2::BridgeWrapper>(), creator<CedarDCv2PID0x1101::BridgeWrapper>()};
 }
 
@@ -89,7 +88,10 @@ BridgeWrapperFactory::~BridgeWrapperFactory()
     destroyLastToFirst();
 }
 
-const std::vector<std::unique_ptr<AbstractBridgeWrapper>>& BridgeWrapperFactory::all() const { return m_wrappers; }
+const std::vector<std::unique_ptr<AbstractBridgeWrapper>>& BridgeWrapperFactory::all() const
+{
+    return m_wrappers;
+}
 
 void BridgeWrapperFactory::destroyLastToFirst()
 {

@@ -11,7 +11,10 @@ constexpr int StatusInvalidRequest = 6;
 constexpr int StatusInvalidAdapter = 13;
 } // namespace
 
-const char* FamilyPlaceholderBridgeWrapperPrivate::getBridgeVersion() const { return "1.0.0.0"; }
+const char* FamilyPlaceholderBridgeWrapperPrivate::getBridgeVersion() const
+{
+    return "1.0.0.0";
+}
 
 void FamilyPlaceholderBridgeWrapperPrivate::getArrayInfo(const char* infoType, char** answer)
 {
@@ -21,9 +24,15 @@ void FamilyPlaceholderBridgeWrapperPrivate::getArrayInfo(const char* infoType, c
     }
 }
 
-bool FamilyPlaceholderBridgeWrapperPrivate::selectAdapter(const char*) { return false; }
+bool FamilyPlaceholderBridgeWrapperPrivate::selectAdapter(const char*)
+{
+    return false;
+}
 
-bool FamilyPlaceholderBridgeWrapperPrivate::getSingleInfo(const char*, const char*, char**) { return false; }
+bool FamilyPlaceholderBridgeWrapperPrivate::getSingleInfo(const char*, const char*, char**)
+{
+    return false;
+}
 
 void FamilyPlaceholderBridgeWrapperPrivate::getCondition(const char*, char**) {}
 
@@ -32,16 +41,27 @@ int FamilyPlaceholderBridgeWrapperPrivate::sendCommand(const char* request)
     return request ? StatusInvalidAdapter : StatusInvalidRequest;
 }
 
-int FamilyPlaceholderBridgeWrapperPrivate::sendCommandWithoutDelay(const char* request) { return sendCommand(request); }
+int FamilyPlaceholderBridgeWrapperPrivate::sendCommandWithoutDelay(const char* request)
+{
+    return sendCommand(request);
+}
 
 void FamilyPlaceholderBridgeWrapperPrivate::getEvent(char**) {}
 
 void FamilyPlaceholderBridgeWrapperPrivate::setLedDirect(unsigned, unsigned, unsigned, unsigned, unsigned) {}
 
-void FamilyPlaceholderBridgeWrapperPrivate::syncLedDirect(const LEDGroupRGBConfigurationArgs&, const SyncDevicesArgs&) {}
+void FamilyPlaceholderBridgeWrapperPrivate::syncLedDirect(const LEDGroupRGBConfigurationArgs&, const SyncDevicesArgs&)
+{
+}
 
-bool FamilyPlaceholderBridgeWrapperPrivate::start() { return false; }
+bool FamilyPlaceholderBridgeWrapperPrivate::start()
+{
+    return false;
+}
 
-bool FamilyPlaceholderBridgeWrapperPrivate::stop() { return true; }
+bool FamilyPlaceholderBridgeWrapperPrivate::stop()
+{
+    return true;
+}
 
 } // namespace Kelvor

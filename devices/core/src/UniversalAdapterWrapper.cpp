@@ -215,7 +215,8 @@ bool UniversalAdapterWrapper::SelectAdapterWithoutRescan(const char* serial) con
 
 void UniversalAdapterWrapper::GetArrayInfo(const char* infoType, char** answer) const
 {
-    if (!infoType || !answer || !isOneOf(infoType, {"Adapter", "PackageVD", "PD", "Schedule", "Buzzer", "VDDistribution"})) {
+    if (!infoType || !answer ||
+        !isOneOf(infoType, {"Adapter", "PackageVD", "PD", "Schedule", "Buzzer", "VDDistribution"})) {
         return;
     }
     if (std::strcmp(infoType, "Adapter") == 0) {
@@ -231,8 +232,8 @@ void UniversalAdapterWrapper::GetArrayInfo(const char* infoType, char** answer) 
 
 bool UniversalAdapterWrapper::GetSingleInfo(const char* infoType, const char* id, char** answer) const
 {
-    if (!infoType || !answer
-        || !isOneOf(infoType, {"Adapter", "PackageVD", "PD", "UpdateProcess", "Buzzer", "VDDistribution"})) {
+    if (!infoType || !answer ||
+        !isOneOf(infoType, {"Adapter", "PackageVD", "PD", "UpdateProcess", "Buzzer", "VDDistribution"})) {
         return false;
     }
     AbstractBridgeWrapper* wrapper = nullptr;
@@ -341,14 +342,20 @@ void UniversalAdapterWrapper::GetEvent(char** answer) const
     AnswerBuffer::print(document, answer);
 }
 
-const char* UniversalAdapterWrapper::GetSelectedAdapterSerial() const { return d->selectedSerial.c_str(); }
+const char* UniversalAdapterWrapper::GetSelectedAdapterSerial() const
+{
+    return d->selectedSerial.c_str();
+}
 
-void UniversalAdapterWrapper::FreeData(char* buffer) { delete[] buffer; }
+void UniversalAdapterWrapper::FreeData(char* buffer)
+{
+    delete[] buffer;
+}
 
 void UniversalAdapterWrapper::FreeData(char** buffer)
 {
     if (buffer) {
-        delete[] *buffer;
+        delete[] * buffer;
     }
 }
 
@@ -372,7 +379,8 @@ bool UniversalAdapterWrapper::SyncLed(const char* request) const
     }
     LEDGroupRGBConfigurationArgs configuration;
     const tinyxml2::XMLElement* configurationElement = document.FirstChildElement("LEDGroupRGBConfiguration");
-    if (!configurationElement || !LEDGroupRGBConfigurationCommandParser().parseXMLData(configurationElement, configuration)) {
+    if (!configurationElement ||
+        !LEDGroupRGBConfigurationCommandParser().parseXMLData(configurationElement, configuration)) {
         return false;
     }
     SyncDevicesArgs devices;
@@ -386,7 +394,10 @@ bool UniversalAdapterWrapper::SyncLed(const char* request) const
     return true;
 }
 
-bool UniversalAdapterWrapper::ReconnectTinctor() const { return true; }
+bool UniversalAdapterWrapper::ReconnectTinctor() const
+{
+    return true;
+}
 
 void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
 {

@@ -52,7 +52,10 @@ char* answer(const std::string& text)
     return g_answer;
 }
 
-std::string show(const char* text) { return text ? text : "(null)"; }
+std::string show(const char* text)
+{
+    return text ? text : "(null)";
+}
 
 void record(const char* function, std::string args)
 {
@@ -87,30 +90,60 @@ void reset()
     scramble();
 }
 
-void setAdapters(std::vector<Adapter> adapters) { state().adapters = std::move(adapters); }
+void setAdapters(std::vector<Adapter> adapters)
+{
+    state().adapters = std::move(adapters);
+}
 
-void setAdaptersOnRescan(std::vector<Adapter> adapters) { state().adaptersOnRescan = std::move(adapters); }
+void setAdaptersOnRescan(std::vector<Adapter> adapters)
+{
+    state().adaptersOnRescan = std::move(adapters);
+}
 
 void setSingleAnswer(const std::string& infoType, std::optional<std::string> text, bool result)
 {
     state().single[infoType] = SingleAnswer{std::move(text), result};
 }
 
-void setArrayAnswer(const std::string& infoType, std::string text) { state().array[infoType] = std::move(text); }
+void setArrayAnswer(const std::string& infoType, std::string text)
+{
+    state().array[infoType] = std::move(text);
+}
 
-void setAdapterListOverride(std::optional<std::string> text) { state().adapterListOverride = std::move(text); }
+void setAdapterListOverride(std::optional<std::string> text)
+{
+    state().adapterListOverride = std::move(text);
+}
 
-void setConditionAnswer(std::optional<std::string> text) { state().condition = std::move(text); }
+void setConditionAnswer(std::optional<std::string> text)
+{
+    state().condition = std::move(text);
+}
 
-void setCommandStatus(uint8_t status) { state().commandStatus = status; }
+void setCommandStatus(uint8_t status)
+{
+    state().commandStatus = status;
+}
 
-const std::vector<Call>& calls() { return state().calls; }
+const std::vector<Call>& calls()
+{
+    return state().calls;
+}
 
-void clearCalls() { state().calls.clear(); }
+void clearCalls()
+{
+    state().calls.clear();
+}
 
-std::string selected() { return state().selected; }
+std::string selected()
+{
+    return state().selected;
+}
 
-const char* answerBuffer() { return g_answer; }
+const char* answerBuffer()
+{
+    return g_answer;
+}
 
 } // namespace fakeqlbridge
 
@@ -178,8 +211,8 @@ void getArrayInfo(const char* infoClass, char** out)
         }
         std::string text = "<Adapters>";
         for (const Adapter& adapter : state().adapters) {
-            text += "<Adapter><Alias>Box" + adapter.id + "</Alias><ID>" + adapter.id + "</ID><MaxPD>8</MaxPD><SubDevice>" +
-                    adapter.subDevice + "</SubDevice></Adapter>";
+            text += "<Adapter><Alias>Box" + adapter.id + "</Alias><ID>" + adapter.id +
+                    "</ID><MaxPD>8</MaxPD><SubDevice>" + adapter.subDevice + "</SubDevice></Adapter>";
         }
         *out = answer(text + "</Adapters>");
         return;

@@ -11,17 +11,17 @@
 namespace fakeqlbridge {
 
 struct Adapter {
-    std::string id;                          // "ID" in the list and in the record
-    std::string subDevice = "3";             // "SubDevice" in the list and in the record
-    std::optional<std::string> serial;       // "Serial" of the record; none: no such child
-    std::optional<std::string> oemId = "0";  // "OEMID" of the low-power status; none: no such child
-    std::string events = "<Events/>";        // answer of getEvent while this adapter is selected
+    std::string id;                         // "ID" in the list and in the record
+    std::string subDevice = "3";            // "SubDevice" in the list and in the record
+    std::optional<std::string> serial;      // "Serial" of the record; none: no such child
+    std::optional<std::string> oemId = "0"; // "OEMID" of the low-power status; none: no such child
+    std::string events = "<Events/>";       // answer of getEvent while this adapter is selected
 };
 
 struct Call {
     std::string function;
-    std::string args;      // arguments joined by ","; "(null)" for a null text
-    std::string selected;  // the library's selection when the call was made
+    std::string args;     // arguments joined by ","; "(null)" for a null text
+    std::string selected; // the library's selection when the call was made
 };
 
 /** Forgets everything scripted and recorded. */

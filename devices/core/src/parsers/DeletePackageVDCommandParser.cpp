@@ -7,8 +7,7 @@ namespace Kelvor {
 bool DeletePackageVDCommandParser::parseXMLData(const tinyxml2::XMLNode* node, DeletePackageVDArgs& args) const
 {
     using namespace XMLFieldReader;
-    return node != nullptr
-           && readInt(node, "ID", args.id);
+    return node != nullptr && readInt(node, "ID", args.id);
 }
 
 } // namespace Kelvor

@@ -18,8 +18,8 @@ struct DeviceKind {
 
 // Code 11 is not used.
 constexpr DeviceKind Kinds[] = {
-    {"Aspen", 0},   {"Linden", 1},  {"Sumac", 2},   {"Rowan", 3},   {"Poplar", 4},  {"Maple", 5},
-    {"Cypress", 6}, {"Hemlock", 7}, {"Laurel", 8},  {"Myrtle1", 9}, {"Sumac2", 10}, {"ALL", AllDevices},
+    {"Aspen", 0},   {"Linden", 1},  {"Sumac", 2},  {"Rowan", 3},   {"Poplar", 4},  {"Maple", 5},
+    {"Cypress", 6}, {"Hemlock", 7}, {"Laurel", 8}, {"Myrtle1", 9}, {"Sumac2", 10}, {"ALL", AllDevices},
 };
 
 bool codeOf(const char* name, int32_t& code)
@@ -55,8 +55,8 @@ bool DevicesSyncParser::parseXMLData(const tinyxml2::XMLNode* node, SyncDevicesA
                 if (!list.empty()) {
                     return false;
                 }
-            } else if (std::find(list.begin(), list.end(), code) != list.end()
-                       || std::find(list.begin(), list.end(), AllDevices) != list.end()) {
+            } else if (std::find(list.begin(), list.end(), code) != list.end() ||
+                       std::find(list.begin(), list.end(), AllDevices) != list.end()) {
                 return false;
             }
             list.push_back(code);

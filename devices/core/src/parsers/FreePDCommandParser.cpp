@@ -7,8 +7,7 @@ namespace Kelvor {
 bool FreePDCommandParser::parseXMLData(const tinyxml2::XMLNode* node, FreePDArgs& args) const
 {
     using namespace XMLFieldReader;
-    return node != nullptr
-           && readInt(node, "DiskID", args.diskId);
+    return node != nullptr && readInt(node, "DiskID", args.diskId);
 }
 
 } // namespace Kelvor

@@ -7,9 +7,7 @@ namespace Kelvor {
 bool InitPackageVDCommandParser::parseXMLData(const tinyxml2::XMLNode* node, InitPackageVDArgs& args) const
 {
     using namespace XMLFieldReader;
-    return node != nullptr
-           && readInt(node, "ID", args.id)
-           && readInt(node, "InitType", args.initType);
+    return node != nullptr && readInt(node, "ID", args.id) && readInt(node, "InitType", args.initType);
 }
 
 } // namespace Kelvor

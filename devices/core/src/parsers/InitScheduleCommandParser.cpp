@@ -7,8 +7,7 @@ namespace Kelvor {
 bool InitScheduleCommandParser::parseXMLData(const tinyxml2::XMLNode* node, InitScheduleArgs& args) const
 {
     using namespace XMLFieldReader;
-    return node != nullptr
-           && readText(node, "DBPath", args.dbPath);
+    return node != nullptr && readText(node, "DBPath", args.dbPath);
 }
 
 } // namespace Kelvor

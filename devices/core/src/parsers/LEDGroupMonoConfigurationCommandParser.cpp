@@ -4,13 +4,12 @@
 
 namespace Kelvor {
 
-bool LEDGroupMonoConfigurationCommandParser::parseXMLData(const tinyxml2::XMLNode* node, LEDGroupMonoConfigurationArgs& args) const
+bool LEDGroupMonoConfigurationCommandParser::parseXMLData(const tinyxml2::XMLNode* node,
+                                                          LEDGroupMonoConfigurationArgs& args) const
 {
     using namespace XMLFieldReader;
-    return node != nullptr
-           && readByte(node, "ID", args.id)
-           && readByte(node, "Intensity", args.intensity)
-           && readByte(node, "Blink", args.blink);
+    return node != nullptr && readByte(node, "ID", args.id) && readByte(node, "Intensity", args.intensity) &&
+           readByte(node, "Blink", args.blink);
 }
 
 } // namespace Kelvor

@@ -25,8 +25,7 @@ bool readLoggedByte(const tinyxml2::XMLNode* element, const char* name, uint8_t&
     return true;
 }
 
-template <typename Bytes>
-std::string hexBytes(const Bytes& bytes)
+template <typename Bytes> std::string hexBytes(const Bytes& bytes)
 {
     std::string text;
     char digits[4];
@@ -44,20 +43,23 @@ bool read(const tinyxml2::XMLNode* element, LEDGroupRGBConfigurationArgs& args, 
     if (!element) {
         return false;
     }
-    if (!readLoggedByte(element, "ID", args.id, log) || !readLoggedByte(element, "SequenceType", args.sequenceType, log)
-        || !readLoggedByte(element, "GlobalBrightness", args.globalBrightness, log)
-        || !readLoggedByte(element, "ColorQuantity", args.colorQuantity, log)
-        || !readLoggedByte(element, "HighDelayValue", args.highDelayValue, log)
-        || !readLoggedByte(element, "LowDelayValue", args.lowDelayValue, log)
-        || !readLoggedByte(element, "RampUpValue", args.rampUpValue, log)
-        || !readLoggedByte(element, "RampDownValue", args.rampDownValue, log)) {
+    if (!readLoggedByte(element, "ID", args.id, log) ||
+        !readLoggedByte(element, "SequenceType", args.sequenceType, log) ||
+        !readLoggedByte(element, "GlobalBrightness", args.globalBrightness, log) ||
+        !readLoggedByte(element, "ColorQuantity", args.colorQuantity, log) ||
+        !readLoggedByte(element, "HighDelayValue", args.highDelayValue, log) ||
+        !readLoggedByte(element, "LowDelayValue", args.lowDelayValue, log) ||
+        !readLoggedByte(element, "RampUpValue", args.rampUpValue, log) ||
+        !readLoggedByte(element, "RampDownValue", args.rampDownValue, log)) {
         return false;
     }
 
     const tinyxml2::XMLElement* colorTable = element->FirstChildElement("ColorTable");
     if (!colorTable) {
         if (log) {
-            Logging::error() << Tag << ": " << "ColorTable" << " parsing failure";
+            Logging::error() << Tag << ": "
+                             << "ColorTable"
+                             << " parsing failure";
         }
         return false;
     }
@@ -70,7 +72,9 @@ bool read(const tinyxml2::XMLNode* element, LEDGroupRGBConfigurationArgs& args, 
         for (const char* name : Required) {
             if (!rgbi->FirstChildElement(name)) {
                 if (log) {
-                    Logging::error() << Tag << ": " << "RGBI" << " error";
+                    Logging::error() << Tag << ": "
+                                     << "RGBI"
+                                     << " error";
                 }
                 return false;
             }

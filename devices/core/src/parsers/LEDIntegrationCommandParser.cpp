@@ -7,9 +7,7 @@ namespace Kelvor {
 bool LEDIntegrationCommandParser::parseXMLData(const tinyxml2::XMLNode* node, LEDIntegrationArgs& args) const
 {
     using namespace XMLFieldReader;
-    return node != nullptr
-           && readFlag(node, "Included", args.included)
-           && readByte(node, "Intensity", args.intensity);
+    return node != nullptr && readFlag(node, "Included", args.included) && readByte(node, "Intensity", args.intensity);
 }
 
 } // namespace Kelvor

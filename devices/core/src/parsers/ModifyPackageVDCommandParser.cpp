@@ -7,9 +7,7 @@ namespace Kelvor {
 bool ModifyPackageVDCommandParser::parseXMLData(const tinyxml2::XMLNode* node, ModifyPackageVDArgs& args) const
 {
     using namespace XMLFieldReader;
-    return node != nullptr
-           && readInt(node, "ID", args.id)
-           && readInt(node, "RAID", args.raid);
+    return node != nullptr && readInt(node, "ID", args.id) && readInt(node, "RAID", args.raid);
 }
 
 } // namespace Kelvor

@@ -7,9 +7,7 @@ namespace Kelvor {
 bool PDBGAControlCommandParser::parseXMLData(const tinyxml2::XMLNode* node, PDBGAControlArgs& args) const
 {
     using namespace XMLFieldReader;
-    return node != nullptr
-           && readInt(node, "BGAControl", args.bgaControl)
-           && readInt(node, "PDID", args.pdId);
+    return node != nullptr && readInt(node, "BGAControl", args.bgaControl) && readInt(node, "PDID", args.pdId);
 }
 
 } // namespace Kelvor

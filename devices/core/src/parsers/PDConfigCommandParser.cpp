@@ -7,9 +7,7 @@ namespace Kelvor {
 bool PDConfigCommandParser::parseXMLData(const tinyxml2::XMLNode* node, PDConfigArgs& args) const
 {
     using namespace XMLFieldReader;
-    return node != nullptr
-           && readInt(node, "ID", args.id)
-           && readInt(node, "PDCache", args.pdCache);
+    return node != nullptr && readInt(node, "ID", args.id) && readInt(node, "PDCache", args.pdCache);
 }
 
 } // namespace Kelvor

@@ -7,9 +7,8 @@ namespace Kelvor {
 bool PackageVDBGAControlCommandParser::parseXMLData(const tinyxml2::XMLNode* node, PackageVDBGAControlArgs& args) const
 {
     using namespace XMLFieldReader;
-    return node != nullptr
-           && readInt(node, "BGAControl", args.bgaControl)
-           && readInt(node, "PackageVDID", args.packageVDId);
+    return node != nullptr && readInt(node, "BGAControl", args.bgaControl) &&
+           readInt(node, "PackageVDID", args.packageVDId);
 }
 
 } // namespace Kelvor

@@ -7,9 +7,7 @@ namespace Kelvor {
 bool PackageVDDSpareCommandParser::parseXMLData(const tinyxml2::XMLNode* node, PackageVDDSpareArgs& args) const
 {
     using namespace XMLFieldReader;
-    return node != nullptr
-           && readInt(node, "DiskID", args.diskId)
-           && readInt(node, "PackageVDID", args.packageVDId);
+    return node != nullptr && readInt(node, "DiskID", args.diskId) && readInt(node, "PackageVDID", args.packageVDId);
 }
 
 } // namespace Kelvor

@@ -7,9 +7,7 @@ namespace Kelvor {
 bool RebuildPackageVDCommandParser::parseXMLData(const tinyxml2::XMLNode* node, RebuildPackageVDArgs& args) const
 {
     using namespace XMLFieldReader;
-    return node != nullptr
-           && readIntList(node, "Disks", args.disks)
-           && readInt(node, "ID", args.id);
+    return node != nullptr && readIntList(node, "Disks", args.disks) && readInt(node, "ID", args.id);
 }
 
 } // namespace Kelvor

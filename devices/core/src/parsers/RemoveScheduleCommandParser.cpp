@@ -7,8 +7,7 @@ namespace Kelvor {
 bool RemoveScheduleCommandParser::parseXMLData(const tinyxml2::XMLNode* node, RemoveScheduleArgs& args) const
 {
     using namespace XMLFieldReader;
-    return node != nullptr
-           && readInt(node, "Index", args.index);
+    return node != nullptr && readInt(node, "Index", args.index);
 }
 
 } // namespace Kelvor

@@ -7,8 +7,7 @@ namespace Kelvor {
 bool SetPDFreeCommandParser::parseXMLData(const tinyxml2::XMLNode* node, SetPDFreeArgs& args) const
 {
     using namespace XMLFieldReader;
-    return node != nullptr
-           && readInt(node, "ID", args.id);
+    return node != nullptr && readInt(node, "ID", args.id);
 }
 
 } // namespace Kelvor

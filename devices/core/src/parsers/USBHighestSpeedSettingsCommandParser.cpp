@@ -4,11 +4,11 @@
 
 namespace Kelvor {
 
-bool USBHighestSpeedSettingsCommandParser::parseXMLData(const tinyxml2::XMLNode* node, USBHighestSpeedSettingsArgs& args) const
+bool USBHighestSpeedSettingsCommandParser::parseXMLData(const tinyxml2::XMLNode* node,
+                                                        USBHighestSpeedSettingsArgs& args) const
 {
     using namespace XMLFieldReader;
-    return node != nullptr
-           && readByte(node, "HighestSettings", args.highestSettings);
+    return node != nullptr && readByte(node, "HighestSettings", args.highestSettings);
 }
 
 } // namespace Kelvor

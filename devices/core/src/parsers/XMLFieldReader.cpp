@@ -20,8 +20,7 @@ const char* nodeText(const tinyxml2::XMLElement* element)
 }
 
 // Whatever the extraction yields is the value: a failed extraction leaves 0 (or the limit on overflow).
-template <typename T>
-T extract(const char* text)
+template <typename T> T extract(const char* text)
 {
     std::istringstream stream{std::string(text)};
     T value = 0;
@@ -29,8 +28,7 @@ T extract(const char* text)
     return value;
 }
 
-template <typename T>
-bool readList(const tinyxml2::XMLNode* request, const char* listName, std::vector<T>& out)
+template <typename T> bool readList(const tinyxml2::XMLNode* request, const char* listName, std::vector<T>& out)
 {
     if (!request) {
         return false;

@@ -21,7 +21,10 @@ constexpr int StatusInvalidAdapter = 13;
 // Low power is OEM value 0 of OEM type 8 (user request).
 constexpr const char* LowPowerRequest = "<GetOEMStatus><OEMType>8</OEMType><OEMValue>0</OEMValue></GetOEMStatus>";
 
-bool isControllerSubDevice(int subDevice) { return subDevice >= 1 && subDevice <= 4; }
+bool isControllerSubDevice(int subDevice)
+{
+    return subDevice >= 1 && subDevice <= 4;
+}
 
 // The library's answer text is its own and is overwritten by its next call: every call here
 // copies the text out before anything else reaches the library.
@@ -66,7 +69,10 @@ LibraryAnswer libraryCondition(const char* request)
     return answer;
 }
 
-void librarySelect(int index) { ::selectAdapter(std::to_string(index).c_str()); }
+void librarySelect(int index)
+{
+    ::selectAdapter(std::to_string(index).c_str());
+}
 
 void handOut(const LibraryAnswer& libraryAnswer, char** answer)
 {
@@ -118,7 +124,10 @@ BridgeWrapperPrivate::BridgeWrapperPrivate() = default;
 
 BridgeWrapperPrivate::~BridgeWrapperPrivate() = default;
 
-const char* BridgeWrapperPrivate::getBridgeVersion() const { return ::getBridgeVersion(); }
+const char* BridgeWrapperPrivate::getBridgeVersion() const
+{
+    return ::getBridgeVersion();
+}
 
 void BridgeWrapperPrivate::getArrayInfo(const char* infoType, char** answer)
 {
@@ -194,7 +203,10 @@ int BridgeWrapperPrivate::sendCommand(const char* request)
     return ::sendCommand(request);
 }
 
-int BridgeWrapperPrivate::sendCommandWithoutDelay(const char* request) { return sendCommand(request); }
+int BridgeWrapperPrivate::sendCommandWithoutDelay(const char* request)
+{
+    return sendCommand(request);
+}
 
 void BridgeWrapperPrivate::getEvent(char** answer)
 {
@@ -211,9 +223,15 @@ void BridgeWrapperPrivate::setLedDirect(unsigned, unsigned, unsigned, unsigned, 
 void BridgeWrapperPrivate::syncLedDirect(const LEDGroupRGBConfigurationArgs&, const SyncDevicesArgs&) {}
 
 // The library initialised itself (and the controller library) when it was loaded.
-bool BridgeWrapperPrivate::start() { return true; }
+bool BridgeWrapperPrivate::start()
+{
+    return true;
+}
 
-bool BridgeWrapperPrivate::stop() { return true; }
+bool BridgeWrapperPrivate::stop()
+{
+    return true;
+}
 
 void BridgeWrapperPrivate::appendFlagElement(tinyxml2::XMLElement* parent, const char* name, int value)
 {
@@ -261,8 +279,8 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
         }
         int subDevice = -1;
         int index = -1;
-        if (!info || !parseDecimal(childText(info, "SubDevice"), subDevice) || !isControllerSubDevice(subDevice)
-            || !parseDecimal(idText, index) || index < 0) {
+        if (!info || !parseDecimal(childText(info, "SubDevice"), subDevice) || !isControllerSubDevice(subDevice) ||
+            !parseDecimal(idText, index) || index < 0) {
             continue;
         }
         const char* serialText = childText(info, "Serial");
@@ -391,9 +409,9 @@ bool BridgeWrapperPrivate::collectPDInfo(const char* id, char** answer)
     return answerWithFlags(
         "PD", id, answer,
         [](tinyxml2::XMLElement* record, int) {
-            for (const char* name : {"SupportBGAControl", "SupportBGAPercentage", "SupportMediaPatrol",
-                                     "SupportMigration", "SupportPerformanceControl", "SupportSMARTStatus",
-                                     "SupportSpare"}) {
+            for (const char* name :
+                 {"SupportBGAControl", "SupportBGAPercentage", "SupportMediaPatrol", "SupportMigration",
+                  "SupportPerformanceControl", "SupportSMARTStatus", "SupportSpare"}) {
                 appendFlagElement(record, name, 1);
             }
         },
@@ -408,8 +426,8 @@ bool BridgeWrapperPrivate::collectPackageVDInfo(const char* id, char** answer)
             for (const char* name :
                  {"SupportAddSpareDrive", "SupportBGAControl", "SupportBGAPercentage",
                   "SupportConsistencyCheckAndFixArray", "SupportConsistencyCheckArray", "SupportDeleteArray",
-                  "SupportDiskBlock", "SupportInitialization", "SupportPDCache", "SupportRebuild",
-                  "SupportStripeSize", "SupportMigration", "SupportName", "SupportVDCache"}) {
+                  "SupportDiskBlock", "SupportInitialization", "SupportPDCache", "SupportRebuild", "SupportStripeSize",
+                  "SupportMigration", "SupportName", "SupportVDCache"}) {
                 appendFlagElement(record, name, 1);
             }
             appendFlagElement(record, "SupportVDInitializedState", subDevice == 1 || subDevice == 2 ? 0 : 1);

@@ -7,8 +7,7 @@ class XMLNode;
 namespace Kelvor {
 
 /** Reads a command request element into its argument record. Stateless: construct, parse once, drop. */
-template <typename Args>
-class XMLCommandParserInterface {
+template <typename Args> class XMLCommandParserInterface {
 public:
     virtual ~XMLCommandParserInterface() = default;
     /** True when every field was read; false for a null node or at the first field that fails
