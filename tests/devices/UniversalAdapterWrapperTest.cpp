@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <stdexcept>
+
 using namespace Kelvor;
 using namespace devicestest;
 
@@ -43,7 +45,7 @@ protected:
             families.push_back(state);
             creators.push_back(fakeFamilyCreator(state));
         }
-        wrapper = std::make_unique<UniversalAdapterWrapper>(std::make_unique<BridgeWrapperFactory>(creators));
+        wrapper = std::make_unique<UniversalAdapterWrapper>(creators);
     }
 
     FakeFamilyState& family(std::size_t index) { return *families[index]; }
@@ -341,13 +343,30 @@ TEST(UniversalAdapterWrapperLife, MovingHandsOverTheFamiliesAndTheyAreStoppedOnc
     state->journal = journal;
     state->adapters = {S1};
     {
-        UniversalAdapterWrapper first(std::make_unique<BridgeWrapperFactory>(
-            std::vector<BridgeWrapperFactory::Creator>{fakeFamilyCreator(state)}));
+        UniversalAdapterWrapper first(std::vector<BridgeWrapperFactory::Creator>{fakeFamilyCreator(state)});
         ASSERT_TRUE(first.SelectAdapter("S1"));
         UniversalAdapterWrapper second(std::move(first));
         EXPECT_STREQ(second.GetSelectedAdapterSerial(), "S1");
     }
     EXPECT_EQ(journal->snapshot(), (std::vector<std::string>{"start A", "stop A", "delete A"}));
+}
+
+// No exception leaves the device layer: a family that fails to start leaves a facade without
+// devices, which answers as one with nothing connected.
+TEST(UniversalAdapterWrapperLife, FamiliesThatFailToStartLeaveAnEmptyFacade)
+{
+    auto state = std::make_shared<FakeFamilyState>();
+    state->name = "A";
+    state->adapters = {S1};
+    state->onStart = [] { throw std::runtime_error("enumeration failed"); };
+    UniversalAdapterWrapper facade(std::vector<BridgeWrapperFactory::Creator>{fakeFamilyCreator(state)});
+    char* answer = nullptr;
+    facade.GetArrayInfo("Adapter", &answer);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_STREQ(answer, "<Adapters/>");
+    UniversalAdapterWrapper::FreeData(answer);
+    EXPECT_FALSE(facade.SelectAdapter("S1"));
+    EXPECT_EQ(facade.SendCommand("<Cmd/>"), 13);
 }
 
 } // namespace

@@ -113,10 +113,10 @@ const char* childText(const tinyxml2::XMLElement* parent, const char* name)
     return child ? child->GetText() : nullptr;
 }
 
-std::unique_ptr<BridgeWrapperFactory> startFamilies()
+std::unique_ptr<BridgeWrapperFactory> startFamilies(std::vector<BridgeWrapperFactory::Creator> creators)
 {
     try {
-        return std::make_unique<BridgeWrapperFactory>();
+        return std::make_unique<BridgeWrapperFactory>(std::move(creators));
     } catch (const std::exception& error) {
         Logging::error() << "UniversalAdapterWrapper: device families failed to start: " << error.what();
     } catch (...) {
@@ -157,15 +157,11 @@ struct UniversalAdapterWrapper::Data {
     }
 };
 
-UniversalAdapterWrapper::UniversalAdapterWrapper() : d(new Data)
-{
-    d->factory = startFamilies();
-}
+UniversalAdapterWrapper::UniversalAdapterWrapper() : UniversalAdapterWrapper(BridgeWrapperFactory::defaultCreators()) {}
 
-UniversalAdapterWrapper::UniversalAdapterWrapper(std::unique_ptr<BridgeWrapperFactory> factory) : d(new Data)
+UniversalAdapterWrapper::UniversalAdapterWrapper(std::vector<BridgeWrapperFactory::Creator> creators) : d(new Data)
 {
-    d->factory = factory ? std::move(factory)
-                         : std::make_unique<BridgeWrapperFactory>(std::vector<BridgeWrapperFactory::Creator>());
+    d->factory = startFamilies(std::move(creators));
 }
 
 UniversalAdapterWrapper::~UniversalAdapterWrapper()

@@ -21,8 +21,8 @@ class UniversalAdapterWrapper {
 public:
     /** Creates the factory, which creates and starts every family before this returns. */
     UniversalAdapterWrapper();
-    /** Over a factory made by the caller (tests inject their families this way). */
-    explicit UniversalAdapterWrapper(std::unique_ptr<BridgeWrapperFactory> factory);
+    /** The same over the given family creators (tests inject their families this way). */
+    explicit UniversalAdapterWrapper(std::vector<BridgeWrapperFactory::Creator> creators);
     ~UniversalAdapterWrapper();
 
     UniversalAdapterWrapper(const UniversalAdapterWrapper&) = delete;
