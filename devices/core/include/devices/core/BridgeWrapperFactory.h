@@ -1,0 +1,42 @@
+#pragma once
+// Creates one bridge wrapper per device family, starts them all in parallel and keeps them in
+// factory order (also the order in which adapter lists are merged): Quillet, Alder, Birch, Hazel,
+// Juniper, Rowan, Diradov2, CedarDCv2PID0x1101. At the end every wrapper is stopped, in that
+// order, before any is destroyed; they are destroyed last to first.
+
+#include "devices/core/AbstractBridgeWrapper.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Kelvor {
+
+class BridgeWrapperFactory {
+public:
+    using Creator = std::function<std::unique_ptr<AbstractBridgeWrapper>()>;
+
+    /** Builds and starts the eight family wrappers; returns when all have started. */
+    BridgeWrapperFactory();
+    /** The same over the given creators, in their order (tests inject families here). A creator
+     *  or start() that throws makes the constructor throw that error once every task has ended;
+     *  the wrappers made so far are destroyed without stop(). */
+    explicit BridgeWrapperFactory(std::vector<Creator> creators);
+    ~BridgeWrapperFactory();
+
+    BridgeWrapperFactory(const BridgeWrapperFactory&) = delete;
+    BridgeWrapperFactory& operator=(const BridgeWrapperFactory&) = delete;
+
+    /** The wrappers in factory order. */
+    const std::vector<std::unique_ptr<AbstractBridgeWrapper>>& all() const;
+
+    /** The creators of the eight family wrappers, in factory order. */
+    static std::vector<Creator> defaultCreators();
+
+private:
+    void destroyLastToFirst();
+
+    std::vector<std::unique_ptr<AbstractBridgeWrapper>> m_wrappers;
+};
+
+} // namespace Kelvor

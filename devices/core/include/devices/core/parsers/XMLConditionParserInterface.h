@@ -1,0 +1,18 @@
+#pragma once
+
+namespace tinyxml2 {
+class XMLNode;
+}
+
+namespace Kelvor {
+
+/** Reads a condition request element into its argument record. Stateless: construct, parse once, drop. */
+template <typename Args> class XMLConditionParserInterface {
+public:
+    virtual ~XMLConditionParserInterface() = default;
+    /** True when every field was read; false for a null node or at the first field that fails
+     *  (fields read before it stay stored). Never throws. */
+    virtual bool parseXMLData(const tinyxml2::XMLNode* node, Args& args) const = 0;
+};
+
+} // namespace Kelvor

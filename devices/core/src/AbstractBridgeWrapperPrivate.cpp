@@ -1,0 +1,7 @@
+#include "devices/core/AbstractBridgeWrapperPrivate.h"
+
+namespace Kelvor {
+
+AbstractBridgeWrapperPrivate::~AbstractBridgeWrapperPrivate() = default;
+
+} // namespace Kelvor

@@ -1,0 +1,439 @@
+#include "devices/core/UniversalAdapterWrapper.h"
+
+#include "AnswerBuffer.h"
+#include "DecimalText.h"
+#include "devices/core/DeepCloneXMLNode.h"
+#include "devices/core/Logging.h"
+#include "devices/core/parsers/DevicesSyncParser.h"
+#include "devices/core/parsers/LEDGroupRGBConfigurationCommandParser.h"
+
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <exception>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Kelvor {
+
+namespace {
+
+constexpr int StatusInvalidAdapter = 13;
+
+// Values of the shared event code sets.
+constexpr int EvtClassInternalBridge = 128;
+constexpr int EvtSeverityInfo = 2;
+constexpr int EvtSeverityWarning = 3;
+constexpr int CodePlugIn = 0;
+constexpr int CodePlugOut = 1;
+
+struct SnapshotEntry {
+    std::string serial;
+    int id = -1;
+    int subDevice = -1;
+
+    bool operator==(const SnapshotEntry& other) const
+    {
+        return serial == other.serial && id == other.id && subDevice == other.subDevice;
+    }
+};
+
+using Snapshot = std::vector<SnapshotEntry>;
+
+bool containsSerial(const Snapshot& snapshot, const std::string& serial)
+{
+    return std::any_of(snapshot.begin(), snapshot.end(),
+                       [&serial](const SnapshotEntry& entry) { return entry.serial == serial; });
+}
+
+int numberOrMinusOne(const char* text)
+{
+    int value = -1;
+    return parseDecimal(text, value) ? value : -1;
+}
+
+const char* pluralOf(const std::string& infoType)
+{
+    if (infoType == "PackageVD") {
+        return "PackageVDs";
+    }
+    if (infoType == "PD") {
+        return "PDs";
+    }
+    if (infoType == "Schedule") {
+        return "Schedules";
+    }
+    if (infoType == "Buzzer") {
+        return "Buzzers";
+    }
+    return "VDDistributions";
+}
+
+bool isOneOf(const char* text, std::initializer_list<const char*> names)
+{
+    return std::any_of(names.begin(), names.end(), [text](const char* name) { return std::strcmp(text, name) == 0; });
+}
+
+void appendChild(tinyxml2::XMLElement* parent, const char* name, const char* text)
+{
+    tinyxml2::XMLElement* child = parent->GetDocument()->NewElement(name);
+    child->SetText(text);
+    parent->InsertEndChild(child);
+}
+
+void appendChild(tinyxml2::XMLElement* parent, const char* name, int value)
+{
+    appendChild(parent, name, std::to_string(value).c_str());
+}
+
+void appendPlugEvent(tinyxml2::XMLElement* events, const SnapshotEntry& entry, bool pluggedIn)
+{
+    tinyxml2::XMLElement* event = events->GetDocument()->NewElement("Event");
+    appendChild(event, "Index", 0);
+    appendChild(event, "AdapterID", entry.id);
+    appendChild(event, "Serial", entry.serial.c_str());
+    appendChild(event, "Class", EvtClassInternalBridge);
+    appendChild(event, "ClassDescription", "EvtClass_INTERNAL_BRIDGE");
+    appendChild(event, "Severity", pluggedIn ? EvtSeverityInfo : EvtSeverityWarning);
+    appendChild(event, "Code", pluggedIn ? CodePlugIn : CodePlugOut);
+    appendChild(event, "CodeDescription",
+                pluggedIn ? "INTERNAL_BRIDGE_ADAPTER_PLUG_IN" : "INTERNAL_BRIDGE_ADAPTER_PLUG_OUT");
+    tinyxml2::XMLElement* params = events->GetDocument()->NewElement("Params");
+    appendChild(params, "Param", entry.subDevice);
+    event->InsertEndChild(params);
+    events->InsertEndChild(event);
+}
+
+const char* childText(const tinyxml2::XMLElement* parent, const char* name)
+{
+    const tinyxml2::XMLElement* child = parent->FirstChildElement(name);
+    return child ? child->GetText() : nullptr;
+}
+
+std::unique_ptr<BridgeWrapperFactory> startFamilies(std::vector<BridgeWrapperFactory::Creator> creators)
+{
+    try {
+        return std::make_unique<BridgeWrapperFactory>(std::move(creators));
+    } catch (const std::exception& error) {
+        Logging::error() << "UniversalAdapterWrapper: device families failed to start: " << error.what();
+    } catch (...) {
+        Logging::error() << "UniversalAdapterWrapper: device families failed to start";
+    }
+    // No exception leaves the device layer: the program runs on, without devices.
+    return std::make_unique<BridgeWrapperFactory>(std::vector<BridgeWrapperFactory::Creator>());
+}
+
+} // namespace
+
+struct UniversalAdapterWrapper::Data {
+    std::map<std::string, AbstractBridgeWrapper*> registry;
+    std::string selectedSerial;
+    std::unique_ptr<BridgeWrapperFactory> factory;
+    std::deque<Snapshot> history;
+
+    AbstractBridgeWrapper* selectedWrapper() const { return wrapperOf(selectedSerial); }
+
+    AbstractBridgeWrapper* wrapperOf(const std::string& serial) const
+    {
+        auto found = registry.find(serial);
+        return found == registry.end() ? nullptr : found->second;
+    }
+
+    // Families that own at least one registered adapter, in factory order.
+    std::vector<AbstractBridgeWrapper*> familiesWithAdapters() const
+    {
+        std::vector<AbstractBridgeWrapper*> families;
+        for (const auto& wrapper : factory->all()) {
+            const bool owns = std::any_of(registry.begin(), registry.end(),
+                                          [&wrapper](const auto& item) { return item.second == wrapper.get(); });
+            if (owns) {
+                families.push_back(wrapper.get());
+            }
+        }
+        return families;
+    }
+};
+
+UniversalAdapterWrapper::UniversalAdapterWrapper() : UniversalAdapterWrapper(BridgeWrapperFactory::defaultCreators()) {}
+
+UniversalAdapterWrapper::UniversalAdapterWrapper(std::vector<BridgeWrapperFactory::Creator> creators) : d(new Data)
+{
+    d->factory = startFamilies(std::move(creators));
+}
+
+UniversalAdapterWrapper::~UniversalAdapterWrapper()
+{
+    if (!d) {
+        return;
+    }
+    Logging::info() << "UniversalAdapterWrapper: free resources";
+    d->history.clear();
+    d->registry.clear();
+    d->selectedSerial.clear();
+    d->factory.reset();
+}
+
+UniversalAdapterWrapper::UniversalAdapterWrapper(UniversalAdapterWrapper&& other) noexcept = default;
+
+UniversalAdapterWrapper& UniversalAdapterWrapper::operator=(UniversalAdapterWrapper&& other) noexcept = default;
+
+const char* UniversalAdapterWrapper::GetBridgeVersion() const
+{
+    AbstractBridgeWrapper* wrapper = d->selectedWrapper();
+    return wrapper ? wrapper->getBridgeVersion() : "";
+}
+
+bool UniversalAdapterWrapper::SelectAdapter(const char* serial) const
+{
+    RefreshAdapters(nullptr);
+    return SelectAdapterWithoutRescan(serial);
+}
+
+bool UniversalAdapterWrapper::SelectAdapterWithoutRescan(const char* serial) const
+{
+    if (!serial) {
+        Logging::error() << "UniversalAdapterWrapper: serial number is null!";
+        return false;
+    }
+    AbstractBridgeWrapper* wrapper = d->wrapperOf(serial);
+    if (!wrapper) {
+        Logging::error() << "Adapter not found with serial " << serial;
+        d->selectedSerial.clear();
+        return false;
+    }
+    // The selection stands even when the family refuses it.
+    d->selectedSerial = serial;
+    return wrapper->selectAdapter(serial);
+}
+
+void UniversalAdapterWrapper::GetArrayInfo(const char* infoType, char** answer) const
+{
+    if (!infoType || !answer ||
+        !isOneOf(infoType, {"Adapter", "PackageVD", "PD", "Schedule", "Buzzer", "VDDistribution"})) {
+        return;
+    }
+    if (std::strcmp(infoType, "Adapter") == 0) {
+        RefreshAdapters(answer);
+        return;
+    }
+    if (AbstractBridgeWrapper* wrapper = d->selectedWrapper()) {
+        wrapper->getArrayInfo(infoType, answer);
+        return;
+    }
+    AnswerBuffer::emptyElement(pluralOf(infoType), answer);
+}
+
+bool UniversalAdapterWrapper::GetSingleInfo(const char* infoType, const char* id, char** answer) const
+{
+    if (!infoType || !answer ||
+        !isOneOf(infoType, {"Adapter", "PackageVD", "PD", "UpdateProcess", "Buzzer", "VDDistribution"})) {
+        return false;
+    }
+    AbstractBridgeWrapper* wrapper = nullptr;
+    if (std::strcmp(infoType, "Adapter") == 0) {
+        // Any connected adapter can be read without selecting it.
+        RefreshAdapters(nullptr);
+        wrapper = id ? d->wrapperOf(id) : nullptr;
+    } else {
+        wrapper = d->selectedWrapper();
+    }
+    if (wrapper) {
+        return wrapper->getSingleInfo(infoType, id, answer);
+    }
+    Logging::error() << "Current interface not selected!";
+    AnswerBuffer::emptyElement(infoType, answer);
+    return false;
+}
+
+void UniversalAdapterWrapper::GetCondition(const char* request, char** answer) const
+{
+    if (AbstractBridgeWrapper* wrapper = d->selectedWrapper()) {
+        wrapper->getCondition(request, answer);
+    }
+}
+
+int UniversalAdapterWrapper::SendCommand(const char* request) const
+{
+    AbstractBridgeWrapper* wrapper = d->selectedWrapper();
+    return wrapper ? wrapper->sendCommand(request) : StatusInvalidAdapter;
+}
+
+int UniversalAdapterWrapper::SendCommandWithoutDelay(const char* request) const
+{
+    AbstractBridgeWrapper* wrapper = d->selectedWrapper();
+    return wrapper ? wrapper->sendCommandWthoutDelay(request) : StatusInvalidAdapter;
+}
+
+void UniversalAdapterWrapper::GetEvent(char** answer) const
+{
+    if (!answer) {
+        return;
+    }
+    // The owner of the selection before the refresh: it still holds the events of an adapter
+    // that has just gone.
+    AbstractBridgeWrapper* noted = d->selectedWrapper();
+    RefreshAdapters(nullptr);
+
+    // Adapters that came and went, from the serial sets of each pair of snapshots in both
+    // directions, whatever their counts: one leaving while another arrives is two events.
+    Snapshot pluggedIn;
+    Snapshot pluggedOut;
+    while (d->history.size() > 1) {
+        const Snapshot older = std::move(d->history.front());
+        d->history.pop_front();
+        const Snapshot& newer = d->history.front();
+        if (older == newer) {
+            continue;
+        }
+        for (const SnapshotEntry& entry : newer) {
+            if (!containsSerial(older, entry.serial)) {
+                pluggedIn.push_back(entry);
+            }
+        }
+        for (const SnapshotEntry& entry : older) {
+            if (!containsSerial(newer, entry.serial)) {
+                pluggedOut.push_back(entry);
+            }
+        }
+    }
+
+    if (pluggedIn.empty() && pluggedOut.empty()) {
+        if (noted) {
+            noted->getEvent(answer);
+        } else {
+            AnswerBuffer::emptyElement("Events", answer);
+        }
+        return;
+    }
+
+    char* base = nullptr;
+    if (noted && containsSerial(pluggedOut, d->selectedSerial)) {
+        noted->getEvent(&base);
+    }
+    tinyxml2::XMLDocument document;
+    tinyxml2::XMLElement* events = nullptr;
+    if (base && AnswerBuffer::parse(document, base)) {
+        events = document.FirstChildElement("Events");
+    }
+    if (!events) {
+        // A family without events, or one whose events cannot be read, must not cost the plug
+        // events: they go out in a list of their own.
+        if (base) {
+            Logging::error() << "UniversalAdapterWrapper: unreadable events dropped";
+        }
+        document.Clear();
+        events = document.NewElement("Events");
+        document.InsertEndChild(events);
+    }
+    for (const SnapshotEntry& entry : pluggedIn) {
+        appendPlugEvent(events, entry, true);
+    }
+    for (const SnapshotEntry& entry : pluggedOut) {
+        appendPlugEvent(events, entry, false);
+    }
+    FreeData(base);
+    AnswerBuffer::print(document, answer);
+}
+
+const char* UniversalAdapterWrapper::GetSelectedAdapterSerial() const
+{
+    return d->selectedSerial.c_str();
+}
+
+void UniversalAdapterWrapper::FreeData(char* buffer)
+{
+    delete[] buffer;
+}
+
+void UniversalAdapterWrapper::FreeData(char** buffer)
+{
+    if (buffer) {
+        delete[] * buffer;
+    }
+}
+
+void UniversalAdapterWrapper::PrintToBuffer(const tinyxml2::XMLDocument& document, char** answer)
+{
+    AnswerBuffer::print(document, answer);
+}
+
+void UniversalAdapterWrapper::SetLed(unsigned a, unsigned b, unsigned c, unsigned e, unsigned f) const
+{
+    for (AbstractBridgeWrapper* wrapper : d->familiesWithAdapters()) {
+        wrapper->setLedDirect(a, b, c, e, f);
+    }
+}
+
+bool UniversalAdapterWrapper::SyncLed(const char* request) const
+{
+    tinyxml2::XMLDocument document;
+    if (!AnswerBuffer::parse(document, request)) {
+        return false;
+    }
+    LEDGroupRGBConfigurationArgs configuration;
+    const tinyxml2::XMLElement* configurationElement = document.FirstChildElement("LEDGroupRGBConfiguration");
+    if (!configurationElement ||
+        !LEDGroupRGBConfigurationCommandParser().parseXMLData(configurationElement, configuration)) {
+        return false;
+    }
+    SyncDevicesArgs devices;
+    const tinyxml2::XMLElement* devicesElement = document.FirstChildElement("Devices");
+    if (!devicesElement || !DevicesSyncParser().parseXMLData(devicesElement, devices)) {
+        return false;
+    }
+    for (AbstractBridgeWrapper* wrapper : d->familiesWithAdapters()) {
+        wrapper->syncLedDirect(configuration, devices);
+    }
+    return true;
+}
+
+bool UniversalAdapterWrapper::ReconnectTinctor() const
+{
+    return true;
+}
+
+void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
+{
+    tinyxml2::XMLDocument merged;
+    tinyxml2::XMLElement* mergedAdapters = merged.NewElement("Adapters");
+    merged.InsertEndChild(mergedAdapters);
+    d->registry.clear();
+    Snapshot snapshot;
+
+    for (const auto& wrapper : d->factory->all()) {
+        wrapper->sendCommand("<Rescan/>");
+        char* list = nullptr;
+        wrapper->getArrayInfo("Adapter", &list);
+        tinyxml2::XMLDocument document;
+        const tinyxml2::XMLElement* adapters = nullptr;
+        if (list && AnswerBuffer::parse(document, list)) {
+            adapters = document.FirstChildElement("Adapters");
+        }
+        for (const tinyxml2::XMLElement* adapter = adapters ? adapters->FirstChildElement("Adapter") : nullptr; adapter;
+             adapter = adapter->NextSiblingElement("Adapter")) {
+            mergedAdapters->InsertEndChild(deepCloneXMLNode(adapter, &merged));
+            const char* id = childText(adapter, "ID");
+            const char* serial = childText(adapter, "Serial");
+            const char* subDevice = childText(adapter, "SubDevice");
+            if (!id || !serial || !subDevice) {
+                continue;
+            }
+            // A later family reporting the same serial takes it over.
+            d->registry[serial] = wrapper.get();
+            snapshot.push_back(SnapshotEntry{serial, numberOrMinusOne(id), numberOrMinusOne(subDevice)});
+        }
+        FreeData(list);
+    }
+
+    if (answer) {
+        AnswerBuffer::print(merged, answer);
+    }
+    if (d->history.empty() || !(d->history.back() == snapshot)) {
+        d->history.push_back(std::move(snapshot));
+    }
+}
+
+} // namespace Kelvor

@@ -1,0 +1,66 @@
+#pragma once
+// The controller family's bridge: forwards to the XML bridge library and adds what it lacks —
+// adapters keyed by serial (the library knows only indexes, which a rescan renumbers), a made-up
+// serial for an adapter without one, the low-power flag and fixed capability flags.
+
+#include "devices/core/AbstractBridgeWrapperPrivate.h"
+
+#include <string>
+#include <vector>
+
+namespace tinyxml2 {
+class XMLElement;
+}
+
+namespace Kelvor {
+namespace Quillet {
+
+class BridgeWrapperPrivate : public AbstractBridgeWrapperPrivate {
+public:
+    static constexpr const char* SerialPrefix = "QLET";
+
+    BridgeWrapperPrivate();
+    ~BridgeWrapperPrivate() override;
+
+    const char* getBridgeVersion() const override;
+    void getArrayInfo(const char* infoType, char** answer) override;
+    bool selectAdapter(const char* serial) override;
+    bool getSingleInfo(const char* infoType, const char* id, char** answer) override;
+    void getCondition(const char* request, char** answer) override;
+    int sendCommand(const char* request) override;
+    int sendCommandWithoutDelay(const char* request) override;
+    void getEvent(char** answer) override;
+    void setLedDirect(unsigned, unsigned, unsigned, unsigned, unsigned) override;
+    void syncLedDirect(const LEDGroupRGBConfigurationArgs&, const SyncDevicesArgs&) override;
+    bool start() override;
+    bool stop() override;
+
+    /** Appends a child holding the value in decimal at the end of the parent; nothing without a parent. */
+    static void appendFlagElement(tinyxml2::XMLElement* parent, const char* name, int value);
+
+private:
+    struct AdapterEntry {
+        int index = -1;
+        std::string serial;
+        int subDevice = -1;
+        bool lowPower = false;
+    };
+
+    void collectAdapters(char** answer);
+    void followSelection();
+    bool collectAdapterInfo(const char* serial, char** answer);
+    bool collectPDInfo(const char* id, char** answer);
+    bool collectPackageVDInfo(const char* id, char** answer);
+    bool collectBuzzerInfo(const char* serial, char** answer);
+    bool collectVDDistributionInfo(const char* id, char** answer);
+    const AdapterEntry* findAdapter(const std::string& serial) const;
+    /** A selected adapter that is still present; requests that address the current adapter
+     *  are refused without one, so they never reach another enclosure. */
+    bool hasCurrentAdapter() const { return m_selection.index >= 0; }
+
+    std::vector<AdapterEntry> m_adapters;
+    AdapterEntry m_selection;
+};
+
+} // namespace Quillet
+} // namespace Kelvor

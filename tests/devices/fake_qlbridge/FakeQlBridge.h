@@ -1,0 +1,50 @@
+#pragma once
+// A scripted stand-in for the XML bridge library, for unit tests of the device layer. It exports
+// the library's C functions and, like the real one, hands every answer out of one buffer that
+// its next call overwrites. The control side below scripts controllers and records calls.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fakeqlbridge {
+
+struct Adapter {
+    std::string id;                         // "ID" in the list and in the record
+    std::string subDevice = "3";            // "SubDevice" in the list and in the record
+    std::optional<std::string> serial;      // "Serial" of the record; none: no such child
+    std::optional<std::string> oemId = "0"; // "OEMID" of the low-power status; none: no such child
+    std::string events = "<Events/>";       // answer of getEvent while this adapter is selected
+};
+
+struct Call {
+    std::string function;
+    std::string args;     // arguments joined by ","; "(null)" for a null text
+    std::string selected; // the library's selection when the call was made
+};
+
+/** Forgets everything scripted and recorded. */
+void reset();
+/** The controllers the library lists now, in its order. */
+void setAdapters(std::vector<Adapter> adapters);
+/** The controllers that the next "<Rescan/>" command finds (a rescan renumbers). */
+void setAdaptersOnRescan(std::vector<Adapter> adapters);
+/** Answer of getSingleInfo for a type other than "Adapter"; "{id}" and "{sel}" are replaced
+ *  by the id asked for and the selection. No text: the out pointer is left untouched. */
+void setSingleAnswer(const std::string& infoType, std::optional<std::string> text, bool result);
+/** Answer of getArrayInfo for a type other than "Adapter" ("{sel}" replaced). */
+void setArrayAnswer(const std::string& infoType, std::string text);
+/** Raw answer of getArrayInfo("Adapter") in place of the scripted list. */
+void setAdapterListOverride(std::optional<std::string> text);
+/** Answer of getCondition for a request other than "GetOEMStatus" ("{sel}" replaced). */
+void setConditionAnswer(std::optional<std::string> text);
+void setCommandStatus(uint8_t status);
+
+const std::vector<Call>& calls();
+void clearCalls();
+std::string selected();
+/** The one answer buffer. */
+const char* answerBuffer();
+
+} // namespace fakeqlbridge
