@@ -560,16 +560,4 @@ uint8_t QL_Spare_GetCurrentInfo(uint8_t adapter, uint8_t* summary)
 
 uint8_t QL_DiskHasOS(uint8_t, uint16_t) { return 0; }
 
-uint8_t QL_AES_GetPortConfig(uint8_t adapter, uint8_t* list)
-{
-    if (!list)
-        return gAdapterManagement ? kInvalidParameter : kNotInitialized;
-    return QL_RunFrame(
-        adapter, FrameVariant::Checked, [](const uint8_t* r) { return QL_HasAdvancedFeature(r, 0x1000); },
-        [&](AdapterData* data) {
-            uint8_t block[16] = {0xF7, 0x03};
-            return QL_ListExchange(data, list, ql::aes_port::kSize, block);
-        });
-}
-
 }  // extern "C"

@@ -147,3 +147,21 @@ uint8_t QL_Flash_Erase(uint8_t adapter, uint8_t area);
 uint8_t QL_Flash_Byte(uint8_t adapter, uint8_t direction, uint8_t* record);
 uint8_t QL_Flash_NVSRAM(uint8_t adapter, uint8_t direction, uint8_t* record272);
 }
+
+extern "C" {
+// Encryption configuration of ports, key entries and links. The key material travels only
+// inside records the caller fills; the library never looks at it, logs it or keeps it.
+uint8_t QL_AES_GetEntryInfo(uint8_t adapter, uint8_t* buffer20);
+uint8_t QL_AES_SetLink(uint8_t adapter, const uint8_t* link40);
+uint8_t QL_AES_ClearLink(uint8_t adapter, uint8_t port);
+uint8_t QL_AES_SetPortConfig(uint8_t adapter, const uint8_t* port8);
+uint8_t QL_AES_GetEntryConfig(uint8_t adapter, uint8_t* list);
+uint8_t QL_AES_SetEntryConfig(uint8_t adapter, const uint8_t* record72);
+uint8_t QL_AES_VerifyKey(uint8_t adapter, uint8_t* key72);
+uint8_t QL_AES_ChangePwd(uint8_t adapter, const uint8_t* key72);
+uint8_t QL_AES_OnlyGetPortInfo(uint8_t adapter, uint8_t* list);
+uint8_t QL_AES_OnlyGetEntryInfo(uint8_t adapter, uint8_t* list);
+uint8_t QL_AES_ForcePDOnline(uint8_t adapter, const uint8_t* key72, uint8_t disk, uint8_t mode);
+/** True when the disk on the port belongs to an array. */
+bool isMemberDisk(uint8_t adapter, uint8_t port);
+}
