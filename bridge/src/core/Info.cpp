@@ -1,0 +1,3 @@
+#include "core/Info.h"
+
+bool Info::noCheck() const { return false; }
