@@ -15,6 +15,7 @@ constexpr const char* kBridgeVersion = "1.0.0.38";
 
 Management::Management()
 {
+    m_answer.reserve(kAnswerReserve);
     m_log = &Log::getLog();
     QL_API_Initialize();
     BridgeRegistration::Factories& registered = BridgeRegistration::factories();
@@ -100,8 +101,9 @@ bool Management::getSingle(const std::string& infoClass, const std::string& id, 
     Info& provider = *found->second;
     if (!provider.noCheck() && uploadPercentage() != 0)
         return false;
-    const bool result = provider.getSingle(m_selectedAdapter, id, m_answer);
-    *out = m_answer.c_str();
+    m_scratch.clear();
+    const bool result = provider.getSingle(m_selectedAdapter, id, m_scratch);
+    publish(out);
     return result;
 }
 
@@ -114,8 +116,9 @@ void Management::getArray(const std::string& infoClass, const char** out)
     if (found == m_infos.end())
         return;
     m_answer.clear();
-    found->second->getArray(m_selectedAdapter, m_answer);
-    *out = m_answer.c_str();
+    m_scratch.clear();
+    found->second->getArray(m_selectedAdapter, m_scratch);
+    publish(out);
 }
 
 namespace {
@@ -184,8 +187,15 @@ void Management::condition(const std::string& request, const char** out)
     condition->replacePara(*record);
     condition->run();
     m_answer.clear();
-    condition->setRet(m_answer);
+    m_scratch.clear();
+    condition->setRet(m_scratch);
+    publish(out);
     logLine(Log::interface_log, "Management::condition", " ret %s", m_answer.c_str());
+}
+
+void Management::publish(const char** out)
+{
+    m_answer.assign(m_scratch);  // copying keeps the answer's own buffer when it is large enough
     *out = m_answer.c_str();
 }
 

@@ -30,6 +30,7 @@ public:
     static constexpr size_t kNxpRecordSize = 72;   // _Adapter_OEM_Data
     static constexpr size_t kEventSources = 6;
     static constexpr size_t kSerialSize = 20;      // _Adapter_Info Serial
+    static constexpr size_t kAnswerReserve = 64 * 1024;
 
     Management();
     ~Management();
@@ -85,7 +86,12 @@ private:
     std::map<std::string, std::unique_ptr<CommandInterface>> m_commands;
     std::map<std::string, std::unique_ptr<ConditionInterface>> m_conditions;
     Ranges m_ranges;
+    // Providers write into the scratch text, which is then copied into the answer: the answer
+    // keeps its buffer, so a caller's pointer from an earlier call shows the newest answer
+    // rather than freed memory (up to the reserved size).
     std::string m_answer;
+    std::string m_scratch;
+    void publish(const char** out);
 };
 
 /** The dispatcher, exported under this name. */
