@@ -3,6 +3,7 @@
 // driving with their key field, the upload gate, and no exception crossing the boundary.
 #include "qlbridge/QlBridge.h"
 
+#include "core/BridgeRegistration.h"
 #include "core/Management.h"
 #include "ql_api/QlApi.h"
 #include "ql_api/QlStatus.h"
@@ -23,7 +24,7 @@ namespace {
 // adapter (13), not as one never started (187).
 const uint8_t kAdapterInfoStatusBeforeMain = [] {
     uint8_t count = 0;
-    _Adapter_Info record {};
+    _Adapter_Info record{};
     return QL_Adapter_GetInfo(0, &count, &record);
 }();
 
@@ -94,7 +95,10 @@ private:
 class FakeCondition : public ConditionInterface {
 public:
     FakeCondition() : ConditionInterface("FakeCond", "ID") {}
-    void prepare(unsigned char adapter) override { calls.push_back("FakeCond.prepare(" + std::to_string(adapter) + ")"); }
+    void prepare(unsigned char adapter) override
+    {
+        calls.push_back("FakeCond.prepare(" + std::to_string(adapter) + ")");
+    }
     void replacePara(const StructMiddle& request) override
     {
         calls.push_back("FakeCond.replacePara(" + fieldsOf(request) + ")");
@@ -128,6 +132,17 @@ void registerFakes()
     }();
     (void)registered;
 }
+
+// Registered the way the library's own commands are. This program's initialisers run after
+// the library built `management`, so the entry only reaches the registration list here.
+class RegisteredCommand : public CommandInterface {
+public:
+    RegisteredCommand() : CommandInterface("Registered", "ID") {}
+    void prepare(unsigned char) override {}
+    void replacePara(const StructMiddle&) override {}
+    void run() override {}
+};
+QLBRIDGE_REGISTER_COMMAND(RegisteredCommand);
 
 class BridgeExports : public ::testing::Test {
 protected:
@@ -169,14 +184,15 @@ TEST_F(BridgeExports, NullArgumentsAreRefusedWithoutEffect)
     EXPECT_TRUE(calls.empty());
 
     selectAdapter("3");
-    selectAdapter(nullptr);  // guarded: the selection stays
+    selectAdapter(nullptr); // guarded: the selection stays
     EXPECT_EQ(management.selectedAdapter(), 3);
 }
 
 TEST_F(BridgeExports, UnregisteredAndNonXmlRequestsAreInvalid)
 {
-    const char* requests[] = {"",       "   ",        "not xml", "<",           "</FakeCmd>", "<!-- c -->",
-                              "<?xml version='1.0'?>", "<Unknown/>", "<fakecmd/>", "<FakeCond/>"};
+    const char* requests[] = {
+        "",           "   ",        "not xml",    "<", "</FakeCmd>", "<!-- c -->", "<?xml version='1.0'?>",
+        "<Unknown/>", "<fakecmd/>", "<FakeCond/>"};
     for (const char* request : requests) {
         SCOPED_TRACE(request);
         EXPECT_EQ(sendCommand(request), 6);
@@ -202,15 +218,15 @@ TEST_F(BridgeExports, SelectedAdapterReachesEveryProvider)
         const char* text;
         unsigned adapter;
     };
-    for (const Case& row : {Case {"2", 2}, Case {"258", 2}, Case {"abc", 0}, Case {" 7x", 7}, Case {"-1", 255}}) {
+    for (const Case& row : {Case{"2", 2}, Case{"258", 2}, Case{"abc", 0}, Case{" 7x", 7}, Case{"-1", 255}}) {
         SCOPED_TRACE(row.text);
         selectAdapter(row.text);
         calls.clear();
         const char* out = nullptr;
         EXPECT_TRUE(getSingleInfo("FakeInfo", "5", &out));
         getArrayInfo("FakeInfo", &out);
-        EXPECT_EQ(calls, (std::vector<std::string> {"FakeInfo.getSingle(" + std::to_string(row.adapter) + ",5)",
-                                                    "FakeInfo.getArray(" + std::to_string(row.adapter) + ")"}));
+        EXPECT_EQ(calls, (std::vector<std::string>{"FakeInfo.getSingle(" + std::to_string(row.adapter) + ",5)",
+                                                   "FakeInfo.getArray(" + std::to_string(row.adapter) + ")"}));
     }
 }
 
@@ -222,7 +238,7 @@ TEST_F(BridgeExports, AnswersShareOneText)
     const char* second = nullptr;
     ASSERT_TRUE(getSingleInfo("FakeInfo", "2", &second));
     EXPECT_EQ(first, second);
-    EXPECT_STREQ(first, "<FakeInfo><ID>2</ID></FakeInfo>");  // the first pointer shows the second answer
+    EXPECT_STREQ(first, "<FakeInfo><ID>2</ID></FakeInfo>"); // the first pointer shows the second answer
 
     // A provider that fails still hands out what it wrote.
     const char* failed = nullptr;
@@ -242,21 +258,21 @@ TEST_F(BridgeExports, CommandRunsItsStepsWithTheKeyField)
 {
     selectAdapter("4");
     EXPECT_EQ(sendCommand("<FakeCmd><ID>3</ID><Name>  a  b </Name><Ret>57</Ret></FakeCmd>"), 57);
-    EXPECT_EQ(calls, (std::vector<std::string> {"FakeCmd.prepare(4) key 3",
-                                                "FakeCmd.replacePara(FakeCmd: ID=3 Name=a b Ret=57)", "FakeCmd.run"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"FakeCmd.prepare(4) key 3",
+                                               "FakeCmd.replacePara(FakeCmd: ID=3 Name=a b Ret=57)", "FakeCmd.run"}));
 
     struct KeyCase {
         const char* request;
         const char* keyAfter;
     };
     const KeyCase keys[] = {
-        {"<FakeCmd><Name>x</Name></FakeCmd>", "3"},      // absent: the last key stays
-        {"<FakeCmd><ID>70000</ID></FakeCmd>", "4464"},   // low 16 bits
+        {"<FakeCmd><Name>x</Name></FakeCmd>", "3"},    // absent: the last key stays
+        {"<FakeCmd><ID>70000</ID></FakeCmd>", "4464"}, // low 16 bits
         {"<FakeCmd><ID>-1</ID></FakeCmd>", "65535"},
         {"<FakeCmd><ID>abc</ID></FakeCmd>", "0"},
         {"<FakeCmd><ID>12</ID></FakeCmd>", "12"},
-        {"<FakeCmd><ID><I>9</I></ID></FakeCmd>", "12"},  // a list never carries the id
-        {"<FakeCmd><ID>21</ID></FakeCmd><FakeCmd><ID>22</ID></FakeCmd><Other/>", "21"},  // the first element
+        {"<FakeCmd><ID><I>9</I></ID></FakeCmd>", "12"},                                 // a list never carries the id
+        {"<FakeCmd><ID>21</ID></FakeCmd><FakeCmd><ID>22</ID></FakeCmd><Other/>", "21"}, // the first element
     };
     for (const KeyCase& row : keys) {
         SCOPED_TRACE(row.request);
@@ -277,8 +293,8 @@ TEST_F(BridgeExports, ConditionAnswersInTheSharedText)
     const char* out = kUntouched;
     getCondition("<FakeCond><ID>70004</ID></FakeCond>", &out);
     EXPECT_STREQ(out, "<FakeCond><Key>4468</Key></FakeCond>");
-    EXPECT_EQ(calls, (std::vector<std::string> {"FakeCond.prepare(0)", "FakeCond.replacePara( ID=70004)",
-                                                "FakeCond.run"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"FakeCond.prepare(0)", "FakeCond.replacePara( ID=70004)", "FakeCond.run"}));
     const char* single = nullptr;
     getSingleInfo("FakeInfo", "1", &single);
     EXPECT_EQ(out, single);
@@ -349,13 +365,22 @@ TEST_F(BridgeExports, NoExceptionCrossesTheBoundary)
     EXPECT_EQ(sendCommand("<FakeCmd><Ret>7</Ret></FakeCmd>"), 7);
 }
 
+TEST(BridgeRegistration, MacroAddsAFactoryOfTheClass)
+{
+    const auto& commands = BridgeRegistration::factories().commands;
+    ASSERT_FALSE(commands.empty());
+    const std::unique_ptr<CommandInterface> made = commands.back()();
+    EXPECT_EQ(made->getName(), "Registered");
+    EXPECT_EQ(made->getKey(), "ID");
+}
+
 TEST_F(BridgeExports, RegistriesKeepTheFirstEntryOfAName)
 {
     EXPECT_FALSE(management.addCommand(std::make_unique<FakeCommand>("FakeCmd", "")));
     EXPECT_FALSE(management.addInfo(nullptr));
     calls.clear();
     EXPECT_EQ(sendCommand("<FakeCmd><ID>5</ID></FakeCmd>"), 0);
-    EXPECT_EQ(calls.front(), "FakeCmd.prepare(0) key 5");  // the keyed original still answers
+    EXPECT_EQ(calls.front(), "FakeCmd.prepare(0) key 5"); // the keyed original still answers
 }
 
-}  // namespace
+} // namespace

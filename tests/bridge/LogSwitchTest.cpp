@@ -64,8 +64,9 @@ TEST_F(BridgeLogSwitch, InterfaceLogShowsRequestsCutToTheLineBound)
     runBridge();
     const std::string text = readFile(log);
     const std::string request = "<Big>" + std::string(1023 - 8, 'B');
-    const std::regex expected(std::string("\\[interface_log\\] ") + kDate + "  Management::select:\\(adapter id 1\\)\n" +
-                              "\\[interface_log\\] " + kDate + "  Management::command:\\(in " + request + "\\)\n");
+    const std::regex expected(std::string("\\[interface_log\\] ") + kDate +
+                              "  Management::select:\\(adapter id 1\\)\n" + "\\[interface_log\\] " + kDate +
+                              "  Management::command:\\(in " + request + "\\)\n");
     EXPECT_TRUE(std::regex_match(text, expected)) << text;
 }
 
@@ -84,4 +85,4 @@ TEST_F(BridgeLogSwitch, NothingIsWrittenUnlessAValidSwitchFileSaysSo)
     EXPECT_FALSE(logExists()) << "a switch file anyone may write";
 }
 
-}  // namespace
+} // namespace

@@ -31,8 +31,9 @@ protected:
         // A folder per test: the tests leave files of other owners and odd kinds behind.
         folder = platform::Paths::tempDir() + "/log-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
-        nftw(folder.c_str(), [](const char* path, const struct stat*, int, FTW*) { return ::remove(path); }, 8,
-             FTW_DEPTH | FTW_PHYS);
+        nftw(
+            folder.c_str(), [](const char* path, const struct stat*, int, FTW*) { return ::remove(path); }, 8,
+            FTW_DEPTH | FTW_PHYS);
         ASSERT_TRUE(platform::Paths::makeDirs(folder));
         // One moment in UTC, so the asctime text of every line is known.
         setenv("TZ", "UTC", 1);
@@ -64,7 +65,7 @@ protected:
     std::shared_ptr<platform::Clock> previousClock;
 };
 
-constexpr const char* kNow = "Thu Jan  1 00:00:00 2026\n";  // the manual clock's start
+constexpr const char* kNow = "Thu Jan  1 00:00:00 2026\n"; // the manual clock's start
 
 TEST_F(LogTest, SwitchFileTable)
 {
@@ -151,7 +152,7 @@ TEST_F(LogTest, LinesHaveTheirFormatAndOnlySwitchedOnCategoriesWrite)
         log.writeFormatInfo("adapter id %d", 1);
         log.endLine();
 
-        log.startLine(Log::api_data, "off");  // switched off: nothing, and no line is open
+        log.startLine(Log::api_data, "off"); // switched off: nothing, and no line is open
         log.writeFormatInfo("lost %d", 2);
         log.writeBin("x", 1);
         log.endLine();
@@ -164,10 +165,11 @@ TEST_F(LogTest, LinesHaveTheirFormatAndOnlySwitchedOnCategoriesWrite)
         log.writeFormatInfo("%s", "second");
         log.endLine();
     }
-    EXPECT_EQ(readFile(folder + "bridge.log"), std::string("[interface_log] ") + kNow +
-                                                   "  Management::select:(adapter id 1)\n"
-                                                   "[version] " +
-                                                   kNow + "  Management::Management:(bridge 1.0.0.38, api 5.0.0.1079)(second)\n");
+    EXPECT_EQ(readFile(folder + "bridge.log"),
+              std::string("[interface_log] ") + kNow +
+                  "  Management::select:(adapter id 1)\n"
+                  "[version] " +
+                  kNow + "  Management::Management:(bridge 1.0.0.38, api 5.0.0.1079)(second)\n");
     EXPECT_EQ(modeOf("bridge.log"), 0600u);
     EXPECT_FALSE(exists("1_bin.bridge"));
 
@@ -243,7 +245,7 @@ TEST_F(LogTest, DumpsAreNumberedInsideOpenLines)
     writeIni("api_data=1");
     {
         Log log(folder);
-        log.writeBin("zz", 2);  // no open line: no file, no number used
+        log.writeBin("zz", 2); // no open line: no file, no number used
         log.startLine(Log::api_data, "dumps");
         log.writeBin("one", 3);
         log.writeBin("", 0);
@@ -258,9 +260,9 @@ TEST_F(LogTest, DumpsAreNumberedInsideOpenLines)
     EXPECT_EQ(readFile(folder + "3_bin.bridge"), "three");
     EXPECT_FALSE(exists("4_bin.bridge"));
     EXPECT_EQ(modeOf("1_bin.bridge"), 0600u);
-    EXPECT_EQ(readFile(folder + "bridge.log"),
-              std::string("[api_data] ") + kNow + "  dumps:(file " + folder + "1_bin.bridge)(file " + folder +
-                  "2_bin.bridge)\n[api_data] " + kNow + "  more:(file " + folder + "3_bin.bridge)\n");
+    EXPECT_EQ(readFile(folder + "bridge.log"), std::string("[api_data] ") + kNow + "  dumps:(file " + folder +
+                                                   "1_bin.bridge)(file " + folder + "2_bin.bridge)\n[api_data] " +
+                                                   kNow + "  more:(file " + folder + "3_bin.bridge)\n");
 }
 
 TEST_F(LogTest, DumpsRewriteOurOwnFilesAndSkipAnythingElse)
@@ -280,11 +282,11 @@ TEST_F(LogTest, DumpsRewriteOurOwnFilesAndSkipAnythingElse)
         log.endLine();
     }
     EXPECT_EQ(readFile(folder + "target"), "precious");
-    EXPECT_EQ(readFile(folder + "3_bin.bridge"), "d3");  // a later run rewrites its dumps
+    EXPECT_EQ(readFile(folder + "3_bin.bridge"), "d3"); // a later run rewrites its dumps
     if (foreign) {
         EXPECT_EQ(readFile(folder + "4_bin.bridge"), "foreign");
     }
-    EXPECT_EQ(readFile(folder + "5_bin.bridge"), "d5");  // refused files still use their number
+    EXPECT_EQ(readFile(folder + "5_bin.bridge"), "d5"); // refused files still use their number
     const std::string line = readFile(folder + "bridge.log");
     EXPECT_EQ(line.find("1_bin.bridge"), std::string::npos);
     EXPECT_EQ(line.find("2_bin.bridge"), std::string::npos);
@@ -336,7 +338,7 @@ TEST_F(LogTest, LineLeftOpenIsWrittenByTheThreadsNextLine)
         Log log(folder);
         log.startLine(Log::util, "first");
         log.writeFormatInfo("%s", "a");
-        log.startLine(Log::util, "second");  // the same thread: no wait on itself
+        log.startLine(Log::util, "second"); // the same thread: no wait on itself
         log.endLine();
     }
     EXPECT_EQ(readFile(folder + "bridge.log"),
@@ -366,4 +368,4 @@ TEST(LogShared, AsctimeForm)
     EXPECT_EQ(now[13], ':');
 }
 
-}  // namespace
+} // namespace

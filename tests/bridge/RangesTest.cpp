@@ -94,8 +94,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kExpected = 
       "188:Raid allows one media patrol only",
       "189:target spare disk is using"}},
     {"DeviceType",
-     {"0x00:DIRECT_ACCESS_BLOCK", "0x01:SEQ_ACCESS", "0x02:PRINTER", "0x03:PROCESSOR", "0x04:WRITE_ONCE",
-      "0x05:CD_DVD", "0x07:OPTICAL_MEMORY", "0x08:MEDIA_CHANGER", "0x0C:STORAGE_ARRAY_CTRL"}},
+     {"0x00:DIRECT_ACCESS_BLOCK", "0x01:SEQ_ACCESS", "0x02:PRINTER", "0x03:PROCESSOR", "0x04:WRITE_ONCE", "0x05:CD_DVD",
+      "0x07:OPTICAL_MEMORY", "0x08:MEDIA_CHANGER", "0x0C:STORAGE_ARRAY_CTRL"}},
     {"PDFeature",
      {"1:NCQ", "2:TCQ", "4:1.5G", "8:3G", "16:Write Cache", "32:48Bits", "64:SMART", "128:6G", "1024:12G"}},
     {"RAID", {"0:RAID 0", "1:RAID 1", "16:RAID 10", "17:RAID 1E", "5:RAID 5", "6:RAID 6", "80:RAID 50", "96:RAID 60"}},
@@ -176,14 +176,16 @@ TEST(Ranges, EveryTableIsWellFormedWithItsExactRows)
 
 TEST(Ranges, ExactTextsAndTheDefaultRowForm)
 {
-    EXPECT_STREQ(range("AdapterLinkType"), "<AdapterLinkType><Item><Enum>0</Enum><String>TB</String></Item><Item><Enum>1"
-                                           "</Enum><String>USB</String></Item></AdapterLinkType>");
+    EXPECT_STREQ(range("AdapterLinkType"),
+                 "<AdapterLinkType><Item><Enum>0</Enum><String>TB</String></Item><Item><Enum>1"
+                 "</Enum><String>USB</String></Item></AdapterLinkType>");
     const std::string raid = range("RAID");
     EXPECT_EQ(raid.rfind("<RAID><Item><Enum>0</Enum>", 0), 0u);
     EXPECT_EQ(raid.substr(raid.size() - 7), "</RAID>");
     EXPECT_NE(std::string(range("CheckType")).find("<String>Check &amp; Fix</String>"), std::string::npos);
-    EXPECT_NE(std::string(range("StripeSize")).find("<Item default= 'true'><Enum>64</Enum><String>64 K</String></Item>"),
-              std::string::npos);
+    EXPECT_NE(
+        std::string(range("StripeSize")).find("<Item default= 'true'><Enum>64</Enum><String>64 K</String></Item>"),
+        std::string::npos);
     EXPECT_NE(std::string(range("DeviceType")).find("<Enum>0x0C</Enum>"), std::string::npos);
     const std::string severity = range("EvtSeverity");
     EXPECT_EQ(severity.substr(severity.size() - 14), "</EvtSeverity>");
@@ -203,4 +205,4 @@ TEST(Ranges, NamesAreExactAndTextsStay)
     EXPECT_EQ(std::string(first).rfind("<RAID>", 0), 0u);
 }
 
-}  // namespace
+} // namespace

@@ -15,12 +15,11 @@
 
 namespace {
 
-template <typename Parser, typename T>
-T parsed(const std::string& text)
+template <typename Parser, typename T> T parsed(const std::string& text)
 {
     Parser parser;
     parser.parse(text);
-    T value {};
+    T value{};
     parser.setValue(value);
     return value;
 }
@@ -71,7 +70,7 @@ TEST(ValueParsers, ParsedTextIsKeptAndValuesPrintAsUnsignedDecimal)
 
     U8Parser fromValue;
     fromValue.parse(static_cast<uint8_t>(200));
-    EXPECT_EQ(fromValue.toString(), "200");  // a number, never the character 200
+    EXPECT_EQ(fromValue.toString(), "200"); // a number, never the character 200
 
     U8Parser given(static_cast<uint8_t>(65));
     EXPECT_EQ(given.toString(), "65");
@@ -113,7 +112,7 @@ TEST(ValueParsers, StringParserReadsBoundedRecordTexts)
     EXPECT_EQ(parser.toString(), "ab c");
 
     // A full 20-byte serial carries no zero byte: the read stops at the field's end.
-    std::array<unsigned char, 24> record {};
+    std::array<unsigned char, 24> record{};
     record.fill('Z');
     for (size_t i = 0; i < 20; ++i)
         record[i] = static_cast<unsigned char>('A' + i);
@@ -136,17 +135,17 @@ TEST(ValueParsers, StringParserReadsBoundedRecordTexts)
 TEST(ValueParsers, StringParserWritesExactlyNPlusOneBytes)
 {
     StringParser parser;
-    std::array<unsigned char, 8> dest {};
+    std::array<unsigned char, 8> dest{};
 
     dest.fill(0xEE);
     parser.parse(std::string("ab"));
-    parser.setValue(dest.data(), 5);  // zero-filled after a shorter text
-    EXPECT_EQ((std::array<unsigned char, 8> {'a', 'b', 0, 0, 0, 0, 0xEE, 0xEE}), dest);
+    parser.setValue(dest.data(), 5); // zero-filled after a shorter text
+    EXPECT_EQ((std::array<unsigned char, 8>{'a', 'b', 0, 0, 0, 0, 0xEE, 0xEE}), dest);
 
     dest.fill(0xEE);
     parser.parse(std::string("abcdefghij"));
-    parser.setValue(dest.data(), 5);  // cut to n, terminated at n
-    EXPECT_EQ((std::array<unsigned char, 8> {'a', 'b', 'c', 'd', 'e', 0, 0xEE, 0xEE}), dest);
+    parser.setValue(dest.data(), 5); // cut to n, terminated at n
+    EXPECT_EQ((std::array<unsigned char, 8>{'a', 'b', 'c', 'd', 'e', 0, 0xEE, 0xEE}), dest);
 
     dest.fill(0xEE);
     parser.setValue(dest.data(), 0);
@@ -175,4 +174,4 @@ TEST(ValueParsers, VersionTexts)
     EXPECT_EQ(version.toString(), "5.0.12345.4294967295");
 }
 
-}  // namespace
+} // namespace

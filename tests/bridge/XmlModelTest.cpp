@@ -134,7 +134,10 @@ TEST(XmlModel, NestingIsBoundedAndDeepInputDoesNotCrash)
     EXPECT_NE(escaped.getStructs()[0]->findSingle("A"), nullptr);
 }
 
-std::unique_ptr<SingleField> single(const char* value) { return std::make_unique<SingleField>(value); }
+std::unique_ptr<SingleField> single(const char* value)
+{
+    return std::make_unique<SingleField>(value);
+}
 
 std::unique_ptr<ArrayField> list(const char* item, std::initializer_list<const char*> values, bool index = false)
 {
@@ -173,7 +176,7 @@ TEST(XmlModel, PrintingRecords)
     EXPECT_FALSE(duplicate.addField("B", nullptr));
     EXPECT_EQ(duplicate.toString(), "<R><A>first</A></R>");
     EXPECT_NE(duplicate.findSingle("A"), nullptr);
-    EXPECT_EQ(duplicate.findArray("A"), nullptr);  // a single text is never read as a list
+    EXPECT_EQ(duplicate.findArray("A"), nullptr); // a single text is never read as a list
 }
 
 TEST(XmlModel, PrintingEscapesTextsByteForByte)
@@ -235,4 +238,4 @@ TEST(XmlModel, PrintingDocuments)
     EXPECT_EQ(request.getStructs()[0]->toString(), "<X><L><I index=\"0\">a</I><I index=\"1\">b</I></L></X>");
 }
 
-}  // namespace
+} // namespace

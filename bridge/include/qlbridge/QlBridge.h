@@ -9,7 +9,9 @@
  * set it, so callers preset it to NULL. getRange and getBridgeVersion return texts that live as
  * long as the library. */
 
+#ifndef __cplusplus
 #include <stdbool.h>
+#endif
 #include <stdint.h>
 
 #define QLBRIDGE_EXPORT __attribute__((visibility("default")))

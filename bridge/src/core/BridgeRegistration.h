@@ -38,7 +38,8 @@ public:
 
 #define QLBRIDGE_REGISTER_ENTRY_(Base, Factory, Class)                                                                 \
     static const BridgeRegistration qlbridgeRegistration_##Class                                                       \
-        __attribute__((init_priority(QLBRIDGE_REGISTRATION_PRIORITY))) {                                               \
+        __attribute__((init_priority(QLBRIDGE_REGISTRATION_PRIORITY)))                                                 \
+    {                                                                                                                  \
         BridgeRegistration::Factory([]() -> std::unique_ptr<Base> { return std::make_unique<Class>(); })               \
     }
 

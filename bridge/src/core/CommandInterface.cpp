@@ -10,7 +10,10 @@ CommandInterface::CommandInterface(std::string name, std::string key)
 {
 }
 
-CommandInterface::~CommandInterface() { Log::clear(); }
+CommandInterface::~CommandInterface()
+{
+    Log::clear();
+}
 
 void CommandInterface::setKey(const std::string& text)
 {

@@ -10,7 +10,10 @@ ConditionInterface::ConditionInterface(std::string name, std::string key)
 {
 }
 
-ConditionInterface::~ConditionInterface() { Log::clear(); }
+ConditionInterface::~ConditionInterface()
+{
+    Log::clear();
+}
 
 void ConditionInterface::setKey(const std::string& text)
 {

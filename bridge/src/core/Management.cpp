@@ -135,7 +135,7 @@ template <typename Entry>
 const StructMiddle* readRequest(Log& log, const char* tag, const std::string& request, XMLMiddle& document,
                                 const std::map<std::string, std::unique_ptr<Entry>>& registry, Entry*& entry)
 {
-    LineCloser closer {log};
+    LineCloser closer{log};
     log.startLine(Log::interface_log, tag);
     log.writeFormatInfo("in %s", request.c_str());
     document.fromStructString(request);
@@ -154,7 +154,7 @@ const StructMiddle* readRequest(Log& log, const char* tag, const std::string& re
     }
     return &record;
 }
-}  // namespace
+} // namespace
 
 uint8_t Management::command(const std::string& request)
 {
@@ -195,11 +195,14 @@ void Management::condition(const std::string& request, const char** out)
 
 void Management::publish(const char** out)
 {
-    m_answer.assign(m_scratch);  // copying keeps the answer's own buffer when it is large enough
+    m_answer.assign(m_scratch); // copying keeps the answer's own buffer when it is large enough
     *out = m_answer.c_str();
 }
 
-const char* Management::range(const std::string& name) const { return m_ranges.getData(name); }
+const char* Management::range(const std::string& name) const
+{
+    return m_ranges.getData(name);
+}
 
 void Management::getEvent(const char** out)
 {
@@ -210,4 +213,7 @@ void Management::getEvent(const char** out)
     (void)out;
 }
 
-const char* Management::getVersion() { return kBridgeVersion; }
+const char* Management::getVersion()
+{
+    return kBridgeVersion;
+}

@@ -24,12 +24,12 @@ class Log;
 
 class Management {
 public:
-    static constexpr uint8_t kInvalidRequest = 6;  // Error table "Invalid request"
-    static constexpr uint8_t kDeviceBusy = 181;    // Error table "Device is busy"
+    static constexpr uint8_t kInvalidRequest = 6; // Error table "Invalid request"
+    static constexpr uint8_t kDeviceBusy = 181;   // Error table "Device is busy"
     static constexpr size_t kMaxAdapters = 8;
-    static constexpr size_t kNxpRecordSize = 72;   // _Adapter_OEM_Data
+    static constexpr size_t kNxpRecordSize = 72; // _Adapter_OEM_Data
     static constexpr size_t kEventSources = 6;
-    static constexpr size_t kSerialSize = 20;      // _Adapter_Info Serial
+    static constexpr size_t kSerialSize = 20; // _Adapter_Info Serial
     static constexpr size_t kAnswerReserve = 64 * 1024;
 
     Management();
@@ -74,14 +74,14 @@ private:
     bool uploadRunning(const char* tag);
     void logLine(int category, const char* tag, const char* format, ...) __attribute__((format(printf, 4, 5)));
 
-    std::array<std::array<uint8_t, kNxpRecordSize>, kMaxAdapters> m_nxpVersionCache {};
-    std::array<bool, kMaxAdapters> m_nxpVersionValid {};
+    std::array<std::array<uint8_t, kNxpRecordSize>, kMaxAdapters> m_nxpVersionCache{};
+    std::array<bool, kMaxAdapters> m_nxpVersionValid{};
     uint8_t m_selectedAdapter = 0;
     U8Parser m_adapterParser;
     Log* m_log = nullptr;
-    std::array<std::array<uint8_t, kSerialSize>, kEventSources> m_eventSources {};
-    std::array<uint32_t, kEventSources> m_eventLastSequence {};
-    std::atomic<uint16_t> m_uploadPercentage {0};
+    std::array<std::array<uint8_t, kSerialSize>, kEventSources> m_eventSources{};
+    std::array<uint32_t, kEventSources> m_eventLastSequence{};
+    std::atomic<uint16_t> m_uploadPercentage{0};
     std::map<std::string, std::unique_ptr<Info>> m_infos;
     std::map<std::string, std::unique_ptr<CommandInterface>> m_commands;
     std::map<std::string, std::unique_ptr<ConditionInterface>> m_conditions;

@@ -17,7 +17,10 @@ constexpr uint8_t kFailed = 1;
 
 extern "C" {
 
-const char* getBridgeVersion(void) { return Management::getVersion(); }
+const char* getBridgeVersion(void)
+{
+    return Management::getVersion();
+}
 
 void selectAdapter(const char* index)
 {
@@ -91,4 +94,4 @@ void getEvent(const char** out)
     }
 }
 
-}  // extern "C"
+} // extern "C"

@@ -24,7 +24,7 @@ std::mutex& sharedMutex()
 }
 
 constexpr size_t kFormatBuffer = 1024;
-constexpr size_t kConfigLine = 29;   // longer lines are read up to here, the rest ignored
+constexpr size_t kConfigLine = 29; // longer lines are read up to here, the rest ignored
 constexpr size_t kConfigName = 19;
 constexpr size_t kConfigValue = 9;
 constexpr size_t kConfigMaxBytes = 64 * 1024;
@@ -59,7 +59,7 @@ int openOwnFile(const std::string& path, int extraFlags)
         return -1;
     }
     if ((info.st_mode & 077) != 0)
-        ::fchmod(fd, 0600);  // our logs are owner-only
+        ::fchmod(fd, 0600); // our logs are owner-only
     return fd;
 }
 
@@ -78,7 +78,7 @@ bool writeAll(int fd, const char* data, size_t length)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 Log& Log::getLog()
 {
@@ -115,7 +115,10 @@ Log::~Log()
         ::close(m_fd);
 }
 
-bool Log::isOn(int category) const { return category >= 0 && category < 6 && m_flags[category]; }
+bool Log::isOn(int category) const
+{
+    return category >= 0 && category < 6 && m_flags[category];
+}
 
 void Log::startLine(int category, const std::string& tag)
 {
@@ -123,7 +126,7 @@ void Log::startLine(int category, const std::string& tag)
         return;
     try {
         if (ownsLine()) {
-            endLine();  // a line left open by this thread is written as it stands
+            endLine(); // a line left open by this thread is written as it stands
         }
         m_lineMutex.lock();
         m_lineOwner.store(std::this_thread::get_id());
@@ -203,7 +206,7 @@ std::string Log::NowToStr()
     static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const std::time_t now = std::chrono::system_clock::to_time_t(platform::Clock::current().now());
-    std::tm local {};
+    std::tm local{};
     if (!::localtime_r(&now, &local) || local.tm_wday < 0 || local.tm_wday > 6 || local.tm_mon < 0 || local.tm_mon > 11)
         return "??? ??? ?? ??:??:?? ????\n";
     // The asctime form, written here so that neither the locale nor the year can overflow it.

@@ -56,7 +56,7 @@ private:
     bool ownsLine() const { return m_lineOwner.load() == std::this_thread::get_id(); }
     void writeOut(const std::string& text);
 
-    bool m_flags[6] {};
+    bool m_flags[6]{};
     int m_fd = -1;
     int m_dumpCounter = 1;
     bool m_enabled = false;

@@ -5,8 +5,14 @@
 namespace NumberText {
 
 namespace {
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Position after leading white space and an optional sign; `negative` tells which sign.
 size_t skipToDigits(const std::string& text, bool& negative)
@@ -21,14 +27,14 @@ size_t skipToDigits(const std::string& text, bool& negative)
     }
     return i;
 }
-}  // namespace
+} // namespace
 
 uint64_t atoiLow64(const std::string& text)
 {
     bool negative = false;
     uint64_t value = 0;
     for (size_t i = skipToDigits(text, negative); i < text.size() && isDigit(text[i]); ++i)
-        value = value * 10u + static_cast<uint64_t>(text[i] - '0');  // unsigned: wraps modulo 2^64
+        value = value * 10u + static_cast<uint64_t>(text[i] - '0'); // unsigned: wraps modulo 2^64
     return negative ? 0u - value : value;
 }
 
@@ -51,4 +57,4 @@ uint64_t streamU64(const std::string& text)
     return negative ? 0u - value : value;
 }
 
-}  // namespace NumberText
+} // namespace NumberText

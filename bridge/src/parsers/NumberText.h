@@ -16,4 +16,4 @@ uint64_t atoiLow64(const std::string& text);
  *  gives 0, a number above 2^64 - 1 gives 2^64 - 1, a minus sign negates modulo 2^64. */
 uint64_t streamU64(const std::string& text);
 
-}  // namespace NumberText
+} // namespace NumberText

@@ -4,8 +4,7 @@
 
 #include <string>
 
-template <typename T>
-class SingleTypeParser {
+template <typename T> class SingleTypeParser {
 public:
     SingleTypeParser() = default;
     explicit SingleTypeParser(const T& value) : m_value(value), m_given(true) {}
@@ -32,7 +31,7 @@ public:
     }
 
 protected:
-    T m_value {};
+    T m_value{};
     bool m_parsed = false;
     bool m_given = false;
     bool m_textValid = false;

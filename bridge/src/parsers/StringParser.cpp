@@ -16,7 +16,10 @@ void StringParser::parse(const unsigned char* chars, size_t length)
     m_text.assign(reinterpret_cast<const char*>(begin), static_cast<size_t>(end - begin));
 }
 
-void StringParser::parse(const std::string& text) { m_text = text; }
+void StringParser::parse(const std::string& text)
+{
+    m_text = text;
+}
 
 void StringParser::setValue(unsigned char* dest, size_t n) const
 {

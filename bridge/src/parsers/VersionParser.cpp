@@ -16,7 +16,10 @@ void VersionParser::parseVersionInfoCim(const void* record, size_t offset)
          bytes::u16le(record, offset + 6));
 }
 
-void VersionParser::parse(const unsigned char* bytes) { join(bytes[0], bytes[1], bytes[2], bytes[3]); }
+void VersionParser::parse(const unsigned char* bytes)
+{
+    join(bytes[0], bytes[1], bytes[2], bytes[3]);
+}
 
 void VersionParser::join(unsigned long long a, unsigned long long b, unsigned long long c, unsigned long long d)
 {

@@ -19,16 +19,17 @@ struct Table {
     const char* name;
     const Row* rows;
     size_t count;
-    bool hexCodes;  // "0x" and two upper-case digits
+    bool hexCodes; // "0x" and two upper-case digits
 };
 
 constexpr Row kVDCache[] = {{0, "Performance", true}, {1, "Protection", false}};
 constexpr Row kPDCache[] = {{1, "Enable", true}, {0, "Disable", false}};
-constexpr Row kInitType[] = {{0, "Quick", true}, {1, "ForeGround", false}, {2, "BackGround", false}, {3, "None", false}};
+constexpr Row kInitType[] = {
+    {0, "Quick", true}, {1, "ForeGround", false}, {2, "BackGround", false}, {3, "None", false}};
 constexpr Row kCheckType[] = {{0, "Check Only", false}, {1, "Check & Fix", false}};
-constexpr Row kVDBGAType[] = {{0, "None", false},        {1, "Rebuild", false},        {2, "Check & Fix", false},
-                              {4, "Check Only", false},  {8, "Init Quick", false},     {16, "Init BackGround", false},
-                              {32, "Migrate", false},    {512, "Media Patrol", false}};
+constexpr Row kVDBGAType[] = {{0, "None", false},       {1, "Rebuild", false},       {2, "Check & Fix", false},
+                              {4, "Check Only", false}, {8, "Init Quick", false},    {16, "Init BackGround", false},
+                              {32, "Migrate", false},   {512, "Media Patrol", false}};
 constexpr Row kPDBGAType[] = {{0, "None", false}, {1, "Media Patrol", false}};
 constexpr Row kBGAStatus[] = {{0, "None", false}, {1, "Running", false}, {2, "Aborted", false}, {3, "Paused", false}};
 constexpr Row kBGAControl[] = {{1, "Restart", false}, {2, "Pause", false}, {3, "Resume", false}, {4, "Abort", false}};
@@ -60,10 +61,11 @@ constexpr Row kPDStatus[] = {{1, "Free", false},
                              {97, "Media Patrol (Dedicated Spare,Free)", false},
                              {98, "Media Patrol (Dedicated Spare,Assigned)", false}};
 constexpr Row kFileType[] = {{3, "Firmware", false}};
-constexpr Row kEvtClass[] = {{0, "Adapter", false}, {1, "VD", false},    {2, "HD", false},  {10, "Flash", false},
+constexpr Row kEvtClass[] = {{0, "Adapter", false}, {1, "VD", false},          {2, "HD", false},  {10, "Flash", false},
                              {12, "Misc", false},   {13, "Disk Array", false}, {15, "OEM", false}};
 constexpr Row kEvtSeverity[] = {{2, "Info", false}, {3, "Warning", false}, {6, "Critical", false}};
-constexpr Row kScheduleType[] = {{0, "Run Once", false}, {1, "Daily", false}, {2, "Weekly", false}, {3, "Monthly", false}};
+constexpr Row kScheduleType[] = {
+    {0, "Run Once", false}, {1, "Daily", false}, {2, "Weekly", false}, {3, "Monthly", false}};
 constexpr Row kError[] = {
     {0, "No error", false},
     {1, "Failed", false},
@@ -120,29 +122,33 @@ constexpr Row kError[] = {
     {188, "Raid allows one media patrol only", false},
     {189, "target spare disk is using", false},
 };
-constexpr Row kDeviceType[] = {{0x00, "DIRECT_ACCESS_BLOCK", false}, {0x01, "SEQ_ACCESS", false},
-                               {0x02, "PRINTER", false},             {0x03, "PROCESSOR", false},
-                               {0x04, "WRITE_ONCE", false},          {0x05, "CD_DVD", false},
-                               {0x07, "OPTICAL_MEMORY", false},      {0x08, "MEDIA_CHANGER", false},
-                               {0x0C, "STORAGE_ARRAY_CTRL", false}};
-constexpr Row kPDFeature[] = {{1, "NCQ", false},         {2, "TCQ", false},     {4, "1.5G", false},
-                              {8, "3G", false},          {16, "Write Cache", false}, {32, "48Bits", false},
-                              {64, "SMART", false},      {128, "6G", false},    {1024, "12G", false}};
-constexpr Row kRAID[] = {{0, "RAID 0", false},   {1, "RAID 1", false},  {16, "RAID 10", false}, {17, "RAID 1E", false},
-                         {5, "RAID 5", false},   {6, "RAID 6", false},  {80, "RAID 50", false}, {96, "RAID 60", false}};
-constexpr Row kStripeSize[] = {{16, "16 K", false},   {32, "32 K", false},   {64, "64 K", true},
-                               {128, "128 K", false}, {256, "256 K", false}, {512, "512 K", false},
+constexpr Row kDeviceType[] = {
+    {0x00, "DIRECT_ACCESS_BLOCK", false}, {0x01, "SEQ_ACCESS", false},    {0x02, "PRINTER", false},
+    {0x03, "PROCESSOR", false},           {0x04, "WRITE_ONCE", false},    {0x05, "CD_DVD", false},
+    {0x07, "OPTICAL_MEMORY", false},      {0x08, "MEDIA_CHANGER", false}, {0x0C, "STORAGE_ARRAY_CTRL", false}};
+constexpr Row kPDFeature[] = {{1, "NCQ", false},    {2, "TCQ", false},          {4, "1.5G", false},
+                              {8, "3G", false},     {16, "Write Cache", false}, {32, "48Bits", false},
+                              {64, "SMART", false}, {128, "6G", false},         {1024, "12G", false}};
+constexpr Row kRAID[] = {{0, "RAID 0", false}, {1, "RAID 1", false}, {16, "RAID 10", false}, {17, "RAID 1E", false},
+                         {5, "RAID 5", false}, {6, "RAID 6", false}, {80, "RAID 50", false}, {96, "RAID 60", false}};
+constexpr Row kStripeSize[] = {{16, "16 K", false},    {32, "32 K", false},   {64, "64 K", true},
+                               {128, "128 K", false},  {256, "256 K", false}, {512, "512 K", false},
                                {1024, "1024 K", false}};
-constexpr Row kOEMType[] = {{2, "RAID Status", false},  {3, "Drive Status", false},   {6, "Fan Status", false},
-                            {8, "User Request", false}, {9, "NXP Version", false},    {12, "Buzzer Status", false},
+constexpr Row kOEMType[] = {{2, "RAID Status", false},    {3, "Drive Status", false}, {6, "Fan Status", false},
+                            {8, "User Request", false},   {9, "NXP Version", false},  {12, "Buzzer Status", false},
                             {13, "Buzzer Ringing", false}};
-constexpr Row kOEMValue[] = {{0, "User Req Low Power", false}, {1, "User Req Buzz Off", false},
-                             {2, "User Req Identify", false},  {10, "User Req Alarm", false}};
+constexpr Row kOEMValue[] = {{0, "User Req Low Power", false},
+                             {1, "User Req Buzz Off", false},
+                             {2, "User Req Identify", false},
+                             {10, "User Req Alarm", false}};
 constexpr Row kAdapterLinkType[] = {{0, "TB", false}, {1, "USB", false}};
 constexpr Row kScheduleStatus[] = {{0, "notstart", false}, {2, "run", false}};
 constexpr Row kRoundingScheme[] = {{0, "none", false}, {1, "1G", false}, {2, "10G", false}};
 
-#define TABLE(name, rows, hex) {name, rows, std::size(rows), hex}
+#define TABLE(name, rows, hex)                                                                                         \
+    {                                                                                                                  \
+        name, rows, std::size(rows), hex                                                                               \
+    }
 constexpr Table kTables[] = {
     TABLE("VDCache", kVDCache, false),
     TABLE("PDCache", kPDCache, false),
@@ -206,7 +212,7 @@ std::string render(const Table& table)
     return xml;
 }
 
-}  // namespace
+} // namespace
 
 const std::vector<std::pair<std::string, std::string>>& all()
 {
@@ -219,4 +225,4 @@ const std::vector<std::pair<std::string, std::string>>& all()
     return tables;
 }
 
-}  // namespace RangeTables
+} // namespace RangeTables

@@ -14,4 +14,4 @@ extern const char* const kNotFound;
 /** Every table as (name, XML text), in registration order. Built once; lives until exit. */
 const std::vector<std::pair<std::string, std::string>>& all();
 
-}  // namespace RangeTables
+} // namespace RangeTables

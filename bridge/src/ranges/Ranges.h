@@ -12,5 +12,5 @@ public:
     const char* getData(const std::string& name) const;
 
 private:
-    std::map<std::string, const std::string*> m_tables;  // texts owned by RangeTables
+    std::map<std::string, const std::string*> m_tables; // texts owned by RangeTables
 };

@@ -2,4 +2,7 @@
 
 #include <tinyxml.h>
 
-void SingleField::addInNode(TiXmlElement* element) const { element->LinkEndChild(new TiXmlText(m_value)); }
+void SingleField::addInNode(TiXmlElement* element) const
+{
+    element->LinkEndChild(new TiXmlText(m_value));
+}

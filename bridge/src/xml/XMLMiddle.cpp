@@ -68,7 +68,7 @@ void readRecord(const TiXmlElement& element, StructMiddle& record)
         readField(*child, record);
 }
 
-}  // namespace
+} // namespace
 
 StructMiddle* XMLMiddle::addStruct(const std::string& name)
 {
