@@ -120,9 +120,9 @@ bool Log::isOn(int category) const
     return category >= 0 && category < 6 && m_flags[category];
 }
 
-void Log::startLine(int category, const std::string& tag)
+void Log::startLine(int category, const char* tag)
 {
-    if (!isOn(category) || m_fd < 0)
+    if (!isOn(category) || m_fd < 0 || !tag)
         return;
     try {
         if (ownsLine()) {

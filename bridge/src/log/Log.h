@@ -33,7 +33,8 @@ public:
 
     /** Starts a line of a switched-on category: prefix, local time, two spaces, tag and ":".
      *  Ends this thread's open line first; waits while another thread holds a line. */
-    void startLine(int category, const std::string& tag);
+    void startLine(int category, const char* tag);
+    void startLine(int category, const std::string& tag) { startLine(category, tag.c_str()); }
     /** Appends "(" + the formatted text + ")" to this thread's open line; the text is cut to
      *  1023 bytes. */
     void writeFormatInfo(const char* format, ...) __attribute__((format(printf, 2, 3)));
