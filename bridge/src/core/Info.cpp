@@ -1,0 +1,6 @@
+#include "core/Info.h"
+
+bool Info::noCheck() const
+{
+    return false;
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The dispatcher behind the eight exported functions: registries of info providers, commands
+// and conditions keyed by element name (exact bytes), the enumeration tables, the one answer
+// text, the selected adapter and the upload gate. One instance, the exported `management`,
+// constructed when the library is loaded; it starts libql_api then and stops it at exit.
+//
+// Not locked: callers enter the library from one thread at a time. The firmware upload worker
+// shares only the upload percentage with it.
+
+#include "core/CommandInterface.h"
+#include "core/ConditionInterface.h"
+#include "core/Info.h"
+#include "parsers/U8Parser.h"
+#include "ranges/Ranges.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+class Log;
+
+class Management {
+public:
+    static constexpr uint8_t kInvalidRequest = 6; // Error table "Invalid request"
+    static constexpr uint8_t kDeviceBusy = 181;   // Error table "Device is busy"
+    static constexpr size_t kMaxAdapters = 8;
+    static constexpr size_t kNxpRecordSize = 72; // _Adapter_OEM_Data
+    static constexpr size_t kEventSources = 6;
+    static constexpr size_t kSerialSize = 20; // _Adapter_Info Serial
+    static constexpr size_t kAnswerReserve = 64 * 1024;
+
+    Management();
+    ~Management();
+    Management(const Management&) = delete;
+    Management& operator=(const Management&) = delete;
+
+    /** The adapter index for every later call: decimal text, kept modulo 256. */
+    void select(const std::string& text);
+    /** One object of an info class; `*out` is set to the answer whenever the provider ran. */
+    bool getSingle(const std::string& infoClass, const std::string& id, const char** out);
+    void getArray(const std::string& infoClass, const char** out);
+    /** Runs a command request; the command's status, 6 for an invalid request, 181 while an
+     *  upload runs. */
+    uint8_t command(const std::string& request);
+    void condition(const std::string& request, const char** out);
+    const char* range(const std::string& name) const;
+    void getEvent(const char** out);
+    static const char* getVersion();
+
+    /** Files an entry under its getName(); false (and the entry dropped) when the name is
+     *  taken. The constructor files every registered class; tests file their own. */
+    bool addInfo(std::unique_ptr<Info> info);
+    bool addCommand(std::unique_ptr<CommandInterface> command);
+    bool addCondition(std::unique_ptr<ConditionInterface> condition);
+
+    uint8_t selectedAdapter() const { return m_selectedAdapter; }
+
+    /** The firmware upload's percentage: non-zero while an upload runs or its success has not
+     *  been reported; the gate refuses controller requests then. */
+    uint16_t uploadPercentage() const { return m_uploadPercentage.load(); }
+    void setUploadPercentage(uint16_t percentage) { m_uploadPercentage.store(percentage); }
+
+    /** Per adapter index, the enclosure version record kept by the adapter provider. */
+    std::array<std::array<uint8_t, kNxpRecordSize>, kMaxAdapters>& nxpVersionCache() { return m_nxpVersionCache; }
+    std::array<bool, kMaxAdapters>& nxpVersionValid() { return m_nxpVersionValid; }
+    /** Adapter serials whose events were seen, and the last sequence number passed on. */
+    std::array<std::array<uint8_t, kSerialSize>, kEventSources>& eventSources() { return m_eventSources; }
+    std::array<uint32_t, kEventSources>& eventLastSequence() { return m_eventLastSequence; }
+
+private:
+    bool uploadRunning(const char* tag);
+    void logLine(int category, const char* tag, const char* format, ...) __attribute__((format(printf, 4, 5)));
+
+    std::array<std::array<uint8_t, kNxpRecordSize>, kMaxAdapters> m_nxpVersionCache{};
+    std::array<bool, kMaxAdapters> m_nxpVersionValid{};
+    uint8_t m_selectedAdapter = 0;
+    U8Parser m_adapterParser;
+    Log* m_log = nullptr;
+    std::array<std::array<uint8_t, kSerialSize>, kEventSources> m_eventSources{};
+    std::array<uint32_t, kEventSources> m_eventLastSequence{};
+    std::atomic<uint16_t> m_uploadPercentage{0};
+    std::map<std::string, std::unique_ptr<Info>> m_infos;
+    std::map<std::string, std::unique_ptr<CommandInterface>> m_commands;
+    std::map<std::string, std::unique_ptr<ConditionInterface>> m_conditions;
+    Ranges m_ranges;
+    // Providers write into the scratch text, which is then copied into the answer: the answer
+    // keeps its buffer, so a caller's pointer from an earlier call shows the newest answer
+    // rather than freed memory (up to the reserved size).
+    std::string m_answer;
+    std::string m_scratch;
+    void publish(const char** out);
+};
+
+/** The dispatcher, exported under this name. */
+extern Management management;
+/** Exported text, created empty; the schedule store's path is fixed. C linkage keeps the
+ *  exported name plain (a std::string variable would otherwise carry an ABI tag). */
+extern "C" std::string g_db_path;
