@@ -168,7 +168,7 @@ TEST_F(BridgeExports, ControllerLibraryIsStartedWhenTheLibraryLoads)
 
 TEST_F(BridgeExports, NullArgumentsAreRefusedWithoutEffect)
 {
-    const char* out = kUntouched;
+    char* out = const_cast<char*>(kUntouched);
     EXPECT_EQ(sendCommand(nullptr), 6);
     EXPECT_FALSE(getSingleInfo(nullptr, "1", &out));
     EXPECT_FALSE(getSingleInfo("FakeInfo", nullptr, &out));
@@ -196,7 +196,7 @@ TEST_F(BridgeExports, UnregisteredAndNonXmlRequestsAreInvalid)
     for (const char* request : requests) {
         SCOPED_TRACE(request);
         EXPECT_EQ(sendCommand(request), 6);
-        const char* out = kUntouched;
+        char* out = const_cast<char*>(kUntouched);
         if (std::string(request) != "<FakeCond/>") {
             getCondition(request, &out);
             EXPECT_EQ(out, kUntouched);
@@ -204,7 +204,7 @@ TEST_F(BridgeExports, UnregisteredAndNonXmlRequestsAreInvalid)
     }
     EXPECT_TRUE(calls.empty());
 
-    const char* out = kUntouched;
+    char* out = const_cast<char*>(kUntouched);
     EXPECT_FALSE(getSingleInfo("Nope", "1", &out));
     EXPECT_FALSE(getSingleInfo("fakeinfo", "1", &out));
     getArrayInfo("Nope", &out);
@@ -222,7 +222,7 @@ TEST_F(BridgeExports, SelectedAdapterReachesEveryProvider)
         SCOPED_TRACE(row.text);
         selectAdapter(row.text);
         calls.clear();
-        const char* out = nullptr;
+        char* out = nullptr;
         EXPECT_TRUE(getSingleInfo("FakeInfo", "5", &out));
         getArrayInfo("FakeInfo", &out);
         EXPECT_EQ(calls, (std::vector<std::string>{"FakeInfo.getSingle(" + std::to_string(row.adapter) + ",5)",
@@ -232,20 +232,20 @@ TEST_F(BridgeExports, SelectedAdapterReachesEveryProvider)
 
 TEST_F(BridgeExports, AnswersShareOneText)
 {
-    const char* first = nullptr;
+    char* first = nullptr;
     ASSERT_TRUE(getSingleInfo("FakeInfo", "1", &first));
     EXPECT_STREQ(first, "<FakeInfo><ID>1</ID></FakeInfo>");
-    const char* second = nullptr;
+    char* second = nullptr;
     ASSERT_TRUE(getSingleInfo("FakeInfo", "2", &second));
     EXPECT_EQ(first, second);
     EXPECT_STREQ(first, "<FakeInfo><ID>2</ID></FakeInfo>"); // the first pointer shows the second answer
 
     // A provider that fails still hands out what it wrote.
-    const char* failed = nullptr;
+    char* failed = nullptr;
     EXPECT_FALSE(getSingleInfo("FakeInfo", "missing", &failed));
     EXPECT_STREQ(failed, "<FakeInfo><ID>missing</ID></FakeInfo>");
 
-    const char* list = nullptr;
+    char* list = nullptr;
     getArrayInfo("FakeInfo", &list);
     EXPECT_STREQ(list, "<FakeInfos />");
 
@@ -290,12 +290,12 @@ TEST_F(BridgeExports, CommandRunsItsStepsWithTheKeyField)
 
 TEST_F(BridgeExports, ConditionAnswersInTheSharedText)
 {
-    const char* out = kUntouched;
+    char* out = const_cast<char*>(kUntouched);
     getCondition("<FakeCond><ID>70004</ID></FakeCond>", &out);
     EXPECT_STREQ(out, "<FakeCond><Key>4468</Key></FakeCond>");
     EXPECT_EQ(calls,
               (std::vector<std::string>{"FakeCond.prepare(0)", "FakeCond.replacePara( ID=70004)", "FakeCond.run"}));
-    const char* single = nullptr;
+    char* single = nullptr;
     getSingleInfo("FakeInfo", "1", &single);
     EXPECT_EQ(out, single);
 }
@@ -312,7 +312,7 @@ TEST_F(BridgeExports, UploadGateRefusesControllerRequests)
         EXPECT_EQ(sendCommand("not xml"), 181);
         EXPECT_EQ(sendCommand(nullptr), 6);
 
-        const char* out = kUntouched;
+        char* out = const_cast<char*>(kUntouched);
         EXPECT_FALSE(getSingleInfo("FakeInfo", "1", &out));
         getArrayInfo("FakeInfo", &out);
         getArrayInfo("FakeProgress", &out);
@@ -324,7 +324,7 @@ TEST_F(BridgeExports, UploadGateRefusesControllerRequests)
         // Progress is still answered; tables, version and selection are never gated.
         EXPECT_TRUE(getSingleInfo("FakeProgress", "p", &out));
         EXPECT_STREQ(out, "<FakeProgress><ID>p</ID></FakeProgress>");
-        const char* range = nullptr;
+        char* range = nullptr;
         getRange("RAID", &range);
         ASSERT_NE(range, nullptr);
         EXPECT_EQ(std::string(range).rfind("<RAID>", 0), 0u);
@@ -343,7 +343,7 @@ TEST_F(BridgeExports, UploadGateRefusesControllerRequests)
 
 TEST_F(BridgeExports, EventPollIsRefusedDuringAnUploadAndForHighIndexes)
 {
-    const char* out = kUntouched;
+    char* out = const_cast<char*>(kUntouched);
     selectAdapter("9");
     getEvent(&out);
     EXPECT_EQ(out, kUntouched);
@@ -356,7 +356,7 @@ TEST_F(BridgeExports, EventPollIsRefusedDuringAnUploadAndForHighIndexes)
 TEST_F(BridgeExports, NoExceptionCrossesTheBoundary)
 {
     EXPECT_EQ(sendCommand("<FakeCmd><Throw>1</Throw></FakeCmd>"), 1);
-    const char* out = kUntouched;
+    char* out = const_cast<char*>(kUntouched);
     getCondition("<FakeCond><Throw>1</Throw></FakeCond>", &out);
     EXPECT_EQ(out, kUntouched);
     EXPECT_FALSE(getSingleInfo("FakeInfo", "throw", &out));

@@ -111,7 +111,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kExpected = 
 
 const char* range(const char* name)
 {
-    const char* out = nullptr;
+    char* out = nullptr;
     getRange(name, &out);
     return out;
 }

@@ -6,7 +6,8 @@
  * getSingleInfo, getArrayInfo, getCondition and getEvent is the library's one answer text: it
  * stays valid and unchanged until the next call of any of these four, and the caller neither
  * frees nor changes it. A function that refuses or finds nothing leaves `*out` as the caller
- * set it, so callers preset it to NULL. getRange and getBridgeVersion return texts that live as
+ * set it, so callers preset it to NULL. The pointee type is plain char* as callers declare it;
+ * the text must still be treated as read-only. getRange and getBridgeVersion return texts that live as
  * long as the library. */
 
 #ifndef __cplusplus
@@ -25,18 +26,18 @@ QLBRIDGE_EXPORT const char* getBridgeVersion(void);
 /** Selects the adapter index (decimal text, kept modulo 256) for every later call. */
 QLBRIDGE_EXPORT void selectAdapter(const char* index);
 /** One object of an info class ("Adapter", "PD", ...) as XML; false when refused or failed. */
-QLBRIDGE_EXPORT bool getSingleInfo(const char* infoClass, const char* id, const char** out);
+QLBRIDGE_EXPORT bool getSingleInfo(const char* infoClass, const char* id, char** out);
 /** Every object of an info class as an XML list. */
-QLBRIDGE_EXPORT void getArrayInfo(const char* infoClass, const char** out);
+QLBRIDGE_EXPORT void getArrayInfo(const char* infoClass, char** out);
 /** An enumeration table as XML, or "<NotFound/>" for an unknown name. */
-QLBRIDGE_EXPORT void getRange(const char* name, const char** out);
+QLBRIDGE_EXPORT void getRange(const char* name, char** out);
 /** Answers a condition request (an XML text named after the condition). */
-QLBRIDGE_EXPORT void getCondition(const char* request, const char** out);
+QLBRIDGE_EXPORT void getCondition(const char* request, char** out);
 /** Runs a command request (an XML text named after the command); the controller's status,
  *  6 for an invalid request, 181 while a firmware upload runs. */
 QLBRIDGE_EXPORT uint8_t sendCommand(const char* request);
 /** The selected adapter's events since the last poll, as the XML list "Events". */
-QLBRIDGE_EXPORT void getEvent(const char** out);
+QLBRIDGE_EXPORT void getEvent(char** out);
 
 #ifdef __cplusplus
 }

@@ -32,43 +32,43 @@ void selectAdapter(const char* index)
     }
 }
 
-bool getSingleInfo(const char* infoClass, const char* id, const char** out)
+bool getSingleInfo(const char* infoClass, const char* id, char** out)
 {
     if (!out || !infoClass || !id)
         return false;
     try {
-        return management.getSingle(infoClass, id, out);
+        return management.getSingle(infoClass, id, const_cast<const char**>(out));
     } catch (...) {
         return false;
     }
 }
 
-void getArrayInfo(const char* infoClass, const char** out)
+void getArrayInfo(const char* infoClass, char** out)
 {
     if (!out || !infoClass)
         return;
     try {
-        management.getArray(infoClass, out);
+        management.getArray(infoClass, const_cast<const char**>(out));
     } catch (...) {
     }
 }
 
-void getRange(const char* name, const char** out)
+void getRange(const char* name, char** out)
 {
     if (!out || !name)
         return;
     try {
-        *out = management.range(name);
+        *out = const_cast<char*>(management.range(name));
     } catch (...) {
     }
 }
 
-void getCondition(const char* request, const char** out)
+void getCondition(const char* request, char** out)
 {
     if (!out || !request)
         return;
     try {
-        management.condition(request, out);
+        management.condition(request, const_cast<const char**>(out));
     } catch (...) {
     }
 }
@@ -84,12 +84,12 @@ uint8_t sendCommand(const char* request)
     }
 }
 
-void getEvent(const char** out)
+void getEvent(char** out)
 {
     if (!out)
         return;
     try {
-        management.getEvent(out);
+        management.getEvent(const_cast<const char**>(out));
     } catch (...) {
     }
 }
