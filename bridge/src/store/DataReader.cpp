@@ -1,0 +1,294 @@
+#include "DataReader.h"
+
+#include "log/Log.h"
+#include "platform/Paths.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xpath.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const xmlChar* X(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
+const xmlChar* X(const std::string& text) { return X(text.c_str()); }
+
+bool exists(const std::string& path)
+{
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0;
+}
+
+std::string textOf(xmlNode* node)
+{
+    xmlChar* content = xmlNodeGetContent(node);
+    std::string text = content ? reinterpret_cast<const char*>(content) : "";
+    xmlFree(content);
+    return text;
+}
+
+// Replaces an element's content by the value as plain text: "&" and "<" are escaped on output
+// rather than read as markup.
+void setText(xmlNode* node, const std::string& value)
+{
+    xmlNodeSetContent(node, nullptr);
+    xmlNodeAddContent(node, X(value));
+}
+
+xmlDoc* emptyScheduleDocument()
+{
+    xmlDoc* doc = xmlNewDoc(X("1.0"));
+    xmlNode* root = xmlNewDocNode(doc, nullptr, X("root"), nullptr);
+    xmlDocSetRootElement(doc, root);
+    xmlNewChild(root, nullptr, X("BGASchedules"), nullptr);
+    return doc;
+}
+
+// Writes the document beside `path` and renames it over, keeping the old file's mode (a new
+// file is owner-only).
+bool saveAtomically(xmlDoc* doc, const std::string& path)
+{
+    xmlChar* text = nullptr;
+    int size = 0;
+    xmlDocDumpMemoryEnc(doc, &text, &size, nullptr);
+    if (!text)
+        return false;
+    mode_t mode = 0600;
+    struct stat old {};
+    if (stat(path.c_str(), &old) == 0)
+        mode = old.st_mode & 07777;
+    std::string temp = path + ".XXXXXX";
+    std::vector<char> name(temp.begin(), temp.end());
+    name.push_back('\0');
+    const int fd = mkstemp(name.data());
+    bool ok = fd != -1;
+    if (ok) {
+        const char* data = reinterpret_cast<const char*>(text);
+        size_t left = static_cast<size_t>(size);
+        while (ok && left > 0) {
+            const ssize_t written = write(fd, data, left);
+            if (written < 0 && errno == EINTR)
+                continue;
+            ok = written > 0;
+            data += ok ? written : 0;
+            left -= ok ? static_cast<size_t>(written) : 0;
+        }
+        ok = ok && fchmod(fd, mode) == 0 && fsync(fd) == 0;
+        ok = close(fd) == 0 && ok;
+        ok = ok && rename(name.data(), path.c_str()) == 0;
+        if (!ok)
+            unlink(name.data());
+    }
+    xmlFree(text);
+    return ok;
+}
+
+xmlXPathObject* evaluate(xmlDoc* doc, const std::string& expression, xmlXPathContext** context)
+{
+    *context = xmlXPathNewContext(doc);
+    if (!*context) {
+        Log::getLog().writeFormatInfo("xml path context error");
+        return nullptr;
+    }
+    xmlXPathObject* result = xmlXPathEvalExpression(X(expression), *context);
+    if (!result)
+        Log::getLog().writeFormatInfo("xml path parse error");
+    return result;
+}
+
+void release(xmlXPathObject* result, xmlXPathContext* context)
+{
+    if (result)
+        xmlXPathFreeObject(result);
+    if (context)
+        xmlXPathFreeContext(context);
+}
+
+}  // namespace
+
+DataReader::DataReader(const std::string& path, int) : m_path(path), m_lock(path + ".lock")
+{
+    m_storageType = STORAGE_TYPE_XML;
+    initFile();
+}
+
+DataReader::~DataReader() { closeLink(); }
+
+void DataReader::initFile()
+{
+    if (exists(m_path))
+        return;
+    const size_t slash = m_path.rfind('/');
+    if (slash != std::string::npos && slash > 0)
+        platform::Paths::makeDirs(m_path.substr(0, slash));
+    const int fd = open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd == -1)
+        return;
+    close(fd);
+    xmlDoc* doc = emptyScheduleDocument();
+    if (!saveAtomically(doc, m_path))
+        unlink(m_path.c_str());
+    xmlFreeDoc(doc);
+}
+
+void DataReader::openLink()
+{
+    m_lock.lock();
+    // A store that vanished is recreated with its empty table, so appends find it again.
+    if (!exists(m_path))
+        initFile();
+    if (!exists(m_path)) {
+        m_doc = xmlNewDoc(X("1.0"));
+        return;
+    }
+    // No network access and no error chatter for a damaged file: it simply loads nothing.
+    m_doc = xmlReadFile(m_path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+}
+
+void DataReader::closeLink()
+{
+    if (m_doc) {
+        xmlFreeDoc(m_doc);
+        m_doc = nullptr;
+    }
+    m_lock.unlock();
+}
+
+bool DataReader::saveLink()
+{
+    return m_doc && saveAtomically(m_doc, m_path);
+}
+
+DataTable* DataReader::getTable(const std::string& tablePath, const std::set<std::string>& keyColumns)
+{
+    auto* table = new DataTable(this, tablePath);
+    openLink();
+    Log& log = Log::getLog();
+    log.startLine(Log::util, "DataReader::getTable");
+    log.writeFormatInfo("table Name : %s\n", tablePath.c_str());
+    if (m_doc && m_storageType == STORAGE_TYPE_XML && tablePath.size() < 1023) {
+        xmlXPathContext* context = nullptr;
+        xmlXPathObject* found = evaluate(m_doc, "/" + tablePath, &context);
+        if (found && found->nodesetval && found->nodesetval->nodeNr > 0) {
+            log.writeFormatInfo("node num found : %d\n", found->nodesetval->nodeNr);
+            for (int i = 0; i < found->nodesetval->nodeNr; ++i) {
+                xmlNode* tableNode = found->nodesetval->nodeTab[i];
+                if (tableNode->type != XML_ELEMENT_NODE)
+                    continue;
+                log.writeFormatInfo("node loop : %d\n", i);
+                for (xmlNode* rowNode = tableNode->children; rowNode; rowNode = rowNode->next) {
+                    if (!rowNode->children)
+                        continue;
+                    DataKey key;
+                    auto* row = new DataRow(table);
+                    for (xmlNode* column = rowNode->children; column; column = column->next) {
+                        if (column->type != XML_ELEMENT_NODE || !column->children)
+                            continue;
+                        const std::string name = reinterpret_cast<const char*>(column->name);
+                        const std::string value = textOf(column);
+                        if (keyColumns.count(name))
+                            key.setValue(name, value);
+                        row->setValue(name, value);
+                    }
+                    table->addRow(key, row);
+                }
+            }
+        }
+        release(found, context);
+    }
+    closeLink();
+    log.writeFormatInfo("table row count : %d\n", table->getRowCount());
+    log.endLine();
+    return table;
+}
+
+bool DataReader::updateData(DataTable* table, const DataKey* key, DataRow* row)
+{
+    if (!table || !key || !row || !row->isChanged() || key->getItemNameList().empty())
+        return false;
+    openLink();
+    const std::string keyName = *key->getItemNameList().begin();
+    const std::string keyValue = key->getValueByName(keyName);
+    if (m_doc && keyName.size() < 1022) {
+        xmlXPathContext* context = nullptr;
+        xmlXPathObject* found = evaluate(m_doc, "//" + keyName, &context);
+        if (found && found->nodesetval) {
+            for (int i = 0; i < found->nodesetval->nodeNr; ++i) {
+                xmlNode* node = found->nodesetval->nodeTab[i];
+                if (node->type != XML_ELEMENT_NODE || textOf(node) != keyValue)
+                    continue;
+                for (xmlNode* column = node->parent ? node->parent->children : nullptr; column; column = column->next) {
+                    if (column->type != XML_ELEMENT_NODE)
+                        continue;
+                    const std::string name = reinterpret_cast<const char*>(column->name);
+                    if (row->getUpdateItemNameList().count(name))
+                        setText(column, row->getValueByName(name));
+                }
+                break;
+            }
+        }
+        release(found, context);
+    }
+    const bool saved = saveLink();
+    closeLink();
+    return saved;
+}
+
+bool DataReader::addNode(const std::string& tableElement, const std::string& rowElement, DataRow* row)
+{
+    if (!row)
+        return false;
+    openLink();
+    bool appended = false;
+    xmlNode* root = m_doc ? xmlDocGetRootElement(m_doc) : nullptr;
+    for (xmlNode* child = root ? root->children : nullptr; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE || tableElement != reinterpret_cast<const char*>(child->name))
+            continue;
+        xmlNode* rowNode = xmlNewChild(child, nullptr, X(rowElement), nullptr);
+        for (const std::string& name : row->getUpdateItemNameList())
+            xmlNewTextChild(rowNode, nullptr, X(name), X(row->getValueByName(name)));
+        appended = true;
+        break;
+    }
+    const bool saved = appended && saveLink();
+    closeLink();
+    return saved;
+}
+
+bool DataReader::deleteNode(const std::string& rowElement, const std::string& keyColumn, const DataKey& key)
+{
+    openLink();
+    bool deleted = false;
+    const std::string keyValue = key.getValueByName(keyColumn);
+    if (m_doc && rowElement.size() < 1022) {
+        xmlXPathContext* context = nullptr;
+        xmlXPathObject* found = evaluate(m_doc, "//" + rowElement, &context);
+        if (found && found->nodesetval) {
+            for (int i = 0; i < found->nodesetval->nodeNr && !deleted; ++i) {
+                xmlNode* node = found->nodesetval->nodeTab[i];
+                if (node->type != XML_ELEMENT_NODE)
+                    continue;
+                for (xmlNode* child = node->children; child; child = child->next) {
+                    if (child->type == XML_ELEMENT_NODE && keyColumn == reinterpret_cast<const char*>(child->name) &&
+                        textOf(child) == keyValue) {
+                        xmlUnlinkNode(node);
+                        xmlFreeNode(node);
+                        deleted = true;
+                        break;
+                    }
+                }
+            }
+        }
+        release(found, context);
+    }
+    const bool saved = deleted && saveLink();
+    closeLink();
+    return saved;
+}
