@@ -49,6 +49,22 @@ void RunLoopSource::signal()
 
 bool RunLoopSource::isPending() const { return state_->pending; }
 
+void RunLoopSource::invalidate()
+{
+    std::vector<std::weak_ptr<RunLoop::Core>> loops;
+    {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        loops.swap(state_->loops);
+    }
+    for (auto& weak : loops) {
+        if (auto core = weak.lock()) {
+            std::lock_guard<std::mutex> lock(core->mutex);
+            auto& list = core->sources;
+            list.erase(std::remove(list.begin(), list.end(), state_), list.end());
+        }
+    }
+}
+
 RunLoop::RunLoop() : core_(std::make_shared<Core>()) {}
 RunLoop::~RunLoop() = default;
 

@@ -22,6 +22,8 @@ public:
     /** Marks the source pending and wakes every run loop it is added to. */
     void signal();
     bool isPending() const;
+    /** Takes the source out of every run loop it was added to (from any thread). */
+    void invalidate();
 
     struct State;
     const std::shared_ptr<State>& state() const { return state_; }
