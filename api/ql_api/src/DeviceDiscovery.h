@@ -22,7 +22,4 @@ void DriverDetect(Scanner* scanner, platform::RegistryEntryId service);
 void CDROMDetect(Scanner* scanner, platform::RegistryEntryId service);
 
 /** The notification port of the CD-ROM search, served by the scanner's creating thread. */
-namespace platform {
-class NotificationPort;
-}
 extern platform::NotificationPort* gNotifyPort;
