@@ -58,11 +58,15 @@ protected:
 
 TEST_F(DiscoveryTest, InitializeFindsAdaptersInDiscoveryOrder)
 {
-    // Plugged in another order: ATAPI devices come first, then driver devices, then CD-ROMs.
-    machine.plug(QuilletTransport::MailboxCdrom, "CDROM-1");
-    machine.plug(QuilletTransport::Driver, "DRIVER-1");
-    machine.plug(QuilletTransport::MailboxAtapi, "ATAPI-1");
-    machine.plug(QuilletTransport::DriverDext, "DEXT-1");
+    // Described in another order: ATAPI devices come first, then driver devices, then CD-ROMs.
+    std::string error;
+    ASSERT_TRUE(machine.world().loadScenarioText(R"({"devices": [
+        {"kind": "quillet-enclosure", "transport": "mailbox-cdrom", "serial": "CDROM-1", "vendor": "KELVOR"},
+        {"kind": "quillet-enclosure", "transport": "driver", "serial": "DRIVER-1"},
+        {"kind": "quillet-enclosure", "transport": "mailbox-atapi", "serial": "ATAPI-1"},
+        {"kind": "quillet-enclosure", "transport": "driver-dext", "serial": "DEXT-1"}]})",
+                                                 &error))
+        << error;
     ASSERT_EQ(QL_API_Initialize(), 0);
     EXPECT_EQ(QL_Adapter_GetCount(), 4);
     EXPECT_EQ(adapterSerials(), (std::vector<std::string> {"ATAPI-1", "DRIVER-1", "DEXT-1", "CDROM-1"}));
