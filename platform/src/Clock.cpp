@@ -42,7 +42,7 @@ Clock::WallTime RealClock::now() const { return std::chrono::system_clock::now()
 Clock::SteadyTime RealClock::steadyNow() const { return std::chrono::steady_clock::now(); }
 void RealClock::sleepFor(Duration duration) { std::this_thread::sleep_for(duration); }
 
-bool RealClock::waitOn(std::condition_variable& condition, std::unique_lock<std::mutex>& lock, Duration duration,
+bool Clock::waitOn(std::condition_variable& condition, std::unique_lock<std::mutex>& lock, Duration duration,
                        const std::function<bool()>& ready)
 {
     return condition.wait_for(lock, duration, ready);

@@ -1,3 +1,4 @@
+#include "ManualClockScope.h"
 #include "SimulatedMachine.h"
 #include "platform/Registry.h"
 #include "platform/RunLoop.h"
@@ -240,6 +241,15 @@ TEST(RunLoopTest, PerformsSignalledSourcesInSlices)
     EXPECT_EQ(loop.runFor(std::chrono::seconds(30)), RunLoop::Result::Stopped);
     EXPECT_EQ(loop.runFor(std::chrono::milliseconds(0)), RunLoop::Result::TimedOut);
     EXPECT_EQ(performed, 2);
+
+    // Under a manual clock a slice with nothing to do ends without advancing time or sleeping.
+    {
+        tw::test::ManualClockScope time;
+        const auto before = time.clock().steadyNow();
+        EXPECT_EQ(loop.runFor(std::chrono::seconds(5)), RunLoop::Result::TimedOut);
+        EXPECT_EQ(time.clock().steadyNow(), before);
+        EXPECT_TRUE(time.clock().sleeps().empty());
+    }
 
     source->invalidate();
     EXPECT_FALSE(loop.containsSource(source));

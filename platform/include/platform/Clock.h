@@ -27,9 +27,10 @@ public:
     /** Blocks the calling thread for the duration (a manual clock only advances). */
     virtual void sleepFor(Duration duration) = 0;
     /** Waits on `condition` (with `lock` held) until `ready` answers true or the duration
-     *  ends; returns ready(). Used by loops that wait for work from other threads. */
+     *  ends; returns ready(). Used by loops that wait for work from other threads. The
+     *  default waits for real. */
     virtual bool waitOn(std::condition_variable& condition, std::unique_lock<std::mutex>& lock, Duration duration,
-                        const std::function<bool()>& ready) = 0;
+                        const std::function<bool()>& ready);
 
     /** The clock in force. The first call installs a real clock, or a manual one when
      *  TARNWELL_CLOCK=manual is set, so load-time code already sees the right clock. */
@@ -46,8 +47,6 @@ public:
     WallTime now() const override;
     SteadyTime steadyNow() const override;
     void sleepFor(Duration duration) override;
-    bool waitOn(std::condition_variable& condition, std::unique_lock<std::mutex>& lock, Duration duration,
-                const std::function<bool()>& ready) override;
 };
 
 /** A clock that stands still until advanced; a sleep advances it by the slept time at once
