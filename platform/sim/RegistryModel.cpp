@@ -168,7 +168,7 @@ RegistryModel::~RegistryModel() = default;
 
 RegistryEntryId RegistryModel::root() const { return d->rootId; }
 
-RegistryEntryId RegistryModel::add(RegistryEntryId parent, RegistryEntrySpec spec)
+RegistryEntryId RegistryModel::add(RegistryEntryId parent, RegistryEntryDescription description)
 {
     std::vector<std::pair<std::shared_ptr<NotificationQueue>, std::function<void()>>> posts;
     // Iterators met while the lock is held end (if their owner dropped them meanwhile) only
@@ -184,10 +184,10 @@ RegistryEntryId RegistryModel::add(RegistryEntryId parent, RegistryEntrySpec spe
             return kNoRegistryEntry;
         Entry entry;
         entry.id = id = d->nextId++;
-        entry.className = std::move(spec.className);
-        entry.superclasses = std::move(spec.superclasses);
-        entry.name = spec.name.empty() ? entry.className : std::move(spec.name);
-        entry.properties = std::move(spec.properties);
+        entry.className = std::move(description.className);
+        entry.superclasses = std::move(description.superclasses);
+        entry.name = description.name.empty() ? entry.className : std::move(description.name);
+        entry.properties = std::move(description.properties);
         entry.parent = parent;
         parentEntry->children.push_back(id);
         const Entry& added = d->entries.emplace(id, std::move(entry)).first->second;

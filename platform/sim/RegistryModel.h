@@ -13,7 +13,7 @@
 
 namespace platform::sim {
 
-struct RegistryEntrySpec {
+struct RegistryEntryDescription {
     std::string className;
     std::vector<std::string> superclasses;  // classes the entry also conforms to
     std::string name;                       // registry name; the class name when empty
@@ -31,7 +31,7 @@ public:
     RegistryEntryId root() const;
     /** Attaches a new entry under `parent` (the root when 0) and raises first-match
      *  notifications. Returns 0 when the parent is not attached. */
-    RegistryEntryId add(RegistryEntryId parent, RegistryEntrySpec spec);
+    RegistryEntryId add(RegistryEntryId parent, RegistryEntryDescription description);
     /** Detaches the entry and its subtree, raising terminated notifications. Entries still
      *  referenced stay readable until their last reference is given back. */
     void remove(RegistryEntryId entry);

@@ -8,14 +8,14 @@
 #include <thread>
 
 using namespace platform;
-using platform::sim::RegistryEntrySpec;
+using platform::sim::RegistryEntryDescription;
 
 namespace {
 
-RegistryEntrySpec spec(std::string className, PropertyDictionary properties = {}, std::string name = {},
+RegistryEntryDescription description(std::string className, PropertyDictionary properties = {}, std::string name = {},
                        std::vector<std::string> superclasses = {})
 {
-    RegistryEntrySpec s;
+    RegistryEntryDescription s;
     s.className = std::move(className);
     s.name = std::move(name);
     s.properties = std::move(properties);
@@ -66,13 +66,13 @@ TEST(PropertyValueTest, TypesAndEquality)
 
 TEST_F(RegistryTest, MatchesByClassPropertiesAndName)
 {
-    const RegistryEntryId bridge = model.add(0, spec("IOUSBHostDevice", {{"USB Product Name", "Hexvane USB3.1"}}));
+    const RegistryEntryId bridge = model.add(0, description("IOUSBHostDevice", {{"USB Product Name", "Hexvane USB3.1"}}));
     const RegistryEntryId atapi = model.add(
-        bridge, spec("IOSCSIPeripheralDeviceNub",
+        bridge, description("IOSCSIPeripheralDeviceNub",
                      {{"SCSITaskDeviceCategory", "SCSITaskUserClientDevice"}, {"Peripheral Device Type", PropertyValue::number(3, 8)}},
                      "", {"IOService"}));
     const RegistryEntryId driver = model.add(
-        0, spec("IOSCSIPeripheralDeviceNub",
+        0, description("IOSCSIPeripheralDeviceNub",
                 {{"SCSITaskDeviceCategory", "SCSITaskUserClientDevice"}, {"Peripheral Device Type", PropertyValue::number(12)}},
                 "qlumi-device"));
 
@@ -106,8 +106,8 @@ TEST_F(RegistryTest, MatchesByClassPropertiesAndName)
 
 TEST_F(RegistryTest, ReferencesAreCountedAndGivenBack)
 {
-    const RegistryEntryId parent = model.add(0, spec("IOPCIDevice", {}, "pci1d7a,6320"));
-    const RegistryEntryId child = model.add(parent, spec("Nub", {{"k", "v"}}));
+    const RegistryEntryId parent = model.add(0, description("IOPCIDevice", {}, "pci1d7a,6320"));
+    const RegistryEntryId child = model.add(parent, description("Nub", {{"k", "v"}}));
     {
         ServiceIterator iterator;
         ASSERT_EQ(Registry::getMatchingServices(Matching::byClass("Nub"), &iterator), ret::kSuccess);
@@ -158,8 +158,8 @@ TEST_F(RegistryTest, ReferencesAreCountedAndGivenBack)
 TEST_F(RegistryTest, FirstMatchNotificationsArriveOnTheRunLoop)
 {
     const Matching authoring = Matching::byProperties({{"SCSITaskDeviceCategory", "SCSITaskAuthoringDevice"}});
-    const RegistryEntryId present = model.add(0, spec("Dev", {{"SCSITaskDeviceCategory", "SCSITaskAuthoringDevice"}}));
-    model.add(0, spec("Dev", {{"SCSITaskDeviceCategory", "SCSITaskUserClientDevice"}}));
+    const RegistryEntryId present = model.add(0, description("Dev", {{"SCSITaskDeviceCategory", "SCSITaskAuthoringDevice"}}));
+    model.add(0, description("Dev", {{"SCSITaskDeviceCategory", "SCSITaskUserClientDevice"}}));
 
     auto port = NotificationPort::create();
     RunLoop& loop = RunLoop::current();
@@ -178,13 +178,13 @@ TEST_F(RegistryTest, FirstMatchNotificationsArriveOnTheRunLoop)
     EXPECT_EQ(initial, std::vector<RegistryEntryId> {present});  // those present, for the caller to drain
     releaseAll(initial);
 
-    const RegistryEntryId later = model.add(0, spec("Dev", {{"SCSITaskDeviceCategory", "SCSITaskAuthoringDevice"}}));
+    const RegistryEntryId later = model.add(0, description("Dev", {{"SCSITaskDeviceCategory", "SCSITaskAuthoringDevice"}}));
     EXPECT_TRUE(arrived.empty());  // delivered only when the run loop runs
     EXPECT_EQ(loop.runFor(std::chrono::milliseconds(0)), RunLoop::Result::TimedOut);
     EXPECT_EQ(arrived, std::vector<RegistryEntryId> {later});
 
     iterator.release();  // ends the notification
-    model.add(0, spec("Dev", {{"SCSITaskDeviceCategory", "SCSITaskAuthoringDevice"}}));
+    model.add(0, description("Dev", {{"SCSITaskDeviceCategory", "SCSITaskAuthoringDevice"}}));
     loop.runFor(std::chrono::milliseconds(0));
     EXPECT_EQ(arrived.size(), 1u);
     loop.removeSource(port->runLoopSource());
@@ -193,8 +193,8 @@ TEST_F(RegistryTest, FirstMatchNotificationsArriveOnTheRunLoop)
 
 TEST_F(RegistryTest, TerminatedNotificationsFollowRemoval)
 {
-    const RegistryEntryId top = model.add(0, spec("IOUSBHostDevice"));
-    const RegistryEntryId device = model.add(top, spec("Dev", {{"kind", "x"}}));
+    const RegistryEntryId top = model.add(0, description("IOUSBHostDevice"));
+    const RegistryEntryId device = model.add(top, description("Dev", {{"kind", "x"}}));
     auto port = NotificationPort::create();
     RunLoop& loop = RunLoop::current();
     loop.addSource(port->runLoopSource());

@@ -37,9 +37,9 @@ class ScsiTaskTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        sim::RegistryEntrySpec spec;
-        spec.className = "IOSCSIPeripheralDeviceNub";
-        service = machine.world().registry().add(0, spec);
+        sim::RegistryEntryDescription description;
+        description.className = "IOSCSIPeripheralDeviceNub";
+        service = machine.world().registry().add(0, description);
         machine.world().scsi().attach(service, std::make_shared<EchoTarget>());
     }
     sim::ScsiBus& bus() { return machine.world().scsi(); }

@@ -396,9 +396,9 @@ public:
 
 TEST_F(TransportTest, WriteReadMailboxCutsPagesToOneBlock)
 {
-    RegistryEntrySpec spec;
-    spec.className = "IOSCSIPeripheralDeviceNub";
-    const RegistryEntryId service = machine.world().registry().add(0, spec);
+    RegistryEntryDescription description;
+    description.className = "IOSCSIPeripheralDeviceNub";
+    const RegistryEntryId service = machine.world().registry().add(0, description);
     auto bridge = std::make_shared<WriteReadBridge>();
     machine.world().scsi().attach(service, bridge);
     Handle handle(SCSIFileHandleClass(service, ql::handle_kind::kAtapi));

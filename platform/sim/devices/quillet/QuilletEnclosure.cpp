@@ -184,12 +184,12 @@ void QuilletEnclosure::buildRegistry()
     const QuilletAdapterIdentity& adapter = config_.adapter;
     auto add = [&](RegistryEntryId parent, std::string className, std::vector<std::string> superclasses,
                    std::string name, PropertyDictionary properties) {
-        RegistryEntrySpec spec;
-        spec.className = std::move(className);
-        spec.superclasses = std::move(superclasses);
-        spec.name = std::move(name);
-        spec.properties = std::move(properties);
-        const RegistryEntryId id = registry.add(parent, std::move(spec));
+        RegistryEntryDescription description;
+        description.className = std::move(className);
+        description.superclasses = std::move(superclasses);
+        description.name = std::move(name);
+        description.properties = std::move(properties);
+        const RegistryEntryId id = registry.add(parent, std::move(description));
         entries_.push_back(id);
         return id;
     };
