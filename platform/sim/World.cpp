@@ -1,5 +1,7 @@
 #include "World.h"
 
+#include "devices/BuiltinDevices.h"
+
 #include <json/reader.h>
 
 #include <cstdio>
@@ -13,15 +15,15 @@ namespace platform::sim {
 namespace {
 constexpr std::streamsize kMaxScenarioBytes = 1 << 20;
 
-struct Registry {
+struct KindRegistry {
     std::mutex mutex;
     std::map<std::string, World::DeviceLoader> loaders;
     std::map<std::string, World::ResetHook> resetHooks;
 };
 
-Registry& registry()
+KindRegistry& kinds()
 {
-    static Registry instance;
+    static KindRegistry instance;
     return instance;
 }
 
@@ -35,20 +37,30 @@ void setError(std::string* error, const std::string& text)
 World& World::instance()
 {
     // Built on first use, possibly before main (the libraries start at load time), and kept
-    // for the life of the process.
+    // for the life of the process. The device kinds are known before a scenario is read.
     static World* world = [] {
-        auto* created = new World();
-        if (const char* path = std::getenv("TARNWELL_MACHINE"); path && *path) {
-            std::string error;
-            if (!created->loadScenarioFile(path, &error))
-                std::fprintf(stderr, "tarnwell: machine file %s not used: %s\n", path, error.c_str());
-        }
-        return created;
+        registerBuiltinDeviceKinds();
+        return new World();
     }();
+    // Reading the scenario attaches devices, which reach the world themselves: the thread
+    // that reads it sees the machine at once, other threads wait until it is complete.
+    static std::once_flag loaded;
+    thread_local bool loadingHere = false;
+    if (!loadingHere) {
+        std::call_once(loaded, [] {
+            loadingHere = true;
+            if (const char* path = std::getenv("TARNWELL_MACHINE"); path && *path) {
+                std::string error;
+                if (!world->loadScenarioFile(path, &error))
+                    std::fprintf(stderr, "tarnwell: machine file %s not used: %s\n", path, error.c_str());
+            }
+            loadingHere = false;
+        });
+    }
     return *world;
 }
 
-World::World() = default;
+World::World() : registry_(std::make_unique<RegistryModel>()), scsi_(std::make_unique<ScsiBus>()) {}
 
 void World::reset()
 {
@@ -63,11 +75,15 @@ void World::resetLocked()
     scenarioPath_.clear();
     std::map<std::string, ResetHook> hooks;
     {
-        std::lock_guard<std::mutex> regLock(registry().mutex);
-        hooks = registry().resetHooks;
+        std::lock_guard<std::mutex> regLock(kinds().mutex);
+        hooks = kinds().resetHooks;
     }
     for (auto& [name, hook] : hooks)
         hook(*this);
+    // Whatever a device family left behind goes with the machine.
+    scsi_->clear();
+    registry_->clear();
+    sysctls_.clear();
 }
 
 bool World::loadScenarioFile(const std::string& path, std::string* error)
@@ -153,9 +169,9 @@ bool World::applyScenario(const Json::Value& root, std::string* error)
         const std::string kind = entry.isObject() ? entry["kind"].asString() : std::string();
         DeviceLoader loader;
         {
-            std::lock_guard<std::mutex> regLock(registry().mutex);
-            auto it = registry().loaders.find(kind);
-            if (it != registry().loaders.end())
+            std::lock_guard<std::mutex> regLock(kinds().mutex);
+            auto it = kinds().loaders.find(kind);
+            if (it != kinds().loaders.end())
                 loader = it->second;
         }
         if (!loader) {
@@ -201,16 +217,39 @@ void World::setDriver(const DriverState& driver)
     driver_ = driver;
 }
 
+void World::setSysctl(const std::string& name, SysctlValue value)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    sysctls_[name] = std::move(value);
+}
+
+void World::removeSysctl(const std::string& name)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    sysctls_.erase(name);
+}
+
+std::optional<SysctlValue> World::sysctl(const std::string& name) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (name == "kern.osrelease")
+        return SysctlValue::string(os_.darwinRelease);
+    auto it = sysctls_.find(name);
+    if (it == sysctls_.end())
+        return std::nullopt;
+    return it->second;
+}
+
 void World::registerDeviceKind(const std::string& kind, DeviceLoader loader)
 {
-    std::lock_guard<std::mutex> lock(registry().mutex);
-    registry().loaders[kind] = std::move(loader);
+    std::lock_guard<std::mutex> lock(kinds().mutex);
+    kinds().loaders[kind] = std::move(loader);
 }
 
 void World::registerResetHook(const std::string& name, ResetHook hook)
 {
-    std::lock_guard<std::mutex> lock(registry().mutex);
-    registry().resetHooks[name] = std::move(hook);
+    std::lock_guard<std::mutex> lock(kinds().mutex);
+    kinds().resetHooks[name] = std::move(hook);
 }
 
 }  // namespace platform::sim

@@ -7,11 +7,17 @@
 // This header is the test-control side of the machine. Code of the system includes only
 // platform/ headers; tests and the simulated devices include this one.
 
+#include "RegistryModel.h"
+#include "ScsiBus.h"
+
 #include <json/value.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace platform::sim {
@@ -25,6 +31,18 @@ struct DriverState {
     bool dextEnabled = true;
     std::string dextVersion = "1.11.20";
     bool kextLoaded = false;
+};
+
+/** A kernel value as Sysctl reads it. */
+struct SysctlValue {
+    enum class Type { Int32, Int64, String };
+    Type type = Type::Int32;
+    int64_t number = 0;
+    std::string text;
+
+    static SysctlValue int32(int32_t value) { return {Type::Int32, value, {}}; }
+    static SysctlValue int64(int64_t value) { return {Type::Int64, value, {}}; }
+    static SysctlValue string(std::string value) { return {Type::String, 0, std::move(value)}; }
 };
 
 class World {
@@ -53,6 +71,16 @@ public:
     static void registerDeviceKind(const std::string& kind, DeviceLoader loader);
     static void registerResetHook(const std::string& name, ResetHook hook);
 
+    /** The registry tree of the machine's services. */
+    RegistryModel& registry() { return *registry_; }
+    /** SCSI pass-through: targets by service, failure scripts, the command log. */
+    ScsiBus& scsi() { return *scsi_; }
+
+    /** Kernel values ("kern.osrelease" follows os()). */
+    void setSysctl(const std::string& name, SysctlValue value);
+    void removeSysctl(const std::string& name);
+    std::optional<SysctlValue> sysctl(const std::string& name) const;
+
     /** The world's lock, for device models that keep state with it. Re-entrant. */
     std::recursive_mutex& mutex() const { return mutex_; }
 
@@ -65,6 +93,9 @@ private:
     OsState os_;
     DriverState driver_;
     std::string scenarioPath_;
+    std::unique_ptr<RegistryModel> registry_;
+    std::unique_ptr<ScsiBus> scsi_;
+    std::map<std::string, SysctlValue> sysctls_;
 };
 
 }  // namespace platform::sim

@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -41,6 +42,12 @@ Clock::WallTime RealClock::now() const { return std::chrono::system_clock::now()
 Clock::SteadyTime RealClock::steadyNow() const { return std::chrono::steady_clock::now(); }
 void RealClock::sleepFor(Duration duration) { std::this_thread::sleep_for(duration); }
 
+bool Clock::waitOn(std::condition_variable& condition, std::unique_lock<std::mutex>& lock, Duration duration,
+                       const std::function<bool()>& ready)
+{
+    return condition.wait_for(lock, duration, ready);
+}
+
 ManualClock::ManualClock(WallTime start) : wall_(start), steady_(SteadyTime(std::chrono::hours(1))) {}
 
 Clock::WallTime ManualClock::now() const
@@ -61,6 +68,15 @@ void ManualClock::sleepFor(Duration duration)
     sleeps_.push_back(duration);
     wall_ += duration;
     steady_ += duration;
+}
+
+bool ManualClock::waitOn(std::condition_variable& condition, std::unique_lock<std::mutex>& lock, Duration duration,
+                         const std::function<bool()>& ready)
+{
+    const Duration pause = std::min<Duration>(duration, std::chrono::milliseconds(1));
+    if (pause <= Duration::zero())
+        return ready();
+    return condition.wait_for(lock, pause, ready);
 }
 
 void ManualClock::advance(Duration duration)

@@ -1,6 +1,9 @@
 #include "DeviceHandleManagement.h"
 
+#include "DeviceDiscovery.h"
 #include "QlLock.h"
+#include "platform/Registry.h"
+#include "platform/RunLoop.h"
 
 #include <cstdlib>
 
@@ -62,6 +65,11 @@ void scannerDestructor(Scanner** holder)
 {
     if (!holder || !*holder)
         return;
+    if (gNotifyPort) {
+        gNotifyPort->runLoopSource()->invalidate();
+        delete gNotifyPort;
+        gNotifyPort = nullptr;
+    }
     std::free(*holder);
     *holder = nullptr;
 }
@@ -96,6 +104,13 @@ Scanner* ScannerClass(DeviceHandleManagement* owner)
     self->owner = owner;
     self->scan = MacScanner_scan;
     self->destructor = scannerDestructor;
+    // The CD-ROM search's notification port, served by this thread's run loop. Without it that
+    // search is left out; the others still run.
+    if (!gNotifyPort) {
+        gNotifyPort = platform::NotificationPort::create().release();
+        if (gNotifyPort)
+            platform::RunLoop::current().addSource(gNotifyPort->runLoopSource());
+    }
     return self;
 }
 

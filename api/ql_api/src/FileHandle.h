@@ -3,12 +3,14 @@
 // controller driver, or an enclosure's USB bridge shown as an ATAPI or CD-ROM authoring device).
 // One record shape for all kinds; the null handle fills every unused slot.
 
+#include "platform/Registry.h"
+
 #include <cstdint>
 
 struct SleepChecker;
 
 struct FileHandle {
-    uint64_t service;  // registry entry of the device, owned by the handle (0: none)
+    platform::RegistryEntryId service;  // the device's registry entry, owned by the handle (0: none)
     uint8_t (*identify)(FileHandle* self);
     uint8_t (*process)(FileHandle* self, const uint8_t* block, void* buffer, uint32_t length, uint8_t direction);
     void (*destructor)(FileHandle** holder);

@@ -3,7 +3,9 @@
 // clock, so tests swap in a manual clock and run without real waits.
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -24,6 +26,11 @@ public:
     virtual SteadyTime steadyNow() const = 0;
     /** Blocks the calling thread for the duration (a manual clock only advances). */
     virtual void sleepFor(Duration duration) = 0;
+    /** Waits on `condition` (with `lock` held) until `ready` answers true or the duration
+     *  ends; returns ready(). Used by loops that wait for work from other threads. The
+     *  default waits for real. */
+    virtual bool waitOn(std::condition_variable& condition, std::unique_lock<std::mutex>& lock, Duration duration,
+                        const std::function<bool()>& ready);
 
     /** The clock in force. The first call installs a real clock, or a manual one when
      *  TARNWELL_CLOCK=manual is set, so load-time code already sees the right clock. */
@@ -51,6 +58,11 @@ public:
     WallTime now() const override;
     SteadyTime steadyNow() const override;
     void sleepFor(Duration duration) override;
+    /** Time stands still: the wait ends when `ready` holds or after a real pause of at most a
+     *  millisecond, without advancing the clock or being recorded as a sleep, so a loop that
+     *  waits for work neither blocks a test nor spins hot. */
+    bool waitOn(std::condition_variable& condition, std::unique_lock<std::mutex>& lock, Duration duration,
+                const std::function<bool()>& ready) override;
 
     void advance(Duration duration);
     void setNow(WallTime time);

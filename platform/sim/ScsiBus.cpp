@@ -1,0 +1,380 @@
+#include "ScsiBus.h"
+
+#include "World.h"
+
+#include <algorithm>
+
+namespace platform::sim {
+
+namespace {
+constexpr size_t kLogLimit = 4096;
+}
+
+struct ScsiBus::Private {
+    mutable std::recursive_mutex mutex;
+    std::map<RegistryEntryId, std::shared_ptr<ScsiTarget>> targets;
+    std::map<RegistryEntryId, ScsiFaults> faults;
+    std::map<RegistryEntryId, ScsiServiceCounters> counters;
+    std::map<RegistryEntryId, uint64_t> exclusiveHolder;  // the holding client
+    std::deque<ScsiExchange> log;
+    std::map<RegistryEntryId, uint64_t> commandCounts;
+    uint64_t totalCommands = 0;
+    uint64_t nextClient = 1;
+};
+
+ScsiBus::ScsiBus() : d(std::make_unique<Private>()) {}
+ScsiBus::~ScsiBus() = default;
+
+void ScsiBus::attach(RegistryEntryId service, std::shared_ptr<ScsiTarget> target)
+{
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    d->targets[service] = std::move(target);
+}
+
+void ScsiBus::detach(RegistryEntryId service)
+{
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    d->targets.erase(service);
+}
+
+std::shared_ptr<ScsiTarget> ScsiBus::target(RegistryEntryId service) const
+{
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    auto it = d->targets.find(service);
+    return it == d->targets.end() ? nullptr : it->second;
+}
+
+ScsiFaults& ScsiBus::faults(RegistryEntryId service)
+{
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    return d->faults[service];
+}
+
+ScsiServiceCounters ScsiBus::counters(RegistryEntryId service) const
+{
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    auto it = d->counters.find(service);
+    return it == d->counters.end() ? ScsiServiceCounters() : it->second;
+}
+
+std::vector<ScsiExchange> ScsiBus::log(RegistryEntryId service) const
+{
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    std::vector<ScsiExchange> result;
+    for (const ScsiExchange& exchange : d->log) {
+        if (service == 0 || exchange.service == service)
+            result.push_back(exchange);
+    }
+    return result;
+}
+
+uint64_t ScsiBus::commandCount(RegistryEntryId service) const
+{
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    if (service == 0)
+        return d->totalCommands;
+    auto it = d->commandCounts.find(service);
+    return it == d->commandCounts.end() ? 0 : it->second;
+}
+
+void ScsiBus::clearLog()
+{
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    d->log.clear();
+    d->commandCounts.clear();
+    d->totalCommands = 0;
+}
+
+void ScsiBus::clear()
+{
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    d->targets.clear();
+    d->faults.clear();
+    d->counters.clear();
+    d->exclusiveHolder.clear();
+    d->log.clear();
+    d->commandCounts.clear();
+    d->totalCommands = 0;
+}
+
+ReturnCode ScsiBus::openClient(RegistryEntryId service, ScsiUserClientType type, uint64_t* client)
+{
+    if (!client)
+        return ret::kBadArgument;
+    World& world = World::instance();
+    std::lock_guard<std::recursive_mutex> worldLock(world.mutex());
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    ReturnCode scripted = ret::kSuccess;
+    if (d->faults[service].createClient.take(&scripted) && scripted != ret::kSuccess)
+        return scripted;
+    std::string className;
+    if (world.registry().getClassName(service, &className) != ret::kSuccess)
+        return ret::kBadArgument;
+    if (!world.registry().isAttached(service))
+        return ret::kNoDevice;
+    auto it = d->targets.find(service);
+    if (it == d->targets.end() || !it->second->supportsClient(type))
+        return ret::kUnsupported;
+    *client = d->nextClient++;
+    ScsiServiceCounters& counters = d->counters[service];
+    ++counters.clientsCreated;
+    ++counters.clientsOpen;
+    return ret::kSuccess;
+}
+
+void ScsiBus::closeClient(RegistryEntryId service)
+{
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    ScsiServiceCounters& counters = d->counters[service];
+    if (counters.clientsOpen > 0)
+        --counters.clientsOpen;
+}
+
+ReturnCode ScsiBus::openInterface(RegistryEntryId service)
+{
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    ReturnCode scripted = ret::kSuccess;
+    if (d->faults[service].queryInterface.take(&scripted) && scripted != ret::kSuccess)
+        return scripted;
+    ++d->counters[service].interfacesOpen;
+    return ret::kSuccess;
+}
+
+void ScsiBus::closeInterface(RegistryEntryId service)
+{
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    ScsiServiceCounters& counters = d->counters[service];
+    if (counters.interfacesOpen > 0)
+        --counters.interfacesOpen;
+}
+
+ReturnCode ScsiBus::obtainExclusive(RegistryEntryId service, uint64_t client)
+{
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    ReturnCode scripted = ret::kSuccess;
+    if (d->faults[service].exclusiveAccess.take(&scripted) && scripted != ret::kSuccess)
+        return scripted;
+    auto it = d->exclusiveHolder.find(service);
+    if (it != d->exclusiveHolder.end() && it->second != client)
+        return ret::kExclusiveAccess;
+    d->exclusiveHolder[service] = client;
+    ScsiServiceCounters& counters = d->counters[service];
+    ++counters.exclusiveGrants;
+    counters.exclusiveHeld = true;
+    return ret::kSuccess;
+}
+
+ReturnCode ScsiBus::releaseExclusive(RegistryEntryId service, uint64_t client)
+{
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    auto it = d->exclusiveHolder.find(service);
+    if (it == d->exclusiveHolder.end() || it->second != client)
+        return ret::kNotOpen;
+    d->exclusiveHolder.erase(it);
+    d->counters[service].exclusiveHeld = false;
+    return ret::kSuccess;
+}
+
+bool ScsiBus::openTask(RegistryEntryId service)
+{
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    bool fails = false;
+    if (d->faults[service].taskCreationFails.take(&fails) && fails)
+        return false;
+    ++d->counters[service].tasksOpen;
+    return true;
+}
+
+void ScsiBus::closeTask(RegistryEntryId service)
+{
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    ScsiServiceCounters& counters = d->counters[service];
+    if (counters.tasksOpen > 0)
+        --counters.tasksOpen;
+}
+
+ReturnCode ScsiBus::execute(RegistryEntryId service, const ScsiCommand& command, ScsiResponse* response)
+{
+    World& world = World::instance();
+    std::lock_guard<std::recursive_mutex> worldLock(world.mutex());
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    ScsiFaults& faults = d->faults[service];
+    ReturnCode scripted = ret::kSuccess;
+    if (faults.execute.take(&scripted) && scripted != ret::kSuccess)
+        return scripted;
+
+    ScsiExchange exchange;
+    exchange.service = service;
+    exchange.cdb = command.cdb;
+    exchange.direction = command.direction;
+    exchange.length = command.length;
+    if (command.direction == ScsiDataDirection::FromInitiatorToTarget && command.buffer)
+        exchange.dataOut.assign(command.buffer, command.buffer + command.length);
+
+    *response = ScsiResponse();
+    InjectedOutcome outcome;
+    if (faults.outcome.take(&outcome)) {
+        response->status = outcome.status;
+        response->sense = outcome.sense;
+    } else {
+        auto it = d->targets.find(service);
+        if (it == d->targets.end() || !world.registry().isAttached(service))
+            return ret::kNoDevice;
+        std::shared_ptr<ScsiTarget> target = it->second;
+        *response = target->execute(command);
+        exchange.reachedTarget = true;
+    }
+    if (command.direction == ScsiDataDirection::FromTargetToInitiator && command.buffer)
+        exchange.dataIn.assign(command.buffer, command.buffer + command.length);
+    exchange.status = response->status;
+    exchange.sense = response->sense;
+    d->log.push_back(std::move(exchange));
+    if (d->log.size() > kLogLimit)
+        d->log.pop_front();
+    ++d->commandCounts[service];
+    ++d->totalCommands;
+    return ret::kSuccess;
+}
+
+ScsiTaskState ScsiBus::readState(RegistryEntryId service, ScsiTaskState actual)
+{
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    ScsiTaskState scripted = actual;
+    if (actual == ScsiTaskState::Ended && d->faults[service].stateReads.take(&scripted))
+        return scripted;
+    return actual;
+}
+
+namespace {
+
+class SimScsiTask final : public ScsiTask {
+public:
+    explicit SimScsiTask(RegistryEntryId service) : service_(service) {}
+    ~SimScsiTask() override { World::instance().scsi().closeTask(service_); }
+
+    ReturnCode setCommand(const uint8_t* cdb, uint8_t length) override
+    {
+        if (!cdb || (length != 6 && length != 10 && length != 12 && length != 16))
+            return ret::kBadArgument;
+        command_.cdb.assign(cdb, cdb + length);
+        return ret::kSuccess;
+    }
+    ReturnCode setDataRange(void* buffer, uint64_t length, ScsiDataDirection direction) override
+    {
+        if ((!buffer && length > 0) || (direction == ScsiDataDirection::None && length > 0))
+            return ret::kBadArgument;
+        command_.buffer = static_cast<uint8_t*>(buffer);
+        command_.length = length;
+        command_.direction = direction;
+        return ret::kSuccess;
+    }
+    ReturnCode setTimeoutMs(uint32_t milliseconds) override
+    {
+        command_.timeoutMs = milliseconds;
+        return ret::kSuccess;
+    }
+    ReturnCode execute(ScsiSense* sense, ScsiTaskStatus* status, uint64_t* transferred) override
+    {
+        if (command_.cdb.empty() || state_ != ScsiTaskState::NewTask)
+            return ret::kBadArgument;
+        ScsiResponse response;
+        const ReturnCode result = World::instance().scsi().execute(service_, command_, &response);
+        if (result != ret::kSuccess)
+            return result;
+        state_ = ScsiTaskState::Ended;
+        if (sense && response.status == ScsiTaskStatus::CheckCondition)
+            *sense = response.sense;
+        if (status)
+            *status = response.status;
+        if (transferred)
+            *transferred = std::min(response.transferred, command_.length);
+        return ret::kSuccess;
+    }
+    ReturnCode getState(ScsiTaskState* state) override
+    {
+        if (!state)
+            return ret::kBadArgument;
+        *state = World::instance().scsi().readState(service_, state_);
+        return ret::kSuccess;
+    }
+
+private:
+    RegistryEntryId service_;
+    ScsiCommand command_;
+    ScsiTaskState state_ = ScsiTaskState::NewTask;
+};
+
+class SimScsiDevice final : public ScsiDevice {
+public:
+    SimScsiDevice(RegistryEntryId service, uint64_t client) : service_(service), client_(client) {}
+    ~SimScsiDevice() override
+    {
+        releaseExclusiveAccess();
+        releaseDeviceInterface();
+        World::instance().scsi().closeClient(service_);
+    }
+
+    ReturnCode queryDeviceInterface() override
+    {
+        if (interfaceOpen_)
+            return ret::kSuccess;
+        const ReturnCode result = World::instance().scsi().openInterface(service_);
+        interfaceOpen_ = result == ret::kSuccess;
+        return result;
+    }
+    ReturnCode obtainExclusiveAccess() override
+    {
+        if (!interfaceOpen_)
+            return ret::kNotOpen;
+        const ReturnCode result = World::instance().scsi().obtainExclusive(service_, client_);
+        exclusive_ = exclusive_ || result == ret::kSuccess;
+        return result;
+    }
+    ReturnCode releaseExclusiveAccess() override
+    {
+        if (!exclusive_)
+            return ret::kNotOpen;
+        exclusive_ = false;
+        return World::instance().scsi().releaseExclusive(service_, client_);
+    }
+    std::unique_ptr<ScsiTask> createTask() override
+    {
+        if (!interfaceOpen_ || !World::instance().scsi().openTask(service_))
+            return nullptr;
+        return std::make_unique<SimScsiTask>(service_);
+    }
+    void releaseDeviceInterface() override
+    {
+        if (!interfaceOpen_)
+            return;
+        interfaceOpen_ = false;
+        World::instance().scsi().closeInterface(service_);
+    }
+
+private:
+    RegistryEntryId service_;
+    uint64_t client_;
+    bool interfaceOpen_ = false;
+    bool exclusive_ = false;
+};
+
+}  // namespace
+}  // namespace platform::sim
+
+namespace platform {
+
+ReturnCode ScsiDevice::createUserClient(RegistryEntryId service, ScsiUserClientType type,
+                                        std::unique_ptr<ScsiDevice>* device)
+{
+    if (!device)
+        return ret::kBadArgument;
+    device->reset();
+    uint64_t client = 0;
+    const ReturnCode result = sim::World::instance().scsi().openClient(service, type, &client);
+    if (result != ret::kSuccess)
+        return result;
+    *device = std::make_unique<sim::SimScsiDevice>(service, client);
+    return ret::kSuccess;
+}
+
+}  // namespace platform

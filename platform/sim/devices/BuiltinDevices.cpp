@@ -1,0 +1,12 @@
+#include "BuiltinDevices.h"
+
+#include "quillet/QuilletScenario.h"
+
+namespace platform::sim {
+
+void registerBuiltinDeviceKinds()
+{
+    registerQuilletEnclosureKind();
+}
+
+}  // namespace platform::sim

@@ -1,0 +1,222 @@
+#include "QuilletScenario.h"
+
+#include "sim/World.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+#include <set>
+#include <vector>
+
+namespace platform::sim {
+
+namespace {
+
+bool readNumber(const Json::Value& value, uint64_t max, uint64_t* out)
+{
+    if (value.isUInt64()) {
+        *out = value.asUInt64();
+    } else if (value.isString()) {
+        const std::string text = value.asString();
+        if (text.empty() || text[0] == '-')
+            return false;
+        errno = 0;
+        char* end = nullptr;
+        const unsigned long long parsed = std::strtoull(text.c_str(), &end, 0);
+        if (errno != 0 || !end || *end != '\0')
+            return false;
+        *out = parsed;
+    } else {
+        return false;
+    }
+    return *out <= max;
+}
+
+template <class T>
+bool readField(const Json::Value& object, const char* key, T* field, std::string* error)
+{
+    if (!object.isMember(key))
+        return true;
+    uint64_t value = 0;
+    if (!readNumber(object[key], std::numeric_limits<T>::max(), &value)) {
+        *error = std::string("\"") + key + "\" must be a number up to " + std::to_string(std::numeric_limits<T>::max());
+        return false;
+    }
+    *field = static_cast<T>(value);
+    return true;
+}
+
+template <class T, size_t N>
+bool readVersion(const Json::Value& object, const char* key, std::array<T, N>* version, std::string* error)
+{
+    if (!object.isMember(key))
+        return true;
+    const Json::Value& value = object[key];
+    std::array<T, N> parsed {};
+    bool ok = value.isString();
+    if (ok) {
+        const std::string text = value.asString();
+        std::vector<std::string> parts;
+        size_t position = 0;
+        for (;;) {
+            const size_t dot = text.find('.', position);
+            parts.push_back(text.substr(position, dot == std::string::npos ? std::string::npos : dot - position));
+            if (dot == std::string::npos)
+                break;
+            position = dot + 1;
+        }
+        ok = parts.size() == N;
+        for (size_t i = 0; ok && i < N; ++i) {
+            const std::string& part = parts[i];
+            ok = !part.empty() && part.size() <= 10 && part.find_first_not_of("0123456789") == std::string::npos;
+            const uint64_t number = ok ? std::strtoull(part.c_str(), nullptr, 10) : 0;
+            ok = ok && number <= std::numeric_limits<T>::max();
+            parsed[i] = static_cast<T>(number);
+        }
+    }
+    if (!ok) {
+        *error = std::string("\"") + key + "\" must be a version \"a.b.c.d\"";
+        return false;
+    }
+    *version = parsed;
+    return true;
+}
+
+bool readText(const Json::Value& object, const char* key, size_t maxLength, std::optional<std::string>* text,
+              bool* omitted, std::string* error)
+{
+    if (!object.isMember(key))
+        return true;
+    const Json::Value& value = object[key];
+    if (value.isNull() && omitted) {
+        *omitted = true;
+        return true;
+    }
+    if (!value.isString() || value.asString().size() > maxLength) {
+        *error = std::string("\"") + key + "\" must be a text of at most " + std::to_string(maxLength) + " characters";
+        return false;
+    }
+    *text = value.asString();
+    return true;
+}
+
+bool readBool(const Json::Value& object, const char* key, bool* field, std::string* error)
+{
+    if (!object.isMember(key))
+        return true;
+    if (!object[key].isBool()) {
+        *error = std::string("\"") + key + "\" must be true or false";
+        return false;
+    }
+    *field = object[key].asBool();
+    return true;
+}
+
+bool onlyKnownKeys(const Json::Value& object, const std::set<std::string>& known, std::string* error)
+{
+    for (const std::string& name : object.getMemberNames()) {
+        if (!known.count(name)) {
+            *error = "unknown key \"" + name + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool parseAdapter(const Json::Value& a, QuilletAdapterIdentity* id, std::string* error)
+{
+    if (!a.isObject()) {
+        *error = "\"adapter\" must be an object";
+        return false;
+    }
+    static const std::set<std::string> known = {
+        "driverVersion", "firmwareVersion", "bootLoaderVersion", "vendor", "subVendor", "device", "subDevice",
+        "portCount", "featureFlags", "alarmSupport", "revision", "maxPDPerVD", "supportStripeSize",
+        "advancedFeatures", "maxPDPerArray", "maxParityDisks", "maxDG", "maxBlock", "maxHD", "maxExpander", "maxPM",
+        "maxVD", "supportRAIDMode", "maxPD", "maxTransferKB", "maxBlockExt", "crossInfoLimit", "advancedFeatures2"};
+    return onlyKnownKeys(a, known, error) && readVersion(a, "driverVersion", &id->driverVersion, error) &&
+           readVersion(a, "firmwareVersion", &id->firmwareVersion, error) &&
+           readVersion(a, "bootLoaderVersion", &id->bootLoaderVersion, error) &&
+           readField(a, "vendor", &id->vendor, error) && readField(a, "subVendor", &id->subVendor, error) &&
+           readField(a, "device", &id->device, error) && readField(a, "subDevice", &id->subDevice, error) &&
+           readField(a, "portCount", &id->portCount, error) && readField(a, "featureFlags", &id->featureFlags, error) &&
+           readField(a, "alarmSupport", &id->alarmSupport, error) && readField(a, "revision", &id->revision, error) &&
+           readField(a, "maxPDPerVD", &id->maxPDPerVD, error) &&
+           readField(a, "supportStripeSize", &id->supportStripeSize, error) &&
+           readField(a, "advancedFeatures", &id->advancedFeatures, error) &&
+           readField(a, "maxPDPerArray", &id->maxPDPerArray, error) &&
+           readField(a, "maxParityDisks", &id->maxParityDisks, error) && readField(a, "maxDG", &id->maxDG, error) &&
+           readField(a, "maxBlock", &id->maxBlock, error) && readField(a, "maxHD", &id->maxHD, error) &&
+           readField(a, "maxExpander", &id->maxExpander, error) && readField(a, "maxPM", &id->maxPM, error) &&
+           readField(a, "maxVD", &id->maxVD, error) && readField(a, "supportRAIDMode", &id->supportRAIDMode, error) &&
+           readField(a, "maxPD", &id->maxPD, error) && readField(a, "maxTransferKB", &id->maxTransferKB, error) &&
+           readField(a, "maxBlockExt", &id->maxBlockExt, error) &&
+           readField(a, "crossInfoLimit", &id->crossInfoLimit, error) &&
+           readField(a, "advancedFeatures2", &id->advancedFeatures2, error);
+}
+
+}  // namespace
+
+bool parseQuilletEnclosure(const Json::Value& entry, QuilletEnclosureConfig* config, bool* firmwareReady,
+                           std::string* error)
+{
+    static const std::set<std::string> known = {"kind",           "transport",          "serial",
+                                                "vendor",         "product",            "revision",
+                                                "vendorProperty", "productName",        "dextDistance",
+                                                "firmwareReady",  "statusInSenseByte0", "senseValidBit",
+                                                "adapter"};
+    if (!onlyKnownKeys(entry, known, error))
+        return false;
+    if (entry.isMember("transport") &&
+        (!entry["transport"].isString() || !parseQuilletTransport(entry["transport"].asString(), &config->transport))) {
+        *error = "\"transport\" must be \"driver\", \"driver-dext\", \"mailbox-atapi\" or \"mailbox-cdrom\"";
+        return false;
+    }
+    std::optional<std::string> serial;
+    std::optional<std::string> revision;
+    if (!readText(entry, "serial", 20, &serial, nullptr, error) ||
+        !readText(entry, "vendor", 8, &config->inquiryVendor, nullptr, error) ||
+        !readText(entry, "product", 16, &config->inquiryProduct, nullptr, error) ||
+        !readText(entry, "revision", 4, &revision, nullptr, error) ||
+        !readText(entry, "vendorProperty", 64, &config->vendorProperty, &config->omitVendorProperty, error) ||
+        !readText(entry, "productName", 64, &config->productName, &config->omitDeviceCharacteristics, error) ||
+        !readBool(entry, "firmwareReady", firmwareReady, error) ||
+        !readBool(entry, "statusInSenseByte0", &config->statusInSenseByte0, error) ||
+        !readBool(entry, "senseValidBit", &config->senseValidBit, error))
+        return false;
+    if (entry.isMember("dextDistance")) {
+        uint64_t distance = 0;
+        if (!readNumber(entry["dextDistance"], 16, &distance) || distance < 1) {
+            *error = "\"dextDistance\" must be a number from 1 to 16";
+            return false;
+        }
+        config->dextDistance = static_cast<int>(distance);
+    }
+    if (entry.isMember("adapter") && !parseAdapter(entry["adapter"], &config->adapter, error))
+        return false;
+    if (serial)
+        config->adapter.serial = *serial;
+    if (revision)
+        config->inquiryRevision = *revision;
+    return true;
+}
+
+void registerQuilletEnclosureKind()
+{
+    World::registerDeviceKind("quillet-enclosure", [](World&, const Json::Value& entry, std::string* error) {
+        QuilletEnclosureConfig config;
+        bool firmwareReady = true;
+        if (!parseQuilletEnclosure(entry, &config, &firmwareReady, error))
+            return false;
+        auto enclosure = QuilletEnclosure::plug(config);
+        if (config.transport == QuilletTransport::Driver && !firmwareReady)
+            enclosure->setFirmwareReady(false);
+        return true;
+    });
+    World::registerResetHook("quillet-enclosure", [](World&) {
+        for (auto& enclosure : QuilletEnclosure::plugged())
+            enclosure->unplug();
+    });
+}
+
+}  // namespace platform::sim

@@ -1,0 +1,178 @@
+#include "SimulatedMachine.h"
+#include "platform/ScsiTask.h"
+#include "platform/Sysctl.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using platform::sim::ScsiCommand;
+using platform::sim::ScsiResponse;
+
+namespace {
+
+// Answers READ-type commands with a counting pattern and takes anything else; one opcode ends
+// in CHECK CONDITION.
+class EchoTarget final : public sim::ScsiTarget {
+public:
+    bool supportsClient(ScsiUserClientType type) const override { return type == ScsiUserClientType::TaskDevice; }
+    ScsiResponse execute(const ScsiCommand& command) override
+    {
+        ScsiResponse response;
+        if (command.cdb[0] == 0x03) {
+            response.status = ScsiTaskStatus::CheckCondition;
+            response.sense[0] = 0x70;
+            response.sense[2] = 0x05;
+            return response;
+        }
+        if (command.direction == ScsiDataDirection::FromTargetToInitiator) {
+            for (uint64_t i = 0; i < command.length; ++i)
+                command.buffer[i] = static_cast<uint8_t>(i);
+        }
+        response.transferred = command.length;
+        return response;
+    }
+};
+
+class ScsiTaskTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sim::RegistryEntryDescription description;
+        description.className = "IOSCSIPeripheralDeviceNub";
+        service = machine.world().registry().add(0, description);
+        machine.world().scsi().attach(service, std::make_shared<EchoTarget>());
+    }
+    sim::ScsiBus& bus() { return machine.world().scsi(); }
+
+    tw::test::SimulatedMachine machine;
+    RegistryEntryId service = 0;
+};
+
+}  // namespace
+
+TEST_F(ScsiTaskTest, ExecutesCommandsWithDataBothWays)
+{
+    std::unique_ptr<ScsiDevice> device;
+    ASSERT_EQ(ScsiDevice::createUserClient(service, ScsiUserClientType::TaskDevice, &device), ret::kSuccess);
+    EXPECT_EQ(device->createTask(), nullptr);  // no device interface yet
+    ASSERT_EQ(device->queryDeviceInterface(), ret::kSuccess);
+    ASSERT_EQ(device->obtainExclusiveAccess(), ret::kSuccess);
+
+    auto task = device->createTask();
+    ASSERT_NE(task, nullptr);
+    const uint8_t bad[7] = {};
+    EXPECT_EQ(task->setCommand(bad, 7), ret::kBadArgument);
+    const uint8_t read[10] = {0x28};
+    ASSERT_EQ(task->setCommand(read, 10), ret::kSuccess);
+    uint8_t buffer[4] = {9, 9, 9, 9};
+    ASSERT_EQ(task->setDataRange(buffer, sizeof(buffer), ScsiDataDirection::FromTargetToInitiator), ret::kSuccess);
+    ScsiTaskState state;
+    ASSERT_EQ(task->getState(&state), ret::kSuccess);
+    EXPECT_EQ(state, ScsiTaskState::NewTask);
+    ScsiSense sense {};
+    ScsiTaskStatus status = ScsiTaskStatus::DeliveryFailure;
+    uint64_t transferred = 0;
+    ASSERT_EQ(task->execute(&sense, &status, &transferred), ret::kSuccess);
+    EXPECT_EQ(status, ScsiTaskStatus::Good);
+    EXPECT_EQ(transferred, 4u);
+    EXPECT_EQ(buffer[3], 3);
+    ASSERT_EQ(task->getState(&state), ret::kSuccess);
+    EXPECT_EQ(state, ScsiTaskState::Ended);
+
+    auto check = device->createTask();
+    const uint8_t failing[6] = {0x03};
+    ASSERT_EQ(check->setCommand(failing, 6), ret::kSuccess);
+    ASSERT_EQ(check->execute(&sense, &status, &transferred), ret::kSuccess);
+    EXPECT_EQ(status, ScsiTaskStatus::CheckCondition);
+    EXPECT_EQ(sense[0], 0x70);
+    EXPECT_EQ(sense[2], 0x05);
+
+    const auto log = bus().log(service);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].cdb[0], 0x28);
+    EXPECT_EQ(log[0].dataIn, (std::vector<uint8_t> {0, 1, 2, 3}));
+    EXPECT_EQ(log[1].status, ScsiTaskStatus::CheckCondition);
+
+    task.reset();
+    check.reset();
+    device.reset();
+    const auto counters = bus().counters(service);
+    EXPECT_EQ(counters.clientsOpen, 0u);
+    EXPECT_EQ(counters.interfacesOpen, 0u);
+    EXPECT_EQ(counters.tasksOpen, 0u);
+    EXPECT_FALSE(counters.exclusiveHeld);
+}
+
+TEST_F(ScsiTaskTest, UserClientsAndExclusiveAccess)
+{
+    std::unique_ptr<ScsiDevice> device;
+    EXPECT_EQ(ScsiDevice::createUserClient(service, ScsiUserClientType::MmcDevice, &device), ret::kUnsupported);
+    EXPECT_EQ(ScsiDevice::createUserClient(0x7777777, ScsiUserClientType::TaskDevice, &device), ret::kBadArgument);
+
+    std::unique_ptr<ScsiDevice> first;
+    std::unique_ptr<ScsiDevice> second;
+    ASSERT_EQ(ScsiDevice::createUserClient(service, ScsiUserClientType::TaskDevice, &first), ret::kSuccess);
+    ASSERT_EQ(ScsiDevice::createUserClient(service, ScsiUserClientType::TaskDevice, &second), ret::kSuccess);
+    ASSERT_EQ(first->queryDeviceInterface(), ret::kSuccess);
+    ASSERT_EQ(second->queryDeviceInterface(), ret::kSuccess);
+    EXPECT_EQ(first->obtainExclusiveAccess(), ret::kSuccess);
+    EXPECT_EQ(second->obtainExclusiveAccess(), ret::kExclusiveAccess);
+    first.reset();  // its exclusive access goes with it
+    EXPECT_EQ(second->obtainExclusiveAccess(), ret::kSuccess);
+    second.reset();
+
+    // Scripted failures are used up in order, then the device behaves again.
+    auto& faults = bus().faults(service);
+    faults.createClient.next = {ret::kNoResources};
+    EXPECT_EQ(ScsiDevice::createUserClient(service, ScsiUserClientType::TaskDevice, &device), ret::kNoResources);
+    ASSERT_EQ(ScsiDevice::createUserClient(service, ScsiUserClientType::TaskDevice, &device), ret::kSuccess);
+    faults.queryInterface.always = ret::kError;
+    EXPECT_EQ(device->queryDeviceInterface(), ret::kError);
+    faults.queryInterface.clear();
+    ASSERT_EQ(device->queryDeviceInterface(), ret::kSuccess);
+    faults.taskCreationFails.next = {true};
+    EXPECT_EQ(device->createTask(), nullptr);
+    faults.stateReads.next = {ScsiTaskState::NewTask, ScsiTaskState::Enabled};
+    faults.outcome.next = {{ScsiTaskStatus::Busy, {}}};
+    auto task = device->createTask();
+    const uint8_t command[6] = {0x00};
+    task->setCommand(command, 6);
+    ScsiTaskStatus status;
+    ASSERT_EQ(task->execute(nullptr, &status, nullptr), ret::kSuccess);
+    EXPECT_EQ(status, ScsiTaskStatus::Busy);
+    ScsiTaskState state;
+    task->getState(&state);
+    EXPECT_EQ(state, ScsiTaskState::NewTask);
+    task->getState(&state);
+    EXPECT_EQ(state, ScsiTaskState::Enabled);
+    task->getState(&state);
+    EXPECT_EQ(state, ScsiTaskState::Ended);
+    EXPECT_FALSE(bus().log(service).back().reachedTarget);
+
+    // An unplugged device refuses new clients.
+    task.reset();
+    device.reset();
+    machine.world().registry().remove(service);
+    EXPECT_EQ(ScsiDevice::createUserClient(service, ScsiUserClientType::TaskDevice, &device), ret::kBadArgument);
+}
+
+TEST(SysctlTest, TypedValuesByName)
+{
+    tw::test::SimulatedMachine machine;
+    EXPECT_EQ(Sysctl::readString("kern.osrelease"), "23.4.0");
+    machine.world().setOs({"22.6.0", "arm"});
+    EXPECT_EQ(Sysctl::readString("kern.osrelease"), "22.6.0");
+
+    EXPECT_FALSE(Sysctl::readInt32("debug.1D7A.qlumi.isfwready"));
+    machine.world().setSysctl("debug.1D7A.qlumi.isfwready", sim::SysctlValue::int32(0));
+    EXPECT_EQ(Sysctl::readInt32("debug.1D7A.qlumi.isfwready"), 0);
+    EXPECT_EQ(Sysctl::readInt64("debug.1D7A.qlumi.isfwready"), 0);
+    EXPECT_FALSE(Sysctl::readString("debug.1D7A.qlumi.isfwready"));
+    machine.world().setSysctl("big", sim::SysctlValue::int64(1LL << 40));
+    EXPECT_FALSE(Sysctl::readInt32("big"));  // does not fit 4 bytes
+    EXPECT_EQ(Sysctl::readInt64("big"), 1LL << 40);
+    machine.world().removeSysctl("debug.1D7A.qlumi.isfwready");
+    EXPECT_FALSE(Sysctl::readInt32("debug.1D7A.qlumi.isfwready"));
+    machine.world().reset();
+    EXPECT_FALSE(Sysctl::readInt64("big"));
+}
