@@ -60,7 +60,11 @@ World& World::instance()
     return *world;
 }
 
-World::World() : registry_(std::make_unique<RegistryModel>()), scsi_(std::make_unique<ScsiBus>()) {}
+World::World()
+    : registry_(std::make_unique<RegistryModel>()), scsi_(std::make_unique<ScsiBus>()),
+      power_(std::make_unique<PowerModel>())
+{
+}
 
 void World::reset()
 {
@@ -82,6 +86,7 @@ void World::resetLocked()
         hook(*this);
     // Whatever a device family left behind goes with the machine.
     scsi_->clear();
+    power_->reset();
     registry_->clear();
     sysctls_.clear();
 }

@@ -8,6 +8,7 @@
 // platform/ headers; tests and the simulated devices include this one.
 
 #include "RegistryModel.h"
+#include "PowerModel.h"
 #include "ScsiBus.h"
 
 #include <json/value.h>
@@ -75,6 +76,8 @@ public:
     RegistryModel& registry() { return *registry_; }
     /** SCSI pass-through: targets by service, failure scripts, the command log. */
     ScsiBus& scsi() { return *scsi_; }
+    /** Power management: send messages to registrations, read their allows. */
+    PowerModel& power() { return *power_; }
 
     /** Kernel values ("kern.osrelease" follows os()). */
     void setSysctl(const std::string& name, SysctlValue value);
@@ -95,6 +98,7 @@ private:
     std::string scenarioPath_;
     std::unique_ptr<RegistryModel> registry_;
     std::unique_ptr<ScsiBus> scsi_;
+    std::unique_ptr<PowerModel> power_;
     std::map<std::string, SysctlValue> sysctls_;
 };
 

@@ -4,11 +4,17 @@
 #include "SleepCheck.h"
 
 #include "LibraryStartup.h"
+#include "platform/Power.h"
+#include "platform/RunLoop.h"
 #include "platform/Sysctl.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -40,9 +46,42 @@ void destructor(SleepChecker** holder)
     *holder = nullptr;
 }
 
-void allowPowerChange(intptr_t)
+// The power registration of the sleep-check thread and the thread itself.
+std::mutex gRegistrationMutex;
+std::unique_ptr<platform::PowerRegistration> gRegistration;
+std::thread gSleepThread;
+std::atomic<bool> gStopSleepThread {false};
+platform::RunLoop* gSleepLoop = nullptr;  // the thread's run loop while it runs; under the mutex
+
+void allowPowerChange(intptr_t argument)
 {
-    // The power registration answers here once it exists; without a root port nothing is allowed.
+    std::lock_guard<std::mutex> lock(gRegistrationMutex);
+    if (gRegistration)
+        gRegistration->allow(argument);
+}
+
+void SleepCheckThread()
+{
+    platform::RunLoop& loop = platform::RunLoop::current();
+    {
+        std::lock_guard<std::mutex> lock(gRegistrationMutex);
+        if (gRootPort || gStopSleepThread)
+            return;
+        gRegistration = platform::PowerRegistration::create(
+            [](uint32_t type, intptr_t argument) { QLSleepCallBack(nullptr, 0, type, argument); });
+        if (!gRegistration)
+            return;  // commands then go out whatever the power state
+        gRootPort = gRegistration->rootPort();
+        loop.addSource(gRegistration->source());
+        gSleepLoop = &loop;
+    }
+    // The thread lives as long as its run loop has the power source.
+    while (!gStopSleepThread) {
+        if (loop.runFor(std::chrono::milliseconds(500)) == platform::RunLoop::Result::Finished)
+            break;
+    }
+    std::lock_guard<std::mutex> lock(gRegistrationMutex);
+    gSleepLoop = nullptr;
 }
 
 }  // namespace
@@ -88,5 +127,42 @@ void QLSleepCallBack(void*, platform::RegistryEntryId, uint32_t messageType, int
     }
 }
 
-void init_sleepcheck() {}
-void close_sleepcheck() {}
+void LaunchSleepCheck()
+{
+    if (gSleepThread.joinable())
+        return;
+    gStopSleepThread = false;
+    try {
+        gSleepThread = std::thread(SleepCheckThread);
+    } catch (...) {
+        // Without the thread the flag stays clear and commands go out whatever the power state.
+    }
+}
+
+void init_sleepcheck() { LaunchSleepCheck(); }
+
+namespace {
+// A process that ends (or unloads the library) without QL_API_Finalize still stops the thread
+// before the objects it uses are destroyed.
+struct SleepCheckStopAtExit {
+    ~SleepCheckStopAtExit() { close_sleepcheck(); }
+} gStopAtExit;
+}  // namespace
+
+void close_sleepcheck()
+{
+    {
+        std::lock_guard<std::mutex> lock(gRegistrationMutex);
+        gStopSleepThread = true;
+        if (gRegistration) {
+            gRegistration->source()->invalidate();
+            gRegistration.reset();
+            gRootPort = 0;
+        }
+        if (gSleepLoop)
+            gSleepLoop->stop();
+    }
+    // Joined rather than left detached: the thread must not outlive the library it runs in.
+    if (gSleepThread.joinable())
+        gSleepThread.join();
+}
