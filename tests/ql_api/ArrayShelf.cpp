@@ -14,7 +14,10 @@ namespace lh = ql::list_header;
 
 namespace {
 
-uint16_t op(const uint8_t* block) { return static_cast<uint16_t>(block[0] << 8 | block[1]); }
+uint16_t op(const uint8_t* block)
+{
+    return static_cast<uint16_t>(block[0] << 8 | block[1]);
+}
 
 uint16_t recordSizeOf(uint16_t code)
 {
@@ -68,13 +71,13 @@ void setText(uint8_t* field, const std::string& text, size_t room)
     std::memcpy(field, text.data(), std::min(text.size(), room));
 }
 
-}  // namespace
+} // namespace
 
 DriverEvent ArrayShelf::event(uint16_t cls, uint16_t code, uint32_t time, uint32_t sequence, uint8_t severity,
                               uint16_t device)
 {
     namespace de = ql::driver_event;
-    DriverEvent e {};
+    DriverEvent e{};
     setU32le(e.data(), de::kTimeStamp, time);
     setU32le(e.data(), de::kSequenceNo, sequence);
     setU32le(e.data(), de::kClassCode, static_cast<uint32_t>(cls) << 16 | code);
@@ -98,6 +101,7 @@ void ArrayShelf::attach(ScriptedController& controller)
         lh::setType(staged.data(), block[2] == 255 ? lh::kTypeFromStart : lh::kTypeById);
         lh::setStart(staged.data(), block[2] == 255 ? 0 : block[2]);
         lh::setRequested(staged.data(), static_cast<uint16_t>(length / recordSize));
+        std::memcpy(staged.data() + lh::kSize, data, length); // places left alone keep their marks
         const uint8_t status = respond(block, staged.data(), length, direction);
         std::memcpy(data, staged.data() + lh::kSize, length);
         return status;
@@ -137,42 +141,49 @@ uint8_t ArrayShelf::respond(const uint8_t* block, uint8_t* buffer, uint32_t leng
         for (uint8_t i = 0; i < v.pdCount && i < li::kBlockIDCount; ++i)
             setU16le(r, li::kBlockIDs + 2u * i, static_cast<uint16_t>(v.id * 16 + i));
         for (size_t i = v.pdCount; i < li::kBlockIDCount; ++i)
-            setU16le(r, li::kBlockIDs + 2 * i, 0x1234);  // the controller's leftovers
+            setU16le(r, li::kBlockIDs + 2 * i, 0x1234); // the controller's leftovers
         setU32le(r, li::kBlockSize, v.blockSize);
     };
 
     switch (code) {
     case 0xF122:
-        answer(buffer, ql::dg_info::kSize, groupIds(), [&](uint8_t* r, size_t i) {
-            namespace di = ql::dg_info;
-            // Only the used id entries are written: the rest keep what the library put there.
-            const ShelfGroup& g = groups[i];
-            setU16le(r, di::kDGID, g.id);
-            setText(r + di::kName, g.name, 16);
-            r[di::kRAIDMode] = g.raid;
-            setU16le(r, di::kStripeSize, g.stripeBlocks);
-            setU32le(r, di::kBlockSize, g.blockSize);
-            setU64le(r, di::kSizeField, g.sizeBlocks);
-            setU64le(r, di::kFreeSize, g.freeBlocks);
-            r[di::kPDCount] = static_cast<uint8_t>(g.disks.size());
-            for (size_t k = 0; k < g.disks.size(); ++k)
-                setU16le(r, di::kPDIDs + 2 * k, g.disks[k]);
-            r[di::kVDCount] = static_cast<uint8_t>(g.vds.size());
-            for (size_t k = 0; k < g.vds.size(); ++k) {
-                setU16le(r, di::kVDIDs + 2 * k, g.vds[k]);
-                setU64le(r, di::kVDSizes + 8 * k, k < g.vdSizeBlocks.size() ? g.vdSizeBlocks[k] : 0);
-            }
-            setU16le(r, di::kWord660, g.word660);
-        }, claimExtra, false, false);
+        answer(
+            buffer, ql::dg_info::kSize, groupIds(),
+            [&](uint8_t* r, size_t i) {
+                namespace di = ql::dg_info;
+                // Only the used id entries are written: the rest keep what the library put there.
+                const ShelfGroup& g = groups[i];
+                setU16le(r, di::kDGID, g.id);
+                setText(r + di::kName, g.name, 16);
+                r[di::kRAIDMode] = g.raid;
+                setU16le(r, di::kStripeSize, g.stripeBlocks);
+                setU32le(r, di::kBlockSize, g.blockSize);
+                setU64le(r, di::kSizeField, g.sizeBlocks);
+                setU64le(r, di::kFreeSize, g.freeBlocks);
+                r[di::kPDCount] = static_cast<uint8_t>(g.disks.size());
+                for (size_t k = 0; k < g.disks.size(); ++k)
+                    setU16le(r, di::kPDIDs + 2 * k, g.disks[k]);
+                r[di::kVDCount] = static_cast<uint8_t>(g.vds.size());
+                for (size_t k = 0; k < g.vds.size(); ++k) {
+                    setU16le(r, di::kVDIDs + 2 * k, g.vds[k]);
+                    setU64le(r, di::kVDSizes + 8 * k, k < g.vdSizeBlocks.size() ? g.vdSizeBlocks[k] : 0);
+                }
+                setU16le(r, di::kWord660, g.word660);
+            },
+            claimExtra, false, false);
         return 0;
     case 0xF12A:
-        answer(buffer, ql::dg_config::kSize, groupIds(), [&](uint8_t* r, size_t i) {
-            r[0] = static_cast<uint8_t>(groups[i].id);
-            setText(r + ql::dg_config::kName, groups[i].name, 16);
-        }, claimExtra, false);
+        answer(
+            buffer, ql::dg_config::kSize, groupIds(),
+            [&](uint8_t* r, size_t i) {
+                r[0] = static_cast<uint8_t>(groups[i].id);
+                setText(r + ql::dg_config::kName, groups[i].name, 16);
+            },
+            claimExtra, false);
         return 0;
     case 0xF102:
-        answer(buffer, ql::ld_info::kSize, vdIds(), [&](uint8_t* r, size_t i) { fillVD(r, vds[i]); }, claimExtra, false);
+        answer(
+            buffer, ql::ld_info::kSize, vdIds(), [&](uint8_t* r, size_t i) { fillVD(r, vds[i]); }, claimExtra, false);
         return 0;
     case 0xF103: {
         const uint16_t id = u16le(block, 2);
@@ -185,19 +196,25 @@ uint8_t ArrayShelf::respond(const uint8_t* block, uint8_t* buffer, uint32_t leng
         return 8;
     }
     case 0xF105:
-        answer(buffer, ql::ld_status::kSize, vdIds(), [&](uint8_t* r, size_t i) {
-            namespace ls = ql::ld_status;
-            r[ls::kStatus] = vds[i].status;
-            r[ls::kBGAType] = vds[i].bgaType;
-            setU16le(r, ls::kBGAPercentage, vds[i].bgaPercent);
-            setU16le(r, ls::kVDID, vds[i].id);
-        }, claimExtra, stuckPaging);
+        answer(
+            buffer, ql::ld_status::kSize, vdIds(),
+            [&](uint8_t* r, size_t i) {
+                namespace ls = ql::ld_status;
+                r[ls::kStatus] = vds[i].status;
+                r[ls::kBGAType] = vds[i].bgaType;
+                setU16le(r, ls::kBGAPercentage, vds[i].bgaPercent);
+                setU16le(r, ls::kVDID, vds[i].id);
+            },
+            claimExtra, stuckPaging);
         return 0;
     case 0xF106:
-        answer(buffer, ql::ld_config::kSize, vdIds(), [&](uint8_t* r, size_t i) {
-            r[ql::ld_config::kConfigState] = vds[i].configState;
-            setText(r + ql::ld_config::kName, vds[i].name, 16);
-        }, claimExtra, false);
+        answer(
+            buffer, ql::ld_config::kSize, vdIds(),
+            [&](uint8_t* r, size_t i) {
+                r[ql::ld_config::kConfigState] = vds[i].configState;
+                setText(r + ql::ld_config::kName, vds[i].name, 16);
+            },
+            claimExtra, false);
         return 0;
     case 0xF200: {
         namespace bi = ql::block_info;
@@ -211,16 +228,19 @@ uint8_t ArrayShelf::respond(const uint8_t* block, uint8_t* buffer, uint32_t leng
                 ids.push_back(static_cast<uint16_t>(ids.size()));
                 blocks.push_back({d, g.id});
             }
-        answer(buffer, bi::kSize, ids, [&](uint8_t* r, size_t i) {
-            setU16le(r, bi::kBlockID, static_cast<uint16_t>(i));
-            setU16le(r, bi::kPDID, blocks[i].disk);
-            setU16le(r, bi::kBlockState, 3);
-            setU16le(r, bi::kDGID, blocks[i].group);
-            setU16le(r, bi::kBlockSize, 512);
-        }, 0, false);
+        answer(
+            buffer, bi::kSize, ids,
+            [&](uint8_t* r, size_t i) {
+                setU16le(r, bi::kBlockID, static_cast<uint16_t>(i));
+                setU16le(r, bi::kPDID, blocks[i].disk);
+                setU16le(r, bi::kBlockState, 3);
+                setU16le(r, bi::kDGID, blocks[i].group);
+                setU16le(r, bi::kBlockSize, 512);
+            },
+            0, false);
         return 0;
     }
-    case 0xF11F: {  // create or query a group: a new id and the size it gets
+    case 0xF11F: { // create or query a group: a new id and the size it gets
         namespace dp = ql::dg_param;
         if (u16le(buffer, dp::kDGID) == dp::kNewGroup)
             setU16le(buffer, dp::kDGID, newGroupId);

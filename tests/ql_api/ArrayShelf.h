@@ -50,10 +50,10 @@ struct ArrayShelf {
     std::vector<ShelfGroup> groups;
     std::vector<ShelfVD> vds;
     std::deque<DriverEvent> events;
-    std::map<uint16_t, uint8_t> failures;  // (class << 8 | function) -> status of that request
-    uint16_t claimExtra = 0;               // lists claim this many records more than they fill
-    bool stuckPaging = false;              // disk and status lists answer a next start that does not move
-    bool endlessEmptyEvents = false;       // every event answer: six empty slots
+    std::map<uint16_t, uint8_t> failures; // (class << 8 | function) -> status of that request
+    uint16_t claimExtra = 0;              // lists claim this many records more than they fill
+    bool stuckPaging = false;             // disk and status lists answer a next start that does not move
+    bool endlessEmptyEvents = false;      // every event answer: six empty slots
     uint16_t newGroupId = 7;
     int eventRequests = 0;
 

@@ -36,7 +36,7 @@ protected:
     void TearDown() override { QL_API_Finalize(); }
     void start()
     {
-        QL_API_Finalize();  // a start while the library runs would keep earlier controllers
+        QL_API_Finalize(); // a start while the library runs would keep earlier controllers
         shelf.attach(*controller);
         installScriptedControllers({controller});
         QL_API_Initialize();
@@ -54,7 +54,7 @@ protected:
 
     static _CreateOrModify_DG_Param group(uint8_t level, std::vector<uint16_t> disks, uint8_t parity = 0)
     {
-        _CreateOrModify_DG_Param g {};
+        _CreateOrModify_DG_Param g{};
         setU16le(g.raw, dp::kDGID, dp::kNewGroup);
         std::memcpy(g.raw + dp::kName, "Array", 5);
         g.raw[dp::kRAIDMode] = level;
@@ -68,7 +68,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(DiskGroups, CreateSendsControllerUnitsAndReportsKiB)
 {
@@ -80,11 +80,11 @@ TEST_F(DiskGroups, CreateSendsControllerUnitsAndReportsKiB)
     EXPECT_EQ(create[0].block[2], 0);
     EXPECT_EQ(create[0].length, dp::kSize);
     const uint8_t* out = create[0].data.data();
-    EXPECT_EQ(out[dp::kRAIDMode], 1);                      // RAID 10 goes as level 1
+    EXPECT_EQ(out[dp::kRAIDMode], 1); // RAID 10 goes as level 1
     EXPECT_EQ(out[dp::kSpanCount], 0);
-    EXPECT_EQ(u32le(out, dp::kBlockSize), 4096u);          // the disks' block size
-    EXPECT_EQ(u16le(out, dp::kStripeSize), 16);            // 64 KiB in 4 KiB blocks
-    EXPECT_EQ(u64le(out, dp::kSizeField), 256000u);        // 1000 MiB in 4 KiB blocks
+    EXPECT_EQ(u32le(out, dp::kBlockSize), 4096u);   // the disks' block size
+    EXPECT_EQ(u16le(out, dp::kStripeSize), 16);     // 64 KiB in 4 KiB blocks
+    EXPECT_EQ(u64le(out, dp::kSizeField), 256000u); // 1000 MiB in 4 KiB blocks
     // The caller's record stays in controller units, with the new id and the size in KiB.
     EXPECT_EQ(g.raw[dp::kRAIDMode], 1);
     EXPECT_EQ(u16le(g.raw, dp::kStripeSize), 16);
@@ -130,8 +130,8 @@ TEST_F(DiskGroups, SpanAndParityFollowTheLevel)
 
 TEST_F(DiskGroups, CreateRefusalsSendNothing)
 {
-    shelf.shelf.disks[2].deviceType = 5;   // disk 3: an ATAPI device
-    shelf.shelf.disks[4].blockSize = 512;  // disk 5: another block size
+    shelf.shelf.disks[2].deviceType = 5;  // disk 3: an ATAPI device
+    shelf.shelf.disks[4].blockSize = 512; // disk 5: another block size
     setU16le(controller->record, ai::kMaxPD, 300);
     start();
     struct Case {
@@ -173,9 +173,9 @@ TEST_F(DiskGroups, MemberCountAboveMaxPDAndNoRaidSupport)
     controller->log.clear();
     auto h = group(1, {1, 2});
     EXPECT_EQ(QL_CreateOrModify_DG(0, &h, 0), 160);
-    _CreateOrModify_VD_Param v {};
+    _CreateOrModify_VD_Param v{};
     EXPECT_EQ(QL_CreateOrModify_VD(0, &v), 160);
-    _Create_PackageVD_Param p {};
+    _Create_PackageVD_Param p{};
     EXPECT_EQ(QL_Create_PackageVD(0, &p), 160);
     EXPECT_TRUE(controller->requests().empty());
 }
@@ -185,7 +185,7 @@ TEST_F(DiskGroups, PackageCreateConvertsBothParts)
     allowOneStep();
     controller->sendHeader = 1;
     start();
-    _Create_PackageVD_Param p {};
+    _Create_PackageVD_Param p{};
     uint8_t* disk = p.raw + pp::kVDPart;
     const auto g = group(16, {1, 2, 3, 4});
     std::memcpy(p.raw + pp::kDGPart, g.raw, dp::kSize);
@@ -197,7 +197,7 @@ TEST_F(DiskGroups, PackageCreateConvertsBothParts)
     ASSERT_EQ(QL_Create_PackageVD(0, &p), 0);
 
     const auto create = sent(0xF0, 0x14);
-    ASSERT_EQ(create.size(), 2u);  // the record first, then the answer read into it
+    ASSERT_EQ(create.size(), 2u); // the record first, then the answer read into it
     EXPECT_EQ(create[0].direction, 0);
     EXPECT_EQ(create[1].direction, 2);
     EXPECT_EQ(create[0].length, pp::kSize);
@@ -205,7 +205,7 @@ TEST_F(DiskGroups, PackageCreateConvertsBothParts)
     const uint8_t* dgOut = create[0].data.data() + pp::kDGPart;
     EXPECT_EQ(vdOut[vp::kRAIDMode], 1);
     EXPECT_EQ(dgOut[dp::kRAIDMode], 1);
-    EXPECT_EQ(u32le(vdOut, vp::kBlockSize), 512u);  // the virtual-disk part always counts 512-byte blocks
+    EXPECT_EQ(u32le(vdOut, vp::kBlockSize), 512u); // the virtual-disk part always counts 512-byte blocks
     EXPECT_EQ(u32le(dgOut, dp::kBlockSize), 4096u);
     EXPECT_EQ(u16le(vdOut, vp::kStripeSize), 128);
     EXPECT_EQ(u16le(dgOut, dp::kStripeSize), 16);
@@ -216,13 +216,13 @@ TEST_F(DiskGroups, PackageCreateConvertsBothParts)
     EXPECT_EQ(u64le(p.raw + pp::kDGPart, dp::kSizeField), 8000000u);
 
     // RAID 0 is not initialised in the background; RAID 5 and 50 carry their parity in both parts.
-    _Create_PackageVD_Param raid0 {};
+    _Create_PackageVD_Param raid0{};
     const auto g0 = group(0, {1, 2});
     std::memcpy(raid0.raw + pp::kDGPart, g0.raw, dp::kSize);
     raid0.raw[pp::kVDPart + vp::kInitType] = 2;
     ASSERT_EQ(QL_Create_PackageVD(0, &raid0), 0);
     EXPECT_EQ(raid0.raw[pp::kVDPart + vp::kInitType], 0);
-    _Create_PackageVD_Param raid50 {};
+    _Create_PackageVD_Param raid50{};
     const auto g50 = group(80, {1, 2, 3, 4, 5, 6});
     std::memcpy(raid50.raw + pp::kDGPart, g50.raw, dp::kSize);
     raid50.raw[pp::kVDPart + vp::kRAIDMode] = 80;
@@ -234,7 +234,7 @@ TEST_F(DiskGroups, PackageCreateConvertsBothParts)
 TEST_F(DiskGroups, OneStepRequestsNeedTheirCapability)
 {
     start();
-    _Create_PackageVD_Param p {};
+    _Create_PackageVD_Param p{};
     EXPECT_EQ(QL_Create_PackageVD(0, &p), 160);
     // The boot record is not cleared for a delete that is refused.
     EXPECT_EQ(QL_PackageVD_Delete(0, 3, 1), 160);
@@ -276,13 +276,12 @@ TEST_F(DiskGroups, VirtualDiskRecordChecks)
         uint8_t rounding, flags, expected;
     };
     const Case cases[] = {
-        {50, 0, 0, 7},    {99, 0, 0, 7},   {100, 0, 0, 0},  {0, 0, 0, 0},
-        {500, 1, 0, 7},   {1000, 1, 0, 0}, {0, 2, 0, 0},    {5000, 2, 0, 7}, {10000, 2, 0, 0},
-        {0, 0, 4, 0},     {0, 0, 1, 0},    {0, 0, 8, 0},    {0, 0, 2, 7},    {0, 0, 9, 7},
+        {50, 0, 0, 7},   {99, 0, 0, 7},    {100, 0, 0, 0}, {0, 0, 0, 0}, {500, 1, 0, 7}, {1000, 1, 0, 0}, {0, 2, 0, 0},
+        {5000, 2, 0, 7}, {10000, 2, 0, 0}, {0, 0, 4, 0},   {0, 0, 1, 0}, {0, 0, 8, 0},   {0, 0, 2, 7},    {0, 0, 9, 7},
     };
     for (const Case& c : cases) {
         controller->log.clear();
-        _CreateOrModify_VD_Param v {};
+        _CreateOrModify_VD_Param v{};
         setU16le(v.raw, vp::kDGID, 2);
         v.raw[vp::kRAIDMode] = 5;
         setU16le(v.raw, vp::kStripeSize, 64);
@@ -297,9 +296,9 @@ TEST_F(DiskGroups, VirtualDiskRecordChecks)
 
 TEST_F(DiskGroups, VirtualDiskTakesTheGroupStripeAndReportsKiB)
 {
-    shelf.groups = {{2, 5, {1, 2, 3}, 128, 0, 0, 512}};  // 64 KiB stripe in 512-byte blocks
+    shelf.groups = {{2, 5, {1, 2, 3}, 128, 0, 0, 512}}; // 64 KiB stripe in 512-byte blocks
     start();
-    _CreateOrModify_VD_Param v {};
+    _CreateOrModify_VD_Param v{};
     setU16le(v.raw, vp::kVDID, vp::kNewDisk);
     setU16le(v.raw, vp::kDGID, 2);
     v.raw[vp::kRAIDMode] = 5;
@@ -308,19 +307,19 @@ TEST_F(DiskGroups, VirtualDiskTakesTheGroupStripeAndReportsKiB)
     const auto create = sent(0xF1, 0x20);
     ASSERT_EQ(create.size(), 1u);
     const uint8_t* out = create[0].data.data();
-    EXPECT_EQ(u16le(out, vp::kStripeSize), 128);  // 64 KiB in the 512-byte blocks a block size 0 means
+    EXPECT_EQ(u16le(out, vp::kStripeSize), 128); // 64 KiB in the 512-byte blocks a block size 0 means
     EXPECT_EQ(u32le(out, vp::kBlockSize), 512u);
     EXPECT_EQ(out[vp::kByte43], 1);
     EXPECT_EQ(out[vp::kParityCount], 1);
-    EXPECT_EQ(u64le(v.raw, vp::kSizeField), 500000u);  // 1000000 blocks of 512 bytes
+    EXPECT_EQ(u64le(v.raw, vp::kSizeField), 500000u); // 1000000 blocks of 512 bytes
 
     // The group's stripe is needed and the group cannot be read.
-    _CreateOrModify_VD_Param orphan {};
+    _CreateOrModify_VD_Param orphan{};
     setU16le(orphan.raw, vp::kDGID, 9);
     EXPECT_EQ(QL_CreateOrModify_VD(0, &orphan), 1);
 
     // RAID 6 parity is checked without a disk count.
-    _CreateOrModify_VD_Param raid6 {};
+    _CreateOrModify_VD_Param raid6{};
     setU16le(raid6.raw, vp::kDGID, 2);
     setU16le(raid6.raw, vp::kStripeSize, 64);
     raid6.raw[vp::kRAIDMode] = 6;
@@ -333,8 +332,8 @@ TEST_F(DiskGroups, VirtualDiskTakesTheGroupStripeAndReportsKiB)
 
 TEST_F(DiskGroups, GroupListIsMappedAndKeepsTheRequestedCount)
 {
-    ShelfGroup first {1, 16, {1, 2, 3, 4}, 16, 1000, 400, 4096, {5}, {250}, 1, "0123456789ABCDEF"};
-    ShelfGroup second {4, 5, {5, 6, 7}, 128, 3000, 0, 100, {6, 8}, {1000, 2000}, 0, "second"};
+    ShelfGroup first{1, 16, {1, 2, 3, 4}, 16, 1000, 400, 4096, {5}, {250}, 1, "0123456789ABCDEF"};
+    ShelfGroup second{4, 5, {5, 6, 7}, 128, 3000, 0, 100, {6, 8}, {1000, 2000}, 0, "second"};
     shelf.groups = {first, second};
     start();
     auto list = listBuffer(1, 0, 4, di::kSize);
@@ -354,7 +353,7 @@ TEST_F(DiskGroups, GroupListIsMappedAndKeepsTheRequestedCount)
     EXPECT_EQ(u16le(a, di::kPDIDs + 2 * 4), 0xFFFF);
     EXPECT_EQ(u16le(a, di::kVDIDs + 2), 0xFFFF);
     EXPECT_EQ(u16le(a, di::kSpareIDs), 0xFFFF);
-    EXPECT_EQ(u32le(b, di::kBlockSize), 512u);  // below 1024 reads as 512
+    EXPECT_EQ(u32le(b, di::kBlockSize), 512u); // below 1024 reads as 512
     EXPECT_EQ(u16le(b, di::kStripeSize), 64);
     EXPECT_EQ(u64le(b, di::kVDSizes + 8), 1000u);
     EXPECT_EQ(u16le(b, di::kPDIDs + 2 * 127), 0xFFFF);
@@ -404,7 +403,7 @@ TEST_F(DiskGroups, BackgroundActivityActions)
 TEST_F(DiskGroups, Migration)
 {
     shelf.groups = {{2, 5, {1, 2, 3}}};
-    shelf.shelf.disks[5].deviceType = 5;  // disk 6: an ATAPI device
+    shelf.shelf.disks[5].deviceType = 5; // disk 6: an ATAPI device
     start();
     auto same = group(5, {1, 2, 3});
     setU16le(same.raw, dp::kDGID, 2);
@@ -440,9 +439,9 @@ TEST_F(DiskGroups, RebuildSettingsAndDelete)
     struct Case {
         uint8_t type, disks, expected;
     };
-    for (const Case& c : {Case {2, 1, 0}, Case {1, 2, 0}, Case {2, 0, 7}, Case {0, 1, 7}, Case {3, 1, 7}}) {
+    for (const Case& c : {Case{2, 1, 0}, Case{1, 2, 0}, Case{2, 0, 7}, Case{0, 1, 7}, Case{3, 1, 7}}) {
         controller->log.clear();
-        _Rebuild_Param r {};
+        _Rebuild_Param r{};
         setU16le(r.raw, rp::kID, 4);
         r.raw[rp::kType] = c.type;
         r.raw[rp::kPDCount] = c.disks;
@@ -458,7 +457,7 @@ TEST_F(DiskGroups, RebuildSettingsAndDelete)
     }
 
     controller->log.clear();
-    _DG_CONFIG config {};
+    _DG_CONFIG config{};
     config.raw[ql::dg_config::kPDCache] = 1;
     ASSERT_EQ(QL_DG_SetConfig(0, 5, &config), 0);
     ASSERT_EQ(QL_DG_Delete(0, 5), 0);
@@ -480,28 +479,42 @@ TEST_F(DiskGroups, EveryFunctionChecksTheAdapterNumber)
     auto previousClock = platform::Clock::install(std::make_shared<platform::ManualClock>());
     auto list = listBuffer(1, 0, 2, di::kSize);
     auto g = group(5, {1, 2, 3});
-    _CreateOrModify_VD_Param v {};
-    _Create_PackageVD_Param p {};
-    _Rebuild_Param r {};
-    _DG_CONFIG c {};
-    _LD_Create_Param ld {};
-    _LD_Info info {};
-    _LD_Config ldc {};
+    _CreateOrModify_VD_Param v{};
+    _Create_PackageVD_Param p{};
+    _Rebuild_Param r{};
+    _DG_CONFIG c{};
+    _LD_Create_Param ld{};
+    _LD_Info info{};
+    _LD_Config ldc{};
     const std::function<uint8_t()> calls[] = {
-        [&] { return QL_Create_PackageVD(1, &p); },       [&] { return QL_PackageVD_Delete(1, 1, 1); },
-        [&] { return QL_CreateOrModify_DG(1, &g, 0); },   [&] { return QL_CreateOrModify_VD(1, &v); },
-        [&] { return QL_DG_GetInfo(1, list.data()); },    [&] { return QL_DG_Delete(1, 1); },
-        [&] { return QL_LD_DG_StartRebuild(1, &r); },     [&] { return QL_DG_StartMigration(1, &g); },
-        [&] { return QL_DG_BGAControl(1, 1, 2); },        [&] { return QL_DG_GetConfig(1, list.data()); },
-        [&] { return QL_DG_SetConfig(1, 1, &c); },        [&] { return QL_LD_DG_QuickCreate(1, 1); },
-        [&] { return QL_LD_GetInfo(1, list.data()); },    [&] { return QL_LD_GetTargetLDInfo(1, 1, &info); },
-        [&] { return QL_LD_Delete(1, 1, 1); },            [&] { return QL_LD_StartINIT(1, 1, 0); },
-        [&] { return QL_LD_Create(1, &ld); },             [&] { return QL_LD_GetMaxSize(1, &ld); },
-        [&] { return QL_LD_PauseAll(1); },                [&] { return QL_LD_GetStatus(1, list.data()); },
-        [&] { return QL_LD_GetConfig(1, list.data()); },  [&] { return QL_LD_SetConfig(1, 1, &ldc); },
-        [&] { return QL_LD_StartRebuild(1, 1, 1); },      [&] { return QL_LD_StartConsistencyCheck(1, 1, 0); },
-        [&] { return QL_LD_StartMigration(1, &ld); },     [&] { return QL_LD_GetMigratedLdSize(1, &ld); },
-        [&] { return QL_LD_BGAControl(1, 1, 2); },        [&] { return QL_LD_Import(1, 1); },
+        [&] { return QL_Create_PackageVD(1, &p); },
+        [&] { return QL_PackageVD_Delete(1, 1, 1); },
+        [&] { return QL_CreateOrModify_DG(1, &g, 0); },
+        [&] { return QL_CreateOrModify_VD(1, &v); },
+        [&] { return QL_DG_GetInfo(1, list.data()); },
+        [&] { return QL_DG_Delete(1, 1); },
+        [&] { return QL_LD_DG_StartRebuild(1, &r); },
+        [&] { return QL_DG_StartMigration(1, &g); },
+        [&] { return QL_DG_BGAControl(1, 1, 2); },
+        [&] { return QL_DG_GetConfig(1, list.data()); },
+        [&] { return QL_DG_SetConfig(1, 1, &c); },
+        [&] { return QL_LD_DG_QuickCreate(1, 1); },
+        [&] { return QL_LD_GetInfo(1, list.data()); },
+        [&] { return QL_LD_GetTargetLDInfo(1, 1, &info); },
+        [&] { return QL_LD_Delete(1, 1, 1); },
+        [&] { return QL_LD_StartINIT(1, 1, 0); },
+        [&] { return QL_LD_Create(1, &ld); },
+        [&] { return QL_LD_GetMaxSize(1, &ld); },
+        [&] { return QL_LD_PauseAll(1); },
+        [&] { return QL_LD_GetStatus(1, list.data()); },
+        [&] { return QL_LD_GetConfig(1, list.data()); },
+        [&] { return QL_LD_SetConfig(1, 1, &ldc); },
+        [&] { return QL_LD_StartRebuild(1, 1, 1); },
+        [&] { return QL_LD_StartConsistencyCheck(1, 1, 0); },
+        [&] { return QL_LD_StartMigration(1, &ld); },
+        [&] { return QL_LD_GetMigratedLdSize(1, &ld); },
+        [&] { return QL_LD_BGAControl(1, 1, 2); },
+        [&] { return QL_LD_Import(1, 1); },
         [&] { return QL_LD_Report(1, 1); },
     };
     for (size_t i = 0; i < sizeof(calls) / sizeof(calls[0]); ++i)

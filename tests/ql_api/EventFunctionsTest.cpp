@@ -34,7 +34,7 @@ protected:
         // The store lives for the process; every test starts from an empty one.
         local_event_memory.count = 0;
         m_posReadEvent = 0;
-        QL_API_Finalize();  // a start while the library runs would keep earlier controllers
+        QL_API_Finalize(); // a start while the library runs would keep earlier controllers
         firstShelf.attach(*first);
         secondShelf.attach(*second);
         installScriptedControllers({first, second});
@@ -56,14 +56,14 @@ protected:
     uint32_t sequence(int i) const { return u32le(records[i].raw, er::kSequenceNo); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Events, AllPendingEventsInOneCall)
 {
     queue(firstShelf, 100, 8);
     ASSERT_EQ(QL_EVT_GetEvent(0, 30, &delivered, records), 0);
     EXPECT_EQ(delivered, 8);
-    EXPECT_EQ(firstShelf.eventRequests, 2);  // six, then two
+    EXPECT_EQ(firstShelf.eventRequests, 2); // six, then two
     EXPECT_EQ(local_event_memory.count, 0);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(sequence(i), 100u + i);
@@ -89,7 +89,7 @@ TEST_F(Events, SurplusIsHandedOutFirstWhateverTheAdapter)
     ASSERT_EQ(delivered, 5);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(sequence(i), 3u + i);
-        EXPECT_EQ(records[i].raw[er::kAdapterID], 0);  // marked with the adapter they came from
+        EXPECT_EQ(records[i].raw[er::kAdapterID], 0); // marked with the adapter they came from
     }
     EXPECT_EQ(sequence(4), 50u);
     EXPECT_EQ(records[4].raw[er::kAdapterID], 1);
@@ -100,17 +100,16 @@ TEST_F(Events, SurplusIsHandedOutFirstWhateverTheAdapter)
 TEST_F(Events, EmptySlotsAndUnwantedEventsAreNeverHandedOut)
 {
     firstShelf.events = {
-        ArrayShelf::event(1, 2, 0, 1),         ArrayShelf::event(1, 2, 30, 2),   // empty slots
-        ArrayShelf::event(1, 2, 1000, 3, 0),   ArrayShelf::event(1, 2, 1000, 4, 8),  // no severity
+        ArrayShelf::event(1, 2, 0, 1),       ArrayShelf::event(1, 2, 30, 2),      // empty slots
+        ArrayShelf::event(1, 2, 1000, 3, 0), ArrayShelf::event(1, 2, 1000, 4, 8), // no severity
         ArrayShelf::event(2, 59, 1000, 5),                                        // spare bookkeeping
-        ArrayShelf::event(1, 2, 31, 6, 7),
-        ArrayShelf::event(2, 59, 1000, 7),     ArrayShelf::event(0, 17, 1000, 8, 1),
+        ArrayShelf::event(1, 2, 31, 6, 7),   ArrayShelf::event(2, 59, 1000, 7),   ArrayShelf::event(0, 17, 1000, 8, 1),
     };
     ASSERT_EQ(QL_EVT_GetEvent(0, 30, &delivered, records), 0);
     ASSERT_EQ(delivered, 2);
     EXPECT_EQ(sequence(0), 6u);
     EXPECT_EQ(sequence(1), 8u);
-    EXPECT_EQ(firstShelf.eventRequests, 2);  // a full answer is followed by another request
+    EXPECT_EQ(firstShelf.eventRequests, 2); // a full answer is followed by another request
 }
 
 TEST_F(Events, TheStoreKeepsOnlyRealEvents)
@@ -119,7 +118,7 @@ TEST_F(Events, TheStoreKeepsOnlyRealEvents)
         ArrayShelf::event(1, 2, 1000, 1), ArrayShelf::event(1, 2, 1000, 2), ArrayShelf::event(2, 59, 1000, 3),
         ArrayShelf::event(1, 2, 0, 4),    ArrayShelf::event(1, 2, 1000, 5), ArrayShelf::event(1, 2, 1000, 6),
     };
-    firstShelf.events[4][de::kSenseDataLength] = 200;  // malformed: more sense than the room
+    firstShelf.events[4][de::kSenseDataLength] = 200; // malformed: more sense than the room
     ASSERT_EQ(QL_EVT_GetEvent(0, 1, &delivered, records), 0);
     EXPECT_EQ(delivered, 1);
     ASSERT_EQ(local_event_memory.count, 3);
@@ -209,7 +208,7 @@ struct TextCase {
 
 _Event_Record eventRecord(const TextCase& c)
 {
-    _Event_Record r {};
+    _Event_Record r{};
     setU16le(r.raw, er::kClass, c.cls);
     setU16le(r.raw, er::kCode, c.code);
     setU16le(r.raw, er::kDeviceID, c.device);
@@ -222,7 +221,7 @@ _Event_Record eventRecord(const TextCase& c)
     return r;
 }
 
-}  // namespace
+} // namespace
 
 TEST(EventTexts, TextsByClassAndCode)
 {
@@ -242,17 +241,32 @@ TEST(EventTexts, TextsByClassAndCode)
         {1, 100, 2, {1, 0x10}, "", 0, "Consistency check/fix on virtual disk 2 found inconsistent LBA 0x100000010"},
         {1, 100, 2, {0, 0xab}, "", 0, "Consistency check/fix on virtual disk 2 found inconsistent LBA 0xab"},
         {0, 9, 0, {}, serial, 12, "Adapter 0 with serial number SN1234567890 is detected"},
-        {0, 9, 0, {}, std::string(30, 'A'), 40,
+        {0,
+         9,
+         0,
+         {},
+         std::string(30, 'A'),
+         40,
          "Adapter 0 with serial number AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA is detected"},
         {0, 9, 1, {}, "", 0, "Adapter 1 is detected, serial number not available"},
         {0, 0xFFFF, 0, {0, 0, 90}, "", 0, "Event(s) lost. Current seqNum 100, last seqNum 90"},
         {0, 11, 0, {9, 3}, "", 0, "Auto dirty data flushed 3/9"},
         {0, 15, 1, {}, "", 0, "Adapter 1 run as non-cache mode, cause: lacks enough memory"},
         {0, 18, 0, {}, "", 0, "Unknown adapter event code 18"},
-        {2, 36, 5, {0x28, 3, 0x11, 0}, sense, 18,
+        {2,
+         36,
+         5,
+         {0x28, 3, 0x11, 0},
+         sense,
+         18,
          "Command [0x28] on physical disk 5 failed. Sense key=0x3, ASC=0x11, ASCQ=0x0"
          "70 70 70 70 70 70 70 70 70 70 70 70 70 70 70 70 70 70 "},
-        {2, 37, 5, {1, 0x20, 8, 2}, "", 0,
+        {2,
+         37,
+         5,
+         {1, 0x20, 8, 2},
+         "",
+         0,
          "Bad Sector is detected on disk 5 at LBA 0x100000020, count=8, flag=0x00000002."},
         {2, 59, 0, {0x105, 2}, "", 0, "Spare disk 5 used by disk array 2"},
         {2, 59, 0, {}, "", 0, "Spare disk information changed"},
@@ -292,7 +306,7 @@ TEST(EventTexts, TextsByClassAndCode)
 
 TEST(EventTexts, SenseDumpIsCutTo30Bytes)
 {
-    TextCase c {2, 36, 5, {0x28, 3, 0x11, 0}, std::string(30, '\x01'), 45, ""};
+    TextCase c{2, 36, 5, {0x28, 3, 0x11, 0}, std::string(30, '\x01'), 45, ""};
     _Event_Record r = eventRecord(c);
     char text[300];
     std::memset(text, 0x7F, sizeof(text));
@@ -306,7 +320,7 @@ TEST(EventTexts, SenseDumpIsCutTo30Bytes)
     EXPECT_LT(message.size(), 256u);
 
     // The serial-number text leaves no sense behind for a dump.
-    TextCase detected {0, 9, 0, {}, "SERIAL", 6, ""};
+    TextCase detected{0, 9, 0, {}, "SERIAL", 6, ""};
     _Event_Record d = eventRecord(detected);
     fill_event_message(&d, text);
     EXPECT_EQ(d.raw[er::kSenseDataLength], 0);
@@ -314,11 +328,11 @@ TEST(EventTexts, SenseDumpIsCutTo30Bytes)
 
 TEST(EventTexts, TimesAreLocalUnlessUtcIsAsked)
 {
-    setenv("TZ", "XYZ-3", 1);  // three hours east of UTC
+    setenv("TZ", "XYZ-3", 1); // three hours east of UTC
     tzset();
-    _Event_Record disk {};
+    _Event_Record disk{};
     setU16le(disk.raw, er::kClass, 2);
-    setU32le(disk.raw, er::kTimeStamp, 1700000000);  // Tue Nov 14 22:13:20 2023 UTC
+    setU32le(disk.raw, er::kTimeStamp, 1700000000); // Tue Nov 14 22:13:20 2023 UTC
     _Event_Record detected = disk;
     setU16le(detected.raw, er::kClass, 0);
     setU16le(detected.raw, er::kCode, 9);
@@ -331,6 +345,6 @@ TEST(EventTexts, TimesAreLocalUnlessUtcIsAsked)
     fill_event_time(&disk, text);
     EXPECT_STREQ(text, "Tue Nov 14 22:13:20 2023");
     fill_event_time(&detected, text);
-    EXPECT_STREQ(text, "Wed Nov 15 01:13:20 2023");  // the adapter-detected event keeps local time
+    EXPECT_STREQ(text, "Wed Nov 15 01:13:20 2023"); // the adapter-detected event keeps local time
     UTCStatus = 2;
 }

@@ -44,7 +44,7 @@ protected:
     }
     void start()
     {
-        QL_API_Finalize();  // a start while the library runs would keep earlier controllers
+        QL_API_Finalize(); // a start while the library runs would keep earlier controllers
         shelf.attach(*controller);
         installScriptedControllers({controller});
         QL_API_Initialize();
@@ -73,7 +73,7 @@ protected:
     }
     static _LD_Create_Param create(uint8_t level, std::vector<uint16_t> disks, uint8_t parity = 0)
     {
-        _LD_Create_Param r {};
+        _LD_Create_Param r{};
         r.raw[lc::kRAIDMode] = level;
         r.raw[lc::kPDCount] = static_cast<uint8_t>(disks.size());
         r.raw[lc::kParityCount] = parity;
@@ -91,17 +91,17 @@ const uint8_t* record(const std::vector<uint8_t>& list, uint16_t i, uint16_t siz
     return list.data() + lh::kSize + static_cast<size_t>(i) * size;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(VirtualDisks, ListIsMappedAndStopsAtTheFirstUnfilledPlace)
 {
-    ShelfVD ninety {0, 15, 0x31, 0, 0, 128, 5, 3, 184320};  // 90 MiB in 512-byte blocks
+    ShelfVD ninety{0, 15, 0x31, 0, 0, 128, 5, 3, 184320}; // 90 MiB in 512-byte blocks
     ninety.name = "0123456789ABCDEF";
-    ShelfVD eighty {1, 3, 2, 0, 0, 128, 1, 2, 163840};      // 80 MiB exactly; the controller's offline
-    ShelfVD offline {2, 4, 1, 0, 0, 16, 0, 2, 100};
+    ShelfVD eighty{1, 3, 2, 0, 0, 128, 1, 2, 163840}; // 80 MiB exactly; the controller's offline
+    ShelfVD offline{2, 4, 1, 0, 0, 16, 0, 2, 100};
     offline.blockSize = 4096;
     shelf.vds = {ninety, eighty, offline};
-    shelf.claimExtra = 1;  // the controller claims four but fills three
+    shelf.claimExtra = 1; // the controller claims four but fills three
     start();
     auto list = listBuffer(1, 0, 4, li::kSize);
     ASSERT_EQ(QL_LD_GetInfo(0, list.data()), 0);
@@ -109,23 +109,23 @@ TEST_F(VirtualDisks, ListIsMappedAndStopsAtTheFirstUnfilledPlace)
     EXPECT_EQ(lh::requested(list.data()), 4);
 
     const uint8_t* a = record(list, 0, li::kSize);
-    EXPECT_EQ(u64le(a, li::kSizeField), 102400u);  // between 80 and 100 MiB reads as 100 MiB
+    EXPECT_EQ(u64le(a, li::kSizeField), 102400u); // between 80 and 100 MiB reads as 100 MiB
     EXPECT_EQ(u16le(a, li::kStripeSize), 64);
-    EXPECT_EQ(a[li::kBGAState], 1);                // high bits cleared
+    EXPECT_EQ(a[li::kBGAState], 1); // high bits cleared
     EXPECT_EQ(a[li::kMapped], 1);
     EXPECT_EQ(a[li::kAdapterID], 0);
     EXPECT_EQ(a[li::kName + 15], 0);
-    EXPECT_EQ(u16le(a, li::kBlockIDs + 2 * 2), 2);  // the members stay
+    EXPECT_EQ(u16le(a, li::kBlockIDs + 2 * 2), 2); // the members stay
     EXPECT_EQ(u16le(a, li::kBlockIDs + 2 * 3), li::kUnusedBlock);
     EXPECT_EQ(u16le(a, li::kBlockIDs + 2 * 127), li::kUnusedBlock);
 
     const uint8_t* b = record(list, 1, li::kSize);
     EXPECT_EQ(u64le(b, li::kSizeField), 81920u);
-    EXPECT_EQ(b[li::kStatus], li::kOffline);  // 3 is reported as 4 and keeps its activity state
+    EXPECT_EQ(b[li::kStatus], li::kOffline); // 3 is reported as 4 and keeps its activity state
     EXPECT_EQ(b[li::kBGAState], 2);
 
     const uint8_t* c = record(list, 2, li::kSize);
-    EXPECT_EQ(c[li::kBGAState], 0);  // reported offline: no activity
+    EXPECT_EQ(c[li::kBGAState], 0); // reported offline: no activity
     EXPECT_EQ(u64le(c, li::kSizeField), 400u);
     EXPECT_EQ(u16le(c, li::kStripeSize), 64);
 
@@ -133,6 +133,30 @@ TEST_F(VirtualDisks, ListIsMappedAndStopsAtTheFirstUnfilledPlace)
     EXPECT_EQ(unfilled[li::kStatus], li::kNotFilled);
     EXPECT_EQ(u16le(unfilled, li::kBlockIDs), li::kUnusedBlock);
     EXPECT_EQ(u16le(unfilled, li::kBlockIDs + 2 * 31), li::kUnusedBlock);
+}
+
+// Without paging the controller takes no list header and the returned count is the count asked
+// for: the places it did not fill are found by their marks.
+TEST_F(VirtualDisks, ListsOnAControllerWithoutPaging)
+{
+    controller->setMaxTransferKB(0);
+    shelf.vds = {{0, 15, 1, 4, 30}, {1, 4}};
+    start();
+    auto info = listBuffer(1, 0, 4, li::kSize);
+    ASSERT_EQ(QL_LD_GetInfo(0, info.data()), 0);
+    EXPECT_EQ(lh::returned(info.data()), 2);
+    EXPECT_EQ(lh::nextStart(info.data()), lh::kEndOfList);
+    auto status = listBuffer(1, 0, 4, ls::kSize);
+    ASSERT_EQ(QL_LD_GetStatus(0, status.data()), 0);
+    ASSERT_EQ(lh::returned(status.data()), 2);
+    EXPECT_EQ(record(status, 0, ls::kSize)[ls::kBGAState], 1);
+    auto config = listBuffer(1, 0, 4, cf::kSize);
+    ASSERT_EQ(QL_LD_GetConfig(0, config.data()), 0);
+    EXPECT_EQ(lh::returned(config.data()), 2);
+    EXPECT_EQ(QL_LD_StartINIT(0, 1, 0), 153); // read by id: offline
+    EXPECT_TRUE(sent(0x0A).empty());
+    auto later = listBuffer(1, 2, 4, li::kSize);
+    EXPECT_EQ(QL_LD_GetInfo(0, later.data()), 6); // only from the start
 }
 
 TEST_F(VirtualDisks, ListBeforeStartAnswers13)
@@ -143,10 +167,10 @@ TEST_F(VirtualDisks, ListBeforeStartAnswers13)
 
 TEST_F(VirtualDisks, StatusListIsCompactedAroundSkippedRecords)
 {
-    ShelfVD running {0, 15, 1, 4, 50};
-    ShelfVD foreign {20, 15, 0, 2, 10};  // an id beyond the adapter's virtual disks
-    ShelfVD offline {2, 3, 1, 16, 70};
-    ShelfVD paused {3, 15, 3, 8, 20};
+    ShelfVD running{0, 15, 1, 4, 50};
+    ShelfVD foreign{20, 15, 0, 2, 10}; // an id beyond the adapter's virtual disks
+    ShelfVD offline{2, 3, 1, 16, 70};
+    ShelfVD paused{3, 15, 3, 8, 20};
     shelf.vds = {running, foreign, offline, paused};
     shelf.claimExtra = 1;
     start();
@@ -156,10 +180,10 @@ TEST_F(VirtualDisks, StatusListIsCompactedAroundSkippedRecords)
     EXPECT_EQ(lh::requested(list.data()), 8);
     const uint8_t* first = record(list, 0, ls::kSize);
     EXPECT_EQ(u16le(first, ls::kVDID), 0);
-    EXPECT_EQ(first[ls::kBGAState], 1);  // copied from the virtual disk
+    EXPECT_EQ(first[ls::kBGAState], 1); // copied from the virtual disk
     EXPECT_EQ(u16le(first, ls::kBGAPercentage), 50);
     const uint8_t* second = record(list, 1, ls::kSize);
-    EXPECT_EQ(u16le(second, ls::kVDID), 2);  // moved up over the skipped record
+    EXPECT_EQ(u16le(second, ls::kVDID), 2); // moved up over the skipped record
     EXPECT_EQ(second[ls::kStatus], li::kOffline);
     EXPECT_EQ(second[ls::kBGAState], 0);
     EXPECT_EQ(u16le(second, ls::kBGAPercentage), 0);
@@ -177,9 +201,9 @@ TEST_F(VirtualDisks, StatusListIsCompactedAroundSkippedRecords)
 
 TEST_F(VirtualDisks, ConfigListIsMappedAndSizeChecked)
 {
-    ShelfVD a {0};
+    ShelfVD a{0};
     a.configState = 3;
-    ShelfVD b {1};
+    ShelfVD b{1};
     shelf.vds = {a, b};
     shelf.claimExtra = 2;
     start();
@@ -200,9 +224,9 @@ TEST_F(VirtualDisks, ConfigListIsMappedAndSizeChecked)
 
 TEST_F(VirtualDisks, InitialisationRequests)
 {
-    ShelfVD online {1};
-    ShelfVD offline {2, 4};
-    ShelfVD controllerOffline {3, 3};
+    ShelfVD online{1};
+    ShelfVD offline{2, 4};
+    ShelfVD controllerOffline{3, 3};
     shelf.vds = {online, offline, controllerOffline};
     start();
     struct Case {
@@ -248,7 +272,7 @@ TEST_F(VirtualDisks, ConsistencyCheckRequests)
     controller->log.clear();
     EXPECT_EQ(QL_LD_StartConsistencyCheck(0, 1, 2), 153);
     EXPECT_TRUE(controller->requests().empty());
-    EXPECT_EQ(QL_LD_StartConsistencyCheck(0, 2, 0), 153);  // offline
+    EXPECT_EQ(QL_LD_StartConsistencyCheck(0, 2, 0), 153); // offline
     EXPECT_TRUE(sent(0x09).empty());
     EXPECT_EQ(QL_LD_StartConsistencyCheck(0, 255, 0), 8);
 }
@@ -287,7 +311,7 @@ TEST_F(VirtualDisks, DirectCreateSendsBlocksAndPauses)
     EXPECT_EQ(u64le(out, lc::kSizeField), 256000u);
     EXPECT_EQ(out[lc::kByte9], 1);
     EXPECT_EQ(out[lc::kName + 15], 0);
-    EXPECT_EQ(out[lc::kInitType], 2);  // only RAID 0 gives up background initialisation
+    EXPECT_EQ(out[lc::kInitType], 2); // only RAID 0 gives up background initialisation
     ASSERT_EQ(clock->sleeps().size(), 1u);
     EXPECT_EQ(clock->sleeps()[0], std::chrono::microseconds(1000));
 
@@ -318,21 +342,19 @@ TEST_F(VirtualDisks, DirectCreateRecordChecks)
         uint8_t rounding, flags, expected;
     };
     const Case cases[] = {
-        {5, 99, 0, 0, 7},   {5, 100, 0, 0, 0},  {5, 500, 1, 0, 7},  {5, 9000, 2, 0, 7}, {5, 0, 2, 0, 0},
-        {5, 0, 0, 2, 0},    {5, 0, 0, 3, 7},    {5, 0, 0, 4, 0},
-        {10, 0, 0, 0, 7},   {10, 0, 0, 1, 0},   {11, 0, 0, 0, 7},   {12, 0, 0, 0, 0},
+        {5, 99, 0, 0, 7}, {5, 100, 0, 0, 0}, {5, 500, 1, 0, 7}, {5, 9000, 2, 0, 7}, {5, 0, 2, 0, 0},  {5, 0, 0, 2, 0},
+        {5, 0, 0, 3, 7},  {5, 0, 0, 4, 0},   {10, 0, 0, 0, 7},  {10, 0, 0, 1, 0},   {11, 0, 0, 0, 7}, {12, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         auto r = create(c.level, {1, 2, 3});
         setU64le(r.raw, lc::kSizeField, c.size);
         r.raw[lc::kRoundingScheme] = c.rounding;
         r.raw[lc::kCreateFlags] = c.flags;
-        EXPECT_EQ(QL_LD_Create(0, &r), c.expected)
-            << "level " << int(c.level) << " size " << c.size << " rounding " << int(c.rounding) << " flags "
-            << int(c.flags);
+        EXPECT_EQ(QL_LD_Create(0, &r), c.expected) << "level " << int(c.level) << " size " << c.size << " rounding "
+                                                   << int(c.rounding) << " flags " << int(c.flags);
         if (c.level >= 10 && c.level <= 12 && c.expected == 0) {
             EXPECT_EQ(r.raw[lc::kRoundingScheme], 0);
-            EXPECT_EQ(u16le(r.raw, lc::kStripeSize), 16);  // 64 KiB in 4 KiB blocks
+            EXPECT_EQ(u16le(r.raw, lc::kStripeSize), 16); // 64 KiB in 4 KiB blocks
         }
     }
 }
@@ -359,7 +381,7 @@ TEST_F(VirtualDisks, NewerControllersChooseTheSizeThemselves)
 
 TEST_F(VirtualDisks, MaxSizeIsWholeMultiplesOf1024Blocks)
 {
-    shelf.shelf.disks = {{1}, {2}, {3}};  // 512-byte blocks
+    shelf.shelf.disks = {{1}, {2}, {3}}; // 512-byte blocks
     start();
     answerSize(0x01, 2099);
     auto r = create(5, {1, 2, 3});
@@ -371,15 +393,15 @@ TEST_F(VirtualDisks, MaxSizeIsWholeMultiplesOf1024Blocks)
 
     auto raid1e = create(17, {1, 2, 3});
     ASSERT_EQ(QL_LD_GetMaxSize(0, &raid1e), 0);
-    EXPECT_EQ(u16le(sent(0x01).back().data.data(), lc::kStripeSize), 32);  // 16 KiB
+    EXPECT_EQ(u16le(sent(0x01).back().data.data(), lc::kStripeSize), 32); // 16 KiB
     auto broken = create(17, {1, 2});
     EXPECT_EQ(QL_LD_GetMaxSize(0, &broken), 57);
 }
 
 TEST_F(VirtualDisks, MigrationIsRefusedWhileAnotherRuns)
 {
-    ShelfVD source {1, 15, 0, 0};
-    ShelfVD migrating {2, 15, 1, 32};
+    ShelfVD source{1, 15, 0, 0};
+    ShelfVD migrating{2, 15, 1, 32};
     shelf.vds = {source, migrating};
     start();
     auto r = create(5, {1, 2, 3, 4});
@@ -391,7 +413,7 @@ TEST_F(VirtualDisks, MigrationIsRefusedWhileAnotherRuns)
 TEST_F(VirtualDisks, MigrationSendsTheRecord)
 {
     shelf.vds = {{1}, {2}};
-    shelf.stuckPaging = true;  // the status list's next start never moves on
+    shelf.stuckPaging = true; // the status list's next start never moves on
     shelf.shelf.disks[5].deviceType = 5;
     start();
     auto r = create(5, {1, 2, 3, 4});
@@ -402,7 +424,7 @@ TEST_F(VirtualDisks, MigrationSendsTheRecord)
     ASSERT_EQ(migrate.size(), 1u);
     EXPECT_EQ(u16le(migrate[0].block, 2), 1);
     EXPECT_EQ(migrate[0].direction, 0);
-    EXPECT_EQ(migrate[0].data[lc::kByte9], 1);  // taken from the listed virtual disk
+    EXPECT_EQ(migrate[0].data[lc::kByte9], 1); // taken from the listed virtual disk
     EXPECT_EQ(migrate[0].data[lc::kParityCount], 1);
     EXPECT_EQ(migrate[0].data[lc::kName + 15], 0);
 
@@ -433,7 +455,7 @@ TEST_F(VirtualDisks, CrossInformationNeedsAnIdBelowTheLimit)
 {
     start();
     uint8_t block[24] = {1};
-    EXPECT_EQ(QL_LD_GetCrossInfo(0, block), 19);  // a limit of 0
+    EXPECT_EQ(QL_LD_GetCrossInfo(0, block), 19); // a limit of 0
     EXPECT_TRUE(controller->requests().empty());
     QL_API_Finalize();
 
@@ -447,15 +469,15 @@ TEST_F(VirtualDisks, CrossInformationNeedsAnIdBelowTheLimit)
     EXPECT_EQ(controller->requests()[0].length, 24u);
     block[0] = 2;
     EXPECT_EQ(QL_LD_GetCrossInfo(0, block), 19);
-    EXPECT_EQ(QL_LD_GetCrossInfo(5, block), 19);  // no index check: the null adapter's limit is 0
+    EXPECT_EQ(QL_LD_GetCrossInfo(5, block), 19); // no index check: the null adapter's limit is 0
 }
 
 TEST_F(VirtualDisks, TargetSettingsAndSmallRequests)
 {
-    ShelfVD target {6, 3, 0x12, 32, 0, 128, 6, 4, 409600};
+    ShelfVD target{6, 3, 0x12, 32, 0, 128, 6, 4, 409600};
     shelf.vds = {target};
     start();
-    _LD_Info info {};
+    _LD_Info info{};
     ASSERT_EQ(QL_LD_GetTargetLDInfo(0, 6, &info), 0);
     EXPECT_EQ(controller->requests().back().direction, 1);
     EXPECT_EQ(controller->requests().back().block[1], 0x03);
@@ -464,7 +486,7 @@ TEST_F(VirtualDisks, TargetSettingsAndSmallRequests)
     EXPECT_EQ(QL_LD_GetTargetLDInfo(0, 255, &info), 8);
 
     controller->log.clear();
-    _LD_Config config {};
+    _LD_Config config{};
     std::memcpy(config.raw + cf::kName, "0123456789ABCDEF", 16);
     ASSERT_EQ(QL_LD_SetConfig(0, 6, &config), 0);
     ASSERT_EQ(QL_LD_StartRebuild(0, 6, 0x0102), 0);
@@ -476,7 +498,7 @@ TEST_F(VirtualDisks, TargetSettingsAndSmallRequests)
     EXPECT_EQ(requests[0].block[1], 0x07);
     EXPECT_EQ(requests[0].length, cf::kSize);
     EXPECT_EQ(requests[0].data[cf::kName + 15], 0);
-    EXPECT_EQ(config.raw[cf::kName + 15], 'F');  // the caller's record is left alone
+    EXPECT_EQ(config.raw[cf::kName + 15], 'F'); // the caller's record is left alone
     EXPECT_EQ(requests[1].block[1], 0x08);
     EXPECT_EQ(u16le(requests[1].block, 4), 0x0102);
     EXPECT_EQ(requests[2].block[1], 0x13);

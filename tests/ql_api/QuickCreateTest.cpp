@@ -25,7 +25,7 @@ protected:
 
     void SetUp() override
     {
-        controller->setSupportRAIDMode(0x17);  // RAID 0, 1, 5 and 10
+        controller->setSupportRAIDMode(0x17); // RAID 0, 1, 5 and 10
         setU16le(controller->record, ai::kMaxPD, 32);
         controller->record[ai::kMaxBlock] = 64;
     }
@@ -37,7 +37,7 @@ protected:
     void TearDown() override { QL_API_Finalize(); }
     void start()
     {
-        QL_API_Finalize();  // a start while the library runs would keep earlier controllers
+        QL_API_Finalize(); // a start while the library runs would keep earlier controllers
         shelf.attach(*controller);
         installScriptedControllers({controller});
         QL_API_Initialize();
@@ -69,14 +69,14 @@ protected:
     static std::string text(const uint8_t* field) { return std::string(reinterpret_cast<const char*>(field)); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(QuickCreate, BuildsRaid10FromTheFourFreeDisks)
 {
     // Disk 9 reads as free but belongs to group 3 by the block map.
     const uint8_t roles[] = {0x01, 0x03, 0x01, 0x04, 0x08, 0x01, 0x40, 0x81, 0x01, 0x01};
     for (uint16_t id = 1; id <= 10; ++id) {
-        ShelfDisk disk {id};
+        ShelfDisk disk{id};
         disk.raidStatus = roles[id - 1];
         shelf.shelf.disks.push_back(disk);
     }
@@ -88,13 +88,13 @@ TEST_F(QuickCreate, BuildsRaid10FromTheFourFreeDisks)
     const auto group = sent(0xF1, 0x1F);
     ASSERT_EQ(group.size(), 1u);
     const uint8_t* g = group[0].data.data();
-    EXPECT_EQ(members(group[0]), (std::vector<uint16_t> {1, 3, 6, 10}));
-    EXPECT_EQ(group[0].block[2], 0);  // created, not queried
+    EXPECT_EQ(members(group[0]), (std::vector<uint16_t>{1, 3, 6, 10}));
+    EXPECT_EQ(group[0].block[2], 0); // created, not queried
     EXPECT_EQ(u16le(g, dp::kDGID), dp::kNewGroup);
     EXPECT_EQ(text(g + dp::kName), "New_ARRAY");
-    EXPECT_EQ(g[dp::kRAIDMode], 1);  // RAID 10, as the controller knows it
+    EXPECT_EQ(g[dp::kRAIDMode], 1); // RAID 10, as the controller knows it
     EXPECT_EQ(g[dp::kParityCount], 2);
-    EXPECT_EQ(u16le(g, dp::kStripeSize), 512);  // 256 KiB in 512-byte blocks
+    EXPECT_EQ(u16le(g, dp::kStripeSize), 512); // 256 KiB in 512-byte blocks
     EXPECT_EQ(u64le(g, dp::kSizeField), 0u);
     EXPECT_EQ(g[dp::kInitType], 0);
 
@@ -102,11 +102,11 @@ TEST_F(QuickCreate, BuildsRaid10FromTheFourFreeDisks)
     ASSERT_EQ(disk.size(), 1u);
     const uint8_t* v = disk[0].data.data();
     EXPECT_EQ(u16le(v, vp::kVDID), vp::kNewDisk);
-    EXPECT_EQ(u16le(v, vp::kDGID), 7);  // the id the controller gave the group
+    EXPECT_EQ(u16le(v, vp::kDGID), 7); // the id the controller gave the group
     EXPECT_EQ(text(v + vp::kName), "New_VD");
     EXPECT_EQ(v[vp::kRAIDMode], 1);
     EXPECT_EQ(u16le(v, vp::kStripeSize), 512);
-    EXPECT_EQ(u64le(v, vp::kSizeField), 0u);  // all of the group
+    EXPECT_EQ(u64le(v, vp::kSizeField), 0u); // all of the group
     EXPECT_EQ(v[vp::kByte23], 255);
     EXPECT_EQ(v[vp::kByte43], 1);
     EXPECT_EQ(v[vp::kRoundingScheme], 1);
@@ -127,17 +127,17 @@ TEST_F(QuickCreate, TooFewFreeDisks)
     freeDisks(2);
     shelf.shelf.disks[1].raidStatus = rs::kAssigned;
     start();
-    EXPECT_EQ(QL_LD_DG_QuickCreate(0, 1), 57);  // one free disk: no redundant level fits
+    EXPECT_EQ(QL_LD_DG_QuickCreate(0, 1), 57); // one free disk: no redundant level fits
     EXPECT_TRUE(sent(0xF1, 0x1F).empty());
     shelf.shelf.disks[0].raidStatus = rs::kGlobalSpare;
-    EXPECT_EQ(QL_LD_DG_QuickCreate(0, 0), 57);  // none at all
+    EXPECT_EQ(QL_LD_DG_QuickCreate(0, 0), 57); // none at all
     EXPECT_TRUE(sent(0xF1, 0x1F).empty());
 }
 
 TEST_F(QuickCreate, CollectsOverSeveralPagesUpToTheArrayLimit)
 {
     freeDisks(10);
-    controller->setMaxTransferKB(2);  // seven disk records a page
+    controller->setMaxTransferKB(2); // seven disk records a page
     start();
     ASSERT_EQ(QL_LD_DG_QuickCreate(0, 1), 0);
     EXPECT_EQ(listPages(), 2u);
@@ -150,7 +150,7 @@ TEST_F(QuickCreate, CollectsOverSeveralPagesUpToTheArrayLimit)
     controller->log.clear();
     ASSERT_EQ(QL_LD_DG_QuickCreate(0, 1), 0);
     const auto group = sent(0xF1, 0x1F);
-    EXPECT_EQ(members(group.at(0)), (std::vector<uint16_t> {1, 2, 3}));
+    EXPECT_EQ(members(group.at(0)), (std::vector<uint16_t>{1, 2, 3}));
     EXPECT_EQ(group[0].data[dp::kRAIDMode], 5);
 }
 
@@ -168,12 +168,12 @@ TEST_F(QuickCreate, StopsPagingWhenTheNextStartDoesNotMoveOn)
 TEST_F(QuickCreate, ListingFailures)
 {
     freeDisks(4);
-    shelf.shelf.extendedAnswer = 55;  // not answered: no retry in the basic form
+    shelf.shelf.extendedAnswer = 55; // not answered: no retry in the basic form
     start();
     EXPECT_EQ(QL_LD_DG_QuickCreate(0, 1), 57);
     EXPECT_TRUE(sent(0xF3, 0x00).empty());
 
-    shelf.shelf.extendedAnswer = 0x70;  // failed: the basic form is asked
+    shelf.shelf.extendedAnswer = 0x70; // failed: the basic form is asked
     controller->log.clear();
     ASSERT_EQ(QL_LD_DG_QuickCreate(0, 1), 0);
     EXPECT_FALSE(sent(0xF3, 0x00).empty());

@@ -20,7 +20,7 @@ constexpr uint16_t kAllLevels = 0x17F;
 
 std::shared_ptr<ScriptedController> startAdapter(uint16_t levels, uint8_t maxParity, ArrayShelf* shelf = nullptr)
 {
-    QL_API_Finalize();  // a start while the library runs would keep the previous controllers
+    QL_API_Finalize(); // a start while the library runs would keep the previous controllers
     auto c = std::make_shared<ScriptedController>();
     c->setSupportRAIDMode(levels);
     c->record[ai::kMaxParityDisks] = maxParity;
@@ -36,7 +36,8 @@ std::shared_ptr<ScriptedController> startAdapter(uint16_t levels, uint8_t maxPar
 // Leaves the library stopped and the clock as it was, for whatever runs next in this process.
 class RaidRules : public ::testing::Test {
 protected:
-    std::shared_ptr<platform::Clock> previousClock = platform::Clock::install(std::make_shared<platform::ManualClock>());
+    std::shared_ptr<platform::Clock> previousClock =
+        platform::Clock::install(std::make_shared<platform::ManualClock>());
     void TearDown() override
     {
         QL_API_Finalize();
@@ -52,7 +53,7 @@ bool sent(const ScriptedController& c, uint8_t cls, uint8_t function)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(RaidRules, Raid6ParityCheck)
 {
@@ -60,14 +61,14 @@ TEST_F(RaidRules, Raid6ParityCheck)
         uint8_t level, span, parity, disks, maxParity, expected;
     };
     const Case cases[] = {
-        {6, 0, 2, 4, 3, 0},    {6, 0, 3, 4, 3, 66},  {6, 0, 1, 4, 3, 66},  // at most half the disks, at least 2
-        {6, 0, 3, 0, 3, 0},                                               // no disk count: no half rule
-        {6, 0, 3, 6, 2, 66},                                              // above the controller's limit
-        {6, 0, 3, 0, 0, 0},    {6, 0, 4, 0, 0, 66},                        // a limit of 0 reads as 3
-        {96, 2, 4, 8, 3, 0},   {96, 2, 3, 8, 3, 66},                       // parity split over the spans
-        {96, 0, 4, 8, 3, 57},                                             // RAID 60 without spans
-        {96, 2, 6, 8, 3, 66},  {96, 2, 2, 8, 3, 66},                       // per span 3 of 4, 1 of 4
-        {5, 0, 0, 3, 3, 0},                                               // other levels are not checked
+        {6, 0, 2, 4, 3, 0},   {6, 0, 3, 4, 3, 66},  {6, 0, 1, 4, 3, 66}, // at most half the disks, at least 2
+        {6, 0, 3, 0, 3, 0},                                              // no disk count: no half rule
+        {6, 0, 3, 6, 2, 66},                                             // above the controller's limit
+        {6, 0, 3, 0, 0, 0},   {6, 0, 4, 0, 0, 66},                       // a limit of 0 reads as 3
+        {96, 2, 4, 8, 3, 0},  {96, 2, 3, 8, 3, 66},                      // parity split over the spans
+        {96, 0, 4, 8, 3, 57},                                            // RAID 60 without spans
+        {96, 2, 6, 8, 3, 66}, {96, 2, 2, 8, 3, 66},                      // per span 3 of 4, 1 of 4
+        {5, 0, 0, 3, 3, 0},                                              // other levels are not checked
     };
     for (const Case& c : cases) {
         startAdapter(kAllLevels, c.maxParity);
@@ -85,14 +86,14 @@ TEST_F(RaidRules, QuickCreationLevelForADiskCount)
         uint8_t redundancy, disks, expected;
     };
     const Case cases[] = {
-        {kAllLevels, 1, 2, 1},  {kAllLevels, 1, 3, 17}, {kAllLevels, 1, 4, 16}, {kAllLevels, 1, 5, 6},
-        {kAllLevels, 1, 6, 80}, {kAllLevels, 1, 7, 6},  {kAllLevels, 1, 8, 96}, {kAllLevels, 1, 9, 6},
-        {kAllLevels, 0, 2, 0},  {kAllLevels, 0, 8, 0},  {kAllLevels, 1, 1, 255}, {kAllLevels, 0, 1, 255},
-        {kAllLevels, 1, 0, 255},
-        {0x17, 1, 4, 16},  // RAID 0, 1, 5 and 10
-        {0x17, 1, 5, 5},   {0x17, 1, 3, 5}, {0x17, 1, 2, 1},
-        {0x004, 1, 5, 255},  // RAID 10 only: an odd count fits nothing
-        {0x004, 0, 5, 0},    // without redundancy any met row gives RAID 0
+        {kAllLevels, 1, 2, 1},   {kAllLevels, 1, 3, 17},  {kAllLevels, 1, 4, 16},
+        {kAllLevels, 1, 5, 6},   {kAllLevels, 1, 6, 80},  {kAllLevels, 1, 7, 6},
+        {kAllLevels, 1, 8, 96},  {kAllLevels, 1, 9, 6},   {kAllLevels, 0, 2, 0},
+        {kAllLevels, 0, 8, 0},   {kAllLevels, 1, 1, 255}, {kAllLevels, 0, 1, 255},
+        {kAllLevels, 1, 0, 255}, {0x17, 1, 4, 16}, // RAID 0, 1, 5 and 10
+        {0x17, 1, 5, 5},         {0x17, 1, 3, 5},         {0x17, 1, 2, 1},
+        {0x004, 1, 5, 255}, // RAID 10 only: an odd count fits nothing
+        {0x004, 0, 5, 0},   // without redundancy any met row gives RAID 0
         {0x000, 0, 4, 255},
     };
     for (const Case& c : cases) {
@@ -117,13 +118,11 @@ TEST_F(RaidRules, LevelRulesOfCreateAndMigration)
         bool allowed;
     };
     const Case cases[] = {
-        {0, 1, 0, true},    {1, 2, 0, true},   {1, 3, 0, false},  {1, 1, 0, false},
-        {16, 4, 0, true},   {16, 6, 0, true},  {16, 5, 0, false}, {16, 2, 0, false},
-        {17, 3, 0, true},   {17, 5, 0, true},  {17, 4, 0, false},
-        {5, 3, 0, true},    {5, 2, 0, false},
-        {80, 6, 0, true},   {80, 7, 0, false}, {80, 4, 0, false},
-        {6, 4, 2, true},    {6, 5, 2, true},   {6, 2, 2, false},  {6, 4, 1, false}, {6, 3, 3, false},
-        {96, 8, 4, true},   {96, 7, 4, false}, {96, 4, 4, false}, {96, 8, 2, false},
+        {0, 1, 0, true},   {1, 2, 0, true},   {1, 3, 0, false},  {1, 1, 0, false},  {16, 4, 0, true},
+        {16, 6, 0, true},  {16, 5, 0, false}, {16, 2, 0, false}, {17, 3, 0, true},  {17, 5, 0, true},
+        {17, 4, 0, false}, {5, 3, 0, true},   {5, 2, 0, false},  {80, 6, 0, true},  {80, 7, 0, false},
+        {80, 4, 0, false}, {6, 4, 2, true},   {6, 5, 2, true},   {6, 2, 2, false},  {6, 4, 1, false},
+        {6, 3, 3, false},  {96, 8, 4, true},  {96, 7, 4, false}, {96, 4, 4, false}, {96, 8, 2, false},
     };
     for (const Case& c : cases) {
         const std::string label = "level " + std::to_string(c.level) + " disks " + std::to_string(c.disks) +
@@ -134,7 +133,7 @@ TEST_F(RaidRules, LevelRulesOfCreateAndMigration)
         shelf.groups = {{1, 0, {1}}};
         auto controller = startAdapter(kAllLevels, 3, &shelf);
 
-        _LD_Create_Param create {};
+        _LD_Create_Param create{};
         create.raw[lc::kRAIDMode] = c.level;
         create.raw[lc::kPDCount] = c.disks;
         create.raw[lc::kParityCount] = c.parity;
@@ -145,7 +144,7 @@ TEST_F(RaidRules, LevelRulesOfCreateAndMigration)
         EXPECT_EQ(sent(*controller, 0xF1, 0x00), c.allowed) << "create, " << label;
 
         controller->log.clear();
-        _CreateOrModify_DG_Param migrate {};
+        _CreateOrModify_DG_Param migrate{};
         setU16le(migrate.raw, dp::kDGID, 1);
         migrate.raw[dp::kRAIDMode] = c.level;
         migrate.raw[dp::kPDCount] = c.disks;
@@ -169,17 +168,17 @@ TEST_F(RaidRules, Raid60ParityOfADirectCreate)
         uint8_t maxParity, disks, parity, expected;
     };
     const Case cases[] = {
-        {2, 8, 4, 0},    // 2 per span of 4, within twice the limit
-        {3, 8, 6, 66},   // fewer data disks than parity disks
-        {1, 8, 4, 66},   // above twice the limit
-        {3, 12, 6, 0},   // 3 per span of 6, as many data disks as parity disks
+        {2, 8, 4, 0},  // 2 per span of 4, within twice the limit
+        {3, 8, 6, 66}, // fewer data disks than parity disks
+        {1, 8, 4, 66}, // above twice the limit
+        {3, 12, 6, 0}, // 3 per span of 6, as many data disks as parity disks
     };
     for (const Case& c : cases) {
         ArrayShelf shelf;
         for (uint16_t id = 1; id <= 12; ++id)
             shelf.shelf.disks.push_back({id});
         auto controller = startAdapter(kAllLevels, c.maxParity, &shelf);
-        _LD_Create_Param create {};
+        _LD_Create_Param create{};
         create.raw[lc::kRAIDMode] = 96;
         create.raw[lc::kPDCount] = c.disks;
         create.raw[lc::kParityCount] = c.parity;
@@ -196,7 +195,7 @@ TEST_F(RaidRules, Raid60ParityOfADirectCreate)
     for (uint16_t id = 1; id <= 8; ++id)
         shelf.shelf.disks.push_back({id});
     auto controller = startAdapter(kAllLevels, 3, &shelf);
-    _LD_Create_Param create {};
+    _LD_Create_Param create{};
     create.raw[lc::kRAIDMode] = 6;
     create.raw[lc::kPDCount] = 8;
     create.raw[lc::kParityCount] = 4;

@@ -63,7 +63,10 @@ bool DiskRead::atapi() const
     return extended ? u8(record, hd::kDeviceType) != 0 : (u8(record, hd::kDiskFlags) & 0x08) != 0;
 }
 
-uint32_t DiskRead::blockSize() const { return effectiveBlockSize(u32le(record, hd::kBlockSize)); }
+uint32_t DiskRead::blockSize() const
+{
+    return effectiveBlockSize(u32le(record, hd::kBlockSize));
+}
 
 std::vector<uint8_t> singleList(uint16_t id, uint16_t recordSize)
 {
@@ -100,4 +103,4 @@ VirtualDiskRead readVirtualDisk(uint8_t adapter, uint16_t id)
     return result;
 }
 
-}  // namespace ql::array
+} // namespace ql::array

@@ -26,12 +26,21 @@ namespace di = ql::dg_info;
 
 namespace {
 
-constexpr uint32_t kOneStepBit = 0x2;  // AdvancedFeatures2: one-step package create and delete
+constexpr uint32_t kOneStepBit = 0x2; // AdvancedFeatures2: one-step package create and delete
 
-uint8_t missingRecord() { return gAdapterManagement ? kInvalidParameter : kNotInitialized; }
+uint8_t missingRecord()
+{
+    return gAdapterManagement ? kInvalidParameter : kNotInitialized;
+}
 
-uint16_t maxPD(const uint8_t* info) { return u16le(info, ai::kMaxPD); }
-bool raidSupported(const uint8_t* info) { return u16le(info, ai::kSupportRAIDMode) != 0; }
+uint16_t maxPD(const uint8_t* info)
+{
+    return u16le(info, ai::kMaxPD);
+}
+bool raidSupported(const uint8_t* info)
+{
+    return u16le(info, ai::kSupportRAIDMode) != 0;
+}
 
 // The name check of the library on a fixed 16-byte field, which need not be terminated.
 bool nameAccepted(const uint8_t* field)
@@ -101,7 +110,7 @@ uint8_t command(uint8_t adapterNo, uint8_t function, uint16_t id, uint8_t byte4 
     });
 }
 
-uint8_t write(uint8_t adapterNo, uint8_t function, uint16_t id, const void* record, uint32_t length)
+uint8_t writeRecord(uint8_t adapterNo, uint8_t function, uint16_t id, const void* record, uint32_t length)
 {
     std::vector<uint8_t> copy(static_cast<const uint8_t*>(record), static_cast<const uint8_t*>(record) + length);
     return QL_RunFrame(adapterNo, FrameVariant::Checked, nullptr, [&](AdapterData* adapter) {
@@ -111,13 +120,19 @@ uint8_t write(uint8_t adapterNo, uint8_t function, uint16_t id, const void* reco
     });
 }
 
-bool validAction(uint8_t action) { return action == 0 || action == 2 || action == 3 || action == 4 || action == 7; }
+bool validAction(uint8_t action)
+{
+    return action == 0 || action == 2 || action == 3 || action == 4 || action == 7;
+}
 
-}  // namespace
+} // namespace
 
 extern "C" {
 
-uint8_t inter_CHKDGVDMember(void) { return kSuccess; }
+uint8_t inter_CHKDGVDMember(void)
+{
+    return kSuccess;
+}
 
 uint8_t inter_CHKDGCreate(uint8_t adapter, _CreateOrModify_DG_Param* record)
 {
@@ -286,7 +301,7 @@ uint8_t QL_PackageVD_Delete(uint8_t adapter, uint16_t id, uint8_t clearBootRecor
         if (!QL_HasAdvancedFeature2(data->record, kOneStepBit))
             return kOneStepUnsupported;
         if (clearBootRecord)
-            QL_LD_StartINIT(adapter, id, ql::raid::kInitClearBootRecord);  // its status is not looked at
+            QL_LD_StartINIT(adapter, id, ql::raid::kInitClearBootRecord); // its status is not looked at
         uint8_t payload[32] = {0xF1, 0x21};
         setU16le(payload, 2, id);
         payload[16] = 0xF1;
@@ -309,7 +324,8 @@ uint8_t QL_CreateOrModify_DG(uint8_t adapter, _CreateOrModify_DG_Param* record, 
         uint8_t* group = record->raw;
         uint8_t status = checkMemberCount(info, group[dp::kPDCount]);
         if (status == kSuccess)
-            status = setSpanAndParity(adapter, group, dp::kRAIDMode, dp::kSpanCount, dp::kParityCount, group[dp::kPDCount]);
+            status =
+                setSpanAndParity(adapter, group, dp::kRAIDMode, dp::kSpanCount, dp::kParityCount, group[dp::kPDCount]);
         if (status == kSuccess)
             status = inter_CHKDGCreate(adapter, record);
         if (status != kSuccess)
@@ -387,7 +403,10 @@ uint8_t QL_DG_GetConfig(uint8_t adapter, uint8_t* list)
     lh::setReturned(list, 0);
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) {
         uint8_t block[16] = {0xF1, 0x2A};
-        return QL_ListExchange(data, list, ql::dg_config::kSize, block);
+        const uint8_t status = QL_ListExchange(data, list, ql::dg_config::kSize, block);
+        if (status != kSuccess)
+            lh::setReturned(list, 0); // a failed list reports no records
+        return status;
     });
 }
 
@@ -395,10 +414,13 @@ uint8_t QL_DG_SetConfig(uint8_t adapter, uint16_t group, const _DG_CONFIG* recor
 {
     if (!record)
         return missingRecord();
-    return write(adapter, 0x2B, group, record->raw, ql::dg_config::kSize);
+    return writeRecord(adapter, 0x2B, group, record->raw, ql::dg_config::kSize);
 }
 
-uint8_t QL_DG_Delete(uint8_t adapter, uint16_t group) { return command(adapter, 0x21, group); }
+uint8_t QL_DG_Delete(uint8_t adapter, uint16_t group)
+{
+    return command(adapter, 0x21, group);
+}
 
 uint8_t QL_DG_BGAControl(uint8_t adapter, uint16_t group, uint8_t action)
 {
@@ -438,7 +460,7 @@ uint8_t QL_DG_StartMigration(uint8_t adapter, _CreateOrModify_DG_Param* record)
         return read;
     const uint8_t* now = current.data() + lh::kSize;
     if (now[di::kRAIDMode] == group[dp::kRAIDMode] && now[di::kPDCount] == group[dp::kPDCount])
-        return kRefused;  // nothing to migrate
+        return kRefused; // nothing to migrate
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
         const uint8_t members = group[dp::kPDCount];
         uint8_t status = checkMemberCount(data->record, members);
@@ -457,4 +479,4 @@ uint8_t QL_DG_StartMigration(uint8_t adapter, _CreateOrModify_DG_Param* record)
     });
 }
 
-}  // extern "C"
+} // extern "C"

@@ -24,7 +24,7 @@ constexpr size_t kStoreSlots = sizeof(local_event_memory.events) / sizeof(local_
 // A controller that keeps answering full pages of empty slots would otherwise hold the caller
 // forever; the events left in its queue are read by the next call.
 constexpr int kMaxAnswersPerCall = 256;
-constexpr uint32_t kLostTrackOfSpare = 0x0002003B;  // physical disk, code 59: never handed out
+constexpr uint32_t kLostTrackOfSpare = 0x0002003B; // physical disk, code 59: never handed out
 
 std::mutex gStoreMutex;
 
@@ -37,7 +37,8 @@ uint8_t senseLength(const uint8_t* driverEvent)
 bool isRealEvent(const uint8_t* e)
 {
     const uint8_t severity = e[de::kSeverity];
-    return u32le(e, de::kTimeStamp) > 30 && severity >= 1 && severity <= 7 && u32le(e, de::kClassCode) != kLostTrackOfSpare;
+    return u32le(e, de::kTimeStamp) > 30 && severity >= 1 && severity <= 7 &&
+           u32le(e, de::kClassCode) != kLostTrackOfSpare;
 }
 
 void convert(const uint8_t* e, uint8_t adapterNo, uint8_t* out)
@@ -57,7 +58,7 @@ void convert(const uint8_t* e, uint8_t adapterNo, uint8_t* out)
     std::memcpy(out + er::kSenseData, e + de::kSenseData, length);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" {
 
@@ -85,7 +86,7 @@ uint8_t EventFunctionDirect_getEvent(uint8_t adapter, uint8_t wanted, uint8_t* d
             --wanted;
         }
         if (wanted > 0)
-            store.count = 0;  // ran dry
+            store.count = 0; // ran dry
 
         uint8_t status = kSuccess;
         uint8_t answer[ea::kSize];
@@ -130,7 +131,13 @@ uint8_t QL_EVT_GetEvent(uint8_t adapter, uint8_t wanted, uint8_t* delivered, _Ev
     return EventFunctionDirect_getEvent(adapter, wanted, delivered, records);
 }
 
-uint8_t QL_EVT_FlushEvent(void) { return kNotSupported; }
-uint8_t QL_EVT_GetEventMessage(void) { return kNotSupported; }
+uint8_t QL_EVT_FlushEvent(void)
+{
+    return kNotSupported;
+}
+uint8_t QL_EVT_GetEventMessage(void)
+{
+    return kNotSupported;
+}
 
-}  // extern "C"
+} // extern "C"

@@ -7,9 +7,9 @@
 struct AdapterData;
 
 struct LocalEventMemory {
-    uint8_t events[64][64];  // driver layout
+    uint8_t events[64][64]; // driver layout
     uint16_t count;
-    uint8_t adapterNo;       // the adapter the stored events came from
+    uint8_t adapterNo; // the adapter the stored events came from
 };
 
 extern "C" {

@@ -16,7 +16,7 @@ int32_t UTCStatus = 2;
 
 namespace {
 
-constexpr size_t kTextRoom = 256;  // the most fill_event_message writes, terminator included
+constexpr size_t kTextRoom = 256; // the most fill_event_message writes, terminator included
 
 std::string text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string text(const char* format, ...)
@@ -46,8 +46,7 @@ struct Entry {
     const char* text;
 };
 
-template <size_t N>
-const char* find(const Entry (&entries)[N], int code)
+template <size_t N> const char* find(const Entry (&entries)[N], int code)
 {
     for (const Entry& e : entries)
         if (e.code == code)
@@ -88,7 +87,7 @@ std::string adapterText(const Event& e, uint8_t* record)
             return text("Adapter %d is detected, serial number not available", e.device());
         // The serial is the valid sense bytes, which need not be terminated.
         const int serial = length < er::kSenseDataRoom ? length : static_cast<int>(er::kSenseDataRoom);
-        record[er::kSenseDataLength] = 0;  // no hex dump after the serial
+        record[er::kSenseDataLength] = 0; // no hex dump after the serial
         return text("Adapter %d with serial number %.*s is detected", e.device(), serial,
                     reinterpret_cast<const char*>(record + er::kSenseData));
     }
@@ -359,14 +358,10 @@ std::string miscellaneousText(const Event& e)
         {21, "Physical disk %d too small to be used for copy back"},
     };
     static const Entry withRate[] = {
-        {1, "Background activity rate changed to %d%%"},
-        {6, "Single-bit ECC error: count = %d"},
-        {22, "Synchronization rate has been changed to %d%%"},
-        {23, "Initialization rate has been changed to %d%%"},
-        {24, "Rebuild rate has been changed to %d%%"},
-        {25, "Migration rate has been changed to %d%%"},
-        {26, "Copyback rate has been changed to %d%%"},
-        {27, "Media patrol rate has been changed to %d%%"},
+        {1, "Background activity rate changed to %d%%"},       {6, "Single-bit ECC error: count = %d"},
+        {22, "Synchronization rate has been changed to %d%%"}, {23, "Initialization rate has been changed to %d%%"},
+        {24, "Rebuild rate has been changed to %d%%"},         {25, "Migration rate has been changed to %d%%"},
+        {26, "Copyback rate has been changed to %d%%"},        {27, "Media patrol rate has been changed to %d%%"},
     };
     const int code = e.code();
     if (const char* t = find(withDevice, code))
@@ -397,14 +392,10 @@ std::string sensorText(const Event& e)
         "Fan check pass",
     };
     static const Entry withAdapter[] = {
-        {6, "Adapter %d power supply alert"},
-        {7, "Adapter %d power supply is optimal"},
-        {8, "Adapter %d mute is pressed"},
-        {9, "Adapter %d identification is pressed"},
-        {10, "Adapter %d identification is on"},
-        {11, "Adapter %d identification is off"},
-        {12, "Adapter %d intrusion is opened"},
-        {13, "Adapter %d intrusion is closed"},
+        {6, "Adapter %d power supply alert"},    {7, "Adapter %d power supply is optimal"},
+        {8, "Adapter %d mute is pressed"},       {9, "Adapter %d identification is pressed"},
+        {10, "Adapter %d identification is on"}, {11, "Adapter %d identification is off"},
+        {12, "Adapter %d intrusion is opened"},  {13, "Adapter %d intrusion is closed"},
     };
     const int code = e.code();
     if (code < 4)
@@ -420,7 +411,7 @@ std::string sensorText(const Event& e)
 
 std::string classText(uint8_t* record)
 {
-    const Event e {record};
+    const Event e{record};
     switch (e.cls()) {
     case ec::kAdapter:
         return adapterText(e, record);
@@ -465,7 +456,7 @@ std::string classText(uint8_t* record)
     }
 }
 
-}  // namespace
+} // namespace
 
 extern "C" {
 
@@ -493,7 +484,7 @@ int fill_event_time(const _Event_Record* record, char* buffer)
     const uint8_t* r = record->raw;
     const std::time_t stamp = static_cast<std::time_t>(u32le(r, er::kTimeStamp));
     const bool adapterDetected = u16le(r, er::kClass) == ec::kAdapter && u16le(r, er::kCode) == 9;
-    std::tm parts {};
+    std::tm parts{};
     if (UTCStatus == 1 && !adapterDetected)
         gmtime_r(&stamp, &parts);
     else
@@ -501,4 +492,4 @@ int fill_event_time(const _Event_Record* record, char* buffer)
     return static_cast<int>(std::strftime(buffer, 64, "%a %b %e %H:%M:%S %Y", &parts));
 }
 
-}  // extern "C"
+} // extern "C"

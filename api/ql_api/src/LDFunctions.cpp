@@ -31,7 +31,10 @@ constexpr uint16_t kNoVirtualDiskId = 255;
 // Stops a paging loop whose controller keeps answering a next start that does not advance.
 constexpr int kMaxPages = 4096;
 
-uint8_t missingRecord() { return gAdapterManagement ? kInvalidParameter : kNotInitialized; }
+uint8_t missingRecord()
+{
+    return gAdapterManagement ? kInvalidParameter : kNotInitialized;
+}
 
 // A request without data, the id at bytes 2-3.
 uint8_t command(uint8_t adapterNo, uint8_t function, uint16_t id, uint8_t byte4 = 0, uint8_t byte5 = 0)
@@ -45,7 +48,10 @@ uint8_t command(uint8_t adapterNo, uint8_t function, uint16_t id, uint8_t byte4 
     });
 }
 
-bool validAction(uint8_t action) { return action == 0 || action == 2 || action == 3 || action == 4 || action == 7; }
+bool validAction(uint8_t action)
+{
+    return action == 0 || action == 2 || action == 3 || action == 4 || action == 7;
+}
 
 // An initialisation or consistency check: refused for an offline virtual disk. A failed read of
 // the disk does not stop the request.
@@ -63,7 +69,10 @@ uint8_t startActivity(uint8_t adapterNo, uint16_t id, uint8_t function, uint8_t 
     });
 }
 
-unsigned memberCount(const uint8_t* r) { return r[lc::kPDCount]; }
+unsigned memberCount(const uint8_t* r)
+{
+    return r[lc::kPDCount];
+}
 
 // The RAID 60 parity rule of a migration and the fixed parity of RAID 5 and 50; sets SpanCount.
 uint8_t migrationParity(const uint8_t* info, uint8_t* r)
@@ -92,7 +101,7 @@ uint8_t checkMembersAndLevel(const uint8_t* info, const uint8_t* r)
     return checkLevelRules(r[lc::kRAIDMode], memberCount(r), r[lc::kParityCount]);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" {
 
@@ -110,7 +119,7 @@ void inter_MapLDInfo(uint8_t adapter, uint8_t* r)
     r[li::kBGAState] &= 0x0F;
     r[li::kAdapterID] = adapter;
     if (size > 81920 && size < 102400)
-        size = 102400;  // between 80 and 100 MiB reads as 100 MiB
+        size = 102400; // between 80 and 100 MiB reads as 100 MiB
     setU64le(r, li::kSizeField, size);
     if (r[li::kStatus] == li::kOffline)
         r[li::kBGAState] = 0;
@@ -257,7 +266,7 @@ uint8_t QL_LD_Delete(uint8_t adapter, uint16_t id, uint8_t clearBootRecord)
         if (id == kNoVirtualDiskId)
             return kNoVirtualDisk;
         if (clearBootRecord)
-            QL_LD_StartINIT(adapter, id, ql::raid::kInitClearBootRecord);  // its status is not looked at
+            QL_LD_StartINIT(adapter, id, ql::raid::kInitClearBootRecord); // its status is not looked at
         return command(adapter, 0x04, id, clearBootRecord);
     });
 }
@@ -362,7 +371,10 @@ uint8_t QL_LD_GetMaxSize(uint8_t adapter, _LD_Create_Param* record)
     });
 }
 
-uint8_t QL_LD_PauseAll(uint8_t adapter) { return command(adapter, 0x13, 0); }
+uint8_t QL_LD_PauseAll(uint8_t adapter)
+{
+    return command(adapter, 0x13, 0);
+}
 
 uint8_t QL_LD_GetStatus(uint8_t adapter, uint8_t* list)
 {
@@ -552,8 +564,14 @@ uint8_t QL_LD_BGAControl(uint8_t adapter, uint16_t id, uint8_t action)
     });
 }
 
-uint8_t QL_LD_Import(uint8_t adapter, uint16_t id) { return command(adapter, 0x2D, id); }
-uint8_t QL_LD_Report(uint8_t adapter, uint16_t value) { return command(adapter, 0x2F, value); }
+uint8_t QL_LD_Import(uint8_t adapter, uint16_t id)
+{
+    return command(adapter, 0x2D, id);
+}
+uint8_t QL_LD_Report(uint8_t adapter, uint16_t value)
+{
+    return command(adapter, 0x2F, value);
+}
 
 uint8_t QL_LD_GetCrossInfo(uint8_t adapter, uint8_t* block24)
 {
@@ -567,4 +585,4 @@ uint8_t QL_LD_GetCrossInfo(uint8_t adapter, uint8_t* block24)
     });
 }
 
-}  // extern "C"
+} // extern "C"

@@ -22,14 +22,14 @@ namespace vp = ql::vd_param;
 
 namespace {
 
-constexpr uint8_t kListingRefused = 55;  // the extended list is not answered; no basic retry
+constexpr uint8_t kListingRefused = 55; // the extended list is not answered; no basic retry
 // A disk with any of these roles is not free.
 constexpr uint8_t kTakenRoles = rs::kAssigned | rs::kGlobalSpare | rs::kOffline | rs::kDedicatedSpare | 0x80;
 
 bool diskIsFree(uint8_t adapter, uint16_t id)
 {
     std::vector<uint8_t> status = ql::array::singleList(id, rs::kSize);
-    QL_PD_GetHDRaidStatus(adapter, status.data());  // a disk without a status record counts as free
+    QL_PD_GetHDRaidStatus(adapter, status.data()); // a disk without a status record counts as free
     if (u8(status.data() + lh::kSize, rs::kStatus) & kTakenRoles)
         return false;
     // Any answer but "free" leaves the disk out: only a disk known to be free is built on.
@@ -43,14 +43,14 @@ void setName(uint8_t* field, const char* name)
     std::memcpy(field, name, std::strlen(name));
 }
 
-}  // namespace
+} // namespace
 
 extern "C" {
 
 uint8_t QL_LD_DG_QuickCreate(uint8_t adapter, uint8_t redundancy)
 {
-    _CreateOrModify_DG_Param group {};
-    _Adapter_Info info {};
+    _CreateOrModify_DG_Param group{};
+    _Adapter_Info info{};
     const uint8_t read = ql::array::readAdapterRecord(adapter, &info);
     if (read != kSuccess)
         return read;
@@ -111,7 +111,7 @@ uint8_t QL_LD_DG_QuickCreate(uint8_t adapter, uint8_t redundancy)
     if (status != kSuccess)
         return status;
 
-    _CreateOrModify_VD_Param disk {};
+    _CreateOrModify_VD_Param disk{};
     uint8_t* d = disk.raw;
     setU16le(d, vp::kVDID, vp::kNewDisk);
     setU16le(d, vp::kDGID, u16le(g, dp::kDGID));
@@ -131,4 +131,4 @@ uint8_t QL_LD_DG_QuickCreate(uint8_t adapter, uint8_t redundancy)
     return status;
 }
 
-}  // extern "C"
+} // extern "C"

@@ -25,7 +25,7 @@ constexpr LevelRow kLevels[] = {
     {0x040, ql::raid::kRaid50, 6, LevelRow::EvenOnly}, {0x100, ql::raid::kRaid60, 8, LevelRow::EvenOnly},
 };
 
-}  // namespace
+} // namespace
 
 extern "C" {
 
@@ -44,7 +44,7 @@ uint8_t inter_Check_RAID6_Param(uint8_t raidMode, uint8_t spanCount, uint8_t par
         parity = parityCount / spanCount;
         disks = diskCount / spanCount;
     }
-    _Adapter_Info info {};
+    _Adapter_Info info{};
     const unsigned maxParity = ql::array::readAdapterRecord(adapter, &info) == 0 ? info.raw[ai::kMaxParityDisks] : 0;
     if (parity > maxParity || parity < 2)
         return kParityRule;
@@ -55,7 +55,7 @@ uint8_t inter_Check_RAID6_Param(uint8_t raidMode, uint8_t spanCount, uint8_t par
 
 uint8_t GetRaidMode(uint8_t adapter, uint8_t redundancy, uint8_t diskCount)
 {
-    _Adapter_Info info {};
+    _Adapter_Info info{};
     const uint16_t offered =
         ql::array::readAdapterRecord(adapter, &info) == 0 ? platform::bytes::u16le(info.raw, ai::kSupportRAIDMode) : 0;
     bool met = false;
@@ -73,4 +73,4 @@ uint8_t GetRaidMode(uint8_t adapter, uint8_t redundancy, uint8_t diskCount)
     return ql::raid::kNoLevel;
 }
 
-}  // extern "C"
+} // extern "C"
