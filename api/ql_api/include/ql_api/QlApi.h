@@ -165,3 +165,5 @@ uint8_t QL_AES_ForcePDOnline(uint8_t adapter, const uint8_t* key72, uint8_t disk
 /** True when the disk on the port belongs to an array. */
 bool isMemberDisk(uint8_t adapter, uint8_t port);
 }
+
+#include "ql_api/QlArrayApi.h"
