@@ -192,3 +192,24 @@ TEST(Utilities, FreeDiskCheckSkipsOlderControllers)
     EXPECT_TRUE(controller->requests().empty());
     EXPECT_EQ(HDisFreeDisk(3, 1, &owner), kInvalidAdapter);
 }
+
+TEST(Utilities, AllAdaptersNumberIsRefusedWhereOneRecordIsRead)
+{
+    // With two adapters, 255 would copy both records into room for one.
+    auto a = std::make_shared<ScriptedController>();
+    auto b = std::make_shared<ScriptedController>();
+    setU16le(a->record, ai::kDevice, 0x6301);
+    installScriptedControllers({a, b});
+    QL_API_Initialize();
+    uint16_t owner = 0;
+    uint32_t blockSize = 0;
+    const uint16_t disks[2] = {1, 2};
+    uint8_t summary[64] = {};
+    setU32le(summary, 0, sizeof(summary));
+    uint8_t smart[4 + 48] = {};
+    EXPECT_EQ(HDisFreeDisk(255, 1, &owner), kInvalidAdapter);
+    EXPECT_NE(CheckUsabePdAndGetBlockSize(255, 2, disks, &blockSize), kSuccess);
+    EXPECT_NE(QL_Spare_GetCurrentInfo(255, summary), kSuccess);
+    EXPECT_NE(QL_PD_GET_SMART_INFO(255, 1, 1, smart), kSuccess);
+    EXPECT_FALSE(isMemberDisk(255, 0));
+}

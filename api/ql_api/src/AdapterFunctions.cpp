@@ -219,3 +219,13 @@ uint8_t QL_Adapter_Get_SensorData(uint8_t adapter, uint8_t* sensors128)
 }
 
 }  // extern "C"
+
+uint8_t QL_ReadAdapterRecord(uint8_t adapter, _Adapter_Info* info)
+{
+    if (adapter == 255) {
+        SharedTableHold hold;
+        return gAdapterManagement ? kInvalidAdapter : kNotInitialized;
+    }
+    uint8_t count = 0;
+    return QL_Adapter_GetInfo(adapter, &count, info);
+}

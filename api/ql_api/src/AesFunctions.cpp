@@ -94,8 +94,7 @@ extern "C" {
 bool isMemberDisk(uint8_t adapter, uint8_t port)
 {
     _Adapter_Info info {};
-    uint8_t count = 0;
-    if (QL_Adapter_GetInfo(adapter, &count, &info) != kSuccess)
+    if (QL_ReadAdapterRecord(adapter, &info) != kSuccess)
         return false;
     const uint16_t maxTransferKB = u16le(info.raw, ql::adapter_info::kMaxTransferKB);
     const uint32_t perPage = maxTransferKB ? (maxTransferKB * 1024u - 16) / hd::kSize : 128;
@@ -162,8 +161,7 @@ uint8_t QL_AES_SetPortConfig(uint8_t adapter, const uint8_t* port8)
     if (adapter >= QL_Adapter_GetCount())
         return kInvalidAdapter;
     _Adapter_Info info {};
-    uint8_t count = 0;
-    QL_Adapter_GetInfo(adapter, &count, &info);
+    QL_ReadAdapterRecord(adapter, &info);
     std::vector<uint8_t> page(lh::kSize + 128 * hd::kSize, 0);
     lh::setType(page.data(), lh::kTypeFromStart);
     lh::setRequested(page.data(), 128);

@@ -2,6 +2,7 @@
 
 #include "AdapterManagement.h"
 #include "ListHeader.h"
+#include "RequestFrame.h"
 #include "platform/Bytes.h"
 #include "ql_api/QlApi.h"
 #include "ql_api/QlArrayApi.h"
@@ -47,15 +48,7 @@ uint8_t checkLevelRules(uint8_t level, unsigned n, unsigned p)
 
 uint8_t readAdapterRecord(uint8_t adapter, _Adapter_Info* info)
 {
-    // Room for every adapter: asked for 255, the library copies them all.
-    _Adapter_Info all[kMaxAdapters] = {};
-    uint8_t count = 0;
-    uint8_t status = QL_Adapter_GetInfo(adapter, &count, all);
-    if (status == ql::status::kSuccess && adapter == 255)
-        status = ql::status::kInvalidAdapter;
-    if (status == ql::status::kSuccess)
-        *info = all[0];
-    return status;
+    return QL_ReadAdapterRecord(adapter, info);
 }
 
 bool DiskRead::atapi() const

@@ -1,6 +1,7 @@
 #include "LibraryUtilities.h"
 
 #include "ListHeader.h"
+#include "RequestFrame.h"
 #include "platform/Bytes.h"
 #include "ql_api/BlockRecords.h"
 #include "ql_api/DiskRecords.h"
@@ -83,8 +84,7 @@ uint8_t CheckUsabePdAndGetBlockSize(uint8_t adapter, uint8_t count, const uint16
     if (!disks || !blockSize)
         return kInvalidParameter;
     _Adapter_Info info {};
-    uint8_t adapters = 0;
-    const bool oneType = QL_Adapter_GetInfo(adapter, &adapters, &info) == kSuccess &&
+    const bool oneType = QL_ReadAdapterRecord(adapter, &info) == kSuccess &&
                          (info.raw[ql::adapter_info::kFeatureFlags] & 0x80);
     uint8_t firstType = 0;
     for (uint8_t i = 0; i < count; ++i) {
@@ -125,8 +125,7 @@ uint8_t CheckUsabePdAndGetBlockSize(uint8_t adapter, uint8_t count, const uint16
 uint8_t HDisFreeDisk(uint8_t adapter, uint16_t disk, uint16_t* owner)
 {
     _Adapter_Info info {};
-    uint8_t adapters = 0;
-    const uint8_t read = QL_Adapter_GetInfo(adapter, &adapters, &info);
+    const uint8_t read = QL_ReadAdapterRecord(adapter, &info);
     if (read != kSuccess)
         return read;
     if (u16le(info.raw, ql::adapter_info::kDevice) <= 0x6300 || info.raw[ql::adapter_info::kMaxVD] == 0)

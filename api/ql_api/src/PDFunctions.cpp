@@ -328,8 +328,7 @@ uint8_t QL_PD_GetHDRaidStatus(uint8_t adapter, uint8_t* list)
     if (!gAdapterManagement || status == kInvalidListRequest || status == kInvalidRequest)
         return status;
     _Adapter_Info info {};
-    uint8_t count = 0;
-    const bool encrypted = QL_Adapter_GetInfo(adapter, &count, &info) == kSuccess &&
+    const bool encrypted = QL_ReadAdapterRecord(adapter, &info) == kSuccess &&
                            QL_HasAdvancedFeature(info.raw, 0x1000);
     if (encrypted)
         return mapEncryptedRaidStatus(adapter, list);
@@ -499,8 +498,7 @@ uint8_t QL_Spare_GetCurrentInfo(uint8_t adapter, uint8_t* summary)
     if (!gAdapterManagement)
         return kNotInitialized;
     _Adapter_Info info {};
-    uint8_t count = 0;
-    if (QL_Adapter_GetInfo(adapter, &count, &info) != kSuccess)
+    if (QL_ReadAdapterRecord(adapter, &info) != kSuccess)
         return kNoMemory;
     const uint32_t pageSize = u16le(info.raw, ai::kMaxTransferKB) * 1024u;
     if (pageSize == 0)

@@ -69,3 +69,8 @@ void QL_MapList(uint8_t* list, uint16_t recordSize, const std::function<ListEntr
 /** The exchange of a record that the controller answers in place: when the handle needs it the
  *  record is first sent (its status ignored), then the answer is read into it. */
 uint8_t QL_ExchangeRecord(AdapterData* adapter, const uint8_t* block, void* record, uint32_t length);
+
+struct _Adapter_Info;
+/** The cached information record of one adapter. 255 ("all adapters") is refused with 13:
+ *  internal callers hold room for one record only. */
+uint8_t QL_ReadAdapterRecord(uint8_t adapter, _Adapter_Info* info);

@@ -152,8 +152,7 @@ uint8_t QL_PD_GET_SMART_INFO(uint8_t adapter, uint16_t disk, uint8_t maxCount, u
     smart[0] = 0;
     setU16le(smart, 2, 0);
     _Adapter_Info info {};
-    uint8_t count = 0;
-    if (QL_Adapter_GetInfo(adapter, &count, &info) != kSuccess) {
+    if (QL_ReadAdapterRecord(adapter, &info) != kSuccess) {
         // An unknown adapter offers no pass-through at all.
         if (!gAdapterManagement)
             return kNotInitialized;
