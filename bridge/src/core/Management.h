@@ -60,8 +60,9 @@ public:
 
     /** The firmware upload's percentage: non-zero while an upload runs or its success has not
      *  been reported; the gate refuses controller requests then. */
-    uint16_t uploadPercentage() const { return m_uploadPercentage.load(); }
-    void setUploadPercentage(uint16_t percentage) { m_uploadPercentage.store(percentage); }
+    uint16_t uploadPercentage() const;
+    /** Sets the percentage directly (tests of the gate). */
+    void setUploadPercentage(uint16_t percentage);
 
     /** Per adapter index, the enclosure version record kept by the adapter provider. */
     std::array<std::array<uint8_t, kNxpRecordSize>, kMaxAdapters>& nxpVersionCache() { return m_nxpVersionCache; }
@@ -81,7 +82,6 @@ private:
     Log* m_log = nullptr;
     std::array<std::array<uint8_t, kSerialSize>, kEventSources> m_eventSources{};
     std::array<uint32_t, kEventSources> m_eventLastSequence{};
-    std::atomic<uint16_t> m_uploadPercentage{0};
     std::map<std::string, std::unique_ptr<Info>> m_infos;
     std::map<std::string, std::unique_ptr<CommandInterface>> m_commands;
     std::map<std::string, std::unique_ptr<ConditionInterface>> m_conditions;
