@@ -37,6 +37,30 @@ bool tagMatches(const QDomNode& node, const QString& tag, Qt::CaseSensitivity cs
     return node.isElement() && QString::compare(node.toElement().tagName(), tag, cs) == 0;
 }
 
+// The first element named tag among node and its following siblings. Records are read field by
+// field, so this runs once per field over all siblings: the case-sensitive walk stays inside the
+// DOM instead of making a node handle per sibling.
+QDomNode firstMatch(const QDomNode& node, const QString& tag, Qt::CaseSensitivity cs)
+{
+    if (node.isNull() || tagMatches(node, tag, cs)) {
+        return node;
+    }
+    if (cs == Qt::CaseSensitive) {
+        return node.nextSiblingElement(tag);
+    }
+    for (QDomNode sibling = node.nextSibling(); !sibling.isNull(); sibling = sibling.nextSibling()) {
+        if (tagMatches(sibling, tag, cs)) {
+            return sibling;
+        }
+    }
+    return QDomNode();
+}
+
+QDomNode nextMatch(const QDomNode& node, const QString& tag, Qt::CaseSensitivity cs)
+{
+    return firstMatch(node.nextSibling(), tag, cs);
+}
+
 // The element's text as a value that is valid and non-null even when the element is empty.
 QVariant textOf(const QDomNode& node)
 {
@@ -155,16 +179,11 @@ QVariant XMLDomParser::value(const QString& tag, Qt::CaseSensitivity cs) const
 
 QVariant XMLDomParser::value(QDomNode node, const QString& tag, Qt::CaseSensitivity cs) const
 {
-    for (; !node.isNull(); node = node.nextSibling()) {
-        if (tagMatches(node, tag, cs)) {
-            return textOf(node);
-        }
-    }
-    return QVariant();
+    const QDomNode found = firstMatch(node, tag, cs);
+    return found.isNull() ? QVariant() : textOf(found);
 }
 
-QList<QVariant> XMLDomParser::valueList(const QString& listTag, const QString& itemTag,
-                                        Qt::CaseSensitivity cs) const
+QList<QVariant> XMLDomParser::valueList(const QString& listTag, const QString& itemTag, Qt::CaseSensitivity cs) const
 {
     return valueList(rootNode(), listTag, itemTag, cs);
 }
@@ -173,10 +192,7 @@ QList<QVariant> XMLDomParser::valueList(QDomNode node, const QString& listTag, c
                                         Qt::CaseSensitivity cs) const
 {
     QList<QVariant> values;
-    for (; !node.isNull(); node = node.nextSibling()) {
-        if (!tagMatches(node, listTag, cs)) {
-            continue;
-        }
+    for (node = firstMatch(node, listTag, cs); !node.isNull(); node = nextMatch(node, listTag, cs)) {
         for (QDomNode item = node.firstChild(); !item.isNull(); item = item.nextSibling()) {
             if (QString::compare(item.nodeName(), itemTag, cs) == 0) {
                 values.append(textOf(item));

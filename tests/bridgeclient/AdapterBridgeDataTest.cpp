@@ -65,8 +65,9 @@ TEST_F(BridgeClientAdapterRecord, DecodesEveryFieldOfAFullElement)
     EXPECT_TRUE(record.smartPoll());
     EXPECT_EQ(record.subDevice(), EnumTypes::SubDeviceType::SubDevice_Kelvor_Dodvane);
     EXPECT_EQ(record.subVendor(), QStringLiteral("0x1234"));
-    EXPECT_EQ(record.supportRAIDMode(), (EnumTypes::RAIDTypeList{EnumTypes::RAIDType::RAID_0, EnumTypes::RAIDType::RAID_5,
-                                                                 EnumTypes::RAIDType::RAID_10}));
+    EXPECT_EQ(record.supportRAIDMode(),
+              (EnumTypes::RAIDTypeList{EnumTypes::RAIDType::RAID_0, EnumTypes::RAIDType::RAID_5,
+                                       EnumTypes::RAIDType::RAID_10}));
     EXPECT_EQ(record.supportStripeSize(), (EnumTypes::StripeSizeTypeList{EnumTypes::StripeSizeType::StripeSize_64,
                                                                          EnumTypes::StripeSizeType::StripeSize_256}));
     EXPECT_EQ(record.syncSpeed(), 7);
@@ -200,8 +201,8 @@ TEST_F(BridgeClientAdapterRecord, SettersSignalOnChangeExceptTheThreeThatAlwaysD
         record.setAutoRebuild(false);
         record.setSmartPoll(false);
     });
-    EXPECT_EQ(same, (std::map<std::string, int>{{"alarmStatusChanged", 1}, {"autoRebuildChanged", 1},
-                                                {"smartPollChanged", 1}}));
+    EXPECT_EQ(same, (std::map<std::string, int>{
+                        {"alarmStatusChanged", 1}, {"autoRebuildChanged", 1}, {"smartPollChanged", 1}}));
 
     const auto changed = firedSignals(record, [&] {
         record.setRevision(255);
@@ -224,12 +225,14 @@ TEST_F(BridgeClientAdapterRecord, IsReachableThroughItsRecordInterfaceAndKeepsIt
     EXPECT_EQ(qobject_cast<Models::AbstractBridgeData*>(object), static_cast<Models::AbstractBridgeData*>(&record));
 
     // The model layer and QML address these by name, in this meta-object order.
-    const QStringList expected = QStringLiteral(
-        "adapterLinkType alarmStatus autoRebuild bootLoader device diskCheckSpeed driver firmware id initSpeed "
-        "lowPowerMode maxParityDisks maxPD migrateSpeed nxpVersion portCount rebuildSpeed revision serial smartPoll "
-        "subDevice subVendor supportRAIDMode supportStripeSize syncSpeed vendor alias encrypted "
-        "adapterLinkTypeDescription subDeviceDescription supportRAIDModeString supportStripeSizeString")
-                                     .split(QLatin1Char(' '));
+    const QStringList expected =
+        QStringLiteral(
+            "adapterLinkType alarmStatus autoRebuild bootLoader device diskCheckSpeed driver firmware id initSpeed "
+            "lowPowerMode maxParityDisks maxPD migrateSpeed nxpVersion portCount rebuildSpeed revision serial "
+            "smartPoll "
+            "subDevice subVendor supportRAIDMode supportStripeSize syncSpeed vendor alias encrypted "
+            "adapterLinkTypeDescription subDeviceDescription supportRAIDModeString supportStripeSizeString")
+            .split(QLatin1Char(' '));
     QStringList names;
     const QMetaObject& meta = AdapterBridgeData::staticMetaObject;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {

@@ -43,7 +43,7 @@ RecordBytes fixtureHead(const QString& marker = AdapterMarker, int32_t version =
 {
     RecordBytes bytes;
     bytes.text(marker).i32(version);
-    bytes.i32(0).u8(1).u8(0).text(QStringLiteral("B1")); // link type, alarm, auto rebuild, boot loader
+    bytes.i32(0).u8(1).u8(0).text(QStringLiteral("B1"));       // link type, alarm, auto rebuild, boot loader
     bytes.i32(8).i32(3).nullText().text(QStringLiteral("F2")); // device, disk check speed, driver, firmware
     bytes.i32(2).i32(4).i32(2).i32(8).i32(5); // id, init speed, max parity disks, max disks, migrate speed
     bytes.text(QStringLiteral("N")).i32(-1).i32(6).text(QStringLiteral("A1")); // NXP, ports, rebuild, revision
@@ -85,9 +85,9 @@ protected:
         EXPECT_TRUE(record.smartPoll());
         EXPECT_EQ(record.subDevice(), EnumTypes::SubDeviceType::SubDevice_Kelvor_Dodvane);
         EXPECT_EQ(record.subVendor(), QStringLiteral("0x1234"));
-        EXPECT_EQ(record.supportRAIDMode(), (EnumTypes::RAIDTypeList{EnumTypes::RAIDType::RAID_0,
-                                                                     EnumTypes::RAIDType::RAID_5,
-                                                                     EnumTypes::RAIDType::RAID_10}));
+        EXPECT_EQ(record.supportRAIDMode(),
+                  (EnumTypes::RAIDTypeList{EnumTypes::RAIDType::RAID_0, EnumTypes::RAIDType::RAID_5,
+                                           EnumTypes::RAIDType::RAID_10}));
         EXPECT_TRUE(record.supportStripeSize().isEmpty());
         EXPECT_EQ(record.syncSpeed(), 7);
         EXPECT_EQ(record.vendor(), QStringLiteral("0x00FF"));

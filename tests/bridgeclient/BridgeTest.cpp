@@ -95,7 +95,7 @@ TEST_F(BridgeClientGateway, ADeviceRefusalArrivesAsTheCommandsError)
 
 TEST_F(BridgeClientGateway, StatusesReachTheCommandAsOneByteAndNeverTurnAFailureIntoSuccess)
 {
-    const std::pair<int, int> cases[] = {{0, 0},   {1, 1},   {181, 181}, {255, 255}, {437, 181},
+    const std::pair<int, int> cases[] = {{0, 0},   {1, 1},   {181, 181},   {255, 255}, {437, 181},
                                          {256, 1}, {512, 1}, {0x10006, 6}, {-1, 255}};
     for (const auto& c : cases) {
         state->commandStatus = c.first;

@@ -68,7 +68,7 @@ TEST_F(BridgeClientCreatePackageVD, EveryFieldReachesTheRequestWithTextEscaped)
 
 TEST_F(BridgeClientCreatePackageVD, ParityCountFollowsTheLevel)
 {
-    const std::pair<int, int> cases[] = {{0, 0},  {1, 0},  {5, 1},  {6, 2},  {16, 0},
+    const std::pair<int, int> cases[] = {{0, 0},  {1, 0},  {5, 1},   {6, 2},  {16, 0},
                                          {80, 2}, {96, 4}, {255, 0}, {7, -1}, {-1, -1}};
     for (const auto& c : cases) {
         CreatePackageVD command;
@@ -131,7 +131,8 @@ TEST_F(BridgeClientCreatePackageVD, SortedRequestsListEvenDisksFirstWithoutTouch
 {
     CreatePackageVD command;
     fill(command, RAIDType::RAID_5, {5, 4, 3, 2, 1, 0});
-    const QString unsorted = QStringLiteral("<Disks><ID>5</ID><ID>4</ID><ID>3</ID><ID>2</ID><ID>1</ID><ID>0</ID></Disks>");
+    const QString unsorted =
+        QStringLiteral("<Disks><ID>5</ID><ID>4</ID><ID>3</ID><ID>2</ID><ID>1</ID><ID>0</ID></Disks>");
     EXPECT_TRUE(command.toXML().contains(unsorted));
     command.setSortAssignedDrives(true);
     EXPECT_TRUE(command.toXML().contains(
@@ -165,7 +166,8 @@ TEST_F(BridgeClientCreatePackageVD, IncompleteOrInvalidRequestsRenderNothingAndS
         {"no spare, no spare disk", [](CreatePackageVD& c) { c.setSpareDiskID(-1); }, true},
         {"JBOD", [](CreatePackageVD& c) { c.setRaid(RAIDType::RAID_JBOD); }, true},
         {"undefined rounding is the device's to judge",
-         [](CreatePackageVD& c) { c.setRoundingScheme(EnumTypes::RoundingSchemeType::RoundingScheme_Undefined); }, true},
+         [](CreatePackageVD& c) { c.setRoundingScheme(EnumTypes::RoundingSchemeType::RoundingScheme_Undefined); },
+         true},
     };
     for (const Case& c : cases) {
         MessageCapture messages;
@@ -176,7 +178,8 @@ TEST_F(BridgeClientCreatePackageVD, IncompleteOrInvalidRequestsRenderNothingAndS
         EXPECT_EQ(xml.isEmpty(), !c.valid) << c.label;
         const QStringList expected =
             c.valid ? QStringList()
-                    : QStringList{"One or more internal fields are empty... Please, check all variables for CreatePackageVD!"};
+                    : QStringList{
+                          "One or more internal fields are empty... Please, check all variables for CreatePackageVD!"};
         EXPECT_EQ(messages.criticals, expected) << c.label;
     }
 }
@@ -194,7 +197,8 @@ TEST_F(BridgeClientCreatePackageVD, TheDeviceLayersParserReadsTheRequest)
     tinyxml2::XMLDocument document;
     ASSERT_EQ(document.Parse(request.constData()), tinyxml2::XML_SUCCESS);
     Kelvor::CreatePackageVDArgs args;
-    ASSERT_TRUE(Kelvor::CreatePackageVDCommandParser().parseXMLData(document.FirstChildElement("CreatePackageVD"), args));
+    ASSERT_TRUE(
+        Kelvor::CreatePackageVDCommandParser().parseXMLData(document.FirstChildElement("CreatePackageVD"), args));
     EXPECT_EQ(args.disks, (std::vector<int32_t>{0, 2, 1, 3}));
     EXPECT_EQ(args.raid, 6);
     EXPECT_EQ(args.parityNumber, 2);

@@ -103,9 +103,8 @@ private:
 
 std::unique_ptr<Kelvor::UniversalAdapterWrapper> makeFacade(std::shared_ptr<FakeFamilyState> state)
 {
-    std::vector<Kelvor::BridgeWrapperFactory::Creator> creators{[state] {
-        return std::make_unique<Kelvor::AbstractBridgeWrapper>(*new FakeFamilyPrivate(state));
-    }};
+    std::vector<Kelvor::BridgeWrapperFactory::Creator> creators{
+        [state] { return std::make_unique<Kelvor::AbstractBridgeWrapper>(*new FakeFamilyPrivate(state)); }};
     return std::make_unique<Kelvor::UniversalAdapterWrapper>(std::move(creators));
 }
 

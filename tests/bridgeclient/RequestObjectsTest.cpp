@@ -125,8 +125,9 @@ TEST(BridgeClientConditionBase, AnswersOfAnotherElementFailWithErrorOnlyAndChang
     Probe probe;
     ASSERT_TRUE(probe.setAnswer(QStringLiteral("<GetProbe><Code>4</Code><Available>2</Available></GetProbe>")));
     SignalLog log(&probe);
-    for (const QString& answer : {QString(), QStringLiteral("garbage"), QStringLiteral("<getprobe><Code>9</Code></getprobe>"),
-                                  QStringLiteral("<GetOther><Code>9</Code></GetOther>")}) {
+    for (const QString& answer :
+         {QString(), QStringLiteral("garbage"), QStringLiteral("<getprobe><Code>9</Code></getprobe>"),
+          QStringLiteral("<GetOther><Code>9</Code></GetOther>")}) {
         log.entries.clear();
         EXPECT_FALSE(probe.setAnswer(answer)) << answer.toStdString();
         EXPECT_EQ(log.entries, QStringList{"error"}) << answer.toStdString();

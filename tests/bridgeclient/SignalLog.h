@@ -35,8 +35,9 @@ public:
         for (int p = 0; p < method.parameterCount(); ++p) {
             shown.append(show(QVariant(method.parameterType(p), arguments[p + 1])));
         }
-        entries.append(QString::fromLatin1(method.name()) +
-                       (shown.isEmpty() ? QString() : QLatin1Char('(') + shown.join(QLatin1Char(',')) + QLatin1Char(')')));
+        entries.append(
+            QString::fromLatin1(method.name()) +
+            (shown.isEmpty() ? QString() : QLatin1Char('(') + shown.join(QLatin1Char(',')) + QLatin1Char(')')));
         return -1;
     }
 

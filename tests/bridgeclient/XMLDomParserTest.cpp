@@ -79,7 +79,8 @@ TEST(BridgeClientXMLDomParser, MalformedTextIsRefusedAndLeavesAnEmptyDocument)
 
 TEST(BridgeClientXMLDomParser, SplitGivesEachRecordAsItsOwnIndentedText)
 {
-    const QString list = QStringLiteral("<PDs><PD><ID>1</ID></PD><PD><ID>2</ID><Sub><PD><ID>3</ID></PD></Sub></PD></PDs>");
+    const QString list =
+        QStringLiteral("<PDs><PD><ID>1</ID></PD><PD><ID>2</ID><Sub><PD><ID>3</ID></PD></Sub></PD></PDs>");
     const QStringList parts = XMLDomParser::splitXMLByTag(list, QStringLiteral("PD"));
     ASSERT_EQ(parts.size(), 3) << "elements at every depth, in document order";
     // Indented by its depth in the list answer, four spaces a level.
@@ -152,8 +153,8 @@ TEST(BridgeClientXMLDomParser, DocumentTypeDeclarationsAreRefused)
 {
     // Bridge XML never declares a document type; one could declare expanding entities.
     XMLDomParser parser;
-    EXPECT_FALSE(parser.setContent(
-        QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE R [<!ENTITY e \"x\">]><R><A>&e;</A></R>")));
+    EXPECT_FALSE(
+        parser.setContent(QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE R [<!ENTITY e \"x\">]><R><A>&e;</A></R>")));
     EXPECT_TRUE(parser.setContent(QStringLiteral("<?xml version=\"1.0\"?><R><A>1</A></R>")));
 }
 

@@ -20,7 +20,8 @@ QString AbstractCommandPrivate::toXML() const
 
 QString AbstractCommandPrivate::refuseIncomplete(const QString& requestName)
 {
-    qCritical().noquote() << QStringLiteral("One or more internal fields are empty... Please, check all variables for ") +
+    qCritical().noquote() << QStringLiteral(
+                                 "One or more internal fields are empty... Please, check all variables for ") +
                                  requestName + QLatin1Char('!');
     return QString();
 }

@@ -29,8 +29,7 @@ bool isCreatableLevel(int raid)
     }
 }
 
-template <typename Enum>
-QVariant codeOf(int value)
+template <typename Enum> QVariant codeOf(int value)
 {
     return QVariant::fromValue(static_cast<Enum>(value));
 }
@@ -70,9 +69,8 @@ int CreatePackageVDPrivate::parityNumber() const
 bool CreatePackageVDPrivate::checkSerializationContent() const
 {
     const int quick = static_cast<int>(EnumTypes::InitType::Init_Quick);
-    return (raid != 0 || initType == quick) && raid != -1 && !name.isEmpty() && !disks.isEmpty() &&
-           stripeSize != -1 && pdCache != -1 && initType != -1 && (!spare || spareDiskID >= 0) &&
-           isCreatableLevel(raid);
+    return (raid != 0 || initType == quick) && raid != -1 && !name.isEmpty() && !disks.isEmpty() && stripeSize != -1 &&
+           pdCache != -1 && initType != -1 && (!spare || spareDiskID >= 0) && isCreatableLevel(raid);
 }
 
 QList<int> CreatePackageVDPrivate::requestDisks() const
@@ -102,7 +100,8 @@ QString CreatePackageVDPrivate::toXML() const
     XMLSerializationHelper::writeTextElement(writer, QStringLiteral("InitType"), codeOf<EnumTypes::InitType>(initType));
     XMLSerializationHelper::writeTextElement(writer, QStringLiteral("Name"), name);
     XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ParityNumber"), parityNumber());
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("PDCache"), codeOf<EnumTypes::PDCacheType>(pdCache));
+    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("PDCache"),
+                                             codeOf<EnumTypes::PDCacheType>(pdCache));
     XMLSerializationHelper::writeTextElement(writer, QStringLiteral("RAID"), codeOf<EnumTypes::RAIDType>(raid));
     XMLSerializationHelper::writeTextElement(writer, QStringLiteral("RoundingScheme"),
                                              codeOf<EnumTypes::RoundingSchemeType>(roundingScheme));

@@ -21,14 +21,14 @@ public:
     static int parityNumberOf(int raid);
 
     QString name;
-    int raid = -1;           // EnumTypes::RAIDType
-    int roundingScheme = 1;  // EnumTypes::RoundingSchemeType, RoundingScheme_1G
+    int raid = -1;          // EnumTypes::RAIDType
+    int roundingScheme = 1; // EnumTypes::RoundingSchemeType, RoundingScheme_1G
     bool spare = false;
     int spareDiskID = 0;
     QList<int> disks;
-    int stripeSize = 256;    // EnumTypes::StripeSizeType
-    int pdCache = 1;         // EnumTypes::PDCacheType, PDCache_Enable
-    int initType = 2;        // EnumTypes::InitType, Init_BackGround
+    int stripeSize = 256; // EnumTypes::StripeSizeType
+    int pdCache = 1;      // EnumTypes::PDCacheType, PDCache_Enable
+    int initType = 2;     // EnumTypes::InitType, Init_BackGround
     bool sortAssignedDrives = false;
 };
 

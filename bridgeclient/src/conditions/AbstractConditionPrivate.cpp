@@ -15,7 +15,8 @@ bool AbstractConditionPrivate::checkSerializationContent() const
 
 QString AbstractConditionPrivate::refuseIncomplete(const QString& requestName)
 {
-    qCritical().noquote() << QStringLiteral("One or more internal fields are empty... Please, check all variables for ") +
+    qCritical().noquote() << QStringLiteral(
+                                 "One or more internal fields are empty... Please, check all variables for ") +
                                  requestName + QLatin1Char('!');
     return QString();
 }

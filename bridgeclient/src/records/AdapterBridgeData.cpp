@@ -50,35 +50,122 @@ AdapterBridgeDataPrivate* AdapterBridgeData::d_func() const
     return static_cast<AdapterBridgeDataPrivate*>(m_private);
 }
 
-EnumTypes::AdapterLinkType AdapterBridgeData::adapterLinkType() const { return d_func()->adapterLinkType; }
-bool AdapterBridgeData::alarmStatus() const { return d_func()->alarmStatus; }
-bool AdapterBridgeData::autoRebuild() const { return d_func()->autoRebuild; }
-QString AdapterBridgeData::bootLoader() const { return d_func()->bootLoader; }
-int AdapterBridgeData::device() const { return d_func()->device; }
-int AdapterBridgeData::diskCheckSpeed() const { return d_func()->diskCheckSpeed; }
-QString AdapterBridgeData::driver() const { return d_func()->driver; }
-QString AdapterBridgeData::firmware() const { return d_func()->firmware; }
-int AdapterBridgeData::id() const { return d_func()->id; }
-int AdapterBridgeData::initSpeed() const { return d_func()->initSpeed; }
-bool AdapterBridgeData::lowPowerMode() const { return d_func()->lowPowerMode; }
-int AdapterBridgeData::maxParityDisks() const { return d_func()->maxParityDisks; }
-int AdapterBridgeData::maxPD() const { return d_func()->maxPD; }
-int AdapterBridgeData::migrateSpeed() const { return d_func()->migrateSpeed; }
-QString AdapterBridgeData::nxpVersion() const { return d_func()->nxpVersion; }
-int AdapterBridgeData::portCount() const { return d_func()->portCount; }
-int AdapterBridgeData::rebuildSpeed() const { return d_func()->rebuildSpeed; }
-QString AdapterBridgeData::revision() const { return d_func()->revision; }
-QString AdapterBridgeData::serial() const { return d_func()->serial; }
-bool AdapterBridgeData::smartPoll() const { return d_func()->smartPoll; }
-EnumTypes::SubDeviceType AdapterBridgeData::subDevice() const { return d_func()->subDevice; }
-QString AdapterBridgeData::subVendor() const { return hexOfDecimalText(d_func()->subVendor); }
-EnumTypes::RAIDTypeList AdapterBridgeData::supportRAIDMode() const { return d_func()->supportRAIDMode; }
-EnumTypes::StripeSizeTypeList AdapterBridgeData::supportStripeSize() const { return d_func()->supportStripeSize; }
-int AdapterBridgeData::syncSpeed() const { return d_func()->syncSpeed; }
-QString AdapterBridgeData::vendor() const { return hexOfDecimalText(d_func()->vendor); }
-QString AdapterBridgeData::alias() const { return d_func()->alias; }
-bool AdapterBridgeData::encrypted() const { return d_func()->encrypted; }
-QList<AdapterBridgeData::Feature> AdapterBridgeData::features() const { return d_func()->features; }
+EnumTypes::AdapterLinkType AdapterBridgeData::adapterLinkType() const
+{
+    return d_func()->adapterLinkType;
+}
+bool AdapterBridgeData::alarmStatus() const
+{
+    return d_func()->alarmStatus;
+}
+bool AdapterBridgeData::autoRebuild() const
+{
+    return d_func()->autoRebuild;
+}
+QString AdapterBridgeData::bootLoader() const
+{
+    return d_func()->bootLoader;
+}
+int AdapterBridgeData::device() const
+{
+    return d_func()->device;
+}
+int AdapterBridgeData::diskCheckSpeed() const
+{
+    return d_func()->diskCheckSpeed;
+}
+QString AdapterBridgeData::driver() const
+{
+    return d_func()->driver;
+}
+QString AdapterBridgeData::firmware() const
+{
+    return d_func()->firmware;
+}
+int AdapterBridgeData::id() const
+{
+    return d_func()->id;
+}
+int AdapterBridgeData::initSpeed() const
+{
+    return d_func()->initSpeed;
+}
+bool AdapterBridgeData::lowPowerMode() const
+{
+    return d_func()->lowPowerMode;
+}
+int AdapterBridgeData::maxParityDisks() const
+{
+    return d_func()->maxParityDisks;
+}
+int AdapterBridgeData::maxPD() const
+{
+    return d_func()->maxPD;
+}
+int AdapterBridgeData::migrateSpeed() const
+{
+    return d_func()->migrateSpeed;
+}
+QString AdapterBridgeData::nxpVersion() const
+{
+    return d_func()->nxpVersion;
+}
+int AdapterBridgeData::portCount() const
+{
+    return d_func()->portCount;
+}
+int AdapterBridgeData::rebuildSpeed() const
+{
+    return d_func()->rebuildSpeed;
+}
+QString AdapterBridgeData::revision() const
+{
+    return d_func()->revision;
+}
+QString AdapterBridgeData::serial() const
+{
+    return d_func()->serial;
+}
+bool AdapterBridgeData::smartPoll() const
+{
+    return d_func()->smartPoll;
+}
+EnumTypes::SubDeviceType AdapterBridgeData::subDevice() const
+{
+    return d_func()->subDevice;
+}
+QString AdapterBridgeData::subVendor() const
+{
+    return hexOfDecimalText(d_func()->subVendor);
+}
+EnumTypes::RAIDTypeList AdapterBridgeData::supportRAIDMode() const
+{
+    return d_func()->supportRAIDMode;
+}
+EnumTypes::StripeSizeTypeList AdapterBridgeData::supportStripeSize() const
+{
+    return d_func()->supportStripeSize;
+}
+int AdapterBridgeData::syncSpeed() const
+{
+    return d_func()->syncSpeed;
+}
+QString AdapterBridgeData::vendor() const
+{
+    return hexOfDecimalText(d_func()->vendor);
+}
+QString AdapterBridgeData::alias() const
+{
+    return d_func()->alias;
+}
+bool AdapterBridgeData::encrypted() const
+{
+    return d_func()->encrypted;
+}
+QList<AdapterBridgeData::Feature> AdapterBridgeData::features() const
+{
+    return d_func()->features;
+}
 
 QString AdapterBridgeData::adapterLinkTypeDescription() const
 {

@@ -24,8 +24,8 @@ class CreatePackageVD : public AbstractCommand {
     Q_PROPERTY(bool spare READ spare WRITE setSpare NOTIFY spareChanged)
     Q_PROPERTY(int spareDiskID READ spareDiskID WRITE setSpareDiskID NOTIFY spareDiskIDChanged)
     Q_PROPERTY(EnumTypes::StripeSizeType stripeSize READ stripeSize WRITE setStripeSize NOTIFY stripeSizeChanged)
-    Q_PROPERTY(bool sortAssignedDrives READ sortAssignedDrives WRITE setSortAssignedDrives NOTIFY
-                   sortAssignedDrivesChanged)
+    Q_PROPERTY(
+        bool sortAssignedDrives READ sortAssignedDrives WRITE setSortAssignedDrives NOTIFY sortAssignedDrivesChanged)
 
 public:
     explicit CreatePackageVD(QObject* parent = nullptr);

@@ -45,8 +45,8 @@ class AdapterBridgeData : public QObject, public AbstractBridgeData {
     Q_PROPERTY(QString subVendor READ subVendor WRITE setSubVendor NOTIFY subVendorChanged)
     Q_PROPERTY(EnumTypes::RAIDTypeList supportRAIDMode READ supportRAIDMode WRITE setSupportRAIDMode NOTIFY
                    supportRAIDModeChanged)
-    Q_PROPERTY(EnumTypes::StripeSizeTypeList supportStripeSize READ supportStripeSize WRITE setSupportStripeSize
-                   NOTIFY supportStripeSizeChanged)
+    Q_PROPERTY(EnumTypes::StripeSizeTypeList supportStripeSize READ supportStripeSize WRITE setSupportStripeSize NOTIFY
+                   supportStripeSizeChanged)
     Q_PROPERTY(int syncSpeed READ syncSpeed WRITE setSyncSpeed NOTIFY syncSpeedChanged)
     Q_PROPERTY(QString vendor READ vendor WRITE setVendor NOTIFY vendorChanged)
     Q_PROPERTY(QString alias READ alias WRITE setAlias NOTIFY aliasChanged)

@@ -17,15 +17,26 @@
 
 namespace Models {
 
-template <typename T>
-T convertBridgeText(const QString& text)
+template <typename T> T convertBridgeText(const QString& text)
 {
     if constexpr (std::is_same_v<T, QString>) {
         return text;
     } else if constexpr (std::is_same_v<T, bool>) {
         return !(text.isEmpty() || text == QLatin1String("0") ||
                  text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+    } else if constexpr (std::is_same_v<T, int>) {
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        return ok ? value : 0;
     } else {
+        if constexpr (std::is_enum_v<T>) {
+            // Codes mostly come as numbers: spare the variant's look-up of key names for them.
+            bool ok = false;
+            const int code = text.toInt(&ok);
+            if (ok) {
+                return static_cast<T>(code);
+            }
+        }
         // A failed conversion leaves an unspecified value behind: only its success flag counts.
         QVariant value(text);
         if (!value.convert(qMetaTypeId<T>())) {
@@ -47,8 +58,8 @@ T valueAs(const XMLDomParser& parser, const QDomNode& node, const QString& tag, 
 }
 
 template <typename T>
-QList<T> valueListAs(const XMLDomParser& parser, const QDomNode& node, const QString& listTag,
-                     const QString& itemTag, Qt::CaseSensitivity cs = Qt::CaseSensitive)
+QList<T> valueListAs(const XMLDomParser& parser, const QDomNode& node, const QString& listTag, const QString& itemTag,
+                     Qt::CaseSensitivity cs = Qt::CaseSensitive)
 {
     QList<T> values;
     for (const QVariant& item : parser.valueList(node, listTag, itemTag, cs)) {

@@ -22,8 +22,7 @@ void writeIntList(QDataStream& stream, const QList<int>& values);
 void readIntList(QDataStream& stream, QList<int>& values);
 
 /** The same for a list of one code set, each code as signed 32-bit. */
-template <typename Enum>
-void writeEnumList(QDataStream& stream, const QList<Enum>& values)
+template <typename Enum> void writeEnumList(QDataStream& stream, const QList<Enum>& values)
 {
     QList<int> codes;
     codes.reserve(values.size());
@@ -33,8 +32,7 @@ void writeEnumList(QDataStream& stream, const QList<Enum>& values)
     writeIntList(stream, codes);
 }
 
-template <typename Enum>
-void readEnumList(QDataStream& stream, QList<Enum>& values)
+template <typename Enum> void readEnumList(QDataStream& stream, QList<Enum>& values)
 {
     QList<int> codes;
     readIntList(stream, codes);
@@ -45,16 +43,14 @@ void readEnumList(QDataStream& stream, QList<Enum>& values)
 }
 
 /** Signed 32-bit into an int or a code. */
-template <typename T>
-void readInt32(QDataStream& stream, T& value)
+template <typename T> void readInt32(QDataStream& stream, T& value)
 {
     qint32 raw = 0;
     stream >> raw;
     value = static_cast<T>(raw);
 }
 
-template <typename T>
-void writeInt32(QDataStream& stream, T value)
+template <typename T> void writeInt32(QDataStream& stream, T value)
 {
     stream << static_cast<qint32>(value);
 }
