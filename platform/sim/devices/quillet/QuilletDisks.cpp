@@ -94,10 +94,14 @@ void QuilletDisks::wipe(QuilletDisk& disk)
         std::replace(g->members.begin(), g->members.end(), disk.id, static_cast<uint16_t>(0xFFFF));
         g->targetMembers.erase(std::remove(g->targetMembers.begin(), g->targetMembers.end(), disk.id),
                                g->targetMembers.end());
-        if (std::all_of(g->members.begin(), g->members.end(), [](uint16_t id) { return id == 0xFFFF; })) {
+        if (std::none_of(g->members.begin(), g->members.end(), [this](uint16_t id) { return state_.usable(id); })) {
+            // No member keeps the group's metadata: the group is gone.
             const uint16_t id = g->id;
             for (const QuilletVirtualDisk& v : g->virtualDisks)
                 events_.post(1, 3, v.id);
+            for (QuilletDisk& d : state_.disks)
+                if (d.dedicatedSpareOf == id)
+                    d.dedicatedSpareOf.reset();
             state_.groups.erase(std::remove_if(state_.groups.begin(), state_.groups.end(),
                                                [id](const QuilletGroup& x) { return x.id == id; }),
                                 state_.groups.end());
