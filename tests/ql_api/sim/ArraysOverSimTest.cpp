@@ -323,3 +323,28 @@ TEST_F(ArraysOverSim, QuickCreationTakesEveryFreeDisk)
     // Nothing free is left.
     EXPECT_EQ(QL_LD_DG_QuickCreate(0, 1), 57);
 }
+
+TEST_F(ArraysOverSim, EveryTransportCarriesTheModel)
+{
+    // The driver paths carry the request block as the command; the DriverKit extension sends the
+    // list header and creation records ahead of their reads.
+    for (QuilletTransport transport : {QuilletTransport::MailboxAtapi, QuilletTransport::MailboxCdrom,
+                                       QuilletTransport::Driver, QuilletTransport::DriverDext}) {
+        SCOPED_TRACE(quilletTransportName(transport));
+        auto config = simShelf(3, transport);
+        config.adapter.serial = quilletTransportName(transport);
+        start(config);
+        auto disks = listBuffer(1, 0, 4, ql::hd_info::kSize);
+        ASSERT_EQ(QL_PD_GetHDInfo_Ext(0, disks.data()), 0);
+        EXPECT_EQ(lh::returned(disks.data()), 3);
+        _Create_PackageVD_Param p = packageRecord("Pair", ql::raid::kRaid1, {0, 1});
+        ASSERT_EQ(QL_Create_PackageVD(0, &p), 0);
+        EXPECT_EQ(model().groups().size(), 1u);  // made once, whatever went ahead
+        auto list = groups();
+        ASSERT_EQ(lh::returned(list.data()), 1);
+        EXPECT_EQ(u16le(record(list, 0, di::kSize), di::kPDIDs + 2), 1);
+        EXPECT_EQ(u16le(record(list, 0, di::kSize), di::kPDIDs + 4), 0xFFFF);
+        QL_API_Finalize();
+        machine.world().reset();
+    }
+}

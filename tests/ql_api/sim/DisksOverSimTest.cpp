@@ -233,3 +233,17 @@ TEST_F(DisksOverSim, BlocksFollowTheArrays)
     ASSERT_EQ(QL_PD_GetHDRaidStatus(0, raid.data()), 0);
     EXPECT_EQ(lh::returned(raid.data()), 4);
 }
+
+TEST_F(DisksOverSim, EncryptingAdapterTakesDisksOfLockedPortsOffline)
+{
+    auto config = simShelf(3);
+    config.adapter.advancedFeatures |= 0x1000;  // encryption
+    config.model.disks[2].encryptionFlags = 0x03;
+    start(config);
+    model().diskPart().portLinks() = {0, 1, 1};
+    // Port 1 is linked to a key the plain disk on it does not carry; the disk on port 2 does.
+    EXPECT_EQ(raidStatus(0), rs::kFree);
+    EXPECT_EQ(raidStatus(1), rs::kFree | rs::kOffline);
+    EXPECT_EQ(raidStatus(2), rs::kFree);
+    EXPECT_FALSE(requests(0xF7, 0x03).empty());
+}
