@@ -200,7 +200,12 @@ TEST_F(ArraysOverSim, CheckRebuildAndDelete)
     EXPECT_NE(record(list, 0, di::kSize)[di::kDGBGAState], 0);
     EXPECT_EQ(record(status(), 0, ls::kSize)[ls::kBGAType], 1);
     EXPECT_EQ(QL_LD_DG_StartRebuild(0, &rebuild), 63);
+    EXPECT_EQ(QL_DG_BGAControl(0, 0, 2), 0);  // the group's own activity pauses
+    EXPECT_EQ(record(virtualDisks(), 0, li::kSize)[li::kBGAState], 3);
+    EXPECT_EQ(QL_DG_BGAControl(0, 0, 3), 0);
+    EXPECT_EQ(QL_DG_BGAControl(0, 9, 7), 8);  // no such group
     model().finishActivities();
+    EXPECT_EQ(QL_DG_BGAControl(0, 0, 7), 17);  // nothing left to stop
     EXPECT_EQ(record(virtualDisks(), 0, li::kSize)[li::kStatus], li::kFunctional);
     EXPECT_EQ(model().group(0)->members, (std::vector<uint16_t> {0, 4, 2}));
 
