@@ -41,7 +41,7 @@ QuilletEnclosureConfig fiveDisks()
     QuilletEnclosureConfig config;
     for (uint16_t id = 0; id < 5; ++id) {
         QuilletDisk disk;
-        disk.id = static_cast<uint16_t>(id * 2);  // ids 0, 2, 4, 6, 8
+        disk.id = static_cast<uint16_t>(id * 2); // ids 0, 2, 4, 6, 8
         config.model.disks.push_back(disk);
     }
     return config;
@@ -52,7 +52,7 @@ protected:
     tw::test::SimulatedMachine machine;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(QuilletModelTest, ListsHonourThePageHeaderAndThePredefinedForm)
 {
@@ -61,8 +61,8 @@ TEST_F(QuilletModelTest, ListsHonourThePageHeaderAndThePredefinedForm)
 
     QuilletReply page = c.handle(pagedList(0xF3, 0x09, 1, 0, 3, 248));
     ASSERT_EQ(page.status, 0);
-    EXPECT_EQ(b::u16le(page.data.data(), 6), 3);  // returned
-    EXPECT_EQ(b::u16le(page.data.data(), 8), 6);  // next start: the next id
+    EXPECT_EQ(b::u16le(page.data.data(), 6), 3); // returned
+    EXPECT_EQ(b::u16le(page.data.data(), 8), 6); // next start: the next id
     EXPECT_EQ(b::u16le(page.data.data(), 16 + 248 + 36), 2);
     page = c.handle(pagedList(0xF3, 0x09, 1, 6, 3, 248));
     EXPECT_EQ(b::u16le(page.data.data(), 6), 2);
@@ -111,12 +111,12 @@ TEST_F(QuilletModelTest, HeaderSentAheadCreatesOnce)
     b::setU16le(group.data(), 48, 0);
     b::setU16le(group.data(), 50, 2);
     EXPECT_EQ(c.handle(request(0xF1, 0x1F, group, QuilletFlow::ToController)).status, 0);
-    EXPECT_TRUE(enclosure->model().groups().empty());  // only the header went ahead
+    EXPECT_TRUE(enclosure->model().groups().empty()); // only the header went ahead
     QuilletRequest read = request(0xF1, 0x1F, {}, QuilletFlow::FromController);
     read.length = 432;
     const QuilletReply answer = c.handle(read);
     ASSERT_EQ(answer.status, 0);
-    EXPECT_EQ(b::u16le(answer.data.data(), 0), 0);  // the new group's id
+    EXPECT_EQ(b::u16le(answer.data.data(), 0), 0); // the new group's id
     EXPECT_EQ(enclosure->model().groups().size(), 1u);
 }
 
@@ -131,7 +131,7 @@ TEST_F(QuilletModelTest, EventQueueIsReadSixAtATime)
         e.device = i;
         e.severity = 3;
         e.timeStamp = 1000 + i;
-        e.sense = std::vector<uint8_t>(40, 0xAB);  // more than fits
+        e.sense = std::vector<uint8_t>(40, 0xAB); // more than fits
         model.injectEvent(e);
     }
     QuilletReply first = enclosure->controller().handle(request(0xF4, 0x00, std::vector<uint8_t>(388, 0)));
@@ -158,13 +158,13 @@ TEST_F(QuilletModelTest, ResponderRecordsAndAnswersItsScript)
     phy.block[2] = 3;
     QuilletReply reply = c.handle(phy);
     EXPECT_EQ(reply.status, 0);
-    EXPECT_EQ(reply.data, std::vector<uint8_t>(24, 0x11));  // unscripted: the data comes back
+    EXPECT_EQ(reply.data, std::vector<uint8_t>(24, 0x11)); // unscripted: the data comes back
     responder.script(0xD2, 0x02, {0, {1, 2, 3}});
     responder.scriptOnce(0xD2, 0x02, {26, {}});
     EXPECT_EQ(c.handle(phy).status, 26);
     reply = c.handle(phy);
     EXPECT_EQ(reply.status, 0);
-    EXPECT_EQ(std::vector<uint8_t>(reply.data.begin(), reply.data.begin() + 4), (std::vector<uint8_t> {1, 2, 3, 0x11}));
+    EXPECT_EQ(std::vector<uint8_t>(reply.data.begin(), reply.data.begin() + 4), (std::vector<uint8_t>{1, 2, 3, 0x11}));
     ASSERT_EQ(responder.requests(0xD2, 0x02).size(), 3u);
     EXPECT_EQ(responder.requests(0xD2, 0x02)[0].block[2], 3);
     // Requests no part takes stay unknown until a test scripts them.
@@ -185,7 +185,7 @@ TEST_F(QuilletModelTest, TimeStampPacketsAreKeptAndMalformedOnesRefused)
     b::setU16le(packet.data(), 28, 0x2E40);
     EXPECT_EQ(enclosure->controller().handle(request(0xFD, 0x00, packet)).status, 0);
     EXPECT_EQ(enclosure->model().timeSync().controllerTime(), 0x167752E40ull);
-    b::setU16le(packet.data(), 16, 200);  // more data than came
+    b::setU16le(packet.data(), 16, 200); // more data than came
     EXPECT_EQ(enclosure->controller().handle(request(0xFD, 0x00, packet)).status, 7);
     EXPECT_EQ(enclosure->model().timeSyncPackets().size(), 2u);
 }
@@ -199,7 +199,7 @@ TEST_F(QuilletModelTest, SmartSectorsFollowTheAtaLayout)
     EXPECT_EQ(b::u16le(data.data(), 3), 0x0033);
     EXPECT_EQ(data[5], 98);
     EXPECT_EQ(data[6], 97);
-    EXPECT_EQ(std::vector<uint8_t>(data.begin() + 7, data.begin() + 13), (std::vector<uint8_t> {1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(std::vector<uint8_t>(data.begin() + 7, data.begin() + 13), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(data[14], 194);
     const auto thresholds = QuilletSmart::thresholdSector(disk);
     EXPECT_EQ(thresholds[2], 5);
@@ -208,7 +208,7 @@ TEST_F(QuilletModelTest, SmartSectorsFollowTheAtaLayout)
         uint8_t sum = 0;
         for (uint8_t byte : *sector)
             sum = static_cast<uint8_t>(sum + byte);
-        EXPECT_EQ(sum, 0);  // the checksum byte closes the sector
+        EXPECT_EQ(sum, 0); // the checksum byte closes the sector
     }
 }
 
@@ -241,7 +241,7 @@ TEST_F(QuilletModelTest, ScenarioDescribesDisksArraysSparesAndEvents)
     EXPECT_EQ(group.virtualDisks[0].status, 15);
     EXPECT_EQ(group.virtualDisks[0].cachePolicy, 1);
     EXPECT_EQ(model.disk(2)->dedicatedSpareOf, std::optional<uint16_t>(0));
-    EXPECT_EQ(model.pendingEvents(), 1u);  // only the described one
+    EXPECT_EQ(model.pendingEvents(), 1u); // only the described one
     EXPECT_EQ(model.settings().oem().linkType, 0);
 
     struct Case {
@@ -258,7 +258,8 @@ TEST_F(QuilletModelTest, ScenarioDescribesDisksArraysSparesAndEvents)
          "status 57"},
         {R"({"kind": "quillet-enclosure", "disks": [{"id": 0}], "arrays": [{"name": "A", "raid": 1, "disks": [0, 7]}]})",
          "status 55"},
-        {R"({"kind": "quillet-enclosure", "disks": [{"id": 0}], "spares": [{"disk": 0, "array": 3}]})", "not described"},
+        {R"({"kind": "quillet-enclosure", "disks": [{"id": 0}], "spares": [{"disk": 0, "array": 3}]})",
+         "not described"},
         {R"({"kind": "quillet-enclosure", "spares": [{"disk": 4}]})", "not a free disk"},
         {R"({"kind": "quillet-enclosure", "events": [{"class": 2, "level": 1}]})", "unknown key \"level\""},
         {R"({"kind": "quillet-enclosure", "events": [{"params": [1, 2, 3, 4, 5]}]})", "\"params\""},

@@ -23,12 +23,12 @@ _Adapter_OEM_Data oemBlock(uint8_t type, uint8_t value = 0)
     return block;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(AdapterOverSim, SettingsWriteKeepsTheEnclosureAlarmInStep)
 {
     start(simShelf(2));
-    _Adapter_Config_V2 config {};
+    _Adapter_Config_V2 config{};
     uint8_t count = 0;
     ASSERT_EQ(QL_Adapter_GetConfig(0, &count, &config), 0);
     EXPECT_EQ(count, 1);
@@ -40,7 +40,7 @@ TEST_F(AdapterOverSim, SettingsWriteKeepsTheEnclosureAlarmInStep)
     config.raw[ql::adapter_config::kRebuildSpeed] = 80;
     EXPECT_EQ(QL_Adapter_SetConfig(0, &config), 0);
     EXPECT_EQ(requests(0xF0, 0x03).size(), 1u);
-    EXPECT_EQ(requests(0xF0, 0x10).size(), 1u);  // the buzzer state was asked
+    EXPECT_EQ(requests(0xF0, 0x10).size(), 1u); // the buzzer state was asked
     EXPECT_TRUE(requests(0xF0, 0x11).empty());
 
     // Switching the alarm off reaches the enclosure as the user request "alarm off".
@@ -59,7 +59,7 @@ TEST_F(AdapterOverSim, SettingsWriteKeepsTheEnclosureAlarmInStep)
     EXPECT_TRUE(model().settings().oem().alarmOn);
 
     // The controller keeps what was written.
-    _Adapter_Config_V2 again {};
+    _Adapter_Config_V2 again{};
     ASSERT_EQ(QL_Adapter_GetConfig(255, &count, &again), 0);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(again.raw[ql::adapter_config::kRebuildSpeed], 80);
@@ -72,7 +72,7 @@ TEST_F(AdapterOverSim, OemBlocksAreAnsweredByType)
 
     _Adapter_OEM_Data nxp = oemBlock(ql::oem::kTypeNxpVersion);
     ASSERT_EQ(QL_Adapter_Get_OEM_Data(0, &nxp), 0);
-    EXPECT_EQ(std::vector<uint8_t>(nxp.raw + 9, nxp.raw + 13), (std::vector<uint8_t> {1, 4, 2, 0}));
+    EXPECT_EQ(std::vector<uint8_t>(nxp.raw + 9, nxp.raw + 13), (std::vector<uint8_t>{1, 4, 2, 0}));
 
     _Adapter_OEM_Data ringing = oemBlock(ql::oem::kTypeBuzzerRinging);
     ASSERT_EQ(QL_Adapter_Get_OEM_Data(0, &ringing), 0);
@@ -91,7 +91,7 @@ TEST_F(AdapterOverSim, OemBlocksAreAnsweredByType)
     EXPECT_EQ(model().settings().oem().identifyCount, 1u);
 
     // Behind the USB bridge the link is USB; identify supported.
-    _Adapter_OEM_Info info {};
+    _Adapter_OEM_Info info{};
     ql::oem::prepare(info.raw);
     ASSERT_EQ(QL_Adapter_Get_OEM_Info(0, &info), 0);
     EXPECT_EQ(info.raw[ql::oem::kLinkType], 1);
@@ -112,7 +112,7 @@ TEST_F(AdapterOverSim, OemBlocksAreAnsweredByType)
 TEST_F(AdapterOverSim, DriverAttachedEnclosureReportsAThunderboltLink)
 {
     start(simShelf(1, QuilletTransport::DriverDext));
-    _Adapter_OEM_Info info {};
+    _Adapter_OEM_Info info{};
     ql::oem::prepare(info.raw);
     ASSERT_EQ(QL_Adapter_Get_OEM_Info(0, &info), 0);
     EXPECT_EQ(info.raw[ql::oem::kLinkType], 0);
@@ -138,7 +138,8 @@ TEST_F(AdapterOverSim, TimeSynchronisationPacketSetsTheControllerClock)
     EXPECT_EQ(p[1], 0x0F);
     EXPECT_EQ(p[9], 0x10);
     EXPECT_EQ(u16le(p.data(), 16), 16);
-    EXPECT_EQ(std::vector<uint8_t>(p.begin() + 24, p.begin() + 30), (std::vector<uint8_t> {0, 0, 0x75, 0x67, 0x40, 0x2E}));
+    EXPECT_EQ(std::vector<uint8_t>(p.begin() + 24, p.begin() + 30),
+              (std::vector<uint8_t>{0, 0, 0x75, 0x67, 0x40, 0x2E}));
     EXPECT_EQ(model().timeSync().controllerTime(), 0x67752E40u);
 
     // A rescan sets it again; a controller that does not ask gets nothing.

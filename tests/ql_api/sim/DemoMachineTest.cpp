@@ -18,7 +18,7 @@ TEST(DemoMachine, LibraryListsTheDemoController)
     ASSERT_TRUE(machine.world().loadScenarioFile(TW_DEMO_MACHINE, &error)) << error;
     ASSERT_EQ(QL_API_Initialize(), 0);
     ASSERT_EQ(QL_Adapter_GetCount(), 1);
-    _Adapter_Info info {};
+    _Adapter_Info info{};
     uint8_t count = 0;
     ASSERT_EQ(QL_Adapter_GetInfo(0, &count, &info), 0);
     EXPECT_EQ(tw::test::text(info.raw + ql::adapter_info::kSerial, 20), "HXV24A000173");
@@ -43,7 +43,8 @@ TEST(DemoMachine, LibraryListsTheDemoController)
 
     auto roles = listBuffer(2, 6, 1, ql::hd_raid_status::kSize);
     ASSERT_EQ(QL_PD_GetHDRaidStatus(0, roles.data()), 0);
-    EXPECT_EQ(record(roles, 0, ql::hd_raid_status::kSize)[ql::hd_raid_status::kStatus], ql::hd_raid_status::kGlobalSpare);
+    EXPECT_EQ(record(roles, 0, ql::hd_raid_status::kSize)[ql::hd_raid_status::kStatus],
+              ql::hd_raid_status::kGlobalSpare);
 
     std::vector<_Event_Record> events(30);
     uint8_t delivered = 0;

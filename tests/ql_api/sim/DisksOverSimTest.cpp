@@ -33,8 +33,8 @@ protected:
 QuilletEnclosureConfig mixedShelf()
 {
     auto config = simShelf(0);
-    config.model.disks = {simDisk(0, 1000000, 4096), simDisk(1), simDisk(2), simDisk(3), simDisk(4, 1000000, 0),
-                          simDisk(5)};
+    config.model.disks = {simDisk(0, 1000000, 4096), simDisk(1), simDisk(2), simDisk(3),
+                          simDisk(4, 1000000, 0),    simDisk(5)};
     config.model.disks[1].present = false;
     config.model.disks[2].deviceType = 13;
     config.model.disks[3].hidden = true;
@@ -43,7 +43,7 @@ QuilletEnclosureConfig mixedShelf()
     return config;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(DisksOverSim, DiskListsAreMappedAndCompactedInBothForms)
 {
@@ -57,9 +57,9 @@ TEST_F(DisksOverSim, DiskListsAreMappedAndCompactedInBothForms)
         const std::vector<uint16_t> ids = {u16le(record(list, 0, hd::kSize), hd::kID),
                                            u16le(record(list, 1, hd::kSize), hd::kID),
                                            u16le(record(list, 2, hd::kSize), hd::kID)};
-        EXPECT_EQ(ids, (std::vector<uint16_t> {0, 4, 5}));
-        EXPECT_EQ(u64le(record(list, 0, hd::kSize), hd::kSize64), 4000000u);  // 1,000,000 x 4096 B in KiB
-        EXPECT_EQ(u64le(record(list, 1, hd::kSize), hd::kSize64), 500000u);   // no block size: 512
+        EXPECT_EQ(ids, (std::vector<uint16_t>{0, 4, 5}));
+        EXPECT_EQ(u64le(record(list, 0, hd::kSize), hd::kSize64), 4000000u); // 1,000,000 x 4096 B in KiB
+        EXPECT_EQ(u64le(record(list, 1, hd::kSize), hd::kSize64), 500000u);  // no block size: 512
         EXPECT_EQ(u32le(record(list, 1, hd::kSize), hd::kBlockSize), 512u);
         EXPECT_EQ(record(list, 2, hd::kSize)[hd::kSolidState], 1);
         EXPECT_EQ(tw::test::text(record(list, 2, hd::kSize) + hd::kModel, hd::kModelLength), "QLT Swift SSD");
@@ -70,7 +70,7 @@ TEST_F(DisksOverSim, DiskListsAreMappedAndCompactedInBothForms)
     EXPECT_EQ(lh::nextStart(page.data()), 2);
     page = listBuffer(1, 2, 2, hd::kSize);
     ASSERT_EQ(QL_PD_GetHDInfo_Ext(0, page.data()), 0);
-    EXPECT_EQ(lh::returned(page.data()), 0);  // 2 and 3 came and were dropped
+    EXPECT_EQ(lh::returned(page.data()), 0); // 2 and 3 came and were dropped
     EXPECT_EQ(lh::nextStart(page.data()), 4);
     // One disk by id; an id the controller does not have is its own refusal.
     auto one = listBuffer(2, 9, 1, hd::kSize);
@@ -105,7 +105,7 @@ TEST_F(DisksOverSim, ControllerWithoutPagingTakesRecordsOnly)
 TEST_F(DisksOverSim, DiskSettingsChangeOnlyWhatDiffers)
 {
     auto config = simShelf(3);
-    config.model.disks[2].deviceType = 5;  // an optical drive
+    config.model.disks[2].deviceType = 5; // an optical drive
     start(config);
     auto list = listBuffer(1, 0, 4, ql::hd_config::kSize);
     ASSERT_EQ(QL_PD_GetConfig(0, list.data()), 0);
@@ -114,13 +114,13 @@ TEST_F(DisksOverSim, DiskSettingsChangeOnlyWhatDiffers)
 
     uint8_t settings[8] = {1};
     EXPECT_EQ(QL_PD_SetConfig(0, 1, settings), 0);
-    EXPECT_TRUE(requests(0xF3, 0x04).empty());  // already on: nothing sent
+    EXPECT_TRUE(requests(0xF3, 0x04).empty()); // already on: nothing sent
     settings[0] = 0;
     EXPECT_EQ(QL_PD_SetConfig(0, 1, settings), 0);
     ASSERT_EQ(requests(0xF3, 0x04).size(), 1u);
     EXPECT_EQ(requests(0xF3, 0x04)[0].block[15], 1);
     EXPECT_EQ(model().disk(1)->writeCache, 0);
-    EXPECT_EQ(QL_PD_SetConfig(0, 2, settings), 7);  // not a plain hard disk
+    EXPECT_EQ(QL_PD_SetConfig(0, 2, settings), 7); // not a plain hard disk
     EXPECT_EQ(QL_PD_SetConfig(0, 9, settings), 55);
 }
 
@@ -134,8 +134,8 @@ TEST_F(DisksOverSim, SparesAndStatusFollowTheController)
 
     EXPECT_EQ(QL_PD_FreeHD2GlobalSpare(0, 2), 0);
     EXPECT_EQ(raidStatus(2), rs::kGlobalSpare);
-    EXPECT_EQ(QL_PD_FreeHD2GlobalSpare(0, 2), 54);  // already a spare
-    EXPECT_EQ(QL_PD_FreeHD2GlobalSpare(0, 0), 56);  // in an array
+    EXPECT_EQ(QL_PD_FreeHD2GlobalSpare(0, 2), 54); // already a spare
+    EXPECT_EQ(QL_PD_FreeHD2GlobalSpare(0, 0), 56); // in an array
     EXPECT_EQ(QL_PD_FreeHD2DGSpare(0, 3, 0), 0);
     auto list = listBuffer(2, 3, 1, rs::kSize);
     ASSERT_EQ(QL_PD_GetHDRaidStatus(0, list.data()), 0);
@@ -154,7 +154,7 @@ TEST_F(DisksOverSim, SparesAndStatusFollowTheController)
     EXPECT_TRUE(requests(0xF1, 0x12).empty());
     model().setDiskOffline(1, true);
     EXPECT_EQ(raidStatus(1), rs::kAssigned | rs::kOffline);
-    EXPECT_EQ(model().group(0)->virtualDisks[0].status, 1);  // degraded
+    EXPECT_EQ(model().group(0)->virtualDisks[0].status, 1); // degraded
     EXPECT_EQ(QL_PD_SetHDStatus(0, 1, 3), 0);
     EXPECT_EQ(raidStatus(1), rs::kAssigned);
     EXPECT_EQ(model().group(0)->virtualDisks[0].status, 15);
@@ -165,7 +165,7 @@ TEST_F(DisksOverSim, SparesAndStatusFollowTheController)
     ASSERT_EQ(QL_Spare_GetCurrentInfo(0, summary.data()), 0);
     EXPECT_EQ(u16le(summary.data(), 4), 1);
     EXPECT_EQ(u16le(summary.data(), 16), 3);
-    EXPECT_EQ(u64le(summary.data(), 24), 931u);  // 1 TB in GiB
+    EXPECT_EQ(u64le(summary.data(), 24), 931u); // 1 TB in GiB
 }
 
 TEST_F(DisksOverSim, PagingThatDoesNotAdvanceEnds)
@@ -174,7 +174,7 @@ TEST_F(DisksOverSim, PagingThatDoesNotAdvanceEnds)
     for (uint16_t id = 0; id < 600; ++id)
         config.model.disks.push_back(simDisk(id));
     config.adapter.maxPD = 600;
-    config.adapter.maxTransferKB = 1;  // two KiB after normalisation: small pages
+    config.adapter.maxTransferKB = 1; // two KiB after normalisation: small pages
     start(config);
     model().setStuckPaging(0xF1, 0x0E, true);
     std::vector<uint8_t> summary(16 + 16 * 16, 0);
@@ -183,7 +183,7 @@ TEST_F(DisksOverSim, PagingThatDoesNotAdvanceEnds)
     EXPECT_EQ(requests(0xF1, 0x0E).size(), 1u);
     model().setStuckPaging(0xF1, 0x0E, false);
     EXPECT_EQ(QL_Spare_GetCurrentInfo(0, summary.data()), 0);
-    EXPECT_EQ(requests(0xF1, 0x0E).size(), 1u + 3u);  // every page of 245, then the end
+    EXPECT_EQ(requests(0xF1, 0x0E).size(), 1u + 3u); // every page of 245, then the end
 }
 
 TEST_F(DisksOverSim, MediaPatrolRunsOneAtATime)
@@ -195,7 +195,7 @@ TEST_F(DisksOverSim, MediaPatrolRunsOneAtATime)
     ASSERT_EQ(QL_PD_GetBGAStatus(0, list.data()), 0);
     ASSERT_EQ(lh::returned(list.data()), 3);
     const uint8_t* patrol = record(list, 1, ql::hd_bga_status::kSize);
-    EXPECT_EQ(patrol[4], 1);  // media patrol
+    EXPECT_EQ(patrol[4], 1); // media patrol
     EXPECT_EQ(patrol[ql::hd_bga_status::kState], 1);
     EXPECT_EQ(raidStatus(1), rs::kFree | rs::kMediaPatrol);
 
@@ -203,7 +203,7 @@ TEST_F(DisksOverSim, MediaPatrolRunsOneAtATime)
     EXPECT_TRUE(requests(0xF1, 0x1D).empty());
     EXPECT_EQ(QL_PD_BGAControl(0, 1, 2), 0);
     EXPECT_EQ(model().disk(1)->activity.state, 3);
-    EXPECT_EQ(QL_PD_BGAControl(0, 2, 2), 17);  // nothing runs there
+    EXPECT_EQ(QL_PD_BGAControl(0, 2, 2), 17); // nothing runs there
     model().setProgress(40);
     EXPECT_EQ(model().disk(1)->activity.percent, 40);
     EXPECT_EQ(QL_PD_BGAControl(0, 1, 4), 0);
@@ -223,7 +223,7 @@ TEST_F(DisksOverSim, BlocksFollowTheArrays)
     std::vector<uint16_t> owners;
     for (size_t i = 0; i < 4; ++i)
         owners.push_back(u16le(record(list, i, bi::kSize), bi::kDGID));
-    EXPECT_EQ(owners, (std::vector<uint16_t> {0xFF, 0, 0, 0xFF}));
+    EXPECT_EQ(owners, (std::vector<uint16_t>{0xFF, 0, 0, 0xFF}));
     // Reserved blocks are taken off and both turned into KiB.
     EXPECT_EQ(u64le(record(list, 0, bi::kSize), bi::kSize64), (1953525168ull - 2048) / 2);
     EXPECT_EQ(u32le(record(list, 0, bi::kSize), bi::kReservedSize), 1024u);
@@ -237,7 +237,7 @@ TEST_F(DisksOverSim, BlocksFollowTheArrays)
 TEST_F(DisksOverSim, EncryptingAdapterTakesDisksOfLockedPortsOffline)
 {
     auto config = simShelf(3);
-    config.adapter.advancedFeatures |= 0x1000;  // encryption
+    config.adapter.advancedFeatures |= 0x1000; // encryption
     config.model.disks[2].encryptionFlags = 0x03;
     start(config);
     model().diskPart().portLinks() = {0, 1, 1};

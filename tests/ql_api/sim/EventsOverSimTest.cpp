@@ -34,7 +34,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(EventsOverSim, ThirtyWantedFromEightPendingTakesTwoRequests)
 {
@@ -62,7 +62,7 @@ TEST_F(EventsOverSim, SurplusOfAnAnswerIsHandedOutFirstAndDrainsWithinOnePoll)
     model().events().clear();
     postEvents(9);
     ASSERT_EQ(fetch(2).size(), 2u);
-    EXPECT_EQ(model().pendingEvents(), 3u);  // six taken by the controller, four kept by the library
+    EXPECT_EQ(model().pendingEvents(), 3u); // six taken by the controller, four kept by the library
     // The bridge's poll asks for 30 until a fetch brings none.
     size_t total = 0;
     std::vector<uint16_t> devices;
@@ -75,7 +75,7 @@ TEST_F(EventsOverSim, SurplusOfAnAnswerIsHandedOutFirstAndDrainsWithinOnePoll)
         total += batch.size();
     }
     EXPECT_EQ(total, 7u);
-    EXPECT_EQ(devices, (std::vector<uint16_t> {2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(devices, (std::vector<uint16_t>{2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(fetch(30).size(), 0u);
 }
 
@@ -83,7 +83,7 @@ TEST_F(EventsOverSim, EmptySlotsAndSpareNoticesAreNotDelivered)
 {
     start(simShelf(1));
     model().events().clear();
-    model().injectRawEvent(QuilletDriverEvent {});  // time stamp 0: an empty slot
+    model().injectRawEvent(QuilletDriverEvent{}); // time stamp 0: an empty slot
     QuilletEvent spareNotice;
     spareNotice.eventClass = 2;
     spareNotice.code = 59;
@@ -116,5 +116,5 @@ TEST_F(EventsOverSim, StateChangesAreAnnounced)
     std::vector<std::pair<uint16_t, uint16_t>> seen;
     for (const auto& r : fetch(30))
         seen.emplace_back(u16le(r.raw, er::kClass), u16le(r.raw, er::kCode));
-    EXPECT_EQ(seen, (std::vector<std::pair<uint16_t, uint16_t>> {{1, 30}, {1, 36}, {2, 0}, {1, 35}}));
+    EXPECT_EQ(seen, (std::vector<std::pair<uint16_t, uint16_t>>{{1, 30}, {1, 36}, {2, 0}, {1, 35}}));
 }

@@ -30,9 +30,8 @@ inline platform::sim::QuilletDisk simDisk(uint16_t id, uint64_t blocks = 1953525
 }
 
 /** An enclosure behind its USB bridge with `count` free 1 TB disks, ids 0 on. */
-inline platform::sim::QuilletEnclosureConfig simShelf(uint16_t count,
-                                                      platform::sim::QuilletTransport transport =
-                                                          platform::sim::QuilletTransport::MailboxAtapi)
+inline platform::sim::QuilletEnclosureConfig
+simShelf(uint16_t count, platform::sim::QuilletTransport transport = platform::sim::QuilletTransport::MailboxAtapi)
 {
     platform::sim::QuilletEnclosureConfig config;
     config.transport = transport;
@@ -40,7 +39,7 @@ inline platform::sim::QuilletEnclosureConfig simShelf(uint16_t count,
     config.adapter.maxPD = 16;
     config.adapter.maxHD = 16;
     config.adapter.maxPDPerArray = 16;
-    config.adapter.advancedFeatures = 0x48002000;  // OEM blocks, ATA pass-through, time sync
+    config.adapter.advancedFeatures = 0x48002000; // OEM blocks, ATA pass-through, time sync
     for (uint16_t id = 0; id < count; ++id)
         config.model.disks.push_back(simDisk(id));
     return config;
@@ -97,4 +96,4 @@ protected:
     std::shared_ptr<platform::sim::QuilletEnclosure> enclosure;
 };
 
-}  // namespace tw::test
+} // namespace tw::test

@@ -36,16 +36,19 @@ QuilletEnclosureConfig smartShelf(uint32_t advancedFeatures2)
     config.adapter.advancedFeatures2 = advancedFeatures2;
     config.model.disks[1].solidState = true;
     for (QuilletDisk& d : config.model.disks)
-        d.smart = {{1, 0x0F, 100, 100, {}, 6}, {5, 0x33, 99, 99, {}, 10}, {9, 0x32, 97, 97, {0x10, 0x27}, 0},
-                   {194, 0x22, 64, 52, {36}, 0}, {197, 0x12, 100, 100, {}, 0}};
+        d.smart = {{1, 0x0F, 100, 100, {}, 6},
+                   {5, 0x33, 99, 99, {}, 10},
+                   {9, 0x32, 97, 97, {0x10, 0x27}, 0},
+                   {194, 0x22, 64, 52, {36}, 0},
+                   {197, 0x12, 100, 100, {}, 0}};
     return config;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(SmartOverSim, AttributesAreNamedForDisksAndSolidStateDisks)
 {
-    start(smartShelf(0x02));  // ATA pass-through only
+    start(smartShelf(0x02)); // ATA pass-through only
     uint8_t verdict = 0;
     std::vector<Entry> entries;
     ASSERT_EQ(read(0, 30, &verdict, &entries), 0);
@@ -54,8 +57,8 @@ TEST_F(SmartOverSim, AttributesAreNamedForDisksAndSolidStateDisks)
     std::vector<std::string> names;
     for (const Entry& e : entries)
         names.push_back(e.name);
-    EXPECT_EQ(names, (std::vector<std::string> {"Read Error Rate    ", "Reallocated Sectors ", "Power-On Hours Count",
-                                                "HDA temperature     ", "Current pending     "}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Read Error Rate    ", "Reallocated Sectors ", "Power-On Hours Count",
+                                               "HDA temperature     ", "Current pending     "}));
     EXPECT_EQ(entries[0].threshold, 6);
     EXPECT_EQ(entries[1].threshold, 10);
     EXPECT_EQ(entries[1].current, 99);
@@ -86,7 +89,7 @@ TEST_F(SmartOverSim, ScsiFormIsUsedWhenTheDiskAnswersIt)
     std::vector<Entry> entries;
     ASSERT_EQ(read(2, 30, &verdict, &entries), 0);
     EXPECT_EQ(entries.size(), 5u);
-    EXPECT_EQ(requests(0xFB, 0x01).size(), 4u);  // status, enable, data, thresholds
+    EXPECT_EQ(requests(0xFB, 0x01).size(), 4u); // status, enable, data, thresholds
     EXPECT_TRUE(requests(0xFB, 0x00).empty());
     EXPECT_EQ(requests(0xFB, 0x01)[0].data[0], 0xA1);
 
@@ -111,5 +114,5 @@ TEST_F(SmartOverSim, ExceededThresholdReportsTheVerdictWithoutAttributes)
     // Both forms were asked for the verdict, nothing more.
     EXPECT_EQ(requests(0xFB, 0x01).size(), 1u);
     EXPECT_EQ(requests(0xFB, 0x00).size(), 1u);
-    EXPECT_EQ(read(7, 30, &verdict, &entries), 55);  // no such disk
+    EXPECT_EQ(read(7, 30, &verdict, &entries), 55); // no such disk
 }

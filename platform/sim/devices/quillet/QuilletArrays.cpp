@@ -21,20 +21,26 @@ constexpr uint8_t kVirtualDiskBusy = 61;
 constexpr uint8_t kNotReady = 58;
 constexpr uint8_t kNotInitialised = 71;
 
-constexpr uint16_t key(uint8_t c, uint8_t f) { return static_cast<uint16_t>(c << 8 | f); }
-uint16_t idOf(const QuilletRequest& request) { return b::u16le(request.block.data(), 2); }
+constexpr uint16_t key(uint8_t c, uint8_t f)
+{
+    return static_cast<uint16_t>(c << 8 | f);
+}
+uint16_t idOf(const QuilletRequest& request)
+{
+    return b::u16le(request.block.data(), 2);
+}
 
 // _CreateOrModify_DG_Param
 namespace dg {
 constexpr size_t kSize = 432;
 constexpr size_t kId = 0, kName = 4, kRaid = 20, kParity = 22, kStripe = 30, kSize64 = 32, kBlockSize = 40,
                  kInitType = 44, kCount = 47, kIds = 48, kMaxIds = (kSize - kIds) / 2;
-}  // namespace dg
+} // namespace dg
 // _CreateOrModify_VD_Param
 namespace vp {
 constexpr size_t kSize = 304;
 constexpr size_t kId = 0, kGroup = 2, kName = 4, kStripe = 30, kSize64 = 32, kRounding = 40, kInitType = 42;
-}  // namespace vp
+} // namespace vp
 
 std::string textAt(const uint8_t* record, size_t offset)
 {
@@ -67,7 +73,10 @@ uint8_t parityFor(uint8_t raid, uint8_t given)
     return 0;
 }
 
-uint16_t defaultStripe(uint32_t blockSize) { return static_cast<uint16_t>(65536 / (blockSize ? blockSize : 512)); }
+uint16_t defaultStripe(uint32_t blockSize)
+{
+    return static_cast<uint16_t>(65536 / (blockSize ? blockSize : 512));
+}
 
 // Codes of an activity's events: started, then +2 paused, +3 resumed, +4 aborted, +5 completed, +6 progress.
 uint16_t eventBase(uint8_t type)
@@ -89,7 +98,7 @@ uint16_t eventBase(uint8_t type)
         return 0;
     }
 }
-}  // namespace
+} // namespace
 
 QuilletArrays::QuilletArrays(QuilletController& controller, QuilletState& state, QuilletEvents& events,
                              QuilletDisks& disks)
@@ -191,8 +200,8 @@ void QuilletArrays::fillVirtualDisk(uint8_t* r, const QuilletGroup& g, const Qui
     b::setU32le(r, 308, g.blockSize);
 }
 
-uint8_t QuilletArrays::checkMembers(uint8_t raid, uint8_t parity,
-                                    const std::vector<uint16_t>& ids, const QuilletGroup* allowedGroup)
+uint8_t QuilletArrays::checkMembers(uint8_t raid, uint8_t parity, const std::vector<uint16_t>& ids,
+                                    const QuilletGroup* allowedGroup)
 {
     if (ids.empty())
         return qs::kDiskCount;
@@ -265,7 +274,7 @@ uint8_t QuilletArrays::createOrQueryGroup(uint8_t* r, bool query, QuilletGroup**
 
 void QuilletArrays::startActivity(QuilletVirtualDisk& vd, uint8_t type)
 {
-    vd.activity = QuilletActivity {type, 1, 0};
+    vd.activity = QuilletActivity{type, 1, 0};
     events_.post(1, eventBase(type), vd.id);
 }
 
@@ -394,7 +403,7 @@ uint8_t QuilletArrays::deleteGroup(uint16_t id)
     for (uint16_t member : g->members) {
         const QuilletDisk* d = state_.disk(member);
         if (member == kNone || !d || !d->present)
-            return qs::kMembersMissing;  // its metadata cannot be taken off a disk that is gone
+            return qs::kMembersMissing; // its metadata cannot be taken off a disk that is gone
     }
     for (const QuilletVirtualDisk& v : g->virtualDisks)
         if (v.activity.running())
@@ -404,9 +413,9 @@ uint8_t QuilletArrays::deleteGroup(uint16_t id)
     for (QuilletDisk& d : state_.disks)
         if (d.dedicatedSpareOf == id)
             d.dedicatedSpareOf.reset();
-    state_.groups.erase(std::remove_if(state_.groups.begin(), state_.groups.end(),
-                                       [id](const QuilletGroup& x) { return x.id == id; }),
-                        state_.groups.end());
+    state_.groups.erase(
+        std::remove_if(state_.groups.begin(), state_.groups.end(), [id](const QuilletGroup& x) { return x.id == id; }),
+        state_.groups.end());
     events_.post(13, 1, id);
     return qs::kOk;
 }
@@ -430,13 +439,13 @@ uint8_t QuilletArrays::migrate(uint16_t groupId, const uint8_t* r)
         ids.push_back(b::u16le(r, dg::kIds + 2 * i));
     for (uint16_t member : g->members)
         if (std::find(ids.begin(), ids.end(), member) == ids.end())
-            return qs::kInvalidParameter;  // a migration keeps every member
+            return qs::kInvalidParameter; // a migration keeps every member
     const uint8_t raid = logicalLevel(r[dg::kRaid], ids.size());
     const uint8_t parity = parityFor(raid, r[dg::kParity]);
     if (const uint8_t refused = checkMembers(raid, parity, ids, g))
         return refused;
     if (raid == g->raid && ids.size() == g->members.size())
-        return 68;  // nothing to migrate
+        return 68; // nothing to migrate
     if (quilletGroupCapacity(raid, ids.size(), parity, state_.perDiskBlocks(ids)) < g->blocks)
         return qs::kTargetSmaller;
     g->activityCode = 32;
@@ -486,7 +495,7 @@ uint8_t QuilletArrays::rebuild(QuilletGroup& g, const std::vector<uint16_t>& ids
         g.members[slots[i]] = ids[i];
     }
     g.activityCode = 1;
-    g.targetMembers = ids;  // the disks being rebuilt onto
+    g.targetMembers = ids; // the disks being rebuilt onto
     for (QuilletVirtualDisk& v : g.virtualDisks)
         startActivity(v, 1);
     disks_.refresh();
@@ -575,7 +584,7 @@ uint8_t QuilletArrays::control(QuilletGroup& g, QuilletVirtualDisk& vd, uint8_t 
             g.activityCode = 0;
             g.targetMembers.clear();
         }
-        vd.activity = QuilletActivity {0, 2, 0};
+        vd.activity = QuilletActivity{0, 2, 0};
         disks_.refresh();
         return qs::kOk;
     default:
@@ -642,24 +651,26 @@ void QuilletArrays::registerHandlers()
     };
 
     c.setHandler(0xF1, 0x22, Kind::Read, [=](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
-        QuilletListAnswer(request, 688).answer(
-            groupIds(), [&](uint8_t* r, uint16_t id) { fillGroup(r, *state_.group(id)); }, reply,
-            qs::kInvalidVirtualDisk, stuck(0xF1, 0x22));
+        QuilletListAnswer(request, 688)
+            .answer(
+                groupIds(), [&](uint8_t* r, uint16_t id) { fillGroup(r, *state_.group(id)); }, reply,
+                qs::kInvalidVirtualDisk, stuck(0xF1, 0x22));
     });
     c.setHandler(0xF1, 0x2A, Kind::Read, [=](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
-        QuilletListAnswer(request, 32).answer(
-            groupIds(),
-            [&](uint8_t* r, uint16_t id) {
-                const QuilletGroup& g = *state_.group(id);
-                r[0] = static_cast<uint8_t>(g.id);
-                bool cacheOn = true;
-                for (uint16_t member : g.members)
-                    if (const QuilletDisk* d = state_.disk(member))
-                        cacheOn = cacheOn && d->writeCache != 0;
-                r[2] = cacheOn ? 1 : 0;
-                setText(r, 4, g.name);
-            },
-            reply, qs::kInvalidVirtualDisk, stuck(0xF1, 0x2A));
+        QuilletListAnswer(request, 32)
+            .answer(
+                groupIds(),
+                [&](uint8_t* r, uint16_t id) {
+                    const QuilletGroup& g = *state_.group(id);
+                    r[0] = static_cast<uint8_t>(g.id);
+                    bool cacheOn = true;
+                    for (uint16_t member : g.members)
+                        if (const QuilletDisk* d = state_.disk(member))
+                            cacheOn = cacheOn && d->writeCache != 0;
+                    r[2] = cacheOn ? 1 : 0;
+                    setText(r, 4, g.name);
+                },
+                reply, qs::kInvalidVirtualDisk, stuck(0xF1, 0x2A));
     });
     c.setHandler(0xF1, 0x2B, Kind::Write, [=](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
         QuilletGroup* g = state_.group(idOf(request));
@@ -677,14 +688,15 @@ void QuilletArrays::registerHandlers()
         }
     });
     c.setHandler(0xF1, 0x02, Kind::Read, [=](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
-        QuilletListAnswer(request, 312).answer(
-            virtualDiskIds(),
-            [&](uint8_t* r, uint16_t id) {
-                QuilletVirtualDisk* vd = nullptr;
-                const QuilletGroup* g = state_.groupOfVirtualDisk(id, &vd);
-                fillVirtualDisk(r, *g, *vd, false);
-            },
-            reply, qs::kInvalidVirtualDisk, stuck(0xF1, 0x02), [](uint8_t* r) { r[2] = 0xFF; });
+        QuilletListAnswer(request, 312)
+            .answer(
+                virtualDiskIds(),
+                [&](uint8_t* r, uint16_t id) {
+                    QuilletVirtualDisk* vd = nullptr;
+                    const QuilletGroup* g = state_.groupOfVirtualDisk(id, &vd);
+                    fillVirtualDisk(r, *g, *vd, false);
+                },
+                reply, qs::kInvalidVirtualDisk, stuck(0xF1, 0x02), [](uint8_t* r) { r[2] = 0xFF; });
     });
     c.setHandler(0xF1, 0x03, Kind::Read, [=](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
         QuilletVirtualDisk* vd = nullptr;
@@ -697,30 +709,32 @@ void QuilletArrays::registerHandlers()
         fillVirtualDisk(reply.data.data(), *g, *vd, true);
     });
     c.setHandler(0xF1, 0x05, Kind::Read, [=](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
-        QuilletListAnswer(request, 8).answer(
-            virtualDiskIds(),
-            [&](uint8_t* r, uint16_t id) {
-                QuilletVirtualDisk* vd = nullptr;
-                state_.groupOfVirtualDisk(id, &vd);
-                r[0] = vd->status;
-                r[1] = vd->activity.running() ? vd->activity.type : 0;
-                b::setU16le(r, 2, vd->activity.percent);
-                r[4] = vd->activity.state;
-                b::setU16le(r, 6, id);
-            },
-            reply, qs::kInvalidVirtualDisk, stuck(0xF1, 0x05), [](uint8_t* r) { r[0] = 0xFF; });
+        QuilletListAnswer(request, 8)
+            .answer(
+                virtualDiskIds(),
+                [&](uint8_t* r, uint16_t id) {
+                    QuilletVirtualDisk* vd = nullptr;
+                    state_.groupOfVirtualDisk(id, &vd);
+                    r[0] = vd->status;
+                    r[1] = vd->activity.running() ? vd->activity.type : 0;
+                    b::setU16le(r, 2, vd->activity.percent);
+                    r[4] = vd->activity.state;
+                    b::setU16le(r, 6, id);
+                },
+                reply, qs::kInvalidVirtualDisk, stuck(0xF1, 0x05), [](uint8_t* r) { r[0] = 0xFF; });
     });
     c.setHandler(0xF1, 0x06, Kind::Read, [=](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
-        QuilletListAnswer(request, 24).answer(
-            virtualDiskIds(),
-            [&](uint8_t* r, uint16_t id) {
-                QuilletVirtualDisk* vd = nullptr;
-                state_.groupOfVirtualDisk(id, &vd);
-                r[0] = vd->cachePolicy;
-                r[3] = vd->status;
-                setText(r, 8, vd->name);
-            },
-            reply, qs::kInvalidVirtualDisk, stuck(0xF1, 0x06), [](uint8_t* r) { r[3] = 0xFF; });
+        QuilletListAnswer(request, 24)
+            .answer(
+                virtualDiskIds(),
+                [&](uint8_t* r, uint16_t id) {
+                    QuilletVirtualDisk* vd = nullptr;
+                    state_.groupOfVirtualDisk(id, &vd);
+                    r[0] = vd->cachePolicy;
+                    r[3] = vd->status;
+                    setText(r, 8, vd->name);
+                },
+                reply, qs::kInvalidVirtualDisk, stuck(0xF1, 0x06), [](uint8_t* r) { r[3] = 0xFF; });
     });
     c.setHandler(0xF1, 0x07, Kind::Write, [=](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
         QuilletVirtualDisk* vd = nullptr;
@@ -739,36 +753,38 @@ void QuilletArrays::registerHandlers()
         std::vector<uint16_t> ids;
         for (size_t i = 0; i < all.size(); ++i)
             ids.push_back(static_cast<uint16_t>(i));
-        QuilletListAnswer(request, 32).answer(
-            ids,
-            [&](uint8_t* r, uint16_t id) {
-                const Block& k = all[id];
-                b::setU16le(r, 0, id);
-                b::setU16le(r, 2, k.disk);
-                b::setU16le(r, 4, k.group == 0x00FF ? 1 : 3);
-                b::setU16le(r, 6, k.group);
-                b::setU16le(r, 10, static_cast<uint16_t>(k.blockSize));
-                b::setU32le(r, 12, static_cast<uint32_t>(kQuilletReservedBlocks));
-                b::setU64le(r, 16, k.blocks);
-                b::setU64le(r, 24, k.blocks);
-            },
-            reply, qs::kInvalidBlock, stuck(0xF2, 0x00));
+        QuilletListAnswer(request, 32)
+            .answer(
+                ids,
+                [&](uint8_t* r, uint16_t id) {
+                    const Block& k = all[id];
+                    b::setU16le(r, 0, id);
+                    b::setU16le(r, 2, k.disk);
+                    b::setU16le(r, 4, k.group == 0x00FF ? 1 : 3);
+                    b::setU16le(r, 6, k.group);
+                    b::setU16le(r, 10, static_cast<uint16_t>(k.blockSize));
+                    b::setU32le(r, 12, static_cast<uint32_t>(kQuilletReservedBlocks));
+                    b::setU64le(r, 16, k.blocks);
+                    b::setU64le(r, 24, k.blocks);
+                },
+                reply, qs::kInvalidBlock, stuck(0xF2, 0x00));
     });
     c.setHandler(0xF2, 0x01, Kind::Read, [=](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
         std::vector<uint16_t> ids;
         for (const QuilletDisk& d : state_.disks)
             if (d.present)
                 ids.push_back(d.id);
-        QuilletListAnswer(request, 40).answer(
-            ids,
-            [&](uint8_t* r, uint16_t id) {
-                b::setU16le(r, 0, id);
-                r[2] = 1;
-                for (size_t i = 0; i < 16; ++i)
-                    b::setU16le(r, 8 + 2 * i, 0x00FF);
-                b::setU16le(r, 8, blockOf(id));
-            },
-            reply, qs::kNoDisk, stuck(0xF2, 0x01));
+        QuilletListAnswer(request, 40)
+            .answer(
+                ids,
+                [&](uint8_t* r, uint16_t id) {
+                    b::setU16le(r, 0, id);
+                    r[2] = 1;
+                    for (size_t i = 0; i < 16; ++i)
+                        b::setU16le(r, 8 + 2 * i, 0x00FF);
+                    b::setU16le(r, 8, blockOf(id));
+                },
+                reply, qs::kNoDisk, stuck(0xF2, 0x01));
     });
     c.setHandler(0xF1, 0x15, Kind::Read, [=](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
         reply.data = request.data;
@@ -823,8 +839,8 @@ void QuilletArrays::registerHandlers()
     c.setHandler(0xF0, 0x15, Kind::Read, [=](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
         // Two nested request blocks: the group's deletion, then its virtual disk's.
         reply.data = request.data;
-        if (request.data.size() < 32 || request.data[0] != 0xF1 || request.data[1] != 0x21 || request.data[16] != 0xF1 ||
-            request.data[17] != 0x04) {
+        if (request.data.size() < 32 || request.data[0] != 0xF1 || request.data[1] != 0x21 ||
+            request.data[16] != 0xF1 || request.data[17] != 0x04) {
             reply.status = qs::kInvalidParameter;
             return;
         }
@@ -907,4 +923,4 @@ void QuilletArrays::registerHandlers()
     });
 }
 
-}  // namespace platform::sim
+} // namespace platform::sim

@@ -37,7 +37,7 @@ public:
 private:
     struct Block {
         uint16_t disk;
-        uint16_t group;  // 0x00FF: free
+        uint16_t group; // 0x00FF: free
         uint32_t blockSize;
         uint64_t blocks;
     };
@@ -69,4 +69,4 @@ private:
     QuilletDisks& disks_;
 };
 
-}  // namespace platform::sim
+} // namespace platform::sim

@@ -14,14 +14,20 @@ namespace b = platform::bytes;
 namespace qs = quillet_status;
 using Kind = QuilletController::HandlerKind;
 
-constexpr uint16_t key(uint8_t c, uint8_t f) { return static_cast<uint16_t>(c << 8 | f); }
-uint16_t diskOf(const QuilletRequest& request) { return b::u16le(request.block.data(), 2); }
+constexpr uint16_t key(uint8_t c, uint8_t f)
+{
+    return static_cast<uint16_t>(c << 8 | f);
+}
+uint16_t diskOf(const QuilletRequest& request)
+{
+    return b::u16le(request.block.data(), 2);
+}
 
 // _HD_Info as the firmware fills it.
 constexpr size_t kInfoSize = 248;
 void fillInfo(uint8_t* r, const QuilletDisk& d, bool extended)
 {
-    b::setU16le(r, 0, 0);  // hangs on the adapter itself
+    b::setU16le(r, 0, 0); // hangs on the adapter itself
     r[4] = d.port;
     b::setU16le(r, 36, d.id);
     r[38] = d.present ? 1 : 0;
@@ -46,7 +52,7 @@ void fillInfo(uint8_t* r, const QuilletDisk& d, bool extended)
     b::setU32le(r, 164, d.blockSize);
     r[184] = d.solidState ? 1 : 0;
 }
-}  // namespace
+} // namespace
 
 QuilletDisks::QuilletDisks(QuilletState& state, QuilletEvents& events) : state_(state), events_(events) {}
 
@@ -169,9 +175,10 @@ uint8_t QuilletDisks::startMediaPatrol(uint16_t diskId)
         return qs::kNoDisk;
     if (d->offline)
         return qs::kInvalidParameter;
-    if (std::any_of(state_.disks.begin(), state_.disks.end(), [](const QuilletDisk& x) { return x.activity.running(); }))
+    if (std::any_of(state_.disks.begin(), state_.disks.end(),
+                    [](const QuilletDisk& x) { return x.activity.running(); }))
         return qs::kMediaPatrolRunning;
-    d->activity = QuilletActivity {1, 1, 0};
+    d->activity = QuilletActivity{1, 1, 0};
     events_.post(2, 17, diskId);
     return qs::kOk;
 }
@@ -196,7 +203,7 @@ uint8_t QuilletDisks::controlActivity(uint16_t diskId, uint8_t action)
         return qs::kOk;
     case 4:
     case 7:
-        d->activity = QuilletActivity {0, static_cast<uint8_t>(action == 4 ? 2 : 0), 0};
+        d->activity = QuilletActivity{0, static_cast<uint8_t>(action == 4 ? 2 : 0), 0};
         events_.post(2, 21, diskId);
         return qs::kOk;
     default:
@@ -218,88 +225,96 @@ void QuilletDisks::registerHandlers(QuilletController& controller)
                                       [](uint8_t* r) { r[38] = 0; });
                               });
     }
-    controller.setHandler(0xF3, 0x03, Kind::Read, [this](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
-        QuilletListAnswer list(request, 8);
-        list.answer(
-            listedIds(true),
-            [&](uint8_t* r, uint16_t id) {
-                const QuilletDisk& d = *state_.disk(id);
-                r[0] = d.writeCache;
-                r[3] = d.currentSpeed;
-                r[4] = d.encryptionFlags;
-                b::setU16le(r, 6, id);
-            },
-            reply, qs::kNoDisk, state_.stuckLists.count(key(0xF3, 0x03)) > 0, [](uint8_t* r) { b::setU16le(r, 6, 0xFFFF); });
-    });
-    controller.setHandler(0xF3, 0x04, Kind::Write, [this](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
-        QuilletDisk* d = state_.disk(diskOf(request));
-        if (!d || !d->present) {
-            reply.status = qs::kNoDisk;
-            return;
-        }
-        if (request.data.size() < 8) {
-            reply.status = qs::kInvalidParameter;
-            return;
-        }
-        if (d->writeCache != request.data[0]) {
-            d->writeCache = request.data[0] ? 1 : 0;
-            events_.post(2, 16, d->id);
-        }
-    });
-    controller.setHandler(0xF1, 0x0E, Kind::Read, [this](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
-        QuilletListAnswer list(request, 8);
-        list.answer(
-            listedIds(true),
-            [&](uint8_t* r, uint16_t id) {
-                const QuilletDisk& d = *state_.disk(id);
-                b::setU16le(r, 0, id);
-                b::setU16le(r, 2, d.dedicatedSpareOf.value_or(0));
-                r[4] = raidStatusBits(d);
-            },
-            reply, qs::kNoDisk, state_.stuckLists.count(key(0xF1, 0x0E)) > 0, [](uint8_t* r) { b::setU16le(r, 0, 0xFFFF); });
-    });
-    controller.setHandler(0xF1, 0x1E, Kind::Read, [this](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
-        QuilletListAnswer list(request, 64);
-        list.answer(
-            listedIds(true),
-            [&](uint8_t* r, uint16_t id) {
-                const QuilletDisk& d = *state_.disk(id);
-                b::setU16le(r, 0, id);
-                b::setU16le(r, 2, d.activity.percent);
-                r[4] = d.activity.type;
-                r[6] = d.activity.state;
-            },
-            reply, qs::kNoDisk, state_.stuckLists.count(key(0xF1, 0x1E)) > 0, [](uint8_t* r) { r[5] = 0xFF; });
-    });
-    controller.setHandler(0xF1, 0x14, Kind::Read, [this](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
-        std::vector<uint16_t> free;
-        for (const QuilletDisk& d : state_.disks)
-            if (d.present && !d.offline && !d.isSpare() && !state_.groupOfDisk(d.id))
-                free.push_back(d.id);
-        QuilletListAnswer list(request, 16);
-        list.answer(
-            free,
-            [&](uint8_t* r, uint16_t id) {
-                const QuilletDisk& d = *state_.disk(id);
-                b::setU16le(r, 0, id);
-                b::setU16le(r, 4, static_cast<uint16_t>(d.blockSize));
-                b::setU64le(r, 8, d.blocks > kQuilletReservedBlocks ? d.blocks - kQuilletReservedBlocks : 0);
-            },
-            reply, qs::kNoDisk, false, [](uint8_t* r) { b::setU16le(r, 0, 255); });
-    });
-    controller.setHandler(0xF7, 0x03, Kind::Read, [this](QuilletController& self, const QuilletRequest& request, QuilletReply& reply) {
-        std::vector<uint16_t> ports;
-        for (uint16_t p = 0; p < self.identity().portCount; ++p)
-            ports.push_back(p);
-        QuilletListAnswer list(request, 8);
-        list.answer(
-            ports,
-            [&](uint8_t* r, uint16_t port) {
-                r[0] = static_cast<uint8_t>(port);
-                r[1] = port < portLinks_.size() ? portLinks_[port] : 0;
-            },
-            reply, qs::kInvalidParameter);
-    });
+    controller.setHandler(0xF3, 0x03, Kind::Read,
+                          [this](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
+                              QuilletListAnswer list(request, 8);
+                              list.answer(
+                                  listedIds(true),
+                                  [&](uint8_t* r, uint16_t id) {
+                                      const QuilletDisk& d = *state_.disk(id);
+                                      r[0] = d.writeCache;
+                                      r[3] = d.currentSpeed;
+                                      r[4] = d.encryptionFlags;
+                                      b::setU16le(r, 6, id);
+                                  },
+                                  reply, qs::kNoDisk, state_.stuckLists.count(key(0xF3, 0x03)) > 0,
+                                  [](uint8_t* r) { b::setU16le(r, 6, 0xFFFF); });
+                          });
+    controller.setHandler(0xF3, 0x04, Kind::Write,
+                          [this](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
+                              QuilletDisk* d = state_.disk(diskOf(request));
+                              if (!d || !d->present) {
+                                  reply.status = qs::kNoDisk;
+                                  return;
+                              }
+                              if (request.data.size() < 8) {
+                                  reply.status = qs::kInvalidParameter;
+                                  return;
+                              }
+                              if (d->writeCache != request.data[0]) {
+                                  d->writeCache = request.data[0] ? 1 : 0;
+                                  events_.post(2, 16, d->id);
+                              }
+                          });
+    controller.setHandler(0xF1, 0x0E, Kind::Read,
+                          [this](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
+                              QuilletListAnswer list(request, 8);
+                              list.answer(
+                                  listedIds(true),
+                                  [&](uint8_t* r, uint16_t id) {
+                                      const QuilletDisk& d = *state_.disk(id);
+                                      b::setU16le(r, 0, id);
+                                      b::setU16le(r, 2, d.dedicatedSpareOf.value_or(0));
+                                      r[4] = raidStatusBits(d);
+                                  },
+                                  reply, qs::kNoDisk, state_.stuckLists.count(key(0xF1, 0x0E)) > 0,
+                                  [](uint8_t* r) { b::setU16le(r, 0, 0xFFFF); });
+                          });
+    controller.setHandler(
+        0xF1, 0x1E, Kind::Read, [this](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
+            QuilletListAnswer list(request, 64);
+            list.answer(
+                listedIds(true),
+                [&](uint8_t* r, uint16_t id) {
+                    const QuilletDisk& d = *state_.disk(id);
+                    b::setU16le(r, 0, id);
+                    b::setU16le(r, 2, d.activity.percent);
+                    r[4] = d.activity.type;
+                    r[6] = d.activity.state;
+                },
+                reply, qs::kNoDisk, state_.stuckLists.count(key(0xF1, 0x1E)) > 0, [](uint8_t* r) { r[5] = 0xFF; });
+        });
+    controller.setHandler(
+        0xF1, 0x14, Kind::Read, [this](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
+            std::vector<uint16_t> free;
+            for (const QuilletDisk& d : state_.disks)
+                if (d.present && !d.offline && !d.isSpare() && !state_.groupOfDisk(d.id))
+                    free.push_back(d.id);
+            QuilletListAnswer list(request, 16);
+            list.answer(
+                free,
+                [&](uint8_t* r, uint16_t id) {
+                    const QuilletDisk& d = *state_.disk(id);
+                    b::setU16le(r, 0, id);
+                    b::setU16le(r, 4, static_cast<uint16_t>(d.blockSize));
+                    b::setU64le(r, 8, d.blocks > kQuilletReservedBlocks ? d.blocks - kQuilletReservedBlocks : 0);
+                },
+                reply, qs::kNoDisk, false, [](uint8_t* r) { b::setU16le(r, 0, 255); });
+        });
+    controller.setHandler(0xF7, 0x03, Kind::Read,
+                          [this](QuilletController& self, const QuilletRequest& request, QuilletReply& reply) {
+                              std::vector<uint16_t> ports;
+                              for (uint16_t p = 0; p < self.identity().portCount; ++p)
+                                  ports.push_back(p);
+                              QuilletListAnswer list(request, 8);
+                              list.answer(
+                                  ports,
+                                  [&](uint8_t* r, uint16_t port) {
+                                      r[0] = static_cast<uint8_t>(port);
+                                      r[1] = port < portLinks_.size() ? portLinks_[port] : 0;
+                                  },
+                                  reply, qs::kInvalidParameter);
+                          });
 
     auto command = [&controller](uint8_t function, std::function<uint8_t(const QuilletRequest&)> run) {
         controller.setHandler(0xF1, function, Kind::Other,
@@ -325,4 +340,4 @@ void QuilletDisks::registerHandlers(QuilletController& controller)
     command(0x1D, [this](const QuilletRequest& r) { return controlActivity(diskOf(r), r.block[4]); });
 }
 
-}  // namespace platform::sim
+} // namespace platform::sim

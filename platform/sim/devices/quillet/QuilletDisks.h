@@ -44,4 +44,4 @@ private:
     std::vector<uint8_t> portLinks_;
 };
 
-}  // namespace platform::sim
+} // namespace platform::sim

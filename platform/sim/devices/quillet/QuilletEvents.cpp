@@ -27,11 +27,11 @@ uint32_t nowSeconds()
     const auto now = platform::Clock::current().now().time_since_epoch();
     return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(now).count());
 }
-}  // namespace
+} // namespace
 
 QuilletDriverEvent QuilletEvents::encode(const QuilletEvent& event, uint32_t sequence)
 {
-    QuilletDriverEvent e {};
+    QuilletDriverEvent e{};
     b::setU32le(e.data(), kTimeStamp, event.timeStamp ? event.timeStamp : nowSeconds());
     b::setU32le(e.data(), kSequence, sequence);
     b::setU32le(e.data(), kClassCode, static_cast<uint32_t>(event.eventClass) << 16 | event.code);
@@ -73,7 +73,10 @@ void QuilletEvents::postHealth(uint16_t virtualDisk, uint8_t status)
         post(1, 1, virtualDisk);
 }
 
-void QuilletEvents::postRaw(const QuilletDriverEvent& event) { queue_.push_back(event); }
+void QuilletEvents::postRaw(const QuilletDriverEvent& event)
+{
+    queue_.push_back(event);
+}
 
 void QuilletEvents::registerHandlers(QuilletController& controller)
 {
@@ -93,4 +96,4 @@ void QuilletEvents::registerHandlers(QuilletController& controller)
                           });
 }
 
-}  // namespace platform::sim
+} // namespace platform::sim

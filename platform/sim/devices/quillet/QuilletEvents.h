@@ -17,15 +17,15 @@ namespace quillet_severity {
 constexpr uint8_t kInfo = 2;
 constexpr uint8_t kWarning = 3;
 constexpr uint8_t kCritical = 6;
-}  // namespace quillet_severity
+} // namespace quillet_severity
 
 struct QuilletEvent {
     uint16_t eventClass = 0;
     uint16_t code = 0;
     uint16_t device = 0;
     uint8_t severity = quillet_severity::kInfo;
-    std::array<uint32_t, 4> params {};
-    std::vector<uint8_t> sense;  // at most 30 bytes travel
+    std::array<uint32_t, 4> params{};
+    std::vector<uint8_t> sense; // at most 30 bytes travel
     /** Seconds since 1970; 0 takes the clock's now when the event is queued. */
     uint32_t timeStamp = 0;
 };
@@ -63,4 +63,4 @@ private:
     size_t requests_ = 0;
 };
 
-}  // namespace platform::sim
+} // namespace platform::sim

@@ -11,7 +11,7 @@ namespace {
 namespace b = platform::bytes;
 constexpr size_t kHeader = 16;
 constexpr uint16_t kEnd = 0xFFFF;
-}  // namespace
+} // namespace
 
 QuilletListAnswer::QuilletListAnswer(const QuilletRequest& request, size_t recordSize)
     : buffer_(request.data), recordSize_(recordSize), paged_(request.block[15] == 1)
@@ -31,8 +31,8 @@ QuilletListAnswer::QuilletListAnswer(const QuilletRequest& request, size_t recor
     }
 }
 
-void QuilletListAnswer::answer(const std::vector<uint16_t>& ids, const Fill& fill, QuilletReply& reply,
-                               uint8_t missing, bool stuck, const Mark& unused)
+void QuilletListAnswer::answer(const std::vector<uint16_t>& ids, const Fill& fill, QuilletReply& reply, uint8_t missing,
+                               bool stuck, const Mark& unused)
 {
     const size_t offset = paged_ ? kHeader : 0;
     size_t count = 0;
@@ -67,4 +67,4 @@ void QuilletListAnswer::answer(const std::vector<uint16_t>& ids, const Fill& fil
     reply.data = std::move(buffer_);
 }
 
-}  // namespace platform::sim
+} // namespace platform::sim

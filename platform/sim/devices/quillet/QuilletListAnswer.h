@@ -42,4 +42,4 @@ private:
     size_t capacity_ = 0;
 };
 
-}  // namespace platform::sim
+} // namespace platform::sim

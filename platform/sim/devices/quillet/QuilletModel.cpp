@@ -14,15 +14,11 @@ std::unique_lock<std::recursive_mutex> machineLock()
 {
     return std::unique_lock<std::recursive_mutex>(World::instance().mutex());
 }
-}  // namespace
+} // namespace
 
 QuilletModel::QuilletModel(QuilletController& controller, uint8_t defaultLinkType)
-    : controller_(controller),
-      settings_(events_, controller.identity().serial),
-      disks_(state_, events_),
-      arrays_(controller, state_, events_, disks_),
-      smart_(state_),
-      responder_(controller)
+    : controller_(controller), settings_(events_, controller.identity().serial), disks_(state_, events_),
+      arrays_(controller, state_, events_, disks_), smart_(state_), responder_(controller)
 {
     settings_.oem().linkType = defaultLinkType;
     settings_.registerHandlers(controller);
@@ -43,7 +39,7 @@ void QuilletModel::completeDisk(QuilletDisk& disk)
     if (disk.smart.empty())
         disk.smart = QuilletSmart::defaultAttributes(disk.solidState, disk.id);
     if (disk.blocks == 0)
-        disk.blocks = 1953525168;  // 1 TB of 512-byte blocks
+        disk.blocks = 1953525168; // 1 TB of 512-byte blocks
 }
 
 bool QuilletModel::load(const QuilletModelConfig& config, std::string* error)
@@ -73,7 +69,7 @@ bool QuilletModel::load(const QuilletModelConfig& config, std::string* error)
             return fail("array \"" + spec.name + "\" refused by the controller with status " + std::to_string(status));
         QuilletGroup* group = state_.group(id);
         for (QuilletVirtualDisk& vd : group->virtualDisks) {
-            vd.status = 15;  // described arrays have long been initialised
+            vd.status = 15; // described arrays have long been initialised
             vd.cachePolicy = spec.cachePolicy;
             vd.bootRecord = spec.bootRecord;
         }
@@ -106,9 +102,9 @@ void QuilletModel::addDisk(QuilletDisk disk)
     auto lock = machineLock();
     completeDisk(disk);
     const uint16_t id = disk.id;
-    state_.disks.erase(std::remove_if(state_.disks.begin(), state_.disks.end(),
-                                      [id](const QuilletDisk& d) { return d.id == id; }),
-                       state_.disks.end());
+    state_.disks.erase(
+        std::remove_if(state_.disks.begin(), state_.disks.end(), [id](const QuilletDisk& d) { return d.id == id; }),
+        state_.disks.end());
     state_.disks.push_back(std::move(disk));
     state_.sortDisks();
     events_.post(2, 1, id);
@@ -119,9 +115,9 @@ bool QuilletModel::removeDisk(uint16_t id)
 {
     auto lock = machineLock();
     const auto before = state_.disks.size();
-    state_.disks.erase(std::remove_if(state_.disks.begin(), state_.disks.end(),
-                                      [id](const QuilletDisk& d) { return d.id == id; }),
-                       state_.disks.end());
+    state_.disks.erase(
+        std::remove_if(state_.disks.begin(), state_.disks.end(), [id](const QuilletDisk& d) { return d.id == id; }),
+        state_.disks.end());
     if (state_.disks.size() == before)
         return false;
     events_.post(2, 0, id, quillet_severity::kWarning);
@@ -253,4 +249,4 @@ std::vector<std::vector<uint8_t>> QuilletModel::timeSyncPackets() const
     return timeSync_.packets();
 }
 
-}  // namespace platform::sim
+} // namespace platform::sim

@@ -26,7 +26,7 @@ class QuilletController;
 struct QuilletArraySpec {
     std::string name;
     uint8_t raid = 5;
-    uint8_t parity = 0;  // RAID 6 and 60
+    uint8_t parity = 0; // RAID 6 and 60
     std::vector<uint16_t> disks;
     uint16_t stripeKiB = 64;
     uint8_t cachePolicy = 0;
@@ -35,15 +35,15 @@ struct QuilletArraySpec {
 
 struct QuilletSpareSpec {
     uint16_t disk = 0;
-    std::optional<size_t> array;  // index into the arrays; none: a global spare
+    std::optional<size_t> array; // index into the arrays; none: a global spare
 };
 
 struct QuilletModelConfig {
     std::vector<QuilletDisk> disks;
     std::vector<QuilletArraySpec> arrays;
     std::vector<QuilletSpareSpec> spares;
-    std::vector<QuilletEvent> events;  // pending when the machine starts
-    std::optional<uint8_t> linkType;   // unset: USB behind a bridge, TB on the driver
+    std::vector<QuilletEvent> events; // pending when the machine starts
+    std::optional<uint8_t> linkType;  // unset: USB behind a bridge, TB on the driver
 };
 
 class QuilletModel {
@@ -101,4 +101,4 @@ private:
     QuilletResponder responder_;
 };
 
-}  // namespace platform::sim
+} // namespace platform::sim

@@ -15,31 +15,72 @@ using Kind = QuilletController::HandlerKind;
 // ahead of them is not taken for a request of its own.
 const Default kDefaults[] = {
     // adapter: battery, alarm mute, registers, sensors
-    {0xF0, 0x06, Kind::Other}, {0xF0, 0x07, Kind::Other}, {0xF0, 0x0A, Kind::Other}, {0xF0, 0x0B, Kind::Other},
-    {0xF0, 0x0E, Kind::Read}, {0xF0, 0x0F, Kind::Write}, {0xF0, 0x12, Kind::Read},
+    {0xF0, 0x06, Kind::Other},
+    {0xF0, 0x07, Kind::Other},
+    {0xF0, 0x0A, Kind::Other},
+    {0xF0, 0x0B, Kind::Other},
+    {0xF0, 0x0E, Kind::Read},
+    {0xF0, 0x0F, Kind::Write},
+    {0xF0, 0x12, Kind::Read},
     // virtual disks without a caller here: direct create and its size, migration, import, report, cross information
-    {0xF1, 0x00, Kind::Write}, {0xF1, 0x01, Kind::Read}, {0xF1, 0x0B, Kind::Write}, {0xF1, 0x16, Kind::Read},
-    {0xF1, 0x2D, Kind::Other}, {0xF1, 0x2F, Kind::Other}, {0xF1, 0x30, Kind::Read},
+    {0xF1, 0x00, Kind::Write},
+    {0xF1, 0x01, Kind::Read},
+    {0xF1, 0x0B, Kind::Write},
+    {0xF1, 0x16, Kind::Read},
+    {0xF1, 0x2D, Kind::Other},
+    {0xF1, 0x2F, Kind::Other},
+    {0xF1, 0x30, Kind::Read},
     // disks: RCT, data scrub, expanders, port multipliers, SMART state, OEM data
-    {0xF1, 0x1A, Kind::Read}, {0xF1, 0x1B, Kind::Read}, {0xF1, 0x1C, Kind::Other}, {0xF3, 0x01, Kind::Read},
-    {0xF3, 0x02, Kind::Read}, {0xF3, 0x08, Kind::Read}, {0xF3, 0x0F, Kind::Read},
+    {0xF1, 0x1A, Kind::Read},
+    {0xF1, 0x1B, Kind::Read},
+    {0xF1, 0x1C, Kind::Other},
+    {0xF3, 0x01, Kind::Read},
+    {0xF3, 0x02, Kind::Read},
+    {0xF3, 0x08, Kind::Read},
+    {0xF3, 0x0F, Kind::Read},
     // tiering, links, virtual-disk OEM data
-    {0xF1, 0x31, Kind::Read}, {0xF1, 0x32, Kind::Read}, {0xF1, 0x33, Kind::Other}, {0xF1, 0x34, Kind::Write},
-    {0xF1, 0x35, Kind::Write}, {0xF1, 0x36, Kind::Read}, {0xF1, 0x37, Kind::Other}, {0xF1, 0x38, Kind::Read},
-    {0xF1, 0x39, Kind::Write}, {0xF1, 0x3B, Kind::Read},
+    {0xF1, 0x31, Kind::Read},
+    {0xF1, 0x32, Kind::Read},
+    {0xF1, 0x33, Kind::Other},
+    {0xF1, 0x34, Kind::Write},
+    {0xF1, 0x35, Kind::Write},
+    {0xF1, 0x36, Kind::Read},
+    {0xF1, 0x37, Kind::Other},
+    {0xF1, 0x38, Kind::Read},
+    {0xF1, 0x39, Kind::Write},
+    {0xF1, 0x3B, Kind::Read},
     // debug
-    {0xF5, 0x00, Kind::Other}, {0xF5, 0x01, Kind::Read}, {0xF5, 0x02, Kind::Other}, {0xF5, 0x03, Kind::Read},
-    {0xF5, 0x04, Kind::Read}, {0xF5, 0x05, Kind::Read}, {0xF5, 0x06, Kind::Read}, {0xF5, 0x07, Kind::Read},
-    {0xF5, 0x08, Kind::Read}, {0xF5, 0x09, Kind::Read},
+    {0xF5, 0x00, Kind::Other},
+    {0xF5, 0x01, Kind::Read},
+    {0xF5, 0x02, Kind::Other},
+    {0xF5, 0x03, Kind::Read},
+    {0xF5, 0x04, Kind::Read},
+    {0xF5, 0x05, Kind::Read},
+    {0xF5, 0x06, Kind::Read},
+    {0xF5, 0x07, Kind::Read},
+    {0xF5, 0x08, Kind::Read},
+    {0xF5, 0x09, Kind::Read},
     // encryption entries and links (the port list is the disks' part)
-    {0xF7, 0x00, Kind::Write}, {0xF7, 0x01, Kind::Write}, {0xF7, 0x02, Kind::Other}, {0xF7, 0x04, Kind::Write},
-    {0xF7, 0x05, Kind::Read}, {0xF7, 0x06, Kind::Write}, {0xF7, 0x07, Kind::Read}, {0xF7, 0x08, Kind::Write},
-    {0xF7, 0x09, Kind::Read}, {0xF7, 0x0A, Kind::Read},
+    {0xF7, 0x00, Kind::Write},
+    {0xF7, 0x01, Kind::Write},
+    {0xF7, 0x02, Kind::Other},
+    {0xF7, 0x04, Kind::Write},
+    {0xF7, 0x05, Kind::Read},
+    {0xF7, 0x06, Kind::Write},
+    {0xF7, 0x07, Kind::Read},
+    {0xF7, 0x08, Kind::Write},
+    {0xF7, 0x09, Kind::Read},
+    {0xF7, 0x0A, Kind::Read},
     // SSD log phases, PHY
-    {0xFC, 0x01, Kind::Read}, {0xFC, 0x02, Kind::Read}, {0xD2, 0x01, Kind::Other}, {0xD2, 0x02, Kind::Read},
-    {0xD2, 0x03, Kind::Other}, {0xD2, 0x04, Kind::Write}, {0xD2, 0x05, Kind::Read},
+    {0xFC, 0x01, Kind::Read},
+    {0xFC, 0x02, Kind::Read},
+    {0xD2, 0x01, Kind::Other},
+    {0xD2, 0x02, Kind::Read},
+    {0xD2, 0x03, Kind::Other},
+    {0xD2, 0x04, Kind::Write},
+    {0xD2, 0x05, Kind::Read},
 };
-}  // namespace
+} // namespace
 
 QuilletResponder::QuilletResponder(QuilletController& controller) : controller_(controller)
 {
@@ -52,10 +93,9 @@ QuilletResponder::QuilletResponder(QuilletController& controller) : controller_(
 
 void QuilletResponder::take(uint8_t requestClass, uint8_t function)
 {
-    controller_.setHandler(requestClass, function, Kind::Read,
-                           [this](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
-                               respond(request, reply);
-                           });
+    controller_.setHandler(
+        requestClass, function, Kind::Read,
+        [this](QuilletController&, const QuilletRequest& request, QuilletReply& reply) { respond(request, reply); });
 }
 
 void QuilletResponder::script(uint8_t requestClass, uint8_t function, Answer answer)
@@ -99,4 +139,4 @@ void QuilletResponder::respond(const QuilletRequest& request, QuilletReply& repl
     std::copy(answer.data.begin(), answer.data.begin() + static_cast<std::ptrdiff_t>(count), reply.data.begin());
 }
 
-}  // namespace platform::sim
+} // namespace platform::sim

@@ -17,7 +17,7 @@ class QuilletResponder {
 public:
     struct Answer {
         uint8_t status = 0;
-        std::vector<uint8_t> data;  // written over the start of the host's buffer
+        std::vector<uint8_t> data; // written over the start of the host's buffer
     };
 
     explicit QuilletResponder(QuilletController& controller);
@@ -42,4 +42,4 @@ private:
     std::vector<QuilletRequest> requests_;
 };
 
-}  // namespace platform::sim
+} // namespace platform::sim

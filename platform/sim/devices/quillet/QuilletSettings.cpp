@@ -34,14 +34,14 @@ bool validOemBlock(const std::vector<uint8_t>& block)
     return block.size() >= QuilletSettings::kOemSize && b::u16le(block.data(), kLength) == QuilletSettings::kOemSize &&
            std::memcmp(block.data() + kTag, kOemTag, sizeof(kOemTag)) == 0;
 }
-}  // namespace
+} // namespace
 
 QuilletSettings::QuilletSettings(QuilletEvents& events, const std::string& serial) : events_(events)
 {
     config_[kAlarmStatus] = 1;
     config_[kAutoRebuild] = 1;
     config_[kSmartPoll] = 1;
-    config_[4] = 50;  // disk check, sync, init, rebuild and migration rates
+    config_[4] = 50; // disk check, sync, init, rebuild and migration rates
     config_[kCopyBack] = 0;
     for (size_t i = 6; i <= 9; ++i)
         config_[i] = 50;
@@ -139,9 +139,10 @@ uint8_t QuilletSettings::writeOem(const std::vector<uint8_t>& block)
 void QuilletSettings::registerHandlers(QuilletController& controller)
 {
     using Kind = QuilletController::HandlerKind;
-    controller.setHandler(0xF0, 0x02, Kind::Read, [this](QuilletController&, const QuilletRequest&, QuilletReply& reply) {
-        reply.data.assign(config_.begin(), config_.end());
-    });
+    controller.setHandler(0xF0, 0x02, Kind::Read,
+                          [this](QuilletController&, const QuilletRequest&, QuilletReply& reply) {
+                              reply.data.assign(config_.begin(), config_.end());
+                          });
     controller.setHandler(0xF0, 0x03, Kind::Write,
                           [this](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
                               if (request.data.size() < kConfigSize) {
@@ -172,4 +173,4 @@ void QuilletSettings::registerHandlers(QuilletController& controller)
                           });
 }
 
-}  // namespace platform::sim
+} // namespace platform::sim

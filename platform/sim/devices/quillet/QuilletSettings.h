@@ -21,17 +21,17 @@ struct QuilletOemRequest {
 };
 
 struct QuilletOemState {
-    std::array<uint8_t, 4> nxpVersion {1, 4, 2, 0};
-    bool alarmOn = true;      // buzzer status (type 12)
-    bool ringing = false;     // buzzer ringing (type 13)
-    uint8_t enclosureId = 1;  // answered at byte 10 to a user-request read
-    uint8_t raidStatus = 0;   // type 2
-    uint8_t driveStatus = 0;  // type 3
-    uint8_t fanStatus = 0;    // type 6
+    std::array<uint8_t, 4> nxpVersion{1, 4, 2, 0};
+    bool alarmOn = true;     // buzzer status (type 12)
+    bool ringing = false;    // buzzer ringing (type 13)
+    uint8_t enclosureId = 1; // answered at byte 10 to a user-request read
+    uint8_t raidStatus = 0;  // type 2
+    uint8_t driveStatus = 0; // type 3
+    uint8_t fanStatus = 0;   // type 6
     bool lowPower = false;
     unsigned identifyCount = 0;
-    uint32_t supportBits = 0;  // bit 0: identify not supported
-    uint8_t linkType = 1;      // 0 "TB", 1 "USB"
+    uint32_t supportBits = 0; // bit 0: identify not supported
+    uint8_t linkType = 1;     // 0 "TB", 1 "USB"
 };
 
 class QuilletSettings {
@@ -54,9 +54,9 @@ private:
     void writeConfig(const std::vector<uint8_t>& record);
 
     QuilletEvents& events_;
-    std::array<uint8_t, kConfigSize> config_ {};
+    std::array<uint8_t, kConfigSize> config_{};
     QuilletOemState oem_;
     std::vector<QuilletOemRequest> oemWrites_;
 };
 
-}  // namespace platform::sim
+} // namespace platform::sim

@@ -25,14 +25,14 @@ void checksum(std::array<uint8_t, 512>& sector)
         sum = static_cast<uint8_t>(sum + sector[i]);
     sector[511] = static_cast<uint8_t>(0x100 - sum);
 }
-}  // namespace
+} // namespace
 
 QuilletSmart::QuilletSmart(QuilletState& state) : state_(state) {}
 
 std::vector<QuilletSmartAttribute> QuilletSmart::defaultAttributes(bool solidState, uint16_t seed)
 {
     auto raw = [](uint64_t value) {
-        std::array<uint8_t, 6> bytes {};
+        std::array<uint8_t, 6> bytes{};
         for (size_t i = 0; i < 6; ++i)
             bytes[i] = static_cast<uint8_t>(value >> (8 * i));
         return bytes;
@@ -54,7 +54,7 @@ std::vector<QuilletSmartAttribute> QuilletSmart::defaultAttributes(bool solidSta
 
 std::array<uint8_t, 512> QuilletSmart::dataSector(const QuilletDisk& disk)
 {
-    std::array<uint8_t, 512> sector {};
+    std::array<uint8_t, 512> sector{};
     b::setU16le(sector.data(), 0, 0x0010);
     for (size_t i = 0; i < disk.smart.size() && i < 30; ++i) {
         const QuilletSmartAttribute& a = disk.smart[i];
@@ -71,7 +71,7 @@ std::array<uint8_t, 512> QuilletSmart::dataSector(const QuilletDisk& disk)
 
 std::array<uint8_t, 512> QuilletSmart::thresholdSector(const QuilletDisk& disk)
 {
-    std::array<uint8_t, 512> sector {};
+    std::array<uint8_t, 512> sector{};
     b::setU16le(sector.data(), 0, 0x0010);
     for (size_t i = 0; i < disk.smart.size() && i < 30; ++i) {
         sector[2 + 12 * i] = disk.smart[i].id;
@@ -85,7 +85,7 @@ uint8_t QuilletSmart::run(QuilletDisk& disk, uint8_t feature, uint8_t command, u
                           uint8_t* data, size_t room)
 {
     if (command != kSmartCommand || *lbaMid != 0x4F || *lbaHigh != 0xC2)
-        return kAborted;  // not a SMART command: the disk aborts it
+        return kAborted; // not a SMART command: the disk aborts it
     switch (feature) {
     case kReturnStatus:
         if (disk.smartExceeded) {
@@ -113,49 +113,51 @@ void QuilletSmart::registerHandlers(QuilletController& controller)
 {
     using Kind = QuilletController::HandlerKind;
     // FB 00: the ATA registers at the head, the sector after it.
-    controller.setHandler(0xFB, 0x00, Kind::Read, [this](QuilletController& self, const QuilletRequest& request, QuilletReply& reply) {
-        if (!(self.identity().advancedFeatures & 0x08000000)) {
-            reply.status = qs::kInvalidRequest;
-            return;
-        }
-        reply.data = request.data;
-        QuilletDisk* disk = state_.disk(b::u16be(request.block.data(), 2));
-        if (reply.data.size() < 16) {
-            reply.status = qs::kInvalidParameter;
-            return;
-        }
-        if (!disk || !disk->present) {
-            reply.status = qs::kNoDisk;
-            return;
-        }
-        uint8_t* head = reply.data.data();
-        const size_t room = std::min<size_t>(b::u16le(head, 8), reply.data.size() - 16);
-        reply.status = run(*disk, head[0], head[6], &head[3], &head[4], head + 16, room);
-    });
+    controller.setHandler(0xFB, 0x00, Kind::Read,
+                          [this](QuilletController& self, const QuilletRequest& request, QuilletReply& reply) {
+                              if (!(self.identity().advancedFeatures & 0x08000000)) {
+                                  reply.status = qs::kInvalidRequest;
+                                  return;
+                              }
+                              reply.data = request.data;
+                              QuilletDisk* disk = state_.disk(b::u16be(request.block.data(), 2));
+                              if (reply.data.size() < 16) {
+                                  reply.status = qs::kInvalidParameter;
+                                  return;
+                              }
+                              if (!disk || !disk->present) {
+                                  reply.status = qs::kNoDisk;
+                                  return;
+                              }
+                              uint8_t* head = reply.data.data();
+                              const size_t room = std::min<size_t>(b::u16le(head, 8), reply.data.size() - 16);
+                              reply.status = run(*disk, head[0], head[6], &head[3], &head[4], head + 16, room);
+                          });
     // FB 01: ATA PASS-THROUGH(12) in the command block, the sector from byte 56.
-    controller.setHandler(0xFB, 0x01, Kind::Read, [this](QuilletController& self, const QuilletRequest& request, QuilletReply& reply) {
-        if (!(self.identity().advancedFeatures2 & 0x04)) {
-            reply.status = qs::kInvalidRequest;
-            return;
-        }
-        reply.data = request.data;
-        QuilletDisk* disk = state_.disk(b::u16be(request.block.data(), 2));
-        if (reply.data.size() < 56 || reply.data[0] != 0xA1) {
-            reply.status = qs::kInvalidParameter;
-            return;
-        }
-        if (!disk || !disk->present) {
-            reply.status = qs::kNoDisk;
-            return;
-        }
-        if (!disk->satPassThrough) {
-            reply.status = qs::kInvalidRequest;  // the disk does not answer the translated form
-            return;
-        }
-        uint8_t* cdb = reply.data.data();
-        const size_t room = std::min<size_t>(b::u16le(cdb, 16), reply.data.size() - 56);
-        reply.status = run(*disk, cdb[3], cdb[9], &cdb[6], &cdb[7], cdb + 56, room);
-    });
+    controller.setHandler(0xFB, 0x01, Kind::Read,
+                          [this](QuilletController& self, const QuilletRequest& request, QuilletReply& reply) {
+                              if (!(self.identity().advancedFeatures2 & 0x04)) {
+                                  reply.status = qs::kInvalidRequest;
+                                  return;
+                              }
+                              reply.data = request.data;
+                              QuilletDisk* disk = state_.disk(b::u16be(request.block.data(), 2));
+                              if (reply.data.size() < 56 || reply.data[0] != 0xA1) {
+                                  reply.status = qs::kInvalidParameter;
+                                  return;
+                              }
+                              if (!disk || !disk->present) {
+                                  reply.status = qs::kNoDisk;
+                                  return;
+                              }
+                              if (!disk->satPassThrough) {
+                                  reply.status = qs::kInvalidRequest; // the disk does not answer the translated form
+                                  return;
+                              }
+                              uint8_t* cdb = reply.data.data();
+                              const size_t room = std::min<size_t>(b::u16le(cdb, 16), reply.data.size() - 56);
+                              reply.status = run(*disk, cdb[3], cdb[9], &cdb[6], &cdb[7], cdb + 56, room);
+                          });
 }
 
-}  // namespace platform::sim
+} // namespace platform::sim

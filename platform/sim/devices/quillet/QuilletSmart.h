@@ -37,4 +37,4 @@ private:
     QuilletState& state_;
 };
 
-}  // namespace platform::sim
+} // namespace platform::sim

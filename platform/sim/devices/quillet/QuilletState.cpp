@@ -218,7 +218,7 @@ void QuilletState::refreshHealth(std::vector<std::pair<uint16_t, uint8_t>>* chan
             else if (missing > 0)
                 status = 1;
             else if (v.status == 1 || v.status == 4)
-                status = g.activityCode == 1 ? 1 : 15;  // a rebuild still has to finish
+                status = g.activityCode == 1 ? 1 : 15; // a rebuild still has to finish
             if (status != v.status) {
                 v.status = status;
                 if (status == 4) {
@@ -232,4 +232,4 @@ void QuilletState::refreshHealth(std::vector<std::pair<uint16_t, uint8_t>>* chan
     }
 }
 
-}  // namespace platform::sim
+} // namespace platform::sim

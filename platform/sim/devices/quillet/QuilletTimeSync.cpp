@@ -25,4 +25,4 @@ void QuilletTimeSync::registerHandlers(QuilletController& controller)
                           });
 }
 
-}  // namespace platform::sim
+} // namespace platform::sim

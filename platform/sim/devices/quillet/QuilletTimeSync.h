@@ -25,4 +25,4 @@ private:
     std::optional<uint64_t> time_;
 };
 
-}  // namespace platform::sim
+} // namespace platform::sim
