@@ -80,8 +80,9 @@ std::string QuilletEnclosure::firmwareReadyName(uint16_t subVendor)
 }
 
 QuilletEnclosure::QuilletEnclosure(const QuilletEnclosureConfig& config)
-    : config_(config), controller_(config.adapter)
+    : config_(config), controller_(config.adapter), model_(controller_, isDriver(config.transport) ? 0 : 1)
 {
+    model_.load(config.model, &modelError_);
 }
 
 std::shared_ptr<QuilletEnclosure> QuilletEnclosure::plug(const QuilletEnclosureConfig& config)
