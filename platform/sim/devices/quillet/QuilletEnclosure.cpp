@@ -284,6 +284,9 @@ ScsiResponse QuilletEnclosure::execute(const ScsiCommand& command)
         return inquiry(command);
     if (op == kTestUnitReady)
         return ScsiResponse();
+    ScsiResponse buffer;
+    if (model_.flash().executeBufferCommand(command, &buffer))
+        return buffer;
     if (isDriver(config_.transport) && ((op >= 0xF0 && op <= 0xFD) || op == 0xD2))
         return vendorCommand(command);
     if (!isDriver(config_.transport) && op == kSendDiagnostic)

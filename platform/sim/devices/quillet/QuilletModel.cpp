@@ -27,6 +27,7 @@ QuilletModel::QuilletModel(QuilletController& controller, uint8_t defaultLinkTyp
     events_.registerHandlers(controller);
     smart_.registerHandlers(controller);
     timeSync_.registerHandlers(controller);
+    flash_.registerHandlers(controller);
 }
 
 void QuilletModel::completeDisk(QuilletDisk& disk)

@@ -8,6 +8,7 @@
 #include "QuilletArrays.h"
 #include "QuilletDisks.h"
 #include "QuilletEvents.h"
+#include "QuilletFlash.h"
 #include "QuilletResponder.h"
 #include "QuilletSettings.h"
 #include "QuilletSmart.h"
@@ -86,6 +87,7 @@ public:
     QuilletArrays& arrays() { return arrays_; }
     QuilletTimeSync& timeSync() { return timeSync_; }
     QuilletResponder& responder() { return responder_; }
+    QuilletFlash& flash() { return flash_; }
 
 private:
     static void completeDisk(QuilletDisk& disk);
@@ -99,6 +101,7 @@ private:
     QuilletSmart smart_;
     QuilletTimeSync timeSync_;
     QuilletResponder responder_;
+    QuilletFlash flash_;
 };
 
 } // namespace platform::sim
