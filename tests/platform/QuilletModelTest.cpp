@@ -168,9 +168,9 @@ TEST_F(QuilletModelTest, ResponderRecordsAndAnswersItsScript)
     ASSERT_EQ(responder.requests(0xD2, 0x02).size(), 3u);
     EXPECT_EQ(responder.requests(0xD2, 0x02)[0].block[2], 3);
     // Requests no part takes stay unknown until a test scripts them.
-    EXPECT_EQ(c.handle(request(0xF6, 0x05, std::vector<uint8_t>(8, 0))).status, kQuilletUnknownRequest);
-    responder.script(0xF6, 0x05, {0, {}});
-    EXPECT_EQ(c.handle(request(0xF6, 0x05, std::vector<uint8_t>(8, 0))).status, 0);
+    EXPECT_EQ(c.handle(request(0xF8, 0x01, std::vector<uint8_t>(8, 0))).status, kQuilletUnknownRequest);
+    responder.script(0xF8, 0x01, {0, {}});
+    EXPECT_EQ(c.handle(request(0xF8, 0x01, std::vector<uint8_t>(8, 0))).status, 0);
 }
 
 TEST_F(QuilletModelTest, TimeStampPacketsAreKeptAndMalformedOnesRefused)
