@@ -50,13 +50,14 @@ protected:
                               [this](QuilletController&, const QuilletRequest& request, QuilletReply&) {
                                   std::lock_guard<std::mutex> lock(received.mutex);
                                   received.preData.push_back(u32le(request.data.data(), 0));
+                                  received.percentages.push_back(percentageFromBridge());
                               });
         controller.setHandler(0xF6, 0x00, QuilletController::HandlerKind::Read,
                               [this](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
                                   std::lock_guard<std::mutex> lock(received.mutex);
                                   const uint16_t length = u16le(request.data.data(), 0);
                                   if (request.data[2] % 2 == 0)  // a page's first chunk
-                                      received.percentages.push_back(FWOperation::getInstance().getPercentage());
+                                      received.percentages.push_back(percentageFromBridge());
                                   received.types.push_back(request.block[3]);
                                   received.image.insert(received.image.end(), request.data.begin() + 8,
                                                         request.data.begin() + 8 + length);
@@ -65,6 +66,16 @@ protected:
         QL_API_RescanAdapter();
         ASSERT_EQ(QL_Adapter_GetCount(), 1);
         selectAdapter("0");
+    }
+    // Asked while the worker is inside a controller request; the test's own thread only waits
+    // meanwhile, so the bridge has one caller at a time.
+    static uint16_t percentageFromBridge()
+    {
+        char* out = nullptr;
+        getSingleInfo("UpdateProcess", "0", &out);
+        const std::string answer = out ? out : "";
+        const size_t at = answer.find("<Percentage>");
+        return at == std::string::npos ? 0xFFFF : static_cast<uint16_t>(std::stoi(answer.substr(at + 12)));
     }
     std::string image(size_t size, uint8_t type = 3)
     {
@@ -112,7 +123,8 @@ TEST_F(FirmwareUpload, OnePassReportsProgressAndGatesEverythingElse)
     EXPECT_EQ(sendCommand(("<Upload><Address>" + path + "</Address></Upload>").c_str()), 0);
     waitForEnd();
     EXPECT_EQ(received.preData, (std::vector<uint32_t> {3}));
-    EXPECT_EQ(received.percentages, (std::vector<uint16_t> {10, 55}));
+    // 5 when the pre-data goes out, 10 and 55 at the pages, 100 at the end.
+    EXPECT_EQ(received.percentages, (std::vector<uint16_t> {5, 10, 55}));
     EXPECT_EQ(std::string(received.image.begin(), received.image.end()), bytes);
 
     // Finished but not yet reported: still refused.
@@ -131,7 +143,7 @@ TEST_F(FirmwareUpload, TwoPassAdapterSendsTheImageTwice)
     EXPECT_EQ(sendCommand(("<Upload><Address>" + path + "</Address></Upload>").c_str()), 0);
     waitForEnd();
     EXPECT_EQ(received.preData, (std::vector<uint32_t> {3, 9}));
-    EXPECT_EQ(received.percentages, (std::vector<uint16_t> {10, 32, 55, 77}));
+    EXPECT_EQ(received.percentages, (std::vector<uint16_t> {5, 10, 32, 55, 55, 77}));
     EXPECT_EQ(received.types, (std::vector<uint8_t> {3, 3, 3, 3, 9, 9, 9, 9}));
     EXPECT_EQ(received.image.size(), 2 * bytes.size());
     EXPECT_EQ(FWOperation::getInstance().getPercentage(), 100);
