@@ -62,8 +62,9 @@ World& World::instance()
 
 World::World()
     : registry_(std::make_unique<RegistryModel>()), scsi_(std::make_unique<ScsiBus>()),
-      power_(std::make_unique<PowerModel>())
+      power_(std::make_unique<PowerModel>()), storage_(std::make_unique<StorageModel>())
 {
+    storage_->reset(*registry_);
 }
 
 void World::reset()
@@ -89,6 +90,7 @@ void World::resetLocked()
     power_->reset();
     registry_->clear();
     sysctls_.clear();
+    storage_->reset(*registry_);
 }
 
 bool World::loadScenarioFile(const std::string& path, std::string* error)

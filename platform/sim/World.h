@@ -10,6 +10,7 @@
 #include "RegistryModel.h"
 #include "PowerModel.h"
 #include "ScsiBus.h"
+#include "StorageModel.h"
 
 #include <json/value.h>
 
@@ -78,6 +79,8 @@ public:
     ScsiBus& scsi() { return *scsi_; }
     /** Power management: send messages to registrations, read their allows. */
     PowerModel& power() { return *power_; }
+    /** Mounted file systems, whole disks and block storage devices. */
+    StorageModel& storage() { return *storage_; }
 
     /** Kernel values ("kern.osrelease" follows os()). */
     void setSysctl(const std::string& name, SysctlValue value);
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<RegistryModel> registry_;
     std::unique_ptr<ScsiBus> scsi_;
     std::unique_ptr<PowerModel> power_;
+    std::unique_ptr<StorageModel> storage_;
     std::map<std::string, SysctlValue> sysctls_;
 };
 

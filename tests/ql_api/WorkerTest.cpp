@@ -20,13 +20,14 @@ TEST(Worker, OneRunnerCallsTheCallbackOthersOnlyCount)
     std::atomic<int> secondCalls {0};
     auto count = [](void* calls) { ++*static_cast<std::atomic<int>*>(calls); };
     APIThread* first = APIThreadClass("poll", 2, count, &firstCalls);
-    APIThread* second = APIThreadClass("poll", 2, count, &secondCalls);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->runner.load(), 1);
-    EXPECT_EQ(second->memory->firstUser, 0);  // the area's first user runs; the other counts
     while (firstCalls < 5)
         std::this_thread::yield();
-    EXPECT_EQ(first->exist(first), 1);
+    EXPECT_EQ(first->exist(first), 1);  // alone, the runner only adds to the counter
+
+    APIThread* second = APIThreadClass("poll", 2, count, &secondCalls);
+    EXPECT_EQ(second->memory->firstUser, 0);  // the area's first user runs; the other counts
 
     first->pause(first);
     const int paused = firstCalls;

@@ -2,6 +2,7 @@
 
 #include "core/BridgeRegistration.h"
 #include "events/EventPoll.h"
+#include "firmware/FWOperation.h"
 #include "log/Log.h"
 #include "ql_api/QlApi.h"
 #include "xml/SingleField.h"
@@ -18,6 +19,7 @@ Management::Management()
 {
     m_answer.reserve(kAnswerReserve);
     m_log = &Log::getLog();
+    FWOperation::getInstance();
     QL_API_Initialize();
     BridgeRegistration::Factories& registered = BridgeRegistration::factories();
     for (auto make : registered.infos)
@@ -33,11 +35,16 @@ Management::~Management()
 {
     m_infos.clear();
     m_commands.clear();
+    FWOperation::clear();  // waits for a running upload before the library stops
     m_conditions.clear();
     QL_API_Finalize();
     Log::clear();
     m_log = nullptr;
 }
+
+uint16_t Management::uploadPercentage() const { return FWOperation::getInstance().getPercentage(); }
+
+void Management::setUploadPercentage(uint16_t percentage) { FWOperation::getInstance().setPercentageForTest(percentage); }
 
 bool Management::addInfo(std::unique_ptr<Info> info)
 {

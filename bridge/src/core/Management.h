@@ -60,8 +60,9 @@ public:
 
     /** The firmware upload's percentage: non-zero while an upload runs or its success has not
      *  been reported; the gate refuses controller requests then. */
-    uint16_t uploadPercentage() const { return m_uploadPercentage.load(); }
-    void setUploadPercentage(uint16_t percentage) { m_uploadPercentage.store(percentage); }
+    uint16_t uploadPercentage() const;
+    /** Sets the percentage directly (tests of the gate). */
+    void setUploadPercentage(uint16_t percentage);
 
     /** Per adapter index, the enclosure version record kept by the adapter provider, and the
      *  serial of the adapter it was read from. */
@@ -82,7 +83,6 @@ private:
     U8Parser m_adapterParser;
     Log* m_log = nullptr;
     EventSources m_eventSources;
-    std::atomic<uint16_t> m_uploadPercentage{0};
     std::map<std::string, std::unique_ptr<Info>> m_infos;
     std::map<std::string, std::unique_ptr<CommandInterface>> m_commands;
     std::map<std::string, std::unique_ptr<ConditionInterface>> m_conditions;

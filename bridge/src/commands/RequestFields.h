@@ -1,0 +1,48 @@
+#pragma once
+// Applies the fields of a request record to a command's or condition's parameters, in the
+// caller's fixed order. An absent field leaves its member as the previous request left it. A
+// field of the wrong shape (a list where one value belongs, or the other way round) and a list
+// longer than its array are not applied and mark the request refused: a command then answers 7
+// and sends nothing, a condition treats the field as empty.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class StructMiddle;
+
+class RequestFields {
+public:
+    explicit RequestFields(const StructMiddle& request) : m_request(request) {}
+
+    bool present(const std::string& name) const;
+
+    /** Unsigned numbers, atoi rules, kept to the member's width. */
+    bool number(const std::string& name, uint8_t& member);
+    bool number(const std::string& name, uint16_t& member);
+    bool number(const std::string& name, uint32_t& member);
+    /** A number into a little-endian record field of 1, 2 or 4 bytes. */
+    bool recordNumber(const std::string& name, uint8_t* record, size_t offset, size_t width);
+    /** A text into `capacity` bytes (zero-filled, always terminated), cut to at most `maxChars`
+     *  characters without splitting a UTF-8 character. */
+    bool text(const std::string& name, uint8_t* dest, size_t capacity, size_t maxChars);
+    bool text(const std::string& name, std::string& member);
+    /** A list: `store(index, text)` for each item in document order; false (and nothing stored)
+     *  when it holds more than `capacity` items. The item count goes to `count`. */
+    bool list(const std::string& name, size_t capacity, size_t& count,
+              const std::function<void(size_t index, const std::string& text)>& store);
+
+    /** A field had the wrong shape or a list was too long. */
+    bool refused() const { return m_refused; }
+
+private:
+    const std::string* single(const std::string& name);
+
+    const StructMiddle& m_request;
+    bool m_refused = false;
+};
+
+/** The longest prefix of `text` of at most `maxChars` characters (UTF-8 aware, at most
+ *  `maxBytes` bytes). */
+std::string cutToCharacters(const std::string& text, size_t maxChars, size_t maxBytes);

@@ -1,0 +1,25 @@
+#pragma once
+// Read-only access to one image file; its length is taken once when it is opened.
+
+#include <cstdint>
+#include <string>
+
+class FileHelper {
+public:
+    explicit FileHelper(const std::string& path);
+    ~FileHelper();
+    FileHelper(const FileHelper&) = delete;
+    FileHelper& operator=(const FileHelper&) = delete;
+
+    bool isOpen() const { return m_open; }
+    uint32_t GetFileLen() const { return m_length; }
+    /** Reads up to `size` bytes; `count` gets what the read returned (negative on failure). */
+    int ReadFromFile(void* buffer, uint32_t size, int64_t* count);
+    int64_t FileSeek(int64_t offset, int whence);
+    void closeFile();
+
+private:
+    int m_fd = -1;
+    uint32_t m_length = 0;
+    bool m_open = false;
+};

@@ -1,0 +1,70 @@
+#include "StorageModel.h"
+
+#include "RegistryModel.h"
+
+namespace platform::sim {
+
+namespace {
+constexpr const char* kSystemDisk = "disk1";
+constexpr const char* kSystemSerial = "SIMSYSDISK0001";
+}  // namespace
+
+std::vector<MountEntry> StorageModel::mounts() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return mounts_;
+}
+
+std::optional<std::string> StorageModel::wholeDisk(const std::string& device) const
+{
+    std::string name = device;
+    if (name.rfind("/dev/", 0) == 0)
+        name = name.substr(5);
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it = wholeDisks_.find(name);
+    if (it == wholeDisks_.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void StorageModel::setMounts(std::vector<MountEntry> mounts)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    mounts_ = std::move(mounts);
+}
+
+void StorageModel::setWholeDisk(const std::string& bsdName, const std::string& wholeDisk)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    wholeDisks_[bsdName] = wholeDisk;
+}
+
+void StorageModel::addBlockDevice(RegistryModel& registry, const std::string& bsdName, const std::string& serial,
+                                  bool smartCapable)
+{
+    PropertyDictionary characteristics;
+    if (!serial.empty())
+        characteristics["Serial Number"] = serial;
+    PropertyDictionary bridgeProperties;
+    bridgeProperties["Device Characteristics"] = PropertyValue::dictionary(characteristics);
+    const RegistryEntryId transport =
+        registry.add(0, {"IOAHCIDevice", {}, "", bridgeProperties});
+    const RegistryEntryId device = registry.add(
+        transport, {"IOBlockStorageDevice", {}, "", {{"SMART Capable", PropertyValue::boolean(smartCapable)}}});
+    const RegistryEntryId driver = registry.add(device, {"IOBlockStorageDriver", {}, "", {}});
+    registry.add(driver, {"IOMedia", {}, "", {{"BSD Name", bsdName}, {"Whole", PropertyValue::boolean(true)}}});
+    setWholeDisk(bsdName, bsdName);
+}
+
+void StorageModel::reset(RegistryModel& registry)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        mounts_ = {MountEntry {"/dev/disk1s1", "/", "apfs", true}, MountEntry {"devfs", "/dev", "devfs", false}};
+        wholeDisks_.clear();
+        wholeDisks_["disk1s1"] = kSystemDisk;
+    }
+    addBlockDevice(registry, kSystemDisk, kSystemSerial);
+}
+
+}  // namespace platform::sim

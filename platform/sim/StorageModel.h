@@ -1,0 +1,41 @@
+#pragma once
+// The simulated machine's storage: mounted file systems, which whole disk each device belongs
+// to, and the block storage devices in the registry (with their serials and BSD names).
+// The empty machine has a system disk "disk1" (serial "SIMSYSDISK0001") holding the root
+// file system.
+
+#include "platform/MountTable.h"
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::sim {
+
+class RegistryModel;
+
+class StorageModel {
+public:
+    std::vector<MountEntry> mounts() const;
+    std::optional<std::string> wholeDisk(const std::string& device) const;
+
+    // Test control.
+    void setMounts(std::vector<MountEntry> mounts);
+    /** A partition or disk device and the whole disk it belongs to. */
+    void setWholeDisk(const std::string& bsdName, const std::string& wholeDisk);
+    /** Adds a block storage device with its driver and media under a parent that carries the
+     *  serial in "Device Characteristics"; an empty serial leaves that property out. */
+    void addBlockDevice(RegistryModel& registry, const std::string& bsdName, const std::string& serial,
+                        bool smartCapable = true);
+    /** Back to the default machine (the caller's registry was reset already). */
+    void reset(RegistryModel& registry);
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<MountEntry> mounts_;
+    std::map<std::string, std::string> wholeDisks_;
+};
+
+}  // namespace platform::sim

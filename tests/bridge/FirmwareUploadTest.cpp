@@ -1,0 +1,179 @@
+// Firmware upload through the bridge over a simulated controller that takes self-flash chunks:
+// progress, the gate, the image the controller received, and the refusals.
+
+#include "SimulatedMachine.h"
+#include "TestEnvironment.h"
+#include "core/Management.h"
+#include "firmware/FWOperation.h"
+#include "platform/Bytes.h"
+#include "platform/Paths.h"
+#include "qlbridge/QlBridge.h"
+#include "ql_api/QlApi.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <thread>
+
+using namespace platform::sim;
+using platform::bytes::u16le;
+using platform::bytes::u32le;
+
+extern Management management;
+
+namespace {
+
+// What the simulated controller saw of an upload.
+struct Received {
+    std::mutex mutex;
+    std::vector<uint8_t> image;
+    std::vector<uint16_t> percentages;  // the upload's percentage at each page's first chunk
+    std::vector<uint32_t> preData;      // image types announced
+    std::vector<uint8_t> types;         // image type of each chunk
+};
+
+class FirmwareUpload : public ::testing::Test {
+protected:
+    tw::test::SimulatedMachine machine;
+    Received received;
+
+    void plug(uint32_t advancedFeatures2)
+    {
+        QuilletEnclosureConfig config;
+        config.transport = QuilletTransport::MailboxCdrom;
+        config.adapter.serial = "FW";
+        config.adapter.advancedFeatures = 0xC0000000;  // OEM blocks and pre-data
+        config.adapter.advancedFeatures2 = advancedFeatures2;
+        auto enclosure = machine.plug(config);
+        QuilletController& controller = enclosure->controller();
+        controller.setHandler(0xF6, 0x05, QuilletController::HandlerKind::Write,
+                              [this](QuilletController&, const QuilletRequest& request, QuilletReply&) {
+                                  std::lock_guard<std::mutex> lock(received.mutex);
+                                  received.preData.push_back(u32le(request.data.data(), 0));
+                              });
+        controller.setHandler(0xF6, 0x00, QuilletController::HandlerKind::Read,
+                              [this](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
+                                  std::lock_guard<std::mutex> lock(received.mutex);
+                                  const uint16_t length = u16le(request.data.data(), 0);
+                                  if (request.data[2] % 2 == 0)  // a page's first chunk
+                                      received.percentages.push_back(FWOperation::getInstance().getPercentage());
+                                  received.types.push_back(request.block[3]);
+                                  received.image.insert(received.image.end(), request.data.begin() + 8,
+                                                        request.data.begin() + 8 + length);
+                                  reply.data = request.data;  // the length word answers "all taken"
+                              });
+        QL_API_RescanAdapter();
+        ASSERT_EQ(QL_Adapter_GetCount(), 1);
+        selectAdapter("0");
+    }
+    std::string image(size_t size, uint8_t type = 3)
+    {
+        std::string bytes(size, '\0');
+        for (size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>(i * 31 + 7);
+        std::string trailer(72, '\0');
+        trailer.replace(0, 8, "QL_FLASH");
+        trailer[8] = static_cast<char>(type);
+        bytes.replace(size - 72, 72, trailer);
+        return bytes;
+    }
+    std::string write(const std::string& name, const std::string& bytes)
+    {
+        const std::string path = platform::Paths::tempDir() + "/" + name;
+        EXPECT_TRUE(tw::test::writeFile(path, bytes));
+        return path;
+    }
+    void waitForEnd()
+    {
+        while (FWOperation::getInstance().getPercentage() != 0 && FWOperation::getInstance().getPercentage() != 100)
+            std::this_thread::yield();
+    }
+    std::string updateProcess()
+    {
+        char* out = nullptr;
+        getSingleInfo("UpdateProcess", "0", &out);
+        return out ? out : "";
+    }
+    void TearDown() override
+    {
+        waitForEnd();
+        FWOperation::getInstance().resetPercentage();
+        FWOperation::s_failThreadStart = false;
+    }
+};
+
+}  // namespace
+
+TEST_F(FirmwareUpload, OnePassReportsProgressAndGatesEverythingElse)
+{
+    plug(0x6);
+    const std::string bytes = image(65536);
+    const std::string path = write("fw [1]*.bin", bytes);  // pattern characters are plain text here
+    EXPECT_EQ(sendCommand(("<Upload><Address>" + path + "</Address></Upload>").c_str()), 0);
+    waitForEnd();
+    EXPECT_EQ(received.preData, (std::vector<uint32_t> {3}));
+    EXPECT_EQ(received.percentages, (std::vector<uint16_t> {10, 55}));
+    EXPECT_EQ(std::string(received.image.begin(), received.image.end()), bytes);
+
+    // Finished but not yet reported: still refused.
+    EXPECT_EQ(sendCommand("<Rescan/>"), 181);
+    char* out = nullptr;
+    EXPECT_FALSE(getSingleInfo("Adapter", "0", &out));
+    EXPECT_EQ(updateProcess(), "<UpdateProcess><LastRet>0</LastRet><Percentage>100</Percentage></UpdateProcess>");
+    EXPECT_EQ(updateProcess(), "<UpdateProcess><LastRet>0</LastRet><Percentage>0</Percentage></UpdateProcess>");
+}
+
+TEST_F(FirmwareUpload, TwoPassAdapterSendsTheImageTwice)
+{
+    plug(0x7);
+    const std::string bytes = image(65536);
+    const std::string path = write("fw.bin", bytes);
+    EXPECT_EQ(sendCommand(("<Upload><Address>" + path + "</Address></Upload>").c_str()), 0);
+    waitForEnd();
+    EXPECT_EQ(received.preData, (std::vector<uint32_t> {3, 9}));
+    EXPECT_EQ(received.percentages, (std::vector<uint16_t> {10, 32, 55, 77}));
+    EXPECT_EQ(received.types, (std::vector<uint8_t> {3, 3, 3, 3, 9, 9, 9, 9}));
+    EXPECT_EQ(received.image.size(), 2 * bytes.size());
+    EXPECT_EQ(FWOperation::getInstance().getPercentage(), 100);
+}
+
+TEST_F(FirmwareUpload, ShortLastPageAndReusedAddress)
+{
+    plug(0x6);
+    const std::string bytes = image(40000);
+    const std::string path = write("short.bin", bytes);
+    EXPECT_EQ(sendCommand(("<Upload><Address>" + path + "</Address></Upload>").c_str()), 0);
+    waitForEnd();
+    EXPECT_EQ(std::string(received.image.begin(), received.image.end()), bytes);  // second page: 7232 bytes
+    updateProcess();
+    received.image.clear();
+    EXPECT_EQ(sendCommand("<Upload/>"), 0);  // no Address: the previous path
+    waitForEnd();
+    EXPECT_EQ(received.image.size(), 40000u);
+}
+
+TEST_F(FirmwareUpload, RefusedImagesAndFailures)
+{
+    plug(0x6);
+    const std::string bios = write("bios.bin", image(8000, 2));
+    EXPECT_EQ(sendCommand(("<Upload><Address>" + bios + "</Address></Upload>").c_str()), 0);
+    waitForEnd();
+    EXPECT_EQ(updateProcess(), "<UpdateProcess><LastRet>185</LastRet><Percentage>0</Percentage></UpdateProcess>");
+    char* out = nullptr;
+    getCondition(("<GetFlashFileInfo><Address>  " + bios + "</Address></GetFlashFileInfo>").c_str(), &out);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(std::string(out), "<GetFlashFileInfo><DeviceID>0</DeviceID><Ret>155</Ret><Type>2</Type><Version>0.0.0.0</Version></GetFlashFileInfo>");
+
+    const std::string longPath = "/" + std::string(600, 'a');
+    out = nullptr;
+    getCondition(("<GetFlashFileInfo><Address>" + longPath + "</Address></GetFlashFileInfo>").c_str(), &out);
+    ASSERT_NE(out, nullptr);
+    EXPECT_NE(std::string(out).find("<Ret>7</Ret>"), std::string::npos);
+
+    // A worker that cannot start ends the upload at once, as a failure.
+    FWOperation::s_failThreadStart = true;
+    const std::string good = write("good.bin", image(5000));
+    EXPECT_EQ(sendCommand(("<Upload><Address>" + good + "</Address></Upload>").c_str()), 0);
+    EXPECT_EQ(updateProcess(), "<UpdateProcess><LastRet>4</LastRet><Percentage>0</Percentage></UpdateProcess>");
+    EXPECT_TRUE(received.image.empty());
+}
