@@ -124,8 +124,8 @@ protected:
         if (m_requestType == list_header::kTypeFromStart && next != list_header::kEnd && next <= start)
             m_pageNext = list_header::kEnd;
         const size_t room = (m_buffer.size() - list_header::kSize) / sizeof(T);
-        const uint16_t returned = static_cast<uint16_t>(std::min<size_t>(
-            {platform::bytes::u16le(header, list_header::kReturned), m_requested, room}));
+        const uint16_t returned = static_cast<uint16_t>(
+            std::min<size_t>({platform::bytes::u16le(header, list_header::kReturned), m_requested, room}));
         for (uint16_t i = 0; i < returned; ++i) {
             const uint8_t* record = m_buffer.data() + list_header::kSize + static_cast<size_t>(i) * sizeof(T);
             m_map.emplace(platform::bytes::u16le(record, m_idOffset), i);
