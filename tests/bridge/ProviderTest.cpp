@@ -528,7 +528,7 @@ TEST_F(Providers, EventsArePassedOnOnceInOrder)
         if (n != 5)
             expected.push_back(100 + n);
     EXPECT_EQ(indexes, expected);
-    EXPECT_EQ(answer.substr(0, 206), "<Events><Event><AdapterID>0</AdapterID><Class>2</Class><Code>7</Code>"
+    EXPECT_EQ(answer.substr(0, 195), "<Events><Event><AdapterID>0</AdapterID><Class>2</Class><Code>7</Code>"
                                      "<DeviceID>4</DeviceID><Index>100</Index><Serial>EVT01</Serial>"
                                      "<Severity>1</Severity><TimeStamp>1000</TimeStamp></Event><Event>");
     EXPECT_EQ(events(), "<Events />");
