@@ -39,6 +39,8 @@ struct Enclosure {
     uint8_t linkType = 1;
     std::map<uint16_t, std::vector<uint16_t>> spares; // group -> dedicated spares
     std::map<uint16_t, uint16_t> spareOf;             // disk -> the group it is a spare of
+    std::vector<uint8_t> smartIds;                    // SMART attributes of every disk (ATA form)
+    uint8_t smartStatus = 0;
 
     explicit Enclosure(const char* serial)
     {
@@ -65,6 +67,28 @@ struct Enclosure {
                 setU32le(data, ql::oem::kSupportBits, supportWord);
                 data[ql::oem::kLinkType] = linkType;
                 return oemStatus;
+            }
+            if (direction == 2 && block[0] == 0xFB && block[1] != 0x01) {
+                // ATA pass-through: the SMART verdict, values and thresholds.
+                uint8_t* sector = data + 16;
+                if (smartStatus != 0)
+                    return smartStatus;
+                if (data[0] == 0xDA)
+                    data[3] = 0x4F;
+                for (size_t i = 0; i < smartIds.size() && (data[0] == 0xD0 || data[0] == 0xD1); ++i) {
+                    sector[2 + i * 12] = smartIds[i];
+                    if (data[0] == 0xD0) {
+                        sector[2 + i * 12 + 1] = 0x32; // flags, low byte first
+                        sector[2 + i * 12 + 2] = 0x01;
+                        sector[2 + i * 12 + 3] = static_cast<uint8_t>(100 - i); // current
+                        sector[2 + i * 12 + 4] = static_cast<uint8_t>(90 - i);  // worst
+                        sector[2 + i * 12 + 5] = static_cast<uint8_t>(i + 1);   // raw
+                        sector[2 + i * 12 + 6] = 2;
+                    } else {
+                        sector[2 + i * 12 + 1] = static_cast<uint8_t>(10 + i); // threshold
+                    }
+                }
+                return 0;
             }
             const uint8_t status = inner(block, data, length, direction);
             if (direction != 0 && block[0] == 0xF1 && block[1] == 0x0E && block[15] == 1) {
@@ -473,6 +497,49 @@ TEST_F(Providers, PhysicalDisks)
     EXPECT_NE(list("PD").find("<PD><ID>6</ID><PDStatus>10</PDStatus>"), std::string::npos);
     EXPECT_NE(single("PD", "6", &result).find("<PDStatus>0</PDStatus>"), std::string::npos);
     EXPECT_FALSE(result);
+}
+
+TEST_F(Providers, PhysicalDiskWithSmart)
+{
+    Enclosure& e = shelf(add("SMART"));
+    setU32le(e.controller->record, ai::kAdvancedFeatures, kOemFeature | 0x8000000); // ATA pass-through
+    e.smartIds = {194, 5};
+    scan();
+    // Polling off: no SMART read, whatever the disk offers.
+    EXPECT_NE(single("PD", "2").find("<PDSMART>0</PDSMART><PDStatus>"), std::string::npos);
+    EXPECT_EQ(e.count(0xFB, 0x00), 0u);
+
+    e.settings[ac::kSMARTPoll] = 1;
+    bool result = false;
+    EXPECT_EQ(single("PD", "2", &result),
+              "<PD><AdapterID>0</AdapterID><BGAPercentage>0</BGAPercentage><BGAStatus>0</BGAStatus>"
+              "<CurrentSpeed>0</CurrentSpeed><DeviceType>0</DeviceType><Feature>0</Feature><Firmware></Firmware>"
+              "<ID>2</ID><Model></Model><PDBGAType>0</PDBGAType><PDSMART>1</PDSMART><PDStatus>2</PDStatus>"
+              "<ParentDeviceType>0</ParentDeviceType><ParentID>0</ParentID><ParentPort>2</ParentPort>"
+              "<SMARTAttributeName><AttributeName>HDA temperature     </AttributeName>"
+              "<AttributeName>Reallocated Sectors </AttributeName></SMARTAttributeName>"
+              "<SMARTCurrentValue><CurrentValue>100</CurrentValue><CurrentValue>99</CurrentValue></SMARTCurrentValue>"
+              "<SMARTID><ID>194</ID><ID>5</ID></SMARTID>"
+              "<SMARTRawValue0><RawValue0>1</RawValue0><RawValue0>2</RawValue0></SMARTRawValue0>"
+              "<SMARTRawValue1><RawValue1>2</RawValue1><RawValue1>2</RawValue1></SMARTRawValue1>"
+              "<SMARTStatusFlags><StatusFlags>1</StatusFlags><StatusFlags>1</StatusFlags></SMARTStatusFlags>"
+              "<SMARTThresholdValue><ThresholdValue>10</ThresholdValue><ThresholdValue>11</ThresholdValue>"
+              "</SMARTThresholdValue><SMARTWorstValue><WorstValue>90</WorstValue><WorstValue>89</WorstValue>"
+              "</SMARTWorstValue><Serial></Serial><Size>1000002</Size></PD>");
+    EXPECT_TRUE(result);
+
+    // A disk without attributes: the lists stand, empty.
+    e.smartIds.clear();
+    EXPECT_NE(single("PD", "2").find("<PDSMART>1</PDSMART><PDStatus>2</PDStatus><ParentDeviceType>0</ParentDeviceType>"
+                                     "<ParentID>0</ParentID><ParentPort>2</ParentPort><SMARTAttributeName />"),
+              std::string::npos);
+    // A failing SMART read: 0 and no lists, the result unchanged.
+    e.smartStatus = 0x21;
+    const std::string failed = single("PD", "2", &result);
+    EXPECT_NE(failed.find("<PDSMART>0</PDSMART>"), std::string::npos);
+    EXPECT_EQ(failed.find("SMART"), failed.find("PDSMART") + 2);
+    EXPECT_EQ(failed.find("<SMARTID"), std::string::npos);
+    EXPECT_TRUE(result);
 }
 
 TEST_F(Providers, CapacityDistributions)
