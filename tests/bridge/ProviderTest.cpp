@@ -612,6 +612,18 @@ TEST_F(Providers, EventsArePassedOnOnceInOrder)
     EXPECT_NE(later.find("<Index>2</Index>"), std::string::npos);
 }
 
+TEST_F(Providers, APollOfAnAdapterThatIsNotThereKeepsTheEvents)
+{
+    Enclosure& e = shelf(add("EVT03"));
+    scan();
+    e.arrays.events.push_back(ArrayShelf::event(2, 7, 1000, 50));
+    selectAdapter("5"); // no such adapter: nothing is fetched, the answer is the empty list
+    EXPECT_EQ(events(), "<Events />");
+    EXPECT_EQ(e.count(0xF4, 0x00), 0u);
+    selectAdapter("0");
+    EXPECT_NE(events().find("<Index>50</Index>"), std::string::npos);
+}
+
 TEST_F(Providers, EventsAreDecorated)
 {
     Enclosure& e = shelf(add("EVT02"));
