@@ -20,6 +20,11 @@ public:
         return *this;
     }
     RecordBytes& i32(int32_t value) { return u32(static_cast<uint32_t>(value)); }
+    RecordBytes& u64(uint64_t value)
+    {
+        u32(static_cast<uint32_t>(value >> 32));
+        return u32(static_cast<uint32_t>(value & 0xFFFFFFFFu));
+    }
     RecordBytes& u8(uint8_t value)
     {
         m_bytes.append(static_cast<char>(value));

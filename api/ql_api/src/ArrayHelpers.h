@@ -3,6 +3,7 @@
 // level rules and single-object reads.
 
 #include "ql_api/AdapterInfo.h"
+#include "SingleReads.h"
 #include "ql_api/DiskRecords.h"
 
 #include <cstdint>
@@ -66,26 +67,10 @@ uint8_t checkLevelRules(uint8_t level, unsigned members, unsigned parity);
 /** The cached information record of one adapter. 255 (all adapters) is no adapter's number. */
 uint8_t readAdapterRecord(uint8_t adapter, _Adapter_Info* info);
 
-/** One physical disk read by id: the extended form, else the basic form. */
-struct DiskRead {
-    uint8_t status = 1;
-    bool extended = false;
-    bool found = false;
-    uint8_t record[ql::hd_info::kSize] = {};
-    bool atapi() const;
-    uint32_t blockSize() const;
-};
-DiskRead readDisk(uint8_t adapter, uint16_t disk);
-
-/** A list buffer asking for one record by id. */
-std::vector<uint8_t> singleList(uint16_t id, uint16_t recordSize);
-
-/** One virtual disk read by id with QL_LD_GetInfo; `found` when a record came back. */
-struct VirtualDiskRead {
-    uint8_t status = 1;
-    bool found = false;
-    uint8_t record[312] = {};
-};
-VirtualDiskRead readVirtualDisk(uint8_t adapter, uint16_t id);
+using ql::DiskRead;
+using ql::readDisk;
+using ql::readVirtualDisk;
+using ql::singleList;
+using ql::VirtualDiskRead;
 
 } // namespace ql::array

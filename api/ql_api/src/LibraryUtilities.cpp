@@ -2,6 +2,7 @@
 
 #include "ListHeader.h"
 #include "RequestFrame.h"
+#include "SingleReads.h"
 #include "platform/Bytes.h"
 #include "ql_api/BlockRecords.h"
 #include "ql_api/DiskRecords.h"
@@ -88,26 +89,14 @@ uint8_t CheckUsabePdAndGetBlockSize(uint8_t adapter, uint8_t count, const uint16
                          (info.raw[ql::adapter_info::kFeatureFlags] & 0x80);
     uint8_t firstType = 0;
     for (uint8_t i = 0; i < count; ++i) {
-        std::vector<uint8_t> list(lh::kSize + hd::kSize, 0);
-        lh::setType(list.data(), lh::kTypeById);
-        lh::setStart(list.data(), disks[i]);
-        lh::setRequested(list.data(), 1);
-        bool extended = true;
-        uint8_t status = QL_PD_GetHDInfo_Ext(adapter, list.data());
-        if (status != kSuccess) {
-            extended = false;
-            std::fill(list.begin() + lh::kSize, list.end(), 0);
-            lh::setRequested(list.data(), 1);
-            status = QL_PD_GetHDInfo(adapter, list.data());
-            if (status != kSuccess)
-                return status;
-        }
-        const uint8_t* r = list.data() + lh::kSize;
-        if (extended ? r[hd::kDeviceType] != 0 : (r[hd::kDiskFlags] & 0x08) != 0)
+        const ql::DiskRead read = ql::readDisk(adapter, disks[i]);
+        if (read.status != kSuccess)
+            return read.status;
+        const uint8_t* r = read.record;
+        const bool extended = read.extended;
+        if (read.atapi())
             return 65;  // an ATAPI device
-        uint32_t size = u32le(r, hd::kBlockSize);
-        if (size < 1024)
-            size = 512;
+        const uint32_t size = read.blockSize();
         const uint8_t type = extended ? r[hd::kDiskFlags2] : r[hd::kDiskFlags];
         if (i == 0) {
             *blockSize = size;

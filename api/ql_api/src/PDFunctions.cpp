@@ -4,6 +4,7 @@
 #include "AdapterManagement.h"
 #include "ListHeader.h"
 #include "RequestFrame.h"
+#include "SingleReads.h"
 #include "platform/Bytes.h"
 #include "ql_api/DiskRecords.h"
 #include "ql_api/QlApi.h"
@@ -85,45 +86,6 @@ void mapDisks(AdapterData* adapter, uint8_t* list)
     });
 }
 
-// A list buffer for one record asked by id.
-std::vector<uint8_t> singleList(uint16_t id, uint16_t recordSize)
-{
-    std::vector<uint8_t> list(lh::kSize + recordSize, 0);
-    lh::setType(list.data(), lh::kTypeById);
-    lh::setStart(list.data(), id);
-    lh::setRequested(list.data(), 1);
-    return list;
-}
-
-struct SingleDisk {
-    uint8_t status = kFailed;
-    bool extended = false;  // answered in the extended form
-    bool found = false;     // one record came back
-    uint8_t record[hd::kSize] = {};
-    bool usable() const
-    {
-        return status == kSuccess && found && u8(record, hd::kPresent) != 0 &&
-               u8(record, hd::kDeviceType) != hd::kHiddenDeviceType;
-    }
-};
-
-// Reads one disk, in the extended form first and the basic form when that fails.
-SingleDisk readSingleDisk(uint8_t adapterNo, uint16_t disk, bool basicFallback = true)
-{
-    SingleDisk result;
-    std::vector<uint8_t> list = singleList(disk, hd::kSize);
-    result.status = QL_PD_GetHDInfo_Ext(adapterNo, list.data());
-    result.extended = result.status == kSuccess;
-    if (!result.extended && basicFallback) {
-        list = singleList(disk, hd::kSize);
-        result.status = QL_PD_GetHDInfo(adapterNo, list.data());
-    }
-    result.found = result.status == kSuccess && lh::returned(list.data()) == 1;
-    if (result.found)
-        std::memcpy(result.record, list.data() + lh::kSize, hd::kSize);
-    return result;
-}
-
 // The RAID-status record of one disk; `found` false when the controller listed none.
 struct SingleRaidStatus {
     uint8_t status = kFailed;
@@ -133,7 +95,7 @@ struct SingleRaidStatus {
 
 SingleRaidStatus readRaidStatus(uint8_t adapterNo, uint16_t disk)
 {
-    std::vector<uint8_t> list = singleList(disk, rs::kSize);
+    std::vector<uint8_t> list = ql::singleList(disk, rs::kSize);
     SingleRaidStatus result;
     result.status = QL_PD_GetHDRaidStatus(adapterNo, list.data());
     if (result.status == kSuccess && lh::returned(list.data()) >= 1 && u16le(list.data() + lh::kSize, rs::kDiskID) == disk) {
@@ -206,11 +168,11 @@ uint8_t mapEncryptedRaidStatus(uint8_t adapterNo, uint8_t* list)
                 disk = diskRecord(d);
         if (!disk)
             break;
-        std::vector<uint8_t> port = singleList(u8(disk, hd::kParentPort), ql::aes_port::kSize);
+        std::vector<uint8_t> port = ql::singleList(u8(disk, hd::kParentPort), ql::aes_port::kSize);
         status = QL_AES_GetPortConfig(adapterNo, port.data());
         const uint8_t link =
             (status == kSuccess && lh::returned(port.data()) >= 1) ? u8(port.data() + lh::kSize, ql::aes_port::kLink) : 0;
-        std::vector<uint8_t> config = singleList(u16le(r, rs::kDiskID), ql::hd_config::kSize);
+        std::vector<uint8_t> config = ql::singleList(u16le(r, rs::kDiskID), ql::hd_config::kSize);
         status = QL_PD_GetConfig(adapterNo, config.data());
         if (status != kSuccess)
             continue;
@@ -304,7 +266,7 @@ uint8_t QL_PD_GetConfig(uint8_t adapter, uint8_t* list)
         [&](AdapterData*, uint8_t* l) {
             QL_MapList(l, hc::kSize, [&](uint8_t* r) {
                 const uint16_t id = u16le(r, hc::kDiskID);
-                return (id != 0xFFFF && readSingleDisk(adapter, id).usable()) ? ListEntry::Keep : ListEntry::Drop;
+                return (id != 0xFFFF && ql::readDisk(adapter, id).usable()) ? ListEntry::Keep : ListEntry::Drop;
             });
         });
     return status;
@@ -339,7 +301,7 @@ uint8_t QL_PD_GetHDRaidStatus(uint8_t adapter, uint8_t* list)
         const uint16_t id = u16le(r, rs::kDiskID);
         if (id == 0xFFFF)
             return ListEntry::Drop;
-        const SingleDisk disk = readSingleDisk(adapter, id);
+        const ql::DiskRead disk = ql::readDisk(adapter, id);
         lastRead = disk.status;
         return disk.usable() ? ListEntry::Keep : ListEntry::Drop;
     });
@@ -362,13 +324,13 @@ uint8_t QL_PD_SetConfig(uint8_t adapter, uint16_t disk, const uint8_t* config8)
     uint8_t copy[hc::kSize];
     std::memcpy(copy, config8, sizeof(copy));
     return QL_RunFrame(adapter, FrameVariant::Lookup, setConfigAllowed, [&](AdapterData* data) -> uint8_t {
-        const SingleDisk single = readSingleDisk(adapter, disk);
+        const ql::DiskRead single = ql::readDisk(adapter, disk);
         if (single.status != kSuccess)
             return single.status;
         if (single.found && (single.extended ? u8(single.record, hd::kDeviceType) != 0
                                              : (u8(single.record, hd::kDiskFlags) & 0x08) != 0))
             return kInvalidParameter;  // not a plain hard disk
-        std::vector<uint8_t> current = singleList(disk, hc::kSize);
+        std::vector<uint8_t> current = ql::singleList(disk, hc::kSize);
         if (QL_PD_GetConfig(adapter, current.data()) != kSuccess || lh::returned(current.data()) != 1 ||
             u8(current.data() + lh::kSize, hc::kWriteCache) == copy[hc::kWriteCache])
             return kSuccess;  // nothing to change
@@ -527,7 +489,7 @@ uint8_t QL_Spare_GetCurrentInfo(uint8_t adapter, uint8_t* summary)
             const uint8_t* r = page.data() + lh::kSize + static_cast<size_t>(i) * rs::kSize;
             if (!(u8(r, rs::kStatus) & (rs::kGlobalSpare | rs::kDedicatedSpare)))
                 continue;
-            const SingleDisk disk = readSingleDisk(adapter, u16le(r, rs::kDiskID), false);
+            const ql::DiskRead disk = ql::readDisk(adapter, u16le(r, rs::kDiskID), false);
             if (disk.status == kSuccess && disk.found) {
                 const uint64_t gib = u64le(disk.record, hd::kSize64) >> 20;
                 if (u8(r, rs::kStatus) & rs::kAssigned)

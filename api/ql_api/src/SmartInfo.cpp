@@ -1,6 +1,7 @@
 // SMART verdict and attribute table of one disk, through the ATA or the SCSI pass-through.
 #include "ListHeader.h"
 #include "RequestFrame.h"
+#include "SingleReads.h"
 #include "platform/Bytes.h"
 #include "ql_api/DiskRecords.h"
 #include "ql_api/QlApi.h"
@@ -119,15 +120,8 @@ uint8_t smartCommand(uint8_t adapter, uint16_t disk, bool scsi, SmartStep step, 
 
 bool readSolidState(uint8_t adapter, uint16_t disk)
 {
-    for (auto read : {QL_PD_GetHDInfo_Ext, QL_PD_GetHDInfo}) {
-        std::vector<uint8_t> list(lh::kSize + ql::hd_info::kSize, 0);
-        lh::setType(list.data(), lh::kTypeById);
-        lh::setStart(list.data(), disk);
-        lh::setRequested(list.data(), 1);
-        if (read(adapter, list.data()) == kSuccess)
-            return lh::returned(list.data()) == 1 && list[lh::kSize + ql::hd_info::kSolidState] != 0;
-    }
-    return false;
+    const ql::DiskRead read = ql::readDisk(adapter, disk);
+    return read.found && read.record[ql::hd_info::kSolidState] != 0;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "CreatePackageVDPrivate.h"
 
+#include "RaidLevels.h"
+#include "RequestCode.h"
 #include "bridgeclient/XMLSerializationHelper.h"
 
 #include <vocabulary/EnumTypes.h>
@@ -12,28 +14,6 @@ namespace {
 
 const QString RequestName = QStringLiteral("CreatePackageVD");
 
-bool isCreatableLevel(int raid)
-{
-    switch (static_cast<EnumTypes::RAIDType>(raid)) {
-    case EnumTypes::RAIDType::RAID_0:
-    case EnumTypes::RAIDType::RAID_1:
-    case EnumTypes::RAIDType::RAID_5:
-    case EnumTypes::RAIDType::RAID_6:
-    case EnumTypes::RAIDType::RAID_10:
-    case EnumTypes::RAIDType::RAID_50:
-    case EnumTypes::RAIDType::RAID_60:
-    case EnumTypes::RAIDType::RAID_JBOD:
-        return true;
-    default:
-        return false;
-    }
-}
-
-template <typename Enum> QVariant codeOf(int value)
-{
-    return QVariant::fromValue(static_cast<Enum>(value));
-}
-
 } // namespace
 
 CreatePackageVDPrivate::CreatePackageVDPrivate()
@@ -43,22 +23,7 @@ CreatePackageVDPrivate::CreatePackageVDPrivate()
 
 int CreatePackageVDPrivate::parityNumberOf(int raid)
 {
-    switch (static_cast<EnumTypes::RAIDType>(raid)) {
-    case EnumTypes::RAIDType::RAID_0:
-    case EnumTypes::RAIDType::RAID_1:
-    case EnumTypes::RAIDType::RAID_10:
-    case EnumTypes::RAIDType::RAID_JBOD:
-        return 0;
-    case EnumTypes::RAIDType::RAID_5:
-        return 1;
-    case EnumTypes::RAIDType::RAID_6:
-    case EnumTypes::RAIDType::RAID_50:
-        return 2;
-    case EnumTypes::RAIDType::RAID_60:
-        return 4;
-    default:
-        return -1;
-    }
+    return RaidLevels::parityNumberOf(raid);
 }
 
 int CreatePackageVDPrivate::parityNumber() const
@@ -70,7 +35,7 @@ bool CreatePackageVDPrivate::checkSerializationContent() const
 {
     const int quick = static_cast<int>(EnumTypes::InitType::Init_Quick);
     return (raid != 0 || initType == quick) && raid != -1 && !name.isEmpty() && !disks.isEmpty() && stripeSize != -1 &&
-           pdCache != -1 && initType != -1 && (!spare || spareDiskID >= 0) && isCreatableLevel(raid);
+           pdCache != -1 && initType != -1 && (!spare || spareDiskID >= 0) && RaidLevels::isArrayLevel(raid);
 }
 
 QList<int> CreatePackageVDPrivate::requestDisks() const
@@ -97,18 +62,19 @@ QString CreatePackageVDPrivate::toXML() const
     beginRequest(writer, RequestName);
     XMLSerializationHelper::writeListElement(writer, QStringLiteral("Disks"), QStringLiteral("ID"),
                                              QVariant::fromValue(requestDisks()));
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("InitType"), codeOf<EnumTypes::InitType>(initType));
+    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("InitType"),
+                                             requestCode<EnumTypes::InitType>(initType));
     XMLSerializationHelper::writeTextElement(writer, QStringLiteral("Name"), name);
     XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ParityNumber"), parityNumber());
     XMLSerializationHelper::writeTextElement(writer, QStringLiteral("PDCache"),
-                                             codeOf<EnumTypes::PDCacheType>(pdCache));
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("RAID"), codeOf<EnumTypes::RAIDType>(raid));
+                                             requestCode<EnumTypes::PDCacheType>(pdCache));
+    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("RAID"), requestCode<EnumTypes::RAIDType>(raid));
     XMLSerializationHelper::writeTextElement(writer, QStringLiteral("RoundingScheme"),
-                                             codeOf<EnumTypes::RoundingSchemeType>(roundingScheme));
+                                             requestCode<EnumTypes::RoundingSchemeType>(roundingScheme));
     XMLSerializationHelper::writeTextElement(writer, QStringLiteral("Spare"), spare);
     XMLSerializationHelper::writeTextElement(writer, QStringLiteral("SpareDiskID"), spareDiskID);
     XMLSerializationHelper::writeTextElement(writer, QStringLiteral("StripeSize"),
-                                             codeOf<EnumTypes::StripeSizeType>(stripeSize));
+                                             requestCode<EnumTypes::StripeSizeType>(stripeSize));
     writer.writeEndElement();
     return text;
 }

@@ -7,6 +7,7 @@ namespace RecordStream {
 
 namespace {
 
+// Every element of the lists read here takes at least four bytes.
 quint32 largestCountHeld(const QDataStream& stream)
 {
     const QIODevice* device = stream.device();
@@ -41,6 +42,36 @@ void readIntList(QDataStream& stream, QList<int>& values)
     }
     for (quint32 i = 0; i < count; ++i) {
         qint32 value = 0;
+        stream >> value;
+        if (stream.status() != QDataStream::Ok) {
+            return;
+        }
+        values.append(value);
+    }
+}
+
+void writeStringList(QDataStream& stream, const QStringList& values)
+{
+    stream << static_cast<quint32>(values.size());
+    for (const QString& value : values) {
+        stream << value;
+    }
+}
+
+void readStringList(QDataStream& stream, QStringList& values)
+{
+    values.clear();
+    quint32 count = 0;
+    stream >> count;
+    if (stream.status() != QDataStream::Ok) {
+        return;
+    }
+    if (count > largestCountHeld(stream)) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    for (quint32 i = 0; i < count; ++i) {
+        QString value;
         stream >> value;
         if (stream.status() != QDataStream::Ok) {
             return;

@@ -1,6 +1,7 @@
 #include "DriveIdentification.h"
 
 #include "ListHeader.h"
+#include "SingleReads.h"
 #include "platform/Bytes.h"
 #include "ql_api/ArrayRecords.h"
 #include "ql_api/BlockRecords.h"
@@ -24,14 +25,6 @@ std::string boundedText(const uint8_t* bytes, size_t length)
     return std::string(reinterpret_cast<const char*>(bytes), n);
 }
 
-std::vector<uint8_t> single(uint16_t id, uint16_t recordSize)
-{
-    std::vector<uint8_t> list(lh::kSize + recordSize, 0);
-    lh::setType(list.data(), lh::kTypeById);
-    lh::setStart(list.data(), id);
-    lh::setRequested(list.data(), 1);
-    return list;
-}
 
 }  // namespace
 
@@ -72,16 +65,16 @@ std::string GetSerialNumOfSafeModeVD(uint8_t, const uint8_t* ldInfo)
         const uint16_t block = u16le(ldInfo, ql::ld_info::kBlockIDs + 2u * i);
         if (block == 0xFFFF)
             continue;
-        std::vector<uint8_t> list = single(block, ql::block_info::kSize);
+        std::vector<uint8_t> list = ql::singleList(block, ql::block_info::kSize);
         if (QL_BLK_GetInfo(adapter, list.data()) != ql::status::kSuccess || lh::returned(list.data()) == 0)
             return {};
         disks.push_back(u16le(list.data() + lh::kSize, ql::block_info::kPDID));
     }
     const size_t members = ldInfo[ql::ld_info::kPDCount];
     for (size_t i = 0; i < members && i < disks.size(); ++i) {
-        std::vector<uint8_t> list = single(disks[i], ql::hd_info::kSize);
+        std::vector<uint8_t> list = ql::singleList(disks[i], ql::hd_info::kSize);
         if (QL_PD_GetHDInfo_Ext(adapter, list.data()) != ql::status::kSuccess) {
-            list = single(disks[i], ql::hd_info::kSize);
+            list = ql::singleList(disks[i], ql::hd_info::kSize);
             if (QL_PD_GetHDInfo(adapter, list.data()) != ql::status::kSuccess)
                 return {};
         }

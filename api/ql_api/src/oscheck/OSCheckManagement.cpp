@@ -2,6 +2,7 @@
 
 #include "DriveIdentification.h"
 #include "ListHeader.h"
+#include "SingleReads.h"
 #include "SystemDiskScanner.h"
 #include "platform/Bytes.h"
 #include "ql_api/ArrayRecords.h"
@@ -22,14 +23,6 @@ namespace {
 constexpr uint8_t kVDHoldsSystem = 158;
 constexpr uint8_t kDiskHoldsSystem = 159;
 
-std::vector<uint8_t> single(uint16_t id, uint16_t recordSize)
-{
-    std::vector<uint8_t> list(lh::kSize + recordSize, 0);
-    lh::setType(list.data(), lh::kTypeById);
-    lh::setStart(list.data(), id);
-    lh::setRequested(list.data(), 1);
-    return list;
-}
 
 bool matchesSystemDisk(const DriveIdentification& identification)
 {
@@ -41,7 +34,7 @@ bool matchesSystemDisk(const DriveIdentification& identification)
 
 uint8_t checkOneVD(uint8_t adapter, uint16_t vd)
 {
-    std::vector<uint8_t> list = single(vd, ql::ld_info::kSize);
+    std::vector<uint8_t> list = ql::singleList(vd, ql::ld_info::kSize);
     const uint8_t status = QL_LD_GetInfo(adapter, list.data());
     if (status != kSuccess || lh::returned(list.data()) == 0)
         return status;
@@ -87,7 +80,7 @@ uint8_t OSCheckManagement_checkHD(uint8_t adapter, uint8_t count, const uint16_t
 
 bool inter_isFreeDisk(uint8_t adapter, uint16_t disk)
 {
-    std::vector<uint8_t> list = single(disk, ql::hd_raid_status::kSize);
+    std::vector<uint8_t> list = ql::singleList(disk, ql::hd_raid_status::kSize);
     if (QL_PD_GetHDRaidStatus(adapter, list.data()) != kSuccess || lh::returned(list.data()) == 0)
         return true;
     return (list[lh::kSize + ql::hd_raid_status::kStatus] & ql::hd_raid_status::kAssigned) == 0;
@@ -95,10 +88,10 @@ bool inter_isFreeDisk(uint8_t adapter, uint16_t disk)
 
 uint8_t inter_OSCheckManagement_checkFreeHD(uint8_t adapter, uint16_t disk)
 {
-    std::vector<uint8_t> list = single(disk, ql::hd_info::kSize);
+    std::vector<uint8_t> list = ql::singleList(disk, ql::hd_info::kSize);
     uint8_t status = QL_PD_GetHDInfo_Ext(adapter, list.data());
     if (status != kSuccess) {
-        list = single(disk, ql::hd_info::kSize);
+        list = ql::singleList(disk, ql::hd_info::kSize);
         status = QL_PD_GetHDInfo(adapter, list.data());
     }
     if (status != kSuccess || lh::returned(list.data()) == 0)
@@ -108,14 +101,14 @@ uint8_t inter_OSCheckManagement_checkFreeHD(uint8_t adapter, uint16_t disk)
 
 uint8_t inter_OSCheckManagement_checkMemberHD(uint8_t adapter, uint16_t disk)
 {
-    std::vector<uint8_t> blocks = single(disk, ql::hd_block_info::kSize);
+    std::vector<uint8_t> blocks = ql::singleList(disk, ql::hd_block_info::kSize);
     uint8_t status = QL_BLK_GetHDBlock(adapter, blocks.data());
     if (status != kSuccess || lh::returned(blocks.data()) == 0)
         return status;
     const uint8_t* record = blocks.data() + lh::kSize;
     const uint8_t count = record[3] < 16 ? record[3] : 16;
     for (uint8_t i = 0; i < count && status == kSuccess; ++i) {
-        std::vector<uint8_t> block = single(u16le(record, ql::hd_block_info::kBlockIDs + 2u * i), ql::block_info::kSize);
+        std::vector<uint8_t> block = ql::singleList(u16le(record, ql::hd_block_info::kBlockIDs + 2u * i), ql::block_info::kSize);
         status = QL_BLK_GetInfo(adapter, block.data());
         if (status != kSuccess || lh::returned(block.data()) == 0)
             continue;

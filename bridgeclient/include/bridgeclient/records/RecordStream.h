@@ -7,6 +7,7 @@
 
 #include <QDataStream>
 #include <QList>
+#include <QStringList>
 
 namespace Models {
 namespace RecordStream {
@@ -20,6 +21,12 @@ void writeIntList(QDataStream& stream, const QList<int>& values);
  *  MaxListCount where that is unknown) sets ReadCorruptData and leaves values empty; a stream
  *  that ends inside the list keeps the elements read so far and its ReadPastEnd status. */
 void readIntList(QDataStream& stream, QList<int>& values);
+
+/** Unsigned 32-bit count, then each text as a QString. */
+void writeStringList(QDataStream& stream, const QStringList& values);
+/** The inverse of writeStringList, bounded as readIntList is (every text takes at least its four
+ *  length bytes). */
+void readStringList(QDataStream& stream, QStringList& values);
 
 /** The same for a list of one code set, each code as signed 32-bit. */
 template <typename Enum> void writeEnumList(QDataStream& stream, const QList<Enum>& values)

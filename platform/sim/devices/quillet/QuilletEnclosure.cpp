@@ -80,8 +80,9 @@ std::string QuilletEnclosure::firmwareReadyName(uint16_t subVendor)
 }
 
 QuilletEnclosure::QuilletEnclosure(const QuilletEnclosureConfig& config)
-    : config_(config), controller_(config.adapter)
+    : config_(config), controller_(config.adapter), model_(controller_, isDriver(config.transport) ? 0 : 1)
 {
+    model_.load(config.model, &modelError_);
 }
 
 std::shared_ptr<QuilletEnclosure> QuilletEnclosure::plug(const QuilletEnclosureConfig& config)
@@ -283,6 +284,9 @@ ScsiResponse QuilletEnclosure::execute(const ScsiCommand& command)
         return inquiry(command);
     if (op == kTestUnitReady)
         return ScsiResponse();
+    ScsiResponse buffer;
+    if (model_.flash().executeBufferCommand(command, &buffer))
+        return buffer;
     if (isDriver(config_.transport) && ((op >= 0xF0 && op <= 0xFD) || op == 0xD2))
         return vendorCommand(command);
     if (!isDriver(config_.transport) && op == kSendDiagnostic)

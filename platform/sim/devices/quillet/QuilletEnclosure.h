@@ -13,6 +13,7 @@
 // the firmware-ready value, plug and unplug.
 
 #include "QuilletController.h"
+#include "QuilletModel.h"
 #include "platform/ScsiTask.h"
 #include "sim/ScsiBus.h"
 
@@ -48,6 +49,8 @@ struct QuilletEnclosureConfig {
     /** Driver paths: fixed-format sense with the valid bit (0xF0). */
     bool senseValidBit = false;
     QuilletAdapterIdentity adapter;
+    /** Disks, arrays, spares and pending events of the controller. */
+    QuilletModelConfig model;
 };
 
 class QuilletEnclosure final : public ScsiTarget, public std::enable_shared_from_this<QuilletEnclosure> {
@@ -73,6 +76,10 @@ public:
     QuilletTransport transport() const;
     const QuilletEnclosureConfig& config() const { return config_; }
     QuilletController& controller() { return controller_; }
+    /** The controller's state and its test control. */
+    QuilletModel& model() { return model_; }
+    /** Why the description of the model was not taken whole (empty when it was). */
+    const std::string& modelError() const { return modelError_; }
 
     /** The next `count` RECEIVE DIAGNOSTIC RESULTS fail with CHECK CONDITION (not ready). */
     void failNextReceives(int count);
@@ -97,6 +104,8 @@ private:
 
     QuilletEnclosureConfig config_;
     QuilletController controller_;
+    QuilletModel model_;
+    std::string modelError_;
     std::vector<RegistryEntryId> entries_;  // outermost first; the device last
     bool plugged_ = false;
     int receiveFailures_ = 0;

@@ -155,6 +155,202 @@ bool parseAdapter(const Json::Value& a, QuilletAdapterIdentity* id, std::string*
            readField(a, "advancedFeatures2", &id->advancedFeatures2, error);
 }
 
+
+bool readTextField(const Json::Value& object, const char* key, size_t maxLength, std::string* text, std::string* error)
+{
+    std::optional<std::string> value;
+    if (!readText(object, key, maxLength, &value, nullptr, error))
+        return false;
+    if (value)
+        *text = *value;
+    return true;
+}
+
+bool readIdList(const Json::Value& object, const char* key, size_t most, std::vector<uint16_t>* ids, std::string* error)
+{
+    if (!object.isMember(key))
+        return true;
+    const Json::Value& list = object[key];
+    if (!list.isArray() || list.size() > most) {
+        *error = std::string("\"") + key + "\" must be a list of at most " + std::to_string(most) + " disk ids";
+        return false;
+    }
+    for (const Json::Value& item : list) {
+        uint64_t id = 0;
+        if (!readNumber(item, 0xFFFE, &id)) {
+            *error = std::string("\"") + key + "\" must hold disk ids";
+            return false;
+        }
+        ids->push_back(static_cast<uint16_t>(id));
+    }
+    return true;
+}
+
+bool parseSmart(const Json::Value& list, std::vector<QuilletSmartAttribute>* table, std::string* error)
+{
+    if (!list.isArray() || list.size() > 30) {
+        *error = "\"smart\" must be a list of at most 30 attributes";
+        return false;
+    }
+    static const std::set<std::string> known = {"id", "flags", "current", "worst", "raw", "threshold"};
+    for (const Json::Value& a : list) {
+        if (!a.isObject()) {
+            *error = "a SMART attribute must be an object";
+            return false;
+        }
+        QuilletSmartAttribute attribute;
+        uint64_t raw = 0;
+        if (!onlyKnownKeys(a, known, error) || !readField(a, "id", &attribute.id, error) ||
+            !readField(a, "flags", &attribute.flags, error) || !readField(a, "current", &attribute.current, error) ||
+            !readField(a, "worst", &attribute.worst, error) || !readField(a, "threshold", &attribute.threshold, error))
+            return false;
+        if (a.isMember("raw") && !readNumber(a["raw"], 0xFFFFFFFFFFFFull, &raw)) {
+            *error = "\"raw\" must be a number of at most 48 bits";
+            return false;
+        }
+        if (attribute.id == 0) {
+            *error = "a SMART attribute needs an \"id\" from 1 to 255";
+            return false;
+        }
+        for (size_t i = 0; i < 6; ++i)
+            attribute.raw[i] = static_cast<uint8_t>(raw >> (8 * i));
+        table->push_back(attribute);
+    }
+    return true;
+}
+
+bool parseDisk(const Json::Value& d, QuilletDisk* disk, std::string* error)
+{
+    if (!d.isObject()) {
+        *error = "a disk must be an object";
+        return false;
+    }
+    static const std::set<std::string> known = {
+        "id", "port", "present", "deviceType", "diskType", "hidden", "blocks", "blockSize", "solidState", "model",
+        "serial", "firmware", "feature", "writeCache", "offline", "smartExceeded", "satPassThrough", "smart"};
+    if (!onlyKnownKeys(d, known, error))
+        return false;
+    if (!d.isMember("id")) {
+        *error = "a disk needs an \"id\"";
+        return false;
+    }
+    uint64_t id = 0;
+    if (!readNumber(d["id"], 0xFFFE, &id)) {
+        *error = "\"id\" of a disk must be a number up to 65534";
+        return false;
+    }
+    disk->id = static_cast<uint16_t>(id);
+    disk->port = static_cast<uint8_t>(disk->id);
+    if (!readField(d, "port", &disk->port, error) || !readBool(d, "present", &disk->present, error) ||
+        !readField(d, "deviceType", &disk->deviceType, error) || !readField(d, "diskType", &disk->diskType, error) ||
+        !readBool(d, "hidden", &disk->hidden, error) || !readField(d, "blocks", &disk->blocks, error) ||
+        !readField(d, "blockSize", &disk->blockSize, error) || !readBool(d, "solidState", &disk->solidState, error) ||
+        !readTextField(d, "model", 40, &disk->model, error) || !readTextField(d, "serial", 20, &disk->serial, error) ||
+        !readTextField(d, "firmware", 8, &disk->firmware, error) || !readField(d, "feature", &disk->feature, error) ||
+        !readField(d, "writeCache", &disk->writeCache, error) || !readBool(d, "offline", &disk->offline, error) ||
+        !readBool(d, "smartExceeded", &disk->smartExceeded, error) ||
+        !readBool(d, "satPassThrough", &disk->satPassThrough, error))
+        return false;
+    return !d.isMember("smart") || parseSmart(d["smart"], &disk->smart, error);
+}
+
+bool parseArray(const Json::Value& a, QuilletArraySpec* array, std::string* error)
+{
+    if (!a.isObject()) {
+        *error = "an array must be an object";
+        return false;
+    }
+    static const std::set<std::string> known = {"name", "raid", "parity", "disks", "stripeKiB", "cachePolicy",
+                                                "bootRecord"};
+    return onlyKnownKeys(a, known, error) && readTextField(a, "name", 15, &array->name, error) &&
+           readField(a, "raid", &array->raid, error) && readField(a, "parity", &array->parity, error) &&
+           readIdList(a, "disks", 128, &array->disks, error) && readField(a, "stripeKiB", &array->stripeKiB, error) &&
+           readField(a, "cachePolicy", &array->cachePolicy, error) && readBool(a, "bootRecord", &array->bootRecord, error);
+}
+
+bool parseSpare(const Json::Value& s, QuilletSpareSpec* spare, std::string* error)
+{
+    if (!s.isObject() || !s.isMember("disk")) {
+        *error = "a spare must be an object with a \"disk\"";
+        return false;
+    }
+    static const std::set<std::string> known = {"disk", "array"};
+    if (!onlyKnownKeys(s, known, error) || !readField(s, "disk", &spare->disk, error))
+        return false;
+    if (s.isMember("array")) {
+        uint64_t index = 0;
+        if (!readNumber(s["array"], 255, &index)) {
+            *error = "\"array\" of a spare must be the index of a described array";
+            return false;
+        }
+        spare->array = static_cast<size_t>(index);
+    }
+    return true;
+}
+
+bool parseEvent(const Json::Value& e, QuilletEvent* event, std::string* error)
+{
+    if (!e.isObject()) {
+        *error = "an event must be an object";
+        return false;
+    }
+    static const std::set<std::string> known = {"class", "code", "device", "severity", "params", "time"};
+    if (!onlyKnownKeys(e, known, error) || !readField(e, "class", &event->eventClass, error) ||
+        !readField(e, "code", &event->code, error) || !readField(e, "device", &event->device, error) ||
+        !readField(e, "severity", &event->severity, error) || !readField(e, "time", &event->timeStamp, error))
+        return false;
+    if (e.isMember("params")) {
+        const Json::Value& params = e["params"];
+        if (!params.isArray() || params.size() > 4) {
+            *error = "\"params\" must be a list of at most 4 numbers";
+            return false;
+        }
+        for (Json::ArrayIndex i = 0; i < params.size(); ++i) {
+            uint64_t value = 0;
+            if (!readNumber(params[i], 0xFFFFFFFFu, &value)) {
+                *error = "\"params\" must be a list of at most 4 numbers";
+                return false;
+            }
+            event->params[i] = static_cast<uint32_t>(value);
+        }
+    }
+    return true;
+}
+
+template <class T, class Parse>
+bool parseList(const Json::Value& entry, const char* key, std::vector<T>* out, Parse parse, std::string* error)
+{
+    if (!entry.isMember(key))
+        return true;
+    if (!entry[key].isArray()) {
+        *error = std::string("\"") + key + "\" must be a list";
+        return false;
+    }
+    for (const Json::Value& item : entry[key]) {
+        T value;
+        if (!parse(item, &value, error))
+            return false;
+        out->push_back(std::move(value));
+    }
+    return true;
+}
+
+bool parseModel(const Json::Value& entry, QuilletModelConfig* model, std::string* error)
+{
+    if (entry.isMember("linkType")) {
+        uint64_t link = 0;
+        if (!readNumber(entry["linkType"], 1, &link)) {
+            *error = "\"linkType\" must be 0 (TB) or 1 (USB)";
+            return false;
+        }
+        model->linkType = static_cast<uint8_t>(link);
+    }
+    return parseList(entry, "disks", &model->disks, parseDisk, error) &&
+           parseList(entry, "arrays", &model->arrays, parseArray, error) &&
+           parseList(entry, "spares", &model->spares, parseSpare, error) &&
+           parseList(entry, "events", &model->events, parseEvent, error);
+}
+
 }  // namespace
 
 bool parseQuilletEnclosure(const Json::Value& entry, QuilletEnclosureConfig* config, bool* firmwareReady,
@@ -164,7 +360,8 @@ bool parseQuilletEnclosure(const Json::Value& entry, QuilletEnclosureConfig* con
                                                 "vendor",         "product",            "revision",
                                                 "vendorProperty", "productName",        "dextDistance",
                                                 "firmwareReady",  "statusInSenseByte0", "senseValidBit",
-                                                "adapter"};
+                                                "adapter",        "disks",              "arrays",
+                                                "spares",         "events",             "linkType"};
     if (!onlyKnownKeys(entry, known, error))
         return false;
     if (entry.isMember("transport") &&
@@ -194,6 +391,8 @@ bool parseQuilletEnclosure(const Json::Value& entry, QuilletEnclosureConfig* con
     }
     if (entry.isMember("adapter") && !parseAdapter(entry["adapter"], &config->adapter, error))
         return false;
+    if (!parseModel(entry, &config->model, error))
+        return false;
     if (serial)
         config->adapter.serial = *serial;
     if (revision)
@@ -209,6 +408,11 @@ void registerQuilletEnclosureKind()
         if (!parseQuilletEnclosure(entry, &config, &firmwareReady, error))
             return false;
         auto enclosure = QuilletEnclosure::plug(config);
+        if (!enclosure->modelError().empty()) {
+            *error = enclosure->modelError();
+            enclosure->unplug();
+            return false;
+        }
         if (config.transport == QuilletTransport::Driver && !firmwareReady)
             enclosure->setFirmwareReady(false);
         return true;

@@ -48,16 +48,17 @@ void destructor(SleepChecker** holder)
 
 // The power registration of the sleep-check thread and the thread itself.
 std::mutex gRegistrationMutex;
-std::unique_ptr<platform::PowerRegistration> gRegistration;
+std::shared_ptr<platform::PowerRegistration> gRegistration;  // read by the handler with atomic_load
 std::thread gSleepThread;
 std::atomic<bool> gStopSleepThread {false};
 platform::RunLoop* gSleepLoop = nullptr;  // the thread's run loop while it runs; under the mutex
 
 void allowPowerChange(intptr_t argument)
 {
-    std::lock_guard<std::mutex> lock(gRegistrationMutex);
-    if (gRegistration)
-        gRegistration->allow(argument);
+    // No lock here: the handler runs on the sleep-check thread while close_sleepcheck may hold
+    // the mutex and wait for that very thread.
+    if (auto registration = std::atomic_load(&gRegistration))
+        registration->allow(argument);
 }
 
 void SleepCheckThread()
@@ -67,12 +68,13 @@ void SleepCheckThread()
         std::lock_guard<std::mutex> lock(gRegistrationMutex);
         if (gRootPort || gStopSleepThread)
             return;
-        gRegistration = platform::PowerRegistration::create(
+        std::shared_ptr<platform::PowerRegistration> registration = platform::PowerRegistration::create(
             [](uint32_t type, intptr_t argument) { QLSleepCallBack(nullptr, 0, type, argument); });
-        if (!gRegistration)
+        std::atomic_store(&gRegistration, registration);
+        if (!registration)
             return;  // commands then go out whatever the power state
-        gRootPort = gRegistration->rootPort();
-        loop.addSource(gRegistration->source());
+        gRootPort = registration->rootPort();
+        loop.addSource(registration->source());
         gSleepLoop = &loop;
     }
     // The thread lives as long as its run loop has the power source.
@@ -151,17 +153,19 @@ struct SleepCheckStopAtExit {
 
 void close_sleepcheck()
 {
+    std::shared_ptr<platform::PowerRegistration> registration;
     {
         std::lock_guard<std::mutex> lock(gRegistrationMutex);
         gStopSleepThread = true;
-        if (gRegistration) {
-            gRegistration->source()->invalidate();
-            gRegistration.reset();
-            gRootPort = 0;
-        }
+        registration = std::atomic_exchange(&gRegistration, std::shared_ptr<platform::PowerRegistration>());
+        gRootPort = 0;
         if (gSleepLoop)
             gSleepLoop->stop();
     }
+    // Outside the lock: a message being handled on the sleep-check thread may still allow.
+    if (registration)
+        registration->source()->invalidate();
+    registration.reset();
     // Joined rather than left detached: the thread must not outlive the library it runs in.
     if (gSleepThread.joinable())
         gSleepThread.join();

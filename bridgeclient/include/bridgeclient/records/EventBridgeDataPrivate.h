@@ -1,0 +1,65 @@
+#pragma once
+// Fields of the event record, its decoding from the "Event" element and its binary form. Copyable
+// member by member. The model layer's event item derives its private part from it and writes its
+// own fields right after the record's: see serialize() and deserialize().
+
+#include "bridgeclient/records/AbstractBridgeDataPrivate.h"
+#include "bridgeclient/records/EventBridgeData.h"
+
+#include <vocabulary/EnumTypes.h>
+
+#include <QList>
+#include <QString>
+
+namespace Models {
+
+class EventBridgeDataPrivate : public AbstractBridgeDataPrivate {
+public:
+    EventBridgeDataPrivate();
+    EventBridgeDataPrivate(const EventBridgeDataPrivate& other);
+    EventBridgeDataPrivate& operator=(const EventBridgeDataPrivate& other);
+    ~EventBridgeDataPrivate() override;
+
+    static QString rootTagName();
+    static QString serializationGUIDMarker();
+
+    bool parseXMLContent(const QString& xml) override;
+    /** Marker, version 1 and the fourteen fields, ending with the time stamp. An extension calls
+     *  this first and writes its own fields after it, without a marker of its own. */
+    bool serialize(QDataStream& stream) const override;
+    /** The inverse; an extension calls this first, returns false when it does, and otherwise reads
+     *  its own fields from the bytes that follow the time stamp. */
+    bool deserialize(QDataStream& stream) override;
+
+    EventBridgeData* q_func() const;
+
+    /** Stores the value and emits the change signal (when there is a record) if it differs;
+     *  lists compare element by element. */
+    template <typename T> void store(T& field, const T& value, void (EventBridgeData::*changed)())
+    {
+        if (field == value) {
+            return;
+        }
+        field = value;
+        if (EventBridgeData* q = q_func()) {
+            emit(q->*changed)();
+        }
+    }
+
+    int adapterID = -1;
+    QString adapterSN;
+    int code = -1;
+    int deviceID = -1;
+    EnumTypes::EvtClassType evtClass = EnumTypes::EvtClassType::EvtClass_Undefined;
+    EnumTypes::EvtSeverityType evtSeverity = EnumTypes::EvtSeverityType::EvtSeverity_Undefined;
+    int id = -1;
+    QString packageVDName;
+    QList<int> params;
+    EnumTypes::RAIDType raidAfterMigration = EnumTypes::RAIDType::RAID_Undefined;
+    EnumTypes::RAIDType raidBeforeMigration = EnumTypes::RAIDType::RAID_Undefined;
+    int senseDataLength = 0;
+    QList<int> senseDatas;
+    quint64 timeStamp = 0; // seconds since 1970-01-01
+};
+
+} // namespace Models

@@ -1,0 +1,31 @@
+#include "FreePDPrivate.h"
+
+#include "bridgeclient/XMLSerializationHelper.h"
+
+namespace Commands {
+
+namespace {
+
+const QString RequestName = QStringLiteral("FreePD");
+
+} // namespace
+
+bool FreePDPrivate::checkSerializationContent() const
+{
+    return diskID >= 0;
+}
+
+QString FreePDPrivate::toXML() const
+{
+    if (!checkSerializationContent()) {
+        return refuseIncomplete(RequestName);
+    }
+    QString text;
+    QXmlStreamWriter writer(&text);
+    beginRequest(writer, RequestName);
+    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("DiskID"), diskID);
+    writer.writeEndElement();
+    return text;
+}
+
+} // namespace Commands

@@ -1,0 +1,31 @@
+#include "MediaPatrolPDPrivate.h"
+
+#include "bridgeclient/XMLSerializationHelper.h"
+
+namespace Commands {
+
+namespace {
+
+const QString RequestName = QStringLiteral("MediaPatrolPD");
+
+} // namespace
+
+bool MediaPatrolPDPrivate::checkSerializationContent() const
+{
+    return id >= 0;
+}
+
+QString MediaPatrolPDPrivate::toXML() const
+{
+    if (!checkSerializationContent()) {
+        return refuseIncomplete(RequestName);
+    }
+    QString text;
+    QXmlStreamWriter writer(&text);
+    beginRequest(writer, RequestName);
+    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ID"), id);
+    writer.writeEndElement();
+    return text;
+}
+
+} // namespace Commands

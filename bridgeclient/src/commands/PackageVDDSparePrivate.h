@@ -1,0 +1,16 @@
+#pragma once
+
+#include "bridgeclient/commands/AbstractCommandPrivate.h"
+
+namespace Commands {
+
+class PackageVDDSparePrivate : public AbstractCommandPrivate {
+public:
+    bool checkSerializationContent() const override;
+    QString toXML() const override;
+
+    int diskID = -1;
+    int packageVDID = -1;
+};
+
+} // namespace Commands

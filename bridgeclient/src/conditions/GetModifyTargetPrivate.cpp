@@ -1,0 +1,67 @@
+#include "GetModifyTargetPrivate.h"
+
+#include "RequestCode.h"
+#include "bridgeclient/XMLDomParser.h"
+#include "bridgeclient/XMLSerializationHelper.h"
+#include "bridgeclient/conditions/GetModifyTarget.h"
+#include "bridgeclient/records/BridgeDataValue.h"
+
+#include <vocabulary/EnumTypes.h>
+
+namespace Conditions {
+
+namespace {
+
+const QString RequestName = QStringLiteral("GetModifyTarget");
+
+} // namespace
+
+bool GetModifyTargetPrivate::checkSerializationContent() const
+{
+    return id != -1 && raid != -1;
+}
+
+QString GetModifyTargetPrivate::toXML() const
+{
+    // Unlike the other conditions, an incomplete question is refused without a log line.
+    if (!checkSerializationContent()) {
+        return QString();
+    }
+    QString text;
+    QXmlStreamWriter writer(&text);
+    beginRequest(writer, RequestName);
+    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ID"), id);
+    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("RAID"), requestCode<EnumTypes::RAIDType>(raid));
+    writer.writeEndElement();
+    return text;
+}
+
+bool GetModifyTargetPrivate::parseAnswer(const QString& answer)
+{
+    using Models::kibToBytes;
+    using Models::valueAs;
+    const XMLDomParser parser(answer);
+    if (parser.rootTagName() != RequestName) {
+        return false;
+    }
+    const QDomNode node = parser.rootNode();
+    available = kibToBytes(valueAs<quint64>(parser, node, QStringLiteral("Available"), 0));
+    backup = kibToBytes(valueAs<quint64>(parser, node, QStringLiteral("Backup"), 0));
+    unused = kibToBytes(valueAs<quint64>(parser, node, QStringLiteral("Unused"), 0));
+    acceptable = valueAs<bool>(parser, node, QStringLiteral("Acceptable"), false);
+    diskList = Models::valueListAs<int>(parser, node, QStringLiteral("Disks"), QStringLiteral("ID"));
+    capacityList.clear();
+    for (quint64 kib : Models::valueListAs<quint64>(parser, node, QStringLiteral("Capacity"), QStringLiteral("ID"))) {
+        capacityList.append(kibToBytes(kib));
+    }
+    auto* q = static_cast<GetModifyTarget*>(q_ptr);
+    emit q->availableChanged();
+    emit q->backupChanged();
+    emit q->unusedChanged();
+    emit q->acceptableChanged();
+    emit q->diskListChanged();
+    emit q->capacityListChanged();
+    return true;
+}
+
+} // namespace Conditions

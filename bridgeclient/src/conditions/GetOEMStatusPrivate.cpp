@@ -1,0 +1,52 @@
+#include "GetOEMStatusPrivate.h"
+
+#include "RequestCode.h"
+#include "bridgeclient/XMLDomParser.h"
+#include "bridgeclient/XMLSerializationHelper.h"
+#include "bridgeclient/conditions/GetOEMStatus.h"
+#include "bridgeclient/records/BridgeDataValue.h"
+
+#include <vocabulary/EnumTypes.h>
+
+namespace Conditions {
+
+namespace {
+
+const QString RequestName = QStringLiteral("GetOEMStatus");
+
+} // namespace
+
+bool GetOEMStatusPrivate::checkSerializationContent() const
+{
+    return oemType != -1 && oemValue != -1;
+}
+
+QString GetOEMStatusPrivate::toXML() const
+{
+    if (!checkSerializationContent()) {
+        return refuseIncomplete(RequestName);
+    }
+    QString text;
+    QXmlStreamWriter writer(&text);
+    beginRequest(writer, RequestName);
+    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("OEMType"),
+                                             requestCode<EnumTypes::OEMType>(oemType));
+    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("OEMValue"),
+                                             requestCode<EnumTypes::OEMValueType>(oemValue));
+    writer.writeEndElement();
+    return text;
+}
+
+bool GetOEMStatusPrivate::parseAnswer(const QString& answer)
+{
+    const XMLDomParser parser(answer);
+    if (parser.rootTagName() != RequestName) {
+        return false;
+    }
+    // The device repeats the type and value; only the status value is the answer.
+    oemID = Models::valueAs<int>(parser, parser.rootNode(), QStringLiteral("OEMID"), -1);
+    emit static_cast<GetOEMStatus*>(q_ptr)->oemIDChanged();
+    return true;
+}
+
+} // namespace Conditions

@@ -1,0 +1,162 @@
+#include "bridgeclient/records/ScheduleBridgeData.h"
+
+#include "bridgeclient/records/ScheduleBridgeDataPrivate.h"
+
+namespace Models {
+
+namespace {
+
+using Q = ScheduleBridgeData;
+
+} // namespace
+
+ScheduleBridgeData::ScheduleBridgeData(QObject* parent)
+    : ScheduleBridgeData(std::make_unique<ScheduleBridgeDataPrivate>(), parent)
+{
+}
+
+ScheduleBridgeData::ScheduleBridgeData(std::unique_ptr<ScheduleBridgeDataPrivate> d, QObject* parent)
+    : QObject(parent), AbstractBridgeData(std::move(d))
+{
+}
+
+ScheduleBridgeData::~ScheduleBridgeData() = default;
+
+QString ScheduleBridgeData::rootTagName()
+{
+    return ScheduleBridgeDataPrivate::rootTagName();
+}
+
+ScheduleBridgeDataPrivate* ScheduleBridgeData::d_func() const
+{
+    return static_cast<ScheduleBridgeDataPrivate*>(m_private);
+}
+
+int ScheduleBridgeData::adapterID() const
+{
+    return d_func()->adapterID;
+}
+QString ScheduleBridgeData::adapterSN() const
+{
+    return d_func()->adapterSN;
+}
+QString ScheduleBridgeData::creationDateTimeString() const
+{
+    return d_func()->creationDateTimeString;
+}
+int ScheduleBridgeData::id() const
+{
+    return d_func()->id;
+}
+int ScheduleBridgeData::packageVDID() const
+{
+    return d_func()->packageVDID;
+}
+EnumTypes::RAIDType ScheduleBridgeData::raid() const
+{
+    return d_func()->raid;
+}
+EnumTypes::ErrorType ScheduleBridgeData::result() const
+{
+    return d_func()->result;
+}
+EnumTypes::ScheduleType ScheduleBridgeData::scheduleType() const
+{
+    return d_func()->scheduleType;
+}
+QString ScheduleBridgeData::settingDateString() const
+{
+    return d_func()->settingDateString;
+}
+int ScheduleBridgeData::settingDateSupplement() const
+{
+    return d_func()->settingDateSupplement;
+}
+QString ScheduleBridgeData::settingTimeString() const
+{
+    return d_func()->settingTimeString;
+}
+EnumTypes::ScheduleStatusType ScheduleBridgeData::status() const
+{
+    return d_func()->status;
+}
+EnumTypes::VDBGAType ScheduleBridgeData::vdBGAType() const
+{
+    return d_func()->vdBGAType;
+}
+EnumTypes::VDStatusType ScheduleBridgeData::vdStatus() const
+{
+    return d_func()->vdStatus;
+}
+
+void ScheduleBridgeData::setAdapterID(int value)
+{
+    d_func()->store(d_func()->adapterID, value, &Q::adapterIDChanged);
+}
+
+void ScheduleBridgeData::setAdapterSN(const QString& value)
+{
+    d_func()->store(d_func()->adapterSN, value, &Q::adapterSNChanged);
+}
+
+void ScheduleBridgeData::setCreationDateTimeString(const QString& value)
+{
+    d_func()->store(d_func()->creationDateTimeString, value, &Q::creationDateTimeStringChanged);
+}
+
+void ScheduleBridgeData::setID(int value)
+{
+    d_func()->store(d_func()->id, value, &Q::idChanged);
+}
+
+void ScheduleBridgeData::setPackageVDID(int value)
+{
+    d_func()->store(d_func()->packageVDID, value, &Q::packageVDIDChanged);
+}
+
+void ScheduleBridgeData::setRAID(EnumTypes::RAIDType value)
+{
+    d_func()->store(d_func()->raid, value, &Q::raidChanged);
+}
+
+void ScheduleBridgeData::setResult(EnumTypes::ErrorType value)
+{
+    d_func()->store(d_func()->result, value, &Q::resultChanged);
+}
+
+void ScheduleBridgeData::setScheduleType(EnumTypes::ScheduleType value)
+{
+    d_func()->store(d_func()->scheduleType, value, &Q::scheduleTypeChanged);
+}
+
+void ScheduleBridgeData::setSettingDateString(const QString& value)
+{
+    d_func()->store(d_func()->settingDateString, value, &Q::settingDateStringChanged);
+}
+
+void ScheduleBridgeData::setSettingDateSupplement(int value)
+{
+    d_func()->store(d_func()->settingDateSupplement, value, &Q::settingDateSupplementChanged);
+}
+
+void ScheduleBridgeData::setSettingTimeString(const QString& value)
+{
+    d_func()->store(d_func()->settingTimeString, value, &Q::settingTimeStringChanged);
+}
+
+void ScheduleBridgeData::setStatus(EnumTypes::ScheduleStatusType value)
+{
+    d_func()->store(d_func()->status, value, &Q::statusChanged);
+}
+
+void ScheduleBridgeData::setVDBGAType(EnumTypes::VDBGAType value)
+{
+    d_func()->store(d_func()->vdBGAType, value, &Q::vdBGATypeChanged);
+}
+
+void ScheduleBridgeData::setVDStatus(EnumTypes::VDStatusType value)
+{
+    d_func()->store(d_func()->vdStatus, value, &Q::vdStatusChanged);
+}
+
+} // namespace Models

@@ -1,0 +1,72 @@
+#pragma once
+// The array part of the simulated controller: disk groups and their virtual disks, the block map
+// and the boot records. Lists: groups (F1 22), group settings (F1 2A), virtual disks (F1 02),
+// their background activity (F1 05) and settings (F1 06), the migration target (F1 03), blocks
+// (F2 00, F2 01), boot records (F1 15). Changes: creation in one step (F0 14) or two (F1 1F with
+// the query flag, F1 20), deletion (F0 15, F1 04, F1 21), settings (F1 07, F1 2B), migration
+// (F1 26), rebuild (F1 23, F1 08), initialisation and boot-record clear (F1 0A), consistency
+// check (F1 09) and background-activity control (F1 0C, F1 27, F1 13).
+
+#include "QuilletState.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform::sim {
+
+class QuilletController;
+class QuilletDisks;
+class QuilletEvents;
+
+class QuilletArrays {
+public:
+    QuilletArrays(QuilletController& controller, QuilletState& state, QuilletEvents& events, QuilletDisks& disks);
+
+    void registerHandlers();
+
+    /** Creates a group with one virtual disk of all its space, as a package creation does;
+     *  0 or the firmware's refusal. */
+    uint8_t createPackage(const std::string& name, uint8_t raid, uint8_t parity, const std::vector<uint16_t>& disks,
+                          uint16_t stripeKiB, uint8_t initType, uint16_t* groupId);
+    /** Sets the progress of every running background activity and announces it. */
+    void setProgress(uint16_t percent);
+    /** Completes every running background activity (arrays and disks). */
+    void finishActivities();
+
+private:
+    struct Block {
+        uint16_t disk;
+        uint16_t group; // 0x00FF: free
+        uint32_t blockSize;
+        uint64_t blocks;
+    };
+    std::vector<Block> blocks() const;
+    uint16_t blockOf(uint16_t disk) const;
+    std::vector<uint16_t> virtualDiskIds() const;
+
+    void fillGroup(uint8_t* record, const QuilletGroup& group);
+    void fillVirtualDisk(uint8_t* record, const QuilletGroup& group, const QuilletVirtualDisk& vd, bool target);
+
+    /** Checks a member list for a level; `allowedGroup` may already hold some of them. */
+    uint8_t checkMembers(uint8_t raid, uint8_t parity, const std::vector<uint16_t>& ids,
+                         const QuilletGroup* allowedGroup);
+    uint8_t createOrQueryGroup(uint8_t* record, bool query, QuilletGroup** created);
+    uint8_t createVirtualDisk(uint8_t* record, uint16_t preferredId);
+    uint8_t createPackageRecord(uint8_t* record);
+    uint8_t deleteVirtualDisk(uint16_t id);
+    uint8_t deleteGroup(uint16_t id);
+    uint8_t migrate(uint16_t groupId, const uint8_t* record);
+    uint8_t rebuild(QuilletGroup& group, const std::vector<uint16_t>& disks);
+    uint8_t initialise(uint16_t vd, uint8_t type, bool clearBootRecord);
+    uint8_t check(uint16_t vd, uint8_t fix);
+    uint8_t control(QuilletGroup& group, QuilletVirtualDisk& vd, uint8_t action);
+    void startActivity(QuilletVirtualDisk& vd, uint8_t type);
+
+    QuilletController& controller_;
+    QuilletState& state_;
+    QuilletEvents& events_;
+    QuilletDisks& disks_;
+};
+
+} // namespace platform::sim

@@ -1,0 +1,99 @@
+#include "QuilletEvents.h"
+
+#include "QuilletController.h"
+#include "platform/Bytes.h"
+#include "platform/Clock.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace platform::sim {
+
+namespace {
+namespace b = platform::bytes;
+// The driver's event layout.
+constexpr size_t kTimeStamp = 0;
+constexpr size_t kSequence = 4;
+constexpr size_t kClassCode = 8;
+constexpr size_t kSeverity = 12;
+constexpr size_t kDevice = 14;
+constexpr size_t kParams = 16;
+constexpr size_t kSenseLength = 32;
+constexpr size_t kSense = 34;
+constexpr size_t kSenseRoom = 30;
+
+uint32_t nowSeconds()
+{
+    const auto now = platform::Clock::current().now().time_since_epoch();
+    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+}
+} // namespace
+
+QuilletDriverEvent QuilletEvents::encode(const QuilletEvent& event, uint32_t sequence)
+{
+    QuilletDriverEvent e{};
+    b::setU32le(e.data(), kTimeStamp, event.timeStamp ? event.timeStamp : nowSeconds());
+    b::setU32le(e.data(), kSequence, sequence);
+    b::setU32le(e.data(), kClassCode, static_cast<uint32_t>(event.eventClass) << 16 | event.code);
+    e[kSeverity] = event.severity;
+    b::setU16le(e.data(), kDevice, event.device);
+    for (size_t i = 0; i < 4; ++i)
+        b::setU32le(e.data(), kParams + 4 * i, event.params[i]);
+    const size_t sense = std::min(event.sense.size(), kSenseRoom);
+    e[kSenseLength] = static_cast<uint8_t>(sense);
+    std::copy(event.sense.begin(), event.sense.begin() + static_cast<std::ptrdiff_t>(sense), e.begin() + kSense);
+    return e;
+}
+
+uint32_t QuilletEvents::post(const QuilletEvent& event)
+{
+    const uint32_t sequence = sequence_++;
+    queue_.push_back(encode(event, sequence));
+    return sequence;
+}
+
+void QuilletEvents::post(uint16_t eventClass, uint16_t code, uint16_t device, uint8_t severity, uint32_t param0)
+{
+    QuilletEvent event;
+    event.eventClass = eventClass;
+    event.code = code;
+    event.device = device;
+    event.severity = severity;
+    event.params[0] = param0;
+    post(event);
+}
+
+void QuilletEvents::postHealth(uint16_t virtualDisk, uint8_t status)
+{
+    if (status == 1)
+        post(1, 4, virtualDisk, quillet_severity::kWarning);
+    else if (status == 4)
+        post(1, 0, virtualDisk, quillet_severity::kCritical);
+    else
+        post(1, 1, virtualDisk);
+}
+
+void QuilletEvents::postRaw(const QuilletDriverEvent& event)
+{
+    queue_.push_back(event);
+}
+
+void QuilletEvents::registerHandlers(QuilletController& controller)
+{
+    // F4 00: up to six events, taken out of the queue.
+    controller.setHandler(0xF4, 0x00, QuilletController::HandlerKind::Read,
+                          [this](QuilletController&, const QuilletRequest&, QuilletReply& reply) {
+                              ++requests_;
+                              reply.data.assign(kAnswerSize, 0);
+                              uint8_t count = 0;
+                              while (count < kPerAnswer && !queue_.empty()) {
+                                  std::copy(queue_.front().begin(), queue_.front().end(),
+                                            reply.data.begin() + 4 + static_cast<std::ptrdiff_t>(count) * 64);
+                                  queue_.pop_front();
+                                  ++count;
+                              }
+                              reply.data[0] = count;
+                          });
+}
+
+} // namespace platform::sim
