@@ -9,6 +9,7 @@
 #include "ql_api/QlApi.h"
 #include "sim/World.h"
 #include "sim/devices/quillet/QuilletEnclosure.h"
+#include "sim/devices/quillet/QuilletModel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -116,6 +117,29 @@ void BM_EventsOnly(benchmark::State& state)
     });
 }
 
+// A poll that finds `range(0)` new disk events (30 make one full batch, 31 two).
+void BM_EventsNew(benchmark::State& state)
+{
+    auto& model = platform::sim::QuilletEnclosure::plugged().front()->model();
+    const size_t before = exchanges();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int64_t n = 0; n < state.range(0); ++n) {
+            platform::sim::QuilletEvent event;
+            event.eventClass = 2;
+            event.code = 9;
+            event.device = static_cast<uint16_t>(n % 8);
+            model.injectEvent(event);
+        }
+        state.ResumeTiming();
+        char* out = nullptr;
+        getEvent(&out);
+        benchmark::DoNotOptimize(out);
+    }
+    state.counters["exchanges"] =
+        benchmark::Counter(static_cast<double>(exchanges() - before), benchmark::Counter::kAvgIterations);
+}
+
 // The poll of the program's event timer: the device facade refreshes its adapter list first.
 void BM_EventPollEvery5s(benchmark::State& state)
 {
@@ -141,6 +165,7 @@ BENCHMARK(BM_PackageVDList);
 BENCHMARK(BM_VDDistributionSingle);
 BENCHMARK(BM_VDDistributionList);
 BENCHMARK(BM_EventsOnly);
+BENCHMARK(BM_EventsNew)->Arg(0)->Arg(6)->Arg(31);
 BENCHMARK(BM_EventPollEvery5s);
 
 } // namespace
