@@ -1,6 +1,7 @@
 #include "core/Management.h"
 
 #include "core/BridgeRegistration.h"
+#include "events/EventPoll.h"
 #include "firmware/FWOperation.h"
 #include "log/Log.h"
 #include "ql_api/QlApi.h"
@@ -213,11 +214,12 @@ const char* Management::range(const std::string& name) const
 
 void Management::getEvent(const char** out)
 {
-    // The poll refuses an index of 9 or more and every poll during an upload. Reading the
-    // controller's events belongs to the event poll; until it stands there is no answer.
+    // The poll refuses an index of 9 or more and every poll during an upload.
     if (m_selectedAdapter >= 9 || uploadPercentage() != 0)
         return;
-    (void)out;
+    m_answer.clear();
+    m_scratch = EventPoll(m_selectedAdapter, m_eventSources, *m_log).run();
+    publish(out);
 }
 
 const char* Management::getVersion()

@@ -10,6 +10,7 @@
 #include "core/CommandInterface.h"
 #include "core/ConditionInterface.h"
 #include "core/Info.h"
+#include "events/EventSources.h"
 #include "parsers/U8Parser.h"
 #include "ranges/Ranges.h"
 
@@ -28,7 +29,6 @@ public:
     static constexpr uint8_t kDeviceBusy = 181;   // Error table "Device is busy"
     static constexpr size_t kMaxAdapters = 8;
     static constexpr size_t kNxpRecordSize = 72; // _Adapter_OEM_Data
-    static constexpr size_t kEventSources = 6;
     static constexpr size_t kSerialSize = 20; // _Adapter_Info Serial
     static constexpr size_t kAnswerReserve = 64 * 1024;
 
@@ -64,12 +64,13 @@ public:
     /** Sets the percentage directly (tests of the gate). */
     void setUploadPercentage(uint16_t percentage);
 
-    /** Per adapter index, the enclosure version record kept by the adapter provider. */
+    /** Per adapter index, the enclosure version record kept by the adapter provider, and the
+     *  serial of the adapter it was read from. */
     std::array<std::array<uint8_t, kNxpRecordSize>, kMaxAdapters>& nxpVersionCache() { return m_nxpVersionCache; }
     std::array<bool, kMaxAdapters>& nxpVersionValid() { return m_nxpVersionValid; }
+    std::array<std::array<uint8_t, kSerialSize>, kMaxAdapters>& nxpVersionSerial() { return m_nxpVersionSerial; }
     /** Adapter serials whose events were seen, and the last sequence number passed on. */
-    std::array<std::array<uint8_t, kSerialSize>, kEventSources>& eventSources() { return m_eventSources; }
-    std::array<uint32_t, kEventSources>& eventLastSequence() { return m_eventLastSequence; }
+    EventSources& eventSources() { return m_eventSources; }
 
 private:
     bool uploadRunning(const char* tag);
@@ -77,11 +78,11 @@ private:
 
     std::array<std::array<uint8_t, kNxpRecordSize>, kMaxAdapters> m_nxpVersionCache{};
     std::array<bool, kMaxAdapters> m_nxpVersionValid{};
+    std::array<std::array<uint8_t, kSerialSize>, kMaxAdapters> m_nxpVersionSerial{};
     uint8_t m_selectedAdapter = 0;
     U8Parser m_adapterParser;
     Log* m_log = nullptr;
-    std::array<std::array<uint8_t, kSerialSize>, kEventSources> m_eventSources{};
-    std::array<uint32_t, kEventSources> m_eventLastSequence{};
+    EventSources m_eventSources;
     std::map<std::string, std::unique_ptr<Info>> m_infos;
     std::map<std::string, std::unique_ptr<CommandInterface>> m_commands;
     std::map<std::string, std::unique_ptr<ConditionInterface>> m_conditions;

@@ -1,0 +1,95 @@
+#include "providers/GetDistribution.h"
+
+#include "capacity/VDDistribution.h"
+#include "core/BridgeRegistration.h"
+#include "parsers/U16Parser.h"
+#include "providers/RecordWriter.h"
+#include "readers/APIDGInfoData.h"
+#include "readers/APIPdInfoData.h"
+#include "readers/APIVDInfoData.h"
+#include "xml/XMLMiddle.h"
+
+#include "platform/Bytes.h"
+
+#include <algorithm>
+
+QLBRIDGE_REGISTER_INFO(GetDistribution);
+
+namespace bytes = platform::bytes;
+namespace di = ql::dg_info;
+
+namespace {
+constexpr uint16_t kNoVirtualDisk = 0xFFFF;
+}
+
+void GetDistribution::describe(uint8_t adapter, const uint8_t* group, uint64_t vdSize, StructMiddle& record)
+{
+    RecordWriter(record).u16("ID", bytes::u16le(group, di::kDGID));
+    VDDistribution distribution;
+    const uint8_t members = group[di::kPDCount];
+    distribution.reset(group[di::kRAIDMode], members, group[di::kParityCount]);
+    distribution.setVDSize(vdSize);
+    APIPdInfoData disks;
+    disks.readRange(adapter);
+    const size_t listed = std::min<size_t>(members, di::kPDIDCount);
+    for (size_t n = 0; n < listed; ++n) {
+        bool ok = false;
+        // A member the controller does not list counts with the size of the disk before it.
+        const HDInfoRecord* disk = disks.getData(bytes::u16le(group, di::kPDIDs + 2 * n), ok);
+        distribution.add_disk(bytes::u64le(disk->raw, ql::hd_info::kSize64));
+    }
+    distribution.distribution(record);
+}
+
+bool GetDistribution::getSingle(unsigned int adapter, const std::string& id, std::string& out)
+{
+    const uint8_t a = static_cast<uint8_t>(adapter);
+    U16Parser parser;
+    parser.parse(id);
+    uint16_t groupId = 0;
+    parser.setValue(groupId);
+
+    APIDGInfoData groups;
+    groups.readSingle(a);
+    bool found = false;
+    const DGInfoRecord group = *groups.getData(groupId, found);
+    if (!found)
+        return false;
+    const uint16_t vdId = bytes::u16le(group.raw, di::kVDIDs);
+    if (vdId == kNoVirtualDisk)
+        return false;
+    APIVDInfoData vds;
+    vds.readSingle(a);
+    const _LD_Info* vd = vds.getData(vdId, found);
+    const uint64_t vdSize = bytes::u64le(vd->raw, ql::ld_info::kSizeField);
+    if (!found || vdSize == 0)
+        return found;
+
+    XMLMiddle document;
+    describe(a, group.raw, vdSize, *document.addStruct("VDDistribution"));
+    out = document.toString();
+    return true;
+}
+
+void GetDistribution::getArray(unsigned int adapter, std::string& out)
+{
+    const uint8_t a = static_cast<uint8_t>(adapter);
+    APIDGInfoData groups;
+    groups.readRange(a);
+    APIVDInfoData vds;
+    vds.readRange(a);
+    XMLMiddle document("VDDistributions");
+    for (; !groups.isEnd(); groups.moveToNext()) {
+        bool found = false;
+        const DGInfoRecord group = *groups.getData(groups.getID(), found);
+        const uint16_t vdId = bytes::u16le(group.raw, di::kVDIDs);
+        if (!found || vdId == kNoVirtualDisk)
+            continue;
+        const _LD_Info* vd = vds.getData(vdId, found);
+        const uint64_t vdSize = bytes::u64le(vd->raw, ql::ld_info::kSizeField);
+        if (!found || vdSize == 0)
+            continue;
+        describe(a, group.raw, vdSize, *document.addStruct("VDDistribution"));
+    }
+    out = document.toString();
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The settings record (_Adapter_Config_V2) of one adapter.
+
+#include "readers/APIAdapterIndexedData.h"
+
+#include "ql_api/QlApi.h"
+
+class APIAdapterConfigData : public APIAdapterIndexedData<_Adapter_Config_V2> {
+public:
+    /** Adapter `key` (low byte); 255 is not an adapter and is not asked for. */
+    _Adapter_Config_V2* getData(uint16_t key, bool& ok) override;
+};

@@ -1,0 +1,6 @@
+#include "readers/APIPdRaidStatus.h"
+
+bool APIPdRaidStatus::rebuildMap()
+{
+    return takePage(QL_PD_GetHDRaidStatus);
+}

@@ -1,0 +1,6 @@
+#include "readers/APIVDConfigData.h"
+
+bool APIVDConfigData::rebuildMap()
+{
+    return takePage(QL_LD_GetConfig);
+}

@@ -1,0 +1,6 @@
+#include "readers/APIVDStatusData.h"
+
+bool APIVDStatusData::rebuildMap()
+{
+    return takePage(QL_LD_GetStatus);
+}
