@@ -75,6 +75,9 @@ void SleepCheckThread()
             return;  // commands then go out whatever the power state
         gRootPort = registration->rootPort();
         loop.addSource(registration->source());
+        // Messages that came between the registration and the source joining this loop were
+        // queued without waking anyone: deliver them now.
+        registration->source()->signal();
         gSleepLoop = &loop;
     }
     // The thread lives as long as its run loop has the power source.
