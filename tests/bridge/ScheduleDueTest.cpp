@@ -22,9 +22,9 @@ struct DueCase {
 
 Row row(const DueCase& c)
 {
-    return {{"index", "7"}, {"A", "0"}, {"SN", "SN1"},       {"VDID", "0"},         {"BT", "4"},
-            {"ST", c.type}, {"S", c.status}, {"Time", c.time}, {"Date", c.date}, {"DS", c.supplement},
-            {"start", c.start}, {"R", "0"}};
+    return {{"index", "7"},   {"A", "0"},           {"SN", "SN1"},      {"VDID", "0"},
+            {"BT", "4"},      {"ST", c.type},       {"S", c.status},    {"Time", c.time},
+            {"Date", c.date}, {"DS", c.supplement}, {"start", c.start}, {"R", "0"}};
 }
 
 class ScheduleDue : public ::testing::Test {

@@ -72,9 +72,19 @@ protected:
     static Row schedule(const char* index, const char* serial, const char* task, const char* target,
                         const char* status = "0")
     {
-        return {{"index", index}, {"A", "0"},     {"SN", serial},     {"VDID", target},
-                {"BT", task},     {"ST", "0"},    {"Time", "1000"},   {"Date", "20260105"},
-                {"S", status},    {"R", "0"},     {"start", "202601050900"}, {"VM", ""}, {"VS", ""}};
+        return {{"index", index},
+                {"A", "0"},
+                {"SN", serial},
+                {"VDID", target},
+                {"BT", task},
+                {"ST", "0"},
+                {"Time", "1000"},
+                {"Date", "20260105"},
+                {"S", status},
+                {"R", "0"},
+                {"start", "202601050900"},
+                {"VM", ""},
+                {"VS", ""}};
     }
 };
 
@@ -147,10 +157,10 @@ TEST_F(ScheduleRunner, FailedRunsRecordTheArray)
 TEST_F(ScheduleRunner, TasksAndTheirTargets)
 {
     tw::test::setLocal(time.clock(), 2026, 1, 5, 10, 0);
-    tw::test::writeStore({schedule("1", kDemoSerial, "16", "1"),    // background initialisation
-                          schedule("2", kDemoSerial, "33", "7"),    // media patrol of a disk
-                          schedule("3", kDemoSerial, "512", "0"),   // the enumeration's media patrol
-                          schedule("4", "", "2", "0")});            // known by adapter number only
+    tw::test::writeStore({schedule("1", kDemoSerial, "16", "1"),  // background initialisation
+                          schedule("2", kDemoSerial, "33", "7"),  // media patrol of a disk
+                          schedule("3", kDemoSerial, "512", "0"), // the enumeration's media patrol
+                          schedule("4", "", "2", "0")});          // known by adapter number only
     enclosure->controller().clearLog();
     EXPECT_EQ(send("<CheckSchedule/>"), 0);
     EXPECT_EQ(starts(), (std::vector<std::pair<uint8_t, uint16_t>>{{0x0A, 1}, {0x18, 7}, {0x09, 0}}));
@@ -244,7 +254,10 @@ TEST(ScheduleRunnerSerial, UnprintableSerialBytesAreStoredAsQuestionMarks)
     tw::test::ManualClockScope time;
     tw::test::SimulatedMachine machine;
     tw::test::removeStore();
-    machine.plug(QuilletTransport::Driver, std::string("AB\x01" "C\x7F" "D", 6));
+    machine.plug(QuilletTransport::Driver, std::string("AB\x01"
+                                                       "C\x7F"
+                                                       "D",
+                                                       6));
     QL_API_RescanAdapter();
     ASSERT_EQ(QL_Adapter_GetCount(), 1);
     ASSERT_EQ(send("<AddSchedule><AdapterID>0</AdapterID></AddSchedule>"), 0);

@@ -34,7 +34,10 @@ inline void setLocal(platform::ManualClock& clock, int year, int month, int day,
     clock.setNow(std::chrono::system_clock::from_time_t(std::mktime(&local)));
 }
 
-inline std::string storePath() { return ScheduleDataAccess::path(); }
+inline std::string storePath()
+{
+    return ScheduleDataAccess::path();
+}
 
 inline void removeStore()
 {
@@ -88,6 +91,9 @@ inline std::string addRequest(const std::vector<std::pair<std::string, std::stri
     return text + "</AddSchedule>";
 }
 
-inline uint8_t send(const std::string& request) { return sendCommand(request.c_str()); }
+inline uint8_t send(const std::string& request)
+{
+    return sendCommand(request.c_str());
+}
 
 } // namespace tw::test

@@ -99,8 +99,7 @@ TEST(ScheduleTime, FunctionsAtFixedLocalTimes)
         {"an interval", {2026, 1, 1, 0, 0}, [] { return S::isCalendarDate("2"); }, 0},
         {"interval", {2026, 1, 1, 0, 0}, [] { return S::formatInterval(" 3x"); }, 3},
         {"negative interval", {2026, 1, 1, 0, 0}, [] { return S::formatInterval("-2"); }, -2},
-        {"huge number", {2026, 1, 1, 0, 0}, [] { return S::readNumber("99999999999999999999999"); },
-         INT64_MAX},
+        {"huge number", {2026, 1, 1, 0, 0}, [] { return S::readNumber("99999999999999999999999"); }, INT64_MAX},
     };
     tw::test::ManualClockScope time;
     for (const Case& c : cases) {

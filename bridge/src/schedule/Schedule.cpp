@@ -45,7 +45,10 @@ int64_t daysFromCivil(int64_t year, int64_t month, int64_t day)
     return era * 146097 + dayOfEra - 719468;
 }
 
-bool leapYear(int64_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool leapYear(int64_t year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int64_t daysInMonth(int64_t year, int64_t month)
 {
@@ -71,7 +74,10 @@ int64_t dayNumberOf(const std::string& text)
     return daysFromCivil(number / 10000, month, 1) + number % 100 - 1;
 }
 
-int64_t todayNumber(const LocalNow& now) { return daysFromCivil(now.year, now.month, now.day); }
+int64_t todayNumber(const LocalNow& now)
+{
+    return daysFromCivil(now.year, now.month, now.day);
+}
 
 } // namespace
 
@@ -85,7 +91,8 @@ int64_t Schedule::readNumber(const std::string& text)
         negative = text[i] == '-';
         ++i;
     }
-    const uint64_t limit = negative ? uint64_t(std::numeric_limits<int64_t>::max()) + 1 : std::numeric_limits<int64_t>::max();
+    const uint64_t limit =
+        negative ? uint64_t(std::numeric_limits<int64_t>::max()) + 1 : std::numeric_limits<int64_t>::max();
     uint64_t value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
         const uint64_t digit = static_cast<uint64_t>(text[i] - '0');
@@ -101,8 +108,8 @@ std::string Schedule::getNow()
     const LocalNow now = localNow();
     char text[64];
     std::snprintf(text, sizeof(text), "%04lld%02lld%02lld%02lld%02lld", static_cast<long long>(now.year),
-                  static_cast<long long>(now.month), static_cast<long long>(now.day),
-                  static_cast<long long>(now.hour), static_cast<long long>(now.minute));
+                  static_cast<long long>(now.month), static_cast<long long>(now.day), static_cast<long long>(now.hour),
+                  static_cast<long long>(now.minute));
     return text;
 }
 
@@ -117,7 +124,10 @@ bool Schedule::notAfterNow(const std::string& date, const std::string& time)
     return NumberText::streamU64(getNow()) >= NumberText::streamU64(date + time);
 }
 
-int64_t Schedule::formatInterval(const std::string& text) { return readNumber(text); }
+int64_t Schedule::formatInterval(const std::string& text)
+{
+    return readNumber(text);
+}
 
 bool Schedule::inDate(const std::string& text, int64_t type)
 {
@@ -131,9 +141,15 @@ bool Schedule::inDate(const std::string& text, int64_t type)
     return days >= 1;
 }
 
-bool Schedule::beforeNow(const std::string& text) { return today() >= readNumber(part(text, 0, 8)); }
+bool Schedule::beforeNow(const std::string& text)
+{
+    return today() >= readNumber(part(text, 0, 8));
+}
 
-bool Schedule::isNow(const std::string& text) { return today() == readNumber(part(text, 0, 8)); }
+bool Schedule::isNow(const std::string& text)
+{
+    return today() == readNumber(part(text, 0, 8));
+}
 
 int64_t Schedule::daysCountFromNow(const std::string& text)
 {
@@ -154,7 +170,10 @@ int64_t Schedule::monthsCountFromNow(const std::string& text)
     return (now.year - year) * 12 + now.month - month;
 }
 
-int Schedule::getNowWeekDay() { return localNow().weekDay; }
+int Schedule::getNowWeekDay()
+{
+    return localNow().weekDay;
+}
 
 int64_t Schedule::formatWeekDate(const std::string& text)
 {
@@ -164,7 +183,10 @@ int64_t Schedule::formatWeekDate(const std::string& text)
     return day > 6 ? 6 : day;
 }
 
-int Schedule::getNowMonthDay() { return static_cast<int>(localNow().day); }
+int Schedule::getNowMonthDay()
+{
+    return static_cast<int>(localNow().day);
+}
 
 int64_t Schedule::formatMonthDate(const std::string& text)
 {

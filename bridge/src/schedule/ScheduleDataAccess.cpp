@@ -76,9 +76,8 @@ int64_t firstDigit(const DataRow& row, const char* column)
 uint32_t randomBits()
 {
     static thread_local std::minstd_rand generator = [] {
-        uint32_t seed = static_cast<uint32_t>(
-            std::chrono::steady_clock::now().time_since_epoch().count() ^
-            platform::Clock::current().now().time_since_epoch().count());
+        uint32_t seed = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                                              platform::Clock::current().now().time_since_epoch().count());
         try {
             seed ^= std::random_device{}();
         } catch (...) {
@@ -100,7 +99,10 @@ std::string serialOf(const _Adapter_Info& adapter)
 
 } // namespace
 
-std::string ScheduleDataAccess::path() { return platform::Paths::system(DB_XML_PATH); }
+std::string ScheduleDataAccess::path()
+{
+    return platform::Paths::system(DB_XML_PATH);
+}
 
 ScheduleDataAccess::ScheduleDataAccess() : m_log(Log::getLog()), m_reader(path())
 {

@@ -7,7 +7,10 @@
 
 QLBRIDGE_REGISTER_INFO(ScheduleInfo);
 
-bool ScheduleInfo::getSingle(unsigned int, const std::string&, std::string&) { return false; }
+bool ScheduleInfo::getSingle(unsigned int, const std::string&, std::string&)
+{
+    return false;
+}
 
 void ScheduleInfo::getArray(unsigned int, std::string& out)
 {

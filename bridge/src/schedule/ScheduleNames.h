@@ -2,7 +2,7 @@
 // The schedule table in the store file: where it lives, its element names and its columns.
 
 namespace schedule_names {
-constexpr const char* DB_XML_PATH = "/etc/db.xml"; // mapped under the machine root
+constexpr const char* DB_XML_PATH = "/etc/db.xml";               // mapped under the machine root
 constexpr const char* SCHEDULE_TABEL_NAME = "root/BGASchedules"; // path for loading
 constexpr const char* SCHEDULE_TABEL_NAME_P = "BGASchedules";    // element for appending
 constexpr const char* SCHEDULE_TABEL_SUB_NAME = "Sch";
