@@ -175,7 +175,8 @@ TEST_F(AdapterDiskCommands, SparesComeAndGo)
     // "SparePD" keeps its disk; "FreePD" starts from disk 0 every time.
     EXPECT_EQ(send("<SparePD/>"), 0);
     EXPECT_TRUE(model().disk(3)->globalSpare);
-    EXPECT_EQ(send("<FreePD/>"), 0);
+    // An "ID" is no field of "FreePD": without "DiskID" it frees disk 0.
+    EXPECT_EQ(send("<FreePD><ID>3</ID></FreePD>"), 0);
     EXPECT_FALSE(model().disk(0)->globalSpare);
     EXPECT_TRUE(model().disk(3)->globalSpare);
 
