@@ -19,7 +19,7 @@ static bool operator==(const QuilletOemRequest& a, const QuilletOemRequest& b)
 {
     return a.type == b.type && a.value == b.value && a.id == b.id && a.force == b.force;
 }
-}  // namespace platform::sim
+} // namespace platform::sim
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST_F(AdapterDiskCommands, OnlyTheAlarmChangesAndTheEnclosureFollows)
 {
     start(commandShelf(2, true));
     auto& config = model().settings().config();
-    config[0] = 0;  // alarm off
+    config[0] = 0; // alarm off
     config[2] = 0xA5;
     config[63] = 0x5A;
     model().settings().oem().alarmOn = false;
@@ -48,8 +48,8 @@ TEST_F(AdapterDiskCommands, OnlyTheAlarmChangesAndTheEnclosureFollows)
     EXPECT_EQ(written[0].data, expected);
     const auto oemWrites = requests(0xF0, 0x11);
     ASSERT_EQ(oemWrites.size(), 2u);
-    EXPECT_EQ(oemWrites[1].data[8], 8);  // user request
-    EXPECT_EQ(oemWrites[1].data[9], 5);  // alarm on
+    EXPECT_EQ(oemWrites[1].data[8], 8); // user request
+    EXPECT_EQ(oemWrites[1].data[9], 5); // alarm on
     EXPECT_TRUE(model().settings().oem().alarmOn);
 
     // In step already: no OEM write at all.
@@ -64,7 +64,7 @@ TEST_F(AdapterDiskCommands, SettingsThatCannotBeReadAreNotWritten)
 {
     start(commandShelf(2, true));
     controller().injectStatus(0xF0, 0x02, 1, 1);
-    EXPECT_EQ(send("<AdapterConfig><AlarmOn>0</AlarmOn></AdapterConfig>"), 1);  // the read's status
+    EXPECT_EQ(send("<AdapterConfig><AlarmOn>0</AlarmOn></AdapterConfig>"), 1); // the read's status
     EXPECT_TRUE(requests(0xF0, 0x03).empty());
     EXPECT_TRUE(requests(0xF0, 0x10).empty());
     EXPECT_TRUE(requests(0xF0, 0x11).empty());
@@ -188,4 +188,4 @@ TEST_F(AdapterDiskCommands, SparesComeAndGo)
     EXPECT_FALSE(model().disk(3)->isSpare());
 }
 
-}  // namespace
+} // namespace

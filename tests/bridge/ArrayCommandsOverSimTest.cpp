@@ -161,7 +161,7 @@ TEST_F(ArrayCommands, AGroupWhoseMetadataCannotBeUpdatedHasItsDisksWiped)
         QuilletEnclosureConfig config = shelf(3, {{"Pair", 1, 0, {0, 1}}});
         config.model.spares.push_back(QuilletSpareSpec{2, size_t(0)});
         start(config);
-        model().removeDisk(0);  // the group cannot be deleted with a member gone: 76
+        model().removeDisk(0); // the group cannot be deleted with a member gone: 76
         if (c.wipesFail)
             controller().injectStatus(0xF1, 0x0D, 55);
         EXPECT_EQ(send("<DeletePackageVD><ID>0</ID></DeletePackageVD>"), c.result);
@@ -337,8 +337,8 @@ TEST_F(ArrayCommands, RebuildSendsItsDiskList)
     const auto sent = requests(0xF1, 0x23);
     ASSERT_EQ(sent.size(), 1u);
     const uint8_t* r = sent[0].data.data();
-    EXPECT_EQ(bytes::u16le(r, 0), 0);  // the group
-    EXPECT_EQ(r[2], 2);                 // by group id
+    EXPECT_EQ(bytes::u16le(r, 0), 0); // the group
+    EXPECT_EQ(r[2], 2);               // by group id
     EXPECT_EQ(r[3], 2);
     EXPECT_EQ(bytes::u16le(r, 8), 4);
     EXPECT_EQ(bytes::u16le(r, 10), 5);
@@ -354,4 +354,4 @@ TEST_F(ArrayCommands, ADedicatedSpareIsGivenToTheNamedGroup)
     EXPECT_EQ(send("<PackageVDDSpare><DiskID>1</DiskID><PackageVDID>0</PackageVDID></PackageVDDSpare>"), 56);
 }
 
-}  // namespace
+} // namespace

@@ -28,7 +28,7 @@ TEST_P(ArrayLife, CreateCheckConfigureSpareMigrateDelete)
         EXPECT_TRUE(requests(0xF0, 0x14).empty());
         ASSERT_EQ(requests(0xF1, 0x1F).size(), 1u);
         ASSERT_EQ(requests(0xF1, 0x20).size(), 1u);
-        EXPECT_EQ(requests(0xF1, 0x1F)[0].block[2], 0);  // a creation, not a query
+        EXPECT_EQ(requests(0xF1, 0x1F)[0].block[2], 0); // a creation, not a query
         // The virtual disk goes into the group the first request made.
         EXPECT_EQ(platform::bytes::u16le(requests(0xF1, 0x20)[0].data.data(), 2), 0);
     }
@@ -62,7 +62,8 @@ TEST_P(ArrayLife, CreateCheckConfigureSpareMigrateDelete)
     ASSERT_EQ(send("<PackageVDDSpare><DiskID>2</DiskID><PackageVDID>0</PackageVDID></PackageVDDSpare>"), 0);
     EXPECT_TRUE(has(single("PackageVD", "0"), "<SpareDisks><ID>2</ID></SpareDisks>"));
 
-    ASSERT_EQ(send("<MigratePackageVD>" + disks({0, 1, 3}) + "<ID>0</ID><ParityNumber>0</ParityNumber><RAID>5</RAID>"
+    ASSERT_EQ(send("<MigratePackageVD>" + disks({0, 1, 3}) +
+                   "<ID>0</ID><ParityNumber>0</ParityNumber><RAID>5</RAID>"
                    "</MigratePackageVD>"),
               0);
     array = single("PackageVD", "0");
@@ -85,4 +86,4 @@ INSTANTIATE_TEST_SUITE_P(Adapters, ArrayLife, ::testing::Values(true, false),
                              return info.param ? std::string("OneStep") : std::string("TwoSteps");
                          });
 
-}  // namespace
+} // namespace

@@ -32,7 +32,7 @@ TEST_F(CommandRefusals, RefusedRequestsSendNothing)
     struct Case {
         const char* what;
         std::string request;
-        bool readsFirst;  // the command loads the current settings before it looks at the fields
+        bool readsFirst; // the command loads the current settings before it looks at the fields
     };
     const std::vector<Case> cases = {
         {"deletion without ID", "<DeletePackageVD><DeleteMBR>1</DeleteMBR></DeletePackageVD>", false},
@@ -44,8 +44,8 @@ TEST_F(CommandRefusals, RefusedRequestsSendNothing)
         {"rebuild onto 161 disks", "<RebuildPackageVD>" + manyDisks(161) + "<ID>0</ID></RebuildPackageVD>", false},
         {"migration without ID", "<MigratePackageVD><RAID>5</RAID>" + disks({0, 1, 4}) + "</MigratePackageVD>", false},
         {"migration without Disks", "<MigratePackageVD><ID>0</ID><RAID>5</RAID></MigratePackageVD>", false},
-        {"migration onto 193 disks", "<MigratePackageVD><ID>0</ID><RAID>0</RAID>" + manyDisks(193) +
-                                         "</MigratePackageVD>", false},
+        {"migration onto 193 disks",
+         "<MigratePackageVD><ID>0</ID><RAID>0</RAID>" + manyDisks(193) + "</MigratePackageVD>", false},
         {"creation without Disks", "<CreatePackageVD><Name>New</Name><RAID>1</RAID></CreatePackageVD>", false},
         {"creation of 129 disks", "<CreatePackageVD><RAID>0</RAID>" + manyDisks(129) + "</CreatePackageVD>", false},
         {"creation with a list as Name",
@@ -122,4 +122,4 @@ TEST_F(CommandRefusals, ARebuildOrMigrationWithoutItsFieldsDoesNotRepeatTheLastO
     EXPECT_EQ(model().group(1)->activityCode, 0);
 }
 
-}  // namespace
+} // namespace

@@ -68,9 +68,9 @@ TEST(CommandRegistry, ElementNamesAndKeys)
 
 TEST(CommandRegistry, KeyTexts)
 {
-    const std::map<std::string, uint16_t> keys = {{"7", 7},       {"70000", 4464}, {"-1", 65535}, {"abc", 0},
-                                                  {"", 0},        {"  12x", 12},   {"+5", 5},     {"65535", 65535},
-                                                  {"65536", 0}};
+    const std::map<std::string, uint16_t> keys = {{"7", 7},   {"70000", 4464},  {"-1", 65535},
+                                                  {"abc", 0}, {"", 0},          {"  12x", 12},
+                                                  {"+5", 5},  {"65535", 65535}, {"65536", 0}};
     DeletePackageVD command;
     for (const auto& [text, value] : keys) {
         command.setKey("9");
@@ -79,4 +79,4 @@ TEST(CommandRegistry, KeyTexts)
     }
 }
 
-}  // namespace
+} // namespace

@@ -25,9 +25,9 @@ constexpr uint64_t kDiskKiB = kDiskBlocks / 2;
 /** What an array gets of each member: the controller keeps 2048 blocks for itself. */
 constexpr uint64_t kMemberKiB = (kDiskBlocks - 2048) / 2;
 
-inline platform::sim::QuilletEnclosureConfig commandShelf(uint16_t disks, bool oneStep,
-                                                          platform::sim::QuilletTransport transport =
-                                                              platform::sim::QuilletTransport::MailboxAtapi)
+inline platform::sim::QuilletEnclosureConfig
+commandShelf(uint16_t disks, bool oneStep,
+             platform::sim::QuilletTransport transport = platform::sim::QuilletTransport::MailboxAtapi)
 {
     platform::sim::QuilletEnclosureConfig config;
     config.transport = transport;
@@ -35,7 +35,7 @@ inline platform::sim::QuilletEnclosureConfig commandShelf(uint16_t disks, bool o
     config.adapter.maxPD = 16;
     config.adapter.maxHD = 16;
     config.adapter.maxPDPerArray = 16;
-    config.adapter.advancedFeatures = 0x48002000;  // OEM blocks, ATA pass-through, time sync
+    config.adapter.advancedFeatures = 0x48002000; // OEM blocks, ATA pass-through, time sync
     config.adapter.advancedFeatures2 = oneStep ? 0x6 : 0x4;
     for (uint16_t id = 0; id < disks; ++id) {
         platform::sim::QuilletDisk disk;
@@ -108,9 +108,9 @@ protected:
      *  size queries. */
     std::vector<Logged> changes() const
     {
-        static const std::set<uint16_t> reads = {
-            0xF001, 0xF002, 0xF010, 0xF013, 0xF102, 0xF103, 0xF105, 0xF106, 0xF10E, 0xF114,
-            0xF11E, 0xF122, 0xF12A, 0xF200, 0xF201, 0xF300, 0xF303, 0xF309, 0xF400, 0xF115};
+        static const std::set<uint16_t> reads = {0xF001, 0xF002, 0xF010, 0xF013, 0xF102, 0xF103, 0xF105,
+                                                 0xF106, 0xF10E, 0xF114, 0xF11E, 0xF122, 0xF12A, 0xF200,
+                                                 0xF201, 0xF300, 0xF303, 0xF309, 0xF400, 0xF115};
         std::vector<Logged> result;
         for (const auto& r : enclosure->controller().requestLog())
             if (!r.headerOnly && reads.count(static_cast<uint16_t>(r.block[0] << 8 | r.block[1])) == 0)

@@ -29,7 +29,7 @@ TEST_F(TargetConditions, CreateTargets)
 {
     start(commandShelf(6, true));
     const uint64_t m = kMemberKiB;
-    const uint64_t kept = kDiskKiB - kMemberKiB;  // what the controller keeps on each disk
+    const uint64_t kept = kDiskKiB - kMemberKiB; // what the controller keeps on each disk
     struct Case {
         const char* what;
         std::string fields;
@@ -60,9 +60,9 @@ TEST_F(TargetConditions, CreateTargets)
             continue;
         }
         ASSERT_FALSE(queries.empty());
-        EXPECT_EQ(queries[0].block[2], 1);                         // a query: nothing is created
-        EXPECT_EQ(bytes::u16le(queries[0].data.data(), 0), 0xFFFF);  // a new group
-        EXPECT_EQ(bytes::u16le(queries[0].data.data(), 30), 128);    // 64 KiB in 512-byte blocks
+        EXPECT_EQ(queries[0].block[2], 1);                          // a query: nothing is created
+        EXPECT_EQ(bytes::u16le(queries[0].data.data(), 0), 0xFFFF); // a new group
+        EXPECT_EQ(bytes::u16le(queries[0].data.data(), 30), 128);   // 64 KiB in 512-byte blocks
     }
     // A disk the controller does not list has no capacity to count, and the library refuses
     // the query itself.
@@ -146,4 +146,4 @@ TEST_F(TargetConditions, OemStatusEchoesTheRequestAndAnswersTheEnclosureId)
               "<GetOEMStatus><OEMID>0</OEMID><OEMType>0</OEMType><OEMValue>4</OEMValue></GetOEMStatus>");
 }
 
-}  // namespace
+} // namespace

@@ -10,14 +10,14 @@
 #include <cstdint>
 
 struct _Create_PackageVD_Param_Bridge {
-    uint8_t name[16];  // at most 15 characters and a zero
+    uint8_t name[16]; // at most 15 characters and a zero
     uint8_t raidMode;
-    uint8_t spare;     // non-zero: make spareDisk a dedicated spare of the new group
+    uint8_t spare; // non-zero: make spareDisk a dedicated spare of the new group
     uint16_t spareDisk;
     uint8_t diskCount;
     uint16_t disks[128];
-    uint16_t stripeSize;  // KiB
-    uint32_t blockSize;   // from the first member, by run
+    uint16_t stripeSize; // KiB
+    uint32_t blockSize;  // from the first member, by run
     uint8_t pdCache;
     uint8_t initType;
     uint8_t parityCount;
@@ -27,7 +27,7 @@ struct _Create_PackageVD_Param_Bridge {
 class CreatePackageVD : public Command<_Create_PackageVD_Param_Bridge> {
 public:
     static constexpr uint8_t kDiskNotFound = 9;
-    static constexpr uint32_t kOneStepCreation = 1u << 1;  // AdvancedFeatures2
+    static constexpr uint32_t kOneStepCreation = 1u << 1; // AdvancedFeatures2
 
     CreatePackageVD() : Command<_Create_PackageVD_Param_Bridge>("CreatePackageVD", "ID") {}
     void prepare(unsigned char adapter) override;

@@ -15,6 +15,11 @@ namespace bytes = platform::bytes;
 namespace dp = ql::dg_param;
 namespace di = ql::dg_info;
 
+namespace {
+// The group's own byte 21 (the controller's, not interpreted) goes into the record's SpanCount.
+constexpr size_t kGroupSpanByte = 21;
+} // namespace
+
 void MigratePackageVD::prepare(unsigned char adapter)
 {
     m_adapter = adapter;
@@ -69,7 +74,7 @@ void MigratePackageVD::checkTarget()
     }
     bytes::setU32le(m_record.raw, dp::kBlockSize, bytes::u32le(group->raw, di::kBlockSize));
     bytes::setU16le(m_record.raw, dp::kStripeSize, bytes::u16le(group->raw, di::kStripeSize));
-    m_record.raw[dp::kSpanCount] = group->raw[21];
+    m_record.raw[dp::kSpanCount] = group->raw[kGroupSpanByte];
     bytes::setU16le(m_record.raw, dp::kDGID, m_keyValue);
     m_migrate.diskCount = m_record.raw[dp::kPDCount];
     m_migrate.raidMode = m_record.raw[dp::kRAIDMode];

@@ -11,7 +11,7 @@
 
 class MigratePackageVD : public Command<_CreateOrModify_DG_Param> {
 public:
-    static constexpr size_t kMaxDisks = (ql::dg_param::kSize - ql::dg_param::kPDIDs) / 2;  // 192
+    static constexpr size_t kMaxDisks = (ql::dg_param::kSize - ql::dg_param::kPDIDs) / 2; // 192
 
     MigratePackageVD() : Command<_CreateOrModify_DG_Param>("MigratePackageVD", "ID") {}
     void prepare(unsigned char adapter) override;

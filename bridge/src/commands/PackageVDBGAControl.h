@@ -6,8 +6,8 @@
 #include "commands/Command.h"
 
 struct _BGACtrlData {
-    uint32_t groupLevel;  // 1: the activity is the group's
-    uint16_t objectId;    // the group or its virtual disk
+    uint32_t groupLevel; // 1: the activity is the group's
+    uint16_t objectId;   // the group or its virtual disk
     uint8_t action;
 };
 

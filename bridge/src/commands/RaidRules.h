@@ -15,7 +15,7 @@ struct _Migrate_DG_Param {
 namespace raid_rules {
 constexpr uint8_t kInvalidRaidMode = 14;
 constexpr uint8_t kDiskCount = 57;
-}  // namespace raid_rules
+} // namespace raid_rules
 
 /** 0 for the level codes 0, 1, 5, 6, 15, 16, 80, 96 and 102; 14 for every other one. */
 uint8_t valid_raid_mode(uint8_t level);

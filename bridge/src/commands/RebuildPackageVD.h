@@ -8,7 +8,7 @@
 
 class RebuildPackageVD : public Command<_Rebuild_Param> {
 public:
-    static constexpr size_t kMaxDisks = (ql::rebuild_param::kSize - ql::rebuild_param::kPDIDs) / 2;  // 160
+    static constexpr size_t kMaxDisks = (ql::rebuild_param::kSize - ql::rebuild_param::kPDIDs) / 2; // 160
     static constexpr uint8_t kRebuildGroup = 2;
 
     RebuildPackageVD() : Command<_Rebuild_Param>("RebuildPackageVD", "ID") {}

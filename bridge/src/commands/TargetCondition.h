@@ -12,7 +12,7 @@
 
 class TargetCondition : public Condition<_CreateOrModify_DG_Param> {
 public:
-    static constexpr size_t kMaxDisks = (ql::dg_param::kSize - ql::dg_param::kPDIDs) / 2;  // 192
+    static constexpr size_t kMaxDisks = (ql::dg_param::kSize - ql::dg_param::kPDIDs) / 2; // 192
     static constexpr uint16_t kQueryStripeKiB = 64;
 
     using Condition<_CreateOrModify_DG_Param>::Condition;
