@@ -15,6 +15,11 @@ bool RequestFields::present(const std::string& name) const
     return m_request.getFields().count(name) != 0;
 }
 
+bool RequestFields::keyField(const std::string& name)
+{
+    return single(name) != nullptr;
+}
+
 const std::string* RequestFields::single(const std::string& name)
 {
     if (!present(name))

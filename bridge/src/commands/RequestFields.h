@@ -17,6 +17,11 @@ public:
     explicit RequestFields(const StructMiddle& request) : m_request(request) {}
 
     bool present(const std::string& name) const;
+    /** The object key that the dispatcher reads: true when the request carries it as one
+     *  value. A list there marks the request refused (the dispatcher kept the last key). */
+    bool keyField(const std::string& name);
+    /** Marks the request refused, e.g. when a field it cannot go without is missing. */
+    void refuse() { m_refused = true; }
 
     /** Unsigned numbers, atoi rules, kept to the member's width. */
     bool number(const std::string& name, uint8_t& member);

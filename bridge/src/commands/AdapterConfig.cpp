@@ -1,0 +1,74 @@
+#include "commands/AdapterConfig.h"
+
+#include "commands/ApiLog.h"
+#include "commands/RequestFields.h"
+#include "core/BridgeRegistration.h"
+#include "readers/APIAdapterConfigData.h"
+
+QLBRIDGE_REGISTER_COMMAND(AdapterConfig);
+
+namespace ac = ql::adapter_config;
+
+void AdapterConfig::prepare(unsigned char adapter)
+{
+    m_adapter = adapter;
+    m_refused = false;
+    // 255 names every adapter at once: neither its settings nor a write of them fit one record.
+    if (adapter == kAllAdapters) {
+        m_ret = ql::status::kInvalidAdapter;
+        return;
+    }
+    APIAdapterConfigData settings;
+    settings.readSingle(adapter);
+    bool read = false;
+    m_record = *settings.getData(adapter, read);
+    m_ret = settings.lastStatus();
+    ApiLog::dump(m_log, "AdapterConfig QL_Adapter_GetConfig", m_record.raw, sizeof(m_record.raw));
+}
+
+void AdapterConfig::replacePara(const StructMiddle& request)
+{
+    RequestFields fields(request);
+    fields.text("Alias", m_record.raw + ac::kAlias, ac::kTextLength, kTextChars);
+    fields.text("SerialNo", m_record.raw + ac::kSerialNo, ac::kTextLength, kTextChars);
+    fields.number("SyncSpeed", m_record.raw[ac::kSyncSpeed]);
+    fields.number("InitSpeed", m_record.raw[ac::kInitSpeed]);
+    fields.number("RebuildSpeed", m_record.raw[ac::kRebuildSpeed]);
+    fields.number("MigrateSpeed", m_record.raw[ac::kMigrateSpeed]);
+    fields.number("DiskCheckSpeed", m_record.raw[ac::kDiskCheckSpeed]);
+    fields.number("AutoRebuild", m_record.raw[ac::kAutoRebuild]);
+    fields.number("CopyBack", m_record.raw[ac::kCopyBack]);
+    fields.number("SMARTPoll", m_record.raw[ac::kSMARTPoll]);
+    fields.number("AlarmOn", m_record.raw[ac::kAlarmStatus]);
+    m_refused = fields.refused();
+}
+
+void AdapterConfig::run()
+{
+    if (m_ret != 0)
+        return;
+    if (m_refused) {
+        m_ret = ql::status::kInvalidParameter;
+        return;
+    }
+    ApiLog::dump(m_log, "AdapterConfig QL_Adapter_SetConfig", m_record.raw, sizeof(m_record.raw));
+    m_ret = QL_Adapter_SetConfig(m_adapter, &m_record);
+    ApiLog::line(m_log, "AdapterConfig QL_Adapter_SetConfig", "ret %d ", m_ret);
+    keepAlarmInStep();
+}
+
+void AdapterConfig::keepAlarmInStep()
+{
+    _Adapter_OEM_Data block;
+    ql::oem::prepare(block.raw);
+    block.raw[ql::oem::kType] = ql::oem::kTypeBuzzerStatus;
+    QL_Adapter_Get_OEM_Data(m_adapter, &block);
+    const uint8_t alarm = m_record.raw[ac::kAlarmStatus];
+    ApiLog::line(m_log, "AdapterConfig", " OEM_data value %d, alarm %d ", block.raw[ql::oem::kValue], alarm);
+    if (alarm == block.raw[ql::oem::kValue])
+        return;
+    block.raw[ql::oem::kValue] = alarm ? ql::oem::kUserReqAlarmOn : ql::oem::kUserReqAlarmOff;
+    block.raw[ql::oem::kType] = ql::oem::kTypeUserRequest;
+    const uint8_t status = QL_Adapter_Set_OEM_Data(m_adapter, &block);
+    ApiLog::line(m_log, "AdapterConfig", " QL_Adapter_Set_OEM_Data ret %d ", status);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The disk group of an array as the maintenance commands look it up: read by group id through
+// the disk-group reader for one request, with its virtual-disk entries (unused ones 0xFFFF; the
+// first used one is the array's virtual disk).
+
+#include "readers/ControllerRecords.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class PackageVDGroup {
+public:
+    static constexpr uint16_t kUnused = 0xFFFF;
+    /** What the initialisation and the check send when the group lists no virtual disk. */
+    static constexpr uint16_t kNoVirtualDisk = 255;
+
+    PackageVDGroup(uint8_t adapter, uint16_t group);
+
+    bool found() const { return m_found; }
+    const uint8_t* record() const { return m_record.raw; }
+    /** Index of the first used virtual-disk entry; the entry count (32) when none is used. */
+    size_t firstUsedIndex() const;
+    /** The first used virtual-disk entry, or `none`. */
+    uint16_t firstVirtualDisk(uint16_t none) const;
+    /** The first virtual-disk entry as it stands, used or not. */
+    uint16_t firstEntry() const;
+    /** The controller word that names a group-level activity (1 rebuild, 32 migration). */
+    uint16_t word660() const;
+
+private:
+    DGInfoRecord m_record{};
+    bool m_found = false;
+};

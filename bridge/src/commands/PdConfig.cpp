@@ -1,0 +1,47 @@
+#include "commands/PdConfig.h"
+
+#include "commands/ApiLog.h"
+#include "commands/RequestFields.h"
+#include "core/BridgeRegistration.h"
+#include "platform/Bytes.h"
+#include "readers/APIPdConfigData.h"
+
+QLBRIDGE_REGISTER_COMMAND(PdConfig);
+
+namespace hc = ql::hd_config;
+
+void PdConfig::prepare(unsigned char adapter)
+{
+    m_adapter = adapter;
+    m_refused = false;
+    APIPdConfigData settings;
+    settings.readSingle(adapter);
+    bool read = false;
+    m_ret = 0;
+    m_record = *settings.getData(m_keyValue, read);
+    if (!read)
+        m_ret = kDiskNotFound;
+}
+
+void PdConfig::replacePara(const StructMiddle& request)
+{
+    RequestFields fields(request);
+    fields.keyField(getKey());
+    fields.number("PDCache", m_record.raw[hc::kWriteCache]);
+    m_refused = fields.refused();
+}
+
+void PdConfig::run()
+{
+    if (m_refused) {
+        m_ret = ql::status::kInvalidParameter;
+        return;
+    }
+    if (m_ret != 0)
+        return;
+    const uint16_t disk = platform::bytes::u16le(m_record.raw, hc::kDiskID);
+    ApiLog::mark(m_log, "PdConfig");
+    ApiLog::line(m_log, "PdConfig", "QL_PD_SetConfig id %d", disk);
+    ApiLog::dump(m_log, "PdConfig", m_record.raw, sizeof(m_record.raw));
+    m_ret = QL_PD_SetConfig(m_adapter, disk, m_record.raw);
+}

@@ -1,0 +1,58 @@
+#include "commands/RebuildPackageVD.h"
+
+#include "commands/ApiLog.h"
+#include "commands/RequestFields.h"
+#include "core/BridgeRegistration.h"
+#include "parsers/U16Parser.h"
+#include "platform/Bytes.h"
+
+#include <vector>
+
+QLBRIDGE_REGISTER_COMMAND(RebuildPackageVD);
+
+namespace bytes = platform::bytes;
+namespace rp = ql::rebuild_param;
+
+void RebuildPackageVD::prepare(unsigned char adapter)
+{
+    m_adapter = adapter;
+    m_ret = 0;
+    m_refused = false;
+    bytes::setU16le(m_record.raw, rp::kID, m_keyValue);
+    m_record.raw[rp::kType] = kRebuildGroup;
+}
+
+void RebuildPackageVD::replacePara(const StructMiddle& request)
+{
+    RequestFields fields(request);
+    if (!fields.keyField(getKey()))
+        fields.refuse();
+    size_t count = 0;
+    std::vector<uint16_t> disks(kMaxDisks);
+    if (fields.list("Disks", kMaxDisks, count, [&](size_t index, const std::string& text) {
+            U16Parser parser;
+            parser.parse(text);
+            parser.setValue(disks[index]);
+        })) {
+        if (count == 0)
+            fields.refuse();
+        m_record.raw[rp::kPDCount] = static_cast<uint8_t>(count);
+        for (size_t i = 0; i < count; ++i)
+            bytes::setU16le(m_record.raw, rp::kPDIDs + 2 * i, disks[i]);
+    } else if (!fields.present("Disks")) {
+        fields.refuse();
+    }
+    m_refused = fields.refused();
+}
+
+void RebuildPackageVD::run()
+{
+    if (m_refused) {
+        m_ret = ql::status::kInvalidParameter;
+        return;
+    }
+    if (m_ret != 0)
+        return;
+    ApiLog::dump(m_log, "RebuildPackageVD QL_LD_DG_StartRebuild", m_record.raw, sizeof(m_record.raw));
+    m_ret = QL_LD_DG_StartRebuild(m_adapter, &m_record);
+}
