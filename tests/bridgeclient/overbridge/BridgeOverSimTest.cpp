@@ -1,0 +1,114 @@
+// The bridge client end to end: request objects go through Bridge, the device facade, the real
+// bridge library and the controller library to the simulated controller, and the next answer
+// shows what they changed.
+
+#include "ManualClockScope.h"
+#include "SimulatedMachine.h"
+
+#include "bridgeclient/Bridge.h"
+#include "bridgeclient/commands/CheckPackageVD.h"
+#include "bridgeclient/commands/CreatePackageVD.h"
+#include "bridgeclient/commands/DeletePackageVD.h"
+#include "bridgeclient/commands/PackageVDConfig.h"
+#include "bridgeclient/commands/SetPDFree.h"
+#include "bridgeclient/commands/SparePD.h"
+#include "ql_api/QlApi.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace platform::sim;
+
+namespace {
+
+class BridgeOverSim : public ::testing::Test {
+protected:
+    tw::test::SimulatedMachine machine;
+    tw::test::ManualClockScope time;  // the USB rescan pause after a create or delete
+    std::shared_ptr<QuilletEnclosure> enclosure;
+
+    void SetUp() override
+    {
+        QuilletEnclosureConfig config;
+        config.transport = QuilletTransport::MailboxAtapi;
+        config.adapter.serial = "E2E0001";
+        config.adapter.maxPD = 16;
+        config.adapter.maxHD = 16;
+        config.adapter.maxPDPerArray = 16;
+        config.adapter.advancedFeatures = 0x48002000;
+        for (uint16_t id = 0; id < 4; ++id) {
+            QuilletDisk disk;
+            disk.id = id;
+            disk.port = static_cast<uint8_t>(id);
+            disk.blocks = 1953525168;
+            disk.blockSize = 512;
+            config.model.disks.push_back(disk);
+        }
+        enclosure = machine.plug(config);
+        QL_API_RescanAdapter();
+        Bridge::setWrapperMaker({});
+        Bridge::init();
+        ASSERT_TRUE(Bridge::selectAdapter("E2E0001"));
+    }
+    void TearDown() override { Bridge::destroy(); }
+
+    static bool sent(Commands::AbstractCommand& command)
+    {
+        QSignalSpy success(&command, SIGNAL(success()));
+        Bridge::sendCommand(&command);
+        return success.count() == 1;
+    }
+    static QString arrays() { return Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD); }
+};
+
+}  // namespace
+
+TEST_F(BridgeOverSim, ArrayCreatedThroughTheGatewayShowsInTheNextList)
+{
+    EXPECT_FALSE(arrays().contains("<Name>Fresh</Name>"));
+    Commands::CreatePackageVD create;
+    create.setName("Fresh");
+    create.setRaid(EnumTypes::RAIDType::RAID_5);
+    create.setDisks({0, 1, 2});
+    create.setStripeSize(EnumTypes::StripeSizeType::StripeSize_64);
+    ASSERT_TRUE(sent(create));
+    const QString list = arrays();
+    EXPECT_TRUE(list.contains("<Name>Fresh</Name>")) << list.toStdString();
+}
+
+TEST_F(BridgeOverSim, MaintenanceAndDiskCommandsChangeTheNextAnswers)
+{
+    Commands::CreatePackageVD create;
+    create.setName("Kept");
+    create.setRaid(EnumTypes::RAIDType::RAID_1);
+    create.setDisks({0, 1});
+    ASSERT_TRUE(sent(create));
+    const QString before = arrays();
+    ASSERT_TRUE(before.contains("<Name>Kept</Name>")) << before.toStdString();
+
+    // The new array's id as the list gives it.
+    const int at = before.indexOf("<ID>");
+    const int id = before.mid(at + 4, before.indexOf("</ID>", at) - at - 4).toInt();
+
+    Commands::PackageVDConfig config;
+    config.setID(id);
+    config.setName("Renamed");
+    ASSERT_TRUE(sent(config));
+    EXPECT_TRUE(arrays().contains("<Name>Renamed</Name>"));
+
+    Commands::CheckPackageVD check;
+    check.setID(id);
+    check.setCheckType(EnumTypes::CheckType::Check_CheckAndFix);
+    EXPECT_TRUE(sent(check));
+    EXPECT_TRUE(Bridge::getSingleInfo(Bridge::SingleInfo_PackageVD, id).contains("<BGAState>"));
+
+    Commands::SparePD spare;
+    spare.setDiskID(3);
+    ASSERT_TRUE(sent(spare));
+    EXPECT_TRUE(Bridge::getSingleInfo(Bridge::SingleInfo_PD, 3).contains("<PDStatus>4</PDStatus>"));
+
+    Commands::DeletePackageVD remove;
+    remove.setID(id);
+    ASSERT_TRUE(sent(remove));
+    EXPECT_FALSE(arrays().contains("<Name>Renamed</Name>"));
+}
