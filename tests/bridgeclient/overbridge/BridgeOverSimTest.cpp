@@ -55,7 +55,9 @@ protected:
     static bool sent(Commands::AbstractCommand& command)
     {
         QSignalSpy success(&command, SIGNAL(success()));
-        Bridge::sendCommand(&command);
+        const EnumTypes::ErrorType status = Bridge::sendCommand(&command);
+        if (success.count() != 1)
+            ADD_FAILURE() << command.metaObject()->className() << " answered " << static_cast<int>(status);
         return success.count() == 1;
     }
     static QString arrays() { return Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD); }
@@ -86,21 +88,26 @@ TEST_F(BridgeOverSim, MaintenanceAndDiskCommandsChangeTheNextAnswers)
     const QString before = arrays();
     ASSERT_TRUE(before.contains("<Name>Kept</Name>")) << before.toStdString();
 
-    // The new array's id as the list gives it.
-    const int at = before.indexOf("<ID>");
+    // The new array's id as the list gives it: its record's own "ID" follows its "Disks" list.
+    const int record = before.lastIndexOf("<PackageVD>", before.indexOf("<Name>Kept</Name>"));
+    const int at = before.indexOf("<ID>", before.indexOf("</Disks>", record));
     const int id = before.mid(at + 4, before.indexOf("</ID>", at) - at - 4).toInt();
 
     Commands::PackageVDConfig config;
     config.setID(id);
     config.setName("Renamed");
-    ASSERT_TRUE(sent(config));
+    config.setPDCache(EnumTypes::PDCacheType::PDCache_Enable);
+    config.setVDCache(EnumTypes::VDCacheType::VDCache_Performance);
+    ASSERT_TRUE(sent(config)) << before.toStdString();
     EXPECT_TRUE(arrays().contains("<Name>Renamed</Name>"));
 
+    enclosure->model().finishActivities();  // the new array's initialisation is done
+    EXPECT_TRUE(Bridge::getSingleInfo(Bridge::SingleInfo_PackageVD, id).contains("<BGAStatus>0</BGAStatus>"));
     Commands::CheckPackageVD check;
     check.setID(id);
     check.setCheckType(EnumTypes::CheckType::Check_CheckAndFix);
     EXPECT_TRUE(sent(check));
-    EXPECT_TRUE(Bridge::getSingleInfo(Bridge::SingleInfo_PackageVD, id).contains("<BGAState>"));
+    EXPECT_TRUE(Bridge::getSingleInfo(Bridge::SingleInfo_PackageVD, id).contains("<BGAStatus>1</BGAStatus>"));
 
     Commands::SparePD spare;
     spare.setDiskID(3);
