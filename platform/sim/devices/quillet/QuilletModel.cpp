@@ -62,20 +62,20 @@ bool QuilletModel::load(const QuilletModelConfig& config, std::string* error)
     }
     state_.sortDisks();
     std::vector<uint16_t> groupIds;
-    for (const QuilletArraySpec& spec : config.arrays) {
+    for (const QuilletArraySpec& described : config.arrays) {
         uint16_t id = 0;
         const uint8_t status =
-            arrays_.createPackage(spec.name, spec.raid, spec.parity, spec.disks, spec.stripeKiB, 3, &id);
+            arrays_.createPackage(described.name, described.raid, described.parity, described.disks, described.stripeKiB, 3, &id);
         if (status != 0)
-            return fail("array \"" + spec.name + "\" refused by the controller with status " + std::to_string(status));
+            return fail("array \"" + described.name + "\" refused by the controller with status " + std::to_string(status));
         QuilletGroup* group = state_.group(id);
         for (QuilletVirtualDisk& vd : group->virtualDisks) {
             vd.status = 15; // described arrays have long been initialised
-            vd.cachePolicy = spec.cachePolicy;
-            vd.bootRecord = spec.bootRecord;
+            vd.cachePolicy = described.cachePolicy;
+            vd.bootRecord = described.bootRecord;
         }
         for (uint16_t member : group->members)
-            state_.disk(member)->bootRecord = spec.bootRecord;
+            state_.disk(member)->bootRecord = described.bootRecord;
         groupIds.push_back(id);
     }
     for (const QuilletSpareSpec& spare : config.spares) {
