@@ -6,9 +6,12 @@
 #include "SimulatedMachine.h"
 
 #include "bridgeclient/Bridge.h"
+#include "bridgeclient/commands/AdapterConfig.h"
 #include "bridgeclient/commands/CheckPackageVD.h"
 #include "bridgeclient/commands/CreatePackageVD.h"
 #include "bridgeclient/commands/DeletePackageVD.h"
+#include "bridgeclient/commands/FreePD.h"
+#include "bridgeclient/commands/PackageVDBGAControl.h"
 #include "bridgeclient/commands/PackageVDConfig.h"
 #include "bridgeclient/commands/SetPDFree.h"
 #include "bridgeclient/commands/SparePD.h"
@@ -57,7 +60,8 @@ protected:
         QSignalSpy success(&command, SIGNAL(success()));
         const EnumTypes::ErrorType status = Bridge::sendCommand(&command);
         if (success.count() != 1)
-            ADD_FAILURE() << command.metaObject()->className() << " answered " << static_cast<int>(status);
+            ADD_FAILURE() << command.metaObject()->className() << " answered " << static_cast<int>(status) << " to "
+                          << command.toXML().toStdString();
         return success.count() == 1;
     }
     static QString arrays() { return Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD); }
@@ -109,13 +113,44 @@ TEST_F(BridgeOverSim, MaintenanceAndDiskCommandsChangeTheNextAnswers)
     EXPECT_TRUE(sent(check));
     EXPECT_TRUE(Bridge::getSingleInfo(Bridge::SingleInfo_PackageVD, id).contains("<BGAStatus>1</BGAStatus>"));
 
+    Commands::PackageVDBGAControl abort;
+    abort.setPackageVDID(id);
+    abort.setBGAControl(EnumTypes::BGAControlType::BGAControl_Abort);
+    EXPECT_TRUE(sent(abort));
+    EXPECT_FALSE(Bridge::getSingleInfo(Bridge::SingleInfo_PackageVD, id).contains("<BGAStatus>1</BGAStatus>"));
+
     Commands::SparePD spare;
     spare.setDiskID(3);
     ASSERT_TRUE(sent(spare));
     EXPECT_TRUE(Bridge::getSingleInfo(Bridge::SingleInfo_PD, 3).contains("<PDStatus>4</PDStatus>"));
+    Commands::FreePD free;
+    free.setDiskID(3);
+    ASSERT_TRUE(sent(free));
+    EXPECT_TRUE(Bridge::getSingleInfo(Bridge::SingleInfo_PD, 3).contains("<PDStatus>1</PDStatus>"));
 
     Commands::DeletePackageVD remove;
     remove.setID(id);
     ASSERT_TRUE(sent(remove));
     EXPECT_FALSE(arrays().contains("<Name>Renamed</Name>"));
+}
+
+TEST_F(BridgeOverSim, AdapterSettingsChangeTheNextAdapterAnswer)
+{
+    const QString before = Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, QStringLiteral("E2E0001"));
+    ASSERT_TRUE(before.contains("<AutoRebuild>")) << before.toStdString();
+    const bool autoRebuild = before.contains("<AutoRebuild>1</AutoRebuild>");
+    Commands::AdapterConfig config;  // every field, as the settings page fills it
+    config.setSyncSpeed(2);
+    config.setInitSpeed(2);
+    config.setRebuildSpeed(2);
+    config.setMigrateSpeed(2);
+    config.setDiskCheckSpeed(2);
+    config.setAlarmOn(true);
+    config.setAutoRebuild(!autoRebuild);
+    config.setSmartPoll(true);
+    config.setAlias(QStringLiteral("Studio"));
+    ASSERT_TRUE(sent(config));
+    const QString after = Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, QStringLiteral("E2E0001"));
+    EXPECT_TRUE(after.contains(autoRebuild ? "<AutoRebuild>0</AutoRebuild>" : "<AutoRebuild>1</AutoRebuild>"))
+        << after.toStdString();
 }
