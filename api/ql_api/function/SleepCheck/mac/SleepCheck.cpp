@@ -165,11 +165,12 @@ void close_sleepcheck()
         if (gSleepLoop)
             gSleepLoop->stop();
     }
-    // Outside the lock: a message being handled on the sleep-check thread may still allow.
+    // Joined rather than left detached: the thread must not outlive the library it runs in.
+    // Only then is the registration destroyed, since the thread may be delivering a message
+    // through it right now (outside the lock, so that delivery can finish).
+    if (gSleepThread.joinable())
+        gSleepThread.join();
     if (registration)
         registration->source()->invalidate();
     registration.reset();
-    // Joined rather than left detached: the thread must not outlive the library it runs in.
-    if (gSleepThread.joinable())
-        gSleepThread.join();
 }
