@@ -2,11 +2,11 @@
 
 #include "capacity/VDDistribution.h"
 #include "core/BridgeRegistration.h"
-#include "parsers/U16Parser.h"
 #include "providers/RecordWriter.h"
 #include "readers/APIDGInfoData.h"
 #include "readers/APIPdInfoData.h"
 #include "readers/APIVDInfoData.h"
+#include "readers/PackageVDGroup.h"
 #include "xml/XMLMiddle.h"
 
 #include "platform/Bytes.h"
@@ -44,29 +44,16 @@ void GetDistribution::describe(uint8_t adapter, const uint8_t* group, uint64_t v
 bool GetDistribution::getSingle(unsigned int adapter, const std::string& id, std::string& out)
 {
     const uint8_t a = static_cast<uint8_t>(adapter);
-    U16Parser parser;
-    parser.parse(id);
-    uint16_t groupId = 0;
-    parser.setValue(groupId);
-
-    APIDGInfoData groups;
-    groups.readSingle(a);
-    bool found = false;
-    const DGInfoRecord group = *groups.getData(groupId, found);
-    if (!found)
+    const PackageVDGroup group(a, id);
+    _LD_Info vd{};
+    if (!group.readFirstEntryDisk(vd))
         return false;
-    const uint16_t vdId = bytes::u16le(group.raw, di::kVDIDs);
-    if (vdId == kNoVirtualDisk)
-        return false;
-    APIVDInfoData vds;
-    vds.readSingle(a);
-    const _LD_Info* vd = vds.getData(vdId, found);
-    const uint64_t vdSize = bytes::u64le(vd->raw, ql::ld_info::kSizeField);
-    if (!found || vdSize == 0)
-        return found;
+    const uint64_t vdSize = bytes::u64le(vd.raw, ql::ld_info::kSizeField);
+    if (vdSize == 0)
+        return true;
 
     XMLMiddle document;
-    describe(a, group.raw, vdSize, *document.addStruct("VDDistribution"));
+    describe(a, group.record(), vdSize, *document.addStruct("VDDistribution"));
     out = document.toString();
     return true;
 }

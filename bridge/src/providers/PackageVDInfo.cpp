@@ -1,7 +1,6 @@
 #include "providers/PackageVDInfo.h"
 
 #include "core/BridgeRegistration.h"
-#include "parsers/U16Parser.h"
 #include "providers/RecordWriter.h"
 #include "readers/APIBLKInfoData.h"
 #include "readers/APIDGConfigData.h"
@@ -9,6 +8,7 @@
 #include "readers/APIMigrateTargetVDInfoData.h"
 #include "readers/APIVDInfoData.h"
 #include "readers/APIVDStatusData.h"
+#include "readers/PackageVDGroup.h"
 #include "xml/XMLMiddle.h"
 
 #include "platform/Bytes.h"
@@ -101,27 +101,14 @@ void migrationTarget(RecordWriter& record, uint8_t adapter, uint16_t vdId)
 bool PackageVDInfo::getSingle(unsigned int adapter, const std::string& id, std::string& out)
 {
     const uint8_t a = static_cast<uint8_t>(adapter);
-    U16Parser parser;
-    parser.parse(id);
-    uint16_t groupId = 0;
-    parser.setValue(groupId);
-
-    APIDGInfoData groups;
-    groups.readSingle(a);
-    bool found = false;
-    const DGInfoRecord group = *groups.getData(groupId, found);
-    if (!found)
-        return false;
-    const uint16_t vdId = bytes::u16le(group.raw, di::kVDIDs);
-    if (vdId == kNoVirtualDisk)
-        return false;
-    APIVDInfoData vds;
-    vds.readSingle(a);
-    const _LD_Info vd = *vds.getData(vdId, found);
-    if (!found)
+    const PackageVDGroup group(a, id);
+    _LD_Info vd{};
+    if (!group.readFirstEntryDisk(vd))
         return false;
     if (bytes::u64le(vd.raw, li::kSizeField) == 0)
         return true;
+    const uint16_t groupId = group.id();
+    const uint16_t vdId = group.firstEntry();
     APIDGConfigData settings;
     settings.readSingle(a);
     bool settingsFound = false;
@@ -129,7 +116,7 @@ bool PackageVDInfo::getSingle(unsigned int adapter, const std::string& id, std::
 
     XMLMiddle document;
     RecordWriter record(*document.addStruct("PackageVD"));
-    const uint8_t* g = group.raw;
+    const uint8_t* g = group.record();
     const uint64_t size = bytes::u64le(g, di::kSizeField);
     const uint64_t free = bytes::u64le(g, di::kFreeSize);
     record.u64("Available", free);

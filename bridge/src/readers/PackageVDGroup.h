@@ -1,12 +1,13 @@
 #pragma once
-// The disk group of an array as the maintenance commands look it up: read by group id through
-// the disk-group reader for one request, with its virtual-disk entries (unused ones 0xFFFF; the
-// first used one is the array's virtual disk).
+// The disk group of an array as the commands and the array answers look it up: read by group id
+// through the disk-group reader for one request, with its virtual-disk entries (unused ones
+// 0xFFFF; the first used one is the array's virtual disk).
 
 #include "readers/ControllerRecords.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 class PackageVDGroup {
 public:
@@ -15,8 +16,11 @@ public:
     static constexpr uint16_t kNoVirtualDisk = 255;
 
     PackageVDGroup(uint8_t adapter, uint16_t group);
+    /** The group named by a request's id text (read as the bridge reads 16-bit ids). */
+    PackageVDGroup(uint8_t adapter, const std::string& group);
 
     bool found() const { return m_found; }
+    uint16_t id() const { return m_id; }
     const uint8_t* record() const { return m_record.raw; }
     /** Index of the first used virtual-disk entry; the entry count (32) when none is used. */
     size_t firstUsedIndex() const;
@@ -26,8 +30,15 @@ public:
     uint16_t firstEntry() const;
     /** The controller word that names a group-level activity (1 rebuild, 32 migration). */
     uint16_t word660() const;
+    /** Whether the group was found and its first entry is used. */
+    bool hasFirstEntry() const { return m_found && firstEntry() != kUnused; }
+    /** Reads the virtual disk of the first entry into `vd`; false when the group was not found,
+     *  that entry is unused or the controller does not list the disk. */
+    bool readFirstEntryDisk(_LD_Info& vd) const;
 
 private:
     DGInfoRecord m_record{};
+    uint8_t m_adapter = 0;
+    uint16_t m_id = 0;
     bool m_found = false;
 };

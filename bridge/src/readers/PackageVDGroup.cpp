@@ -1,16 +1,33 @@
-#include "commands/PackageVDGroup.h"
+#include "readers/PackageVDGroup.h"
 
+#include "parsers/U16Parser.h"
 #include "platform/Bytes.h"
 #include "readers/APIDGInfoData.h"
+#include "readers/APIVDInfoData.h"
 
 namespace bytes = platform::bytes;
 namespace di = ql::dg_info;
 
-PackageVDGroup::PackageVDGroup(uint8_t adapter, uint16_t group)
+namespace {
+uint16_t parsedId(const std::string& text)
+{
+    U16Parser parser;
+    parser.parse(text);
+    uint16_t id = 0;
+    parser.setValue(id);
+    return id;
+}
+} // namespace
+
+PackageVDGroup::PackageVDGroup(uint8_t adapter, uint16_t group) : m_adapter(adapter), m_id(group)
 {
     APIDGInfoData groups;
     groups.readSingle(adapter);
     m_record = *groups.getData(group, m_found);
+}
+
+PackageVDGroup::PackageVDGroup(uint8_t adapter, const std::string& group) : PackageVDGroup(adapter, parsedId(group))
+{
 }
 
 size_t PackageVDGroup::firstUsedIndex() const
@@ -35,4 +52,15 @@ uint16_t PackageVDGroup::firstEntry() const
 uint16_t PackageVDGroup::word660() const
 {
     return bytes::u16le(m_record.raw, di::kWord660);
+}
+
+bool PackageVDGroup::readFirstEntryDisk(_LD_Info& vd) const
+{
+    if (!hasFirstEntry())
+        return false;
+    APIVDInfoData vds;
+    vds.readSingle(m_adapter);
+    bool found = false;
+    vd = *vds.getData(firstEntry(), found);
+    return found;
 }
