@@ -26,9 +26,7 @@ PackageVDGroup::PackageVDGroup(uint8_t adapter, uint16_t group) : m_adapter(adap
     m_record = *groups.getData(group, m_found);
 }
 
-PackageVDGroup::PackageVDGroup(uint8_t adapter, const std::string& group) : PackageVDGroup(adapter, parsedId(group))
-{
-}
+PackageVDGroup::PackageVDGroup(uint8_t adapter, const std::string& group) : PackageVDGroup(adapter, parsedId(group)) {}
 
 size_t PackageVDGroup::firstUsedIndex() const
 {
