@@ -4,9 +4,7 @@
 #include "providers/RecordWriter.h"
 #include "readers/APIBLKInfoData.h"
 #include "readers/APIDGConfigData.h"
-#include "readers/APIDGInfoData.h"
 #include "readers/APIMigrateTargetVDInfoData.h"
-#include "readers/APIVDInfoData.h"
 #include "readers/APIVDStatusData.h"
 #include "readers/PackageVDGroup.h"
 #include "xml/XMLMiddle.h"
@@ -23,7 +21,6 @@ namespace li = ql::ld_info;
 namespace ls = ql::ld_status;
 
 namespace {
-constexpr uint16_t kNoVirtualDisk = 0xFFFF;
 constexpr size_t kTargetBlocks = 32;
 
 std::vector<std::string> idList(const uint8_t* record, size_t offset, size_t count, size_t room)
@@ -140,22 +137,10 @@ bool PackageVDInfo::getSingle(unsigned int adapter, const std::string& id, std::
 void PackageVDInfo::getArray(unsigned int adapter, std::string& out)
 {
     const uint8_t a = static_cast<uint8_t>(adapter);
-    APIDGInfoData groups;
-    groups.readRange(a);
-    APIVDInfoData vds;
-    vds.readRange(a);
     XMLMiddle document("PackageVDs");
-    for (; !groups.isEnd(); groups.moveToNext()) {
-        bool found = false;
-        const DGInfoRecord group = *groups.getData(groups.getID(), found);
-        const uint16_t vdId = bytes::u16le(group.raw, di::kVDIDs);
-        if (!found || vdId == kNoVirtualDisk)
-            continue;
-        const _LD_Info vd = *vds.getData(vdId, found);
-        if (!found || bytes::u64le(vd.raw, li::kSizeField) == 0)
-            continue;
+    PackageVDGroup::forEachArray(a, [&](const uint8_t* group, const _LD_Info& vd) {
         RecordWriter record(*document.addStruct("PackageVD"));
-        commonFields(record, group.raw, vd, activityOf(a, vd));
-    }
+        commonFields(record, group, vd, activityOf(a, vd));
+    });
     out = document.toString();
 }

@@ -62,3 +62,22 @@ bool PackageVDGroup::readFirstEntryDisk(_LD_Info& vd) const
     vd = *vds.getData(firstEntry(), found);
     return found;
 }
+
+void PackageVDGroup::forEachArray(uint8_t adapter, const std::function<void(const uint8_t*, const _LD_Info&)>& visit)
+{
+    APIDGInfoData groups;
+    groups.readRange(adapter);
+    APIVDInfoData vds;
+    vds.readRange(adapter);
+    for (; !groups.isEnd(); groups.moveToNext()) {
+        bool found = false;
+        const DGInfoRecord group = *groups.getData(groups.getID(), found);
+        const uint16_t vdId = bytes::u16le(group.raw, di::kVDIDs);
+        if (!found || vdId == kUnused)
+            continue;
+        const _LD_Info vd = *vds.getData(vdId, found);
+        if (!found || bytes::u64le(vd.raw, ql::ld_info::kSizeField) == 0)
+            continue;
+        visit(group.raw, vd);
+    }
+}

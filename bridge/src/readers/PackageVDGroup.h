@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class PackageVDGroup {
@@ -35,6 +36,10 @@ public:
     /** Reads the virtual disk of the first entry into `vd`; false when the group was not found,
      *  that entry is unused or the controller does not list the disk. */
     bool readFirstEntryDisk(_LD_Info& vd) const;
+
+    /** Walks the adapter's groups through the range readers: `visit(group record, virtual disk)`
+     *  for each group whose first entry names a listed virtual disk of non-zero size. */
+    static void forEachArray(uint8_t adapter, const std::function<void(const uint8_t*, const _LD_Info&)>& visit);
 
 private:
     DGInfoRecord m_record{};
