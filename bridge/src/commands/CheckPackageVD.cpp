@@ -1,7 +1,7 @@
 #include "commands/CheckPackageVD.h"
 
 #include "commands/ApiLog.h"
-#include "commands/PackageVDGroup.h"
+#include "readers/PackageVDGroup.h"
 #include "commands/RequestFields.h"
 #include "core/BridgeRegistration.h"
 #include "ql_api/QlApi.h"

@@ -4,7 +4,6 @@
 #include "commands/RequestFields.h"
 #include "commands/UsbRescan.h"
 #include "core/BridgeRegistration.h"
-#include "parsers/U16Parser.h"
 #include "platform/Bytes.h"
 #include "ql_api/QlApi.h"
 #include "readers/APIAdapterInfoData.h"
@@ -12,6 +11,7 @@
 #include "readers/APIPdInfoData.h"
 
 #include <cstring>
+#include <vector>
 
 QLBRIDGE_REGISTER_COMMAND(CreatePackageVD);
 
@@ -35,17 +35,13 @@ void CreatePackageVD::replacePara(const StructMiddle& request)
     fields.number("Spare", m_record.spare);
     fields.number("SpareDiskID", m_record.spareDisk);
     size_t count = 0;
-    uint16_t disks[128];
+    std::vector<uint16_t> disks(128);
     // Without its disks the request would build an array of the previous request's disks.
-    if (fields.list("Disks", 128, count, [&](size_t index, const std::string& text) {
-            U16Parser parser;
-            parser.parse(text);
-            parser.setValue(disks[index]);
-        })) {
+    if (fields.idList("Disks", disks, count)) {
         if (count == 0)
             fields.refuse();
         m_record.diskCount = static_cast<uint8_t>(count);
-        std::memcpy(m_record.disks, disks, count * sizeof(uint16_t));
+        std::memcpy(m_record.disks, disks.data(), count * sizeof(uint16_t));
     } else if (!fields.present("Disks")) {
         fields.refuse();
     }

@@ -3,11 +3,8 @@
 #include "commands/ApiLog.h"
 #include "commands/RequestFields.h"
 #include "core/BridgeRegistration.h"
-#include "parsers/U16Parser.h"
 #include "platform/Bytes.h"
 #include "readers/APIDGInfoData.h"
-
-#include <vector>
 
 QLBRIDGE_REGISTER_COMMAND(MigratePackageVD);
 
@@ -33,21 +30,7 @@ void MigratePackageVD::replacePara(const StructMiddle& request)
     if (!fields.keyField(getKey()))
         fields.refuse();
     fields.number("RAID", m_record.raw[dp::kRAIDMode]);
-    size_t count = 0;
-    std::vector<uint16_t> disks(kMaxDisks);
-    if (fields.list("Disks", kMaxDisks, count, [&](size_t index, const std::string& text) {
-            U16Parser parser;
-            parser.parse(text);
-            parser.setValue(disks[index]);
-        })) {
-        if (count == 0)
-            fields.refuse();
-        m_record.raw[dp::kPDCount] = static_cast<uint8_t>(count);
-        for (size_t i = 0; i < count; ++i)
-            bytes::setU16le(m_record.raw, dp::kPDIDs + 2 * i, disks[i]);
-    } else if (!fields.present("Disks")) {
-        fields.refuse();
-    }
+    fields.requiredIdRecord("Disks", kMaxDisks, m_record.raw, dp::kPDCount, dp::kPDIDs);
     fields.number("ParityNumber", m_record.raw[dp::kParityCount]);
     m_refused = fields.refused();
     if (!m_refused)

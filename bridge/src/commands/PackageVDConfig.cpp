@@ -1,7 +1,7 @@
 #include "commands/PackageVDConfig.h"
 
 #include "commands/ApiLog.h"
-#include "commands/PackageVDGroup.h"
+#include "readers/PackageVDGroup.h"
 #include "commands/RequestFields.h"
 #include "core/BridgeRegistration.h"
 #include "readers/APIDGConfigData.h"
@@ -23,7 +23,7 @@ void PackageVDConfig::prepare(unsigned char adapter)
     m_refused = false;
     m_found = false;
     PackageVDGroup group(adapter, m_keyValue);
-    if (!group.found() || group.firstEntry() == PackageVDGroup::kUnused) {
+    if (!group.hasFirstEntry()) {
         m_ret = kNotFound;
         return;
     }

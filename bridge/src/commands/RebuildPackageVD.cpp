@@ -3,10 +3,7 @@
 #include "commands/ApiLog.h"
 #include "commands/RequestFields.h"
 #include "core/BridgeRegistration.h"
-#include "parsers/U16Parser.h"
 #include "platform/Bytes.h"
-
-#include <vector>
 
 QLBRIDGE_REGISTER_COMMAND(RebuildPackageVD);
 
@@ -27,21 +24,7 @@ void RebuildPackageVD::replacePara(const StructMiddle& request)
     RequestFields fields(request);
     if (!fields.keyField(getKey()))
         fields.refuse();
-    size_t count = 0;
-    std::vector<uint16_t> disks(kMaxDisks);
-    if (fields.list("Disks", kMaxDisks, count, [&](size_t index, const std::string& text) {
-            U16Parser parser;
-            parser.parse(text);
-            parser.setValue(disks[index]);
-        })) {
-        if (count == 0)
-            fields.refuse();
-        m_record.raw[rp::kPDCount] = static_cast<uint8_t>(count);
-        for (size_t i = 0; i < count; ++i)
-            bytes::setU16le(m_record.raw, rp::kPDIDs + 2 * i, disks[i]);
-    } else if (!fields.present("Disks")) {
-        fields.refuse();
-    }
+    fields.requiredIdRecord("Disks", kMaxDisks, m_record.raw, rp::kPDCount, rp::kPDIDs);
     m_refused = fields.refused();
 }
 

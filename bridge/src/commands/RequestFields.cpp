@@ -115,6 +115,33 @@ bool RequestFields::list(const std::string& name, size_t capacity, size_t& count
     return true;
 }
 
+bool RequestFields::idList(const std::string& name, std::vector<uint16_t>& ids, size_t& count)
+{
+    return list(name, ids.size(), count, [&ids](size_t index, const std::string& text) {
+        U16Parser parser;
+        parser.parse(text);
+        parser.setValue(ids[index]);
+    });
+}
+
+bool RequestFields::requiredIdRecord(const std::string& name, size_t capacity, uint8_t* record, size_t countOffset,
+                                     size_t idsOffset)
+{
+    size_t count = 0;
+    std::vector<uint16_t> ids(capacity);
+    if (!idList(name, ids, count)) {
+        if (!present(name))
+            refuse();
+        return false;
+    }
+    if (count == 0)
+        refuse();
+    record[countOffset] = static_cast<uint8_t>(count);
+    for (size_t i = 0; i < count; ++i)
+        platform::bytes::setU16le(record, idsOffset + 2 * i, ids[i]);
+    return true;
+}
+
 std::string cutToCharacters(const std::string& text, size_t maxChars, size_t maxBytes)
 {
     size_t bytes = 0;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class StructMiddle;
 
@@ -37,6 +38,14 @@ public:
      *  when it holds more than `capacity` items. The item count goes to `count`. */
     bool list(const std::string& name, size_t capacity, size_t& count,
               const std::function<void(size_t index, const std::string& text)>& store);
+    /** A list of 16-bit ids (atoi rules, kept modulo 65536) into `ids`, whose size is the
+     *  capacity; as `list`. */
+    bool idList(const std::string& name, std::vector<uint16_t>& ids, size_t& count);
+    /** A list of ids that the request cannot go without, into a record: the item count as one
+     *  byte at `countOffset`, the ids little-endian from `idsOffset`, at most `capacity` of them.
+     *  Absent or empty, it marks the request refused. */
+    bool requiredIdRecord(const std::string& name, size_t capacity, uint8_t* record, size_t countOffset,
+                          size_t idsOffset);
 
     /** A field had the wrong shape or a list was too long. */
     bool refused() const { return m_refused; }

@@ -2,7 +2,6 @@
 
 #include "commands/ApiLog.h"
 #include "commands/RequestFields.h"
-#include "parsers/U16Parser.h"
 #include "platform/Bytes.h"
 #include "xml/StructMiddle.h"
 
@@ -23,11 +22,7 @@ void TargetCondition::replacePara(const StructMiddle& request)
     RequestFields fields(request);
     size_t count = 0;
     std::vector<uint16_t> disks(kMaxDisks);
-    if (fields.list("Disks", kMaxDisks, count, [&](size_t index, const std::string& text) {
-            U16Parser parser;
-            parser.parse(text);
-            parser.setValue(disks[index]);
-        })) {
+    if (fields.idList("Disks", disks, count)) {
         m_record.raw[dp::kPDCount] = static_cast<uint8_t>(count);
         for (size_t i = 0; i < count; ++i)
             bytes::setU16le(m_record.raw, dp::kPDIDs + 2 * i, disks[i]);

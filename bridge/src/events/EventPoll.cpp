@@ -1,5 +1,6 @@
 #include "events/EventPoll.h"
 
+#include "commands/ApiLog.h"
 #include "providers/RecordWriter.h"
 #include "readers/APIMigrateTargetVDInfoData.h"
 #include "readers/APIVDInfoData.h"
@@ -10,8 +11,6 @@
 #include "ql_api/QlApi.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -42,28 +41,11 @@ bool namesVirtualDisk(uint16_t cls, uint16_t code)
 }
 } // namespace
 
-void EventPoll::logLine(const char* tag, const char* format, ...)
-{
-    if (!m_log.isOn(Log::api_data))
-        return;
-    char text[1024];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof(text), format, args);
-    va_end(args);
-    m_log.startLine(Log::api_data, tag);
-    m_log.writeFormatInfo("%s", text);
-    m_log.endLine();
-}
-
 std::string EventPoll::run()
 {
     XMLMiddle document("Events");
     if (QL_Adapter_GetCount() == 0) {
-        if (m_log.isOn(Log::api_data)) {
-            m_log.startLine(Log::api_data, "getEvent RescanAdapter");
-            m_log.endLine();
-        }
+        ApiLog::mark(m_log, "getEvent RescanAdapter");
         QL_API_RescanAdapter();
         if (QL_Adapter_GetCount() == 0)
             return document.toString();
@@ -82,7 +64,7 @@ std::string EventPoll::run()
         std::memset(batch.data(), 0, batch.size() * sizeof(_Event_Record));
         uint8_t delivered = 0;
         QL_EVT_GetEvent(m_adapter, kBatch, &delivered, batch.data());
-        logLine("QL_EVT_GetEvent", "count returned %d ", delivered);
+        ApiLog::line(m_log, "QL_EVT_GetEvent", "count returned %d ", delivered);
         if (delivered == 0)
             break;
         delivered = std::min(delivered, kBatch);
@@ -145,7 +127,7 @@ void EventPoll::decorate(StructMiddle& record, const uint8_t* event, uint16_t co
         for (size_t i = 0; i < kNameLength; ++i) {
             if (name[i] < 0x20 || name[i] > 0x7E) {
                 if (name[i] != 0)
-                    logLine("EVT_CODE_LD_DELETE", "name error name[%d] 0x%x", static_cast<int>(i), name[i]);
+                    ApiLog::line(m_log, "EVT_CODE_LD_DELETE", "name error name[%d] 0x%x", static_cast<int>(i), name[i]);
                 name[i] = 0;
             }
         }
@@ -164,7 +146,8 @@ void EventPoll::decorate(StructMiddle& record, const uint8_t* event, uint16_t co
         for (size_t i = 0; i < kNameLength; ++i) {
             if (name[i] < 0x20 || name[i] > 0x7E) {
                 if (name[i] != 0)
-                    logLine("EVT CODE LD else", "code %d name error name[%d] 0x%x", code, static_cast<int>(i), name[i]);
+                    ApiLog::line(m_log, "EVT CODE LD else", "code %d name error name[%d] 0x%x", code,
+                                 static_cast<int>(i), name[i]);
                 name[i] = 0;
             }
         }

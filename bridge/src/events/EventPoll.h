@@ -26,7 +26,6 @@ public:
 private:
     void describe(StructMiddle& record, const uint8_t* event, const EventSources::Identity& identity);
     void decorate(StructMiddle& record, const uint8_t* event, uint16_t code);
-    void logLine(const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
     uint8_t m_adapter;
     EventSources& m_sources;

@@ -2,11 +2,9 @@
 
 #include "capacity/VDDistribution.h"
 #include "core/BridgeRegistration.h"
-#include "parsers/U16Parser.h"
 #include "providers/RecordWriter.h"
-#include "readers/APIDGInfoData.h"
 #include "readers/APIPdInfoData.h"
-#include "readers/APIVDInfoData.h"
+#include "readers/PackageVDGroup.h"
 #include "xml/XMLMiddle.h"
 
 #include "platform/Bytes.h"
@@ -17,10 +15,6 @@ QLBRIDGE_REGISTER_INFO(GetDistribution);
 
 namespace bytes = platform::bytes;
 namespace di = ql::dg_info;
-
-namespace {
-constexpr uint16_t kNoVirtualDisk = 0xFFFF;
-}
 
 void GetDistribution::describe(uint8_t adapter, const uint8_t* group, uint64_t vdSize, StructMiddle& record)
 {
@@ -44,29 +38,16 @@ void GetDistribution::describe(uint8_t adapter, const uint8_t* group, uint64_t v
 bool GetDistribution::getSingle(unsigned int adapter, const std::string& id, std::string& out)
 {
     const uint8_t a = static_cast<uint8_t>(adapter);
-    U16Parser parser;
-    parser.parse(id);
-    uint16_t groupId = 0;
-    parser.setValue(groupId);
-
-    APIDGInfoData groups;
-    groups.readSingle(a);
-    bool found = false;
-    const DGInfoRecord group = *groups.getData(groupId, found);
-    if (!found)
+    const PackageVDGroup group(a, id);
+    _LD_Info vd{};
+    if (!group.readFirstEntryDisk(vd))
         return false;
-    const uint16_t vdId = bytes::u16le(group.raw, di::kVDIDs);
-    if (vdId == kNoVirtualDisk)
-        return false;
-    APIVDInfoData vds;
-    vds.readSingle(a);
-    const _LD_Info* vd = vds.getData(vdId, found);
-    const uint64_t vdSize = bytes::u64le(vd->raw, ql::ld_info::kSizeField);
-    if (!found || vdSize == 0)
-        return found;
+    const uint64_t vdSize = bytes::u64le(vd.raw, ql::ld_info::kSizeField);
+    if (vdSize == 0)
+        return true;
 
     XMLMiddle document;
-    describe(a, group.raw, vdSize, *document.addStruct("VDDistribution"));
+    describe(a, group.record(), vdSize, *document.addStruct("VDDistribution"));
     out = document.toString();
     return true;
 }
@@ -74,22 +55,9 @@ bool GetDistribution::getSingle(unsigned int adapter, const std::string& id, std
 void GetDistribution::getArray(unsigned int adapter, std::string& out)
 {
     const uint8_t a = static_cast<uint8_t>(adapter);
-    APIDGInfoData groups;
-    groups.readRange(a);
-    APIVDInfoData vds;
-    vds.readRange(a);
     XMLMiddle document("VDDistributions");
-    for (; !groups.isEnd(); groups.moveToNext()) {
-        bool found = false;
-        const DGInfoRecord group = *groups.getData(groups.getID(), found);
-        const uint16_t vdId = bytes::u16le(group.raw, di::kVDIDs);
-        if (!found || vdId == kNoVirtualDisk)
-            continue;
-        const _LD_Info* vd = vds.getData(vdId, found);
-        const uint64_t vdSize = bytes::u64le(vd->raw, ql::ld_info::kSizeField);
-        if (!found || vdSize == 0)
-            continue;
-        describe(a, group.raw, vdSize, *document.addStruct("VDDistribution"));
-    }
+    PackageVDGroup::forEachArray(a, [&](const uint8_t* group, const _LD_Info& vd) {
+        describe(a, group, bytes::u64le(vd.raw, ql::ld_info::kSizeField), *document.addStruct("VDDistribution"));
+    });
     out = document.toString();
 }

@@ -1,14 +1,12 @@
 #include "providers/PackageVDInfo.h"
 
 #include "core/BridgeRegistration.h"
-#include "parsers/U16Parser.h"
 #include "providers/RecordWriter.h"
 #include "readers/APIBLKInfoData.h"
 #include "readers/APIDGConfigData.h"
-#include "readers/APIDGInfoData.h"
 #include "readers/APIMigrateTargetVDInfoData.h"
-#include "readers/APIVDInfoData.h"
 #include "readers/APIVDStatusData.h"
+#include "readers/PackageVDGroup.h"
 #include "xml/XMLMiddle.h"
 
 #include "platform/Bytes.h"
@@ -23,7 +21,6 @@ namespace li = ql::ld_info;
 namespace ls = ql::ld_status;
 
 namespace {
-constexpr uint16_t kNoVirtualDisk = 0xFFFF;
 constexpr size_t kTargetBlocks = 32;
 
 std::vector<std::string> idList(const uint8_t* record, size_t offset, size_t count, size_t room)
@@ -101,27 +98,14 @@ void migrationTarget(RecordWriter& record, uint8_t adapter, uint16_t vdId)
 bool PackageVDInfo::getSingle(unsigned int adapter, const std::string& id, std::string& out)
 {
     const uint8_t a = static_cast<uint8_t>(adapter);
-    U16Parser parser;
-    parser.parse(id);
-    uint16_t groupId = 0;
-    parser.setValue(groupId);
-
-    APIDGInfoData groups;
-    groups.readSingle(a);
-    bool found = false;
-    const DGInfoRecord group = *groups.getData(groupId, found);
-    if (!found)
-        return false;
-    const uint16_t vdId = bytes::u16le(group.raw, di::kVDIDs);
-    if (vdId == kNoVirtualDisk)
-        return false;
-    APIVDInfoData vds;
-    vds.readSingle(a);
-    const _LD_Info vd = *vds.getData(vdId, found);
-    if (!found)
+    const PackageVDGroup group(a, id);
+    _LD_Info vd{};
+    if (!group.readFirstEntryDisk(vd))
         return false;
     if (bytes::u64le(vd.raw, li::kSizeField) == 0)
         return true;
+    const uint16_t groupId = group.id();
+    const uint16_t vdId = group.firstEntry();
     APIDGConfigData settings;
     settings.readSingle(a);
     bool settingsFound = false;
@@ -129,7 +113,7 @@ bool PackageVDInfo::getSingle(unsigned int adapter, const std::string& id, std::
 
     XMLMiddle document;
     RecordWriter record(*document.addStruct("PackageVD"));
-    const uint8_t* g = group.raw;
+    const uint8_t* g = group.record();
     const uint64_t size = bytes::u64le(g, di::kSizeField);
     const uint64_t free = bytes::u64le(g, di::kFreeSize);
     record.u64("Available", free);
@@ -153,22 +137,10 @@ bool PackageVDInfo::getSingle(unsigned int adapter, const std::string& id, std::
 void PackageVDInfo::getArray(unsigned int adapter, std::string& out)
 {
     const uint8_t a = static_cast<uint8_t>(adapter);
-    APIDGInfoData groups;
-    groups.readRange(a);
-    APIVDInfoData vds;
-    vds.readRange(a);
     XMLMiddle document("PackageVDs");
-    for (; !groups.isEnd(); groups.moveToNext()) {
-        bool found = false;
-        const DGInfoRecord group = *groups.getData(groups.getID(), found);
-        const uint16_t vdId = bytes::u16le(group.raw, di::kVDIDs);
-        if (!found || vdId == kNoVirtualDisk)
-            continue;
-        const _LD_Info vd = *vds.getData(vdId, found);
-        if (!found || bytes::u64le(vd.raw, li::kSizeField) == 0)
-            continue;
+    PackageVDGroup::forEachArray(a, [&](const uint8_t* group, const _LD_Info& vd) {
         RecordWriter record(*document.addStruct("PackageVD"));
-        commonFields(record, group.raw, vd, activityOf(a, vd));
-    }
+        commonFields(record, group, vd, activityOf(a, vd));
+    });
     out = document.toString();
 }

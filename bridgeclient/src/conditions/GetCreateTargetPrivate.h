@@ -1,24 +1,15 @@
 #pragma once
 
-#include "bridgeclient/conditions/AbstractConditionPrivate.h"
-
-#include <QList>
+#include "TargetConditionPrivate.h"
 
 namespace Conditions {
 
-class GetCreateTargetPrivate : public AbstractConditionPrivate {
+class GetCreateTargetPrivate : public TargetConditionPrivate {
 public:
-    QString toXML() const override;
-    bool checkSerializationContent() const override;
-    bool parseAnswer(const QString& answer) override;
+    GetCreateTargetPrivate();
 
-    int parityNumber() const;
-
-    int raid = -1; // EnumTypes::RAIDType
-    QList<int> disks;
-    quint64 available = 0; // bytes
-    quint64 backup = 0;    // bytes
-    quint64 unused = 0;    // bytes
+protected:
+    void announceCapacities() override;
 };
 
 } // namespace Conditions

@@ -1,64 +1,28 @@
 #include "GetMigrateTargetPrivate.h"
 
-#include "RaidLevels.h"
-#include "RequestCode.h"
-#include "bridgeclient/XMLDomParser.h"
 #include "bridgeclient/XMLSerializationHelper.h"
 #include "bridgeclient/conditions/GetMigrateTarget.h"
-#include "bridgeclient/records/BridgeDataValue.h"
-
-#include <vocabulary/EnumTypes.h>
 
 namespace Conditions {
 
-namespace {
+GetMigrateTargetPrivate::GetMigrateTargetPrivate() : TargetConditionPrivate(QStringLiteral("GetMigrateTarget")) {}
 
-const QString RequestName = QStringLiteral("GetMigrateTarget");
-
-} // namespace
-
-int GetMigrateTargetPrivate::parityNumber() const
+bool GetMigrateTargetPrivate::ownFieldsSet() const
 {
-    return RaidLevels::parityNumberOf(raid);
+    return id != -1;
 }
 
-bool GetMigrateTargetPrivate::checkSerializationContent() const
+void GetMigrateTargetPrivate::writeOwnFields(QXmlStreamWriter& writer) const
 {
-    return id != -1 && raid != -1 && !disks.isEmpty() && RaidLevels::isArrayLevel(raid);
-}
-
-QString GetMigrateTargetPrivate::toXML() const
-{
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(RequestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeListElement(writer, QStringLiteral("Disks"), QStringLiteral("ID"),
-                                             QVariant::fromValue(disks));
     XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ID"), id);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("RAID"), requestCode<EnumTypes::RAIDType>(raid));
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ParityNumber"), parityNumber());
-    writer.writeEndElement();
-    return text;
 }
 
-bool GetMigrateTargetPrivate::parseAnswer(const QString& answer)
+void GetMigrateTargetPrivate::announceCapacities()
 {
-    const XMLDomParser parser(answer);
-    if (parser.rootTagName() != RequestName) {
-        return false;
-    }
-    const QDomNode node = parser.rootNode();
-    available = Models::kibToBytes(Models::valueAs<quint64>(parser, node, QStringLiteral("Available"), 0));
-    backup = Models::kibToBytes(Models::valueAs<quint64>(parser, node, QStringLiteral("Backup"), 0));
-    unused = Models::kibToBytes(Models::valueAs<quint64>(parser, node, QStringLiteral("Unused"), 0));
     auto* q = static_cast<GetMigrateTarget*>(q_ptr);
     emit q->availableChanged(available);
     emit q->backupChanged(backup);
     emit q->unusedChanged(unused);
-    return true;
 }
 
 } // namespace Conditions

@@ -1,25 +1,19 @@
 #pragma once
 
-#include "bridgeclient/conditions/AbstractConditionPrivate.h"
-
-#include <QList>
+#include "TargetConditionPrivate.h"
 
 namespace Conditions {
 
-class GetMigrateTargetPrivate : public AbstractConditionPrivate {
+class GetMigrateTargetPrivate : public TargetConditionPrivate {
 public:
-    QString toXML() const override;
-    bool checkSerializationContent() const override;
-    bool parseAnswer(const QString& answer) override;
-
-    int parityNumber() const;
+    GetMigrateTargetPrivate();
 
     int id = -1;
-    int raid = -1; // EnumTypes::RAIDType
-    QList<int> disks;
-    quint64 available = 0; // bytes
-    quint64 backup = 0;    // bytes
-    quint64 unused = 0;    // bytes
+
+protected:
+    bool ownFieldsSet() const override;
+    void writeOwnFields(QXmlStreamWriter& writer) const override;
+    void announceCapacities() override;
 };
 
 } // namespace Conditions

@@ -1,0 +1,58 @@
+#include "TargetConditionPrivate.h"
+
+#include "RaidLevels.h"
+#include "RequestCode.h"
+#include "bridgeclient/XMLDomParser.h"
+#include "bridgeclient/XMLSerializationHelper.h"
+#include "bridgeclient/records/BridgeDataValue.h"
+
+#include <vocabulary/EnumTypes.h>
+
+#include <utility>
+
+namespace Conditions {
+
+TargetConditionPrivate::TargetConditionPrivate(QString requestName) : m_requestName(std::move(requestName)) {}
+
+int TargetConditionPrivate::parityNumber() const
+{
+    return RaidLevels::parityNumberOf(raid);
+}
+
+bool TargetConditionPrivate::checkSerializationContent() const
+{
+    return ownFieldsSet() && raid != -1 && !disks.isEmpty() && RaidLevels::isArrayLevel(raid);
+}
+
+QString TargetConditionPrivate::toXML() const
+{
+    if (!checkSerializationContent()) {
+        return refuseIncomplete(m_requestName);
+    }
+    QString text;
+    QXmlStreamWriter writer(&text);
+    beginRequest(writer, m_requestName);
+    XMLSerializationHelper::writeListElement(writer, QStringLiteral("Disks"), QStringLiteral("ID"),
+                                             QVariant::fromValue(disks));
+    writeOwnFields(writer);
+    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("RAID"), requestCode<EnumTypes::RAIDType>(raid));
+    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ParityNumber"), parityNumber());
+    writer.writeEndElement();
+    return text;
+}
+
+bool TargetConditionPrivate::parseAnswer(const QString& answer)
+{
+    const XMLDomParser parser(answer);
+    if (parser.rootTagName() != m_requestName) {
+        return false;
+    }
+    const QDomNode node = parser.rootNode();
+    available = Models::kibToBytes(Models::valueAs<quint64>(parser, node, QStringLiteral("Available"), 0));
+    backup = Models::kibToBytes(Models::valueAs<quint64>(parser, node, QStringLiteral("Backup"), 0));
+    unused = Models::kibToBytes(Models::valueAs<quint64>(parser, node, QStringLiteral("Unused"), 0));
+    announceCapacities();
+    return true;
+}
+
+} // namespace Conditions
