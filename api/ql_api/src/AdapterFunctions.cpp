@@ -118,7 +118,7 @@ uint8_t QL_Adapter_GetConfig(uint8_t adapter, uint8_t* count, _Adapter_Config_V2
 uint8_t QL_Adapter_SetConfig(uint8_t adapter, const _Adapter_Config_V2* record)
 {
     if (!record)
-        return gAdapterManagement ? kInvalidParameter : kNotInitialized;
+        return QL_MissingArgument();
     _Adapter_Config_V2 copy = *record;
     const uint8_t status = QL_RunFrame(adapter, FrameVariant::Held, nullptr, [&](AdapterData* data) {
         const uint8_t block[16] = {0xF0, 0x03, adapter};
@@ -146,14 +146,14 @@ uint8_t QL_Adapter_SetConfig(uint8_t adapter, const _Adapter_Config_V2* record)
 uint8_t QL_Adapter_Get_OEM_Data(uint8_t adapter, _Adapter_OEM_Data* block)
 {
     if (!block)
-        return gAdapterManagement ? kInvalidParameter : kNotInitialized;
+        return QL_MissingArgument();
     return oemRead(adapter, 0x10, block->raw, kNotInitialized);
 }
 
 uint8_t QL_Adapter_Set_OEM_Data(uint8_t adapter, const _Adapter_OEM_Data* block)
 {
     if (!block)
-        return gAdapterManagement ? kInvalidParameter : kNotInitialized;
+        return QL_MissingArgument();
     const uint16_t length = u16le(block->raw, ql::oem::kLength);
     if (length > ql::oem::kSize)
         return kInvalidParameter;
@@ -167,7 +167,7 @@ uint8_t QL_Adapter_Set_OEM_Data(uint8_t adapter, const _Adapter_OEM_Data* block)
 uint8_t QL_Adapter_Get_OEM_Info(uint8_t adapter, _Adapter_OEM_Info* block)
 {
     if (!block)
-        return gAdapterManagement ? kInvalidParameter : kNotInitialized;
+        return QL_MissingArgument();
     return oemRead(adapter, 0x13, block->raw, kNotSupported);
 }
 
@@ -182,7 +182,7 @@ uint8_t QL_AdapterMute(uint8_t adapter)
 uint8_t QL_Adapter_Read_Register(uint8_t adapter, uint8_t selector, uint32_t address, uint8_t* data16)
 {
     if (!data16)
-        return gAdapterManagement ? kInvalidParameter : kNotInitialized;
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Lookup, hasRegisters, [&](AdapterData* data) {
         uint8_t block[16] = {0xF0, 0x0E, selector};
         platform::bytes::setU32le(block, 3, address);
@@ -193,7 +193,7 @@ uint8_t QL_Adapter_Read_Register(uint8_t adapter, uint8_t selector, uint32_t add
 uint8_t QL_Adapter_Write_Register(uint8_t adapter, uint8_t selector, uint32_t address, const uint8_t* data16)
 {
     if (!data16)
-        return gAdapterManagement ? kInvalidParameter : kNotInitialized;
+        return QL_MissingArgument();
     uint8_t copy[16];
     std::memcpy(copy, data16, sizeof(copy));
     return QL_RunFrame(adapter, FrameVariant::Held, hasRegisters, [&](AdapterData* data) {

@@ -19,16 +19,14 @@ namespace hd = ql::hd_info;
 
 namespace {
 
-constexpr int kMaxPages = 4096;
 
 bool encrypted(const uint8_t* r) { return QL_HasAdvancedFeature(r, 0x1000); }
-uint8_t missingBuffer() { return gAdapterManagement ? kInvalidParameter : kNotInitialized; }
 
 uint8_t write(uint8_t adapterNo, FrameVariant variant, uint8_t cls, uint8_t function, const uint8_t* record,
               uint32_t length, uint8_t byte2 = 0, uint8_t byte3 = 0, uint8_t byte4 = 0)
 {
     if (!record && length)
-        return missingBuffer();
+        return QL_MissingArgument();
     // Key material is copied only into this request's own buffer and cleared afterwards.
     std::vector<uint8_t> copy(record, record + length);
     const uint8_t status = QL_RunFrame(adapterNo, variant, encrypted, [&](AdapterData* data) {
@@ -42,7 +40,7 @@ uint8_t write(uint8_t adapterNo, FrameVariant variant, uint8_t cls, uint8_t func
 uint8_t list(uint8_t adapterNo, FrameVariant variant, uint8_t function, uint8_t* buffer, uint16_t recordSize)
 {
     if (!buffer)
-        return missingBuffer();
+        return QL_MissingArgument();
     lh::setReturned(buffer, 0);
     return QL_RunFrame(adapterNo, variant, encrypted, [&](AdapterData* data) {
         uint8_t block[16] = {0xF7, function};
@@ -66,7 +64,7 @@ bool diskInArray(uint8_t adapter, uint16_t disk, uint16_t maxTransferKB)
     const uint32_t perPage = maxTransferKB ? maxTransferKB * 32u - 1 : 512;
     std::vector<uint8_t> blocks(lh::kSize + static_cast<size_t>(perPage) * ql::block_info::kSize);
     uint16_t start = 0;
-    for (int pages = 0; pages < kMaxPages; ++pages) {
+    for (int pages = 0; pages < lh::kMaxPages; ++pages) {
         std::fill(blocks.begin(), blocks.end(), 0);
         lh::setType(blocks.data(), lh::kTypeFromStart);
         lh::setStart(blocks.data(), start);
@@ -100,7 +98,7 @@ bool isMemberDisk(uint8_t adapter, uint8_t port)
     const uint32_t perPage = maxTransferKB ? (maxTransferKB * 1024u - 16) / hd::kSize : 128;
     std::vector<uint8_t> page(lh::kSize + static_cast<size_t>(perPage) * hd::kSize);
     uint16_t start = 0;
-    for (int pages = 0; pages < kMaxPages; ++pages) {
+    for (int pages = 0; pages < lh::kMaxPages; ++pages) {
         std::fill(page.begin(), page.end(), 0);
         lh::setType(page.data(), lh::kTypeFromStart);
         lh::setStart(page.data(), start);
@@ -122,7 +120,7 @@ bool isMemberDisk(uint8_t adapter, uint8_t port)
 uint8_t QL_AES_GetEntryInfo(uint8_t adapter, uint8_t* buffer20)
 {
     if (!buffer20)
-        return missingBuffer();
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Checked, encrypted, [&](AdapterData* data) {
         const uint8_t block[16] = {0xF7, 0x00};
         return data->process(data, block, buffer20, 20, 0);
@@ -132,7 +130,7 @@ uint8_t QL_AES_GetEntryInfo(uint8_t adapter, uint8_t* buffer20)
 uint8_t QL_AES_SetLink(uint8_t adapter, const uint8_t* link40)
 {
     if (!link40)
-        return missingBuffer();
+        return QL_MissingArgument();
     if (!gAdapterManagement)
         return kNotInitialized;
     if (adapter >= QL_Adapter_GetCount())
@@ -155,7 +153,7 @@ uint8_t QL_AES_GetPortConfig(uint8_t adapter, uint8_t* buffer)
 uint8_t QL_AES_SetPortConfig(uint8_t adapter, const uint8_t* port8)
 {
     if (!port8)
-        return missingBuffer();
+        return QL_MissingArgument();
     if (!gAdapterManagement)
         return kNotInitialized;
     if (adapter >= QL_Adapter_GetCount())
@@ -196,7 +194,7 @@ uint8_t QL_AES_SetEntryConfig(uint8_t adapter, const uint8_t* record72)
 uint8_t QL_AES_VerifyKey(uint8_t adapter, uint8_t* key72)
 {
     if (!key72)
-        return missingBuffer();
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Checked, encrypted, [&](AdapterData* data) {
         const uint8_t block[16] = {0xF7, 0x07};
         return data->process(data, block, key72, 72, 2);

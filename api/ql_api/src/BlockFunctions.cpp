@@ -23,7 +23,6 @@ bool hasEntryTables(const uint8_t* r) { return QL_HasAdvancedFeature(r, 0x800000
 bool hasSegments(const uint8_t* r) { return QL_HasAdvancedFeature(r, 0x10000000); }
 bool hasOem(const uint8_t* r) { return QL_HasAdvancedFeature(r, 0x40000000); }
 
-uint8_t missingBuffer() { return gAdapterManagement ? kInvalidParameter : kNotInitialized; }
 
 // One direct exchange in the given frame, the id (if any) at bytes 2-3.
 uint8_t direct(uint8_t adapterNo, FrameVariant variant, CapabilityTest gate, uint8_t cls, uint8_t function,
@@ -40,7 +39,7 @@ uint8_t listOf(uint8_t adapterNo, FrameVariant variant, CapabilityTest gate, uin
                uint8_t* list, uint16_t recordSize)
 {
     if (!list)
-        return missingBuffer();
+        return QL_MissingArgument();
     lh::setReturned(list, 0);
     return QL_RunFrame(adapterNo, variant, gate, [&](AdapterData* adapter) {
         uint8_t block[16] = {cls, function};
@@ -62,7 +61,7 @@ uint8_t debugSectors(uint8_t adapterNo, uint8_t function, uint16_t id, uint8_t r
 {
     uint32_t length = 0;
     if (!sectors || !sectorLength(sectors, &length))
-        return missingBuffer();
+        return QL_MissingArgument();
     return QL_RunFrame(adapterNo, FrameVariant::Checked, nullptr, [&](AdapterData* adapter) {
         uint8_t block[16] = {0xF5, function};
         setU16le(block, 2, id);
@@ -94,7 +93,7 @@ void inter_MapBlockInfo(uint8_t, uint8_t* r)
 uint8_t QL_BLK_GetInfo(uint8_t adapter, uint8_t* list)
 {
     if (!list)
-        return missingBuffer();
+        return QL_MissingArgument();
     lh::setReturned(list, 0);
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
         uint8_t block[16] = {0xF2, 0x00};
@@ -128,7 +127,7 @@ uint8_t QL_BLK_GetHDBlock(uint8_t adapter, uint8_t* list)
 {
     namespace hb = ql::hd_block_info;
     if (!list)
-        return missingBuffer();
+        return QL_MissingArgument();
     lh::setReturned(list, 0);
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
         uint8_t block[16] = {0xF2, 0x01};
@@ -191,7 +190,7 @@ uint8_t QL_Tandmix_GetHDMagic(void) { return 55; }
 uint8_t QL_Tandmix_GetFreeSize(uint8_t adapter, uint8_t* block16)
 {
     if (!block16)
-        return missingBuffer();
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) {
         const uint8_t block[16] = {0xF1, 0x31};
         return QL_ExchangeRecord(data, block, block16, 16);
@@ -201,7 +200,7 @@ uint8_t QL_Tandmix_GetFreeSize(uint8_t adapter, uint8_t* block16)
 uint8_t QL_Tandemix_AddFSEntries(uint8_t adapter, uint16_t id, uint8_t* list, uint8_t value)
 {
     if (!list)
-        return missingBuffer();
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Checked, hasEntryTables, [&](AdapterData* data) -> uint8_t {
         uint8_t block[16] = {0xF1, 0x32, value};
         setU16be(block, 4, lh::requested(list));
@@ -218,7 +217,7 @@ uint8_t QL_Tandemix_AddFSEntries(uint8_t adapter, uint16_t id, uint8_t* list, ui
 uint8_t QL_Tandemix_GetEntriesTableInfo(uint8_t adapter, uint16_t id, uint8_t* block40)
 {
     if (!block40)
-        return missingBuffer();
+        return QL_MissingArgument();
     return direct(adapter, FrameVariant::Checked, hasEntryTables, 0xF1, 0x34, id, block40, 40, 0);
 }
 
@@ -230,7 +229,7 @@ uint8_t QL_Tandemix_RemoveEntriesTable(uint8_t adapter, uint16_t id)
 uint8_t QL_Tandemix_AddSegment(uint8_t adapter, const uint8_t* segment24)
 {
     if (!segment24)
-        return missingBuffer();
+        return QL_MissingArgument();
     uint8_t copy[24];
     std::memcpy(copy, segment24, sizeof(copy));
     return direct(adapter, FrameVariant::Lookup, hasSegments, 0xF1, 0x35, 0, copy, 24, 0);
@@ -249,7 +248,7 @@ uint8_t QL_Tandemix_RemoveSegments(uint8_t adapter, uint16_t id)
 uint8_t QL_VDHDD_AddLink(uint8_t adapter, const uint8_t* link8)
 {
     if (!link8)
-        return missingBuffer();
+        return QL_MissingArgument();
     uint8_t copy[8];
     std::memcpy(copy, link8, sizeof(copy));
     return direct(adapter, FrameVariant::Lookup, nullptr, 0xF1, 0x39, 0, copy, 8, 0);
@@ -263,7 +262,7 @@ uint8_t QL_VDHDD_GetLink(uint8_t adapter, uint8_t* list)
 uint8_t QL_VD_OEMData(uint8_t adapter, uint8_t* block)
 {
     if (!block)
-        return missingBuffer();
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Lookup, hasOem, [&](AdapterData* data) {
         uint8_t request[16] = {0xF1, 0x3B};
         setU16le(request, 2, u16le(block, 6));
@@ -284,10 +283,10 @@ uint8_t QL_DBG_LDWR(uint8_t adapter, uint16_t vd, uint8_t read, uint8_t* sectors
 uint8_t QL_DBG_RCT(uint8_t adapter, uint16_t id, uint8_t kind, uint8_t* block16)
 {
     if (!block16)
-        return missingBuffer();
+        return QL_MissingArgument();
     // An unknown kind would go out as F5 00, the raw sector request: refused instead.
     if (kind < 1 || kind > 3)
-        return gAdapterManagement ? kInvalidParameter : kNotInitialized;
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) {
         uint8_t block[16] = {0xF5, static_cast<uint8_t>(0x02 + kind)};
         setU16le(block, 2, id);
@@ -299,9 +298,9 @@ uint8_t QL_DBG_RCT(uint8_t adapter, uint16_t id, uint8_t kind, uint8_t* block16)
 uint8_t QL_DBG_ErrorInjection(uint8_t adapter, uint16_t id, uint8_t kind, uint8_t* records)
 {
     if (!records)
-        return missingBuffer();
+        return QL_MissingArgument();
     if (kind < 1 || kind > 4)
-        return gAdapterManagement ? kInvalidParameter : kNotInitialized;
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) {
         uint8_t block[16] = {0xF5, static_cast<uint8_t>(0x05 + kind)};
         setU16le(block, 2, id);
@@ -312,7 +311,7 @@ uint8_t QL_DBG_ErrorInjection(uint8_t adapter, uint16_t id, uint8_t kind, uint8_
 uint8_t QL_DBG_Map(uint8_t adapter, uint8_t* block56)
 {
     if (!block56)
-        return missingBuffer();
+        return QL_MissingArgument();
     return direct(adapter, FrameVariant::Checked, nullptr, 0xF5, 0x01, 0, block56, 56, 1);
 }
 

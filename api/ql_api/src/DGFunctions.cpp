@@ -28,10 +28,6 @@ namespace {
 
 constexpr uint32_t kOneStepBit = 0x2; // AdvancedFeatures2: one-step package create and delete
 
-uint8_t missingRecord()
-{
-    return gAdapterManagement ? kInvalidParameter : kNotInitialized;
-}
 
 uint16_t maxPD(const uint8_t* info)
 {
@@ -265,7 +261,7 @@ uint8_t inter_CHKDGMigrate(uint8_t adapter, _CreateOrModify_DG_Param* record)
 uint8_t QL_Create_PackageVD(uint8_t adapter, _Create_PackageVD_Param* record)
 {
     if (!record)
-        return missingRecord();
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
         const uint8_t* info = data->record;
         if (!QL_HasAdvancedFeature2(info, kOneStepBit) || !raidSupported(info))
@@ -316,7 +312,7 @@ uint8_t QL_PackageVD_Delete(uint8_t adapter, uint16_t id, uint8_t clearBootRecor
 uint8_t QL_CreateOrModify_DG(uint8_t adapter, _CreateOrModify_DG_Param* record, uint8_t query)
 {
     if (!record)
-        return missingRecord();
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
         const uint8_t* info = data->record;
         if (!raidSupported(info))
@@ -342,7 +338,7 @@ uint8_t QL_CreateOrModify_DG(uint8_t adapter, _CreateOrModify_DG_Param* record, 
 uint8_t QL_CreateOrModify_VD(uint8_t adapter, _CreateOrModify_VD_Param* record)
 {
     if (!record)
-        return missingRecord();
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
         if (!raidSupported(data->record))
             return kOneStepUnsupported;
@@ -371,7 +367,7 @@ uint8_t QL_CreateOrModify_VD(uint8_t adapter, _CreateOrModify_VD_Param* record)
 uint8_t QL_DG_GetInfo(uint8_t adapter, uint8_t* list)
 {
     if (!list)
-        return missingRecord();
+        return QL_MissingArgument();
     const uint16_t wanted = lh::requested(list);
     lh::setReturned(list, 0);
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
@@ -399,7 +395,7 @@ uint8_t QL_DG_GetInfo(uint8_t adapter, uint8_t* list)
 uint8_t QL_DG_GetConfig(uint8_t adapter, uint8_t* list)
 {
     if (!list)
-        return missingRecord();
+        return QL_MissingArgument();
     lh::setReturned(list, 0);
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) {
         uint8_t block[16] = {0xF1, 0x2A};
@@ -413,7 +409,7 @@ uint8_t QL_DG_GetConfig(uint8_t adapter, uint8_t* list)
 uint8_t QL_DG_SetConfig(uint8_t adapter, uint16_t group, const _DG_CONFIG* record)
 {
     if (!record)
-        return missingRecord();
+        return QL_MissingArgument();
     return writeRecord(adapter, 0x2B, group, record->raw, ql::dg_config::kSize);
 }
 
@@ -438,7 +434,7 @@ uint8_t QL_LD_DG_StartRebuild(uint8_t adapter, const _Rebuild_Param* record)
 {
     namespace rp = ql::rebuild_param;
     if (!record)
-        return missingRecord();
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
         const uint8_t type = record->raw[rp::kType];
         if (record->raw[rp::kPDCount] < 1 || (type != 1 && type != 2))
@@ -452,7 +448,7 @@ uint8_t QL_LD_DG_StartRebuild(uint8_t adapter, const _Rebuild_Param* record)
 uint8_t QL_DG_StartMigration(uint8_t adapter, _CreateOrModify_DG_Param* record)
 {
     if (!record)
-        return missingRecord();
+        return QL_MissingArgument();
     uint8_t* group = record->raw;
     std::vector<uint8_t> current = singleList(u16le(group, dp::kDGID), di::kSize);
     const uint8_t read = QL_DG_GetInfo(adapter, current.data());

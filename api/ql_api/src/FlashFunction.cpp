@@ -330,7 +330,7 @@ uint8_t QL_Flash_GetVersion(const uint8_t* image, uint32_t, uint8_t type, uint16
 uint8_t QL_Flash_PreData(uint8_t adapter, const uint8_t* preData8)
 {
     if (!preData8)
-        return gAdapterManagement ? kInvalidParameter : kNotInitialized;
+        return QL_MissingArgument();
     uint8_t copy[8];
     std::memcpy(copy, preData8, sizeof(copy));
     return QL_RunFrame(adapter, FrameVariant::Lookup, [](const uint8_t* r) { return QL_HasAdvancedFeature(r, 0x80000000); },
@@ -367,7 +367,7 @@ uint8_t QL_Flash_Erase(uint8_t adapter, uint8_t area)
 uint8_t QL_Flash_Byte(uint8_t adapter, uint8_t direction, uint8_t* record)
 {
     if (!record)
-        return gAdapterManagement ? kInvalidParameter : kNotInitialized;
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
         if (direction > 1)
             return 156;
@@ -382,7 +382,7 @@ uint8_t QL_Flash_Byte(uint8_t adapter, uint8_t direction, uint8_t* record)
 uint8_t QL_Flash_NVSRAM(uint8_t adapter, uint8_t direction, uint8_t* record)
 {
     if (!record)
-        return gAdapterManagement ? kInvalidParameter : kNotInitialized;
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
         if (direction > 1)
             return 156;

@@ -28,13 +28,7 @@ namespace lc = ql::ld_create;
 namespace {
 
 constexpr uint16_t kNoVirtualDiskId = 255;
-// Stops a paging loop whose controller keeps answering a next start that does not advance.
-constexpr int kMaxPages = 4096;
 
-uint8_t missingRecord()
-{
-    return gAdapterManagement ? kInvalidParameter : kNotInitialized;
-}
 
 // A request without data, the id at bytes 2-3.
 uint8_t command(uint8_t adapterNo, uint8_t function, uint16_t id, uint8_t byte4 = 0, uint8_t byte5 = 0)
@@ -247,7 +241,7 @@ uint8_t QL_LD_GetInfo(uint8_t adapter, uint8_t* list)
 uint8_t QL_LD_GetTargetLDInfo(uint8_t adapter, uint16_t id, _LD_Info* record)
 {
     if (!record)
-        return missingRecord();
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
         if (id == kNoVirtualDiskId)
             return kNoVirtualDisk;
@@ -298,7 +292,7 @@ uint8_t QL_LD_StartConsistencyCheck(uint8_t adapter, uint16_t id, uint8_t fix)
 uint8_t QL_LD_Create(uint8_t adapter, _LD_Create_Param* record)
 {
     if (!record)
-        return missingRecord();
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
         const uint8_t* info = data->record;
         if (u16le(info, ai::kSupportRAIDMode) == 0)
@@ -347,7 +341,7 @@ uint8_t QL_LD_Create(uint8_t adapter, _LD_Create_Param* record)
 uint8_t QL_LD_GetMaxSize(uint8_t adapter, _LD_Create_Param* record)
 {
     if (!record)
-        return missingRecord();
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
         uint8_t* r = record->raw;
         const DiskRead first = readDisk(adapter, u16le(r, lc::kPDIDs));
@@ -379,7 +373,7 @@ uint8_t QL_LD_PauseAll(uint8_t adapter)
 uint8_t QL_LD_GetStatus(uint8_t adapter, uint8_t* list)
 {
     if (!list)
-        return missingRecord();
+        return QL_MissingArgument();
     const uint16_t wanted = lh::requested(list);
     lh::setReturned(list, 0);
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
@@ -423,7 +417,7 @@ uint8_t QL_LD_GetConfig(uint8_t adapter, uint8_t* list)
 {
     namespace cf = ql::ld_config;
     if (!list)
-        return missingRecord();
+        return QL_MissingArgument();
     const uint16_t wanted = lh::requested(list);
     lh::setReturned(list, 0);
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
@@ -454,7 +448,7 @@ uint8_t QL_LD_SetConfig(uint8_t adapter, uint16_t id, const _LD_Config* record)
 {
     namespace cf = ql::ld_config;
     if (!record)
-        return missingRecord();
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
         if (id == kNoVirtualDiskId)
             return kNoVirtualDisk;
@@ -495,7 +489,7 @@ uint8_t QL_LD_StartMigration(uint8_t adapter, _LD_Create_Param* record)
         std::vector<uint8_t> page(bytes > lh::kSize + perPage * ls::kSize ? bytes : lh::kSize + perPage * ls::kSize);
         uint8_t listing = kSuccess;
         uint16_t start = 0;
-        for (int pages = 0; pages < kMaxPages && listing == kSuccess; ++pages) {
+        for (int pages = 0; pages < lh::kMaxPages && listing == kSuccess; ++pages) {
             std::fill(page.begin(), page.end(), 0);
             lh::setType(page.data(), lh::kTypeFromStart);
             lh::setStart(page.data(), start);
@@ -530,7 +524,7 @@ uint8_t QL_LD_StartMigration(uint8_t adapter, _LD_Create_Param* record)
 uint8_t QL_LD_GetMigratedLdSize(uint8_t adapter, _LD_Create_Param* record)
 {
     if (!record)
-        return missingRecord();
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
         uint8_t* r = record->raw;
         if (u16le(r, lc::kVDID) == kNoVirtualDiskId)
@@ -576,7 +570,7 @@ uint8_t QL_LD_Report(uint8_t adapter, uint16_t value)
 uint8_t QL_LD_GetCrossInfo(uint8_t adapter, uint8_t* block24)
 {
     if (!block24)
-        return missingRecord();
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Lookup, nullptr, [&](AdapterData* data) -> uint8_t {
         if (u16le(block24, ql::cross_info::kID) >= data->record[ai::kCrossInfoLimit])
             return kNotSupported;

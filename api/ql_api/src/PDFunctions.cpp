@@ -23,7 +23,6 @@ namespace {
 
 constexpr uint8_t kNoMemory = 4;
 // Stops a paging loop whose controller keeps answering a next id that does not advance.
-constexpr int kMaxPages = 4096;
 
 using Premark = std::function<void(uint8_t* list, uint16_t recordSize)>;
 using Mapper = std::function<void(AdapterData* adapter, uint8_t* list)>;
@@ -34,7 +33,7 @@ uint8_t listRequest(uint8_t adapterNo, uint8_t* list, uint16_t recordSize, uint8
                     uint8_t byte4 = 0)
 {
     if (!list)
-        return gAdapterManagement ? kInvalidParameter : kNotInitialized;
+        return QL_MissingArgument();
     return QL_RunFrame(adapterNo, FrameVariant::Lookup, gate, [&](AdapterData* adapter) {
         uint8_t block[16] = {cls, function};
         block[4] = byte4;
@@ -285,7 +284,7 @@ uint8_t QL_PD_GetSmartStatus(uint8_t adapter, uint8_t* list)
 uint8_t QL_PD_GetHDRaidStatus(uint8_t adapter, uint8_t* list)
 {
     if (!list)
-        return gAdapterManagement ? kInvalidParameter : kNotInitialized;
+        return QL_MissingArgument();
     const uint8_t status = listRequest(adapter, list, rs::kSize, 0xF1, 0x0E);
     if (!gAdapterManagement || status == kInvalidListRequest || status == kInvalidRequest)
         return status;
@@ -320,7 +319,7 @@ uint8_t QL_PD_SetConfig(uint8_t adapter, uint16_t disk, const uint8_t* config8)
 {
     namespace hc = ql::hd_config;
     if (!config8)
-        return gAdapterManagement ? kInvalidParameter : kNotInitialized;
+        return QL_MissingArgument();
     uint8_t copy[hc::kSize];
     std::memcpy(copy, config8, sizeof(copy));
     return QL_RunFrame(adapter, FrameVariant::Lookup, setConfigAllowed, [&](AdapterData* data) -> uint8_t {
@@ -388,7 +387,7 @@ uint8_t QL_PD_GetMBRInfo(uint8_t adapter, uint8_t* mbr)
 {
     namespace mb = ql::mbr;
     if (!mbr)
-        return gAdapterManagement ? kInvalidParameter : kNotInitialized;
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Lookup, nullptr, [&](AdapterData* data) {
         // The count byte can say up to 255; there are 128 values.
         const size_t clear = u8(mbr, mb::kCount) < mb::kEntries ? u8(mbr, mb::kCount) : mb::kEntries;
@@ -406,7 +405,7 @@ uint8_t QL_PD_GetMBRInfo(uint8_t adapter, uint8_t* mbr)
 uint8_t QL_PD_RCT_GetCount(uint8_t adapter, uint16_t disk, uint32_t* count)
 {
     if (!count)
-        return gAdapterManagement ? kInvalidParameter : kNotInitialized;
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Lookup, nullptr, [&](AdapterData* data) {
         uint8_t block[16] = {0xF1, 0x1A};
         setU16le(block, 2, disk);
@@ -420,7 +419,7 @@ uint8_t QL_PD_RCT_GetCount(uint8_t adapter, uint16_t disk, uint32_t* count)
 uint8_t QL_PD_GetRCT(uint8_t adapter, uint16_t disk, uint8_t* entries, uint32_t entryCount)
 {
     if (!entries || entryCount > 0x0FFFFFFF)
-        return gAdapterManagement ? kInvalidParameter : kNotInitialized;
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Lookup, nullptr, [&](AdapterData* data) {
         uint8_t block[16] = {0xF1, 0x1B};
         setU16le(block, 2, disk);
@@ -443,7 +442,7 @@ uint8_t QL_PD_StartMediaPatrol(uint8_t adapter, uint16_t disk) { return diskComm
 uint8_t QL_PD_OEMData(uint8_t adapter, uint8_t* block)
 {
     if (!block)
-        return gAdapterManagement ? kInvalidParameter : kNotInitialized;
+        return QL_MissingArgument();
     return QL_RunFrame(
         adapter, FrameVariant::Lookup, hasOem,
         [&](AdapterData* data) {
@@ -477,7 +476,7 @@ uint8_t QL_Spare_GetCurrentInfo(uint8_t adapter, uint8_t* summary)
     uint64_t assignedGiB = 0;
     uint16_t start = 0;
     uint8_t status = kSuccess;
-    for (int pages = 0; pages < kMaxPages; ++pages) {
+    for (int pages = 0; pages < lh::kMaxPages; ++pages) {
         std::fill(page.begin(), page.end(), 0);
         lh::setType(page.data(), lh::kTypeFromStart);
         lh::setStart(page.data(), start);

@@ -17,7 +17,6 @@ namespace {
 
 constexpr size_t kLogBufferSize = 532;
 
-uint8_t missingBuffer() { return gAdapterManagement ? kInvalidParameter : kNotInitialized; }
 bool hasScsiPassThrough(const uint8_t* r) { return QL_HasAdvancedFeature2(r, 0x4); }
 
 uint8_t phyRequest(uint8_t adapterNo, uint8_t function, uint8_t byte2, uint8_t byte3, void* data, uint32_t length,
@@ -51,7 +50,7 @@ extern "C" {
 uint8_t QL_PassThrough_ATA(uint8_t adapter, uint8_t* record, uint16_t disk)
 {
     if (!record)
-        return missingBuffer();
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) {
         uint8_t block[16] = {0xFB, 0x00};
         setU16be(block, 2, disk);
@@ -62,7 +61,7 @@ uint8_t QL_PassThrough_ATA(uint8_t adapter, uint8_t* record, uint16_t disk)
 uint8_t QL_PassThrough_SCSI(uint8_t adapter, uint16_t disk, uint8_t* record)
 {
     if (!record)
-        return missingBuffer();
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Lookup, hasScsiPassThrough, [&](AdapterData* data) {
         uint8_t block[16] = {0xFB, 0x01};
         setU16be(block, 2, disk);
@@ -73,7 +72,7 @@ uint8_t QL_PassThrough_SCSI(uint8_t adapter, uint16_t disk, uint8_t* record)
 uint8_t QL_PassThrough_Common(uint8_t adapter, uint8_t* record, uint32_t)
 {
     if (!record)
-        return missingBuffer();
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) {
         const uint8_t block[16] = {0xFD, 0x00};
         return data->process(data, block, record, u16le(record, 16) + 20u, 0);
@@ -85,7 +84,7 @@ uint8_t QL_PHY_Test(uint8_t adapter, uint8_t phy, uint8_t test) { return phyRequ
 uint8_t QL_PHY_Status(uint8_t adapter, uint8_t phy, uint8_t selector, uint8_t* status24)
 {
     if (!status24)
-        return missingBuffer();
+        return QL_MissingArgument();
     return phyRequest(adapter, 0x02, phy, selector, status24, 24, 2);
 }
 
@@ -94,7 +93,7 @@ uint8_t QL_PHY_Config(uint8_t adapter, uint8_t phy) { return phyRequest(adapter,
 uint8_t QL_PHY_SetConfig(uint8_t adapter, uint8_t phy, uint8_t selector, const uint8_t* config8)
 {
     if (!config8)
-        return missingBuffer();
+        return QL_MissingArgument();
     uint8_t copy[8];
     std::memcpy(copy, config8, sizeof(copy));
     return phyRequest(adapter, 0x04, phy, selector, copy, 8, 0);
@@ -103,14 +102,14 @@ uint8_t QL_PHY_SetConfig(uint8_t adapter, uint8_t phy, uint8_t selector, const u
 uint8_t QL_PHY_GetConfig(uint8_t adapter, uint8_t phy, uint8_t selector, uint8_t* config8)
 {
     if (!config8)
-        return missingBuffer();
+        return QL_MissingArgument();
     return phyRequest(adapter, 0x05, phy, selector, config8, 8, 1);
 }
 
 uint8_t QL_SSD_SmartReadData(uint8_t adapter, uint16_t disk, uint8_t* buffer532)
 {
     if (!buffer532)
-        return missingBuffer();
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) {
         std::memset(buffer532, 0, kLogBufferSize);
         putCommand(buffer532, {0xA1, 0x09, 0x0E, 0xD0, 0x01, 0x00, 0x4F, 0xC2, 0x00, 0xB0, 0x00, 0x00});
@@ -122,7 +121,7 @@ uint8_t QL_SSD_Diagnostic(uint8_t adapter, uint16_t disk, uint32_t parameter1, u
                           uint16_t sectorCount, uint8_t* data, uint8_t* done)
 {
     if (dataMode != 7 && !data)
-        return missingBuffer();
+        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* adapterData) -> uint8_t {
         // Whole dialogues are serialised between processes.
         QlLock* dialogue = QL_LOCK_Class();

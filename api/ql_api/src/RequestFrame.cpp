@@ -7,6 +7,11 @@
 
 #include <cstring>
 
+uint8_t QL_MissingArgument()
+{
+    return gAdapterManagement ? ql::status::kInvalidParameter : ql::status::kNotInitialized;
+}
+
 bool QL_HasAdvancedFeature(const uint8_t* record, uint32_t mask)
 {
     return record && (platform::bytes::u32le(record, ql::adapter_info::kAdvancedFeatures) & mask) != 0;

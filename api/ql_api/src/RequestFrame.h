@@ -21,6 +21,9 @@ enum class FrameVariant {
 /** A capability test on the adapter record; false refuses the call with 19, sending nothing. */
 using CapabilityTest = bool (*)(const uint8_t* record);
 
+/** The status of a call missing a required buffer: 187 before the library runs, else 7. */
+uint8_t QL_MissingArgument();
+
 /** Bit `mask` of AdvancedFeatures must be set. */
 bool QL_HasAdvancedFeature(const uint8_t* record, uint32_t mask);
 /** Bit `mask` of AdvancedFeatures2 must be set. */

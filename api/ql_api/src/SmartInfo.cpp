@@ -142,7 +142,7 @@ const char* QL_SmartAttributeName(uint8_t id, bool solidState)
 uint8_t QL_PD_GET_SMART_INFO(uint8_t adapter, uint16_t disk, uint8_t maxCount, uint8_t* smart)
 {
     if (!smart)
-        return gAdapterManagement ? kInvalidParameter : kNotInitialized;
+        return QL_MissingArgument();
     smart[0] = 0;
     setU16le(smart, 2, 0);
     _Adapter_Info info {};
