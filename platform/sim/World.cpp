@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <unistd.h>
 
 namespace platform::sim {
 
@@ -64,6 +65,7 @@ World::World()
     : registry_(std::make_unique<RegistryModel>()), scsi_(std::make_unique<ScsiBus>()),
       power_(std::make_unique<PowerModel>()), storage_(std::make_unique<StorageModel>())
 {
+    access_.processIsAdmin = ::geteuid() == 0;
     storage_->reset(*registry_);
 }
 
@@ -77,6 +79,8 @@ void World::resetLocked()
 {
     os_ = OsState();
     driver_ = DriverState();
+    access_ = AccessState();
+    access_.processIsAdmin = ::geteuid() == 0;
     scenarioPath_.clear();
     std::map<std::string, ResetHook> hooks;
     {
@@ -165,6 +169,27 @@ bool World::applyScenario(const Json::Value& root, std::string* error)
         if (driver.isMember("kextLoaded"))
             driver_.kextLoaded = driver["kextLoaded"].asBool();
     }
+    const Json::Value& user = root["user"];
+    if (!user.isNull()) {
+        if (!user.isObject()) {
+            setError(error, "\"user\" must be an object");
+            return false;
+        }
+        const Json::Value& admin = user["admin"];
+        const Json::Value& authorization = user["authorization"];
+        const bool authorizationValid =
+            authorization.isNull() || (authorization.isString() && (authorization.asString() == "granted" ||
+                                                                    authorization.asString() == "refused"));
+        if ((!admin.isNull() && !admin.isBool()) || !authorizationValid) {
+            setError(error,
+                     "\"user\" takes \"admin\" (true or false) and \"authorization\" (\"granted\" or \"refused\")");
+            return false;
+        }
+        if (admin.isBool())
+            access_.processIsAdmin = admin.asBool();
+        if (authorization.isString())
+            access_.authorizationGranted = authorization.asString() == "granted";
+    }
     const Json::Value& devices = root["devices"];
     if (devices.isNull())
         return true;
@@ -224,6 +249,18 @@ void World::setDriver(const DriverState& driver)
     driver_ = driver;
 }
 
+AccessState World::access() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return access_;
+}
+
+void World::setAccess(const AccessState& access)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    access_ = access;
+}
+
 void World::setSysctl(const std::string& name, SysctlValue value)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
@@ -241,6 +278,8 @@ std::optional<SysctlValue> World::sysctl(const std::string& name) const
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (name == "kern.osrelease")
         return SysctlValue::string(os_.darwinRelease);
+    if (name == "kern.ostype")
+        return SysctlValue::string("Darwin");
     auto it = sysctls_.find(name);
     if (it == sysctls_.end())
         return std::nullopt;

@@ -29,6 +29,12 @@ struct OsState {
     std::string cpu = "intel";  // "intel" or "arm"
 };
 
+/** The user the program runs as, and what the system answers when it asks for rights. */
+struct AccessState {
+    bool processIsAdmin = false;  // set from the real effective user at reset
+    bool authorizationGranted = true;  // the user authorises a privileged start
+};
+
 struct DriverState {
     bool dextEnabled = true;
     std::string dextVersion = "1.11.20";
@@ -69,6 +75,9 @@ public:
     DriverState driver() const;
     void setDriver(const DriverState& driver);
 
+    AccessState access() const;
+    void setAccess(const AccessState& access);
+
     /** Device families register the "kind" names they read from scenario files. */
     static void registerDeviceKind(const std::string& kind, DeviceLoader loader);
     static void registerResetHook(const std::string& name, ResetHook hook);
@@ -98,6 +107,7 @@ private:
     mutable std::recursive_mutex mutex_;
     OsState os_;
     DriverState driver_;
+    AccessState access_;
     std::string scenarioPath_;
     std::unique_ptr<RegistryModel> registry_;
     std::unique_ptr<ScsiBus> scsi_;
