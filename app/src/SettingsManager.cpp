@@ -64,13 +64,12 @@ bool SettingsManager::init()
     if (folder.exists()) {
         if (!QFileInfo(folder.path()).isReadable())
             return false;
-        initNetworkProxyFactory();
-        return true;
-    }
-    if (!folder.mkpath(QStringLiteral(".")))
+    } else if (!folder.mkpath(QStringLiteral("."))) {
         return false;
-    // The data folder and its organisation folder hold our stores: owner-only, and the user's
-    // own when the program runs elevated on their behalf.
+    }
+    // The data folder and its organisation folder hold our stores: owner-only (also when an
+    // earlier version left them open to everyone), and the user's own when the program runs
+    // elevated on their behalf.
     StoreOwnership::restrictForThisProcess(folder.path(), StoreOwnership::kFolderMode);
     if (folder.cdUp())
         StoreOwnership::restrictForThisProcess(folder.path(), StoreOwnership::kFolderMode);

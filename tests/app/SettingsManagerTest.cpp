@@ -127,11 +127,17 @@ TEST_F(SettingsManagerTest, SettingsFileIsOwnerOnlyAndStaysSoAcrossRewrites)
     EXPECT_EQ(settings.status(), QSettings::NoError);
     EXPECT_EQ(modeOf(file), 0600) << "an atomic rewrite keeps the owner-only mode";
 
+    // An earlier version opened everything to everyone; the next start closes it again.
+    const QStringList folders{QFileInfo(file).absolutePath(), SettingsManager::dir().path(),
+                              QFileInfo(SettingsManager::dir().path()).absolutePath()};
     ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0666), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), 0777), 0);
+    for (const QString& folder : folders)
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    ASSERT_TRUE(SettingsManager::init());
     Startup::secureSettingsFile();
     EXPECT_EQ(modeOf(file), 0600);
-    EXPECT_EQ(modeOf(QFileInfo(file).absolutePath()), 0700);
+    for (const QString& folder : folders)
+        EXPECT_EQ(modeOf(folder), 0700) << folder.toStdString();
     EXPECT_TRUE(SettingsManager().dataUsePoliciesAccepted());
 }
 
