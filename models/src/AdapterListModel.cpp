@@ -81,9 +81,10 @@ AdapterListModelPrivate* AdapterListModel::d_func() const
     return static_cast<AdapterListModelPrivate*>(m_private.get());
 }
 
-int AdapterListModel::rowCount(const QModelIndex&) const
+int AdapterListModel::rowCount(const QModelIndex& parent) const
 {
-    return d_func()->items.size();
+    // Rows have no children; answering the count for them too would make every row a tree.
+    return parent.isValid() ? 0 : d_func()->items.size();
 }
 
 QHash<int, QByteArray> AdapterListModel::roleNames() const
