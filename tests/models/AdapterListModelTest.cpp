@@ -126,6 +126,11 @@ struct RefreshCase {
     QString current;
 };
 
+void PrintTo(const RefreshCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class AdapterListRefresh : public AdapterList, public ::testing::WithParamInterface<RefreshCase> {};
 
 TEST_P(AdapterListRefresh, EmitsInOrder)
@@ -155,7 +160,7 @@ TEST_P(AdapterListRefresh, EmitsInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, AdapterListRefresh,
+    Changes, AdapterListRefresh,
     ::testing::Values(
         RefreshCase{"CurrentUnplugged",
                     {"A", "B"},
@@ -282,6 +287,11 @@ struct EventSlotCase {
     bool refreshes;
 };
 
+void PrintTo(const EventSlotCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class AdapterListEventSlots : public AdapterList, public ::testing::WithParamInterface<EventSlotCase> {};
 
 TEST_P(AdapterListEventSlots, RefreshTheCurrentDeviceOnlyForItsCodes)
@@ -297,7 +307,7 @@ TEST_P(AdapterListEventSlots, RefreshTheCurrentDeviceOnlyForItsCodes)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, AdapterListEventSlots,
+    Codes, AdapterListEventSlots,
     ::testing::Values(
         EventSlotCase{"AdapterAlarm", &AdapterListModel::adapterEventListReceived, {2}, false, true},
         EventSlotCase{"AdapterDecrypted", &AdapterListModel::adapterEventListReceived, {6, 513}, false, true},

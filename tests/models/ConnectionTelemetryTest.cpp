@@ -34,6 +34,11 @@ struct TelemetryCase {
     std::vector<Step> steps;
 };
 
+void PrintTo(const TelemetryCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ConnectionTelemetry : public ::testing::TestWithParam<TelemetryCase> {
 protected:
     tw::test::ManualClockScope time;
@@ -81,7 +86,7 @@ const FakeAdapter OtherTb = adapter("O", 262, TB);
 const FakeAdapter Anchor = adapter("Z", 1, TB); // keeps the list from being empty
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ConnectionTelemetry,
+    Arrivals, ConnectionTelemetry,
     ::testing::Values(
         // Present at start: not reported and not remembered, so its first return is reported.
         TelemetryCase{"PresentAtStart",

@@ -49,6 +49,11 @@ struct DescriptionCase {
     QString expected;
 };
 
+void PrintTo(const DescriptionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class EventDescription : public ::testing::TestWithParam<DescriptionCase> {};
 
 TEST_P(EventDescription, FillsThePlaceholders)
