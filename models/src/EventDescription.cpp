@@ -64,6 +64,16 @@ EventDescription::EventDescription(const QString& text)
     flushLiteral();
 }
 
+bool EventDescription::isSet(int number) const
+{
+    for (const auto& entry : m_values) {
+        if (entry.first == number) {
+            return entry.second.set;
+        }
+    }
+    return false;
+}
+
 int EventDescription::lowestOpen() const
 {
     int lowest = -1;
@@ -71,13 +81,7 @@ int EventDescription::lowestOpen() const
         if (token.kind != Token::Placeholder) {
             continue;
         }
-        bool set = false;
-        for (const auto& entry : m_values) {
-            if (entry.first == token.number) {
-                set = entry.second.set;
-            }
-        }
-        if (!set && (lowest < 0 || token.number < lowest)) {
+        if (!isSet(token.number) && (lowest < 0 || token.number < lowest)) {
             lowest = token.number;
         }
     }
@@ -107,13 +111,7 @@ int EventDescription::parametersNeeded() const
         if (token.kind != Token::Placeholder) {
             continue;
         }
-        bool set = false;
-        for (const auto& entry : m_values) {
-            if (entry.first == token.number) {
-                set = entry.second.set;
-            }
-        }
-        if (!set) {
+        if (!isSet(token.number)) {
             needed += token.hexFieldWidth > 0 ? 2 : 1;
         }
     }

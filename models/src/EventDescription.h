@@ -48,6 +48,7 @@ private:
         qint64 low = 0;
     };
 
+    bool isSet(int number) const;
     int lowestOpen() const;
     Value& valueOf(int number);
 
