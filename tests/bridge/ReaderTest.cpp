@@ -168,7 +168,7 @@ TEST_F(Readers, BufferSizingFollowsTheAdapterRecord)
     EXPECT_EQ(missing.pageBytes(), 16u + 2 * 688);
 }
 
-TEST_F(Readers, TheBufferHoldsWhatTheRequestReadsAndOnlyThatIsCleared)
+TEST_F(Readers, TheBufferHoldsWhatTheRequestReads)
 {
     plug(64, 40);
     APIDGInfoData reader;
