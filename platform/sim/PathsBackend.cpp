@@ -1,3 +1,5 @@
+// platform::Paths on the simulated machine: the home and temporary folders are real, system
+// locations live under the machine root.
 #include "platform/Paths.h"
 
 #include <cerrno>
