@@ -1,12 +1,16 @@
 #include "World.h"
 
+#include "platform/Paths.h"
+
 #include <json/reader.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::sim {
@@ -231,6 +235,33 @@ void World::setAccess(const AccessState& access)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     access_ = access;
+}
+
+bool World::recordPrivilegedStart(const std::string& program, const std::vector<std::string>& arguments)
+{
+    constexpr size_t kMaxRecordBytes = 64 * 1024;
+    constexpr off_t kMaxLogBytes = 1 << 20;
+    if (!access().authorizationGranted)
+        return false;
+    std::string record = program;
+    for (const std::string& argument : arguments)
+        record += '\t' + argument;
+    record += '\n';
+    if (record.size() > kMaxRecordBytes)
+        return false;
+    const std::string dir = Paths::stateDir();
+    if (!Paths::makeDirs(dir))
+        return false;
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const std::string path = dir + "/privileged-starts";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size < kMaxLogBytes;
+    ok = ok && ::write(fd, record.data(), record.size()) == static_cast<ssize_t>(record.size());
+    ::close(fd);
+    return ok;
 }
 
 void World::setSysctl(const std::string& name, SysctlValue value)
