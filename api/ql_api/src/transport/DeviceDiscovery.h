@@ -1,21 +1,31 @@
 #pragma once
-// Identification of the devices discovery finds: INQUIRY vendor and product texts, and whether
-// a driver device is served by the controller driver's DriverKit extension.
+// Discovery: the scanner with its three device searches. The manager it fills is reached only
+// through the scanner's `keep`, so discovery does not depend on the manager.
 
+#include "DeviceIdentification.h"
 #include "FileHandle.h"
 
 #include <cstdint>
 
-/** 1 when the handle's device answers INQUIRY as a controller of this library. */
-uint8_t IdentifyByInquiry(FileHandle* handle);
-/** The same test. */
-uint8_t DeviceIdentify(FileHandle* handle);
-/** 1 when the service or one of its 4 nearest ancestors is the DriverKit extension's. */
-uint8_t IsDextConnected(platform::RegistryEntryId service);
-/** Turns the trailing spaces of the `length` bytes of `text` into zero bytes. */
-void StripWhiteSpace(char* text, uint32_t length);
+struct DeviceHandleManagement;
 
-struct Scanner;
+struct Scanner {
+    DeviceHandleManagement* owner;
+    void (*scan)(Scanner* self);
+    void (*destructor)(Scanner** holder);
+    /** Hands an identified handle to the owner, which takes it over (the owner's
+     *  registerFileHandle). */
+    uint8_t (*keep)(DeviceHandleManagement* owner, FileHandle** handle);
+};
+
+/** The scanner of a manager: takes "adascan" and runs the three searches in order; every
+ *  identified handle goes to `keep`. */
+Scanner* ScannerClass(DeviceHandleManagement* owner, uint8_t (*keep)(DeviceHandleManagement*, FileHandle**));
+void MacScanner_scan(Scanner* self);
+void MacScanner_atapi_scan(Scanner* self);
+void MacScanner_driver_scan(Scanner* self);
+void MacScanner_cdrom_scan(Scanner* self);
+
 /** One candidate of each search; each takes over the service reference it is given. */
 void DeviceDetect(Scanner* scanner, platform::RegistryEntryId service);
 void DriverDetect(Scanner* scanner, platform::RegistryEntryId service);
