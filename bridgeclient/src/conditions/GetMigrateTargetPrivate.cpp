@@ -12,9 +12,9 @@ bool GetMigrateTargetPrivate::ownFieldsSet() const
     return id != -1;
 }
 
-void GetMigrateTargetPrivate::writeOwnFields(QXmlStreamWriter& writer) const
+QVector<XMLSerializationHelper::Field> GetMigrateTargetPrivate::ownFields() const
 {
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ID"), id);
+    return {{QStringLiteral("ID"), id}};
 }
 
 void GetMigrateTargetPrivate::announceCapacities()

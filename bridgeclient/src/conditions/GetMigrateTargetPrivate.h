@@ -12,7 +12,7 @@ public:
 
 protected:
     bool ownFieldsSet() const override;
-    void writeOwnFields(QXmlStreamWriter& writer) const override;
+    QVector<XMLSerializationHelper::Field> ownFields() const override;
     void announceCapacities() override;
 };
 

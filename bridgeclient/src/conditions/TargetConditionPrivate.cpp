@@ -26,19 +26,12 @@ bool TargetConditionPrivate::checkSerializationContent() const
 
 QString TargetConditionPrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(m_requestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, m_requestName);
-    XMLSerializationHelper::writeListElement(writer, QStringLiteral("Disks"), QStringLiteral("ID"),
-                                             QVariant::fromValue(disks));
-    writeOwnFields(writer);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("RAID"), requestCode<EnumTypes::RAIDType>(raid));
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ParityNumber"), parityNumber());
-    writer.writeEndElement();
-    return text;
+    QVector<XMLSerializationHelper::Field> fields = {
+        {QStringLiteral("Disks"), QVariant::fromValue(disks), QStringLiteral("ID")}};
+    fields += ownFields();
+    fields += {{QStringLiteral("RAID"), requestCode<EnumTypes::RAIDType>(raid)},
+               {QStringLiteral("ParityNumber"), parityNumber()}};
+    return renderRequest(m_requestName, fields);
 }
 
 bool TargetConditionPrivate::parseAnswer(const QString& answer)
