@@ -1,7 +1,6 @@
 #include "GetMigrateTargetPrivate.h"
 
 #include "bridgeclient/XMLSerializationHelper.h"
-#include "bridgeclient/conditions/GetMigrateTarget.h"
 
 namespace Conditions {
 
@@ -15,14 +14,6 @@ bool GetMigrateTargetPrivate::ownFieldsSet() const
 QVector<XMLSerializationHelper::Field> GetMigrateTargetPrivate::ownFields() const
 {
     return {{QStringLiteral("ID"), id}};
-}
-
-void GetMigrateTargetPrivate::announceCapacities()
-{
-    auto* q = static_cast<GetMigrateTarget*>(q_ptr);
-    emit q->availableChanged(available);
-    emit q->backupChanged(backup);
-    emit q->unusedChanged(unused);
 }
 
 } // namespace Conditions

@@ -13,7 +13,6 @@ public:
 protected:
     bool ownFieldsSet() const override;
     QVector<XMLSerializationHelper::Field> ownFields() const override;
-    void announceCapacities() override;
 };
 
 } // namespace Conditions

@@ -1,6 +1,7 @@
 #include "TargetConditionPrivate.h"
 
 #include "RaidLevels.h"
+#include "bridgeclient/conditions/TargetCondition.h"
 #include "RequestCode.h"
 #include "bridgeclient/XMLDomParser.h"
 #include "bridgeclient/XMLSerializationHelper.h"
@@ -44,7 +45,10 @@ bool TargetConditionPrivate::parseAnswer(const QString& answer)
     available = Models::kibToBytes(Models::valueAs<quint64>(parser, node, QStringLiteral("Available"), 0));
     backup = Models::kibToBytes(Models::valueAs<quint64>(parser, node, QStringLiteral("Backup"), 0));
     unused = Models::kibToBytes(Models::valueAs<quint64>(parser, node, QStringLiteral("Unused"), 0));
-    announceCapacities();
+    auto* q = static_cast<TargetCondition*>(q_ptr);
+    emit q->availableChanged(available);
+    emit q->backupChanged(backup);
+    emit q->unusedChanged(unused);
     return true;
 }
 

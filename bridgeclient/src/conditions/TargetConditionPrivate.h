@@ -29,8 +29,6 @@ protected:
     virtual bool ownFieldsSet() const { return true; }
     /** The concrete condition's fields, which stand between the disks and the level. */
     virtual QVector<XMLSerializationHelper::Field> ownFields() const { return {}; }
-    /** Signals the decoded capacities on the public object. */
-    virtual void announceCapacities() = 0;
 
 private:
     QString m_requestName;
