@@ -18,7 +18,6 @@ namespace ev = quillet_event;
 namespace act = quillet_activity;
 namespace vds = quillet_vd_status;
 using namespace quillet_records;
-using Kind = QuilletController::HandlerKind;
 
 // Initialisation types of the initialise request.
 constexpr uint8_t kInitQuick = 0;
@@ -33,20 +32,6 @@ constexpr uint8_t kActionResume = 3;
 constexpr uint8_t kActionAbort = 4;
 constexpr uint8_t kActionStop = 7; // aborts as well
 } // namespace
-
-const std::vector<QuilletArrays::Route>& QuilletArrays::activityRoutes()
-{
-    static const std::vector<Route> routes = {
-        {0xF1, 0x23, Kind::Write, &QuilletArrays::rebuildRequest},
-        {0xF1, 0x08, Kind::Other, &QuilletArrays::rebuildOntoDiskRequest},
-        {0xF1, 0x0A, Kind::Other, &QuilletArrays::initialiseRequest},
-        {0xF1, 0x09, Kind::Other, &QuilletArrays::checkRequest},
-        {0xF1, 0x0C, Kind::Other, &QuilletArrays::controlVirtualDiskRequest},
-        {0xF1, 0x27, Kind::Other, &QuilletArrays::controlGroupRequest},
-        {0xF1, 0x13, Kind::Other, &QuilletArrays::pauseAllRequest},
-    };
-    return routes;
-}
 
 // A rebuild of a virtual disk's or a group's missing members onto the listed disks.
 void QuilletArrays::rebuildRequest(const QuilletRequest& request, QuilletReply& reply)

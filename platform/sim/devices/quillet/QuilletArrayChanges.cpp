@@ -16,7 +16,6 @@ namespace qs = quillet_status;
 namespace ev = quillet_event;
 namespace act = quillet_activity;
 using namespace quillet_records;
-using Kind = QuilletController::HandlerKind;
 
 // Initialisation types a virtual disk's creation asks for.
 constexpr uint8_t kInitBackground = 2;
@@ -55,20 +54,6 @@ std::vector<uint16_t> memberIds(const uint8_t* record)
     return ids;
 }
 } // namespace
-
-const std::vector<QuilletArrays::Route>& QuilletArrays::changeRoutes()
-{
-    static const std::vector<Route> routes = {
-        {0xF1, 0x1F, Kind::Read, &QuilletArrays::createGroupRequest},
-        {0xF1, 0x20, Kind::Read, &QuilletArrays::createVirtualDiskRequest},
-        {0xF0, 0x14, Kind::Read, &QuilletArrays::createPackageRequest},
-        {0xF1, 0x04, Kind::Other, &QuilletArrays::deleteVirtualDiskRequest},
-        {0xF1, 0x21, Kind::Other, &QuilletArrays::deleteGroupRequest},
-        {0xF0, 0x15, Kind::Read, &QuilletArrays::deletePackageRequest},
-        {0xF1, 0x26, Kind::Write, &QuilletArrays::migrateRequest},
-    };
-    return routes;
-}
 
 // The group (or, with the query flag in block byte 2, the size it would get).
 void QuilletArrays::createGroupRequest(const QuilletRequest& request, QuilletReply& reply)

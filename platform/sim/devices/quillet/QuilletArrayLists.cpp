@@ -15,26 +15,7 @@ namespace b = platform::bytes;
 namespace qs = quillet_status;
 namespace ev = quillet_event;
 using namespace quillet_records;
-using Kind = QuilletController::HandlerKind;
 } // namespace
-
-const std::vector<QuilletArrays::Route>& QuilletArrays::listRoutes()
-{
-    static const std::vector<Route> routes = {
-        {0xF1, 0x22, Kind::Read, &QuilletArrays::listGroups},
-        {0xF1, 0x2A, Kind::Read, &QuilletArrays::listGroupSettings},
-        {0xF1, 0x2B, Kind::Write, &QuilletArrays::writeGroupSettings},
-        {0xF1, 0x02, Kind::Read, &QuilletArrays::listVirtualDisks},
-        {0xF1, 0x03, Kind::Read, &QuilletArrays::readMigrationTarget},
-        {0xF1, 0x05, Kind::Read, &QuilletArrays::listActivities},
-        {0xF1, 0x06, Kind::Read, &QuilletArrays::listVirtualDiskSettings},
-        {0xF1, 0x07, Kind::Write, &QuilletArrays::writeVirtualDiskSettings},
-        {0xF2, 0x00, Kind::Read, &QuilletArrays::listBlocks},
-        {0xF2, 0x01, Kind::Read, &QuilletArrays::listDiskBlocks},
-        {0xF1, 0x15, Kind::Read, &QuilletArrays::readBootRecords},
-    };
-    return routes;
-}
 
 void QuilletArrays::fillGroup(uint8_t* r, const QuilletGroup& g)
 {

@@ -14,13 +14,43 @@ QuilletArrays::QuilletArrays(QuilletController& controller, QuilletState& state,
 
 void QuilletArrays::registerHandlers()
 {
-    for (const std::vector<Route>* routes : {&listRoutes(), &changeRoutes(), &activityRoutes()}) {
-        for (const Route& route : *routes) {
-            const Handler handler = route.handler;
-            controller_.setHandler(route.requestClass, route.function, route.kind,
-                                   [this, handler](QuilletController&, const QuilletRequest& request,
-                                                   QuilletReply& reply) { (this->*handler)(request, reply); });
-        }
+    using Kind = QuilletController::HandlerKind;
+    static const Route routes[] = {
+        // Lists and settings
+        {0xF1, 0x22, Kind::Read, &QuilletArrays::listGroups},
+        {0xF1, 0x2A, Kind::Read, &QuilletArrays::listGroupSettings},
+        {0xF1, 0x2B, Kind::Write, &QuilletArrays::writeGroupSettings},
+        {0xF1, 0x02, Kind::Read, &QuilletArrays::listVirtualDisks},
+        {0xF1, 0x03, Kind::Read, &QuilletArrays::readMigrationTarget},
+        {0xF1, 0x05, Kind::Read, &QuilletArrays::listActivities},
+        {0xF1, 0x06, Kind::Read, &QuilletArrays::listVirtualDiskSettings},
+        {0xF1, 0x07, Kind::Write, &QuilletArrays::writeVirtualDiskSettings},
+        {0xF2, 0x00, Kind::Read, &QuilletArrays::listBlocks},
+        {0xF2, 0x01, Kind::Read, &QuilletArrays::listDiskBlocks},
+        {0xF1, 0x15, Kind::Read, &QuilletArrays::readBootRecords},
+        // Creation, deletion, migration
+        {0xF1, 0x1F, Kind::Read, &QuilletArrays::createGroupRequest},
+        {0xF1, 0x20, Kind::Read, &QuilletArrays::createVirtualDiskRequest},
+        {0xF0, 0x14, Kind::Read, &QuilletArrays::createPackageRequest},
+        {0xF1, 0x04, Kind::Other, &QuilletArrays::deleteVirtualDiskRequest},
+        {0xF1, 0x21, Kind::Other, &QuilletArrays::deleteGroupRequest},
+        {0xF0, 0x15, Kind::Read, &QuilletArrays::deletePackageRequest},
+        {0xF1, 0x26, Kind::Write, &QuilletArrays::migrateRequest},
+        // Background activities
+        {0xF1, 0x23, Kind::Write, &QuilletArrays::rebuildRequest},
+        {0xF1, 0x08, Kind::Other, &QuilletArrays::rebuildOntoDiskRequest},
+        {0xF1, 0x0A, Kind::Other, &QuilletArrays::initialiseRequest},
+        {0xF1, 0x09, Kind::Other, &QuilletArrays::checkRequest},
+        {0xF1, 0x0C, Kind::Other, &QuilletArrays::controlVirtualDiskRequest},
+        {0xF1, 0x27, Kind::Other, &QuilletArrays::controlGroupRequest},
+        {0xF1, 0x13, Kind::Other, &QuilletArrays::pauseAllRequest},
+    };
+    for (const Route& route : routes) {
+        const Handler handler = route.handler;
+        controller_.setHandler(route.requestClass, route.function, route.kind,
+                               [this, handler](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
+                                   (this->*handler)(request, reply);
+                               });
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The array part of the simulated controller: disk groups and their virtual disks, the block map
-// and the boot records. Its request handlers sit in three files by concern:
+// and the boot records. One table in QuilletArrays.cpp routes each request to its named handler;
+// the handlers sit in three files by concern:
 //  - QuilletArrayLists.cpp: the lists (groups F1 22, group settings F1 2A, virtual disks F1 02,
 //    their background activity F1 05 and settings F1 06, the migration target F1 03, blocks F2 00
 //    and F2 01, boot records F1 15) and the two settings writes (F1 2B, F1 07);
@@ -44,9 +45,6 @@ private:
         QuilletController::HandlerKind kind;
         Handler handler;
     };
-    static const std::vector<Route>& listRoutes();
-    static const std::vector<Route>& changeRoutes();
-    static const std::vector<Route>& activityRoutes();
 
     // Lists and settings
     void listGroups(const QuilletRequest& request, QuilletReply& reply);
