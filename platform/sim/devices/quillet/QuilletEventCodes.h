@@ -6,9 +6,18 @@
 namespace platform::sim::quillet_event {
 
 /** Event classes. */
+constexpr uint16_t kAdapterClass = 0;
 constexpr uint16_t kVirtualDiskClass = 1;
 constexpr uint16_t kDiskClass = 2;
 constexpr uint16_t kArrayClass = 13; // a disk group made or taken apart
+
+/** Codes of the adapter class: a switched setting; the code after each is its switching off. */
+namespace adapter {
+constexpr uint16_t kSmartOn = 0;
+constexpr uint16_t kAlarmOn = 2;
+constexpr uint16_t kAutoRebuildOn = 4;
+constexpr uint16_t kCopyBackOn = 7;
+} // namespace adapter
 
 /** Codes of the virtual-disk class. */
 namespace vd {
