@@ -4,10 +4,10 @@
 // singleton RangeModel) and for C++ callers (as static functions, no instance needed).
 //
 // Each family's text map is built once per language, one tr() per row, and kept until the
-// application's translators change: a newly installed or removed translator applies from the next
-// lookup on (see TranslatedTable for where a map is kept). A code the map lacks
-// reads "Undefined"; a text no row equals (letter case and blanks count) gives -1; a text shared
-// by several codes gives the smallest of them.
+// application's translators or the default locale change: a newly installed or removed translator
+// applies from the next lookup on (see TranslatedTable for where a map is kept). A code the map
+// lacks reads "Undefined"; a text no row equals (letter case and blanks count) gives -1; a text
+// shared by several codes gives the smallest of them.
 
 #include <vocabulary/EnumTypes.h>
 
