@@ -137,6 +137,8 @@ const char* QL_SmartAttributeName(uint8_t id, bool solidState);
 extern "C" {
 // Firmware images and their upload.
 uint8_t QL_Flash_GetHeaderInfo2(const char* pathPattern, _Flash_Header_Info* info);
+/** The same facts from an image already in memory (the bytes that are then uploaded). */
+uint8_t QL_Flash_GetImageHeaderInfo(const uint8_t* image, uint32_t length, _Flash_Header_Info* info);
 uint8_t QL_Flash_GetHeaderInfo(const char* pathPattern, uint8_t* type, uint16_t* version4, uint16_t* deviceId);
 bool QL_Flash_HeadCheck(const uint8_t* trailer, uint8_t type);
 uint8_t interGetFirmwareVersion(const uint8_t* trailer, uint16_t* version4, uint16_t* deviceId, uint8_t type);
