@@ -10,6 +10,9 @@
 #include <models/AdapterListModel.h>
 
 #include <bridgeclient/Bridge.h>
+#include <bridgeclient/XMLDomParser.h>
+#include <models/EventItem.h>
+#include <vocabulary/RangeModel.h>
 #include <vocabulary/VocabularyRegistration.h>
 
 #include "ql_api/QlApi.h"
@@ -159,6 +162,38 @@ TEST_F(AdapterListOverSim, SelectingARowAfterItsEnclosureWentRefreshesTheList)
     EXPECT_TRUE(model->extendItem(1));
     EXPECT_EQ(serials(), QStringList{Demo});
     EXPECT_EQ(model->currentItem()->serial(), Demo);
+}
+
+// What the event poll reports of an enclosure coming and going: internal events whose sentences
+// name the model, after which the program runs a full refresh of the list.
+TEST_F(AdapterListOverSim, PlugEventsOfThePollReadAsSentencesAndLeadToARefresh)
+{
+    ASSERT_TRUE(model->fetchAll());
+    Bridge::getEvent(); // the demo's pending events
+    log->take();
+
+    auto plugEvents = [] {
+        QStringList sentences;
+        for (const QString& text : XMLDomParser::splitXMLByTag(Bridge::getEvent(), QStringLiteral("Event"))) {
+            Models::EventItem event;
+            if (event.parseXMLContent(text) && event.evtClass() == EnumTypes::EvtClassType::EvtClass_INTERNAL_BRIDGE) {
+                sentences << event.description();
+            }
+        }
+        return sentences;
+    };
+    const QString hexvane = Models::RangeModel::subDeviceDescription(EnumTypes::SubDeviceType(3));
+
+    auto second = plugSecond(0x0003);
+    EXPECT_EQ(plugEvents(), QStringList{hexvane + " has been connected."});
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_TRUE(log->take().contains("connected:E2E0002"));
+
+    second->unplug();
+    QL_API_RescanAdapter();
+    EXPECT_EQ(plugEvents(), QStringList{hexvane + " has been disconnected."});
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_EQ(serials(), QStringList{Demo});
 }
 
 } // namespace
