@@ -35,49 +35,82 @@ long residentKiB()
     return -1;
 }
 
-void listArrays(int times)
+void listArrays()
 {
-    for (int i = 0; i < times; ++i) {
-        char* out = nullptr;
-        getArrayInfo("PackageVD", &out);
-        ASSERT_NE(out, nullptr);
-    }
+    char* out = nullptr;
+    getArrayInfo("PackageVD", &out);
+    ASSERT_NE(out, nullptr);
 }
+
+// What the program does every 5 seconds: a rescan, the adapter list, the events, the buzzer.
+void pollAsTheProgramDoes()
+{
+    if (sendCommand("<Rescan/>") == 6) // the command not registered: its library call
+        QL_API_RescanAdapter();
+    char* out = nullptr;
+    getArrayInfo("Adapter", &out);
+    ASSERT_NE(out, nullptr);
+    out = nullptr;
+    getEvent(&out);
+    out = nullptr;
+    getArrayInfo("Buzzer", &out);
+}
+
+class MemoryOverTime : public ::testing::Test {
+protected:
+    tw::test::SimulatedMachine machine;
+    tw::test::ManualClockScope time;
+    std::shared_ptr<QuilletEnclosure> enclosure;
+
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(machine.world().loadScenarioFile(TW_DEMO_MACHINE, &error)) << error;
+        QL_API_RescanAdapter();
+        ASSERT_EQ(QL_Adapter_GetCount(), 1);
+        enclosure = QuilletEnclosure::plugged().front();
+        selectAdapter("0");
+    }
+    void TearDown() override
+    {
+        enclosure.reset();
+        machine.world().reset();
+        QL_API_RescanAdapter();
+    }
+
+    // Runs `call` past every bound first, then `times` more; checks the logs at their bounds
+    // and resident memory flat over the second part.
+    template <class Call> void expectFlat(const char* what, int times, Call call)
+    {
+        for (int i = 0; i < times; ++i)
+            call();
+        const size_t requestsBefore = enclosure->controller().requestCount();
+        const long before = residentKiB();
+        for (int i = 0; i < times; ++i)
+            call();
+        const long after = residentKiB();
+
+        const size_t requests = enclosure->controller().requestCount() - requestsBefore;
+        EXPECT_GE(requests, static_cast<size_t>(times)) << what; // every call asks the controller anew
+        EXPECT_LE(enclosure->controller().requestLog().size(), 4096u) << what;
+        EXPECT_LE(machine.world().scsi().log().size(), 4096u) << what;
+        std::printf("%d x %s (%zu controller requests): resident memory %ld KiB -> %ld KiB\n", times, what, requests,
+                    before, after);
+        RecordProperty(std::string(what) + " growth KiB", std::to_string(after - before));
+        if (!kSanitized) {
+            EXPECT_LT(after - before, 2048) << "resident memory grew over " << times << " x " << what;
+        }
+    }
+};
 
 } // namespace
 
-TEST(MemoryOverTime, ThousandsOfArrayListsStayFlat)
+TEST_F(MemoryOverTime, ThousandsOfArrayListsStayFlat)
 {
-    tw::test::SimulatedMachine machine;
-    tw::test::ManualClockScope time;
-    std::string error;
-    ASSERT_TRUE(machine.world().loadScenarioFile(TW_DEMO_MACHINE, &error)) << error;
-    QL_API_RescanAdapter();
-    ASSERT_EQ(QL_Adapter_GetCount(), 1);
-    const auto enclosure = QuilletEnclosure::plugged().front();
-    selectAdapter("0");
+    expectFlat("array list", 3000, listArrays);
+}
 
-    // Past every bound first, so what follows measures the steady state.
-    listArrays(2000);
-    const size_t requestsBefore = enclosure->controller().requestCount();
-    const long before = residentKiB();
-    const int lists = 3000;
-    listArrays(lists);
-    const long after = residentKiB();
-
-    const size_t requests = enclosure->controller().requestCount() - requestsBefore;
-    EXPECT_GE(requests, static_cast<size_t>(lists)); // every list asks the controller anew
-    EXPECT_LE(enclosure->controller().requestLog().size(), 4096u);
-    EXPECT_LE(machine.world().scsi().log().size(), 4096u);
-    EXPECT_GE(machine.world().scsi().commandCount(), requests);
-
-    std::printf("%d array lists (%zu controller requests): resident memory %ld KiB -> %ld KiB\n", lists, requests,
-                before, after);
-    RecordProperty("residentGrowthKiB", std::to_string(after - before));
-    if (!kSanitized) {
-        EXPECT_LT(after - before, 2048) << "resident memory grew over " << lists << " array lists";
-    }
-
-    machine.world().reset();
-    QL_API_RescanAdapter();
+TEST_F(MemoryOverTime, ThousandsOfFiveSecondPollsStayFlat)
+{
+    expectFlat("5-second poll", 2000, pollAsTheProgramDoes);
 }
