@@ -32,6 +32,12 @@ KindRegistry& kinds()
     return instance;
 }
 
+// Made when this library loads, ahead of every library built on it. Objects of static storage
+// end in the reverse order of their making, so the registry outlives the controller library's
+// sleep-check thread, which reaches the machine until that library joins it at exit. Made on
+// first use instead (often on that very thread), it went before the join.
+[[maybe_unused]] const KindRegistry& gKindsFromLoad = kinds();
+
 void setError(std::string* error, const std::string& text)
 {
     if (error)
