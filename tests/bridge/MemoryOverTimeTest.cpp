@@ -19,7 +19,9 @@ using namespace platform::sim;
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitized = true; // their shadow memory and quarantine grow on their own
+// Their shadow memory and quarantine grow on their own, and they run many times slower: fewer
+// calls, still past every log bound, and no figure to hold resident memory to.
+constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
 #endif
@@ -107,10 +109,10 @@ protected:
 
 TEST_F(MemoryOverTime, ThousandsOfArrayListsStayFlat)
 {
-    expectFlat("array list", 3000, listArrays);
+    expectFlat("array list", kSanitized ? 800 : 3000, listArrays);
 }
 
 TEST_F(MemoryOverTime, ThousandsOfFiveSecondPollsStayFlat)
 {
-    expectFlat("5-second poll", 2000, pollAsTheProgramDoes);
+    expectFlat("5-second poll", kSanitized ? 500 : 2000, pollAsTheProgramDoes);
 }
