@@ -14,7 +14,7 @@ void HidInputEndpoint::deliver()
         std::vector<uint8_t> report;
         uint8_t* target = nullptr;
         size_t room = 0;
-        HidDevice::InputReportCallback callback;
+        HidDevice::InputReportCallback handler;
         {
             std::lock_guard<std::mutex> lock(mutex);
             if (pending.empty() || !callback)
@@ -23,13 +23,13 @@ void HidInputEndpoint::deliver()
             pending.pop_front();
             target = buffer;
             room = length;
-            callback = this->callback;
+            handler = callback;
         }
         const size_t copied = std::min(room, report.size());
         if (copied > 0)
             std::memcpy(target, report.data(), copied);
         const uint32_t reportId = report.empty() ? 0 : report[0];
-        callback(ret::kSuccess, hid::ReportType::Input, reportId, target, copied);
+        handler(ret::kSuccess, hid::ReportType::Input, reportId, target, copied);
     }
 }
 
