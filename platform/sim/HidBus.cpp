@@ -21,6 +21,7 @@ void HidInputEndpoint::deliver()
                 return;
             report = std::move(pending.front());
             pending.pop_front();
+            ++delivering;
             target = buffer;
             room = length;
             handler = callback;
@@ -30,6 +31,8 @@ void HidInputEndpoint::deliver()
             std::memcpy(target, report.data(), copied);
         const uint32_t reportId = report.empty() ? 0 : report[0];
         handler(ret::kSuccess, hid::ReportType::Input, reportId, target, copied);
+        std::lock_guard<std::mutex> lock(mutex);
+        --delivering;
     }
 }
 
@@ -189,6 +192,25 @@ bool HidBus::isSeized(RegistryEntryId service) const
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = devices_.find(service);
     return it != devices_.end() && it->second.seizedBy != 0;
+}
+
+size_t HidBus::pendingInputReports(RegistryEntryId service) const
+{
+    std::vector<std::shared_ptr<HidInputEndpoint>> endpoints;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& [id, object] : objects_) {
+            if (object.service == service)
+                if (auto endpoint = object.endpoint.lock())
+                    endpoints.push_back(endpoint);
+        }
+    }
+    size_t pending = 0;
+    for (auto& endpoint : endpoints) {
+        std::lock_guard<std::mutex> lock(endpoint->mutex);
+        pending += endpoint->pending.size() + endpoint->delivering;
+    }
+    return pending;
 }
 
 size_t HidBus::liveObjects(RegistryEntryId service) const

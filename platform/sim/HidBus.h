@@ -65,6 +65,7 @@ struct HidExchange {
 struct HidInputEndpoint {
     std::mutex mutex;
     std::deque<std::vector<uint8_t>> pending;
+    size_t delivering = 0; // taken from `pending`, callback not yet returned
     uint8_t* buffer = nullptr;
     size_t length = 0;
     HidDevice::InputReportCallback callback;
@@ -93,6 +94,8 @@ public:
     /** Device objects that have the device open now, and whether one of them seized it. */
     size_t openCount(RegistryEntryId service) const;
     bool isSeized(RegistryEntryId service) const;
+    /** Input reports queued for the service's device objects and not yet delivered. */
+    size_t pendingInputReports(RegistryEntryId service) const;
     /** Device objects made for the service and not yet destroyed. */
     size_t liveObjects(RegistryEntryId service) const;
     void reset();
