@@ -343,30 +343,9 @@ ReturnCode HidBus::setReport(uint64_t object, hid::ReportType type, uint32_t rep
     exchange.reportId = reportId;
     if (data && length)
         exchange.bytes.assign(data, data + length);
-    std::shared_ptr<HidResponder> responder;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        auto it = objects_.find(object);
-        if (it == objects_.end())
-            return ret::kBadArgument;
-        exchange.service = it->second.service;
-        auto device = devices_.find(it->second.service);
-        if (device == devices_.end() || !device->second.plugged)
-            exchange.result = ret::kNoDevice;
-        else if (!it->second.open)
-            exchange.result = ret::kNotOpen;
-        else if (type != hid::ReportType::Feature)
-            exchange.result = ret::kUnsupported;
-        else
-            exchange.result = takeFailureLocked(device->second, HidOperation::SetReport);
-        if (exchange.result != ret::kSuccess || !device->second.responder) {
-            if (exchange.result == ret::kSuccess)
-                exchange.result = ret::kUnsupported;
-            logLocked(exchange);
-            return exchange.result;
-        }
-        responder = device->second.responder;
-    }
+    std::shared_ptr<HidResponder> responder = admitTransfer(object, exchange);
+    if (!responder)
+        return exchange.result;
     exchange.result = responder->setFeatureReport(reportId, exchange.bytes);
     std::lock_guard<std::mutex> lock(mutex_);
     logLocked(exchange);
@@ -382,30 +361,9 @@ ReturnCode HidBus::getReport(uint64_t object, hid::ReportType type, uint32_t rep
     exchange.type = type;
     exchange.reportId = reportId;
     exchange.capacity = *length;
-    std::shared_ptr<HidResponder> responder;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        auto it = objects_.find(object);
-        if (it == objects_.end())
-            return ret::kBadArgument;
-        exchange.service = it->second.service;
-        auto device = devices_.find(it->second.service);
-        if (device == devices_.end() || !device->second.plugged)
-            exchange.result = ret::kNoDevice;
-        else if (!it->second.open)
-            exchange.result = ret::kNotOpen;
-        else if (type != hid::ReportType::Feature)
-            exchange.result = ret::kUnsupported;
-        else
-            exchange.result = takeFailureLocked(device->second, HidOperation::GetReport);
-        if (exchange.result != ret::kSuccess || !device->second.responder) {
-            if (exchange.result == ret::kSuccess)
-                exchange.result = ret::kUnsupported;
-            logLocked(exchange);
-            return exchange.result;
-        }
-        responder = device->second.responder;
-    }
+    std::shared_ptr<HidResponder> responder = admitTransfer(object, exchange);
+    if (!responder)
+        return exchange.result;
     std::vector<uint8_t> answer;
     exchange.result = responder->getFeatureReport(reportId, *length, &answer);
     if (exchange.result == ret::kSuccess) {
@@ -419,6 +377,31 @@ ReturnCode HidBus::getReport(uint64_t object, hid::ReportType type, uint32_t rep
     std::lock_guard<std::mutex> lock(mutex_);
     logLocked(exchange);
     return exchange.result;
+}
+
+std::shared_ptr<HidResponder> HidBus::admitTransfer(uint64_t object, HidExchange& exchange)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = objects_.find(object);
+    if (it == objects_.end()) {
+        exchange.result = ret::kBadArgument;
+        return nullptr;
+    }
+    exchange.service = it->second.service;
+    auto device = devices_.find(it->second.service);
+    if (device == devices_.end() || !device->second.plugged)
+        exchange.result = ret::kNoDevice;
+    else if (!it->second.open)
+        exchange.result = ret::kNotOpen;
+    else if (exchange.type != hid::ReportType::Feature || !device->second.responder)
+        exchange.result = ret::kUnsupported;
+    else
+        exchange.result = takeFailureLocked(device->second, exchange.operation);
+    if (exchange.result != ret::kSuccess) {
+        logLocked(exchange);
+        return nullptr;
+    }
+    return device->second.responder;
 }
 
 ReturnCode HidBus::takeFailureLocked(Device& device, HidOperation operation)

@@ -128,6 +128,9 @@ private:
         bool open = false;
         std::weak_ptr<HidInputEndpoint> endpoint;
     };
+    /** The responder of a transfer the device takes now; null with the refusal in `exchange`
+     *  (logged unless the object is unknown). */
+    std::shared_ptr<HidResponder> admitTransfer(uint64_t object, HidExchange& exchange);
     ReturnCode takeFailureLocked(Device& device, HidOperation operation);
     void logLocked(HidExchange exchange);
 

@@ -15,20 +15,10 @@
 using namespace Kelvor;
 using platform::sim::HidExchange;
 using platform::sim::HidOperation;
+using tw::test::pathOf;
+using tw::test::wide;
 
 namespace {
-
-std::wstring wide(const std::string& text)
-{
-    return std::wstring(text.begin(), text.end());
-}
-
-std::wstring pathOf(platform::RegistryEntryId service)
-{
-    std::string path;
-    platform::Registry::getPath(service, &path, 4096);
-    return wide(path);
-}
 
 std::vector<HidExchange> exchangesOf(HidOperation operation)
 {
@@ -177,9 +167,16 @@ TEST_F(HidEntryPointTest, TheSessionLockExcludesObjectsOfTheSameSerialAndNeedsOn
     ASSERT_TRUE(first.start() && second.start());
     EXPECT_EQ(first.getMutexName(), L"KVH-0005");
     ASSERT_TRUE(first.lockSession(2000));
+    clock.clock().clearSleeps();
     EXPECT_FALSE(second.lockSession(1000));
+    EXPECT_EQ(clock.clock().totalSlept(), std::chrono::milliseconds(1000)); // waited out on the clock
+    // The holder's command runs meanwhile; the other object gets the device once it is done.
+    EXPECT_EQ(first.setFeatureReport({0, 0x10, 0x01}), std::make_pair(size_t(3), true));
+    EXPECT_EQ(first.getFeatureReport({0x10}).second, true);
     EXPECT_TRUE(first.unlockSession());
+    clock.clock().clearSleeps();
     EXPECT_TRUE(second.lockSession(1000));
+    EXPECT_TRUE(clock.clock().sleeps().empty());
     EXPECT_TRUE(second.unlockSession());
     EXPECT_EQ(tw::test::readFile(FileBasedMutex::pathForKey("KVH-0005")), "KVH-0005");
 

@@ -15,20 +15,10 @@
 #include <thread>
 
 using namespace Kelvor;
+using tw::test::pathOf;
+using tw::test::wide;
 
 namespace {
-
-std::wstring wide(const std::string& text)
-{
-    return std::wstring(text.begin(), text.end());
-}
-
-std::wstring pathOf(platform::RegistryEntryId service)
-{
-    std::string path;
-    platform::Registry::getPath(service, &path, 4096);
-    return wide(path);
-}
 
 // What the handlers heard, in order, waited for with a condition variable.
 struct Heard {

@@ -63,6 +63,19 @@ public:
     int readsWaiting = 0;
 };
 
+inline std::wstring wide(const std::string& text)
+{
+    return std::wstring(text.begin(), text.end());
+}
+
+/** The service-plane path of an attached entry, as the HID classes take it. */
+inline std::wstring pathOf(platform::RegistryEntryId service)
+{
+    std::string path;
+    platform::Registry::getPath(service, &path, 4096);
+    return wide(path);
+}
+
 inline platform::sim::HidDeviceConfig hidConfig(const std::string& serial, uint16_t vendorId = 0x1D7A,
                                                 uint16_t productId = 0x0101)
 {
@@ -81,11 +94,11 @@ inline platform::sim::HidDeviceConfig hidConfig(const std::string& serial, uint1
     return config;
 }
 
-/** Waits until `ready` holds (yielding, at most 10 s): for what an observer thread delivers,
+/** Waits until `ready` holds (yielding, at most 20 s): for what an observer thread delivers,
  *  never as a pause of its own. */
 inline bool eventually(const std::function<bool()>& ready)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!ready()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;

@@ -2,6 +2,7 @@
 // this process (raw queue calls) or in a helper process.
 
 #include "ChildProcess.h"
+#include "HidTestSupport.h"
 #include "ManualClockScope.h"
 #include "TestEnvironment.h"
 #include "devices/core/IPC/NamedPipe.h"
@@ -19,6 +20,7 @@
 
 using Kelvor::IPC::NamedPipe;
 using Kelvor::IPC::PipeMsg;
+using tw::test::eventually;
 
 namespace {
 
@@ -77,18 +79,6 @@ protected:
     tw::test::ManualClockScope clock; // the polling thread waits without real time passing
     NamedPipe::Settings settings;
 };
-
-/** Waits (yielding, at most 20 s) for what the polling thread does. */
-bool eventually(const std::function<bool()>& ready)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::yield();
-    }
-    return true;
-}
 
 } // namespace
 
