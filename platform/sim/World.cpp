@@ -46,7 +46,8 @@ void setError(std::string* error, const std::string& text)
 
 World::World()
     : registry_(std::make_unique<RegistryModel>()), scsi_(std::make_unique<ScsiBus>()),
-      power_(std::make_unique<PowerModel>()), storage_(std::make_unique<StorageModel>())
+      power_(std::make_unique<PowerModel>()), storage_(std::make_unique<StorageModel>()),
+      hid_(std::make_unique<HidBus>(*registry_))
 {
     storage_->reset(*registry_);
 }
@@ -72,6 +73,7 @@ void World::resetLocked()
     // Whatever a device family left behind goes with the machine.
     scsi_->clear();
     power_->reset();
+    hid_->reset();
     registry_->clear();
     sysctls_.clear();
     storage_->reset(*registry_);
