@@ -21,6 +21,8 @@ struct Entry {
 
 bool entryMatches(const Entry& entry, const Matching& matching)
 {
+    if (matching.entryId != kNoRegistryEntry && entry.id != matching.entryId)
+        return false;
     if (!matching.serviceClass.empty() && entry.className != matching.serviceClass &&
         std::find(entry.superclasses.begin(), entry.superclasses.end(), matching.serviceClass) ==
             entry.superclasses.end())
@@ -72,7 +74,9 @@ private:
 };
 
 // The iterator of a notification: entries queue up as they match, each with one reference that
-// next() passes on. Releasing the iterator ends the notification.
+// next() passes on. Releasing the iterator ends the notification. As on the platform, the
+// notification is armed only when the iterator has been drained: an armed one calls its owner
+// once and then collects entries silently until its owner drains it again.
 class NotificationSource final : public ServiceIterator::Source {
 public:
     NotificationSource(RegistryModel& model, uint64_t registration) : model_(model), registration_(registration) {}
@@ -81,22 +85,23 @@ public:
     RegistryEntryId next() override
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (pending_.empty())
+        if (pending_.empty()) {
+            armed_ = true;
             return kNoRegistryEntry;
+        }
         const RegistryEntryId id = pending_.front();
         pending_.pop_front();
         return id;
     }
     void reset() override {}
-    void push(RegistryEntryId id)
+    /** Queues the entry; true when the notification was armed, which the push disarms. */
+    bool push(RegistryEntryId id)
     {
         std::lock_guard<std::mutex> lock(mutex_);
         pending_.push_back(id);
-    }
-    bool hasPending()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return !pending_.empty();
+        const bool wasArmed = armed_;
+        armed_ = false;
+        return wasArmed;
     }
 
 private:
@@ -104,6 +109,7 @@ private:
     uint64_t registration_;
     std::mutex mutex_;
     std::deque<RegistryEntryId> pending_;
+    bool armed_ = false;
 };
 
 struct Registration {
@@ -201,12 +207,13 @@ RegistryEntryId RegistryModel::add(RegistryEntryId parent, RegistryEntryDescript
             if (!source || !queue)
                 continue;
             ++d->entries[id].references;
-            source->push(id);
+            if (!source->push(id))
+                continue;
             std::weak_ptr<NotificationSource> weakSource = source;
             MatchingCallback callback = registration.callback;
             posts.emplace_back(queue, [weakSource, callback] {
                 auto alive = weakSource.lock();
-                if (!alive || !alive->hasPending() || !callback)
+                if (!alive || !callback)
                     return;
                 ServiceIterator iterator(alive);
                 callback(iterator);
@@ -257,12 +264,13 @@ void RegistryModel::remove(RegistryEntryId id)
                 if (!source || !queue)
                     continue;
                 ++e->references;
-                source->push(current);
+                if (!source->push(current))
+                    continue;
                 std::weak_ptr<NotificationSource> weakSource = source;
                 MatchingCallback callback = registration.callback;
                 posts.emplace_back(queue, [weakSource, callback] {
                     auto alive = weakSource.lock();
-                    if (!alive || !alive->hasPending() || !callback)
+                    if (!alive || !callback)
                         return;
                     ServiceIterator iterator(alive);
                     callback(iterator);
@@ -445,6 +453,58 @@ ReturnCode RegistryModel::getParent(RegistryEntryId id, RegistryEntryId* parent)
     ++up->references;
     *parent = up->id;
     return ret::kSuccess;
+}
+
+ReturnCode RegistryModel::getPath(RegistryEntryId id, std::string* path, size_t capacity) const
+{
+    if (!path)
+        return ret::kBadArgument;
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    const Entry* entry = d->find(id);
+    if (!entry)
+        return ret::kBadArgument;
+    if (!entry->attached)
+        return ret::kNotFound;
+    std::vector<const std::string*> names;
+    for (const Entry* e = entry; e && e->id != d->rootId; e = d->find(e->parent))
+        names.push_back(&e->name);
+    std::string text = std::string(kServicePlane) + ":";
+    if (names.empty())
+        text += "/";
+    for (auto it = names.rbegin(); it != names.rend(); ++it)
+        text += "/" + **it;
+    if (text.size() + 1 > capacity)
+        return ret::kNoSpace;
+    *path = std::move(text);
+    return ret::kSuccess;
+}
+
+RegistryEntryId RegistryModel::entryFromPath(const std::string& path)
+{
+    const std::string prefix = std::string(kServicePlane) + ":/";
+    if (path.compare(0, prefix.size(), prefix) != 0)
+        return kNoRegistryEntry;
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    Entry* current = d->find(d->rootId);
+    size_t start = prefix.size();
+    while (current && start < path.size()) {
+        const size_t slash = path.find('/', start);
+        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        start = slash == std::string::npos ? path.size() : slash + 1;
+        Entry* next = nullptr;
+        for (RegistryEntryId child : current->children) {
+            Entry* c = d->find(child);
+            if (c && c->attached && c->name == name) {
+                next = c;
+                break;
+            }
+        }
+        current = next;
+    }
+    if (!current || !current->attached)
+        return kNoRegistryEntry;
+    ++current->references;
+    return current->id;
 }
 
 ReturnCode RegistryModel::children(RegistryEntryId id, std::vector<RegistryEntryId>* children)

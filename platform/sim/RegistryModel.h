@@ -55,6 +55,8 @@ public:
     ReturnCode getClassName(RegistryEntryId entry, std::string* className) const;
     bool conformsTo(RegistryEntryId entry, const std::string& className) const;
     ReturnCode getParent(RegistryEntryId entry, RegistryEntryId* parent);
+    ReturnCode getPath(RegistryEntryId entry, std::string* path, size_t capacity) const;
+    RegistryEntryId entryFromPath(const std::string& path);
     ReturnCode children(RegistryEntryId entry, std::vector<RegistryEntryId>* children);
     void retain(RegistryEntryId entry);
     ReturnCode release(RegistryEntryId entry);

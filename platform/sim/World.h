@@ -8,6 +8,7 @@
 // platform/ headers; tests and the simulated devices include this one.
 
 #include "RegistryModel.h"
+#include "HidBus.h"
 #include "PowerModel.h"
 #include "ScsiBus.h"
 #include "StorageModel.h"
@@ -93,6 +94,8 @@ public:
     ScsiBus& scsi() { return *scsi_; }
     /** Power management: send messages to registrations, read their allows. */
     PowerModel& power() { return *power_; }
+    /** HID devices: plug, unplug, input reports, failures, the exchange log. */
+    HidBus& hid() { return *hid_; }
     /** Mounted file systems, whole disks and block storage devices. */
     StorageModel& storage() { return *storage_; }
 
@@ -118,6 +121,7 @@ private:
     std::unique_ptr<ScsiBus> scsi_;
     std::unique_ptr<PowerModel> power_;
     std::unique_ptr<StorageModel> storage_;
+    std::unique_ptr<HidBus> hid_;
     std::map<std::string, SysctlValue> sysctls_;
 };
 

@@ -79,6 +79,13 @@ Matching Matching::byProperties(PropertyDictionary properties)
     return matching;
 }
 
+Matching Matching::byEntryId(RegistryEntryId entryId)
+{
+    Matching matching;
+    matching.entryId = entryId;
+    return matching;
+}
+
 Matching Matching::byClass(std::string serviceClass)
 {
     Matching matching;

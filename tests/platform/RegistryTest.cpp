@@ -255,3 +255,107 @@ TEST(RunLoopTest, PerformsSignalledSourcesInSlices)
     EXPECT_FALSE(loop.containsSource(source));
     EXPECT_EQ(loop.runFor(std::chrono::milliseconds(0)), RunLoop::Result::Finished);
 }
+
+TEST_F(RegistryTest, ANotificationIsReArmedOnlyWhenItsIteratorIsDrained)
+{
+    auto port = NotificationPort::create();
+    RunLoop& loop = RunLoop::current();
+    loop.addSource(port->runLoopSource());
+    int calls = 0;
+    bool drainInCallback = false;
+    std::vector<RegistryEntryId> seen;
+    ServiceIterator iterator;
+    ASSERT_EQ(Registry::addMatchingNotification(*port, NotificationType::Terminated, Matching::byClass("Dev"),
+                                                [&](ServiceIterator& it) {
+                                                    ++calls;
+                                                    if (drainInCallback) {
+                                                        auto found = drain(it);
+                                                        seen.insert(seen.end(), found.begin(), found.end());
+                                                        releaseAll(found);
+                                                    }
+                                                },
+                                                &iterator),
+              ret::kSuccess);
+    const RegistryEntryId a = model.add(0, description("Dev"));
+    const RegistryEntryId b = model.add(0, description("Dev"));
+    const RegistryEntryId c = model.add(0, description("Dev"));
+
+    // Not drained after registering: not armed, so a removal calls nobody.
+    model.remove(a);
+    loop.runFor(std::chrono::milliseconds(0));
+    EXPECT_EQ(calls, 0);
+
+    // Draining arms it; the next removal calls once, and a callback that leaves the iterator
+    // undrained leaves it disarmed for every later removal.
+    auto early = drain(iterator);
+    EXPECT_EQ(early, std::vector<RegistryEntryId> {a});
+    releaseAll(early);
+    model.remove(b);
+    loop.runFor(std::chrono::milliseconds(0));
+    model.remove(c);
+    loop.runFor(std::chrono::milliseconds(0));
+    EXPECT_EQ(calls, 1);
+
+    // Draining again re-arms: what collected meanwhile is there, and the next removal calls.
+    auto collected = drain(iterator);
+    EXPECT_EQ(collected, (std::vector<RegistryEntryId> {b, c}));
+    releaseAll(collected);
+    drainInCallback = true;
+    const RegistryEntryId d = model.add(0, description("Dev"));
+    model.remove(d);
+    loop.runFor(std::chrono::milliseconds(0));
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(seen, std::vector<RegistryEntryId> {d});
+
+    iterator.release();
+    loop.removeSource(port->runLoopSource());
+    EXPECT_EQ(model.totalReferences(), 0u);
+}
+
+TEST_F(RegistryTest, PathsNameAttachedEntriesAndFailWhenTheyDoNotFit)
+{
+    const RegistryEntryId usb = model.add(0, description("IOUSBHostDevice", {}, "Box@14100000"));
+    const RegistryEntryId hid = model.add(usb, description("IOHIDDevice", {}, "HID@14100000,0"));
+    std::string path;
+    ASSERT_EQ(Registry::getPath(hid, &path), ret::kSuccess);
+    EXPECT_EQ(path, "IOService:/Box@14100000/HID@14100000,0");
+    // The terminating zero must fit too.
+    EXPECT_EQ(Registry::getPath(hid, &path, path.size()), ret::kNoSpace);
+    EXPECT_EQ(Registry::getPath(hid, &path, path.size() + 1), ret::kSuccess);
+
+    const RegistryEntryId found = Registry::entryFromPath("IOService:/Box@14100000/HID@14100000,0");
+    EXPECT_EQ(found, hid);
+    Registry::release(found);
+    EXPECT_EQ(Registry::entryFromPath("IOService:/Box@14100000/Other"), kNoRegistryEntry);
+    EXPECT_EQ(Registry::entryFromPath("IODeviceTree:/Box@14100000"), kNoRegistryEntry);
+
+    // A terminated entry still held has an id but no path, and matches by id no more.
+    Registry::retain(hid);
+    model.remove(usb);
+    EXPECT_EQ(Registry::getPath(hid, &path), ret::kNotFound);
+    uint64_t id = 0;
+    EXPECT_EQ(Registry::getEntryId(hid, &id), ret::kSuccess);
+    EXPECT_EQ(id, hid);
+    ServiceIterator iterator;
+    ASSERT_EQ(Registry::getMatchingServices(Matching::byEntryId(hid), &iterator), ret::kSuccess);
+    EXPECT_EQ(iterator.next(), kNoRegistryEntry);
+    iterator.release();
+    Registry::release(hid);
+    EXPECT_EQ(model.totalReferences(), 0u);
+}
+
+TEST_F(RegistryTest, PropertySearchGoesDownOrUpAndGivesBackWhatItWalked)
+{
+    const RegistryEntryId top = model.add(0, description("Top", {{"Vendor", "top"}, {"Only Top", "t"}}));
+    const RegistryEntryId middle = model.add(top, description("Middle"));
+    model.add(middle, description("Leaf", {{"Vendor", "leaf"}, {"Only Leaf", "l"}}));
+    PropertyValue value;
+    ASSERT_EQ(Registry::searchProperty(middle, "Vendor", true, false, &value), ret::kSuccess);
+    EXPECT_EQ(*value.toString(), "leaf");
+    ASSERT_EQ(Registry::searchProperty(middle, "Vendor", true, true, &value), ret::kSuccess);
+    EXPECT_EQ(*value.toString(), "top");
+    EXPECT_EQ(Registry::searchProperty(middle, "Only Top", true, false, &value), ret::kNotFound);
+    EXPECT_EQ(Registry::searchProperty(middle, "Only Leaf", true, true, &value), ret::kNotFound);
+    EXPECT_EQ(Registry::searchProperty(middle, "Vendor", false, false, &value), ret::kNotFound);
+    EXPECT_EQ(model.totalReferences(), 0u);
+}

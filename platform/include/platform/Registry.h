@@ -28,10 +28,15 @@ struct Matching {
     std::string serviceClass;          // the entry's class or one it derives from
     std::string name;                  // the registry name, exactly
     PropertyDictionary propertyMatch;  // every key present with an equal value
+    RegistryEntryId entryId = kNoRegistryEntry; // that one entry
 
     static Matching byProperties(PropertyDictionary properties);
     static Matching byClass(std::string serviceClass);
+    static Matching byEntryId(RegistryEntryId entryId);
 };
+
+/** The plane every path names. */
+constexpr const char* kServicePlane = "IOService";
 
 /** Walks a set of entries. next() hands out a counted reference (release it) and 0 at the
  *  end. An iterator of a notification also ends that notification when it is released. */
@@ -107,11 +112,12 @@ public:
     /** Entries attached now that match. */
     static ReturnCode getMatchingServices(const Matching& matching, ServiceIterator* iterator);
     /** Registers a notification on `port`. The iterator starts with the entries that match now
-     *  (first match) and must be drained by the caller; later arrivals call `callback` on the
-     *  port's run loop while the iterator lives. */
-    static ReturnCode addMatchingNotification(NotificationPort& port, NotificationType type,
-                                              const Matching& matching, MatchingCallback callback,
-                                              ServiceIterator* iterator);
+     *  (first match). The notification is armed only once its iterator has been drained (next()
+     *  answered 0): an armed notification calls `callback` once on the port's run loop when
+     *  entries arrive (or go), and stays disarmed, collecting entries silently, until the
+     *  iterator is drained again. It lives as long as the iterator. */
+    static ReturnCode addMatchingNotification(NotificationPort& port, NotificationType type, const Matching& matching,
+                                              MatchingCallback callback, ServiceIterator* iterator);
 
     static ReturnCode copyProperties(RegistryEntryId entry, PropertyDictionary* properties);
     static ReturnCode copyProperty(RegistryEntryId entry, const std::string& key, PropertyValue* value);
@@ -121,6 +127,20 @@ public:
     /** The parent in the service plane, as a counted reference; kNotFound at the root. */
     static ReturnCode getParent(RegistryEntryId entry, RegistryEntryId* parent);
     static ReturnCode getChildIterator(RegistryEntryId entry, ServiceIterator* iterator);
+
+    /** The entry's path in the service plane ("IOService:/name/name..."). kNoSpace when it
+     *  would not fit `capacity` bytes with its terminating zero; kNotFound once the entry has
+     *  left the plane. */
+    static ReturnCode getPath(RegistryEntryId entry, std::string* path, size_t capacity = 512);
+    /** The attached entry a service-plane path names, as a counted reference; 0 when none. */
+    static RegistryEntryId entryFromPath(const std::string& path);
+    /** The entry's registry-wide id, which stays readable after the entry has gone. */
+    static ReturnCode getEntryId(RegistryEntryId entry, uint64_t* entryId);
+
+    /** Looks for a property in the entry, then (with `recursive`) in its descendants, or with
+     *  `parents` in its ancestors instead; kNotFound when no entry on the way has it. */
+    static ReturnCode searchProperty(RegistryEntryId entry, const std::string& key, bool recursive, bool parents,
+                                     PropertyValue* value);
 
     static void retain(RegistryEntryId entry);
     static ReturnCode release(RegistryEntryId entry);

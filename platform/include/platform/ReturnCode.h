@@ -16,6 +16,7 @@ constexpr ReturnCode kNoMemory = 0xE00002BD;
 constexpr ReturnCode kNoResources = 0xE00002BE;      // resource shortage, worth a retry
 constexpr ReturnCode kNoDevice = 0xE00002C0;         // no such device (gone)
 constexpr ReturnCode kBadArgument = 0xE00002C2;
+constexpr ReturnCode kNoSpace = 0xE00002C4;         // the answer does not fit the caller's buffer
 constexpr ReturnCode kExclusiveAccess = 0xE00002C5;  // someone else holds exclusive access
 constexpr ReturnCode kUnsupported = 0xE00002C7;      // the service does not offer this
 constexpr ReturnCode kNotOpen = 0xE00002CD;

@@ -1,0 +1,32 @@
+#pragma once
+// A lock between objects, processes and programs that follow the same convention: an advisory
+// lock on a small file in the temporary folder whose name is the hash of a key (in practice a
+// device's serial number). Waits by polling on platform::Clock.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class FileBasedMutex {
+public:
+    /** Opens (or creates) the lock file of the key. A file that cannot be opened leaves the
+     *  object without one: every tryLock then fails after its time-out. */
+    explicit FileBasedMutex(const char* key);
+    /** Releases a held lock, then closes the file. */
+    ~FileBasedMutex();
+    FileBasedMutex(const FileBasedMutex&) = delete;
+    FileBasedMutex& operator=(const FileBasedMutex&) = delete;
+
+    /** Tries to take the lock until `timeoutMs` has passed; 0 makes no attempt. */
+    bool tryLock(uint32_t timeoutMs);
+    /** Releases the lock when this object holds it. */
+    void unlock();
+
+    /** The lock file's path for a key. */
+    static std::string pathForKey(const std::string& key);
+
+    class Data;
+
+private:
+    std::unique_ptr<Data> d;
+};

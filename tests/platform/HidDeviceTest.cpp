@@ -1,0 +1,178 @@
+// HID devices over the simulated HID bus, and the observer thread the device layer runs them on.
+
+#include "SimulatedMachine.h"
+#include "platform/Hid.h"
+#include "platform/ObserverThread.h"
+#include "platform/RunLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using namespace platform;
+using platform::sim::HidDeviceConfig;
+using platform::sim::HidOperation;
+
+namespace {
+
+// Answers every read with the report id followed by the bytes last set under it.
+class EchoResponder : public sim::HidResponder {
+public:
+    ReturnCode setFeatureReport(uint32_t reportId, const std::vector<uint8_t>& data) override
+    {
+        last[reportId] = data;
+        return ret::kSuccess;
+    }
+    ReturnCode getFeatureReport(uint32_t reportId, size_t, std::vector<uint8_t>* answer) override
+    {
+        answer->assign(1, static_cast<uint8_t>(reportId));
+        answer->insert(answer->end(), last[reportId].begin(), last[reportId].end());
+        return ret::kSuccess;
+    }
+    std::map<uint32_t, std::vector<uint8_t>> last;
+};
+
+class HidDeviceTest : public ::testing::Test {
+protected:
+    RegistryEntryId plug(uint16_t maxInput = 8)
+    {
+        HidDeviceConfig config;
+        config.vendorId = 0x1D7A;
+        config.productId = 0x0101;
+        config.serialNumber = "HID0001";
+        config.maxInputReportSize = maxInput;
+        config.maxFeatureReportSize = 64;
+        return bus().plug(config, responder);
+    }
+    sim::HidBus& bus() { return machine.world().hid(); }
+
+    tw::test::SimulatedMachine machine;
+    std::shared_ptr<EchoResponder> responder = std::make_shared<EchoResponder>();
+};
+
+} // namespace
+
+TEST_F(HidDeviceTest, SharedAndSeizedOpensExcludeEachOtherAsThePlatformDoes)
+{
+    const RegistryEntryId service = plug();
+    auto first = HidDevice::create(service);
+    auto second = HidDevice::create(service);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->service(), service);
+    EXPECT_EQ(first->open(hid::kOptionsNone), ret::kSuccess);
+    EXPECT_EQ(second->open(hid::kOptionsSeizeDevice), ret::kExclusiveAccess); // someone has it open
+    EXPECT_EQ(first->close(hid::kOptionsNone), ret::kSuccess);
+    EXPECT_EQ(second->open(hid::kOptionsSeizeDevice), ret::kSuccess);
+    EXPECT_TRUE(bus().isSeized(service));
+    EXPECT_EQ(first->open(hid::kOptionsNone), ret::kExclusiveAccess);
+    second.reset(); // a destroyed object gives the seize back
+    EXPECT_FALSE(bus().isSeized(service));
+    EXPECT_EQ(first->open(hid::kOptionsNone), ret::kSuccess);
+    EXPECT_EQ(bus().openCount(service), 1u);
+    EXPECT_EQ(HidDevice::create(machine.world().registry().root()), nullptr); // no HID device
+}
+
+TEST_F(HidDeviceTest, FeatureReportsReachTheResponderAndAnswersStayInTheBuffer)
+{
+    const RegistryEntryId service = plug();
+    auto device = HidDevice::create(service);
+    const std::vector<uint8_t> data{1, 2, 3, 4, 5};
+    EXPECT_EQ(device->setReport(hid::ReportType::Feature, 7, data.data(), data.size()), ret::kNotOpen);
+    ASSERT_EQ(device->open(hid::kOptionsNone), ret::kSuccess);
+    EXPECT_EQ(device->setReport(hid::ReportType::Feature, 7, data.data(), data.size()), ret::kSuccess);
+
+    uint8_t buffer[4] = {};
+    size_t length = sizeof(buffer);
+    ASSERT_EQ(device->getReport(hid::ReportType::Feature, 7, buffer, &length), ret::kSuccess);
+    EXPECT_EQ(length, 4u); // the six-byte answer is cut to the caller's buffer
+    EXPECT_EQ(std::vector<uint8_t>(buffer, buffer + 4), (std::vector<uint8_t>{7, 1, 2, 3}));
+
+    bus().failNext(service, HidOperation::GetReport, ret::kTimeout);
+    length = sizeof(buffer);
+    EXPECT_EQ(device->getReport(hid::ReportType::Feature, 7, buffer, &length), ret::kTimeout);
+    EXPECT_EQ(device->getReport(hid::ReportType::Feature, 7, buffer, &length), ret::kSuccess); // once only
+
+    const auto log = bus().exchanges();
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(log[log.size() - 2].result, ret::kTimeout);
+    EXPECT_EQ(log[log.size() - 2].capacity, 4u);
+}
+
+TEST_F(HidDeviceTest, AnUnpluggedDeviceFailsAndPublishesNothing)
+{
+    const RegistryEntryId service = plug();
+    auto device = HidDevice::create(service);
+    ASSERT_EQ(device->open(hid::kOptionsNone), ret::kSuccess);
+    EXPECT_EQ(*device->property("SerialNumber").toString(), "HID0001");
+    bus().unplug(service);
+    EXPECT_TRUE(device->property("SerialNumber").isNone());
+    EXPECT_TRUE(device->property("Transport").isNone());
+    uint8_t byte = 0;
+    EXPECT_EQ(device->setReport(hid::ReportType::Feature, 0, &byte, 1), ret::kNoDevice);
+    EXPECT_EQ(HidDevice::create(service), nullptr);
+    device.reset();
+    EXPECT_EQ(machine.world().registry().totalReferences(), 0u);
+}
+
+TEST_F(HidDeviceTest, InputReportsArriveOnTheScheduledRunLoopInTheRegisteredBuffer)
+{
+    const RegistryEntryId service = plug(4);
+    auto device = HidDevice::create(service);
+    ASSERT_EQ(device->open(hid::kOptionsNone), ret::kSuccess);
+    uint8_t buffer[4] = {};
+    std::vector<std::vector<uint8_t>> received;
+    device->registerInputReportCallback(
+        buffer, sizeof(buffer), [&](ReturnCode, hid::ReportType type, uint32_t, uint8_t* report, size_t length) {
+            EXPECT_EQ(type, hid::ReportType::Input);
+            EXPECT_EQ(report, buffer);
+            received.emplace_back(report, report + length);
+        });
+    EXPECT_EQ(bus().injectInputReport(service, {1, 2}), 0u); // not scheduled yet: nobody listens
+    RunLoop& loop = RunLoop::current();
+    device->scheduleWithRunLoop(loop);
+    EXPECT_EQ(bus().injectInputReport(service, {1, 2}), 1u);
+    EXPECT_EQ(bus().injectInputReport(service, {9, 8, 7, 6, 5}), 1u);
+    EXPECT_TRUE(received.empty()); // delivered when the loop runs
+    loop.runFor(std::chrono::milliseconds(0));
+    EXPECT_EQ(received, (std::vector<std::vector<uint8_t>>{{1, 2}, {9, 8, 7, 6}}));
+
+    device->registerInputReportCallback(buffer, sizeof(buffer), nullptr);
+    EXPECT_EQ(bus().injectInputReport(service, {3}), 0u);
+    device->unscheduleFromRunLoop(loop);
+}
+
+TEST(ObserverThreadTest, StartsOnceRunsSlicesAndTearsDownOnItsOwnThread)
+{
+    ObserverThread observer;
+    std::atomic<int> setUps{0};
+    std::thread::id setUpThread, tearDownThread;
+    auto source = std::make_shared<RunLoopSource>([] {});
+    auto setUp = [&](RunLoop& loop) {
+        ++setUps;
+        setUpThread = std::this_thread::get_id();
+        loop.addSource(source);
+        return true;
+    };
+    auto tearDown = [&](RunLoop& loop) {
+        tearDownThread = std::this_thread::get_id();
+        EXPECT_TRUE(loop.containsSource(source));
+        loop.removeSource(source);
+    };
+    ASSERT_TRUE(observer.start(setUp, tearDown));
+    EXPECT_TRUE(observer.isRunning());
+    EXPECT_TRUE(observer.start(setUp, tearDown)); // running already: no second thread
+    EXPECT_EQ(setUps, 1);
+    EXPECT_TRUE(observer.stop());
+    EXPECT_FALSE(observer.isRunning());
+    EXPECT_NE(setUpThread, std::this_thread::get_id());
+    EXPECT_EQ(setUpThread, tearDownThread);
+
+    // A set-up that fails ends the start with false, and a later start tries again.
+    EXPECT_FALSE(observer.start([](RunLoop&) { return false; }, nullptr));
+    EXPECT_FALSE(observer.isRunning());
+    EXPECT_TRUE(observer.start(setUp, tearDown));
+    EXPECT_EQ(setUps, 2);
+    EXPECT_TRUE(observer.stop());
+    EXPECT_TRUE(observer.stop()); // stopping an idle observer is harmless
+}
