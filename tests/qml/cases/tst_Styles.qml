@@ -1,0 +1,89 @@
+import QtQuick 2.15
+import QtTest 1.2
+import KelvorQml 2.10
+import "qrc:/qml/Styles"
+import "qrc:/qml/Controls"
+
+Item {
+    id: root
+    width: 800
+    height: 600
+
+    TestCase {
+        id: testCase
+        name: "Styles"
+        when: windowShown
+
+        Component {
+            id: buttonComponent
+            PushButton {
+                caption: "Apply"
+            }
+        }
+
+        function cleanup() {
+            PlatformInfo.os = "unknown"
+        }
+
+        function test_windowSizeFollowsPlatform_data() {
+            return [
+                { tag: "mac", os: "osx", defaultSize: [960, 536], minimumSize: [960, 536] },
+                { tag: "other", os: "unknown", defaultSize: [1024, 800], minimumSize: [800, 480] }
+            ]
+        }
+        function test_windowSizeFollowsPlatform(data) {
+            PlatformInfo.os = data.os
+            compare(AppStyle.applicationWindowDefaultWidth, data.defaultSize[0])
+            compare(AppStyle.applicationWindowDefaultHeight, data.defaultSize[1])
+            compare(AppStyle.applicationWindowMinimumWidth, data.minimumSize[0])
+            compare(AppStyle.applicationWindowMinimumHeight, data.minimumSize[1])
+        }
+
+        function test_fontsLoadFromResources() {
+            tryVerify(function () { return AppFonts.latoRegular !== "" && AppFonts.latoBold !== "" })
+            compare(AppFonts.latoRegular, "Lato")
+            compare(AppFonts.latoHairlineItalic.indexOf("Lato"), 0)
+        }
+
+        function test_disabledButtonTakesSchemeDisabledColour_data() {
+            return [
+                { tag: "blue", scheme: AppStyle.blueScheme },
+                { tag: "green", scheme: AppStyle.greenScheme },
+                { tag: "grey", scheme: AppStyle.greyScheme },
+                { tag: "red", scheme: AppStyle.redScheme }
+            ]
+        }
+        function test_disabledButtonTakesSchemeDisabledColour(data) {
+            var button = createTemporaryObject(buttonComponent, root, { colorScheme: data.scheme })
+            compare(button.state, "static")
+            verify(Qt.colorEqual(button.color, data.scheme["static"]))
+            button.enabled = false
+            compare(button.state, "disabled")
+            verify(Qt.colorEqual(button.color, data.scheme["disabled"]))
+        }
+
+        function test_buttonPressedStateAndWidth() {
+            var button = createTemporaryObject(buttonComponent, root, { x: 10, y: 10 })
+            var clicks = 0
+            button.clicked.connect(function () { ++clicks })
+            mousePress(button, 5, 5)
+            compare(button.state, "pressed")
+            verify(Qt.colorEqual(button.color, AppStyle.bluePressed))
+            mouseRelease(button, 5, 5)
+            compare(clicks, 1)
+            compare(button.implicitWidth, button.label.implicitWidth + 28)
+        }
+
+        function test_iconsAndRenderedImagesExist() {
+            var names = ["arraySimpleIcon", "closeIcon", "checkBoxIcon", "driveSpareIcon", "sidebarArrow", "loadingIcon",
+                         "notifWarningIcon", "infoWhiteIcon", "downBlueIcon", "editIcon", "updatesIcon"]
+            for (var i = 0; i < names.length; ++i) {
+                var image = createTemporaryQmlObject("import QtQuick 2.15; Image { source: \"" + AppStyle[names[i]] + "\" }",
+                                                     testCase)
+                tryCompare(image, "status", Image.Ready, 1000, names[i])
+                verify(image.implicitWidth > 0, names[i])
+            }
+            compare(AppStyle.sidebarManagementIcons.length, 4)
+        }
+    }
+}
