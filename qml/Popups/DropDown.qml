@@ -66,7 +66,7 @@ PopupBase {
         if (!callerItem)
             return
         if (!showing)
-            rememberFocus()
+            rememberFocus(callerItem)
         var root = callerItem.Window.contentItem
         if (root && parent !== root)
             parent = root

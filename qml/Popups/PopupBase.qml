@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 
 // What every pop-up surface shares: a showing flag, and closing that hands the keyboard focus back
 // to the item that had it before the pop-up opened.
@@ -12,8 +13,8 @@ FocusScope {
     signal opened
     signal closed
 
-    function rememberFocus() {
-        previousFocusItem = base.Window.activeFocusItem
+    function rememberFocus(inWindowOf) {
+        previousFocusItem = (inWindowOf || base).Window.activeFocusItem
     }
     function close() {
         if (!showing)

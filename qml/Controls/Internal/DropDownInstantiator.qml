@@ -24,6 +24,8 @@ Instantiator {
     }
 
     function guessTextRole() {
+        if (textRole !== "")
+            return ""
         var first = firstEntry()
         if (first === undefined || first === null || typeof first !== "object")
             return ""
@@ -45,16 +47,15 @@ Instantiator {
         return ""
     }
 
+    // The roles of a model row come first, so the text follows changes of the row.
     function textOf(entry, roles) {
         var role = effectiveTextRole
-        if (entry !== undefined && entry !== null && typeof entry === "object") {
-            if (role !== "" && entry[role] !== undefined && entry[role] !== null)
-                return String(entry[role])
-        } else if (entry !== undefined && entry !== null) {
-            return String(entry)
-        }
         if (role !== "" && roles && roles[role] !== undefined && roles[role] !== null)
             return String(roles[role])
+        if (entry !== undefined && entry !== null && typeof entry === "object")
+            return role !== "" && entry[role] !== undefined && entry[role] !== null ? String(entry[role]) : ""
+        if (entry !== undefined && entry !== null)
+            return String(entry)
         return ""
     }
 
@@ -66,6 +67,7 @@ Instantiator {
     }
 
     onModelChanged: guessedTextRole = guessTextRole()
+    onTextRoleChanged: guessedTextRole = guessTextRole()
     Component.onCompleted: guessedTextRole = guessTextRole()
     onObjectAdded: refreshObjects()
     onObjectRemoved: refreshObjects()
