@@ -45,9 +45,9 @@ WizardPageBase {
     }
     Rectangle {
         id: footer
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.left: page.left
+        anchors.right: page.right
+        anchors.bottom: page.bottom
         height: AppStyle.modalWizardFooterHeight
         color: AppStyle.grey93
         radius: 6

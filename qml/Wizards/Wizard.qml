@@ -21,6 +21,9 @@ Item {
     readonly property alias stack: stack
     readonly property Item currentPage: stack.currentItem
     readonly property alias window: dialog
+    readonly property alias underline: underline
+    readonly property alias progressBar: progressBar
+    readonly property alias closeImage: closeImage
 
     signal closeClicked
     signal lostFocus
@@ -189,11 +192,6 @@ Item {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             clip: true
-            delegate: QC1.StackViewDelegate {
-                pushTransition: null
-                popTransition: null
-                replaceTransition: null
-            }
             Component.onCompleted: {
                 if (wizard.initPage === undefined || wizard.initPage === null || wizard.initPage === "") {
                     console.log("!!! init page wasn't defined")
