@@ -125,36 +125,38 @@ Row {
         // Typing and the buttons stay usable while the hint shows.
         closeOnOutsideClick: false
         closeOnResize: false
-        Column {
+        Item {
             implicitWidth: 260
             implicitHeight: 140
-            padding: 10
-            spacing: 6
-            Text {
-                text: field.hintHeader
-                width: 240
-                wrapMode: Text.WordWrap
-                color: AppStyle.grey13
-                font.family: AppFonts.latoBold
-                font.pixelSize: AppStyle.smallFontSize
-            }
-            Repeater {
-                model: field.hintModel
-                Row {
-                    spacing: 6
-                    Image {
-                        width: 16
-                        height: 16
-                        source: modelData.markIconUrl !== undefined ? modelData.markIconUrl : (model.markIconUrl || "")
-                        sourceSize: Qt.size(width, height)
-                    }
-                    Text {
-                        width: 218
-                        wrapMode: Text.WordWrap
-                        text: modelData.info !== undefined ? modelData.info : (model.info || "")
-                        color: AppStyle.grey13
-                        font.family: AppFonts.latoRegular
-                        font.pixelSize: AppStyle.smallFontSize
+            Column {
+                padding: 10
+                spacing: 6
+                Text {
+                    text: field.hintHeader
+                    width: 240
+                    wrapMode: Text.WordWrap
+                    color: AppStyle.grey13
+                    font.family: AppFonts.latoBold
+                    font.pixelSize: AppStyle.smallFontSize
+                }
+                Repeater {
+                    model: field.hintModel
+                    Row {
+                        spacing: 6
+                        Image {
+                            width: 16
+                            height: 16
+                            source: model.markIconUrl !== undefined ? model.markIconUrl : (model.modelData ? model.modelData.markIconUrl : "")
+                            sourceSize: Qt.size(width, height)
+                        }
+                        Text {
+                            width: 218
+                            wrapMode: Text.WordWrap
+                            text: model.info !== undefined ? model.info : (model.modelData ? model.modelData.info : "")
+                            color: AppStyle.grey13
+                            font.family: AppFonts.latoRegular
+                            font.pixelSize: AppStyle.smallFontSize
+                        }
                     }
                 }
             }
