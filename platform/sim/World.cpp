@@ -1,6 +1,6 @@
 #include "World.h"
 
-#include "devices/BuiltinDevices.h"
+#include "platform/Paths.h"
 
 #include <json/reader.h>
 
@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::sim {
@@ -34,32 +36,6 @@ void setError(std::string* error, const std::string& text)
         *error = text;
 }
 }  // namespace
-
-World& World::instance()
-{
-    // Built on first use, possibly before main (the libraries start at load time), and kept
-    // for the life of the process. The device kinds are known before a scenario is read.
-    static World* world = [] {
-        registerBuiltinDeviceKinds();
-        return new World();
-    }();
-    // Reading the scenario attaches devices, which reach the world themselves: the thread
-    // that reads it sees the machine at once, other threads wait until it is complete.
-    static std::once_flag loaded;
-    thread_local bool loadingHere = false;
-    if (!loadingHere) {
-        std::call_once(loaded, [] {
-            loadingHere = true;
-            if (const char* path = std::getenv("TARNWELL_MACHINE"); path && *path) {
-                std::string error;
-                if (!world->loadScenarioFile(path, &error))
-                    std::fprintf(stderr, "tarnwell: machine file %s not used: %s\n", path, error.c_str());
-            }
-            loadingHere = false;
-        });
-    }
-    return *world;
-}
 
 World::World()
     : registry_(std::make_unique<RegistryModel>()), scsi_(std::make_unique<ScsiBus>()),
@@ -259,6 +235,33 @@ void World::setAccess(const AccessState& access)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     access_ = access;
+}
+
+bool World::recordPrivilegedStart(const std::string& program, const std::vector<std::string>& arguments)
+{
+    constexpr size_t kMaxRecordBytes = 64 * 1024;
+    constexpr off_t kMaxLogBytes = 1 << 20;
+    if (!access().authorizationGranted)
+        return false;
+    std::string record = program;
+    for (const std::string& argument : arguments)
+        record += '\t' + argument;
+    record += '\n';
+    if (record.size() > kMaxRecordBytes)
+        return false;
+    const std::string dir = Paths::stateDir();
+    if (!Paths::makeDirs(dir))
+        return false;
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const std::string path = dir + "/privileged-starts";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size < kMaxLogBytes;
+    ok = ok && ::write(fd, record.data(), record.size()) == static_cast<ssize_t>(record.size());
+    ::close(fd);
+    return ok;
 }
 
 void World::setSysctl(const std::string& name, SysctlValue value)

@@ -21,6 +21,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform::sim {
 
@@ -77,6 +78,10 @@ public:
 
     AccessState access() const;
     void setAccess(const AccessState& access);
+    /** A privileged start the user authorised: recorded in the state folder (one line per start,
+     *  the program and its arguments separated by tabs), never run. False when the user refuses
+     *  or the record cannot be written. */
+    bool recordPrivilegedStart(const std::string& program, const std::vector<std::string>& arguments);
 
     /** Device families register the "kind" names they read from scenario files. */
     static void registerDeviceKind(const std::string& kind, DeviceLoader loader);

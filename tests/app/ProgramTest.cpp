@@ -28,6 +28,12 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("TARNWELL_MACHINE", machine);
         env.insert("TARNWELL_INSTANCE_PORT", QString::number(port));
+        // Under the leak checker: Qt 5.15's offscreen platform never frees its screen, nor the
+        // connections a Quick window makes to it; only those are let through.
+        const std::string suppressions = platform::Paths::home() + "/qt-offscreen.lsan.supp";
+        tw::test::writeFile(suppressions, "leak:libqoffscreen.so\nleak:QQuickWindowPrivate::init\n");
+        env.insert("LSAN_OPTIONS", env.value("LSAN_OPTIONS") + ":suppressions=" + QString::fromStdString(suppressions) +
+                                       ":fast_unwind_on_malloc=0:print_suppressions=0");
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedChannels);
         process.start(TW_TARNWELL_PROGRAM, arguments);

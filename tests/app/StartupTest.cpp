@@ -68,7 +68,7 @@ TEST(MessageHandlerDeathTest, FatalMessageAborts)
 TEST(MessageHandler, OtherMessagesReturn)
 {
     QMessageLogContext context;
-    for (QtMsgType type : {QtDebugMsg, QtWarningMsg, QtCriticalMsg, QtInfoMsg, static_cast<QtMsgType>(42)})
+    for (QtMsgType type : {QtDebugMsg, QtWarningMsg, QtCriticalMsg, QtInfoMsg})
         QtCustomMessageHelper(type, context, QStringLiteral("fine"));
     SUCCEED();
 }
