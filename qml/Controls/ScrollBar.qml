@@ -47,14 +47,17 @@ Rectangle {
     function currentContentPosition() {
         return (verticalOrientation ? target.contentY : target.contentX) - contentStart()
     }
-    // One step of paging towards the press point.
+    // One step of paging towards the press point: the distance from the slider's near edge to the
+    // press point plus half a slider length, which brings the slider's centre under the press
+    // point, so repeated steps settle there instead of swinging past it.
     function pageTowardsPress() {
         if (!target || trackLength <= 0)
             return
-        var sliderCentre = slider.position + sliderLength / 2
-        var distance = (pressPoint - sliderCentre) + (pressPoint > sliderCentre ? sliderLength / 2
-                                                                                : -sliderLength / 2)
-        setContentPosition(currentContentPosition() + distance * contentLength / trackLength)
+        var start = slider.position
+        var distance = pressPoint > start + sliderLength ? (pressPoint - (start + sliderLength)) + sliderLength / 2
+                     : pressPoint < start ? (pressPoint - start) - sliderLength / 2 : 0
+        if (distance !== 0)
+            setContentPosition(currentContentPosition() + distance * contentLength / trackLength)
     }
 
     MouseArea {
