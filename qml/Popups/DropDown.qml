@@ -19,6 +19,11 @@ PopupBase {
     property bool closeOnOutsideClick: true
     readonly property int windowMargin: 16
     readonly property alias frame: frame
+    // Where the frame stands, in the coordinates of the window's root.
+    readonly property rect frameRect: Qt.rect(reveal.x, reveal.y, frame.width, frame.height)
+    // Parts of the frame's width and height shown while it opens or closes.
+    property real widthFactor: 1
+    property real heightFactor: 1
     default property alias content: frame.content
 
     property Item caller: null
@@ -38,17 +43,40 @@ PopupBase {
     readonly property bool leftAlone: anchor === Item.Left
 
     closeOnResize: true
-    visible: showing || (animationEnabled && opacity > 0)
-    opacity: showing ? 1 : 0
+    visible: showing || closeAnimation.running
     z: 10000
     x: 0
     y: 0
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
 
-    Behavior on opacity {
-        enabled: dropDown.animationEnabled
-        NumberAnimation { duration: 300; easing.type: Easing.InOutQuad }
+    ParallelAnimation {
+        id: openAnimation
+        NumberAnimation { target: dropDown; property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: dropDown; property: "widthFactor"; from: 0; to: 1; duration: 150; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: dropDown; property: "heightFactor"; from: 0; to: 1; duration: 300; easing.type: Easing.InOutQuad }
+    }
+    ParallelAnimation {
+        id: closeAnimation
+        NumberAnimation { target: dropDown; property: "opacity"; to: 0; duration: 300; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: dropDown; property: "heightFactor"; to: 0; duration: 300; easing.type: Easing.InOutQuad }
+        SequentialAnimation {
+            PauseAnimation { duration: 150 }
+            NumberAnimation { target: dropDown; property: "widthFactor"; to: 0; duration: 150; easing.type: Easing.InOutQuad }
+        }
+    }
+    onShowingChanged: {
+        openAnimation.stop()
+        closeAnimation.stop()
+        if (showing && animationEnabled) {
+            openAnimation.start()
+        } else if (!showing && animationEnabled) {
+            closeAnimation.start()
+        } else {
+            opacity = 1
+            widthFactor = 1
+            heightFactor = 1
+        }
     }
 
     function contentItemOf() {
@@ -106,8 +134,8 @@ PopupBase {
         var overflowY = fy + h - parent.height
         if (overflowY > 0)
             fy -= overflowY + windowMargin
-        frame.x = fx
-        frame.y = fy
+        reveal.x = fx
+        reveal.y = fy
         frame.width = w
         frame.height = h
     }
@@ -152,14 +180,20 @@ PopupBase {
         onPressed: dropDown.close()
         onWheel: wheel.accepted = true
     }
-    PopupView {
-        id: frame
-        elevation: dropDown.elevation
-        triangleHOffset: dropDown.triangleHOffset
-        trianglePlacement: !dropDown.showPointer ? "none"
-                         : dropDown.leftAlone ? "leftCenter"
-                         : !dropDown.anchorBottom ? "none"
-                         : dropDown.anchorLeft ? "bottomLeft"
-                         : dropDown.anchorRight ? "bottomRight" : "bottomCenter"
+    Item {
+        id: reveal
+        width: frame.width * dropDown.widthFactor
+        height: frame.height * dropDown.heightFactor
+        clip: dropDown.widthFactor < 1 || dropDown.heightFactor < 1
+        PopupView {
+            id: frame
+            elevation: dropDown.elevation
+            triangleHOffset: dropDown.triangleHOffset
+            trianglePlacement: !dropDown.showPointer ? "none"
+                             : dropDown.leftAlone ? "leftCenter"
+                             : !dropDown.anchorBottom ? "none"
+                             : dropDown.anchorLeft ? "bottomLeft"
+                             : dropDown.anchorRight ? "bottomRight" : "bottomCenter"
+        }
     }
 }

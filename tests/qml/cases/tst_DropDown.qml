@@ -40,7 +40,8 @@ Item {
         when: windowShown
 
         function frameRect(dropDown) {
-            return { x: dropDown.frame.x, y: dropDown.frame.y, w: dropDown.frame.width, h: dropDown.frame.height }
+            var r = dropDown.frameRect
+            return { x: r.x, y: r.y, w: r.width, h: r.height }
         }
 
         function test_placementByAnchor_data() {
@@ -153,6 +154,20 @@ Item {
             compare(frame.w, 300)
             compare(frame.x + frame.w, dropDown.parent.width - 16)
             verify(dropDown.showing)
+        }
+
+        function test_animatedOpenAndClose() {
+            caller.x = 100
+            caller.y = 100
+            var dropDown = createTemporaryObject(dropDownComponent, root, { anchor: Item.BottomLeft, animationEnabled: true })
+            dropDown.open(caller)
+            verify(dropDown.visible)
+            verify(dropDown.opacity < 1, "fades in")
+            verify(dropDown.heightFactor < 1, "grows")
+            compare(frameRect(dropDown).h, 110, "the frame has its full size; only the shown part grows")
+            dropDown.close()
+            verify(!dropDown.showing)
+            verify(dropDown.visible, "still fading out")
         }
 
         Component {

@@ -111,7 +111,7 @@ Item {
             var picker = createTemporaryObject(timePickerComponent, root)
             mouseClick(picker)
             verify(picker.dropDown.showing)
-            compare(picker.dropDown.frame.y, picker.y + picker.height + 10, "the list opens 10 pixels below")
+            compare(picker.dropDown.frameRect.y, picker.y + picker.height + 10, "the list opens 10 pixels below")
             compare(picker.timeList.count, 96)
             picker.timeList.positionViewAtIndex(54, ListView.Beginning)
             var row = picker.timeList.itemAtIndex(54)
