@@ -15,6 +15,18 @@ Item {
         when: windowShown
 
         Component {
+            id: statusComponent
+            StatusIcon {}
+        }
+        Component {
+            id: linkComponent
+            LinkItem {
+                x: 300
+                y: 300
+                text: "Details"
+            }
+        }
+        Component {
             id: buttonComponent
             PushButton {
                 caption: "Apply"
@@ -72,6 +84,42 @@ Item {
             mouseRelease(button, 5, 5)
             compare(clicks, 1)
             compare(button.implicitWidth, button.label.implicitWidth + 28)
+        }
+
+        function test_statusIconBySeverity_data() {
+            return [
+                { tag: "undefined is hidden", severity: EnumTypes.EvtSeverity_Undefined, visible: false },
+                { tag: "unknown", severity: EnumTypes.EvtSeverity_Unknown, icon: AppStyle.infoIcon },
+                { tag: "info", severity: EnumTypes.EvtSeverity_Info, icon: AppStyle.infoIcon },
+                { tag: "warning", severity: EnumTypes.EvtSeverity_Warning, icon: AppStyle.notifWarningIcon },
+                { tag: "minor", severity: EnumTypes.EvtSeverity_Minor, icon: AppStyle.notifErrorIcon },
+                { tag: "critical", severity: EnumTypes.EvtSeverity_Critical, icon: AppStyle.notifErrorIcon },
+                { tag: "white warning", severity: EnumTypes.EvtSeverity_Warning, white: true,
+                  icon: AppStyle.notifWarningWhiteIcon },
+                { tag: "white error", severity: EnumTypes.EvtSeverity_Major, white: true, icon: AppStyle.notifErrorWhiteIcon }
+            ]
+        }
+        function test_statusIconBySeverity(data) {
+            var status = createTemporaryObject(statusComponent, root,
+                                               { severityType: data.severity, useWhiteSchema: !!data.white })
+            compare(status.visible, data.visible !== false)
+            if (data.icon)
+                compare(String(status.children[0].source), data.icon)
+        }
+
+        function test_linkClickAreaReachesBeyondTheText() {
+            var link = createTemporaryObject(linkComponent, root)
+            var clicks = 0
+            link.clicked.connect(function () { ++clicks })
+            mouseClick(link, -4, -4)
+            mouseClick(link, link.width + 4, link.height + 4)
+            compare(clicks, 2)
+            mouseClick(link, -7, link.height / 2)
+            compare(clicks, 2)
+            link.enabled = false
+            mouseClick(link, 2, 2)
+            compare(clicks, 2)
+            verify(Qt.colorEqual(link.color, AppStyle.grey30))
         }
 
         function test_iconsAndRenderedImagesExist() {
