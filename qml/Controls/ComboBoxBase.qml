@@ -68,6 +68,7 @@ Item {
 
     ComboBoxInstantiator {
         id: entries
+        componentEntries: combo.delegateIsComponentLoader
     }
 
     Row {

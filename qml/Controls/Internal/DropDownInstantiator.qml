@@ -8,6 +8,8 @@ Instantiator {
     id: instantiator
 
     property string textRole: ""
+    // Entries that are components to load have no text.
+    property bool componentEntries: false
     readonly property string effectiveTextRole: textRole !== "" ? textRole : guessedTextRole
     property string guessedTextRole: ""
     readonly property var objects: objectList
@@ -24,7 +26,7 @@ Instantiator {
     }
 
     function guessTextRole() {
-        if (textRole !== "")
+        if (textRole !== "" || componentEntries)
             return ""
         var first = firstEntry()
         if (first === undefined || first === null || typeof first !== "object")
@@ -68,6 +70,7 @@ Instantiator {
 
     onModelChanged: guessedTextRole = guessTextRole()
     onTextRoleChanged: guessedTextRole = guessTextRole()
+    onComponentEntriesChanged: guessedTextRole = guessTextRole()
     Component.onCompleted: guessedTextRole = guessTextRole()
     onObjectAdded: refreshObjects()
     onObjectRemoved: refreshObjects()

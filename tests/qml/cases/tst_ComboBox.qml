@@ -52,6 +52,14 @@ Item {
         Item {}
     }
     Component {
+        id: rowA
+        Rectangle { objectName: "rowA"; implicitWidth: 120; implicitHeight: 40; color: "orange" }
+    }
+    Component {
+        id: rowB
+        Rectangle { objectName: "rowB"; implicitWidth: 120; implicitHeight: 40; color: "teal" }
+    }
+    Component {
         id: spyComponent
         SignalSpy {}
     }
@@ -185,6 +193,16 @@ Item {
             compare(seen, [[1, false]])
             compare(menu.currentIndex, 0, "a menu keeps no choice")
             compare(menu.list.view.itemAtIndex(0).item.state, "regular")
+        }
+
+        function test_componentRowsAreLoaded() {
+            var combo = createTemporaryObject(comboComponent, root, {
+                model: [rowA, rowB], delegateIsComponentLoader: true, staticText: "Pick"
+            })
+            compare(LogUI.warnings.length, 0)
+            mouseClick(combo)
+            var second = combo.list.view.itemAtIndex(1)
+            compare(second.item.item.objectName, "rowB")
         }
 
         function test_disabledMenuDoesNotOpen() {
