@@ -29,8 +29,6 @@ PopupBase {
     property Item caller: null
     property real offsetX: 0
     property real offsetY: 0
-    property real callerX: 0
-    property real callerY: 0
 
     readonly property bool anchorLeft: anchor === Item.TopLeft || anchor === Item.Left || anchor === Item.BottomLeft
     readonly property bool anchorRight: anchor === Item.TopRight || anchor === Item.Right || anchor === Item.BottomRight
