@@ -33,7 +33,8 @@ Outcome handOver(QtLocalPeer& peer, Questions& questions, int timeoutMs)
         questions.warnCloseFailed();
         return Outcome::Continue;
     }
-    platform::Clock& clock = platform::Clock::current();
+    // Held for the whole wait, so a clock replaced meanwhile stays alive until it ends.
+    const platform::HeldClock clock = platform::Clock::current();
     const auto start = clock.steadyNow();
     while (clock.steadyNow() - start < std::chrono::seconds(3)) {
         if (!peer.isClient())
