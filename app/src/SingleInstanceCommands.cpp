@@ -33,7 +33,7 @@ Outcome handOver(QtLocalPeer& peer, Questions& questions, int timeoutMs)
         questions.warnCloseFailed();
         return Outcome::Continue;
     }
-    const platform::HeldClock clock = platform::Clock::current();
+    const auto clock = platform::Clock::current();
     const auto start = clock.steadyNow();
     while (clock.steadyNow() - start < std::chrono::seconds(3)) {
         if (!peer.isClient())

@@ -147,7 +147,7 @@ bool World::applyScenario(const Json::Value& root, std::string* error)
     namespace sc = scenario;
     std::string reason;
     if (!sc::onlyKnownKeys(root, {"os", "driver", "user", "devices"}, &reason)) {
-        setError(error, reason + " at the top level (expected \"os\", \"driver\", \"user\" or \"devices\")");
+        setError(error, reason + " at the top level (expected \"os\", \"driver\" or \"devices\")");
         return false;
     }
     const Json::Value& os = root["os"];
@@ -183,20 +183,15 @@ bool World::applyScenario(const Json::Value& root, std::string* error)
             setError(error, "\"user\" must be an object");
             return false;
         }
-        const Json::Value& admin = user["admin"];
-        const Json::Value& authorization = user["authorization"];
-        const bool authorizationValid =
-            authorization.isNull() || (authorization.isString() && (authorization.asString() == "granted" ||
-                                                                    authorization.asString() == "refused"));
-        if ((!admin.isNull() && !admin.isBool()) || !authorizationValid) {
-            setError(error,
-                     "\"user\" takes \"admin\" (true or false) and \"authorization\" (\"granted\" or \"refused\")");
+        std::string authorization;
+        if (!sc::onlyKnownKeys(user, {"admin", "authorization"}, &reason) ||
+            !sc::readBool(user, "admin", &access_.processIsAdmin, &reason) ||
+            !sc::readChoice(user, "authorization", {"granted", "refused"}, &authorization, &reason)) {
+            setError(error, "\"user\": " + reason);
             return false;
         }
-        if (admin.isBool())
-            access_.processIsAdmin = admin.asBool();
-        if (authorization.isString())
-            access_.authorizationGranted = authorization.asString() == "granted";
+        if (!authorization.empty())
+            access_.authorizationGranted = authorization == "granted";
     }
     const Json::Value& devices = root["devices"];
     if (devices.isNull())
