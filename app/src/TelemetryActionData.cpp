@@ -1,5 +1,7 @@
 #include "app/TelemetryActionData.h"
 
+#include <typeinfo>
+
 namespace Telemetry {
 
 QString actionTypeName(ActionType type)
@@ -13,11 +15,18 @@ QString actionTypeName(ActionType type)
         return QStringLiteral("raid_alert");
     case ActionType::raid_volume_modify:
         return QStringLiteral("raid_volume_modify");
+    case ActionType::device_connected:
+        return QStringLiteral("device_connected");
     }
     return QString();
 }
 
 ActionData::ActionData(ActionType type, int64_t timeMs) : m_type(type), m_timeMs(timeMs) {}
+
+bool ActionData::isEqual(const ActionData& other) const
+{
+    return typeid(*this) == typeid(other) && m_timeMs == other.m_timeMs;
+}
 
 BaseRAIDVolumeData::BaseRAIDVolumeData(ActionType type, int64_t timeMs, int raidMode, int driveQuantity)
     : ActionData(type, timeMs), m_raidMode(raidMode), m_driveQuantity(driveQuantity)

@@ -4,21 +4,32 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 namespace Telemetry {
 
-enum class ActionType { raid_volume_create = 0, raid_volume_delete = 1, raid_alert = 2, raid_volume_modify = 3 };
+enum class ActionType {
+    raid_volume_create = 0,
+    raid_volume_delete = 1,
+    raid_alert = 2,
+    raid_volume_modify = 3,
+    device_connected = 9,
+};
 
 /** The name a record of this type is sent under. */
 QString actionTypeName(ActionType type);
 
 class ActionData {
 public:
+    using Ptr = std::unique_ptr<ActionData>;
+
     ActionData(ActionType type, int64_t timeMs);
     virtual ~ActionData() = default;
 
     ActionType type() const { return m_type; }
     int64_t timeMs() const { return m_timeMs; }
+    /** Same dynamic class and time stamp; records with fields of their own compare those too. */
+    virtual bool isEqual(const ActionData& other) const;
 
 private:
     ActionType m_type;
