@@ -1,6 +1,7 @@
 #include "World.h"
 
 #include "devices/BuiltinDevices.h"
+#include "platform/Tools.h"
 
 #include <json/reader.h>
 
@@ -63,9 +64,16 @@ World& World::instance()
 World::World()
     : registry_(std::make_unique<RegistryModel>()), scsi_(std::make_unique<ScsiBus>()),
       power_(std::make_unique<PowerModel>()), storage_(std::make_unique<StorageModel>()),
-      hid_(std::make_unique<HidBus>(*registry_))
+      hid_(std::make_unique<HidBus>(*registry_)),
+      diskArbitration_(std::make_unique<DiskArbitrationModel>(*storage_)),
+      drives_(std::make_unique<DriveBay>(*registry_, *diskArbitration_)), tools_(std::make_unique<ToolsModel>())
 {
     storage_->reset(*registry_);
+    // What the disk utility does to the machine once it succeeded.
+    tools_->setEffect(Tools::kDiskUtility, [this](const std::vector<std::string>& arguments, int exitStatus) {
+        if (exitStatus == 0)
+            diskArbitration_->applyDiskUtility(arguments);
+    });
 }
 
 void World::reset()
@@ -90,6 +98,9 @@ void World::resetLocked()
     scsi_->clear();
     power_->reset();
     hid_->reset();
+    drives_->reset();
+    diskArbitration_->reset();
+    tools_->reset();
     registry_->clear();
     sysctls_.clear();
     storage_->reset(*registry_);
