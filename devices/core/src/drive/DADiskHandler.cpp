@@ -1,25 +1,16 @@
 #include "devices/core/DADiskHandler.h"
 
-#include "platform/ObserverThread.h"
+#include "HandlerObserver.h"
 #include "platform/RunLoop.h"
-
-#include <atomic>
-#include <mutex>
-#include <shared_mutex>
 
 namespace Kelvor {
 
-class DADiskHandler::Data {
+// What comes before the first start has returned is answered as if no handler were stored:
+// nothing reported, every request approved.
+class DADiskHandler::Data : public HandlerObserver {
 public:
     ~Data() { stopObserver(); }
 
-    bool startObserver();
-    bool stopObserver() { return observer.stop(); }
-
-    // Set until the first start has returned: what comes meanwhile is answered as if no handler
-    // were stored (nothing reported, every request approved).
-    std::atomic<bool> startup{true};
-    std::shared_mutex handlerLock;
     DiskHandler appearedHandler;
     DiskHandler disappearedHandler;
     ApprovalHandler mountApproval;
@@ -30,12 +21,11 @@ public:
     // Owned by the observer thread while it runs.
     std::unique_ptr<platform::DiskSession> session;
     std::vector<platform::DiskSession::CallbackId> callbacks;
-    platform::ObserverThread observer;
 
 private:
-    bool hasHandler();
-    bool setUp(platform::RunLoop& loop);
-    void tearDown(platform::RunLoop& loop);
+    bool hasHandler() override;
+    bool setUp(platform::RunLoop& loop) override;
+    void tearDown(platform::RunLoop& loop) override;
     void diskCallback(const platform::DiskRef& disk, DiskHandler Data::*handler);
     platform::DissenterRef approvalCallback(const platform::DiskRef& disk, ApprovalHandler Data::*handler);
     void descriptionChangedCallback(const platform::DiskRef& disk, const platform::PropertyArray& keys);
@@ -46,19 +36,6 @@ bool DADiskHandler::Data::hasHandler()
     // The description-changed handler alone serves no owner and starts nothing.
     std::shared_lock<std::shared_mutex> lock(handlerLock);
     return appearedHandler || disappearedHandler || mountApproval || unmountApproval || ejectApproval;
-}
-
-bool DADiskHandler::Data::startObserver()
-{
-    if (observer.isRunning())
-        return true;
-    if (!hasHandler())
-        return false;
-    const bool started = observer.start([this](platform::RunLoop& loop) { return setUp(loop); },
-                                        [this](platform::RunLoop& loop) { tearDown(loop); });
-    if (started)
-        startup = false;
-    return started;
 }
 
 bool DADiskHandler::Data::setUp(platform::RunLoop& loop)
@@ -131,45 +108,34 @@ DADiskHandler::~DADiskHandler() = default;
 DADiskHandler::DADiskHandler(DADiskHandler&&) noexcept = default;
 DADiskHandler& DADiskHandler::operator=(DADiskHandler&&) noexcept = default;
 
-namespace {
-template <typename Handler> bool store(DADiskHandler::Data& data, Handler& slot, Handler handler)
-{
-    {
-        std::unique_lock<std::shared_mutex> lock(data.handlerLock);
-        slot = std::move(handler);
-    }
-    return data.startObserver();
-}
-} // namespace
-
 bool DADiskHandler::registerAppearedHandler(DiskHandler handler) const
 {
-    return store(*d, d->appearedHandler, std::move(handler));
+    return d->store(d->appearedHandler, std::move(handler));
 }
 
 bool DADiskHandler::registerDisappearedHandler(DiskHandler handler) const
 {
-    return store(*d, d->disappearedHandler, std::move(handler));
+    return d->store(d->disappearedHandler, std::move(handler));
 }
 
 bool DADiskHandler::registerDiskMountApproval(ApprovalHandler handler) const
 {
-    return store(*d, d->mountApproval, std::move(handler));
+    return d->store(d->mountApproval, std::move(handler));
 }
 
 bool DADiskHandler::registerDiskUnmountApproval(ApprovalHandler handler) const
 {
-    return store(*d, d->unmountApproval, std::move(handler));
+    return d->store(d->unmountApproval, std::move(handler));
 }
 
 bool DADiskHandler::registerDiskEjectApproval(ApprovalHandler handler) const
 {
-    return store(*d, d->ejectApproval, std::move(handler));
+    return d->store(d->ejectApproval, std::move(handler));
 }
 
 bool DADiskHandler::registerDiskDescriptionChanged(DescriptionChangedHandler handler) const
 {
-    return store(*d, d->descriptionChanged, std::move(handler));
+    return d->store(d->descriptionChanged, std::move(handler));
 }
 
 } // namespace Kelvor

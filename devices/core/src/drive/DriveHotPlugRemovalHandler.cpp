@@ -2,29 +2,21 @@
 
 #include "../os/KernelReturn.h"
 #include "devices/core/IOObject.h"
-#include "platform/ObserverThread.h"
+#include "HandlerObserver.h"
 #include "platform/Registry.h"
 
-#include <atomic>
-#include <mutex>
-#include <shared_mutex>
 #include <string>
 
 namespace Kelvor {
 
 namespace ret = platform::ret;
 
-class DriveHotPlugRemovalHandler::Data {
+// What arrives before the first start has returned is taken from the iterators and released
+// without a call, like the disks present before the start.
+class DriveHotPlugRemovalHandler::Data : public HandlerObserver {
 public:
     ~Data() { stopObserver(); }
 
-    bool startObserver();
-    bool stopObserver() { return observer.stop(); }
-
-    // Set until the first start has returned: what arrives meanwhile is taken from the
-    // iterators and released without a call, like the disks present before the start.
-    std::atomic<bool> startup{true};
-    std::shared_mutex handlerLock;
     Handler arrivalHandler;
     Handler removalHandler;
     DiskHandler diskArrivalHandler;
@@ -35,15 +27,14 @@ public:
     std::unique_ptr<platform::NotificationPort> removalPort;
     platform::ServiceIterator arrivalIterator;
     platform::ServiceIterator removalIterator;
-    platform::ObserverThread observer;
 
 private:
-    bool hasHandler();
-    bool arm(platform::RunLoop& loop);
+    bool hasHandler() override;
+    bool setUp(platform::RunLoop& loop) override;
+    void tearDown(platform::RunLoop& loop) override;
     bool armOne(platform::RunLoop& loop, platform::NotificationType type,
                 std::unique_ptr<platform::NotificationPort>& port, platform::ServiceIterator& iterator,
                 const char* failure);
-    void disarm(platform::RunLoop& loop);
     void notified(platform::ServiceIterator& iterator, bool arrival);
 };
 
@@ -71,19 +62,6 @@ bool DriveHotPlugRemovalHandler::Data::hasHandler()
     return arrivalHandler || removalHandler || diskArrivalHandler || diskRemovalHandler;
 }
 
-bool DriveHotPlugRemovalHandler::Data::startObserver()
-{
-    if (observer.isRunning())
-        return true;
-    if (!hasHandler())
-        return false;
-    const bool started = observer.start([this](platform::RunLoop& loop) { return arm(loop); },
-                                        [this](platform::RunLoop& loop) { disarm(loop); });
-    if (started)
-        startup = false;
-    return started;
-}
-
 bool DriveHotPlugRemovalHandler::Data::armOne(platform::RunLoop& loop, platform::NotificationType type,
                                               std::unique_ptr<platform::NotificationPort>& port,
                                               platform::ServiceIterator& iterator, const char* failure)
@@ -107,19 +85,19 @@ bool DriveHotPlugRemovalHandler::Data::armOne(platform::RunLoop& loop, platform:
     return true;
 }
 
-bool DriveHotPlugRemovalHandler::Data::arm(platform::RunLoop& loop)
+bool DriveHotPlugRemovalHandler::Data::setUp(platform::RunLoop& loop)
 {
     if (!armOne(loop, platform::NotificationType::FirstMatch, arrivalPort, arrivalIterator,
                 "Failed to listen for device arrival: ") ||
         !armOne(loop, platform::NotificationType::Terminated, removalPort, removalIterator,
                 "Failed to listen for device removal: ")) {
-        disarm(loop);
+        tearDown(loop);
         return false;
     }
     return true;
 }
 
-void DriveHotPlugRemovalHandler::Data::disarm(platform::RunLoop& loop)
+void DriveHotPlugRemovalHandler::Data::tearDown(platform::RunLoop& loop)
 {
     arrivalIterator.release();
     removalIterator.release();
@@ -164,36 +142,24 @@ DriveHotPlugRemovalHandler::~DriveHotPlugRemovalHandler() = default;
 DriveHotPlugRemovalHandler::DriveHotPlugRemovalHandler(DriveHotPlugRemovalHandler&&) noexcept = default;
 DriveHotPlugRemovalHandler& DriveHotPlugRemovalHandler::operator=(DriveHotPlugRemovalHandler&&) noexcept = default;
 
-namespace {
-template <typename Stored, typename Given>
-bool store(DriveHotPlugRemovalHandler::Data& data, Stored& slot, Given handler)
-{
-    {
-        std::unique_lock<std::shared_mutex> lock(data.handlerLock);
-        slot = std::move(handler);
-    }
-    return data.startObserver();
-}
-} // namespace
-
 bool DriveHotPlugRemovalHandler::registerArrivalHandler(Handler handler) const
 {
-    return store(*d, d->arrivalHandler, std::move(handler));
+    return d->store(d->arrivalHandler, std::move(handler));
 }
 
 bool DriveHotPlugRemovalHandler::registerRemovalHandler(Handler handler) const
 {
-    return store(*d, d->removalHandler, std::move(handler));
+    return d->store(d->removalHandler, std::move(handler));
 }
 
 bool DriveHotPlugRemovalHandler::registerArrivalHandler(DiskHandler handler) const
 {
-    return store(*d, d->diskArrivalHandler, std::move(handler));
+    return d->store(d->diskArrivalHandler, std::move(handler));
 }
 
 bool DriveHotPlugRemovalHandler::registerRemovalHandler(DiskHandler handler) const
 {
-    return store(*d, d->diskRemovalHandler, std::move(handler));
+    return d->store(d->diskRemovalHandler, std::move(handler));
 }
 
 } // namespace Kelvor
