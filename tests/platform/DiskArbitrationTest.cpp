@@ -210,3 +210,44 @@ TEST_F(DiskArbitrationTest, DiskNamesAndSessionKindsAreChecked)
     EXPECT_NE(drives().plug(drive("disk4", {})), 0u);
     EXPECT_EQ(drives().plug(drive("disk4", {})), 0u);
 }
+
+TEST_F(DiskArbitrationTest, MachineFilesDescribeDrivesAndBadOnesAreRefused)
+{
+    std::string error;
+    ASSERT_TRUE(machine.world().loadScenarioText(R"({"devices": [{"kind": "drive", "bsdName": "disk4",
+        "vendorId": 7546, "productId": 768, "interconnect": "USB", "removable": false,
+        "partitions": [{"volumeName": "Archive", "fsType": "exfat", "size": 1048576, "blockSize": 512},
+                       {"volumeName": "Spare", "mountable": false}]}]})",
+                                                 &error))
+        << error;
+    EXPECT_NE(drives().blockStorageDevice("disk4"), 0u);
+    EXPECT_TRUE(mounted("/dev/disk4s1"));
+    EXPECT_FALSE(mounted("/dev/disk4s2"));
+    EXPECT_EQ(machine.world().diskArbitration().mountPoint("disk4s1"), "/Volumes/Archive");
+
+    struct Case {
+        const char* drive;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {R"({"kind": "drive", "bsdName": 4})", "\"bsdName\" must be a text"},
+        {R"({"kind": "drive", "bsdName": "sda"})", "must name a whole disk"},
+        {R"({"kind": "drive", "bsdName": "disk4s1"})", "must name a whole disk"},
+        {R"({"kind": "drive", "vendorId": 70000})", "\"vendorId\" must be a number up to 65535"},
+        {R"({"kind": "drive", "size": -1})", "\"size\" must be a number"},
+        {R"({"kind": "drive", "removable": "yes"})", "\"removable\" must be true or false"},
+        {R"({"kind": "drive", "partitions": {}})", "\"partitions\" must be a list"},
+        {R"({"kind": "drive", "partitions": [5]})", "a partition must be an object"},
+        {R"({"kind": "drive", "partitions": [{"mountable": 1}]})", "\"mountable\" must be true or false"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string(R"({"devices": [)") + c.drive + "]}";
+        EXPECT_FALSE(machine.world().loadScenarioText(text, &error)) << c.drive;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.drive << " gave " << error;
+    }
+    std::string many = R"({"devices": [{"kind": "drive", "partitions": [)";
+    for (int i = 0; i < 17; ++i)
+        many += std::string(i ? "," : "") + "{}";
+    EXPECT_FALSE(machine.world().loadScenarioText(many + "]}]}", &error));
+    EXPECT_NE(error.find("at most 16"), std::string::npos) << error;
+}
