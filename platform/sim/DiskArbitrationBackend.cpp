@@ -45,8 +45,12 @@ DiskSession::~DiskSession()
 {
     // Messages still queued (and approvals waiting on them) are dropped with the session.
     d->source->invalidate();
-    std::lock_guard<std::mutex> lock(d->mutex);
-    d->messages.clear();
+    std::deque<std::function<void(Private&)>> dropped;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        d->closed = true;
+        dropped.swap(d->messages);
+    }
 }
 
 std::unique_ptr<DiskSession> DiskSession::create()

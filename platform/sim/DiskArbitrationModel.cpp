@@ -21,6 +21,8 @@ void DiskSession::Private::post(std::function<void(Private&)> message)
     std::shared_ptr<RunLoopSource> toSignal;
     {
         std::lock_guard<std::mutex> lock(mutex);
+        if (closed)
+            return; // the message goes here, and with it any answer it was to give
         if (messages.size() >= kMaxQueuedMessages)
             messages.pop_front();
         messages.push_back(std::move(message));

@@ -42,6 +42,7 @@ struct DiskSession::Private {
     std::deque<std::function<void(Private&)>> messages;
     std::shared_ptr<RunLoopSource> source;
     int schedules = 0;
+    bool closed = false; // the session was released: messages are dropped at once
 };
 
 namespace sim {
