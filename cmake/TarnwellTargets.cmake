@@ -2,10 +2,13 @@
 include(GoogleTest)
 
 # tw_add_static_library(<name> SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
-# A folder's static library; its include/ folder (or the folder itself) is public.
+# A folder's static library; its include/ folder (or the folder itself) is public. It is listed
+# in the global property TARNWELL_PRODUCTION_LIBRARIES, whose members must not reach the
+# simulated machine (a test checks this).
 function(tw_add_static_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY TARNWELL_PRODUCTION_LIBRARIES ${name})
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/include)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
   else()

@@ -1,7 +1,7 @@
-// Cost of each bridge call type over the demo machine with zero device latency: wall time per
-// call and the controller exchanges each call makes (counted at the simulated controllers). The
-// event poll is measured as the program makes it every 5 s: "<Rescan/>", the adapter list, then
-// the events.
+// Cost of each bridge call type with zero device latency: wall time per call and the controller
+// exchanges each call makes (counted at the simulated controllers), over the shipped demo machine
+// (8 disks) and a full 24-disk enclosure. The event poll is measured as the program makes it
+// every 5 s: "<Rescan/>", the adapter list, then the events.
 //
 //   build/bench/bridge_bench [--benchmark_filter=...]
 
@@ -13,11 +13,28 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
+
+const char* const kDemo = TW_DEMO_MACHINE;
+const char* const kDisks24 = TW_DISKS24_MACHINE;
+
+// Loads `path` unless it is the machine already in use, and selects its first adapter.
+void useMachine(benchmark::State& state, const char* path)
+{
+    static std::string current;
+    if (current == path)
+        return;
+    std::string error;
+    if (!platform::sim::World::instance().loadScenarioFile(path, &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    current = path;
+    QL_API_RescanAdapter();
+    selectAdapter("0");
+}
 
 size_t exchanges()
 {
@@ -67,49 +84,24 @@ void list(benchmark::State& state, const char* infoClass)
     });
 }
 
-void BM_AdapterSingle(benchmark::State& state)
+void BM_Single(benchmark::State& state, const char* machine, const char* infoClass)
 {
-    single(state, "Adapter", "0");
-}
-void BM_AdapterList(benchmark::State& state)
-{
-    list(state, "Adapter");
-}
-void BM_BuzzerSingle(benchmark::State& state)
-{
-    single(state, "Buzzer", "0");
-}
-void BM_BuzzerList(benchmark::State& state)
-{
-    list(state, "Buzzer");
-}
-void BM_PDSingle(benchmark::State& state)
-{
-    single(state, "PD", firstId("PD"));
-}
-void BM_PDList(benchmark::State& state)
-{
-    list(state, "PD");
-}
-void BM_PackageVDSingle(benchmark::State& state)
-{
-    single(state, "PackageVD", firstId("PackageVD"));
-}
-void BM_PackageVDList(benchmark::State& state)
-{
-    list(state, "PackageVD");
-}
-void BM_VDDistributionSingle(benchmark::State& state)
-{
-    single(state, "VDDistribution", firstId("VDDistribution"));
-}
-void BM_VDDistributionList(benchmark::State& state)
-{
-    list(state, "VDDistribution");
+    useMachine(state, machine);
+    // The adapter is asked for by its number, every other class by the id of its first record.
+    single(state, infoClass,
+           std::string(infoClass) == "Adapter" || std::string(infoClass) == "Buzzer" ? std::string("0")
+                                                                                     : firstId(infoClass));
 }
 
-void BM_EventsOnly(benchmark::State& state)
+void BM_List(benchmark::State& state, const char* machine, const char* infoClass)
 {
+    useMachine(state, machine);
+    list(state, infoClass);
+}
+
+void BM_EventsOnly(benchmark::State& state, const char* machine)
+{
+    useMachine(state, machine);
     measure(state, [] {
         char* out = nullptr;
         getEvent(&out);
@@ -120,6 +112,7 @@ void BM_EventsOnly(benchmark::State& state)
 // A poll that finds `range(0)` new disk events (30 make one full batch, 31 two).
 void BM_EventsNew(benchmark::State& state)
 {
+    useMachine(state, kDemo);
     auto& model = platform::sim::QuilletEnclosure::plugged().front()->model();
     const size_t before = exchanges();
     for (auto _ : state) {
@@ -141,8 +134,9 @@ void BM_EventsNew(benchmark::State& state)
 }
 
 // The poll of the program's event timer: the device facade refreshes its adapter list first.
-void BM_EventPollEvery5s(benchmark::State& state)
+void BM_EventPollEvery5s(benchmark::State& state, const char* machine)
 {
+    useMachine(state, machine);
     measure(state, [] {
         if (sendCommand("<Rescan/>") == 6) // the Rescan command not registered: its library call
             QL_API_RescanAdapter();
@@ -154,32 +148,31 @@ void BM_EventPollEvery5s(benchmark::State& state)
     });
 }
 
-BENCHMARK(BM_AdapterSingle);
-BENCHMARK(BM_AdapterList);
-BENCHMARK(BM_BuzzerSingle);
-BENCHMARK(BM_BuzzerList);
-BENCHMARK(BM_PDSingle);
-BENCHMARK(BM_PDList);
-BENCHMARK(BM_PackageVDSingle);
-BENCHMARK(BM_PackageVDList);
-BENCHMARK(BM_VDDistributionSingle);
-BENCHMARK(BM_VDDistributionList);
-BENCHMARK(BM_EventsOnly);
+BENCHMARK_CAPTURE(BM_Single, Adapter, kDemo, "Adapter");
+BENCHMARK_CAPTURE(BM_List, Adapter, kDemo, "Adapter");
+BENCHMARK_CAPTURE(BM_Single, Buzzer, kDemo, "Buzzer");
+BENCHMARK_CAPTURE(BM_List, Buzzer, kDemo, "Buzzer");
+BENCHMARK_CAPTURE(BM_Single, PD, kDemo, "PD");
+BENCHMARK_CAPTURE(BM_List, PD, kDemo, "PD");
+BENCHMARK_CAPTURE(BM_Single, PackageVD, kDemo, "PackageVD");
+BENCHMARK_CAPTURE(BM_List, PackageVD, kDemo, "PackageVD");
+BENCHMARK_CAPTURE(BM_Single, VDDistribution, kDemo, "VDDistribution");
+BENCHMARK_CAPTURE(BM_List, VDDistribution, kDemo, "VDDistribution");
+BENCHMARK_CAPTURE(BM_EventsOnly, demo, kDemo);
 BENCHMARK(BM_EventsNew)->Arg(0)->Arg(6)->Arg(31);
-BENCHMARK(BM_EventPollEvery5s);
+BENCHMARK_CAPTURE(BM_EventPollEvery5s, demo, kDemo);
+
+BENCHMARK_CAPTURE(BM_Single, PD_24disks, kDisks24, "PD");
+BENCHMARK_CAPTURE(BM_List, PD_24disks, kDisks24, "PD");
+BENCHMARK_CAPTURE(BM_List, PackageVD_24disks, kDisks24, "PackageVD");
+BENCHMARK_CAPTURE(BM_List, VDDistribution_24disks, kDisks24, "VDDistribution");
+BENCHMARK_CAPTURE(BM_EventsOnly, 24disks, kDisks24);
+BENCHMARK_CAPTURE(BM_EventPollEvery5s, 24disks, kDisks24);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::string error;
-    if (!platform::sim::World::instance().loadScenarioFile(TW_DEMO_MACHINE, &error)) {
-        std::fprintf(stderr, "demo machine: %s\n", error.c_str());
-        return 1;
-    }
-    QL_API_RescanAdapter();
-    std::fprintf(stderr, "demo machine: %u adapter(s)\n", QL_Adapter_GetCount());
-    selectAdapter("0");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,6 +1,5 @@
 #include "World.h"
 
-#include "devices/BuiltinDevices.h"
 #include "platform/Tools.h"
 
 #include <json/reader.h>
@@ -34,32 +33,6 @@ void setError(std::string* error, const std::string& text)
         *error = text;
 }
 }  // namespace
-
-World& World::instance()
-{
-    // Built on first use, possibly before main (the libraries start at load time), and kept
-    // for the life of the process. The device kinds are known before a scenario is read.
-    static World* world = [] {
-        registerBuiltinDeviceKinds();
-        return new World();
-    }();
-    // Reading the scenario attaches devices, which reach the world themselves: the thread
-    // that reads it sees the machine at once, other threads wait until it is complete.
-    static std::once_flag loaded;
-    thread_local bool loadingHere = false;
-    if (!loadingHere) {
-        std::call_once(loaded, [] {
-            loadingHere = true;
-            if (const char* path = std::getenv("TARNWELL_MACHINE"); path && *path) {
-                std::string error;
-                if (!world->loadScenarioFile(path, &error))
-                    std::fprintf(stderr, "tarnwell: machine file %s not used: %s\n", path, error.c_str());
-            }
-            loadingHere = false;
-        });
-    }
-    return *world;
-}
 
 World::World()
     : registry_(std::make_unique<RegistryModel>()), scsi_(std::make_unique<ScsiBus>()),

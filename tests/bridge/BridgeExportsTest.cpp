@@ -212,6 +212,20 @@ TEST_F(BridgeExports, UnregisteredAndNonXmlRequestsAreInvalid)
     EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(BridgeExports, ARequestWithThousandsOfAttributesIsRefusedUnread)
+{
+    // The parser's attribute look-up grows with the square of their number: 30,000 of them held
+    // the caller for seconds.
+    std::string attributes;
+    for (int i = 0; i < 30000; ++i)
+        attributes += " a" + std::to_string(i) + "='1'";
+    EXPECT_EQ(sendCommand(("<FakeCmd" + attributes + "><ID>1</ID></FakeCmd>").c_str()), 6);
+    char* out = const_cast<char*>(kUntouched);
+    getCondition(("<FakeCond" + attributes + "><ID>1</ID></FakeCond>").c_str(), &out);
+    EXPECT_EQ(out, kUntouched);
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(BridgeExports, SelectedAdapterReachesEveryProvider)
 {
     struct Case {

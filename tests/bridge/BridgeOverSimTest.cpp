@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -227,6 +230,42 @@ TEST_F(BridgeOverSim, ExchangesPerCall)
         call.run();
         EXPECT_EQ(exchanges() - before, call.exchanges);
     }
+}
+
+TEST_F(BridgeOverSim, AControllerClaimingAHugeTransferReadsAsAnyOther)
+{
+    // Every answer and every exchange count of the demo machine, read again from the same machine
+    // whose adapter record claims 65,535 KiB transfers (64 MiB buffers per reader, pages no
+    // transport carries, if the claim were taken as it stands).
+    const auto readAll = [this] {
+        std::vector<std::pair<std::string, size_t>> answers;
+        const auto note = [&](const std::function<std::string()>& call) {
+            const size_t before = exchanges();
+            answers.emplace_back(call(), exchanges() - before);
+        };
+        note([] { return list("Adapter"); });
+        note([] { return single("Adapter", "0"); });
+        note([] { return list("PD"); });
+        note([] { return single("PD", "6"); });
+        note([] { return list("PackageVD"); });
+        note([] { return single("PackageVD", "0"); });
+        note([] { return list("VDDistribution"); });
+        return answers;
+    };
+    const auto normal = readAll();
+
+    std::ifstream file(TW_DEMO_MACHINE);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const size_t at = text.find("\"maxTransferKB\": 64,");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::strlen("\"maxTransferKB\": 64,"), "\"maxTransferKB\": 65535,");
+    enclosure.reset();
+    std::string error;
+    ASSERT_TRUE(machine.world().loadScenarioText(text, &error)) << error;
+    QL_API_RescanAdapter();
+    ASSERT_EQ(QL_Adapter_GetCount(), 1);
+    enclosure = QuilletEnclosure::plugged().front();
+    EXPECT_EQ(readAll(), normal);
 }
 
 TEST_F(BridgeOverSim, TheFiveSecondPoll)

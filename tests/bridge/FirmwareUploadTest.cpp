@@ -12,8 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <functional>
 #include <mutex>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace platform::sim;
 using platform::bytes::u16le;
@@ -30,6 +34,7 @@ struct Received {
     std::vector<uint16_t> percentages;  // the upload's percentage at each page's first chunk
     std::vector<uint32_t> preData;      // image types announced
     std::vector<uint8_t> types;         // image type of each chunk
+    std::function<void()> onPreData;    // runs when the image is announced
 };
 
 class FirmwareUpload : public ::testing::Test {
@@ -51,6 +56,8 @@ protected:
                                   std::lock_guard<std::mutex> lock(received.mutex);
                                   received.preData.push_back(u32le(request.data.data(), 0));
                                   received.percentages.push_back(percentageFromBridge());
+                                  if (received.onPreData)
+                                      received.onPreData();
                               });
         controller.setHandler(0xF6, 0x00, QuilletController::HandlerKind::Read,
                               [this](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
@@ -188,4 +195,46 @@ TEST_F(FirmwareUpload, RefusedImagesAndFailures)
     EXPECT_EQ(sendCommand(("<Upload><Address>" + good + "</Address></Upload>").c_str()), 0);
     EXPECT_EQ(updateProcess(), "<UpdateProcess><LastRet>4</LastRet><Percentage>0</Percentage></UpdateProcess>");
     EXPECT_TRUE(received.image.empty());
+}
+
+// An image path that names a FIFO: the image question answers at once, the upload ends as a
+// failure, the next request is served, and the worker has ended (the process can end).
+TEST_F(FirmwareUpload, FifoOrOversizedImageFailsAtOnce)
+{
+    plug(0x6);
+    const std::string fifo = platform::Paths::tempDir() + "/fifo.bin";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // Larger than any image can be (sparse, so it costs no disk).
+    const std::string huge = platform::Paths::tempDir() + "/huge.bin";
+    const int fd = open(huge.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_NE(fd, -1);
+    ASSERT_EQ(ftruncate(fd, static_cast<off_t>(ql::flash::kMaxImageSize) + 1), 0);
+    close(fd);
+    for (const std::string& path : {fifo, huge}) {
+        SCOPED_TRACE(path);
+        char* out = nullptr;
+        getCondition(("<GetFlashFileInfo><Address>" + path + "</Address></GetFlashFileInfo>").c_str(), &out);
+        ASSERT_NE(out, nullptr);
+        EXPECT_NE(std::string(out).find("<Ret>155</Ret><Type>255</Type>"), std::string::npos) << out;
+        EXPECT_EQ(sendCommand(("<Upload><Address>" + path + "</Address></Upload>").c_str()), 0);
+        waitForEnd();
+        EXPECT_EQ(updateProcess(), "<UpdateProcess><LastRet>185</LastRet><Percentage>0</Percentage></UpdateProcess>");
+        EXPECT_EQ(sendCommand("<Rescan/>"), 0); // served again
+    }
+    EXPECT_TRUE(received.preData.empty());
+    FWOperation::clear(); // joins the worker: it has ended
+}
+
+// The file is rewritten in place once the upload has begun: the controller still receives the
+// image whose header was checked, not a mix of the two files.
+TEST_F(FirmwareUpload, TheCheckedImageIsTheUploadedImage)
+{
+    plug(0x6);
+    const std::string bytes = image(65536);
+    const std::string path = write("swapped.bin", bytes);
+    received.onPreData = [&] { tw::test::writeFile(path, std::string(bytes.size(), 'X')); };
+    EXPECT_EQ(sendCommand(("<Upload><Address>" + path + "</Address></Upload>").c_str()), 0);
+    waitForEnd();
+    EXPECT_EQ(std::string(received.image.begin(), received.image.end()), bytes);
+    EXPECT_EQ(FWOperation::getInstance().getPercentage(), 100);
 }

@@ -76,7 +76,8 @@ TEST_F(Readers, LongListsArePagedAtTheAdaptersTransferSize)
     EXPECT_EQ(ids.front(), 10);
     EXPECT_EQ(ids.back(), 34);
     EXPECT_EQ(reader.pageCapacity(), 11);
-    EXPECT_EQ(reader.bufferSize(), 8192u);
+    EXPECT_EQ(reader.pageBytes(), 16u + 11 * 688);
+    EXPECT_EQ(reader.bufferSize(), 16u + 11 * 688); // what a page takes, not the whole 8 KiB
     EXPECT_EQ(calls(), (Calls{{1, 0, 11}, {1, 11, 11}, {1, 22, 11}, {1, 0xFFFF, 11}}));
 }
 
@@ -160,11 +161,35 @@ TEST_F(Readers, BufferSizingFollowsTheAdapterRecord)
     EXPECT_FALSE(ok);
     EXPECT_TRUE(calls().empty());
 
-    // An adapter whose record cannot be read: pages of 2 in 2048 bytes.
+    // An adapter whose record cannot be read: pages of 2 (of the 2048 bytes such a reader may use).
     APIDGInfoData missing;
     missing.readSingle(5);
-    EXPECT_EQ(missing.bufferSize(), 2048u);
     EXPECT_EQ(missing.pageCapacity(), 2);
+    EXPECT_EQ(missing.pageBytes(), 16u + 2 * 688);
+}
+
+TEST_F(Readers, TheBufferHoldsWhatTheRequestReads)
+{
+    plug(64, 40);
+    APIDGInfoData reader;
+    reader.readSingle(0);
+    EXPECT_EQ(reader.bufferSize(), 0u); // choosing the adapter allocates nothing
+    bool ok = false;
+    reader.getData(12, ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(reader.bufferSize(), 16u + 688); // one record by id, not 64 KiB
+
+    // A range grows it to one page of 32; a lookup by id afterwards keeps the room and still
+    // finds its record, with nothing of the page before it taken for an answer.
+    EXPECT_EQ(iterate(reader).size(), 40u);
+    EXPECT_EQ(reader.bufferSize(), 16u + 32 * 688);
+    reader.readSingle(0);
+    const DGInfoRecord* record = reader.getData(49, ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(platform::bytes::u16le(record->raw, 0), 49);
+    EXPECT_EQ(reader.getData(99, ok), record);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(calls().back(), (std::array<uint16_t, 3>{2, 99, 1}));
 }
 
 TEST_F(Readers, TheAllAdaptersNumberIsNeverAskedFor)

@@ -156,16 +156,19 @@ TEST_F(ScheduleStore, MarkupAndControlCharactersInValues)
     EXPECT_TRUE(seen);
 }
 
-TEST_F(ScheduleStore, DamagedFileIsLeftAloneAndAddsFail)
+TEST_F(ScheduleStore, DamagedFileIsKeptAsideAndSchedulesCanBeAddedAgain)
 {
     const std::string damaged = "<root><BGASchedules><Sch><index>1</ind";
     ASSERT_TRUE(tw::test::writeFile(tw::test::storePath(), damaged));
-    EXPECT_EQ(send(dailyCheck()), 1);
     EXPECT_EQ(tw::test::scheduleList(), "<Schedules />");
-    EXPECT_EQ(send("<RemoveSchedule><Index>1</Index></RemoveSchedule>"), 0);
-    EXPECT_EQ(tw::test::readFile(tw::test::storePath()), damaged);
+    EXPECT_EQ(send(dailyCheck()), 0);
+    EXPECT_EQ(schedules().size(), 1u);
+    // Nothing is lost: the damaged file stays beside the store under a name of its own.
+    const std::string aside = tw::test::storePath() + ".damaged-20260105-093000";
+    EXPECT_EQ(tw::test::readFile(aside), damaged);
+    ::unlink(aside.c_str());
 
-    // A file without the table: nothing to append to.
+    // A file without the table is well-formed: not replaced, nothing to append to.
     ASSERT_TRUE(tw::test::writeFile(tw::test::storePath(), "<?xml version=\"1.0\"?>\n<root/>\n"));
     EXPECT_EQ(send(dailyCheck()), 1);
     EXPECT_EQ(tw::test::readFile(tw::test::storePath()), "<?xml version=\"1.0\"?>\n<root/>\n");

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -24,6 +27,19 @@ protected:
         DataKey k;
         k.setValue("index", index);
         return k;
+    }
+    // The copies of damaged stores beside the store.
+    std::vector<std::string> keptAside() const
+    {
+        std::vector<std::string> found;
+        const std::string folder = path.substr(0, path.rfind('/'));
+        if (DIR* dir = opendir(folder.c_str())) {
+            while (const dirent* entry = readdir(dir))
+                if (std::string(entry->d_name).rfind("db.xml.damaged-", 0) == 0)
+                    found.push_back(folder + "/" + entry->d_name);
+            closedir(dir);
+        }
+        return found;
     }
     bool add(DataReader& reader, const std::string& index, const std::string& serial = "SN")
     {
@@ -114,10 +130,21 @@ TEST_F(TableStore, MarkupInValuesRoundTrips)
 TEST_F(TableStore, DamagedVanishedAndForeignFiles)
 {
     DataReader reader(path);
-    ASSERT_TRUE(tw::test::writeFile(path, "<root><BGASchedules><Sch><index>1</ind"));
+    const std::string damaged = "<root><BGASchedules><Sch><index>1</ind";
+    ASSERT_TRUE(tw::test::writeFile(path, damaged));
     EXPECT_EQ(load(reader)->getRowCount(), 0);
-    EXPECT_FALSE(add(reader, "4"));  // nothing appended, the damaged file left alone
-    EXPECT_EQ(tw::test::readFile(path), "<root><BGASchedules><Sch><index>1</ind");
+    // The damaged file was kept aside, byte for byte, and a new empty store took its place.
+    const std::vector<std::string> kept = keptAside();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(tw::test::readFile(kept[0]), damaged);
+    EXPECT_TRUE(add(reader, "4"));
+    EXPECT_EQ(load(reader)->getRowCount(), 1);
+
+    // Damaged again: a second copy is kept beside the first, none is overwritten.
+    ASSERT_TRUE(tw::test::writeFile(path, ""));
+    EXPECT_TRUE(add(reader, "7"));
+    EXPECT_EQ(keptAside().size(), 2u);
+    EXPECT_EQ(load(reader)->getRowCount(), 1);
 
     ASSERT_EQ(unlink(path.c_str()), 0);
     EXPECT_TRUE(add(reader, "5"));  // the vanished store is recreated with its table
@@ -126,6 +153,41 @@ TEST_F(TableStore, DamagedVanishedAndForeignFiles)
     ASSERT_TRUE(tw::test::writeFile(path, "<other><BGASchedules><Sch><index>1</index></Sch></BGASchedules></other>"));
     EXPECT_EQ(load(reader)->getRowCount(), 0);
     EXPECT_TRUE(add(reader, "6"));  // appended under the root it has
+    EXPECT_EQ(keptAside().size(), 2u);
+}
+
+// The store is read only as a regular file: a link is not followed (to another store here) and a
+// FIFO does not block; neither is read, moved or replaced.
+TEST_F(TableStore, LinksAndFifosAtTheStoreAreNotRead)
+{
+    const std::string other = platform::Paths::tempDir() + "/other.xml";
+    const std::string otherText = "<root><BGASchedules><Sch><index>1</index></Sch></BGASchedules></root>";
+    ASSERT_TRUE(tw::test::writeFile(other, otherText));
+    DataReader reader(path);
+    ASSERT_EQ(unlink(path.c_str()), 0);
+    ASSERT_EQ(symlink(other.c_str(), path.c_str()), 0);
+    EXPECT_EQ(load(reader)->getRowCount(), 0);
+    EXPECT_FALSE(add(reader, "2"));
+    EXPECT_EQ(tw::test::readFile(other), otherText);
+
+    ASSERT_EQ(unlink(path.c_str()), 0);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(load(reader)->getRowCount(), 0); // answers at once
+    EXPECT_FALSE(add(reader, "3"));
+    struct stat info {};
+    ASSERT_EQ(lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(keptAside().empty());
+}
+
+// A file far larger than any store is taken as damaged: kept aside, never read into memory.
+TEST_F(TableStore, OversizedStoreIsKeptAside)
+{
+    DataReader reader(path);
+    ASSERT_EQ(truncate(path.c_str(), 64 * 1024 * 1024), 0);
+    EXPECT_TRUE(add(reader, "1"));
+    EXPECT_EQ(load(reader)->getRowCount(), 1);
+    EXPECT_EQ(keptAside().size(), 1u);
 }
 
 TEST_F(TableStore, SavesKeepTheFileModeAndNoLinkIsFollowed)

@@ -134,6 +134,52 @@ TEST(XmlModel, NestingIsBoundedAndDeepInputDoesNotCrash)
     EXPECT_NE(escaped.getStructs()[0]->findSingle("A"), nullptr);
 }
 
+TEST(XmlModel, LengthAndAttributesAreBoundedBeforeParsing)
+{
+    // One element with `count` attributes, and a field: read only when the text is within bounds.
+    const auto withAttributes = [](size_t count) {
+        std::string text = "<X";
+        for (size_t i = 0; i < count; ++i)
+            text += " a" + std::to_string(i) + "=\"1\"";
+        return text + "><A>1</A></X>";
+    };
+    const auto withText = [](size_t length) {
+        const std::string frame = "<X><A></A></X>";
+        return "<X><A>" + std::string(length - frame.size(), 'v') + "</A></X>";
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        bool read;
+    };
+    const Case cases[] = {
+        {"attributes at the bound", withAttributes(XMLMiddle::kMaxAttributes), true},
+        {"one attribute more", withAttributes(XMLMiddle::kMaxAttributes + 1), false},
+        {"30,000 attributes", withAttributes(30000), false},
+        {"attributes spread over the elements count together",
+         "<X><A b=\"1\">1</A>" +
+             [] {
+                 std::string items;
+                 for (size_t i = 0; i < XMLMiddle::kMaxAttributes; ++i)
+                     items += "<I c=\"2\">" + std::to_string(i) + "</I>";
+                 return items;
+             }() +
+             "</X>",
+         false},
+        {"text at the length bound", withText(XMLMiddle::kMaxLength), true},
+        {"one byte more", withText(XMLMiddle::kMaxLength + 1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        XMLMiddle request;
+        request.fromStructString(c.text);
+        EXPECT_EQ(!request.getStructs().empty(), c.read);
+        XMLMiddle list;
+        list.fromArrayString(c.text);
+        EXPECT_EQ(!list.getStructs().empty(), c.read);
+    }
+}
+
 std::unique_ptr<SingleField> single(const char* value)
 {
     return std::make_unique<SingleField>(value);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using platform::Paths;
 
@@ -77,4 +78,39 @@ TEST(Paths, MakeDirsCreatesParentsOwnerOnly)
     struct stat info {};
     ASSERT_EQ(stat(dir.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+// Inside the machine root no link is followed: a link planted there (as by another user with
+// write access to a folder on the way) cannot send a folder's creation elsewhere.
+TEST(Paths, MakeDirsFollowsNoLinkInsideTheMachineRoot)
+{
+    const std::string root = Paths::tempDir() + "/machine";
+    EnvOverride machine("TARNWELL_MACHINE_ROOT", root.c_str());
+    const std::string elsewhere = Paths::tempDir() + "/elsewhere";
+    ASSERT_TRUE(Paths::makeDirs(root));
+    ASSERT_TRUE(Paths::makeDirs(elsewhere));
+    ASSERT_EQ(symlink(elsewhere.c_str(), (root + "/etc").c_str()), 0);
+    EXPECT_FALSE(Paths::makeDirs(Paths::system("/etc/store")));
+    struct stat info {};
+    EXPECT_NE(lstat((elsewhere + "/store").c_str(), &info), 0);
+
+    // Outside the machine root a link of our own is followed as before.
+    ASSERT_EQ(symlink(elsewhere.c_str(), (Paths::tempDir() + "/mine").c_str()), 0);
+    EXPECT_TRUE(Paths::makeDirs(Paths::tempDir() + "/mine/sub"));
+    EXPECT_EQ(lstat((elsewhere + "/sub").c_str(), &info), 0);
+}
+
+TEST(Paths, MakeDirsRefusesAMachineRootOfAnotherUser)
+{
+    const std::string root = Paths::tempDir() + "/foreign";
+    EnvOverride machine("TARNWELL_MACHINE_ROOT", root.c_str());
+    ASSERT_TRUE(Paths::makeDirs(root));
+    EXPECT_TRUE(Paths::makeDirs(Paths::system("/etc")));
+    const uid_t stranger = geteuid() == 0 ? 4242 : geteuid();
+    if (stranger == geteuid() || chown(root.c_str(), stranger, static_cast<gid_t>(-1)) != 0)
+        GTEST_SKIP() << "changing a folder's owner needs the superuser";
+    EXPECT_FALSE(Paths::makeDirs(Paths::system("/etc")));
+    EXPECT_FALSE(Paths::makeDirs(Paths::system("/Library/Logs")));
+    struct stat info {};
+    EXPECT_NE(lstat((root + "/Library").c_str(), &info), 0);
 }

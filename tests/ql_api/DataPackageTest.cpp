@@ -86,20 +86,22 @@ TEST_P(ListExchangeTest, FitsRefusesAndSends)
 INSTANTIATE_TEST_SUITE_P(
     Packages, ListExchangeTest,
     ::testing::Values(
-        // 64 KiB: limit 65471 bytes, so 300 records of 312 bytes are cut to 209 (65224 bytes).
-        ListCase {"PageFitsToLargestTransfer", 64, 0, 1, 0, 300, 312, kSuccess, 209, {65224}, {2}, 0, 1, 3, 7},
-        ListCase {"PageWithinLimit", 64, 0, 1, 32, 4, 312, kSuccess, 4, {16 + 4 * 312}, {2}, 0, 1, 3, 7},
-        ListCase {"PageOneById", 64, 0, 2, 0x0105, 1, 688, kSuccess, 1, {16 + 688}, {2}, 0, 1, 3, 7},
-        ListCase {"PageTwoByIdRefused", 64, 0, 2, 5, 2, 688, kInvalidListRequest, 2, {}, {}, 0, 0, 0, 0},
-        ListCase {"PageCountZeroRefused", 64, 0, 1, 0, 0, 312, kInvalidListRequest, 0, {}, {}, 0, 0, 0, 0},
-        ListCase {"PageHeaderFirst", 64, 1, 1, 0, 2, 248, kSuccess, 2, {512, 512}, {0, 2}, 0, 1, 3, 7},
+        // 64 KiB: limit 65471 bytes, so 300 records of 312 bytes are cut to 209 (65224 bytes);
+        // afterwards the header holds the caller's capacity again.
+        ListCase{"PageFitsToLargestTransfer", 64, 0, 1, 0, 300, 312, kSuccess, 300, {65224}, {2}, 0, 1, 3, 7},
+        ListCase{"PageWithinLimit", 64, 0, 1, 32, 4, 312, kSuccess, 4, {16 + 4 * 312}, {2}, 0, 1, 3, 7},
+        // The controller's 3 returned is cut to the records it was given room for.
+        ListCase{"PageOneById", 64, 0, 2, 0x0105, 1, 688, kSuccess, 1, {16 + 688}, {2}, 0, 1, 1, 7},
+        ListCase{"PageTwoByIdRefused", 64, 0, 2, 5, 2, 688, kInvalidListRequest, 2, {}, {}, 0, 0, 0, 0},
+        ListCase{"PageCountZeroRefused", 64, 0, 1, 0, 0, 312, kInvalidListRequest, 0, {}, {}, 0, 0, 0, 0},
+        ListCase{"PageHeaderFirst", 64, 1, 1, 0, 2, 248, kSuccess, 2, {512, 512}, {0, 2}, 0, 1, 2, 7},
         // Predefined: only the records travel; the header is the caller's and is completed here.
-        ListCase {"PredefinedFromStart", 0, 0, 1, 0, 4, 248, kSuccess, 4, {992}, {2}, 255, 0, 4, 0xFFFF},
-        ListCase {"PredefinedById", 0, 0, 2, 0x0203, 1, 248, kSuccess, 1, {248}, {2}, 0x03, 0, 1, 0xFFFF},
-        ListCase {"PredefinedStartRefused", 0, 0, 1, 5, 4, 248, kInvalidRequest, 4, {}, {}, 0, 0, 0, 0},
-        ListCase {"PredefinedCountZeroRefused", 0, 0, 1, 0, 0, 248, kInvalidListRequest, 0, {}, {}, 0, 0, 0, 0},
-        ListCase {"PredefinedHugeIsNotLimited", 0, 0, 1, 0, 300, 312, kSuccess, 300, {300 * 312}, {2}, 255, 0, 300,
-                  0xFFFF}),
+        ListCase{"PredefinedFromStart", 0, 0, 1, 0, 4, 248, kSuccess, 4, {992}, {2}, 255, 0, 4, 0xFFFF},
+        ListCase{"PredefinedById", 0, 0, 2, 0x0203, 1, 248, kSuccess, 1, {248}, {2}, 0x03, 0, 1, 0xFFFF},
+        ListCase{"PredefinedStartRefused", 0, 0, 1, 5, 4, 248, kInvalidRequest, 4, {}, {}, 0, 0, 0, 0},
+        ListCase{"PredefinedCountZeroRefused", 0, 0, 1, 0, 0, 248, kInvalidListRequest, 0, {}, {}, 0, 0, 0, 0},
+        ListCase{
+            "PredefinedHugeIsNotLimited", 0, 0, 1, 0, 300, 312, kSuccess, 300, {300 * 312}, {2}, 255, 0, 300, 0xFFFF}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,11 +1,14 @@
 // Named locks and the shared-memory allocator, across real processes and real System V objects
 // keyed in the test's own key folder.
 
+#include "Logger.h"
 #include "QlLock.h"
+#include "ScriptedController.h"
 #include "ShareMemory.h"
 #include "TestEnvironment.h"
 #include "platform/Paths.h"
 #include "ql_api/QlApi.h"
+#include "ql_api/QlStatus.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +19,7 @@
 #include <sys/shm.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -73,8 +77,7 @@ TEST(QlLock, KeyFilesInTheSharedFolderAreNotFollowedOrReplaced)
     for (const char* name : {"linked", "folder", "fifo"}) {
         LockOwner lock(name);
         EXPECT_EQ(lock.lock->semId, -1) << name;
-        lock.lock->lock(lock.lock);  // runs unprotected, without blocking
-        lock.lock->unlock(lock.lock);
+        EXPECT_FALSE(lock.lock->lock(lock.lock)) << name; // refused at once, never a silent pass
     }
     // A planted link where a shared page's key file belongs: no segment, no mode change.
     ASSERT_EQ(symlink(victim.c_str(), (dir + "QlShareMemory5").c_str()), 0);
@@ -91,12 +94,70 @@ TEST(QlLock, KeyFilesInTheSharedFolderAreNotFollowedOrReplaced)
     EXPECT_EQ(longName.lock->semId, -1);
 }
 
+// Every controller exchange needs "adalock": a planted key file, or a semaphore taken away
+// under a running library, fails the calls (with a log line) and nothing reaches the controller.
+TEST(QlLock, AnAdapterLockThatCannotBeHadFailsTheCallsThatNeedIt)
+{
+    const std::string key = platform::Paths::ipcKeyDir() + "adalock";
+    const std::string logPath = platform::Paths::tempDir() + "/qlapi-locks.log";
+    ASSERT_EQ(logger_initFileLogger(logPath.c_str(), 1 << 20, 0), 1);
+    const std::string victim = platform::Paths::tempDir() + "/lock-victim";
+    ASSERT_TRUE(tw::test::writeFile(victim, "keep"));
+    struct Plant {
+        const char* kind;
+        int (*make)(const std::string& path, const std::string& victim);
+    };
+    const Plant plants[] = {
+        {"link", [](const std::string& p, const std::string& v) { return symlink(v.c_str(), p.c_str()); }},
+        {"fifo", [](const std::string& p, const std::string&) { return mkfifo(p.c_str(), 0600); }},
+        {"folder", [](const std::string& p, const std::string&) { return mkdir(p.c_str(), 0700); }},
+    };
+    for (const Plant& plant : plants) {
+        SCOPED_TRACE(plant.kind);
+        unlink(key.c_str());
+        ASSERT_EQ(plant.make(key, victim), 0);
+        auto controller = std::make_shared<ScriptedController>();
+        installScriptedControllers({controller});
+        QL_API_Initialize();
+        _Adapter_Info info{};
+        uint8_t count = 0;
+        EXPECT_NE(QL_Adapter_GetInfo(0, &count, &info), ql::status::kSuccess);
+        EXPECT_TRUE(controller->log.empty());
+        QL_API_Finalize();
+        if (rmdir(key.c_str()) != 0)
+            unlink(key.c_str());
+    }
+    EXPECT_EQ(tw::test::readFile(victim), "keep");
+
+    // A semaphore removed while the library runs: the next request fails with 181, unsent.
+    auto controller = std::make_shared<ScriptedController>();
+    installScriptedControllers({controller});
+    QL_API_Initialize();
+    ASSERT_EQ(QL_Adapter_GetCount(), 1);
+    LockOwner lock("adalock");
+    ASSERT_NE(lock.lock->semId, -1);
+    ASSERT_EQ(semctl(lock.lock->semId, 0, IPC_RMID), 0);
+    controller->log.clear();
+    std::vector<uint8_t> list(16 + 248, 0);
+    list[1] = 1;
+    list[4] = 1;
+    EXPECT_EQ(QL_PD_GetHDInfo(0, list.data()), ql::status::kNoDeviceHandle);
+    EXPECT_TRUE(controller->log.empty());
+    QL_API_Finalize();
+
+    logger_flush();
+    logger_setLevel(LogLevel_FATAL + 1);
+    const std::string logged = tw::test::readFile(logPath);
+    EXPECT_NE(logged.find("adalock: key file is not a regular file"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("adalock could not be taken"), std::string::npos) << logged;
+}
+
 TEST(QlLock, NoOpLockIsOneStaticObject)
 {
     QlLock* a = QL_D_LOCK_Class();
     EXPECT_EQ(a, QL_D_LOCK_Class());
     EXPECT_EQ(a->semId, 0);
-    a->lock(a);
+    EXPECT_TRUE(a->lock(a));
     a->unlock(a);
     a->destructor(&a);
     EXPECT_NE(a, nullptr);

@@ -51,7 +51,8 @@ uint8_t list(uint8_t adapterNo, FrameVariant variant, uint8_t function, uint8_t*
 // The first disk on the port in one page of disks; nullptr when none.
 const uint8_t* diskOnPort(const std::vector<uint8_t>& page, uint8_t port)
 {
-    for (uint16_t i = 0; i < lh::returned(page.data()); ++i) {
+    const uint16_t count = lh::returnedWithin(page.data(), (page.size() - lh::kSize) / hd::kSize);
+    for (uint16_t i = 0; i < count; ++i) {
         const uint8_t* r = page.data() + lh::kSize + static_cast<size_t>(i) * hd::kSize;
         if (r[hd::kParentPort] == port)
             return r;
@@ -72,7 +73,8 @@ bool diskInArray(uint8_t adapter, uint16_t disk, uint16_t maxTransferKB)
         lh::setNextStart(blocks.data(), lh::kEndOfList);
         if (QL_BLK_GetInfo(adapter, blocks.data()) != kSuccess)
             return false;
-        for (uint16_t i = 0; i < lh::returned(blocks.data()); ++i) {
+        const uint16_t count = lh::returnedWithin(blocks.data(), perPage);
+        for (uint16_t i = 0; i < count; ++i) {
             const uint8_t* b = blocks.data() + lh::kSize + static_cast<size_t>(i) * ql::block_info::kSize;
             if (u16le(b, ql::block_info::kPDID) == disk && (u16le(b, ql::block_info::kBlockState) & 0x2))
                 return true;

@@ -98,16 +98,19 @@ uint8_t QL_BLK_GetInfo(uint8_t adapter, uint8_t* list)
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
         uint8_t block[16] = {0xF2, 0x00};
         DataPackage* package = data->package;
-        package->addData(package, list, lh::requested(list) * uint32_t(bi::kSize) + lh::kSize, block);
+        const uint16_t capacity = lh::requested(list);
+        package->addData(package, list, capacity * uint32_t(bi::kSize) + lh::kSize, block);
         const uint8_t fit = package->checkMemorySize(package, bi::kSize);
         if (fit != kSuccess)
             return fit;
         const uint16_t maxBlock = data->getMaxBlock(data);
         if (lh::start(list) >= maxBlock)
             return 12;
+        const uint16_t asked = lh::requested(list);
         if (data->needSendHeader(data) == 1)
             package->process(package, 0);
         const uint8_t status = package->process(package, 2);
+        QL_RestoreListHeader(list, capacity, asked);
         if (status != kSuccess)
             return status;
         uint16_t index = 0;

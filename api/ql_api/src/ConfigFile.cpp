@@ -174,7 +174,8 @@ uint8_t GetKeyInt(ConfigFile* self, const char* key, int32_t* value)
     if (!value)
         return 0;
     char text[kLineLimit] = {};
-    self->lock->lock(self->lock);
+    if (!self->lock->lock(self->lock))
+        return 0; // read as absent: the defaults hold
     const bool found = findKey(self, key, text, nullptr, false);
     self->lock->unlock(self->lock);
     if (!found)
@@ -189,10 +190,11 @@ uint8_t GetKeyStr(ConfigFile* self, const char* key, char* text, uint32_t size)
     if (!text || size == 0)
         return 0;
     char value[kLineLimit] = {};
-    self->lock->lock(self->lock);
+    text[0] = '\0';
+    if (!self->lock->lock(self->lock))
+        return 0;
     const bool found = findKey(self, key, value, nullptr, true);
     self->lock->unlock(self->lock);
-    text[0] = '\0';
     if (!found)
         return 0;
     dropChars(value, "\" ");
@@ -207,7 +209,8 @@ void SetKeyInt(ConfigFile* self, const char* key, uint32_t value)
     char line[kLineLimit];
     std::snprintf(line, sizeof(line), "%s=%10u", key, value);
     char current[kLineLimit] = {};
-    self->lock->lock(self->lock);
+    if (!self->lock->lock(self->lock))
+        return; // a write racing another process's could lose either
     std::string contents;
     long lineStart = 0;
     const bool found = findKey(self, key, current, &lineStart, false);

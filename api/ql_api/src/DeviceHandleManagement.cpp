@@ -119,7 +119,11 @@ void MacScanner_scan(Scanner* self)
     QlLock* scanLock = QL_LOCK_Class();
     if (scanLock) {
         scanLock->initLock(scanLock, "adascan");
-        scanLock->lock(scanLock);
+        // A scan racing another process's is not run: no controller is found (the lock logs why).
+        if (!scanLock->lock(scanLock)) {
+            scanLock->destructor(&scanLock);
+            return;
+        }
     }
     MacScanner_atapi_scan(self);
     MacScanner_driver_scan(self);

@@ -9,11 +9,14 @@
 #include "platform/Bytes.h"
 #include "ql_api/QlApi.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <glob.h>
 #include <new>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace ql::status;
@@ -58,7 +61,8 @@ FlashMethod* newMethod(AdapterData* adapter)
     return method;
 }
 
-// Opens the one file a path pattern names; -1 when it names none or several.
+// Opens the one file a path pattern names; -1 when it names none or several, or anything but a
+// regular file of an image's size. O_NONBLOCK: a FIFO at the path cannot hold the caller.
 int openPattern(const char* pattern)
 {
     if (!pattern)
@@ -66,9 +70,72 @@ int openPattern(const char* pattern)
     glob_t matches {};
     int fd = -1;
     if (glob(pattern, GLOB_NOSORT, nullptr, &matches) == 0 && matches.gl_pathc == 1)
-        fd = open(matches.gl_pathv[0], O_RDONLY | O_CLOEXEC);
+        fd = open(matches.gl_pathv[0], O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     globfree(&matches);
+    struct stat info {};
+    if (fd != -1 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
+                     static_cast<uint64_t>(info.st_size) > fl::kMaxImageSize)) {
+        close(fd);
+        fd = -1;
+    }
     return fd;
+}
+
+// Reads up to `size` bytes at `offset` of the image; what pread answers.
+using ImageReader = std::function<ssize_t(uint8_t* buffer, size_t size, off_t offset)>;
+
+// The trailer search and the facts it gives, over an image of `fileLength` bytes.
+uint8_t headerInfo(const ImageReader& read, uint64_t fileLength, _Flash_Header_Info* info)
+{
+    const uint32_t length = fileLength > kSearchLimit ? kSearchLimit : static_cast<uint32_t>(fileLength);
+    const uint32_t startPage = length / kPageStep - ((length % kPageStep == 0 && length > 0) ? 1 : 0);
+    uint8_t page[kPageStep];
+    uint8_t trailer[fl::kTrailerSize];
+    bool found = false;
+    uint8_t result = 185;
+    uint32_t current = startPage;
+    for (int pagesRead = 0; pagesRead < kMaxPagesRead; ++pagesRead) {
+        const ssize_t got = read(page, kPageStep, static_cast<off_t>(current) * kPageStep);
+        if (got <= 0) {
+            result = kFailed;
+            break;
+        }
+        if (got > static_cast<ssize_t>(fl::kTrailerSize) &&
+            std::memcmp(page + got - fl::kTrailerSize, fl::kTag, sizeof(fl::kTag)) == 0) {
+            std::memcpy(trailer, page + got - fl::kTrailerSize, fl::kTrailerSize);
+            found = true;
+            break;
+        }
+        if (current == 0) {
+            result = kFailed; // the only page held no trailer
+            break;
+        }
+        if (--current == 0)
+            break; // page 0 is read only when it is the start page
+    }
+    if (!found)
+        return result;
+    if (info) {
+        std::memset(info, 0, sizeof(*info));
+        info->type = trailer[8];
+        info->version[0] = trailer[9];
+        info->version[1] = trailer[10];
+        info->version[2] = trailer[11];
+        info->version[3] = static_cast<uint16_t>(trailer[12] * 100 + trailer[13]);
+        info->deviceId = u16le(trailer, 18);
+        if (info->deviceId == fl::kPciTableDevice) {
+            uint8_t head[1024] = {};
+            const ssize_t got = read(head, sizeof(head), 0);
+            for (ssize_t at = 0; at + 8 <= got && at <= 1020; at += 4) {
+                if (head[at] == 0x2C && head[at + 1] == 0x00 && head[at + 2] == 0x03 && head[at + 3] == 0xD0) {
+                    info->pciIds[0] = u16le(head, static_cast<size_t>(at) + 6);
+                    info->pciIds[1] = u16le(head, static_cast<size_t>(at) + 4);
+                    break;
+                }
+            }
+        }
+    }
+    return kSuccess;
 }
 
 uint8_t selfRequest(FlashMethod* self, uint8_t action, uint8_t type, uint8_t* buffer, uint8_t direction)
@@ -234,59 +301,26 @@ uint8_t QL_Flash_GetHeaderInfo2(const char* pathPattern, _Flash_Header_Info* inf
     const int fd = openPattern(pathPattern);
     if (fd == -1)
         return kFailed;
-    off_t fileLength = lseek(fd, 0, SEEK_END);
-    const uint32_t length = fileLength < 0 ? 0 : (fileLength > kSearchLimit ? kSearchLimit : static_cast<uint32_t>(fileLength));
-    const uint32_t startPage = length / kPageStep - ((length % kPageStep == 0 && length > 0) ? 1 : 0);
-    uint8_t page[kPageStep];
-    uint8_t trailer[fl::kTrailerSize];
-    bool found = false;
-    uint8_t result = 185;
-    uint32_t current = startPage;
-    for (int pagesRead = 0; pagesRead < kMaxPagesRead; ++pagesRead) {
-        const ssize_t got = pread(fd, page, kPageStep, static_cast<off_t>(current) * kPageStep);
-        if (got <= 0) {
-            result = kFailed;
-            break;
-        }
-        if (got > static_cast<ssize_t>(fl::kTrailerSize) &&
-            std::memcmp(page + got - fl::kTrailerSize, fl::kTag, sizeof(fl::kTag)) == 0) {
-            std::memcpy(trailer, page + got - fl::kTrailerSize, fl::kTrailerSize);
-            found = true;
-            break;
-        }
-        if (current == 0) {
-            result = kFailed;  // the only page held no trailer
-            break;
-        }
-        if (--current == 0)
-            break;  // page 0 is read only when it is the start page
-    }
-    if (!found) {
-        close(fd);
-        return result;
-    }
-    if (info) {
-        std::memset(info, 0, sizeof(*info));
-        info->type = trailer[8];
-        info->version[0] = trailer[9];
-        info->version[1] = trailer[10];
-        info->version[2] = trailer[11];
-        info->version[3] = static_cast<uint16_t>(trailer[12] * 100 + trailer[13]);
-        info->deviceId = u16le(trailer, 18);
-        if (info->deviceId == fl::kPciTableDevice) {
-            uint8_t head[1024] = {};
-            const ssize_t got = pread(fd, head, sizeof(head), 0);
-            for (ssize_t at = 0; at + 8 <= got && at <= 1020; at += 4) {
-                if (head[at] == 0x2C && head[at + 1] == 0x00 && head[at + 2] == 0x03 && head[at + 3] == 0xD0) {
-                    info->pciIds[0] = u16le(head, static_cast<size_t>(at) + 6);
-                    info->pciIds[1] = u16le(head, static_cast<size_t>(at) + 4);
-                    break;
-                }
-            }
-        }
-    }
+    const off_t fileLength = lseek(fd, 0, SEEK_END);
+    const uint8_t status =
+        headerInfo([fd](uint8_t* buffer, size_t size, off_t offset) { return pread(fd, buffer, size, offset); },
+                   fileLength < 0 ? 0 : static_cast<uint64_t>(fileLength), info);
     close(fd);
-    return kSuccess;
+    return status;
+}
+
+uint8_t QL_Flash_GetImageHeaderInfo(const uint8_t* image, uint32_t length, _Flash_Header_Info* info)
+{
+    if (!image && length)
+        return kFailed;
+    auto read = [image, length](uint8_t* buffer, size_t size, off_t offset) -> ssize_t {
+        if (offset < 0 || static_cast<uint64_t>(offset) >= length)
+            return 0;
+        const size_t got = std::min<size_t>(size, length - static_cast<size_t>(offset));
+        std::memcpy(buffer, image + offset, got);
+        return static_cast<ssize_t>(got);
+    };
+    return headerInfo(read, length, info);
 }
 
 uint8_t QL_Flash_GetHeaderInfo(const char* pathPattern, uint8_t* type, uint16_t* version, uint16_t* deviceId)

@@ -497,7 +497,8 @@ uint8_t QL_LD_StartMigration(uint8_t adapter, _LD_Create_Param* record)
             listing = QL_LD_GetStatus(adapter, page.data());
             if (listing != kSuccess)
                 break;
-            for (uint16_t i = 0; i < lh::returned(page.data()); ++i)
+            const uint16_t count = lh::returnedWithin(page.data(), perPage);
+            for (uint16_t i = 0; i < count; ++i)
                 if (page[lh::kSize + static_cast<size_t>(i) * ls::kSize + ls::kBGAType] == ls::kMigration)
                     listing = kMigrationRunning;
             const uint16_t next = lh::nextStart(page.data());

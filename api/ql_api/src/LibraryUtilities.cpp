@@ -130,7 +130,8 @@ uint8_t HDisFreeDisk(uint8_t adapter, uint16_t disk, uint16_t* owner)
         const uint8_t status = QL_BLK_GetInfo(adapter, list.data());
         if (status != kSuccess)
             return status;
-        for (uint16_t i = 0; i < lh::returned(list.data()); ++i) {
+        const uint16_t count = lh::returnedWithin(list.data(), perPage);
+        for (uint16_t i = 0; i < count; ++i) {
             const uint8_t* r = list.data() + lh::kSize + static_cast<size_t>(i) * ql::block_info::kSize;
             if (u16le(r, ql::block_info::kPDID) == disk && u16le(r, ql::block_info::kDGID) != 255) {
                 if (owner)

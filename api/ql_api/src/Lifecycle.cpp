@@ -60,14 +60,17 @@ uint8_t QL_API_Finalize(void)
     if (!gAdapterManagement || gAdapterManagement->isDefault(gAdapterManagement) == 1)
         return 0;
     AdapterManagement* manager = gAdapterManagement;
-    manager->lock->lock(manager->lock);
+    // The clean-up still runs without the lock (it sends no command, and leaving the adapters
+    // would keep the library running), but the caller learns that it ran unguarded.
+    const bool locked = manager->lock->lock(manager->lock);
     inter_QL_API_Finalize();
-    manager->lock->unlock(manager->lock);
+    if (locked)
+        manager->lock->unlock(manager->lock);
     manager->destructor(manager);
     gAdapterManagement = DefaultAdapterManagementClass();
     ShareMemoryManagement_finally();
     close_sleepcheck();
-    return 0;
+    return locked ? 0 : ql::status::kNoDeviceHandle;
 }
 
 uint8_t QL_API_RescanAdapter(void)

@@ -25,6 +25,11 @@ inline uint16_t start(const void* h) { return platform::bytes::u16le(h, kStart);
 inline uint16_t requested(const void* h) { return platform::bytes::u16le(h, kRequested); }
 inline uint16_t returned(const void* h) { return platform::bytes::u16le(h, kReturned); }
 inline uint16_t nextStart(const void* h) { return platform::bytes::u16le(h, kNextStart); }
+/** The returned count, never more than the `capacity` records the caller's buffer holds. */
+inline uint16_t returnedWithin(const void* h, size_t capacity)
+{
+    return returned(h) < capacity ? returned(h) : static_cast<uint16_t>(capacity);
+}
 inline void setType(void* h, uint8_t v) { platform::bytes::setU8(h, kType, v); }
 inline void setStart(void* h, uint16_t v) { platform::bytes::setU16le(h, kStart, v); }
 inline void setRequested(void* h, uint16_t v) { platform::bytes::setU16le(h, kRequested, v); }

@@ -115,9 +115,10 @@ bool setConfigAllowed(const uint8_t* record) { return !QL_HasAdvancedFeature(rec
 
 // Encryption-capable adapters: the RAID-status list is rebuilt from the disk list, so every
 // present disk shows, and a disk whose port is locked reads as offline.
-uint8_t mapEncryptedRaidStatus(uint8_t adapterNo, uint8_t* list)
+// `capacity` is the room of the caller's list, read before any answer could rewrite its header.
+uint8_t mapEncryptedRaidStatus(uint8_t adapterNo, uint8_t* list, uint16_t capacity)
 {
-    const uint16_t capacity = lh::requested(list);
+    lh::setRequested(list, capacity);
     std::vector<uint8_t> disks(lh::kSize + static_cast<size_t>(capacity) * hd::kSize, 0);
     lh::setType(disks.data(), lh::kTypeFromStart);
     lh::setStart(disks.data(), lh::start(list));
@@ -130,10 +131,10 @@ uint8_t mapEncryptedRaidStatus(uint8_t adapterNo, uint8_t* list)
         status = QL_PD_GetHDInfo(adapterNo, basic.data());
         disks.swap(basic);
     }
-    const uint16_t diskCount = status == kSuccess ? lh::returned(disks.data()) : 0;
+    const uint16_t diskCount = status == kSuccess ? lh::returnedWithin(disks.data(), capacity) : 0;
     auto diskRecord = [&](uint16_t i) { return disks.data() + lh::kSize + static_cast<size_t>(i) * hd::kSize; };
     uint8_t* records = list + lh::kSize;
-    uint16_t count = lh::returned(list) < capacity ? lh::returned(list) : capacity;
+    uint16_t count = lh::returnedWithin(list, capacity);
 
     for (uint16_t d = 0; d < diskCount; ++d) {
         const uint16_t id = u16le(diskRecord(d), hd::kID);
@@ -159,7 +160,8 @@ uint8_t mapEncryptedRaidStatus(uint8_t adapterNo, uint8_t* list)
     });
     lh::setNextStart(list, lh::nextStart(disks.data()));
 
-    for (uint16_t i = 0; i < lh::returned(list); ++i) {
+    const uint16_t kept = lh::returnedWithin(list, capacity);
+    for (uint16_t i = 0; i < kept; ++i) {
         uint8_t* r = records + static_cast<size_t>(i) * rs::kSize;
         const uint8_t* disk = nullptr;
         for (uint16_t d = 0; d < diskCount && !disk; ++d)
@@ -285,6 +287,7 @@ uint8_t QL_PD_GetHDRaidStatus(uint8_t adapter, uint8_t* list)
 {
     if (!list)
         return QL_MissingArgument();
+    const uint16_t capacity = lh::requested(list);
     const uint8_t status = listRequest(adapter, list, rs::kSize, 0xF1, 0x0E);
     if (!gAdapterManagement || status == kInvalidListRequest || status == kInvalidRequest)
         return status;
@@ -292,7 +295,7 @@ uint8_t QL_PD_GetHDRaidStatus(uint8_t adapter, uint8_t* list)
     const bool encrypted = QL_ReadAdapterRecord(adapter, &info) == kSuccess &&
                            QL_HasAdvancedFeature(info.raw, 0x1000);
     if (encrypted)
-        return mapEncryptedRaidStatus(adapter, list);
+        return mapEncryptedRaidStatus(adapter, list, capacity);
     if (status != kSuccess)
         return status;
     uint8_t lastRead = kSuccess;
@@ -484,7 +487,8 @@ uint8_t QL_Spare_GetCurrentInfo(uint8_t adapter, uint8_t* summary)
         status = QL_PD_GetHDRaidStatus(adapter, page.data());
         if (status != kSuccess)
             break;
-        for (uint16_t i = 0; i < lh::returned(page.data()); ++i) {
+        const uint16_t count = lh::returnedWithin(page.data(), perPage);
+        for (uint16_t i = 0; i < count; ++i) {
             const uint8_t* r = page.data() + lh::kSize + static_cast<size_t>(i) * rs::kSize;
             if (!(u8(r, rs::kStatus) & (rs::kGlobalSpare | rs::kDedicatedSpare)))
                 continue;

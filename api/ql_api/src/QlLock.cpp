@@ -1,5 +1,6 @@
 #include "QlLock.h"
 
+#include "Logger.h"
 #include "platform/Paths.h"
 
 #include <cerrno>
@@ -21,17 +22,19 @@ union SemArg {
     unsigned short* array;
 };
 
-void semStep(int32_t semId, short delta)
+bool semStep(int32_t semId, short delta)
 {
     if (semId == -1)
-        return;
+        return false;
     sembuf op {};
     op.sem_num = 0;
     op.sem_op = delta;
     op.sem_flg = SEM_UNDO;  // a holder that ends gives the semaphore back
     // A signal must not leave the caller believing it holds (or released) the lock.
-    while (semop(semId, &op, 1) == -1 && errno == EINTR) {
+    int result;
+    while ((result = semop(semId, &op, 1)) == -1 && errno == EINTR) {
     }
+    return result == 0;
 }
 
 void initLock(QlLock* self, const char* name)
@@ -39,15 +42,22 @@ void initLock(QlLock* self, const char* name)
     if (!self || !name)
         return;
     const std::string path = platform::Paths::ipcKeyDir() + name;
-    if (path.size() >= sizeof(self->path))
+    if (path.size() >= sizeof(self->path)) {
+        QL_LOG(LogLevel_ERROR, "lock %s: key path too long, the lock cannot be had", name);
         return;  // a cut path would key another file
+    }
     std::memcpy(self->path, path.c_str(), path.size() + 1);
     // The file must exist for ftok; other users' processes share the name, hence 0666.
-    if (!QL_EnsureKeyFile(self->path, O_RDONLY, 0666))
+    if (!QL_EnsureKeyFile(self->path, O_RDONLY, 0666)) {
+        QL_LOG(LogLevel_ERROR, "lock %s: key file is not a regular file we can open, the lock cannot be had",
+               self->path);
         return;
+    }
     const key_t key = ftok(self->path, 'a');
-    if (key == -1)
+    if (key == -1) {
+        QL_LOG(LogLevel_ERROR, "lock %s: no key (errno %d), the lock cannot be had", self->path, errno);
         return;
+    }
     int id = semget(key, 1, IPC_CREAT | IPC_EXCL | 0666);
     if (id != -1) {
         SemArg arg {};
@@ -56,13 +66,21 @@ void initLock(QlLock* self, const char* name)
     } else if (errno == EEXIST) {
         id = semget(key, 1, IPC_CREAT | 0666);  // an existing set keeps its value
     }
+    if (id == -1)
+        QL_LOG(LogLevel_ERROR, "lock %s: no semaphore (errno %d), the lock cannot be had", self->path, errno);
     self->semId = id;
 }
 
-void lock(QlLock* self)
+// Without its semaphore the lock serialises nothing between processes: that is a failure of the
+// call that needs it, never a silent pass.
+bool lock(QlLock* self)
 {
-    if (self)
-        semStep(self->semId, -1);
+    if (!self)
+        return false;
+    if (semStep(self->semId, -1))
+        return true;
+    QL_LOG(LogLevel_ERROR, "lock %s could not be taken (errno %d)", self->path, self->semId == -1 ? 0 : errno);
+    return false;
 }
 
 void unlock(QlLock* self)
@@ -80,6 +98,10 @@ void destructor(QlLock** holder)
     *holder = nullptr;
 }
 
+bool noopLock(QlLock*)
+{
+    return true;
+}
 void noop(QlLock*) {}
 void noopInit(QlLock*, const char*) {}
 void noopDestructor(QlLock**) {}
@@ -120,6 +142,6 @@ QlLock* QL_LOCK_Class()
 
 QlLock* QL_D_LOCK_Class()
 {
-    static QlLock noLock = {0, {0}, noopInit, noop, noop, noopDestructor};
+    static QlLock noLock = {0, {0}, noopInit, noopLock, noop, noopDestructor};
     return &noLock;
 }

@@ -30,16 +30,30 @@ uint8_t QL_ListExchange(AdapterData* adapter, uint8_t* buffer, uint16_t recordSi
     if (!package || !buffer)
         return ql::status::kInvalidAdapter;
     lh::setReturned(buffer, 0);
-    const uint32_t length = lh::requested(buffer) * static_cast<uint32_t>(recordSize) + lh::kSize;
+    const uint16_t capacity = lh::requested(buffer);
+    const uint32_t length = capacity * static_cast<uint32_t>(recordSize) + lh::kSize;
     package->addData(package, buffer, length, block);
     const uint8_t fit = package->checkMemorySize(package, recordSize);
     if (fit != ql::status::kSuccess)
         return fit;
+    const uint16_t asked = lh::requested(buffer);
     if (premark)
         premark();
     if (adapter->needSendHeader(adapter) == 1)
         package->process(package, 0);  // its status is not looked at
-    return package->process(package, 2);
+    const uint8_t status = package->process(package, 2);
+    QL_RestoreListHeader(buffer, capacity, asked);
+    return status;
+}
+
+void QL_RestoreListHeader(uint8_t* list, uint16_t capacity, uint16_t asked)
+{
+    namespace lh = ql::list_header;
+    // The answer overwrites the whole buffer, header included: the counts the device wrote
+    // there are not trusted to say how much room the caller has.
+    lh::setRequested(list, capacity);
+    if (lh::returned(list) > asked)
+        lh::setReturned(list, asked);
 }
 
 void QL_MapList(uint8_t* list, uint16_t recordSize, const std::function<ListEntry(uint8_t* record)>& map)

@@ -58,9 +58,15 @@ uint8_t QL_RunFrame(uint8_t adapterNo, FrameVariant variant, CapabilityTest capa
 /** One list exchange through the adapter's data package: the caller's buffer starts with the
  *  list header (type, start or id, count requested). The returned count is cleared, the request
  *  is fitted to the controller, `premark` may mark the records once the count is final, the
- *  header goes first when the handle needs it, then the answer is read. */
+ *  header goes first when the handle needs it, then the answer is read; afterwards the header
+ *  holds the caller's capacity again and a returned count within it. */
 uint8_t QL_ListExchange(AdapterData* adapter, uint8_t* buffer, uint16_t recordSize, uint8_t* block,
                         const std::function<void()>& premark = {});
+
+/** After an exchange into a list buffer: the header's requested count is set back to the
+ *  caller's `capacity` and the returned count cut to the `asked` records the controller was given
+ *  room for, whatever the answer wrote over them. */
+void QL_RestoreListHeader(uint8_t* list, uint16_t capacity, uint16_t asked);
 
 enum class ListEntry { Keep, Drop, Stop };
 

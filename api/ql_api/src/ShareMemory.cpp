@@ -22,19 +22,28 @@ constexpr uint16_t kLocalPageSize = 32768;
 ShareMemoryManagement gManagement;
 QlLock* gNodeLock = nullptr;  // around every change of a shared bitmap or the control node
 
-// Changes to shared bitmaps and the control node are serialised between processes.
+// Changes to shared bitmaps and the control node are serialised between processes. `held` is
+// false when the lock exists but cannot be had: the caller then keeps off the shared memory.
 struct NodeLockHold {
+    bool held = true;
     NodeLockHold()
     {
         if (gNodeLock)
-            gNodeLock->lock(gNodeLock);
+            held = gNodeLock->lock(gNodeLock);
     }
     ~NodeLockHold()
     {
-        if (gNodeLock)
+        if (gNodeLock && held)
             gNodeLock->unlock(gNodeLock);
     }
+    NodeLockHold(const NodeLockHold&) = delete;
+    NodeLockHold& operator=(const NodeLockHold&) = delete;
 };
+
+bool controlNodeIsShared()
+{
+    return gManagement.controlNode && gManagement.controlNode != gManagement.localControlNode;
+}
 
 bool blockUsed(const uint8_t* bitmap, int block)
 {
@@ -268,7 +277,8 @@ void ShareMemoryManagement_init()
         page = nullptr;
     gManagement.localPage = LocalMemoryPageClass();
 
-    ShareMemoryPage* page0 = makeSharedPage(0);
+    // Without the lock the areas stay in this process rather than change shared pages unguarded.
+    ShareMemoryPage* page0 = hold.held ? makeSharedPage(0) : nullptr;
     gManagement.pages[0] = page0;
     if (page0 && page0->address) {
         if (page0->created) {
@@ -309,6 +319,8 @@ AreaToken ShareMemoryManagement_initMemory(const char* name, uint16_t size)
     uint8_t key[16];
     ShareMemoryManagement_build_hash(name, size, key);
     NodeLockHold hold;
+    if (!hold.held)
+        return gManagement.defaultToken;
     for (int i = 0; i < kControlNodeEntries; ++i) {
         uint8_t* entry = entryAt(gManagement.controlNode, i);
         AreaToken token = readToken(entry);
@@ -375,7 +387,9 @@ void ShareMemoryManagement_releaseMemory(AreaToken* token)
     if (!token || !gManagement.ready || !gManagement.controlNode)
         return;
     NodeLockHold hold;
-    for (int i = 0; i < kControlNodeEntries; ++i) {
+    // Without the lock a shared count is left alone; only this process's token drops.
+    const int entries = hold.held || !controlNodeIsShared() ? kControlNodeEntries : 0;
+    for (int i = 0; i < entries; ++i) {
         uint8_t* entry = entryAt(gManagement.controlNode, i);
         const AreaToken stored = readToken(entry);
         if (!keyIsFree(entry) && stored.page == token->page && stored.first == token->first && stored.references > 0) {
@@ -394,10 +408,9 @@ uint8_t MemoryIsNew(const char* name, uint16_t size) { return gManagement.isNewM
 
 namespace {
 uint8_t* memoryGet(MemoryFunction* self) { return ShareMemoryManagement_getMemory(&self->token); }
-void memoryLock(MemoryFunction* self)
+bool memoryLock(MemoryFunction* self)
 {
-    if (self->areaLock)
-        self->areaLock->lock(self->areaLock);
+    return !self->areaLock || self->areaLock->lock(self->areaLock);
 }
 void memoryUnlock(MemoryFunction* self)
 {

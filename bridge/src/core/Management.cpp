@@ -5,6 +5,7 @@
 #include "firmware/FWOperation.h"
 #include "log/Log.h"
 #include "ql_api/QlApi.h"
+#include "readers/AdapterLookup.h"
 #include "xml/SingleField.h"
 #include "xml/XMLMiddle.h"
 
@@ -110,6 +111,7 @@ bool Management::getSingle(const std::string& infoClass, const std::string& id, 
     if (!provider.noCheck() && uploadPercentage() != 0)
         return false;
     m_scratch.clear();
+    AdapterLookup::CallScope call;
     const bool result = provider.getSingle(m_selectedAdapter, id, m_scratch);
     publish(out);
     return result;
@@ -125,6 +127,7 @@ void Management::getArray(const std::string& infoClass, const char** out)
         return;
     m_answer.clear();
     m_scratch.clear();
+    AdapterLookup::CallScope call;
     found->second->getArray(m_selectedAdapter, m_scratch);
     publish(out);
 }
@@ -173,6 +176,7 @@ uint8_t Management::command(const std::string& request)
     const StructMiddle* record = readRequest(*m_log, "Management::command", request, document, m_commands, command);
     if (!record)
         return kInvalidRequest;
+    AdapterLookup::CallScope call;
     command->prepare(m_selectedAdapter);
     command->replacePara(*record);
     command->run();
@@ -191,6 +195,7 @@ void Management::condition(const std::string& request, const char** out)
         readRequest(*m_log, "Management::condition", request, document, m_conditions, condition);
     if (!record)
         return;
+    AdapterLookup::CallScope call;
     condition->prepare(m_selectedAdapter);
     condition->replacePara(*record);
     condition->run();
@@ -218,6 +223,7 @@ void Management::getEvent(const char** out)
     if (m_selectedAdapter >= 9 || uploadPercentage() != 0)
         return;
     m_answer.clear();
+    AdapterLookup::CallScope call;
     m_scratch = EventPoll(m_selectedAdapter, m_eventSources, *m_log).run();
     publish(out);
 }

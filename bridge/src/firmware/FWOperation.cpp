@@ -1,7 +1,6 @@
 #include "firmware/FWOperation.h"
 
 #include "firmware/FileHelper.h"
-#include "firmware/FilePattern.h"
 #include "log/Log.h"
 #include "platform/Bytes.h"
 #include "ql_api/QlApi.h"
@@ -131,12 +130,18 @@ bool FWOperation::pass(FileHelper& file, uint8_t type, bool twoPass, bool second
 
 void FWOperation::run()
 {
-    uint8_t type = 255;
-    uint16_t device = 0xFFFF;
-    uint16_t version[4] = {};
-    // The image check reads the very file that is then uploaded: the path is no pattern.
-    if (QL_Flash_GetHeaderInfo(escapeFilePattern(m_path).c_str(), &type, version, &device) != 0 ||
-        type != fl::kTypeFirmware) {
+    // The image is read once; its header is checked on those very bytes, which are then the ones
+    // uploaded, so a file swapped after the question (or during the upload) changes nothing.
+    FileHelper file(m_path);
+    if (!file.isOpen() || file.GetFileLen() == 0) {
+        m_log.startLine(Log::api_data, "upload_thread open file failed");
+        m_log.writeFormatInfo("path %s", m_path.c_str());
+        m_log.endLine();
+        fail(kInvalidImage);
+        return;
+    }
+    _Flash_Header_Info header{};
+    if (QL_Flash_GetImageHeaderInfo(file.data(), file.GetFileLen(), &header) != 0 || header.type != fl::kTypeFirmware) {
         m_log.startLine(Log::api_data, "upload_thread QL_Flash_GetHeaderInfo failed");
         m_log.endLine();
         fail(kInvalidImage);
@@ -155,14 +160,6 @@ void FWOperation::run()
     m_log.writeFormatInfo("AdvancedFeatures2 %d", platform::bytes::u32le(info.raw, ql::adapter_info::kAdvancedFeatures2));
     m_log.endLine();
 
-    FileHelper file(m_path);
-    if (!file.isOpen() || file.GetFileLen() == 0) {
-        m_log.startLine(Log::api_data, "upload_thread open file failed");
-        m_log.writeFormatInfo("path %s", m_path.c_str());
-        m_log.endLine();
-        fail(kInvalidImage);
-        return;
-    }
     m_percentage.store(5);
     if (!pass(file, fl::kTypeFirmware, twoPass, false))
         return;

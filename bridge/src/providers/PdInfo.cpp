@@ -14,6 +14,7 @@
 #include "platform/Bytes.h"
 
 #include <algorithm>
+#include <utility>
 
 QLBRIDGE_REGISTER_INFO(PdInfo);
 
@@ -32,6 +33,8 @@ void smartLists(RecordWriter& record, const SmartArrayRecord& smart)
     // The count comes from the controller: never more entries than were asked for.
     const size_t count = std::min<size_t>(bytes::u16le(smart.raw, sa::kCount), sa::kMaxEntries);
     std::vector<std::string> ids, names, flags, current, worst, raw0, raw1, threshold;
+    for (auto* values : {&ids, &names, &flags, &current, &worst, &raw0, &raw1, &threshold})
+        values->reserve(count);
     for (size_t n = 0; n < count; ++n) {
         const uint8_t* entry = smart.raw + sa::kEntries + n * sa::kEntrySize;
         ids.push_back(RecordWriter::decimal(entry[sa::kId]));
@@ -43,14 +46,14 @@ void smartLists(RecordWriter& record, const SmartArrayRecord& smart)
         raw1.push_back(RecordWriter::decimal(entry[sa::kRaw1]));
         threshold.push_back(RecordWriter::decimal(entry[sa::kThreshold]));
     }
-    record.list("SMARTAttributeName", "AttributeName", names);
-    record.list("SMARTCurrentValue", "CurrentValue", current);
-    record.list("SMARTID", "ID", ids);
-    record.list("SMARTRawValue0", "RawValue0", raw0);
-    record.list("SMARTRawValue1", "RawValue1", raw1);
-    record.list("SMARTStatusFlags", "StatusFlags", flags);
-    record.list("SMARTThresholdValue", "ThresholdValue", threshold);
-    record.list("SMARTWorstValue", "WorstValue", worst);
+    record.list("SMARTAttributeName", "AttributeName", std::move(names));
+    record.list("SMARTCurrentValue", "CurrentValue", std::move(current));
+    record.list("SMARTID", "ID", std::move(ids));
+    record.list("SMARTRawValue0", "RawValue0", std::move(raw0));
+    record.list("SMARTRawValue1", "RawValue1", std::move(raw1));
+    record.list("SMARTStatusFlags", "StatusFlags", std::move(flags));
+    record.list("SMARTThresholdValue", "ThresholdValue", std::move(threshold));
+    record.list("SMARTWorstValue", "WorstValue", std::move(worst));
 }
 } // namespace
 

@@ -45,12 +45,12 @@ void RecordWriter::u64(const std::string& name, uint64_t value)
     text(name, numberText<U64Parser>(value));
 }
 
-void RecordWriter::list(const std::string& name, const std::string& item, const std::vector<std::string>& values)
+void RecordWriter::list(const std::string& name, const std::string& item, std::vector<std::string> values)
 {
     auto field = std::make_unique<ArrayField>(item, false);
     field->prepareLength(values.size());
-    for (const auto& value : values)
-        field->addValue(value);
+    for (auto& value : values)
+        field->addValue(std::move(value));
     m_record.addField(name, std::move(field));
 }
 

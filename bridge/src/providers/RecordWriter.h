@@ -19,7 +19,7 @@ public:
     void u32(const std::string& name, uint32_t value);
     void u64(const std::string& name, uint64_t value);
     /** A list field with one item element per value. */
-    void list(const std::string& name, const std::string& item, const std::vector<std::string>& values);
+    void list(const std::string& name, const std::string& item, std::vector<std::string> values);
 
     /** Leading spaces dropped, up to the first zero byte or `length` bytes. */
     static std::string trimmedText(const uint8_t* chars, size_t length);

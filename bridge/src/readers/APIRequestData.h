@@ -6,9 +6,13 @@
 // Controller answers are outside input: the returned count is bounded by the page's room, a
 // failed page ends the list, and a next start that does not move forward ends it too, so no
 // controller can keep a caller paging for ever.
+//
+// The adapter's largest transfer decides how many records a page may ask for (at most 32); the
+// buffer holds the header and the records the current request asks for, no more, and only that
+// much is cleared before each fetch. A reader reused for a longer request grows its buffer.
 
-#include "readers/APIAdapterInfoData.h"
 #include "readers/APIData.h"
+#include "readers/AdapterLookup.h"
 
 #include "platform/Bytes.h"
 
@@ -41,7 +45,7 @@ public:
     T* getData(uint16_t id, bool& ok) override
     {
         ok = false;
-        if (m_buffer.empty())
+        if (!m_hasBuffer)
             return &m_copy;
         if (copyOut(id)) {
             ok = true;
@@ -59,14 +63,19 @@ public:
     {
         m_map.clear();
         m_position = m_map.end();
-        std::fill(m_buffer.begin(), m_buffer.end(), 0);
+        if (!m_hasBuffer)
+            return;
+        const size_t used = requestBytes();
+        if (m_buffer.size() < used)
+            m_buffer.resize(used); // new bytes come zeroed
+        std::memset(m_buffer.data(), 0, used);
     }
 
     uint16_t getID() override { return m_position == m_map.end() ? 0 : m_position->first; }
 
     void moveToNext() override
     {
-        if (m_buffer.empty())
+        if (!m_hasBuffer)
             return;
         if (m_position != m_map.end())
             ++m_position;
@@ -74,7 +83,7 @@ public:
             fetchPageFrom(m_nextStart);
     }
 
-    bool isEnd() override { return m_buffer.empty() || (m_position == m_map.end() && m_pageNext == list_header::kEnd); }
+    bool isEnd() override { return !m_hasBuffer || (m_position == m_map.end() && m_pageNext == list_header::kEnd); }
 
     void readRange(uint8_t adapter) override
     {
@@ -82,7 +91,7 @@ public:
         clear();
         m_requestType = list_header::kTypeFromStart;
         m_requested = m_capacity;
-        if (m_buffer.empty()) {
+        if (!m_hasBuffer) {
             m_position = m_map.end();
             return;
         }
@@ -101,7 +110,9 @@ public:
 
     /** Records per request for the current adapter. */
     uint16_t pageCapacity() const { return m_capacity; }
-    /** Bytes of the list buffer; 0 without one. */
+    /** Bytes a full page takes (header and pageCapacity records); 0 without a buffer. */
+    size_t pageBytes() const { return m_hasBuffer ? list_header::kSize + size_t{m_capacity} * sizeof(T) : 0; }
+    /** Bytes the reader holds now: what its longest request so far needed. */
     size_t bufferSize() const { return m_buffer.size(); }
 
 protected:
@@ -123,7 +134,7 @@ protected:
         }
         if (m_requestType == list_header::kTypeFromStart && next != list_header::kEnd && next <= start)
             m_pageNext = list_header::kEnd;
-        const size_t room = (m_buffer.size() - list_header::kSize) / sizeof(T);
+        const size_t room = (requestBytes() - list_header::kSize) / sizeof(T);
         const uint16_t returned = static_cast<uint16_t>(
             std::min<size_t>({platform::bytes::u16le(header, list_header::kReturned), m_requested, room}));
         for (uint16_t i = 0; i < returned; ++i) {
@@ -148,21 +159,17 @@ private:
         // 255 names every adapter at once in the controller library: no list of it is read.
         if (m_adapter == kNoAdapter)
             return;
-        APIAdapterInfoData info;
-        info.readSingle(m_adapter);
-        bool ok = false;
-        const _Adapter_Info* record = info.getData(m_adapter, ok);
+        _Adapter_Info record;
         size_t size = kFallbackBuffer;
         uint16_t capacity = kFallbackPage;
-        if (ok) {
-            size = static_cast<size_t>(platform::bytes::u16le(record->raw, ql::adapter_info::kMaxTransferKB)) * 1024;
+        if (AdapterLookup::read(m_adapter, record)) {
+            size = static_cast<size_t>(platform::bytes::u16le(record.raw, ql::adapter_info::kMaxTransferKB)) * 1024;
             capacity = kMaxPage;
             if (size != 0)
                 capacity = static_cast<uint16_t>(std::min<uint64_t>((size - list_header::kSize) / sizeof(T), kMaxPage));
         }
         m_capacity = capacity;
-        if (size != 0)
-            m_buffer.assign(size, 0);
+        m_hasBuffer = size != 0;
     }
 
     void freeMemory()
@@ -170,8 +177,13 @@ private:
         m_map.clear();
         m_buffer.clear();
         m_buffer.shrink_to_fit();
+        m_hasBuffer = false;
         m_position = m_map.end();
     }
+
+    // The header and the records the current request asks for: all the controller function
+    // may write.
+    size_t requestBytes() const { return list_header::kSize + size_t{m_requested} * sizeof(T); }
 
     void resetHeader(uint16_t start)
     {
@@ -214,6 +226,7 @@ private:
     }
 
     std::vector<uint8_t> m_buffer;
+    bool m_hasBuffer = false;
     uint16_t m_capacity = kMaxPage;
     uint8_t m_adapter = kNoAdapter;
     std::map<uint16_t, uint16_t> m_map; // record id -> its place in the buffer

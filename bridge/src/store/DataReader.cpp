@@ -1,6 +1,7 @@
 #include "DataReader.h"
 
 #include "log/Log.h"
+#include "platform/Clock.h"
 #include "platform/Paths.h"
 
 #include <libxml/parser.h>
@@ -8,8 +9,11 @@
 #include <libxml/xpath.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -103,6 +107,77 @@ xmlXPathObject* evaluate(xmlDoc* doc, const std::string& expression, xmlXPathCon
     return result;
 }
 
+// No store of ours comes near this; anything larger is not one.
+constexpr off_t kMaxStoreSize = 8 * 1024 * 1024;
+
+enum class StoreFile { Read, Missing, Refused, Damaged };
+
+// Reads the store into memory without following a link and without blocking on a FIFO: only a
+// regular file of bounded size is read.
+StoreFile readStore(const std::string& path, std::string* text)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd == -1)
+        return errno == ENOENT ? StoreFile::Missing : StoreFile::Refused;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return StoreFile::Refused;
+    }
+    if (info.st_size > kMaxStoreSize) {
+        close(fd);
+        return StoreFile::Damaged;
+    }
+    text->clear();
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = read(fd, chunk, sizeof(chunk));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        text->append(chunk, static_cast<size_t>(got));
+        if (text->size() > static_cast<size_t>(kMaxStoreSize)) {
+            close(fd);
+            return StoreFile::Damaged; // grew past the bound while it was read
+        }
+    }
+    close(fd);
+    return StoreFile::Read;
+}
+
+// The parsed store, or nullptr when it is not well-formed XML with a root element.
+xmlDoc* parseStore(const std::string& text, const std::string& path)
+{
+    // No network access and no error chatter: a damaged file is handled by the caller.
+    xmlDoc* doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), path.c_str(), nullptr,
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (doc && !xmlDocGetRootElement(doc)) {
+        xmlFreeDoc(doc);
+        doc = nullptr;
+    }
+    return doc;
+}
+
+// Moves a damaged store aside under a name of its own, never over another file; the name, or
+// empty when it could not be moved.
+std::string keepAside(const std::string& path)
+{
+    const time_t seconds = std::chrono::system_clock::to_time_t(platform::Clock::current().now());
+    struct tm local {};
+    localtime_r(&seconds, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", &local);
+    for (int n = 0; n < 100; ++n) {
+        const std::string aside = path + ".damaged-" + stamp + (n ? "-" + std::to_string(n) : std::string());
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+            return aside;
+        if (errno != EEXIST)
+            break;
+    }
+    return std::string();
+}
+
 void release(xmlXPathObject* result, xmlXPathContext* context)
 {
     if (result)
@@ -148,8 +223,37 @@ void DataReader::openLink()
         m_doc = xmlNewDoc(X("1.0"));
         return;
     }
-    // No network access and no error chatter for a damaged file: it simply loads nothing.
-    m_doc = xmlReadFile(m_path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    std::string text;
+    const StoreFile file = readStore(m_path, &text);
+    if (file == StoreFile::Missing) {
+        m_doc = xmlNewDoc(X("1.0"));
+        return;
+    }
+    if (file == StoreFile::Read)
+        m_doc = parseStore(text, m_path);
+    if (m_doc)
+        return;
+    Log& log = Log::getLog();
+    log.startLine(Log::util, "DataReader::openLink");
+    if (file == StoreFile::Refused) {
+        // A link, FIFO or folder where the store belongs is not ours to read or move.
+        log.writeFormatInfo("store %s is not a regular file: not read", m_path.c_str());
+        log.endLine();
+        return;
+    }
+    // Damaged: kept aside for inspection, and a new empty store takes its place, so the table
+    // works again instead of failing every change.
+    const std::string aside = keepAside(m_path);
+    if (aside.empty()) {
+        log.writeFormatInfo("store %s is damaged and could not be moved aside", m_path.c_str());
+        log.endLine();
+        return;
+    }
+    log.writeFormatInfo("store %s is damaged: kept as %s, a new empty store started", m_path.c_str(), aside.c_str());
+    log.endLine();
+    initFile();
+    if (readStore(m_path, &text) == StoreFile::Read)
+        m_doc = parseStore(text, m_path);
 }
 
 void DataReader::closeLink()

@@ -4,6 +4,7 @@
 #include "xml/FieldMiddle.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 /** The attribute that numbers list items in requests. */
@@ -15,7 +16,7 @@ public:
 
     std::string getName() const { return m_itemName; }
     const std::vector<std::string>& getValues() const { return m_values; }
-    void addValue(const std::string& value) { m_values.push_back(value); }
+    void addValue(std::string value) { m_values.push_back(std::move(value)); }
     void prepareLength(size_t count) { m_values.reserve(count); }
     bool hasIndex() const { return m_hasIndex; }
 

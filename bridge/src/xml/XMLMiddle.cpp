@@ -8,24 +8,31 @@
 
 namespace {
 
-// Upper bound of the parser's nesting: every element it opens starts with "<" and a name
-// character (a letter, "_", or any byte from 128 on).
-size_t countElementStarts(const std::string& text)
+// Whether the text stays within the request bounds. Both counts are upper bounds of what the
+// parser will build, whatever the markup around them: every element it opens starts with "<" and
+// a name character (a letter, "_", or any byte from 128 on), and every attribute it stores needs
+// an "=".
+bool withinBounds(const std::string& text)
 {
-    size_t count = 0;
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '<')
+    if (text.size() > XMLMiddle::kMaxLength)
+        return false;
+    size_t elements = 0;
+    size_t attributes = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '=' && ++attributes > XMLMiddle::kMaxAttributes)
+            return false;
+        if (text[i] != '<' || i + 1 == text.size())
             continue;
         const auto next = static_cast<unsigned char>(text[i + 1]);
-        if (next == '_' || next >= 128 || std::isalpha(next))
-            ++count;
+        if ((next == '_' || next >= 128 || std::isalpha(next)) && ++elements > XMLMiddle::kMaxElements)
+            return false;
     }
-    return count;
+    return true;
 }
 
 bool parse(const std::string& text, TiXmlDocument& document)
 {
-    if (countElementStarts(text) > XMLMiddle::kMaxElements)
+    if (!withinBounds(text))
         return false;
     // Parse errors are not examined: whatever tree was built before an error is used.
     document.Parse(text.c_str());

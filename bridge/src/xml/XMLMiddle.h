@@ -10,9 +10,15 @@
 
 class XMLMiddle {
 public:
-    /** Texts with more element start tags than this are refused as a whole (an empty
-     *  document): the parser recurses once per nesting level, and requests hold a few dozen. */
+    /** Texts beyond any of these bounds are refused as a whole (an empty document), before the
+     *  parser sees them. Requests hold a few dozen elements and no attributes.
+     *  Element start tags: the parser recurses once per nesting level. */
     static constexpr size_t kMaxElements = 2048;
+    /** Bytes of the whole text. */
+    static constexpr size_t kMaxLength = 256 * 1024;
+    /** Attributes of the whole text, so of any one element: the parser looks every new
+     *  attribute up among those of its element, which grows with the square of their number. */
+    static constexpr size_t kMaxAttributes = 1024;
 
     XMLMiddle() = default;
     explicit XMLMiddle(std::string function) : m_function(std::move(function)) {}

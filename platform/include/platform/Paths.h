@@ -25,7 +25,10 @@ public:
     /** Folder for machine state that other processes must see (simulated tools). */
     static std::string stateDir();
 
-    /** Creates a folder and its parents (mode 0700 for new ones); true when it exists. */
+    /** Creates a folder and its parents (mode 0700 for new ones); true when it exists. Links
+     *  are never followed inside the machine root, and elsewhere only those of the superuser or
+     *  the effective user; a machine root owned by neither the effective nor the real user is
+     *  refused. */
     static bool makeDirs(const std::string& path);
 };
 

@@ -329,6 +329,30 @@ TEST_F(ArraysOverSim, QuickCreationTakesEveryFreeDisk)
     EXPECT_EQ(QL_LD_DG_QuickCreate(0, 1), 57);
 }
 
+TEST_F(ArraysOverSim, AControllerClaimingMoreThanATransportCarriesIsPagedAtTheLargestTransfer)
+{
+    // 65,535 KiB would size 64 MiB pages that no diagnostic page can carry: quick creation and
+    // the spare summary page their lists internally and failed on it.
+    auto config = simShelf(6);
+    config.adapter.maxTransferKB = 65535;
+    config.adapter.supportRAIDMode = 0x0017;
+    config.adapter.advancedFeatures2 = 0;
+    start(config);
+    _Adapter_Info info{};
+    uint8_t count = 0;
+    ASSERT_EQ(QL_Adapter_GetInfo(0, &count, &info), 0);
+    EXPECT_EQ(u16le(info.raw, ql::adapter_info::kMaxTransferKB), 64);
+
+    ASSERT_EQ(QL_LD_DG_QuickCreate(0, 1), 0);
+    ASSERT_EQ(model().groups().size(), 1u);
+    EXPECT_EQ(model().groups()[0].members.size(), 6u);
+    std::vector<uint8_t> summary(16 + 16 * 16, 0);
+    setU32le(summary.data(), 0, static_cast<uint32_t>(summary.size()));
+    EXPECT_EQ(QL_Spare_GetCurrentInfo(0, summary.data()), 0);
+    for (const auto& request : controller().requestLog())
+        EXPECT_LE(request.length, 64u * 1024 - 65);
+}
+
 TEST_F(ArraysOverSim, EveryTransportCarriesTheModel)
 {
     // The driver paths carry the request block as the command; the DriverKit extension sends the

@@ -9,6 +9,8 @@ constexpr char kTag[8] = {'Q', 'L', '_', 'F', 'L', 'A', 'S', 'H'};
 constexpr size_t kTrailerSize = 72;
 constexpr size_t kPageSize = 32768;
 constexpr size_t kPageBlockSize = 32780;  // _Flash_Page_Block
+/** The largest image an upload can carry: its progress arithmetic holds up to 1456 pages. */
+constexpr size_t kMaxImageSize = 1456 * kPageSize;
 constexpr size_t kChunkSize = 16384;
 constexpr size_t kSelfBufferSize = 16392;
 constexpr uint8_t kTypeBios = 2;
