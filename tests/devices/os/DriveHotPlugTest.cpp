@@ -95,7 +95,7 @@ TEST_F(DriveHotPlugTest, AnEmptyHandlerAloneStartsNothing)
 TEST_F(DriveHotPlugTest, DestructionWaitsForARunningHandler)
 {
     std::mutex gate;
-    std::unique_lock<std::mutex> closed(gate);
+    std::unique_lock<std::mutex> closed(gate, std::defer_lock);
     std::atomic<bool> entered{false}, returned{false}, destroyedAfterReturn{false};
     auto handler = std::make_unique<DriveHotPlugRemovalHandler>();
     ASSERT_TRUE(handler->registerArrivalHandler([&] {
@@ -103,6 +103,7 @@ TEST_F(DriveHotPlugTest, DestructionWaitsForARunningHandler)
         std::lock_guard<std::mutex> wait(gate);
         returned = true;
     }));
+    closed.lock(); // after registering: a registration waits for running handlers
     drives().plug(driveConfig("disk4"));
     ASSERT_TRUE(tw::test::eventually([&] { return entered.load(); }));
     std::thread destroyer([&] {
