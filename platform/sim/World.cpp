@@ -39,7 +39,8 @@ World::World()
       power_(std::make_unique<PowerModel>()), storage_(std::make_unique<StorageModel>()),
       hid_(std::make_unique<HidBus>(*registry_)),
       diskArbitration_(std::make_unique<DiskArbitrationModel>(*storage_)),
-      drives_(std::make_unique<DriveBay>(*registry_, *diskArbitration_)), tools_(std::make_unique<ToolsModel>())
+      drives_(std::make_unique<DriveBay>(*registry_, *diskArbitration_)), tools_(std::make_unique<ToolsModel>()),
+      connections_(std::make_unique<ConnectionModel>(*registry_))
 {
     storage_->reset(*registry_);
     // What the disk utility does to the machine once it succeeded.
@@ -74,6 +75,7 @@ void World::resetLocked()
     drives_->reset();
     diskArbitration_->reset();
     tools_->reset();
+    connections_->reset();
     registry_->clear();
     sysctls_.clear();
     storage_->reset(*registry_);

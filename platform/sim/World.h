@@ -15,6 +15,7 @@
 #include "DiskArbitrationModel.h"
 #include "DriveBay.h"
 #include "ToolsModel.h"
+#include "ConnectionModel.h"
 
 #include <json/value.h>
 
@@ -93,6 +94,8 @@ public:
     DriveBay& drives() { return *drives_; }
     /** Command-line tools: the programs that stand in for them, their state folders. */
     ToolsModel& tools() { return *tools_; }
+    /** User-client connections to driver services. */
+    ConnectionModel& connections() { return *connections_; }
 
     /** Kernel values ("kern.osrelease" follows os()). */
     void setSysctl(const std::string& name, SysctlValue value);
@@ -119,6 +122,7 @@ private:
     std::unique_ptr<DiskArbitrationModel> diskArbitration_;
     std::unique_ptr<DriveBay> drives_;
     std::unique_ptr<ToolsModel> tools_;
+    std::unique_ptr<ConnectionModel> connections_;
     std::map<std::string, SysctlValue> sysctls_;
 };
 

@@ -112,6 +112,7 @@ TEST_F(DriveEntryPointTest, WithoutABSDNameGeometryComesFromTheRegistry)
     // Without a device path there is nothing to unmount, and no tool is started.
     EXPECT_FALSE(drive.unMountDisk());
     EXPECT_TRUE(diskutil.calls().empty());
+    EXPECT_FALSE(drive.setupServiceForDriver("IOBlockStorageDriver"));
 
     MacDriveEntryPoint empty{IOObject()};
     EXPECT_FALSE(empty.validateEntryPoint());
@@ -191,4 +192,43 @@ TEST_F(DriveEntryPointTest, UnmountSucceedsOnlyWhenTheDiskUtilitySucceeded)
     // A tool that cannot be started is a failure too.
     machine.world().tools().setProgram(platform::Tools::kDiskUtility, "/nonexistent/diskutil");
     EXPECT_FALSE(drive->unMountDisk());
+}
+
+TEST_F(DriveEntryPointTest, ADriverConnectionIsOpenedToTheServiceOfTheSameDiskAndReplacedOnTheNextCall)
+{
+    drives().plug(driveConfig("disk4"));
+    auto& registry = machine.world().registry();
+    // A SCSI nub whose first child is the driver service of disk4, and a service of the same
+    // class that serves another disk.
+    const auto nub = registry.add(0, {"IOSCSIPeripheralDeviceNub", {}, "", {}});
+    const auto service = registry.add(nub, {"KelvorLedDriver", {}, "", {{"IOUserClientClass", "KelvorLedClient"}}});
+    registry.add(service, {"IOMedia", {}, "", {{"BSD Name", "disk4"}}});
+    const auto other = registry.add(0, {"KelvorLedDriver", {}, "", {{"IOUserClientClass", "KelvorLedClient"}}});
+    registry.add(other, {"IOMedia", {}, "", {{"BSD Name", "disk9"}}});
+    auto& connections = machine.world().connections();
+    {
+        auto drive = driveEntry("disk4");
+        EXPECT_FALSE(drive->setupServiceForDriver("NoSuchDriver"));
+        EXPECT_EQ(drive->getDriverConnection(), 0u);
+
+        ASSERT_TRUE(drive->setupServiceForDriver("KelvorLedDriver"));
+        const platform::ConnectionHandle first = drive->getDriverConnection();
+        EXPECT_NE(first, 0u);
+        EXPECT_EQ(connections.openCount(service), 1u);
+        EXPECT_EQ(connections.openCount(other), 0u);
+
+        // The second connection replaces the first, which is closed.
+        ASSERT_TRUE(drive->setupServiceForDriver("KelvorLedDriver"));
+        EXPECT_NE(drive->getDriverConnection(), first);
+        EXPECT_EQ(connections.openCount(service), 1u);
+
+        // A failed open keeps the connection held.
+        const platform::ConnectionHandle held = drive->getDriverConnection();
+        connections.failNextOpen(platform::ret::kNoResources);
+        EXPECT_FALSE(drive->setupServiceForDriver("KelvorLedDriver"));
+        EXPECT_EQ(drive->getDriverConnection(), held);
+    }
+    // The entry point closed its connection and gave every reference back.
+    EXPECT_EQ(connections.openCount(service), 0u);
+    EXPECT_EQ(registry.totalReferences(), 0u);
 }

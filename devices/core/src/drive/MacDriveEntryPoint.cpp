@@ -7,6 +7,7 @@
 #include "platform/Registry.h"
 #include "platform/Tools.h"
 
+#include <cstdio>
 #include <map>
 
 namespace Kelvor {
@@ -48,11 +49,77 @@ const std::map<std::string, uint32_t>& interfaceCodes()
     return codes;
 }
 
+void closeConnection(platform::ConnectionHandle connection)
+{
+    if (connection != 0 && platform::KernelConnection::close(connection) != ret::kSuccess)
+        std::printf("*** Error - IOServiceClose(handle=%u).\n", connection);
+}
+
+std::string bsdNameBelow(platform::RegistryEntryId service)
+{
+    platform::PropertyValue name;
+    if (platform::Registry::searchProperty(service, "BSD Name", true, false, &name) != ret::kSuccess ||
+        !name.toString())
+        return {};
+    return *name.toString();
+}
+
+// The class a service was matched as: "IOClass", or the class it is of.
+std::string classOf(platform::RegistryEntryId service)
+{
+    platform::PropertyValue value;
+    if (platform::Registry::copyProperty(service, "IOClass", &value) == ret::kSuccess && value.toString())
+        return *value.toString();
+    std::string className;
+    platform::Registry::getClassName(service, &className);
+    return className;
+}
+
+// Driver services that may serve a drive, one per BSD name (the first found kept); each holds
+// one reference.
+class Candidates {
+public:
+    ~Candidates()
+    {
+        for (const auto& [service, name] : list_)
+            releaseIOObject(service);
+    }
+    void offer(platform::RegistryEntryId service)
+    {
+        const std::string name = bsdNameBelow(service);
+        for (const auto& [kept, keptName] : list_) {
+            if (keptName == name) {
+                releaseIOObject(service);
+                return;
+            }
+        }
+        if (name.empty()) {
+            releaseIOObject(service);
+            return;
+        }
+        list_.emplace_back(service, name);
+    }
+    platform::RegistryEntryId find(const std::string& name) const
+    {
+        for (const auto& [service, keptName] : list_) {
+            if (keptName == name)
+                return service;
+        }
+        return 0;
+    }
+
+private:
+    std::vector<std::pair<platform::RegistryEntryId, std::string>> list_;
+};
+
 } // namespace
 
 MacDriveEntryPoint::MacDriveEntryPoint(IOObject&& entry) : m_entry(std::move(entry)) {}
 
-MacDriveEntryPoint::~MacDriveEntryPoint() = default;
+MacDriveEntryPoint::~MacDriveEntryPoint()
+{
+    closeConnection(m_connection);
+}
 
 bool MacDriveEntryPoint::belongsToDrive(const std::string& device, const std::string& drivePath)
 {
@@ -235,6 +302,48 @@ std::vector<std::wstring> MacDriveEntryPoint::getPartitionBSDNames() const
 uint32_t MacDriveEntryPoint::getPartitionCount() const
 {
     return static_cast<uint32_t>(getPartitionBSDNames().size());
+}
+
+bool MacDriveEntryPoint::setupServiceForDriver(const std::string& driverClass)
+{
+    const std::string driveName = m_entry ? bsdNameBelow(m_entry.get()) : std::string();
+    if (driveName.empty())
+        return false;
+    Candidates candidates;
+    platform::ServiceIterator iterator;
+    const platform::ReturnCode matched =
+        platform::Registry::getMatchingServices(platform::Matching::byClass(driverClass), &iterator);
+    Logging::error() << "Error is " << matched;
+    while (platform::RegistryEntryId service = iterator.next())
+        candidates.offer(service);
+    for (const char* provider :
+         {"IOSCSIPeripheralDeviceNub", "IOSCSILogicalUnitNub", "IOSCSIHierarchicalLogicalUnit"}) {
+        platform::ServiceIterator nubs;
+        if (platform::Registry::getMatchingServices(platform::Matching::byClass(provider), &nubs) != ret::kSuccess)
+            continue;
+        while (platform::RegistryEntryId nub = nubs.next()) {
+            IOObject owned(nub);
+            platform::ServiceIterator children;
+            if (platform::Registry::getChildIterator(nub, &children) != ret::kSuccess)
+                continue;
+            const platform::RegistryEntryId child = children.next();
+            if (child == 0)
+                continue;
+            if (classOf(child) == driverClass)
+                candidates.offer(child);
+            else
+                releaseIOObject(child);
+        }
+    }
+    const platform::RegistryEntryId service = candidates.find(driveName);
+    if (service == 0)
+        return false;
+    platform::ConnectionHandle connection = 0;
+    if (platform::KernelConnection::open(service, 0, &connection) != ret::kSuccess || connection == 0)
+        return false;
+    closeConnection(m_connection);
+    m_connection = connection;
+    return true;
 }
 
 bool MacDriveEntryPoint::unMountDisk() const

@@ -4,6 +4,7 @@
 
 #include "devices/core/AbstractDriveEntryPoint.h"
 #include "devices/core/IOObject.h"
+#include "platform/KernelConnection.h"
 
 #include <string>
 #include <vector>
@@ -46,6 +47,12 @@ public:
     std::vector<std::wstring> getVolumeMountedPoints() const;
     /** The device paths of the drive's partitions ("/dev/disk4s1"). */
     std::vector<std::wstring> getPartitionBSDNames() const;
+    /** Opens a user-client connection to the driver service of class `driverClass` that serves
+     *  this drive (same BSD name), found among the services of that class and the SCSI nubs
+     *  whose first child is of it; replaces (and closes) the connection held before. */
+    bool setupServiceForDriver(const std::string& driverClass);
+    /** The connection opened by setupServiceForDriver(); 0 when none. */
+    platform::ConnectionHandle getDriverConnection() const { return m_connection; }
     /** The registry entry, still owned by the entry point. */
     platform::RegistryEntryId getRegistryEntry() const { return m_entry.get(); }
 
@@ -58,6 +65,7 @@ private:
     std::string devicePath() const;
 
     IOObject m_entry;
+    platform::ConnectionHandle m_connection = 0;
 };
 
 } // namespace Kelvor
