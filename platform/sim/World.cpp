@@ -23,8 +23,10 @@ struct KindRegistry {
 
 KindRegistry& kinds()
 {
-    static KindRegistry instance;
-    return instance;
+    // Kept for the life of the process like the world: a library thread may reach the world for
+    // the first time while the process exits, after function-local statics are destroyed.
+    static KindRegistry* instance = new KindRegistry;
+    return *instance;
 }
 
 void setError(std::string* error, const std::string& text)
