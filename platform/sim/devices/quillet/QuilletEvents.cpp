@@ -1,6 +1,8 @@
 #include "QuilletEvents.h"
 
 #include "QuilletController.h"
+#include "QuilletEventCodes.h"
+#include "QuilletState.h"
 #include "platform/Bytes.h"
 #include "platform/Clock.h"
 
@@ -65,12 +67,21 @@ void QuilletEvents::post(uint16_t eventClass, uint16_t code, uint16_t device, ui
 
 void QuilletEvents::postHealth(uint16_t virtualDisk, uint8_t status)
 {
-    if (status == 1)
-        post(1, 4, virtualDisk, quillet_severity::kWarning);
-    else if (status == 4)
-        post(1, 0, virtualDisk, quillet_severity::kCritical);
+    namespace ev = quillet_event;
+    if (status == quillet_vd_status::kDegraded)
+        post(ev::kVirtualDiskClass, ev::vd::kDegraded, virtualDisk, quillet_severity::kWarning);
+    else if (status == quillet_vd_status::kOffline)
+        post(ev::kVirtualDiskClass, ev::vd::kOffline, virtualDisk, quillet_severity::kCritical);
     else
-        post(1, 1, virtualDisk);
+        post(ev::kVirtualDiskClass, ev::vd::kOnline, virtualDisk);
+}
+
+void QuilletEvents::postGroupDeleted(const QuilletGroup& group)
+{
+    namespace ev = quillet_event;
+    for (const QuilletVirtualDisk& v : group.virtualDisks)
+        post(ev::kVirtualDiskClass, ev::vd::kDeleted, v.id);
+    post(ev::kArrayClass, ev::array::kDeleted, group.id);
 }
 
 void QuilletEvents::postRaw(const QuilletDriverEvent& event)

@@ -1,6 +1,7 @@
 // One SCSI task through the platform's SCSITask (or multimedia) user client; every command
 // opens the device and closes it again.
-#include "MacFileHandle.h"
+#include "MacScsiTask.h"
+
 #include "SenseString.h"
 #include "platform/Clock.h"
 #include "platform/ScsiTask.h"

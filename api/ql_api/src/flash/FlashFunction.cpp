@@ -3,6 +3,7 @@
 #include "FlashFunction.h"
 
 #include "AdapterData.h"
+#include "FlashSPC4.h"
 #include "AdapterManagement.h"
 #include "LibraryStartup.h"
 #include "RequestFrame.h"
@@ -195,12 +196,6 @@ FlashMethod* FlashSelf_Class(AdapterData* adapter)
     if (method)
         method->Bin = inter_Flash_Bin_Self;
     return method;
-}
-
-uint8_t inter_Flash_Get_Detail(AdapterData* adapter, uint8_t* detail24, uint8_t action, uint8_t type)
-{
-    const uint8_t block[16] = {0xF6, 0x03, action, type};
-    return adapter->process(adapter, block, detail24, 24, 1);
 }
 
 uint8_t inter_Flash_Bin_Self(FlashMethod* self, uint8_t action, uint8_t type, uint8_t* page)

@@ -14,12 +14,6 @@ uint8_t DeviceIdentify(FileHandle* handle);
 uint8_t IsDextConnected(platform::RegistryEntryId service);
 /** Turns the trailing spaces of the `length` bytes of `text` into zero bytes. */
 void StripWhiteSpace(char* text, uint32_t length);
-
-struct Scanner;
-/** One candidate of each search; each takes over the service reference it is given. */
-void DeviceDetect(Scanner* scanner, platform::RegistryEntryId service);
-void DriverDetect(Scanner* scanner, platform::RegistryEntryId service);
-void CDROMDetect(Scanner* scanner, platform::RegistryEntryId service);
-
-/** The notification port of the CD-ROM search, served by the scanner's creating thread. */
-extern platform::NotificationPort* gNotifyPort;
+/** True when `product` is a product text of an enclosure's USB bridge: equal ignoring case, or
+ *  (case counting) beginning with one. */
+bool isBridgeProduct(const char* product, bool ignoreCase);

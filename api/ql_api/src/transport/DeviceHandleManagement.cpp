@@ -1,10 +1,5 @@
 #include "DeviceHandleManagement.h"
 
-#include "DeviceDiscovery.h"
-#include "QlLock.h"
-#include "platform/Registry.h"
-#include "platform/RunLoop.h"
-
 #include <cstdlib>
 
 namespace {
@@ -61,19 +56,6 @@ void destructor(DeviceHandleManagement* self)
 
 uint8_t getCount(DeviceHandleManagement* self) { return self->count; }
 
-void scannerDestructor(Scanner** holder)
-{
-    if (!holder || !*holder)
-        return;
-    if (gNotifyPort) {
-        gNotifyPort->runLoopSource()->invalidate();
-        delete gNotifyPort;
-        gNotifyPort = nullptr;
-    }
-    std::free(*holder);
-    *holder = nullptr;
-}
-
 }  // namespace
 
 DeviceHandleManagement* DeviceHandleManagementClass()
@@ -91,45 +73,7 @@ DeviceHandleManagement* DeviceHandleManagementClass()
     self->getCount = getCount;
     for (FileHandle*& slot : self->slots)
         slot = DefaultFileHandleClass();
-    self->scanner = ScannerClass(self);
+    self->scanner = ScannerClass(self, registerFileHandle);
     gDeviceHandleManagement = self;
     return self;
-}
-
-Scanner* ScannerClass(DeviceHandleManagement* owner)
-{
-    auto* self = static_cast<Scanner*>(std::calloc(1, sizeof(Scanner)));
-    if (!self)
-        return nullptr;
-    self->owner = owner;
-    self->scan = MacScanner_scan;
-    self->destructor = scannerDestructor;
-    // The CD-ROM search's notification port, served by this thread's run loop. Without it that
-    // search is left out; the others still run.
-    if (!gNotifyPort) {
-        gNotifyPort = platform::NotificationPort::create().release();
-        if (gNotifyPort)
-            platform::RunLoop::current().addSource(gNotifyPort->runLoopSource());
-    }
-    return self;
-}
-
-void MacScanner_scan(Scanner* self)
-{
-    QlLock* scanLock = QL_LOCK_Class();
-    if (scanLock) {
-        scanLock->initLock(scanLock, "adascan");
-        // A scan racing another process's is not run: no controller is found (the lock logs why).
-        if (!scanLock->lock(scanLock)) {
-            scanLock->destructor(&scanLock);
-            return;
-        }
-    }
-    MacScanner_atapi_scan(self);
-    MacScanner_driver_scan(self);
-    MacScanner_cdrom_scan(self);
-    if (scanLock) {
-        scanLock->unlock(scanLock);
-        scanLock->destructor(&scanLock);
-    }
 }

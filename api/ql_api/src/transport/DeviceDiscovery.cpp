@@ -1,15 +1,14 @@
-// The three device searches of a scan and the identification of what they find.
+// The scanner and the three device searches of a scan.
 #include "DeviceDiscovery.h"
 
-#include "DeviceHandleManagement.h"
 #include "MacFileHandle.h"
+#include "QlLock.h"
 #include "QuilletIdentity.h"
 #include "platform/Registry.h"
-#include "ql_api/QlStatus.h"
+#include "platform/RunLoop.h"
 
-#include <cstring>
+#include <cstdlib>
 #include <iterator>
-#include <strings.h>
 
 platform::NotificationPort* gNotifyPort = nullptr;
 
@@ -24,8 +23,6 @@ using platform::ServiceIterator;
 namespace ret = platform::ret;
 namespace id = ql::identity;
 
-constexpr int kDextSearchDepth = 5;  // the service and 4 ancestors
-
 Matching userClientDevices(int peripheralDeviceType)
 {
     return Matching::byProperties({{"SCSITaskDeviceCategory", "SCSITaskUserClientDevice"},
@@ -35,81 +32,25 @@ Matching userClientDevices(int peripheralDeviceType)
 void keepOrDestroy(Scanner* scanner, FileHandle* handle)
 {
     if (handle->identify(handle) == 1)
-        scanner->owner->registerFileHandle(scanner->owner, &handle);  // destroys what it cannot keep
+        scanner->keep(scanner->owner, &handle); // destroys what it cannot keep
     else
         handle->destructor(&handle);
 }
 
-// A product text the enclosure bridges report.
-bool isBridgeProduct(const char* product, bool ignoreCase)
+void scannerDestructor(Scanner** holder)
 {
-    for (const char* text : id::kBridgeProducts) {
-        if (ignoreCase ? strcasecmp(product, text) == 0 : std::strncmp(product, text, std::strlen(text)) == 0)
-            return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-void StripWhiteSpace(char* text, uint32_t length)
-{
-    if (!text)
+    if (!holder || !*holder)
         return;
-    for (uint32_t i = length; i > 0 && text[i - 1] == ' '; --i)
-        text[i - 1] = '\0';
-}
-
-uint8_t IdentifyByInquiry(FileHandle* handle)
-{
-    uint8_t data[36] = {};
-    const uint8_t inquiry[6] = {0x12, 0, 0, 0, sizeof(data), 0};
-    // Straight to the device, not through the mailbox: the bridge itself answers.
-    if (MacSCSI_process(handle, inquiry, sizeof(inquiry), data, sizeof(data), 1) != ql::status::kSuccess)
-        return 0;
-    char vendor[9] = {};
-    std::memcpy(vendor, data + 8, 8);
-    StripWhiteSpace(vendor, 8);
-    if (strncasecmp(vendor, id::kVendor, std::strlen(id::kVendor)) == 0)
-        return 1;
-    char product[17] = {};
-    std::memcpy(product, data + 16, 16);
-    StripWhiteSpace(product, 16);
-    const char* const others[] = {id::kChipConfigProduct, id::kChipFamilyConfigProduct, "Console", "VIRTUAL"};
-    for (const char* text : others) {
-        if (std::strncmp(product, text, std::strlen(text)) == 0)
-            return 1;
+    if (gNotifyPort) {
+        gNotifyPort->runLoopSource()->invalidate();
+        delete gNotifyPort;
+        gNotifyPort = nullptr;
     }
-    return isBridgeProduct(product, false) ? 1 : 0;
+    std::free(*holder);
+    *holder = nullptr;
 }
 
-uint8_t DeviceIdentify(FileHandle* handle) { return IdentifyByInquiry(handle); }
-
-uint8_t IsDextConnected(RegistryEntryId service)
-{
-    RegistryEntryId entry = service;
-    bool ownEntry = false;  // ancestors come as references of our own
-    uint8_t result = 0;
-    for (int step = 0; step < kDextSearchDepth; ++step) {
-        std::string name;
-        if (Registry::getName(entry, &name) != ret::kSuccess)
-            break;
-        if (name.compare(0, std::strlen(id::kDextNamePrefix), id::kDextNamePrefix) == 0) {
-            result = 1;
-            break;
-        }
-        RegistryEntryId parent = platform::kNoRegistryEntry;
-        if (step + 1 == kDextSearchDepth || Registry::getParent(entry, &parent) != ret::kSuccess)
-            break;
-        if (ownEntry)
-            Registry::release(entry);
-        entry = parent;
-        ownEntry = true;
-    }
-    if (ownEntry)
-        Registry::release(entry);
-    return result;
-}
+} // namespace
 
 void DeviceDetect(Scanner* scanner, RegistryEntryId service)
 {
@@ -139,7 +80,7 @@ void DriverDetect(Scanner* scanner, RegistryEntryId service)
     }
     if (handle->identify(handle) == 1) {
         handle->sendHeader = IsDextConnected(service);
-        scanner->owner->registerFileHandle(scanner->owner, &handle);
+        scanner->keep(scanner->owner, &handle);
     } else {
         handle->destructor(&handle);
     }
@@ -206,4 +147,43 @@ void MacScanner_cdrom_scan(Scanner* self)
     // iterator.
     deviceAdded(iterator);
     iterator.release();
+}
+
+Scanner* ScannerClass(DeviceHandleManagement* owner, uint8_t (*keep)(DeviceHandleManagement*, FileHandle**))
+{
+    auto* self = static_cast<Scanner*>(std::calloc(1, sizeof(Scanner)));
+    if (!self)
+        return nullptr;
+    self->owner = owner;
+    self->keep = keep;
+    self->scan = MacScanner_scan;
+    self->destructor = scannerDestructor;
+    // The CD-ROM search's notification port, served by this thread's run loop. Without it that
+    // search is left out; the others still run.
+    if (!gNotifyPort) {
+        gNotifyPort = platform::NotificationPort::create().release();
+        if (gNotifyPort)
+            platform::RunLoop::current().addSource(gNotifyPort->runLoopSource());
+    }
+    return self;
+}
+
+void MacScanner_scan(Scanner* self)
+{
+    QlLock* scanLock = QL_LOCK_Class();
+    if (scanLock) {
+        scanLock->initLock(scanLock, "adascan");
+        // A scan racing another process's is not run: no controller is found (the lock logs why).
+        if (!scanLock->lock(scanLock)) {
+            scanLock->destructor(&scanLock);
+            return;
+        }
+    }
+    MacScanner_atapi_scan(self);
+    MacScanner_driver_scan(self);
+    MacScanner_cdrom_scan(self);
+    if (scanLock) {
+        scanLock->unlock(scanLock);
+        scanLock->destructor(&scanLock);
+    }
 }

@@ -2,17 +2,10 @@
 // The process-wide device-handle manager: 12 handle slots filled by discovery, in the order
 // ATAPI devices, driver devices, CD-ROM authoring devices.
 
+#include "DeviceDiscovery.h"
 #include "FileHandle.h"
 
 #include <cstdint>
-
-struct DeviceHandleManagement;
-
-struct Scanner {
-    DeviceHandleManagement* owner;
-    void (*scan)(Scanner* self);
-    void (*destructor)(Scanner** holder);
-};
 
 struct DeviceHandleManagement {
     void (*releaseAll)(DeviceHandleManagement* self);
@@ -32,9 +25,3 @@ constexpr uint8_t kMaxDeviceHandles = 12;
 
 /** The manager; the existing one when it exists. */
 DeviceHandleManagement* DeviceHandleManagementClass();
-/** The scanner of a manager: takes "adascan" and runs the three searches in order. */
-Scanner* ScannerClass(DeviceHandleManagement* owner);
-void MacScanner_scan(Scanner* self);
-void MacScanner_atapi_scan(Scanner* self);
-void MacScanner_driver_scan(Scanner* self);
-void MacScanner_cdrom_scan(Scanner* self);

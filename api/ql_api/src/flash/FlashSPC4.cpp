@@ -1,8 +1,9 @@
 // The SPC-4 firmware-writing method: the image goes to the controller device in WRITE BUFFER
 // commands of the controller's chunk size, through a SCSI file handle on the adapter's device.
+#include "FlashSPC4.h"
+
 #include "AdapterData.h"
 #include "DeviceHandleManagement.h"
-#include "FlashFunction.h"
 #include "MacFileHandle.h"
 #include "platform/Bytes.h"
 #include "ql_api/QlApi.h"
@@ -68,6 +69,12 @@ uint8_t sendStaging(FlashMethod* self)
 }
 
 }  // namespace
+
+uint8_t inter_Flash_Get_Detail(AdapterData* adapter, uint8_t* detail24, uint8_t action, uint8_t type)
+{
+    const uint8_t block[16] = {0xF6, 0x03, action, type};
+    return adapter->process(adapter, block, detail24, 24, 1);
+}
 
 FlashMethod* flashSPC4_Class(AdapterData* adapter)
 {

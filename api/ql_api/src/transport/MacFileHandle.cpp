@@ -1,7 +1,7 @@
 // The device handles of the three device kinds and of the flash path.
 #include "MacFileHandle.h"
 
-#include "DeviceDiscovery.h"
+#include "DeviceIdentification.h"
 #include "GlobalSetting.h"
 #include "QuilletIdentity.h"
 #include "SleepCheck.h"

@@ -42,7 +42,7 @@ void pageAddData(DataPackage* self, void* buffer, uint32_t length, uint8_t* bloc
 {
     storeData(self, buffer, length, block);
     if (block)
-        block[15] = 1;  // the data begins with the list header
+        block[15] = 1; // the data begins with the list header
 }
 
 uint8_t pageCheckMemorySize(DataPackage* self, uint16_t recordSize)
@@ -62,9 +62,18 @@ uint8_t pageCheckMemorySize(DataPackage* self, uint16_t recordSize)
     return checkCount(self);
 }
 
-void* pageGetRequest(DataPackage* self) { return self->buffer; }
-uint32_t pageGetRequestLength(DataPackage* self) { return self->length; }
-uint8_t* getCDB(DataPackage* self) { return self->block; }
+void* pageGetRequest(DataPackage* self)
+{
+    return self->buffer;
+}
+uint32_t pageGetRequestLength(DataPackage* self)
+{
+    return self->length;
+}
+uint8_t* getCDB(DataPackage* self)
+{
+    return self->block;
+}
 
 uint8_t pageProcess(DataPackage* self, uint8_t direction)
 {
@@ -72,8 +81,8 @@ uint8_t pageProcess(DataPackage* self, uint8_t direction)
     AdapterData* adapter = manager->getAdapter(manager, self->adapterNo);
     if (!manager->AddSelfRef(manager))
         return kNotInitialized;
-    const uint8_t status = adapter->process(adapter, self->getCDB(self), self->getRequest(self),
-                                            self->getRequestLength(self), direction);
+    const uint8_t status =
+        adapter->process(adapter, self->getCDB(self), self->getRequest(self), self->getRequestLength(self), direction);
     manager->ReduceSelfRef(manager);
     return status;
 }
@@ -96,7 +105,10 @@ uint8_t predefinedCheckMemorySize(DataPackage* self, uint16_t)
     return kSuccess;
 }
 
-void* predefinedGetRequest(DataPackage* self) { return self->buffer ? self->buffer + lh::kSize : nullptr; }
+void* predefinedGetRequest(DataPackage* self)
+{
+    return self->buffer ? self->buffer + lh::kSize : nullptr;
+}
 uint32_t predefinedGetRequestLength(DataPackage* self)
 {
     return self->length > lh::kSize ? self->length - lh::kSize : 0;
@@ -105,8 +117,8 @@ uint32_t predefinedGetRequestLength(DataPackage* self)
 uint8_t predefinedProcess(DataPackage* self, uint8_t direction)
 {
     AdapterData* adapter = adapterOf(self);
-    const uint8_t status = adapter->process(adapter, self->getCDB(self), self->getRequest(self),
-                                            self->getRequestLength(self), direction);
+    const uint8_t status =
+        adapter->process(adapter, self->getCDB(self), self->getRequest(self), self->getRequestLength(self), direction);
     // The controller sends no header: the whole list came in one go.
     if (!self->buffer)
         return status;
@@ -115,11 +127,23 @@ uint8_t predefinedProcess(DataPackage* self, uint8_t direction)
     return status;
 }
 
-void freePackage(DataPackage* self) { std::free(self); }
+void freePackage(DataPackage* self)
+{
+    std::free(self);
+}
 
-uint8_t refuse(DataPackage*, uint16_t) { return kInvalidAdapter; }
-uint8_t refuseProcess(DataPackage*, uint8_t) { return kInvalidAdapter; }
-void nullAddData(DataPackage* self, void* buffer, uint32_t length, uint8_t* block) { storeData(self, buffer, length, block); }
+uint8_t refuse(DataPackage*, uint16_t)
+{
+    return kInvalidAdapter;
+}
+uint8_t refuseProcess(DataPackage*, uint8_t)
+{
+    return kInvalidAdapter;
+}
+void nullAddData(DataPackage* self, void* buffer, uint32_t length, uint8_t* block)
+{
+    storeData(self, buffer, length, block);
+}
 void keepStatic(DataPackage*) {}
 
 DataPackage gDefaultPackage;
@@ -135,7 +159,7 @@ DataPackage* makePackage(uint8_t adapterNo)
     return self;
 }
 
-}  // namespace
+} // namespace
 
 DataPackage* PageDataPackage(uint8_t adapterNo)
 {
@@ -165,7 +189,7 @@ DataPackage* PredefineDataPackage(uint8_t adapterNo)
 
 void initDefaultDataPackage()
 {
-    gDefaultPackage = DataPackage {};
+    gDefaultPackage = DataPackage{};
     gDefaultPackage.adapterNo = 255;
     gDefaultPackage.checkMemorySize = refuse;
     gDefaultPackage.addData = nullAddData;

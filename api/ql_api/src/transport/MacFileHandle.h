@@ -4,6 +4,7 @@
 // the enclosure bridges (ATAPI and CD-ROM authoring devices) carry it in diagnostic pages.
 
 #include "FileHandle.h"
+#include "MacScsiTask.h"
 
 #include <cstdint>
 
@@ -17,11 +18,6 @@ FileHandle* MacDeviceHandleClass(platform::RegistryEntryId service);
 FileHandle* MacCDROMHandleClass(platform::RegistryEntryId service);
 /** A handle that sends the request block as a 16-byte command to a service its creator keeps. */
 FileHandle* SCSIFileHandleClass(platform::RegistryEntryId service, uint8_t kind);
-
-/** One SCSI task on the handle's service: 0, the sense response code on CHECK CONDITION, or a
- *  failure status (150 direction, 181 no resources, 186 unsupported, 1 anything else). */
-uint8_t MacSCSI_process(FileHandle* handle, const uint8_t* command, uint8_t commandLength, void* buffer,
-                        uint32_t length, uint8_t direction);
 
 /** The mailbox exchange: request page 0xE0 out, response page 0xE1 back; the controller's
  *  status from the response. A buffer that does not fit a 16-bit page is refused with 1. */
