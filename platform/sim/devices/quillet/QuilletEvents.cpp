@@ -50,7 +50,7 @@ QuilletDriverEvent QuilletEvents::encode(const QuilletEvent& event, uint32_t seq
 uint32_t QuilletEvents::post(const QuilletEvent& event)
 {
     const uint32_t sequence = sequence_++;
-    queue_.push_back(encode(event, sequence));
+    enqueue(encode(event, sequence));
     return sequence;
 }
 
@@ -86,7 +86,17 @@ void QuilletEvents::postGroupDeleted(const QuilletGroup& group)
 
 void QuilletEvents::postRaw(const QuilletDriverEvent& event)
 {
+    enqueue(event);
+}
+
+void QuilletEvents::enqueue(const QuilletDriverEvent& event)
+{
+    // Like the controller's own event buffer, the queue holds a bounded number of events and
+    // drops the oldest when nobody fetches them.
+    constexpr size_t kQueueLimit = 4096;
     queue_.push_back(event);
+    if (queue_.size() > kQueueLimit)
+        queue_.pop_front();
 }
 
 void QuilletEvents::registerHandlers(QuilletController& controller)

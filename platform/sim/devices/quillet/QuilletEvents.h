@@ -61,6 +61,8 @@ public:
     static QuilletDriverEvent encode(const QuilletEvent& event, uint32_t sequence);
 
 private:
+    void enqueue(const QuilletDriverEvent& event);
+
     std::deque<QuilletDriverEvent> queue_;
     uint32_t sequence_ = 1;
     size_t requests_ = 0;
