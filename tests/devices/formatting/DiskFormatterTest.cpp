@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -75,19 +76,21 @@ TEST_F(DiskFormatterTest, DrivesATaskFromWaitingToCompleteAndReportsItsProgress)
     EXPECT_NE(std::find(calls.begin(), calls.end(), "eraseDisk JHFS+ Kelvor Sim Drive disk6"), calls.end());
 }
 
-TEST_F(DiskFormatterTest, ACancelledTaskLeavesTheListBeforeItReports)
+TEST_F(DiskFormatterTest, ACancelledTaskLeavesTheListBeforeItReportsAndIsReleased)
 {
     DiskFormatter formatter;
     const QString id = formatter.waitFor(2);
     Progress progress(formatter);
     EXPECT_FALSE(formatter.cancel(""));
     EXPECT_FALSE(formatter.cancel("unknown"));
+    const QPointer<DiskFormatterTask> task = formatter.task(id);
+    ASSERT_TRUE(task);
     ASSERT_TRUE(formatter.cancel(id));
     EXPECT_EQ(progress.events, (QStringList{"list ", "failed " + id, "finished " + id + " false"}));
     EXPECT_FALSE(formatter.activate(id));
-    // A task that never ran its thread is released all the same (the leak checker of the
-    // sanitizer build sees it otherwise).
+    // A task that never ran its thread is released all the same.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(task.isNull());
 }
 
 TEST_F(DiskFormatterTest, CancelAllStopsEveryWaitingTask)

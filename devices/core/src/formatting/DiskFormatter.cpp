@@ -49,7 +49,7 @@ void DiskFormatter::setFutureDriveLabels(const QStringList& futureDriveLabels)
         m_futureDriveLabels = futureDriveLabels;
 }
 
-DiskFormatterTask* DiskFormatter::find(const QString& uniqueTaskId) const
+DiskFormatterTask* DiskFormatter::task(const QString& uniqueTaskId) const
 {
     for (const auto& task : m_tasks) {
         if (task && task->uniqueId() == uniqueTaskId)
@@ -82,7 +82,7 @@ bool DiskFormatter::activate(const QString& uniqueTaskId)
 {
     if (uniqueTaskId.isEmpty())
         return false;
-    DiskFormatterTask* task = find(uniqueTaskId);
+    DiskFormatterTask* task = this->task(uniqueTaskId);
     if (!task)
         return false;
     task->start(QThread::InheritPriority);
@@ -102,7 +102,7 @@ bool DiskFormatter::startFormatting(const QString& uniqueTaskId)
         qCritical() << "DiskFormatter: Task ID is invalid!";
         return false;
     }
-    DiskFormatterTask* task = find(uniqueTaskId);
+    DiskFormatterTask* task = this->task(uniqueTaskId);
     if (!task) {
         qCritical() << "DiskFormatter: Failed to find specified task by id:" << uniqueTaskId;
         return false;

@@ -25,6 +25,8 @@ public:
     /** The ids of the tasks that still exist, in order of creation. */
     QStringList activeTaskList() const;
     QStringList futureDriveLabels() const;
+    /** The live task of that id, first in list order; null when none. */
+    DiskFormatterTask* task(const QString& uniqueTaskId) const;
 
 public slots:
     /** A new task waiting for `diskCount` new drives (it waits once activated); its id. */
@@ -50,8 +52,6 @@ signals:
     void taskFinished(QString uniqueId, bool ok);
 
 private:
-    DiskFormatterTask* find(const QString& uniqueTaskId) const;
-
     std::vector<QPointer<DiskFormatterTask>> m_tasks;
     QStringList m_futureDriveLabels;
 };
