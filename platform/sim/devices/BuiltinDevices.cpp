@@ -1,5 +1,6 @@
 #include "BuiltinDevices.h"
 
+#include "drive/DriveScenario.h"
 #include "quillet/QuilletScenario.h"
 
 namespace platform::sim {
@@ -7,6 +8,7 @@ namespace platform::sim {
 void registerBuiltinDeviceKinds()
 {
     registerQuilletEnclosureKind();
+    registerDriveKind();
 }
 
 }  // namespace platform::sim
