@@ -6,7 +6,7 @@
 #include "app/RoundedRectangle.h"
 #include "app/SettingsManager.h"
 #include "app/StoreOwnership.h"
-#include "app/TelemetryManager.h"
+#include "telemetry/Manager.h"
 
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/commands/AdapterConfig.h>

@@ -1,8 +1,8 @@
 #include "app/LogUI.h"
 #include "app/PlatformInfo.h"
-#include "app/QMLSingletonPattern.h"
+#include "models/QMLSingletonPattern.h"
 #include "app/StartupRoutines.h"
-#include "app/TelemetryManager.h"
+#include "telemetry/Manager.h"
 
 #include <vocabulary/EnumTypes.h>
 

@@ -2,7 +2,7 @@
 #include "app/MessageHandler.h"
 #include "app/QuilletDriverLoader.h"
 #include "app/StartupRoutines.h"
-#include "app/TelemetryManager.h"
+#include "telemetry/Manager.h"
 
 #include <TestEnvironment.h>
 #include <vocabulary/RangeModel.h>

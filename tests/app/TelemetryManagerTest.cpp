@@ -1,7 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "app/SettingsManager.h"
-#include "app/TelemetryManager.h"
+#include "telemetry/Manager.h"
 
 #include <QSettings>
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 // The platform the program manages, for QML's platform switches: "osx" on a Mac, which is what
 // the platform layer reports for its machine, so the Mac branches of the interface run.
 
-#include "app/QMLSingletonPattern.h"
+#include "models/QMLSingletonPattern.h"
 
 #include <QObject>
 #include <QString>

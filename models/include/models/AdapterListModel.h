@@ -9,8 +9,8 @@
 #include "models/AdapterItem.h"
 #include "models/EventItem.h"
 
-#include <app/QMLSingletonPattern.h>
-#include <app/TelemetryActionData.h>
+#include <models/QMLSingletonPattern.h>
+#include <telemetry/ActionData.h>
 
 #include <QVector>
 

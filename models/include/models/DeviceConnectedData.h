@@ -1,7 +1,7 @@
 #pragma once
 // Telemetry record of a device that was connected: its serial, model code and link.
 
-#include <app/TelemetryActionData.h>
+#include <telemetry/ActionData.h>
 
 #include <QString>
 

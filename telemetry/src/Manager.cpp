@@ -1,4 +1,4 @@
-#include "app/TelemetryManager.h"
+#include "telemetry/Manager.h"
 
 #include <QSettings>
 

@@ -3,7 +3,7 @@
 // reach the telemetry store. Until that store exists, records are counted and dropped; nothing is
 // kept or sent.
 
-#include "app/TelemetryActionData.h"
+#include "telemetry/ActionData.h"
 
 #include <QObject>
 

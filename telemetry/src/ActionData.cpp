@@ -1,4 +1,4 @@
-#include "app/TelemetryActionData.h"
+#include "telemetry/ActionData.h"
 
 #include <typeinfo>
 
