@@ -1,6 +1,7 @@
-// Cost of the uncached lookups: every call builds its family's whole text map. The event list
-// describes each event through an event map, so that cost times the number of events is the
-// main hot path; these numbers decide whether a cache keyed by the language is ever needed.
+// Cost of the lookups, without and with a translator installed. Each text map is built once per
+// language and kept, so a lookup costs a map look-up and a copy of one text; the event list
+// describes each event through an event map, so this times the number of events is its hot path.
+// The last benchmark pays for a language change on every iteration: the cost of one rebuild.
 //
 //   build/bench/vocabulary_bench [--benchmark_filter=...]
 
@@ -9,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QTranslator>
 
 using Models::RangeModel;
@@ -69,7 +71,19 @@ void hdEventText(benchmark::State& state)
 }
 BENCHMARK(hdEventText)->Arg(0)->Arg(1);
 
-}  // namespace
+// A language change before every lookup: what the first lookup after a change of translator costs.
+void vdEventTextAfterLanguageChange(benchmark::State& state)
+{
+    withLanguage(state);
+    for (auto _ : state) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+        benchmark::DoNotOptimize(RangeModel::EventDescriptionMap(E::EvtClassType::EvtClass_VD).value(76));
+    }
+}
+BENCHMARK(vdEventTextAfterLanguageChange)->Arg(0)->Arg(1);
+
+} // namespace
 
 int main(int argc, char** argv)
 {

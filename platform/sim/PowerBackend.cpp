@@ -3,19 +3,24 @@
 
 #include "platform/Power.h"
 
+#include <memory>
+
 namespace platform {
 
 std::unique_ptr<PowerRegistration> PowerRegistration::create(Handler handler)
 {
+    // A message may be sent from another thread as soon as the port exists, before the source
+    // is set: the source is published atomically, and a message that finds none stays queued
+    // for the registration's first run.
     auto source = std::make_shared<std::shared_ptr<RunLoopSource>>();
     const uint64_t port = sim::World::instance().power().add([source] {
-        if (*source)
-            (*source)->signal();
+        if (auto current = std::atomic_load(source.get()))
+            current->signal();
     });
     if (port == 0)
         return nullptr;
     std::unique_ptr<PowerRegistration> registration(new PowerRegistration(port, std::move(handler)));
-    *source = registration->source_;
+    std::atomic_store(source.get(), registration->source_);
     return registration;
 }
 

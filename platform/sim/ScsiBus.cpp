@@ -1,5 +1,6 @@
 #include "ScsiBus.h"
 
+#include "BoundedLog.h"
 #include "World.h"
 
 #include <algorithm>
@@ -7,8 +8,11 @@
 namespace platform::sim {
 
 namespace {
+// The last 4096 commands, fewer when their buffers pass 16 MiB: a data-in of the controller's
+// maximum transfer is 64 KiB, and the bus serves hours of polling.
 constexpr size_t kLogLimit = 4096;
-}
+constexpr size_t kLogBytes = 16u << 20;
+} // namespace
 
 struct ScsiBus::Private {
     mutable std::recursive_mutex mutex;
@@ -16,9 +20,8 @@ struct ScsiBus::Private {
     std::map<RegistryEntryId, ScsiFaults> faults;
     std::map<RegistryEntryId, ScsiServiceCounters> counters;
     std::map<RegistryEntryId, uint64_t> exclusiveHolder;  // the holding client
-    std::deque<ScsiExchange> log;
+    BoundedLog<ScsiExchange> log{kLogLimit, kLogBytes};
     std::map<RegistryEntryId, uint64_t> commandCounts;
-    uint64_t totalCommands = 0;
     uint64_t nextClient = 1;
 };
 
@@ -61,7 +64,7 @@ std::vector<ScsiExchange> ScsiBus::log(RegistryEntryId service) const
 {
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
     std::vector<ScsiExchange> result;
-    for (const ScsiExchange& exchange : d->log) {
+    for (const ScsiExchange& exchange : d->log.entries()) {
         if (service == 0 || exchange.service == service)
             result.push_back(exchange);
     }
@@ -72,7 +75,7 @@ uint64_t ScsiBus::commandCount(RegistryEntryId service) const
 {
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
     if (service == 0)
-        return d->totalCommands;
+        return d->log.total();
     auto it = d->commandCounts.find(service);
     return it == d->commandCounts.end() ? 0 : it->second;
 }
@@ -82,7 +85,6 @@ void ScsiBus::clearLog()
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
     d->log.clear();
     d->commandCounts.clear();
-    d->totalCommands = 0;
 }
 
 void ScsiBus::clear()
@@ -94,7 +96,6 @@ void ScsiBus::clear()
     d->exclusiveHolder.clear();
     d->log.clear();
     d->commandCounts.clear();
-    d->totalCommands = 0;
 }
 
 ReturnCode ScsiBus::openClient(RegistryEntryId service, ScsiUserClientType type, uint64_t* client)
@@ -228,11 +229,9 @@ ReturnCode ScsiBus::execute(RegistryEntryId service, const ScsiCommand& command,
         exchange.dataIn.assign(command.buffer, command.buffer + command.length);
     exchange.status = response->status;
     exchange.sense = response->sense;
-    d->log.push_back(std::move(exchange));
-    if (d->log.size() > kLogLimit)
-        d->log.pop_front();
+    const size_t bytes = sizeof(ScsiExchange) + exchange.cdb.size() + exchange.dataOut.size() + exchange.dataIn.size();
+    d->log.push(std::move(exchange), bytes);
     ++d->commandCounts[service];
-    ++d->totalCommands;
     return ret::kSuccess;
 }
 

@@ -116,7 +116,8 @@ public:
     /** The failure script of a service (made on first use). */
     ScsiFaults& faults(RegistryEntryId service);
     ScsiServiceCounters counters(RegistryEntryId service) const;
-    /** Commands so far (all services, or one), oldest first; the log keeps the last 4096. */
+    /** Recent commands (all services, or one), oldest first: the last 4096, fewer when their
+     *  buffers pass 16 MiB. */
     std::vector<ScsiExchange> log(RegistryEntryId service = 0) const;
     uint64_t commandCount(RegistryEntryId service = 0) const;
     void clearLog();

@@ -1,11 +1,13 @@
 #include "World.h"
 
+#include "ScenarioFields.h"
 #include "platform/Tools.h"
 
 #include <json/reader.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -14,6 +16,9 @@ namespace platform::sim {
 
 namespace {
 constexpr std::streamsize kMaxScenarioBytes = 1 << 20;
+// Far above any real machine, low enough that a hostile file costs nothing.
+constexpr int kMaxNesting = 64;
+constexpr Json::ArrayIndex kMaxDevices = 64;
 
 struct KindRegistry {
     std::mutex mutex;
@@ -26,6 +31,12 @@ KindRegistry& kinds()
     static KindRegistry instance;
     return instance;
 }
+
+// Made when this library loads, ahead of every library built on it. Objects of static storage
+// end in the reverse order of their making, so the registry outlives the controller library's
+// sleep-check thread, which reaches the machine until that library joins it at exit. Made on
+// first use instead (often on that very thread), it went before the join.
+[[maybe_unused]] const KindRegistry& gKindsFromLoad = kinds();
 
 void setError(std::string* error, const std::string& text)
 {
@@ -105,40 +116,58 @@ bool World::loadScenarioFile(const std::string& path, std::string* error)
 
 bool World::loadScenarioText(const std::string& json, std::string* error)
 {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value root;
-    std::string parseErrors;
-    if (!reader->parse(json.data(), json.data() + json.size(), &root, &parseErrors)) {
-        setError(error, "malformed JSON: " + parseErrors);
-        return false;
-    }
-    if (!root.isObject()) {
-        setError(error, "the machine description must be a JSON object");
-        return false;
-    }
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    resetLocked();
-    if (!applyScenario(root, error)) {
+    // jsoncpp reports some faults by throwing (nesting beyond its stack limit, a wrong type
+    // asked of a value); none of that may leave the machine reader.
+    try {
+        Json::CharReaderBuilder builder;
+        builder["collectComments"] = false;
+        builder["stackLimit"] = kMaxNesting;
+        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+        Json::Value root;
+        std::string parseErrors;
+        if (!reader->parse(json.data(), json.data() + json.size(), &root, &parseErrors)) {
+            setError(error, "malformed JSON: " + parseErrors);
+            return false;
+        }
+        if (!root.isObject()) {
+            setError(error, "the machine description must be a JSON object");
+            return false;
+        }
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
         resetLocked();
+        if (!applyScenario(root, error)) {
+            resetLocked();
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        resetLocked();
+        setError(error, std::string("unreadable machine description: ") + e.what());
         return false;
     }
-    return true;
 }
 
 bool World::applyScenario(const Json::Value& root, std::string* error)
 {
+    namespace sc = scenario;
+    std::string reason;
+    if (!sc::onlyKnownKeys(root, {"os", "driver", "devices"}, &reason)) {
+        setError(error, reason + " at the top level (expected \"os\", \"driver\" or \"devices\")");
+        return false;
+    }
     const Json::Value& os = root["os"];
     if (!os.isNull()) {
         if (!os.isObject()) {
             setError(error, "\"os\" must be an object");
             return false;
         }
-        if (os.isMember("darwinRelease"))
-            os_.darwinRelease = os["darwinRelease"].asString();
-        if (os.isMember("cpu"))
-            os_.cpu = os["cpu"].asString();
+        if (!sc::onlyKnownKeys(os, {"darwinRelease", "cpu"}, &reason) ||
+            !sc::readVersionText(os, "darwinRelease", 1, 3, &os_.darwinRelease, &reason) ||
+            !sc::readChoice(os, "cpu", {"intel", "arm"}, &os_.cpu, &reason)) {
+            setError(error, "\"os\": " + reason);
+            return false;
+        }
     }
     const Json::Value& driver = root["driver"];
     if (!driver.isNull()) {
@@ -146,22 +175,29 @@ bool World::applyScenario(const Json::Value& root, std::string* error)
             setError(error, "\"driver\" must be an object");
             return false;
         }
-        if (driver.isMember("dextEnabled"))
-            driver_.dextEnabled = driver["dextEnabled"].asBool();
-        if (driver.isMember("dextVersion"))
-            driver_.dextVersion = driver["dextVersion"].asString();
-        if (driver.isMember("kextLoaded"))
-            driver_.kextLoaded = driver["kextLoaded"].asBool();
+        if (!sc::onlyKnownKeys(driver, {"dextEnabled", "dextVersion", "kextLoaded"}, &reason) ||
+            !sc::readBool(driver, "dextEnabled", &driver_.dextEnabled, &reason) ||
+            !sc::readVersionText(driver, "dextVersion", 1, 4, &driver_.dextVersion, &reason) ||
+            !sc::readBool(driver, "kextLoaded", &driver_.kextLoaded, &reason)) {
+            setError(error, "\"driver\": " + reason);
+            return false;
+        }
     }
     const Json::Value& devices = root["devices"];
     if (devices.isNull())
         return true;
-    if (!devices.isArray()) {
-        setError(error, "\"devices\" must be an array");
+    if (!devices.isArray() || devices.size() > kMaxDevices) {
+        setError(error, "\"devices\" must be a list of at most " + std::to_string(kMaxDevices) + " devices");
         return false;
     }
-    for (const Json::Value& entry : devices) {
-        const std::string kind = entry.isObject() ? entry["kind"].asString() : std::string();
+    for (Json::ArrayIndex i = 0; i < devices.size(); ++i) {
+        const Json::Value& entry = devices[i];
+        const std::string where = "\"devices\"[" + std::to_string(i) + "]";
+        if (!entry.isObject() || !entry["kind"].isString()) {
+            setError(error, where + " must be an object with a \"kind\" text");
+            return false;
+        }
+        const std::string kind = entry["kind"].asString();
         DeviceLoader loader;
         {
             std::lock_guard<std::mutex> regLock(kinds().mutex);
@@ -170,12 +206,12 @@ bool World::applyScenario(const Json::Value& root, std::string* error)
                 loader = it->second;
         }
         if (!loader) {
-            setError(error, "unknown device kind \"" + kind + "\"");
+            setError(error, where + ": unknown device kind \"" + kind + "\"");
             return false;
         }
         std::string deviceError;
         if (!loader(*this, entry, &deviceError)) {
-            setError(error, "device \"" + kind + "\": " + deviceError);
+            setError(error, where + " (" + kind + "): " + deviceError);
             return false;
         }
     }

@@ -20,14 +20,12 @@ std::shared_ptr<Clock> defaultClock()
 }
 }  // namespace
 
-Clock& Clock::current()
+HeldClock Clock::current()
 {
     std::lock_guard<std::mutex> lock(gClockMutex);
     if (!gClock)
         gClock = defaultClock();
-    // The installed clock lives until the process ends or a test replaces it; callers hold
-    // the reference only for one call.
-    return *gClock;
+    return HeldClock(gClock);
 }
 
 std::shared_ptr<Clock> Clock::install(std::shared_ptr<Clock> clock)
@@ -64,8 +62,12 @@ Clock::SteadyTime ManualClock::steadyNow() const
 
 void ManualClock::sleepFor(Duration duration)
 {
+    constexpr size_t kKeptSleeps = 4096;
     std::lock_guard<std::mutex> lock(mutex_);
     sleeps_.push_back(duration);
+    if (sleeps_.size() > kKeptSleeps)
+        sleeps_.pop_front();
+    totalSlept_ += duration;
     wall_ += duration;
     steady_ += duration;
 }
@@ -95,22 +97,20 @@ void ManualClock::setNow(WallTime time)
 std::vector<Clock::Duration> ManualClock::sleeps() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    return sleeps_;
+    return {sleeps_.begin(), sleeps_.end()};
 }
 
 Clock::Duration ManualClock::totalSlept() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    Duration total{0};
-    for (Duration d : sleeps_)
-        total += d;
-    return total;
+    return totalSlept_;
 }
 
 void ManualClock::clearSleeps()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     sleeps_.clear();
+    totalSlept_ = Duration::zero();
 }
 
 }  // namespace platform

@@ -118,7 +118,8 @@ bool RunLoop::containsSource(const std::shared_ptr<RunLoopSource>& source) const
 
 RunLoop::Result RunLoop::runFor(Clock::Duration slice, bool returnAfterSourceHandled)
 {
-    Clock& clock = Clock::current();
+    // Held for the whole slice: a test may install another clock while this loop waits.
+    const HeldClock clock = Clock::current();
     const Clock::SteadyTime deadline = clock.steadyNow() + slice;
     for (;;) {
         std::vector<std::shared_ptr<RunLoopSource::State>> due;

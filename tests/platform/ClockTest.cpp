@@ -1,7 +1,10 @@
 #include "platform/Clock.h"
+#include "platform/RunLoop.h"
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using namespace std::chrono;
@@ -33,5 +36,68 @@ TEST(ManualClock, SleepsAdvanceTimeAtOnceAndAreRecordedFromAnyThread)
     EXPECT_EQ(clock->now(), wallStart - hours(24) + minutes(1));
     EXPECT_EQ(clock->sleeps().size(), 3u);
 
+    Clock::install(previous);
+}
+
+namespace {
+// A clock whose wait holds until the test lets it go, so a run loop can be caught mid-wait.
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false;
+    bool released = false;
+};
+
+class GateClock final : public Clock {
+public:
+    explicit GateClock(std::shared_ptr<Gate> gate) : gate_(std::move(gate)) {}
+    WallTime now() const override { return WallTime(); }
+    SteadyTime steadyNow() const override { return SteadyTime(); }
+    void sleepFor(Duration) override {}
+    bool waitOn(std::condition_variable&, std::unique_lock<std::mutex>&, Duration,
+                const std::function<bool()>&) override
+    {
+        std::unique_lock<std::mutex> lock(gate_->mutex);
+        gate_->entered = true;
+        gate_->changed.notify_all();
+        gate_->changed.wait(lock, [this] { return gate_->released; });
+        return false;
+    }
+
+private:
+    std::shared_ptr<Gate> gate_;
+};
+} // namespace
+
+TEST(Clock, ARunLoopKeepsItsClockWhileAnotherIsInstalled)
+{
+    auto gate = std::make_shared<Gate>();
+    auto gated = std::make_shared<GateClock>(gate);
+    const std::weak_ptr<Clock> watch = gated;
+    auto previous = Clock::install(std::move(gated));
+
+    auto source = std::make_shared<platform::RunLoopSource>([] {});
+    platform::RunLoop::Result result = platform::RunLoop::Result::Finished;
+    std::thread looper([&] {
+        platform::RunLoop& loop = platform::RunLoop::current();
+        loop.addSource(source);
+        result = loop.runFor(milliseconds(500));
+        loop.removeSource(source);
+    });
+    {
+        std::unique_lock<std::mutex> lock(gate->mutex);
+        gate->changed.wait(lock, [&] { return gate->entered; });
+    }
+    // The loop waits on the gated clock; replacing it must not end that clock under the loop.
+    Clock::install(std::make_shared<ManualClock>());
+    EXPECT_FALSE(watch.expired());
+    {
+        std::lock_guard<std::mutex> lock(gate->mutex);
+        gate->released = true;
+        gate->changed.notify_all();
+    }
+    looper.join();
+    EXPECT_EQ(result, platform::RunLoop::Result::TimedOut);
+    EXPECT_TRUE(watch.expired()); // the last holder let go
     Clock::install(previous);
 }

@@ -239,6 +239,8 @@ TEST_F(DiskArbitrationTest, MachineFilesDescribeDrivesAndBadOnesAreRefused)
         {R"({"kind": "drive", "partitions": {}})", "\"partitions\" must be a list"},
         {R"({"kind": "drive", "partitions": [5]})", "a partition must be an object"},
         {R"({"kind": "drive", "partitions": [{"mountable": 1}]})", "\"mountable\" must be true or false"},
+        {R"({"kind": "drive", "bsdname": "disk4"})", "unknown key \"bsdname\""},
+        {R"({"kind": "drive", "partitions": [{"name": "A"}]})", "unknown key \"name\""},
     };
     for (const Case& c : cases) {
         const std::string text = std::string(R"({"devices": [)") + c.drive + "]}";

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using platform::sim::World;
 
 class WorldTest : public ::testing::Test {
@@ -46,23 +48,68 @@ TEST_F(WorldTest, ShippedDemoMachineLoads)
 TEST_F(WorldTest, BadDescriptionsAreRefusedAndLeaveTheEmptyMachine)
 {
     struct Case {
-        const char* json;
-        const char* reason;
+        std::string json;
+        const char* reason; // names the key and what it must hold
     };
+    std::string devices65 = R"({"devices": [)";
+    for (int i = 0; i < 65; ++i)
+        devices65 += std::string(i ? "," : "") + R"({"kind": "quillet-enclosure"})";
+    devices65 += "]}";
     const Case cases[] = {
         {"{", "malformed JSON"},
         {"[1, 2]", "must be a JSON object"},
+        // Values of the wrong type once threw out of jsoncpp and aborted every program.
+        {R"({"driver": {"dextEnabled": "yes"}})", "\"driver\": \"dextEnabled\" must be true or false"},
+        {R"({"os": {"cpu": {}}})", "\"os\": \"cpu\" must be \"arm\" or \"intel\""},
+        {R"({"os": {"darwinRelease": [1]}})", "\"os\": \"darwinRelease\" must be a version text"},
+        {R"({"devices": [{"kind": []}]})", "\"devices\"[0] must be an object with a \"kind\" text"},
+        // A typo at the top level once gave an empty machine without a word.
+        {R"({"device": []})", "unknown key \"device\" at the top level"},
+        {R"({"os": {"cpus": "arm"}})", "\"os\": unknown key \"cpus\""},
+        {R"({"os": {"darwinRelease": "23..0"}})", "\"darwinRelease\" must be a version text"},
+        {R"({"os": {"darwinRelease": "23.4.0.1"}})", "\"darwinRelease\" must be a version text"},
+        {R"({"driver": {"kextLoaded": 1}})", "\"kextLoaded\" must be true or false"},
+        {R"({"driver": {"dextVersion": 1.11}})", "\"dextVersion\" must be a version text"},
         {R"({"os": 5})", "\"os\" must be an object"},
-        {R"({"devices": {}})", "\"devices\" must be an array"},
-        {R"({"devices": [{"kind": "no-such-device"}]})", "unknown device kind"},
-        {R"({"os": {"cpu": "arm"}, "devices": [7]})", "unknown device kind"},
+        {R"({"driver": []})", "\"driver\" must be an object"},
+        {R"({"devices": {}})", "\"devices\" must be a list"},
+        {devices65, "at most 64 devices"},
+        {R"({"devices": [{"kind": "no-such-device"}]})", "\"devices\"[0]: unknown device kind \"no-such-device\""},
+        {R"({"os": {"cpu": "arm"}, "devices": [7]})", "\"devices\"[0] must be an object"},
+        // A device's own reader names the entry and the key within it.
+        {R"({"devices": [{"kind": "quillet-enclosure", "disks": [{"id": 0}, {"id": "x"}]}]})",
+         "\"devices\"[0] (quillet-enclosure): \"disks\"[1]: \"id\""},
+        {R"({"devices": [{"kind": "quillet-enclosure", "adapter": {"maxPD": true}}]})",
+         "\"adapter\": \"maxPD\" must be a number"},
+        // Nesting beyond the reader's limit throws inside jsoncpp.
+        {std::string(200, '[') + std::string(200, ']'), "machine description"},
+        {R"({"os": {"darwinRelease": )" + std::string(100, '[') + std::string(100, ']') + "}}", "machine description"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(World::instance().loadScenarioText(c.json, &error)) << c.json;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.json << " gave " << error;
         EXPECT_EQ(World::instance().os().cpu, "intel") << c.json;
+        EXPECT_TRUE(World::instance().driver().dextEnabled) << c.json;
     }
+}
+
+TEST_F(WorldTest, MachineNamedAtStartIsReadWithoutAborting)
+{
+    // A second process reads TARNWELL_MACHINE as every program does when the libraries load.
+    const std::string bad = platform::Paths::tempDir() + "/bad-machine.json";
+    const std::string good = platform::Paths::tempDir() + "/good-machine.json";
+    ASSERT_TRUE(tw::test::writeFile(bad, R"({"driver": {"dextEnabled": "yes"}})"));
+    ASSERT_TRUE(tw::test::writeFile(good, R"({"driver": {"dextEnabled": false}})"));
+    const auto check = [](const std::string& path) {
+        setenv("TARNWELL_MACHINE", path.c_str(), 1);
+        const int status = tw::test::runHelper("../bin/tarnwell-machine-check", {});
+        unsetenv("TARNWELL_MACHINE");
+        return status;
+    };
+    EXPECT_EQ(check(bad), 1);
+    EXPECT_EQ(check(good), 0);
+    EXPECT_EQ(check(TW_DEMO_MACHINE), 0);
 }
 
 TEST_F(WorldTest, OversizedFileIsRefused)

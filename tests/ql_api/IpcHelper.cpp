@@ -3,12 +3,16 @@
 //   ql_ipc_helper hold-adalock    takes "adalock" and ends without giving it back
 //   ql_ipc_helper init-finalize   starts and stops the library; exit 0 when shared page 0 still
 //                                 exists afterwards, 1 when it is gone
+//   ql_ipc_helper exit-running    starts the library and ends main while the sleep-check thread
+//                                 runs; exit 0 (ThreadSanitizer makes it 66 on a race at exit)
 #include "QlLock.h"
 #include "platform/Paths.h"
 #include "ql_api/QlApi.h"
+#include "sim/World.h"
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
@@ -31,6 +35,12 @@ int main(int argc, char** argv)
         const std::string path = platform::Paths::ipcKeyDir() + "QlShareMemory0";
         const key_t key = ftok(path.c_str(), 1);
         return (key != -1 && shmget(key, 0, 0) != -1) ? 0 : 1;
+    }
+    if (std::strcmp(argv[1], "exit-running") == 0) {
+        QL_API_Initialize();
+        while (platform::sim::World::instance().power().registrations() == 0)
+            std::this_thread::yield();
+        return 0; // the library stops its thread at exit
     }
     return 2;
 }

@@ -1,6 +1,7 @@
 // The sleep check follows the machine's power messages through its power registration.
 
 #include "ScriptedController.h"
+#include "TestEnvironment.h"
 #include "SleepCheck.h"
 #include "platform/Power.h"
 #include "ql_api/QlApi.h"
@@ -56,4 +57,11 @@ TEST(SleepCheck, RefusedRegistrationLeavesCommandsFlowing)
     QL_API_Finalize();  // joins the thread, which ended without a registration
     EXPECT_EQ(SystemSleepChecker_isInSleep(), 0);
     EXPECT_TRUE(World::instance().power().allows().empty());
+}
+
+TEST(SleepCheck, ProcessEndsWithTheThreadStillRunning)
+{
+    // The thread uses the simulated machine until it is joined at exit: the join must come
+    // before the machine's objects go (ThreadSanitizer reports the race otherwise).
+    EXPECT_EQ(tw::test::runHelper(TW_IPC_HELPER, {"exit-running"}), 0);
 }

@@ -1,5 +1,5 @@
 // Texts are keyed by context, source and comment, and follow the installed translator from the
-// next lookup on. The fixture vocabulary_fr.qm is built from translations/vocabulary_fr.ts.
+// next lookup on. The fixtures vocabulary_fr.qm and vocabulary_de.qm are built from translations/.
 
 #include "LocaleScope.h"
 
@@ -11,6 +11,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <thread>
 
 using Models::RangeModel;
 using E = EnumTypes;
@@ -30,14 +31,26 @@ protected:
         QCoreApplication::removeTranslator(m_translator.get());
         m_translator.reset();
     }
+    // A further translator, installed over the others until the test ends.
+    QTranslator* installAlso(const char* qm)
+    {
+        m_others.push_back(std::make_unique<QTranslator>());
+        QTranslator* translator = m_others.back().get();
+        EXPECT_TRUE(translator->load(QString::fromUtf8(qm))) << qm;
+        EXPECT_TRUE(QCoreApplication::installTranslator(translator));
+        return translator;
+    }
     void TearDown() override
     {
         if (m_translator)
             remove();
+        for (auto& other : m_others)
+            QCoreApplication::removeTranslator(other.get());
     }
 
     LocaleScope m_locale{LocaleScope::english()};
     std::unique_ptr<QTranslator> m_translator;
+    std::vector<std::unique_ptr<QTranslator>> m_others;
 };
 
 } // namespace
@@ -94,4 +107,50 @@ TEST_F(VocabularyTranslation, TextsThatDifferOnlyByCommentStayApart)
     // Plain rows are the same in every language.
     EXPECT_EQ(RangeModel::EvtClassTypeDescriptionMap().value(128), "Bridge");
     EXPECT_EQ(RangeModel::OEMTypeDescriptionMap().value(9), "NXP version");
+}
+
+TEST_F(VocabularyTranslation, KeptTextsAreDroppedOnEachChangeOfTranslator)
+{
+    // Within one language the map is built once and shared by every lookup.
+    const QMap<int, QString> english = RangeModel::HDEventDescriptionMap();
+    EXPECT_TRUE(english.isSharedWith(RangeModel::HDEventDescriptionMap()));
+
+    install();
+    const QMap<int, QString> french = RangeModel::HDEventDescriptionMap();
+    EXPECT_FALSE(french.isSharedWith(english));
+    EXPECT_EQ(french.value(0), "Le disque %1 est hors ligne.");
+
+    // The latest translator wins where it has a row; the others still answer for the rest.
+    QTranslator* german = installAlso(TW_VOCABULARY_TEST_DE_QM);
+    EXPECT_EQ(RangeModel::EventDescriptionMap(E::EvtClassType::EvtClass_HD).value(0), "Die Festplatte %1 ist offline.");
+    EXPECT_EQ(RangeModel::raidDescription(E::RAIDType::RAID_1), "RAID 1 (Spiegelung)");
+    EXPECT_EQ(RangeModel::errorDescription(E::ErrorType::Error_NoError), "Aucune erreur.");
+
+    QCoreApplication::removeTranslator(german);
+    EXPECT_EQ(RangeModel::HDEventDescriptionMap().value(0), "Le disque %1 est hors ligne.");
+    EXPECT_EQ(RangeModel::raidByTag("RAID 1 (miroir)"), E::RAIDType::RAID_1);
+
+    remove();
+    EXPECT_EQ(RangeModel::HDEventDescriptionMap(), english);
+}
+
+TEST_F(VocabularyTranslation, ReloadingAnInstalledTranslatorAppliesOnceItsChangeIsDelivered)
+{
+    install();
+    EXPECT_EQ(RangeModel::raidDescription(E::RAIDType::RAID_1), "RAID 1 (miroir)");
+    // Loading into an installed translator posts the language change rather than sending it.
+    ASSERT_TRUE(m_translator->load(QStringLiteral(TW_VOCABULARY_TEST_DE_QM)));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(RangeModel::raidDescription(E::RAIDType::RAID_1), "RAID 1 (Spiegelung)");
+}
+
+TEST_F(VocabularyTranslation, AnotherThreadReadsTheLanguageInForce)
+{
+    EXPECT_EQ(RangeModel::raidDescription(E::RAIDType::RAID_1), "RAID 1");
+    install();
+    QString fromWorker;
+    std::thread worker([&] { fromWorker = RangeModel::raidDescription(E::RAIDType::RAID_1); });
+    worker.join();
+    EXPECT_EQ(fromWorker, "RAID 1 (miroir)");
+    EXPECT_EQ(RangeModel::raidDescription(E::RAIDType::RAID_1), "RAID 1 (miroir)");
 }

@@ -1,5 +1,7 @@
 #include <vocabulary/RangeModel.h>
 
+#include "TranslatedTable.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -114,6 +116,49 @@ QString RangeModel::sizeStr(qulonglong bytes, bool si)
     const double scaled = value / std::pow(static_cast<double>(base), static_cast<double>(exponent));
     return QStringLiteral("%1 %2").arg(QLocale().toString(scaled, 'f', 1), unit);
 }
+
+// Each text map is kept per language; see TranslatedTable.
+#define TW_KEPT_MAP(Name)                                                                                              \
+    QMap<int, QString> RangeModel::Name##DescriptionMap()                                                              \
+    {                                                                                                                  \
+        static TranslatedTable table(&RangeModel::build##Name##DescriptionMap);                                        \
+        return table.get();                                                                                            \
+    }
+
+TW_KEPT_MAP(RAIDType)
+TW_KEPT_MAP(StripeSizeType)
+TW_KEPT_MAP(VDCacheType)
+TW_KEPT_MAP(PDCacheType)
+TW_KEPT_MAP(InitType)
+TW_KEPT_MAP(CheckType)
+TW_KEPT_MAP(VDBGAType)
+TW_KEPT_MAP(PDBGAType)
+TW_KEPT_MAP(BGAStatusType)
+TW_KEPT_MAP(BGAControlType)
+TW_KEPT_MAP(VDStatusType)
+TW_KEPT_MAP(PDStatusType)
+TW_KEPT_MAP(FileType)
+TW_KEPT_MAP(EvtClassType)
+TW_KEPT_MAP(EvtSeverityType)
+TW_KEPT_MAP(ScheduleType)
+TW_KEPT_MAP(ErrorType)
+TW_KEPT_MAP(DeviceType)
+TW_KEPT_MAP(PDFeatureType)
+TW_KEPT_MAP(OEMType)
+TW_KEPT_MAP(OEMValueType)
+TW_KEPT_MAP(AdapterLinkType)
+TW_KEPT_MAP(ScheduleStatusType)
+TW_KEPT_MAP(SubDeviceType)
+TW_KEPT_MAP(RoundingSchemeType)
+TW_KEPT_MAP(AdapterEvent)
+TW_KEPT_MAP(VDEvent)
+TW_KEPT_MAP(HDEvent)
+TW_KEPT_MAP(FlashEvent)
+TW_KEPT_MAP(MiscEvent)
+TW_KEPT_MAP(OEMEvent)
+TW_KEPT_MAP(InternalBridgeEvent)
+
+#undef TW_KEPT_MAP
 
 // Each family's four lookups over its text map; the forms without argument come from the defaults
 // of the declarations.

@@ -8,7 +8,7 @@
 
 namespace Models {
 
-QMap<int, QString> RangeModel::RAIDTypeDescriptionMap()
+QMap<int, QString> RangeModel::buildRAIDTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("RAID 0", "Quillet Bridge API: RAID enum description"));
@@ -22,7 +22,7 @@ QMap<int, QString> RangeModel::RAIDTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::StripeSizeTypeDescriptionMap()
+QMap<int, QString> RangeModel::buildStripeSizeTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(32, tr("32 K", "Quillet Bridge API: Stripe size enum description"));
@@ -34,7 +34,7 @@ QMap<int, QString> RangeModel::StripeSizeTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::VDCacheTypeDescriptionMap()
+QMap<int, QString> RangeModel::buildVDCacheTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Performance", "Quillet Bridge API: Virtual disk cache enum description"));
@@ -42,7 +42,7 @@ QMap<int, QString> RangeModel::VDCacheTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::PDCacheTypeDescriptionMap()
+QMap<int, QString> RangeModel::buildPDCacheTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Disable", "Quillet Bridge API: Physical disk cache enum description"));
@@ -50,7 +50,7 @@ QMap<int, QString> RangeModel::PDCacheTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::InitTypeDescriptionMap()
+QMap<int, QString> RangeModel::buildInitTypeDescriptionMap()
 {
     QMap<int, QString> map;
     // "Fast" has a comment of its own: a translation under the other rows' comment does not reach it.
@@ -61,7 +61,7 @@ QMap<int, QString> RangeModel::InitTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::CheckTypeDescriptionMap()
+QMap<int, QString> RangeModel::buildCheckTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Check only", "Quillet Bridge API: Check type enum description"));
@@ -69,7 +69,7 @@ QMap<int, QString> RangeModel::CheckTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::VDBGATypeDescriptionMap()
+QMap<int, QString> RangeModel::buildVDBGATypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Ready", "Quillet Bridge API: Virtual disk BGA type enum description"));
@@ -84,7 +84,7 @@ QMap<int, QString> RangeModel::VDBGATypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::PDBGATypeDescriptionMap()
+QMap<int, QString> RangeModel::buildPDBGATypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("None", "Quillet Bridge API: Physical disk BGA type enum description"));
@@ -92,7 +92,7 @@ QMap<int, QString> RangeModel::PDBGATypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::BGAStatusTypeDescriptionMap()
+QMap<int, QString> RangeModel::buildBGAStatusTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("None", "Quillet Bridge API: BGA status type enum description"));
@@ -105,7 +105,7 @@ QMap<int, QString> RangeModel::BGAStatusTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::BGAControlTypeDescriptionMap()
+QMap<int, QString> RangeModel::buildBGAControlTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(1, tr("Restart", "Quillet Bridge API: BGA control type enum description"));
@@ -115,7 +115,7 @@ QMap<int, QString> RangeModel::BGAControlTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::VDStatusTypeDescriptionMap()
+QMap<int, QString> RangeModel::buildVDStatusTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Ready but not initialized", "Quillet Bridge API: Virtual disk status type enum description"));
@@ -131,7 +131,7 @@ QMap<int, QString> RangeModel::VDStatusTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::PDStatusTypeDescriptionMap()
+QMap<int, QString> RangeModel::buildPDStatusTypeDescriptionMap()
 {
     // Several statuses share a text; a reverse lookup of it gives the smallest code.
     QMap<int, QString> map;
@@ -154,14 +154,14 @@ QMap<int, QString> RangeModel::PDStatusTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::FileTypeDescriptionMap()
+QMap<int, QString> RangeModel::buildFileTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(3, tr("Firmware", "Quillet Bridge API: File type enum description"));
     return map;
 }
 
-QMap<int, QString> RangeModel::EvtClassTypeDescriptionMap()
+QMap<int, QString> RangeModel::buildEvtClassTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Device", "Quillet Bridge API: Event class type enum description"));
@@ -176,7 +176,7 @@ QMap<int, QString> RangeModel::EvtClassTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::EvtSeverityTypeDescriptionMap()
+QMap<int, QString> RangeModel::buildEvtSeverityTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Unknown", "Quillet Bridge API: Event severity type enum description"));
@@ -190,7 +190,7 @@ QMap<int, QString> RangeModel::EvtSeverityTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::ScheduleTypeDescriptionMap()
+QMap<int, QString> RangeModel::buildScheduleTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Once", "Quillet Bridge API: Schedule type enum description"));
@@ -200,7 +200,7 @@ QMap<int, QString> RangeModel::ScheduleTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::DeviceTypeDescriptionMap()
+QMap<int, QString> RangeModel::buildDeviceTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Direct access block", "Quillet Bridge API: Device type enum description"));
@@ -215,7 +215,7 @@ QMap<int, QString> RangeModel::DeviceTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::PDFeatureTypeDescriptionMap()
+QMap<int, QString> RangeModel::buildPDFeatureTypeDescriptionMap()
 {
     // Link speeds share one source text; the number follows the default locale (1,5G in German).
     const QLocale locale;
@@ -239,7 +239,7 @@ QMap<int, QString> RangeModel::PDFeatureTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::OEMTypeDescriptionMap()
+QMap<int, QString> RangeModel::buildOEMTypeDescriptionMap()
 {
     // Technical item names: the same in every language.
     QMap<int, QString> map;
@@ -253,7 +253,7 @@ QMap<int, QString> RangeModel::OEMTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::OEMValueTypeDescriptionMap()
+QMap<int, QString> RangeModel::buildOEMValueTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Low power selected.", "Quillet Bridge API: OEM value type enum description"));
@@ -263,7 +263,7 @@ QMap<int, QString> RangeModel::OEMValueTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::AdapterLinkTypeDescriptionMap()
+QMap<int, QString> RangeModel::buildAdapterLinkTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Thunderbolt connection", "Quillet Bridge API: Adapter link type enum description"));
@@ -271,7 +271,7 @@ QMap<int, QString> RangeModel::AdapterLinkTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::ScheduleStatusTypeDescriptionMap()
+QMap<int, QString> RangeModel::buildScheduleStatusTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Not started", "Quillet Bridge API: Schedule status type enum description"));
@@ -280,7 +280,7 @@ QMap<int, QString> RangeModel::ScheduleStatusTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::SubDeviceTypeDescriptionMap()
+QMap<int, QString> RangeModel::buildSubDeviceTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(
@@ -337,7 +337,7 @@ QMap<int, QString> RangeModel::SubDeviceTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::RoundingSchemeTypeDescriptionMap()
+QMap<int, QString> RangeModel::buildRoundingSchemeTypeDescriptionMap()
 {
     // Carries the adapter-name comment; like every comment it is part of the translation key.
     QMap<int, QString> map;

@@ -1,7 +1,5 @@
 #include "bridgeclient/commands/AbstractCommandPrivate.h"
 
-#include <QtDebug>
-
 namespace Commands {
 
 AbstractCommandPrivate::AbstractCommandPrivate() = default;
@@ -20,16 +18,19 @@ QString AbstractCommandPrivate::toXML() const
 
 QString AbstractCommandPrivate::refuseIncomplete(const QString& requestName)
 {
-    qCritical().noquote() << QStringLiteral(
-                                 "One or more internal fields are empty... Please, check all variables for ") +
-                                 requestName + QLatin1Char('!');
-    return QString();
+    return XMLSerializationHelper::refuseRequest(requestName);
 }
 
 void AbstractCommandPrivate::beginRequest(QXmlStreamWriter& writer, const QString& requestName)
 {
-    writer.setAutoFormatting(false);
-    writer.writeStartElement(requestName);
+    XMLSerializationHelper::beginRequest(writer, requestName);
+}
+
+QString AbstractCommandPrivate::renderRequest(const QString& requestName,
+                                              const QVector<XMLSerializationHelper::Field>& fields) const
+{
+    return checkSerializationContent() ? XMLSerializationHelper::writeRequest(requestName, fields)
+                                       : refuseIncomplete(requestName);
 }
 
 } // namespace Commands

@@ -17,23 +17,15 @@ bool AdapterConfigPrivate::checkSerializationContent() const
 
 QString AdapterConfigPrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(RequestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("AlarmOn"), alarmOn);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("AutoRebuild"), autoRebuild);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("DiskCheckSpeed"), diskCheckSpeed);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("InitSpeed"), initSpeed);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("MigrateSpeed"), migrateSpeed);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("RebuildSpeed"), rebuildSpeed);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("SMARTPoll"), smartPoll);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("SyncSpeed"), syncSpeed);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("Alias"), alias);
-    writer.writeEndElement();
-    return text;
+    return renderRequest(RequestName, {{QStringLiteral("AlarmOn"), alarmOn},
+                                       {QStringLiteral("AutoRebuild"), autoRebuild},
+                                       {QStringLiteral("DiskCheckSpeed"), diskCheckSpeed},
+                                       {QStringLiteral("InitSpeed"), initSpeed},
+                                       {QStringLiteral("MigrateSpeed"), migrateSpeed},
+                                       {QStringLiteral("RebuildSpeed"), rebuildSpeed},
+                                       {QStringLiteral("SMARTPoll"), smartPoll},
+                                       {QStringLiteral("SyncSpeed"), syncSpeed},
+                                       {QStringLiteral("Alias"), alias}});
 }
 
 } // namespace Commands

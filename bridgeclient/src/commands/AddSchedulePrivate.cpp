@@ -63,23 +63,14 @@ bool AddSchedulePrivate::checkSerializationContent() const
 
 QString AddSchedulePrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(RequestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("AdapterID"), adapterID);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("PackageVDID"), packageVDID);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ScheduleType"),
-                                             requestCode<EnumTypes::ScheduleType>(scheduleType));
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("SettingDate"), settingDate);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("SettingDateSupplement"), settingDateSupplement);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("SettingTime"), settingTime);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("VDBGAType"),
-                                             requestCode<EnumTypes::VDBGAType>(vdBGAType));
-    writer.writeEndElement();
-    return text;
+    return renderRequest(RequestName,
+                         {{QStringLiteral("AdapterID"), adapterID},
+                          {QStringLiteral("PackageVDID"), packageVDID},
+                          {QStringLiteral("ScheduleType"), requestCode<EnumTypes::ScheduleType>(scheduleType)},
+                          {QStringLiteral("SettingDate"), settingDate},
+                          {QStringLiteral("SettingDateSupplement"), settingDateSupplement},
+                          {QStringLiteral("SettingTime"), settingTime},
+                          {QStringLiteral("VDBGAType"), requestCode<EnumTypes::VDBGAType>(vdBGAType)}});
 }
 
 } // namespace Commands

@@ -20,17 +20,8 @@ bool CheckPackageVDPrivate::checkSerializationContent() const
 
 QString CheckPackageVDPrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(RequestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("CheckType"),
-                                             requestCode<EnumTypes::CheckType>(checkType));
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ID"), id);
-    writer.writeEndElement();
-    return text;
+    return renderRequest(RequestName, {{QStringLiteral("CheckType"), requestCode<EnumTypes::CheckType>(checkType)},
+                                       {QStringLiteral("ID"), id}});
 }
 
 } // namespace Commands

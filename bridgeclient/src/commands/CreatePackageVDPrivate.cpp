@@ -54,29 +54,17 @@ QList<int> CreatePackageVDPrivate::requestDisks() const
 
 QString CreatePackageVDPrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(RequestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeListElement(writer, QStringLiteral("Disks"), QStringLiteral("ID"),
-                                             QVariant::fromValue(requestDisks()));
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("InitType"),
-                                             requestCode<EnumTypes::InitType>(initType));
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("Name"), name);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ParityNumber"), parityNumber());
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("PDCache"),
-                                             requestCode<EnumTypes::PDCacheType>(pdCache));
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("RAID"), requestCode<EnumTypes::RAIDType>(raid));
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("RoundingScheme"),
-                                             requestCode<EnumTypes::RoundingSchemeType>(roundingScheme));
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("Spare"), spare);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("SpareDiskID"), spareDiskID);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("StripeSize"),
-                                             requestCode<EnumTypes::StripeSizeType>(stripeSize));
-    writer.writeEndElement();
-    return text;
+    return renderRequest(
+        RequestName, {{QStringLiteral("Disks"), QVariant::fromValue(requestDisks()), QStringLiteral("ID")},
+                      {QStringLiteral("InitType"), requestCode<EnumTypes::InitType>(initType)},
+                      {QStringLiteral("Name"), name},
+                      {QStringLiteral("ParityNumber"), parityNumber()},
+                      {QStringLiteral("PDCache"), requestCode<EnumTypes::PDCacheType>(pdCache)},
+                      {QStringLiteral("RAID"), requestCode<EnumTypes::RAIDType>(raid)},
+                      {QStringLiteral("RoundingScheme"), requestCode<EnumTypes::RoundingSchemeType>(roundingScheme)},
+                      {QStringLiteral("Spare"), spare},
+                      {QStringLiteral("SpareDiskID"), spareDiskID},
+                      {QStringLiteral("StripeSize"), requestCode<EnumTypes::StripeSizeType>(stripeSize)}});
 }
 
 } // namespace Commands

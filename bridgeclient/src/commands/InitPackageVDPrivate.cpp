@@ -20,17 +20,8 @@ bool InitPackageVDPrivate::checkSerializationContent() const
 
 QString InitPackageVDPrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(RequestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ID"), id);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("InitType"),
-                                             requestCode<EnumTypes::InitType>(initType));
-    writer.writeEndElement();
-    return text;
+    return renderRequest(RequestName, {{QStringLiteral("ID"), id},
+                                       {QStringLiteral("InitType"), requestCode<EnumTypes::InitType>(initType)}});
 }
 
 } // namespace Commands

@@ -17,15 +17,7 @@ bool InitSchedulePrivate::checkSerializationContent() const
 
 QString InitSchedulePrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(RequestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("DBPath"), dbPath);
-    writer.writeEndElement();
-    return text;
+    return renderRequest(RequestName, {{QStringLiteral("DBPath"), dbPath}});
 }
 
 } // namespace Commands

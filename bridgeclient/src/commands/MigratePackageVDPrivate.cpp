@@ -26,19 +26,10 @@ bool MigratePackageVDPrivate::checkSerializationContent() const
 
 QString MigratePackageVDPrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(RequestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeListElement(writer, QStringLiteral("Disks"), QStringLiteral("ID"),
-                                             QVariant::fromValue(disks));
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ID"), id);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ParityNumber"), parityNumber());
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("RAID"), requestCode<EnumTypes::RAIDType>(raid));
-    writer.writeEndElement();
-    return text;
+    return renderRequest(RequestName, {{QStringLiteral("Disks"), QVariant::fromValue(disks), QStringLiteral("ID")},
+                                       {QStringLiteral("ID"), id},
+                                       {QStringLiteral("ParityNumber"), parityNumber()},
+                                       {QStringLiteral("RAID"), requestCode<EnumTypes::RAIDType>(raid)}});
 }
 
 } // namespace Commands

@@ -20,16 +20,8 @@ bool ModifyPackageVDPrivate::checkSerializationContent() const
 
 QString ModifyPackageVDPrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(RequestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ID"), id);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("RAID"), requestCode<EnumTypes::RAIDType>(raid));
-    writer.writeEndElement();
-    return text;
+    return renderRequest(
+        RequestName, {{QStringLiteral("ID"), id}, {QStringLiteral("RAID"), requestCode<EnumTypes::RAIDType>(raid)}});
 }
 
 } // namespace Commands

@@ -20,19 +20,9 @@ bool OEMCommandPrivate::checkSerializationContent() const
 
 QString OEMCommandPrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(RequestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("OEMID"), oemID);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("OEMType"),
-                                             requestCode<EnumTypes::OEMType>(oemType));
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("OEMValue"),
-                                             requestCode<EnumTypes::OEMValueType>(oemValue));
-    writer.writeEndElement();
-    return text;
+    return renderRequest(RequestName, {{QStringLiteral("OEMID"), oemID},
+                                       {QStringLiteral("OEMType"), requestCode<EnumTypes::OEMType>(oemType)},
+                                       {QStringLiteral("OEMValue"), requestCode<EnumTypes::OEMValueType>(oemValue)}});
 }
 
 } // namespace Commands

@@ -20,17 +20,9 @@ bool PDBGAControlPrivate::checkSerializationContent() const
 
 QString PDBGAControlPrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(RequestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("BGAControl"),
-                                             requestCode<EnumTypes::BGAControlType>(bgaControl));
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("PDID"), pdID);
-    writer.writeEndElement();
-    return text;
+    return renderRequest(RequestName,
+                         {{QStringLiteral("BGAControl"), requestCode<EnumTypes::BGAControlType>(bgaControl)},
+                          {QStringLiteral("PDID"), pdID}});
 }
 
 } // namespace Commands

@@ -20,17 +20,8 @@ bool PDConfigPrivate::checkSerializationContent() const
 
 QString PDConfigPrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(RequestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ID"), id);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("PDCache"),
-                                             requestCode<EnumTypes::PDCacheType>(pdCache));
-    writer.writeEndElement();
-    return text;
+    return renderRequest(RequestName, {{QStringLiteral("ID"), id},
+                                       {QStringLiteral("PDCache"), requestCode<EnumTypes::PDCacheType>(pdCache)}});
 }
 
 } // namespace Commands

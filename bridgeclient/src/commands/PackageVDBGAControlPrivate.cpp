@@ -20,17 +20,9 @@ bool PackageVDBGAControlPrivate::checkSerializationContent() const
 
 QString PackageVDBGAControlPrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(RequestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("BGAControl"),
-                                             requestCode<EnumTypes::BGAControlType>(bgaControl));
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("PackageVDID"), packageVDID);
-    writer.writeEndElement();
-    return text;
+    return renderRequest(RequestName,
+                         {{QStringLiteral("BGAControl"), requestCode<EnumTypes::BGAControlType>(bgaControl)},
+                          {QStringLiteral("PackageVDID"), packageVDID}});
 }
 
 } // namespace Commands

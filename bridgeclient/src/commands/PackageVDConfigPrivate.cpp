@@ -20,20 +20,10 @@ bool PackageVDConfigPrivate::checkSerializationContent() const
 
 QString PackageVDConfigPrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(RequestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ID"), id);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("Name"), name);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("PDCache"),
-                                             requestCode<EnumTypes::PDCacheType>(pdCache));
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("VDCache"),
-                                             requestCode<EnumTypes::VDCacheType>(vdCache));
-    writer.writeEndElement();
-    return text;
+    return renderRequest(RequestName, {{QStringLiteral("ID"), id},
+                                       {QStringLiteral("Name"), name},
+                                       {QStringLiteral("PDCache"), requestCode<EnumTypes::PDCacheType>(pdCache)},
+                                       {QStringLiteral("VDCache"), requestCode<EnumTypes::VDCacheType>(vdCache)}});
 }
 
 } // namespace Commands

@@ -17,16 +17,8 @@ bool PackageVDDSparePrivate::checkSerializationContent() const
 
 QString PackageVDDSparePrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(RequestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("DiskID"), diskID);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("PackageVDID"), packageVDID);
-    writer.writeEndElement();
-    return text;
+    return renderRequest(RequestName,
+                         {{QStringLiteral("DiskID"), diskID}, {QStringLiteral("PackageVDID"), packageVDID}});
 }
 
 } // namespace Commands

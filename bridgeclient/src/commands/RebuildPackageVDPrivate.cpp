@@ -17,17 +17,8 @@ bool RebuildPackageVDPrivate::checkSerializationContent() const
 
 QString RebuildPackageVDPrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(RequestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeListElement(writer, QStringLiteral("Disks"), QStringLiteral("ID"),
-                                             QVariant::fromValue(disks));
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ID"), id);
-    writer.writeEndElement();
-    return text;
+    return renderRequest(RequestName, {{QStringLiteral("Disks"), QVariant::fromValue(disks), QStringLiteral("ID")},
+                                       {QStringLiteral("ID"), id}});
 }
 
 } // namespace Commands

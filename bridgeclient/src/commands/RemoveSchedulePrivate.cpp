@@ -17,15 +17,7 @@ bool RemoveSchedulePrivate::checkSerializationContent() const
 
 QString RemoveSchedulePrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(RequestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("Index"), index);
-    writer.writeEndElement();
-    return text;
+    return renderRequest(RequestName, {{QStringLiteral("Index"), index}});
 }
 
 } // namespace Commands

@@ -10,11 +10,7 @@ const QString RequestName = QStringLiteral("Rescan");
 
 QString RescanPrivate::toXML() const
 {
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    writer.writeEndElement();
-    return text;
+    return renderRequest(RequestName, {});
 }
 
 } // namespace Commands

@@ -17,15 +17,7 @@ bool SetPDFreePrivate::checkSerializationContent() const
 
 QString SetPDFreePrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(RequestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ID"), id);
-    writer.writeEndElement();
-    return text;
+    return renderRequest(RequestName, {{QStringLiteral("ID"), id}});
 }
 
 } // namespace Commands

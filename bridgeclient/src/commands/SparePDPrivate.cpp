@@ -17,15 +17,7 @@ bool SparePDPrivate::checkSerializationContent() const
 
 QString SparePDPrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(RequestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("DiskID"), diskID);
-    writer.writeEndElement();
-    return text;
+    return renderRequest(RequestName, {{QStringLiteral("DiskID"), diskID}});
 }
 
 } // namespace Commands

@@ -20,17 +20,8 @@ bool UploadPrivate::checkSerializationContent() const
 
 QString UploadPrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(RequestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("Address"), address);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("FileType"),
-                                             requestCode<EnumTypes::FileType>(fileType));
-    writer.writeEndElement();
-    return text;
+    return renderRequest(RequestName, {{QStringLiteral("Address"), address},
+                                       {QStringLiteral("FileType"), requestCode<EnumTypes::FileType>(fileType)}});
 }
 
 } // namespace Commands

@@ -1,7 +1,5 @@
 #include "bridgeclient/conditions/AbstractConditionPrivate.h"
 
-#include <QtDebug>
-
 namespace Conditions {
 
 AbstractConditionPrivate::AbstractConditionPrivate() = default;
@@ -15,16 +13,19 @@ bool AbstractConditionPrivate::checkSerializationContent() const
 
 QString AbstractConditionPrivate::refuseIncomplete(const QString& requestName)
 {
-    qCritical().noquote() << QStringLiteral(
-                                 "One or more internal fields are empty... Please, check all variables for ") +
-                                 requestName + QLatin1Char('!');
-    return QString();
+    return XMLSerializationHelper::refuseRequest(requestName);
 }
 
 void AbstractConditionPrivate::beginRequest(QXmlStreamWriter& writer, const QString& requestName)
 {
-    writer.setAutoFormatting(false);
-    writer.writeStartElement(requestName);
+    XMLSerializationHelper::beginRequest(writer, requestName);
+}
+
+QString AbstractConditionPrivate::renderRequest(const QString& requestName,
+                                                const QVector<XMLSerializationHelper::Field>& fields) const
+{
+    return checkSerializationContent() ? XMLSerializationHelper::writeRequest(requestName, fields)
+                                       : refuseIncomplete(requestName);
 }
 
 } // namespace Conditions

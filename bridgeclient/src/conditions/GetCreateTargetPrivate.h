@@ -7,9 +7,6 @@ namespace Conditions {
 class GetCreateTargetPrivate : public TargetConditionPrivate {
 public:
     GetCreateTargetPrivate();
-
-protected:
-    void announceCapacities() override;
 };
 
 } // namespace Conditions

@@ -22,15 +22,7 @@ bool GetFlashFileInfoPrivate::checkSerializationContent() const
 
 QString GetFlashFileInfoPrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(RequestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("Address"), address);
-    writer.writeEndElement();
-    return text;
+    return renderRequest(RequestName, {{QStringLiteral("Address"), address}});
 }
 
 bool GetFlashFileInfoPrivate::parseAnswer(const QString& answer)

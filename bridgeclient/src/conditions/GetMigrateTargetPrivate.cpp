@@ -1,7 +1,6 @@
 #include "GetMigrateTargetPrivate.h"
 
 #include "bridgeclient/XMLSerializationHelper.h"
-#include "bridgeclient/conditions/GetMigrateTarget.h"
 
 namespace Conditions {
 
@@ -12,17 +11,9 @@ bool GetMigrateTargetPrivate::ownFieldsSet() const
     return id != -1;
 }
 
-void GetMigrateTargetPrivate::writeOwnFields(QXmlStreamWriter& writer) const
+QVector<XMLSerializationHelper::Field> GetMigrateTargetPrivate::ownFields() const
 {
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ID"), id);
-}
-
-void GetMigrateTargetPrivate::announceCapacities()
-{
-    auto* q = static_cast<GetMigrateTarget*>(q_ptr);
-    emit q->availableChanged(available);
-    emit q->backupChanged(backup);
-    emit q->unusedChanged(unused);
+    return {{QStringLiteral("ID"), id}};
 }
 
 } // namespace Conditions

@@ -12,8 +12,7 @@ public:
 
 protected:
     bool ownFieldsSet() const override;
-    void writeOwnFields(QXmlStreamWriter& writer) const override;
-    void announceCapacities() override;
+    QVector<XMLSerializationHelper::Field> ownFields() const override;
 };
 
 } // namespace Conditions

@@ -24,16 +24,11 @@ bool GetModifyTargetPrivate::checkSerializationContent() const
 QString GetModifyTargetPrivate::toXML() const
 {
     // Unlike the other conditions, an incomplete question is refused without a log line.
-    if (!checkSerializationContent()) {
-        return QString();
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ID"), id);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("RAID"), requestCode<EnumTypes::RAIDType>(raid));
-    writer.writeEndElement();
-    return text;
+    return checkSerializationContent()
+               ? XMLSerializationHelper::writeRequest(
+                     RequestName,
+                     {{QStringLiteral("ID"), id}, {QStringLiteral("RAID"), requestCode<EnumTypes::RAIDType>(raid)}})
+               : QString();
 }
 
 bool GetModifyTargetPrivate::parseAnswer(const QString& answer)

@@ -23,18 +23,8 @@ bool GetOEMStatusPrivate::checkSerializationContent() const
 
 QString GetOEMStatusPrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(RequestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, RequestName);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("OEMType"),
-                                             requestCode<EnumTypes::OEMType>(oemType));
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("OEMValue"),
-                                             requestCode<EnumTypes::OEMValueType>(oemValue));
-    writer.writeEndElement();
-    return text;
+    return renderRequest(RequestName, {{QStringLiteral("OEMType"), requestCode<EnumTypes::OEMType>(oemType)},
+                                       {QStringLiteral("OEMValue"), requestCode<EnumTypes::OEMValueType>(oemValue)}});
 }
 
 bool GetOEMStatusPrivate::parseAnswer(const QString& answer)

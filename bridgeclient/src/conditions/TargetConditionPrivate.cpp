@@ -1,6 +1,7 @@
 #include "TargetConditionPrivate.h"
 
 #include "RaidLevels.h"
+#include "bridgeclient/conditions/TargetCondition.h"
 #include "RequestCode.h"
 #include "bridgeclient/XMLDomParser.h"
 #include "bridgeclient/XMLSerializationHelper.h"
@@ -26,19 +27,12 @@ bool TargetConditionPrivate::checkSerializationContent() const
 
 QString TargetConditionPrivate::toXML() const
 {
-    if (!checkSerializationContent()) {
-        return refuseIncomplete(m_requestName);
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, m_requestName);
-    XMLSerializationHelper::writeListElement(writer, QStringLiteral("Disks"), QStringLiteral("ID"),
-                                             QVariant::fromValue(disks));
-    writeOwnFields(writer);
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("RAID"), requestCode<EnumTypes::RAIDType>(raid));
-    XMLSerializationHelper::writeTextElement(writer, QStringLiteral("ParityNumber"), parityNumber());
-    writer.writeEndElement();
-    return text;
+    QVector<XMLSerializationHelper::Field> fields = {
+        {QStringLiteral("Disks"), QVariant::fromValue(disks), QStringLiteral("ID")}};
+    fields += ownFields();
+    fields += {{QStringLiteral("RAID"), requestCode<EnumTypes::RAIDType>(raid)},
+               {QStringLiteral("ParityNumber"), parityNumber()}};
+    return renderRequest(m_requestName, fields);
 }
 
 bool TargetConditionPrivate::parseAnswer(const QString& answer)
@@ -51,7 +45,10 @@ bool TargetConditionPrivate::parseAnswer(const QString& answer)
     available = Models::kibToBytes(Models::valueAs<quint64>(parser, node, QStringLiteral("Available"), 0));
     backup = Models::kibToBytes(Models::valueAs<quint64>(parser, node, QStringLiteral("Backup"), 0));
     unused = Models::kibToBytes(Models::valueAs<quint64>(parser, node, QStringLiteral("Unused"), 0));
-    announceCapacities();
+    auto* q = static_cast<TargetCondition*>(q_ptr);
+    emit q->availableChanged(available);
+    emit q->backupChanged(backup);
+    emit q->unusedChanged(unused);
     return true;
 }
 

@@ -27,10 +27,8 @@ protected:
 
     /** Whether the question fields of the concrete condition are set. */
     virtual bool ownFieldsSet() const { return true; }
-    /** Writes the concrete condition's fields, which stand between the disks and the level. */
-    virtual void writeOwnFields(QXmlStreamWriter&) const {}
-    /** Signals the decoded capacities on the public object. */
-    virtual void announceCapacities() = 0;
+    /** The concrete condition's fields, which stand between the disks and the level. */
+    virtual QVector<XMLSerializationHelper::Field> ownFields() const { return {}; }
 
 private:
     QString m_requestName;

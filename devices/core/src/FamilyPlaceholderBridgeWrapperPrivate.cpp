@@ -2,14 +2,11 @@
 
 #include "AnswerBuffer.h"
 
+#include <vocabulary/EnumTypes.h>
+
 #include <cstring>
 
 namespace Kelvor {
-
-namespace {
-constexpr int StatusInvalidRequest = 6;
-constexpr int StatusInvalidAdapter = 13;
-} // namespace
 
 const char* FamilyPlaceholderBridgeWrapperPrivate::getBridgeVersion() const
 {
@@ -38,7 +35,8 @@ void FamilyPlaceholderBridgeWrapperPrivate::getCondition(const char*, char**) {}
 
 int FamilyPlaceholderBridgeWrapperPrivate::sendCommand(const char* request)
 {
-    return request ? StatusInvalidAdapter : StatusInvalidRequest;
+    return static_cast<int>(request ? EnumTypes::ErrorType::Error_InvalidAdapterId
+                                    : EnumTypes::ErrorType::Error_InvalidRequest);
 }
 
 int FamilyPlaceholderBridgeWrapperPrivate::sendCommandWithoutDelay(const char* request)

@@ -8,6 +8,8 @@
 #include "devices/core/parsers/LEDGroupRGBConfigurationCommandParser.h"
 
 #include <tinyxml2.h>
+#include <vocabulary/EnumTypes.h>
+#include <vocabulary/EventTypes.h>
 
 #include <algorithm>
 #include <cstring>
@@ -21,14 +23,7 @@ namespace Kelvor {
 
 namespace {
 
-constexpr int StatusInvalidAdapter = 13;
-
-// Values of the shared event code sets.
-constexpr int EvtClassInternalBridge = 128;
-constexpr int EvtSeverityInfo = 2;
-constexpr int EvtSeverityWarning = 3;
-constexpr int CodePlugIn = 0;
-constexpr int CodePlugOut = 1;
+constexpr int StatusInvalidAdapter = static_cast<int>(EnumTypes::ErrorType::Error_InvalidAdapterId);
 
 struct SnapshotEntry {
     std::string serial;
@@ -95,10 +90,14 @@ void appendPlugEvent(tinyxml2::XMLElement* events, const SnapshotEntry& entry, b
     appendChild(event, "Index", 0);
     appendChild(event, "AdapterID", entry.id);
     appendChild(event, "Serial", entry.serial.c_str());
-    appendChild(event, "Class", EvtClassInternalBridge);
+    appendChild(event, "Class", static_cast<int>(EnumTypes::EvtClassType::EvtClass_INTERNAL_BRIDGE));
     appendChild(event, "ClassDescription", "EvtClass_INTERNAL_BRIDGE");
-    appendChild(event, "Severity", pluggedIn ? EvtSeverityInfo : EvtSeverityWarning);
-    appendChild(event, "Code", pluggedIn ? CodePlugIn : CodePlugOut);
+    appendChild(event, "Severity",
+                static_cast<int>(pluggedIn ? EnumTypes::EvtSeverityType::EvtSeverity_Info
+                                           : EnumTypes::EvtSeverityType::EvtSeverity_Warning));
+    appendChild(event, "Code",
+                static_cast<int>(pluggedIn ? EventTypes::InternalBridgeEventType::INTERNAL_BRIDGE_ADAPTER_PLUG_IN
+                                           : EventTypes::InternalBridgeEventType::INTERNAL_BRIDGE_ADAPTER_PLUG_OUT));
     appendChild(event, "CodeDescription",
                 pluggedIn ? "INTERNAL_BRIDGE_ADAPTER_PLUG_IN" : "INTERNAL_BRIDGE_ADAPTER_PLUG_OUT");
     tinyxml2::XMLElement* params = events->GetDocument()->NewElement("Params");

@@ -5,12 +5,15 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 namespace platform {
+
+class HeldClock;
 
 class Clock {
 public:
@@ -32,15 +35,48 @@ public:
     virtual bool waitOn(std::condition_variable& condition, std::unique_lock<std::mutex>& lock, Duration duration,
                         const std::function<bool()>& ready);
 
-    /** The clock in force. The first call installs a real clock, or a manual one when
-     *  TARNWELL_CLOCK=manual is set, so load-time code already sees the right clock. */
-    static Clock& current();
+    /** The clock in force, kept alive for as long as the returned holder lives: a clock that
+     *  another thread replaces meanwhile ends only when its last holder lets go. The first call
+     *  installs a real clock, or a manual one when TARNWELL_CLOCK=manual is set, so load-time
+     *  code already sees the right clock. */
+    static HeldClock current();
     /** Replaces the clock in force (tests). Returns the previous one. */
     static std::shared_ptr<Clock> install(std::shared_ptr<Clock> clock);
 
-    static void sleepMs(uint32_t ms) { current().sleepFor(std::chrono::milliseconds(ms)); }
-    static void sleepUs(uint32_t us) { current().sleepFor(Duration(us)); }
+    static void sleepMs(uint32_t ms);
+    static void sleepUs(uint32_t us);
 };
+
+/** A share of a clock: `Clock::current().now()` holds it for the call, and a loop that keeps
+ *  using the clock keeps the holder. */
+class HeldClock {
+public:
+    explicit HeldClock(std::shared_ptr<Clock> clock) : clock_(std::move(clock)) {}
+
+    Clock::WallTime now() const { return clock_->now(); }
+    Clock::SteadyTime steadyNow() const { return clock_->steadyNow(); }
+    void sleepFor(Clock::Duration duration) const { clock_->sleepFor(duration); }
+    bool waitOn(std::condition_variable& condition, std::unique_lock<std::mutex>& lock, Clock::Duration duration,
+                const std::function<bool()>& ready) const
+    {
+        return clock_->waitOn(condition, lock, duration, ready);
+    }
+    Clock& operator*() const { return *clock_; }
+    Clock* operator->() const { return clock_.get(); }
+    const std::shared_ptr<Clock>& shared() const { return clock_; }
+
+private:
+    std::shared_ptr<Clock> clock_;
+};
+
+inline void Clock::sleepMs(uint32_t ms)
+{
+    current().sleepFor(std::chrono::milliseconds(ms));
+}
+inline void Clock::sleepUs(uint32_t us)
+{
+    current().sleepFor(Duration(us));
+}
 
 class RealClock final : public Clock {
 public:
@@ -66,8 +102,9 @@ public:
 
     void advance(Duration duration);
     void setNow(WallTime time);
-    /** Every sleep made so far, in order. */
+    /** The sleeps made so far, in order: the last 4096, so a long run stays flat. */
     std::vector<Duration> sleeps() const;
+    /** All the time slept since the last clear. */
     Duration totalSlept() const;
     void clearSleeps();
 
@@ -75,7 +112,8 @@ private:
     mutable std::mutex mutex_;
     WallTime wall_;
     SteadyTime steady_;
-    std::vector<Duration> sleeps_;
+    std::deque<Duration> sleeps_;
+    Duration totalSlept_{0};
 };
 
 }  // namespace platform

@@ -3,10 +3,11 @@
 // The one dictionary between the codes of EnumTypes and their display texts, for QML (as the
 // singleton RangeModel) and for C++ callers (as static functions, no instance needed).
 //
-// Every lookup builds its family's text map afresh, one tr() per row, and drops it: nothing is
-// cached, so a newly installed translator applies from the next lookup on. A code the map lacks
-// reads "Undefined"; a text no row equals (letter case and blanks count) gives -1; a text shared
-// by several codes gives the smallest of them.
+// Each family's text map is built once per language, one tr() per row, and kept until the
+// application's translators or the default locale change: a newly installed or removed translator
+// applies from the next lookup on (see TranslatedTable for where a map is kept). A code the map
+// lacks reads "Undefined"; a text no row equals (letter case and blanks count) gives -1; a text
+// shared by several codes gives the smallest of them.
 
 #include <vocabulary/EnumTypes.h>
 
@@ -236,6 +237,41 @@ public:
 
     // The text of a code that a map lacks: "Undefined" in the context QObject.
     static QString undefinedText();
+
+private:
+    // The builders behind the maps above: one tr() per row, run once per language.
+    static QMap<int, QString> buildRAIDTypeDescriptionMap();
+    static QMap<int, QString> buildStripeSizeTypeDescriptionMap();
+    static QMap<int, QString> buildVDCacheTypeDescriptionMap();
+    static QMap<int, QString> buildPDCacheTypeDescriptionMap();
+    static QMap<int, QString> buildInitTypeDescriptionMap();
+    static QMap<int, QString> buildCheckTypeDescriptionMap();
+    static QMap<int, QString> buildVDBGATypeDescriptionMap();
+    static QMap<int, QString> buildPDBGATypeDescriptionMap();
+    static QMap<int, QString> buildBGAStatusTypeDescriptionMap();
+    static QMap<int, QString> buildBGAControlTypeDescriptionMap();
+    static QMap<int, QString> buildVDStatusTypeDescriptionMap();
+    static QMap<int, QString> buildPDStatusTypeDescriptionMap();
+    static QMap<int, QString> buildFileTypeDescriptionMap();
+    static QMap<int, QString> buildEvtClassTypeDescriptionMap();
+    static QMap<int, QString> buildEvtSeverityTypeDescriptionMap();
+    static QMap<int, QString> buildScheduleTypeDescriptionMap();
+    static QMap<int, QString> buildErrorTypeDescriptionMap();
+    static QMap<int, QString> buildDeviceTypeDescriptionMap();
+    static QMap<int, QString> buildPDFeatureTypeDescriptionMap();
+    static QMap<int, QString> buildOEMTypeDescriptionMap();
+    static QMap<int, QString> buildOEMValueTypeDescriptionMap();
+    static QMap<int, QString> buildAdapterLinkTypeDescriptionMap();
+    static QMap<int, QString> buildScheduleStatusTypeDescriptionMap();
+    static QMap<int, QString> buildSubDeviceTypeDescriptionMap();
+    static QMap<int, QString> buildRoundingSchemeTypeDescriptionMap();
+    static QMap<int, QString> buildAdapterEventDescriptionMap();
+    static QMap<int, QString> buildVDEventDescriptionMap();
+    static QMap<int, QString> buildHDEventDescriptionMap();
+    static QMap<int, QString> buildFlashEventDescriptionMap();
+    static QMap<int, QString> buildMiscEventDescriptionMap();
+    static QMap<int, QString> buildOEMEventDescriptionMap();
+    static QMap<int, QString> buildInternalBridgeEventDescriptionMap();
 };
 
 } // namespace Models

@@ -2,6 +2,8 @@
 // Private part of every condition: the back pointer; each concrete condition's private class adds
 // its question and answer fields, renders its request and decodes its answer.
 
+#include "bridgeclient/XMLSerializationHelper.h"
+
 #include <QString>
 #include <QXmlStreamWriter>
 
@@ -24,6 +26,9 @@ public:
     AbstractCondition* q_ptr = nullptr;
 
 protected:
+    /** The request text of `requestName` with `fields` in request order; when the content check
+     *  fails, the critical log line and the empty text. */
+    QString renderRequest(const QString& requestName, const QVector<XMLSerializationHelper::Field>& fields) const;
     /** Logs the critical line of a request that cannot be rendered; the empty request text. */
     static QString refuseIncomplete(const QString& requestName);
     /** A writer without declaration or indentation on text, with the request element started. */

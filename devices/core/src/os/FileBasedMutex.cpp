@@ -87,7 +87,7 @@ FileBasedMutex::~FileBasedMutex()
 
 bool FileBasedMutex::tryLock(uint32_t timeoutMs)
 {
-    platform::Clock& clock = platform::Clock::current();
+    const platform::HeldClock clock = platform::Clock::current();
     const auto deadline = clock.steadyNow() + std::chrono::milliseconds(timeoutMs);
     while (clock.steadyNow() < deadline) {
         if (d->fd == -1) {

@@ -7,6 +7,7 @@
 #include "devices/core/QlBridgeApi.h"
 
 #include <tinyxml2.h>
+#include <vocabulary/EnumTypes.h>
 
 #include <cstring>
 #include <string>
@@ -15,8 +16,6 @@ namespace Kelvor {
 namespace Quillet {
 
 namespace {
-
-constexpr int StatusInvalidAdapter = 13;
 
 // Low power is OEM value 0 of OEM type 8 (user request).
 constexpr const char* LowPowerRequest = "<GetOEMStatus><OEMType>8</OEMType><OEMValue>0</OEMValue></GetOEMStatus>";
@@ -198,7 +197,7 @@ int BridgeWrapperPrivate::sendCommand(const char* request)
     // A rescan addresses the library, not an adapter; it must pass even without a selection.
     if (request && !hasCurrentAdapter() && !isRescan(request)) {
         Logging::error() << "Quillet::BridgeWrapper: no current adapter for command";
-        return StatusInvalidAdapter;
+        return static_cast<int>(EnumTypes::ErrorType::Error_InvalidAdapterId);
     }
     return ::sendCommand(request);
 }

@@ -1,5 +1,6 @@
 #include "DriveScenario.h"
 
+#include "sim/ScenarioFields.h"
 #include "sim/World.h"
 
 #include <limits>
@@ -24,18 +25,8 @@ bool readText(const Json::Value& object, const char* key, std::string* field, st
         return true;
     const Json::Value& value = object[key];
     if (!value.isString() || value.asString().size() > kMaxText)
-        return fail(error, std::string("\"") + key + "\" must be a text of at most 255 bytes");
+        return fail(error, scenario::quoted(key) + " must be a text of at most 255 bytes");
     *field = value.asString();
-    return true;
-}
-
-bool readFlag(const Json::Value& object, const char* key, bool* field, std::string* error)
-{
-    if (!object.isMember(key))
-        return true;
-    if (!object[key].isBool())
-        return fail(error, std::string("\"") + key + "\" must be true or false");
-    *field = object[key].asBool();
     return true;
 }
 
@@ -43,11 +34,11 @@ template <typename T> bool readNumber(const Json::Value& object, const char* key
 {
     if (!object.isMember(key))
         return true;
-    const Json::Value& value = object[key];
-    if (!value.isUInt64() || value.asUInt64() > std::numeric_limits<T>::max())
-        return fail(error, std::string("\"") + key + "\" must be a number up to " +
-                               std::to_string(std::numeric_limits<T>::max()));
-    *field = static_cast<T>(value.asUInt64());
+    uint64_t value = 0;
+    if (!scenario::readNumber(object[key], std::numeric_limits<T>::max(), &value))
+        return fail(error,
+                    scenario::quoted(key) + " must be a number up to " + std::to_string(std::numeric_limits<T>::max()));
+    *field = static_cast<T>(value);
     return true;
 }
 
@@ -55,27 +46,34 @@ bool readPartition(const Json::Value& entry, SimulatedPartition* partition, std:
 {
     if (!entry.isObject())
         return fail(error, "a partition must be an object");
-    return readText(entry, "volumeName", &partition->volumeName, error) &&
+    return scenario::onlyKnownKeys(entry, {"volumeName", "fsType", "size", "blockSize", "mountable"}, error) &&
+           readText(entry, "volumeName", &partition->volumeName, error) &&
            readText(entry, "fsType", &partition->fsType, error) && readNumber(entry, "size", &partition->size, error) &&
            readNumber(entry, "blockSize", &partition->blockSize, error) &&
-           readFlag(entry, "mountable", &partition->mountable, error);
+           scenario::readBool(entry, "mountable", &partition->mountable, error);
 }
 
 bool loadDrive(World& world, const Json::Value& entry, std::string* error)
 {
     SimulatedDriveConfig config;
     bool removable = true;
-    const bool read =
-        readText(entry, "bsdName", &config.bsdName, error) && readText(entry, "serial", &config.serial, error) &&
-        readNumber(entry, "vendorId", &config.vendorId, error) &&
-        readNumber(entry, "productId", &config.productId, error) &&
-        readText(entry, "vendorName", &config.vendorName, error) &&
-        readText(entry, "productName", &config.productName, error) &&
-        readText(entry, "revision", &config.revision, error) &&
-        readText(entry, "interconnect", &config.interconnect, error) &&
-        readNumber(entry, "size", &config.size, error) &&
-        readNumber(entry, "preferredBlockSize", &config.preferredBlockSize, error) &&
-        readFlag(entry, "removable", &removable, error) && readFlag(entry, "internal", &config.internal, error);
+    const bool read = scenario::onlyKnownKeys(entry,
+                                              {"kind", "bsdName", "serial", "vendorId", "productId", "vendorName",
+                                               "productName", "revision", "interconnect", "size", "preferredBlockSize",
+                                               "removable", "internal", "partitions"},
+                                              error) &&
+                      readText(entry, "bsdName", &config.bsdName, error) &&
+                      readText(entry, "serial", &config.serial, error) &&
+                      readNumber(entry, "vendorId", &config.vendorId, error) &&
+                      readNumber(entry, "productId", &config.productId, error) &&
+                      readText(entry, "vendorName", &config.vendorName, error) &&
+                      readText(entry, "productName", &config.productName, error) &&
+                      readText(entry, "revision", &config.revision, error) &&
+                      readText(entry, "interconnect", &config.interconnect, error) &&
+                      readNumber(entry, "size", &config.size, error) &&
+                      readNumber(entry, "preferredBlockSize", &config.preferredBlockSize, error) &&
+                      scenario::readBool(entry, "removable", &removable, error) &&
+                      scenario::readBool(entry, "internal", &config.internal, error);
     if (!read)
         return false;
     config.removable = PropertyValue::boolean(removable);

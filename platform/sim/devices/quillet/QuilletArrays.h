@@ -1,12 +1,16 @@
 #pragma once
 // The array part of the simulated controller: disk groups and their virtual disks, the block map
-// and the boot records. Lists: groups (F1 22), group settings (F1 2A), virtual disks (F1 02),
-// their background activity (F1 05) and settings (F1 06), the migration target (F1 03), blocks
-// (F2 00, F2 01), boot records (F1 15). Changes: creation in one step (F0 14) or two (F1 1F with
-// the query flag, F1 20), deletion (F0 15, F1 04, F1 21), settings (F1 07, F1 2B), migration
-// (F1 26), rebuild (F1 23, F1 08), initialisation and boot-record clear (F1 0A), consistency
-// check (F1 09) and background-activity control (F1 0C, F1 27, F1 13).
+// and the boot records. One table in QuilletArrays.cpp routes each request to its named handler;
+// the handlers sit in three files by concern:
+//  - QuilletArrayLists.cpp: the lists (groups F1 22, group settings F1 2A, virtual disks F1 02,
+//    their background activity F1 05 and settings F1 06, the migration target F1 03, blocks F2 00
+//    and F2 01, boot records F1 15) and the two settings writes (F1 2B, F1 07);
+//  - QuilletArrayChanges.cpp: creation in one step (F0 14) or two (F1 1F with the query flag,
+//    F1 20), deletion (F0 15, F1 04, F1 21) and migration (F1 26);
+//  - QuilletArrayActivities.cpp: rebuild (F1 23, F1 08), initialisation and boot-record clear
+//    (F1 0A), consistency check (F1 09) and background-activity control (F1 0C, F1 27, F1 13).
 
+#include "QuilletController.h"
 #include "QuilletState.h"
 
 #include <cstdint>
@@ -15,7 +19,6 @@
 
 namespace platform::sim {
 
-class QuilletController;
 class QuilletDisks;
 class QuilletEvents;
 
@@ -35,14 +38,54 @@ public:
     void finishActivities();
 
 private:
+    using Handler = void (QuilletArrays::*)(const QuilletRequest& request, QuilletReply& reply);
+    struct Route {
+        uint8_t requestClass;
+        uint8_t function;
+        QuilletController::HandlerKind kind;
+        Handler handler;
+    };
+
+    // Lists and settings
+    void listGroups(const QuilletRequest& request, QuilletReply& reply);
+    void listGroupSettings(const QuilletRequest& request, QuilletReply& reply);
+    void writeGroupSettings(const QuilletRequest& request, QuilletReply& reply);
+    void listVirtualDisks(const QuilletRequest& request, QuilletReply& reply);
+    void readMigrationTarget(const QuilletRequest& request, QuilletReply& reply);
+    void listActivities(const QuilletRequest& request, QuilletReply& reply);
+    void listVirtualDiskSettings(const QuilletRequest& request, QuilletReply& reply);
+    void writeVirtualDiskSettings(const QuilletRequest& request, QuilletReply& reply);
+    void listBlocks(const QuilletRequest& request, QuilletReply& reply);
+    void listDiskBlocks(const QuilletRequest& request, QuilletReply& reply);
+    void readBootRecords(const QuilletRequest& request, QuilletReply& reply);
+
+    // Creation, deletion, migration
+    void createGroupRequest(const QuilletRequest& request, QuilletReply& reply);
+    void createVirtualDiskRequest(const QuilletRequest& request, QuilletReply& reply);
+    void createPackageRequest(const QuilletRequest& request, QuilletReply& reply);
+    void deleteVirtualDiskRequest(const QuilletRequest& request, QuilletReply& reply);
+    void deleteGroupRequest(const QuilletRequest& request, QuilletReply& reply);
+    void deletePackageRequest(const QuilletRequest& request, QuilletReply& reply);
+    void migrateRequest(const QuilletRequest& request, QuilletReply& reply);
+
+    // Background activities
+    void rebuildRequest(const QuilletRequest& request, QuilletReply& reply);
+    void rebuildOntoDiskRequest(const QuilletRequest& request, QuilletReply& reply);
+    void initialiseRequest(const QuilletRequest& request, QuilletReply& reply);
+    void checkRequest(const QuilletRequest& request, QuilletReply& reply);
+    void controlVirtualDiskRequest(const QuilletRequest& request, QuilletReply& reply);
+    void controlGroupRequest(const QuilletRequest& request, QuilletReply& reply);
+    void pauseAllRequest(const QuilletRequest& request, QuilletReply& reply);
+
     struct Block {
         uint16_t disk;
-        uint16_t group; // 0x00FF: free
+        uint16_t group; // quillet_records::kNoBlock: free
         uint32_t blockSize;
         uint64_t blocks;
     };
     std::vector<Block> blocks() const;
     uint16_t blockOf(uint16_t disk) const;
+    std::vector<uint16_t> groupIds() const;
     std::vector<uint16_t> virtualDiskIds() const;
 
     void fillGroup(uint8_t* record, const QuilletGroup& group);
@@ -62,6 +105,8 @@ private:
     uint8_t check(uint16_t vd, uint8_t fix);
     uint8_t control(QuilletGroup& group, QuilletVirtualDisk& vd, uint8_t action);
     void startActivity(QuilletVirtualDisk& vd, uint8_t type);
+    /** Posts the start and the end of an initialisation that is over when its request is answered. */
+    void postImmediateInit(uint16_t vd, uint8_t initType);
 
     QuilletController& controller_;
     QuilletState& state_;

@@ -65,7 +65,8 @@ QuilletReply QuilletController::handle(const QuilletRequest& request)
     if (reply.data.size() > request.length)
         reply.data.resize(request.length);
     logged.status = reply.status;
-    log_.push_back(std::move(logged));
+    const size_t bytes = sizeof(LoggedRequest) + logged.data.size();
+    log_.push(std::move(logged), bytes);
     return reply;
 }
 

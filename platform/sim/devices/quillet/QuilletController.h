@@ -3,9 +3,10 @@
 // blocks with their data and answers a status byte and data. Requests are dispatched by
 // (class, function) to handlers; each part of the controller model registers its handlers
 // (the adapter records here, later disks, arrays, events...). Tests inject statuses per
-// request and read the request log.
+// request and read the log of recent requests.
 
 #include "QuilletAdapterInfo.h"
+#include "sim/BoundedLog.h"
 
 #include <array>
 #include <cstdint>
@@ -73,9 +74,11 @@ public:
     void injectStatus(uint8_t requestClass, uint8_t function, uint8_t status, int times = -1);
     void clearInjections();
 
-    std::vector<LoggedRequest> requestLog() const { return log_; }
-    /** Requests that reached the controller (header pre-sends included). */
-    size_t requestCount() const { return log_.size(); }
+    /** The most recent requests, oldest first: the last 4096, fewer when their data passes
+     *  8 MiB (the controller answers for hours of polling). */
+    std::vector<LoggedRequest> requestLog() const { return log_.copy(); }
+    /** Requests that reached the controller since the last clear (header pre-sends included). */
+    size_t requestCount() const { return static_cast<size_t>(log_.total()); }
     void clearLog() { log_.clear(); }
 
     QuilletAdapterIdentity& identity() { return identity_; }
@@ -96,7 +99,7 @@ private:
     std::map<uint16_t, Entry> handlers_;
     std::map<uint16_t, Injection> injections_;
     std::map<uint16_t, std::vector<uint8_t>> sentHeaders_;
-    std::vector<LoggedRequest> log_;
+    BoundedLog<LoggedRequest> log_{4096, 8u << 20};
 };
 
 }  // namespace platform::sim

@@ -1,6 +1,7 @@
 #include "QuilletDisks.h"
 
 #include "QuilletController.h"
+#include "QuilletEventCodes.h"
 #include "QuilletEvents.h"
 #include "QuilletListAnswer.h"
 #include "platform/Bytes.h"
@@ -12,12 +13,9 @@ namespace platform::sim {
 namespace {
 namespace b = platform::bytes;
 namespace qs = quillet_status;
+namespace ev = quillet_event;
 using Kind = QuilletController::HandlerKind;
 
-constexpr uint16_t key(uint8_t c, uint8_t f)
-{
-    return static_cast<uint16_t>(c << 8 | f);
-}
 uint16_t diskOf(const QuilletRequest& request)
 {
     return b::u16le(request.block.data(), 2);
@@ -102,19 +100,11 @@ void QuilletDisks::wipe(QuilletDisk& disk)
                                g->targetMembers.end());
         if (std::none_of(g->members.begin(), g->members.end(), [this](uint16_t id) { return state_.usable(id); })) {
             // No member keeps the group's metadata: the group is gone.
-            const uint16_t id = g->id;
-            for (const QuilletVirtualDisk& v : g->virtualDisks)
-                events_.post(1, 3, v.id);
-            for (QuilletDisk& d : state_.disks)
-                if (d.dedicatedSpareOf == id)
-                    d.dedicatedSpareOf.reset();
-            state_.groups.erase(std::remove_if(state_.groups.begin(), state_.groups.end(),
-                                               [id](const QuilletGroup& x) { return x.id == id; }),
-                                state_.groups.end());
-            events_.post(13, 1, id);
+            events_.postGroupDeleted(*g);
+            state_.removeGroup(g->id);
         }
     }
-    events_.post(2, 54, disk.id);
+    events_.post(ev::kDiskClass, ev::disk::kSetFree, disk.id);
     refresh();
 }
 
@@ -133,7 +123,7 @@ uint8_t QuilletDisks::makeSpare(uint16_t diskId, const uint16_t* group)
         d->dedicatedSpareOf = *group;
     else
         d->globalSpare = true;
-    events_.post(2, 9, diskId);
+    events_.post(ev::kDiskClass, ev::disk::kSpareAssigned, diskId);
     return qs::kOk;
 }
 
@@ -146,7 +136,7 @@ uint8_t QuilletDisks::unspare(uint16_t diskId)
         return qs::kNotSpare;
     d->globalSpare = false;
     d->dedicatedSpareOf.reset();
-    events_.post(2, 10, diskId);
+    events_.post(ev::kDiskClass, ev::disk::kSpareRemoved, diskId);
     return qs::kOk;
 }
 
@@ -160,7 +150,7 @@ uint8_t QuilletDisks::setStatus(uint16_t diskId, uint8_t status)
     } else if (status == 2) {
         d->offline = true;
         d->activity = QuilletActivity();
-        events_.post(2, 2, diskId, quillet_severity::kWarning);
+        events_.post(ev::kDiskClass, ev::disk::kSetDown, diskId, quillet_severity::kWarning);
     } else {
         return qs::kInvalidParameter;
     }
@@ -179,7 +169,7 @@ uint8_t QuilletDisks::startMediaPatrol(uint16_t diskId)
                     [](const QuilletDisk& x) { return x.activity.running(); }))
         return qs::kMediaPatrolRunning;
     d->activity = QuilletActivity{1, 1, 0};
-    events_.post(2, 17, diskId);
+    events_.post(ev::kDiskClass, ev::disk::kPatrolStarted, diskId);
     return qs::kOk;
 }
 
@@ -195,16 +185,16 @@ uint8_t QuilletDisks::controlActivity(uint16_t diskId, uint8_t action)
         return qs::kOk;
     case 2:
         d->activity.state = 3;
-        events_.post(2, 19, diskId);
+        events_.post(ev::kDiskClass, ev::disk::kPatrolPaused, diskId);
         return qs::kOk;
     case 3:
         d->activity.state = 1;
-        events_.post(2, 20, diskId);
+        events_.post(ev::kDiskClass, ev::disk::kPatrolResumed, diskId);
         return qs::kOk;
     case 4:
     case 7:
         d->activity = QuilletActivity{0, static_cast<uint8_t>(action == 4 ? 2 : 0), 0};
-        events_.post(2, 21, diskId);
+        events_.post(ev::kDiskClass, ev::disk::kPatrolAborted, diskId);
         return qs::kOk;
     default:
         return qs::kInvalidParameter;
@@ -221,7 +211,7 @@ void QuilletDisks::registerHandlers(QuilletController& controller)
                                   list.answer(
                                       listedIds(false),
                                       [&](uint8_t* r, uint16_t id) { fillInfo(r, *state_.disk(id), extended); }, reply,
-                                      qs::kNoDisk, state_.stuckLists.count(key(0xF3, extended ? 0x09 : 0x00)) > 0,
+                                      qs::kNoDisk, state_.stuck(0xF3, extended ? 0x09 : 0x00),
                                       [](uint8_t* r) { r[38] = 0; });
                               });
     }
@@ -237,7 +227,7 @@ void QuilletDisks::registerHandlers(QuilletController& controller)
                                       r[4] = d.encryptionFlags;
                                       b::setU16le(r, 6, id);
                                   },
-                                  reply, qs::kNoDisk, state_.stuckLists.count(key(0xF3, 0x03)) > 0,
+                                  reply, qs::kNoDisk, state_.stuck(0xF3, 0x03),
                                   [](uint8_t* r) { b::setU16le(r, 6, 0xFFFF); });
                           });
     controller.setHandler(0xF3, 0x04, Kind::Write,
@@ -253,7 +243,7 @@ void QuilletDisks::registerHandlers(QuilletController& controller)
                               }
                               if (d->writeCache != request.data[0]) {
                                   d->writeCache = request.data[0] ? 1 : 0;
-                                  events_.post(2, 16, d->id);
+                                  events_.post(ev::kDiskClass, ev::disk::kCachePolicyChanged, d->id);
                               }
                           });
     controller.setHandler(0xF1, 0x0E, Kind::Read,
@@ -267,7 +257,7 @@ void QuilletDisks::registerHandlers(QuilletController& controller)
                                       b::setU16le(r, 2, d.dedicatedSpareOf.value_or(0));
                                       r[4] = raidStatusBits(d);
                                   },
-                                  reply, qs::kNoDisk, state_.stuckLists.count(key(0xF1, 0x0E)) > 0,
+                                  reply, qs::kNoDisk, state_.stuck(0xF1, 0x0E),
                                   [](uint8_t* r) { b::setU16le(r, 0, 0xFFFF); });
                           });
     controller.setHandler(
@@ -282,7 +272,7 @@ void QuilletDisks::registerHandlers(QuilletController& controller)
                     r[4] = d.activity.type;
                     r[6] = d.activity.state;
                 },
-                reply, qs::kNoDisk, state_.stuckLists.count(key(0xF1, 0x1E)) > 0, [](uint8_t* r) { r[5] = 0xFF; });
+                reply, qs::kNoDisk, state_.stuck(0xF1, 0x1E), [](uint8_t* r) { r[5] = 0xFF; });
         });
     controller.setHandler(
         0xF1, 0x14, Kind::Read, [this](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {

@@ -1,6 +1,8 @@
 #include "QuilletEvents.h"
 
 #include "QuilletController.h"
+#include "QuilletEventCodes.h"
+#include "QuilletState.h"
 #include "platform/Bytes.h"
 #include "platform/Clock.h"
 
@@ -48,7 +50,7 @@ QuilletDriverEvent QuilletEvents::encode(const QuilletEvent& event, uint32_t seq
 uint32_t QuilletEvents::post(const QuilletEvent& event)
 {
     const uint32_t sequence = sequence_++;
-    queue_.push_back(encode(event, sequence));
+    enqueue(encode(event, sequence));
     return sequence;
 }
 
@@ -65,17 +67,36 @@ void QuilletEvents::post(uint16_t eventClass, uint16_t code, uint16_t device, ui
 
 void QuilletEvents::postHealth(uint16_t virtualDisk, uint8_t status)
 {
-    if (status == 1)
-        post(1, 4, virtualDisk, quillet_severity::kWarning);
-    else if (status == 4)
-        post(1, 0, virtualDisk, quillet_severity::kCritical);
+    namespace ev = quillet_event;
+    if (status == quillet_vd_status::kDegraded)
+        post(ev::kVirtualDiskClass, ev::vd::kDegraded, virtualDisk, quillet_severity::kWarning);
+    else if (status == quillet_vd_status::kOffline)
+        post(ev::kVirtualDiskClass, ev::vd::kOffline, virtualDisk, quillet_severity::kCritical);
     else
-        post(1, 1, virtualDisk);
+        post(ev::kVirtualDiskClass, ev::vd::kOnline, virtualDisk);
+}
+
+void QuilletEvents::postGroupDeleted(const QuilletGroup& group)
+{
+    namespace ev = quillet_event;
+    for (const QuilletVirtualDisk& v : group.virtualDisks)
+        post(ev::kVirtualDiskClass, ev::vd::kDeleted, v.id);
+    post(ev::kArrayClass, ev::array::kDeleted, group.id);
 }
 
 void QuilletEvents::postRaw(const QuilletDriverEvent& event)
 {
+    enqueue(event);
+}
+
+void QuilletEvents::enqueue(const QuilletDriverEvent& event)
+{
+    // Like the controller's own event buffer, the queue holds a bounded number of events and
+    // drops the oldest when nobody fetches them.
+    constexpr size_t kQueueLimit = 4096;
     queue_.push_back(event);
+    if (queue_.size() > kQueueLimit)
+        queue_.pop_front();
 }
 
 void QuilletEvents::registerHandlers(QuilletController& controller)

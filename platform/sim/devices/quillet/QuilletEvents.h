@@ -11,6 +11,7 @@
 namespace platform::sim {
 
 class QuilletController;
+struct QuilletGroup;
 
 /** Severities the firmware gives its events. */
 namespace quillet_severity {
@@ -43,6 +44,8 @@ public:
     void postRaw(const QuilletDriverEvent& event);
     /** Announces a virtual disk's new state (degraded, offline, back online). */
     void postHealth(uint16_t virtualDisk, uint8_t status);
+    /** Announces a group's end: each of its virtual disks deleted, then the group. */
+    void postGroupDeleted(const QuilletGroup& group);
     /** Shorthand for an event of a class and code about a device. */
     void post(uint16_t eventClass, uint16_t code, uint16_t device, uint8_t severity = quillet_severity::kInfo,
               uint32_t param0 = 0);
@@ -58,6 +61,8 @@ public:
     static QuilletDriverEvent encode(const QuilletEvent& event, uint32_t sequence);
 
 private:
+    void enqueue(const QuilletDriverEvent& event);
+
     std::deque<QuilletDriverEvent> queue_;
     uint32_t sequence_ = 1;
     size_t requests_ = 0;

@@ -1,6 +1,7 @@
 #include "QuilletModel.h"
 
 #include "QuilletController.h"
+#include "QuilletEventCodes.h"
 #include "sim/World.h"
 
 #include <algorithm>
@@ -108,7 +109,7 @@ void QuilletModel::addDisk(QuilletDisk disk)
         state_.disks.end());
     state_.disks.push_back(std::move(disk));
     state_.sortDisks();
-    events_.post(2, 1, id);
+    events_.post(quillet_event::kDiskClass, quillet_event::disk::kOnline, id);
     disks_.refresh();
 }
 
@@ -121,7 +122,7 @@ bool QuilletModel::removeDisk(uint16_t id)
         state_.disks.end());
     if (state_.disks.size() == before)
         return false;
-    events_.post(2, 0, id, quillet_severity::kWarning);
+    events_.post(quillet_event::kDiskClass, quillet_event::disk::kOffline, id, quillet_severity::kWarning);
     disks_.refresh();
     return true;
 }
@@ -134,7 +135,7 @@ bool QuilletModel::setDiskOffline(uint16_t id, bool offline)
         return false;
     d->offline = offline;
     if (offline)
-        events_.post(2, 2, id, quillet_severity::kWarning);
+        events_.post(quillet_event::kDiskClass, quillet_event::disk::kSetDown, id, quillet_severity::kWarning);
     disks_.refresh();
     return true;
 }
@@ -195,11 +196,7 @@ size_t QuilletModel::pendingEvents() const
 void QuilletModel::setStuckPaging(uint8_t requestClass, uint8_t function, bool stuck)
 {
     auto lock = machineLock();
-    const uint16_t key = static_cast<uint16_t>(requestClass << 8 | function);
-    if (stuck)
-        state_.stuckLists.insert(key);
-    else
-        state_.stuckLists.erase(key);
+    state_.setStuck(requestClass, function, stuck);
 }
 
 void QuilletModel::setProgress(uint16_t percent)

@@ -115,7 +115,7 @@ void QuilletResponder::scriptOnce(uint8_t requestClass, uint8_t function, Answer
 std::vector<QuilletRequest> QuilletResponder::requests(uint8_t requestClass, uint8_t function) const
 {
     std::vector<QuilletRequest> result;
-    for (const QuilletRequest& r : requests_)
+    for (const QuilletRequest& r : requests_.entries())
         if (r.requestClass() == requestClass && r.function() == function)
             result.push_back(r);
     return result;
@@ -123,7 +123,7 @@ std::vector<QuilletRequest> QuilletResponder::requests(uint8_t requestClass, uin
 
 void QuilletResponder::respond(const QuilletRequest& request, QuilletReply& reply)
 {
-    requests_.push_back(request);
+    requests_.push(request, sizeof(QuilletRequest) + request.data.size());
     const uint16_t k = key(request.requestClass(), request.function());
     Answer answer;
     auto once = once_.find(k);

@@ -28,8 +28,9 @@ public:
     void script(uint8_t requestClass, uint8_t function, Answer answer);
     /** Answers for the next requests, one each, before the standing script applies. */
     void scriptOnce(uint8_t requestClass, uint8_t function, Answer answer);
-    /** Requests this responder answered, oldest first. */
-    const std::vector<QuilletRequest>& requests() const { return requests_; }
+    /** The most recent requests this responder answered, oldest first (bounded like the
+     *  controller's request log). */
+    std::vector<QuilletRequest> requests() const { return requests_.copy(); }
     std::vector<QuilletRequest> requests(uint8_t requestClass, uint8_t function) const;
 
 private:
@@ -39,7 +40,7 @@ private:
     QuilletController& controller_;
     std::map<uint16_t, Answer> standing_;
     std::map<uint16_t, std::deque<Answer>> once_;
-    std::vector<QuilletRequest> requests_;
+    BoundedLog<QuilletRequest> requests_{4096, 8u << 20};
 };
 
 } // namespace platform::sim

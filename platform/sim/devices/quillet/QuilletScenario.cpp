@@ -1,8 +1,8 @@
 #include "QuilletScenario.h"
 
+#include "sim/ScenarioFields.h"
 #include "sim/World.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <limits>
 #include <set>
@@ -12,25 +12,9 @@ namespace platform::sim {
 
 namespace {
 
-bool readNumber(const Json::Value& value, uint64_t max, uint64_t* out)
-{
-    if (value.isUInt64()) {
-        *out = value.asUInt64();
-    } else if (value.isString()) {
-        const std::string text = value.asString();
-        if (text.empty() || text[0] == '-')
-            return false;
-        errno = 0;
-        char* end = nullptr;
-        const unsigned long long parsed = std::strtoull(text.c_str(), &end, 0);
-        if (errno != 0 || !end || *end != '\0')
-            return false;
-        *out = parsed;
-    } else {
-        return false;
-    }
-    return *out <= max;
-}
+using scenario::onlyKnownKeys;
+using scenario::readBool;
+using scenario::readNumber;
 
 template <class T>
 bool readField(const Json::Value& object, const char* key, T* field, std::string* error)
@@ -100,33 +84,10 @@ bool readText(const Json::Value& object, const char* key, size_t maxLength, std:
     return true;
 }
 
-bool readBool(const Json::Value& object, const char* key, bool* field, std::string* error)
-{
-    if (!object.isMember(key))
-        return true;
-    if (!object[key].isBool()) {
-        *error = std::string("\"") + key + "\" must be true or false";
-        return false;
-    }
-    *field = object[key].asBool();
-    return true;
-}
-
-bool onlyKnownKeys(const Json::Value& object, const std::set<std::string>& known, std::string* error)
-{
-    for (const std::string& name : object.getMemberNames()) {
-        if (!known.count(name)) {
-            *error = "unknown key \"" + name + "\"";
-            return false;
-        }
-    }
-    return true;
-}
-
 bool parseAdapter(const Json::Value& a, QuilletAdapterIdentity* id, std::string* error)
 {
     if (!a.isObject()) {
-        *error = "\"adapter\" must be an object";
+        *error = "must be an object";
         return false;
     }
     static const std::set<std::string> known = {
@@ -326,10 +287,13 @@ bool parseList(const Json::Value& entry, const char* key, std::vector<T>* out, P
         *error = std::string("\"") + key + "\" must be a list";
         return false;
     }
-    for (const Json::Value& item : entry[key]) {
+    const Json::Value& list = entry[key];
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
         T value;
-        if (!parse(item, &value, error))
+        if (!parse(list[i], &value, error)) {
+            *error = std::string("\"") + key + "\"[" + std::to_string(i) + "]: " + *error;
             return false;
+        }
         out->push_back(std::move(value));
     }
     return true;
@@ -389,8 +353,10 @@ bool parseQuilletEnclosure(const Json::Value& entry, QuilletEnclosureConfig* con
         }
         config->dextDistance = static_cast<int>(distance);
     }
-    if (entry.isMember("adapter") && !parseAdapter(entry["adapter"], &config->adapter, error))
+    if (entry.isMember("adapter") && !parseAdapter(entry["adapter"], &config->adapter, error)) {
+        *error = "\"adapter\": " + *error;
         return false;
+    }
     if (!parseModel(entry, &config->model, error))
         return false;
     if (serial)

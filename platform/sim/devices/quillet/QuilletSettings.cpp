@@ -1,6 +1,7 @@
 #include "QuilletSettings.h"
 
 #include "QuilletController.h"
+#include "QuilletEventCodes.h"
 #include "QuilletEvents.h"
 #include "QuilletState.h"
 #include "platform/Bytes.h"
@@ -50,17 +51,22 @@ QuilletSettings::QuilletSettings(QuilletEvents& events, const std::string& seria
 
 void QuilletSettings::writeConfig(const std::vector<uint8_t>& record)
 {
-    // A switched setting is announced as the firmware does: class 0, one code for on, the next for off.
+    // A switched setting is announced as the firmware does: one code for on, the next for off.
+    namespace ev = quillet_event;
     struct Switch {
         size_t offset;
         uint16_t onCode;
     };
-    static const Switch switches[] = {{kSmartPoll, 0}, {kAlarmStatus, 2}, {kAutoRebuild, 4}, {kCopyBack, 7}};
+    static const Switch switches[] = {{kSmartPoll, ev::adapter::kSmartOn},
+                                      {kAlarmStatus, ev::adapter::kAlarmOn},
+                                      {kAutoRebuild, ev::adapter::kAutoRebuildOn},
+                                      {kCopyBack, ev::adapter::kCopyBackOn}};
     for (const Switch& s : switches) {
         const bool was = config_[s.offset] != 0;
         const bool now = record[s.offset] != 0;
         if (was != now) {
             QuilletEvent event;
+            event.eventClass = ev::kAdapterClass;
             event.code = static_cast<uint16_t>(now ? s.onCode : s.onCode + 1);
             events_.post(event);
         }

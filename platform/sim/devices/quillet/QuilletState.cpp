@@ -202,6 +202,29 @@ void QuilletState::sortDisks()
     std::sort(disks.begin(), disks.end(), [](const QuilletDisk& a, const QuilletDisk& b) { return a.id < b.id; });
 }
 
+bool QuilletState::stuck(uint8_t requestClass, uint8_t function) const
+{
+    return stuckLists.count(static_cast<uint16_t>(requestClass << 8 | function)) > 0;
+}
+
+void QuilletState::setStuck(uint8_t requestClass, uint8_t function, bool stuck)
+{
+    const uint16_t key = static_cast<uint16_t>(requestClass << 8 | function);
+    if (stuck)
+        stuckLists.insert(key);
+    else
+        stuckLists.erase(key);
+}
+
+void QuilletState::removeGroup(uint16_t id)
+{
+    for (QuilletDisk& d : disks)
+        if (d.dedicatedSpareOf == id)
+            d.dedicatedSpareOf.reset();
+    groups.erase(std::remove_if(groups.begin(), groups.end(), [id](const QuilletGroup& g) { return g.id == id; }),
+                 groups.end());
+}
+
 void QuilletState::sortGroups()
 {
     std::sort(groups.begin(), groups.end(), [](const QuilletGroup& a, const QuilletGroup& b) { return a.id < b.id; });

@@ -29,11 +29,16 @@ constexpr uint8_t kIsSpare = 54;
 constexpr uint8_t kNoDisk = 55;
 constexpr uint8_t kDiskAssigned = 56;
 constexpr uint8_t kDiskCount = 57;
+constexpr uint8_t kNotReady = 58; // the virtual disk is offline (or degraded, for a check)
 constexpr uint8_t kVirtualDiskFunctional = 60;
+constexpr uint8_t kVirtualDiskBusy = 61;
 constexpr uint8_t kActivityRunning = 63;
 constexpr uint8_t kAtapiDisk = 65;
 constexpr uint8_t kParityCount = 66;
+constexpr uint8_t kMigrationNotNeeded = 68;
+constexpr uint8_t kNotInitialised = 71;
 constexpr uint8_t kBlockSizeMismatch = 74;
+constexpr uint8_t kInvalidAction = 153;
 constexpr uint8_t kMembersMissing = 76; // the group's metadata cannot be updated on its disks
 constexpr uint8_t kMigrationRunning = 161;
 constexpr uint8_t kMediaPatrolRunning = 188;
@@ -49,14 +54,41 @@ struct QuilletSmartAttribute {
     uint8_t threshold = 0;
 };
 
+/** Types and states of a background activity. */
+namespace quillet_activity {
+constexpr uint8_t kPatrol = 1; // the one activity of a disk
+// Activities of a virtual disk
+constexpr uint8_t kRebuild = 1;
+constexpr uint8_t kCheckAndFix = 2;
+constexpr uint8_t kCheck = 4;
+constexpr uint8_t kQuickInit = 8;
+constexpr uint8_t kBackgroundInit = 16;
+constexpr uint8_t kMigration = 32;
+// States
+constexpr uint8_t kIdle = 0;
+constexpr uint8_t kRunning = 1;
+constexpr uint8_t kAborted = 2;
+constexpr uint8_t kPaused = 3;
+} // namespace quillet_activity
+
 /** Background activity of a disk (media patrol) or of a virtual disk. */
 struct QuilletActivity {
-    uint8_t type = 0;  // disk: 1 media patrol; virtual disk: 1 rebuild, 2 check and fix, 4 check,
-                       // 8 quick init, 16 background init, 32 migration
-    uint8_t state = 0; // 0 none, 1 running, 2 aborted, 3 paused
+    uint8_t type = 0;  // quillet_activity types; 0 none
+    uint8_t state = 0; // quillet_activity states
     uint16_t percent = 0;
-    bool running() const { return type != 0 && (state == 1 || state == 3); }
+    bool running() const
+    {
+        return type != 0 && (state == quillet_activity::kRunning || state == quillet_activity::kPaused);
+    }
 };
+
+/** States of a virtual disk. */
+namespace quillet_vd_status {
+constexpr uint8_t kNotInitialised = 0;
+constexpr uint8_t kDegraded = 1;
+constexpr uint8_t kOffline = 4;
+constexpr uint8_t kFunctional = 15;
+} // namespace quillet_vd_status
 
 struct QuilletDisk {
     uint16_t id = 0;
@@ -96,7 +128,7 @@ struct QuilletVirtualDisk {
     std::string name;
     uint64_t blocks = 0;
     uint16_t stripeBlocks = 128;
-    uint8_t status = 15; // 0 not initialised, 1 degraded, 4 offline, 15 functional
+    uint8_t status = quillet_vd_status::kFunctional;
     uint8_t cachePolicy = 0;
     bool bootRecord = true;
     QuilletActivity activity;
@@ -113,7 +145,7 @@ struct QuilletGroup {
     std::vector<uint16_t> members;
     std::vector<QuilletVirtualDisk> virtualDisks;
     // A group-level activity (rebuild or migration) runs on the group's virtual disk too.
-    uint16_t activityCode = 0; // 1 rebuild, 32 migration
+    uint16_t activityCode = 0; // 0, quillet_activity::kRebuild or kMigration
     uint8_t targetRaid = 0;    // migration target
     uint8_t targetParity = 0;
     std::vector<uint16_t> targetMembers;
@@ -137,6 +169,8 @@ public:
     std::vector<QuilletGroup> groups; // kept in id order
     /** (class << 8 | function) of lists that answer a next start that does not advance. */
     std::set<uint16_t> stuckLists;
+    bool stuck(uint8_t requestClass, uint8_t function) const;
+    void setStuck(uint8_t requestClass, uint8_t function, bool stuck);
 
     QuilletDisk* disk(uint16_t id);
     QuilletGroup* group(uint16_t id);
@@ -157,6 +191,8 @@ public:
     uint16_t newVirtualDiskId() const;
     void sortDisks();
     void sortGroups();
+    /** Takes the group away and frees its dedicated spares. */
+    void removeGroup(uint16_t id);
 
     /** Re-derives the virtual disks' state from their members after disks came or went. */
     void refreshHealth(std::vector<std::pair<uint16_t, uint8_t>>* changes);

@@ -49,7 +49,10 @@ void destructor(SleepChecker** holder)
 // The power registration of the sleep-check thread and the thread itself.
 std::mutex gRegistrationMutex;
 std::shared_ptr<platform::PowerRegistration> gRegistration;  // read by the handler with atomic_load
-std::thread gSleepThread;
+// A pointer, so it is set before any code runs: a std::thread object is made by this file's own
+// initialisation, which in a program that links these objects in may come after another file's
+// initialisation has started the thread, and would forget it (never joined at exit).
+std::thread* gSleepThread = nullptr;
 std::atomic<bool> gStopSleepThread {false};
 platform::RunLoop* gSleepLoop = nullptr;  // the thread's run loop while it runs; under the mutex
 
@@ -134,11 +137,11 @@ void QLSleepCallBack(void*, platform::RegistryEntryId, uint32_t messageType, int
 
 void LaunchSleepCheck()
 {
-    if (gSleepThread.joinable())
+    if (gSleepThread)
         return;
     gStopSleepThread = false;
     try {
-        gSleepThread = std::thread(SleepCheckThread);
+        gSleepThread = new std::thread(SleepCheckThread);
     } catch (...) {
         // Without the thread the flag stays clear and commands go out whatever the power state.
     }
@@ -168,8 +171,11 @@ void close_sleepcheck()
     // Joined rather than left detached: the thread must not outlive the library it runs in.
     // Only then is the registration destroyed, since the thread may be delivering a message
     // through it right now (outside the lock, so that delivery can finish).
-    if (gSleepThread.joinable())
-        gSleepThread.join();
+    if (gSleepThread) {
+        gSleepThread->join();
+        delete gSleepThread;
+        gSleepThread = nullptr;
+    }
     if (registration)
         registration->source()->invalidate();
     registration.reset();

@@ -1,0 +1,79 @@
+#include "DeviceHandleManagement.h"
+
+#include <cstdlib>
+
+namespace {
+
+DeviceHandleManagement* gDeviceHandleManagement = nullptr;
+
+void releaseAll(DeviceHandleManagement* self)
+{
+    for (uint8_t i = 0; i < self->count && i < kMaxDeviceHandles; ++i) {
+        FileHandle* old = self->slots[i];
+        self->slots[i] = DefaultFileHandleClass();
+        if (old && old != DefaultFileHandleClass())
+            old->destructor(&old);
+    }
+    self->count = 0;
+}
+
+FileHandle* getFileHandle(DeviceHandleManagement* self, uint8_t index)
+{
+    if (index >= kMaxDeviceHandles)
+        return DefaultFileHandleClass();
+    return self->slots[index];
+}
+
+void scan(DeviceHandleManagement* self)
+{
+    if (self->scanner)
+        self->scanner->scan(self->scanner);
+}
+
+uint8_t registerFileHandle(DeviceHandleManagement* self, FileHandle** handle)
+{
+    if (!handle || !*handle)
+        return 0;
+    if (self->count >= kMaxDeviceHandles) {
+        (*handle)->destructor(handle);
+        *handle = nullptr;
+        return 0;
+    }
+    self->slots[self->count++] = *handle;
+    return 1;
+}
+
+void destructor(DeviceHandleManagement* self)
+{
+    if (self->scanner)
+        self->scanner->destructor(&self->scanner);
+    FileHandle* nullHandle = DefaultFileHandleClass();
+    nullHandle->destructor(&nullHandle);
+    if (gDeviceHandleManagement == self)
+        gDeviceHandleManagement = nullptr;
+    std::free(self);
+}
+
+uint8_t getCount(DeviceHandleManagement* self) { return self->count; }
+
+}  // namespace
+
+DeviceHandleManagement* DeviceHandleManagementClass()
+{
+    if (gDeviceHandleManagement)
+        return gDeviceHandleManagement;
+    auto* self = static_cast<DeviceHandleManagement*>(std::calloc(1, sizeof(DeviceHandleManagement)));
+    if (!self)
+        return nullptr;
+    self->releaseAll = releaseAll;
+    self->getFileHandle = getFileHandle;
+    self->scan = scan;
+    self->registerFileHandle = registerFileHandle;
+    self->destructor = destructor;
+    self->getCount = getCount;
+    for (FileHandle*& slot : self->slots)
+        slot = DefaultFileHandleClass();
+    self->scanner = ScannerClass(self, registerFileHandle);
+    gDeviceHandleManagement = self;
+    return self;
+}

@@ -1,0 +1,106 @@
+#include "ScenarioFields.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace platform::sim::scenario {
+
+bool readNumber(const Json::Value& value, uint64_t max, uint64_t* out)
+{
+    if (value.isUInt64()) {
+        *out = value.asUInt64();
+    } else if (value.isString()) {
+        const std::string text = value.asString();
+        // strtoull would also take leading blanks and signs.
+        if (text.empty() || text[0] < '0' || text[0] > '9')
+            return false;
+        errno = 0;
+        char* end = nullptr;
+        const unsigned long long parsed = std::strtoull(text.c_str(), &end, 0);
+        if (errno != 0 || !end || *end != '\0')
+            return false;
+        *out = parsed;
+    } else {
+        return false;
+    }
+    return *out <= max;
+}
+
+bool onlyKnownKeys(const Json::Value& object, const std::set<std::string>& known, std::string* error)
+{
+    for (const std::string& name : object.getMemberNames()) {
+        if (!known.count(name)) {
+            *error = "unknown key " + quoted(name);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool readBool(const Json::Value& object, const char* key, bool* field, std::string* error)
+{
+    if (!object.isMember(key))
+        return true;
+    if (!object[key].isBool()) {
+        *error = quoted(key) + " must be true or false";
+        return false;
+    }
+    *field = object[key].asBool();
+    return true;
+}
+
+bool readVersionText(const Json::Value& object, const char* key, int minParts, int maxParts, std::string* field,
+                     std::string* error)
+{
+    if (!object.isMember(key))
+        return true;
+    const Json::Value& value = object[key];
+    bool ok = value.isString();
+    if (ok) {
+        const std::string text = value.asString();
+        int parts = 1;
+        size_t digits = 0;
+        for (char c : text) {
+            if (c == '.') {
+                ok = ok && digits > 0;
+                digits = 0;
+                ++parts;
+            } else {
+                ok = ok && c >= '0' && c <= '9' && ++digits <= 5;
+            }
+        }
+        ok = ok && digits > 0 && parts >= minParts && parts <= maxParts;
+        if (ok)
+            *field = text;
+    }
+    if (!ok) {
+        const std::string example = maxParts >= 3 ? "\"1.11.20\"" : "\"1.11\"";
+        *error = quoted(key) + " must be a version text of " + std::to_string(minParts) +
+                 (minParts == maxParts ? "" : " to " + std::to_string(maxParts)) + " numbers such as " + example;
+    }
+    return ok;
+}
+
+bool readChoice(const Json::Value& object, const char* key, const std::set<std::string>& choices, std::string* field,
+                std::string* error)
+{
+    if (!object.isMember(key))
+        return true;
+    const Json::Value& value = object[key];
+    if (value.isString() && choices.count(value.asString())) {
+        *field = value.asString();
+        return true;
+    }
+    std::string list;
+    for (const std::string& choice : choices)
+        list += (list.empty() ? "" : " or ") + quoted(choice);
+    *error = quoted(key) + " must be " + list;
+    return false;
+}
+
+std::string quoted(const std::string& key)
+{
+    return "\"" + key + "\"";
+}
+
+} // namespace platform::sim::scenario

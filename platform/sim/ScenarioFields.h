@@ -1,0 +1,29 @@
+#pragma once
+// Checked reads of machine-description values. Every key is tested for its type and range
+// before it is used, so a wrong value refuses the file with a reason instead of throwing out
+// of jsoncpp; the reason names the key and what it must hold.
+
+#include <json/value.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+namespace platform::sim::scenario {
+
+/** An unsigned number written as a JSON number or as a text ("0x1D7A"), at most `max`. */
+bool readNumber(const Json::Value& value, uint64_t max, uint64_t* out);
+/** False with `unknown key "x"` when the object holds a key not in `known`. */
+bool onlyKnownKeys(const Json::Value& object, const std::set<std::string>& known, std::string* error);
+/** An optional true/false key. */
+bool readBool(const Json::Value& object, const char* key, bool* field, std::string* error);
+/** An optional version text of `minParts` to `maxParts` dot-separated numbers ("1.11.20"). */
+bool readVersionText(const Json::Value& object, const char* key, int minParts, int maxParts, std::string* field,
+                     std::string* error);
+/** An optional text that must be one of `choices`. */
+bool readChoice(const Json::Value& object, const char* key, const std::set<std::string>& choices, std::string* field,
+                std::string* error);
+/** `"key"` with quotes, as reasons name keys. */
+std::string quoted(const std::string& key);
+
+} // namespace platform::sim::scenario
