@@ -183,7 +183,7 @@ bool SCSIEntryPoint::sendCommandWithTimeout(Direction direction, const uint8_t* 
         return false;
     }
 
-    platform::Clock& clock = platform::Clock::current();
+    const platform::HeldClock clock = platform::Clock::current();
     const auto deadline = clock.steadyNow() + timeout;
     std::unique_lock<std::mutex> lock(handOver->mutex);
     while (!handOver->done) {
