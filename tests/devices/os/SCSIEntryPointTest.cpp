@@ -165,8 +165,11 @@ TEST_F(SCSIEntryPointTest, AfterATimeOutTheCommandNeverTouchesTheCallersBuffer)
     gate.open();
     ASSERT_TRUE(SCSIEntryPoint::waitForRunningCommands(std::chrono::seconds(10)));
     EXPECT_EQ(drive.device->log().size(), 1u);
-    // The command's own reference kept the interface until it closed it.
+    // The command's own reference kept the interface until it closed it; the entry point's
+    // close while the command ran left no connection behind.
     EXPECT_EQ(machine.world().registry().referenceCount(drive.extension->service()), 0u);
+    EXPECT_EQ(machine.world().connections().openCount(drive.extension->service()), 0u);
+    EXPECT_EQ(drive.extension->counters().detaches, 1u);
 }
 
 TEST_F(SCSIEntryPointTest, AZeroTimeOutAnswersFalseWhileTheCommandRuns)

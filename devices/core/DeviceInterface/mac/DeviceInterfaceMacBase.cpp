@@ -74,9 +74,8 @@ DeviceInterfaceMacBase::DeviceInterfaceMacBase(const std::string& device, Device
 
 DeviceInterfaceMacBase::~DeviceInterfaceMacBase()
 {
-    if (const RegistryEntryId service = m_connectStatus.getDeviceService()) {
+    if (const RegistryEntryId service = m_connectStatus.exchangeDeviceService(0)) {
         VLLogger::VL_log(VL_LOG_ERROR, "Device interface destroyed while open\n");
-        m_connectStatus.setDeviceService(0);
         platform::Registry::release(service);
     }
 }
@@ -99,10 +98,9 @@ int DeviceInterfaceMacBase::Open()
         return KitStatus::kGeneral;
     }
     // A second Open gives back the service held before.
-    const RegistryEntryId previous = m_connectStatus.getDeviceService();
     const RegistryEntryId found = service.get();
     platform::Registry::retain(found);
-    m_connectStatus.setDeviceService(found);
+    const RegistryEntryId previous = m_connectStatus.exchangeDeviceService(found);
     if (previous)
         platform::Registry::release(previous);
     return KitStatus::kSuccess;
@@ -110,10 +108,9 @@ int DeviceInterfaceMacBase::Open()
 
 int DeviceInterfaceMacBase::Close()
 {
-    const RegistryEntryId service = m_connectStatus.getDeviceService();
+    const RegistryEntryId service = m_connectStatus.exchangeDeviceService(0);
     if (!service)
         return KitStatus::kSuccess;
-    m_connectStatus.setDeviceService(0);
     return static_cast<int>(platform::Registry::release(service));
 }
 

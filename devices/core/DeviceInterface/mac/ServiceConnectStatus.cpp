@@ -74,7 +74,8 @@ bool ServiceConnectStatus::close()
         return true;
     }
     m_openCount = 0;
-    if (m_service != 0 && m_connection != 0) {
+    // The connection goes even when Close() gave the service back while a command still ran.
+    if (m_connection != 0) {
         size_t none = 0;
         platform::KernelConnection::callMethod(m_connection, KextProtocol::kDetach, nullptr, 0, nullptr, &none);
         platform::KernelConnection::close(m_connection);
@@ -84,10 +85,12 @@ bool ServiceConnectStatus::close()
     return true;
 }
 
-void ServiceConnectStatus::setDeviceService(platform::RegistryEntryId service)
+platform::RegistryEntryId ServiceConnectStatus::exchangeDeviceService(platform::RegistryEntryId service)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    const platform::RegistryEntryId previous = m_service;
     m_service = service;
+    return previous;
 }
 
 platform::RegistryEntryId ServiceConnectStatus::getDeviceService() const
