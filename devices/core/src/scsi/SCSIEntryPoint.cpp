@@ -153,6 +153,10 @@ bool SCSIEntryPoint::sendCommandWithTimeout(Direction direction, const uint8_t* 
     }
     const Direction way = direction == Read ? Read : Write;
 
+    // The time-out counts from the call, before the command can start.
+    const platform::HeldClock clock = platform::Clock::current();
+    const auto deadline = clock.steadyNow() + timeout;
+
     // The thread works on its own copies: it may outlive this call.
     auto handOver = std::make_shared<HandOver>();
     handOver->callerBuffer = buffer;
@@ -183,8 +187,6 @@ bool SCSIEntryPoint::sendCommandWithTimeout(Direction direction, const uint8_t* 
         return false;
     }
 
-    const platform::HeldClock clock = platform::Clock::current();
-    const auto deadline = clock.steadyNow() + timeout;
     std::unique_lock<std::mutex> lock(handOver->mutex);
     while (!handOver->done) {
         const auto now = clock.steadyNow();
