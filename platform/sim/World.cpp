@@ -1,6 +1,7 @@
 #include "World.h"
 
 #include "ScenarioFields.h"
+#include "platform/Paths.h"
 #include "platform/Tools.h"
 
 #include <json/reader.h>
@@ -10,7 +11,10 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::sim {
 
@@ -53,6 +57,7 @@ World::World()
       drives_(std::make_unique<DriveBay>(*registry_, *diskArbitration_)), tools_(std::make_unique<ToolsModel>()),
       connections_(std::make_unique<ConnectionModel>(*registry_))
 {
+    access_.processIsAdmin = ::geteuid() == 0;
     storage_->reset(*registry_);
     // What the disk utility does to the machine once it succeeded.
     tools_->setEffect(Tools::kDiskUtility, [this](const std::vector<std::string>& arguments, int exitStatus) {
@@ -71,6 +76,8 @@ void World::resetLocked()
 {
     os_ = OsState();
     driver_ = DriverState();
+    access_ = AccessState();
+    access_.processIsAdmin = ::geteuid() == 0;
     scenarioPath_.clear();
     std::map<std::string, ResetHook> hooks;
     {
@@ -152,7 +159,7 @@ bool World::applyScenario(const Json::Value& root, std::string* error)
 {
     namespace sc = scenario;
     std::string reason;
-    if (!sc::onlyKnownKeys(root, {"os", "driver", "devices"}, &reason)) {
+    if (!sc::onlyKnownKeys(root, {"os", "driver", "user", "devices"}, &reason)) {
         setError(error, reason + " at the top level (expected \"os\", \"driver\" or \"devices\")");
         return false;
     }
@@ -182,6 +189,22 @@ bool World::applyScenario(const Json::Value& root, std::string* error)
             setError(error, "\"driver\": " + reason);
             return false;
         }
+    }
+    const Json::Value& user = root["user"];
+    if (!user.isNull()) {
+        if (!user.isObject()) {
+            setError(error, "\"user\" must be an object");
+            return false;
+        }
+        std::string authorization;
+        if (!sc::onlyKnownKeys(user, {"admin", "authorization"}, &reason) ||
+            !sc::readBool(user, "admin", &access_.processIsAdmin, &reason) ||
+            !sc::readChoice(user, "authorization", {"granted", "refused"}, &authorization, &reason)) {
+            setError(error, "\"user\": " + reason);
+            return false;
+        }
+        if (!authorization.empty())
+            access_.authorizationGranted = authorization == "granted";
     }
     const Json::Value& devices = root["devices"];
     if (devices.isNull())
@@ -248,6 +271,45 @@ void World::setDriver(const DriverState& driver)
     driver_ = driver;
 }
 
+AccessState World::access() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return access_;
+}
+
+void World::setAccess(const AccessState& access)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    access_ = access;
+}
+
+bool World::recordPrivilegedStart(const std::string& program, const std::vector<std::string>& arguments)
+{
+    constexpr size_t kMaxRecordBytes = 64 * 1024;
+    constexpr off_t kMaxLogBytes = 1 << 20;
+    if (!access().authorizationGranted)
+        return false;
+    std::string record = program;
+    for (const std::string& argument : arguments)
+        record += '\t' + argument;
+    record += '\n';
+    if (record.size() > kMaxRecordBytes)
+        return false;
+    const std::string dir = Paths::stateDir();
+    if (!Paths::makeDirs(dir))
+        return false;
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const std::string path = dir + "/privileged-starts";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size < kMaxLogBytes;
+    ok = ok && ::write(fd, record.data(), record.size()) == static_cast<ssize_t>(record.size());
+    ::close(fd);
+    return ok;
+}
+
 void World::setSysctl(const std::string& name, SysctlValue value)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
@@ -265,6 +327,8 @@ std::optional<SysctlValue> World::sysctl(const std::string& name) const
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (name == "kern.osrelease")
         return SysctlValue::string(os_.darwinRelease);
+    if (name == "kern.ostype")
+        return SysctlValue::string("Darwin");
     auto it = sysctls_.find(name);
     if (it == sysctls_.end())
         return std::nullopt;

@@ -26,12 +26,19 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform::sim {
 
 struct OsState {
     std::string darwinRelease = "23.4.0";
     std::string cpu = "intel";  // "intel" or "arm"
+};
+
+/** The user the program runs as, and what the system answers when it asks for rights. */
+struct AccessState {
+    bool processIsAdmin = false;  // set from the real effective user at reset
+    bool authorizationGranted = true;  // the user authorises a privileged start
 };
 
 struct DriverState {
@@ -74,6 +81,13 @@ public:
     DriverState driver() const;
     void setDriver(const DriverState& driver);
 
+    AccessState access() const;
+    void setAccess(const AccessState& access);
+    /** A privileged start the user authorised: recorded in the state folder (one line per start,
+     *  the program and its arguments separated by tabs), never run. False when the user refuses
+     *  or the record cannot be written. */
+    bool recordPrivilegedStart(const std::string& program, const std::vector<std::string>& arguments);
+
     /** Device families register the "kind" names they read from scenario files. */
     static void registerDeviceKind(const std::string& kind, DeviceLoader loader);
     static void registerResetHook(const std::string& name, ResetHook hook);
@@ -113,6 +127,7 @@ private:
     mutable std::recursive_mutex mutex_;
     OsState os_;
     DriverState driver_;
+    AccessState access_;
     std::string scenarioPath_;
     std::unique_ptr<RegistryModel> registry_;
     std::unique_ptr<ScsiBus> scsi_;

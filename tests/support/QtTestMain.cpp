@@ -4,6 +4,22 @@
 #ifdef TW_TEST_GUI_APPLICATION
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
+
+// Qt 5.15's offscreen platform never frees its screen and cursor, nor the connections a Quick
+// window makes to that screen. Full stacks let the suppressions match those alone; they apply to
+// test discovery too, which runs without the test's environment.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\nleak:QQuickWindowPrivate::init\n";
+}
+extern "C" const char* __asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
 #else
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;

@@ -1,0 +1,25 @@
+#pragma once
+// A file with an advisory record lock over its whole length (shared for reading, exclusive for
+// writing). The lock excludes other processes only. Unlocking removes the file.
+
+#include <QFile>
+
+class QtLockedFile : public QFile {
+public:
+    enum LockMode { NoLock = 0, ReadLock = 1, WriteLock = 2 };
+
+    QtLockedFile();
+    explicit QtLockedFile(const QString& name);
+    ~QtLockedFile() override;
+
+    /** Opens the file, creating it owner-only; a link in its place is refused, and so is
+     *  Truncate (it would destroy what another holder relies on). */
+    bool open(OpenMode mode) override;
+    bool lock(LockMode mode, bool block = true);
+    bool unlock();
+    bool isLocked() const;
+    LockMode lockMode() const;
+
+private:
+    LockMode m_lockMode = NoLock;
+};

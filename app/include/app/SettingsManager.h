@@ -1,0 +1,65 @@
+#pragma once
+// The program's settings: one INI file in the application-data folder, shared by every settings
+// object of the process made without a file name. Five typed flags are exposed to QML as notifying
+// properties; the data files' paths, the proxy choice and the licence text live here too.
+
+#include <QDir>
+#include <QSettings>
+#include <QString>
+
+class SettingsManager : public QSettings {
+    Q_OBJECT
+    Q_PROPERTY(bool dataUsePoliciesAccepted READ dataUsePoliciesAccepted WRITE setDataUsePoliciesAccepted NOTIFY
+                   dataUsePoliciesAcceptedChanged)
+    Q_PROPERTY(bool showRequestPermissionPopup READ showRequestPermissionPopup WRITE setShowRequestPermissionPopup
+                   NOTIFY showRequestPermissionPopupChanged)
+    Q_PROPERTY(bool showDisableSchedulingPopup READ showDisableSchedulingPopup WRITE setShowDisableSchedulingPopup
+                   NOTIFY showDisableSchedulingPopupChanged)
+    Q_PROPERTY(bool systemProxyEnabled READ systemProxyEnabled WRITE setSystemProxyEnabled NOTIFY useSystemProxyChanged)
+    Q_PROPERTY(bool restoreAdapterConfigEnabled READ restoreAdapterConfigEnabled WRITE setRestoreAdapterConfigEnabled
+                   NOTIFY restoreAdapterConfigEnabledChanged)
+
+public:
+    explicit SettingsManager(QObject* parent = nullptr);
+    SettingsManager(const QString& organization, const QString& application, QObject* parent = nullptr);
+    SettingsManager(const QString& fileName, QSettings::Format format, QObject* parent = nullptr);
+
+    /** Points every INI settings object at the data folder, creating it owner-only, and applies
+     *  the proxy choice. False when the folder cannot be read or created. */
+    static bool init();
+    static QDir dir();
+    static QString eventDataFilePath();
+    static QString updatesDataFilePath();
+    static void initNetworkProxyFactory();
+    static void initDefaults();
+
+    bool dataUsePoliciesAccepted() const;
+    bool showRequestPermissionPopup() const;
+    bool showDisableSchedulingPopup() const;
+    bool systemProxyEnabled() const;
+    bool restoreAdapterConfigEnabled() const;
+
+    void setDataUsePoliciesAccepted(bool value);
+    void setShowRequestPermissionPopup(bool value);
+    void setShowDisableSchedulingPopup(bool value);
+    void setSystemProxyEnabled(bool value);
+    void setRestoreAdapterConfigEnabled(bool value);
+
+    /** The Qt licence text of the about box; empty when the resource is missing. */
+    Q_INVOKABLE QString licenseText();
+    /** Opens a document of the program's resources folder with the system's default program. */
+    Q_INVOKABLE void showFile(QString path);
+    /** The address showFile() opens for `path`. */
+    static QUrl resourceFileUrl(const QString& path);
+
+signals:
+    void showRequestPermissionPopupChanged();
+    void showDisableSchedulingPopupChanged();
+    void dataUsePoliciesAcceptedChanged();
+    void useSystemProxyChanged();
+    void restoreAdapterConfigEnabledChanged();
+
+private:
+    // Writes `value` under `key` unless the getter already reads it; true when it wrote.
+    bool store(const QString& key, bool current, bool value);
+};

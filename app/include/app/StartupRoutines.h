@@ -1,0 +1,69 @@
+#pragma once
+// The program's start-up and shutdown around the application object: the routines Qt runs while
+// the application object is constructed (identity, device facade, settings, telemetry defaults,
+// then every QML registration), the post-routine that tears the back end down, the process-wide
+// owners of the back-end singletons, and the small steps main() takes before that.
+
+#include <QString>
+
+#include <memory>
+
+class LogUI;
+namespace Kelvor {
+class QuilletDriverLoader;
+}
+namespace Models {
+class RangeModel;
+}
+namespace Telemetry {
+class Manager;
+}
+
+namespace Startup {
+
+/** The owners of the back-end singletons that exist so far. Each deletes the object it held when
+ *  given a new one; destroySingletons() empties all but the driver loader's, which the process's
+ *  exit releases. */
+struct Singletons {
+    std::unique_ptr<Models::RangeModel> rangeModel;
+    std::unique_ptr<LogUI> logUI;
+    std::unique_ptr<Telemetry::Manager> telemetryManager;
+    std::unique_ptr<Kelvor::QuilletDriverLoader> driverLoader;
+};
+Singletons& singletons();
+
+void initApplicationIdentity();
+void registerMetaTypes();
+void registerApplicationType();
+void registerListModelTypes();
+void registerBridgeDataTypes();
+void registerProxyModelTypes();
+void registerCommandTypes();
+void registerConditionTypes();
+void registerDriverLoaderType();
+void registerTelemetryTypes();
+void registerLauncherTypes();
+void registerServiceTypes();
+void registerHelperTypes();
+void registerQuickItemTypes();
+void installShutdownRoutine();
+/** Registers the fifteen routines above with qAddPreRoutine, in that order. */
+void registerStartupRoutines();
+/** Post-routine: the device facade first, then the singletons, then the log. */
+void destroySingletons();
+
+/** Owner-only settings file and folder; given back to the real user when elevated. A file that
+ *  stays unwritable is reported, never opened to other users. */
+void secureSettingsFile();
+
+/** "<home>/Library/Application Support/Pellum/Log/TWL.log", or "TWL.log" without a home. */
+QString logFilePath(const char* home);
+/** Raises the soft limit of open files to min(hard, 10240); failures are ignored. */
+void raiseOpenFilesLimit();
+
+} // namespace Startup
+
+namespace Startup {
+/** The absolute path of the running program as the system knows it (not argv[0]). */
+QString executablePath();
+} // namespace Startup

@@ -1,0 +1,105 @@
+#include "app/QtLockedFile.h"
+
+#include <QtDebug>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+QtLockedFile::QtLockedFile() = default;
+
+QtLockedFile::QtLockedFile(const QString& name) : QFile(name) {}
+
+QtLockedFile::~QtLockedFile()
+{
+    if (isOpen())
+        unlock();
+}
+
+bool QtLockedFile::open(OpenMode mode)
+{
+    if (mode & QIODevice::Truncate) {
+        qWarning("QtLockedFile::open(): Truncate mode not allowed.");
+        return false;
+    }
+    // A link in the file's place is refused: the opened file must be the entry itself.
+    const QByteArray native = QFile::encodeName(fileName());
+    struct stat before {};
+    const bool existed = ::lstat(native.constData(), &before) == 0;
+    if (existed && !S_ISREG(before.st_mode))
+        return false;
+    if (!QFile::open(mode))
+        return false;
+    struct stat opened {};
+    if (::fstat(handle(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
+        (existed && (opened.st_ino != before.st_ino || opened.st_dev != before.st_dev))) {
+        QFile::close();
+        return false;
+    }
+    if (!existed)
+        ::fchmod(handle(), 0600);
+    return true;
+}
+
+bool QtLockedFile::lock(LockMode mode, bool block)
+{
+    if (!isOpen()) {
+        qWarning("QtLockedFile::lock(): file is not opened");
+        return false;
+    }
+    if (mode == NoLock)
+        return unlock();
+    if (mode == m_lockMode)
+        return true;
+    if (m_lockMode != NoLock)
+        unlock();
+
+    struct flock fl {};
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 0;
+    fl.l_type = (mode == ReadLock) ? F_RDLCK : F_WRLCK;
+    const int cmd = block ? F_SETLKW : F_SETLK;
+    if (::fcntl(handle(), cmd, &fl) == -1) {
+        if (errno != EINTR && errno != EAGAIN)
+            qWarning("QtLockedFile::lock(): fcntl: %s", std::strerror(errno));
+        return false;
+    }
+    m_lockMode = mode;
+    return true;
+}
+
+bool QtLockedFile::unlock()
+{
+    if (!isOpen()) {
+        qWarning("QtLockedFile::unlock(): file is not opened");
+        return false;
+    }
+    if (!isLocked())
+        return true;
+    struct flock fl {};
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 0;
+    fl.l_type = F_UNLCK;
+    if (::fcntl(handle(), F_SETLKW, &fl) == -1) {
+        qWarning("QtLockedFile::lock(): fcntl: %s", std::strerror(errno));
+        return false;
+    }
+    m_lockMode = NoLock;
+    close();
+    ::unlink(QFile::encodeName(fileName()).constData());
+    return true;
+}
+
+bool QtLockedFile::isLocked() const
+{
+    return m_lockMode != NoLock;
+}
+
+QtLockedFile::LockMode QtLockedFile::lockMode() const
+{
+    return m_lockMode;
+}

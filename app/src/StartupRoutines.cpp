@@ -1,0 +1,300 @@
+#include "app/StartupRoutines.h"
+
+#include "app/LogUI.h"
+#include "app/PlatformInfo.h"
+#include "app/QuilletDriverLoader.h"
+#include "app/RoundedRectangle.h"
+#include "app/SettingsManager.h"
+#include "app/StoreOwnership.h"
+#include "telemetry/Manager.h"
+
+#include <bridgeclient/Bridge.h>
+#include <bridgeclient/commands/AdapterConfig.h>
+#include <bridgeclient/commands/AddSchedule.h>
+#include <bridgeclient/commands/CancelRAIDRequest.h>
+#include <bridgeclient/commands/CheckPackageVD.h>
+#include <bridgeclient/commands/CheckSchedule.h>
+#include <bridgeclient/commands/CreatePackageVD.h>
+#include <bridgeclient/commands/DeletePackageVD.h>
+#include <bridgeclient/commands/FreePD.h>
+#include <bridgeclient/commands/InitPackageVD.h>
+#include <bridgeclient/commands/InitSchedule.h>
+#include <bridgeclient/commands/MediaPatrolPD.h>
+#include <bridgeclient/commands/MigratePackageVD.h>
+#include <bridgeclient/commands/ModifyPackageVD.h>
+#include <bridgeclient/commands/OEMCommand.h>
+#include <bridgeclient/commands/PDBGAControl.h>
+#include <bridgeclient/commands/PDConfig.h>
+#include <bridgeclient/commands/PackageVDBGAControl.h>
+#include <bridgeclient/commands/PackageVDConfig.h>
+#include <bridgeclient/commands/PackageVDDSpare.h>
+#include <bridgeclient/commands/RebuildPackageVD.h>
+#include <bridgeclient/commands/RemoveSchedule.h>
+#include <bridgeclient/commands/Rescan.h>
+#include <bridgeclient/commands/RestoreRAID.h>
+#include <bridgeclient/commands/SetPDFree.h>
+#include <bridgeclient/commands/SparePD.h>
+#include <bridgeclient/commands/Upload.h>
+#include <bridgeclient/conditions/GetCreateTarget.h>
+#include <bridgeclient/conditions/GetFlashFileInfo.h>
+#include <bridgeclient/conditions/GetMigrateTarget.h>
+#include <bridgeclient/conditions/GetOEMStatus.h>
+#include <bridgeclient/records/AdapterBridgeData.h>
+#include <bridgeclient/records/BuzzerBridgeData.h>
+#include <bridgeclient/records/EventBridgeData.h>
+#include <bridgeclient/records/PDBridgeData.h>
+#include <bridgeclient/records/PackageVDBridgeData.h>
+#include <bridgeclient/records/ScheduleBridgeData.h>
+#include <bridgeclient/records/UpdateProcessBridgeData.h>
+#include <devices/core/Logging.h>
+#include <vocabulary/RangeModel.h>
+#include <vocabulary/VocabularyRegistration.h>
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QList>
+#include <QQmlEngine>
+#include <QSettings>
+#include <QtDebug>
+#include <QtQml>
+
+#include <sys/resource.h>
+
+namespace Startup {
+
+namespace {
+
+const char* const kUri = "KelvorQml";
+constexpr int kMajor = 2;
+constexpr int kMinor = 10;
+
+// A singleton made by the application's start-up and kept in its owner; QML gets that object and
+// never owns it. Asked before the object exists, it hands out nothing.
+template <typename T, std::unique_ptr<T> Singletons::*Member>
+void registerStartupObject(const char* uri, const char* name)
+{
+    qmlRegisterSingletonType<T>(uri, kMajor, kMinor, name, [](QQmlEngine*, QJSEngine*) -> QObject* {
+        T* object = (singletons().*Member).get();
+        if (object)
+            QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+        return object;
+    });
+}
+
+template <typename T> void creatable(const char* name)
+{
+    qmlRegisterType<T>(kUri, kMajor, kMinor, name);
+}
+
+} // namespace
+
+Singletons& singletons()
+{
+    static Singletons instance;
+    return instance;
+}
+
+void initApplicationIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Tarnwell"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.10.0.67"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("com.kelvor"));
+    QCoreApplication::setOrganizationName(QStringLiteral("kelvor"));
+    Bridge::init();
+    SettingsManager::init();
+    Telemetry::Manager::init();
+    secureSettingsFile();
+}
+
+void secureSettingsFile()
+{
+    QSettings settings;
+    settings.sync();
+    const QString file = settings.fileName();
+    const QString folder = QFileInfo(file).absolutePath();
+    if (QDir().mkpath(folder))
+        StoreOwnership::restrictForThisProcess(folder, StoreOwnership::kFolderMode);
+    StoreOwnership::createPrivateFile(file);
+    StoreOwnership::restrictForThisProcess(file, StoreOwnership::kFileMode);
+    if (!QFileInfo(file).isWritable())
+        qWarning("The settings file %s is not writable; settings will not be kept", qPrintable(file));
+}
+
+void registerMetaTypes()
+{
+    qRegisterMetaType<QObjectList>("QObjectList");
+    qRegisterMetaType<QList<int>>("QList<int>");
+    qRegisterMetaType<QList<bool>>("QList<bool>");
+    registerVocabularyTypes();
+}
+
+// The application object and the list models, proxies, launchers and helpers register here as
+// they are built; a type that does not exist yet is not registered.
+void registerApplicationType() {}
+
+void registerListModelTypes()
+{
+    registerStartupObject<Models::RangeModel, &Singletons::rangeModel>(kUri, "RangeModel");
+}
+
+void registerBridgeDataTypes()
+{
+    qmlRegisterUncreatableType<QAbstractItemModel>(kUri, kMajor, kMinor, "AbstractItemModel",
+                                                   QStringLiteral("QAbstractItemModel can't be created by qml"));
+    creatable<Models::UpdateProcessBridgeData>("UpdateProcessBridgeData");
+    creatable<Models::BuzzerBridgeData>("BuzzerBridgeData");
+    creatable<Models::PackageVDBridgeData>("PackageVDBridgeData");
+    creatable<Models::PDBridgeData>("PDBridgeData");
+    creatable<Models::AdapterBridgeData>("AdapterBridgeData");
+    creatable<Models::EventBridgeData>("EventBridgeData");
+    creatable<Models::ScheduleBridgeData>("ScheduleBridgeData");
+    creatable<SettingsManager>("SettingsManager");
+}
+
+void registerProxyModelTypes() {}
+
+void registerCommandTypes()
+{
+    qmlRegisterUncreatableType<Commands::AbstractCommand>(kUri, kMajor, kMinor, "AbstractCommand",
+                                                          QStringLiteral("can't create type from qml"));
+    creatable<Commands::CreatePackageVD>("CreatePackageVD");
+    creatable<Commands::DeletePackageVD>("DeletePackageVD");
+    creatable<Commands::ModifyPackageVD>("ModifyPackageVD");
+    creatable<Commands::InitPackageVD>("InitPackageVD");
+    creatable<Commands::CheckPackageVD>("CheckPackageVD");
+    creatable<Commands::MigratePackageVD>("MigratePackageVD");
+    creatable<Commands::RebuildPackageVD>("RebuildPackageVD");
+    creatable<Commands::PackageVDBGAControl>("PackageVDBGAControl");
+    creatable<Commands::SparePD>("SparePD");
+    creatable<Commands::PackageVDDSpare>("PackageVDDSpare");
+    creatable<Commands::FreePD>("FreePD");
+    creatable<Commands::AdapterConfig>("AdapterConfig");
+    creatable<Commands::PackageVDConfig>("PackageVDConfig");
+    creatable<Commands::PDConfig>("PDConfig");
+    creatable<Commands::Upload>("Upload");
+    creatable<Commands::AddSchedule>("AddSchedule");
+    creatable<Commands::RemoveSchedule>("RemoveSchedule");
+    creatable<Commands::Rescan>("Rescan");
+    creatable<Commands::OEMCommand>("OEMCommand");
+    creatable<Commands::SetPDFree>("SetPDFree");
+    creatable<Commands::MediaPatrolPD>("MediaPatrolPD");
+    creatable<Commands::PDBGAControl>("PDBGAControl");
+    creatable<Commands::InitSchedule>("InitSchedule");
+    creatable<Commands::CheckSchedule>("CheckSchedule");
+    creatable<Commands::CancelRAIDRequest>("CancelRAIDRequest");
+    creatable<Commands::RestoreRAID>("RestoreRAID");
+}
+
+void registerConditionTypes()
+{
+    qmlRegisterUncreatableType<Conditions::AbstractCondition>(kUri, kMajor, kMinor, "AbstractCondition",
+                                                              QStringLiteral("can't create type from qml"));
+    creatable<Conditions::GetOEMStatus>("GetOEMStatus");
+    creatable<Conditions::GetCreateTarget>("GetCreateTarget");
+    creatable<Conditions::GetMigrateTarget>("GetMigrateTarget");
+    creatable<Conditions::GetFlashFileInfo>("GetFlashFileInfo");
+}
+
+void registerDriverLoaderType()
+{
+    registerStartupObject<Kelvor::QuilletDriverLoader, &Singletons::driverLoader>(kUri, "QuilletDriverLoader");
+}
+
+void registerTelemetryTypes()
+{
+    registerStartupObject<Telemetry::Manager, &Singletons::telemetryManager>("Telemetry", "Manager");
+}
+
+void registerLauncherTypes() {}
+
+void registerServiceTypes()
+{
+    registerStartupObject<LogUI, &Singletons::logUI>(kUri, "LogUI");
+}
+
+void registerHelperTypes()
+{
+    // The platform the interface branches on (in place of asking Qt which system it runs on).
+    qmlRegisterSingletonType<PlatformInfo>(kUri, kMajor, kMinor, "PlatformInfo", &PlatformInfo::qmlInstance);
+}
+
+void registerQuickItemTypes()
+{
+    qmlRegisterType<QQuickItemsCollection::RoundedRectangle>("QQuickItemsCollection", kMajor, kMinor,
+                                                             "RoundedRectangle");
+}
+
+void installShutdownRoutine()
+{
+    qAddPostRoutine(destroySingletons);
+}
+
+void registerStartupRoutines()
+{
+    // Force the owners into existence first, so they are destroyed after everything that the
+    // routines create.
+    singletons();
+    qAddPreRoutine(initApplicationIdentity);
+    qAddPreRoutine(registerMetaTypes);
+    qAddPreRoutine(registerApplicationType);
+    qAddPreRoutine(registerListModelTypes);
+    qAddPreRoutine(registerBridgeDataTypes);
+    qAddPreRoutine(registerProxyModelTypes);
+    qAddPreRoutine(registerCommandTypes);
+    qAddPreRoutine(registerConditionTypes);
+    qAddPreRoutine(registerDriverLoaderType);
+    qAddPreRoutine(registerTelemetryTypes);
+    qAddPreRoutine(registerLauncherTypes);
+    qAddPreRoutine(registerServiceTypes);
+    qAddPreRoutine(registerHelperTypes);
+    qAddPreRoutine(registerQuickItemTypes);
+    qAddPreRoutine(installShutdownRoutine);
+}
+
+void destroySingletons()
+{
+    Bridge::destroy();
+    Singletons& owned = singletons();
+    owned.telemetryManager.reset();
+    owned.rangeModel.reset();
+    owned.logUI.reset();
+    Kelvor::Logging::destroy();
+}
+
+QString logFilePath(const char* home)
+{
+    const QString name = QStringLiteral("TWL.log");
+    if (!home || !*home)
+        return name;
+    return QStringLiteral("%1/Library/Application Support/Pellum/Log/%2").arg(QString::fromLocal8Bit(home), name);
+}
+
+void raiseOpenFilesLimit()
+{
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return;
+    const rlim_t wanted = 10240;
+    limit.rlim_cur = (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < wanted) ? limit.rlim_max : wanted;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+} // namespace Startup
+
+#include <climits>
+#include <unistd.h>
+
+namespace Startup {
+
+QString executablePath()
+{
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0)
+        return QString();
+    return QString::fromLocal8Bit(buffer, static_cast<int>(length));
+}
+
+} // namespace Startup

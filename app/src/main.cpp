@@ -1,0 +1,105 @@
+// The program's entry: options and log first, a restart with administrator rights when the driver
+// needs them, then the application object (which runs the start-up routines and takes the
+// single-instance lock), the hand-over to a running instance, and the main window.
+
+#include "app/AdminAuthorization.h"
+#include "app/CommandLineParser.h"
+#include "app/MessageHandler.h"
+#include "app/QtSingleApplication.h"
+#include "app/QtLocalPeer.h"
+#include "app/QuilletDriverLoader.h"
+#include "app/SingleInstanceCommands.h"
+#include "app/StartupRoutines.h"
+
+#include <devices/core/Logging.h>
+
+#include <QMessageBox>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QStringList>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+const bool startupRoutinesRegistered = (Startup::registerStartupRoutines(), true);
+
+const QString kProductName = QStringLiteral("Tarnwell");
+
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+class MessageBoxQuestions : public SingleInstanceCommands::Questions {
+public:
+    bool askToCloseRunningInstance() override
+    {
+        QMessageBox box(QMessageBox::Question, kProductName,
+                        QObject::tr("Tarnwell is already open. Do you want to close the current session and then "
+                                    "open Tarnwell again?"),
+                        QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::NoButton);
+        return box.exec() == QMessageBox::Yes;
+    }
+    void warnCloseFailed() override
+    {
+        QMessageBox::warning(nullptr, kProductName,
+                             QObject::tr("Unable to close Tarnwell. Check the current session to see if there is a "
+                                         "problem."),
+                             QMessageBox::Ok);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Q_UNUSED(startupRoutinesRegistered);
+    const QStringList arguments = argumentsOf(argc, argv);
+
+    static const bool debugInfo = CommandLineParser::showDebugInfoEnabled(arguments);
+    Kelvor::Logging::init(debugInfo ? Kelvor::Logging::LogLevel::debug : Kelvor::Logging::LogLevel::info,
+                          Startup::logFilePath(std::getenv("HOME")).toUtf8().toStdString());
+
+    if (!Kelvor::QuilletDriverLoader::isAlreadyInitialized() && Kelvor::QuilletDriverLoader::needAdminRights() &&
+        !AdminAuthorization::hasAdminRights()) {
+        // The program restarts itself from its real path, never from argv[0], which the caller
+        // chooses.
+        if (AdminAuthorization::execute(nullptr, Startup::executablePath(), arguments.mid(1)))
+            return 0;
+        qCritical("Can't restart with admin rights!!!");
+        return -1;
+    }
+
+    QCoreApplication::setSetuidAllowed(true);
+    Startup::raiseOpenFilesLimit();
+
+    auto app = std::make_unique<QtSingleApplication>(kProductName, argc, argv);
+    if (app->isRunning()) {
+        MessageBoxQuestions questions;
+        if (SingleInstanceCommands::handOver(*app->peer(), questions) == SingleInstanceCommands::Outcome::ExitNow)
+            return 0;
+    }
+
+    qInstallMessageHandler(QtCustomMessageHelper);
+
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    if (engine->rootObjects().isEmpty()) {
+        qCritical("The main window could not be loaded");
+        engine.reset();
+        return -1;
+    }
+    if (auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().first()))
+        app->setActivationWindow(window, false);
+
+    const int result = app->exec();
+    engine.reset();
+    app.reset();
+    return result;
+}

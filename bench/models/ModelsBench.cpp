@@ -1,0 +1,104 @@
+// The adapter list over the shipped demo machine, through the real bridge and controller
+// libraries, with zero device latency: an unchanged full refresh (the five-minute timer and every
+// plug event) and an unchanged refresh of the current device (device events) must cost little
+// beyond their bridge requests, since they parse nothing and emit nothing. "exchanges" counts the
+// controller requests per call. The event texts are computed on every read of a row.
+//
+//   build/bench/models_bench [--benchmark_filter=...]
+
+#include <models/AdapterListModel.h>
+#include <models/EventItem.h>
+
+#include <bridgeclient/Bridge.h>
+#include <vocabulary/VocabularyRegistration.h>
+
+#include "ql_api/QlApi.h"
+#include "sim/World.h"
+#include "sim/devices/quillet/QuilletEnclosure.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+namespace {
+
+size_t controllerRequests()
+{
+    size_t count = 0;
+    for (const auto& enclosure : platform::sim::QuilletEnclosure::plugged())
+        count += enclosure->controller().requestCount();
+    return count;
+}
+
+template <class Call> void measure(benchmark::State& state, Call call)
+{
+    const size_t before = controllerRequests();
+    for (auto _ : state)
+        call();
+    state.counters["exchanges"] =
+        benchmark::Counter(static_cast<double>(controllerRequests() - before), benchmark::Counter::kAvgIterations);
+}
+
+Models::AdapterListModel& adapterList()
+{
+    static Models::AdapterListModel model(nullptr, nullptr);
+    static const bool filled = model.fetchAll();
+    (void)filled;
+    return model;
+}
+
+void unchangedFullRefresh(benchmark::State& state)
+{
+    Models::AdapterListModel& model = adapterList();
+    measure(state, [&model] { benchmark::DoNotOptimize(model.fetchAll()); });
+}
+BENCHMARK(unchangedFullRefresh);
+
+void unchangedCurrentDeviceRefresh(benchmark::State& state)
+{
+    Models::AdapterListModel& model = adapterList();
+    measure(state, [&model] { benchmark::DoNotOptimize(model.extendCurrentItem()); });
+}
+BENCHMARK(unchangedCurrentDeviceRefresh);
+
+void eventTexts(benchmark::State& state)
+{
+    Models::EventItem badSector;
+    badSector.setEvtClass(EnumTypes::EvtClassType::EvtClass_HD);
+    badSector.setCode(37);
+    badSector.setDeviceID(3);
+    badSector.setParams({16, 1, 255});
+    Models::EventItem arrayModified;
+    arrayModified.setEvtClass(EnumTypes::EvtClassType::EvtClass_VD);
+    arrayModified.setCode(256);
+    arrayModified.setPackageVDName(QStringLiteral("Media"));
+    arrayModified.setParams({5});
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(badSector.description());
+        benchmark::DoNotOptimize(arrayModified.description());
+        benchmark::DoNotOptimize(badSector.source());
+        benchmark::DoNotOptimize(badSector.dateTimeElapsedString());
+    }
+}
+BENCHMARK(eventTexts);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    registerVocabularyTypes();
+    std::string error;
+    if (!platform::sim::World::instance().loadScenarioFile(TW_DEMO_MACHINE, &error)) {
+        std::fprintf(stderr, "demo machine: %s\n", error.c_str());
+        return 1;
+    }
+    QL_API_RescanAdapter();
+    Bridge::init();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    Bridge::destroy();
+    return 0;
+}

@@ -1,0 +1,21 @@
+#include "models/DeviceConnectedData.h"
+
+namespace Telemetry {
+
+DeviceConnectedData::DeviceConnectedData(int64_t timeMs, const QString& serial, int subDevice, int adapterLinkType)
+    : ActionData(ActionType::device_connected, timeMs), m_serial(serial), m_subDevice(subDevice),
+      m_adapterLinkType(adapterLinkType)
+{
+}
+
+bool DeviceConnectedData::isEqual(const ActionData& other) const
+{
+    if (!ActionData::isEqual(other)) {
+        return false;
+    }
+    const auto& device = static_cast<const DeviceConnectedData&>(other);
+    return m_serial == device.m_serial && m_subDevice == device.m_subDevice &&
+           m_adapterLinkType == device.m_adapterLinkType;
+}
+
+} // namespace Telemetry

@@ -1,0 +1,11 @@
+import QtQuick 2.15
+import "../Styles"
+
+Text {
+    color: AppStyle.grey60
+    font.family: AppFonts.latoBold
+    font.pixelSize: AppStyle.smallFontSize
+    font.weight: Font.DemiBold
+    horizontalAlignment: Text.AlignLeft
+    elide: Text.ElideRight
+}

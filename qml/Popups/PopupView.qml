@@ -1,0 +1,96 @@
+import QtQuick 2.15
+
+// The painted frame of a drop-down: white body, thin outline, rounded corners, a pointer triangle
+// and a shadow by elevation.
+Item {
+    id: view
+
+    // "bottomLeft", "bottomCenter", "bottomRight" (pointer on the top edge), "leftCenter" (on the
+    // left edge) or "none".
+    property string trianglePlacement: "bottomCenter"
+    property real triangleHOffset: 16
+    property int elevation: 1
+    readonly property int triangleWidth: 16
+    readonly property int triangleHeight: 10
+    readonly property bool pointerOnTop: trianglePlacement.indexOf("bottom") === 0
+    readonly property bool pointerOnLeft: trianglePlacement === "leftCenter"
+    readonly property color outlineColor: "#cccccc"
+    readonly property color fillColor: elevation === 0 ? "transparent" : "white"
+    default property alias content: holder.data
+    property alias body: body
+    readonly property alias contentHolder: holder
+
+    readonly property var shadows: [[0, 0, 0], [0.25, 1, 1], [0.25, 3, 3], [0.25, 6, 3], [0.25, 10, 5], [0.25, 15, 6]]
+    readonly property var shadow: shadows[Math.max(0, Math.min(elevation, 5))]
+
+    function triangleX() {
+        if (trianglePlacement === "bottomLeft")
+            return triangleHOffset
+        if (trianglePlacement === "bottomRight")
+            return width - triangleHOffset - triangleWidth
+        return (width - triangleWidth) / 2
+    }
+
+    Rectangle {
+        // A plain offset shade stands in for a blurred shadow; it needs no shader.
+        x: body.x
+        y: body.y + view.shadow[1]
+        width: body.width
+        height: body.height
+        radius: 4
+        color: "black"
+        opacity: view.shadow[0] * 0.6
+        visible: view.shadow[0] > 0
+    }
+    Rectangle {
+        id: body
+        x: view.pointerOnLeft ? view.triangleHeight : 0
+        y: view.pointerOnTop ? view.triangleHeight : 0
+        width: view.width - x
+        height: view.height - y
+        radius: 4
+        color: view.fillColor
+        border.width: 1
+        border.color: view.outlineColor
+        MouseArea {
+            // Clicks on the frame stay in it.
+            anchors.fill: parent
+        }
+        Item {
+            id: holder
+            anchors.fill: parent
+        }
+    }
+    Canvas {
+        id: pointer
+        visible: view.trianglePlacement !== "none"
+        width: view.pointerOnLeft ? view.triangleHeight + 1 : view.triangleWidth
+        height: view.pointerOnLeft ? view.triangleWidth : view.triangleHeight + 1
+        x: view.pointerOnLeft ? 0 : view.triangleX()
+        y: view.pointerOnLeft ? (view.height - height) / 2 : 0
+        onPaint: {
+            var ctx = getContext("2d")
+            ctx.reset()
+            ctx.beginPath()
+            if (view.pointerOnLeft) {
+                ctx.moveTo(width, 0)
+                ctx.lineTo(0.5, height / 2)
+                ctx.lineTo(width, height)
+            } else {
+                ctx.moveTo(0, height)
+                ctx.lineTo(width / 2, 0.5)
+                ctx.lineTo(width, height)
+            }
+            ctx.fillStyle = view.elevation === 0 ? "transparent" : "white"
+            ctx.fill()
+            ctx.strokeStyle = view.outlineColor
+            ctx.lineWidth = 1
+            ctx.stroke()
+        }
+        Connections {
+            target: view
+            function onTrianglePlacementChanged() { pointer.requestPaint() }
+            function onElevationChanged() { pointer.requestPaint() }
+        }
+    }
+}

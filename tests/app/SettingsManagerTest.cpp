@@ -1,0 +1,194 @@
+#include "AppTestSupport.h"
+
+#include "app/SettingsManager.h"
+#include "app/StartupRoutines.h"
+#include "app/StoreOwnership.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkProxyFactory>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+using apptest::modeOf;
+
+class SettingsManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        apptest::useProgramIdentity();
+        ASSERT_TRUE(SettingsManager::dir().path().startsWith(QDir::homePath()));
+        ASSERT_FALSE(SettingsManager::dir().exists());
+        ASSERT_TRUE(SettingsManager::init());
+    }
+};
+
+TEST_F(SettingsManagerTest, FirstStartMakesOwnerOnlyFoldersAndReadsDefaults)
+{
+    QDir folder = SettingsManager::dir();
+    EXPECT_EQ(modeOf(folder.path()), 0700);
+    ASSERT_TRUE(folder.cdUp());
+    EXPECT_EQ(folder.dirName(), QStringLiteral("kelvor"));
+    EXPECT_EQ(modeOf(folder.path()), 0700);
+
+    SettingsManager settings;
+    EXPECT_EQ(settings.format(), QSettings::IniFormat);
+    EXPECT_TRUE(settings.fileName().startsWith(SettingsManager::dir().path() + "/kelvor/Tarnwell.ini"));
+    EXPECT_FALSE(settings.dataUsePoliciesAccepted());
+    EXPECT_TRUE(settings.showRequestPermissionPopup());
+    EXPECT_TRUE(settings.showDisableSchedulingPopup());
+    EXPECT_TRUE(settings.systemProxyEnabled());
+    EXPECT_TRUE(settings.restoreAdapterConfigEnabled());
+    settings.sync();
+    EXPECT_TRUE(settings.allKeys().isEmpty());
+    EXPECT_EQ(SettingsManager::eventDataFilePath(), SettingsManager::dir().filePath("events.dat"));
+    EXPECT_EQ(SettingsManager::updatesDataFilePath(), SettingsManager::dir().filePath("update.dat"));
+}
+
+// Each setter writes and announces only its own setting, and only when the value changes.
+TEST_F(SettingsManagerTest, SettersEmitTheirOwnSignalOnlyOnChange)
+{
+    using Setter = void (SettingsManager::*)(bool);
+    using Getter = bool (SettingsManager::*)() const;
+    struct Row {
+        const char* key;
+        Setter set;
+        Getter get;
+        const char* signal;
+    };
+    const Row rows[] = {
+        {"UI/DataUsePoliciesAccepted", &SettingsManager::setDataUsePoliciesAccepted,
+         &SettingsManager::dataUsePoliciesAccepted, SIGNAL(dataUsePoliciesAcceptedChanged())},
+        {"UI/ShowRequestPermissionPopup", &SettingsManager::setShowRequestPermissionPopup,
+         &SettingsManager::showRequestPermissionPopup, SIGNAL(showRequestPermissionPopupChanged())},
+        {"UI/ShowDisableSchedulingPopup", &SettingsManager::setShowDisableSchedulingPopup,
+         &SettingsManager::showDisableSchedulingPopup, SIGNAL(showDisableSchedulingPopupChanged())},
+        {"network/useSystemConfiguration", &SettingsManager::setSystemProxyEnabled,
+         &SettingsManager::systemProxyEnabled, SIGNAL(useSystemProxyChanged())},
+        {"UI/RestoreAdapterConfigEnabled", &SettingsManager::setRestoreAdapterConfigEnabled,
+         &SettingsManager::restoreAdapterConfigEnabled, SIGNAL(restoreAdapterConfigEnabledChanged())},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        SettingsManager settings;
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (const Row& other : rows)
+            spies.push_back(std::make_unique<QSignalSpy>(&settings, other.signal));
+
+        const bool current = (settings.*row.get)();
+        (settings.*row.set)(current);
+        EXPECT_FALSE(settings.contains(row.key)) << "an unchanged value is not written";
+        for (auto& spy : spies)
+            EXPECT_EQ(spy->count(), 0);
+
+        (settings.*row.set)(!current);
+        EXPECT_EQ(settings.value(row.key).toBool(), !current);
+        for (size_t i = 0; i < spies.size(); ++i)
+            EXPECT_EQ(spies[i]->count(), &rows[i] == &row ? 1 : 0) << rows[i].key;
+
+        SettingsManager other;
+        EXPECT_EQ((other.*row.get)(), !current) << "every settings object reads the same file";
+        (settings.*row.set)(current);
+    }
+}
+
+TEST_F(SettingsManagerTest, ProxyChoiceIsAppliedBeforeTheChangeIsAnnounced)
+{
+    SettingsManager settings;
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+    bool systemWhenAnnounced = true;
+    QObject::connect(&settings, &SettingsManager::useSystemProxyChanged,
+                     [&] { systemWhenAnnounced = QNetworkProxyFactory::usesSystemConfiguration(); });
+    settings.setSystemProxyEnabled(false);
+    EXPECT_FALSE(systemWhenAnnounced);
+
+    // The next start applies the stored choice.
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+    ASSERT_TRUE(SettingsManager::init());
+    EXPECT_FALSE(QNetworkProxyFactory::usesSystemConfiguration());
+}
+
+// The settings file is never opened to other users, also when it was left world-writable.
+TEST_F(SettingsManagerTest, SettingsFileIsOwnerOnlyAndStaysSoAcrossRewrites)
+{
+    Startup::secureSettingsFile();
+    SettingsManager settings;
+    const QString file = settings.fileName();
+    EXPECT_EQ(modeOf(file), 0600);
+    EXPECT_EQ(modeOf(QFileInfo(file).absolutePath()), 0700);
+
+    settings.setDataUsePoliciesAccepted(true);
+    settings.sync();
+    EXPECT_EQ(settings.status(), QSettings::NoError);
+    EXPECT_EQ(modeOf(file), 0600) << "an atomic rewrite keeps the owner-only mode";
+
+    // An earlier version opened everything to everyone; the next start closes it again.
+    const QStringList folders{QFileInfo(file).absolutePath(), SettingsManager::dir().path(),
+                              QFileInfo(SettingsManager::dir().path()).absolutePath()};
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0666), 0);
+    for (const QString& folder : folders)
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    ASSERT_TRUE(SettingsManager::init());
+    Startup::secureSettingsFile();
+    EXPECT_EQ(modeOf(file), 0600);
+    for (const QString& folder : folders)
+        EXPECT_EQ(modeOf(folder), 0700) << folder.toStdString();
+    EXPECT_TRUE(SettingsManager().dataUsePoliciesAccepted());
+}
+
+TEST_F(SettingsManagerTest, ResourceAddressIsALocalFileInsideTheResourcesFolder)
+{
+    const QUrl url = SettingsManager::resourceFileUrl("3rdPartyLicenses/Software_Legal_Notices.pdf");
+    EXPECT_TRUE(url.isLocalFile());
+    EXPECT_EQ(url.toLocalFile(),
+              QCoreApplication::applicationDirPath() + "/../Resources/3rdPartyLicenses/Software_Legal_Notices.pdf");
+    // A '#' or '?' in a name is part of the file name, not a fragment or a query.
+    const QUrl odd = SettingsManager::resourceFileUrl("notes #2?.txt");
+    EXPECT_TRUE(odd.toLocalFile().endsWith("/../Resources/notes #2?.txt"));
+    EXPECT_TRUE(odd.fragment().isEmpty());
+    EXPECT_FALSE(odd.hasQuery());
+}
+
+TEST_F(SettingsManagerTest, LicenceTextIsTheBundledLgplText)
+{
+    SettingsManager settings;
+    EXPECT_TRUE(settings.licenseText().contains("GNU LESSER GENERAL PUBLIC LICENSE"));
+}
+
+TEST(StoreOwnership, GivesStoresBackToTheUserTheProgramRunsFor)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "changing the owner needs administrator rights";
+    const QString folder = QDir::tempPath() + "/store";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + "/events.dat";
+    ASSERT_TRUE(StoreOwnership::createPrivateFile(file));
+    const StoreOwnership::Owner user{4321, 4321};
+    EXPECT_TRUE(StoreOwnership::restrict(folder, StoreOwnership::kFolderMode, &user));
+    EXPECT_TRUE(StoreOwnership::restrict(file, StoreOwnership::kFileMode, &user));
+    EXPECT_EQ(apptest::ownerOf(folder), 4321);
+    EXPECT_EQ(apptest::ownerOf(file), 4321);
+    EXPECT_EQ(modeOf(folder), 0700);
+    EXPECT_EQ(modeOf(file), 0600);
+}
+
+TEST(StoreOwnership, NeverFollowsALink)
+{
+    const QString target = QDir::tempPath() + "/target";
+    const QString link = QDir::tempPath() + "/link";
+    QFile out(target);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(target, link));
+    EXPECT_FALSE(StoreOwnership::restrict(link, StoreOwnership::kFileMode, nullptr));
+    EXPECT_FALSE(StoreOwnership::createPrivateFile(link));
+    EXPECT_EQ(modeOf(target), 0644);
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+// The adapter list over the real stack: the gateway, the device facade, the real bridge library
+// and the controller library talking to the simulated demo machine, with enclosures plugged in
+// and out while the program runs.
+
+#include "AdapterListLog.h"
+#include "ManualClockScope.h"
+#include "QtPrinters.h"
+#include "SimulatedMachine.h"
+
+#include <models/AdapterListModel.h>
+
+#include <bridgeclient/Bridge.h>
+#include <bridgeclient/XMLDomParser.h>
+#include <models/EventItem.h>
+#include <vocabulary/RangeModel.h>
+#include <vocabulary/VocabularyRegistration.h>
+
+#include "ql_api/QlApi.h"
+#include "sim/devices/quillet/QuilletEnclosure.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace platform::sim;
+using namespace modelstest;
+
+namespace {
+
+const QString Demo = QStringLiteral("HXV24A000173");
+
+class AdapterListOverSim : public ::testing::Test {
+protected:
+    tw::test::SimulatedMachine machine;
+    tw::test::ManualClockScope time;
+    std::unique_ptr<Models::AdapterListModel> model;
+    std::unique_ptr<AdapterListLog> log;
+
+    void SetUp() override
+    {
+        registerVocabularyTypes();
+        qRegisterMetaType<Models::AdapterItem::Ptr>("AdapterItem::Ptr");
+        std::string error;
+        ASSERT_TRUE(machine.world().loadScenarioFile(TW_DEMO_MACHINE, &error)) << error;
+        QL_API_RescanAdapter();
+        Bridge::setWrapperMaker({});
+        Bridge::init();
+        model = std::make_unique<Models::AdapterListModel>(nullptr, nullptr);
+        log = std::make_unique<AdapterListLog>(*model);
+    }
+    void TearDown() override
+    {
+        log.reset();
+        model.reset();
+        Bridge::destroy();
+        machine.world().reset();
+        QL_API_RescanAdapter();
+    }
+
+    std::shared_ptr<QuilletEnclosure> plugSecond(uint16_t subDevice)
+    {
+        QuilletEnclosureConfig config;
+        config.transport = QuilletTransport::MailboxAtapi;
+        config.adapter.serial = "E2E0002";
+        config.adapter.subDevice = subDevice;
+        auto enclosure = machine.plug(config);
+        QL_API_RescanAdapter();
+        return enclosure;
+    }
+    QStringList serials() const
+    {
+        QStringList result;
+        for (const auto& item : model->data()) {
+            result << item->serial();
+        }
+        return result;
+    }
+};
+
+TEST_F(AdapterListOverSim, DemoDeviceBecomesCurrentAndAnUnchangedRefreshEmitsNothing)
+{
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_EQ(log->take(), (QStringList{"count", "inserted:0-0", "postfix:0-0", "current:" + Demo, "selected"}));
+    ASSERT_EQ(serials(), QStringList{Demo});
+    const Models::AdapterItem* demo = model->currentItem();
+    EXPECT_EQ(demo->subDevice(), EnumTypes::SubDeviceType::SubDevice_Kelvor_Dodvane);
+    EXPECT_EQ(demo->subDeviceCurrentName(), demo->subDeviceDescription());
+    EXPECT_EQ(demo->maxPD(), 8);
+    EXPECT_EQ(Bridge::selectedAdapterSerial(), Demo);
+
+    for (int poll = 0; poll < 3; ++poll) {
+        ASSERT_TRUE(model->fetchAll());
+    }
+    EXPECT_TRUE(log->take().isEmpty());
+    EXPECT_EQ(model->currentItem(), demo);
+    EXPECT_FALSE(model->extendCurrentItem()) << "the device's answer has not changed";
+}
+
+TEST_F(AdapterListOverSim, PluggedEnclosureIsAnnouncedAndReportedAndTheCurrentOneStays)
+{
+    ASSERT_TRUE(model->fetchAll());
+    log->take();
+
+    time.clock().advance(std::chrono::seconds(30));
+    auto second = plugSecond(0x0003);
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_EQ(log->take(), (QStringList{"count", "inserted:1-1", "changed:0-0", "postfix:0-1", "current:" + Demo,
+                                        "connected:E2E0002", "telemetry:E2E0002"}));
+    EXPECT_EQ(serials().size(), 2);
+    EXPECT_EQ(model->currentItem()->serial(), Demo);
+    ASSERT_EQ(log->reports.size(), 1u);
+    EXPECT_EQ(log->reports[0][0].subDevice, 3);
+
+    // The other enclosure can be made current and back; the gateway follows.
+    EXPECT_FALSE(model->extendItem(QStringLiteral("E2E0002")));
+    EXPECT_EQ(Bridge::selectedAdapterSerial(), "E2E0002");
+    EXPECT_EQ(log->take(), (QStringList{"current:E2E0002", "selected"}));
+    EXPECT_FALSE(model->extendItem(Demo));
+    EXPECT_EQ(Bridge::selectedAdapterSerial(), Demo);
+}
+
+TEST_F(AdapterListOverSim, UnpluggingTheCurrentEnclosureMovesToTheOther)
+{
+    auto second = plugSecond(0x0004);
+    ASSERT_TRUE(model->fetchAll());
+    ASSERT_EQ(serials().size(), 2);
+    ASSERT_TRUE(model->extendItem(QStringLiteral("E2E0002")) || model->currentItem()->serial() == "E2E0002");
+    log->take();
+
+    second->unplug();
+    QL_API_RescanAdapter();
+    ASSERT_TRUE(model->fetchAll());
+    const QStringList selectedWhenAnnounced = log->selectedWhenAnnounced;
+    EXPECT_EQ(log->take(),
+              (QStringList{"count", "removed:1-1", "changed:0-0", "postfix:0-0", "current:" + Demo, "selected"}));
+    EXPECT_EQ(selectedWhenAnnounced, QStringList{Demo}) << "selected on the gateway before it is announced";
+    EXPECT_EQ(serials(), QStringList{Demo});
+    EXPECT_TRUE(log->reports.empty());
+
+    // Plugged in again within seconds: a multi-bay device on this link is not reported again yet,
+    // but the first one never was, so it is reported now.
+    time.clock().advance(std::chrono::seconds(5));
+    second = plugSecond(0x0004);
+    ASSERT_TRUE(model->fetchAll());
+    ASSERT_EQ(log->reports.size(), 1u);
+    second->unplug();
+    QL_API_RescanAdapter();
+    ASSERT_TRUE(model->fetchAll());
+    time.clock().advance(std::chrono::seconds(5));
+    second = plugSecond(0x0004);
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_EQ(log->reports.size(), 1u) << "back within 10 seconds of its report";
+}
+
+TEST_F(AdapterListOverSim, SelectingARowAfterItsEnclosureWentRefreshesTheList)
+{
+    auto second = plugSecond(0x0004);
+    ASSERT_TRUE(model->fetchAll());
+    ASSERT_EQ(serials().size(), 2);
+    second->unplug();
+    QL_API_RescanAdapter();
+    EXPECT_TRUE(model->extendItem(1));
+    EXPECT_EQ(serials(), QStringList{Demo});
+    EXPECT_EQ(model->currentItem()->serial(), Demo);
+}
+
+// What the event poll reports of an enclosure coming and going: internal events whose sentences
+// name the model, after which the program runs a full refresh of the list.
+TEST_F(AdapterListOverSim, PlugEventsOfThePollReadAsSentencesAndLeadToARefresh)
+{
+    ASSERT_TRUE(model->fetchAll());
+    Bridge::getEvent(); // the demo's pending events
+    log->take();
+
+    auto plugEvents = [] {
+        QStringList sentences;
+        for (const QString& text : XMLDomParser::splitXMLByTag(Bridge::getEvent(), QStringLiteral("Event"))) {
+            Models::EventItem event;
+            if (event.parseXMLContent(text) && event.evtClass() == EnumTypes::EvtClassType::EvtClass_INTERNAL_BRIDGE) {
+                sentences << event.description();
+            }
+        }
+        return sentences;
+    };
+    const QString hexvane = Models::RangeModel::subDeviceDescription(EnumTypes::SubDeviceType(3));
+
+    auto second = plugSecond(0x0003);
+    EXPECT_EQ(plugEvents(), QStringList{hexvane + " has been connected."});
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_TRUE(log->take().contains("connected:E2E0002"));
+
+    second->unplug();
+    QL_API_RescanAdapter();
+    EXPECT_EQ(plugEvents(), QStringList{hexvane + " has been disconnected."});
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_EQ(serials(), QStringList{Demo});
+}
+
+} // namespace

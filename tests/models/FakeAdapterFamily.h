@@ -1,0 +1,44 @@
+#pragma once
+// A scripted device family behind the real gateway and device facade: the test sets which
+// adapters are connected and what the list and single-adapter requests answer, and reads which
+// adapters were selected and read.
+
+#include <devices/core/UniversalAdapterWrapper.h>
+
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace modelstest {
+
+struct FakeAdapter {
+    std::string serial;
+    /** The adapter's element in the list answer. */
+    std::string listXml;
+    /** The single-adapter answer; empty: no answer. */
+    std::string singleXml;
+};
+
+struct FakeAdapterState {
+    std::vector<FakeAdapter> adapters;
+    /** "select S" and "single S", in order. */
+    std::vector<std::string> log;
+
+    FakeAdapter* find(const std::string& serial);
+    int count(const std::string& entry) const;
+};
+
+/** One "Adapter" element; the same text serves the list and the single answer. */
+std::string adapterXml(const std::string& serial, int subDevice, int link = 1, const std::string& alias = "",
+                       const std::string& extra = "");
+FakeAdapter adapter(const std::string& serial, int subDevice, int link = 1, const std::string& alias = "");
+
+/** The meta-types the program registers at start that these tests need. */
+void registerModelTypes();
+
+/** Installs a facade over one fake family on the state as the gateway's device layer. */
+void installFakeFamily(std::shared_ptr<FakeAdapterState> state);
+
+} // namespace modelstest
