@@ -10,7 +10,7 @@ void registerBuiltinDeviceKinds()
 {
     registerQuilletEnclosureKind();
     registerDriveKind();
-    registerKitExtensionKind();
+    registerKitExtensionResetHook();
 }
 
 } // namespace platform::sim

@@ -395,7 +395,7 @@ ReturnCode KitExtension::command(const Session& session, bool toDevice, const ui
     return answer(result.status, count, replyHash);
 }
 
-void registerKitExtensionKind()
+void registerKitExtensionResetHook()
 {
     World::registerResetHook("kit-extension", [](World&) {
         std::vector<std::shared_ptr<KitExtension>> extensions;

@@ -91,6 +91,6 @@ private:
 };
 
 /** Registers the reset hook that detaches every kit extension. */
-void registerKitExtensionKind();
+void registerKitExtensionResetHook();
 
 } // namespace platform::sim
