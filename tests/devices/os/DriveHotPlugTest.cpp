@@ -52,12 +52,12 @@ TEST_F(DriveHotPlugTest, EachWholeDiskArrivesAndLeavesOnceWithTheDiskHandlerFirs
 {
     drives().plug(driveConfig("disk3", {"Present"}));
     Heard heard;
-    DriveHotPlugRemovalHandler handler;
-    ASSERT_TRUE(handler.registerArrivalHandler([&] { heard.add("arrived"); }));
-    ASSERT_TRUE(handler.registerRemovalHandler([&] { heard.add("removed"); }));
-    ASSERT_TRUE(handler.registerArrivalHandler(
+    auto handler = std::make_unique<DriveHotPlugRemovalHandler>();
+    ASSERT_TRUE(handler->registerArrivalHandler([&] { heard.add("arrived"); }));
+    ASSERT_TRUE(handler->registerRemovalHandler([&] { heard.add("removed"); }));
+    ASSERT_TRUE(handler->registerArrivalHandler(
         [&](const platform::DiskRef& disk) { heard.add("disk arrived " + disk->bsdName()); }));
-    ASSERT_TRUE(handler.registerRemovalHandler(
+    ASSERT_TRUE(handler->registerRemovalHandler(
         [&](const platform::DiskRef& disk) { heard.add("disk removed " + disk->bsdName()); }));
 
     // Two partitions, but one whole disk: one arrival.
@@ -75,6 +75,8 @@ TEST_F(DriveHotPlugTest, EachWholeDiskArrivesAndLeavesOnceWithTheDiskHandlerFirs
     EXPECT_EQ(heard.all(),
               (std::vector<std::string>{"disk arrived disk4", "arrived", "disk removed disk4", "removed",
                                         "disk removed disk3", "removed", "disk arrived disk5", "arrived"}));
+    // Once the observer has stopped, every registry object it was handed has been given back.
+    handler.reset();
     EXPECT_EQ(machine.world().registry().totalReferences(), 0u);
 }
 
