@@ -2,6 +2,7 @@
 
 #include "ScenarioFields.h"
 #include "platform/Paths.h"
+#include "platform/Tools.h"
 
 #include <json/reader.h>
 
@@ -51,10 +52,18 @@ void setError(std::string* error, const std::string& text)
 World::World()
     : registry_(std::make_unique<RegistryModel>()), scsi_(std::make_unique<ScsiBus>()),
       power_(std::make_unique<PowerModel>()), storage_(std::make_unique<StorageModel>()),
-      hid_(std::make_unique<HidBus>(*registry_))
+      hid_(std::make_unique<HidBus>(*registry_)),
+      diskArbitration_(std::make_unique<DiskArbitrationModel>(*storage_)),
+      drives_(std::make_unique<DriveBay>(*registry_, *diskArbitration_)), tools_(std::make_unique<ToolsModel>()),
+      connections_(std::make_unique<ConnectionModel>(*registry_))
 {
     access_.processIsAdmin = ::geteuid() == 0;
     storage_->reset(*registry_);
+    // What the disk utility does to the machine once it succeeded.
+    tools_->setEffect(Tools::kDiskUtility, [this](const std::vector<std::string>& arguments, int exitStatus) {
+        if (exitStatus == 0)
+            diskArbitration_->applyDiskUtility(arguments);
+    });
 }
 
 void World::reset()
@@ -81,6 +90,10 @@ void World::resetLocked()
     scsi_->clear();
     power_->reset();
     hid_->reset();
+    drives_->reset();
+    diskArbitration_->reset();
+    tools_->reset();
+    connections_->reset();
     registry_->clear();
     sysctls_.clear();
     storage_->reset(*registry_);
