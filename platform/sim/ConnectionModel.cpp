@@ -43,8 +43,71 @@ ReturnCode ConnectionModel::open(RegistryEntryId service, uint32_t type, Connect
 
 ReturnCode ConnectionModel::close(ConnectionHandle connection)
 {
+    std::shared_ptr<UserClient> client;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = open_.find(connection);
+        if (found == open_.end())
+            return ret::kBadArgument;
+        const auto served = clients_.find(found->second);
+        if (served != clients_.end())
+            client = served->second;
+        open_.erase(found);
+    }
+    if (client)
+        client->closed(connection);
+    return ret::kSuccess;
+}
+
+ReturnCode ConnectionModel::callMethod(ConnectionHandle connection, uint32_t selector, const void* input,
+                                       size_t inputSize, void* output, size_t* outputSize)
+{
+    size_t capacity = 0;
+    if (outputSize) {
+        capacity = *outputSize;
+        *outputSize = 0;
+    }
+    if ((inputSize && !input) || (capacity && !output))
+        return ret::kBadArgument;
+    std::shared_ptr<UserClient> client;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = open_.find(connection);
+        if (found == open_.end())
+            return ret::kBadArgument;
+        if (!registry_.isAttached(found->second))
+            return ret::kNoDevice;
+        const auto served = clients_.find(found->second);
+        if (served == clients_.end())
+            return ret::kUnsupported;
+        client = served->second;
+    }
+    size_t written = capacity;
+    const ReturnCode result = client->callMethod(connection, selector, static_cast<const uint8_t*>(input), inputSize,
+                                                 static_cast<uint8_t*>(output), &written);
+    if (outputSize)
+        *outputSize = written <= capacity ? written : capacity;
+    return result;
+}
+
+ReturnCode ConnectionModel::waitQuiet(RegistryEntryId service, std::chrono::milliseconds timeout)
+{
+    (void)timeout; // simulated services are never busy
+    return registry_.isAttached(service) ? ret::kSuccess : ret::kNoDevice;
+}
+
+void ConnectionModel::setUserClient(RegistryEntryId service, std::shared_ptr<UserClient> client)
+{
     std::lock_guard<std::mutex> lock(mutex_);
-    return open_.erase(connection) ? ret::kSuccess : ret::kBadArgument;
+    if (client)
+        clients_[service] = std::move(client);
+    else
+        clients_.erase(service);
+}
+
+void ConnectionModel::removeUserClient(RegistryEntryId service)
+{
+    setUserClient(service, nullptr);
 }
 
 uint32_t ConnectionModel::openCount(RegistryEntryId service) const
@@ -66,6 +129,7 @@ void ConnectionModel::reset()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     open_.clear();
+    clients_.clear();
     nextFailure_ = ret::kSuccess;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // User-client connections to a driver's service in the registry: opened on a service, closed by
-// their handle.
+// their handle, and called by method selector with a structure in and a structure out.
 
 #include "platform/Registry.h"
 #include "platform/ReturnCode.h"
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 
 namespace platform {
@@ -19,6 +21,14 @@ public:
     static ReturnCode open(RegistryEntryId service, uint32_t type, ConnectionHandle* connection);
     /** Closes an open connection; kBadArgument for a handle that is not open. */
     static ReturnCode close(ConnectionHandle connection);
+    /** Calls method `selector` of the user client. `outputSize` holds the capacity of `output`
+     *  on entry and the bytes written on return. kBadArgument for a handle that is not open;
+     *  otherwise what the user client answers (kExclusiveAccess while another client holds
+     *  the device, for example). */
+    static ReturnCode callMethod(ConnectionHandle connection, uint32_t selector, const void* input, size_t inputSize,
+                                 void* output, size_t* outputSize);
+    /** Waits at most `timeout` until the service is no longer busy; kNoDevice when it has gone. */
+    static ReturnCode waitQuiet(RegistryEntryId service, std::chrono::milliseconds timeout);
 };
 
 } // namespace platform

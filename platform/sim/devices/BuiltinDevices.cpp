@@ -1,6 +1,7 @@
 #include "BuiltinDevices.h"
 
 #include "drive/DriveScenario.h"
+#include "kit/KitExtension.h"
 #include "quillet/QuilletScenario.h"
 
 namespace platform::sim {
@@ -9,6 +10,7 @@ void registerBuiltinDeviceKinds()
 {
     registerQuilletEnclosureKind();
     registerDriveKind();
+    registerKitExtensionResetHook();
 }
 
-}  // namespace platform::sim
+} // namespace platform::sim
