@@ -1,5 +1,7 @@
 #include "DiskArbitrationModel.h"
 
+#include "platform/Paths.h"
+
 #include "StorageModel.h"
 
 #include <algorithm>
@@ -297,6 +299,8 @@ DissenterRef DiskArbitrationModel::mount(const std::string& device)
         entry.blockSize = disk.blockSize;
         entry.blocks = disk.blockSize ? disk.size / disk.blockSize : 0;
         storage_.addMount(entry);
+        // A mounted volume is a real folder under the machine root, so files can be put on it.
+        Paths::makeDirs(Paths::system(point));
     }
     announceVolumePath(bsdName);
     return nullptr;
@@ -415,6 +419,30 @@ void DiskArbitrationModel::applyDiskUtility(const std::vector<std::string>& argu
         forceUnmount(target, true);
     else if (verb == "unmount")
         forceUnmount(target, false);
+}
+
+void DiskArbitrationModel::replacePartitions(const std::string& wholeName,
+                                             const std::vector<ArbitratedDisk>& partitions)
+{
+    std::vector<std::string> gone;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& [name, disk] : disks_) {
+            if (disk.wholeName == wholeName && !disk.whole)
+                gone.push_back(name);
+        }
+    }
+    unmountNow(gone);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const std::string& name : gone)
+            disks_.erase(name);
+    }
+    for (const std::string& name : gone) {
+        storage_.removeWholeDisk(name);
+        broadcast([name](DiskSession::Private& session) { tellDisk(session, false, name); });
+    }
+    attach(partitions);
 }
 
 void DiskArbitrationModel::detach(const std::string& wholeName)

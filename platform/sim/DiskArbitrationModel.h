@@ -93,6 +93,9 @@ public:
     /** The whole disk and its partitions go: their volumes are unmounted without asking, as
      *  when a cable is pulled, and the disks disappear. */
     void detach(const std::string& wholeName);
+    /** The whole disk's partitions go (unmounted without asking) and `partitions` appear in
+     *  their place, mounted as attach() mounts them: what erasing a disk does. */
+    void replacePartitions(const std::string& wholeName, const std::vector<ArbitratedDisk>& partitions);
     /** Unmounts without asking (what a tool did on its own). */
     void forceUnmount(const std::string& bsdName, bool whole);
     /** Tells the sessions that keys of a disk's description changed; the keys go as given. */

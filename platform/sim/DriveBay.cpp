@@ -3,6 +3,9 @@
 #include "DiskArbitrationModel.h"
 #include "RegistryModel.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace platform::sim {
 
 namespace {
@@ -10,6 +13,53 @@ namespace {
 PropertyValue number64(uint64_t value)
 {
     return PropertyValue::number(static_cast<int64_t>(value), 64);
+}
+
+int64_t unitOf(const std::string& whole)
+{
+    return std::stoll(whole.substr(4));
+}
+
+PropertyDictionary mediaProperties(const SimulatedDriveConfig& config, const std::string& bsdName, bool isWhole,
+                                   uint64_t bytes, const std::string& content)
+{
+    PropertyDictionary properties;
+    properties["BSD Name"] = bsdName;
+    properties["BSD Unit"] = PropertyValue::number(unitOf(bsdName.substr(0, bsdName.find('s', 4))), 32);
+    properties["Whole"] = PropertyValue::boolean(isWhole);
+    properties["Leaf"] = PropertyValue::boolean(!isWhole);
+    properties["Size"] = number64(bytes);
+    properties["Preferred Block Size"] = number64(config.preferredBlockSize);
+    properties["Removable"] = config.removable;
+    properties["Content"] = content;
+    return properties;
+}
+
+// "2.0 GB", as the disk utility prints sizes.
+std::string sizeText(uint64_t bytes)
+{
+    const char* units[] = {"B", "KB", "MB", "GB", "TB", "PB"};
+    double value = static_cast<double>(bytes);
+    size_t unit = 0;
+    while (value >= 1000.0 && unit + 1 < sizeof units / sizeof *units) {
+        value /= 1000.0;
+        ++unit;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, unit == 0 ? "%.0f %s" : "%.1f %s", value, units[unit]);
+    return text;
+}
+
+// The partition type the disk utility lists for a file system.
+std::string partitionType(const std::string& fsType, const std::string& volumeName)
+{
+    if (fsType == "msdos" && volumeName == "EFI")
+        return "EFI";
+    if (fsType == "hfs")
+        return "Apple_HFS";
+    if (fsType == "apfs")
+        return "Apple_APFS";
+    return "Microsoft Basic Data";
 }
 
 } // namespace
@@ -24,7 +74,6 @@ RegistryEntryId DriveBay::plug(const SimulatedDriveConfig& config)
     const std::string whole = diskNameOf(config.bsdName);
     if (whole.empty() || whole.find('s', 4) != std::string::npos || whole.size() > 12)
         return 0;
-    const int64_t unit = std::stoll(whole.substr(4));
     uint64_t size = config.size;
     if (size == 0) {
         for (const SimulatedPartition& partition : config.partitions)
@@ -67,22 +116,13 @@ RegistryEntryId DriveBay::plug(const SimulatedDriveConfig& config)
         registry_.add(plugged.usbDevice, {"IOSCSIPeripheralDeviceType00", {"IOBlockStorageDevice"}, "", device});
     const RegistryEntryId driver = registry_.add(plugged.blockDevice, {"IOBlockStorageDriver", {}, "", {}});
 
-    const auto media = [&](const std::string& bsdName, bool isWhole, uint64_t bytes, const std::string& content) {
-        PropertyDictionary properties;
-        properties["BSD Name"] = bsdName;
-        properties["BSD Unit"] = PropertyValue::number(unit, 32);
-        properties["Whole"] = PropertyValue::boolean(isWhole);
-        properties["Leaf"] = PropertyValue::boolean(!isWhole);
-        properties["Size"] = number64(bytes);
-        properties["Preferred Block Size"] = number64(config.preferredBlockSize);
-        properties["Removable"] = config.removable;
-        properties["Content"] = content;
-        return properties;
-    };
-    plugged.wholeMedia = registry_.add(
-        driver, {"IOMedia", {}, config.productName + " Media", media(whole, true, size, "GUID_partition_scheme")});
-    const RegistryEntryId scheme =
-        registry_.add(plugged.wholeMedia, {"IOGUIDPartitionScheme", {"IOPartitionScheme"}, "", {}});
+    plugged.wholeMedia = registry_.add(driver, {"IOMedia",
+                                                {},
+                                                config.productName + " Media",
+                                                mediaProperties(config, whole, true, size, "GUID_partition_scheme")});
+    plugged.scheme = registry_.add(plugged.wholeMedia, {"IOGUIDPartitionScheme", {"IOPartitionScheme"}, "", {}});
+    plugged.config = config;
+    plugged.size = size;
 
     std::vector<ArbitratedDisk> disks;
     ArbitratedDisk wholeDisk;
@@ -93,11 +133,28 @@ RegistryEntryId DriveBay::plug(const SimulatedDriveConfig& config)
     wholeDisk.size = size;
     wholeDisk.blockSize = config.preferredBlockSize;
     disks.push_back(wholeDisk);
+    for (const ArbitratedDisk& partition : addPartitions(plugged, whole))
+        disks.push_back(partition);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        drives_[whole] = plugged;
+    }
+    arbitration_.attach(disks);
+    return plugged.usbDevice;
+}
+
+std::vector<ArbitratedDisk> DriveBay::addPartitions(Plugged& plugged, const std::string& whole)
+{
+    std::vector<ArbitratedDisk> disks;
+    const SimulatedDriveConfig& config = plugged.config;
     for (size_t i = 0; i < config.partitions.size(); ++i) {
         const SimulatedPartition& partition = config.partitions[i];
         const std::string name = whole + "s" + std::to_string(i + 1);
-        registry_.add(scheme,
-                      {"IOMedia", {}, partition.volumeName, media(name, false, partition.size, partition.fsType)});
+        plugged.partitionEntries.push_back(
+            registry_.add(plugged.scheme, {"IOMedia",
+                                           {},
+                                           partition.volumeName,
+                                           mediaProperties(config, name, false, partition.size, partition.fsType)}));
         ArbitratedDisk disk;
         disk.bsdName = name;
         disk.wholeName = whole;
@@ -109,12 +166,66 @@ RegistryEntryId DriveBay::plug(const SimulatedDriveConfig& config)
         disk.blockSize = partition.blockSize;
         disks.push_back(disk);
     }
+    return disks;
+}
+
+bool DriveBay::erase(const std::string& bsdName, const std::string& volumeName, const std::string& fsType)
+{
+    const std::string whole = diskNameOf(bsdName);
+    std::vector<ArbitratedDisk> disks;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        drives_[whole] = plugged;
+        auto it = drives_.find(whole);
+        if (it == drives_.end())
+            return false;
+        Plugged& plugged = it->second;
+        for (RegistryEntryId entry : plugged.partitionEntries)
+            registry_.remove(entry);
+        plugged.partitionEntries.clear();
+        // The system's layout of a freshly erased disk: a small EFI partition, then the volume.
+        const uint64_t efiSize = std::min<uint64_t>(209715200, plugged.size / 2);
+        SimulatedPartition efi;
+        efi.volumeName = "EFI";
+        efi.fsType = "msdos";
+        efi.size = efiSize;
+        efi.mountable = false;
+        SimulatedPartition volume;
+        volume.volumeName = volumeName;
+        volume.fsType = fsType;
+        volume.size = plugged.size - efiSize;
+        plugged.config.partitions = {efi, volume};
+        disks = addPartitions(plugged, whole);
     }
-    arbitration_.attach(disks);
-    return plugged.usbDevice;
+    arbitration_.replacePartitions(whole, disks);
+    return true;
+}
+
+std::string DriveBay::listing(const std::string& bsdName) const
+{
+    const std::string whole = diskNameOf(bsdName);
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = drives_.find(whole);
+    if (it == drives_.end())
+        return {};
+    const Plugged& plugged = it->second;
+    char line[160];
+    std::string text =
+        "/dev/" + whole + (plugged.config.internal ? " (internal, physical):\n" : " (external, physical):\n");
+    std::snprintf(line, sizeof line, "   #: %26s %-23s %-10s %s\n", "TYPE", "NAME", "SIZE", "IDENTIFIER");
+    text += line;
+    std::snprintf(line, sizeof line, "   0: %26s %-23s *%-9s %s\n", "GUID_partition_scheme", "",
+                  sizeText(plugged.size).c_str(), whole.c_str());
+    text += line;
+    const auto& partitions = plugged.config.partitions;
+    for (size_t i = 0; i < partitions.size(); ++i) {
+        const SimulatedPartition& partition = partitions[i];
+        const std::string name = whole + "s" + std::to_string(i + 1);
+        std::snprintf(line, sizeof line, "   %zu: %26s %-23.23s %-10s %s\n", i + 1,
+                      partitionType(partition.fsType, partition.volumeName).c_str(), partition.volumeName.c_str(),
+                      sizeText(partition.size).c_str(), name.c_str());
+        text += line;
+    }
+    return text;
 }
 
 bool DriveBay::unplug(const std::string& bsdName)

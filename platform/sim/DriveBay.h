@@ -17,6 +17,7 @@ namespace platform::sim {
 
 class RegistryModel;
 class DiskArbitrationModel;
+struct ArbitratedDisk;
 
 struct SimulatedPartition {
     std::string volumeName; // UTF-8
@@ -52,6 +53,12 @@ public:
     /** Plugs the drive; its USB device entry, or 0 when the BSD name is not "diskN" or is taken.
      *  Mounts that approval sessions refuse stay unmounted. */
     RegistryEntryId plug(const SimulatedDriveConfig& config);
+    /** What a successful erase does: the drive's partitions go and a new scheme holds an "EFI"
+     *  partition (msdos, not mountable) and one volume of `fsType` named `volumeName`, which is
+     *  mounted if the approval sessions agree. False when no such drive is plugged. */
+    bool erase(const std::string& bsdName, const std::string& volumeName, const std::string& fsType);
+    /** A listing of the drive's partition scheme, in the disk utility's layout; empty when none. */
+    std::string listing(const std::string& bsdName) const;
     /** Unplugs the drive with that whole-disk BSD name; false when none is plugged. */
     bool unplug(const std::string& bsdName);
     /** The drive's block storage device entry (not a counted reference); 0 when none. */
@@ -65,7 +72,14 @@ private:
         RegistryEntryId usbDevice = 0;
         RegistryEntryId blockDevice = 0;
         RegistryEntryId wholeMedia = 0;
+        RegistryEntryId scheme = 0;
+        SimulatedDriveConfig config; // partitions as they are now
+        uint64_t size = 0;
+        std::vector<RegistryEntryId> partitionEntries;
     };
+
+    /** Adds the partitions' media under the scheme; their disks for the arbitration. */
+    std::vector<ArbitratedDisk> addPartitions(Plugged& plugged, const std::string& whole);
 
     RegistryModel& registry_;
     DiskArbitrationModel& arbitration_;

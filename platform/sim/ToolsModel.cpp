@@ -172,7 +172,25 @@ std::optional<ToolAnswer> ToolState::answerFor(const std::string& subcommand, st
 {
     if (!subcommand.empty() && !isPlainName(subcommand))
         return std::nullopt;
-    const std::string path = answerPath(subcommand);
+    return readAnswer(answerPath(subcommand), error);
+}
+
+std::optional<ToolAnswer> ToolState::answerFor(const std::vector<std::string>& arguments, std::string* error) const
+{
+    const std::string subcommand = arguments.empty() ? std::string() : arguments.front();
+    std::string scriptError;
+    if (auto scripted = answerFor(subcommand, &scriptError))
+        return scripted;
+    if (!scriptError.empty() || arguments.size() < 2 || !isPlainName(subcommand) || !isPlainName(arguments.back())) {
+        if (error)
+            *error = scriptError;
+        return std::nullopt;
+    }
+    return readAnswer(folder() + "/answers/" + subcommand + "@" + arguments.back() + ".json", error);
+}
+
+std::optional<ToolAnswer> ToolState::readAnswer(const std::string& path, std::string* error) const
+{
     if (::access(path.c_str(), F_OK) != 0)
         return std::nullopt;
     const auto text = readBounded(path, kMaxAnswerBytes);
@@ -195,12 +213,24 @@ bool ToolState::setAnswer(const std::string& subcommand, const ToolAnswer& answe
 {
     if (!subcommand.empty() && !isPlainName(subcommand))
         return false;
+    return writeAnswer(answerPath(subcommand), answer);
+}
+
+bool ToolState::setTargetAnswer(const std::string& subcommand, const std::string& target,
+                                const ToolAnswer& answer) const
+{
+    if (!isPlainName(subcommand) || !isPlainName(target))
+        return false;
+    return writeAnswer(folder() + "/answers/" + subcommand + "@" + target + ".json", answer);
+}
+
+bool ToolState::writeAnswer(const std::string& path, const ToolAnswer& answer) const
+{
     if (!Paths::makeDirs(folder() + "/answers"))
         return false;
     Json::Value value(Json::objectValue);
     value["exitStatus"] = answer.exitStatus;
     value["output"] = answer.output;
-    const std::string path = answerPath(subcommand);
     const std::string temporary = path + ".new";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)

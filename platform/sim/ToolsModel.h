@@ -40,11 +40,19 @@ public:
      *  file gives an error text instead. */
     std::optional<ToolAnswer> answerFor(const std::string& subcommand, std::string* error) const;
     bool setAnswer(const std::string& subcommand, const ToolAnswer& answer) const;
+    /** What the machine answers to a subcommand about one target (its last argument, such as
+     *  "list disk4"); a scripted answer for the subcommand comes first. */
+    bool setTargetAnswer(const std::string& subcommand, const std::string& target, const ToolAnswer& answer) const;
+    /** The answer to a call: the subcommand's scripted answer, else the machine's answer about
+     *  the call's target; nothing when neither is there. */
+    std::optional<ToolAnswer> answerFor(const std::vector<std::string>& arguments, std::string* error) const;
     /** Removes the calls and the answers. */
     void clear() const;
 
 private:
     std::string answerPath(const std::string& subcommand) const;
+    std::optional<ToolAnswer> readAnswer(const std::string& path, std::string* error) const;
+    bool writeAnswer(const std::string& path, const ToolAnswer& answer) const;
     std::string tool_;
 };
 

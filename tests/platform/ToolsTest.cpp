@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace platform;
 
 namespace {
@@ -92,4 +94,45 @@ TEST_F(ToolsTest, OnlyASuccessfulUnmountChangesTheMachine)
     diskutil.setAnswer("unmountDisk", {0, ""});
     ASSERT_EQ(Tools::run(Tools::kDiskUtility, {"unmountDisk", "force", "/dev/disk4"}, &result), ret::kSuccess);
     EXPECT_FALSE(mounted("/dev/disk4s1") || mounted("/dev/disk4s2"));
+}
+
+TEST_F(ToolsTest, AnEraseGivesTheDiskANewVolumeThatTheNextListingShows)
+{
+    sim::SimulatedDriveConfig config;
+    config.bsdName = "disk4";
+    config.size = 4'000'000'000;
+    config.partitions = {sim::SimulatedPartition{"Old"}};
+    machine.world().drives().plug(config);
+    ASSERT_TRUE(mounted("/dev/disk4s1"));
+
+    ToolResult result;
+    // A failed erase changes nothing.
+    diskutil.setAnswer("eraseDisk", {1, "Error: -69877"});
+    ASSERT_EQ(Tools::run(Tools::kDiskUtility, {"eraseDisk", "JHFS+", "Media", "disk4"}, &result), ret::kSuccess);
+    EXPECT_TRUE(mounted("/dev/disk4s1"));
+    ASSERT_EQ(Tools::run(Tools::kDiskUtility, {"list", "disk4"}, &result), ret::kSuccess);
+    EXPECT_EQ(result.output, "");
+
+    diskutil.setAnswer("eraseDisk", {0, ""});
+    ASSERT_EQ(Tools::run(Tools::kDiskUtility, {"eraseDisk", "JHFS+", "Media", "disk4"}, &result), ret::kSuccess);
+    // The EFI partition stays unmounted; the new volume is mounted under its name, as a folder.
+    EXPECT_FALSE(mounted("/dev/disk4s1"));
+    EXPECT_TRUE(mounted("/dev/disk4s2"));
+    EXPECT_EQ(machine.world().diskArbitration().mountPoint("disk4s2"), "/Volumes/Media");
+    struct stat info {};
+    EXPECT_EQ(::stat(Paths::system("/Volumes/Media").c_str(), &info), 0);
+    const auto description = DiskArbitration::copyDescription(std::make_shared<Disk>("disk4s2"));
+    ASSERT_TRUE(description);
+    EXPECT_EQ(*description->at(diskkey::kVolumeKind).toString(), "hfs");
+
+    ASSERT_EQ(Tools::run(Tools::kDiskUtility, {"list", "disk4"}, &result), ret::kSuccess);
+    EXPECT_NE(result.output.find("EFI"), std::string::npos);
+    EXPECT_NE(result.output.find("Apple_HFS Media"), std::string::npos);
+    EXPECT_NE(result.output.find("disk4s2"), std::string::npos);
+    // Another disk has no listing of the machine's; a scripted answer comes before the machine's.
+    ASSERT_EQ(Tools::run(Tools::kDiskUtility, {"list", "disk5"}, &result), ret::kSuccess);
+    EXPECT_EQ(result.output, "");
+    diskutil.setAnswer("list", {0, "/dev/disk4\n"});
+    ASSERT_EQ(Tools::run(Tools::kDiskUtility, {"list", "disk4"}, &result), ret::kSuccess);
+    EXPECT_EQ(result.output, "/dev/disk4\n");
 }

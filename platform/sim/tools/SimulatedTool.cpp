@@ -1,7 +1,8 @@
 // The simulated command-line tool: stands in for a system tool (its name in TARNWELL_SIM_TOOL)
 // on the simulated machine. It records the arguments it was given in the machine's state folder
 // and answers with the exit status and output scripted there for its subcommand (its first
-// argument); without a script it succeeds silently.
+// argument), or else with what the machine put there about the call's target (the listing of an
+// erased disk); without either it succeeds silently.
 
 #include "sim/ToolsModel.h"
 
@@ -34,7 +35,7 @@ int main(int argc, char** argv)
     if (!state.recordCall(arguments))
         std::fprintf(stderr, "%s: call not recorded\n", tool);
     std::string error;
-    const auto answer = state.answerFor(arguments.empty() ? std::string() : arguments[0], &error);
+    const auto answer = state.answerFor(arguments, &error);
     if (!error.empty()) {
         std::fprintf(stderr, "%s: %s\n", tool, error.c_str());
         return 70;
