@@ -10,8 +10,13 @@
 #include <models/PackageVDListModel.h>
 
 #include <bridgeclient/Bridge.h>
+#include <devices/core/formatting/DumpFileManager.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using Models::EventItem;
@@ -274,6 +279,24 @@ TEST_F(ArrayList, TelemetryIsStillReportedOnTheFirstFetch)
     EXPECT_TRUE(telemetry[2].isEmpty());
     // Offline first (as it was); a RAID 0 "not initialised" reads 15; "online" alone adds nothing.
     EXPECT_EQ(telemetry[3], (QStringList{"raid_alert raid=0 disks=2 status=4", "raid_alert raid=0 disks=2 status=15"}));
+}
+
+TEST_F(ArrayList, ADeferredRefreshOfTheCurrentArrayRunsLaterAndDropsTheFormattingBackup)
+{
+    setArray(0);
+    start();
+    const QString backup = DumpFileManager::backupFilePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(backup).absolutePath()));
+    QFile file(backup);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    emit model->extendCurrentItemSignal();
+    EXPECT_TRUE(state->calls.empty()) << "not before control returns to the event loop";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state->calls, (std::vector<std::string>{"single PackageVD 0", "single VDDistribution 0"}));
+    EXPECT_EQ(log->take(), (QStringList{"changed:0-0", "current:0"})) << "announced even when unchanged";
+    EXPECT_FALSE(QFileInfo::exists(backup));
 }
 
 TEST_F(ArrayList, NothingIsFetchedDuringAFirmwareUpload)
