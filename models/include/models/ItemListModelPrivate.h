@@ -42,13 +42,13 @@ public:
     {
         const QString answer = Bridge::getArrayInfo(m_listType);
         QVector<Ptr> fresh;
-        for (const QString& piece : XMLDomParser::splitXMLByTag(answer, Item::rootTagName())) {
-            if (piece.isEmpty()) {
+        for (const QString& record : XMLDomParser::splitXMLByTag(answer, Item::rootTagName())) {
+            if (record.isEmpty()) {
                 continue;
             }
             auto item = std::make_shared<Item>();
-            if (!item->parseXMLContent(piece)) {
-                qCritical().noquote() << "error: Can't parse data!" << piece;
+            if (!item->parseXMLContent(record)) {
+                qCritical().noquote() << "error: Can't parse data!" << record;
                 continue;
             }
             fresh.append(item);
