@@ -47,6 +47,18 @@
 #include <bridgeclient/records/ScheduleBridgeData.h>
 #include <bridgeclient/records/UpdateProcessBridgeData.h>
 #include <devices/core/Logging.h>
+#include <models/ArrayTemplatePDFilterProxyModel.h>
+#include <models/AssignedOnlyPDFilterProxyModel.h>
+#include <models/AvailablePDsForRebuildPackageVDProxyModel.h>
+#include <models/AvailablePackageVDTargetFilter.h>
+#include <models/CurrentItemsAggregator.h>
+#include <models/DedicatedSpareFreeFilterProxyModel.h>
+#include <models/EncryptedPDFilterProxyModel.h>
+#include <models/FreePDFilterProxyModel.h>
+#include <models/GlobalSpareProxyModel.h>
+#include <models/PDListModel.h>
+#include <models/PDSMARTListProxyModel.h>
+#include <models/PackageVDListModel.h>
 #include <vocabulary/RangeModel.h>
 #include <vocabulary/VocabularyRegistration.h>
 
@@ -127,6 +139,9 @@ void registerMetaTypes()
     qRegisterMetaType<QObjectList>("QObjectList");
     qRegisterMetaType<QList<int>>("QList<int>");
     qRegisterMetaType<QList<bool>>("QList<bool>");
+    qRegisterMetaType<Models::AdapterItem::Ptr>("AdapterItem::Ptr");
+    qRegisterMetaType<Models::PackageVDItem::Ptr>("PackageVDItem::Ptr");
+    qRegisterMetaType<Models::PDItem::Ptr>("PDItem::Ptr");
     registerVocabularyTypes();
 }
 
@@ -137,6 +152,12 @@ void registerApplicationType() {}
 void registerListModelTypes()
 {
     registerStartupObject<Models::RangeModel, &Singletons::rangeModel>(kUri, "RangeModel");
+    qmlRegisterSingletonType<Models::PackageVDListModel>(kUri, kMajor, kMinor, "PackageVDListModel",
+                                                         &Models::PackageVDListModel::qmlInstance);
+    qmlRegisterSingletonType<Models::PDListModel>(kUri, kMajor, kMinor, "PDListModel",
+                                                  &Models::PDListModel::qmlInstance);
+    registerStartupObject<ProxyModels::CurrentItemsAggregator, &Singletons::currentItemsAggregator>(
+        kUri, "CurrentItemsAggregator");
 }
 
 void registerBridgeDataTypes()
@@ -153,7 +174,18 @@ void registerBridgeDataTypes()
     creatable<SettingsManager>("SettingsManager");
 }
 
-void registerProxyModelTypes() {}
+void registerProxyModelTypes()
+{
+    creatable<ProxyModels::PDSMARTListProxyModel>("PDSMARTListProxyModel");
+    creatable<ProxyModels::FreePDFilterProxyModel>("FreePDFilterProxyModel");
+    creatable<ProxyModels::EncryptedPDFilterProxyModel>("EncryptedPDFilterProxyModel");
+    creatable<ProxyModels::GlobalSpareProxyModel>("GlobalSpareProxyModel");
+    creatable<ProxyModels::ArrayTemplatePDFilterProxyModel>("ArrayTemplatePDFilterProxyModel");
+    creatable<ProxyModels::AssignedOnlyPDFilterProxyModel>("AssignedOnlyPDFilterProxyModel");
+    creatable<ProxyModels::DedicatedSpareFreeFilterProxyModel>("DedicatedSpareFreeFilterProxyModel");
+    creatable<ProxyModels::AvailablePackageVDTargetFilter>("AvailablePackageVDTargetFilter");
+    creatable<ProxyModels::AvailablePDsForRebuildPackageVDProxyModel>("AvailablePDsForRebuildPackageVDProxyModel");
+}
 
 void registerCommandTypes()
 {
@@ -258,6 +290,8 @@ void destroySingletons()
     Bridge::destroy();
     Singletons& owned = singletons();
     owned.telemetryManager.reset();
+    // Its dependents are gone by now.
+    owned.currentItemsAggregator.reset();
     owned.rangeModel.reset();
     owned.logUI.reset();
     Kelvor::Logging::destroy();

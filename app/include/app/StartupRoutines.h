@@ -18,6 +18,9 @@ class RangeModel;
 namespace Telemetry {
 class Manager;
 }
+namespace ProxyModels {
+class CurrentItemsAggregator;
+}
 
 namespace Startup {
 
@@ -25,6 +28,8 @@ namespace Startup {
  *  given a new one; destroySingletons() empties all but the driver loader's, which the process's
  *  exit releases. */
 struct Singletons {
+    // First, so that it outlives the objects that depend on it.
+    std::unique_ptr<ProxyModels::CurrentItemsAggregator> currentItemsAggregator;
     std::unique_ptr<Models::RangeModel> rangeModel;
     std::unique_ptr<LogUI> logUI;
     std::unique_ptr<Telemetry::Manager> telemetryManager;
