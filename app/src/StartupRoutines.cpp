@@ -58,6 +58,7 @@
 #include <models/GlobalSpareProxyModel.h>
 #include <models/PDListModel.h>
 #include <models/PDSMARTListProxyModel.h>
+#include <models/BackgroundTaskListModel.h>
 #include <models/PackageVDListModel.h>
 #include <vocabulary/RangeModel.h>
 #include <vocabulary/VocabularyRegistration.h>
@@ -142,6 +143,7 @@ void registerMetaTypes()
     qRegisterMetaType<Models::AdapterItem::Ptr>("AdapterItem::Ptr");
     qRegisterMetaType<Models::PackageVDItem::Ptr>("PackageVDItem::Ptr");
     qRegisterMetaType<Models::PDItem::Ptr>("PDItem::Ptr");
+    qRegisterMetaType<Models::BackgroundTaskItem::Ptr>("BackgroundTaskItem::Ptr");
     registerVocabularyTypes();
 }
 
@@ -158,6 +160,8 @@ void registerListModelTypes()
                                                   &Models::PDListModel::qmlInstance);
     registerStartupObject<ProxyModels::CurrentItemsAggregator, &Singletons::currentItemsAggregator>(
         kUri, "CurrentItemsAggregator");
+    registerStartupObject<Models::BackgroundTaskListModel, &Singletons::backgroundTaskListModel>(
+        kUri, "BackgroundTaskListModel");
 }
 
 void registerBridgeDataTypes()
@@ -169,6 +173,7 @@ void registerBridgeDataTypes()
     creatable<Models::PackageVDBridgeData>("PackageVDBridgeData");
     creatable<Models::PDBridgeData>("PDBridgeData");
     creatable<Models::AdapterBridgeData>("AdapterBridgeData");
+    creatable<Models::BackgroundTaskItem>("BackgroundTaskItem");
     creatable<Models::EventBridgeData>("EventBridgeData");
     creatable<Models::ScheduleBridgeData>("ScheduleBridgeData");
     creatable<SettingsManager>("SettingsManager");
@@ -290,6 +295,7 @@ void destroySingletons()
     Bridge::destroy();
     Singletons& owned = singletons();
     owned.telemetryManager.reset();
+    owned.backgroundTaskListModel.reset();
     // Its dependents are gone by now.
     owned.currentItemsAggregator.reset();
     owned.rangeModel.reset();
