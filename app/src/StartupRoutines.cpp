@@ -59,6 +59,8 @@
 #include <models/PDListModel.h>
 #include <models/PDSMARTListProxyModel.h>
 #include <models/BackgroundTaskListModel.h>
+#include <models/PDItemManageFunctionHelper.h>
+#include <models/PackageVDItemManageFunctionHelper.h>
 #include <models/PackageVDListModel.h>
 #include <vocabulary/RangeModel.h>
 #include <vocabulary/VocabularyRegistration.h>
@@ -255,6 +257,8 @@ void registerHelperTypes()
 {
     // The platform the interface branches on (in place of asking Qt which system it runs on).
     qmlRegisterSingletonType<PlatformInfo>(kUri, kMajor, kMinor, "PlatformInfo", &PlatformInfo::qmlInstance);
+    creatable<Helpers::PackageVDItemManageFunctionHelper>("PackageVDItemManageFunctionHelper");
+    creatable<Helpers::PDItemManageFunctionHelper>("PDItemManageFunctionHelper");
 }
 
 void registerQuickItemTypes()
