@@ -58,6 +58,7 @@
 #include <models/GlobalSpareProxyModel.h>
 #include <models/PDListModel.h>
 #include <models/PDSMARTListProxyModel.h>
+#include <models/AdapterBuzzerRingStatusDetectionHelper.h>
 #include <models/BackgroundTaskListModel.h>
 #include <models/PDItemManageFunctionHelper.h>
 #include <models/PackageVDItemManageFunctionHelper.h>
@@ -257,6 +258,7 @@ void registerHelperTypes()
 {
     // The platform the interface branches on (in place of asking Qt which system it runs on).
     qmlRegisterSingletonType<PlatformInfo>(kUri, kMajor, kMinor, "PlatformInfo", &PlatformInfo::qmlInstance);
+    creatable<Helpers::AdapterBuzzerRingStatusDetectionHelper>("AdapterBuzzerRingStatusDetectionHelper");
     creatable<Helpers::PackageVDItemManageFunctionHelper>("PackageVDItemManageFunctionHelper");
     creatable<Helpers::PDItemManageFunctionHelper>("PDItemManageFunctionHelper");
 }

@@ -46,6 +46,15 @@ public:
 
     bool getSingleInfo(const char* infoType, const char* id, char** answer) override
     {
+        if (std::strcmp(infoType, "Buzzer") == 0) {
+            s->log.push_back(std::string("buzzer ") + id);
+            FakeAdapter* adapter = s->find(id);
+            if (!adapter || adapter->buzzerXml.empty()) {
+                return false;
+            }
+            answerWith(adapter->buzzerXml, answer);
+            return true;
+        }
         if (std::strcmp(infoType, "Adapter") != 0) {
             return false;
         }
@@ -59,7 +68,11 @@ public:
     }
 
     void getCondition(const char*, char**) override {}
-    int sendCommand(const char*) override { return 0; }
+    int sendCommand(const char* command) override
+    {
+        s->log.push_back(std::string("command ") + command);
+        return 0;
+    }
     int sendCommandWithoutDelay(const char*) override { return 0; }
     void getEvent(char**) override {}
     void setLedDirect(unsigned, unsigned, unsigned, unsigned, unsigned) override {}

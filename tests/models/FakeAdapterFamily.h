@@ -19,11 +19,13 @@ struct FakeAdapter {
     std::string listXml;
     /** The single-adapter answer; empty: no answer. */
     std::string singleXml;
+    /** The buzzer answer; empty: no answer. */
+    std::string buzzerXml;
 };
 
 struct FakeAdapterState {
     std::vector<FakeAdapter> adapters;
-    /** "select S" and "single S", in order. */
+    /** "select S", "single S", "buzzer S" and "command <text>", in order. */
     std::vector<std::string> log;
 
     FakeAdapter* find(const std::string& serial);
