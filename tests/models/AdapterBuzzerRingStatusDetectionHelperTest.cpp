@@ -121,9 +121,12 @@ TEST_F(Buzzer, MutingSendsOneUserRequestAndRereadsTheAdapter)
     connectAdapter(AlarmOn);
     AdapterBuzzerRingStatusDetectionHelper helper;
     state->log.clear();
+    state->commands.clear();
     helper.muteAlarm();
-    ASSERT_EQ(entries("command <OEMCommand"), 1) << ::testing::PrintToString(state->log);
-    const std::string& command = state->log[0];
+    const auto oem = std::count_if(state->commands.begin(), state->commands.end(),
+                                   [](const std::string& text) { return text.rfind("<OEMCommand>", 0) == 0; });
+    ASSERT_EQ(oem, 1) << ::testing::PrintToString(state->commands);
+    const std::string& command = state->commands[0];
     for (const char* part : {"OEMCommand", "<OEMID>0</OEMID>", "<OEMType>8</OEMType>", "<OEMValue>1</OEMValue>"}) {
         EXPECT_NE(command.find(part), std::string::npos) << part << " in " << command;
     }

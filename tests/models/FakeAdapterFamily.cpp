@@ -70,7 +70,7 @@ public:
     void getCondition(const char*, char**) override {}
     int sendCommand(const char* command) override
     {
-        s->log.push_back(std::string("command ") + command);
+        s->commands.push_back(command);
         return 0;
     }
     int sendCommandWithoutDelay(const char*) override { return 0; }
@@ -109,7 +109,7 @@ std::string adapterXml(const std::string& serial, int subDevice, int link, const
 FakeAdapter adapter(const std::string& serial, int subDevice, int link, const std::string& alias)
 {
     const std::string xml = adapterXml(serial, subDevice, link, alias);
-    return FakeAdapter{serial, xml, xml};
+    return FakeAdapter{serial, xml, xml, {}};
 }
 
 void registerModelTypes()

@@ -25,8 +25,10 @@ struct FakeAdapter {
 
 struct FakeAdapterState {
     std::vector<FakeAdapter> adapters;
-    /** "select S", "single S", "buzzer S" and "command <text>", in order. */
+    /** "select S", "single S" and "buzzer S", in order. */
     std::vector<std::string> log;
+    /** The text of every command that reached the family. */
+    std::vector<std::string> commands;
 
     FakeAdapter* find(const std::string& serial);
     int count(const std::string& entry) const;
