@@ -47,6 +47,9 @@
 #include <bridgeclient/records/ScheduleBridgeData.h>
 #include <bridgeclient/records/UpdateProcessBridgeData.h>
 #include <devices/core/Logging.h>
+#include <models/EventItem.h>
+#include <models/EventListModel.h>
+#include <models/NotificationReceiver.h>
 #include <vocabulary/RangeModel.h>
 #include <vocabulary/VocabularyRegistration.h>
 
@@ -127,6 +130,8 @@ void registerMetaTypes()
     qRegisterMetaType<QObjectList>("QObjectList");
     qRegisterMetaType<QList<int>>("QList<int>");
     qRegisterMetaType<QList<bool>>("QList<bool>");
+    qRegisterMetaType<Models::EventItem::Ptr>("EventItem::Ptr");
+    qRegisterMetaType<QVector<Models::EventItem::Ptr>>("QVector<EventItem::Ptr>");
     registerVocabularyTypes();
 }
 
@@ -137,6 +142,7 @@ void registerApplicationType() {}
 void registerListModelTypes()
 {
     registerStartupObject<Models::RangeModel, &Singletons::rangeModel>(kUri, "RangeModel");
+    registerStartupObject<Models::EventListModel, &Singletons::eventListModel>(kUri, "EventListModel");
 }
 
 void registerBridgeDataTypes()
@@ -150,6 +156,7 @@ void registerBridgeDataTypes()
     creatable<Models::AdapterBridgeData>("AdapterBridgeData");
     creatable<Models::EventBridgeData>("EventBridgeData");
     creatable<Models::ScheduleBridgeData>("ScheduleBridgeData");
+    creatable<Models::EventItem>("EventItem");
     creatable<SettingsManager>("SettingsManager");
 }
 
@@ -212,6 +219,8 @@ void registerLauncherTypes() {}
 void registerServiceTypes()
 {
     registerStartupObject<LogUI, &Singletons::logUI>(kUri, "LogUI");
+    qmlRegisterSingletonType<NotificationReceiver>(kUri, kMajor, kMinor, "NotificationReceiver",
+                                                   &NotificationReceiver::qmlInstance);
 }
 
 void registerHelperTypes()
@@ -258,6 +267,7 @@ void destroySingletons()
     Bridge::destroy();
     Singletons& owned = singletons();
     owned.telemetryManager.reset();
+    owned.eventListModel.reset();
     owned.rangeModel.reset();
     owned.logUI.reset();
     Kelvor::Logging::destroy();

@@ -13,8 +13,9 @@ namespace Kelvor {
 class QuilletDriverLoader;
 }
 namespace Models {
+class EventListModel;
 class RangeModel;
-}
+} // namespace Models
 namespace Telemetry {
 class Manager;
 }
@@ -26,6 +27,7 @@ namespace Startup {
  *  exit releases. */
 struct Singletons {
     std::unique_ptr<Models::RangeModel> rangeModel;
+    std::unique_ptr<Models::EventListModel> eventListModel;
     std::unique_ptr<LogUI> logUI;
     std::unique_ptr<Telemetry::Manager> telemetryManager;
     std::unique_ptr<Kelvor::QuilletDriverLoader> driverLoader;
