@@ -49,6 +49,8 @@
 #include <devices/core/Logging.h>
 #include <models/EventItem.h>
 #include <models/EventListModel.h>
+#include <models/LanguageListModel.h>
+#include <models/LanguageSortingProxyModel.h>
 #include <models/NotificationReceiver.h>
 #include <vocabulary/RangeModel.h>
 #include <vocabulary/VocabularyRegistration.h>
@@ -143,6 +145,7 @@ void registerListModelTypes()
 {
     registerStartupObject<Models::RangeModel, &Singletons::rangeModel>(kUri, "RangeModel");
     registerStartupObject<Models::EventListModel, &Singletons::eventListModel>(kUri, "EventListModel");
+    registerStartupObject<Models::LanguageListModel, &Singletons::languageListModel>(kUri, "LanguageListModel");
 }
 
 void registerBridgeDataTypes()
@@ -160,7 +163,10 @@ void registerBridgeDataTypes()
     creatable<SettingsManager>("SettingsManager");
 }
 
-void registerProxyModelTypes() {}
+void registerProxyModelTypes()
+{
+    creatable<ProxyModels::LanguageSortingProxyModel>("LanguageSortingProxyModel");
+}
 
 void registerCommandTypes()
 {
@@ -268,6 +274,7 @@ void destroySingletons()
     Singletons& owned = singletons();
     owned.telemetryManager.reset();
     owned.eventListModel.reset();
+    owned.languageListModel.reset();
     owned.rangeModel.reset();
     owned.logUI.reset();
     Kelvor::Logging::destroy();

@@ -14,6 +14,7 @@ class QuilletDriverLoader;
 }
 namespace Models {
 class EventListModel;
+class LanguageListModel;
 class RangeModel;
 } // namespace Models
 namespace Telemetry {
@@ -28,6 +29,7 @@ namespace Startup {
 struct Singletons {
     std::unique_ptr<Models::RangeModel> rangeModel;
     std::unique_ptr<Models::EventListModel> eventListModel;
+    std::unique_ptr<Models::LanguageListModel> languageListModel;
     std::unique_ptr<LogUI> logUI;
     std::unique_ptr<Telemetry::Manager> telemetryManager;
     std::unique_ptr<Kelvor::QuilletDriverLoader> driverLoader;
