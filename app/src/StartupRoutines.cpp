@@ -52,6 +52,9 @@
 #include <models/LanguageListModel.h>
 #include <models/LanguageSortingProxyModel.h>
 #include <models/NotificationReceiver.h>
+#include <models/ScheduleItem.h>
+#include <models/ScheduleListModel.h>
+#include <models/ScheduleSortingProxyModel.h>
 #include <vocabulary/RangeModel.h>
 #include <vocabulary/VocabularyRegistration.h>
 
@@ -146,6 +149,8 @@ void registerListModelTypes()
     registerStartupObject<Models::RangeModel, &Singletons::rangeModel>(kUri, "RangeModel");
     registerStartupObject<Models::EventListModel, &Singletons::eventListModel>(kUri, "EventListModel");
     registerStartupObject<Models::LanguageListModel, &Singletons::languageListModel>(kUri, "LanguageListModel");
+    qmlRegisterSingletonType<Models::ScheduleListModel>(kUri, kMajor, kMinor, "ScheduleListModel",
+                                                        &Models::ScheduleListModel::qmlInstance);
 }
 
 void registerBridgeDataTypes()
@@ -160,12 +165,14 @@ void registerBridgeDataTypes()
     creatable<Models::EventBridgeData>("EventBridgeData");
     creatable<Models::ScheduleBridgeData>("ScheduleBridgeData");
     creatable<Models::EventItem>("EventItem");
+    creatable<Models::ScheduleItem>("ScheduleItem");
     creatable<SettingsManager>("SettingsManager");
 }
 
 void registerProxyModelTypes()
 {
     creatable<ProxyModels::LanguageSortingProxyModel>("LanguageSortingProxyModel");
+    creatable<ProxyModels::ScheduleSortingProxyModel>("ScheduleSortingProxyModel");
 }
 
 void registerCommandTypes()
