@@ -48,9 +48,12 @@
 #include <bridgeclient/records/UpdateProcessBridgeData.h>
 #include <devices/core/Logging.h>
 #include <models/EventItem.h>
+#include <models/EventLastNthProxyModel.h>
 #include <models/EventListModel.h>
+#include <models/EventSortingProxyModel.h>
 #include <models/LanguageListModel.h>
 #include <models/LanguageSortingProxyModel.h>
+#include <models/LimitedProxyModel.h>
 #include <models/NotificationReceiver.h>
 #include <models/ScheduleItem.h>
 #include <models/ScheduleListModel.h>
@@ -171,7 +174,10 @@ void registerBridgeDataTypes()
 
 void registerProxyModelTypes()
 {
+    creatable<ProxyModels::EventLastNthProxyModel>("EventLastNthProxyModel");
+    creatable<ProxyModels::EventSortingProxyModel>("EventSortingProxyModel");
     creatable<ProxyModels::LanguageSortingProxyModel>("LanguageSortingProxyModel");
+    creatable<ProxyModels::LimitedProxyModel>("LimitedProxyModel");
     creatable<ProxyModels::ScheduleSortingProxyModel>("ScheduleSortingProxyModel");
 }
 

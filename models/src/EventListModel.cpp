@@ -109,9 +109,10 @@ void EventListModel::setCurrentAdapter(const AdapterItem::Ptr& adapter)
     d_func()->currentAdapter = adapter;
 }
 
-int EventListModel::rowCount(const QModelIndex&) const
+int EventListModel::rowCount(const QModelIndex& parent) const
 {
-    return d_func()->items.size();
+    // Rows have no children.
+    return parent.isValid() ? 0 : d_func()->items.size();
 }
 
 QHash<int, QByteArray> EventListModel::roleNames() const

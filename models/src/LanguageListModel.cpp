@@ -132,9 +132,10 @@ LanguageListModelPrivate* LanguageListModel::d_func() const
     return static_cast<LanguageListModelPrivate*>(m_private.get());
 }
 
-int LanguageListModel::rowCount(const QModelIndex&) const
+int LanguageListModel::rowCount(const QModelIndex& parent) const
 {
-    return d_func()->appLocales.size();
+    // Rows have no children.
+    return parent.isValid() ? 0 : d_func()->appLocales.size();
 }
 
 QHash<int, QByteArray> LanguageListModel::roleNames() const

@@ -99,9 +99,10 @@ void ScheduleListModel::setArrayDirectory(const ArrayDirectory* arrays)
     d_func()->arrays = arrays;
 }
 
-int ScheduleListModel::rowCount(const QModelIndex&) const
+int ScheduleListModel::rowCount(const QModelIndex& parent) const
 {
-    return d_func()->items.size();
+    // Rows have no children.
+    return parent.isValid() ? 0 : d_func()->items.size();
 }
 
 QHash<int, QByteArray> ScheduleListModel::roleNames() const

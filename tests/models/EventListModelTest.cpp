@@ -67,7 +67,7 @@ protected:
         tester.reset();
         model = std::make_unique<EventListModel>(adapters.get(), cachePath);
         tester = std::make_unique<QAbstractItemModelTester>(model.get(),
-                                                            QAbstractItemModelTester::FailureReportingMode::Warning);
+                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
     void deliver(std::initializer_list<EventSpec> events, bool first = false)
     {

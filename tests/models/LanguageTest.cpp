@@ -110,7 +110,7 @@ TEST_F(Languages, EveryShippedLocaleHasBothTranslations)
     EXPECT_EQ(LocaleHelper::availableAppLocales(), supported);
     EXPECT_EQ(LocaleHelper::availableQtLocales(), supported);
     LanguageListModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(model.currentIndex(), -1);
     EXPECT_EQ(model.data(model.index(1, 0), LanguageListModel::LanguageNameRole).toString(), "Deutsch");
 }

@@ -69,7 +69,7 @@ protected:
         model = std::make_unique<ScheduleListModel>(adapters.get());
         model->setArrayDirectory(&arrays);
         tester = std::make_unique<QAbstractItemModelTester>(model.get(),
-                                                            QAbstractItemModelTester::FailureReportingMode::Warning);
+                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
         arrays.names = {{2, "Media"}, {3, "Backup"}};
     }
     void TearDown() override
