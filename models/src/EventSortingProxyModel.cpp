@@ -136,20 +136,31 @@ bool EventSortingProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& 
     if (!index.isValid()) {
         return false;
     }
-    const int serialRole = roleForName(QStringLiteral("adapterSN"));
-    if (serialRole < 0) {
-        qWarning() << "Missing filtering role: adapterSN";
-        return false;
+    int severity = 0;
+    const Models::EventListModel* events = eventList();
+    if (events && events->data().at(sourceRow)) {
+        // The log's own items: read directly, as every row is filtered again on each new event.
+        const Models::EventItem& item = *events->data().at(sourceRow);
+        if (item.adapterSN() != m_adapterSN) {
+            return false;
+        }
+        severity = static_cast<int>(item.evtSeverity());
+    } else {
+        const int serialRole = roleForName(QStringLiteral("adapterSN"));
+        if (serialRole < 0) {
+            qWarning() << "Missing filtering role: adapterSN";
+            return false;
+        }
+        if (index.data(serialRole).toString() != m_adapterSN) {
+            return false;
+        }
+        const int severityRole = roleForName(QStringLiteral("evtSeverity"));
+        if (severityRole < 0) {
+            qWarning() << "Missing filtering role: evtSeverity";
+            return false;
+        }
+        severity = static_cast<int>(index.data(severityRole).value<EnumTypes::EvtSeverityType>());
     }
-    if (index.data(serialRole).toString() != m_adapterSN) {
-        return false;
-    }
-    const int severityRole = roleForName(QStringLiteral("evtSeverity"));
-    if (severityRole < 0) {
-        qWarning() << "Missing filtering role: evtSeverity";
-        return false;
-    }
-    const int severity = static_cast<int>(index.data(severityRole).value<EnumTypes::EvtSeverityType>());
     if (severity <= static_cast<int>(EnumTypes::EvtSeverityType::EvtSeverity_Info)) {
         return m_infoSeverityFilter;
     }
@@ -164,6 +175,22 @@ bool EventSortingProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& 
 
 bool EventSortingProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
+    // Sorting by date compares the items' time stamps: the same order as their local date-times
+    // (both whole seconds), without converting two time stamps to local time per comparison.
+    const Models::EventListModel* events = eventList();
+    if (events && sortRole() == roleForName(QStringLiteral("dateTime"))) {
+        const Models::EventItem::Ptr& a = events->data().at(left.row());
+        const Models::EventItem::Ptr& b = events->data().at(right.row());
+        if (a && b) {
+            if (a->timeStamp() != b->timeStamp()) {
+                return a->timeStamp() < b->timeStamp();
+            }
+            if (a->id() != b->id()) {
+                return a->id() < b->id();
+            }
+            return static_cast<int>(a->evtSeverity()) < static_cast<int>(b->evtSeverity());
+        }
+    }
     const QVariant a = left.data(sortRole());
     const QVariant b = right.data(sortRole());
     if (a.userType() != b.userType()) {
