@@ -2,6 +2,8 @@
 
 #include "RegistryModel.h"
 
+#include <algorithm>
+
 namespace platform::sim {
 
 namespace {
@@ -31,6 +33,26 @@ void StorageModel::setMounts(std::vector<MountEntry> mounts)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     mounts_ = std::move(mounts);
+}
+
+void StorageModel::addMount(const MountEntry& mount)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    mounts_.push_back(mount);
+}
+
+void StorageModel::removeMount(const std::string& device)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    mounts_.erase(std::remove_if(mounts_.begin(), mounts_.end(),
+                                 [&device](const MountEntry& mount) { return mount.device == device; }),
+                  mounts_.end());
+}
+
+void StorageModel::removeWholeDisk(const std::string& bsdName)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    wholeDisks_.erase(bsdName);
 }
 
 void StorageModel::setWholeDisk(const std::string& bsdName, const std::string& wholeDisk)

@@ -23,8 +23,12 @@ public:
 
     // Test control.
     void setMounts(std::vector<MountEntry> mounts);
+    void addMount(const MountEntry& mount);
+    /** Removes the file systems mounted from `device`. */
+    void removeMount(const std::string& device);
     /** A partition or disk device and the whole disk it belongs to. */
     void setWholeDisk(const std::string& bsdName, const std::string& wholeDisk);
+    void removeWholeDisk(const std::string& bsdName);
     /** Adds a block storage device with its driver and media under a parent that carries the
      *  serial in "Device Characteristics"; an empty serial leaves that property out. */
     void addBlockDevice(RegistryModel& registry, const std::string& bsdName, const std::string& serial,

@@ -2,6 +2,7 @@
 
 #include "ScenarioFields.h"
 #include "platform/Paths.h"
+#include "platform/Tools.h"
 
 #include <json/reader.h>
 
@@ -41,20 +42,50 @@ KindRegistry& kinds()
 // first use instead (often on that very thread), it went before the join.
 [[maybe_unused]] const KindRegistry& gKindsFromLoad = kinds();
 
+// The file system kind that the disk utility's format name makes.
+std::string fileSystemOf(const std::string& format)
+{
+    if (format == "JHFS+" || format == "HFS+" || format == "JHFSX" || format == "HFSX")
+        return "hfs";
+    if (format == "APFS")
+        return "apfs";
+    if (format == "ExFAT")
+        return "exfat";
+    if (format == "FAT32" || format == "MS-DOS")
+        return "msdos";
+    return "hfs";
+}
+
 void setError(std::string* error, const std::string& text)
 {
     if (error)
         *error = text;
 }
-}  // namespace
+} // namespace
 
 World::World()
     : registry_(std::make_unique<RegistryModel>()), scsi_(std::make_unique<ScsiBus>()),
       power_(std::make_unique<PowerModel>()), storage_(std::make_unique<StorageModel>()),
-      hid_(std::make_unique<HidBus>(*registry_))
+      hid_(std::make_unique<HidBus>(*registry_)), diskArbitration_(std::make_unique<DiskArbitrationModel>(*storage_)),
+      drives_(std::make_unique<DriveBay>(*registry_, *diskArbitration_)), tools_(std::make_unique<ToolsModel>()),
+      connections_(std::make_unique<ConnectionModel>(*registry_))
 {
     access_.processIsAdmin = ::geteuid() == 0;
     storage_->reset(*registry_);
+    // What the disk utility does to the machine once it succeeded.
+    tools_->setEffect(Tools::kDiskUtility, [this](const std::vector<std::string>& arguments, int exitStatus) {
+        if (exitStatus != 0)
+            return;
+        // "eraseDisk <format> <name> <disk>": a new scheme with one volume, which the disk
+        // utility then lists from the state folder.
+        if (arguments.size() == 4 && arguments[0] == "eraseDisk") {
+            if (drives_->erase(arguments[3], arguments[2], fileSystemOf(arguments[1])))
+                ToolState("diskutil")
+                    .setTargetAnswer("list", diskNameOf(arguments[3]), {0, drives_->listing(arguments[3])});
+            return;
+        }
+        diskArbitration_->applyDiskUtility(arguments);
+    });
 }
 
 void World::reset()
@@ -81,6 +112,10 @@ void World::resetLocked()
     scsi_->clear();
     power_->reset();
     hid_->reset();
+    drives_->reset();
+    diskArbitration_->reset();
+    tools_->reset();
+    connections_->reset();
     registry_->clear();
     sysctls_.clear();
     storage_->reset(*registry_);
@@ -334,4 +369,4 @@ void World::registerResetHook(const std::string& name, ResetHook hook)
     kinds().resetHooks[name] = std::move(hook);
 }
 
-}  // namespace platform::sim
+} // namespace platform::sim

@@ -12,6 +12,10 @@
 #include "PowerModel.h"
 #include "ScsiBus.h"
 #include "StorageModel.h"
+#include "DiskArbitrationModel.h"
+#include "DriveBay.h"
+#include "ToolsModel.h"
+#include "ConnectionModel.h"
 
 #include <json/value.h>
 
@@ -98,6 +102,14 @@ public:
     HidBus& hid() { return *hid_; }
     /** Mounted file systems, whole disks and block storage devices. */
     StorageModel& storage() { return *storage_; }
+    /** Disks by BSD name, sessions, approvals and mounts. */
+    DiskArbitrationModel& diskArbitration() { return *diskArbitration_; }
+    /** Plug and unplug drives (registry entries, disks, mounts). */
+    DriveBay& drives() { return *drives_; }
+    /** Command-line tools: the programs that stand in for them, their state folders. */
+    ToolsModel& tools() { return *tools_; }
+    /** User-client connections to driver services. */
+    ConnectionModel& connections() { return *connections_; }
 
     /** Kernel values ("kern.osrelease" follows os()). */
     void setSysctl(const std::string& name, SysctlValue value);
@@ -122,6 +134,10 @@ private:
     std::unique_ptr<PowerModel> power_;
     std::unique_ptr<StorageModel> storage_;
     std::unique_ptr<HidBus> hid_;
+    std::unique_ptr<DiskArbitrationModel> diskArbitration_;
+    std::unique_ptr<DriveBay> drives_;
+    std::unique_ptr<ToolsModel> tools_;
+    std::unique_ptr<ConnectionModel> connections_;
     std::map<std::string, SysctlValue> sysctls_;
 };
 

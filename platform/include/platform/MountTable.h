@@ -1,6 +1,7 @@
 #pragma once
 // The mounted file systems of the machine.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@ struct MountEntry {
     std::string mountPoint;  // "/"
     std::string fsType;      // "apfs", "hfs", ...
     bool local = true;
+    uint64_t blockSize = 4096; // f_bsize
+    uint64_t blocks = 0;       // f_blocks
 };
 
 class MountTable {

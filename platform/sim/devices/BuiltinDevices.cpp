@@ -1,5 +1,7 @@
 #include "BuiltinDevices.h"
 
+#include "drive/DriveScenario.h"
+#include "kit/KitExtension.h"
 #include "quillet/QuilletScenario.h"
 
 namespace platform::sim {
@@ -7,6 +9,8 @@ namespace platform::sim {
 void registerBuiltinDeviceKinds()
 {
     registerQuilletEnclosureKind();
+    registerDriveKind();
+    registerKitExtensionResetHook();
 }
 
-}  // namespace platform::sim
+} // namespace platform::sim

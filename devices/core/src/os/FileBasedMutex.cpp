@@ -87,7 +87,7 @@ FileBasedMutex::~FileBasedMutex()
 
 bool FileBasedMutex::tryLock(uint32_t timeoutMs)
 {
-    const auto clock = platform::Clock::current();
+    const platform::HeldClock clock = platform::Clock::current();
     const auto deadline = clock.steadyNow() + std::chrono::milliseconds(timeoutMs);
     while (clock.steadyNow() < deadline) {
         if (d->fd == -1) {

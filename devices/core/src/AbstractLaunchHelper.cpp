@@ -1,0 +1,5 @@
+#include "devices/core/AbstractLaunchHelper.h"
+
+AbstractLaunchHelper::AbstractLaunchHelper(QObject* parent) : QObject(parent) {}
+
+AbstractLaunchHelper::~AbstractLaunchHelper() = default;

@@ -1,0 +1,144 @@
+#include "devices/core/formatting/DumpFileManager.h"
+
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+const QString DumpFileManager::configFileName = QStringLiteral(".vaultline.config");
+
+namespace {
+
+std::string local(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+std::string volumeFilePath(const std::wstring& mountPoint)
+{
+    const std::string folder = platform::Paths::system(local(QString::fromStdWString(mountPoint)));
+    return folder + "/" + local(DumpFileManager::configFileName);
+}
+
+// Reads a regular file without following a link, at most `limit` bytes; nothing otherwise.
+std::optional<std::string> readRegularFile(const std::string& path, qint64 limit)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > limit) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string content;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        content.append(buffer, static_cast<size_t>(got));
+        if (static_cast<qint64>(content.size()) > limit) {
+            ::close(fd);
+            return std::nullopt;
+        }
+    }
+    ::close(fd);
+    return content;
+}
+
+bool writeAll(int fd, const std::string& content)
+{
+    size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t put = ::write(fd, content.data() + done, content.size() - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        done += static_cast<size_t>(put);
+    }
+    return true;
+}
+
+// The backup's folder exists, is ours, is no link and only we can enter it.
+bool preparePrivateFolder(const QString& folder)
+{
+    QDir().mkpath(QFileInfo(folder).path());
+    const std::string path = local(folder);
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return false;
+    return (info.st_mode & 07777) == 0700 || ::chmod(path.c_str(), 0700) == 0;
+}
+
+} // namespace
+
+QString DumpFileManager::backupFilePath()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir::toNativeSeparators(data + QStringLiteral("/Tarnwell/") + configFileName);
+}
+
+bool DumpFileManager::backupConfigFile(const std::wstring& mountPoint)
+{
+    // Read first: a volume without a usable file leaves the backup as it was.
+    const auto content = readRegularFile(volumeFilePath(mountPoint), kMaxConfigFileBytes);
+    if (!content)
+        return false;
+    const QString backup = backupFilePath();
+    if (!preparePrivateFolder(QFileInfo(backup).path()))
+        return false;
+    const std::string target = local(backup);
+    const std::string temporary = target + ".new";
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, *content) && ::fsync(fd) == 0;
+    ::close(fd);
+    // The rename replaces an older backup whatever its permissions.
+    if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool DumpFileManager::restoreConfigFile(const std::wstring& mountPoint)
+{
+    const auto content = readRegularFile(local(backupFilePath()), kMaxConfigFileBytes);
+    if (!content)
+        return false;
+    const std::string target = volumeFilePath(mountPoint);
+    // Never over an existing file, nor through a link planted in its place.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, *content);
+    const bool readOnly = written && ::fchmod(fd, 0444) == 0;
+    ::close(fd);
+    if (!written)
+        ::unlink(target.c_str());
+    return readOnly;
+}
+
+void DumpFileManager::deleteConfigFileBackup()
+{
+    ::unlink(local(backupFilePath()).c_str());
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The system's command-line tools, started as processes with an argument vector: no shell ever
+// stands between the caller and the program, so no argument is read as shell syntax.
+
+#include "platform/ReturnCode.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ToolResult {
+    /** The program's exit status; -1 when it did not end by itself (killed by a signal). */
+    int exitStatus = -1;
+    /** Standard output and standard error, merged, at most Tools::kOutputLimit bytes. */
+    std::string output;
+    /** More output came than was kept. */
+    bool outputCut = false;
+};
+
+class Tools {
+public:
+    static constexpr const char* kDiskUtility = "/usr/sbin/diskutil";
+    static constexpr size_t kOutputLimit = 1 << 20;
+
+    /** Runs the tool at `path` (its system path, such as kDiskUtility) with `arguments` (not
+     *  counting the program name) and waits for it to end. kSuccess when it ran, whatever its
+     *  exit status; kNotFound when there is no such tool, kError when it could not be started. */
+    static ReturnCode run(const std::string& path, const std::vector<std::string>& arguments, ToolResult* result);
+};
+
+} // namespace platform

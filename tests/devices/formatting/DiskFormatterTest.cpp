@@ -1,0 +1,128 @@
+// The formatter as the interface uses it: tasks by id, their progress forwarded, the list of
+// active tasks, cancelling.
+
+#include "FormattingTestSupport.h"
+#include "devices/core/formatting/DiskFormatter.h"
+#include "devices/core/formatting/DiskFormatterTask.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+using namespace tw::test;
+
+namespace {
+
+class DiskFormatterTest : public ::testing::Test {
+protected:
+    ~DiskFormatterTest() override { DumpFileManager::deleteConfigFileBackup(); }
+
+    SimulatedMachine machine;
+};
+
+// The order in which the formatter told the interface about its tasks.
+struct Progress {
+    explicit Progress(DiskFormatter& formatter)
+    {
+        const auto note = [this](const char* what) {
+            return [this, what](const QString& id) { events.append(QString(what) + " " + id); };
+        };
+        QObject::connect(&formatter, &DiskFormatter::taskActivated, &context, note("activated"));
+        QObject::connect(&formatter, &DiskFormatter::taskStarted, &context, note("started"));
+        QObject::connect(&formatter, &DiskFormatter::taskComplete, &context, note("complete"));
+        QObject::connect(&formatter, &DiskFormatter::taskFailed, &context, note("failed"));
+        QObject::connect(&formatter, &DiskFormatter::taskFinished, &context, [this](const QString& id, bool ok) {
+            events.append(QString("finished %1 %2").arg(id, ok ? "true" : "false"));
+        });
+        QObject::connect(&formatter, &DiskFormatter::activeTaskListChanged, &context,
+                         [this, &formatter] { events.append("list " + formatter.activeTaskList().join(',')); });
+    }
+    QObject context; // the connections end with the record
+    QStringList events;
+};
+
+} // namespace
+
+TEST_F(DiskFormatterTest, DrivesATaskFromWaitingToCompleteAndReportsItsProgress)
+{
+    DiskFormatter formatter;
+    Progress progress(formatter);
+    formatter.setFutureDriveLabels({"Media"});
+    const QString id = formatter.waitFor(1);
+    EXPECT_TRUE(
+        QRegularExpression("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$").match(id).hasMatch())
+        << id.toStdString();
+    EXPECT_EQ(formatter.activeTaskList(), QStringList{id});
+    EXPECT_TRUE(formatter.futureDriveLabels().isEmpty()) << "the labels went to that task";
+
+    ASSERT_TRUE(formatter.activate(id));
+    ASSERT_TRUE(waitUntil([&] { return progress.events.contains("activated " + id); }));
+    EXPECT_TRUE(formatter.activate(id)) << "activating again changes nothing";
+
+    machine.world().drives().plug(blankDrive("disk5"));
+    ASSERT_TRUE(waitUntil([&] { return formatter.activeTaskList().isEmpty(); }));
+    EXPECT_EQ(progress.events, (QStringList{"list " + id, "activated " + id, "started " + id, "complete " + id,
+                                            "finished " + id + " true", "list "}));
+    EXPECT_EQ(diskUtilityCalls()[1], "eraseDisk JHFS+ Media disk5");
+    // The second task gets no labels of the first.
+    const QString second = formatter.waitFor(1);
+    ASSERT_TRUE(formatter.activate(second));
+    ASSERT_TRUE(waitUntil([&] { return progress.events.contains("activated " + second); }));
+    machine.world().drives().plug(blankDrive("disk6"));
+    ASSERT_TRUE(waitUntil([&] { return formatter.activeTaskList().isEmpty(); }));
+    const auto calls = diskUtilityCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "eraseDisk JHFS+ Kelvor Sim Drive disk6"), calls.end());
+}
+
+TEST_F(DiskFormatterTest, ACancelledTaskLeavesTheListBeforeItReportsAndIsReleased)
+{
+    DiskFormatter formatter;
+    const QString id = formatter.waitFor(2);
+    Progress progress(formatter);
+    EXPECT_FALSE(formatter.cancel(""));
+    EXPECT_FALSE(formatter.cancel("unknown"));
+    const QPointer<DiskFormatterTask> task = formatter.task(id);
+    ASSERT_TRUE(task);
+    ASSERT_TRUE(formatter.cancel(id));
+    EXPECT_EQ(progress.events, (QStringList{"list ", "failed " + id, "finished " + id + " false"}));
+    EXPECT_FALSE(formatter.activate(id));
+    // A task that never ran its thread is released all the same.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(task.isNull());
+}
+
+TEST_F(DiskFormatterTest, CancelAllStopsEveryWaitingTask)
+{
+    DiskFormatter formatter;
+    const QString first = formatter.waitFor(1);
+    const QString second = formatter.waitFor(1);
+    ASSERT_TRUE(formatter.activate(first));
+    ASSERT_TRUE(formatter.activateLastAdded());
+    Progress progress(formatter);
+    ASSERT_TRUE(waitUntil([&] { return progress.events.size() == 2; }));
+    formatter.cancelAll();
+    EXPECT_TRUE(formatter.activeTaskList().isEmpty());
+    EXPECT_EQ(progress.events.filter("finished").size(), 2);
+    EXPECT_TRUE(progress.events.contains("finished " + first + " false"));
+    EXPECT_TRUE(progress.events.contains("finished " + second + " false"));
+    EXPECT_EQ(progress.events.last(), "list ");
+    const int changes = progress.events.filter("list").size();
+    formatter.cancelAll();
+    EXPECT_EQ(progress.events.filter("list").size(), changes + 1) << "told also when the list was empty";
+}
+
+TEST_F(DiskFormatterTest, OperationsOnMissingTasksAnswerFalse)
+{
+    DiskFormatter formatter;
+    EXPECT_FALSE(formatter.startFormattingLastAdded());
+    EXPECT_FALSE(formatter.activateLastAdded());
+    EXPECT_FALSE(formatter.cancelLastAdded());
+    EXPECT_FALSE(formatter.startFormatting(""));
+    EXPECT_FALSE(formatter.startFormatting("unknown"));
+    const QString id = formatter.waitFor(1, true, false);
+    EXPECT_TRUE(formatter.startFormattingLastAdded());
+    EXPECT_TRUE(formatter.cancelLastAdded());
+    EXPECT_FALSE(formatter.startFormatting(id));
+}

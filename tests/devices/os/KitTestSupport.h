@@ -1,0 +1,71 @@
+#pragma once
+// Drives served by the device-access kit's kernel extension on the simulated machine, and a
+// capture of the kit's log.
+
+#include "DriveTestSupport.h"
+#include "DeviceInterface/common/VLLogger.h"
+#include "sim/devices/kit/KitExtension.h"
+#include "sim/devices/kit/ScriptedKitDevice.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace tw::test {
+
+struct KitDrive {
+    std::shared_ptr<platform::sim::ScriptedKitDevice> device;
+    std::shared_ptr<platform::sim::KitExtension> extension;
+};
+
+/** Plugs drive `bsdName` and the kit's service for it under the drive's USB device. */
+inline KitDrive plugKitDrive(const std::string& bsdName, const std::string& kitSerial,
+                             const std::string& providerClass = "IOSCSILogicalUnitNub")
+{
+    auto& world = platform::sim::World::instance();
+    const platform::RegistryEntryId usb = world.drives().plug(driveConfig(bsdName));
+    KitDrive drive;
+    drive.device = std::make_shared<platform::sim::ScriptedKitDevice>();
+    platform::sim::KitExtensionConfig config;
+    config.bsdName = bsdName;
+    config.serial = kitSerial;
+    config.providerClass = providerClass;
+    drive.extension = platform::sim::KitExtension::attach(usb, config, drive.device);
+    return drive;
+}
+
+/** Collects what the kit logs while it lives; logging is off again afterwards. */
+class KitLogCapture {
+public:
+    KitLogCapture()
+    {
+        lines().clear();
+        VLLogger::VL_setLogger(&KitLogCapture::sink);
+    }
+    ~KitLogCapture() { VLLogger::VL_clearLogger(); }
+    std::vector<std::string> taken() const
+    {
+        std::lock_guard<std::mutex> lock(mutex());
+        return lines();
+    }
+
+private:
+    static void sink(VL_LOG_LEVEL, const char* text)
+    {
+        std::lock_guard<std::mutex> lock(mutex());
+        lines().push_back(text);
+    }
+    static std::vector<std::string>& lines()
+    {
+        static std::vector<std::string> captured;
+        return captured;
+    }
+    static std::mutex& mutex()
+    {
+        static std::mutex lock;
+        return lock;
+    }
+};
+
+} // namespace tw::test

@@ -1,0 +1,138 @@
+// Command-line tools: started without a shell, answered by the simulated tool program through
+// the machine's state folder, and what a successful run changes on the machine.
+
+#include "SimulatedMachine.h"
+#include "TestEnvironment.h"
+#include "platform/MountTable.h"
+#include "platform/Paths.h"
+#include "platform/Tools.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace platform;
+
+namespace {
+
+class ToolsTest : public ::testing::Test {
+protected:
+    tw::test::SimulatedMachine machine;
+    sim::ToolState diskutil{"diskutil"};
+};
+
+bool mounted(const std::string& device)
+{
+    for (const MountEntry& entry : MountTable::entries()) {
+        if (entry.device == device)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(ToolsTest, ArgumentsReachTheToolVerbatimAndAreRecorded)
+{
+    // Nothing here may be read as shell syntax.
+    const std::vector<std::string> arguments{"info", "a b", "; touch /tmp/x", "$(id)", "`id`", "", "x > y"};
+    ToolResult result;
+    ASSERT_EQ(Tools::run(Tools::kDiskUtility, arguments, &result), ret::kSuccess);
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.output, "");
+    ASSERT_EQ(diskutil.calls().size(), 1u);
+    EXPECT_EQ(diskutil.calls()[0], arguments);
+}
+
+TEST_F(ToolsTest, EachSubcommandGivesItsScriptedAnswer)
+{
+    ASSERT_TRUE(diskutil.setAnswer("list", {0, "/dev/disk4 (external):\n   1: disk4s1\n"}));
+    ASSERT_TRUE(diskutil.setAnswer("unmountDisk", {1, "Unmount of disk4 failed: at least one volume could not be "
+                                                      "unmounted\n"}));
+    ToolResult listed, unmounted, other;
+    ASSERT_EQ(Tools::run(Tools::kDiskUtility, {"list", "disk4"}, &listed), ret::kSuccess);
+    ASSERT_EQ(Tools::run(Tools::kDiskUtility, {"unmountDisk", "force", "/dev/disk4"}, &unmounted), ret::kSuccess);
+    ASSERT_EQ(Tools::run(Tools::kDiskUtility, {"eraseDisk", "JHFS+", "Name", "disk4"}, &other), ret::kSuccess);
+    EXPECT_EQ(listed.exitStatus, 0);
+    EXPECT_EQ(listed.output, "/dev/disk4 (external):\n   1: disk4s1\n");
+    EXPECT_EQ(unmounted.exitStatus, 1);
+    EXPECT_NE(unmounted.output.find("failed"), std::string::npos);
+    EXPECT_EQ(other.exitStatus, 0); // nothing scripted: success without output
+    EXPECT_EQ(diskutil.calls().size(), 3u);
+
+    // A damaged answer file is reported by the tool, not taken for an answer.
+    ASSERT_TRUE(tw::test::writeFile(diskutil.folder() + "/answers/list.json", "{\"exitStatus\": \"zero\"}"));
+    ToolResult damaged;
+    ASSERT_EQ(Tools::run(Tools::kDiskUtility, {"list"}, &damaged), ret::kSuccess);
+    EXPECT_NE(damaged.exitStatus, 0);
+    EXPECT_NE(damaged.output.find("malformed answer file"), std::string::npos);
+}
+
+TEST_F(ToolsTest, AToolThatIsNotThereIsNotStarted)
+{
+    ToolResult result;
+    EXPECT_EQ(Tools::run("/sbin/shutdown", {"-h", "now"}, &result), ret::kNotFound);
+    machine.world().tools().setProgram(Tools::kDiskUtility, Paths::tempDir() + "/no-such-program");
+    EXPECT_EQ(Tools::run(Tools::kDiskUtility, {"list"}, &result), ret::kNotFound);
+    EXPECT_EQ(Tools::run(Tools::kDiskUtility, {"list"}, nullptr), ret::kBadArgument);
+    EXPECT_TRUE(diskutil.calls().empty());
+}
+
+TEST_F(ToolsTest, OnlyASuccessfulUnmountChangesTheMachine)
+{
+    sim::SimulatedDriveConfig config;
+    config.bsdName = "disk4";
+    config.partitions = {sim::SimulatedPartition{"Data"}, sim::SimulatedPartition{"Backup"}};
+    machine.world().drives().plug(config);
+    ASSERT_TRUE(mounted("/dev/disk4s1") && mounted("/dev/disk4s2"));
+
+    ToolResult result;
+    diskutil.setAnswer("unmountDisk", {1, ""});
+    ASSERT_EQ(Tools::run(Tools::kDiskUtility, {"unmountDisk", "force", "/dev/disk4"}, &result), ret::kSuccess);
+    EXPECT_TRUE(mounted("/dev/disk4s1") && mounted("/dev/disk4s2"));
+
+    diskutil.setAnswer("unmountDisk", {0, ""});
+    ASSERT_EQ(Tools::run(Tools::kDiskUtility, {"unmountDisk", "force", "/dev/disk4"}, &result), ret::kSuccess);
+    EXPECT_FALSE(mounted("/dev/disk4s1") || mounted("/dev/disk4s2"));
+}
+
+TEST_F(ToolsTest, AnEraseGivesTheDiskANewVolumeThatTheNextListingShows)
+{
+    sim::SimulatedDriveConfig config;
+    config.bsdName = "disk4";
+    config.size = 4'000'000'000;
+    config.partitions = {sim::SimulatedPartition{"Old"}};
+    machine.world().drives().plug(config);
+    ASSERT_TRUE(mounted("/dev/disk4s1"));
+
+    ToolResult result;
+    // A failed erase changes nothing.
+    diskutil.setAnswer("eraseDisk", {1, "Error: -69877"});
+    ASSERT_EQ(Tools::run(Tools::kDiskUtility, {"eraseDisk", "JHFS+", "Media", "disk4"}, &result), ret::kSuccess);
+    EXPECT_TRUE(mounted("/dev/disk4s1"));
+    ASSERT_EQ(Tools::run(Tools::kDiskUtility, {"list", "disk4"}, &result), ret::kSuccess);
+    EXPECT_EQ(result.output, "");
+
+    diskutil.setAnswer("eraseDisk", {0, ""});
+    ASSERT_EQ(Tools::run(Tools::kDiskUtility, {"eraseDisk", "JHFS+", "Media", "disk4"}, &result), ret::kSuccess);
+    // The EFI partition stays unmounted; the new volume is mounted under its name, as a folder.
+    EXPECT_FALSE(mounted("/dev/disk4s1"));
+    EXPECT_TRUE(mounted("/dev/disk4s2"));
+    EXPECT_EQ(machine.world().diskArbitration().mountPoint("disk4s2"), "/Volumes/Media");
+    struct stat info {};
+    EXPECT_EQ(::stat(Paths::system("/Volumes/Media").c_str(), &info), 0);
+    const auto description = DiskArbitration::copyDescription(std::make_shared<Disk>("disk4s2"));
+    ASSERT_TRUE(description);
+    EXPECT_EQ(*description->at(diskkey::kVolumeKind).toString(), "hfs");
+
+    ASSERT_EQ(Tools::run(Tools::kDiskUtility, {"list", "disk4"}, &result), ret::kSuccess);
+    EXPECT_NE(result.output.find("EFI"), std::string::npos);
+    EXPECT_NE(result.output.find("Apple_HFS Media"), std::string::npos);
+    EXPECT_NE(result.output.find("disk4s2"), std::string::npos);
+    // Another disk has no listing of the machine's; a scripted answer comes before the machine's.
+    ASSERT_EQ(Tools::run(Tools::kDiskUtility, {"list", "disk5"}, &result), ret::kSuccess);
+    EXPECT_EQ(result.output, "");
+    diskutil.setAnswer("list", {0, "/dev/disk4\n"});
+    ASSERT_EQ(Tools::run(Tools::kDiskUtility, {"list", "disk4"}, &result), ret::kSuccess);
+    EXPECT_EQ(result.output, "/dev/disk4\n");
+}
