@@ -59,6 +59,17 @@
 #include <models/PDListModel.h>
 #include <models/PDSMARTListProxyModel.h>
 #include <models/PackageVDListModel.h>
+#include <models/EventItem.h>
+#include <models/EventLastNthProxyModel.h>
+#include <models/EventListModel.h>
+#include <models/EventSortingProxyModel.h>
+#include <models/LanguageListModel.h>
+#include <models/LanguageSortingProxyModel.h>
+#include <models/LimitedProxyModel.h>
+#include <models/NotificationReceiver.h>
+#include <models/ScheduleItem.h>
+#include <models/ScheduleListModel.h>
+#include <models/ScheduleSortingProxyModel.h>
 #include <vocabulary/RangeModel.h>
 #include <vocabulary/VocabularyRegistration.h>
 
@@ -142,6 +153,8 @@ void registerMetaTypes()
     qRegisterMetaType<Models::AdapterItem::Ptr>("AdapterItem::Ptr");
     qRegisterMetaType<Models::PackageVDItem::Ptr>("PackageVDItem::Ptr");
     qRegisterMetaType<Models::PDItem::Ptr>("PDItem::Ptr");
+    qRegisterMetaType<Models::EventItem::Ptr>("EventItem::Ptr");
+    qRegisterMetaType<QVector<Models::EventItem::Ptr>>("QVector<EventItem::Ptr>");
     registerVocabularyTypes();
 }
 
@@ -158,6 +171,10 @@ void registerListModelTypes()
                                                   &Models::PDListModel::qmlInstance);
     registerStartupObject<ProxyModels::CurrentItemsAggregator, &Singletons::currentItemsAggregator>(
         kUri, "CurrentItemsAggregator");
+    registerStartupObject<Models::EventListModel, &Singletons::eventListModel>(kUri, "EventListModel");
+    registerStartupObject<Models::LanguageListModel, &Singletons::languageListModel>(kUri, "LanguageListModel");
+    qmlRegisterSingletonType<Models::ScheduleListModel>(kUri, kMajor, kMinor, "ScheduleListModel",
+                                                        &Models::ScheduleListModel::qmlInstance);
 }
 
 void registerBridgeDataTypes()
@@ -171,6 +188,8 @@ void registerBridgeDataTypes()
     creatable<Models::AdapterBridgeData>("AdapterBridgeData");
     creatable<Models::EventBridgeData>("EventBridgeData");
     creatable<Models::ScheduleBridgeData>("ScheduleBridgeData");
+    creatable<Models::EventItem>("EventItem");
+    creatable<Models::ScheduleItem>("ScheduleItem");
     creatable<SettingsManager>("SettingsManager");
 }
 
@@ -185,6 +204,11 @@ void registerProxyModelTypes()
     creatable<ProxyModels::DedicatedSpareFreeFilterProxyModel>("DedicatedSpareFreeFilterProxyModel");
     creatable<ProxyModels::AvailablePackageVDTargetFilter>("AvailablePackageVDTargetFilter");
     creatable<ProxyModels::AvailablePDsForRebuildPackageVDProxyModel>("AvailablePDsForRebuildPackageVDProxyModel");
+    creatable<ProxyModels::EventLastNthProxyModel>("EventLastNthProxyModel");
+    creatable<ProxyModels::EventSortingProxyModel>("EventSortingProxyModel");
+    creatable<ProxyModels::LanguageSortingProxyModel>("LanguageSortingProxyModel");
+    creatable<ProxyModels::LimitedProxyModel>("LimitedProxyModel");
+    creatable<ProxyModels::ScheduleSortingProxyModel>("ScheduleSortingProxyModel");
 }
 
 void registerCommandTypes()
@@ -244,6 +268,8 @@ void registerLauncherTypes() {}
 void registerServiceTypes()
 {
     registerStartupObject<LogUI, &Singletons::logUI>(kUri, "LogUI");
+    qmlRegisterSingletonType<NotificationReceiver>(kUri, kMajor, kMinor, "NotificationReceiver",
+                                                   &NotificationReceiver::qmlInstance);
 }
 
 void registerHelperTypes()
@@ -292,6 +318,8 @@ void destroySingletons()
     owned.telemetryManager.reset();
     // Its dependents are gone by now.
     owned.currentItemsAggregator.reset();
+    owned.eventListModel.reset();
+    owned.languageListModel.reset();
     owned.rangeModel.reset();
     owned.logUI.reset();
     Kelvor::Logging::destroy();

@@ -13,8 +13,10 @@ namespace Kelvor {
 class QuilletDriverLoader;
 }
 namespace Models {
+class EventListModel;
+class LanguageListModel;
 class RangeModel;
-}
+} // namespace Models
 namespace Telemetry {
 class Manager;
 }
@@ -31,6 +33,8 @@ struct Singletons {
     // First, so that it outlives the objects that depend on it.
     std::unique_ptr<ProxyModels::CurrentItemsAggregator> currentItemsAggregator;
     std::unique_ptr<Models::RangeModel> rangeModel;
+    std::unique_ptr<Models::EventListModel> eventListModel;
+    std::unique_ptr<Models::LanguageListModel> languageListModel;
     std::unique_ptr<LogUI> logUI;
     std::unique_ptr<Telemetry::Manager> telemetryManager;
     std::unique_ptr<Kelvor::QuilletDriverLoader> driverLoader;
