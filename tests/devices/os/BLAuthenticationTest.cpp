@@ -4,14 +4,12 @@
 
 #include "DeviceInterface/mac/BLAuthentication.h"
 #include "KitTestSupport.h"
-#include "platform/Paths.h"
 #include "platform/Tools.h"
 #include "sim/ToolsModel.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 using platform::sim::ToolAnswer;
@@ -39,13 +37,6 @@ protected:
         auto access = machine.world().access();
         access.authorizationGranted = grant;
         machine.world().setAccess(access);
-    }
-    static std::string privilegedStarts()
-    {
-        std::ifstream in(platform::Paths::stateDir() + "/privileged-starts");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
     static std::string ownExecutable()
     {
@@ -90,7 +81,7 @@ TEST_F(BLAuthenticationTest, ARefusedPromptFailsEveryExecution)
     EXPECT_FALSE(auth.killProcess(self.substr(self.rfind('/') + 1), 15)); // found, but no right to signal
     EXPECT_EQ(delegate.messages.back(), "kill failed");
     EXPECT_TRUE(ToolState("diskutil").calls().empty());
-    EXPECT_EQ(privilegedStarts(), "");
+    EXPECT_EQ(tw::test::privilegedStarts(), "");
 }
 
 TEST_F(BLAuthenticationTest, SyncedExecutionCollectsTheOutputAndPassesAtMostNineteenArguments)
@@ -152,7 +143,7 @@ TEST_F(BLAuthenticationTest, KillDeliversTheSignalThroughArgumentsWithRights)
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(auth.killProcess(name, 15));
     // Recorded by the machine with rights, never run: this process is still here.
-    EXPECT_NE(privilegedStarts().find("/bin/kill\t-15\t" + std::to_string(pid) + "\n"), std::string::npos);
+    EXPECT_NE(tw::test::privilegedStarts().find("/bin/kill\t-15\t" + std::to_string(pid) + "\n"), std::string::npos);
     EXPECT_EQ(delegate.messages.back(), "kill");
 
     EXPECT_FALSE(auth.killProcess("no-such-process-name", 9));

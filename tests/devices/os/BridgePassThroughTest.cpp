@@ -208,3 +208,21 @@ TEST(BridgePassThroughCounts, AnyTransferOtherThanTheLengthFails)
     EXPECT_EQ(jmPtIO(bridge).readCommand(0x82, 0, 0, buffer.data(), -1, nullptr), KitStatus::kGeneral);
     EXPECT_EQ(device.IssueIFRecv(1, 1, buffer.data(), size_t(1) << 24, &received), KitStatus::kGeneral);
 }
+
+TEST(NvmeIdentifyText, DecodedFieldsStopAtTheirZeroByteAndTheirSize)
+{
+    std::vector<uint8_t> identify(4096, 0);
+    std::memcpy(identify.data() + 4, "SER1", 4);
+    std::memset(identify.data() + 24, 'M', 40); // fills its field: no zero byte in it
+    std::memcpy(identify.data() + 64, "FW", 2);
+    identify[73] = 0x00;
+    identify[74] = 0x1B;
+    identify[75] = 0xA4;
+    identify[76] = 0x01;
+    identify[77] = 0x09;
+    testing::internal::CaptureStdout();
+    VL_NVME::decodeNVMEIdentify(0, identify.data());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "SerialNumber:SER1\nModel number:" + std::string(40, 'M') +
+                                                          "\nFirmware Rev:FW\niEEE OUI: 00 1b a4\n"
+                                                          "Multi interface: 01\nMax Transfert size: 09\n");
+}

@@ -6,6 +6,10 @@
 #include "DeviceInterface/common/VLLogger.h"
 #include "sim/devices/kit/KitExtension.h"
 #include "sim/devices/kit/ScriptedKitDevice.h"
+#include "platform/Paths.h"
+
+#include <fstream>
+#include <sstream>
 
 #include <memory>
 #include <mutex>
@@ -43,6 +47,15 @@ inline KitDrive plugKitDrive(const std::string& bsdName, const std::string& kitS
     drive.device = std::make_shared<platform::sim::ScriptedKitDevice>();
     drive.extension = plugKitModel(bsdName, kitSerial, drive.device, providerClass);
     return drive;
+}
+
+/** The privileged starts the machine recorded, one line each (program and arguments, tabs). */
+inline std::string privilegedStarts()
+{
+    std::ifstream in(platform::Paths::stateDir() + "/privileged-starts");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 /** Collects what the kit logs while it lives; logging is off again afterwards. */

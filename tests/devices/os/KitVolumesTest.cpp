@@ -8,14 +8,12 @@
 #include "DeviceInterface/mac/WaitForDisk.h"
 #include "KitTestSupport.h"
 #include "ManualClockScope.h"
-#include "platform/Paths.h"
 #include "platform/Tools.h"
 #include "sim/ToolsModel.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 using platform::sim::ToolAnswer;
 using platform::sim::ToolState;
@@ -41,14 +39,6 @@ protected:
         devices.push_back(std::make_shared<platform::sim::ScriptedKitDevice>());
         extensions.push_back(platform::sim::KitExtension::attach(usb, kit, devices.back()));
         return DeviceInterface::CreateInternal(bsdName.c_str(), nullptr);
-    }
-
-    static std::string privilegedStarts()
-    {
-        std::ifstream in(platform::Paths::stateDir() + "/privileged-starts");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
 
     tw::test::SimulatedMachine machine;
@@ -179,7 +169,7 @@ TEST_F(KitVolumesTest, FormatPartitionsTheDriveWithTheDiskUtilityAndFindsTheNewV
         EXPECT_EQ(name, c.volumeName);
     }
     // Run with rights, recorded by the machine; the prompt was shown once for the reference.
-    EXPECT_NE(privilegedStarts().find("/usr/sbin/diskutil\tpartitionDisk\tdisk5\t1\texfat\tKelvor\tR\n"),
+    EXPECT_NE(tw::test::privilegedStarts().find("/usr/sbin/diskutil\tpartitionDisk\tdisk5\t1\texfat\tKelvor\tR\n"),
               std::string::npos);
 }
 
