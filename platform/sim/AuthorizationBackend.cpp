@@ -7,37 +7,7 @@
 #include "platform/Authorization.h"
 #include "platform/Tools.h"
 
-#include <map>
-#include <mutex>
-#include <set>
-
 namespace platform {
-
-namespace {
-
-struct References {
-    static constexpr size_t kMaxReferences = 256;
-    static constexpr size_t kMaxRights = 64;
-    std::mutex mutex;
-    uint64_t next = 1;
-    std::map<uint64_t, std::set<std::string>> rights;
-};
-
-References& references()
-{
-    static References instance;
-    return instance;
-}
-
-bool holdsRight(uint64_t reference, const std::string& path)
-{
-    References& all = references();
-    std::lock_guard<std::mutex> lock(all.mutex);
-    const auto found = all.rights.find(reference);
-    return found != all.rights.end() && found->second.count(path) != 0;
-}
-
-} // namespace
 
 bool Authorization::processHasAdminRights()
 {
@@ -53,38 +23,25 @@ bool Authorization::executeWithPrivileges(const std::string& program, const std:
 
 uint64_t Authorization::createReference()
 {
-    References& all = references();
-    std::lock_guard<std::mutex> lock(all.mutex);
-    if (all.rights.size() >= References::kMaxReferences)
-        return 0;
-    const uint64_t reference = all.next++;
-    all.rights[reference];
-    return reference;
+    return sim::World::instance().authorization().create();
 }
 
 bool Authorization::copyAdminRight(uint64_t reference, const std::string& toolPath, bool interactionAllowed)
 {
+    sim::World& world = sim::World::instance();
     if (toolPath.empty())
         return false;
-    if (holdsRight(reference, toolPath))
+    if (world.authorization().holds(reference, toolPath))
         return true;
     // The prompt: the machine's user answers it.
-    if (!interactionAllowed || !sim::World::instance().access().authorizationGranted)
+    if (!interactionAllowed || !world.access().authorizationGranted)
         return false;
-    References& all = references();
-    std::lock_guard<std::mutex> lock(all.mutex);
-    const auto found = all.rights.find(reference);
-    if (found == all.rights.end() || found->second.size() >= References::kMaxRights)
-        return false;
-    found->second.insert(toolPath);
-    return true;
+    return world.authorization().grant(reference, toolPath);
 }
 
 void Authorization::freeReference(uint64_t reference)
 {
-    References& all = references();
-    std::lock_guard<std::mutex> lock(all.mutex);
-    all.rights.erase(reference);
+    sim::World::instance().authorization().free(reference);
 }
 
 bool Authorization::executeWithAdminRight(uint64_t reference, const std::string& program,
@@ -92,7 +49,7 @@ bool Authorization::executeWithAdminRight(uint64_t reference, const std::string&
 {
     if (run)
         *run = PrivilegedRun();
-    if (program.empty() || program.front() != '/' || !holdsRight(reference, program))
+    if (program.empty() || program.front() != '/' || !sim::World::instance().authorization().holds(reference, program))
         return false;
     sim::World& world = sim::World::instance();
     if (!world.recordPrivilegedStart(program, arguments))

@@ -71,6 +71,7 @@ World::World()
       power_(std::make_unique<PowerModel>()), storage_(std::make_unique<StorageModel>()),
       hid_(std::make_unique<HidBus>(*registry_)), diskArbitration_(std::make_unique<DiskArbitrationModel>(*storage_)),
       drives_(std::make_unique<DriveBay>(*registry_, *diskArbitration_)), tools_(std::make_unique<ToolsModel>()),
+      authorization_(std::make_unique<AuthorizationModel>()),
       connections_(std::make_unique<ConnectionModel>(*registry_))
 {
     access_.processIsAdmin = ::geteuid() == 0;
@@ -130,6 +131,7 @@ void World::resetLocked()
     drives_->reset();
     diskArbitration_->reset();
     tools_->reset();
+    authorization_->reset();
     connections_->reset();
     registry_->clear();
     sysctls_.clear();
