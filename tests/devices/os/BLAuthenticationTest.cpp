@@ -120,8 +120,9 @@ TEST_F(BLAuthenticationTest, ProcessesAreFoundByTheirExactExecutableNameOnly)
     EXPECT_LE(pid, ::getpid()); // the lowest of the processes so named
     std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline");
     std::string found;
-    std::getline(in, found, '\0');
-    EXPECT_EQ(found.substr(found.rfind('/') + 1), name);
+    // Another test process of this program may have ended since: then there is nothing to read.
+    if (std::getline(in, found, '\0'))
+        EXPECT_EQ(found.substr(found.rfind('/') + 1), name);
     if (executable.find('/') != std::string::npos)
         EXPECT_GT(auth.getPID(executable), 0);
 
