@@ -12,32 +12,13 @@
 #include <bridgeclient/Bridge.h>
 #include <vocabulary/VocabularyRegistration.h>
 
-#include "ql_api/QlApi.h"
-#include "sim/World.h"
-#include "sim/devices/quillet/QuilletEnclosure.h"
-
-#include <benchmark/benchmark.h>
+#include "ControllerExchanges.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-size_t controllerRequests()
-{
-    size_t count = 0;
-    for (const auto& enclosure : platform::sim::QuilletEnclosure::plugged())
-        count += enclosure->controller().requestCount();
-    return count;
-}
-
-template <class Call> void measure(benchmark::State& state, Call call)
-{
-    const size_t before = controllerRequests();
-    for (auto _ : state)
-        call();
-    state.counters["exchanges"] =
-        benchmark::Counter(static_cast<double>(controllerRequests() - before), benchmark::Counter::kAvgIterations);
-}
+using tw::bench::measure;
 
 Models::AdapterListModel& adapterList()
 {
@@ -88,12 +69,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     registerVocabularyTypes();
-    std::string error;
-    if (!platform::sim::World::instance().loadScenarioFile(TW_DEMO_MACHINE, &error)) {
-        std::fprintf(stderr, "demo machine: %s\n", error.c_str());
+    if (!tw::bench::loadDemoMachine(TW_DEMO_MACHINE))
         return 1;
-    }
-    QL_API_RescanAdapter();
     Bridge::init();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
