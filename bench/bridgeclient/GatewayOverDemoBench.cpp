@@ -10,11 +10,8 @@
 #include <bridgeclient/records/AdapterBridgeData.h>
 #include <bridgeclient/records/PDBridgeData.h>
 #include <bridgeclient/records/PackageVDBridgeData.h>
-#include <vocabulary/VocabularyRegistration.h>
 
-#include "ControllerExchanges.h"
-
-#include <QCoreApplication>
+#include "DemoBridgeMain.h"
 
 namespace {
 
@@ -68,19 +65,10 @@ BENCHMARK(eventPoll);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    registerVocabularyTypes();
-    if (!tw::bench::loadDemoMachine(TW_DEMO_MACHINE))
-        return 1;
-    Bridge::init();
-    if (!Bridge::selectAdapter(kSerial)) {
+    return tw::bench::runOverDemoBridge(argc, argv, TW_DEMO_MACHINE, [] {
+        if (Bridge::selectAdapter(kSerial))
+            return true;
         std::fprintf(stderr, "the demo enclosure was not found\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    Bridge::destroy();
-    return 0;
+        return false;
+    });
 }

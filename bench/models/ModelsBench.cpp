@@ -9,12 +9,7 @@
 #include <models/AdapterListModel.h>
 #include <models/EventItem.h>
 
-#include <bridgeclient/Bridge.h>
-#include <vocabulary/VocabularyRegistration.h>
-
-#include "ControllerExchanges.h"
-
-#include <QCoreApplication>
+#include "DemoBridgeMain.h"
 
 namespace {
 
@@ -67,15 +62,5 @@ BENCHMARK(eventTexts);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    registerVocabularyTypes();
-    if (!tw::bench::loadDemoMachine(TW_DEMO_MACHINE))
-        return 1;
-    Bridge::init();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    Bridge::destroy();
-    return 0;
+    return tw::bench::runOverDemoBridge(argc, argv, TW_DEMO_MACHINE);
 }
