@@ -275,17 +275,14 @@ void HidBus::detachObject(uint64_t object)
 ReturnCode HidBus::open(uint64_t object, uint32_t options)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = objects_.find(object);
-    if (it == objects_.end())
-        return ret::kBadArgument;
-    Device* device = pluggedLocked(it->second.service);
     HidExchange exchange;
-    exchange.service = it->second.service;
     exchange.operation = HidOperation::Open;
     exchange.options = options;
-    if (!device) {
-        exchange.result = ret::kNoDevice;
-    } else if ((exchange.result = takeFailureLocked(*device, HidOperation::Open)) == ret::kSuccess) {
+    Device* device = nullptr;
+    Object* target = targetLocked(object, exchange, &device);
+    if (!target)
+        return exchange.result;
+    if (device && (exchange.result = takeFailureLocked(*device, HidOperation::Open)) == ret::kSuccess) {
         Device& d = *device;
         const bool seize = (options & hid::kOptionsSeizeDevice) != 0;
         const bool othersOpen = std::any_of(objects_.begin(), objects_.end(), [&](const auto& entry) {
@@ -294,14 +291,14 @@ ReturnCode HidBus::open(uint64_t object, uint32_t options)
         if ((d.seizedBy != 0 && d.seizedBy != object) || (seize && othersOpen)) {
             exchange.result = ret::kExclusiveAccess;
         } else {
-            it->second.open = true;
+            target->open = true;
             if (seize)
                 d.seizedBy = object;
         }
     }
     logLocked(exchange);
     if (exchange.result == ret::kSuccess) {
-        if (auto endpoint = it->second.endpoint.lock()) {
+        if (auto endpoint = target->endpoint.lock()) {
             std::lock_guard<std::mutex> endpointLock(endpoint->mutex);
             endpoint->open = true;
         }
@@ -312,22 +309,21 @@ ReturnCode HidBus::open(uint64_t object, uint32_t options)
 ReturnCode HidBus::close(uint64_t object, uint32_t options)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = objects_.find(object);
-    if (it == objects_.end())
-        return ret::kBadArgument;
-    Device* device = pluggedLocked(it->second.service);
     HidExchange exchange;
-    exchange.service = it->second.service;
     exchange.operation = HidOperation::Close;
     exchange.options = options;
-    if (!device)
-        exchange.result = ret::kNoDevice;
-    else if (!it->second.open)
-        exchange.result = ret::kNotOpen;
-    else if ((exchange.result = takeFailureLocked(*device, HidOperation::Close)) == ret::kSuccess) {
-        it->second.open = false;
-        if (device->seizedBy == object)
-            device->seizedBy = 0;
+    Device* device = nullptr;
+    Object* target = targetLocked(object, exchange, &device);
+    if (!target)
+        return exchange.result;
+    if (device) {
+        if (!target->open) {
+            exchange.result = ret::kNotOpen;
+        } else if ((exchange.result = takeFailureLocked(*device, HidOperation::Close)) == ret::kSuccess) {
+            target->open = false;
+            if (device->seizedBy == object)
+                device->seizedBy = 0;
+        }
     }
     logLocked(exchange);
     return exchange.result;
@@ -381,26 +377,37 @@ ReturnCode HidBus::getReport(uint64_t object, hid::ReportType type, uint32_t rep
 std::shared_ptr<HidResponder> HidBus::admitTransfer(uint64_t object, HidExchange& exchange)
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    Device* device = nullptr;
+    Object* target = targetLocked(object, exchange, &device);
+    if (!target)
+        return nullptr;
+    if (device) {
+        if (!target->open)
+            exchange.result = ret::kNotOpen;
+        else if (exchange.type != hid::ReportType::Feature || !device->responder)
+            exchange.result = ret::kUnsupported;
+        else
+            exchange.result = takeFailureLocked(*device, exchange.operation);
+    }
+    if (exchange.result != ret::kSuccess) {
+        logLocked(exchange);
+        return nullptr;
+    }
+    return device->responder;
+}
+
+HidBus::Object* HidBus::targetLocked(uint64_t object, HidExchange& exchange, Device** device)
+{
+    *device = nullptr;
     auto it = objects_.find(object);
     if (it == objects_.end()) {
         exchange.result = ret::kBadArgument;
         return nullptr;
     }
     exchange.service = it->second.service;
-    Device* device = pluggedLocked(it->second.service);
-    if (!device)
-        exchange.result = ret::kNoDevice;
-    else if (!it->second.open)
-        exchange.result = ret::kNotOpen;
-    else if (exchange.type != hid::ReportType::Feature || !device->responder)
-        exchange.result = ret::kUnsupported;
-    else
-        exchange.result = takeFailureLocked(*device, exchange.operation);
-    if (exchange.result != ret::kSuccess) {
-        logLocked(exchange);
-        return nullptr;
-    }
-    return device->responder;
+    *device = pluggedLocked(it->second.service);
+    exchange.result = *device ? ret::kSuccess : ret::kNoDevice;
+    return &it->second;
 }
 
 HidBus::Device* HidBus::pluggedLocked(RegistryEntryId service)
