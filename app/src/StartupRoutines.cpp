@@ -47,6 +47,29 @@
 #include <bridgeclient/records/ScheduleBridgeData.h>
 #include <bridgeclient/records/UpdateProcessBridgeData.h>
 #include <devices/core/Logging.h>
+#include <models/ArrayTemplatePDFilterProxyModel.h>
+#include <models/AssignedOnlyPDFilterProxyModel.h>
+#include <models/AvailablePDsForRebuildPackageVDProxyModel.h>
+#include <models/AvailablePackageVDTargetFilter.h>
+#include <models/CurrentItemsAggregator.h>
+#include <models/DedicatedSpareFreeFilterProxyModel.h>
+#include <models/EncryptedPDFilterProxyModel.h>
+#include <models/FreePDFilterProxyModel.h>
+#include <models/GlobalSpareProxyModel.h>
+#include <models/PDListModel.h>
+#include <models/PDSMARTListProxyModel.h>
+#include <models/PackageVDListModel.h>
+#include <models/EventItem.h>
+#include <models/EventLastNthProxyModel.h>
+#include <models/EventListModel.h>
+#include <models/EventSortingProxyModel.h>
+#include <models/LanguageListModel.h>
+#include <models/LanguageSortingProxyModel.h>
+#include <models/LimitedProxyModel.h>
+#include <models/NotificationReceiver.h>
+#include <models/ScheduleItem.h>
+#include <models/ScheduleListModel.h>
+#include <models/ScheduleSortingProxyModel.h>
 #include <vocabulary/RangeModel.h>
 #include <vocabulary/VocabularyRegistration.h>
 
@@ -127,6 +150,11 @@ void registerMetaTypes()
     qRegisterMetaType<QObjectList>("QObjectList");
     qRegisterMetaType<QList<int>>("QList<int>");
     qRegisterMetaType<QList<bool>>("QList<bool>");
+    qRegisterMetaType<Models::AdapterItem::Ptr>("AdapterItem::Ptr");
+    qRegisterMetaType<Models::PackageVDItem::Ptr>("PackageVDItem::Ptr");
+    qRegisterMetaType<Models::PDItem::Ptr>("PDItem::Ptr");
+    qRegisterMetaType<Models::EventItem::Ptr>("EventItem::Ptr");
+    qRegisterMetaType<QVector<Models::EventItem::Ptr>>("QVector<EventItem::Ptr>");
     registerVocabularyTypes();
 }
 
@@ -137,6 +165,16 @@ void registerApplicationType() {}
 void registerListModelTypes()
 {
     registerStartupObject<Models::RangeModel, &Singletons::rangeModel>(kUri, "RangeModel");
+    qmlRegisterSingletonType<Models::PackageVDListModel>(kUri, kMajor, kMinor, "PackageVDListModel",
+                                                         &Models::PackageVDListModel::qmlInstance);
+    qmlRegisterSingletonType<Models::PDListModel>(kUri, kMajor, kMinor, "PDListModel",
+                                                  &Models::PDListModel::qmlInstance);
+    registerStartupObject<ProxyModels::CurrentItemsAggregator, &Singletons::currentItemsAggregator>(
+        kUri, "CurrentItemsAggregator");
+    registerStartupObject<Models::EventListModel, &Singletons::eventListModel>(kUri, "EventListModel");
+    registerStartupObject<Models::LanguageListModel, &Singletons::languageListModel>(kUri, "LanguageListModel");
+    qmlRegisterSingletonType<Models::ScheduleListModel>(kUri, kMajor, kMinor, "ScheduleListModel",
+                                                        &Models::ScheduleListModel::qmlInstance);
 }
 
 void registerBridgeDataTypes()
@@ -150,10 +188,28 @@ void registerBridgeDataTypes()
     creatable<Models::AdapterBridgeData>("AdapterBridgeData");
     creatable<Models::EventBridgeData>("EventBridgeData");
     creatable<Models::ScheduleBridgeData>("ScheduleBridgeData");
+    creatable<Models::EventItem>("EventItem");
+    creatable<Models::ScheduleItem>("ScheduleItem");
     creatable<SettingsManager>("SettingsManager");
 }
 
-void registerProxyModelTypes() {}
+void registerProxyModelTypes()
+{
+    creatable<ProxyModels::PDSMARTListProxyModel>("PDSMARTListProxyModel");
+    creatable<ProxyModels::FreePDFilterProxyModel>("FreePDFilterProxyModel");
+    creatable<ProxyModels::EncryptedPDFilterProxyModel>("EncryptedPDFilterProxyModel");
+    creatable<ProxyModels::GlobalSpareProxyModel>("GlobalSpareProxyModel");
+    creatable<ProxyModels::ArrayTemplatePDFilterProxyModel>("ArrayTemplatePDFilterProxyModel");
+    creatable<ProxyModels::AssignedOnlyPDFilterProxyModel>("AssignedOnlyPDFilterProxyModel");
+    creatable<ProxyModels::DedicatedSpareFreeFilterProxyModel>("DedicatedSpareFreeFilterProxyModel");
+    creatable<ProxyModels::AvailablePackageVDTargetFilter>("AvailablePackageVDTargetFilter");
+    creatable<ProxyModels::AvailablePDsForRebuildPackageVDProxyModel>("AvailablePDsForRebuildPackageVDProxyModel");
+    creatable<ProxyModels::EventLastNthProxyModel>("EventLastNthProxyModel");
+    creatable<ProxyModels::EventSortingProxyModel>("EventSortingProxyModel");
+    creatable<ProxyModels::LanguageSortingProxyModel>("LanguageSortingProxyModel");
+    creatable<ProxyModels::LimitedProxyModel>("LimitedProxyModel");
+    creatable<ProxyModels::ScheduleSortingProxyModel>("ScheduleSortingProxyModel");
+}
 
 void registerCommandTypes()
 {
@@ -212,6 +268,8 @@ void registerLauncherTypes() {}
 void registerServiceTypes()
 {
     registerStartupObject<LogUI, &Singletons::logUI>(kUri, "LogUI");
+    qmlRegisterSingletonType<NotificationReceiver>(kUri, kMajor, kMinor, "NotificationReceiver",
+                                                   &NotificationReceiver::qmlInstance);
 }
 
 void registerHelperTypes()
@@ -258,6 +316,10 @@ void destroySingletons()
     Bridge::destroy();
     Singletons& owned = singletons();
     owned.telemetryManager.reset();
+    // Its dependents are gone by now.
+    owned.currentItemsAggregator.reset();
+    owned.eventListModel.reset();
+    owned.languageListModel.reset();
     owned.rangeModel.reset();
     owned.logUI.reset();
     Kelvor::Logging::destroy();

@@ -13,10 +13,15 @@ namespace Kelvor {
 class QuilletDriverLoader;
 }
 namespace Models {
+class EventListModel;
+class LanguageListModel;
 class RangeModel;
-}
+} // namespace Models
 namespace Telemetry {
 class Manager;
+}
+namespace ProxyModels {
+class CurrentItemsAggregator;
 }
 
 namespace Startup {
@@ -25,7 +30,11 @@ namespace Startup {
  *  given a new one; destroySingletons() empties all but the driver loader's, which the process's
  *  exit releases. */
 struct Singletons {
+    // First, so that it outlives the objects that depend on it.
+    std::unique_ptr<ProxyModels::CurrentItemsAggregator> currentItemsAggregator;
     std::unique_ptr<Models::RangeModel> rangeModel;
+    std::unique_ptr<Models::EventListModel> eventListModel;
+    std::unique_ptr<Models::LanguageListModel> languageListModel;
     std::unique_ptr<LogUI> logUI;
     std::unique_ptr<Telemetry::Manager> telemetryManager;
     std::unique_ptr<Kelvor::QuilletDriverLoader> driverLoader;

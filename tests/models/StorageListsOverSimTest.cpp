@@ -1,0 +1,144 @@
+// The array and disk lists over the real stack: the gateway, the device facade, the real bridge
+// library and the controller library talking to the simulated demo machine. An array deleted
+// through a command leaves the list after the next event poll; a disk's SMART table shows the
+// attributes the device reports.
+
+#include "ManualClockScope.h"
+#include "QtPrinters.h"
+#include "SimulatedMachine.h"
+#include "StorageListLog.h"
+
+#include <models/CurrentItemsAggregator.h>
+#include <models/FreePDFilterProxyModel.h>
+#include <models/PDListModel.h>
+#include <models/PDSMARTListProxyModel.h>
+#include <models/PackageVDListModel.h>
+
+#include <bridgeclient/Bridge.h>
+#include <bridgeclient/XMLDomParser.h>
+#include <bridgeclient/commands/DeletePackageVD.h>
+#include <models/AdapterItem.h>
+#include <models/EventItem.h>
+#include <vocabulary/VocabularyRegistration.h>
+
+#include "ql_api/QlApi.h"
+
+#include <gtest/gtest.h>
+
+using namespace modelstest;
+
+namespace {
+
+const QString Demo = QStringLiteral("HXV24A000173");
+
+class StorageListsOverSim : public ::testing::Test {
+protected:
+    tw::test::SimulatedMachine machine;
+    tw::test::ManualClockScope time;
+    std::unique_ptr<Models::PackageVDListModel> arrays;
+    std::unique_ptr<Models::PDListModel> disks;
+    ProxyModels::CurrentItemsAggregator aggregator;
+
+    void SetUp() override
+    {
+        registerVocabularyTypes();
+        qRegisterMetaType<Models::PackageVDItem::Ptr>("PackageVDItem::Ptr");
+        qRegisterMetaType<Models::PDItem::Ptr>("PDItem::Ptr");
+        std::string error;
+        ASSERT_TRUE(machine.world().loadScenarioFile(TW_DEMO_MACHINE, &error)) << error;
+        QL_API_RescanAdapter();
+        Bridge::setWrapperMaker({});
+        Bridge::init();
+        ASSERT_TRUE(Bridge::selectAdapter(Demo));
+        arrays = std::make_unique<Models::PackageVDListModel>(nullptr, nullptr);
+        disks = std::make_unique<Models::PDListModel>(nullptr, nullptr);
+        QObject::connect(arrays.get(), &Models::PackageVDListModel::currentItemChanged, &aggregator,
+                         &ProxyModels::CurrentItemsAggregator::setCurrentPackageVDItemPtr);
+        QObject::connect(disks.get(), &Models::PDListModel::currentItemChanged, &aggregator,
+                         &ProxyModels::CurrentItemsAggregator::setCurrentPDItemItemPtr);
+    }
+    void TearDown() override
+    {
+        arrays.reset();
+        disks.reset();
+        Bridge::destroy();
+        machine.world().reset();
+        QL_API_RescanAdapter();
+    }
+
+    /** One event poll, handed to the lists by class as the event list does. */
+    void pollEvents()
+    {
+        QVector<Models::EventItem::Ptr> vdEvents;
+        QVector<Models::EventItem::Ptr> hdEvents;
+        for (const QString& text : XMLDomParser::splitXMLByTag(Bridge::getEvent(), QStringLiteral("Event"))) {
+            auto event = std::make_shared<Models::EventItem>();
+            if (!event->parseXMLContent(text)) {
+                continue;
+            }
+            if (event->evtClass() == EnumTypes::EvtClassType::EvtClass_VD) {
+                vdEvents << event;
+            } else if (event->evtClass() == EnumTypes::EvtClassType::EvtClass_HD) {
+                hdEvents << event;
+            }
+        }
+        arrays->vdEventListReceived(vdEvents, false);
+        arrays->hdEventListReceived(hdEvents, false);
+        disks->vdEventListReceived(vdEvents, false);
+        disks->hdEventListReceived(hdEvents, false);
+    }
+    QStringList arrayNames() const { return arrays->arrayNameList(); }
+};
+
+TEST_F(StorageListsOverSim, ADeletedArrayLeavesTheListAfterTheNextEvent)
+{
+    Bridge::getEvent(); // the demo's pending events
+    ASSERT_TRUE(arrays->fetchAll());
+    ASSERT_TRUE(disks->fetchAll());
+    StorageListLog log(*arrays, [](const Models::PackageVDItem& item) { return item.name(); });
+    ASSERT_EQ(arrayNames(), (QStringList{"Media", "Projects"}));
+    ASSERT_TRUE(arrays->extendItem(1));
+    EXPECT_EQ(aggregator.currentPackageVDItem()->name(), "Projects");
+    log.take();
+
+    // Nothing changes until the device has told of it.
+    Commands::DeletePackageVD command;
+    command.setID(arrays->currentItem()->id());
+    ASSERT_EQ(Bridge::sendCommand(&command), EnumTypes::ErrorType::Error_NoError);
+    EXPECT_EQ(arrayNames(), (QStringList{"Media", "Projects"}));
+
+    pollEvents();
+    EXPECT_EQ(arrayNames(), QStringList{"Media"});
+    EXPECT_EQ(log.take(), (QStringList{"count", "removed:1-1", "changed:0-0", "current:Media"}));
+    EXPECT_EQ(aggregator.currentPackageVDItem()->name(), "Media") << "the first array became current";
+    // The disks it held are free now.
+    ProxyModels::FreePDFilterProxyModel free;
+    free.setSourceModel(disks.get());
+    EXPECT_GE(free.count(), 2);
+
+    pollEvents();
+    EXPECT_TRUE(log.take().isEmpty()) << "no news, no change";
+}
+
+TEST_F(StorageListsOverSim, ADisksSmartTableShowsItsAttributes)
+{
+    ASSERT_TRUE(disks->fetchAll());
+    ASSERT_GT(disks->count(), 0);
+    ASSERT_TRUE(disks->extendItem(2));
+    Models::PDItem* disk = aggregator.currentPDItem();
+    ASSERT_NE(disk, nullptr);
+    EXPECT_EQ(disk->id(), 2);
+
+    ProxyModels::PDSMARTListProxyModel table;
+    table.setSmartSource(disk);
+    ASSERT_GT(table.rowCount(), 0);
+    EXPECT_EQ(table.rowCount(), disk->smartAttributeNames().size());
+    const QHash<int, QByteArray> roles = table.roleNames();
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const QModelIndex index = table.index(row, 0);
+        EXPECT_FALSE(table.data(index, roles.key("smartAttributeName")).toString().isEmpty());
+        EXPECT_EQ(table.data(index, roles.key("smartID")).toInt(), disk->smartIDs().at(row));
+    }
+}
+
+} // namespace
