@@ -47,6 +47,7 @@
 #include <bridgeclient/records/ScheduleBridgeData.h>
 #include <bridgeclient/records/UpdateProcessBridgeData.h>
 #include <devices/core/Logging.h>
+#include <mail/MailNotificationSender.h>
 #include <models/ArrayTemplatePDFilterProxyModel.h>
 #include <models/AssignedOnlyPDFilterProxyModel.h>
 #include <models/AvailablePDsForRebuildPackageVDProxyModel.h>
@@ -63,6 +64,17 @@
 #include <models/PDItemManageFunctionHelper.h>
 #include <models/PackageVDItemManageFunctionHelper.h>
 #include <models/PackageVDListModel.h>
+#include <models/EventItem.h>
+#include <models/EventLastNthProxyModel.h>
+#include <models/EventListModel.h>
+#include <models/EventSortingProxyModel.h>
+#include <models/LanguageListModel.h>
+#include <models/LanguageSortingProxyModel.h>
+#include <models/LimitedProxyModel.h>
+#include <models/NotificationReceiver.h>
+#include <models/ScheduleItem.h>
+#include <models/ScheduleListModel.h>
+#include <models/ScheduleSortingProxyModel.h>
 #include <vocabulary/RangeModel.h>
 #include <vocabulary/VocabularyRegistration.h>
 
@@ -147,6 +159,8 @@ void registerMetaTypes()
     qRegisterMetaType<Models::PackageVDItem::Ptr>("PackageVDItem::Ptr");
     qRegisterMetaType<Models::PDItem::Ptr>("PDItem::Ptr");
     qRegisterMetaType<Models::BackgroundTaskItem::Ptr>("BackgroundTaskItem::Ptr");
+    qRegisterMetaType<Models::EventItem::Ptr>("EventItem::Ptr");
+    qRegisterMetaType<QVector<Models::EventItem::Ptr>>("QVector<EventItem::Ptr>");
     registerVocabularyTypes();
 }
 
@@ -165,6 +179,10 @@ void registerListModelTypes()
         kUri, "CurrentItemsAggregator");
     registerStartupObject<Models::BackgroundTaskListModel, &Singletons::backgroundTaskListModel>(
         kUri, "BackgroundTaskListModel");
+    registerStartupObject<Models::EventListModel, &Singletons::eventListModel>(kUri, "EventListModel");
+    registerStartupObject<Models::LanguageListModel, &Singletons::languageListModel>(kUri, "LanguageListModel");
+    qmlRegisterSingletonType<Models::ScheduleListModel>(kUri, kMajor, kMinor, "ScheduleListModel",
+                                                        &Models::ScheduleListModel::qmlInstance);
 }
 
 void registerBridgeDataTypes()
@@ -179,6 +197,8 @@ void registerBridgeDataTypes()
     creatable<Models::BackgroundTaskItem>("BackgroundTaskItem");
     creatable<Models::EventBridgeData>("EventBridgeData");
     creatable<Models::ScheduleBridgeData>("ScheduleBridgeData");
+    creatable<Models::EventItem>("EventItem");
+    creatable<Models::ScheduleItem>("ScheduleItem");
     creatable<SettingsManager>("SettingsManager");
 }
 
@@ -193,6 +213,11 @@ void registerProxyModelTypes()
     creatable<ProxyModels::DedicatedSpareFreeFilterProxyModel>("DedicatedSpareFreeFilterProxyModel");
     creatable<ProxyModels::AvailablePackageVDTargetFilter>("AvailablePackageVDTargetFilter");
     creatable<ProxyModels::AvailablePDsForRebuildPackageVDProxyModel>("AvailablePDsForRebuildPackageVDProxyModel");
+    creatable<ProxyModels::EventLastNthProxyModel>("EventLastNthProxyModel");
+    creatable<ProxyModels::EventSortingProxyModel>("EventSortingProxyModel");
+    creatable<ProxyModels::LanguageSortingProxyModel>("LanguageSortingProxyModel");
+    creatable<ProxyModels::LimitedProxyModel>("LimitedProxyModel");
+    creatable<ProxyModels::ScheduleSortingProxyModel>("ScheduleSortingProxyModel");
 }
 
 void registerCommandTypes()
@@ -252,6 +277,9 @@ void registerLauncherTypes() {}
 void registerServiceTypes()
 {
     registerStartupObject<LogUI, &Singletons::logUI>(kUri, "LogUI");
+    qmlRegisterSingletonType<NotificationReceiver>(kUri, kMajor, kMinor, "NotificationReceiver",
+                                                   &NotificationReceiver::qmlInstance);
+    creatable<MailNotificationSender>("MailNotificationSender");
 }
 
 void registerHelperTypes()
@@ -304,6 +332,8 @@ void destroySingletons()
     owned.backgroundTaskListModel.reset();
     // Its dependents are gone by now.
     owned.currentItemsAggregator.reset();
+    owned.eventListModel.reset();
+    owned.languageListModel.reset();
     owned.rangeModel.reset();
     owned.logUI.reset();
     Kelvor::Logging::destroy();

@@ -1,5 +1,8 @@
 #include "World.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "ScenarioFields.h"
 #include "platform/Paths.h"
 #include "platform/Tools.h"
@@ -68,6 +71,7 @@ World::World()
       power_(std::make_unique<PowerModel>()), storage_(std::make_unique<StorageModel>()),
       hid_(std::make_unique<HidBus>(*registry_)), diskArbitration_(std::make_unique<DiskArbitrationModel>(*storage_)),
       drives_(std::make_unique<DriveBay>(*registry_, *diskArbitration_)), tools_(std::make_unique<ToolsModel>()),
+      authorization_(std::make_unique<AuthorizationModel>()),
       connections_(std::make_unique<ConnectionModel>(*registry_))
 {
     access_.processIsAdmin = ::geteuid() == 0;
@@ -82,6 +86,18 @@ World::World()
             if (drives_->erase(arguments[3], arguments[2], fileSystemOf(arguments[1])))
                 ToolState("diskutil")
                     .setTargetAnswer("list", diskNameOf(arguments[3]), {0, drives_->listing(arguments[3])});
+            return;
+        }
+        // "partitionDisk <disk> 1 <format> <name> R": one partition filling the disk, laid out
+        // as an erase lays it out. The format names are case-insensitive here.
+        if (arguments.size() == 6 && arguments[0] == "partitionDisk" && arguments[2] == "1") {
+            std::string format = arguments[3];
+            std::transform(format.begin(), format.end(), format.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            const std::string fsType = format == "exfat" ? "exfat" : format == "apfs" ? "apfs" : "hfs";
+            if (drives_->erase(arguments[1], arguments[4], fsType))
+                ToolState("diskutil")
+                    .setTargetAnswer("list", diskNameOf(arguments[1]), {0, drives_->listing(arguments[1])});
             return;
         }
         diskArbitration_->applyDiskUtility(arguments);
@@ -115,6 +131,7 @@ void World::resetLocked()
     drives_->reset();
     diskArbitration_->reset();
     tools_->reset();
+    authorization_->reset();
     connections_->reset();
     registry_->clear();
     sysctls_.clear();

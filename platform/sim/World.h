@@ -15,6 +15,7 @@
 #include "DiskArbitrationModel.h"
 #include "DriveBay.h"
 #include "ToolsModel.h"
+#include "AuthorizationModel.h"
 #include "ConnectionModel.h"
 
 #include <json/value.h>
@@ -108,6 +109,8 @@ public:
     DriveBay& drives() { return *drives_; }
     /** Command-line tools: the programs that stand in for them, their state folders. */
     ToolsModel& tools() { return *tools_; }
+    /** Authorisation references and the administrator rights they hold. */
+    AuthorizationModel& authorization() { return *authorization_; }
     /** User-client connections to driver services. */
     ConnectionModel& connections() { return *connections_; }
 
@@ -137,6 +140,7 @@ private:
     std::unique_ptr<DiskArbitrationModel> diskArbitration_;
     std::unique_ptr<DriveBay> drives_;
     std::unique_ptr<ToolsModel> tools_;
+    std::unique_ptr<AuthorizationModel> authorization_;
     std::unique_ptr<ConnectionModel> connections_;
     std::map<std::string, SysctlValue> sysctls_;
 };

@@ -28,6 +28,10 @@ public:
 
     void getArrayInfo(const char* infoType, char** answer) override
     {
+        if (std::strcmp(infoType, "Schedule") == 0 && !s->schedulesXml.empty()) {
+            answerWith(s->schedulesXml, answer);
+            return;
+        }
         if (std::strcmp(infoType, "Adapter") != 0) {
             return;
         }
@@ -68,13 +72,20 @@ public:
     }
 
     void getCondition(const char*, char**) override {}
-    int sendCommand(const char* command) override
+    int sendCommand(const char* request) override
     {
-        s->commands.push_back(command);
-        return 0;
+        s->commands.emplace_back(request);
+        return s->commandAnswer;
     }
-    int sendCommandWithoutDelay(const char*) override { return 0; }
-    void getEvent(char**) override {}
+    int sendCommandWithoutDelay(const char* request) override { return sendCommand(request); }
+    void getEvent(char** answer) override
+    {
+        ++s->eventRequests;
+        if (!s->eventAnswers.empty()) {
+            answerWith(s->eventAnswers.front(), answer);
+            s->eventAnswers.erase(s->eventAnswers.begin());
+        }
+    }
     void setLedDirect(unsigned, unsigned, unsigned, unsigned, unsigned) override {}
     void syncLedDirect(const Kelvor::LEDGroupRGBConfigurationArgs&, const Kelvor::SyncDevicesArgs&) override {}
     bool start() override { return true; }

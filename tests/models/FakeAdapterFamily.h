@@ -27,8 +27,15 @@ struct FakeAdapterState {
     std::vector<FakeAdapter> adapters;
     /** "select S", "single S" and "buzzer S", in order. */
     std::vector<std::string> log;
-    /** The text of every command that reached the family. */
+    /** The answers of the next event requests, first first; an empty queue answers nothing. */
+    std::vector<std::string> eventAnswers;
+    int eventRequests = 0;
+    /** The "Schedule" list answer; empty: no answer. */
+    std::string schedulesXml;
+    /** Every command sent, as its request text. */
     std::vector<std::string> commands;
+    /** What sendCommand answers. */
+    int commandAnswer = 0;
 
     FakeAdapter* find(const std::string& serial);
     int count(const std::string& entry) const;

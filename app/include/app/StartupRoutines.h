@@ -14,6 +14,8 @@ class QuilletDriverLoader;
 }
 namespace Models {
 class BackgroundTaskListModel;
+class EventListModel;
+class LanguageListModel;
 class RangeModel;
 } // namespace Models
 namespace Telemetry {
@@ -33,6 +35,8 @@ struct Singletons {
     std::unique_ptr<ProxyModels::CurrentItemsAggregator> currentItemsAggregator;
     std::unique_ptr<Models::RangeModel> rangeModel;
     std::unique_ptr<Models::BackgroundTaskListModel> backgroundTaskListModel;
+    std::unique_ptr<Models::EventListModel> eventListModel;
+    std::unique_ptr<Models::LanguageListModel> languageListModel;
     std::unique_ptr<LogUI> logUI;
     std::unique_ptr<Telemetry::Manager> telemetryManager;
     std::unique_ptr<Kelvor::QuilletDriverLoader> driverLoader;

@@ -2,6 +2,7 @@
 // Administrator rights: whether the process has them, and starting a program with them after the
 // user has authorised it. The program is started from an argument vector; no shell is involved.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,29 @@ public:
     /** Asks the user for an administrator's authorisation and starts `program` (an absolute
      *  path) with `arguments` and administrator rights; false when refused or not started. */
     static bool executeWithPrivileges(const std::string& program, const std::vector<std::string>& arguments);
+
+    /** An authorisation reference that holds no rights yet; 0 when none can be made. */
+    static uint64_t createReference();
+    /** Asks for the administrator right for `toolPath` on `reference`. Without interaction
+     *  only a right granted before counts; with it the system's own prompt may ask the user (the
+     *  password never passes through the caller). A granted right stays with the reference. */
+    static bool copyAdminRight(uint64_t reference, const std::string& toolPath, bool interactionAllowed);
+    /** Frees the reference and destroys its rights. */
+    static void freeReference(uint64_t reference);
+
+    /** What a privileged run of a tool gave back. */
+    struct PrivilegedRun {
+        /** The tool's exit status; -1 when it did not end by itself or is not known. */
+        int exitStatus = -1;
+        /** Its standard output, at most kOutputLimit bytes. */
+        std::string output;
+    };
+    static constexpr size_t kOutputLimit = 1 << 20;
+    /** Starts `program` with `arguments` and administrator rights under a reference that holds
+     *  the right for it, and waits for it to end, collecting its output; false when the right is
+     *  not held or the program could not be started. */
+    static bool executeWithAdminRight(uint64_t reference, const std::string& program,
+                                      const std::vector<std::string>& arguments, PrivilegedRun* run);
 };
 
-}  // namespace platform
+} // namespace platform

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -15,6 +16,15 @@ public:
     static std::optional<int64_t> readInt64(const std::string& name);
     /** A text value; nothing when the name does not exist or is no text. */
     static std::optional<std::string> readString(const std::string& name);
+
+    /** One running process: its id and the program it was started as (its first argument). */
+    struct ProcessEntry {
+        int pid = 0;
+        std::string executable;
+    };
+    /** The running processes in ascending id order, at most kMaxProcesses. */
+    static std::vector<ProcessEntry> listProcesses();
+    static constexpr size_t kMaxProcesses = 65536;
 };
 
-}  // namespace platform
+} // namespace platform

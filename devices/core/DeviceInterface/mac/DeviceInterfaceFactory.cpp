@@ -1,6 +1,7 @@
 // Creation of the kit's interfaces from device strings, and the list of its drives.
 #include "DeviceInterface/common/DeviceInterface.h"
 #include "DeviceInterface/common/VLLogger.h"
+#include "DeviceInterface/common/jmptDeviceInterface.h"
 #include "DeviceInterface/mac/DeviceInterfaceMacATA.h"
 #include "DeviceInterface/mac/DeviceInterfaceMacSCSI.h"
 
@@ -35,8 +36,11 @@ std::shared_ptr<DeviceInterface> DeviceInterface::Create(const char* device, Dev
             VLLogger::VL_log(VL_LOG_ERROR, "Cannot create SCSI passthrough layer\n");
             return nullptr;
         }
-        // The bridge pass-through wrapper is not part of this build: no interface for it.
-        return nullptr;
+        try {
+            return std::make_shared<jmptDeviceInterface>(std::move(inner));
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
     }
     return CreateInternal(device, filler);
 }

@@ -6,6 +6,8 @@
 #include "DeviceInterface/common/DeviceInterface.h"
 #include "DeviceInterface/mac/ServiceConnectStatus.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,14 +26,31 @@ public:
     std::string DeviceName() override;
     int WaitBlockStorageDeviceAvailable(int milliseconds) override;
     int WaitPrimaryVolumeAvailable(int milliseconds) override;
+    /** The mount path of the first of the drive's whole disk and its partitions 1 to 3 that has
+     *  a mounted volume; 63 when none has. */
     int GetPrimaryVolumePath(std::string& path) override;
+    int GetPrimaryVolumeFormatAndName(std::string& format, std::string& name) override;
+    /** Unmounts every volume of the drive; 144 when refused. */
     int Unmount() override;
+    /** The administrator right for the disk utility, with the system's prompt; 146 when refused. */
     int EnsurePrivilegesForFormat() override;
+    /** One partition filling the drive ("hfs+" when `format` names hfs, else "exfat"), named
+     *  `name` ("Kelvor" when empty). 148 when the drive or its new partition does not appear in
+     *  time, 146 without the right, 63 when the disk utility fails or no volume is mounted after. */
+    int Format(const std::string& format, const std::string& name) override;
     int FormatDefault() override;
     int sendCmd(uint8_t operation, const uint8_t* cdb, void* data, uint32_t length, size_t* transferred) override;
     virtual int getKextVersion(uint32_t* major, uint32_t* minor, uint32_t* patch);
 
     int sendMediaOnline(bool online);
+    /** Records the outcome of an unmount and wakes the waiting Unmount. */
+    void UnmountCompleted(bool success);
+
+    /** How long a disk may take to appear: after the on-line command, and after the format. */
+    static constexpr int kMediaOnlineWaitMs = 30000;
+    static constexpr int kFormatWaitMs = 120000;
+    /** How long an unmount may take to be answered. */
+    static constexpr int kUnmountWaitMs = 60000;
     ServiceConnectStatus& connectStatus() { return m_connectStatus; }
     std::string serialNumber() const { return m_serialNumber; }
 
@@ -44,4 +63,13 @@ private:
     DeviceInterfaceAccess m_access;
     ServiceConnectStatus m_connectStatus;
     std::string m_serialNumber;
+    std::mutex m_unmountMutex;
+    std::mutex m_unmountStateMutex;
+    std::condition_variable m_unmountDone;
+    bool m_unmountReported = false;
+    bool m_unmountSucceeded = false;
 };
+
+/** The file-system path of a volume's mount location: a "file://" URL's path part with every
+ *  escape decoded, or a plain path as it stands. */
+std::string volumePathFromLocation(const std::string& location);

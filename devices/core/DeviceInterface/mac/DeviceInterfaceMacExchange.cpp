@@ -105,11 +105,6 @@ int DeviceInterfaceMacBase::sendMediaOnline(bool online)
     return static_cast<int>(status);
 }
 
-int DeviceInterfaceMacBase::mediaOnline(bool online)
-{
-    return sendMediaOnline(online);
-}
-
 int DeviceInterfaceMacBase::getKextVersion(uint32_t* major, uint32_t* minor, uint32_t* patch)
 {
     stServiceConnection connection(shared_from_this());

@@ -1,33 +1,235 @@
-// Volume, unmount and format operations of DeviceInterfaceMacBase. They belong to the kit's
-// format and disk-wait layer; until it is in, each answers the kit's general failure.
+// Volume, unmount and format operations of DeviceInterfaceMacBase, through the disk-arbitration
+// service and the disk utility run with administrator rights. Every wait is bounded.
+#include "DeviceInterface/common/KitTime.h"
+#include "DeviceInterface/common/VLLogger.h"
+#include "DeviceInterface/mac/BLAuthentication.h"
 #include "DeviceInterface/mac/DeviceInterfaceMacBase.h"
+#include "DeviceInterface/mac/WaitForDisk.h"
+#include "platform/DiskArbitration.h"
+#include "platform/Tools.h"
 
-int DeviceInterfaceMacBase::WaitBlockStorageDeviceAvailable(int)
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+namespace {
+
+constexpr int kWaitRounds = 10;
+constexpr int kPartitionsSearched = 4; // the whole disk, then partitions 1 to 3
+
+int hexValue(char c)
 {
-    return KitStatus::kGeneral;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
 }
 
-int DeviceInterfaceMacBase::WaitPrimaryVolumeAvailable(int)
+std::string textOf(const platform::PropertyDictionary& description, const char* key)
 {
-    return KitStatus::kGeneral;
+    const auto found = description.find(key);
+    const std::string* text = found == description.end() ? nullptr : found->second.toString();
+    return text ? *text : std::string();
 }
 
-int DeviceInterfaceMacBase::GetPrimaryVolumePath(std::string&)
+/** The description of the first of the drive's disks with a volume path. */
+std::optional<platform::PropertyDictionary> primaryVolumeDescription(const std::string& deviceName)
 {
-    return KitStatus::kGeneral;
+    if (deviceName.empty())
+        return std::nullopt;
+    const auto session = platform::DiskSession::create();
+    if (!session)
+        return std::nullopt;
+    for (int i = 0; i < kPartitionsSearched; ++i) {
+        const std::string name = i == 0 ? deviceName : deviceName + "s" + std::to_string(i);
+        const platform::DiskRef disk = platform::DiskArbitration::createDiskFromBSDName(*session, name);
+        if (!disk)
+            continue;
+        auto description = platform::DiskArbitration::copyDescription(disk);
+        if (description && !textOf(*description, platform::diskkey::kVolumePath).empty())
+            return description;
+    }
+    return std::nullopt;
+}
+
+std::chrono::milliseconds ms(int milliseconds)
+{
+    return std::chrono::milliseconds(milliseconds);
+}
+
+} // namespace
+
+std::string volumePathFromLocation(const std::string& location)
+{
+    static const std::string scheme = "file://";
+    if (location.compare(0, scheme.size(), scheme) != 0)
+        return location;
+    // The path starts after the authority ("localhost" or nothing).
+    const size_t pathStart = location.find('/', scheme.size());
+    if (pathStart == std::string::npos)
+        return {};
+    std::string path;
+    for (size_t i = pathStart; i < location.size(); ++i) {
+        const char c = location[i];
+        if (c == '?' || c == '#')
+            break;
+        if (c == '%' && i + 2 < location.size()) {
+            const int high = hexValue(location[i + 1]);
+            const int low = hexValue(location[i + 2]);
+            if (high >= 0 && low >= 0) {
+                path.push_back(static_cast<char>(high * 16 + low));
+                i += 2;
+                continue;
+            }
+        }
+        path.push_back(c);
+    }
+    return path;
+}
+
+int DeviceInterfaceMacBase::WaitBlockStorageDeviceAvailable(int milliseconds)
+{
+    for (int round = 0; round < kWaitRounds; ++round) {
+        if (!DeviceName().empty())
+            break;
+        SleepMilliseconds(static_cast<uint64_t>(std::max(milliseconds, 0) / kWaitRounds));
+    }
+    return DeviceName().empty() ? KitStatus::kWaitTimedOut : KitStatus::kSuccess;
+}
+
+int DeviceInterfaceMacBase::WaitPrimaryVolumeAvailable(int milliseconds)
+{
+    std::string path;
+    for (int round = 0; round < kWaitRounds; ++round) {
+        if (GetPrimaryVolumePath(path) == KitStatus::kSuccess)
+            return KitStatus::kSuccess;
+        SleepMilliseconds(static_cast<uint64_t>(std::max(milliseconds, 0) / kWaitRounds));
+    }
+    return KitStatus::kWaitTimedOut;
+}
+
+int DeviceInterfaceMacBase::GetPrimaryVolumePath(std::string& path)
+{
+    const auto description = primaryVolumeDescription(DeviceName());
+    if (!description)
+        return KitStatus::kGeneral;
+    path = volumePathFromLocation(textOf(*description, platform::diskkey::kVolumePath));
+    return KitStatus::kSuccess;
+}
+
+int DeviceInterfaceMacBase::GetPrimaryVolumeFormatAndName(std::string& format, std::string& name)
+{
+    const auto description = primaryVolumeDescription(DeviceName());
+    if (!description)
+        return KitStatus::kGeneral;
+    if (description->count(platform::diskkey::kVolumeName))
+        name = textOf(*description, platform::diskkey::kVolumeName);
+    if (description->count(platform::diskkey::kVolumeKind))
+        format = textOf(*description, platform::diskkey::kVolumeKind);
+    return KitStatus::kSuccess;
+}
+
+void DeviceInterfaceMacBase::UnmountCompleted(bool success)
+{
+    std::lock_guard<std::mutex> lock(m_unmountStateMutex);
+    m_unmountSucceeded = success;
+    m_unmountReported = true;
+    m_unmountDone.notify_all();
 }
 
 int DeviceInterfaceMacBase::Unmount()
 {
-    return KitStatus::kGeneral;
+    // One unmount at a time per interface.
+    std::lock_guard<std::mutex> serial(m_unmountMutex);
+    const std::string deviceName = DeviceName();
+    if (deviceName.empty())
+        return KitStatus::kSuccess;
+    const auto session = platform::DiskSession::create();
+    const platform::DiskRef disk =
+        session ? platform::DiskArbitration::createDiskFromBSDName(*session, deviceName) : nullptr;
+    if (!disk)
+        return KitStatus::kUnmountRefused;
+    {
+        std::lock_guard<std::mutex> lock(m_unmountStateMutex);
+        m_unmountReported = false;
+        m_unmountSucceeded = false;
+    }
+    platform::DiskArbitration::unmount(disk, platform::DiskArbitration::UnmountWhole,
+                                       [this](const platform::DiskRef&, const platform::DissenterRef& dissenter) {
+                                           if (dissenter)
+                                               VLLogger::VL_log(VL_LOG_ERROR, "Unmount failed\n");
+                                           UnmountCompleted(!dissenter);
+                                       });
+    std::unique_lock<std::mutex> lock(m_unmountStateMutex);
+    const platform::HeldClock clock = platform::Clock::current();
+    const bool reported = clock.waitOn(m_unmountDone, lock, ms(kUnmountWaitMs), [this] { return m_unmountReported; });
+    return reported && m_unmountSucceeded ? KitStatus::kSuccess : KitStatus::kUnmountRefused;
 }
 
 int DeviceInterfaceMacBase::EnsurePrivilegesForFormat()
 {
+    return BLAuthentication::sharedInstance().authenticate(platform::Tools::kDiskUtility) ? KitStatus::kSuccess
+                                                                                          : KitStatus::kRightsRefused;
+}
+
+int DeviceInterfaceMacBase::mediaOnline(bool online)
+{
+    if (!online)
+        return sendMediaOnline(false);
+    WaitForDisk appearance(DeviceName());
+    const int status = sendMediaOnline(true);
+    if (status != KitStatus::kSuccess)
+        return status;
+    return appearance.wait(ms(kMediaOnlineWaitMs)) ? KitStatus::kSuccess : KitStatus::kWaitTimedOut;
+}
+
+int DeviceInterfaceMacBase::Format(const std::string& format, const std::string& name)
+{
+    const std::string volumeName = name.empty() ? "Kelvor" : name;
+    const std::string fileSystem = format.find("hfs") != std::string::npos ? "hfs+" : "exfat";
+
+    int status = WaitBlockStorageDeviceAvailable(10000);
+    if (status != KitStatus::kSuccess)
+        return status;
+    status = EnsurePrivilegesForFormat();
+    if (status != KitStatus::kSuccess)
+        return status;
+
+    const std::string deviceName = DeviceName();
+    {
+        WaitForDisk drive(deviceName);
+        sendMediaOnline(true); // the drive may be on-line already; its appearance is what counts
+        if (!drive.wait(ms(kMediaOnlineWaitMs)))
+            return KitStatus::kWaitTimedOut;
+    }
+
+    WaitForDisk partition(deviceName + "s2");
+    std::string output;
+    int exitStatus = -1;
+    const bool ran = BLAuthentication::sharedInstance().executeCommandSynced(
+        platform::Tools::kDiskUtility, {"partitionDisk", deviceName, "1", fileSystem, volumeName, "R"}, &output,
+        &exitStatus);
+    if (!ran || exitStatus != 0) {
+        VLLogger::VL_log(VL_LOG_ERROR, "Format of %s failed (%d)\n", deviceName.c_str(), exitStatus);
+        return KitStatus::kGeneral;
+    }
+    if (!partition.wait(ms(kFormatWaitMs)))
+        return KitStatus::kWaitTimedOut;
+
+    std::string path;
+    for (int round = 0; round < kWaitRounds; ++round) {
+        if (GetPrimaryVolumePath(path) == KitStatus::kSuccess)
+            return KitStatus::kSuccess;
+        SleepMilliseconds(1000);
+    }
+    VLLogger::VL_log(VL_LOG_ERROR, "WARNING: could not find primary volume path after format!\n");
     return KitStatus::kGeneral;
 }
 
 int DeviceInterfaceMacBase::FormatDefault()
 {
-    return KitStatus::kGeneral;
+    return Format("ExFAT", "Kelvor");
 }

@@ -1,0 +1,202 @@
+#include "DeviceInterface/mac/BLAuthentication.h"
+
+#include "DeviceInterface/common/VLLogger.h"
+#include "platform/Authorization.h"
+#include "platform/Sysctl.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+// The platform's "tool could not be started" code, for the log line.
+constexpr int kToolExecuteFailure = -60031;
+
+std::vector<std::string> firstArguments(const std::vector<std::string>& args)
+{
+    const size_t count = std::min(args.size(), BLAuthentication::kMaxArguments);
+    return std::vector<std::string>(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+std::string baseName(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+BLAuthentication::BLAuthentication() = default;
+
+BLAuthentication::~BLAuthentication()
+{
+    deauthenticate();
+}
+
+BLAuthenticationDelegate* BLAuthentication::delegate() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_delegate;
+}
+
+void BLAuthentication::setDelegate(BLAuthenticationDelegate* delegate)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_delegate = delegate;
+}
+
+void BLAuthentication::tell(void (BLAuthenticationDelegate::*message)(BLAuthentication*))
+{
+    if (BLAuthenticationDelegate* target = delegate())
+        (target->*message)(this);
+}
+
+bool BLAuthentication::isAppFrontmost() const
+{
+    return true;
+}
+
+void BLAuthentication::returnAppToFront() {}
+
+bool BLAuthentication::copyRight(const std::string& path, bool interactionAllowed)
+{
+    if (path.empty() || path.size() > kMaxPathLength)
+        return false;
+    uint64_t reference = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_authorizationRef)
+            m_authorizationRef = platform::Authorization::createReference();
+        reference = m_authorizationRef;
+    }
+    return reference && platform::Authorization::copyAdminRight(reference, path, interactionAllowed);
+}
+
+bool BLAuthentication::isAuthenticated(const std::string& path)
+{
+    return copyRight(path, false);
+}
+
+void BLAuthentication::deauthenticate()
+{
+    uint64_t reference = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        reference = m_authorizationRef;
+        m_authorizationRef = 0;
+    }
+    if (!reference)
+        return;
+    platform::Authorization::freeReference(reference);
+    tell(&BLAuthenticationDelegate::authenticationDidDeauthorize);
+}
+
+bool BLAuthentication::fetchPassword(const std::string& path)
+{
+    const bool granted = copyRight(path, true);
+    if (granted)
+        tell(&BLAuthenticationDelegate::authenticationDidAuthorize);
+    returnAppToFront();
+    return granted;
+}
+
+bool BLAuthentication::authenticate(const std::string& path)
+{
+    if (!isAuthenticated(path))
+        fetchPassword(path);
+    return isAuthenticated(path);
+}
+
+int BLAuthentication::getPID(const std::string& name)
+{
+    if (name.empty())
+        return 0;
+    const bool wholePath = name.find('/') != std::string::npos;
+    for (const platform::Sysctl::ProcessEntry& process : platform::Sysctl::listProcesses()) {
+        const std::string executable = wholePath ? process.executable : baseName(process.executable);
+        if (executable == name)
+            return process.pid;
+    }
+    return 0;
+}
+
+bool BLAuthentication::executeCommand(const std::string& path, const std::vector<std::string>& args)
+{
+    if (!authenticate(path))
+        return false;
+    uint64_t reference = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        reference = m_authorizationRef;
+    }
+    const bool started = platform::Authorization::executeWithAdminRight(reference, path, firstArguments(args), nullptr);
+    returnAppToFront();
+    if (!started) {
+        VLLogger::VL_log(VL_LOG_ERROR, "Error %d in AuthorizationExecuteWithPrivileges\n", kToolExecuteFailure);
+        tell(&BLAuthenticationDelegate::authenticationFailedExecute);
+        return false;
+    }
+    tell(&BLAuthenticationDelegate::authenticationDidExecute);
+    return true;
+}
+
+bool BLAuthentication::executeCommandSynced(const std::string& path, const std::vector<std::string>& args,
+                                            std::string* output, int* exitStatus)
+{
+    if (output)
+        output->clear();
+    if (exitStatus)
+        *exitStatus = -1;
+    const bool wasFrontmost = isAppFrontmost();
+    if (!authenticate(path)) {
+        if (wasFrontmost)
+            returnAppToFront();
+        return false;
+    }
+    uint64_t reference = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        reference = m_authorizationRef;
+    }
+    platform::Authorization::PrivilegedRun run;
+    const bool ran = platform::Authorization::executeWithAdminRight(reference, path, firstArguments(args), &run);
+    if (wasFrontmost)
+        returnAppToFront();
+    if (!ran) {
+        VLLogger::VL_log(VL_LOG_ERROR, "Error %d in AuthorizationExecuteWithPrivileges\n", kToolExecuteFailure);
+        tell(&BLAuthenticationDelegate::authenticationFailedExecute);
+        return false;
+    }
+    if (output)
+        *output = std::move(run.output);
+    if (exitStatus)
+        *exitStatus = run.exitStatus;
+    tell(&BLAuthenticationDelegate::authenticationDidExecute);
+    return true;
+}
+
+bool BLAuthentication::killProcess(const std::string& name, int signal)
+{
+    if (!isAuthenticated(name))
+        authenticate(name);
+    const int pid = getPID(name);
+    if (pid < 1) {
+        VLLogger::VL_log(VL_LOG_ERROR, "Error killing process %s, invalid PID.\n", name.c_str());
+        tell(&BLAuthenticationDelegate::authenticationFailedKill);
+        return false;
+    }
+    // The signal and the id go as separate arguments: nothing of the name reaches the command.
+    if (!executeCommand("/bin/kill", {"-" + std::to_string(signal), std::to_string(pid)})) {
+        tell(&BLAuthenticationDelegate::authenticationFailedKill);
+        return false;
+    }
+    tell(&BLAuthenticationDelegate::authenticationDidKill);
+    return true;
+}
+
+BLAuthentication& BLAuthentication::sharedInstance()
+{
+    // A function-local static: made once even when several threads ask first.
+    static BLAuthentication instance;
+    return instance;
+}

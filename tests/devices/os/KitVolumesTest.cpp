@@ -1,0 +1,207 @@
+// The kit's volume operations, unmount, media on-line and format over the simulated machine's
+// disk arbitration and disk utility, with a manual clock: every wait is bounded.
+
+#include "DeviceInterface/common/DeviceInterface.h"
+#include "DeviceInterface/mac/BLAuthentication.h"
+#include "DeviceInterface/mac/DeviceInterfaceMacBase.h"
+#include "DeviceInterface/mac/KextProtocol.h"
+#include "DeviceInterface/mac/WaitForDisk.h"
+#include "KitTestSupport.h"
+#include "ManualClockScope.h"
+#include "platform/Tools.h"
+#include "sim/ToolsModel.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using platform::sim::ToolAnswer;
+using platform::sim::ToolState;
+using tw::test::KitLogCapture;
+
+namespace {
+
+class KitVolumesTest : public ::testing::Test {
+protected:
+    void SetUp() override { BLAuthentication::sharedInstance().deauthenticate(); }
+    void TearDown() override { BLAuthentication::sharedInstance().deauthenticate(); }
+
+    /** Drive `bsdName` with `partitions` behind the kit's extension. */
+    std::shared_ptr<DeviceInterface> kitDrive(const std::string& bsdName,
+                                              const std::vector<platform::sim::SimulatedPartition>& partitions = {})
+    {
+        platform::sim::SimulatedDriveConfig config = tw::test::driveConfig(bsdName);
+        config.partitions = partitions;
+        const platform::RegistryEntryId usb = machine.world().drives().plug(config);
+        platform::sim::KitExtensionConfig kit;
+        kit.bsdName = bsdName;
+        kit.serial = "KIT-" + bsdName;
+        devices.push_back(std::make_shared<platform::sim::ScriptedKitDevice>());
+        extensions.push_back(platform::sim::KitExtension::attach(usb, kit, devices.back()));
+        return DeviceInterface::CreateInternal(bsdName.c_str(), nullptr);
+    }
+
+    tw::test::SimulatedMachine machine;
+    tw::test::ManualClockScope clock;
+    KitLogCapture log;
+    std::vector<std::shared_ptr<platform::sim::ScriptedKitDevice>> devices;
+    std::vector<std::shared_ptr<platform::sim::KitExtension>> extensions;
+};
+
+platform::sim::SimulatedPartition partition(const std::string& name, bool mountable = true)
+{
+    platform::sim::SimulatedPartition result;
+    result.volumeName = name;
+    result.mountable = mountable;
+    return result;
+}
+
+} // namespace
+
+TEST(VolumeLocation, FileUrlsAreFullyDecodedAndPlainPathsKept)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"file:///Volumes/My%20%20Disk/", "/Volumes/My  Disk/"}, // two escaped blanks in a row
+        {"file:///Volumes/100%25%E2%9C%93/", "/Volumes/100%\xE2\x9C\x93/"},
+        {"file://localhost/Volumes/A%2fB", "/Volumes/A/B"},
+        {"file:///Volumes/Bad%zz%4", "/Volumes/Bad%zz%4"}, // broken escapes stay as they are
+        {"/Volumes/Plain%20Name", "/Volumes/Plain%20Name"},
+        {"file://", ""},
+    };
+    for (const auto& [location, path] : cases)
+        EXPECT_EQ(volumePathFromLocation(location), path) << location;
+}
+
+TEST_F(KitVolumesTest, ThePrimaryVolumeIsTheFirstMountedOfTheWholeDiskAndPartitionsOneToThree)
+{
+    auto second = kitDrive("disk5", {partition("EFI", false), partition("Second")});
+    ASSERT_TRUE(second);
+    std::string path, format, name;
+    ASSERT_EQ(second->GetPrimaryVolumePath(path), KitStatus::kSuccess);
+    EXPECT_NE(path.find("Second"), std::string::npos) << path;
+    ASSERT_EQ(second->GetPrimaryVolumeFormatAndName(format, name), KitStatus::kSuccess);
+    EXPECT_EQ(name, "Second");
+    EXPECT_EQ(format, "hfs");
+    EXPECT_EQ(second->WaitPrimaryVolumeAvailable(1000), KitStatus::kSuccess);
+
+    auto fourth =
+        kitDrive("disk6", {partition("A", false), partition("B", false), partition("C", false), partition("Fourth")});
+    ASSERT_TRUE(fourth);
+    EXPECT_EQ(fourth->GetPrimaryVolumePath(path), KitStatus::kGeneral);
+    EXPECT_EQ(fourth->GetPrimaryVolumeFormatAndName(format, name), KitStatus::kGeneral);
+    clock.clock().clearSleeps();
+    EXPECT_EQ(fourth->WaitPrimaryVolumeAvailable(1000), KitStatus::kWaitTimedOut);
+    EXPECT_EQ(clock.sleepsMs(), std::vector<double>(10, 100.0));
+}
+
+TEST_F(KitVolumesTest, UnmountTakesEveryVolumeOfTheDrive)
+{
+    auto drive = kitDrive("disk5", {partition("One"), partition("Two")});
+    ASSERT_TRUE(drive);
+    ASSERT_TRUE(tw::test::isMounted("/dev/disk5s1"));
+    EXPECT_EQ(drive->Unmount(), KitStatus::kSuccess);
+    EXPECT_FALSE(tw::test::isMounted("/dev/disk5s1"));
+    EXPECT_FALSE(tw::test::isMounted("/dev/disk5s2"));
+    std::string path;
+    EXPECT_EQ(drive->GetPrimaryVolumePath(path), KitStatus::kGeneral);
+
+    // Without a BSD name there is nothing to ask the service about.
+    auto nameless = DeviceInterface::CreateInternal("scsi:5ksid-TIK", nullptr); // reversed serial
+    ASSERT_TRUE(nameless);
+    ASSERT_EQ(nameless->DeviceName(), "");
+    EXPECT_EQ(nameless->Unmount(), KitStatus::kSuccess);
+}
+
+TEST_F(KitVolumesTest, WaitsForADiskEndInTime)
+{
+    kitDrive("disk5");
+    EXPECT_TRUE(WaitForDisk("disk5").wait(std::chrono::seconds(1))); // present already
+    EXPECT_TRUE(WaitForDisk("").wait(std::chrono::seconds(0)));
+    const auto before = clock.clock().steadyNow();
+    EXPECT_FALSE(WaitForDisk("disk9").wait(std::chrono::seconds(5)));
+    const auto waited = clock.clock().steadyNow() - before;
+    EXPECT_GE(waited, std::chrono::seconds(5));
+    EXPECT_LT(waited, std::chrono::seconds(6));
+}
+
+TEST_F(KitVolumesTest, MediaOnLineWaitsForTheDiskAndOffLineAnswersAtOnce)
+{
+    auto drive = kitDrive("disk5");
+    ASSERT_TRUE(drive);
+    ASSERT_EQ(drive->Open(), KitStatus::kSuccess);
+    EXPECT_EQ(drive->mediaOnline(false), KitStatus::kSuccess);
+    EXPECT_FALSE(devices.back()->online());
+    EXPECT_EQ(drive->mediaOnline(true), KitStatus::kSuccess);
+    EXPECT_TRUE(devices.back()->online());
+
+    // The command's own failure passes unchanged.
+    extensions.back()->failNextCall(KextProtocol::kMediaOnline, platform::ret::kError);
+    EXPECT_EQ(drive->mediaOnline(true), KitStatus::kUnreachable);
+    drive->Close();
+}
+
+TEST_F(KitVolumesTest, FormatPartitionsTheDriveWithTheDiskUtilityAndFindsTheNewVolume)
+{
+    auto drive = kitDrive("disk5", {partition("Old")});
+    ASSERT_TRUE(drive);
+    struct Case {
+        const char* format;
+        const char* name;
+        const char* fileSystem;
+        const char* volumeName;
+    };
+    const Case cases[] = {
+        {"ExFAT", "Kelvor", "exfat", "Kelvor"}, // FormatDefault's choice: no "hfs" in it
+        {"jhfs+", "", "hfs+", "Kelvor"},
+        {"hfs", "Backup Disk", "hfs+", "Backup Disk"},
+        {"", "Data", "exfat", "Data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        ToolState("diskutil").clear();
+        ASSERT_EQ(std::string(c.format) == "ExFAT" ? drive->FormatDefault() : drive->Format(c.format, c.name),
+                  KitStatus::kSuccess);
+        const auto calls = ToolState("diskutil").calls();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0], (std::vector<std::string>{"partitionDisk", "disk5", "1", c.fileSystem, c.volumeName, "R"}));
+        std::string format, name;
+        ASSERT_EQ(drive->GetPrimaryVolumeFormatAndName(format, name), KitStatus::kSuccess);
+        EXPECT_EQ(name, c.volumeName);
+    }
+    // Run with rights, recorded by the machine; the prompt was shown once for the reference.
+    EXPECT_NE(tw::test::privilegedStarts().find("/usr/sbin/diskutil\tpartitionDisk\tdisk5\t1\texfat\tKelvor\tR\n"),
+              std::string::npos);
+}
+
+TEST_F(KitVolumesTest, FormatFailuresAreReportedAndLeaveTheDiskAlone)
+{
+    auto drive = kitDrive("disk5", {partition("Old")});
+    ASSERT_TRUE(drive);
+
+    // The disk utility fails: a failure, not success, and the old volume stays.
+    ToolState("diskutil").setAnswer("partitionDisk", ToolAnswer{1, "Error: could not partition\n"});
+    EXPECT_EQ(drive->Format("ExFAT", "New"), KitStatus::kGeneral);
+    std::string format, name;
+    ASSERT_EQ(drive->GetPrimaryVolumeFormatAndName(format, name), KitStatus::kSuccess);
+    EXPECT_EQ(name, "Old");
+    ToolState("diskutil").clear();
+
+    // The user refuses the prompt: nothing runs.
+    BLAuthentication::sharedInstance().deauthenticate();
+    auto access = machine.world().access();
+    access.authorizationGranted = false;
+    machine.world().setAccess(access);
+    EXPECT_EQ(drive->Format("ExFAT", "New"), KitStatus::kRightsRefused);
+    EXPECT_EQ(drive->EnsurePrivilegesForFormat(), KitStatus::kRightsRefused);
+    EXPECT_TRUE(ToolState("diskutil").calls().empty());
+
+    // No BSD name ever shows: the wait ends after its ten rounds, before any prompt.
+    access.authorizationGranted = true;
+    machine.world().setAccess(access);
+    auto nameless = DeviceInterface::CreateInternal("scsi:5ksid-TIK", nullptr);
+    ASSERT_TRUE(nameless);
+    clock.clock().clearSleeps();
+    EXPECT_EQ(nameless->Format("ExFAT", "New"), KitStatus::kWaitTimedOut);
+    EXPECT_EQ(clock.sleepsMs(), std::vector<double>(10, 1000.0));
+    EXPECT_TRUE(ToolState("diskutil").calls().empty());
+}

@@ -1,0 +1,387 @@
+// The event log over a scripted device family behind the real gateway: which events become rows,
+// what is handed on by class, removal and clearing, the per-device row index, and the cache file
+// (owner-only, replaced whole, damaged files recovered).
+
+#include "EventTexts.h"
+#include "FakeAdapterFamily.h"
+#include "MessageCapture.h"
+
+#include <models/AdapterListModel.h>
+#include <models/EventListModel.h>
+
+#include <mail/MailNotificationSender.h>
+
+#include <bridgeclient/Bridge.h>
+
+#include <QAbstractItemModelTester>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using Models::AdapterListModel;
+using Models::EventItem;
+using Models::EventListModel;
+using namespace modelstest;
+
+namespace {
+
+constexpr int Dodvane = 4;
+constexpr int Birch = 130;
+
+class EventLog : public ::testing::Test {
+protected:
+    std::shared_ptr<FakeAdapterState> state = std::make_shared<FakeAdapterState>();
+    std::unique_ptr<AdapterListModel> adapters;
+    std::unique_ptr<EventListModel> model;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+    QTemporaryDir folder;
+    QString cachePath;
+
+    void SetUp() override
+    {
+        registerModelTypes();
+        installFakeFamily(state);
+        adapters = std::make_unique<AdapterListModel>(nullptr, nullptr);
+        cachePath = folder.filePath(QStringLiteral("events.dat"));
+    }
+    void TearDown() override
+    {
+        tester.reset();
+        model.reset();
+        adapters.reset();
+        Bridge::destroy();
+        Bridge::setWrapperMaker({});
+    }
+
+    /** Connects devices A (current) and B and opens the log over the cache file. */
+    void open(bool withDevices = true)
+    {
+        if (withDevices) {
+            state->adapters = {adapter("A", Dodvane), adapter("B", Birch)};
+            ASSERT_TRUE(adapters->fetchAll());
+        }
+        tester.reset();
+        model = std::make_unique<EventListModel>(adapters.get(), cachePath);
+        tester = std::make_unique<QAbstractItemModelTester>(model.get(),
+                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
+    }
+    void deliver(std::initializer_list<EventSpec> events, bool first = false)
+    {
+        QStringList texts;
+        for (const EventSpec& e : events) {
+            texts << eventText(e);
+        }
+        model->processRAWEvents(texts, first);
+    }
+    QStringList rows() const
+    {
+        QStringList result;
+        for (const EventItem::Ptr& item : model->data()) {
+            result << QStringLiteral("%1/%2/%3")
+                          .arg(item->adapterSN())
+                          .arg(static_cast<int>(item->evtClass()))
+                          .arg(item->id());
+        }
+        return result;
+    }
+    QByteArray cacheBytes() const
+    {
+        QFile file(cachePath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+};
+
+TEST_F(EventLog, KeepsDescribedNewDeviceEventsOnly)
+{
+    open();
+    deliver({{1, 3, 2, "A", 100, 1},
+             {1, 9999, 2, "A", 100, 2}, // no text for the code
+             {1, 3, 2, "", 100, 3},     // no device serial
+             {1, 3, -1, "A", 100, 4},   // no severity
+             {1, 3, 2, "A", 100, 5}});  // same as the first within one fetch: kept too
+    EXPECT_EQ(rows(), (QStringList{"A/1/1", "A/1/5"}));
+
+    deliver({{1, 3, 2, "A", 100, 6}});
+    EXPECT_EQ(rows().size(), 2) << "an event already in the log is dropped, whatever its index";
+
+    deliver({{1, 3, 2, "A", 100, 7, 2, "<Param>1</Param>"},
+             {1, 3, 2, "A", 101, 8},
+             {1, 3, 3, "A", 100, 9},
+             {1, 3, 2, "B", 100, 10}});
+    EXPECT_EQ(rows().size(), 6) << "parameters, time, severity and device each tell events apart";
+}
+
+TEST_F(EventLog, HandsEventsOnByClassAndAddsThemInClassOrder)
+{
+    open();
+    QStringList heard;
+    const auto listen = [&](auto signal, const char* name) {
+        QObject::connect(model.get(), signal, [&heard, name](const QVector<EventItem::Ptr>& items, bool first) {
+            heard << QStringLiteral("%1:%2%3").arg(name).arg(items.size()).arg(first ? "!" : "");
+        });
+    };
+    listen(&EventListModel::adapterEventsReceived, "adapter");
+    listen(&EventListModel::vdEventsReceived, "vd");
+    listen(&EventListModel::miscEventsReceived, "misc");
+    listen(&EventListModel::internalBridgeEventsReceived, "bridge");
+    listen(&EventListModel::eventsReceived, "all");
+    QObject::connect(model.get(), &EventListModel::newEventFound,
+                     [&heard](EventItem* item) { heard << QStringLiteral("new:%1").arg(item->id()); });
+    QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
+
+    deliver({{12, 0, 2, "A", 100, 1}, {0, 0, 2, "A", 100, 2}, {128, 0, 2, "A", 100, 3}, {1, 3, 2, "A", 100, 4}}, true);
+    EXPECT_EQ(heard, (QStringList{"adapter:1!", "vd:1!", "misc:1!", "bridge:1!", "all:4!", "new:2", "new:4", "new:1",
+                                  "new:3"}));
+    EXPECT_EQ(rows(), (QStringList{"A/0/2", "A/1/4", "A/12/1"})) << "internal events are never rows";
+    ASSERT_EQ(inserted.size(), 1) << "one insertion per fetch";
+    EXPECT_EQ(model->data().first()->adapterDescription(), adapters->currentItem()->subDeviceDescription());
+}
+
+TEST_F(EventLog, InternalEventsLeaveTheCacheAlone)
+{
+    open();
+    deliver({{1, 3, 2, "A", 100, 1}});
+    const QByteArray before = cacheBytes();
+    QSignalSpy bridge(model.get(), &EventListModel::internalBridgeEventsReceived);
+    QSignalSpy all(model.get(), &EventListModel::eventsReceived);
+    deliver({{128, 0, 2, "A", 200, 2}});
+    EXPECT_EQ(bridge.size(), 1);
+    EXPECT_EQ(all.size(), 1);
+    EXPECT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(cacheBytes(), before);
+}
+
+TEST_F(EventLog, WithoutACurrentDeviceOnlyInternalEventsPass)
+{
+    open(false);
+    QSignalSpy force(model.get(), &EventListModel::internalForceUpdateEventsReceived);
+    QSignalSpy vd(model.get(), &EventListModel::vdEventsReceived);
+    deliver({{1, 3, 2, "A", 100, 1}, {129, 0, 2, "A", 100, 2}});
+    EXPECT_EQ(force.size(), 1);
+    EXPECT_EQ(vd.size(), 0);
+    EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_FALSE(QFile::exists(cachePath)) << "nothing was kept, so nothing was written";
+}
+
+TEST_F(EventLog, NamesEachEventAfterTheDeviceItCameFrom)
+{
+    open();
+    ASSERT_EQ(adapters->currentItem()->serial(), "A");
+    deliver({{0, 0, 2, "B", 100, 1}, {0, 0, 2, "GONE", 100, 2}});
+    ASSERT_EQ(model->rowCount(), 2);
+    const auto names = [&](int row) { return model->data().at(row)->adapterDescription(); };
+    const QString birch = adapters->data().at(1)->subDeviceDescription();
+    ASSERT_NE(birch, adapters->currentItem()->subDeviceDescription());
+    EXPECT_EQ(names(0), birch) << "found by its serial among the connected devices";
+    EXPECT_EQ(names(1), adapters->currentItem()->subDeviceDescription()) << "an unknown device: the current one";
+}
+
+TEST_F(EventLog, RemovalChecksItsRangeFirst)
+{
+    open();
+    deliver(
+        {{1, 3, 2, "A", 1, 1}, {1, 3, 2, "A", 2, 2}, {1, 3, 2, "A", 3, 3}, {1, 3, 2, "A", 4, 4}, {1, 3, 2, "A", 5, 5}});
+    struct Case {
+        int row, count;
+    };
+    bridgeclienttest::MessageCapture messages;
+    for (const Case& c : {Case{2, 0}, Case{-1, 1}, Case{5, 1}, Case{4, 2}}) {
+        EXPECT_FALSE(model->remove(c.row, c.count)) << c.row << "," << c.count;
+    }
+    EXPECT_EQ(messages.criticals.size(), 3);
+    EXPECT_EQ(model->rowCount(), 5);
+
+    EXPECT_TRUE(model->remove(1, 2));
+    EXPECT_EQ(rows(), (QStringList{"A/1/1", "A/1/4", "A/1/5"}));
+    EXPECT_EQ(EventListModel(adapters.get(), cachePath).rowCount(), 3) << "the cache follows";
+}
+
+TEST_F(EventLog, ClearAllOfOneDeviceAnnouncesABlockAtTheTopAndRefreshesTheRest)
+{
+    open();
+    deliver(
+        {{1, 3, 2, "A", 1, 1}, {1, 3, 2, "B", 2, 2}, {1, 3, 2, "A", 3, 3}, {1, 3, 2, "B", 4, 4}, {1, 3, 2, "A", 5, 5}});
+    QSignalSpy removed(model.get(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    model->clearAll(QStringLiteral("B"));
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(removed.at(0).at(1).toInt(), 0);
+    EXPECT_EQ(removed.at(0).at(2).toInt(), 1);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.at(0).at(0).value<QModelIndex>().row(), 0);
+    EXPECT_EQ(changed.at(0).at(1).value<QModelIndex>().row(), 2);
+    EXPECT_EQ(rows(), (QStringList{"A/1/1", "A/1/3", "A/1/5"}));
+
+    model->clearAll(QStringLiteral("B"));
+    EXPECT_EQ(removed.size(), 1) << "nothing of B is left";
+}
+
+TEST_F(EventLog, RowIndexPerDeviceAgreesWithCountingFromTheTop)
+{
+    open();
+    const char* serials = "ABBAABAB";
+    int id = 0;
+    for (const char* s = serials; *s; ++s, ++id) {
+        model->processRAWEvents({eventText({1, 3, 2, std::string(1, *s), static_cast<unsigned long long>(id), id})},
+                                false);
+    }
+    const auto walked = [&](int row, const QString& serial) {
+        int count = 0;
+        for (int r = 0; r < model->rowCount() && r <= row; ++r) {
+            count += model->data().at(r)->adapterSN() == serial;
+        }
+        return model->rowCount() == 0 ? -1 : count - 1;
+    };
+    for (const QString serial : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
+        for (int row = -1; row <= model->rowCount() + 1; ++row) {
+            EXPECT_EQ(model->rowMappedByAdapter(row, serial), walked(row, serial)) << serial.toStdString() << row;
+        }
+    }
+    EXPECT_EQ(model->eventCountByAdapter("A"), 4);
+    model->remove(0, 3);
+    EXPECT_EQ(model->rowMappedByAdapter(0, "A"), 0);
+    EXPECT_EQ(model->rowMappedByAdapter(4, "B"), 1);
+    EXPECT_EQ(model->eventCountByAdapter("B"), 2);
+}
+
+TEST_F(EventLog, CacheRoundTripIsOwnerOnlyAndReplacedWhole)
+{
+    open();
+    deliver({{1, 3, 2, "A", 100, 1, 2, "<Param>4</Param>"}, {0, 0, 4, "B", 200, 2}});
+    struct stat first {};
+    ASSERT_EQ(::stat(QFile::encodeName(cachePath).constData(), &first), 0);
+    EXPECT_EQ(first.st_mode & 07777, 0600u);
+
+    deliver({{2, 0, 2, "A", 300, 3}});
+    struct stat second {};
+    ASSERT_EQ(::stat(QFile::encodeName(cachePath).constData(), &second), 0);
+    EXPECT_NE(first.st_ino, second.st_ino) << "a new file renamed over the old one, never rewritten in place";
+    EXPECT_EQ(second.st_mode & 07777, 0600u);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"events.dat"}) << "no temporary file left";
+
+    EventListModel reloaded(adapters.get(), cachePath);
+    ASSERT_EQ(reloaded.rowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        const EventItem& a = *model->data().at(row);
+        const EventItem& b = *reloaded.data().at(row);
+        EXPECT_EQ(b.adapterSN(), a.adapterSN());
+        EXPECT_EQ(b.params(), a.params());
+        EXPECT_EQ(b.timeStamp(), a.timeStamp());
+        EXPECT_EQ(b.adapterDescription(), a.adapterDescription());
+        EXPECT_EQ(b.description(), a.description());
+    }
+}
+
+TEST_F(EventLog, ALoadedCacheIsNotFilteredButStillDeduplicatesNewEvents)
+{
+    open();
+    deliver({{1, 3, 2, "A", 100, 1}});
+    EventListModel reloaded(adapters.get(), cachePath);
+    reloaded.processRAWEvents({eventText({1, 3, 2, "A", 100, 9})}, true);
+    EXPECT_EQ(reloaded.rowCount(), 1);
+}
+
+// A cache whose end is damaged: the whole records before the damage load, and the file is
+// replaced with them at once.
+TEST_F(EventLog, DamagedCacheKeepsTheWholeRecordsAndIsReplaced)
+{
+    open();
+    deliver({{1, 3, 2, "A", 100, 1}, {1, 3, 2, "A", 200, 2}, {1, 3, 2, "A", 300, 3}});
+    model.reset();
+    tester.reset();
+    const QByteArray whole = cacheBytes();
+    QByteArray twoRecords;
+    {
+        // The length of two records, written the same way.
+        QDataStream stream(&twoRecords, QIODevice::WriteOnly);
+        EventListModel reader(adapters.get(), cachePath);
+        reader.data().at(0)->serialize(stream);
+        reader.data().at(1)->serialize(stream);
+    }
+    ASSERT_TRUE(whole.startsWith(twoRecords));
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    QByteArray corruptThird = whole;
+    corruptThird[twoRecords.size() + 4] = '\x7f'; // inside the third record's marker
+    const std::vector<Case> cases{
+        {"cut short inside the last record", whole.left(whole.size() - 3)},
+        {"cut short after one byte of it", whole.left(twoRecords.size() + 1)},
+        {"third record corrupt", corruptThird},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile file(cachePath);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        bridgeclienttest::MessageCapture messages;
+        EventListModel loaded(adapters.get(), cachePath);
+        EXPECT_EQ(loaded.rowCount(), 2);
+        EXPECT_FALSE(messages.warnings.isEmpty()) << "the damage is reported";
+        EXPECT_EQ(cacheBytes(), twoRecords) << "the file now holds the whole records only";
+    }
+}
+
+TEST_F(EventLog, AMissingOrUnreadableCacheGivesAnEmptyLog)
+{
+    open();
+    EXPECT_EQ(model->rowCount(), 0);
+    ASSERT_TRUE(QDir().mkpath(cachePath)); // a folder where the file should be
+    bridgeclienttest::MessageCapture messages;
+    EventListModel blocked(adapters.get(), cachePath);
+    EXPECT_EQ(blocked.rowCount(), 0);
+    blocked.processRAWEvents({eventText({1, 3, 2, "A", 100, 1})}, false);
+    EXPECT_EQ(blocked.rowCount(), 1) << "the log works from memory";
+    EXPECT_TRUE(messages.warnings.contains("Couldn't open file for writing."))
+        << messages.warnings.join('|').toStdString();
+}
+
+TEST_F(EventLog, DataAnswersRolesByNameAndTheFilterRoles)
+{
+    open();
+    deliver({{1, 3, 5, "A", 100, 7}});
+    const QModelIndex first = model->index(0, 0);
+    EXPECT_EQ(model->roleNames().value(257), "adapterID");
+    EXPECT_EQ(model->roleNames().value(270), "timeStamp");
+    EXPECT_EQ(model->roleNames().value(271), "adapterDescription");
+    EXPECT_EQ(model->roleNames().value(275), "dateTimeElapsedString");
+    EXPECT_EQ(model->data(first, model->roleForName("id")).toInt(), 7);
+    EXPECT_EQ(model->data(first, EventListModel::Role_AdapterSN).toString(), "A");
+    EXPECT_EQ(model->data(first, EventListModel::Role_EvtSeverity).value<EnumTypes::EvtSeverityType>(),
+              EnumTypes::EvtSeverityType::EvtSeverity_Major);
+    EXPECT_EQ(model->data(first, EventListModel::Role_DateTime).toDateTime(), model->data().at(0)->dateTime());
+    bridgeclienttest::MessageCapture messages;
+    EXPECT_FALSE(model->data(model->index(1, 0), 257).isValid());
+    EXPECT_FALSE(model->data(first, 999).isValid());
+    EXPECT_EQ(messages.criticals.size(), 2);
+}
+
+TEST_F(EventLog, OwnsOneNotificationSenderThatGoesWithTheLog)
+{
+    QSettings().setValue(QStringLiteral("email/enabled"), true);
+    open(false);
+    QPointer<MailNotificationSender> sender = model->notificationSender();
+    ASSERT_FALSE(sender.isNull());
+    EXPECT_EQ(model->notificationSender(), sender.data()) << "one sender, handed out every time";
+    EXPECT_EQ(sender->parent(), nullptr) << "the log's shared pointer alone owns it";
+    EXPECT_TRUE(sender->isEnabled()) << "made with the stored flag";
+
+    tester.reset();
+    model.reset();
+    EXPECT_TRUE(sender.isNull());
+    QSettings().remove(QStringLiteral("email"));
+}
+
+} // namespace

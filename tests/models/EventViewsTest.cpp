@@ -1,0 +1,272 @@
+// The proxies in front of the event log: one device's events filtered by severity and sorted, the
+// last N of them kept current as events arrive, the export of what is shown, and the row window.
+
+#include "EventTexts.h"
+#include "FakeAdapterFamily.h"
+#include "MessageCapture.h"
+
+#include <models/AdapterListModel.h>
+#include <models/EventLastNthProxyModel.h>
+#include <models/EventListModel.h>
+#include <models/EventSortingProxyModel.h>
+#include <models/LimitedProxyModel.h>
+
+#include <bridgeclient/Bridge.h>
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using Models::AdapterListModel;
+using Models::EventListModel;
+using ProxyModels::EventLastNthProxyModel;
+using ProxyModels::EventSortingProxyModel;
+using namespace modelstest;
+
+namespace {
+
+class EventViews : public ::testing::Test {
+protected:
+    std::shared_ptr<FakeAdapterState> state = std::make_shared<FakeAdapterState>();
+    std::unique_ptr<AdapterListModel> adapters;
+    std::unique_ptr<EventListModel> events;
+    QTemporaryDir folder;
+
+    void SetUp() override
+    {
+        registerModelTypes();
+        installFakeFamily(state);
+        adapters = std::make_unique<AdapterListModel>(nullptr, nullptr);
+        state->adapters = {adapter("A", 4), adapter("B", 130)};
+        ASSERT_TRUE(adapters->fetchAll());
+        events = std::make_unique<EventListModel>(adapters.get(), folder.filePath("events.dat"));
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::c());
+        events.reset();
+        adapters.reset();
+        Bridge::destroy();
+        Bridge::setWrapperMaker({});
+    }
+    void deliver(std::initializer_list<EventSpec> specs)
+    {
+        QStringList texts;
+        for (const EventSpec& e : specs) {
+            texts << eventText(e);
+        }
+        events->processRAWEvents(texts, false);
+    }
+    static QStringList ids(const QAbstractItemModel& proxy)
+    {
+        QStringList result;
+        const int idRole = proxy.roleNames().key("id");
+        for (int row = 0; row < proxy.rowCount(); ++row) {
+            result << proxy.index(row, 0).data(idRole).toString();
+        }
+        return result;
+    }
+    QString readFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<missing>");
+    }
+};
+
+TEST_F(EventViews, OneDeviceNewestFirstThenByTheChosenSort)
+{
+    // Device events whose sources sort differently from their times.
+    deliver({{1, 3, 2, "A", 300, 1}, {2, 0, 2, "A", 100, 2}, {0, 0, 2, "B", 200, 3}, {12, 0, 2, "A", 200, 4}});
+    EventSortingProxyModel proxy;
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    proxy.setSourceModel(events.get());
+    EXPECT_EQ(proxy.rowCount(), 0) << "no device chosen: nothing shown";
+    proxy.setAdapterSN("A");
+    EXPECT_EQ(proxy.sortRoleName(), "dateTime");
+    EXPECT_EQ(ids(proxy), (QStringList{"1", "4", "2"})) << "newest first";
+
+    proxy.sortByEventDate();
+    EXPECT_EQ(proxy.sortOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(ids(proxy), (QStringList{"2", "4", "1"}));
+
+    proxy.sortByEventSource();
+    EXPECT_EQ(proxy.sortRoleName(), "source");
+    EXPECT_EQ(proxy.sortOrder(), Qt::AscendingOrder) << "a new sort keeps the order";
+    QStringList sources;
+    for (int row = 0; row < proxy.rowCount(); ++row) {
+        sources << proxy.get(row, "source").toString();
+    }
+    QStringList sorted = sources;
+    sorted.sort();
+    EXPECT_EQ(sources, sorted);
+
+    proxy.setSortRoleName("dateTime");
+    EXPECT_EQ(ids(proxy), (QStringList{"2", "4", "1"}));
+}
+
+TEST_F(EventViews, EqualDatesAreOrderedByIdThenSeverity)
+{
+    deliver({{1, 3, 4, "A", 100, 9}, {1, 3, 2, "A", 100, 5}, {1, 3, 3, "A", 100, 5}, {1, 3, 2, "A", 50, 1}});
+    EventSortingProxyModel proxy;
+    proxy.setSourceModel(events.get());
+    proxy.setAdapterSN("A");
+    proxy.sortByEventDate(); // ascending
+    QStringList order;
+    for (int row = 0; row < proxy.rowCount(); ++row) {
+        order << QStringLiteral("%1/%2").arg(proxy.get(row, "id").toInt()).arg(proxy.get(row, "evtSeverity").toInt());
+    }
+    EXPECT_EQ(order, (QStringList{"1/2", "5/2", "5/3", "9/4"}));
+}
+
+TEST_F(EventViews, SeverityClassesFilterIndependently)
+{
+    // Unknown 0, info 2, warning 3, minor 4, fatal 7.
+    deliver(
+        {{1, 3, 0, "A", 1, 1}, {1, 3, 2, "A", 2, 2}, {1, 3, 3, "A", 3, 3}, {1, 3, 4, "A", 4, 4}, {1, 3, 7, "A", 5, 5}});
+    struct Case {
+        bool info, warning, critical;
+        QStringList shown;
+    };
+    const std::vector<Case> cases{
+        {true, true, true, {"1", "2", "3", "4", "5"}},
+        {true, false, true, {"1", "2", "4", "5"}},
+        {false, true, true, {"3", "4", "5"}},
+        {true, true, false, {"1", "2", "3"}},
+        {false, false, false, {}},
+    };
+    EventSortingProxyModel proxy;
+    proxy.setSourceModel(events.get());
+    proxy.setAdapterSN("A");
+    proxy.sortByEventDate();
+    for (const Case& c : cases) {
+        proxy.setInfoSeverityFilter(c.info);
+        proxy.setWarningSeverityFilter(c.warning);
+        proxy.setCriticalSeverityFilter(c.critical);
+        EXPECT_EQ(ids(proxy), c.shown) << c.info << c.warning << c.critical;
+    }
+}
+
+TEST_F(EventViews, LastNKeepsTheNewestAsEventsArrive)
+{
+    // 25 events of A with B's in between; times run backwards so arrival, not time, decides.
+    for (int i = 0; i < 25; ++i) {
+        deliver({{1, 3, 2, "A", static_cast<unsigned long long>(1000 - i), 100 + i}, {1, 3, 2, "B", 5000, 500 + i}});
+    }
+    EventLastNthProxyModel proxy;
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    proxy.setSourceModel(events.get());
+    proxy.setAdapterSN("A");
+    QStringList expected;
+    for (int i = 15; i < 25; ++i) {
+        expected << QString::number(100 + i);
+    }
+    QStringList shown = ids(proxy);
+    shown.sort();
+    EXPECT_EQ(shown, expected);
+
+    deliver({{1, 3, 2, "A", 1, 200}});
+    shown = ids(proxy);
+    EXPECT_EQ(shown.size(), 10);
+    EXPECT_TRUE(shown.contains("200"));
+    EXPECT_FALSE(shown.contains("115")) << "the oldest of the ten dropped out";
+
+    QSignalSpy count(&proxy, &EventLastNthProxyModel::lastNthCountChanged);
+    proxy.setLastNthCount(3);
+    EXPECT_EQ(count.size(), 1);
+    EXPECT_EQ(count.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(proxy.rowCount(), 3);
+    events->remove(events->rowCount() - 1); // the newest
+    EXPECT_EQ(proxy.rowCount(), 3) << "the window moved back by one";
+    EXPECT_TRUE(ids(proxy).contains("122"));
+
+    QSignalSpy changed(&proxy, &QAbstractItemModel::dataChanged);
+    proxy.updateElapsedTime();
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.at(0).at(2).value<QVector<int>>(), QVector<int>{proxy.roleForName("dateTimeElapsedString")});
+}
+
+TEST_F(EventViews, RemovalAndClearingGoThroughTheLog)
+{
+    deliver({{1, 3, 2, "A", 1, 1}, {1, 3, 2, "B", 2, 2}, {1, 3, 2, "A", 3, 3}});
+    EventSortingProxyModel proxy;
+    proxy.setSourceModel(events.get());
+    proxy.setAdapterSN("A");
+    EXPECT_EQ(ids(proxy), (QStringList{"3", "1"}));
+    EXPECT_TRUE(proxy.remove(0)); // the newest shown
+    EXPECT_EQ(ids(proxy), QStringList{"1"});
+    EXPECT_EQ(events->rowCount(), 2);
+    proxy.clearAll();
+    EXPECT_EQ(events->rowCount(), 1) << "B's event stays";
+}
+
+TEST_F(EventViews, ExportWritesTheShownRowsInTheInterfaceLanguagesFormat)
+{
+    deliver({{1, 3, 2, "A", 1768478400, 1}, {1, 3, 2, "A", 1768564800, 2}, {1, 3, 2, "B", 1768564800, 3}});
+    EventSortingProxyModel proxy;
+    proxy.setSourceModel(events.get());
+    proxy.setAdapterSN("A");
+    const auto line = [&](int row, const QString& format) {
+        const QLocale locale;
+        return locale.toString(proxy.get(row, "dateTime").toDateTime(), format) + ",\t" +
+               proxy.get(row, "description").toString();
+    };
+
+    QLocale::setDefault(QLocale("de_DE"));
+    const QString path = folder.filePath("log.txt");
+    ASSERT_TRUE(proxy.downloadLog(path));
+    EXPECT_EQ(readFile(path), line(0, "d MMMM yyyy HH:mm") + "\n" + line(1, "d MMMM yyyy HH:mm"));
+    EXPECT_TRUE(readFile(path).contains("Januar 2026"));
+
+    QLocale::setDefault(QLocale("ja_JP"));
+    ASSERT_TRUE(proxy.downloadLog(QUrl::fromLocalFile(path)));
+    EXPECT_EQ(readFile(path), line(0, QString::fromUtf8("yyyy年MM月dd日 aph時m分")) + "\n" +
+                                  line(1, QString::fromUtf8("yyyy年MM月dd日 aph時m分")));
+}
+
+TEST_F(EventViews, ARefusedExportCreatesNothingAndKeepsAnExistingFile)
+{
+    EventSortingProxyModel proxy;
+    bridgeclienttest::MessageCapture messages;
+    EXPECT_FALSE(proxy.downloadLog(QString()));
+    EXPECT_TRUE(messages.warnings.contains("Save file path is empty."));
+
+    // A source without the log's roles.
+    const QString path = folder.filePath("kept.txt");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("earlier export");
+    }
+    QStringListModel other({"x"});
+    proxy.setSourceModel(&other);
+    EXPECT_FALSE(proxy.downloadLog(path));
+    EXPECT_EQ(readFile(path), "earlier export");
+    EXPECT_FALSE(proxy.downloadLog(folder.filePath("new.txt")));
+    EXPECT_FALSE(QFile::exists(folder.filePath("new.txt")));
+
+    // A folder that cannot take the file.
+    proxy.setSourceModel(events.get());
+    EXPECT_FALSE(proxy.downloadLog(folder.filePath("missing/log.txt")));
+    EXPECT_TRUE(messages.warnings.contains("Couldn't open save file."));
+}
+
+TEST_F(EventViews, RowWindowShowsTheRowsBetweenItsBounds)
+{
+    QStringListModel rows({"0", "1", "2", "3", "4", "5"});
+    ProxyModels::LimitedProxyModel window;
+    window.setSourceModel(&rows);
+    window.setMinIndex(2);
+    window.setMaxIndex(4);
+    QStringList shown;
+    for (int row = 0; row < window.rowCount(); ++row) {
+        shown << window.index(row, 0).data().toString();
+    }
+    EXPECT_EQ(shown, (QStringList{"2", "3", "4"}));
+    EXPECT_EQ(window.mapFromSource(5), -1);
+    EXPECT_EQ(window.mapToSource(0), 2);
+}
+
+} // namespace

@@ -1,0 +1,219 @@
+// The locale helper over folders of translation files, and the language list with its sorting
+// proxy over the translations compiled into the program: restoring the saved choice, swapping both
+// translators, and skipping a translation without messages.
+
+#include "MessageCapture.h"
+
+#include <models/LanguageListModel.h>
+#include <models/LanguageSortingProxyModel.h>
+#include <models/LocaleHelper.h>
+
+#include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using bridgeclienttest::MessageCapture;
+using Helpers::LocaleHelper;
+using Models::LanguageListModel;
+using ProxyModels::LanguageSortingProxyModel;
+
+namespace {
+
+const char* const Context = "Models::EventItem";
+
+QString elapsedSeconds()
+{
+    return QCoreApplication::translate(Context, "seconds ago", "Elapsed event time");
+}
+
+// A text of Qt's own German translation.
+QString qtCancel()
+{
+    return QCoreApplication::translate("QPlatformTheme", "Cancel");
+}
+
+TEST(LocaleHelperTest, ListsTheBaseNamesOfTranslationFilesInCaseSensitiveOrder)
+{
+    QTemporaryDir folder;
+    for (const char* name : {"b_B.qm", "A_A.qm", "de_DE.v2.qm", "readme.txt", ".hidden.qm"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir(folder.path()).mkdir("x.qm"));
+    EXPECT_EQ(LocaleHelper::availableLocales(folder.path()), (QStringList{"A_A", "b_B", "de_DE"}));
+
+    QTemporaryDir empty;
+    EXPECT_EQ(LocaleHelper::availableLocales(empty.path()), QStringList{"en_US"});
+    EXPECT_EQ(LocaleHelper::availableLocales(empty.filePath("missing")), QStringList{"en_US"});
+}
+
+TEST(LocaleHelperTest, SwitchesOnlyToSupportedCodes)
+{
+    QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
+    EXPECT_EQ(LocaleHelper::activeName(), "en_US") << "no exact match";
+    EXPECT_EQ(LocaleHelper::activeLanguage(), "English");
+
+    MessageCapture messages;
+    for (const char* refused : {"de_de", "sv_SE", ""}) {
+        EXPECT_FALSE(LocaleHelper::setActive(refused)) << refused;
+    }
+    EXPECT_EQ(messages.warnings.first(), "TWL doesn't support \"de_de\" locale!");
+    EXPECT_EQ(QLocale().name(), "en_GB") << "a refused code changes nothing";
+
+    EXPECT_TRUE(LocaleHelper::setActive("de_DE"));
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+    EXPECT_EQ(QLocale().country(), QLocale::Germany);
+    EXPECT_TRUE(LocaleHelper::setActive("ja_JP"));
+    EXPECT_EQ(LocaleHelper::activeName(), "ja_JP");
+    EXPECT_EQ(LocaleHelper::activeLanguage(), QString::fromUtf8("日本語"));
+}
+
+TEST(LocaleHelperTest, TablesAreHandedOutAsCopies)
+{
+    QHash<QString, QString> names = LocaleHelper::supportLanguages();
+    EXPECT_EQ(names.size(), 13);
+    names.insert("sv_SE", "Svenska");
+    EXPECT_EQ(LocaleHelper::supportLanguages().size(), 13);
+    EXPECT_EQ(LocaleHelper::supportLocales().value("pt_BR"), QLocale("pt_BR"));
+}
+
+class Languages : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QCoreApplication::setOrganizationName("kelvor");
+        QCoreApplication::setApplicationName("Tarnwell");
+    }
+    static void save(const QString& value)
+    {
+        QSettings settings;
+        settings.setValue("i18n/language", value);
+        settings.sync();
+    }
+    static QString saved() { return QSettings().value("i18n/language").toString(); }
+    static QString codeOf(const LanguageListModel& model)
+    {
+        return LocaleHelper::availableAppLocales().value(model.currentIndex());
+    }
+};
+
+TEST_F(Languages, EveryShippedLocaleHasBothTranslations)
+{
+    QStringList supported = LocaleHelper::supportLanguages().keys();
+    supported.sort();
+    EXPECT_EQ(LocaleHelper::availableAppLocales(), supported);
+    EXPECT_EQ(LocaleHelper::availableQtLocales(), supported);
+    LanguageListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(model.currentIndex(), -1);
+    EXPECT_EQ(model.data(model.index(1, 0), LanguageListModel::LanguageNameRole).toString(), "Deutsch");
+}
+
+TEST_F(Languages, RestoresTheSavedLanguageAndInstallsBothTranslators)
+{
+    save("de_DE");
+    LanguageListModel model;
+    QSignalSpy changed(&model, &LanguageListModel::currentIndexChanged);
+    ASSERT_TRUE(model.restoreLanguageFromSettings());
+    EXPECT_EQ(codeOf(model), "de_DE");
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(QLocale().name(), "de_DE");
+    EXPECT_EQ(elapsedSeconds(), QString::fromUtf8("Sekunden zuvor"));
+    EXPECT_EQ(qtCancel(), "Abbrechen");
+    EXPECT_EQ(model.currentQtTranslationFilePath(), ":/qt_translations/de_DE.qm");
+
+    // Back to English: the German translators go, the English plural forms come.
+    ASSERT_TRUE(model.setCurrentIndex(LocaleHelper::availableAppLocales().indexOf("en_US")));
+    EXPECT_EQ(elapsedSeconds(), "seconds ago");
+    EXPECT_EQ(qtCancel(), "Cancel");
+    EXPECT_EQ(QCoreApplication::translate("PageArrayDisks", "%n disk(s)", nullptr, 2), "2 disks");
+    EXPECT_EQ(QCoreApplication::translate("PageArrayDisks", "%n disk(s)", nullptr, 1), "1 disk");
+    EXPECT_EQ(saved(), "en_US");
+}
+
+TEST_F(Languages, SavedValuesThatAreNoCode)
+{
+    struct Case {
+        const char* saved;
+        const char* selected;
+        bool logged;
+    };
+    for (const Case& c : {Case{"German", "de_DE", false}, Case{"Klingon", "en_US", true}, Case{"", "en_US", true}}) {
+        SCOPED_TRACE(c.saved);
+        save(c.saved);
+        MessageCapture messages;
+        LanguageListModel model;
+        EXPECT_TRUE(model.restoreLanguageFromSettings());
+        EXPECT_EQ(codeOf(model), c.selected);
+        EXPECT_EQ(messages.criticals.contains("Can't find language in translation map!"), c.logged);
+    }
+}
+
+TEST_F(Languages, ChoosingTheCurrentRowOrNoRowChangesNothing)
+{
+    LanguageListModel model;
+    ASSERT_TRUE(model.selectDefaultLanguage());
+    save("sentinel");
+    QSignalSpy changed(&model, &LanguageListModel::currentIndexChanged);
+    MessageCapture messages;
+    EXPECT_FALSE(model.setCurrentIndex(model.currentIndex()));
+    EXPECT_FALSE(model.setCurrentIndex(13));
+    EXPECT_FALSE(model.setCurrentIndex(-5));
+    EXPECT_EQ(changed.size(), 0);
+    EXPECT_EQ(saved(), "sentinel") << "nothing was written";
+    EXPECT_EQ(messages.criticals.size(), 2);
+}
+
+TEST_F(Languages, ATranslationWithoutMessagesIsSkippedAndTheOtherInstalled)
+{
+    LanguageListModel model;
+    MessageCapture messages;
+    ASSERT_TRUE(model.selectDefaultLanguage()); // Qt's English file holds no messages
+    EXPECT_TRUE(messages.warnings.contains(
+        "Seems like translation is empty and can't be loaded: \":/qt_translations/en_US.qm\""))
+        << messages.warnings.join('|').toStdString();
+    EXPECT_TRUE(messages.warnings.contains("Next translations successfully installed: (\":/translations/en_US.qm\")"))
+        << messages.warnings.join('|').toStdString();
+    EXPECT_EQ(QCoreApplication::translate("ProgressBar", "%n job(s) failed", nullptr, 3), "3 jobs failed");
+}
+
+TEST_F(Languages, SortingProxyOrdersByNameAndMapsTheChoice)
+{
+    LanguageListModel model;
+    LanguageSortingProxyModel proxy;
+    QSignalSpy changed(&proxy, &LanguageSortingProxyModel::currentIndexChanged);
+    proxy.setSourceModel(&model);
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(proxy.currentIndex(), -1);
+    QStringList names;
+    for (int row = 0; row < proxy.rowCount(); ++row) {
+        names << proxy.get(row, "languageName").toString();
+    }
+    EXPECT_LT(names.indexOf("Deutsch"), names.indexOf("English"));
+    EXPECT_EQ(names.first(), "Deutsch");
+
+    const int english = names.indexOf("English");
+    proxy.setCurrentIndex(english);
+    EXPECT_EQ(codeOf(model), "en_US");
+    EXPECT_EQ(proxy.currentIndex(), english);
+    EXPECT_EQ(changed.size(), 2) << "the model's change is the proxy's";
+    proxy.setCurrentIndex(-1);
+    EXPECT_EQ(codeOf(model), "en_US");
+
+    MessageCapture messages;
+    QStringListModel other;
+    LanguageSortingProxyModel wrong;
+    wrong.setSourceModel(&other);
+    EXPECT_EQ(messages.criticals.size(), 1);
+    wrong.setCurrentIndex(0);
+    EXPECT_EQ(wrong.currentIndex(), -1);
+    EXPECT_EQ(messages.warnings.size(), 1);
+}
+
+} // namespace
