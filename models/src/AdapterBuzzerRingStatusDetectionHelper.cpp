@@ -1,6 +1,7 @@
 #include "models/AdapterBuzzerRingStatusDetectionHelper.h"
 
 #include "models/AdapterListModel.h"
+#include "models/NotificationReceiver.h"
 
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/commands/OEMCommand.h>
@@ -17,6 +18,9 @@ AdapterBuzzerRingStatusDetectionHelper::AdapterBuzzerRingStatusDetectionHelper(Q
             &AdapterBuzzerRingStatusDetectionHelper::updateStatus);
     connect(adapters, &Models::AdapterListModel::newAdapterSelected, this,
             &AdapterBuzzerRingStatusDetectionHelper::activateAndForceUpdate);
+    // Events can tell of an alarm long before the next periodic poll.
+    connect(NotificationReceiver::instance(), &NotificationReceiver::rawEventsReceived, this,
+            &AdapterBuzzerRingStatusDetectionHelper::updateStatus);
     connect(&m_pollTimer, &QTimer::timeout, this, &AdapterBuzzerRingStatusDetectionHelper::forceUpdate);
     m_pollTimer.setInterval(PollIntervalMs);
     m_pollTimer.start();

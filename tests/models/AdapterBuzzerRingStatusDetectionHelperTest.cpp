@@ -7,6 +7,7 @@
 #include <bridgeclient/Bridge.h>
 #include <models/AdapterBuzzerRingStatusDetectionHelper.h>
 #include <models/AdapterListModel.h>
+#include <models/NotificationReceiver.h>
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -65,6 +66,10 @@ TEST_F(Buzzer, ARingingAlarmIsSeenAtOnce)
     EXPECT_FALSE(helper.isBuzzerRingingNow());
     helper.forceUpdate();
     EXPECT_EQ(ringing.count(), 2) << "every poll is announced, changed or not";
+
+    state->log.clear();
+    emit NotificationReceiver::instance()->rawEventsReceived({}, false);
+    EXPECT_EQ(entries("buzzer S1"), 1) << "a batch of events is a reason to look again";
 }
 
 TEST_F(Buzzer, WithoutAnAlarmToAskAboutTheDeviceIsNotAsked)
