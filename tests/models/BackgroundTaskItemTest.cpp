@@ -25,11 +25,12 @@ QString arrayRecord(int activity, int status, const QString& extra = QString())
 QStringList signalsOf(BackgroundTaskItem& item, const std::function<void()>& action)
 {
     QStringList order;
-    QObject::connect(&item, &BackgroundTaskItem::featureChanged, [&] { order << "feature"; });
-    QObject::connect(&item, &BackgroundTaskItem::percentageChanged, [&] { order << "percentage"; });
-    QObject::connect(&item, &BackgroundTaskItem::deviceIDChanged, [&] { order << "id"; });
-    QObject::connect(&item, &BackgroundTaskItem::supportBGAControlChanged, [&] { order << "control"; });
-    QObject::connect(&item, &BackgroundTaskItem::supportBGAPercentageChanged, [&] { order << "progress"; });
+    QObject listener; // ends the connections with this call
+    QObject::connect(&item, &BackgroundTaskItem::featureChanged, &listener, [&] { order << "feature"; });
+    QObject::connect(&item, &BackgroundTaskItem::percentageChanged, &listener, [&] { order << "percentage"; });
+    QObject::connect(&item, &BackgroundTaskItem::deviceIDChanged, &listener, [&] { order << "id"; });
+    QObject::connect(&item, &BackgroundTaskItem::supportBGAControlChanged, &listener, [&] { order << "control"; });
+    QObject::connect(&item, &BackgroundTaskItem::supportBGAPercentageChanged, &listener, [&] { order << "progress"; });
     action();
     return order;
 }
