@@ -47,6 +47,7 @@
 #include <bridgeclient/records/ScheduleBridgeData.h>
 #include <bridgeclient/records/UpdateProcessBridgeData.h>
 #include <devices/core/Logging.h>
+#include <mail/MailNotificationSender.h>
 #include <models/ArrayTemplatePDFilterProxyModel.h>
 #include <models/AssignedOnlyPDFilterProxyModel.h>
 #include <models/AvailablePDsForRebuildPackageVDProxyModel.h>
@@ -270,6 +271,7 @@ void registerServiceTypes()
     registerStartupObject<LogUI, &Singletons::logUI>(kUri, "LogUI");
     qmlRegisterSingletonType<NotificationReceiver>(kUri, kMajor, kMinor, "NotificationReceiver",
                                                    &NotificationReceiver::qmlInstance);
+    creatable<MailNotificationSender>("MailNotificationSender");
 }
 
 void registerHelperTypes()

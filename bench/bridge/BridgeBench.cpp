@@ -5,6 +5,7 @@
 //
 //   build/bench/bridge_bench [--benchmark_filter=...]
 
+#include "ControllerExchanges.h"
 #include "qlbridge/QlBridge.h"
 #include "ql_api/QlApi.h"
 #include "sim/World.h"
@@ -16,6 +17,8 @@
 #include <string>
 
 namespace {
+
+using tw::bench::measure;
 
 const char* const kDemo = TW_DEMO_MACHINE;
 const char* const kDisks24 = TW_DISKS24_MACHINE;
@@ -36,14 +39,6 @@ void useMachine(benchmark::State& state, const char* path)
     selectAdapter("0");
 }
 
-size_t exchanges()
-{
-    size_t total = 0;
-    for (const auto& enclosure : platform::sim::QuilletEnclosure::plugged())
-        total += enclosure->controller().requestCount();
-    return total;
-}
-
 // The first id in a list answer ("<ID>n</ID>"), or "0".
 std::string firstId(const char* infoClass)
 {
@@ -54,16 +49,6 @@ std::string firstId(const char* infoClass)
     if (at == std::string::npos)
         return "0";
     return text.substr(at + 4, text.find('<', at + 4) - at - 4);
-}
-
-// Runs `call` per iteration and reports the exchanges it made on average.
-template <typename Call> void measure(benchmark::State& state, Call call)
-{
-    const size_t before = exchanges();
-    for (auto _ : state)
-        call();
-    state.counters["exchanges"] =
-        benchmark::Counter(static_cast<double>(exchanges() - before), benchmark::Counter::kAvgIterations);
 }
 
 void single(benchmark::State& state, const char* infoClass, const std::string& id)
@@ -114,7 +99,7 @@ void BM_EventsNew(benchmark::State& state)
 {
     useMachine(state, kDemo);
     auto& model = platform::sim::QuilletEnclosure::plugged().front()->model();
-    const size_t before = exchanges();
+    const size_t before = tw::bench::controllerRequests();
     for (auto _ : state) {
         state.PauseTiming();
         for (int64_t n = 0; n < state.range(0); ++n) {
@@ -129,8 +114,7 @@ void BM_EventsNew(benchmark::State& state)
         getEvent(&out);
         benchmark::DoNotOptimize(out);
     }
-    state.counters["exchanges"] =
-        benchmark::Counter(static_cast<double>(exchanges() - before), benchmark::Counter::kAvgIterations);
+    tw::bench::reportExchanges(state, before);
 }
 
 // The poll of the program's event timer: the device facade refreshes its adapter list first.

@@ -10,40 +10,16 @@
 #include <bridgeclient/records/AdapterBridgeData.h>
 #include <bridgeclient/records/PDBridgeData.h>
 #include <bridgeclient/records/PackageVDBridgeData.h>
-#include <vocabulary/VocabularyRegistration.h>
 
-#include "ql_api/QlApi.h"
-#include "sim/World.h"
-#include "sim/devices/quillet/QuilletEnclosure.h"
-
-#include <benchmark/benchmark.h>
-
-#include <QCoreApplication>
+#include "DemoBridgeMain.h"
 
 namespace {
 
+using tw::bench::measure;
+
 const QString kSerial = QStringLiteral("HXV24A000173");
 
-size_t controllerRequests()
-{
-    size_t count = 0;
-    for (const auto& enclosure : platform::sim::QuilletEnclosure::plugged())
-        count += enclosure->controller().requestCount();
-    return count;
-}
-
-template <class Call>
-void measure(benchmark::State& state, Call call)
-{
-    const size_t before = controllerRequests();
-    for (auto _ : state)
-        call();
-    state.counters["exchanges"] =
-        benchmark::Counter(static_cast<double>(controllerRequests() - before), benchmark::Counter::kAvgIterations);
-}
-
-template <class Record>
-void decodeList(Bridge::ArrayInfoType type, const QString& tag)
+template <class Record> void decodeList(Bridge::ArrayInfoType type, const QString& tag)
 {
     for (const QString& text : XMLDomParser::splitXMLByTag(Bridge::getArrayInfo(type), tag)) {
         Record record;
@@ -74,7 +50,8 @@ BENCHMARK(diskList);
 
 void arrayList(benchmark::State& state)
 {
-    measure(state, [] { decodeList<Models::PackageVDBridgeData>(Bridge::ArrayInfo_PackageVD, QStringLiteral("PackageVD")); });
+    measure(state,
+            [] { decodeList<Models::PackageVDBridgeData>(Bridge::ArrayInfo_PackageVD, QStringLiteral("PackageVD")); });
 }
 BENCHMARK(arrayList);
 
@@ -84,27 +61,14 @@ void eventPoll(benchmark::State& state)
 }
 BENCHMARK(eventPoll);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    registerVocabularyTypes();
-    std::string error;
-    if (!platform::sim::World::instance().loadScenarioFile(TW_DEMO_MACHINE, &error)) {
-        std::fprintf(stderr, "demo machine: %s\n", error.c_str());
-        return 1;
-    }
-    QL_API_RescanAdapter();
-    Bridge::init();
-    if (!Bridge::selectAdapter(kSerial)) {
+    return tw::bench::runOverDemoBridge(argc, argv, TW_DEMO_MACHINE, [] {
+        if (Bridge::selectAdapter(kSerial))
+            return true;
         std::fprintf(stderr, "the demo enclosure was not found\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    Bridge::destroy();
-    return 0;
+        return false;
+    });
 }

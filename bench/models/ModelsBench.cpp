@@ -9,35 +9,11 @@
 #include <models/AdapterListModel.h>
 #include <models/EventItem.h>
 
-#include <bridgeclient/Bridge.h>
-#include <vocabulary/VocabularyRegistration.h>
-
-#include "ql_api/QlApi.h"
-#include "sim/World.h"
-#include "sim/devices/quillet/QuilletEnclosure.h"
-
-#include <benchmark/benchmark.h>
-
-#include <QCoreApplication>
+#include "DemoBridgeMain.h"
 
 namespace {
 
-size_t controllerRequests()
-{
-    size_t count = 0;
-    for (const auto& enclosure : platform::sim::QuilletEnclosure::plugged())
-        count += enclosure->controller().requestCount();
-    return count;
-}
-
-template <class Call> void measure(benchmark::State& state, Call call)
-{
-    const size_t before = controllerRequests();
-    for (auto _ : state)
-        call();
-    state.counters["exchanges"] =
-        benchmark::Counter(static_cast<double>(controllerRequests() - before), benchmark::Counter::kAvgIterations);
-}
+using tw::bench::measure;
 
 Models::AdapterListModel& adapterList()
 {
@@ -86,19 +62,5 @@ BENCHMARK(eventTexts);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    registerVocabularyTypes();
-    std::string error;
-    if (!platform::sim::World::instance().loadScenarioFile(TW_DEMO_MACHINE, &error)) {
-        std::fprintf(stderr, "demo machine: %s\n", error.c_str());
-        return 1;
-    }
-    QL_API_RescanAdapter();
-    Bridge::init();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    Bridge::destroy();
-    return 0;
+    return tw::bench::runOverDemoBridge(argc, argv, TW_DEMO_MACHINE);
 }

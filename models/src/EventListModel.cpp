@@ -30,7 +30,7 @@ bool isInternal(Class evtClass)
 } // namespace
 
 EventListModelPrivate::EventListModelPrivate(const AdapterListModel* adapterList, const QString& cacheFilePath)
-    : adapters(adapterList), cache(cacheFilePath)
+    : adapters(adapterList), notificationSender(new MailNotificationSender(nullptr)), cache(cacheFilePath)
 {
 }
 
@@ -223,6 +223,11 @@ int EventListModel::eventCountByAdapter(const QString& adapterSN) const
 {
     const auto rows = d_func()->rowsByAdapter.constFind(adapterSN);
     return rows == d_func()->rowsByAdapter.cend() ? 0 : rows->size();
+}
+
+MailNotificationSender* EventListModel::notificationSender() const
+{
+    return d_func()->notificationSender.data();
 }
 
 QString EventListModel::cacheFilePath() const

@@ -111,12 +111,12 @@ void HidBus::unplug(RegistryEntryId service)
     RegistryEntryId usbDevice = kNoRegistryEntry;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        auto it = devices_.find(service);
-        if (it == devices_.end() || !it->second.plugged)
+        Device* device = pluggedLocked(service);
+        if (!device)
             return;
-        it->second.plugged = false;
-        it->second.seizedBy = 0;
-        usbDevice = it->second.usbDevice;
+        device->plugged = false;
+        device->seizedBy = 0;
+        usbDevice = device->usbDevice;
         for (auto& [id, object] : objects_) {
             if (object.service == service)
                 object.open = false;
@@ -130,8 +130,7 @@ size_t HidBus::injectInputReport(RegistryEntryId service, const std::vector<uint
     std::vector<std::shared_ptr<HidInputEndpoint>> targets;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        auto device = devices_.find(service);
-        if (device == devices_.end() || !device->second.plugged)
+        if (!pluggedLocked(service))
             return 0;
         for (auto& [id, object] : objects_) {
             if (object.service != service || !object.open)
@@ -246,13 +245,13 @@ bool HidBus::isPlugged(RegistryEntryId service) const
 uint64_t HidBus::attachObject(RegistryEntryId service, std::shared_ptr<HidInputEndpoint> endpoint)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = devices_.find(service);
-    if (it == devices_.end() || !it->second.plugged)
+    Device* device = pluggedLocked(service);
+    if (!device)
         return 0;
     HidExchange exchange;
     exchange.service = service;
     exchange.operation = HidOperation::Create;
-    exchange.result = takeFailureLocked(it->second, HidOperation::Create);
+    exchange.result = takeFailureLocked(*device, HidOperation::Create);
     logLocked(exchange);
     if (exchange.result != ret::kSuccess)
         return 0;
@@ -276,18 +275,15 @@ void HidBus::detachObject(uint64_t object)
 ReturnCode HidBus::open(uint64_t object, uint32_t options)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = objects_.find(object);
-    if (it == objects_.end())
-        return ret::kBadArgument;
-    auto device = devices_.find(it->second.service);
     HidExchange exchange;
-    exchange.service = it->second.service;
     exchange.operation = HidOperation::Open;
     exchange.options = options;
-    if (device == devices_.end() || !device->second.plugged) {
-        exchange.result = ret::kNoDevice;
-    } else if ((exchange.result = takeFailureLocked(device->second, HidOperation::Open)) == ret::kSuccess) {
-        Device& d = device->second;
+    Device* device = nullptr;
+    Object* target = targetLocked(object, exchange, &device);
+    if (!target)
+        return exchange.result;
+    if (device && (exchange.result = takeFailureLocked(*device, HidOperation::Open)) == ret::kSuccess) {
+        Device& d = *device;
         const bool seize = (options & hid::kOptionsSeizeDevice) != 0;
         const bool othersOpen = std::any_of(objects_.begin(), objects_.end(), [&](const auto& entry) {
             return entry.first != object && entry.second.service == d.service && entry.second.open;
@@ -295,14 +291,14 @@ ReturnCode HidBus::open(uint64_t object, uint32_t options)
         if ((d.seizedBy != 0 && d.seizedBy != object) || (seize && othersOpen)) {
             exchange.result = ret::kExclusiveAccess;
         } else {
-            it->second.open = true;
+            target->open = true;
             if (seize)
                 d.seizedBy = object;
         }
     }
     logLocked(exchange);
     if (exchange.result == ret::kSuccess) {
-        if (auto endpoint = it->second.endpoint.lock()) {
+        if (auto endpoint = target->endpoint.lock()) {
             std::lock_guard<std::mutex> endpointLock(endpoint->mutex);
             endpoint->open = true;
         }
@@ -313,22 +309,21 @@ ReturnCode HidBus::open(uint64_t object, uint32_t options)
 ReturnCode HidBus::close(uint64_t object, uint32_t options)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = objects_.find(object);
-    if (it == objects_.end())
-        return ret::kBadArgument;
-    auto device = devices_.find(it->second.service);
     HidExchange exchange;
-    exchange.service = it->second.service;
     exchange.operation = HidOperation::Close;
     exchange.options = options;
-    if (device == devices_.end() || !device->second.plugged)
-        exchange.result = ret::kNoDevice;
-    else if (!it->second.open)
-        exchange.result = ret::kNotOpen;
-    else if ((exchange.result = takeFailureLocked(device->second, HidOperation::Close)) == ret::kSuccess) {
-        it->second.open = false;
-        if (device->second.seizedBy == object)
-            device->second.seizedBy = 0;
+    Device* device = nullptr;
+    Object* target = targetLocked(object, exchange, &device);
+    if (!target)
+        return exchange.result;
+    if (device) {
+        if (!target->open) {
+            exchange.result = ret::kNotOpen;
+        } else if ((exchange.result = takeFailureLocked(*device, HidOperation::Close)) == ret::kSuccess) {
+            target->open = false;
+            if (device->seizedBy == object)
+                device->seizedBy = 0;
+        }
     }
     logLocked(exchange);
     return exchange.result;
@@ -382,26 +377,43 @@ ReturnCode HidBus::getReport(uint64_t object, hid::ReportType type, uint32_t rep
 std::shared_ptr<HidResponder> HidBus::admitTransfer(uint64_t object, HidExchange& exchange)
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    Device* device = nullptr;
+    Object* target = targetLocked(object, exchange, &device);
+    if (!target)
+        return nullptr;
+    if (device) {
+        if (!target->open)
+            exchange.result = ret::kNotOpen;
+        else if (exchange.type != hid::ReportType::Feature || !device->responder)
+            exchange.result = ret::kUnsupported;
+        else
+            exchange.result = takeFailureLocked(*device, exchange.operation);
+    }
+    if (exchange.result != ret::kSuccess) {
+        logLocked(exchange);
+        return nullptr;
+    }
+    return device->responder;
+}
+
+HidBus::Object* HidBus::targetLocked(uint64_t object, HidExchange& exchange, Device** device)
+{
+    *device = nullptr;
     auto it = objects_.find(object);
     if (it == objects_.end()) {
         exchange.result = ret::kBadArgument;
         return nullptr;
     }
     exchange.service = it->second.service;
-    auto device = devices_.find(it->second.service);
-    if (device == devices_.end() || !device->second.plugged)
-        exchange.result = ret::kNoDevice;
-    else if (!it->second.open)
-        exchange.result = ret::kNotOpen;
-    else if (exchange.type != hid::ReportType::Feature || !device->second.responder)
-        exchange.result = ret::kUnsupported;
-    else
-        exchange.result = takeFailureLocked(device->second, exchange.operation);
-    if (exchange.result != ret::kSuccess) {
-        logLocked(exchange);
-        return nullptr;
-    }
-    return device->second.responder;
+    *device = pluggedLocked(it->second.service);
+    exchange.result = *device ? ret::kSuccess : ret::kNoDevice;
+    return &it->second;
+}
+
+HidBus::Device* HidBus::pluggedLocked(RegistryEntryId service)
+{
+    auto it = devices_.find(service);
+    return it != devices_.end() && it->second.plugged ? &it->second : nullptr;
 }
 
 ReturnCode HidBus::takeFailureLocked(Device& device, HidOperation operation)

@@ -131,6 +131,11 @@ private:
     /** The responder of a transfer the device takes now; null with the refusal in `exchange`
      *  (logged unless the object is unknown). */
     std::shared_ptr<HidResponder> admitTransfer(uint64_t object, HidExchange& exchange);
+    /** The object an exchange goes to, with the exchange's service, and its device while plugged
+     *  (else kNoDevice in `exchange`); null with kBadArgument for an unknown object. */
+    Object* targetLocked(uint64_t object, HidExchange& exchange, Device** device);
+    /** The device of `service` while it is plugged, else null. */
+    Device* pluggedLocked(RegistryEntryId service);
     ReturnCode takeFailureLocked(Device& device, HidOperation operation);
     void logLocked(HidExchange exchange);
 

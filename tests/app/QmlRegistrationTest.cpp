@@ -88,6 +88,7 @@ TEST_F(QmlRegistration, RecordsRequestsSettingsAndTheRowItemAreCreatable)
     for (const char* qml : {"import KelvorQml 2.10\nCreatePackageVD {}", "import KelvorQml 2.10\nRestoreRAID {}",
                             "import KelvorQml 2.10\nGetFlashFileInfo {}", "import KelvorQml 2.10\nAdapterBridgeData {}",
                             "import KelvorQml 2.10\nScheduleBridgeData {}", "import KelvorQml 2.10\nSettingsManager {}",
+                            "import KelvorQml 2.10\nMailNotificationSender { warningsEnabled: true }",
                             "import QQuickItemsCollection 2.10\nRoundedRectangle { isFirst: true; radius: 5 }"}) {
         SCOPED_TRACE(qml);
         QString errors;

@@ -2,8 +2,7 @@
 // functions down to the bytes: every answer byte for byte, the controller exchanges each call
 // makes, and the event poll as the program makes it.
 
-#include "ManualClockScope.h"
-#include "SimulatedMachine.h"
+#include "DemoMachineOverBridge.h"
 #include "qlbridge/QlBridge.h"
 
 #include "ql_api/QlApi.h"
@@ -23,28 +22,8 @@ using namespace platform::sim;
 
 namespace {
 
-class BridgeOverSim : public ::testing::Test {
+class BridgeOverSim : public tw::test::DemoMachineOverBridge {
 protected:
-    tw::test::SimulatedMachine machine;
-    tw::test::ManualClockScope time;
-    std::shared_ptr<QuilletEnclosure> enclosure;
-
-    void SetUp() override
-    {
-        std::string error;
-        ASSERT_TRUE(machine.world().loadScenarioFile(TW_DEMO_MACHINE, &error)) << error;
-        QL_API_RescanAdapter();
-        ASSERT_EQ(QL_Adapter_GetCount(), 1);
-        enclosure = QuilletEnclosure::plugged().front();
-        selectAdapter("0");
-    }
-    void TearDown() override
-    {
-        enclosure.reset();
-        machine.world().reset();
-        QL_API_RescanAdapter();
-    }
-
     size_t exchanges() const { return enclosure->controller().requestCount(); }
 
     static std::string single(const char* cls, const char* id, bool* result = nullptr)

@@ -1,8 +1,7 @@
 // Hours of polling must not grow the process: the array list of the demo machine, thousands of
 // times over, leaves the logs of the simulated machine at their bounds and resident memory flat.
 
-#include "ManualClockScope.h"
-#include "SimulatedMachine.h"
+#include "DemoMachineOverBridge.h"
 #include "qlbridge/QlBridge.h"
 
 #include "ql_api/QlApi.h"
@@ -58,28 +57,8 @@ void pollAsTheProgramDoes()
     getArrayInfo("Buzzer", &out);
 }
 
-class MemoryOverTime : public ::testing::Test {
+class MemoryOverTime : public tw::test::DemoMachineOverBridge {
 protected:
-    tw::test::SimulatedMachine machine;
-    tw::test::ManualClockScope time;
-    std::shared_ptr<QuilletEnclosure> enclosure;
-
-    void SetUp() override
-    {
-        std::string error;
-        ASSERT_TRUE(machine.world().loadScenarioFile(TW_DEMO_MACHINE, &error)) << error;
-        QL_API_RescanAdapter();
-        ASSERT_EQ(QL_Adapter_GetCount(), 1);
-        enclosure = QuilletEnclosure::plugged().front();
-        selectAdapter("0");
-    }
-    void TearDown() override
-    {
-        enclosure.reset();
-        machine.world().reset();
-        QL_API_RescanAdapter();
-    }
-
     // Runs `call` past every bound first, then `times` more; checks the logs at their bounds
     // and resident memory flat over the second part.
     template <class Call> void expectFlat(const char* what, int times, Call call)

@@ -3,9 +3,8 @@
 // the array's state; schedules whose controller is absent wait for their next time; unknown
 // tasks are not run; several due schedules run in index text order.
 
-#include "ManualClockScope.h"
+#include "DemoMachineOverBridge.h"
 #include "ScheduleTestSupport.h"
-#include "SimulatedMachine.h"
 
 #include "ql_api/QlApi.h"
 #include "sim/devices/quillet/QuilletEnclosure.h"
@@ -23,28 +22,17 @@ namespace {
 constexpr const char* kDemoSerial = "HXV24A000173";
 using Row = std::vector<std::pair<std::string, std::string>>;
 
-class ScheduleRunner : public ::testing::Test {
+class ScheduleRunner : public tw::test::DemoMachineOverBridge {
 protected:
-    tw::test::SimulatedMachine machine;
-    tw::test::ManualClockScope time;
-    std::shared_ptr<QuilletEnclosure> enclosure;
-
     void SetUp() override
     {
         tw::test::removeStore();
-        std::string error;
-        ASSERT_TRUE(machine.world().loadScenarioFile(TW_DEMO_MACHINE, &error)) << error;
-        QL_API_RescanAdapter();
-        ASSERT_EQ(QL_Adapter_GetCount(), 1);
-        enclosure = QuilletEnclosure::plugged().front();
-        selectAdapter("0");
+        DemoMachineOverBridge::SetUp();
     }
     void TearDown() override
     {
         tw::test::removeStore();
-        enclosure.reset();
-        machine.world().reset();
-        QL_API_RescanAdapter();
+        DemoMachineOverBridge::TearDown();
     }
 
     QuilletModel& model() { return enclosure->model(); }

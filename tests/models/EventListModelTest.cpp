@@ -9,6 +9,8 @@
 #include <models/AdapterListModel.h>
 #include <models/EventListModel.h>
 
+#include <mail/MailNotificationSender.h>
+
 #include <bridgeclient/Bridge.h>
 
 #include <QAbstractItemModelTester>
@@ -16,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -362,6 +366,22 @@ TEST_F(EventLog, DataAnswersRolesByNameAndTheFilterRoles)
     EXPECT_FALSE(model->data(model->index(1, 0), 257).isValid());
     EXPECT_FALSE(model->data(first, 999).isValid());
     EXPECT_EQ(messages.criticals.size(), 2);
+}
+
+TEST_F(EventLog, OwnsOneNotificationSenderThatGoesWithTheLog)
+{
+    QSettings().setValue(QStringLiteral("email/enabled"), true);
+    open(false);
+    QPointer<MailNotificationSender> sender = model->notificationSender();
+    ASSERT_FALSE(sender.isNull());
+    EXPECT_EQ(model->notificationSender(), sender.data()) << "one sender, handed out every time";
+    EXPECT_EQ(sender->parent(), nullptr) << "the log's shared pointer alone owns it";
+    EXPECT_TRUE(sender->isEnabled()) << "made with the stored flag";
+
+    tester.reset();
+    model.reset();
+    EXPECT_TRUE(sender.isNull());
+    QSettings().remove(QStringLiteral("email"));
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // runs in the event cache. New events from the poller are turned into items, de-duplicated against
 // the log, handed on by class to the models that react to them and announced to the interface.
 // Program-internal events (device plugged in or out, forced refreshes) are passed on but never
-// kept.
+// kept. The log also owns the program's e-mail notification settings, which it only hands out.
 
 #include "models/AbstractListModel.h"
 #include "models/AdapterItem.h"
@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+class MailNotificationSender;
 
 namespace Models {
 
@@ -54,6 +56,9 @@ public:
     int eventCountByAdapter(const QString& adapterSN) const;
 
     QString cacheFilePath() const;
+
+    /** The e-mail notification settings; owned by the log and deleted with it. */
+    MailNotificationSender* notificationSender() const;
 
 signals:
     void adapterEventsReceived(QVector<Models::EventItem::Ptr> lst, bool firstFetchForCurrentAdapter);

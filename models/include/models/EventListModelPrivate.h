@@ -1,13 +1,16 @@
 #pragma once
-// Private part of the event log: the current device, the rows, the per-device row index and the
-// cache file.
+// Private part of the event log: the current device, the rows, the e-mail notification settings,
+// the per-device row index and the cache file.
 
 #include "models/AbstractListModelPrivate.h"
 #include "models/AdapterItem.h"
 #include "models/EventCache.h"
 #include "models/EventItem.h"
 
+#include <mail/MailNotificationSender.h>
+
 #include <QHash>
+#include <QSharedPointer>
 #include <QVector>
 
 namespace Models {
@@ -32,6 +35,8 @@ public:
     const AdapterListModel* adapters;
     AdapterItem::Ptr currentAdapter;
     QVector<EventItem::Ptr> items;
+    /** Made with the private part, without a parent, so only this pointer deletes it. */
+    QSharedPointer<MailNotificationSender> notificationSender;
     /** Device serial to the rows of its events, ascending. */
     QHash<QString, QVector<int>> rowsByAdapter;
     EventCache cache;

@@ -1,6 +1,7 @@
 #include "devices/core/DriveHotPlugRemovalHandler.h"
 
 #include "../os/KernelReturn.h"
+#include "../os/MatchingNotification.h"
 #include "devices/core/IOObject.h"
 #include "HandlerObserver.h"
 #include "platform/Registry.h"
@@ -22,18 +23,14 @@ public:
     DiskHandler diskArrivalHandler;
     DiskHandler diskRemovalHandler;
 
-    // Owned by the observer thread while it runs.
-    std::unique_ptr<platform::NotificationPort> arrivalPort;
-    std::unique_ptr<platform::NotificationPort> removalPort;
-    platform::ServiceIterator arrivalIterator;
-    platform::ServiceIterator removalIterator;
+    MatchingNotification arrivals;
+    MatchingNotification removals;
 
 private:
     bool hasHandler() override;
     bool setUp(platform::RunLoop& loop) override;
     void tearDown(platform::RunLoop& loop) override;
-    bool armOne(platform::RunLoop& loop, platform::NotificationType type,
-                std::unique_ptr<platform::NotificationPort>& port, platform::ServiceIterator& iterator,
+    bool armOne(platform::RunLoop& loop, platform::NotificationType type, MatchingNotification& notification,
                 const char* failure);
     void notified(platform::ServiceIterator& iterator, bool arrival);
 };
@@ -48,12 +45,6 @@ platform::Matching wholeMedia()
     return matching;
 }
 
-void drainSilently(platform::ServiceIterator& iterator)
-{
-    while (platform::RegistryEntryId service = iterator.next())
-        releaseIOObject(service);
-}
-
 } // namespace
 
 bool DriveHotPlugRemovalHandler::Data::hasHandler()
@@ -63,34 +54,25 @@ bool DriveHotPlugRemovalHandler::Data::hasHandler()
 }
 
 bool DriveHotPlugRemovalHandler::Data::armOne(platform::RunLoop& loop, platform::NotificationType type,
-                                              std::unique_ptr<platform::NotificationPort>& port,
-                                              platform::ServiceIterator& iterator, const char* failure)
+                                              MatchingNotification& notification, const char* failure)
 {
-    port = platform::NotificationPort::create();
-    platform::ReturnCode result = ret::kNoMemory;
-    if (port) {
-        loop.addSource(port->runLoopSource());
-        const bool arrival = type == platform::NotificationType::FirstMatch;
-        result = platform::Registry::addMatchingNotification(
-            *port, type, wholeMedia(), [this, arrival](platform::ServiceIterator& it) { notified(it, arrival); },
-            &iterator);
-    }
-    if (result != ret::kSuccess || !iterator.isValid()) {
+    const bool arrival = type == platform::NotificationType::FirstMatch;
+    const platform::ReturnCode result = notification.arm(
+        loop, type, wholeMedia(), [this, arrival](platform::ServiceIterator& it) { notified(it, arrival); });
+    if (result != ret::kSuccess || !notification.iterator.isValid()) {
         if (result != ret::kSuccess)
             reportKernelError(failure, result);
         return false;
     }
     // The disks present now cause no call; draining arms the notification.
-    drainSilently(iterator);
+    drainSilently(notification.iterator);
     return true;
 }
 
 bool DriveHotPlugRemovalHandler::Data::setUp(platform::RunLoop& loop)
 {
-    if (!armOne(loop, platform::NotificationType::FirstMatch, arrivalPort, arrivalIterator,
-                "Failed to listen for device arrival: ") ||
-        !armOne(loop, platform::NotificationType::Terminated, removalPort, removalIterator,
-                "Failed to listen for device removal: ")) {
+    if (!armOne(loop, platform::NotificationType::FirstMatch, arrivals, "Failed to listen for device arrival: ") ||
+        !armOne(loop, platform::NotificationType::Terminated, removals, "Failed to listen for device removal: ")) {
         tearDown(loop);
         return false;
     }
@@ -99,14 +81,8 @@ bool DriveHotPlugRemovalHandler::Data::setUp(platform::RunLoop& loop)
 
 void DriveHotPlugRemovalHandler::Data::tearDown(platform::RunLoop& loop)
 {
-    arrivalIterator.release();
-    removalIterator.release();
-    if (arrivalPort)
-        loop.removeSource(arrivalPort->runLoopSource());
-    if (removalPort)
-        loop.removeSource(removalPort->runLoopSource());
-    arrivalPort.reset();
-    removalPort.reset();
+    arrivals.disarm(loop);
+    removals.disarm(loop);
 }
 
 void DriveHotPlugRemovalHandler::Data::notified(platform::ServiceIterator& iterator, bool arrival)

@@ -1,6 +1,7 @@
 #include "devices/core/HIDHotPlugRemovalHandler.h"
 
 #include "../os/KernelReturn.h"
+#include "../os/MatchingNotification.h"
 #include "HIDDeviceRecord.h"
 #include "devices/core/IOObject.h"
 #include "platform/Hid.h"
@@ -33,27 +34,14 @@ public:
     ArrivalHandler arrivalHandler;
     RemovalHandler removalHandler;
 
-    // Owned by the observer thread while it runs.
-    std::unique_ptr<platform::NotificationPort> arrivalPort;
-    std::unique_ptr<platform::NotificationPort> removalPort;
-    platform::ServiceIterator arrivalIterator;
-    platform::ServiceIterator removalIterator;
+    MatchingNotification arrivals;
+    MatchingNotification removals;
     platform::ObserverThread observer;
 
 private:
     bool armNotifications(platform::RunLoop& loop);
     void disarm(platform::RunLoop& loop);
 };
-
-namespace {
-
-void drainSilently(platform::ServiceIterator& iterator)
-{
-    while (platform::RegistryEntryId service = iterator.next())
-        releaseIOObject(service);
-}
-
-} // namespace
 
 bool HIDHotPlugRemovalHandler::Data::startObserver()
 {
@@ -81,51 +69,33 @@ bool HIDHotPlugRemovalHandler::Data::startObserver()
 bool HIDHotPlugRemovalHandler::Data::armNotifications(platform::RunLoop& loop)
 {
     const platform::Matching hidDevices = platform::Matching::byClass(platform::hid::kDeviceClass);
-    arrivalPort = platform::NotificationPort::create();
-    platform::ReturnCode result = ret::kNoMemory;
-    if (arrivalPort) {
-        loop.addSource(arrivalPort->runLoopSource());
-        result = platform::Registry::addMatchingNotification(
-            *arrivalPort, platform::NotificationType::FirstMatch, hidDevices,
-            [this](platform::ServiceIterator& it) { firstMatchCallback(it); }, &arrivalIterator);
-    }
-    if (result != ret::kSuccess || !arrivalIterator.isValid()) {
+    platform::ReturnCode result = arrivals.arm(loop, platform::NotificationType::FirstMatch, hidDevices,
+                                               [this](platform::ServiceIterator& it) { firstMatchCallback(it); });
+    if (result != ret::kSuccess || !arrivals.iterator.isValid()) {
         reportKernelError("Failed to listen for device arrival: ", result != ret::kSuccess ? result : ret::kError);
         disarm(loop);
         return false;
     }
     // The devices present now are in the snapshot; draining arms the notification.
-    drainSilently(arrivalIterator);
+    drainSilently(arrivals.iterator);
 
-    removalPort = platform::NotificationPort::create();
-    result = ret::kNoMemory;
-    if (removalPort) {
-        loop.addSource(removalPort->runLoopSource());
-        result = platform::Registry::addMatchingNotification(
-            *removalPort, platform::NotificationType::Terminated, hidDevices,
-            [this](platform::ServiceIterator& it) { terminatedCallback(it); }, &removalIterator);
-    }
-    if (result != ret::kSuccess || !removalIterator.isValid()) {
+    result = removals.arm(loop, platform::NotificationType::Terminated, hidDevices,
+                          [this](platform::ServiceIterator& it) { terminatedCallback(it); });
+    if (result != ret::kSuccess || !removals.iterator.isValid()) {
         reportKernelError("Failed to listen for device removal: ", result != ret::kSuccess ? result : ret::kError);
         disarm(loop);
         return false;
     }
     // Removals that raced the set-up are acted on, not dropped: draining re-arms the
     // notification, and a known device that went must be reported.
-    terminatedCallback(removalIterator);
+    terminatedCallback(removals.iterator);
     return true;
 }
 
 void HIDHotPlugRemovalHandler::Data::disarm(platform::RunLoop& loop)
 {
-    arrivalIterator.release();
-    removalIterator.release();
-    if (arrivalPort)
-        loop.removeSource(arrivalPort->runLoopSource());
-    if (removalPort)
-        loop.removeSource(removalPort->runLoopSource());
-    arrivalPort.reset();
-    removalPort.reset();
+    arrivals.disarm(loop);
+    removals.disarm(loop);
 }
 
 void HIDHotPlugRemovalHandler::Data::firstMatchCallback(platform::ServiceIterator& iterator)

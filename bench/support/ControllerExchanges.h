@@ -1,0 +1,55 @@
+#pragma once
+// What the benchmarks over the simulated machine share: loading a machine file, and the
+// controller requests each measured call makes, counted at the simulated controllers and
+// reported as "exchanges" per iteration.
+
+#include "ql_api/QlApi.h"
+#include "sim/World.h"
+#include "sim/devices/quillet/QuilletEnclosure.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+namespace tw::bench {
+
+/** Controller requests of every plugged enclosure so far. */
+inline size_t controllerRequests()
+{
+    size_t count = 0;
+    for (const auto& enclosure : platform::sim::QuilletEnclosure::plugged())
+        count += enclosure->controller().requestCount();
+    return count;
+}
+
+/** Reports the requests made since `before` as "exchanges" per iteration. */
+inline void reportExchanges(benchmark::State& state, size_t before)
+{
+    state.counters["exchanges"] =
+        benchmark::Counter(static_cast<double>(controllerRequests() - before), benchmark::Counter::kAvgIterations);
+}
+
+/** Runs `call` per iteration and reports the exchanges it made on average. */
+template <class Call> void measure(benchmark::State& state, Call call)
+{
+    const size_t before = controllerRequests();
+    for (auto _ : state)
+        call();
+    reportExchanges(state, before);
+}
+
+/** Loads the demo machine file and rescans the adapters; false, after saying why, when it will not load. */
+inline bool loadDemoMachine(const char* path)
+{
+    std::string error;
+    if (!platform::sim::World::instance().loadScenarioFile(path, &error)) {
+        std::fprintf(stderr, "demo machine: %s\n", error.c_str());
+        return false;
+    }
+    QL_API_RescanAdapter();
+    return true;
+}
+
+} // namespace tw::bench

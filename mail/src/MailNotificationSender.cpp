@@ -1,0 +1,259 @@
+#include "mail/MailNotificationSender.h"
+
+#include "MailNotificationSenderPrivate.h"
+
+#include <platform/Clock.h>
+
+#include <QSettings>
+#include <QVariant>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString& enabledKey()
+{
+    static const QString key = QStringLiteral("email/enabled");
+    return key;
+}
+
+std::chrono::steady_clock::time_point steadyNow()
+{
+    return platform::Clock::current().steadyNow();
+}
+
+// The settings file is text that anyone may have edited: only a clear "true" or "1" enables.
+// (QVariant's own conversion would read any other non-empty text as true.)
+bool readFlag(const QVariant& value)
+{
+    if (value.type() == QVariant::Bool)
+        return value.toBool();
+    if (value.type() != QVariant::String)
+        return false;
+    const QString text = value.toString().trimmed();
+    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1");
+}
+
+// Stores `value` in `field`; false, and nothing stored, when they are already equal.
+template <typename T> bool assign(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+} // namespace
+
+MailNotificationSender::MailNotificationSender(QObject* parent)
+    : QObject(parent), d(std::make_unique<MailNotificationSenderPrivate>())
+{
+    d->reloadWait.setSingleShot(true);
+    d->reloadWait.setTimerType(Qt::PreciseTimer);
+    connect(&d->reloadWait, &QTimer::timeout, this, [this] {
+        reloadIfDue();
+        if (!d->reloadDeadlines.empty())
+            armReloadWait();
+    });
+    loadSettings();
+}
+
+MailNotificationSender::~MailNotificationSender() = default;
+
+void MailNotificationSender::loadSettings()
+{
+    setEnabled(readFlag(QSettings().value(enabledKey())));
+}
+
+void MailNotificationSender::updateConfig()
+{
+    // Each call gets its own reload; deadlines only grow, so the queue stays in order.
+    d->reloadDeadlines.push_back(steadyNow() + std::chrono::milliseconds(kReloadDelayMs));
+    armReloadWait();
+}
+
+int MailNotificationSender::reloadIfDue()
+{
+    int reloads = 0;
+    while (!d->reloadDeadlines.empty() && d->reloadDeadlines.front() <= steadyNow()) {
+        d->reloadDeadlines.pop_front();
+        loadSettings();
+        ++reloads;
+    }
+    return reloads;
+}
+
+void MailNotificationSender::armReloadWait()
+{
+    if (d->reloadDeadlines.empty())
+        return;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(d->reloadDeadlines.front() - steadyNow()).count();
+    const auto ms = left <= 0 ? 0 : std::min<decltype(left)>(left, std::numeric_limits<int>::max());
+    d->reloadWait.start(static_cast<int>(ms));
+}
+
+bool MailNotificationSender::isOnline() const
+{
+    return false;
+}
+
+bool MailNotificationSender::sendMessage(const Models::EventItem*, EnumTypes::SubDeviceType)
+{
+    return false;
+}
+
+bool MailNotificationSender::sendMessage(const std::shared_ptr<Models::EventItem>& evt,
+                                         EnumTypes::SubDeviceType subDevice)
+{
+    return sendMessage(evt.get(), subDevice);
+}
+
+bool MailNotificationSender::isEnabled() const
+{
+    return d->enabled;
+}
+
+void MailNotificationSender::setEnabled(bool flag)
+{
+    if (!assign(d->enabled, flag))
+        return;
+    QSettings settings;
+    settings.setValue(enabledKey(), flag);
+    settings.sync();
+    emit enabledChanged(flag);
+}
+
+bool MailNotificationSender::isCustomServerInUse() const
+{
+    return !d->defaultServerInUse;
+}
+
+void MailNotificationSender::setUseCustomServer(bool flag)
+{
+    setUseDefaultServer(!flag);
+}
+
+bool MailNotificationSender::isDefaultServerInUse() const
+{
+    return d->defaultServerInUse;
+}
+
+void MailNotificationSender::setUseDefaultServer(bool flag)
+{
+    if (assign(d->defaultServerInUse, flag))
+        emit notificationServerChanged(flag);
+}
+
+bool MailNotificationSender::isInformationalEnabled() const
+{
+    return d->informationalEnabled;
+}
+
+void MailNotificationSender::setInformationalEnabled(bool flag)
+{
+    if (assign(d->informationalEnabled, flag))
+        emit informationalEnabledChanged(flag);
+}
+
+bool MailNotificationSender::isWarningsEnabled() const
+{
+    return d->warningsEnabled;
+}
+
+void MailNotificationSender::setWarningsEnabled(bool flag)
+{
+    if (assign(d->warningsEnabled, flag))
+        emit warningsEnabledChanged(flag);
+}
+
+bool MailNotificationSender::isErrorsEnabled() const
+{
+    return d->errorsEnabled;
+}
+
+void MailNotificationSender::setErrorsEnabled(bool flag)
+{
+    if (assign(d->errorsEnabled, flag))
+        emit errorsEnabledChanged(flag);
+}
+
+QString MailNotificationSender::email() const
+{
+    return d->email;
+}
+
+void MailNotificationSender::setEmail(const QString& value)
+{
+    if (assign(d->email, value))
+        emit emailChanged(value);
+}
+
+bool MailNotificationSender::mailServerIsAvailable() const
+{
+    return d->mailServerIsAvailable;
+}
+
+void MailNotificationSender::setMailServerIsAvailable(bool available)
+{
+    if (!assign(d->mailServerIsAvailable, available))
+        return;
+    emit mailServerIsAvailableChanged(available);
+    if (!available)
+        emit mailServerIsUnavailable();
+}
+
+QString MailNotificationSender::SMTPServer() const
+{
+    return d->smtpServer;
+}
+
+void MailNotificationSender::setSMTPServer(const QString& value)
+{
+    if (assign(d->smtpServer, value))
+        emit SMTPServerChanged(value);
+}
+
+ushort MailNotificationSender::SMTPPort() const
+{
+    return d->smtpPort;
+}
+
+void MailNotificationSender::setSMTPPort(ushort value)
+{
+    if (assign(d->smtpPort, value))
+        emit SMTPPortChanged(value);
+}
+
+bool MailNotificationSender::isSMTPUseSSL() const
+{
+    return d->smtpUseSSL;
+}
+
+void MailNotificationSender::setSMTPUseSSL(bool flag)
+{
+    if (assign(d->smtpUseSSL, flag))
+        emit SMTPUseSSLChanged(flag);
+}
+
+QString MailNotificationSender::userName() const
+{
+    return d->userName;
+}
+
+void MailNotificationSender::setUserName(const QString& value)
+{
+    if (assign(d->userName, value))
+        emit userNameChanged(value);
+}
+
+QString MailNotificationSender::password() const
+{
+    return d->password;
+}
+
+void MailNotificationSender::setPassword(const QString& value)
+{
+    if (assign(d->password, value))
+        emit passwordChanged(value);
+}
