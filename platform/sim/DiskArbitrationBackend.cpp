@@ -45,6 +45,7 @@ DiskSession::~DiskSession()
 {
     // Messages still queued (and approvals waiting on them) are dropped with the session.
     d->source->invalidate();
+    model().releaseClaims(d.get());
     std::deque<std::function<void(Private&)>> dropped;
     {
         std::lock_guard<std::mutex> lock(d->mutex);
@@ -100,9 +101,20 @@ DiskSession::CallbackId DiskSession::registerDescriptionChanged(DescriptionChang
     return add(*d, d->descriptionChanged, std::move(callback));
 }
 
+DiskSession::CallbackId DiskSession::registerDiskPeek(const DiskMatch& match, DiskCallback callback)
+{
+    if (!callback)
+        return 0;
+    std::lock_guard<std::mutex> lock(d->mutex);
+    const CallbackId id = d->nextId++;
+    d->peeks[id] = {match, std::move(callback)};
+    return id;
+}
+
 void DiskSession::unregisterCallback(CallbackId id)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
+    d->peeks.erase(id);
     d->appeared.erase(id);
     d->disappeared.erase(id);
     d->mountApprovals.erase(id);
@@ -173,6 +185,25 @@ void DiskArbitration::eject(const DiskRef& disk, const CompletionCallback& compl
     if (!disk)
         return complete(disk, completion, createDissenter(da::kBadArgument, "no disk"));
     complete(disk, completion, model().eject(disk->bsdName()));
+}
+
+void DiskArbitration::claim(DiskSession& session, const DiskRef& disk, ReleaseCallback release,
+                            const CompletionCallback& completion)
+{
+    if (!disk)
+        return complete(disk, completion, createDissenter(da::kBadArgument, "no disk"));
+    complete(disk, completion, model().claim(session.data(), disk->bsdName(), std::move(release)));
+}
+
+void DiskArbitration::unclaim(DiskSession& session, const DiskRef& disk)
+{
+    if (disk)
+        model().unclaim(session.data().get(), disk->bsdName());
+}
+
+bool DiskArbitration::isClaimed(const DiskRef& disk)
+{
+    return disk && model().isClaimed(disk->bsdName());
 }
 
 } // namespace platform

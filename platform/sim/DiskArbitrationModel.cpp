@@ -90,6 +90,12 @@ std::vector<Callback> snapshot(std::mutex& mutex, const std::map<DiskSession::Ca
     return out;
 }
 
+// A volume that no file system recognises cannot be mounted, whatever its partition says.
+bool mountableVolume(const ArbitratedDisk& disk)
+{
+    return disk.mountable && (disk.whole || !disk.volumeKind.empty());
+}
+
 void tellDisk(DiskSession::Private& session, bool appeared, const std::string& bsdName)
 {
     const DiskRef disk = std::make_shared<const Disk>(bsdName);
@@ -191,7 +197,9 @@ std::optional<PropertyDictionary> DiskArbitrationModel::description(const std::s
     description[diskkey::kMediaWhole] = PropertyValue::boolean(disk.whole);
     description[diskkey::kMediaSize] = PropertyValue::number(static_cast<int64_t>(disk.size), 64);
     description[diskkey::kDeviceInternal] = PropertyValue::boolean(disk.internal);
-    description[diskkey::kVolumeMountable] = PropertyValue::boolean(disk.mountable);
+    description[diskkey::kVolumeMountable] = PropertyValue::boolean(mountableVolume(disk));
+    if (!disk.whole)
+        description[diskkey::kVolumeRecognized] = PropertyValue::boolean(!disk.volumeKind.empty());
     if (!disk.volumeKind.empty())
         description[diskkey::kVolumeKind] = disk.volumeKind;
     if (!disk.volumeName.empty())
@@ -265,7 +273,7 @@ DissenterRef DiskArbitrationModel::mount(const std::string& device)
         auto it = disks_.find(bsdName);
         if (it == disks_.end())
             return DiskArbitration::createDissenter(da::kNotFound, "no such disk");
-        if (!it->second.mountable)
+        if (!mountableVolume(it->second))
             return DiskArbitration::createDissenter(da::kUnsupported, "no mountable volume");
         if (!it->second.mountPoint.empty())
             return nullptr;
@@ -391,12 +399,16 @@ void DiskArbitrationModel::attach(const std::vector<ArbitratedDisk>& disks)
         }
         storage_.setWholeDisk(disk.bsdName, disk.wholeName);
         const std::string name = disk.bsdName;
+        peek(name);
         broadcast([name](DiskSession::Private& session) { tellDisk(session, true, name); });
-        if (disk.mountable)
+        if (mountableVolume(disk))
             mountable.push_back(name);
     }
-    for (const std::string& name : mountable)
-        mount(name);
+    // A claimed disk belongs to its claimant: the machine does not mount it on its own.
+    for (const std::string& name : mountable) {
+        if (!isClaimed(name))
+            mount(name);
+    }
 }
 
 void DiskArbitrationModel::forceUnmount(const std::string& device, bool whole)
@@ -437,6 +449,7 @@ void DiskArbitrationModel::replacePartitions(const std::string& wholeName,
         std::lock_guard<std::mutex> lock(mutex_);
         for (const std::string& name : gone)
             disks_.erase(name);
+        dropClaimsLocked(gone);
     }
     for (const std::string& name : gone) {
         storage_.removeWholeDisk(name);
@@ -459,6 +472,7 @@ void DiskArbitrationModel::detach(const std::string& wholeName)
                 ++it;
             }
         }
+        dropClaimsLocked(gone);
     }
     // Partitions go before their whole disk.
     std::stable_sort(gone.begin(), gone.end(), [&wholeName](const std::string& a, const std::string& b) {
@@ -506,6 +520,137 @@ void DiskArbitrationModel::reset()
     }
     disks_.clear();
     refusals_.clear();
+    claims_.clear();
+}
+
+void DiskArbitrationModel::peek(const std::string& bsdName)
+{
+    const std::optional<PropertyDictionary> found = description(bsdName);
+    if (!found)
+        return;
+    const PropertyDictionary described = *found;
+    const auto matches = [&described](const DiskMatch& match) {
+        return std::all_of(match.begin(), match.end(), [&described](const auto& entry) {
+            const auto it = described.find(entry.first);
+            return it != described.end() && it->second == entry.second;
+        });
+    };
+    for (auto& session : liveSessions()) {
+        std::vector<DiskSession::DiskCallback> callbacks;
+        {
+            std::lock_guard<std::mutex> lock(session->mutex);
+            if (session->schedules == 0)
+                continue;
+            for (const auto& [id, peek] : session->peeks) {
+                if (matches(peek.first))
+                    callbacks.push_back(peek.second);
+            }
+        }
+        if (callbacks.empty())
+            continue;
+        auto done = std::make_shared<std::promise<void>>();
+        std::future<void> finished = done->get_future();
+        session->post([done, callbacks, bsdName](DiskSession::Private&) {
+            const DiskRef disk = std::make_shared<const Disk>(bsdName);
+            for (const auto& callback : callbacks)
+                callback(disk);
+            done->set_value();
+        });
+        done.reset();
+        finished.wait_for(kApprovalWait); // a session that hangs is passed over
+    }
+}
+
+DissenterRef DiskArbitrationModel::askRelease(const std::shared_ptr<DiskSession::Private>& claimant,
+                                              const DiskArbitration::ReleaseCallback& release,
+                                              const std::string& bsdName)
+{
+    const DissenterRef unanswered = DiskArbitration::createDissenter(da::kExclusiveAccess, "claimed");
+    if (!release)
+        return unanswered;
+    {
+        std::lock_guard<std::mutex> lock(claimant->mutex);
+        if (claimant->schedules == 0)
+            return unanswered;
+    }
+    auto answer = std::make_shared<std::promise<DissenterRef>>();
+    std::future<DissenterRef> answered = answer->get_future();
+    claimant->post([answer, release, bsdName](DiskSession::Private&) {
+        answer->set_value(release(std::make_shared<const Disk>(bsdName)));
+    });
+    answer.reset();
+    if (answered.wait_for(kApprovalWait) != std::future_status::ready)
+        return unanswered;
+    try {
+        return answered.get();
+    } catch (const std::future_error&) {
+        return unanswered;
+    }
+}
+
+DissenterRef DiskArbitrationModel::claim(const std::shared_ptr<DiskSession::Private>& session,
+                                         const std::string& device, DiskArbitration::ReleaseCallback release)
+{
+    const std::string bsdName = diskNameOf(device);
+    std::shared_ptr<DiskSession::Private> claimant;
+    DiskArbitration::ReleaseCallback claimantRelease;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (disks_.find(bsdName) == disks_.end())
+            return DiskArbitration::createDissenter(da::kNotFound, "no such disk");
+        auto it = claims_.find(bsdName);
+        if (it != claims_.end())
+            claimant = it->second.session.lock();
+        if (!claimant || claimant == session) {
+            claims_[bsdName] = Claim{session, std::move(release)};
+            return nullptr;
+        }
+        claimantRelease = it->second.release;
+    }
+    // Asked without the lock: the claimant's callback may read descriptions.
+    if (DissenterRef dissenter = askRelease(claimant, claimantRelease, bsdName))
+        return dissenter;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (disks_.find(bsdName) == disks_.end())
+        return DiskArbitration::createDissenter(da::kNotFound, "no such disk");
+    auto it = claims_.find(bsdName);
+    if (it != claims_.end() && it->second.session.lock() != claimant && !it->second.session.expired())
+        return DiskArbitration::createDissenter(da::kExclusiveAccess, "claimed"); // claimed again meanwhile
+    claims_[bsdName] = Claim{session, std::move(release)};
+    return nullptr;
+}
+
+void DiskArbitrationModel::unclaim(const DiskSession::Private* session, const std::string& device)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = claims_.find(diskNameOf(device));
+    if (it != claims_.end() && it->second.session.lock().get() == session)
+        claims_.erase(it);
+}
+
+void DiskArbitrationModel::releaseClaims(const DiskSession::Private* session)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto it = claims_.begin(); it != claims_.end();) {
+        const auto holder = it->second.session.lock();
+        if (!holder || holder.get() == session)
+            it = claims_.erase(it);
+        else
+            ++it;
+    }
+}
+
+bool DiskArbitrationModel::isClaimed(const std::string& bsdName) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = claims_.find(diskNameOf(bsdName));
+    return it != claims_.end() && !it->second.session.expired();
+}
+
+void DiskArbitrationModel::dropClaimsLocked(const std::vector<std::string>& names)
+{
+    for (const std::string& name : names)
+        claims_.erase(name);
 }
 
 } // namespace sim

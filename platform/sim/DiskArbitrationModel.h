@@ -39,6 +39,7 @@ struct DiskSession::Private {
     std::map<CallbackId, ApprovalCallback> unmountApprovals;
     std::map<CallbackId, ApprovalCallback> ejectApprovals;
     std::map<CallbackId, DescriptionChangedCallback> descriptionChanged;
+    std::map<CallbackId, std::pair<DiskMatch, DiskCallback>> peeks;
     std::deque<std::function<void(Private&)>> messages;
     std::shared_ptr<RunLoopSource> source;
     int schedules = 0;
@@ -85,6 +86,12 @@ public:
     DissenterRef mount(const std::string& bsdName);
     DissenterRef unmount(const std::string& bsdName, bool whole);
     DissenterRef eject(const std::string& bsdName);
+    DissenterRef claim(const std::shared_ptr<DiskSession::Private>& session, const std::string& bsdName,
+                       DiskArbitration::ReleaseCallback release);
+    void unclaim(const DiskSession::Private* session, const std::string& bsdName);
+    /** Drops every claim the session holds (it is being released). */
+    void releaseClaims(const DiskSession::Private* session);
+    bool isClaimed(const std::string& bsdName) const;
 
     // Test control.
     /** The disks appear (whole disk first); then each mountable one is mounted if the approval
@@ -112,6 +119,12 @@ public:
 private:
     std::vector<std::shared_ptr<DiskSession::Private>> liveSessions();
     DissenterRef askApprovals(Request request, const std::string& bsdName);
+    /** Lets the peek callbacks that match the new disk see it, waiting (bounded) for each. */
+    void peek(const std::string& bsdName);
+    /** Asks the claimant whether it gives the claim up; null when it agrees. */
+    DissenterRef askRelease(const std::shared_ptr<DiskSession::Private>& claimant,
+                            const DiskArbitration::ReleaseCallback& release, const std::string& bsdName);
+    void dropClaimsLocked(const std::vector<std::string>& names);
     void record(Request request, const std::string& bsdName, const DissenterRef& dissenter);
     void broadcast(const std::function<void(DiskSession::Private&)>& message);
     void announceVolumePath(const std::string& bsdName);
@@ -124,6 +137,11 @@ private:
     std::map<std::string, ArbitratedDisk> disks_;
     std::vector<std::weak_ptr<DiskSession::Private>> sessions_;
     std::deque<RefusedRequest> refusals_;
+    struct Claim {
+        std::weak_ptr<DiskSession::Private> session;
+        DiskArbitration::ReleaseCallback release;
+    };
+    std::map<std::string, Claim> claims_;
 };
 
 /** "disk4s1" from "/dev/disk4s1" or "disk4s1"; empty when it is not a disk name. */

@@ -111,6 +111,58 @@ DissenterRef unmountNow(const std::string& name, uint32_t options)
     return result;
 }
 
+// A session on an observer thread that claims every appearing disk with an unrecognised volume,
+// and gives a claim up when asked unless told to refuse.
+class ClaimingSession {
+public:
+    explicit ClaimingSession(DiskMatch match = diskmatch::volumeUnrecognized())
+    {
+        observer.start(
+            [this, match](RunLoop& loop) {
+                session = DiskSession::create();
+                session->registerDiskPeek(match, [this](const DiskRef& disk) {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    peeked.push_back(disk->bsdName());
+                    DiskArbitration::claim(
+                        *session, disk,
+                        [this](const DiskRef&) -> DissenterRef {
+                            ++releaseRequests;
+                            return refuseRelease ? DiskArbitration::createDissenter(da::kBusy, "formatting") : nullptr;
+                        },
+                        [this](const DiskRef&, const DissenterRef& dissenter) { claimFailed = dissenter != nullptr; });
+                });
+                session->scheduleWithRunLoop(loop);
+                return true;
+            },
+            [this](RunLoop& loop) {
+                session->unscheduleFromRunLoop(loop);
+                session.reset();
+            });
+    }
+    std::vector<std::string> peekedDisks()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return peeked;
+    }
+
+    std::atomic<bool> refuseRelease{false};
+    std::atomic<int> releaseRequests{0};
+    std::atomic<bool> claimFailed{false};
+    std::unique_ptr<DiskSession> session;
+    std::mutex mutex;
+    std::vector<std::string> peeked;
+    ObserverThread observer; // last: stops before the rest goes
+};
+
+DissenterRef claimNow(DiskSession& session, const std::string& name)
+{
+    DissenterRef result = DiskArbitration::createDissenter(da::kError, "no completion");
+    DiskArbitration::claim(
+        session, DiskArbitration::createDiskFromBSDName(session, name), [](const DiskRef&) { return nullptr; },
+        [&](const DiskRef&, const DissenterRef& dissenter) { result = dissenter; });
+    return result;
+}
+
 class DiskArbitrationTest : public ::testing::Test {
 protected:
     tw::test::SimulatedMachine machine;
@@ -252,4 +304,61 @@ TEST_F(DiskArbitrationTest, MachineFilesDescribeDrivesAndBadOnesAreRefused)
         many += std::string(i ? "," : "") + "{}";
     EXPECT_FALSE(machine.world().loadScenarioText(many + "]}]}", &error));
     EXPECT_NE(error.find("at most 16"), std::string::npos) << error;
+}
+
+TEST_F(DiskArbitrationTest, APeekerClaimsAppearingUnrecognisedVolumesAndOthersGetThemOnlyWhenItAgrees)
+{
+    sim::SimulatedDriveConfig before = drive("disk7", {"Blank"});
+    before.partitions[0].fsType = ""; // no file system recognises it
+    drives().plug(before);
+    ClaimingSession claimer;
+
+    sim::SimulatedDriveConfig config = drive("disk8", {"Blank", "Known"});
+    config.partitions[0].fsType = "";
+    drives().plug(config);
+    // Only the new unrecognised volume was peeked at, before the plug returned, and claimed.
+    EXPECT_EQ(claimer.peekedDisks(), std::vector<std::string>{"disk8s1"});
+    EXPECT_FALSE(claimer.claimFailed);
+    auto other = DiskSession::create();
+    const DiskRef blank = DiskArbitration::createDiskFromBSDName(*other, "disk8s1");
+    EXPECT_TRUE(DiskArbitration::isClaimed(blank));
+    EXPECT_FALSE(mounted("/dev/disk8s1"));
+    EXPECT_TRUE(mounted("/dev/disk8s2"));
+    EXPECT_FALSE(mounted("/dev/disk7s1")); // unclaimed, but no file system to mount
+
+    // Another claim asks the claimant: refused, it fails with the claimant's dissenter.
+    claimer.refuseRelease = true;
+    DissenterRef refused = claimNow(*other, "disk8s1");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, da::kBusy);
+    EXPECT_EQ(claimer.releaseRequests, 1);
+
+    // Agreed, the claim goes over; unclaimed, the disk is free.
+    claimer.refuseRelease = false;
+    EXPECT_EQ(claimNow(*other, "disk8s1"), nullptr);
+    EXPECT_EQ(claimer.releaseRequests, 2);
+    EXPECT_EQ(claimNow(*other, "disk8s1"), nullptr); // one's own again: nobody is asked
+    EXPECT_EQ(claimer.releaseRequests, 2);
+    DiskArbitration::unclaim(*other, blank);
+    EXPECT_FALSE(DiskArbitration::isClaimed(blank));
+
+    // Releasing the session gives up its claims; a disk that is not there cannot be claimed.
+    EXPECT_EQ(claimNow(*other, "disk8s1"), nullptr);
+    other.reset();
+    auto third = DiskSession::create();
+    EXPECT_FALSE(DiskArbitration::isClaimed(DiskArbitration::createDiskFromBSDName(*third, "disk8s1")));
+    DissenterRef missing = claimNow(*third, "disk9s1");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->status, da::kNotFound);
+}
+
+TEST_F(DiskArbitrationTest, TheMachineDoesNotMountAClaimedVolumeUntilTheClaimGoes)
+{
+    auto claimer = std::make_unique<ClaimingSession>(DiskMatch{}); // every disk matches
+    drives().plug(drive("disk10", {"Data"}));
+    EXPECT_EQ(claimer->peekedDisks(), (std::vector<std::string>{"disk10", "disk10s1"}));
+    EXPECT_FALSE(mounted("/dev/disk10s1"));
+    claimer.reset();
+    EXPECT_EQ(mountNow("disk10s1"), nullptr);
+    EXPECT_TRUE(mounted("/dev/disk10s1"));
 }

@@ -45,7 +45,19 @@ constexpr const char* kVolumeKind = "VolumeKind";           // "hfs", "exfat", .
 constexpr const char* kVolumeName = "VolumeName";
 constexpr const char* kVolumePath = "VolumePath";         // the mount point; absent while unmounted
 constexpr const char* kDeviceInternal = "DeviceInternal"; // bool
+/** On partitions: false when no file system on the machine recognises the volume. */
+constexpr const char* kVolumeRecognized = "VolumeRecognized"; // bool
 } // namespace diskkey
+
+/** A match: a disk matches when its description holds every key with an equal value. */
+using DiskMatch = PropertyDictionary;
+namespace diskmatch {
+/** Partitions whose volume no file system recognises. */
+inline DiskMatch volumeUnrecognized()
+{
+    return {{diskkey::kVolumeRecognized, PropertyValue::boolean(false)}};
+}
+} // namespace diskmatch
 
 /** A disk object: names one disk by its BSD name. Holding the pointer retains it. */
 class Disk {
@@ -79,6 +91,7 @@ public:
     static std::unique_ptr<DiskSession> create();
     /** A session that may also answer approval requests. */
     static std::unique_ptr<DiskSession> createApproval();
+    /** Releases the session's claims. */
     ~DiskSession();
     DiskSession(const DiskSession&) = delete;
     DiskSession& operator=(const DiskSession&) = delete;
@@ -91,6 +104,9 @@ public:
     CallbackId registerUnmountApproval(ApprovalCallback callback);
     CallbackId registerEjectApproval(ApprovalCallback callback);
     CallbackId registerDescriptionChanged(DescriptionChangedCallback callback);
+    /** Told of each appearing disk that matches, before any session hears of it, so the callback
+     *  may claim it first. Disks known already are not peeked at. */
+    CallbackId registerDiskPeek(const DiskMatch& match, DiskCallback callback);
     void unregisterCallback(CallbackId id);
 
     /** Callbacks run on `loop`'s thread from now on. */
@@ -131,6 +147,20 @@ public:
     /** Unmounts every volume of the whole disk so that its media can go, after every approval
      *  session agreed to the eject. */
     static void eject(const DiskRef& disk, const CompletionCallback& completion);
+
+    /** Asked, on the claimant's run loop, whether it gives its claim up to another: null agrees. */
+    using ReleaseCallback = std::function<DissenterRef(const DiskRef& disk)>;
+    /** Claims the disk for `session` until it is unclaimed or the session is released. A disk
+     *  claimed by another session goes over only when that claimant's release callback agrees;
+     *  otherwise the claim fails with its dissenter (kExclusiveAccess when it gave none in time).
+     *  Claiming one's own disk again replaces the release callback. The completion runs on the
+     *  calling thread before the call returns. */
+    static void claim(DiskSession& session, const DiskRef& disk, ReleaseCallback release,
+                      const CompletionCallback& completion);
+    /** Gives up `session`'s claim of the disk; nothing when it holds none. */
+    static void unclaim(DiskSession& session, const DiskRef& disk);
+    /** Whether any session holds a claim of the disk. */
+    static bool isClaimed(const DiskRef& disk);
 };
 
 } // namespace platform

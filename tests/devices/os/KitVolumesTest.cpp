@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <utility>
 
 using platform::sim::ToolAnswer;
 using platform::sim::ToolState;
@@ -28,7 +30,8 @@ protected:
 
     /** Drive `bsdName` with `partitions` behind the kit's extension. */
     std::shared_ptr<DeviceInterface> kitDrive(const std::string& bsdName,
-                                              const std::vector<platform::sim::SimulatedPartition>& partitions = {})
+                                              const std::vector<platform::sim::SimulatedPartition>& partitions = {},
+                                              std::shared_ptr<platform::sim::ScriptedKitDevice> device = nullptr)
     {
         platform::sim::SimulatedDriveConfig config = tw::test::driveConfig(bsdName);
         config.partitions = partitions;
@@ -36,7 +39,7 @@ protected:
         platform::sim::KitExtensionConfig kit;
         kit.bsdName = bsdName;
         kit.serial = "KIT-" + bsdName;
-        devices.push_back(std::make_shared<platform::sim::ScriptedKitDevice>());
+        devices.push_back(device ? device : std::make_shared<platform::sim::ScriptedKitDevice>());
         extensions.push_back(platform::sim::KitExtension::attach(usb, kit, devices.back()));
         return DeviceInterface::CreateInternal(bsdName.c_str(), nullptr);
     }
@@ -55,6 +58,20 @@ platform::sim::SimulatedPartition partition(const std::string& name, bool mounta
     result.mountable = mountable;
     return result;
 }
+
+// A drive that runs `onLine` (once) when its medium is brought on-line.
+class OnLineHookDevice : public platform::sim::ScriptedKitDevice {
+public:
+    std::function<void()> onLine;
+
+    uint32_t mediaOnline(bool online) override
+    {
+        const uint32_t status = ScriptedKitDevice::mediaOnline(online);
+        if (online && onLine)
+            std::exchange(onLine, nullptr)();
+        return status;
+    }
+};
 
 } // namespace
 
@@ -204,4 +221,53 @@ TEST_F(KitVolumesTest, FormatFailuresAreReportedAndLeaveTheDiskAlone)
     EXPECT_EQ(nameless->Format("ExFAT", "New"), KitStatus::kWaitTimedOut);
     EXPECT_EQ(clock.sleepsMs(), std::vector<double>(10, 1000.0));
     EXPECT_TRUE(ToolState("diskutil").calls().empty());
+}
+
+TEST_F(KitVolumesTest, FormatClaimsDisksWithUnrecognisedVolumesThatAppearMeanwhileAndGivesThemUpAfter)
+{
+    auto device = std::make_shared<OnLineHookDevice>();
+    auto drive = kitDrive("disk5", {partition("Old")}, device);
+    ASSERT_TRUE(drive);
+    auto other = platform::DiskSession::create();
+    const auto disk = [&other](const char* name) {
+        return platform::DiskArbitration::createDiskFromBSDName(*other, name);
+    };
+    bool claimedDuring = false;
+    platform::DissenterRef takenOver = platform::DiskArbitration::createDissenter(platform::da::kError, "not run");
+    device->onLine = [&] {
+        // Another drive comes up blank while the format runs.
+        platform::sim::SimulatedPartition blank = partition("", false);
+        blank.fsType = "";
+        platform::sim::SimulatedDriveConfig config = tw::test::driveConfig("disk6");
+        config.partitions = {blank, blank};
+        machine.world().drives().plug(config);
+        claimedDuring = platform::DiskArbitration::isClaimed(disk("disk6s1"));
+        // The kit lets anyone who asks have such a disk.
+        platform::DiskArbitration::claim(
+            *other, disk("disk6s2"), [](const platform::DiskRef&) { return nullptr; },
+            [&](const platform::DiskRef&, const platform::DissenterRef& dissenter) { takenOver = dissenter; });
+    };
+    ASSERT_EQ(drive->Open(), KitStatus::kSuccess); // the on-line command needs the kit's session
+    ASSERT_EQ(drive->Format("ExFAT", "New"), KitStatus::kSuccess);
+    drive->Close();
+    EXPECT_TRUE(claimedDuring);
+    EXPECT_EQ(takenOver, nullptr);
+
+    // The format's session is gone and its claims with it; the one taken over stays its taker's.
+    ASSERT_TRUE(platform::DiskArbitration::copyDescription(disk("disk6s1")));
+    EXPECT_FALSE(platform::DiskArbitration::isClaimed(disk("disk6s1")));
+    EXPECT_TRUE(platform::DiskArbitration::isClaimed(disk("disk6s2")));
+    // Recognised volumes were not the kit's: the new one mounted as usual.
+    EXPECT_FALSE(platform::DiskArbitration::isClaimed(disk("disk5s2")));
+    std::string format, name;
+    ASSERT_EQ(drive->GetPrimaryVolumeFormatAndName(format, name), KitStatus::kSuccess);
+    EXPECT_EQ(name, "New");
+
+    // Outside a format nobody claims a blank disk.
+    platform::sim::SimulatedPartition blank = partition("", false);
+    blank.fsType = "";
+    platform::sim::SimulatedDriveConfig later = tw::test::driveConfig("disk7");
+    later.partitions = {blank};
+    machine.world().drives().plug(later);
+    EXPECT_FALSE(platform::DiskArbitration::isClaimed(disk("disk7s1")));
 }

@@ -6,6 +6,7 @@
 #include "DeviceInterface/mac/DeviceInterfaceMacBase.h"
 #include "DeviceInterface/mac/WaitForDisk.h"
 #include "platform/DiskArbitration.h"
+#include "platform/ObserverThread.h"
 #include "platform/Tools.h"
 
 #include <algorithm>
@@ -59,6 +60,56 @@ std::chrono::milliseconds ms(int milliseconds)
 {
     return std::chrono::milliseconds(milliseconds);
 }
+
+void DiskClaimCallback(const platform::DiskRef&, const platform::DissenterRef&) {}
+
+// The kit holds such disks only to keep them from others while it formats: anyone may have them.
+platform::DissenterRef DiskReleaseCallback(const platform::DiskRef&)
+{
+    return nullptr;
+}
+
+void PeekDiskCallback(const platform::DiskRef& disk, platform::DiskSession& session)
+{
+    platform::DiskArbitration::claim(session, disk, DiskReleaseCallback, DiskClaimCallback);
+}
+
+/** While it lives, claims for the kit every disk with an unrecognised volume that appears (a drive
+ *  brought on-line blank, a partition not yet formatted), so the system leaves it alone during a
+ *  format. Its own session runs on a thread of its own; releasing it gives the claims up. */
+class UnrecognisedVolumeClaims {
+public:
+    UnrecognisedVolumeClaims()
+    {
+        m_thread.start(
+            [this](platform::RunLoop& loop) {
+                m_session = platform::DiskSession::create();
+                if (!m_session)
+                    return false;
+                platform::DiskSession& session = *m_session;
+                m_peek = session.registerDiskPeek(
+                    platform::diskmatch::volumeUnrecognized(),
+                    [&session](const platform::DiskRef& disk) { PeekDiskCallback(disk, session); });
+                session.scheduleWithRunLoop(loop);
+                return true;
+            },
+            [this](platform::RunLoop& loop) {
+                if (!m_session)
+                    return;
+                m_session->unregisterCallback(m_peek);
+                m_session->unscheduleFromRunLoop(loop);
+                m_session.reset();
+            });
+    }
+    ~UnrecognisedVolumeClaims() { m_thread.stop(); }
+    UnrecognisedVolumeClaims(const UnrecognisedVolumeClaims&) = delete;
+    UnrecognisedVolumeClaims& operator=(const UnrecognisedVolumeClaims&) = delete;
+
+private:
+    std::unique_ptr<platform::DiskSession> m_session;
+    platform::DiskSession::CallbackId m_peek = 0;
+    platform::ObserverThread m_thread; // last: stops before the session goes
+};
 
 } // namespace
 
@@ -199,6 +250,8 @@ int DeviceInterfaceMacBase::Format(const std::string& format, const std::string&
         return status;
 
     const std::string deviceName = DeviceName();
+    std::optional<UnrecognisedVolumeClaims> claims;
+    claims.emplace();
     {
         WaitForDisk drive(deviceName);
         sendMediaOnline(true); // the drive may be on-line already; its appearance is what counts
@@ -218,6 +271,7 @@ int DeviceInterfaceMacBase::Format(const std::string& format, const std::string&
     }
     if (!partition.wait(ms(kFormatWaitMs)))
         return KitStatus::kWaitTimedOut;
+    claims.reset(); // the drive is laid out: what appears from now on is for the system again
 
     std::string path;
     for (int round = 0; round < kWaitRounds; ++round) {
