@@ -59,6 +59,10 @@
 #include <models/GlobalSpareProxyModel.h>
 #include <models/PDListModel.h>
 #include <models/PDSMARTListProxyModel.h>
+#include <models/AdapterBuzzerRingStatusDetectionHelper.h>
+#include <models/BackgroundTaskListModel.h>
+#include <models/PDItemManageFunctionHelper.h>
+#include <models/PackageVDItemManageFunctionHelper.h>
 #include <models/PackageVDListModel.h>
 #include <models/EventItem.h>
 #include <models/EventLastNthProxyModel.h>
@@ -154,6 +158,7 @@ void registerMetaTypes()
     qRegisterMetaType<Models::AdapterItem::Ptr>("AdapterItem::Ptr");
     qRegisterMetaType<Models::PackageVDItem::Ptr>("PackageVDItem::Ptr");
     qRegisterMetaType<Models::PDItem::Ptr>("PDItem::Ptr");
+    qRegisterMetaType<Models::BackgroundTaskItem::Ptr>("BackgroundTaskItem::Ptr");
     qRegisterMetaType<Models::EventItem::Ptr>("EventItem::Ptr");
     qRegisterMetaType<QVector<Models::EventItem::Ptr>>("QVector<EventItem::Ptr>");
     registerVocabularyTypes();
@@ -172,6 +177,8 @@ void registerListModelTypes()
                                                   &Models::PDListModel::qmlInstance);
     registerStartupObject<ProxyModels::CurrentItemsAggregator, &Singletons::currentItemsAggregator>(
         kUri, "CurrentItemsAggregator");
+    registerStartupObject<Models::BackgroundTaskListModel, &Singletons::backgroundTaskListModel>(
+        kUri, "BackgroundTaskListModel");
     registerStartupObject<Models::EventListModel, &Singletons::eventListModel>(kUri, "EventListModel");
     registerStartupObject<Models::LanguageListModel, &Singletons::languageListModel>(kUri, "LanguageListModel");
     qmlRegisterSingletonType<Models::ScheduleListModel>(kUri, kMajor, kMinor, "ScheduleListModel",
@@ -187,6 +194,7 @@ void registerBridgeDataTypes()
     creatable<Models::PackageVDBridgeData>("PackageVDBridgeData");
     creatable<Models::PDBridgeData>("PDBridgeData");
     creatable<Models::AdapterBridgeData>("AdapterBridgeData");
+    creatable<Models::BackgroundTaskItem>("BackgroundTaskItem");
     creatable<Models::EventBridgeData>("EventBridgeData");
     creatable<Models::ScheduleBridgeData>("ScheduleBridgeData");
     creatable<Models::EventItem>("EventItem");
@@ -278,6 +286,9 @@ void registerHelperTypes()
 {
     // The platform the interface branches on (in place of asking Qt which system it runs on).
     qmlRegisterSingletonType<PlatformInfo>(kUri, kMajor, kMinor, "PlatformInfo", &PlatformInfo::qmlInstance);
+    creatable<Helpers::AdapterBuzzerRingStatusDetectionHelper>("AdapterBuzzerRingStatusDetectionHelper");
+    creatable<Helpers::PackageVDItemManageFunctionHelper>("PackageVDItemManageFunctionHelper");
+    creatable<Helpers::PDItemManageFunctionHelper>("PDItemManageFunctionHelper");
 }
 
 void registerQuickItemTypes()
@@ -318,6 +329,7 @@ void destroySingletons()
     Bridge::destroy();
     Singletons& owned = singletons();
     owned.telemetryManager.reset();
+    owned.backgroundTaskListModel.reset();
     // Its dependents are gone by now.
     owned.currentItemsAggregator.reset();
     owned.eventListModel.reset();

@@ -50,6 +50,15 @@ public:
 
     bool getSingleInfo(const char* infoType, const char* id, char** answer) override
     {
+        if (std::strcmp(infoType, "Buzzer") == 0) {
+            s->log.push_back(std::string("buzzer ") + id);
+            FakeAdapter* adapter = s->find(id);
+            if (!adapter || adapter->buzzerXml.empty()) {
+                return false;
+            }
+            answerWith(adapter->buzzerXml, answer);
+            return true;
+        }
         if (std::strcmp(infoType, "Adapter") != 0) {
             return false;
         }
@@ -111,7 +120,7 @@ std::string adapterXml(const std::string& serial, int subDevice, int link, const
 FakeAdapter adapter(const std::string& serial, int subDevice, int link, const std::string& alias)
 {
     const std::string xml = adapterXml(serial, subDevice, link, alias);
-    return FakeAdapter{serial, xml, xml};
+    return FakeAdapter{serial, xml, xml, {}};
 }
 
 void registerModelTypes()

@@ -19,11 +19,13 @@ struct FakeAdapter {
     std::string listXml;
     /** The single-adapter answer; empty: no answer. */
     std::string singleXml;
+    /** The buzzer answer; empty: no answer. */
+    std::string buzzerXml;
 };
 
 struct FakeAdapterState {
     std::vector<FakeAdapter> adapters;
-    /** "select S" and "single S", in order. */
+    /** "select S", "single S" and "buzzer S", in order. */
     std::vector<std::string> log;
     /** The answers of the next event requests, first first; an empty queue answers nothing. */
     std::vector<std::string> eventAnswers;

@@ -70,7 +70,11 @@ public:
     }
 
     void getCondition(const char*, char**) override {}
-    int sendCommand(const char*) override { return 0; }
+    int sendCommand(const char* command) override
+    {
+        s->commands.push_back(command);
+        return s->commandStatus;
+    }
     int sendCommandWithoutDelay(const char*) override { return 0; }
     void getEvent(char**) override {}
     void setLedDirect(unsigned, unsigned, unsigned, unsigned, unsigned) override {}

@@ -20,6 +20,9 @@ struct FakeStorageState {
     std::map<int, std::string> disks;
     /** "list PackageVD", "single PackageVD 3", "single VDDistribution 3", "list PD", "single PD 2". */
     std::vector<std::string> calls;
+    /** Every command text that reached the family, and the status it answers with. */
+    std::vector<std::string> commands;
+    int commandStatus = 0;
 
     int count(const std::string& prefix) const;
 };

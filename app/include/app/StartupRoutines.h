@@ -13,6 +13,7 @@ namespace Kelvor {
 class QuilletDriverLoader;
 }
 namespace Models {
+class BackgroundTaskListModel;
 class EventListModel;
 class LanguageListModel;
 class RangeModel;
@@ -33,6 +34,7 @@ struct Singletons {
     // First, so that it outlives the objects that depend on it.
     std::unique_ptr<ProxyModels::CurrentItemsAggregator> currentItemsAggregator;
     std::unique_ptr<Models::RangeModel> rangeModel;
+    std::unique_ptr<Models::BackgroundTaskListModel> backgroundTaskListModel;
     std::unique_ptr<Models::EventListModel> eventListModel;
     std::unique_ptr<Models::LanguageListModel> languageListModel;
     std::unique_ptr<LogUI> logUI;

@@ -1,0 +1,51 @@
+#pragma once
+// Whether the alarm buzzer of the selected adapter rings right now, polled every five seconds and
+// whenever the selected adapter changes, and the request that silences it.
+
+#include <QObject>
+#include <QTimer>
+
+namespace Helpers {
+
+class AdapterBuzzerRingStatusDetectionHelper : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool buzzerRingingNow READ isBuzzerRingingNow NOTIFY buzzerRingingNowChanged)
+    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
+
+public:
+    static constexpr int PollIntervalMs = 5000;
+
+    /** Polls once at once, then every PollIntervalMs. */
+    explicit AdapterBuzzerRingStatusDetectionHelper(QObject* parent = nullptr);
+    ~AdapterBuzzerRingStatusDetectionHelper() override;
+
+    bool isBuzzerRingingNow() const;
+    /** Whether the interface reacts to ringing; polling goes on either way. */
+    bool enabled() const;
+    void setEnabled(bool value);
+
+    /** Asks the adapter to silence the buzzer and re-reads the adapter; the ringing state follows
+     *  with the next poll. */
+    Q_INVOKABLE void muteAlarm();
+    /** Polls now and restarts the period. */
+    Q_INVOKABLE void updateStatus();
+
+signals:
+    void buzzerRingingNowChanged();
+    void enabledChanged();
+
+public slots:
+    /** One poll; announces the result every time, changed or not. */
+    void forceUpdate();
+    /** Enables the helper again (another adapter was selected) and polls; nothing when enabled. */
+    void activateAndForceUpdate();
+
+private:
+    void restartAndPoll();
+
+    bool m_enabled = true;
+    bool m_ringing = false;
+    QTimer m_pollTimer;
+};
+
+} // namespace Helpers

@@ -1,0 +1,159 @@
+// Background tasks and the buzzer over the real stack: the gateway, the device facade, the real
+// bridge library and the controller library talking to the simulated demo machine. A consistency
+// check started through a command becomes a running task, shows its progress and is finished by
+// the device's completion event; a ringing alarm is seen and silenced.
+
+#include "ManualClockScope.h"
+#include "SimulatedMachine.h"
+#include "sim/devices/quillet/QuilletEnclosure.h"
+#include "sim/devices/quillet/QuilletModel.h"
+
+#include <bridgeclient/Bridge.h>
+#include <bridgeclient/XMLDomParser.h>
+#include <bridgeclient/commands/CheckPackageVD.h>
+#include <models/AdapterBuzzerRingStatusDetectionHelper.h>
+#include <models/AdapterListModel.h>
+#include <models/BackgroundTaskListModel.h>
+#include <models/EventItem.h>
+#include <models/PDListModel.h>
+#include <models/PackageVDListModel.h>
+#include <vocabulary/VocabularyRegistration.h>
+
+#include "ql_api/QlApi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Demo = QStringLiteral("HXV24A000173");
+
+class TasksOverSim : public ::testing::Test {
+protected:
+    tw::test::SimulatedMachine machine;
+    tw::test::ManualClockScope time;
+    std::shared_ptr<platform::sim::QuilletEnclosure> enclosure;
+    std::unique_ptr<Models::AdapterListModel> adapters;
+    std::unique_ptr<Models::PackageVDListModel> arrays;
+    std::unique_ptr<Models::PDListModel> disks;
+    std::unique_ptr<Models::BackgroundTaskListModel> tasks;
+
+    void SetUp() override
+    {
+        registerVocabularyTypes();
+        qRegisterMetaType<Models::AdapterItem::Ptr>("AdapterItem::Ptr");
+        qRegisterMetaType<Models::PackageVDItem::Ptr>("PackageVDItem::Ptr");
+        qRegisterMetaType<Models::PDItem::Ptr>("PDItem::Ptr");
+        std::string error;
+        ASSERT_TRUE(machine.world().loadScenarioFile(TW_DEMO_MACHINE, &error)) << error;
+        QL_API_RescanAdapter();
+        ASSERT_FALSE(platform::sim::QuilletEnclosure::plugged().empty());
+        enclosure = platform::sim::QuilletEnclosure::plugged().front();
+        Bridge::setWrapperMaker({});
+        Bridge::init();
+        ASSERT_TRUE(Bridge::selectAdapter(Demo));
+        adapters = std::make_unique<Models::AdapterListModel>(nullptr, nullptr);
+        arrays = std::make_unique<Models::PackageVDListModel>(nullptr, nullptr);
+        disks = std::make_unique<Models::PDListModel>(nullptr, nullptr);
+        tasks = std::make_unique<Models::BackgroundTaskListModel>();
+        ASSERT_TRUE(tasks->initExternalConnections(adapters.get(), arrays.get(), disks.get()));
+    }
+    void TearDown() override
+    {
+        tasks.reset();
+        arrays.reset();
+        disks.reset();
+        adapters.reset();
+        enclosure.reset();
+        Bridge::destroy();
+        machine.world().reset();
+        QL_API_RescanAdapter();
+    }
+
+    /** One event poll, handed out as the program does: to the lists first, then to the tasks. */
+    void pollEvents()
+    {
+        QVector<Models::EventItem::Ptr> all;
+        QVector<Models::EventItem::Ptr> vdEvents;
+        QVector<Models::EventItem::Ptr> hdEvents;
+        for (const QString& text : XMLDomParser::splitXMLByTag(Bridge::getEvent(), QStringLiteral("Event"))) {
+            auto event = std::make_shared<Models::EventItem>();
+            if (!event->parseXMLContent(text)) {
+                continue;
+            }
+            all << event;
+            if (event->evtClass() == EnumTypes::EvtClassType::EvtClass_VD) {
+                vdEvents << event;
+            } else if (event->evtClass() == EnumTypes::EvtClassType::EvtClass_HD) {
+                hdEvents << event;
+            }
+        }
+        arrays->vdEventListReceived(vdEvents, false);
+        arrays->hdEventListReceived(hdEvents, false);
+        disks->vdEventListReceived(vdEvents, false);
+        disks->hdEventListReceived(hdEvents, false);
+        tasks->eventDataListReceived(all, false);
+    }
+    QString rowText(int row) const
+    {
+        const auto& item = tasks->data().at(row);
+        return QStringLiteral("%1 s%2 %3%%4")
+            .arg(item->description())
+            .arg(static_cast<int>(item->status()))
+            .arg(item->percentage())
+            .arg(item->isMarkedAsFinal() ? " final" : "");
+    }
+};
+
+TEST_F(TasksOverSim, AConsistencyCheckRunsProgressesAndFinishesAsATask)
+{
+    Bridge::getEvent(); // the demo's pending events
+    // The device layer reads a non-zero answer id of the low-power query as low power, and the
+    // simulated controller answers it with its enclosure id: id 0 keeps the adapter at full power.
+    enclosure->model().settings().oem().enclosureId = 0;
+    adapters->fetchAll();
+    ASSERT_TRUE(adapters->currentItemPtr());
+    ASSERT_FALSE(adapters->currentItemPtr()->lowPowerMode());
+    ASSERT_TRUE(arrays->fetchAll());
+    ASSERT_TRUE(disks->fetchAll());
+    ASSERT_EQ(tasks->rowCount(), 0) << "the demo starts idle";
+    ASSERT_FALSE(arrays->data().isEmpty());
+    const auto media = arrays->data().front();
+
+    Commands::CheckPackageVD check;
+    check.setID(media->id());
+    check.setCheckType(EnumTypes::CheckType::Check_CheckOnly);
+    ASSERT_EQ(Bridge::sendCommand(&check), EnumTypes::ErrorType::Error_NoError);
+    pollEvents();
+    ASSERT_EQ(tasks->rowCount(), 1);
+    EXPECT_TRUE(rowText(0).startsWith(QStringLiteral("Consistency check"))) << rowText(0).toStdString();
+    EXPECT_EQ(tasks->runningStatusCount(), 1) << rowText(0).toStdString();
+
+    enclosure->model().setProgress(60);
+    pollEvents();
+    ASSERT_EQ(tasks->rowCount(), 1);
+    EXPECT_EQ(tasks->data().at(0)->percentage(), 60) << rowText(0).toStdString();
+
+    enclosure->model().finishActivities();
+    pollEvents();
+    ASSERT_GE(tasks->rowCount(), 1);
+    EXPECT_TRUE(tasks->data().at(0)->isReady()) << rowText(0).toStdString();
+    EXPECT_TRUE(tasks->data().at(0)->isMarkedAsFinal());
+    EXPECT_EQ(tasks->data().at(0)->percentage(), 100);
+    EXPECT_EQ(tasks->rowCount(), 1) << "a finished check is not listed twice";
+    EXPECT_EQ(tasks->runningStatusCount(), 0);
+}
+
+TEST_F(TasksOverSim, ARingingAlarmIsSeenAndMuted)
+{
+    enclosure->model().settings().oem().ringing = true;
+    Models::AdapterListModel::instance()->fetchAll();
+    Helpers::AdapterBuzzerRingStatusDetectionHelper helper;
+    EXPECT_TRUE(helper.isBuzzerRingingNow());
+
+    helper.muteAlarm();
+    EXPECT_FALSE(enclosure->model().settings().oem().ringing);
+    helper.forceUpdate();
+    EXPECT_FALSE(helper.isBuzzerRingingNow());
+}
+
+} // namespace
