@@ -128,14 +128,20 @@ TEST_F(TargetConditions, MigrateTargets)
     EXPECT_TRUE(model().group(0)->virtualDisks.front().activity.type == 0);
 }
 
-TEST_F(TargetConditions, OemStatusEchoesTheRequestAndAnswersTheEnclosureId)
+TEST_F(TargetConditions, OemStatusEchoesTheRequestAndAnswersTheEnclosuresByte)
 {
     start(commandShelf(2, true));
     model().settings().oem().enclosureId = 7;
+    // The low-power question answers the power state, other user requests the enclosure's id.
     EXPECT_EQ(condition("<GetOEMStatus><OEMType>8</OEMType><OEMValue>0</OEMValue></GetOEMStatus>"),
-              "<GetOEMStatus><OEMID>7</OEMID><OEMType>8</OEMType><OEMValue>0</OEMValue></GetOEMStatus>");
+              "<GetOEMStatus><OEMID>0</OEMID><OEMType>8</OEMType><OEMValue>0</OEMValue></GetOEMStatus>");
+    model().settings().oem().lowPower = true;
+    EXPECT_EQ(condition("<GetOEMStatus><OEMType>8</OEMType><OEMValue>0</OEMValue></GetOEMStatus>"),
+              "<GetOEMStatus><OEMID>1</OEMID><OEMType>8</OEMType><OEMValue>0</OEMValue></GetOEMStatus>");
+    EXPECT_EQ(condition("<GetOEMStatus><OEMType>8</OEMType><OEMValue>2</OEMValue></GetOEMStatus>"),
+              "<GetOEMStatus><OEMID>7</OEMID><OEMType>8</OEMType><OEMValue>2</OEMValue></GetOEMStatus>");
     const auto reads = requests(0xF0, 0x10);
-    ASSERT_EQ(reads.size(), 1u);
+    ASSERT_EQ(reads.size(), 3u);
     EXPECT_EQ(reads[0].data[8], 8);
     EXPECT_EQ(reads[0].data[9], 0);
     // An item the enclosure refuses: the request is echoed, the id is what the block held.

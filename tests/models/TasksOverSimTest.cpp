@@ -107,9 +107,6 @@ protected:
 TEST_F(TasksOverSim, AConsistencyCheckRunsProgressesAndFinishesAsATask)
 {
     Bridge::getEvent(); // the demo's pending events
-    // The device layer reads a non-zero answer id of the low-power query as low power, and the
-    // simulated controller answers it with its enclosure id: id 0 keeps the adapter at full power.
-    enclosure->model().settings().oem().enclosureId = 0;
     adapters->fetchAll();
     ASSERT_TRUE(adapters->currentItemPtr());
     ASSERT_FALSE(adapters->currentItemPtr()->lowPowerMode());

@@ -82,8 +82,12 @@ TEST_F(AdapterOverSim, OemBlocksAreAnsweredByType)
     ASSERT_EQ(QL_Adapter_Get_OEM_Data(0, &ringing), 0);
     EXPECT_EQ(ringing.raw[ql::oem::kValue], 0);
 
-    // A user-request read answers the enclosure id at byte 10; identify is counted.
-    _Adapter_OEM_Data id = oemBlock(ql::oem::kTypeUserRequest, 0);
+    // A user-request read of low power answers the power state at byte 10, another request the
+    // enclosure id; identify is counted.
+    _Adapter_OEM_Data power = oemBlock(ql::oem::kTypeUserRequest, 0);
+    ASSERT_EQ(QL_Adapter_Get_OEM_Data(0, &power), 0);
+    EXPECT_EQ(power.raw[ql::oem::kId], 0);
+    _Adapter_OEM_Data id = oemBlock(ql::oem::kTypeUserRequest, ql::oem::kUserReqIdentify);
     ASSERT_EQ(QL_Adapter_Get_OEM_Data(0, &id), 0);
     EXPECT_EQ(id.raw[ql::oem::kId], 1);
     _Adapter_OEM_Data identify = oemBlock(ql::oem::kTypeUserRequest, ql::oem::kUserReqIdentify);

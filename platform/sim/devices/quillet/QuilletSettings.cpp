@@ -92,7 +92,9 @@ uint8_t QuilletSettings::readOem(std::vector<uint8_t>& block)
         block[kValue] = oem_.fanStatus;
         break;
     case 8:
-        block[kId] = oem_.enclosureId;
+        // A user-request read of "low power" answers the enclosure's power state at byte 10;
+        // other requests answer its id there.
+        block[kId] = block[kValue] == 0 ? (oem_.lowPower ? 1 : 0) : oem_.enclosureId;
         break;
     case 9:
         std::copy(oem_.nxpVersion.begin(), oem_.nxpVersion.end(), block.begin() + kValue);

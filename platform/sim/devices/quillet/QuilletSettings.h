@@ -24,11 +24,11 @@ struct QuilletOemState {
     std::array<uint8_t, 4> nxpVersion{1, 4, 2, 0};
     bool alarmOn = true;     // buzzer status (type 12)
     bool ringing = false;    // buzzer ringing (type 13)
-    uint8_t enclosureId = 1; // answered at byte 10 to a user-request read
+    uint8_t enclosureId = 1; // answered at byte 10 to a user-request read other than low power
     uint8_t raidStatus = 0;  // type 2
     uint8_t driveStatus = 0; // type 3
     uint8_t fanStatus = 0;   // type 6
-    bool lowPower = false;
+    bool lowPower = false; // answered at byte 10 to a user-request read of low power
     unsigned identifyCount = 0;
     uint32_t supportBits = 0; // bit 0: identify not supported
     uint8_t linkType = 1;     // 0 "TB", 1 "USB"
