@@ -11,7 +11,9 @@
 #include <models/AdapterItem.h>
 #include <models/EventItem.h>
 #include <models/PDItem.h>
+#include <models/PDListModel.h>
 #include <models/PackageVDItem.h>
+#include <models/PackageVDListModel.h>
 #include <vocabulary/VocabularyRegistration.h>
 
 #include "ql_api/QlApi.h"
@@ -48,6 +50,16 @@ inline PolledEvents pollBridgeEvents()
         }
     }
     return polled;
+}
+
+/** Hands a poll to the array and disk lists as the event list does: array events, then disk events. */
+inline void handToStorageLists(const PolledEvents& polled, Models::PackageVDListModel& arrays,
+                               Models::PDListModel& disks)
+{
+    arrays.vdEventListReceived(polled.vd, false);
+    arrays.hdEventListReceived(polled.hd, false);
+    disks.vdEventListReceived(polled.vd, false);
+    disks.hdEventListReceived(polled.hd, false);
 }
 
 class DemoMachineTest : public ::testing::Test {

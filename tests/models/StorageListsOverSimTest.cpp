@@ -61,10 +61,7 @@ protected:
     void pollEvents()
     {
         const PolledEvents polled = pollBridgeEvents();
-        arrays->vdEventListReceived(polled.vd, false);
-        arrays->hdEventListReceived(polled.hd, false);
-        disks->vdEventListReceived(polled.vd, false);
-        disks->hdEventListReceived(polled.hd, false);
+        handToStorageLists(polled, *arrays, *disks);
     }
     QStringList arrayNames() const { return arrays->arrayNameList(); }
 };

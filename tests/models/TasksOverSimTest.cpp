@@ -65,10 +65,7 @@ protected:
     void pollEvents()
     {
         const PolledEvents polled = pollBridgeEvents();
-        arrays->vdEventListReceived(polled.vd, false);
-        arrays->hdEventListReceived(polled.hd, false);
-        disks->vdEventListReceived(polled.vd, false);
-        disks->hdEventListReceived(polled.hd, false);
+        handToStorageLists(polled, *arrays, *disks);
         tasks->eventDataListReceived(polled.all, false);
     }
     QString rowText(int row) const
