@@ -89,7 +89,7 @@ bool PDListModelPrivate::extendBaseUpdateExistedItem(const PDItem::Ptr& item, bo
 }
 
 PDListModel::PDListModel(QQmlEngine*, QJSEngine*, QObject* parent)
-    : AbstractListModel(std::make_unique<PDListModelPrivate>(), parent)
+    : ItemListModel(std::make_unique<PDListModelPrivate>(), parent)
 {
 }
 
@@ -98,36 +98,6 @@ PDListModel::~PDListModel() = default;
 PDListModelPrivate* PDListModel::d_func() const
 {
     return static_cast<PDListModelPrivate*>(m_private.get());
-}
-
-int PDListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : d_func()->items.size();
-}
-
-QVariant PDListModel::data(const QModelIndex& index, int role) const
-{
-    return d_func()->data(index, role);
-}
-
-QHash<int, QByteArray> PDListModel::roleNames() const
-{
-    return d_func()->roleNames<PDItem>();
-}
-
-const QVector<PDItem::Ptr>& PDListModel::data() const
-{
-    return d_func()->items;
-}
-
-PDItem* PDListModel::currentItem() const
-{
-    return d_func()->current.get();
-}
-
-const PDItem::Ptr& PDListModel::currentItemPtr() const
-{
-    return d_func()->current;
 }
 
 bool PDListModel::fetchAll()

@@ -215,7 +215,7 @@ void PackageVDListModelPrivate::reportTelemetry(const QVector<EventItem::Ptr>& e
 }
 
 PackageVDListModel::PackageVDListModel(QQmlEngine*, QJSEngine*, QObject* parent)
-    : AbstractListModel(std::make_unique<PackageVDListModelPrivate>(), parent)
+    : ItemListModel(std::make_unique<PackageVDListModelPrivate>(), parent)
 {
     connect(this, &PackageVDListModel::extendCurrentItemSignal, this, &PackageVDListModel::extendCurrentItem,
             Qt::QueuedConnection);
@@ -226,36 +226,6 @@ PackageVDListModel::~PackageVDListModel() = default;
 PackageVDListModelPrivate* PackageVDListModel::d_func() const
 {
     return static_cast<PackageVDListModelPrivate*>(m_private.get());
-}
-
-int PackageVDListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : d_func()->items.size();
-}
-
-QVariant PackageVDListModel::data(const QModelIndex& index, int role) const
-{
-    return d_func()->data(index, role);
-}
-
-QHash<int, QByteArray> PackageVDListModel::roleNames() const
-{
-    return d_func()->roleNames<PackageVDItem>();
-}
-
-const QVector<PackageVDItem::Ptr>& PackageVDListModel::data() const
-{
-    return d_func()->items;
-}
-
-PackageVDItem* PackageVDListModel::currentItem() const
-{
-    return d_func()->current.get();
-}
-
-const PackageVDItem::Ptr& PackageVDListModel::currentItemPtr() const
-{
-    return d_func()->current;
 }
 
 bool PackageVDListModel::fetchAll()

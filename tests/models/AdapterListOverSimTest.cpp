@@ -3,9 +3,8 @@
 // and out while the program runs.
 
 #include "AdapterListLog.h"
-#include "ManualClockScope.h"
+#include "DemoMachineFixture.h"
 #include "QtPrinters.h"
-#include "SimulatedMachine.h"
 
 #include <models/AdapterListModel.h>
 
@@ -27,24 +26,19 @@ using namespace modelstest;
 
 namespace {
 
-const QString Demo = QStringLiteral("HXV24A000173");
+const QString Demo = DemoSerial;
 
-class AdapterListOverSim : public ::testing::Test {
+class AdapterListOverSim : public DemoMachineTest {
 protected:
-    tw::test::SimulatedMachine machine;
-    tw::test::ManualClockScope time;
     std::unique_ptr<Models::AdapterListModel> model;
     std::unique_ptr<AdapterListLog> log;
 
     void SetUp() override
     {
-        registerVocabularyTypes();
-        qRegisterMetaType<Models::AdapterItem::Ptr>("AdapterItem::Ptr");
-        std::string error;
-        ASSERT_TRUE(machine.world().loadScenarioFile(TW_DEMO_MACHINE, &error)) << error;
-        QL_API_RescanAdapter();
-        Bridge::setWrapperMaker({});
-        Bridge::init();
+        DemoMachineTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         model = std::make_unique<Models::AdapterListModel>(nullptr, nullptr);
         log = std::make_unique<AdapterListLog>(*model);
     }
@@ -52,9 +46,7 @@ protected:
     {
         log.reset();
         model.reset();
-        Bridge::destroy();
-        machine.world().reset();
-        QL_API_RescanAdapter();
+        DemoMachineTest::TearDown();
     }
 
     std::shared_ptr<QuilletEnclosure> plugSecond(uint16_t subDevice)

@@ -2,8 +2,7 @@
 // machine's pending controller events, the log keeps the described ones as rows of the demo device and
 // writes them to its cache, and a later start reads the same rows back.
 
-#include "ManualClockScope.h"
-#include "SimulatedMachine.h"
+#include "DemoMachineFixture.h"
 
 #include <models/AdapterListModel.h>
 #include <models/EventLastNthProxyModel.h>
@@ -20,32 +19,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace modelstest;
+
 namespace {
 
-const QString Demo = QStringLiteral("HXV24A000173");
+const QString Demo = DemoSerial;
 
-class EventPipelineOverSim : public ::testing::Test {
+class EventPipelineOverSim : public DemoMachineTest {
 protected:
-    tw::test::SimulatedMachine machine;
-    tw::test::ManualClockScope time;
     QTemporaryDir folder;
-
-    void SetUp() override
-    {
-        registerVocabularyTypes();
-        qRegisterMetaType<Models::AdapterItem::Ptr>("AdapterItem::Ptr");
-        std::string error;
-        ASSERT_TRUE(machine.world().loadScenarioFile(TW_DEMO_MACHINE, &error)) << error;
-        QL_API_RescanAdapter();
-        Bridge::setWrapperMaker({});
-        Bridge::init();
-    }
-    void TearDown() override
-    {
-        Bridge::destroy();
-        machine.world().reset();
-        QL_API_RescanAdapter();
-    }
 };
 
 TEST_F(EventPipelineOverSim, PendingControllerEventsBecomeCachedRowsOfTheDemoDevice)

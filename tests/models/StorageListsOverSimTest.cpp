@@ -3,9 +3,8 @@
 // through a command leaves the list after the next event poll; a disk's SMART table shows the
 // attributes the device reports.
 
-#include "ManualClockScope.h"
+#include "DemoMachineFixture.h"
 #include "QtPrinters.h"
-#include "SimulatedMachine.h"
 #include "StorageListLog.h"
 
 #include <models/CurrentItemsAggregator.h>
@@ -29,26 +28,20 @@ using namespace modelstest;
 
 namespace {
 
-const QString Demo = QStringLiteral("HXV24A000173");
+const QString Demo = DemoSerial;
 
-class StorageListsOverSim : public ::testing::Test {
+class StorageListsOverSim : public DemoMachineTest {
 protected:
-    tw::test::SimulatedMachine machine;
-    tw::test::ManualClockScope time;
     std::unique_ptr<Models::PackageVDListModel> arrays;
     std::unique_ptr<Models::PDListModel> disks;
     ProxyModels::CurrentItemsAggregator aggregator;
 
     void SetUp() override
     {
-        registerVocabularyTypes();
-        qRegisterMetaType<Models::PackageVDItem::Ptr>("PackageVDItem::Ptr");
-        qRegisterMetaType<Models::PDItem::Ptr>("PDItem::Ptr");
-        std::string error;
-        ASSERT_TRUE(machine.world().loadScenarioFile(TW_DEMO_MACHINE, &error)) << error;
-        QL_API_RescanAdapter();
-        Bridge::setWrapperMaker({});
-        Bridge::init();
+        DemoMachineTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         ASSERT_TRUE(Bridge::selectAdapter(Demo));
         arrays = std::make_unique<Models::PackageVDListModel>(nullptr, nullptr);
         disks = std::make_unique<Models::PDListModel>(nullptr, nullptr);
@@ -61,31 +54,14 @@ protected:
     {
         arrays.reset();
         disks.reset();
-        Bridge::destroy();
-        machine.world().reset();
-        QL_API_RescanAdapter();
+        DemoMachineTest::TearDown();
     }
 
     /** One event poll, handed to the lists by class as the event list does. */
     void pollEvents()
     {
-        QVector<Models::EventItem::Ptr> vdEvents;
-        QVector<Models::EventItem::Ptr> hdEvents;
-        for (const QString& text : XMLDomParser::splitXMLByTag(Bridge::getEvent(), QStringLiteral("Event"))) {
-            auto event = std::make_shared<Models::EventItem>();
-            if (!event->parseXMLContent(text)) {
-                continue;
-            }
-            if (event->evtClass() == EnumTypes::EvtClassType::EvtClass_VD) {
-                vdEvents << event;
-            } else if (event->evtClass() == EnumTypes::EvtClassType::EvtClass_HD) {
-                hdEvents << event;
-            }
-        }
-        arrays->vdEventListReceived(vdEvents, false);
-        arrays->hdEventListReceived(hdEvents, false);
-        disks->vdEventListReceived(vdEvents, false);
-        disks->hdEventListReceived(hdEvents, false);
+        const PolledEvents polled = pollBridgeEvents();
+        handToStorageLists(polled, *arrays, *disks);
     }
     QStringList arrayNames() const { return arrays->arrayNameList(); }
 };

@@ -3,8 +3,7 @@
 // check started through a command becomes a running task, shows its progress and is finished by
 // the device's completion event; a ringing alarm is seen and silenced.
 
-#include "ManualClockScope.h"
-#include "SimulatedMachine.h"
+#include "DemoMachineFixture.h"
 #include "sim/devices/quillet/QuilletEnclosure.h"
 #include "sim/devices/quillet/QuilletModel.h"
 
@@ -25,12 +24,12 @@
 
 namespace {
 
-const QString Demo = QStringLiteral("HXV24A000173");
+using namespace modelstest;
 
-class TasksOverSim : public ::testing::Test {
+const QString Demo = DemoSerial;
+
+class TasksOverSim : public DemoMachineTest {
 protected:
-    tw::test::SimulatedMachine machine;
-    tw::test::ManualClockScope time;
     std::shared_ptr<platform::sim::QuilletEnclosure> enclosure;
     std::unique_ptr<Models::AdapterListModel> adapters;
     std::unique_ptr<Models::PackageVDListModel> arrays;
@@ -39,17 +38,12 @@ protected:
 
     void SetUp() override
     {
-        registerVocabularyTypes();
-        qRegisterMetaType<Models::AdapterItem::Ptr>("AdapterItem::Ptr");
-        qRegisterMetaType<Models::PackageVDItem::Ptr>("PackageVDItem::Ptr");
-        qRegisterMetaType<Models::PDItem::Ptr>("PDItem::Ptr");
-        std::string error;
-        ASSERT_TRUE(machine.world().loadScenarioFile(TW_DEMO_MACHINE, &error)) << error;
-        QL_API_RescanAdapter();
+        DemoMachineTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         ASSERT_FALSE(platform::sim::QuilletEnclosure::plugged().empty());
         enclosure = platform::sim::QuilletEnclosure::plugged().front();
-        Bridge::setWrapperMaker({});
-        Bridge::init();
         ASSERT_TRUE(Bridge::selectAdapter(Demo));
         adapters = std::make_unique<Models::AdapterListModel>(nullptr, nullptr);
         arrays = std::make_unique<Models::PackageVDListModel>(nullptr, nullptr);
@@ -64,34 +58,15 @@ protected:
         disks.reset();
         adapters.reset();
         enclosure.reset();
-        Bridge::destroy();
-        machine.world().reset();
-        QL_API_RescanAdapter();
+        DemoMachineTest::TearDown();
     }
 
     /** One event poll, handed out as the program does: to the lists first, then to the tasks. */
     void pollEvents()
     {
-        QVector<Models::EventItem::Ptr> all;
-        QVector<Models::EventItem::Ptr> vdEvents;
-        QVector<Models::EventItem::Ptr> hdEvents;
-        for (const QString& text : XMLDomParser::splitXMLByTag(Bridge::getEvent(), QStringLiteral("Event"))) {
-            auto event = std::make_shared<Models::EventItem>();
-            if (!event->parseXMLContent(text)) {
-                continue;
-            }
-            all << event;
-            if (event->evtClass() == EnumTypes::EvtClassType::EvtClass_VD) {
-                vdEvents << event;
-            } else if (event->evtClass() == EnumTypes::EvtClassType::EvtClass_HD) {
-                hdEvents << event;
-            }
-        }
-        arrays->vdEventListReceived(vdEvents, false);
-        arrays->hdEventListReceived(hdEvents, false);
-        disks->vdEventListReceived(vdEvents, false);
-        disks->hdEventListReceived(hdEvents, false);
-        tasks->eventDataListReceived(all, false);
+        const PolledEvents polled = pollBridgeEvents();
+        handToStorageLists(polled, *arrays, *disks);
+        tasks->eventDataListReceived(polled.all, false);
     }
     QString rowText(int row) const
     {

@@ -3,7 +3,7 @@
 // bridge, kept current by array and disk events, with one disk current (kept by serial across
 // refreshes), and the free disks large enough to serve as spares of a set of disks.
 
-#include "models/AbstractListModel.h"
+#include "models/ItemListModel.h"
 #include "models/EventItem.h"
 #include "models/PDItem.h"
 
@@ -18,23 +18,14 @@ class QQmlEngine;
 namespace Models {
 
 class PDListModelPrivate;
-template <typename Item, typename Model> class ItemListModelPrivate;
 
-class PDListModel : public AbstractListModel, public QMLSingletonPattern<PDListModel> {
+class PDListModel : public ItemListModel<PDItem, PDListModel>, public QMLSingletonPattern<PDListModel> {
     Q_OBJECT
     Q_PROPERTY(Models::PDItem* currentItem READ currentItem NOTIFY currentItemChanged)
 
 public:
     PDListModel(QQmlEngine* engine, QJSEngine* scriptEngine, QObject* parent = nullptr);
     ~PDListModel() override;
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-    const QVector<PDItem::Ptr>& data() const;
-    PDItem* currentItem() const;
-    const PDItem::Ptr& currentItemPtr() const;
 
     /** Full refresh (1 + n bridge calls for n disks); always true. */
     Q_INVOKABLE bool fetchAll();

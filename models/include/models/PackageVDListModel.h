@@ -4,7 +4,7 @@
 // kept by id across refreshes), and array creation, deletion, changes and alerts reported to
 // telemetry.
 
-#include "models/AbstractListModel.h"
+#include "models/ItemListModel.h"
 #include "models/EventItem.h"
 #include "models/PackageVDItem.h"
 
@@ -22,23 +22,15 @@ class QQmlEngine;
 namespace Models {
 
 class PackageVDListModelPrivate;
-template <typename Item, typename Model> class ItemListModelPrivate;
 
-class PackageVDListModel : public AbstractListModel, public QMLSingletonPattern<PackageVDListModel> {
+class PackageVDListModel : public ItemListModel<PackageVDItem, PackageVDListModel>,
+                           public QMLSingletonPattern<PackageVDListModel> {
     Q_OBJECT
     Q_PROPERTY(Models::PackageVDItem* currentItem READ currentItem NOTIFY currentItemChanged)
 
 public:
     PackageVDListModel(QQmlEngine* engine, QJSEngine* scriptEngine, QObject* parent = nullptr);
     ~PackageVDListModel() override;
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-    const QVector<PackageVDItem::Ptr>& data() const;
-    PackageVDItem* currentItem() const;
-    const PackageVDItem::Ptr& currentItemPtr() const;
 
     /** Full refresh (1 + 2n bridge calls for n arrays); always true. */
     Q_INVOKABLE bool fetchAll();

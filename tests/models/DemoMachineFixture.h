@@ -1,0 +1,90 @@
+#pragma once
+// The real stack over the simulated demo machine: the gateway, the device facade, the real bridge
+// library and the controller library. Test classes derive from DemoMachineTest, call its SetUp
+// first and its TearDown last, and stop early when the set-up failed.
+
+#include "ManualClockScope.h"
+#include "SimulatedMachine.h"
+
+#include <bridgeclient/Bridge.h>
+#include <bridgeclient/XMLDomParser.h>
+#include <models/AdapterItem.h>
+#include <models/EventItem.h>
+#include <models/PDItem.h>
+#include <models/PDListModel.h>
+#include <models/PackageVDItem.h>
+#include <models/PackageVDListModel.h>
+#include <vocabulary/VocabularyRegistration.h>
+
+#include "ql_api/QlApi.h"
+
+#include <QString>
+#include <QVector>
+#include <gtest/gtest.h>
+
+namespace modelstest {
+
+/** The serial of the demo machine's only adapter. */
+inline const QString DemoSerial = QStringLiteral("HXV24A000173");
+
+/** One event poll of the selected adapter, split by class as the event list hands it out. */
+struct PolledEvents {
+    QVector<Models::EventItem::Ptr> all;
+    QVector<Models::EventItem::Ptr> vd;
+    QVector<Models::EventItem::Ptr> hd;
+};
+
+inline PolledEvents pollBridgeEvents()
+{
+    PolledEvents polled;
+    for (const QString& text : XMLDomParser::splitXMLByTag(Bridge::getEvent(), QStringLiteral("Event"))) {
+        auto event = std::make_shared<Models::EventItem>();
+        if (!event->parseXMLContent(text)) {
+            continue;
+        }
+        polled.all << event;
+        if (event->evtClass() == EnumTypes::EvtClassType::EvtClass_VD) {
+            polled.vd << event;
+        } else if (event->evtClass() == EnumTypes::EvtClassType::EvtClass_HD) {
+            polled.hd << event;
+        }
+    }
+    return polled;
+}
+
+/** Hands a poll to the array and disk lists as the event list does: array events, then disk events. */
+inline void handToStorageLists(const PolledEvents& polled, Models::PackageVDListModel& arrays,
+                               Models::PDListModel& disks)
+{
+    arrays.vdEventListReceived(polled.vd, false);
+    arrays.hdEventListReceived(polled.hd, false);
+    disks.vdEventListReceived(polled.vd, false);
+    disks.hdEventListReceived(polled.hd, false);
+}
+
+class DemoMachineTest : public ::testing::Test {
+protected:
+    tw::test::SimulatedMachine machine;
+    tw::test::ManualClockScope time;
+
+    void SetUp() override
+    {
+        registerVocabularyTypes();
+        qRegisterMetaType<Models::AdapterItem::Ptr>("AdapterItem::Ptr");
+        qRegisterMetaType<Models::PackageVDItem::Ptr>("PackageVDItem::Ptr");
+        qRegisterMetaType<Models::PDItem::Ptr>("PDItem::Ptr");
+        std::string error;
+        ASSERT_TRUE(machine.world().loadScenarioFile(TW_DEMO_MACHINE, &error)) << error;
+        QL_API_RescanAdapter();
+        Bridge::setWrapperMaker({});
+        Bridge::init();
+    }
+    void TearDown() override
+    {
+        Bridge::destroy();
+        machine.world().reset();
+        QL_API_RescanAdapter();
+    }
+};
+
+} // namespace modelstest
