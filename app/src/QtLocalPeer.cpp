@@ -1,6 +1,6 @@
 #include "app/QtLocalPeer.h"
 
-#include "app/StoreOwnership.h"
+#include "models/StoreOwnership.h"
 
 #include <platform/Clock.h>
 #include <platform/SocketPeer.h>

@@ -1,6 +1,6 @@
 #include "app/SettingsManager.h"
 
-#include "app/StoreOwnership.h"
+#include "models/StoreOwnership.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

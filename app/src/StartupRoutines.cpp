@@ -5,7 +5,7 @@
 #include "app/QuilletDriverLoader.h"
 #include "app/RoundedRectangle.h"
 #include "app/SettingsManager.h"
-#include "app/StoreOwnership.h"
+#include "models/StoreOwnership.h"
 #include "telemetry/Manager.h"
 
 #include <bridgeclient/Bridge.h>

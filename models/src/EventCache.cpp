@@ -1,5 +1,7 @@
 #include "models/EventCache.h"
 
+#include "models/StoreOwnership.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QSaveFile>
@@ -45,7 +47,8 @@ bool EventCache::save(const QVector<EventItem::Ptr>& items) const
     // The new file is ours alone, and the user's own when we run elevated on their behalf, so a
     // later ordinary run can still replace it.
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (::getuid() != ::geteuid() && ::fchown(file.handle(), ::getuid(), ::getgid()) != 0) {
+    const StoreOwnership::Owner user = StoreOwnership::realUser();
+    if (StoreOwnership::runsOnBehalfOfAnotherUser() && ::fchown(file.handle(), user.uid, user.gid) != 0) {
         qWarning() << "Couldn't give the event cache to its user.";
     }
     QDataStream stream(&file);

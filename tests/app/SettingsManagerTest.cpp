@@ -2,7 +2,7 @@
 
 #include "app/SettingsManager.h"
 #include "app/StartupRoutines.h"
-#include "app/StoreOwnership.h"
+#include "models/StoreOwnership.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/StoreOwnership.h"
+#include "models/StoreOwnership.h"
 
 #include <QFile>
 
