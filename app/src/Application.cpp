@@ -11,11 +11,13 @@
 #include <devices/core/Logging.h>
 #include <models/AdapterListModel.h>
 #include <models/BackgroundTaskListModel.h>
+#include <models/CreateArrayWizardProxyModel.h>
 #include <models/EventListModel.h>
 #include <models/NotificationReceiver.h>
 #include <models/PDListModel.h>
 #include <models/PackageVDListModel.h>
 #include <models/ScheduleListModel.h>
+#include <models/UpgradeWizardProxyModel.h>
 #include <telemetry/Manager.h>
 
 #include <QCoreApplication>
@@ -24,6 +26,8 @@ Application::Application(QQmlEngine* engine, QJSEngine* scriptEngine, QObject* p
     : QObject(parent), d(std::make_unique<ApplicationPrivate>(engine, scriptEngine))
 {
     Kelvor::Logging::info() << name().toStdString() << ' ' << version().toStdString() << " started!";
+    d->createArrayWizardProxy = QSharedPointer<ProxyModels::CreateArrayWizardProxyModel>::create();
+    d->upgradeWizardProxy = QSharedPointer<ProxyModels::UpgradeWizardProxyModel>::create();
 }
 
 Application::~Application() = default;
@@ -135,6 +139,16 @@ QString Application::execCondition(Conditions::AbstractCondition* condition)
     if (!condition)
         return QString();
     return Bridge::getCondition(condition);
+}
+
+ProxyModels::CreateArrayWizardProxyModel* Application::createArrayWizardProxy() const
+{
+    return d->createArrayWizardProxy.data();
+}
+
+ProxyModels::UpgradeWizardProxyModel* Application::upgradeWizardProxyModel() const
+{
+    return d->upgradeWizardProxy.data();
 }
 
 MailNotificationSender* Application::notificationSender() const

@@ -56,7 +56,13 @@
 #include <models/AvailablePDsForRebuildPackageVDProxyModel.h>
 #include <models/AvailablePackageVDTargetFilter.h>
 #include <models/AdapterListModel.h>
+#include <models/CreateArrayWizardProxyModel.h>
 #include <models/CurrentItemsAggregator.h>
+#include <models/ExtendedRAIDItem.h>
+#include <models/ModifyArrayWizardProxyModel.h>
+#include <models/ModifyExtendedRAIDItem.h>
+#include <models/SimpleRAIDItem.h>
+#include <models/UpgradeWizardProxyModel.h>
 #include <models/DedicatedSpareFreeFilterProxyModel.h>
 #include <models/EncryptedPDFilterProxyModel.h>
 #include <models/FreePDFilterProxyModel.h>
@@ -222,9 +228,19 @@ void registerProxyModelTypes()
     creatable<ProxyModels::AvailablePDsForRebuildPackageVDProxyModel>("AvailablePDsForRebuildPackageVDProxyModel");
     creatable<ProxyModels::EventLastNthProxyModel>("EventLastNthProxyModel");
     creatable<ProxyModels::EventSortingProxyModel>("EventSortingProxyModel");
+    creatable<ProxyModels::ExtendedRAIDItem>("ExtendedRAIDItem");
+    creatable<ProxyModels::ModifyExtendedRAIDItem>("ModifyExtendedRAIDItem");
     creatable<ProxyModels::LanguageSortingProxyModel>("LanguageSortingProxyModel");
     creatable<ProxyModels::LimitedProxyModel>("LimitedProxyModel");
     creatable<ProxyModels::ScheduleSortingProxyModel>("ScheduleSortingProxyModel");
+    creatable<ProxyModels::SimpleRAIDItem>("SimpleRAIDItem");
+    qmlRegisterUncreatableType<ProxyModels::CreateArrayWizardProxyModel>(
+        kUri, kMajor, kMinor, "CreateArrayWizardProxyModel",
+        QStringLiteral("CreateArrayWizardProxyModel can't be created by qml"));
+    creatable<ProxyModels::ModifyArrayWizardProxyModel>("ModifyArrayWizardProxyModel");
+    qmlRegisterUncreatableType<ProxyModels::UpgradeWizardProxyModel>(
+        kUri, kMajor, kMinor, "UpgradeWizardProxyModel",
+        QStringLiteral("UpgradeWizardProxyModel can't be created by qml"));
 }
 
 void registerCommandTypes()

@@ -158,6 +158,8 @@ TEST_F(ApplicationTest, QmlSeesTheOneAppAndTheStartupObjectsItMade)
                           "  property string version: App.version\n"
                           "  property bool minimized: App.visibilityMinimized\n"
                           "  property var sender: App.notificationSender\n"
+                          "  property int cacheChoices: App.createArrayWizardProxy.supportPDCache.length\n"
+                          "  property int migrationLevel: App.upgradeWizardProxy.findRAIDById(-1)\n"
                           "  function startupObjects() { return [RangeModel, CurrentItemsAggregator, DiskFormatter,\n"
                           "                                      ActualVersionHelper, AdapterListModel] }\n"
                           "  function sendNothing() { return App.execCommand(null) }\n"
@@ -171,6 +173,8 @@ TEST_F(ApplicationTest, QmlSeesTheOneAppAndTheStartupObjectsItMade)
         EXPECT_EQ(object->property("version").toString(), "2.10.0.67");
         EXPECT_FALSE(object->property("minimized").toBool());
         EXPECT_NE(object->property("sender").value<QObject*>(), nullptr);
+        EXPECT_EQ(object->property("cacheChoices").toInt(), 2) << "the wizard models are usable from QML";
+        EXPECT_EQ(object->property("migrationLevel").toInt(), -1);
 
         QVariant objects;
         QMetaObject::invokeMethod(object.get(), "startupObjects", Q_RETURN_ARG(QVariant, objects));

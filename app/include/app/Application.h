@@ -21,6 +21,10 @@ class AbstractCommand;
 namespace Conditions {
 class AbstractCondition;
 }
+namespace ProxyModels {
+class CreateArrayWizardProxyModel;
+class UpgradeWizardProxyModel;
+} // namespace ProxyModels
 
 class ApplicationPrivate;
 
@@ -28,6 +32,8 @@ class Application : public QObject, public QMLSingletonPattern<Application> {
     Q_OBJECT
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
+    Q_PROPERTY(ProxyModels::CreateArrayWizardProxyModel* createArrayWizardProxy READ createArrayWizardProxy CONSTANT)
+    Q_PROPERTY(ProxyModels::UpgradeWizardProxyModel* upgradeWizardProxy READ upgradeWizardProxyModel CONSTANT)
     Q_PROPERTY(MailNotificationSender* notificationSender READ notificationSender CONSTANT)
     Q_PROPERTY(bool visibilityMinimized READ isStartedInMinimizedWindowMode CONSTANT)
 
@@ -52,6 +58,9 @@ public:
     /** Asks the selected device; the answer text, null for no condition. */
     Q_INVOKABLE QString execCondition(Conditions::AbstractCondition* condition);
 
+    /** The back ends of the create-array wizard and of the manage-array wizard's migration. */
+    ProxyModels::CreateArrayWizardProxyModel* createArrayWizardProxy() const;
+    ProxyModels::UpgradeWizardProxyModel* upgradeWizardProxyModel() const;
     /** The event log's e-mail settings. */
     MailNotificationSender* notificationSender() const;
     /** The program was started with "minimized" "true". */

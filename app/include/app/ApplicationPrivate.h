@@ -4,16 +4,24 @@
 // watches it, the three storage lists before the task list that follows them).
 
 #include <QObject>
+#include <QSharedPointer>
 
 #include <functional>
 
 class QJSEngine;
 class QQmlEngine;
+namespace ProxyModels {
+class CreateArrayWizardProxyModel;
+class UpgradeWizardProxyModel;
+} // namespace ProxyModels
 
 class ApplicationPrivate {
 public:
     /** Runs createSingletons(). Neither engine is owned; both may be null. */
     ApplicationPrivate(QQmlEngine* engine, QJSEngine* scriptEngine);
+
+    QSharedPointer<ProxyModels::CreateArrayWizardProxyModel> createArrayWizardProxy;
+    QSharedPointer<ProxyModels::UpgradeWizardProxyModel> upgradeWizardProxy;
 
     QQmlEngine* engine() const { return m_engine; }
     QJSEngine* scriptEngine() const { return m_scriptEngine; }
