@@ -43,21 +43,6 @@ namespace {
 using tw::test::ScriptedAdapter;
 using tw::test::ScriptedFamilyState;
 
-void registerProgramTypesOnce()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    for (auto routine :
-         {Startup::registerMetaTypes, Startup::registerApplicationType, Startup::registerListModelTypes,
-          Startup::registerBridgeDataTypes, Startup::registerProxyModelTypes, Startup::registerCommandTypes,
-          Startup::registerConditionTypes, Startup::registerDriverLoaderType, Startup::registerTelemetryTypes,
-          Startup::registerLauncherTypes, Startup::registerServiceTypes, Startup::registerHelperTypes,
-          Startup::registerQuickItemTypes})
-        routine();
-}
-
 class ApplicationTest : public ::testing::Test {
 protected:
     std::shared_ptr<ScriptedFamilyState> family = std::make_shared<ScriptedFamilyState>();
@@ -66,7 +51,7 @@ protected:
     void SetUp() override
     {
         apptest::useProgramIdentity();
-        registerProgramTypesOnce();
+        apptest::registerProgramTypesOnce();
         // S3 is listed, so the facade knows it, but its family cannot select it.
         family->adapters = {ScriptedAdapter{"S1", "", 4, false}, ScriptedAdapter{"S2", "", 4, false},
                             ScriptedAdapter{"S3", "", 4, true}};

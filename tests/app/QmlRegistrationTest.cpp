@@ -1,3 +1,4 @@
+#include "AppTestSupport.h"
 #include "app/LogUI.h"
 #include "app/PlatformInfo.h"
 #include "models/QMLSingletonPattern.h"
@@ -36,13 +37,7 @@ protected:
         if (done)
             return;
         done = true;
-        for (auto routine :
-             {Startup::registerMetaTypes, Startup::registerApplicationType, Startup::registerListModelTypes,
-              Startup::registerBridgeDataTypes, Startup::registerProxyModelTypes, Startup::registerCommandTypes,
-              Startup::registerConditionTypes, Startup::registerDriverLoaderType, Startup::registerTelemetryTypes,
-              Startup::registerLauncherTypes, Startup::registerServiceTypes, Startup::registerHelperTypes,
-              Startup::registerQuickItemTypes})
-            routine();
+        apptest::registerProgramTypesOnce();
         qmlRegisterSingletonType<SharedThing>("TestModule", 1, 0, "SharedThing", &SharedThing::qmlInstance);
     }
 
