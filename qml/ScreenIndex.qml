@@ -151,6 +151,7 @@ ScreenShape {
             spacing: 25
             BellNotificationsPopup {
                 id: bell
+                objectName: "bell"
                 width: 24
                 height: 24
                 enabled: !ActualVersionHelper.raidFirmwareOutOfDate && !ActualVersionHelper.systemFirmwareOutOfDate

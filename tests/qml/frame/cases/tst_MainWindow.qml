@@ -6,56 +6,9 @@ import "qrc:/qml/Utils/Utils.js" as Utils
 
 // The main window over the fake back end: screen choice, the popup queue, unplugging, the delayed
 // start-up check.
-TestCase {
+MainWindowTestCase {
     id: testCase
     name: "MainWindow"
-    when: windowShown
-
-    property var window: null
-    property double fakeNow: 1000
-
-    SettingsManager { id: uiSettings }
-
-    function init() {
-        App.reset()
-        AdapterListModel.reset()
-        DiskFormatter.reset()
-        ActualVersionHelper.reset()
-        FakeAuthState.isCurrentUserAnAdmin = true
-        FakeAuthState.authenticated = false
-        FakeBuzzer.reset()
-        LogUI.clear()
-        uiSettings.dataUsePoliciesAccepted = true
-        uiSettings.showDisableSchedulingPopup = false
-        uiSettings.showRequestPermissionPopup = false
-    }
-    function cleanup() {
-        if (window) {
-            window.close()
-            window.destroy()
-            window = null
-        }
-    }
-    function openWindow() {
-        var component = Qt.createComponent("qrc:/qml/main.qml")
-        compare(component.status, Component.Ready, component.errorString())
-        window = component.createObject(null, { visible: false })
-        verify(window)
-        // The delay runs on the test's clock from the first showing on.
-        window.mailServerCheckDelay.now = function () { return testCase.fakeNow }
-        window.mailServerCheckDelay.startedAt = fakeNow
-        return window
-    }
-    function screenName() {
-        return String(window.screenLoader.source).replace(/^.*\//, "")
-    }
-    function popupName() {
-        return window.popupLoader.item ? String(window.popupLoader.source).replace(/^.*\//, "") : ""
-    }
-    function stubUrl(name) {
-        // Any loadable file stands for a popup; the queue only cares for its name.
-        return "qrc:///qml/" + name
-    }
 
     function test_startChoosesTheScreen_data() {
         return [
