@@ -29,7 +29,7 @@ Item {
     }
     function deviceHasFeatures(device) {
         return !!device && !device.lowPowerMode
-                && (device.supportMute || device.supportIdentify || device.supportLowPowerMode)
+                && !!(device.supportMute || device.supportIdentify || device.supportLowPowerMode)
     }
     // Where the menu hangs under the visible row: right-aligned when the row is as wide as the menu,
     // centred when at least half as wide, else left-aligned.

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Layouts 1.15
 import Qt.labs.settings 1.0
 import KelvorQml 2.10
 import "../Styles"
@@ -57,48 +56,59 @@ Wizard {
                 }
             }
 
-            GridLayout {
+            Column {
                 id: grid
                 width: parent.width
-                columns: 2
-                columnSpacing: 24
-                rowSpacing: 16
+                spacing: 16
+                readonly property real labelWidth: Math.max(userLabel.implicitWidth, passwordLabel.implicitWidth)
+                readonly property real inputWidth: width - labelWidth - 24
                 Label {
-                    Layout.columnSpan: 2
-                    Layout.fillWidth: true
+                    width: parent.width
                     text: qsTr("Enter the computer's administrator username and password.")
                     font.pixelSize: AppStyle.smallFontSize
                 }
-                Text {
-                    text: qsTr("Username")
-                    color: AppStyle.grey13
-                    font.family: AppFonts.latoBold
-                    font.weight: Font.DemiBold
-                    font.pixelSize: AppStyle.regularFontSize
+                Row {
+                    spacing: 24
+                    Text {
+                        id: userLabel
+                        width: grid.labelWidth
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Username")
+                        color: AppStyle.grey13
+                        font.family: AppFonts.latoBold
+                        font.weight: Font.DemiBold
+                        font.pixelSize: AppStyle.regularFontSize
+                    }
+                    Input {
+                        id: userInput
+                        width: grid.inputWidth
+                        placeholderText: qsTr("Computer administrator")
+                        text: storedLogin.username
+                        KeyNavigation.tab: passwordInput
+                        onTextChanged: page.setHighlight(false)
+                        onAccepted: page.signIn()
+                    }
                 }
-                Input {
-                    id: userInput
-                    Layout.fillWidth: true
-                    placeholderText: qsTr("Computer administrator")
-                    text: storedLogin.username
-                    KeyNavigation.tab: passwordInput
-                    onTextChanged: page.setHighlight(false)
-                    onAccepted: page.signIn()
-                }
-                Text {
-                    text: qsTr("Password")
-                    color: AppStyle.grey13
-                    font.family: AppFonts.latoBold
-                    font.weight: Font.DemiBold
-                    font.pixelSize: AppStyle.regularFontSize
-                }
-                Input {
-                    id: passwordInput
-                    Layout.fillWidth: true
-                    echoMode: TextInput.Password
-                    KeyNavigation.tab: userInput
-                    onTextChanged: page.setHighlight(false)
-                    onAccepted: page.signIn()
+                Row {
+                    spacing: 24
+                    Text {
+                        id: passwordLabel
+                        width: grid.labelWidth
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Password")
+                        color: AppStyle.grey13
+                        font.family: AppFonts.latoBold
+                        font.weight: Font.DemiBold
+                        font.pixelSize: AppStyle.regularFontSize
+                    }
+                    Input {
+                        id: passwordInput
+                        width: grid.inputWidth
+                        echoMode: TextInput.Password
+                        KeyNavigation.tab: userInput
+                        onTextChanged: page.setHighlight(false)
+                        onAccepted: page.signIn()
+                    }
                 }
             }
         }

@@ -15,6 +15,9 @@ TestCase {
     SettingsManager { id: uiSettings }
     property alias uiSettings: uiSettings
 
+    // Each test case may add its own set-up here.
+    function setUp() {}
+
     function init() {
         App.reset()
         AdapterListModel.reset()
@@ -31,6 +34,7 @@ TestCase {
         uiSettings.dataUsePoliciesAccepted = true
         uiSettings.showDisableSchedulingPopup = false
         uiSettings.showRequestPermissionPopup = false
+        setUp()
     }
     function cleanup() {
         if (window) {
