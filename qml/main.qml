@@ -40,6 +40,7 @@ QC1.ApplicationWindow {
     property var formatTaskSerials: ({})
 
     title: "Tarnwell"
+    visible: true
     visibility: App.visibilityMinimized ? Window.Minimized : Window.AutomaticVisibility
     width: AppStyle.applicationWindowDefaultWidth
     height: AppStyle.applicationWindowDefaultHeight
@@ -184,22 +185,22 @@ QC1.ApplicationWindow {
         callback: window.delayedStartupCheck
     }
 
+    // The targets are set once the application object exists: it creates the singletons they name.
     Connections {
         id: adapterConnections
-        target: AdapterListModel
-        enabled: false
+        target: null
         function onNewAdapterConnected(serial, description, alias) {
             window.newAdapterConnectedHandler(serial, description, alias)
         }
     }
     Connections {
         id: eventConnections
-        target: EventListModel
-        enabled: false
+        target: null
         function onNewEventFound(arg) { window.newEventFoundHandler(arg) }
     }
     Connections {
-        target: DiskFormatter
+        id: formatterConnections
+        target: null
         function onTaskActivated(uniqueId) {
             // A wizard that did not record its device made the task for the device selected now.
             if (window.formatTaskSerial(uniqueId) === undefined && AdapterListModel.currentItem)
@@ -265,8 +266,9 @@ QC1.ApplicationWindow {
     Component.onCompleted: {
         authorizationModel = createAuthorizationModel()
         App.init()
-        adapterConnections.enabled = true
-        eventConnections.enabled = true
+        adapterConnections.target = AdapterListModel
+        eventConnections.target = EventListModel
+        formatterConnections.target = DiskFormatter
         changeScreen(loginWizardRequired() ? screenLoginUrl : screenIndexUrl)
         LogUI.info("Main: complete loading")
     }
