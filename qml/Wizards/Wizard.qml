@@ -109,6 +109,7 @@ Item {
             }
             Text {
                 id: titleText
+                textFormat: Text.PlainText
                 anchors.left: headerIcon.visible ? headerIcon.right : parent.left
                 anchors.leftMargin: headerIcon.visible ? 10 : 0
                 anchors.right: closeImage.visible ? closeImage.left : parent.right

@@ -1,0 +1,29 @@
+import QtQuick 2.15
+import "../../Styles"
+import ".."
+
+// Shown while new volumes are formatted; it has no way to be closed by the user.
+Wizard {
+    id: wizard
+    objectName: "formattingStoragePopup"
+    title: qsTr("Formatting Kelvor storage")
+    infinityProgress: true
+    closeButtonVisible: false
+    useCustomCloseEventHandler: true
+    initPage: Component {
+        WizardPage {
+            bodyHeight: message.implicitHeight + 40
+            Text {
+                id: message
+                y: 20
+                width: parent.width
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                color: AppStyle.grey30
+                font.family: AppFonts.latoRegular
+                font.pixelSize: AppStyle.regularFontSize
+                text: qsTr("Please do not disconnect your Kelvor storage device during the format and do not connect another storage device.")
+            }
+        }
+    }
+}
