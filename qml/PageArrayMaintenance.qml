@@ -16,7 +16,8 @@ ScrollablePage {
                                                         || currentArray.supportConsistencyCheck
                                                         || currentArray.supportConsistencyCheckAndFix)
                                                      : false
-    readonly property var selectedButton: options.current
+    // The group keeps its last button as current even once that button is unchecked.
+    readonly property var selectedButton: options.current && options.current.checked ? options.current : null
     readonly property Item initButton: initOption.button
     readonly property Item checkButton: checkOption.button
     readonly property Item checkAndFixButton: checkAndFixOption.button

@@ -23,7 +23,8 @@ Item {
     readonly property string role: roleOf(currentDisk)
     readonly property var options: optionsFor(role)
     readonly property int arrayCount: PackageVDListModel.count
-    readonly property var selectedOption: optionGroup.current
+    // The group keeps its last button as current even once that button is unchecked.
+    readonly property var selectedOption: optionGroup.current && optionGroup.current.checked ? optionGroup.current : null
     readonly property alias tabs: tabs
     readonly property alias diskCheckOption: diskCheckOption
     readonly property alias addSpareOption: addSpareOption

@@ -5,39 +5,7 @@ import KelvorQml 2.10
 PageHarness {
     id: root
 
-    Component {
-        id: arrayComponent
-        QtObject {
-            property int id: 0
-            property string name: "Media"
-            property int raid: EnumTypes.RAID_5
-            property var disks: [0, 1, 2, 3]
-            property var targetDisks: []
-            property var spareDisks: []
-            property bool supportName: true
-            property int vdCache: EnumTypes.VDCache_Protection
-            property int pdCache: EnumTypes.PDCache_Enable
-            property string raidDescription: "RAID 5"
-            property string sizeStr: "12 TB"
-            property string vdExtendedConsistentStatusDescription: "OK (consistent)"
-            property string vdBGADescription: "Idle"
-            property bool isNoProtection: false
-            property bool isBroken: false
-            property bool supportInitialization: false
-            property bool supportConsistencyCheck: true
-            property bool supportConsistencyCheckAndFix: true
-        }
-    }
-    Component {
-        id: adapterComponent
-        QtObject {
-            property int subDevice: EnumTypes.SubDevice_Kelvor_Hexvane
-            property bool supportSMARTStatus: true
-            property int maxPD: 8
-            property string serial: "HXV24A000173"
-            property bool supportLowPowerMode: true
-        }
-    }
+    ArrayFixtures { id: fixtures }
 
     TestCase {
         id: testCase
@@ -46,13 +14,13 @@ PageHarness {
 
         function init() {
             root.reset()
-            AdapterListModel.currentItem = adapterComponent.createObject(root)
+            AdapterListModel.currentItem = fixtures.adapter.createObject(root)
         }
 
         // Two arrays; the page is opened for `row` with `props` put on that array first.
         function openPage(row, props) {
-            var media = arrayComponent.createObject(root)
-            var projects = arrayComponent.createObject(root, { id: 1, name: "Projects", raid: EnumTypes.RAID_1,
+            var media = fixtures.array.createObject(root)
+            var projects = fixtures.array.createObject(root, { id: 1, name: "Projects", raid: EnumTypes.RAID_1,
                                                                disks: [4, 5], raidDescription: "RAID 1" })
             var arrays = [media, projects]
             for (var key in props || {})
