@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import QtQuick.Dialogs 1.3
+import Qt.labs.platform 1.1 as Platform
 import KelvorQml 2.10
 import "Controls"
 import "Popups"
@@ -63,13 +63,13 @@ Item {
         }
     }
 
-    FileDialog {
+    Platform.FileDialog {
         id: fileDialog
         title: qsTr("Download events log")
-        folder: shortcuts.home
-        selectExisting: false
+        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.HomeLocation)
+        fileMode: Platform.FileDialog.SaveFile
         nameFilters: [qsTr("%1 (*.log)").arg(qsTr("Kelvor log files")), qsTr("%1 (*.*)").arg(qsTr("All files"))]
-        onAccepted: events.downloadLog(fileUrl)
+        onAccepted: events.downloadLog(file)
         onRejected: LogUI.info("FileDialog: Canceled")
     }
 

@@ -112,8 +112,6 @@ Item {
         id: dropDown
         anchor: Item.BottomLeft
         Column {
-            implicitWidth: 350
-            implicitHeight: list.height + linkArea.height
             ListView {
                 id: list
                 property real maximumHeight: 400

@@ -66,12 +66,16 @@ Column {
             id: banner
             objectName: "banner" + index
             readonly property int key: model.key
+            readonly property alias lifetime: lifetime
+            readonly property alias descriptionItem: descriptionText
+            readonly property alias closeButton: closeIcon
             width: Math.min(600, Math.max(300, descriptionText.implicitWidth + 100))
             height: 46
             radius: 4
             color: area.bannerColor(model.severity)
 
             Timer {
+                id: lifetime
                 interval: area.bannerLifetime
                 running: true
                 onTriggered: area.removeBanner(banner.key)
