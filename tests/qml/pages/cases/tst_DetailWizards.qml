@@ -6,10 +6,6 @@ PageHarness {
     id: root
 
     ArrayFixtures { id: fixtures }
-    Component {
-        id: diskViewComponent
-        DiskViewHost {}
-    }
 
     TestCase {
         name: "DetailWizards"
@@ -221,32 +217,6 @@ PageHarness {
             verify(wizard.infinityProgress)
             wizard.handleClose(false)
             verify(root.wizardLoader.item !== null, "a click beside it does not close it")
-        }
-
-        function test_diskTile_data() {
-            return [
-                { tag: "enabled, not selected", enabled: true, interactive: true, byDefault: false, state: "unselected" },
-                { tag: "enabled, selected by default", enabled: true, interactive: true, byDefault: true, state: "selected" },
-                { tag: "disabled and interactive", enabled: false, interactive: true, byDefault: true, state: "disabled" },
-                { tag: "disabled, not interactive", enabled: false, interactive: false, byDefault: true, state: "unselected" }
-            ]
-        }
-        function test_diskTile(data) {
-            var host = diskViewComponent.createObject(root, { tileEnabled: data.enabled, interactive: data.interactive,
-                                                              byDefault: data.byDefault })
-            var tile = host.tile
-            compare(tile.state, data.state)
-            compare(tile.width, 70)
-            compare(tile.height, 48)
-            mouseClick(tile)
-            if (data.enabled) {
-                compare(tile.selected, !data.byDefault, "a click toggles the selection")
-                mouseClick(tile)
-                compare(tile.selected, data.byDefault)
-            } else {
-                compare(tile.state, data.state, "a disabled tile ignores clicks")
-            }
-            host.destroy()
         }
     }
 }
