@@ -109,7 +109,6 @@ Item {
             }
             Text {
                 id: titleText
-                textFormat: Text.PlainText
                 anchors.left: headerIcon.visible ? headerIcon.right : parent.left
                 anchors.leftMargin: headerIcon.visible ? 10 : 0
                 anchors.right: closeImage.visible ? closeImage.left : parent.right
@@ -118,6 +117,7 @@ Item {
                 horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 text: wizard.title
+                textFormat: Text.PlainText
                 color: AppStyle.grey13
                 font.family: AppFonts.latoBold
                 font.pixelSize: 24
