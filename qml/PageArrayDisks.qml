@@ -259,12 +259,13 @@ ScrollablePage {
                     id: row
                     objectName: "diskRow" + index
                     readonly property int diskRow: arrayDisks.mapToSource(index)
-                    readonly property var disk: ({ id: model.id, isAssigned: model.isAssigned, isSpare: model.isSpare,
-                                                   isOffline: model.isOffline, isOnline: model.isOnline,
-                                                   isDedicatedSpare: model.isDedicatedSpare,
-                                                   isSmartChecking: model.isSmartChecking,
-                                                   mediaPatrolRunningOnDrive: model.mediaPatrolRunningOnDrive,
-                                                   bgaPercentage: model.bgaPercentage })
+                    // Roles by their own names: a disk row's role "model" (its model name) hides
+                    // the delegate's `model` object.
+                    readonly property var disk: ({ id: id, isAssigned: isAssigned, isSpare: isSpare,
+                                                   isOffline: isOffline, isOnline: isOnline,
+                                                   isDedicatedSpare: isDedicatedSpare, isSmartChecking: isSmartChecking,
+                                                   mediaPatrolRunningOnDrive: mediaPatrolRunningOnDrive,
+                                                   bgaPercentage: bgaPercentage, pdSmart: pdSmart, sizeStr: sizeStr })
                     readonly property var status: page.diskStatus(disk, page.currentArray
                                                                   ? page.currentArray.vdBGADescription : "")
                     readonly property alias smartLink: smartLink
@@ -285,8 +286,8 @@ ScrollablePage {
                         hoverEnabled: true
                         onContainsMouseChanged: {
                             if (containsMouse)
-                                page.hoveredDiskID = model.id
-                            else if (page.hoveredDiskID === model.id)
+                                page.hoveredDiskID = row.disk.id
+                            else if (page.hoveredDiskID === row.disk.id)
                                 page.hoveredDiskID = -1
                         }
                         onDoubleClicked: row.openDiskCheck()
@@ -313,7 +314,7 @@ ScrollablePage {
                             width: table.capacityWidth
                             anchors.verticalCenter: parent.verticalCenter
                             textFormat: Text.PlainText
-                            text: model.isOffline ? "" : model.sizeStr
+                            text: row.disk.isOffline ? "" : row.disk.sizeStr
                         }
                         Item {
                             width: table.smartWidth
@@ -322,9 +323,9 @@ ScrollablePage {
                             LinkItem {
                                 id: smartLink
                                 anchors.verticalCenter: parent.verticalCenter
-                                visible: !model.isOffline
-                                enabled: model.pdSmart
-                                text: model.pdSmart ? qsTr("Details") : "--"
+                                visible: !row.disk.isOffline
+                                enabled: row.disk.pdSmart
+                                text: row.disk.pdSmart ? qsTr("Details") : "--"
                                 onClicked: popupLoader.setSource("qrc:///qml/SmartStatusInfo.qml",
                                                                  { modelIndex: row.diskRow })
                             }
@@ -347,7 +348,7 @@ ScrollablePage {
                                 anchors.right: parent.right
                                 anchors.rightMargin: 10
                                 anchors.verticalCenter: parent.verticalCenter
-                                visible: model.isOnline
+                                visible: row.disk.isOnline
                                 text: qsTr("Info")
                                 onClicked: showWizard("qrc:///qml/Wizards/SinglePDInfo/SinglePDInfoWizard.qml",
                                                       { modelIndex: row.diskRow })

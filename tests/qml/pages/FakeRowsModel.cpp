@@ -2,8 +2,10 @@
 
 namespace {
 
-// Every role the interface reads from the disk, array, event and SMART rows.
+// Every role the interface reads from the disk, array, event and SMART rows. Disk rows have a role
+// "model" (the disk's model name) as the real ones do: it hides a delegate's own `model` object.
 const QList<QByteArray> kRoles = {"id",
+                                  "model",
                                   "name",
                                   "sizeStr",
                                   "raid",
@@ -62,9 +64,12 @@ QVariant FakeRowsModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> FakeRowsModel::roleNames() const
 {
+    const bool diskRows =
+        m_kind.endsWith(QLatin1String("PDFilterProxyModel")) || m_kind == QLatin1String("GlobalSpareProxyModel");
     QHash<int, QByteArray> names;
     for (int i = 0; i < kRoles.size(); ++i)
-        names.insert(Qt::UserRole + 1 + i, kRoles.at(i));
+        if (diskRows || kRoles.at(i) != "model")
+            names.insert(Qt::UserRole + 1 + i, kRoles.at(i));
     return names;
 }
 

@@ -71,7 +71,7 @@ QtObject {
 
     // A disk row as the disk proxies hand it out.
     function diskRow(id, sourceRow, extra) {
-        var row = { id: id, sourceRow: sourceRow, sizeStr: "4 TB", isAssigned: true, isSpare: false, isOffline: false,
+        var row = { id: id, model: "QLT Archive 4000", sourceRow: sourceRow, sizeStr: "4 TB", isAssigned: true, isSpare: false, isOffline: false,
                     isOnline: true, pdSmart: true, isDedicatedSpare: false, isSmartChecking: false,
                     mediaPatrolRunningOnDrive: false, bgaPercentage: 0 }
         for (var key in extra || {})
