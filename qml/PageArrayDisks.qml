@@ -27,7 +27,7 @@ ScrollablePage {
     readonly property alias manageButton: manageButton
 
     bodyWidth: Math.max(600, width)
-    bodyHeight: content.implicitHeight
+    bodyHeight: content.implicitHeight + content.y
 
     function intList(value) {
         var out = []
@@ -113,6 +113,7 @@ ScrollablePage {
 
     Column {
         id: content
+        y: 20
         width: page.bodyWidth
         spacing: 20
 

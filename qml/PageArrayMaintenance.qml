@@ -24,7 +24,7 @@ ScrollablePage {
     readonly property alias runButton: runButton
 
     bodyWidth: Math.max(600, width)
-    bodyHeight: content.implicitHeight
+    bodyHeight: content.implicitHeight + content.y
 
     // The schedule type of each choice, for the wizard the disk-check notice offers.
     function bgaTypeOf(button) {
@@ -123,6 +123,7 @@ ScrollablePage {
 
     Column {
         id: content
+        y: 20
         width: page.bodyWidth
         spacing: 16
 
