@@ -50,6 +50,7 @@ Item {
 
     EventSortingProxyModel {
         id: events
+        sourceModel: EventListModel
         adapterSN: page.adapter ? page.adapter.serial : ""
         // While the page shows, new events count as seen.
         onCountChanged: seenTimer.restart()

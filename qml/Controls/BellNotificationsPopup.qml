@@ -65,6 +65,7 @@ Item {
 
     EventLastNthProxyModel {
         id: lastEvents
+        sourceModel: EventListModel
         adapterSN: bell.hasAdapter ? bell.adapter.serial : ""
     }
     Timer {

@@ -30,6 +30,7 @@ class FakeRowsModel : public QAbstractListModel {
     Q_PROPERTY(bool criticalSeverityFilter MEMBER m_critical NOTIFY filterChanged)
     Q_PROPERTY(int lastNthCount MEMBER m_lastNthCount NOTIFY inputChanged)
     Q_PROPERTY(QObject* smartSource MEMBER m_smartSource NOTIFY smartSourceChanged)
+    Q_PROPERTY(QObject* sourceModel MEMBER m_sourceModel NOTIFY sourceModelChanged)
 public:
     explicit FakeRowsModel(const QString& kind, QObject* parent = nullptr);
     ~FakeRowsModel() override;
@@ -59,6 +60,7 @@ signals:
     void sortChanged();
     void filterChanged();
     void smartSourceChanged();
+    void sourceModelChanged();
 
 private:
     void record(const QString& call);
@@ -79,6 +81,7 @@ private:
     bool m_critical = true;
     int m_lastNthCount = 10;
     QObject* m_smartSource = nullptr;
+    QObject* m_sourceModel = nullptr;
 };
 
 // The rows of every kind of fake proxy, shared by all its instances; QML singleton "FakeRows".

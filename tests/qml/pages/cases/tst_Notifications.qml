@@ -91,6 +91,7 @@ PageHarness {
         function test_bellDropDown() {
             var bell = bellComponent.createObject(root, { x: 900, y: 10 })
             compare(bell.events.adapterSN, "HXV24A000173")
+            compare(bell.events.sourceModel, EventListModel)
             compare(bell.events.lastNthCount, 10)
             FakeRows.setRows("EventLastNthProxyModel", [{ evtSeverity: EnumTypes.EvtSeverity_Warning, description: "A" }])
             bell.toggle()
@@ -199,6 +200,7 @@ PageHarness {
         function test_followsTheAdapter() {
             var page = openPage()
             compare(page.events.adapterSN, "HXV24A000173")
+            compare(page.events.sourceModel, EventListModel, "the page lists the event log")
             AdapterListModel.currentItem = null
             compare(page.events.adapterSN, "", "no adapter lists nothing")
         }
