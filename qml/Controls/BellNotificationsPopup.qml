@@ -111,7 +111,8 @@ Item {
 
     DropDown {
         id: dropDown
-        anchor: Item.BottomLeft
+        // The list opens below the bell, aligned to the window's right edge where the bell sits.
+        anchor: Item.BottomRight
         Column {
             ListView {
                 id: list
