@@ -9,7 +9,8 @@ ButtonsWizardPage {
     property alias textFormat: message.textFormat
     readonly property alias message: message
 
-    bodyHeight: message.implicitHeight
+    // A little room below the last line, which the line height leaves out.
+    bodyHeight: Math.ceil(message.implicitHeight) + 4
     leftButton.visible: leftButton.caption !== ""
 
     Text {

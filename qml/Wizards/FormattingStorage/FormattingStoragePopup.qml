@@ -1,11 +1,26 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
+import KelvorQml 2.10
 import "../../Styles"
 import ".."
 
-// Shown while new volumes are formatted; it has no way to be closed by the user.
+// Shown while new volumes are formatted; it has no way to be closed by the user, and the main
+// window stays open while a format runs.
 Wizard {
     id: wizard
     objectName: "formattingStoragePopup"
+
+    function mayCloseWindow() {
+        return DiskFormatter.activeTaskList.length === 0
+    }
+
+    Connections {
+        target: wizard.Window.window
+        function onClosing(close) {
+            if (!wizard.mayCloseWindow())
+                close.accepted = false
+        }
+    }
     title: qsTr("Formatting Kelvor storage")
     infinityProgress: true
     closeButtonVisible: false

@@ -53,8 +53,8 @@ public slots:
         creatable<Commands::SparePD>("SparePD");
         creatable<Commands::PackageVDDSpare>("PackageVDDSpare");
         creatable<Commands::OEMCommand>("OEMCommand");
-        for (const char* name :
-             {"App", "PackageVDListModel", "PDListModel", "AdapterListModel", "EventListModel", "NotificationReceiver"})
+        for (const char* name : {"App", "PackageVDListModel", "PDListModel", "AdapterListModel", "EventListModel",
+                                 "NotificationReceiver", "DiskFormatter"})
             fakeSingleton(name);
         for (const char* name : {"PDItemManageFunctionHelper", "PackageVDItemManageFunctionHelper"})
             qmlRegisterType(QUrl(QStringLiteral("qrc:/fakes/%1.qml").arg(QLatin1String(name))), "KelvorQml", 2, 10,

@@ -217,6 +217,10 @@ PageHarness {
             verify(wizard.infinityProgress)
             wizard.handleClose(false)
             verify(root.wizardLoader.item !== null, "a click beside it does not close it")
+            DiskFormatter.activeTaskList = ["disk9"]
+            verify(!wizard.mayCloseWindow(), "the window stays open while a format runs")
+            DiskFormatter.activeTaskList = []
+            verify(wizard.mayCloseWindow())
         }
     }
 }
