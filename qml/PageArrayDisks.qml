@@ -14,7 +14,7 @@ ScrollablePage {
     property var manageFunctionHelper: null
     readonly property var currentArray: PackageVDListModel.currentItem
     readonly property var adapter: AdapterListModel.currentItem
-    readonly property bool smartColumnShown: adapter ? adapter.supportSMARTStatus : false
+    readonly property bool smartColumnShown: adapter ? !!adapter.supportSMARTStatus : false
     readonly property bool canRunInitialization: manageFunctionHelper ? manageFunctionHelper.canRunInitialization : false
     readonly property bool manageEnabled: manageFunctionHelper ? (manageFunctionHelper.canRunUpgrade
                                                                   || manageFunctionHelper.canAddSpareDrive
@@ -197,7 +197,7 @@ ScrollablePage {
                 globalSpareDisks: page.globalSpareIds
                 noProtection: page.currentArray ? page.currentArray.isNoProtection : false
                 raidBroken: page.currentArray ? page.currentArray.isBroken : false
-                maxPDForDevice: page.adapter ? page.adapter.maxPD : 0
+                maxPDForDevice: page.adapter && page.adapter.maxPD ? page.adapter.maxPD : 0
                 highlightedDiskID: page.hoveredDiskID
             }
         }
