@@ -92,6 +92,7 @@ Item {
 
     function chooseArray(index) {
         arrayChoice = index
+        addToArrayChoice.currentIndex = index
         var array = index >= 0 && index < migrationTargets.count ? migrationTargets.get(index) : null
         if (!array || !currentDisk) {
             migrateCommand.packageVDID = -1
@@ -382,6 +383,7 @@ Item {
                         return
                     page.rebuildSpareEntries()
                     page.spareChoice = page.spareArrayCount > 0 && page.arrayCount <= 1 ? 0 : -1
+                    addSpareChoice.currentIndex = page.spareChoice
                 }
             }
             ComboBox {
