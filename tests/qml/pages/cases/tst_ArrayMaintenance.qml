@@ -12,6 +12,13 @@ PageHarness {
         name: "ArrayMaintenance"
         when: windowShown
 
+        // The page window goes with the file: a window still drawing pictures at the end of the
+        // program keeps them alive.
+        function cleanupTestCase() {
+            root.closeWindow()
+            tryVerify(function () { return root.pageWindowGone }, 1000)
+        }
+
         function init() {
             root.reset()
             AdapterListModel.currentItem = fixtures.adapter.createObject(root)

@@ -12,6 +12,13 @@ PageHarness {
         name: "ArrayPage"
         when: windowShown
 
+        // The page window goes with the file: a window still drawing pictures at the end of the
+        // program keeps them alive.
+        function cleanupTestCase() {
+            root.closeWindow()
+            tryVerify(function () { return root.pageWindowGone }, 1000)
+        }
+
         function init() {
             root.reset()
             AdapterListModel.currentItem = fixtures.adapter.createObject(root)
@@ -91,7 +98,10 @@ PageHarness {
 
         function test_emptiedNameRevertsAndShowsRed() {
             var page = openPage(0)
+            root.pageWindow.requestActivate()
+            tryVerify(function () { return root.pageWindow.active }, 1000, "the page's window takes the keys")
             page.nameField.startEditing()
+            verify(page.nameField.input.activeFocus)
             page.nameField.input.text = ""
             page.nameField.confirm()
             compare(App.commands.length, 0)

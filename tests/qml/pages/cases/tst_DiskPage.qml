@@ -11,6 +11,13 @@ PageHarness {
         name: "DiskPage"
         when: windowShown
 
+        // The page window goes with the file: a window still drawing pictures at the end of the
+        // program keeps them alive.
+        function cleanupTestCase() {
+            root.closeWindow()
+            tryVerify(function () { return root.pageWindowGone }, 1000)
+        }
+
         readonly property var media: ({ id: 0, name: "Media", raid: EnumTypes.RAID_5, disks: [0, 1, 2, 3] })
         readonly property var projects: ({ id: 1, name: "Projects", raid: EnumTypes.RAID_1, disks: [4, 5] })
 

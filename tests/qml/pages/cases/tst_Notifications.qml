@@ -30,6 +30,13 @@ PageHarness {
         name: "Notifications"
         when: windowShown
 
+        // The page window goes with the file: a window still drawing pictures at the end of the
+        // program keeps them alive.
+        function cleanupTestCase() {
+            root.closeWindow()
+            tryVerify(function () { return root.pageWindowGone }, 1000)
+        }
+
         function init() {
             root.reset()
             root.fakeNow = 0
@@ -186,6 +193,13 @@ PageHarness {
     TestCase {
         name: "NotificationsPage"
         when: windowShown
+
+        // The page window goes with the file: a window still drawing pictures at the end of the
+        // program keeps them alive.
+        function cleanupTestCase() {
+            root.closeWindow()
+            tryVerify(function () { return root.pageWindowGone }, 1000)
+        }
 
         function init() {
             root.reset()
