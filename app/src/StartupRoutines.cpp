@@ -1,9 +1,14 @@
 #include "app/StartupRoutines.h"
 
+#include "app/AuthorizationModel.h"
+#include "app/DiskManagementLauncher.h"
 #include "app/LogUI.h"
+#include "app/OrrinPellumLauncher.h"
 #include "app/PlatformInfo.h"
 #include "app/QuilletDriverLoader.h"
 #include "app/RoundedRectangle.h"
+#include "app/SaveRestoreSettingsManager.h"
+#include "app/ScriptLauncher.h"
 #include "app/SettingsManager.h"
 #include "models/StoreOwnership.h"
 #include "telemetry/Manager.h"
@@ -272,7 +277,12 @@ void registerTelemetryTypes()
     registerStartupObject<Telemetry::Manager, &Singletons::telemetryManager>("Telemetry", "Manager");
 }
 
-void registerLauncherTypes() {}
+void registerLauncherTypes()
+{
+    creatable<DiskManagementLauncher>("DiskManagementLauncher");
+    creatable<OrrinPellumLauncher>("OrrinPellumLauncher");
+    creatable<ScriptLauncher>("ScriptLauncher");
+}
 
 void registerServiceTypes()
 {
@@ -280,6 +290,8 @@ void registerServiceTypes()
     qmlRegisterSingletonType<NotificationReceiver>(kUri, kMajor, kMinor, "NotificationReceiver",
                                                    &NotificationReceiver::qmlInstance);
     creatable<MailNotificationSender>("MailNotificationSender");
+    creatable<SaveRestoreSettingsManager>("SaveRestoreSettingsManager");
+    creatable<Models::AuthorizationModel>("AuthorizationModel");
 }
 
 void registerHelperTypes()

@@ -85,11 +85,15 @@ TEST_F(QmlRegistration, UncreatableTypesRefuseWithTheirOwnText)
 
 TEST_F(QmlRegistration, RecordsRequestsSettingsAndTheRowItemAreCreatable)
 {
-    for (const char* qml : {"import KelvorQml 2.10\nCreatePackageVD {}", "import KelvorQml 2.10\nRestoreRAID {}",
-                            "import KelvorQml 2.10\nGetFlashFileInfo {}", "import KelvorQml 2.10\nAdapterBridgeData {}",
-                            "import KelvorQml 2.10\nScheduleBridgeData {}", "import KelvorQml 2.10\nSettingsManager {}",
-                            "import KelvorQml 2.10\nMailNotificationSender { warningsEnabled: true }",
-                            "import QQuickItemsCollection 2.10\nRoundedRectangle { isFirst: true; radius: 5 }"}) {
+    for (const char* qml :
+         {"import KelvorQml 2.10\nCreatePackageVD {}", "import KelvorQml 2.10\nRestoreRAID {}",
+          "import KelvorQml 2.10\nGetFlashFileInfo {}", "import KelvorQml 2.10\nAdapterBridgeData {}",
+          "import KelvorQml 2.10\nScheduleBridgeData {}", "import KelvorQml 2.10\nSettingsManager {}",
+          "import KelvorQml 2.10\nMailNotificationSender { warningsEnabled: true }",
+          "import KelvorQml 2.10\nSaveRestoreSettingsManager {}", "import KelvorQml 2.10\nAuthorizationModel {}",
+          "import KelvorQml 2.10\nDiskManagementLauncher {}", "import KelvorQml 2.10\nOrrinPellumLauncher {}",
+          "import KelvorQml 2.10\nScriptLauncher {}",
+          "import QQuickItemsCollection 2.10\nRoundedRectangle { isFirst: true; radius: 5 }"}) {
         SCOPED_TRACE(qml);
         QString errors;
         EXPECT_TRUE(create(qml, &errors)) << errors.toStdString();

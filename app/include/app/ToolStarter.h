@@ -1,0 +1,21 @@
+#pragma once
+// The one way the interface starts a program outside the application: through the platform's
+// tools, with an argument vector and no shell. Tests put a recording runner in its place, so that
+// no test ever starts a real program.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class ToolStarter {
+public:
+    using Runner = std::function<bool(const QString& program, const QStringList& arguments)>;
+
+    /** Starts `program` (a system path such as "/usr/bin/open") with `arguments`, without waiting
+     *  for it; true when it started. */
+    static bool start(const QString& program, const QStringList& arguments);
+    /** Puts `runner` in place of the platform's tools (an empty one puts them back); returns the
+     *  runner it replaced. */
+    static Runner setRunner(Runner runner);
+};
