@@ -229,3 +229,7 @@ bool SaveRestoreSettingsManager::restoreDefaultSettings()
     command.setAlias(current->alias());
     return send(command) == EnumTypes::ErrorType::Error_NoError;
 }
+
+// Compiled here rather than with the library's other meta-object code, so that a program linking
+// the shell for its items alone does not pull in the bridge through this class.
+#include "app/moc_SaveRestoreSettingsManager.cpp"
