@@ -1,8 +1,8 @@
 // Signing in with an administrator's name and password, through PAM. The program runs under
 // pam_wrapper and nss_wrapper (CTest preloads them): the "login" service and the accounts are the
-// fixtures in tests/app/pam, never the machine's own. The service stacks a chatty module (several
-// messages in one conversation) in front of two password prompts, so every check goes through a
-// conversation of more than one message and more than one prompt.
+// fixtures in tests/app/pam, never the machine's own. The service sends information and error
+// messages, then asks for the password twice, so every check goes through a conversation of
+// several calls and more than one prompt.
 
 #include "app/AdminAuthorization.h"
 #include "app/AuthorizationModel.h"
