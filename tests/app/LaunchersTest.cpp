@@ -6,6 +6,7 @@
 #include "app/DiskManagementLauncher.h"
 #include "app/OrrinPellumLauncher.h"
 #include "app/ScriptLauncher.h"
+#include "app/StartupRoutines.h"
 #include "app/ToolStarter.h"
 
 #include <platform/Paths.h>
@@ -16,6 +17,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSettings>
 #include <QUrl>
 
@@ -192,6 +195,21 @@ TEST_F(Launchers, WithoutARecorderTheMachinesOwnToolsRun)
     EXPECT_EQ(shutdown.calls(), (std::vector<std::vector<std::string>>{{"-r", "now"}}));
     EXPECT_EQ(open.calls(), (std::vector<std::vector<std::string>>{{"/Applications/Utilities/Disk Utility.app"}}));
     world.reset();
+}
+
+TEST(ShellTypesForQml, LaunchersSignInAndSettingsFileAreCreatable)
+{
+    Startup::registerLauncherTypes();
+    Startup::registerServiceTypes();
+    QQmlEngine engine;
+    for (const char* type : {"DiskManagementLauncher", "OrrinPellumLauncher", "ScriptLauncher", "AuthorizationModel",
+                             "SaveRestoreSettingsManager"}) {
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import KelvorQml 2.10\n%1 {}").arg(QLatin1String(type)).toUtf8(),
+                          QUrl(QStringLiteral("qrc:/test.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        EXPECT_TRUE(object) << type << ": " << component.errorString().toStdString();
+    }
 }
 
 } // namespace
