@@ -1,5 +1,7 @@
 #include "app/DiskManagementLauncher.h"
 
+#include "app/ToolStarter.h"
+
 DiskManagementLauncher::DiskManagementLauncher(QObject* parent) : AbstractLaunchHelper(parent) {}
 
 QString DiskManagementLauncher::diskManagementCmd()
@@ -15,5 +17,5 @@ QString DiskManagementLauncher::externalDiskUtilityName() const
 bool DiskManagementLauncher::launchExternalDiskManagementTool()
 {
     const QString command = diskManagementCmd();
-    return !command.isEmpty() && startDetached(command);
+    return !command.isEmpty() && ToolStarter::startOpenCommand(command);
 }

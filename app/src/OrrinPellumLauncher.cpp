@@ -1,5 +1,7 @@
 #include "app/OrrinPellumLauncher.h"
 
+#include "app/ToolStarter.h"
+
 #include <platform/Paths.h>
 
 #include <QDesktopServices>
@@ -60,7 +62,7 @@ bool OrrinPellumLauncher::launch()
     // The open tool is given the application's system path, as on the system itself.
     if (!installFileInfo().exists())
         return false;
-    return startDetached(formatAsOpenBundle(installPath()));
+    return ToolStarter::startOpenCommand(formatAsOpenBundle(installPath()));
 }
 
 bool OrrinPellumLauncher::openExternalURL()

@@ -2,6 +2,8 @@
 
 #include <platform/Tools.h>
 
+#include <QProcess>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +31,14 @@ bool ToolStarter::start(const QString& program, const QStringList& arguments)
 {
     const Runner& runner = currentRunner();
     return runner ? runner(program, arguments) : startWithPlatformTools(program, arguments);
+}
+
+bool ToolStarter::startOpenCommand(const QString& command)
+{
+    QStringList words = QProcess::splitCommand(command);
+    if (words.isEmpty() || words.takeFirst() != QLatin1String("open"))
+        return false;
+    return start(QString::fromLatin1(platform::Tools::kOpen), words);
 }
 
 ToolStarter::Runner ToolStarter::setRunner(Runner runner)

@@ -2,13 +2,13 @@
 // hand to the tool starter. A recording runner stands in for the platform's tools, so nothing is
 // started, except where the simulated machine's own tools show the default path.
 
-#include "app/AbstractLaunchHelper.h"
 #include "app/DiskManagementLauncher.h"
 #include "app/OrrinPellumLauncher.h"
 #include "app/ScriptLauncher.h"
 #include "app/StartupRoutines.h"
 #include "app/ToolStarter.h"
 
+#include <devices/core/AbstractLaunchHelper.h>
 #include <platform/Paths.h>
 #include <platform/Tools.h>
 #include <sim/ToolsModel.h>

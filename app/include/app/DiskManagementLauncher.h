@@ -1,7 +1,7 @@
 #pragma once
 // Opens the system's disk utility.
 
-#include "app/AbstractLaunchHelper.h"
+#include <devices/core/AbstractLaunchHelper.h>
 
 class DiskManagementLauncher : public AbstractLaunchHelper {
     Q_OBJECT

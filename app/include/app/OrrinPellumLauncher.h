@@ -2,7 +2,7 @@
 // The maker's desktop tool suite: whether it is installed, starting it, and its support page for
 // those who do not have it.
 
-#include "app/AbstractLaunchHelper.h"
+#include <devices/core/AbstractLaunchHelper.h>
 
 #include <QFileInfo>
 #include <QUrl>

@@ -15,6 +15,9 @@ public:
     /** Starts `program` (a system path such as "/usr/bin/open") with `arguments`, without waiting
      *  for it; true when it started. */
     static bool start(const QString& program, const QStringList& arguments);
+    /** Starts a command made by AbstractLaunchHelper::formatAsOpenBundle. Its words are split as
+     *  quoted words are (never by a shell), and only the "open" tool is started. */
+    static bool startOpenCommand(const QString& command);
     /** Puts `runner` in place of the platform's tools (an empty one puts them back); returns the
      *  runner it replaced. */
     static Runner setRunner(Runner runner);
