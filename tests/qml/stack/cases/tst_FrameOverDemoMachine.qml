@@ -19,6 +19,8 @@ TestCase {
     function snapshot(name) {
         if (screenshotFolder === "")
             return
+        // One name per run: the administrator's and the plain user's pictures lie side by side.
+        name = (signInExpected ? "user-" : "administrator-") + name
         var saved = false
         // The window's root: the screen with any wizard, popup or menu above it.
         window.screenLoader.Window.contentItem.grabToImage(function (result) {
