@@ -85,6 +85,14 @@ Item {
         return disk.status === EnumTypes.PDStatus_GlobalSpareFree || disk.status === EnumTypes.PDStatus_MediaPatrol
                 || disk.status === EnumTypes.PDStatus_MediaPatrol_Spared
     }
+    // A status as a number: rows copied from the C++ lists can carry the code as its key name.
+    function statusCode(value) {
+        var code = Number(value)
+        if (!isNaN(code))
+            return code
+        var named = EnumTypes[String(value)]
+        return named === undefined ? EnumTypes.PDStatus_Undefined : named
+    }
     // The rows of the disk list that pass the test, in list order, as plain records.
     function disksWhere(test) {
         var result = []
@@ -93,7 +101,7 @@ Item {
         for (var i = 0; i < pdModel.count; ++i) {
             var row = pdModel.get(i)
             var disk = { id: Number(row.id), label: String(row.label), size: String(row.size),
-                         status: Number(row.status), packageVDID: Number(row.packageVDID), selected: !!row.selected }
+                         status: statusCode(row.status), packageVDID: Number(row.packageVDID), selected: !!row.selected }
             if (test(disk))
                 result.push(disk)
         }

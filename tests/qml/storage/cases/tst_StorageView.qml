@@ -121,6 +121,15 @@ Item {
             compare(name.textFormat, Text.PlainText, "array names are never markup")
         }
 
+        function test_statusGivenByItsKeyName() {
+            // Rows copied from the C++ disk list carry the code as its key name.
+            var list = createTemporaryObject(arrayListComponent, root)
+            list.setRows([disk(1, "PDStatus_Free"), disk(2, "PDStatus_GlobalSpareFree")])
+            var view = createTemporaryObject(viewComponent, root, { pdModel: list })
+            verify(findChild(view, "freeDisk1"))
+            verify(findChild(view, "globalSpare2"))
+        }
+
         function test_allowedListGatesPicking() {
             setDisks([disk(1, EnumTypes.PDStatus_Free), disk(2, EnumTypes.PDStatus_Free)])
             var view = createTemporaryObject(viewComponent, root, { pdAvailableNoAssignedIdList: [2] })
