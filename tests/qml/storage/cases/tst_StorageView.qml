@@ -12,6 +12,10 @@ Item {
 
     ListModel { id: disks }
     Component {
+        id: cellComponent
+        DiskView {}
+    }
+    Component {
         id: arrayListComponent
         TestListModel {}
     }
@@ -128,6 +132,24 @@ Item {
             var view = createTemporaryObject(viewComponent, root, { pdModel: list })
             verify(findChild(view, "freeDisk1"))
             verify(findChild(view, "globalSpare2"))
+        }
+
+        function test_diskCellInitialState_data() {
+            return [
+                { tag: "enabled", props: {}, state: "unselected", tint: AppStyle.greyPressed },
+                { tag: "enabled, selected by default", props: { selectedByDefault: true }, state: "selected",
+                  tint: AppStyle.blueRegular },
+                { tag: "disabled", props: { enabled: false, selectedByDefault: true }, state: "disabled",
+                  tint: AppStyle.greyRegular },
+                { tag: "disabled, not interactive", props: { enabled: false, intercative: false }, state: "unselected",
+                  tint: AppStyle.greyPressed }
+            ]
+        }
+        function test_diskCellInitialState(data) {
+            var cell = createTemporaryObject(cellComponent, root, data.props)
+            compare(cell.state, data.state)
+            verify(Qt.colorEqual(cell.tint, data.tint))
+            compare(cell.selected, data.state === "selected")
         }
 
         function test_allowedListGatesPicking() {

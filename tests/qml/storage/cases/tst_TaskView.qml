@@ -215,6 +215,8 @@ Item {
             mouseClick(findChild(summary, "showMoreLink"))
             var view = summary.taskView
             verify(view && view.showing)
+            compare(view.popupX, (root.width - 610) / 2, "centred in the window")
+            compare(view.popupMaxHeight, root.height - 72, "the popup layer less the top margin")
             tryVerify(function () { return findChild(popupLoader.item, "taskRow1") !== null })
             compare(findChild(popupLoader.item, "headerText").text, "1 job ready, 1 job running")
             var frame = findChild(popupLoader.item, "taskViewFrame")
