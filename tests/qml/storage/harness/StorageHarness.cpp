@@ -1,6 +1,7 @@
 // A window with the storage drawings and the background-job summary over the real model layer and
 // the simulated machine that TARNWELL_MACHINE names, for a look under Xvfb. With --start-check it
-// starts a consistency check of the first array and opens the job list once the job shows.
+// starts a consistency check of the first array; with --open-jobs it opens the job list once a job
+// shows.
 
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/XMLDomParser.h>
@@ -123,6 +124,8 @@ int main(int argc, char** argv)
     QQmlApplicationEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("startCheck"),
                                              app.arguments().contains(QStringLiteral("--start-check")));
+    engine.rootContext()->setContextProperty(QStringLiteral("openJobs"),
+                                             app.arguments().contains(QStringLiteral("--open-jobs")));
     engine.load(QUrl(QStringLiteral("qrc:/storage-harness/StorageHarness.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

@@ -39,7 +39,7 @@ Window {
     Connections {
         target: BackgroundTaskListModel
         function onCountChanged() {
-            if (startCheck && BackgroundTaskListModel.count > 0 && !summary.taskView)
+            if (openJobs && BackgroundTaskListModel.count > 0 && !summary.taskView)
                 summary.showTaskView()
         }
     }
