@@ -127,8 +127,7 @@ Item {
         rebuildBays()
     }
 
-    width: layout.width
-    height: layout.height
+    // The model's size; a user that sets another gets the drawing centred in it.
     implicitWidth: layout.width
     implicitHeight: layout.height
     state: layout.name
@@ -138,63 +137,71 @@ Item {
         State { name: "Hazel" }, State { name: "Juniper" }, State { name: "prototype" }
     ]
 
-    Image {
-        objectName: "picture"
-        anchors.fill: parent
-        source: map.picture
-        visible: map.picture !== ""
-        fillMode: Image.PreserveAspectFit
-        sourceSize: Qt.size(width, height)
-    }
-
     Item {
-        objectName: "bayArea"
-        visible: map.layout.columns >= 0
-        x: map.layout.columns >= 0 ? map.layout.margins[0] : 0
-        y: map.layout.columns >= 0 ? map.layout.margins[1] : 0
-        width: map.layout.columns >= 0 ? map.width - map.layout.margins[0] - map.layout.margins[2] : 0
-        height: map.layout.columns >= 0 ? map.height - map.layout.margins[1] - map.layout.margins[3] : 0
+        id: canvas
+        objectName: "canvas"
+        anchors.centerIn: parent
+        width: map.layout.width
+        height: map.layout.height
 
-        Grid {
-            // A single row puts every bay in one line; otherwise lines of the layout's width.
-            columns: map.layout.columns > 0 ? map.layout.columns : Math.max(1, map.bays.length)
-            spacing: map.layout.columns >= 0 ? map.layout.spacing : 0
+        Image {
+            objectName: "picture"
+            anchors.fill: parent
+            source: map.picture
+            visible: map.picture !== ""
+            fillMode: Image.PreserveAspectFit
+            sourceSize: Qt.size(width, height)
+        }
 
-            Repeater {
-                model: map.layout.columns >= 0 ? map.bays : []
-                delegate: Rectangle {
-                    readonly property var bay: modelData
-                    readonly property bool highlighted: bay.id === map.highlightedDiskID
-                    objectName: "bay" + bay.id
-                    width: map.layout.slot[0]
-                    height: map.layout.slot[1]
-                    radius: map.layout.radius
-                    color: map.bayColor(bay)
+        Item {
+            objectName: "bayArea"
+            visible: map.layout.columns >= 0
+            x: map.layout.columns >= 0 ? map.layout.margins[0] : 0
+            y: map.layout.columns >= 0 ? map.layout.margins[1] : 0
+            width: map.layout.columns >= 0 ? canvas.width - map.layout.margins[0] - map.layout.margins[2] : 0
+            height: map.layout.columns >= 0 ? canvas.height - map.layout.margins[1] - map.layout.margins[3] : 0
 
-                    Rectangle {
-                        objectName: "dot"
-                        visible: map.dotShown(bay)
-                        readonly property int size: map.layout.dot ? map.layout.dot.size : 0
-                        readonly property bool onTop: map.layout.dot ? map.layout.dot.edge === "top" : true
-                        width: size
-                        height: size
-                        radius: size / 2
-                        readonly property int offset: map.layout.dot ? map.layout.dot.offset : 0
-                        x: onTop ? (parent.width - size) / 2 : offset
-                        y: onTop ? offset : (parent.height - size) / 2
-                        color: map.dotColor(bay)
-                        border.width: parent.highlighted ? 1 : 0
-                        border.color: AppStyle.white
-                    }
-                    Text {
-                        objectName: "number"
-                        visible: map.numberShown(bay)
-                        anchors.centerIn: parent
-                        text: bay.id
-                        color: parent.highlighted ? AppStyle.white : AppStyle.grey60
-                        font.family: AppFonts.latoBold
-                        font.bold: true
-                        font.pixelSize: map.layout.numberSize
+            Grid {
+                // A single row puts every bay in one line; otherwise lines of the layout's width.
+                columns: map.layout.columns > 0 ? map.layout.columns : Math.max(1, map.bays.length)
+                spacing: map.layout.columns >= 0 ? map.layout.spacing : 0
+
+                Repeater {
+                    model: map.layout.columns >= 0 ? map.bays : []
+                    delegate: Rectangle {
+                        readonly property var bay: modelData
+                        readonly property bool highlighted: bay.id === map.highlightedDiskID
+                        objectName: "bay" + bay.id
+                        width: map.layout.slot[0]
+                        height: map.layout.slot[1]
+                        radius: map.layout.radius
+                        color: map.bayColor(bay)
+
+                        Rectangle {
+                            objectName: "dot"
+                            visible: map.dotShown(bay)
+                            readonly property int size: map.layout.dot ? map.layout.dot.size : 0
+                            readonly property bool onTop: map.layout.dot ? map.layout.dot.edge === "top" : true
+                            width: size
+                            height: size
+                            radius: size / 2
+                            readonly property int offset: map.layout.dot ? map.layout.dot.offset : 0
+                            x: onTop ? (parent.width - size) / 2 : offset
+                            y: onTop ? offset : (parent.height - size) / 2
+                            color: map.dotColor(bay)
+                            border.width: parent.highlighted ? 1 : 0
+                            border.color: AppStyle.white
+                        }
+                        Text {
+                            objectName: "number"
+                            visible: map.numberShown(bay)
+                            anchors.centerIn: parent
+                            text: bay.id
+                            color: parent.highlighted ? AppStyle.white : AppStyle.grey60
+                            font.family: AppFonts.latoBold
+                            font.bold: true
+                            font.pixelSize: map.layout.numberSize
+                        }
                     }
                 }
             }

@@ -45,6 +45,18 @@ Item {
                     "the slots fill the bay area exactly")
         }
 
+        function test_drawingStaysWholeInALargerMap() {
+            // A page that gives the map the general 300 x 200 gets the model's drawing centred.
+            useDevice(EnumTypes.SubDevice_Kelvor_Octvane)
+            var map = createTemporaryObject(mapComponent, root, { maxPDForDevice: 8, width: 300, height: 200 })
+            var picture = findChild(map, "picture")
+            compare(picture.width, 240)
+            compare(picture.mapToItem(map, 0, 0).x, 30)
+            tryVerify(function () { return bay(map, 1) !== null })
+            compare(bay(map, 1).mapToItem(picture, 0, 0).x, 9, "the slots stay on the picture's bays")
+            compare(bay(map, 1).mapToItem(picture, 0, 0).y, 5)
+        }
+
         function test_layoutsPerModel_data() {
             return [
                 { tag: "Pentvane", device: EnumTypes.SubDevice_Kelvor_Pentvane, size: [134, 168], bays: 5,
