@@ -25,12 +25,6 @@ Window {
                                packageVDID: d.packageVDID, selected: false })
         }
     }
-    function plusOne(list) {
-        var result = []
-        for (var i = 0; list && i < list.length; ++i)
-            result.push(list[i] + 1)
-        return result
-    }
     Component.onCompleted: {
         fillDiskCells()
         if (startCheck && firstArray)
@@ -59,7 +53,7 @@ Window {
         Row {
             spacing: 40
             DeviceMap {
-                existedDisks: window.plusOne(firstArray ? firstArray.disks : [])
+                existedDisks: firstArray ? firstArray.disks : []
                 globalSpareDisks: [7]
                 maxPDForDevice: device ? device.maxPD : 0
                 highlightedDiskID: 2
