@@ -1,0 +1,53 @@
+// Qt Quick Test main for the settings pages and the RAID-change and schedule wizards: the QML comes
+// from the program's resources, the back-end singletons are the recording stand-ins of
+// SettingsTestFakes.h, and the command and event objects are the real ones.
+
+#include "../QmlTestTypes.h"
+#include "SettingsTestFakes.h"
+
+#include <app/SettingsManager.h>
+#include <bridgeclient/commands/AdapterConfig.h>
+#include <bridgeclient/commands/CancelRAIDRequest.h>
+#include <models/EventItem.h>
+#include <vocabulary/RangeModel.h>
+
+#include <QLocale>
+#include <QtQuickTest>
+
+namespace {
+
+template <typename T> void fakeSingleton(const char* uri, const char* name)
+{
+    qmlRegisterSingletonType<T>(uri, 2, 10, name, [](QQmlEngine*, QJSEngine*) -> QObject* { return new T; });
+}
+
+} // namespace
+
+class SettingsQuickTestSetup : public QObject {
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        registerInterfaceTestTypes();
+        fakeSingleton<FakeApp>("KelvorQml", "App");
+        fakeSingleton<FakeAdapterListModel>("KelvorQml", "AdapterListModel");
+        fakeSingleton<FakePackageVDListModel>("KelvorQml", "PackageVDListModel");
+        fakeSingleton<FakeEventListModel>("KelvorQml", "EventListModel");
+        fakeSingleton<FakeNotificationReceiver>("KelvorQml", "NotificationReceiver");
+        fakeSingleton<FakeDiskFormatter>("KelvorQml", "DiskFormatter");
+        fakeSingleton<FakeScheduleListModel>("KelvorQml", "ScheduleListModel");
+        fakeSingleton<FakeTelemetryManager>("Telemetry", "Manager");
+        fakeSingleton<Models::RangeModel>("KelvorQml", "RangeModel");
+        qmlRegisterType<FakeSaveRestoreSettingsManager>("KelvorQml", 2, 10, "SaveRestoreSettingsManager");
+        qmlRegisterType<SettingsManager>("KelvorQml", 2, 10, "SettingsManager");
+        qmlRegisterType<Commands::AdapterConfig>("KelvorQml", 2, 10, "AdapterConfig");
+        qmlRegisterType<Commands::CancelRAIDRequest>("KelvorQml", 2, 10, "CancelRAIDRequest");
+        qmlRegisterType<Models::EventItem>("KelvorQml", 2, 10, "EventItem");
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(qml_settings, SettingsQuickTestSetup)
+
+#include "SettingsQuickTest.moc"
