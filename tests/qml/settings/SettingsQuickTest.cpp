@@ -9,6 +9,7 @@
 #include <bridgeclient/commands/AdapterConfig.h>
 #include <bridgeclient/commands/CancelRAIDRequest.h>
 #include <models/EventItem.h>
+#include <models/ScheduleItem.h>
 #include <vocabulary/RangeModel.h>
 
 #include <QLocale>
@@ -45,6 +46,9 @@ public slots:
         qmlRegisterType<Commands::AdapterConfig>("KelvorQml", 2, 10, "AdapterConfig");
         qmlRegisterType<Commands::CancelRAIDRequest>("KelvorQml", 2, 10, "CancelRAIDRequest");
         qmlRegisterType<Models::EventItem>("KelvorQml", 2, 10, "EventItem");
+        qmlRegisterType<Models::ScheduleItem>("KelvorQml", 2, 10, "ScheduleItem");
+        qmlRegisterType<FakeArray>("SettingsTest", 1, 0, "FakeArray");
+        qmlRegisterType<FakeScheduleProxy>("SettingsTest", 1, 0, "FakeScheduleProxy");
     }
 };
 

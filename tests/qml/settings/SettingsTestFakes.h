@@ -5,6 +5,7 @@
 
 #include <bridgeclient/commands/AbstractCommand.h>
 
+#include <QAbstractListModel>
 #include <QDate>
 #include <QObject>
 #include <QPointer>
@@ -249,4 +250,50 @@ public:
     bool m_refuse = false;
 signals:
     void telemetryEnabledChanged();
+};
+
+// An array as the schedule wizard reads it: its id and which jobs it supports.
+class FakeArray : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int id MEMBER m_id NOTIFY changed)
+    Q_PROPERTY(bool supportConsistencyCheck MEMBER m_check NOTIFY changed)
+    Q_PROPERTY(bool supportConsistencyCheckAndFix MEMBER m_checkAndFix NOTIFY changed)
+    Q_PROPERTY(bool supportInitialization MEMBER m_init NOTIFY changed)
+public:
+    int m_id = 0;
+    bool m_check = true;
+    bool m_checkAndFix = true;
+    bool m_init = true;
+signals:
+    void changed();
+};
+
+// The schedules of one array as the wizard's proxy lists them: one row per id, the id under the
+// schedule list's id role; removals are recorded.
+class FakeScheduleProxy : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList ids MEMBER m_ids)
+    Q_PROPERTY(QVariantList removed MEMBER m_removed NOTIFY changed)
+public:
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : m_ids.size();
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_ids.size() || role != kIdRole)
+            return {};
+        return m_ids.at(index.row());
+    }
+    Q_INVOKABLE bool remove(int row)
+    {
+        m_removed << row;
+        emit changed();
+        return true;
+    }
+    static constexpr int kIdRole = Qt::UserRole + 4;
+    QVariantList m_ids;
+    QVariantList m_removed;
+signals:
+    void changed();
 };
