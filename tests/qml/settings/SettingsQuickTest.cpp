@@ -9,6 +9,8 @@
 #include <bridgeclient/commands/AdapterConfig.h>
 #include <bridgeclient/commands/CancelRAIDRequest.h>
 #include <models/EventItem.h>
+#include <models/LanguageListModel.h>
+#include <models/LanguageSortingProxyModel.h>
 #include <models/ScheduleItem.h>
 #include <vocabulary/RangeModel.h>
 
@@ -46,6 +48,8 @@ public slots:
         qmlRegisterType<Commands::AdapterConfig>("KelvorQml", 2, 10, "AdapterConfig");
         qmlRegisterType<Commands::CancelRAIDRequest>("KelvorQml", 2, 10, "CancelRAIDRequest");
         qmlRegisterType<Models::EventItem>("KelvorQml", 2, 10, "EventItem");
+        fakeSingleton<Models::LanguageListModel>("KelvorQml", "LanguageListModel");
+        qmlRegisterType<ProxyModels::LanguageSortingProxyModel>("KelvorQml", 2, 10, "LanguageSortingProxyModel");
         qmlRegisterType<Models::ScheduleItem>("KelvorQml", 2, 10, "ScheduleItem");
         qmlRegisterType<FakeArray>("SettingsTest", 1, 0, "FakeArray");
         qmlRegisterType<FakeScheduleProxy>("SettingsTest", 1, 0, "FakeScheduleProxy");

@@ -7,6 +7,7 @@
 
 #include <QAbstractListModel>
 #include <QDate>
+#include <QMetaProperty>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -20,6 +21,8 @@ class FakeApp : public QObject {
     Q_PROPERTY(QStringList sentCommands MEMBER m_sent NOTIFY changed)
     Q_PROPERTY(int answerCode MEMBER m_answerCode NOTIFY changed)
     Q_PROPERTY(QObject* lastCommand READ lastCommand NOTIFY changed)
+    // The last command's fields as they were when it was sent.
+    Q_PROPERTY(QVariantMap lastSent MEMBER m_lastSent NOTIFY changed)
 public:
     // Drives the command through its signals the way the bridge does, with the scripted answer.
     Q_INVOKABLE int execCommand(QObject* object)
@@ -29,6 +32,10 @@ public:
             return 1;
         m_sent << QString::fromLatin1(command->metaObject()->className()).section(QStringLiteral("::"), -1);
         m_last = command;
+        m_lastSent.clear();
+        const QMetaObject* meta = command->metaObject();
+        for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i)
+            m_lastSent.insert(QString::fromLatin1(meta->property(i).name()), meta->property(i).read(command));
         emit changed();
         command->reportStarted();
         command->setAnswer(EnumTypes::ErrorType(m_answerCode));
@@ -40,6 +47,7 @@ public:
         m_sent.clear();
         m_answerCode = 0;
         m_last = nullptr;
+        m_lastSent.clear();
         emit changed();
     }
     QObject* lastCommand() const { return m_last; }
@@ -48,6 +56,7 @@ public:
     QStringList m_sent;
     int m_answerCode = 0;
     QPointer<QObject> m_last;
+    QVariantMap m_lastSent;
 signals:
     void changed();
 };
