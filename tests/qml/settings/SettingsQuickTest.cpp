@@ -14,6 +14,7 @@
 #include <models/ScheduleItem.h>
 #include <vocabulary/RangeModel.h>
 
+#include <QApplication>
 #include <QLocale>
 #include <QtQuickTest>
 
@@ -56,6 +57,12 @@ public slots:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml_settings, SettingsQuickTestSetup)
+// A QApplication, as the program has, so the file dialog finds its widget fallback.
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    SettingsQuickTestSetup setup;
+    return quick_test_main_with_setup(argc, argv, "qml_settings", QUICK_TEST_SOURCE_DIR, &setup);
+}
 
 #include "SettingsQuickTest.moc"

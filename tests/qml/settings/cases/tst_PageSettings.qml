@@ -314,6 +314,37 @@ Item {
             settings.restoreAdapterConfigEnabled = false
         }
 
+        // The page stays locked while a file dialog is up and while a file is being applied.
+        function test_settingsFileDialogsLockThePage() {
+            var settings = settingsComponent.createObject(root)
+            settings.restoreAdapterConfigEnabled = true
+            openPage()
+            var saveLoader = child("saveDialogLoader")
+            mouseClick(child("saveButton"))
+            verify(saveLoader.item !== null)
+            compare(saveLoader.item.title, "Save a file")
+            verify(page.locked)
+            saveLoader.item.rejected()
+            compare(saveLoader.item, null)
+            verify(!page.locked)
+
+            var restoreLoader = child("restoreDialogLoader")
+            mouseClick(child("restoreButton"))
+            var dialog = restoreLoader.item
+            compare(dialog.title, "Load a file")
+            var manager = dialog.saveRestoreSettingsManager
+            verify(page.locked)
+            manager.applying = true
+            dialog.handleAccepted("file:///tmp/settings.cfg")
+            compare(manager.calls, ["checkFile", "verifySettings", "restoreAll"])
+            compare(restoreLoader.item, null)
+            verify(page.locked)
+            manager.applying = false
+            verify(page.locked)
+            tryVerify(unlocked)
+            settings.restoreAdapterConfigEnabled = false
+        }
+
         function test_twoBayModelShowsOnlyNameSpeedsAndRegistration() {
             openPage({ subDevice: EnumTypes.SubDevice_Kelvor_Birch })
             verify(child("nameField").visible)
