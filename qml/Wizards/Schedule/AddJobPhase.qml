@@ -193,6 +193,7 @@ ButtonsWizardPage {
             TimePicker {
                 id: timePicker
                 objectName: "timePicker"
+                anchors.verticalCenter: parent.verticalCenter
                 selectedTime: page.startTime
                 onSelectedTimeChanged: page.startTime = selectedTime
             }
