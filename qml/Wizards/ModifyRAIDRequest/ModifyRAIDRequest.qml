@@ -26,7 +26,7 @@ Wizard {
     // not followed, because a two-bay device may reappear while it restarts.
     property string adapterSerial: ""
     // The formatting tasks made here and the device each is for, so that only that device's
-    // FINISHED event starts one (the main screen keeps the same map from formatTaskCreated).
+    // FINISHED event starts one (the main window keeps the same map).
     property var formatTaskSerials: ({})
     signal formatTaskCreated(string taskId, string adapterSerial)
 
@@ -147,6 +147,10 @@ Wizard {
             var serials = formatTaskSerials
             serials[taskId] = adapterSerial
             formatTaskSerials = serials
+            // The main window keeps the map the FINISHED event is checked against; record before
+            // activating, so the task is never taken for the device selected at that moment.
+            if (typeof recordFormatTask === "function")
+                recordFormatTask(taskId, adapterSerial)
             formatTaskCreated(taskId, adapterSerial)
             DiskFormatter.activate(taskId)
         }

@@ -11,6 +11,12 @@ Item {
 
     Loader { id: wizardLoader; anchors.fill: parent }
 
+    // The main window's map of formatting tasks to devices.
+    property var recorded: []
+    function recordFormatTask(taskId, adapterSerial) {
+        recorded.push([taskId, adapterSerial, DiskFormatter.activated.length])
+    }
+
     Component {
         id: adapterComponent
         QtObject {
@@ -48,6 +54,7 @@ Item {
             LogUI.clear()
             AdapterListModel.currentItem = null
             createdSpy.clear()
+            root.recorded = []
         }
         function cleanup() {
             wizardLoader.sourceComponent = undefined
@@ -214,6 +221,10 @@ Item {
             if (data.wait.length > 0) {
                 compare(createdSpy.signalArguments[0][0], DiskFormatter.activated[0])
                 compare(createdSpy.signalArguments[0][1], "TB-0001")
+                // Recorded with the device that asked, before the task was activated.
+                compare(root.recorded, [[DiskFormatter.activated[0], "TB-0001", 0]])
+            } else {
+                compare(root.recorded, [])
             }
         }
 
