@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import Qt.labs.settings 1.0
 import KelvorQml 2.10
 import "Styles"
 import "Controls"
@@ -26,8 +27,10 @@ ScrollablePage {
     readonly property int speedMaximum: 250
     readonly property var buzzerHelper: typeof adapterBuzzerRingStatusDetectionHelper !== "undefined"
                                         ? adapterBuzzerRingStatusDetectionHelper : null
-    // The registration page of the maker's products.
-    property string registrationUrl: "https://www.kelvor.com/register"
+    // The maker's product registration page: the setting "UI/ProductRegistrationPage" when it
+    // holds an HTTPS address, else ours.
+    readonly property string defaultRegistrationUrl: "https://www.kelvor.com/register"
+    readonly property string registrationUrl: registrationPage(registrationSetting.productRegistrationPage)
 
     readonly property alias adapterConfig: adapterConfig
     readonly property alias nameField: nameField
@@ -42,6 +45,9 @@ ScrollablePage {
     bodyWidth: grid.implicitWidth + 40 + (supportsAnySetting ? pleaseWait.implicitWidth + 20 : 0)
     bodyHeight: header.implicitHeight + grid.implicitHeight + 40
 
+    function registrationPage(configured) {
+        return /^https:\/\/[^\s\/?#]+(\/\S*)?$/.test(configured || "") ? configured : defaultRegistrationUrl
+    }
     function deviceValue(name, fallback) {
         return adapter ? adapter[name] : fallback
     }
@@ -177,6 +183,11 @@ ScrollablePage {
     }
     SettingsManager {
         id: settingsManager
+    }
+    Settings {
+        id: registrationSetting
+        category: "UI"
+        property string productRegistrationPage: ""
     }
 
     DelayTimer {

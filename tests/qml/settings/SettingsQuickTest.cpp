@@ -61,6 +61,9 @@ public slots:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The program's identity, so settings objects find the same file as the program's.
+    QCoreApplication::setOrganizationName(QStringLiteral("kelvor"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("com.kelvor"));
     SettingsQuickTestSetup setup;
     return quick_test_main_with_setup(argc, argv, "qml_settings", QUICK_TEST_SOURCE_DIR, &setup);
 }

@@ -370,6 +370,22 @@ Item {
             verify(!child("saveSettingsSwitch").checked)
         }
 
+        function test_registrationPageIsAnHttpsSetting_data() {
+            return [
+                { tag: "not set", value: "", url: "https://www.kelvor.com/register" },
+                { tag: "https address", value: "https://register.example.com/kelvor?x=1",
+                  url: "https://register.example.com/kelvor?x=1" },
+                { tag: "plain http", value: "http://register.example.com/", url: "https://www.kelvor.com/register" },
+                { tag: "a local file", value: "file:///etc/passwd", url: "https://www.kelvor.com/register" },
+                { tag: "no host", value: "https:///x", url: "https://www.kelvor.com/register" },
+                { tag: "blanks inside", value: "https://a b.example.com/", url: "https://www.kelvor.com/register" }
+            ]
+        }
+        function test_registrationPageIsAnHttpsSetting(data) {
+            openPage()
+            compare(page.registrationPage(data.value), data.url)
+        }
+
         function test_deviceDetailsListOnlyPresentValues() {
             openPage()
             mouseClick(child("performanceHeader").details)
