@@ -109,7 +109,7 @@ ScrollablePage {
         }
         Text {
             objectName: "version"
-            text: App.version
+            text: App.version || ""
             color: AppStyle.grey13
             font.family: AppFonts.latoRegular
             font.pixelSize: AppStyle.regularFontSize

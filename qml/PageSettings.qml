@@ -15,11 +15,11 @@ ScrollablePage {
     objectName: "pageSettings"
 
     readonly property var adapter: AdapterListModel.currentItem
-    readonly property bool supportAlias: adapter ? adapter.supportAlias : false
-    readonly property bool supportAudibleAlarm: adapter ? adapter.supportAudibleAlarm : false
-    readonly property bool supportAutoRebuild: adapter ? adapter.supportAutoRebuild : false
-    readonly property bool supportPerformanceControl: adapter ? adapter.supportPerformanceControl : false
-    readonly property bool supportSMARTStatus: adapter ? adapter.supportSMARTStatus : false
+    readonly property bool supportAlias: adapter ? adapter.supportAlias === true : false
+    readonly property bool supportAudibleAlarm: adapter ? adapter.supportAudibleAlarm === true : false
+    readonly property bool supportAutoRebuild: adapter ? adapter.supportAutoRebuild === true : false
+    readonly property bool supportPerformanceControl: adapter ? adapter.supportPerformanceControl === true : false
+    readonly property bool supportSMARTStatus: adapter ? adapter.supportSMARTStatus === true : false
     readonly property bool isBivane: ViewSettings.isBivaneDevice
     readonly property bool supportsAnySetting: supportAlias || supportAudibleAlarm || supportAutoRebuild
                                               || supportPerformanceControl || supportSMARTStatus
@@ -49,7 +49,7 @@ ScrollablePage {
         return /^https:\/\/[^\s\/?#]+(\/\S*)?$/.test(configured || "") ? configured : defaultRegistrationUrl
     }
     function deviceValue(name, fallback) {
-        return adapter ? adapter[name] : fallback
+        return adapter && adapter[name] !== undefined ? adapter[name] : fallback
     }
 
     // Locks the page with "Please wait..." beside the control that started the change.

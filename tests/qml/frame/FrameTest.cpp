@@ -5,7 +5,11 @@
 #include "../QmlTestTypes.h"
 
 #include <app/SettingsManager.h>
+#include <bridgeclient/commands/AdapterConfig.h>
+#include <bridgeclient/commands/CancelRAIDRequest.h>
 #include <bridgeclient/commands/OEMCommand.h>
+#include <models/LanguageListModel.h>
+#include <models/LanguageSortingProxyModel.h>
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -51,6 +55,15 @@ public slots:
             qmlRegisterType(QUrl(QStringLiteral("qrc:/frame/FakeDiskProxy.qml")), uri, 2, 10, proxy);
         qmlRegisterType<SettingsManager>(uri, 2, 10, "SettingsManager");
         qmlRegisterType<Commands::OEMCommand>(uri, 2, 10, "OEMCommand");
+        // What the settings pages and the RAID-change wizard that the frame opens are made of.
+        qmlRegisterType<Commands::AdapterConfig>(uri, 2, 10, "AdapterConfig");
+        qmlRegisterType<Commands::CancelRAIDRequest>(uri, 2, 10, "CancelRAIDRequest");
+        qmlRegisterType<ProxyModels::LanguageSortingProxyModel>(uri, 2, 10, "LanguageSortingProxyModel");
+        qmlRegisterSingletonType<Models::LanguageListModel>(
+            uri, 2, 10, "LanguageListModel",
+            [](QQmlEngine*, QJSEngine*) -> QObject* { return new Models::LanguageListModel; });
+        qmlRegisterType(QUrl(QStringLiteral("qrc:/frame/FakeSaveRestoreSettingsManager.qml")), uri, 2, 10,
+                        "SaveRestoreSettingsManager");
 
         // The fakes' own controls for the tests.
         registerFakeSingleton("FrameFakes", 1, 0, "FakeAuthState", "FakeAuthState.qml");
