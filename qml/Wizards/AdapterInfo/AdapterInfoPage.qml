@@ -42,9 +42,10 @@ ButtonsWizardPage {
             Text {
                 readonly property var row: page.rows[Math.floor(index / 2)]
                 readonly property bool isLabel: index % 2 === 0
-                width: isLabel ? Math.max(140, implicitWidth) : implicitWidth
-                height: 30
+                width: isLabel ? Math.max(140, implicitWidth) : Math.min(implicitWidth, page.bodyWidth - 150)
+                height: Math.max(30, implicitHeight)
                 verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
                 text: isLabel ? row.label : row.value
                 color: AppStyle.grey13
