@@ -3,6 +3,7 @@
 // in turn through the window's own functions, and saves a picture of each into the folder given.
 //   tw_settings_tour OUT_FOLDER
 
+#include "SettingsTestFakes.h"
 #include "app/StartupRoutines.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QtQml>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -32,6 +34,10 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication app(argc, argv);
+    // Until the program registers its settings file manager, a stand-in that touches no file lets
+    // the device settings page load.
+    if (qmlTypeId("KelvorQml", 2, 10, "SaveRestoreSettingsManager") < 0)
+        qmlRegisterType<FakeSaveRestoreSettingsManager>("KelvorQml", 2, 10, "SaveRestoreSettingsManager");
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(out.path()))
         return 1;
@@ -51,6 +57,13 @@ int main(int argc, char** argv)
         {QStringLiteral("for (var i = 0; i < 20 && popupLoader.item; ++i) popupLoader.closePopup(); "
                         "sidebar.openPageDeviceSettings(true)"),
          QStringLiteral("device-settings")},
+        // A change made through the page goes to the device, which then reports it back.
+        {QStringLiteral("var page = sidebar.pageLoader.item; page.sliders[0].sliderValue = 180; "
+                        "page.sliderMoved(page.sliders[0])"),
+         QStringLiteral("device-settings-applied")},
+        {QStringLiteral("var page = sidebar.pageLoader.item; "
+                        "page.flickable.contentY = page.bodyHeight - page.height"),
+         QStringLiteral("device-settings-lower")},
         {QStringLiteral("showWizard('qrc:///qml/Wizards/AdapterInfo/AdapterInfo.qml')"),
          QStringLiteral("device-details")},
         {QStringLiteral("wizardLoader.sourceComponent = undefined; "
