@@ -61,6 +61,7 @@ int main(int argc, char** argv)
         {QStringLiteral("var page = sidebar.pageLoader.item; page.sliders[0].sliderValue = 180; "
                         "page.sliderMoved(page.sliders[0])"),
          QStringLiteral("device-settings-applied")},
+        {QStringLiteral("sidebar.pageLoader.item.restoreDefaults()"), QStringLiteral("device-settings-defaults")},
         {QStringLiteral("var page = sidebar.pageLoader.item; "
                         "page.flickable.contentY = page.bodyHeight - page.height"),
          QStringLiteral("device-settings-lower")},
