@@ -3,7 +3,6 @@
 // in turn through the window's own functions, and saves a picture of each into the folder given.
 //   tw_settings_tour OUT_FOLDER
 
-#include "SettingsTestFakes.h"
 #include "app/StartupRoutines.h"
 
 #include <QApplication>
@@ -12,7 +11,6 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
-#include <QtQml>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -34,10 +32,6 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication app(argc, argv);
-    // Until the program registers its settings file manager, a stand-in that touches no file lets
-    // the device settings page load.
-    if (qmlTypeId("KelvorQml", 2, 10, "SaveRestoreSettingsManager") < 0)
-        qmlRegisterType<FakeSaveRestoreSettingsManager>("KelvorQml", 2, 10, "SaveRestoreSettingsManager");
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(out.path()))
         return 1;
