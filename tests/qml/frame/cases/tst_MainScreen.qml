@@ -113,6 +113,7 @@ MainWindowTestCase {
         var wizard = window.wizardLoader.item
         EventListModel.newEventFound(miscEvent(EventTypes.Misc_MODIFY_BIRCH_RAID_ACKNOWLEDGE_TIMEOUT, [0, 0, 3]))
         compare(window.wizardLoader.item, wizard)
+        // The open wizard (a stub here) is left to take the later events itself.
         compare(wizard.driveQuantity, 2)
         // Events of other classes are ignored.
         EventListModel.newEventFound({ evtClass: EnumTypes.EvtClass_ADAPTER,
