@@ -80,6 +80,7 @@ public slots:
         registerFakeSingleton(uri, 2, 10, "AdapterListModel", "FakeAdapterListModel.qml");
         registerFakeSingleton(uri, 2, 10, "PackageVDListModel", "FakePackageVDListModel.qml");
         registerFakeSingleton(uri, 2, 10, "PDListModel", "FakePDListModel.qml");
+        registerFakeSingleton(uri, 2, 10, "BackgroundTaskListModel", "FakeBackgroundTaskListModel.qml");
         registerFakeSingleton(uri, 2, 10, "EventListModel", "FakeEventListModel.qml");
         registerFakeSingleton(uri, 2, 10, "DiskFormatter", "FakeDiskFormatter.qml");
         registerFakeSingleton(uri, 2, 10, "ActualVersionHelper", "FakeActualVersionHelper.qml");
