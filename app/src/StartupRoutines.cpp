@@ -1,5 +1,6 @@
 #include "app/StartupRoutines.h"
 
+#include "app/ActualVersionHelper.h"
 #include "app/LogUI.h"
 #include "app/PlatformInfo.h"
 #include "app/QuilletDriverLoader.h"
@@ -289,6 +290,16 @@ void registerHelperTypes()
     creatable<Helpers::AdapterBuzzerRingStatusDetectionHelper>("AdapterBuzzerRingStatusDetectionHelper");
     creatable<Helpers::PackageVDItemManageFunctionHelper>("PackageVDItemManageFunctionHelper");
     creatable<Helpers::PDItemManageFunctionHelper>("PDItemManageFunctionHelper");
+    // Made on first use when the start-up has not made it yet.
+    qmlRegisterSingletonType<Helpers::ActualVersionHelper>(
+        kUri, kMajor, kMinor, "ActualVersionHelper", [](QQmlEngine*, QJSEngine*) -> QObject* {
+            Singletons& owned = singletons();
+            if (!owned.actualVersionHelper)
+                owned.actualVersionHelper =
+                    std::make_unique<Helpers::ActualVersionHelper>(owned.currentItemsAggregator.get(), nullptr);
+            QQmlEngine::setObjectOwnership(owned.actualVersionHelper.get(), QQmlEngine::CppOwnership);
+            return owned.actualVersionHelper.get();
+        });
 }
 
 void registerQuickItemTypes()
@@ -330,6 +341,7 @@ void destroySingletons()
     Singletons& owned = singletons();
     owned.telemetryManager.reset();
     owned.backgroundTaskListModel.reset();
+    owned.actualVersionHelper.reset();
     // Its dependents are gone by now.
     owned.currentItemsAggregator.reset();
     owned.eventListModel.reset();

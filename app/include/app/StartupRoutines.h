@@ -24,6 +24,9 @@ class Manager;
 namespace ProxyModels {
 class CurrentItemsAggregator;
 }
+namespace Helpers {
+class ActualVersionHelper;
+}
 
 namespace Startup {
 
@@ -38,6 +41,7 @@ struct Singletons {
     std::unique_ptr<Models::EventListModel> eventListModel;
     std::unique_ptr<Models::LanguageListModel> languageListModel;
     std::unique_ptr<LogUI> logUI;
+    std::unique_ptr<Helpers::ActualVersionHelper> actualVersionHelper;
     std::unique_ptr<Telemetry::Manager> telemetryManager;
     std::unique_ptr<Kelvor::QuilletDriverLoader> driverLoader;
 };
