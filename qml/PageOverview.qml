@@ -117,25 +117,23 @@ ScrollablePage {
             onClicked: page.openCreateWizard()
         }
 
-        RowLayout {
+        Row {
             id: usbNote
             objectName: "usbNote"
             Layout.topMargin: 20
             Layout.leftMargin: 20
-            Layout.rightMargin: 20
-            Layout.fillWidth: true
             visible: page.usbNoteVisible
             spacing: 10
             Image {
-                Layout.preferredWidth: 42
-                Layout.preferredHeight: 42
-                Layout.alignment: Qt.AlignTop
+                width: 42
+                height: 42
                 source: AppStyle.notifWarningIcon
                 sourceSize: Qt.size(42, 42)
             }
             Text {
                 objectName: "usbNoteText"
-                Layout.fillWidth: true
+                // A fixed width, so that wrapping never feeds back into the page's size.
+                width: page.bodyWidth - 40 - 42 - usbNote.spacing
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 lineHeight: 1.3
