@@ -5,6 +5,7 @@ import "Styles"
 import "OverviewRules.js" as Rules
 
 // One array on the device overview: its cells, its status and the actions the array allows now.
+// Its texts belong to the overview page for the translators.
 Item {
     id: arrayRow
     objectName: "arrayRow" + rowIndex
@@ -15,7 +16,7 @@ Item {
 
     readonly property bool hovered: rowArea.containsMouse || actionArea.containsMouse
     readonly property bool menuOpen: actionMenu.dropDown.showing
-    readonly property string okText: qsTr("OK")
+    readonly property string okText: qsTranslate("PageOverview", "OK")
     readonly property string statusText: row.supportInitialization ? okText : row.vdConsistentStatusDescription
     readonly property string statusRule: Rules.statusColorRule(row, statusText, okText)
     readonly property real contentOpacity: Rules.rowOpacity(overview.adapter, overview.isBivane,
@@ -217,7 +218,7 @@ Item {
                         objectName: "notInitializedLink"
                         visible: arrayRow.row.supportInitialization
                         textFormat: Text.PlainText
-                        text: qsTr("(Not initialized)")
+                        text: qsTranslate("PageOverview", "(Not initialized)")
                         onClicked: showWizard(overview.initializeArrayWizard, { modelIndex: arrayRow.rowIndex })
                     }
                 }
@@ -233,7 +234,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         visible: overview.isBivane
         textFormat: Text.PlainText
-        text: qsTr("Info")
+        text: qsTranslate("PageOverview", "Info")
         onClicked: showWizard(overview.arrayInfoWizard, { modelIndex: arrayRow.rowIndex })
     }
 
@@ -278,7 +279,7 @@ Item {
         id: infoEntry
         OverviewMenuEntry {
             objectName: "info"
-            text: qsTr("Info")
+            text: qsTranslate("PageOverview", "Info")
             onClicked: arrayRow.runMenuAction(function () {
                 showWizard(overview.arrayInfoWizard, { modelIndex: arrayRow.rowIndex })
             })
@@ -288,7 +289,7 @@ Item {
         id: upgradeEntry
         OverviewMenuEntry {
             objectName: "upgrade"
-            text: qsTr("Upgrade")
+            text: qsTranslate("PageOverview", "Upgrade")
             onClicked: arrayRow.runMenuAction(function () { arrayRow.openManageWizard(overview.migratePhase) })
         }
     }
@@ -296,7 +297,7 @@ Item {
         id: addSpareEntry
         OverviewMenuEntry {
             objectName: "addSpare"
-            text: qsTr("Add spare")
+            text: qsTranslate("PageOverview", "Add spare")
             onClicked: arrayRow.runMenuAction(function () { arrayRow.openManageWizard(overview.addSparePhase) })
         }
     }
@@ -304,7 +305,7 @@ Item {
         id: renameEntry
         OverviewMenuEntry {
             objectName: "rename"
-            text: qsTr("Rename")
+            text: qsTranslate("PageOverview", "Rename")
             onClicked: arrayRow.runMenuAction(function () {
                 showWizard(overview.renameArrayWizard, { arrayName: arrayRow.row.name, callback: arrayRow.renameArray })
             })
@@ -314,7 +315,7 @@ Item {
         id: deleteEntry
         OverviewMenuEntry {
             objectName: "delete"
-            text: qsTr("Delete")
+            text: qsTranslate("PageOverview", "Delete")
             onClicked: arrayRow.runMenuAction(function () { arrayRow.openManageWizard(overview.deleteArrayPhase) })
         }
     }
@@ -322,7 +323,7 @@ Item {
         id: diskCacheEntry
         OverviewMenuEntry {
             objectName: "diskCache"
-            text: qsTr("Disk Cache")
+            text: qsTranslate("PageOverview", "Disk Cache")
             switchShown: true
             switchOn: arrayRow.diskCacheOn
             onUserToggled: arrayRow.setDiskCache(on)
@@ -332,7 +333,7 @@ Item {
         id: arrayCacheEntry
         OverviewMenuEntry {
             objectName: "arrayCache"
-            text: qsTr("Array Cache")
+            text: qsTranslate("PageOverview", "Array Cache")
             switchShown: true
             switchOn: arrayRow.arrayCacheOn
             onUserToggled: arrayRow.setArrayCache(on)
@@ -342,7 +343,7 @@ Item {
         id: rebuildEntry
         OverviewMenuEntry {
             objectName: "rebuild"
-            text: qsTr("Rebuild array")
+            text: qsTranslate("PageOverview", "Rebuild array")
             onClicked: arrayRow.runMenuAction(arrayRow.rebuild)
         }
     }
