@@ -260,6 +260,8 @@ Item {
             enabled: !overview.isBivane
             text: "..."
             titleItem.font.pixelSize: 32
+            // The dots sit on the baseline: lift them to the middle of the row.
+            titleItem.anchors.verticalCenterOffset: -9
             delegateIsComponentLoader: true
             model: arrayRow.menuEntries
         }
