@@ -1,3 +1,4 @@
+#include "app/ActualVersionHelper.h"
 #include "app/LogUI.h"
 #include "app/PlatformInfo.h"
 #include "models/QMLSingletonPattern.h"
@@ -144,6 +145,29 @@ TEST_F(QmlRegistration, PlatformSwitchReadsThePlatformLayer)
     auto object = create("import QtQml 2.15\nimport KelvorQml 2.10\nQtObject { property string os: PlatformInfo.os }");
     ASSERT_TRUE(object);
     EXPECT_EQ(object->property("os").toString(), "osx");
+}
+
+TEST_F(QmlRegistration, UpdateCheckIsMadeOnFirstUseKeptByTheBackEndAndKnowsNoNewerVersion)
+{
+    Startup::singletons().actualVersionHelper.reset();
+    const char* qml = "import QtQml 2.15\nimport KelvorQml 2.10\nQtObject { property var helper: ActualVersionHelper;"
+                      " property bool outOfDate: ActualVersionHelper.raidFirmwareOutOfDate"
+                      " || ActualVersionHelper.systemFirmwareOutOfDate;"
+                      " property bool upToDate: ActualVersionHelper.tarnwellUpToDate }";
+    QPointer<QObject> seen;
+    {
+        QQmlEngine own;
+        QQmlComponent component(&own);
+        component.setData(qml, QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        ASSERT_TRUE(object) << component.errorString().toStdString();
+        seen = object->property("helper").value<QObject*>();
+        EXPECT_EQ(seen.data(), Startup::singletons().actualVersionHelper.get());
+        EXPECT_FALSE(object->property("outOfDate").toBool());
+        EXPECT_TRUE(object->property("upToDate").toBool());
+    }
+    EXPECT_FALSE(seen.isNull()) << "the engine never deletes it";
+    Startup::singletons().actualVersionHelper.reset();
 }
 
 TEST_F(QmlRegistration, EnumerationVariantsCompareByValue)
