@@ -21,8 +21,8 @@ Item {
     readonly property string statusRule: Rules.statusColorRule(row, statusText, okText)
     readonly property real contentOpacity: Rules.rowOpacity(overview.adapter, overview.isBivane,
                                                             row.supportMountViaUSBConnection)
-    readonly property bool diskCacheOn: row.pdCache === EnumTypes.PDCache_Enable
-    readonly property bool arrayCacheOn: row.vdCache === EnumTypes.VDCache_Performance
+    readonly property bool diskCacheOn: Rules.code(row.pdCache) === EnumTypes.PDCache_Enable
+    readonly property bool arrayCacheOn: Rules.code(row.vdCache) === EnumTypes.VDCache_Performance
     readonly property bool rebuildShown: row.supportRebuild && rebuildDisks.diskCountEnough
 
     // What the action menu offers now, in its fixed order; an entry whose condition is false
@@ -57,8 +57,8 @@ Item {
     function sendConfig(changes) {
         configCommand.packageVDID = row.id
         configCommand.name = changes.name !== undefined ? changes.name : row.name
-        configCommand.pdCache = changes.pdCache !== undefined ? changes.pdCache : row.pdCache
-        configCommand.vdCache = changes.vdCache !== undefined ? changes.vdCache : row.vdCache
+        configCommand.pdCache = changes.pdCache !== undefined ? changes.pdCache : Rules.code(row.pdCache)
+        configCommand.vdCache = changes.vdCache !== undefined ? changes.vdCache : Rules.code(row.vdCache)
         return App.execCommand(configCommand)
     }
 

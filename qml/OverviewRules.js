@@ -17,6 +17,12 @@ var modifyArrayBivaneWizard = "qrc:///qml/Wizards/ModifyArrayBivane/ModifyArrayW
 // Shares of the table width taken by the columns name, capacity, RAID, distribution and status.
 var columnShares = [0.16, 0.13, 0.115, 0.32, 0.275]
 
+// Codes from a list model's roles reach QML as wrapped enumeration values that never compare
+// strictly equal to a number: every code is compared through this.
+function code(value) {
+    return Number(value)
+}
+
 // Which overview page stands for the device: the first matching line wins. A locked device says
 // nothing else that can be trusted, so it comes before idle; a device whose firmware is below
 // the supported minimum must not be managed at all.
@@ -46,13 +52,14 @@ function columnWidths(tableWidth) {
 // running background activity explains whatever else the array reports.
 function statusColorRule(row, statusText, okText) {
     var E = Kelvor.EnumTypes
-    if (row.vdBGA !== E.VDBGA_Undefined && row.vdBGA !== E.VDBGA_None)
+    var activity = code(row.vdBGA)
+    if (activity !== E.VDBGA_Undefined && activity !== E.VDBGA_None)
         return "bga"
     if (row.isBroken)
         return "broken"
     if (row.isNoProtection && statusText !== okText)
         return "noProtection"
-    if (row.vdStatus === E.VDStatus_FunctionalButNotInitialized)
+    if (code(row.vdStatus) === E.VDStatus_FunctionalButNotInitialized)
         return "okButNotInitialized"
     return "ok"
 }
@@ -70,7 +77,7 @@ function statusColor(rule, style) {
 function rowOpacity(adapter, isBivane, supportMountViaUSBConnection) {
     if (!adapter || isBivane || supportMountViaUSBConnection)
         return 1.0
-    return adapter.adapterLinkType === Kelvor.EnumTypes.AdapterLink_USB ? 0.4 : 1.0
+    return code(adapter.adapterLinkType) === Kelvor.EnumTypes.AdapterLink_USB ? 0.4 : 1.0
 }
 
 // Creating an array needs at least two free disks; two-bay devices always offer "Modify".
@@ -89,8 +96,9 @@ function createWizardUrl(adapter, isBivane) {
     return isBivane ? modifyArrayBivaneWizard : createArrayWizard
 }
 
-function isTwoBayIdleText(subDevice) {
+function isTwoBayIdleText(model) {
     var E = Kelvor.EnumTypes
+    var subDevice = code(model)
     return subDevice === E.SubDevice_Kelvor_Alder || subDevice === E.SubDevice_Kelvor_Birch
         || subDevice === E.SubDevice_Kelvor_Cedar || subDevice === E.SubDevice_Kelvor_CedarDCv2
         || subDevice === E.SubDevice_Kelvor_CedarDCv2PID0x1101
@@ -99,7 +107,7 @@ function isTwoBayIdleText(subDevice) {
 // The model family's manual page on the idle state; empty for models that have none.
 function lowPowerManualUrl(subDevice) {
     var E = Kelvor.EnumTypes
-    switch (subDevice) {
+    switch (code(subDevice)) {
     case E.SubDevice_Kelvor_Pentvane:
     case E.SubDevice_Kelvor_Hexvane:
     case E.SubDevice_Kelvor_Octvane:

@@ -16,10 +16,10 @@ ScrollablePage {
     readonly property var adapter: AdapterListModel.currentItem
     readonly property bool isBivane: ViewSettings.isBivaneDevice
     readonly property bool usbLink: adapter !== null && adapter !== undefined
-                                    && adapter.adapterLinkType === EnumTypes.AdapterLink_USB
+                                    && Rules.code(adapter.adapterLinkType) === EnumTypes.AdapterLink_USB
     readonly property var currentArray: PackageVDListModel.currentItem
     readonly property bool capacityNoteVisible: currentArray !== null && currentArray !== undefined
-                                                && currentArray.raid === EnumTypes.RAID_JBOD
+                                                && Rules.code(currentArray.raid) === EnumTypes.RAID_JBOD
                                                 && Number(currentArray.size) === 0
     readonly property bool usbNoteVisible: usbLink && ViewSettings.accessTheFirstArrayByUSBConnectionWarningVisible
     readonly property bool createButtonVisible: Rules.createButtonVisible(isBivane, freeDisks.count)

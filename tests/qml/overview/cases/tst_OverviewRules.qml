@@ -36,11 +36,14 @@ TestCase {
         compare(Rules.choosePage(data.count, data.adapter, data.firmware, data.arrays), data.page)
     }
 
+    // Codes of a list model's roles arrive wrapped, never strictly equal to a plain number.
     function array(fields) {
         var row = { vdBGA: EnumTypes.VDBGA_None, isBroken: false, isNoProtection: false,
                     vdStatus: EnumTypes.VDStatus_FunctionalAndInitialized }
         for (var key in fields)
             row[key] = fields[key]
+        row.vdBGA = Object(row.vdBGA)
+        row.vdStatus = Object(row.vdStatus)
         return row
     }
 
@@ -73,6 +76,8 @@ TestCase {
             { tag: "USB two-bay", adapter: adapter({}), bivane: true, mount: false, opacity: 1 },
             { tag: "Thunderbolt", adapter: thunderbolt, bivane: false, mount: false, opacity: 1 },
             { tag: "no device", adapter: null, bivane: false, mount: false, opacity: 1 },
+            { tag: "wrapped USB code", adapter: adapter({ adapterLinkType: Object(EnumTypes.AdapterLink_USB) }),
+              bivane: false, mount: false, opacity: 0.4 },
         ]
     }
     function test_fading(data) {
@@ -107,12 +112,12 @@ TestCase {
         ]
     }
     function test_idleManualAndText(data) {
-        var url = Rules.lowPowerManualUrl(data.sub)
+        var url = Rules.lowPowerManualUrl(Object(data.sub))
         if (data.family === "")
             compare(url, "")
         else
             verify(url.indexOf("/" + data.family + "/") > 0, url)
-        compare(Rules.isTwoBayIdleText(data.sub), data.short)
+        compare(Rules.isTwoBayIdleText(Object(data.sub)), data.short)
     }
 
     function test_lockedDeviceName() {
