@@ -4,18 +4,26 @@
 
 namespace Helpers {
 
-ActualVersionHelper::ActualVersionHelper(const ProxyModels::CurrentItemsAggregator* aggregator,
+namespace {
+constexpr int kLastDarwinWithoutPermissionRequests = 21;
+}
+
+ActualVersionHelper::ActualVersionHelper(ProxyModels::CurrentItemsAggregator* currentItems,
                                          QNetworkAccessManager* network, QObject* parent)
-    : QObject(parent), m_aggregator(aggregator), m_network(network)
+    : QObject(parent), m_currentItems(currentItems), m_network(network)
 {
 }
 
 bool ActualVersionHelper::isOsVersionNeedRequestPermissions() const
 {
-    return Kelvor::QuilletDriverLoader::darwinMajor() > 21;
+    return Kelvor::QuilletDriverLoader::darwinMajor() > kLastDarwinWithoutPermissionRequests;
 }
 
-void ActualVersionHelper::checkNow() {}
+void ActualVersionHelper::checkNow()
+{
+    // Nothing to compare with until the update description is fetched.
+    emit actualVersionUpdated();
+}
 
 void ActualVersionHelper::collectTelemetryForFirstStartOrFreshInstall() {}
 

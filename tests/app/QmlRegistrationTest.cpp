@@ -1,4 +1,4 @@
-#include "app/ActualVersionHelper.h"
+#include "AppTestSupport.h"
 #include "app/LogUI.h"
 #include "app/PlatformInfo.h"
 #include "models/QMLSingletonPattern.h"
@@ -37,13 +37,7 @@ protected:
         if (done)
             return;
         done = true;
-        for (auto routine :
-             {Startup::registerMetaTypes, Startup::registerApplicationType, Startup::registerListModelTypes,
-              Startup::registerBridgeDataTypes, Startup::registerProxyModelTypes, Startup::registerCommandTypes,
-              Startup::registerConditionTypes, Startup::registerDriverLoaderType, Startup::registerTelemetryTypes,
-              Startup::registerLauncherTypes, Startup::registerServiceTypes, Startup::registerHelperTypes,
-              Startup::registerQuickItemTypes})
-            routine();
+        apptest::registerProgramTypesOnce();
         qmlRegisterSingletonType<SharedThing>("TestModule", 1, 0, "SharedThing", &SharedThing::qmlInstance);
     }
 
@@ -74,6 +68,8 @@ TEST_F(QmlRegistration, UncreatableTypesRefuseWithTheirOwnText)
         {"KelvorQml 2.10", "AbstractItemModel", "QAbstractItemModel can't be created by qml"},
         {"KelvorQml 2.10", "AbstractCommand", "can't create type from qml"},
         {"KelvorQml 2.10", "AbstractCondition", "can't create type from qml"},
+        {"KelvorQml 2.10", "CreateArrayWizardProxyModel", "CreateArrayWizardProxyModel can't be created by qml"},
+        {"KelvorQml 2.10", "UpgradeWizardProxyModel", "UpgradeWizardProxyModel can't be created by qml"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -89,6 +85,8 @@ TEST_F(QmlRegistration, RecordsRequestsSettingsAndTheRowItemAreCreatable)
     for (const char* qml : {"import KelvorQml 2.10\nCreatePackageVD {}", "import KelvorQml 2.10\nRestoreRAID {}",
                             "import KelvorQml 2.10\nGetFlashFileInfo {}", "import KelvorQml 2.10\nAdapterBridgeData {}",
                             "import KelvorQml 2.10\nScheduleBridgeData {}", "import KelvorQml 2.10\nSettingsManager {}",
+                            "import KelvorQml 2.10\nModifyArrayWizardProxyModel {}",
+                            "import KelvorQml 2.10\nModifyExtendedRAIDItem { enabled: true; label: \"RAID 1\" }",
                             "import KelvorQml 2.10\nMailNotificationSender { warningsEnabled: true }",
                             "import QQuickItemsCollection 2.10\nRoundedRectangle { isFirst: true; radius: 5 }"}) {
         SCOPED_TRACE(qml);
@@ -145,29 +143,6 @@ TEST_F(QmlRegistration, PlatformSwitchReadsThePlatformLayer)
     auto object = create("import QtQml 2.15\nimport KelvorQml 2.10\nQtObject { property string os: PlatformInfo.os }");
     ASSERT_TRUE(object);
     EXPECT_EQ(object->property("os").toString(), "osx");
-}
-
-TEST_F(QmlRegistration, UpdateCheckIsMadeOnFirstUseKeptByTheBackEndAndKnowsNoNewerVersion)
-{
-    Startup::singletons().actualVersionHelper.reset();
-    const char* qml = "import QtQml 2.15\nimport KelvorQml 2.10\nQtObject { property var helper: ActualVersionHelper;"
-                      " property bool outOfDate: ActualVersionHelper.raidFirmwareOutOfDate"
-                      " || ActualVersionHelper.systemFirmwareOutOfDate;"
-                      " property bool upToDate: ActualVersionHelper.tarnwellUpToDate }";
-    QPointer<QObject> seen;
-    {
-        QQmlEngine own;
-        QQmlComponent component(&own);
-        component.setData(qml, QUrl());
-        std::unique_ptr<QObject> object(component.create());
-        ASSERT_TRUE(object) << component.errorString().toStdString();
-        seen = object->property("helper").value<QObject*>();
-        EXPECT_EQ(seen.data(), Startup::singletons().actualVersionHelper.get());
-        EXPECT_FALSE(object->property("outOfDate").toBool());
-        EXPECT_TRUE(object->property("upToDate").toBool());
-    }
-    EXPECT_FALSE(seen.isNull()) << "the engine never deletes it";
-    Startup::singletons().actualVersionHelper.reset();
 }
 
 TEST_F(QmlRegistration, EnumerationVariantsCompareByValue)

@@ -1,46 +1,48 @@
 #pragma once
-// What the interface asks of the update check: whether the application is current and whether the
-// selected device's RAID or system firmware is below the oldest supported version. Until the
-// update description is fetched and read, nothing newer is known, so the application counts as up
-// to date and no firmware as out of date.
+// What the interface asks about newer versions of the program and of the current device's
+// firmware. No update description is fetched yet, so the program counts as up to date and no
+// firmware as out of date; the system-version question is answered for real.
+
+#include <telemetry/ActionData.h>
 
 #include <QObject>
 
+class QNetworkAccessManager;
 namespace ProxyModels {
 class CurrentItemsAggregator;
 }
-class QNetworkAccessManager;
 
 namespace Helpers {
 
 class ActualVersionHelper : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool tarnwellUpToDate READ tarnwellUpToDate NOTIFY actualVersionUpdated)
     Q_PROPERTY(bool raidFirmwareOutOfDate READ raidFirmwareOutOfDate NOTIFY actualVersionUpdated)
     Q_PROPERTY(bool systemFirmwareOutOfDate READ systemFirmwareOutOfDate NOTIFY actualVersionUpdated)
+    Q_PROPERTY(bool tarnwellUpToDate READ tarnwellUpToDate NOTIFY actualVersionUpdated)
     Q_PROPERTY(bool isOsVersionNeedRequestPermissions READ isOsVersionNeedRequestPermissions CONSTANT)
 
 public:
     /** Neither pointer is owned; both may be null. */
-    ActualVersionHelper(const ProxyModels::CurrentItemsAggregator* aggregator, QNetworkAccessManager* network,
+    ActualVersionHelper(ProxyModels::CurrentItemsAggregator* currentItems, QNetworkAccessManager* network,
                         QObject* parent = nullptr);
 
-    bool tarnwellUpToDate() const { return true; }
     bool raidFirmwareOutOfDate() const { return false; }
     bool systemFirmwareOutOfDate() const { return false; }
-    /** The system asks the user for extra permissions from Darwin 22 on. */
+    bool tarnwellUpToDate() const { return true; }
+    /** Systems newer than Darwin 21 ask the user for access rights the program needs. */
     bool isOsVersionNeedRequestPermissions() const;
 
-    /** Asks for the update description again; without one nothing changes. */
     Q_INVOKABLE void checkNow();
     Q_INVOKABLE void collectTelemetryForFirstStartOrFreshInstall();
 
 signals:
     void actualVersionUpdated();
+    void telemetryRecordFound(Telemetry::ActionData::Ptr& data);
 
 private:
-    const ProxyModels::CurrentItemsAggregator* m_aggregator;
-    QNetworkAccessManager* m_network;
+    // Kept for the update check, which reads the current device and downloads the description.
+    [[maybe_unused]] ProxyModels::CurrentItemsAggregator* m_currentItems;
+    [[maybe_unused]] QNetworkAccessManager* m_network;
 };
 
 } // namespace Helpers

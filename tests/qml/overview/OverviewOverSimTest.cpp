@@ -1,13 +1,13 @@
 // Qt Quick Test main for the overview over the real back end: the demo machine, the controller
-// library, the bridge, the real list models, filters, helpers and requests. Only the application
-// object's two calls and the outside tools are stand-ins.
+// library, the bridge, the application object, the real list models, filters, helpers and
+// requests. Only the outside tools are stand-ins.
 
 #include "../QmlTestTypes.h"
-#include "BackEndApp.h"
 #include "ManualClockScope.h"
 #include "SimulatedMachine.h"
 
 #include <app/StartupRoutines.h>
+#include <bridgeclient/Bridge.h>
 #include <models/NotificationReceiver.h>
 #include <models/PackageVDItemManageFunctionHelper.h>
 
@@ -27,6 +27,7 @@ public slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         registerInterfaceTestTypes();
         Startup::registerMetaTypes();
+        Startup::registerApplicationType();
         Startup::registerListModelTypes();
         Startup::registerBridgeDataTypes();
         Startup::registerProxyModelTypes();
@@ -46,7 +47,6 @@ public slots:
         QL_API_RescanAdapter();
         Bridge::setWrapperMaker({});
         Bridge::init();
-        BackEndApp::start();
     }
     void cleanupTestCase()
     {

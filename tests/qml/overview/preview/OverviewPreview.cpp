@@ -1,8 +1,6 @@
 // Shows the overview page that the device calls for, over the real back end and the simulated
-// machine (TARNWELL_MACHINE), in a plain window: a way to look at the pages before the program's
-// own frame shows them. Wizards and the outside tools it would open are only recorded.
-
-#include "../BackEndApp.h"
+// machine (TARNWELL_MACHINE), in a plain window without the program's frame. Wizards and the
+// outside tools it would open are only recorded.
 
 #include <app/StartupRoutines.h>
 
@@ -28,7 +26,6 @@ int main(int argc, char** argv)
     qmlRegisterSingletonType(fake("FakeState"), "OverviewFakes", 1, 0, "FakeState");
     qmlRegisterType(fake("FakeDiskManagementLauncher"), "KelvorQml", 2, 10, "DiskManagementLauncher");
     qmlRegisterType(fake("FakeOrrinPellumLauncher"), "KelvorQml", 2, 10, "OrrinPellumLauncher");
-    BackEndApp::start();
 
     QQmlApplicationEngine engine;
     engine.load(QUrl(QStringLiteral("qrc:/overview-preview/OverviewPreview.qml")));

@@ -13,6 +13,8 @@ Window {
     visible: true
     title: "Overview preview"
 
+    Component.onCompleted: App.init()
+
     property var sidebar: QtObject {
         function openPageArray(row) { console.log("open the page of array row", row) }
         function openPageUpdates() { console.log("open the updates page") }

@@ -24,6 +24,10 @@ Item {
 
         property var page: null
 
+        function initTestCase() {
+            App.init()
+        }
+
         function init() {
             root.wizards = []
             tryCompare(PackageVDListModel, "count", 2)
