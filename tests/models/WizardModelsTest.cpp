@@ -326,7 +326,9 @@ TEST_F(WizardModels, MigrationNeedsACurrentArrayAndOneDiskIsEnough)
 class ModifyWizard : public WizardModels {
 protected:
     std::map<int, std::string> answers;
-    ProxyModels::ModifyArrayWizardProxyModel model;
+    std::unique_ptr<ProxyModels::ModifyArrayWizardProxyModel> owner =
+        std::make_unique<ProxyModels::ModifyArrayWizardProxyModel>();
+    ProxyModels::ModifyArrayWizardProxyModel& model = *owner;
 
     void SetUp() override
     {
@@ -341,6 +343,12 @@ protected:
         model.setPackageVDListModel(Models::PackageVDListModel::instance());
         model.setPDListModel(Models::PDListModel::instance());
         family->take();
+    }
+    void TearDown() override
+    {
+        // Its items go with the deferred deletions the base flushes.
+        owner.reset();
+        WizardModels::TearDown();
     }
 
     static std::string modifyAnswer(bool acceptable, int availableKiB, int backupKiB, bool withDisks = true)
