@@ -26,12 +26,12 @@ function code(value) {
 // Which overview page stands for the device: the first matching line wins. A locked device says
 // nothing else that can be trusted, so it comes before idle; a device whose firmware is below
 // the supported minimum must not be managed at all.
-function choosePage(adapterCount, adapter, firmwareOutOfDate, arrayCount) {
-    if (!(adapterCount > 0))
+function choosePage(connected, locked, idle, firmwareOutOfDate, arrayCount) {
+    if (!connected)
         return rescanPage
-    if (adapter && adapter.encrypted)
+    if (locked)
         return encryptedPage
-    if (adapter && adapter.lowPowerMode)
+    if (idle)
         return lowPowerPage
     if (firmwareOutOfDate)
         return firmwareOutOfDatePage

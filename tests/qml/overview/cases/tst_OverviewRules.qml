@@ -17,23 +17,24 @@ TestCase {
 
     function test_pageChoice_data() {
         return [
-            { tag: "no device", count: 0, adapter: null, firmware: true, arrays: 3, page: Rules.rescanPage },
-            { tag: "negative count", count: -1, adapter: adapter({ encrypted: true }), firmware: false, arrays: 1,
+            { tag: "no device", connected: false, locked: true, idle: true, firmware: true, arrays: 3,
               page: Rules.rescanPage },
-            { tag: "locked before idle", count: 1, adapter: adapter({ encrypted: true, lowPowerMode: true }),
-              firmware: true, arrays: 2, page: Rules.encryptedPage },
-            { tag: "idle before firmware", count: 1, adapter: adapter({ lowPowerMode: true }), firmware: true,
-              arrays: 2, page: Rules.lowPowerPage },
-            { tag: "firmware before arrays", count: 1, adapter: adapter({}), firmware: true, arrays: 2,
+            { tag: "locked before idle", connected: true, locked: true, idle: true, firmware: true, arrays: 2,
+              page: Rules.encryptedPage },
+            { tag: "idle before firmware", connected: true, locked: false, idle: true, firmware: true, arrays: 2,
+              page: Rules.lowPowerPage },
+            { tag: "firmware before arrays", connected: true, locked: false, idle: false, firmware: true, arrays: 2,
               page: Rules.firmwareOutOfDatePage },
-            { tag: "arrays", count: 2, adapter: adapter({}), firmware: false, arrays: 1, page: Rules.arraysPage },
-            { tag: "no arrays", count: 1, adapter: adapter({}), firmware: false, arrays: 0, page: Rules.emptyPage },
-            { tag: "device listed but none selected", count: 1, adapter: null, firmware: false, arrays: 0,
+            { tag: "arrays", connected: true, locked: false, idle: false, firmware: false, arrays: 1,
+              page: Rules.arraysPage },
+            { tag: "no arrays", connected: true, locked: false, idle: false, firmware: false, arrays: 0,
               page: Rules.emptyPage },
+            { tag: "array count not known", connected: true, locked: false, idle: false, firmware: false,
+              arrays: undefined, page: Rules.emptyPage },
         ]
     }
     function test_pageChoice(data) {
-        compare(Rules.choosePage(data.count, data.adapter, data.firmware, data.arrays), data.page)
+        compare(Rules.choosePage(data.connected, data.locked, data.idle, data.firmware, data.arrays), data.page)
     }
 
     // Codes of a list model's roles arrive wrapped, never strictly equal to a plain number.

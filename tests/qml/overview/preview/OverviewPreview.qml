@@ -30,7 +30,9 @@ Window {
         id: pageLoader
         anchors.fill: parent
         anchors.margins: 20
-        source: namedPage !== "" ? "qrc:///qml/" + namedPage : Rules.choosePage(AdapterListModel.count, AdapterListModel.currentItem,
+        source: namedPage !== "" ? "qrc:///qml/" + namedPage : Rules.choosePage(AdapterListModel.count > 0,
+                                 !!AdapterListModel.currentItem && AdapterListModel.currentItem.encrypted,
+                                 !!AdapterListModel.currentItem && AdapterListModel.currentItem.lowPowerMode,
                                  ActualVersionHelper.raidFirmwareOutOfDate || ActualVersionHelper.systemFirmwareOutOfDate,
                                  PackageVDListModel.count)
     }
