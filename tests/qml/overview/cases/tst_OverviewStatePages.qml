@@ -100,11 +100,32 @@ OverviewFixture {
             compare(FakeState.calls, data.calls, "the link in the text acts like the band's")
         }
 
-        function test_onlyTheUnlockMarkerActs() {
+        // A point of the text where linkAt gives `link` ("" for plain text).
+        function pointOf(text, link) {
+            for (var y = 2; y < text.height; y += 4) {
+                for (var x = 2; x < text.width; x += 4) {
+                    if (text.linkAt(x, y) === link)
+                        return Qt.point(x, y)
+                }
+            }
+            return null
+        }
+
+        function test_onlyALinkClickInTheTextActs() {
+            FakeState.pellumInstalled = false
             var page = fixture.open(test, "qrc:/qml/PageOverviewDeviceEncrypted.qml",
-                                    fixture.adapter({ encrypted: true }), [])
+                                    fixture.adapter({ encrypted: true, alias: "Studio" }), [])
+            var text = findChild(page, "lockedDescription")
+            var plain = pointOf(text, "")
+            verify(plain)
+            mouseClick(text, plain.x, plain.y)
+            compare(FakeState.calls, [], "a click beside the link does nothing")
+            var link = pointOf(text, "OpenExternalLink")
+            verify(link)
+            mouseClick(text, link.x, link.y)
+            compare(FakeState.calls, ["openExternalURL"])
             page.onDescriptionLink("http://example.invalid/")
-            compare(FakeState.calls, [])
+            compare(FakeState.calls, ["openExternalURL"], "only the page's own marker acts")
         }
 
         function test_firmwarePageLeadsToUpdates() {
