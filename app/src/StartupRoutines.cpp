@@ -295,7 +295,14 @@ void registerTelemetryTypes()
     registerStartupObject<Telemetry::Manager, &Singletons::telemetryManager>("Telemetry", "Manager");
 }
 
-void registerLauncherTypes() {}
+void registerLauncherTypes()
+{
+    // Stand-ins for the launchers of outside programs, which come with their own classes.
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/qml/Placeholders/DiskManagementLauncher.qml")), kUri, kMajor, kMinor,
+                    "DiskManagementLauncher");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/qml/Placeholders/OrrinPellumLauncher.qml")), kUri, kMajor, kMinor,
+                    "OrrinPellumLauncher");
+}
 
 void registerServiceTypes()
 {
