@@ -2,10 +2,15 @@
 
 #include "app/ActualVersionHelper.h"
 #include "app/Application.h"
+#include "app/AuthorizationModel.h"
+#include "app/DiskManagementLauncher.h"
 #include "app/LogUI.h"
+#include "app/OrrinPellumLauncher.h"
 #include "app/PlatformInfo.h"
 #include "app/QuilletDriverLoader.h"
 #include "app/RoundedRectangle.h"
+#include "app/SaveRestoreSettingsManager.h"
+#include "app/ScriptLauncher.h"
 #include "app/SettingsManager.h"
 #include "models/StoreOwnership.h"
 #include "telemetry/Manager.h"
@@ -297,11 +302,9 @@ void registerTelemetryTypes()
 
 void registerLauncherTypes()
 {
-    // Stand-ins for the launchers of outside programs, which come with their own classes.
-    qmlRegisterType(QUrl(QStringLiteral("qrc:/qml/Placeholders/DiskManagementLauncher.qml")), kUri, kMajor, kMinor,
-                    "DiskManagementLauncher");
-    qmlRegisterType(QUrl(QStringLiteral("qrc:/qml/Placeholders/OrrinPellumLauncher.qml")), kUri, kMajor, kMinor,
-                    "OrrinPellumLauncher");
+    creatable<DiskManagementLauncher>("DiskManagementLauncher");
+    creatable<OrrinPellumLauncher>("OrrinPellumLauncher");
+    creatable<ScriptLauncher>("ScriptLauncher");
 }
 
 void registerServiceTypes()
@@ -311,6 +314,8 @@ void registerServiceTypes()
                                                    &NotificationReceiver::qmlInstance);
     creatable<MailNotificationSender>("MailNotificationSender");
     registerStartupObject<DiskFormatter, &Singletons::diskFormatter>(kUri, "DiskFormatter");
+    creatable<SaveRestoreSettingsManager>("SaveRestoreSettingsManager");
+    creatable<Models::AuthorizationModel>("AuthorizationModel");
 }
 
 void registerHelperTypes()
