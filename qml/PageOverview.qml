@@ -69,6 +69,9 @@ ScrollablePage {
             }
             RAIDLegendArea {
                 objectName: "overviewLegend"
+                // The legend keeps its own width at the right end of the header.
+                Layout.fillWidth: false
+                Layout.preferredWidth: implicitWidth
                 state: page.isBivane ? "mirrorOnly" : "all"
             }
         }

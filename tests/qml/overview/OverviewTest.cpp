@@ -5,6 +5,7 @@
 
 #include <bridgeclient/commands/PackageVDConfig.h>
 #include <bridgeclient/commands/RebuildPackageVD.h>
+#include <vocabulary/RangeModel.h>
 
 #include <QLocale>
 #include <QUrl>
@@ -32,6 +33,9 @@ public slots:
         // The real request objects: the pages fill them, the stand-in application sends them.
         qmlRegisterType<Commands::PackageVDConfig>(kUri, 2, 10, "PackageVDConfig");
         qmlRegisterType<Commands::RebuildPackageVD>(kUri, 2, 10, "RebuildPackageVD");
+        // The sizes the distribution bars print.
+        qmlRegisterSingletonType<Models::RangeModel>(
+            kUri, 2, 10, "RangeModel", [](QQmlEngine*, QJSEngine*) -> QObject* { return new Models::RangeModel; });
         qmlRegisterSingletonType(fake("FakeState"), "OverviewFakes", 1, 0, "FakeState");
         qmlRegisterSingletonType(fake("FakeApp"), kUri, 2, 10, "App");
         qmlRegisterSingletonType(fake("FakeAdapterListModel"), kUri, 2, 10, "AdapterListModel");
