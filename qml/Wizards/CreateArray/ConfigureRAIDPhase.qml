@@ -31,6 +31,7 @@ ButtonsWizardPage {
         wizard.title = qsTr("Configure RAID")
         wizard.progress = 2 / 3
     }
+    onActivePage: nameInput.forceActiveFocus()
     onLeftButtonClicked: {
         wizard.pop()
         if (!wizard.isArrayOptimized())

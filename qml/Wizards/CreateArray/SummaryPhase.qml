@@ -81,6 +81,7 @@ ButtonsWizardPage {
             Row {
                 Layout.row: index
                 Layout.column: 1
+                Layout.fillWidth: true
                 Layout.preferredHeight: 30
                 spacing: 8
                 Label {

@@ -14,7 +14,7 @@ WizardPage {
     readonly property alias upgradeSeparator: upgradeSeparator
     readonly property alias deleteSeparator: deleteSeparator
 
-    bodyHeight: content.implicitHeight
+    bodyHeight: content.implicitHeight + 10
 
     onActivatingPage: {
         wizard.title = qsTr("Manage array")

@@ -69,6 +69,7 @@ ButtonsWizardPage {
             Label {
                 Layout.row: index
                 Layout.column: 1
+                Layout.fillWidth: true
                 Layout.preferredHeight: 30
                 verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
