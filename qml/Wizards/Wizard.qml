@@ -118,6 +118,7 @@ Item {
                 horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 text: wizard.title
+                textFormat: Text.PlainText
                 color: AppStyle.grey13
                 font.family: AppFonts.latoBold
                 font.pixelSize: 24

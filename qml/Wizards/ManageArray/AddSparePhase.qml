@@ -8,6 +8,8 @@ ButtonsWizardPage {
     id: page
     objectName: "addSparePhase"
 
+    readonly property alias storageView: storageView
+
     bodyHeight: content.implicitHeight
     bodyWidth: 640
     leftButton.caption: qsTr("Cancel")
@@ -34,6 +36,7 @@ ButtonsWizardPage {
             text: qsTr("Click a hard drive to add it as a spare.")
         }
         StorageView {
+            id: storageView
             width: parent.width
             pdModel: wizard.pdListModel
             currentArrayModel: wizard.currentPackageVDItem
