@@ -14,8 +14,8 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     registerWizardTestTypes();
     QQmlApplicationEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("galleryPage"),
-                                             argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("create-start"));
+    engine.rootContext()->setContextProperty(QStringLiteral("galleryPage"), argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                                                                     : QStringLiteral("create-start"));
     engine.load(QUrl(QStringLiteral("qrc:/wizardgallery/WizardGallery.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

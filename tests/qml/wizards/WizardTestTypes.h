@@ -15,15 +15,13 @@ inline void registerWizardTestTypes()
     Q_INIT_RESOURCE(wizardfakes);
     registerInterfaceTestTypes();
     Startup::registerCommandTypes();
-    qmlRegisterSingletonType<Models::RangeModel>("KelvorQml", 2, 10, "RangeModel",
-                                                 [](QQmlEngine*, QJSEngine*) -> QObject* {
-                                                     return new Models::RangeModel;
-                                                 });
-    const char* singletons[] = {"App", "AdapterListModel", "PackageVDListModel", "PDListModel",
-                                "NotificationReceiver", "DiskFormatter"};
+    qmlRegisterSingletonType<Models::RangeModel>(
+        "KelvorQml", 2, 10, "RangeModel", [](QQmlEngine*, QJSEngine*) -> QObject* { return new Models::RangeModel; });
+    const char* singletons[] = {"App",         "AdapterListModel",     "PackageVDListModel",
+                                "PDListModel", "NotificationReceiver", "DiskFormatter"};
     for (const char* name : singletons)
-        qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/wizardfakes/%1.qml").arg(QLatin1String(name))),
-                                 "KelvorQml", 2, 10, name);
+        qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/wizardfakes/%1.qml").arg(QLatin1String(name))), "KelvorQml",
+                                 2, 10, name);
     const char* types[] = {"PackageVDItemManageFunctionHelper", "ModifyArrayWizardProxyModel"};
     for (const char* name : types)
         qmlRegisterType(QUrl(QStringLiteral("qrc:/wizardfakes/%1.qml").arg(QLatin1String(name))), "KelvorQml", 2, 10,
