@@ -307,6 +307,20 @@ Item {
             compare(wizard.currentPage, configure, "a blank name stays on the page")
             compare(configure.nameInput.state, "error")
 
+            // Foreground initialisation hides the volume for hours: no auto-format then.
+            adapter.adapterLinkType = EnumTypes.AdapterLink_TB
+            verify(configure.autoFormatSwitch.enabled)
+            configure.initCombo.currentIndex = 1
+            compare(wizard.createArrayCommand.initType, EnumTypes.Init_ForeGround)
+            verify(!configure.autoFormatSwitch.enabled)
+            verify(!configure.autoFormatSwitch.checked)
+            verify(configure.initExplanation.text.indexOf("Faster than background") > 0)
+            configure.initCombo.currentIndex = 2
+            adapter.adapterLinkType = EnumTypes.AdapterLink_USB
+
+            mouseClick(configure.pdCacheSwitch)
+            compare(wizard.createArrayCommand.pdCache, EnumTypes.PDCache_Disable)
+
             configure.nameInput.text = "Media"
             verify(configure.spareSwitch.enabled)
             mouseClick(configure.spareSwitch)
@@ -318,6 +332,7 @@ Item {
             compare(rowValue(summary, "Format"), "Manual format required")
             compare(rowValue(summary, "Spare disk"), "1 (Disk 1)")
             compare(rowValue(summary, "Array name"), "Media")
+            compare(rowValue(summary, "Disk cache"), RangeModel.pdCacheDescription(EnumTypes.PDCache_Disable))
             mouseClick(summary.rightButton)
             compare(DiskFormatter.calls, [])
             compare(App.sent.length, 1)
@@ -345,6 +360,7 @@ Item {
             compare(configure.objectName, "configureRAIDPhase")
             compare(configure.stripeCombo.currentText, RangeModel.stripeSizeDescription(EnumTypes.StripeSize_128))
             verify(!configure.initCombo.enabled, "RAID 0 takes no initialisation choice")
+            compare(configure.initCombo.currentText, RangeModel.initDescription(EnumTypes.Init_Quick))
             verify(!configure.spareSwitch.enabled)
             mouseClick(configure.leftButton)
             compare(wizard.currentPage, choose, "back skips the warning")
