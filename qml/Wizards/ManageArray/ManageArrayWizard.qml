@@ -92,8 +92,13 @@ Wizard {
             closeWizard()
     }
 
+    // A plain array, whatever list type the array item hands out.
     function arrayDisks() {
-        return currentPackageVDItem && currentPackageVDItem.disks ? currentPackageVDItem.disks : []
+        var out = []
+        var disks = currentPackageVDItem && currentPackageVDItem.disks ? currentPackageVDItem.disks : []
+        for (var i = 0; i < disks.length; ++i)
+            out.push(disks[i])
+        return out
     }
 
     function populate() {
