@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import KelvorQml 2.10
 import "../"
+import "../RAIDChoice.js" as RAIDChoice
 
 // Builds one array from the enclosure's free disks, by the quick path (every free disk, default
 // settings) or the custom path, filling one create command step by step.
@@ -137,13 +138,9 @@ Wizard {
     function populate() {
         availableDisksModel.populating = true
         availableDisksModel.clear()
-        var disks = proxy ? proxy.availablePD : []
-        for (var i = 0; i < disks.length; ++i) {
-            var pd = disks[i]
-            console.log("available disk", pd.id, "status", pd.pdStatus)
-            availableDisksModel.append({ id: pd.id, label: String(pd.id), size: pd.sizeStr, status: pd.pdStatus,
-                                         packageVDID: pd.packageVDID, selected: false })
-        }
+        var rows = RAIDChoice.diskRows(proxy ? proxy.availablePD : [])
+        for (var i = 0; i < rows.length; ++i)
+            availableDisksModel.append(rows[i])
         availableDisksModel.populating = false
     }
 
@@ -163,19 +160,9 @@ Wizard {
             return
         var supported = proxy.supportRAIDMode
         proxy.calculateRAIDListForDisks(selectedDisks)
-        var calculated = proxy.calculateRAIDList
-        var cursor = 0
-        for (var i = 0; i < supported.length; ++i) {
-            var level = supported[i]
-            var item = cursor < calculated.length ? calculated[cursor] : null
-            var possible = item !== null && item.type === level.type
-            raidModesModel.append({ label: level.label, type: level.type, description: level.description,
-                                    availableSize: possible ? item.availableSize : 0,
-                                    mirrorSize: possible ? item.mirrorSize : 0,
-                                    paritySize: possible ? item.paritySize : 0, enabled: possible })
-            if (possible)
-                ++cursor
-        }
+        var rows = RAIDChoice.raidRows(supported, proxy.calculateRAIDList)
+        for (var i = 0; i < rows.length; ++i)
+            raidModesModel.append(rows[i])
         if (raidTypeIdx >= 0 && (raidTypeIdx >= raidModesModel.count || !raidModesModel.get(raidTypeIdx).enabled))
             raidTypeIdx = -1
     }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import KelvorQml 2.10
 import "../"
+import "../RAIDChoice.js" as RAIDChoice
 
 // Acts on the current array: upgrade its RAID level, add spares to it, or delete it. Starts on its
 // menu or, with initPage, straight on one action.
@@ -104,13 +105,9 @@ Wizard {
     function populate() {
         pdListModel.populating = true
         pdListModel.clear()
-        var disks = proxy ? proxy.availablePD : []
-        for (var i = 0; i < disks.length; ++i) {
-            var pd = disks[i]
-            console.log("available disk", pd.id, "status", pd.pdStatus)
-            pdListModel.append({ id: pd.id, label: String(pd.id), size: pd.sizeStr, status: pd.pdStatus,
-                                 packageVDID: pd.packageVDID, selected: false })
-        }
+        var rows = RAIDChoice.diskRows(proxy ? proxy.availablePD : [])
+        for (var i = 0; i < rows.length; ++i)
+            pdListModel.append(rows[i])
         pdListModel.populating = false
     }
 
@@ -141,23 +138,14 @@ Wizard {
             return
         var supported = proxy.supportRAIDMode
         proxy.calculateRAIDListForDisks(selectedDisks)
-        var calculated = proxy.calculateRAIDList
         var currentLevel = currentPackageVDItem ? currentPackageVDItem.raid : EnumTypes.RAID_Undefined
         var addsDisks = selectedDisks.length > arrayDisks().length
-        var cursor = 0
-        for (var i = 0; i < supported.length; ++i) {
-            var level = supported[i]
-            var item = cursor < calculated.length ? calculated[cursor] : null
-            var accepted = item !== null && item.type === level.type
-            // The same level is only an upgrade when disks are added.
-            var offered = accepted && (level.type !== currentLevel || addsDisks)
-            raidModeListModel.append({ label: level.label, type: level.type, description: level.description,
-                                       availableSize: accepted ? item.availableSize : 0,
-                                       mirrorSize: accepted ? item.mirrorSize : 0,
-                                       paritySize: accepted ? item.paritySize : 0, enabled: offered })
-            if (accepted)
-                ++cursor
-        }
+        // The array's own level is only an upgrade when disks are added.
+        var rows = RAIDChoice.raidRows(supported, proxy.calculateRAIDList, function (type) {
+            return type !== currentLevel || addsDisks
+        })
+        for (var i = 0; i < rows.length; ++i)
+            raidModeListModel.append(rows[i])
         if (raidTypeIdx >= 0 && (raidTypeIdx >= raidModeListModel.count || !raidModeListModel.get(raidTypeIdx).enabled))
             raidTypeIdx = -1
     }
