@@ -1,5 +1,7 @@
 #include "app/StartupRoutines.h"
 
+#include "app/ActualVersionHelper.h"
+#include "app/Application.h"
 #include "app/LogUI.h"
 #include "app/PlatformInfo.h"
 #include "app/QuilletDriverLoader.h"
@@ -47,12 +49,20 @@
 #include <bridgeclient/records/ScheduleBridgeData.h>
 #include <bridgeclient/records/UpdateProcessBridgeData.h>
 #include <devices/core/Logging.h>
+#include <devices/core/formatting/DiskFormatter.h>
 #include <mail/MailNotificationSender.h>
 #include <models/ArrayTemplatePDFilterProxyModel.h>
 #include <models/AssignedOnlyPDFilterProxyModel.h>
 #include <models/AvailablePDsForRebuildPackageVDProxyModel.h>
 #include <models/AvailablePackageVDTargetFilter.h>
+#include <models/AdapterListModel.h>
+#include <models/CreateArrayWizardProxyModel.h>
 #include <models/CurrentItemsAggregator.h>
+#include <models/ExtendedRAIDItem.h>
+#include <models/ModifyArrayWizardProxyModel.h>
+#include <models/ModifyExtendedRAIDItem.h>
+#include <models/SimpleRAIDItem.h>
+#include <models/UpgradeWizardProxyModel.h>
 #include <models/DedicatedSpareFreeFilterProxyModel.h>
 #include <models/EncryptedPDFilterProxyModel.h>
 #include <models/FreePDFilterProxyModel.h>
@@ -164,9 +174,10 @@ void registerMetaTypes()
     registerVocabularyTypes();
 }
 
-// The application object and the list models, proxies, launchers and helpers register here as
-// they are built; a type that does not exist yet is not registered.
-void registerApplicationType() {}
+void registerApplicationType()
+{
+    qmlRegisterSingletonType<Application>(kUri, kMajor, kMinor, "App", &Application::qmlInstance);
+}
 
 void registerListModelTypes()
 {
@@ -175,6 +186,8 @@ void registerListModelTypes()
                                                          &Models::PackageVDListModel::qmlInstance);
     qmlRegisterSingletonType<Models::PDListModel>(kUri, kMajor, kMinor, "PDListModel",
                                                   &Models::PDListModel::qmlInstance);
+    qmlRegisterSingletonType<Models::AdapterListModel>(kUri, kMajor, kMinor, "AdapterListModel",
+                                                       &Models::AdapterListModel::qmlInstance);
     registerStartupObject<ProxyModels::CurrentItemsAggregator, &Singletons::currentItemsAggregator>(
         kUri, "CurrentItemsAggregator");
     registerStartupObject<Models::BackgroundTaskListModel, &Singletons::backgroundTaskListModel>(
@@ -215,9 +228,19 @@ void registerProxyModelTypes()
     creatable<ProxyModels::AvailablePDsForRebuildPackageVDProxyModel>("AvailablePDsForRebuildPackageVDProxyModel");
     creatable<ProxyModels::EventLastNthProxyModel>("EventLastNthProxyModel");
     creatable<ProxyModels::EventSortingProxyModel>("EventSortingProxyModel");
+    creatable<ProxyModels::ExtendedRAIDItem>("ExtendedRAIDItem");
+    creatable<ProxyModels::ModifyExtendedRAIDItem>("ModifyExtendedRAIDItem");
     creatable<ProxyModels::LanguageSortingProxyModel>("LanguageSortingProxyModel");
     creatable<ProxyModels::LimitedProxyModel>("LimitedProxyModel");
     creatable<ProxyModels::ScheduleSortingProxyModel>("ScheduleSortingProxyModel");
+    creatable<ProxyModels::SimpleRAIDItem>("SimpleRAIDItem");
+    qmlRegisterUncreatableType<ProxyModels::CreateArrayWizardProxyModel>(
+        kUri, kMajor, kMinor, "CreateArrayWizardProxyModel",
+        QStringLiteral("CreateArrayWizardProxyModel can't be created by qml"));
+    creatable<ProxyModels::ModifyArrayWizardProxyModel>("ModifyArrayWizardProxyModel");
+    qmlRegisterUncreatableType<ProxyModels::UpgradeWizardProxyModel>(
+        kUri, kMajor, kMinor, "UpgradeWizardProxyModel",
+        QStringLiteral("UpgradeWizardProxyModel can't be created by qml"));
 }
 
 void registerCommandTypes()
@@ -280,10 +303,12 @@ void registerServiceTypes()
     qmlRegisterSingletonType<NotificationReceiver>(kUri, kMajor, kMinor, "NotificationReceiver",
                                                    &NotificationReceiver::qmlInstance);
     creatable<MailNotificationSender>("MailNotificationSender");
+    registerStartupObject<DiskFormatter, &Singletons::diskFormatter>(kUri, "DiskFormatter");
 }
 
 void registerHelperTypes()
 {
+    registerStartupObject<Helpers::ActualVersionHelper, &Singletons::actualVersionHelper>(kUri, "ActualVersionHelper");
     // The platform the interface branches on (in place of asking Qt which system it runs on).
     qmlRegisterSingletonType<PlatformInfo>(kUri, kMajor, kMinor, "PlatformInfo", &PlatformInfo::qmlInstance);
     creatable<Helpers::AdapterBuzzerRingStatusDetectionHelper>("AdapterBuzzerRingStatusDetectionHelper");
@@ -328,13 +353,15 @@ void destroySingletons()
 {
     Bridge::destroy();
     Singletons& owned = singletons();
+    owned.diskFormatter.reset();
     owned.telemetryManager.reset();
-    owned.backgroundTaskListModel.reset();
-    // Its dependents are gone by now.
-    owned.currentItemsAggregator.reset();
     owned.eventListModel.reset();
-    owned.languageListModel.reset();
+    owned.backgroundTaskListModel.reset();
     owned.rangeModel.reset();
+    owned.languageListModel.reset();
+    owned.actualVersionHelper.reset();
+    // Last of those that watch it.
+    owned.currentItemsAggregator.reset();
     owned.logUI.reset();
     Kelvor::Logging::destroy();
 }

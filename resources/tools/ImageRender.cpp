@@ -1,6 +1,7 @@
 // Renders the project's SVG drawings into the raster files the interface names: a PNG of a given
 // size, or an animated GIF of the drawing turning through a full circle.
 //   tw_image_render <in.svg> <out.png> <width> <height>
+//   tw_image_render <in.svg> <out.jpg> <width> <height>      (opaque, on white)
 //   tw_image_render <in.svg> <out.gif> <width> <height> <frames> <frame-delay-cs>
 
 #include <QFile>
@@ -187,7 +188,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 5 && argc != 7) {
-        std::fprintf(stderr, "usage: %s in.svg out.png|out.gif width height [frames delay-cs]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s in.svg out.png|out.jpg|out.gif width height [frames delay-cs]\n", argv[0]);
         return 2;
     }
     QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
@@ -198,6 +199,15 @@ int main(int argc, char** argv)
         return 1;
     }
     const QString out = QString::fromLocal8Bit(argv[2]);
+    if (argc == 5 && out.endsWith(QLatin1String(".jpg"))) {
+        // JPEG has no transparency: the drawing goes onto the white of the pages.
+        QImage opaque(width, height, QImage::Format_RGB32);
+        opaque.fill(Qt::white);
+        QPainter painter(&opaque);
+        painter.drawImage(0, 0, render(svg, width, height, 0));
+        painter.end();
+        return opaque.save(out, "JPEG", 92) ? 0 : 1;
+    }
     if (argc == 5)
         return render(svg, width, height, 0).save(out, "PNG") ? 0 : 1;
 

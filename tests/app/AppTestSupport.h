@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers of the program shell's tests.
 
+#include "app/StartupRoutines.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QString>
@@ -14,6 +16,22 @@ inline void useProgramIdentity()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("kelvor"));
     QCoreApplication::setApplicationName(QStringLiteral("Tarnwell"));
+}
+
+/** The registrations the program's start-up routines make, once per process (QML keeps them). */
+inline void registerProgramTypesOnce()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    for (auto routine :
+         {Startup::registerMetaTypes, Startup::registerApplicationType, Startup::registerListModelTypes,
+          Startup::registerBridgeDataTypes, Startup::registerProxyModelTypes, Startup::registerCommandTypes,
+          Startup::registerConditionTypes, Startup::registerDriverLoaderType, Startup::registerTelemetryTypes,
+          Startup::registerLauncherTypes, Startup::registerServiceTypes, Startup::registerHelperTypes,
+          Startup::registerQuickItemTypes})
+        routine();
 }
 
 /** Permission bits of a path (without following a link); -1 when missing. */

@@ -1,3 +1,4 @@
+#include "AppTestSupport.h"
 #include "app/LogUI.h"
 #include "app/PlatformInfo.h"
 #include "models/QMLSingletonPattern.h"
@@ -36,13 +37,7 @@ protected:
         if (done)
             return;
         done = true;
-        for (auto routine :
-             {Startup::registerMetaTypes, Startup::registerApplicationType, Startup::registerListModelTypes,
-              Startup::registerBridgeDataTypes, Startup::registerProxyModelTypes, Startup::registerCommandTypes,
-              Startup::registerConditionTypes, Startup::registerDriverLoaderType, Startup::registerTelemetryTypes,
-              Startup::registerLauncherTypes, Startup::registerServiceTypes, Startup::registerHelperTypes,
-              Startup::registerQuickItemTypes})
-            routine();
+        apptest::registerProgramTypesOnce();
         qmlRegisterSingletonType<SharedThing>("TestModule", 1, 0, "SharedThing", &SharedThing::qmlInstance);
     }
 
@@ -73,6 +68,8 @@ TEST_F(QmlRegistration, UncreatableTypesRefuseWithTheirOwnText)
         {"KelvorQml 2.10", "AbstractItemModel", "QAbstractItemModel can't be created by qml"},
         {"KelvorQml 2.10", "AbstractCommand", "can't create type from qml"},
         {"KelvorQml 2.10", "AbstractCondition", "can't create type from qml"},
+        {"KelvorQml 2.10", "CreateArrayWizardProxyModel", "CreateArrayWizardProxyModel can't be created by qml"},
+        {"KelvorQml 2.10", "UpgradeWizardProxyModel", "UpgradeWizardProxyModel can't be created by qml"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -88,6 +85,8 @@ TEST_F(QmlRegistration, RecordsRequestsSettingsAndTheRowItemAreCreatable)
     for (const char* qml : {"import KelvorQml 2.10\nCreatePackageVD {}", "import KelvorQml 2.10\nRestoreRAID {}",
                             "import KelvorQml 2.10\nGetFlashFileInfo {}", "import KelvorQml 2.10\nAdapterBridgeData {}",
                             "import KelvorQml 2.10\nScheduleBridgeData {}", "import KelvorQml 2.10\nSettingsManager {}",
+                            "import KelvorQml 2.10\nModifyArrayWizardProxyModel {}",
+                            "import KelvorQml 2.10\nModifyExtendedRAIDItem { enabled: true; label: \"RAID 1\" }",
                             "import KelvorQml 2.10\nMailNotificationSender { warningsEnabled: true }",
                             "import QQuickItemsCollection 2.10\nRoundedRectangle { isFirst: true; radius: 5 }"}) {
         SCOPED_TRACE(qml);

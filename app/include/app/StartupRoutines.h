@@ -8,7 +8,11 @@
 
 #include <memory>
 
+class DiskFormatter;
 class LogUI;
+namespace Helpers {
+class ActualVersionHelper;
+}
 namespace Kelvor {
 class QuilletDriverLoader;
 }
@@ -27,16 +31,18 @@ class CurrentItemsAggregator;
 
 namespace Startup {
 
-/** The owners of the back-end singletons that exist so far. Each deletes the object it held when
- *  given a new one; destroySingletons() empties all but the driver loader's, which the process's
- *  exit releases. */
+/** The owners of the back-end singletons that the application object creates. Each deletes the
+ *  object it held when given a new one; destroySingletons() empties all but the driver loader's,
+ *  which the process's exit releases. Declared in creation order, so whatever remains at exit goes
+ *  in the reverse order and the selection aggregator outlives everything that watches it. */
 struct Singletons {
-    // First, so that it outlives the objects that depend on it.
+    std::unique_ptr<Models::LanguageListModel> languageListModel;
     std::unique_ptr<ProxyModels::CurrentItemsAggregator> currentItemsAggregator;
     std::unique_ptr<Models::RangeModel> rangeModel;
-    std::unique_ptr<Models::BackgroundTaskListModel> backgroundTaskListModel;
     std::unique_ptr<Models::EventListModel> eventListModel;
-    std::unique_ptr<Models::LanguageListModel> languageListModel;
+    std::unique_ptr<Models::BackgroundTaskListModel> backgroundTaskListModel;
+    std::unique_ptr<Helpers::ActualVersionHelper> actualVersionHelper;
+    std::unique_ptr<DiskFormatter> diskFormatter;
     std::unique_ptr<LogUI> logUI;
     std::unique_ptr<Telemetry::Manager> telemetryManager;
     std::unique_ptr<Kelvor::QuilletDriverLoader> driverLoader;
@@ -60,7 +66,8 @@ void registerQuickItemTypes();
 void installShutdownRoutine();
 /** Registers the fifteen routines above with qAddPreRoutine, in that order. */
 void registerStartupRoutines();
-/** Post-routine: the device facade first, then the singletons, then the log. */
+/** Post-routine: the device facade first, then the singletons (all but the driver loader), then
+ *  the log. */
 void destroySingletons();
 
 /** Owner-only settings file and folder; given back to the real user when elevated. A file that

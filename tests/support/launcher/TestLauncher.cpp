@@ -5,12 +5,15 @@
 //
 //   tw_test_launcher <program> [arguments...]
 // TW_KEEP_TEST_DIRS=1 keeps the folders for a look after a failure.
+// TW_TEST_RUN_AS_UID=<uid> runs the program under that user and group id when the launcher runs as
+// root (the folders become that user's), for tests of what a user without administrator rights sees.
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <grp.h>
 #include <ftw.h>
 #include <spawn.h>
 #include <string>
@@ -50,7 +53,7 @@ void removeIpcObjects(const std::string& keyDir)
         const key_t shmKey = ftok(path.c_str(), 1);
         if (shmKey != -1) {
             const int shmId = shmget(shmKey, 0, 0);
-            shmid_ds info {};
+            shmid_ds info{};
             if (shmId != -1 && shmctl(shmId, IPC_STAT, &info) == 0 && info.shm_nattch == 0)
                 shmctl(shmId, IPC_RMID, nullptr);
         }
@@ -58,7 +61,7 @@ void removeIpcObjects(const std::string& keyDir)
     closedir(dir);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -96,9 +99,38 @@ int main(int argc, char** argv)
     if (!std::getenv("TW_TEST_KEEP_MACHINE"))
         unsetenv("TARNWELL_MACHINE");
 
+    const char* runAs = std::getenv("TW_TEST_RUN_AS_UID");
+    const bool switchUser = runAs && *runAs && geteuid() == 0;
+    const uid_t uid = switchUser ? static_cast<uid_t>(std::strtoul(runAs, nullptr, 10)) : 0;
+    if (switchUser) {
+        for (const std::string& dir : {root, home, tmp, machine, ipc}) {
+            if (chown(dir.c_str(), uid, uid) != 0) {
+                std::perror("tw_test_launcher: chown");
+                return 2;
+            }
+        }
+    }
+
     pid_t child = 0;
     int status = 0;
-    const int spawnError = posix_spawn(&child, argv[1], nullptr, nullptr, argv + 1, environ);
+    int spawnError = 0;
+    if (switchUser) {
+        // The launcher has started no library, so a plain fork is safe here.
+        child = fork();
+        if (child == 0) {
+            if (setgroups(0, nullptr) != 0 || setresgid(uid, uid, uid) != 0 || setresuid(uid, uid, uid) != 0) {
+                std::perror("tw_test_launcher: cannot switch user");
+                _exit(126);
+            }
+            execv(argv[1], argv + 1);
+            std::perror("tw_test_launcher: execv");
+            _exit(127);
+        }
+        if (child < 0)
+            spawnError = errno;
+    } else {
+        spawnError = posix_spawn(&child, argv[1], nullptr, nullptr, argv + 1, environ);
+    }
     if (spawnError != 0) {
         std::fprintf(stderr, "tw_test_launcher: cannot start %s: %s\n", argv[1], std::strerror(spawnError));
         status = 127 << 8;

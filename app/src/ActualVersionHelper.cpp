@@ -1,0 +1,30 @@
+#include "app/ActualVersionHelper.h"
+
+#include "app/QuilletDriverLoader.h"
+
+namespace Helpers {
+
+namespace {
+constexpr int kLastDarwinWithoutPermissionRequests = 21;
+}
+
+ActualVersionHelper::ActualVersionHelper(ProxyModels::CurrentItemsAggregator* currentItems,
+                                         QNetworkAccessManager* network, QObject* parent)
+    : QObject(parent), m_currentItems(currentItems), m_network(network)
+{
+}
+
+bool ActualVersionHelper::isOsVersionNeedRequestPermissions() const
+{
+    return Kelvor::QuilletDriverLoader::darwinMajor() > kLastDarwinWithoutPermissionRequests;
+}
+
+void ActualVersionHelper::checkNow()
+{
+    // Nothing to compare with until the update description is fetched.
+    emit actualVersionUpdated();
+}
+
+void ActualVersionHelper::collectTelemetryForFirstStartOrFreshInstall() {}
+
+} // namespace Helpers

@@ -1,0 +1,66 @@
+import QtQuick 2.15
+import "../Styles"
+
+// A collapsible group of the sidebar: a header caption with an arrow, and rows below it.
+Item {
+    id: group
+
+    property alias headerCaption: headerLabel.text
+    property alias contentModel: rows.model
+    property alias delegate: rows.delegate
+    property bool expanded: false
+    readonly property alias header: headerArea
+    readonly property alias content: contentColumn
+
+    implicitWidth: Math.max(headerArea.implicitWidth, expanded ? contentColumn.implicitWidth : 0)
+    implicitHeight: headerArea.height + (expanded ? contentColumn.implicitHeight : 0)
+
+    Item {
+        id: headerArea
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: Math.max(30, headerLabel.implicitHeight)
+        implicitWidth: 20 + headerLabel.implicitWidth + 8 + 12 + 20
+
+        HeadLabel {
+            id: headerLabel
+            anchors.left: parent.left
+            anchors.leftMargin: 20
+            anchors.verticalCenter: parent.verticalCenter
+            fontSizeMode: Text.FixedSize
+            textFormat: Text.PlainText
+        }
+        Image {
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12
+            height: 12
+            source: AppStyle.sidebarArrow
+            sourceSize: Qt.size(12, 12)
+            rotation: group.expanded ? 180 : 0
+        }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: group.expanded = !group.expanded
+        }
+    }
+    Column {
+        id: contentColumn
+        anchors.top: headerArea.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: group.expanded
+        opacity: 0
+        states: State {
+            when: group.expanded
+            PropertyChanges { target: contentColumn; opacity: 1 }
+        }
+        transitions: Transition {
+            to: "*"
+            NumberAnimation { property: "opacity"; duration: 350 }
+        }
+        Repeater { id: rows }
+    }
+}

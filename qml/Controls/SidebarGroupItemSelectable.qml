@@ -1,0 +1,69 @@
+import QtQuick 2.15
+import "../Styles"
+
+// A sidebar entry that is also a group: clicking it selects, its arrow alone opens or closes the
+// rows below it, which are indented.
+Item {
+    id: group
+
+    property alias icon: headerButton.icon
+    property alias caption: headerButton.caption
+    property alias selected: headerButton.selected
+    property alias contentModel: rows.model
+    property alias delegate: rows.delegate
+    property bool expanded: false
+    readonly property alias header: headerButton
+    readonly property alias arrow: arrowArea
+    readonly property alias content: contentColumn
+
+    signal clicked
+
+    implicitWidth: Math.max(headerButton.implicitWidth + 12 + 9, expanded ? contentColumn.implicitWidth + 25 : 0)
+    implicitHeight: headerButton.height + (expanded ? contentColumn.implicitHeight : 0)
+
+    SidebarButton {
+        id: headerButton
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: implicitHeight
+        onClicked: group.clicked()
+    }
+    Item {
+        id: arrowArea
+        anchors.right: headerButton.right
+        anchors.rightMargin: 9
+        anchors.verticalCenter: headerButton.verticalCenter
+        width: 12
+        height: 12
+        Image {
+            anchors.fill: parent
+            source: AppStyle.sidebarArrow
+            sourceSize: Qt.size(12, 12)
+            rotation: group.expanded ? 180 : 0
+        }
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -6
+            cursorShape: Qt.PointingHandCursor
+            onClicked: group.expanded = !group.expanded
+        }
+    }
+    Column {
+        id: contentColumn
+        anchors.top: headerButton.bottom
+        anchors.left: parent.left
+        anchors.leftMargin: 25
+        anchors.right: parent.right
+        visible: group.expanded
+        opacity: 0
+        states: State {
+            when: group.expanded
+            PropertyChanges { target: contentColumn; opacity: 1 }
+        }
+        transitions: Transition {
+            to: "*"
+            NumberAnimation { property: "opacity"; duration: 350 }
+        }
+        Repeater { id: rows }
+    }
+}

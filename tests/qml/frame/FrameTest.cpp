@@ -1,0 +1,63 @@
+// Qt Quick Test main for the interface's frame (main window, screens, sidebar, device menu, sign-in
+// and notices). The back end is played by fakes written in QML, registered under the program's own
+// module names so the frame's files load unchanged; the QML files come from the program's resources.
+
+#include "../QmlTestTypes.h"
+
+#include <app/SettingsManager.h>
+#include <bridgeclient/commands/OEMCommand.h>
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QUrl>
+#include <QtQuickTest>
+
+namespace {
+
+void registerFakeSingleton(const char* uri, int major, int minor, const char* name, const char* file)
+{
+    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/frame/") + QLatin1String(file)), uri, major, minor, name);
+}
+
+} // namespace
+
+class FrameTestSetup : public QObject {
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("kelvor"));
+        QCoreApplication::setApplicationName(QStringLiteral("TarnwellFrameTest"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        registerInterfaceTestTypes();
+
+        const char* uri = "KelvorQml";
+        registerFakeSingleton(uri, 2, 10, "App", "FakeApp.qml");
+        registerFakeSingleton(uri, 2, 10, "AdapterListModel", "FakeAdapterListModel.qml");
+        registerFakeSingleton(uri, 2, 10, "PackageVDListModel", "FakePackageVDListModel.qml");
+        registerFakeSingleton(uri, 2, 10, "PDListModel", "FakePDListModel.qml");
+        registerFakeSingleton(uri, 2, 10, "EventListModel", "FakeEventListModel.qml");
+        registerFakeSingleton(uri, 2, 10, "DiskFormatter", "FakeDiskFormatter.qml");
+        registerFakeSingleton(uri, 2, 10, "ActualVersionHelper", "FakeActualVersionHelper.qml");
+        registerFakeSingleton(uri, 2, 10, "NotificationReceiver", "FakeNotificationReceiver.qml");
+        registerFakeSingleton(uri, 2, 10, "QuilletDriverLoader", "FakeQuilletDriverLoader.qml");
+        registerFakeSingleton("Telemetry", 2, 10, "Manager", "FakeTelemetryManager.qml");
+        qmlRegisterType(QUrl(QStringLiteral("qrc:/frame/FakeAuthorizationModel.qml")), uri, 2, 10,
+                        "AuthorizationModel");
+        qmlRegisterType(QUrl(QStringLiteral("qrc:/frame/FakeBuzzerHelper.qml")), uri, 2, 10,
+                        "AdapterBuzzerRingStatusDetectionHelper");
+        for (const char* proxy : {"ArrayTemplatePDFilterProxyModel", "GlobalSpareProxyModel", "FreePDFilterProxyModel"})
+            qmlRegisterType(QUrl(QStringLiteral("qrc:/frame/FakeDiskProxy.qml")), uri, 2, 10, proxy);
+        qmlRegisterType<SettingsManager>(uri, 2, 10, "SettingsManager");
+        qmlRegisterType<Commands::OEMCommand>(uri, 2, 10, "OEMCommand");
+
+        // The fakes' own controls for the tests.
+        registerFakeSingleton("FrameFakes", 1, 0, "FakeAuthState", "FakeAuthState.qml");
+        registerFakeSingleton("FrameFakes", 1, 0, "FakeBuzzer", "FakeBuzzer.qml");
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(qml_frame, FrameTestSetup)
+
+#include "FrameTest.moc"

@@ -1,0 +1,153 @@
+import QtQuick 2.15
+import QtTest 1.2
+import KelvorQml 2.10
+import FrameFakes 1.0
+
+// The sidebar over the real main screen: which overview page stands for the device's state, which
+// entries show, and when pages are (re)loaded.
+MainWindowTestCase {
+    id: testCase
+    name: "Sidebar"
+
+    function sidebar() { return window.sidebar }
+    function pageName() { return fileName(sidebar().pageLoader.source) }
+    function device(props) {
+        AdapterListModel.setAdapters([Object.assign({ serial: "D1", subDevice: EnumTypes.SubDevice_Kelvor_Pentvane }, props || {})])
+    }
+    function managementRowsShown() {
+        var shown = []
+        for (var i = 0; i < 4; ++i) {
+            if (findChild(sidebar(), "managementRow" + i).visible)
+                shown.push(i)
+        }
+        return shown
+    }
+
+    function test_overviewPageRule_data() {
+        return [
+            { tag: "no device", connected: false, locked: true, idle: true, outOfDate: true, arrays: 3,
+              page: "PageOverviewRescan.qml" },
+            { tag: "locked and idle: locked wins", connected: true, locked: true, idle: true, outOfDate: true, arrays: 3,
+              page: "PageOverviewDeviceEncrypted.qml" },
+            { tag: "idle", connected: true, locked: false, idle: true, outOfDate: true, arrays: 3,
+              page: "PageOverviewLowPower.qml" },
+            { tag: "firmware out of date", connected: true, locked: false, idle: false, outOfDate: true, arrays: 3,
+              page: "PageOverviewFirmwareOutOfDate.qml" },
+            { tag: "arrays present", connected: true, locked: false, idle: false, outOfDate: false, arrays: 1,
+              page: "PageOverview.qml" },
+            { tag: "no array", connected: true, locked: false, idle: false, outOfDate: false, arrays: 0,
+              page: "PageOverviewEmpty.qml" }
+        ]
+    }
+    function test_overviewPageRule(data) {
+        openWindow()
+        compare(fileName(sidebar().overviewPageFor(data.connected, data.locked, data.idle, data.outOfDate, data.arrays)),
+                data.page)
+    }
+
+    function test_noDevice() {
+        openWindow()
+        compare(pageName(), "PageOverviewRescan.qml")
+        verify(sidebar().overviewButton.visible)
+        verify(sidebar().overviewButton.selected)
+        verify(!sidebar().arraysGroup.visible)
+        verify(!sidebar().globalSpareGroup.visible)
+        verify(!sidebar().freeDisksGroup.visible)
+        compare(managementRowsShown(), [1, 3])
+    }
+
+    function test_entriesByDeviceKind() {
+        device()
+        openWindow()
+        compare(pageName(), "PageOverviewEmpty.qml")
+        verify(sidebar().arraysGroup.visible)
+        compare(managementRowsShown(), [0, 1, 2, 3])
+        ActualVersionHelper.raidFirmwareOutOfDate = true
+        compare(pageName(), "PageOverviewFirmwareOutOfDate.qml", "the overview follows the firmware state")
+        verify(!sidebar().arraysGroup.visible)
+        compare(managementRowsShown(), [1, 3])
+        ActualVersionHelper.raidFirmwareOutOfDate = false
+
+        AdapterListModel.currentItem = AdapterListModel.makeItem({ serial: "D2", subDevice: EnumTypes.SubDevice_Kelvor_Birch })
+        verify(sidebar().bivaneArrayButton.visible)
+        verify(!sidebar().overviewButton.visible)
+        verify(!sidebar().arraysGroup.visible)
+        verify(!sidebar().freeDisksGroup.visible)
+        compare(sidebar().bivaneArrayButton.caption, "Array")
+        verify(sidebar().bivaneArrayButton.selected, "an overview page is shown")
+        PackageVDListModel.currentItem = Qt.createQmlObject("import QtQuick 2.15; QtObject { property int id: 0; property string name: 'Mirror' }", testCase)
+        compare(sidebar().bivaneArrayButton.caption, "Mirror")
+    }
+
+    function test_stateChangesReplaceAnyPage() {
+        device()
+        openWindow()
+        sidebar().openPageDeviceSettings()
+        compare(pageName(), "PageSettings.qml")
+        PackageVDListModel.setArrays([{ id: 0, name: "A", targetDisks: [], disks: [0, 1], spareDisks: [] }])
+        compare(pageName(), "PageOverview.qml", "a new array brings the overview back")
+        sidebar().openPageApplicationSettings()
+        AdapterListModel.currentItem.lowPowerMode = true
+        compare(pageName(), "PageOverviewLowPower.qml")
+        AdapterListModel.currentItem.encrypted = true
+        compare(pageName(), "PageOverviewDeviceEncrypted.qml")
+        sidebar().openPageUpdates()
+        AdapterListModel.newAdapterSelected()
+        compare(pageName(), "PageOverviewDeviceEncrypted.qml")
+    }
+
+    function test_openersReloadOnlyWhenNeeded() {
+        device()
+        openWindow()
+        sidebar().openPageArray(0)
+        var page = sidebar().pageLoader.item
+        compare(page.modelIndex, 0)
+        verify(sidebar().arraysGroup.expanded)
+        sidebar().openPageArray(0)
+        compare(sidebar().pageLoader.item, page, "the same array is not reloaded")
+        sidebar().openPageArray(0, true)
+        verify(sidebar().pageLoader.item !== page, "forced, it is")
+        sidebar().openPageArray(1)
+        compare(sidebar().pageLoader.item.modelIndex, 1)
+
+        sidebar().openPageFreeDisk(3)
+        compare(pageName(), "PageDisk.qml")
+        page = sidebar().pageLoader.item
+        verify(sidebar().freeDisksGroup.expanded)
+        sidebar().openPageGlobalSpare(3)
+        compare(sidebar().pageLoader.item, page)
+        verify(sidebar().globalSpareGroup.expanded)
+        sidebar().openPageAssignedDisk(4)
+        compare(sidebar().pageLoader.item.modelIndex, 4)
+
+        sidebar().openPageNotification()
+        page = sidebar().pageLoader.item
+        sidebar().openPageNotification()
+        compare(sidebar().pageLoader.item, page)
+        sidebar().openPageNotification(true)
+        verify(sidebar().pageLoader.item !== page)
+        compare(pageName(), "PageNotifications.qml")
+    }
+
+    function test_managementRowClicksOpenTheirPages() {
+        device()
+        openWindow()
+        var pages = ["PageSettings.qml", "PageApplicationSettings.qml", "PageNotifications.qml", "PageUpdates.qml"]
+        for (var i = 0; i < 4; ++i) {
+            var row = findChild(sidebar(), "managementRow" + i)
+            mouseClick(row)
+            compare(pageName(), pages[i])
+            verify(row.selected)
+        }
+        ignoreWarning("Can't determine managementSidebarButtonComponent index and page loader source!")
+        sidebar().openManagementPage(4)
+        compare(pageName(), "PageUpdates.qml")
+    }
+
+    function test_globalSpareHeader() {
+        openWindow()
+        compare(sidebar().globalSparesHeader(1), "GLOBAL SPARE")
+        compare(sidebar().globalSparesHeader(0), "GLOBAL SPARE")
+        compare(sidebar().globalSparesHeader(2), "GLOBAL SPARES")
+    }
+}
