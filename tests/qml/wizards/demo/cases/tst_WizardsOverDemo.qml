@@ -51,6 +51,21 @@ Item {
                     model.setProperty(i, "selected", true)
         }
 
+        // The two-bay wizard over the real modify model: choosing a row selects that row's level
+        // (the model's select takes a row as well as a level; the row is meant here).
+        function test_0_modifyWizardChoosesByRow() {
+            var wizard = open("qrc:/qml/Wizards/ModifyArrayBivane/ModifyArrayWizardBivane.qml")
+            var proxy = wizard.modifyArrayWizardProxyModel
+            compare(proxy.adapterListModel, AdapterListModel)
+            var page = wizard.currentPage
+            verify(page.selector.count >= 3, "one row per level of the adapter")
+            var third = proxy.supportRAIDMode[2]
+            verify(third.type !== 2)
+            page.selector.currentIndex = 2
+            verify(proxy.futureRAID !== null)
+            compare(proxy.futureRAID.type, third.type)
+        }
+
         function test_1_manageWizardAddsASpare() {
             var row = rowOfArray("Media")
             verify(row >= 0)
