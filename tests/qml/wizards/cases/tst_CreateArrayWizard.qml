@@ -343,6 +343,31 @@ Item {
             compare(App.sent[0].initType, EnumTypes.Init_BackGround)
         }
 
+        function test_arrayNameRule_data() {
+            return [
+                { tag: "default name", name: "Array 01", accepted: true },
+                { tag: "fifteen characters", name: "ABCDEFGHIJKLMNO", accepted: true },
+                { tag: "sixteen characters", name: "ABCDEFGHIJKLMNOP", accepted: false },
+                { tag: "punctuation of the list", name: "&|<>;:\"'.,/?!@#", accepted: true },
+                { tag: "brackets, tilde, backquote", name: "[x]{y}~`(z)", accepted: true },
+                { tag: "empty", name: "", accepted: false },
+                { tag: "not on the list", name: "a§b", accepted: false }
+            ]
+        }
+        function test_arrayNameRule(data) {
+            var wizard = openWizard()
+            mouseClick(wizard.currentPage.customButton)
+            mouseClick(wizard.currentPage.rightButton)
+            selectDisks(wizard, [1, 2])
+            wizard.raidTypeIdx = 0
+            mouseClick(wizard.currentPage.rightButton)
+            var configure = wizard.currentPage
+            compare(configure.objectName, "configureRAIDPhase")
+            configure.nameInput.text = data.name
+            compare(configure.nameInput.acceptableInput, data.accepted)
+            compare(configure.rightButton.enabled, data.accepted)
+        }
+
         function test_twelveBayAdviceAndNotOptimisedWarning() {
             adapter.subDevice = EnumTypes.SubDevice_Kelvor_Dodvane
             var wizard = openWizard()
