@@ -81,9 +81,11 @@ function(tw_add_quick_test name)
   set_tests_properties(${name} PROPERTIES LABELS "qml;${ARG_LABELS}" TIMEOUT 120)
   if(TARNWELL_SANITIZE MATCHES "address")
     # Qt 5.15's offscreen platform never frees its screen and cursor, nor the connections a Quick
-    # window makes to that screen. Full stacks let these suppressions match those alone.
+    # window makes to that screen; with the test view the render loop keeps its texture cache and the
+    # pictures it was made from. Full stacks let these suppressions match those alone.
     set(suppressions ${CMAKE_BINARY_DIR}/tests/qt-offscreen.lsan.supp)
-    file(WRITE ${suppressions} "leak:libqoffscreen.so\nleak:QQuickWindowPrivate::init\n")
+    file(WRITE ${suppressions} "leak:libqoffscreen.so\nleak:QQuickWindowPrivate::init\n"
+                               "leak:QSGRenderContext::textureForFactory\nleak:QQuickPixmap::load\n")
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
       "LSAN_OPTIONS=suppressions=${suppressions}:fast_unwind_on_malloc=0:print_suppressions=0")
   endif()

@@ -77,6 +77,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         Text {
             id: title
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: combo.staticText !== "" ? combo.staticText : combo.currentText
             color: combo.state === "disabled" ? AppStyle.grey30 : combo.titleColorScheme[combo.state]

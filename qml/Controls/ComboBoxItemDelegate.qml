@@ -45,6 +45,7 @@ RoundedRectangle {
 
     Text {
         id: rowText
+        textFormat: Text.PlainText
         anchors.fill: parent
         anchors.leftMargin: row.paddings
         anchors.rightMargin: row.paddings

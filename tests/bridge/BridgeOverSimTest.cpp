@@ -82,7 +82,7 @@ TEST_F(BridgeOverSim, DisksAndArrays)
                           "<PD><ID>3</ID><PDStatus>2</PDStatus><Size>3907018584</Size></PD>"
                           "<PD><ID>4</ID><PDStatus>2</PDStatus><Size>1953514584</Size></PD>"
                           "<PD><ID>5</ID><PDStatus>2</PDStatus><Size>1953514584</Size></PD>"
-                          "<PD><ID>6</ID><PDStatus>4</PDStatus><Size>3907018584</Size></PD>"
+                          "<PD><ID>6</ID><PDStatus>5</PDStatus><Size>3907018584</Size></PD>"
                           "<PD><ID>7</ID><PDStatus>1</PDStatus><Size>3907018584</Size></PD></PDs>");
     EXPECT_EQ(list("PackageVD"),
               "<PackageVDs><PackageVD><BGAPercentage>0</BGAPercentage><BGAStatus>0</BGAStatus><ID>0</ID>"
@@ -116,7 +116,7 @@ TEST_F(BridgeOverSim, DiskWithSmart)
               "<PD><AdapterID>0</AdapterID><BGAPercentage>0</BGAPercentage><BGAStatus>0</BGAStatus>"
               "<CurrentSpeed>3</CurrentSpeed><DeviceType>0</DeviceType><Feature>233</Feature><Firmware>QL01</Firmware>"
               "<ID>6</ID><Model>QLT Archive 4000</Model><PDBGAType>0</PDBGAType><PDSMART>1</PDSMART>"
-              "<PDStatus>4</PDStatus><ParentDeviceType>0</ParentDeviceType><ParentID>0</ParentID>"
+              "<PDStatus>5</PDStatus><ParentDeviceType>0</ParentDeviceType><ParentID>0</ParentID>"
               "<ParentPort>6</ParentPort><SMARTAttributeName><AttributeName>Read Error Rate    </AttributeName>"
               "<AttributeName>Reallocated Sectors </AttributeName><AttributeName>Spin-Up Time       </AttributeName>"
               "<AttributeName>Power-On Hours Count</AttributeName><AttributeName>Power Cycle Count   </AttributeName>"

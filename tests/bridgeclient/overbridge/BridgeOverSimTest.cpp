@@ -122,7 +122,7 @@ TEST_F(BridgeOverSim, MaintenanceAndDiskCommandsChangeTheNextAnswers)
     Commands::SparePD spare;
     spare.setDiskID(3);
     ASSERT_TRUE(sent(spare));
-    EXPECT_TRUE(Bridge::getSingleInfo(Bridge::SingleInfo_PD, 3).contains("<PDStatus>4</PDStatus>"));
+    EXPECT_TRUE(Bridge::getSingleInfo(Bridge::SingleInfo_PD, 3).contains("<PDStatus>5</PDStatus>")); // "Global Spare (Free)"
     Commands::FreePD free;
     free.setDiskID(3);
     ASSERT_TRUE(sent(free));

@@ -44,7 +44,7 @@ TEST(DemoMachine, LibraryListsTheDemoController)
     auto roles = listBuffer(2, 6, 1, ql::hd_raid_status::kSize);
     ASSERT_EQ(QL_PD_GetHDRaidStatus(0, roles.data()), 0);
     EXPECT_EQ(record(roles, 0, ql::hd_raid_status::kSize)[ql::hd_raid_status::kStatus],
-              ql::hd_raid_status::kGlobalSpare);
+              ql::hd_raid_status::kGlobalSpare | ql::hd_raid_status::kFree);
 
     std::vector<_Event_Record> events(30);
     uint8_t delivered = 0;

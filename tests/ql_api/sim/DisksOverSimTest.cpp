@@ -133,13 +133,13 @@ TEST_F(DisksOverSim, SparesAndStatusFollowTheController)
     EXPECT_EQ(raidStatus(2), rs::kFree);
 
     EXPECT_EQ(QL_PD_FreeHD2GlobalSpare(0, 2), 0);
-    EXPECT_EQ(raidStatus(2), rs::kGlobalSpare);
+    EXPECT_EQ(raidStatus(2), rs::kGlobalSpare | rs::kFree); // a standing-by spare is free too
     EXPECT_EQ(QL_PD_FreeHD2GlobalSpare(0, 2), 54); // already a spare
     EXPECT_EQ(QL_PD_FreeHD2GlobalSpare(0, 0), 56); // in an array
     EXPECT_EQ(QL_PD_FreeHD2DGSpare(0, 3, 0), 0);
     auto list = listBuffer(2, 3, 1, rs::kSize);
     ASSERT_EQ(QL_PD_GetHDRaidStatus(0, list.data()), 0);
-    EXPECT_EQ(record(list, 0, rs::kSize)[rs::kStatus], rs::kDedicatedSpare);
+    EXPECT_EQ(record(list, 0, rs::kSize)[rs::kStatus], rs::kDedicatedSpare | rs::kFree);
     EXPECT_EQ(u16le(record(list, 0, rs::kSize), rs::kDiskGroup), 0);
 
     // Back to free; a disk that is no spare is refused by the library without a request.

@@ -5,7 +5,15 @@
 #include "../QmlTestTypes.h"
 
 #include <app/SettingsManager.h>
+#include <bridgeclient/commands/CheckPackageVD.h>
+#include <bridgeclient/commands/FreePD.h>
+#include <bridgeclient/commands/InitPackageVD.h>
+#include <bridgeclient/commands/MediaPatrolPD.h>
+#include <bridgeclient/commands/MigratePackageVD.h>
 #include <bridgeclient/commands/OEMCommand.h>
+#include <bridgeclient/commands/PackageVDConfig.h>
+#include <bridgeclient/commands/PackageVDDSpare.h>
+#include <bridgeclient/commands/SparePD.h>
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -47,8 +55,23 @@ public slots:
                         "AuthorizationModel");
         qmlRegisterType(QUrl(QStringLiteral("qrc:/frame/FakeBuzzerHelper.qml")), uri, 2, 10,
                         "AdapterBuzzerRingStatusDetectionHelper");
-        for (const char* proxy : {"ArrayTemplatePDFilterProxyModel", "GlobalSpareProxyModel", "FreePDFilterProxyModel"})
+        for (const char* proxy :
+             {"ArrayTemplatePDFilterProxyModel", "GlobalSpareProxyModel", "FreePDFilterProxyModel",
+              "AssignedOnlyPDFilterProxyModel", "DedicatedSpareFreeFilterProxyModel", "AvailablePackageVDTargetFilter"})
             qmlRegisterType(QUrl(QStringLiteral("qrc:/frame/FakeDiskProxy.qml")), uri, 2, 10, proxy);
+        for (const char* proxy : {"EventLastNthProxyModel", "EventSortingProxyModel"})
+            qmlRegisterType(QUrl(QStringLiteral("qrc:/frame/FakeEventProxy.qml")), uri, 2, 10, proxy);
+        for (const char* helper : {"PDItemManageFunctionHelper", "PackageVDItemManageFunctionHelper"})
+            qmlRegisterType(QUrl(QStringLiteral("qrc:/frame/FakeManageHelper.qml")), uri, 2, 10, helper);
+        // The requests the array and disk pages hold.
+        qmlRegisterType<Commands::PackageVDConfig>(uri, 2, 10, "PackageVDConfig");
+        qmlRegisterType<Commands::CheckPackageVD>(uri, 2, 10, "CheckPackageVD");
+        qmlRegisterType<Commands::InitPackageVD>(uri, 2, 10, "InitPackageVD");
+        qmlRegisterType<Commands::MediaPatrolPD>(uri, 2, 10, "MediaPatrolPD");
+        qmlRegisterType<Commands::MigratePackageVD>(uri, 2, 10, "MigratePackageVD");
+        qmlRegisterType<Commands::FreePD>(uri, 2, 10, "FreePD");
+        qmlRegisterType<Commands::SparePD>(uri, 2, 10, "SparePD");
+        qmlRegisterType<Commands::PackageVDDSpare>(uri, 2, 10, "PackageVDDSpare");
         qmlRegisterType<SettingsManager>(uri, 2, 10, "SettingsManager");
         qmlRegisterType<Commands::OEMCommand>(uri, 2, 10, "OEMCommand");
 

@@ -65,13 +65,15 @@ std::vector<uint16_t> QuilletDisks::listedIds(bool presentOnly) const
 
 uint8_t QuilletDisks::raidStatusBits(const QuilletDisk& d)
 {
+    // A spare that stands by is free as well: the controller reports a global spare as 0x05 and
+    // a dedicated one as 0x41 (the status codes "Global Spare (Free)" and "Dedicated Spare (Free)").
     uint8_t bits = 0;
     if (state_.groupOfDisk(d.id))
         bits |= 0x02;
     else if (d.globalSpare)
-        bits |= 0x04;
+        bits |= 0x04 | 0x01;
     else if (d.dedicatedSpareOf)
-        bits |= 0x40;
+        bits |= 0x40 | 0x01;
     else
         bits |= 0x01;
     if (d.offline)

@@ -1,8 +1,10 @@
 import QtQuick 2.15
 
-// A disk filter of the sidebar: rows the test sets, mapped one to one onto the disk list.
+// A disk or array filter of the sidebar and the pages: rows the test sets, mapped one to one onto
+// the list it filters.
 ListModel {
     property int packageVDID: -1
+    property string targetRole: ""
     property var targetDisks: []
     property var disks: []
     property var spareDisks: []

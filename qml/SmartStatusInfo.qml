@@ -1,0 +1,191 @@
+import QtQuick 2.15
+import KelvorQml 2.10
+import "Controls"
+import "Styles"
+
+// The SMART attributes of one disk as a table, over a dimmed window. It follows the current disk
+// and closes itself when that disk goes away or another one becomes current.
+Item {
+    id: popup
+    objectName: "smartStatusInfo"
+
+    property int modelIndex: -1
+    property string rememberedSerial: ""
+    property bool following: false
+    readonly property var disk: PDListModel.currentItem
+    readonly property string currentSerial: disk ? disk.serial : ""
+    readonly property alias smartModel: smartModel
+    readonly property alias rows: rows
+    // Column shares of the table width.
+    readonly property var columnShares: [0.10, 0.07, 0.24, 0.10, 0.10, 0.10, 0.145, 0.145]
+
+    function close() {
+        if (typeof popupLoader !== "undefined" && popupLoader)
+            popupLoader.closePopup()
+    }
+    function statusText(flag) {
+        return flag === 0 ? qsTr("OK") : qsTr("Failed")
+    }
+
+    anchors.fill: parent
+
+    Component.onCompleted: {
+        if (modelIndex === -1)
+            return
+        PDListModel.extendItem(modelIndex)
+        rememberedSerial = currentSerial
+        following = true
+    }
+    onCurrentSerialChanged: if (following && currentSerial !== rememberedSerial) close()
+
+    PDSMARTListProxyModel {
+        id: smartModel
+        smartSource: popup.disk
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: AppStyle.black
+        opacity: 0.6
+    }
+    MouseArea {
+        // The backdrop swallows the mouse.
+        anchors.fill: parent
+        hoverEnabled: true
+        onWheel: wheel.accepted = true
+    }
+
+    Rectangle {
+        id: frame
+        anchors.centerIn: parent
+        width: popup.width * 0.8
+        height: popup.height * 0.8 + AppStyle.modalWizardHeaderHeight
+        radius: 6
+        color: AppStyle.white
+
+        Item {
+            id: header
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: AppStyle.modalWizardDefaultHMargins
+            height: AppStyle.modalWizardHeaderHeight
+            Text {
+                objectName: "smartTitle"
+                anchors.left: parent.left
+                anchors.right: closeImage.left
+                anchors.verticalCenter: parent.verticalCenter
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                text: qsTr("SMART status - Drive [%1]").arg(popup.disk ? popup.disk.id : "")
+                color: AppStyle.grey13
+                font.family: AppFonts.latoBold
+                font.pixelSize: 24
+            }
+            Image {
+                id: closeImage
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 22
+                height: 22
+                source: AppStyle.closeIcon
+                sourceSize: Qt.size(width, height)
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: popup.close()
+                }
+            }
+        }
+        Rectangle {
+            anchors.top: header.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: AppStyle.modalWizardDefaultHMargins
+            anchors.rightMargin: AppStyle.modalWizardDefaultHMargins
+            height: 2
+            color: AppStyle.greyHovered
+        }
+
+        Column {
+            id: body
+            anchors.top: header.bottom
+            anchors.topMargin: 20
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: AppStyle.modalWizardDefaultHMargins
+            spacing: 16
+
+            Label {
+                width: parent.width
+                color: AppStyle.grey30
+                text: qsTr("SMART stands for Self-Monitoring, Analysis, and Reporting Technology. Use SMART status only for information purposes to diagnose hard drives.")
+            }
+            Row {
+                id: headerRow
+                height: 30
+                Repeater {
+                    model: [qsTr("STATUS"), qsTr("ID"), qsTr("ATTRIBUTE"), qsTr("VALUE"), qsTr("WORST"),
+                            qsTr("THRESHOLD"), qsTr("RAW VALUE 0"), qsTr("RAW VALUE 1")]
+                    TableHeaderLabel {
+                        width: body.width * popup.columnShares[index]
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData
+                    }
+                }
+            }
+            Item {
+                width: parent.width
+                height: body.height - y
+                ListView {
+                    id: rows
+                    anchors.fill: parent
+                    anchors.rightMargin: 14
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: smartModel
+                    delegate: Rectangle {
+                        readonly property var cells: [popup.statusText(model.smartStatusFlag), model.smartID,
+                                                      model.smartAttributeName, model.smartCurrentValue,
+                                                      model.smartWorstValue, model.smartThresholdValue,
+                                                      model.smartRAWValue0, model.smartRAWValue1]
+                        width: rows.width
+                        height: 46
+                        color: rowArea.containsMouse ? AppStyle.grey95 : AppStyle.transparent
+                        MouseArea {
+                            id: rowArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                        }
+                        Row {
+                            anchors.fill: parent
+                            Repeater {
+                                model: parent.parent.cells.length
+                                Text {
+                                    width: rows.width * popup.columnShares[index]
+                                    height: 46
+                                    verticalAlignment: Text.AlignVCenter
+                                    elide: Text.ElideRight
+                                    textFormat: Text.PlainText
+                                    text: String(parent.parent.cells[index])
+                                    color: AppStyle.grey13
+                                    font.family: AppFonts.latoRegular
+                                    font.pixelSize: AppStyle.smallFontSize
+                                }
+                            }
+                        }
+                        HorizontalLine { anchors.bottom: parent.bottom; width: parent.width; color: AppStyle.grey90 }
+                    }
+                }
+                ScrollBar {
+                    target: rows
+                    verticalOrientation: true
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    height: parent.height
+                    visible: rows.contentHeight > rows.height
+                }
+            }
+        }
+    }
+}

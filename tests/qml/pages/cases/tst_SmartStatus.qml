@@ -1,0 +1,75 @@
+import QtQuick 2.15
+import QtTest 1.2
+import KelvorQml 2.10
+
+PageHarness {
+    id: root
+
+    ArrayFixtures { id: fixtures }
+
+    TestCase {
+        name: "SmartStatus"
+        when: windowShown
+
+        // The page window goes with the file: a window still drawing pictures at the end of the
+        // program keeps them alive.
+        function cleanupTestCase() {
+            root.closeWindow()
+            tryVerify(function () { return root.pageWindowGone }, 1000)
+        }
+
+        function init() {
+            root.reset()
+            var disks = []
+            for (var i = 0; i < 3; ++i)
+                disks.push(fixtures.disk.createObject(root, { id: i, serial: "SN" + i }))
+            PDListModel.rows = disks
+            PDListModel.currentItem = disks[0]
+            FakeRows.setRows("PDSMARTListProxyModel", [
+                { smartStatusFlag: 0, smartID: 5, smartAttributeName: "Reallocated Sectors Count", smartCurrentValue: 100,
+                  smartWorstValue: 100, smartThresholdValue: 36, smartRAWValue0: 0, smartRAWValue1: 0 },
+                { smartStatusFlag: 5, smartID: 197, smartAttributeName: "Current Pending Sector", smartCurrentValue: 90,
+                  smartWorstValue: 88, smartThresholdValue: 95, smartRAWValue0: 12, smartRAWValue1: 0 }
+            ])
+        }
+        function open(modelIndex) {
+            root.popupLoader.showPopup("qrc:///qml/SmartStatusInfo.qml", { modelIndex: modelIndex })
+            var popup = root.popupLoader.item
+            verify(popup !== null, "the SMART popup loads")
+            return popup
+        }
+
+        function test_showsTheRowsDisk() {
+            var popup = open(2)
+            compare(PDListModel.extendCalls, [2])
+            compare(popup.smartModel.smartSource, PDListModel.rows[2])
+            compare(findChild(popup, "smartTitle").text, "SMART status - Drive [2]")
+            compare(popup.rows.count, 2)
+            compare(popup.statusText(0), "OK")
+            compare(popup.statusText(5), "Failed")
+            tryVerify(function () { return popup.rows.itemAtIndex(1) !== null }, 1000, "the list lays out its rows")
+            var failed = popup.rows.itemAtIndex(1)
+            compare(failed.cells, ["Failed", 197, "Current Pending Sector", 90, 88, 95, 12, 0])
+        }
+
+        function test_closesWhenTheDiskGoes() {
+            open(2)
+            // A refresh that brings the same disk again keeps it open.
+            PDListModel.currentItem = fixtures.disk.createObject(root, { id: 2, serial: "SN2" })
+            verify(root.popupLoader.item !== null)
+            PDListModel.currentItem = PDListModel.rows[0]
+            compare(root.popupLoader.item, null, "another current disk closes it")
+
+            open(1)
+            PDListModel.currentItem = null
+            compare(root.popupLoader.item, null, "a vanished disk closes it")
+        }
+
+        function test_withoutRowItStays() {
+            open(-1)
+            compare(PDListModel.extendCalls, [])
+            PDListModel.currentItem = PDListModel.rows[1]
+            verify(root.popupLoader.item !== null)
+        }
+    }
+}
