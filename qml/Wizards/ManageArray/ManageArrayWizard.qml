@@ -170,7 +170,8 @@ Wizard {
         }
         var row = modelIndex
         closeWizard()
-        if (typeof sidebar !== "undefined" && sidebar)
+        // Opened from the array's own page there is no row to go to: that page stays.
+        if (row >= 0 && typeof sidebar !== "undefined" && sidebar)
             sidebar.openPageArray(row)
     }
 

@@ -166,6 +166,15 @@ Item {
             compare(NotificationReceiver.fetchCount, 2, "one event fetch per spare added")
             compare(wizardLoader.item, null)
             compare(root.sidebar.pages, ["array 2"])
+
+            // Opened from the array page, without a row, the wizard leaves that page in place.
+            wizardLoader.setSource("qrc:/qml/Wizards/ManageArray/ManageArrayWizard.qml",
+                                   { initPage: Qt.resolvedUrl("qrc:/qml/Wizards/ManageArray/AddSparePhase.qml") })
+            wizard = wizardLoader.item
+            selectDisks(wizard, [3])
+            wizard.currentPage.rightButtonClicked()
+            compare(App.sent.length, 3)
+            compare(root.sidebar.pages, ["array 2"])
         }
 
         function test_deleteAsksByNameAndSendsTheDelete() {
