@@ -2,10 +2,15 @@
 
 #include "app/ActualVersionHelper.h"
 #include "app/Application.h"
+#include "app/AuthorizationModel.h"
+#include "app/DiskManagementLauncher.h"
 #include "app/LogUI.h"
+#include "app/OrrinPellumLauncher.h"
 #include "app/PlatformInfo.h"
 #include "app/QuilletDriverLoader.h"
 #include "app/RoundedRectangle.h"
+#include "app/SaveRestoreSettingsManager.h"
+#include "app/ScriptLauncher.h"
 #include "app/SettingsManager.h"
 #include "models/StoreOwnership.h"
 #include "telemetry/Manager.h"
@@ -295,7 +300,12 @@ void registerTelemetryTypes()
     registerStartupObject<Telemetry::Manager, &Singletons::telemetryManager>("Telemetry", "Manager");
 }
 
-void registerLauncherTypes() {}
+void registerLauncherTypes()
+{
+    creatable<DiskManagementLauncher>("DiskManagementLauncher");
+    creatable<OrrinPellumLauncher>("OrrinPellumLauncher");
+    creatable<ScriptLauncher>("ScriptLauncher");
+}
 
 void registerServiceTypes()
 {
@@ -304,6 +314,8 @@ void registerServiceTypes()
                                                    &NotificationReceiver::qmlInstance);
     creatable<MailNotificationSender>("MailNotificationSender");
     registerStartupObject<DiskFormatter, &Singletons::diskFormatter>(kUri, "DiskFormatter");
+    creatable<SaveRestoreSettingsManager>("SaveRestoreSettingsManager");
+    creatable<Models::AuthorizationModel>("AuthorizationModel");
 }
 
 void registerHelperTypes()

@@ -258,6 +258,8 @@ ToolsModel::ToolsModel()
 {
     // The simulated tool program serves every tool; the backend tells it which one it is.
     builtin_[Tools::kDiskUtility] = "diskutil";
+    builtin_[Tools::kOpen] = "open";
+    builtin_[Tools::kShutdown] = "shutdown";
 }
 
 std::string ToolsModel::programFor(const std::string& path) const
@@ -290,6 +292,26 @@ void ToolsModel::afterRun(const std::string& path, const std::vector<std::string
         effect = it->second;
     }
     effect(arguments, exitStatus);
+}
+
+void ToolsModel::startedToolBegan()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++startedRunning_;
+}
+
+void ToolsModel::startedToolEnded(const std::string& path, const std::vector<std::string>& arguments, int exitStatus)
+{
+    afterRun(path, arguments, exitStatus);
+    std::lock_guard<std::mutex> lock(mutex_);
+    --startedRunning_;
+    startedEnded_.notify_all();
+}
+
+void ToolsModel::waitForStartedTools()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    startedEnded_.wait(lock, [this] { return startedRunning_ == 0; });
 }
 
 void ToolsModel::setProgram(const std::string& path, const std::string& program)

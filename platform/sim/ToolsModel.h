@@ -5,6 +5,7 @@
 // answers it gives per subcommand) lies in the machine's state folder, one folder per tool.
 // What a tool changes on the machine (a disk it unmounted) is applied here once it succeeded.
 
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -68,16 +69,24 @@ public:
     /** The simulated tool's name ("diskutil") when the simulated tool program serves `path`. */
     std::string simulatedToolName(const std::string& path) const;
     void afterRun(const std::string& path, const std::vector<std::string>& arguments, int exitStatus) const;
+    /** A tool started without waiting is running; it has ended (its effect is applied). */
+    void startedToolBegan();
+    void startedToolEnded(const std::string& path, const std::vector<std::string>& arguments, int exitStatus);
 
     // Test control.
     /** Runs `program` in place of the tool at `path` (until reset). */
     void setProgram(const std::string& path, const std::string& program);
     void setEffect(const std::string& path, Effect effect);
+    /** Blocks until every tool started without waiting has ended (they are simulated tools that
+     *  end by themselves), so a test can read their calls. */
+    void waitForStartedTools();
     /** Back to the simulated tools; their calls and answers are cleared. */
     void reset();
 
 private:
     mutable std::mutex mutex_;
+    std::condition_variable startedEnded_;
+    size_t startedRunning_ = 0;
     std::map<std::string, std::string> builtin_;
     std::map<std::string, std::string> overrides_;
     std::map<std::string, Effect> effects_;

@@ -76,14 +76,14 @@ TEST_F(BridgeOverSim, AdapterAndBuzzer)
 
 TEST_F(BridgeOverSim, DisksAndArrays)
 {
-    EXPECT_EQ(list("PD"), "<PDs><PD><ID>0</ID><PDStatus>2</PDStatus><Size>3907018584</Size></PD>"
-                          "<PD><ID>1</ID><PDStatus>2</PDStatus><Size>3907018584</Size></PD>"
+    EXPECT_EQ(list("PD"), "<PDs><PD><ID>1</ID><PDStatus>2</PDStatus><Size>3907018584</Size></PD>"
                           "<PD><ID>2</ID><PDStatus>2</PDStatus><Size>3907018584</Size></PD>"
                           "<PD><ID>3</ID><PDStatus>2</PDStatus><Size>3907018584</Size></PD>"
-                          "<PD><ID>4</ID><PDStatus>2</PDStatus><Size>1953514584</Size></PD>"
+                          "<PD><ID>4</ID><PDStatus>2</PDStatus><Size>3907018584</Size></PD>"
                           "<PD><ID>5</ID><PDStatus>2</PDStatus><Size>1953514584</Size></PD>"
-                          "<PD><ID>6</ID><PDStatus>5</PDStatus><Size>3907018584</Size></PD>"
-                          "<PD><ID>7</ID><PDStatus>1</PDStatus><Size>3907018584</Size></PD></PDs>");
+                          "<PD><ID>6</ID><PDStatus>2</PDStatus><Size>1953514584</Size></PD>"
+                          "<PD><ID>7</ID><PDStatus>5</PDStatus><Size>3907018584</Size></PD>"
+                          "<PD><ID>8</ID><PDStatus>1</PDStatus><Size>3907018584</Size></PD></PDs>");
     EXPECT_EQ(list("PackageVD"),
               "<PackageVDs><PackageVD><BGAPercentage>0</BGAPercentage><BGAStatus>0</BGAStatus><ID>0</ID>"
               "<Name>Media</Name><PDCount>4</PDCount><RAID>5</RAID><Size>11721052680</Size><VDBGAType>0</VDBGAType>"
@@ -93,7 +93,7 @@ TEST_F(BridgeOverSim, DisksAndArrays)
     bool result = false;
     EXPECT_EQ(single("PackageVD", "0", &result),
               "<PackageVD><Available>0</Available><BGAPercentage>0</BGAPercentage><BGAStatus>0</BGAStatus>"
-              "<DiskBlock>512</DiskBlock><Disks><ID>0</ID><ID>1</ID><ID>2</ID><ID>3</ID></Disks><ID>0</ID>"
+              "<DiskBlock>512</DiskBlock><Disks><ID>1</ID><ID>2</ID><ID>3</ID><ID>4</ID></Disks><ID>0</ID>"
               "<Name>Media</Name><PDCache>1</PDCache><PDCount>4</PDCount><RAID>5</RAID><Size>11721052680</Size>"
               "<StripeSize>64</StripeSize><Used>11721052680</Used><VDBGAType>0</VDBGAType><VDCache>0</VDCache>"
               "<VDStatus>15</VDStatus></PackageVD>");
@@ -112,12 +112,12 @@ TEST_F(BridgeOverSim, DisksAndArrays)
 TEST_F(BridgeOverSim, DiskWithSmart)
 {
     bool result = false;
-    EXPECT_EQ(single("PD", "6", &result),
+    EXPECT_EQ(single("PD", "7", &result),
               "<PD><AdapterID>0</AdapterID><BGAPercentage>0</BGAPercentage><BGAStatus>0</BGAStatus>"
               "<CurrentSpeed>3</CurrentSpeed><DeviceType>0</DeviceType><Feature>233</Feature><Firmware>QL01</Firmware>"
-              "<ID>6</ID><Model>QLT Archive 4000</Model><PDBGAType>0</PDBGAType><PDSMART>1</PDSMART>"
+              "<ID>7</ID><Model>QLT Archive 4000</Model><PDBGAType>0</PDBGAType><PDSMART>1</PDSMART>"
               "<PDStatus>5</PDStatus><ParentDeviceType>0</ParentDeviceType><ParentID>0</ParentID>"
-              "<ParentPort>6</ParentPort><SMARTAttributeName><AttributeName>Read Error Rate    </AttributeName>"
+              "<ParentPort>7</ParentPort><SMARTAttributeName><AttributeName>Read Error Rate    </AttributeName>"
               "<AttributeName>Reallocated Sectors </AttributeName><AttributeName>Spin-Up Time       </AttributeName>"
               "<AttributeName>Power-On Hours Count</AttributeName><AttributeName>Power Cycle Count   </AttributeName>"
               "<AttributeName>HDA temperature     </AttributeName><AttributeName>Current pending     </AttributeName>"
@@ -125,8 +125,8 @@ TEST_F(BridgeOverSim, DiskWithSmart)
               "<CurrentValue>97</CurrentValue><CurrentValue>98</CurrentValue><CurrentValue>100</CurrentValue>"
               "<CurrentValue>64</CurrentValue><CurrentValue>100</CurrentValue></SMARTCurrentValue><SMARTID><ID>1</ID>"
               "<ID>5</ID><ID>3</ID><ID>9</ID><ID>12</ID><ID>194</ID><ID>197</ID></SMARTID><SMARTRawValue0>"
-              "<RawValue0>0</RawValue0><RawValue0>0</RawValue0><RawValue0>80</RawValue0><RawValue0>142</RawValue0>"
-              "<RawValue0>46</RawValue0><RawValue0>36</RawValue0><RawValue0>0</RawValue0></SMARTRawValue0>"
+              "<RawValue0>0</RawValue0><RawValue0>0</RawValue0><RawValue0>80</RawValue0><RawValue0>179</RawValue0>"
+              "<RawValue0>47</RawValue0><RawValue0>36</RawValue0><RawValue0>0</RawValue0></SMARTRawValue0>"
               "<SMARTRawValue1><RawValue1>0</RawValue1><RawValue1>0</RawValue1><RawValue1>20</RawValue1>"
               "<RawValue1>5</RawValue1><RawValue1>0</RawValue1><RawValue1>0</RawValue1><RawValue1>0</RawValue1>"
               "</SMARTRawValue1><SMARTStatusFlags><StatusFlags>0</StatusFlags><StatusFlags>0</StatusFlags>"
@@ -148,13 +148,13 @@ TEST_F(BridgeOverSim, EventsArePassedOnOnce)
     EXPECT_EQ(events(),
               "<Events><Event><AdapterID>0</AdapterID><Class>0</Class><Code>17</Code><DeviceID>0</DeviceID>"
               "<Index>5</Index><Serial>HXV24A000173</Serial><Severity>2</Severity><TimeStamp>1767225600</TimeStamp>"
-              "</Event><Event><AdapterID>0</AdapterID><Class>2</Class><Code>1</Code><DeviceID>7</DeviceID>"
+              "</Event><Event><AdapterID>0</AdapterID><Class>2</Class><Code>1</Code><DeviceID>8</DeviceID>"
               "<Index>6</Index><Serial>HXV24A000173</Serial><Severity>2</Severity><TimeStamp>1767225600</TimeStamp>"
               "</Event><Event><AdapterID>0</AdapterID><Class>1</Class><Code>25</Code><DeviceID>0</DeviceID>"
               "<Index>7</Index><Name>Media</Name><Params><Param>0</Param><Param>0</Param><Param>0</Param>"
               "<Param>0</Param></Params><Serial>HXV24A000173</Serial><Severity>2</Severity>"
               "<TimeStamp>1767225600</TimeStamp></Event><Event><AdapterID>0</AdapterID><Class>2</Class>"
-              "<Code>9</Code><DeviceID>6</DeviceID><Index>8</Index><Serial>HXV24A000173</Serial>"
+              "<Code>9</Code><DeviceID>7</DeviceID><Index>8</Index><Serial>HXV24A000173</Serial>"
               "<Severity>2</Severity><TimeStamp>1767225600</TimeStamp></Event></Events>");
     EXPECT_EQ(events(), "<Events />");
 

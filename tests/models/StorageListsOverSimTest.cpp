@@ -103,7 +103,7 @@ TEST_F(StorageListsOverSim, ADisksSmartTableShowsItsAttributes)
     ASSERT_TRUE(disks->extendItem(2));
     Models::PDItem* disk = aggregator.currentPDItem();
     ASSERT_NE(disk, nullptr);
-    EXPECT_EQ(disk->id(), 2);
+    EXPECT_EQ(disk->id(), 3) << "the third disk sits in bay 3";
 
     ProxyModels::PDSMARTListProxyModel table;
     table.setSmartSource(disk);

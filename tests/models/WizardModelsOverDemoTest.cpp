@@ -67,8 +67,8 @@ quint64 sizeOfDisk(int id)
     return 0;
 }
 
-// The demo enclosure: arrays Media (RAID 5 over the 4 TB disks 0-3) and Projects (RAID 1 over the
-// 2 TB disks 4 and 5), disk 6 a global spare, disk 7 free.
+// The demo enclosure: arrays Media (RAID 5 over the 4 TB disks 1-4) and Projects (RAID 1 over the
+// 2 TB disks 5 and 6), disk 7 a global spare, disk 8 free.
 TEST_F(WizardModelsOverDemo, CreateOffersTheControllersLevelsWithTheCapacitiesItComputes)
 {
     ProxyModels::CreateArrayWizardProxyModel create;
@@ -85,7 +85,7 @@ TEST_F(WizardModelsOverDemo, CreateOffersTheControllersLevelsWithTheCapacitiesIt
     EXPECT_EQ(create.findStripeSizeById(6), EnumTypes::StripeSizeType::StripeSize_1024);
 
     // A global spare with a free disk: the controller accepts no level.
-    create.calculateRAIDListForDisks({6, 7});
+    create.calculateRAIDListForDisks({7, 8});
     EXPECT_TRUE(create.calculateRAIDList().isEmpty());
 
     Commands::DeletePackageVD deletion;
@@ -94,19 +94,19 @@ TEST_F(WizardModelsOverDemo, CreateOffersTheControllersLevelsWithTheCapacitiesIt
     Models::PDListModel::instance()->fetchAll();
 
     // Two 2 TB disks: striped they give twice what one mirror half gives.
-    create.calculateRAIDListForDisks({4, 5});
+    create.calculateRAIDListForDisks({5, 6});
     QList<ProxyModels::ExtendedRAIDItem*> items = as<ProxyModels::ExtendedRAIDItem>(create.calculateRAIDList());
     ASSERT_EQ(typesOf(create.calculateRAIDList()), QList<RAID>({RAID::RAID_0, RAID::RAID_1}));
     const quint64 half = items[1]->availableSize();
     EXPECT_GT(half, 0u);
-    EXPECT_LE(half, sizeOfDisk(4));
+    EXPECT_LE(half, sizeOfDisk(5));
     EXPECT_EQ(items[0]->availableSize(), 2 * half);
     EXPECT_EQ(items[0]->mirrorSize() + items[0]->paritySize(), 0u);
     EXPECT_EQ(items[1]->mirrorSize(), half);
     EXPECT_FALSE(items[1]->isInitializationEnabled());
 
     // With the 4 TB disk the controller counts every member at the smallest one's size.
-    create.calculateRAIDListForDisks({4, 5, 7});
+    create.calculateRAIDListForDisks({5, 6, 8});
     items = as<ProxyModels::ExtendedRAIDItem>(create.calculateRAIDList());
     ASSERT_EQ(typesOf(create.calculateRAIDList()), QList<RAID>({RAID::RAID_0, RAID::RAID_5}));
     EXPECT_EQ(items[0]->availableSize(), 3 * half);
@@ -120,14 +120,14 @@ TEST_F(WizardModelsOverDemo, MigrationOfAnArrayOffersWhatTheControllerComputesAn
     Models::PackageVDListModel* arrays = Models::PackageVDListModel::instance();
     ASSERT_EQ(arrays->currentItem()->name(), "Media");
     ProxyModels::UpgradeWizardProxyModel upgrade;
-    EXPECT_EQ(upgrade.availablePDAsSpare(), QList<int>({7})) << "neither a member nor the global spare";
+    EXPECT_EQ(upgrade.availablePDAsSpare(), QList<int>({8})) << "neither a member nor the global spare";
 
-    upgrade.calculateRAIDListForDisks({0, 1, 2, 3, 7});
+    upgrade.calculateRAIDListForDisks({1, 2, 3, 4, 8});
     const QList<ProxyModels::ExtendedRAIDItem*> items = as<ProxyModels::ExtendedRAIDItem>(upgrade.calculateRAIDList());
     ASSERT_EQ(typesOf(upgrade.calculateRAIDList()), QList<RAID>({RAID::RAID_5, RAID::RAID_6}));
     const quint64 member = items[0]->paritySize();
     EXPECT_GT(member, 0u);
-    EXPECT_LE(member, sizeOfDisk(0));
+    EXPECT_LE(member, sizeOfDisk(1));
     EXPECT_EQ(items[0]->availableSize(), 4 * member) << "RAID 5 over five disks";
     EXPECT_EQ(items[1]->availableSize(), 3 * member) << "RAID 6 over five disks";
     EXPECT_EQ(items[1]->paritySize(), 2 * member);
@@ -135,7 +135,7 @@ TEST_F(WizardModelsOverDemo, MigrationOfAnArrayOffersWhatTheControllerComputesAn
 
     // The other array's own disk is no spare candidate for it either.
     ASSERT_TRUE(arrays->extendItem(1));
-    EXPECT_EQ(upgrade.availablePDAsSpare(), QList<int>({7}));
+    EXPECT_EQ(upgrade.availablePDAsSpare(), QList<int>({8}));
 }
 
 } // namespace

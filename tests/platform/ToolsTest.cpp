@@ -71,10 +71,12 @@ TEST_F(ToolsTest, EachSubcommandGivesItsScriptedAnswer)
 TEST_F(ToolsTest, AToolThatIsNotThereIsNotStarted)
 {
     ToolResult result;
-    EXPECT_EQ(Tools::run("/sbin/shutdown", {"-h", "now"}, &result), ret::kNotFound);
+    EXPECT_EQ(Tools::run("/sbin/halt", {"-h", "now"}, &result), ret::kNotFound);
+    EXPECT_EQ(Tools::start("/sbin/halt", {}), ret::kNotFound);
     machine.world().tools().setProgram(Tools::kDiskUtility, Paths::tempDir() + "/no-such-program");
     EXPECT_EQ(Tools::run(Tools::kDiskUtility, {"list"}, &result), ret::kNotFound);
     EXPECT_EQ(Tools::run(Tools::kDiskUtility, {"list"}, nullptr), ret::kBadArgument);
+    EXPECT_EQ(Tools::start(Tools::kDiskUtility, {"list"}), ret::kNotFound);
     EXPECT_TRUE(diskutil.calls().empty());
 }
 
@@ -135,4 +137,15 @@ TEST_F(ToolsTest, AnEraseGivesTheDiskANewVolumeThatTheNextListingShows)
     diskutil.setAnswer("list", {0, "/dev/disk4\n"});
     ASSERT_EQ(Tools::run(Tools::kDiskUtility, {"list", "disk4"}, &result), ret::kSuccess);
     EXPECT_EQ(result.output, "/dev/disk4\n");
+}
+
+TEST_F(ToolsTest, AStartedToolRunsOnItsOwnAndIsRecorded)
+{
+    const sim::ToolState open{"open"};
+    const sim::ToolState shutdown{"shutdown"};
+    ASSERT_EQ(Tools::start(Tools::kOpen, {"/Applications/Utilities/Disk Utility.app"}), ret::kSuccess);
+    ASSERT_EQ(Tools::start(Tools::kShutdown, {"-r", "now"}), ret::kSuccess);
+    machine.world().tools().waitForStartedTools();
+    EXPECT_EQ(open.calls(), (std::vector<std::vector<std::string>>{{"/Applications/Utilities/Disk Utility.app"}}));
+    EXPECT_EQ(shutdown.calls(), (std::vector<std::vector<std::string>>{{"-r", "now"}}));
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Administrator rights of the process, and restarting a program with them.
+// Administrator rights: checking an administrator's name and password, whether a user is an
+// administrator, whether the process has the rights, and restarting a program with them.
 
 #include <QString>
 #include <QStringList>
@@ -8,9 +9,24 @@ class QWidget;
 
 class AdminAuthorization {
 public:
+    /** The PAM service that checks passwords; fixed, never taken from settings or environment. */
+    static constexpr const char* PamService = "login";
+
+    /** The groups whose members are administrators. */
+    static QStringList adminGroups();
+
+    /** True when PAM accepts `password` for `username`, the account is usable, and the user is an
+     *  administrator. `domain` is not used. */
+    static bool verify(const QString& username, const QString& password, const QString& domain = QString());
+    /** True when the user of the effective user id is an administrator (root always is). */
+    static bool isCurrentUserAnAdmin();
     /** True when the process already runs with administrator rights. */
     static bool hasAdminRights();
     /** Starts `program` (an absolute path) with `arguments` and administrator rights once the
      *  user has authorised it; an argument vector, no shell. `parent` is not used. */
     static bool execute(QWidget* parent, const QString& program, const QStringList& arguments);
+
+    /** True when the user is known, and is root or a member of an administrator group (the
+     *  primary group counts). */
+    static bool isAdminGroupMember(const QString& username);
 };

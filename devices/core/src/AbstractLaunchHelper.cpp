@@ -3,3 +3,8 @@
 AbstractLaunchHelper::AbstractLaunchHelper(QObject* parent) : QObject(parent) {}
 
 AbstractLaunchHelper::~AbstractLaunchHelper() = default;
+
+QString AbstractLaunchHelper::formatAsOpenBundle(const QString& path)
+{
+    return QStringLiteral("open \"%1\"").arg(path);
+}

@@ -22,12 +22,19 @@ struct ToolResult {
 class Tools {
 public:
     static constexpr const char* kDiskUtility = "/usr/sbin/diskutil";
+    /** Opens documents, bundles and addresses with the program the system picks. */
+    static constexpr const char* kOpen = "/usr/bin/open";
+    static constexpr const char* kShutdown = "/sbin/shutdown";
     static constexpr size_t kOutputLimit = 1 << 20;
 
     /** Runs the tool at `path` (its system path, such as kDiskUtility) with `arguments` (not
      *  counting the program name) and waits for it to end. kSuccess when it ran, whatever its
      *  exit status; kNotFound when there is no such tool, kError when it could not be started. */
     static ReturnCode run(const std::string& path, const std::vector<std::string>& arguments, ToolResult* result);
+    /** Starts the tool at `path` with `arguments` and returns without waiting; its output is
+     *  discarded and it is reaped when it ends. kSuccess when it started; kNotFound when there is
+     *  no such tool, kError when it could not be started. */
+    static ReturnCode start(const std::string& path, const std::vector<std::string>& arguments);
 };
 
 } // namespace platform

@@ -41,7 +41,7 @@ TEST(DemoMachine, LibraryListsTheDemoController)
     ASSERT_EQ(lh::returned(vds.data()), 2);
     EXPECT_EQ(record(vds, 0, ql::ld_info::kSize)[ql::ld_info::kStatus], ql::ld_info::kFunctional);
 
-    auto roles = listBuffer(2, 6, 1, ql::hd_raid_status::kSize);
+    auto roles = listBuffer(2, 7, 1, ql::hd_raid_status::kSize);
     ASSERT_EQ(QL_PD_GetHDRaidStatus(0, roles.data()), 0);
     EXPECT_EQ(record(roles, 0, ql::hd_raid_status::kSize)[ql::hd_raid_status::kStatus],
               ql::hd_raid_status::kGlobalSpare | ql::hd_raid_status::kFree);

@@ -4,8 +4,8 @@ import KelvorQml 2.10
 import DemoMachine 1.0
 import "qrc:/qml/Controls"
 
-// The array and disk pages over the demo machine: arrays Media (RAID 5, disks 0-3) and Projects
-// (RAID 1, disks 4-5), disk 6 a global spare, disk 7 free.
+// The array and disk pages over the demo machine: arrays Media (RAID 5, disks 1-4) and Projects
+// (RAID 1, disks 5-6), disk 7 a global spare, disk 8 free.
 DemoHarness {
     id: root
 
@@ -41,8 +41,8 @@ DemoHarness {
             verify(disks !== null)
             compare(disks.diskRows.count, 4)
             var first = disks.diskRows.itemAt(0)
-            compare(first.disk.id, 0)
-            compare(disks.diskLabel(first.disk), "Disk 0")
+            compare(first.disk.id, 1)
+            compare(disks.diskLabel(first.disk), "Disk 1")
             compare(first.capacityLabel.text, "4.0 TB")
             verify(first.smartLink.enabled, "the demo disks report SMART")
             verify(first.infoLink.visible)
@@ -61,9 +61,9 @@ DemoHarness {
         }
 
         function test_freeDiskBecomesAGlobalSpare() {
-            var row = root.diskRow(7)
+            var row = root.diskRow(8)
             var page = root.load("qrc:/qml/PageDisk.qml", { modelIndex: row })
-            compare(page.currentDisk.id, 7)
+            compare(page.currentDisk.id, 8)
             compare(page.role, "free")
             compare(page.options, ["diskCheck", "addSpare", "addToArray"])
             page.addSpareOption.checked = true
@@ -79,12 +79,12 @@ DemoHarness {
             page.apply()
             compare(root.sidebar.calls, ["openPageGlobalSpare " + row])
             tryVerify(function () { return PDListModel.currentItem && PDListModel.currentItem.isGlobalSpare }, 2000,
-                      "the device reports disk 7 as a global spare")
+                      "the device reports disk 8 as a global spare")
             compare(page.role, "globalSpare")
-            compare(findChild(page, "diskTitle").text, "Disk 7 (Global spare)")
+            compare(findChild(page, "diskTitle").text, "Disk 8 (Global spare)")
             compare(bell.badgeText, "1")
             compare(banners.banners.count, 1)
-            compare(banners.banners.get(0).description, "Disk 7 has been assigned as a spare drive.")
+            compare(banners.banners.get(0).description, "Disk 8 has been assigned as a spare drive.")
             bell.destroy()
             banners.destroy()
 
@@ -96,7 +96,7 @@ DemoHarness {
             DemoClock.advanceSeconds(1)
             mouseClick(wizard.currentPage.rightButton)
             tryVerify(function () { return PDListModel.currentItem && PDListModel.currentItem.isFree }, 2000,
-                      "disk 7 is free again")
+                      "disk 8 is free again")
             compare(root.sidebar.calls[root.sidebar.calls.length - 1], "openPageFreeDisk " + row)
         }
     }

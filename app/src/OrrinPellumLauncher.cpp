@@ -1,0 +1,71 @@
+#include "app/OrrinPellumLauncher.h"
+
+#include "app/ToolStarter.h"
+
+#include <platform/Paths.h>
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+// A system location as it lies on this machine.
+QString onThisMachine(const QString& systemPath)
+{
+    return QString::fromStdString(platform::Paths::system(systemPath.toStdString()));
+}
+
+} // namespace
+
+OrrinPellumLauncher::OrrinPellumLauncher(QObject* parent) : AbstractLaunchHelper(parent) {}
+
+bool OrrinPellumLauncher::isInstalled() const
+{
+    QString userPane = QString::fromLatin1(UserPreferencePane);
+    if (userPane.startsWith(QLatin1String("~/")))
+        userPane.replace(0, 1, QDir::homePath());
+    return QFileInfo::exists(userPane) || QFileInfo::exists(onThisMachine(QString::fromLatin1(SystemPreferencePane)));
+}
+
+QString OrrinPellumLauncher::installLocation() const
+{
+    return QDir::rootPath() + QStringLiteral("Applications");
+}
+
+QString OrrinPellumLauncher::installFileName()
+{
+    return QStringLiteral("Pellum.app");
+}
+
+QString OrrinPellumLauncher::installPath() const
+{
+    return QStringLiteral("%1/%2").arg(installLocation(), installFileName());
+}
+
+QFileInfo OrrinPellumLauncher::installFileInfo() const
+{
+    return QFileInfo(onThisMachine(installPath()));
+}
+
+QUrl OrrinPellumLauncher::supportPage()
+{
+    const QUrl page(QSettings().value(QLatin1String(SupportPageKey)).toString());
+    if (page.isValid() && page.scheme() == QLatin1String("https") && !page.host().isEmpty())
+        return page;
+    return QUrl(QString::fromLatin1(DefaultSupportPage));
+}
+
+bool OrrinPellumLauncher::launch()
+{
+    // The open tool is given the application's system path, as on the system itself.
+    if (!installFileInfo().exists())
+        return false;
+    return ToolStarter::startOpenCommand(formatAsOpenBundle(installPath()));
+}
+
+bool OrrinPellumLauncher::openExternalURL()
+{
+    return QDesktopServices::openUrl(supportPage());
+}
