@@ -46,7 +46,7 @@ Item {
             w.currentPage.rightButtonClicked()
             if (w.currentPage.objectName === "assigningDiskPhase")
                 w.currentPage.rightButtonClicked()
-            select(w.availableDisksModel, [0, 2, 7])
+            select(w.availableDisksModel, [1, 3, 8])
             w.raidTypeIdx = 2
             if (page === "create-configure")
                 w.currentPage.rightButtonClicked()
@@ -57,12 +57,12 @@ Item {
         case "manage-upgrade":
             w = open(manage + "ManageArrayWizard.qml",
                      { modelIndex: rowOf("Projects"), initPage: Qt.resolvedUrl(manage + "MigratePackageVDPhase.qml") })
-            select(w.pdListModel, [7])
+            select(w.pdListModel, [8])
             break
         case "manage-spare":
             w = open(manage + "ManageArrayWizard.qml",
                      { modelIndex: rowOf("Media"), initPage: Qt.resolvedUrl(manage + "AddSparePhase.qml") })
-            select(w.pdListModel, [7])
+            select(w.pdListModel, [8])
             break
         case "manage-delete":
             open(manage + "ManageArrayWizard.qml",

@@ -37,6 +37,14 @@ Item {
                     return disks[i].pdStatus
             return undefined
         }
+        function freeDisks() {
+            var ids = []
+            var disks = App.createArrayWizardProxy.availablePD
+            for (var i = 0; i < disks.length; ++i)
+                if (disks[i].pdStatus === EnumTypes.PDStatus_Free)
+                    ids.push(disks[i].id)
+            return ids
+        }
         function open(url, props) {
             wizardLoader.setSource(url, props || {})
             var wizard = wizardLoader.item
@@ -69,14 +77,16 @@ Item {
         function test_1_manageWizardAddsASpare() {
             var row = rowOfArray("Media")
             verify(row >= 0)
-            compare(diskStatus(7), EnumTypes.PDStatus_Free)
+            var free = freeDisks()
+            compare(free.length, 1, "the demo enclosure has one free disk")
+            var spare = free[0]
             var wizard = open("qrc:/qml/Wizards/ManageArray/ManageArrayWizard.qml",
                               { modelIndex: row, initPage: Qt.resolvedUrl("qrc:/qml/Wizards/ManageArray/AddSparePhase.qml") })
             compare(PackageVDListModel.currentItem.name, "Media")
             var page = wizard.currentPage
-            verify(page.storageView.pdAvailableNoAssignedIdList.indexOf(7) >= 0)
-            select(wizard.pdListModel, [7])
-            compare(wizard.selectedDisks, [7])
+            verify(page.storageView.pdAvailableNoAssignedIdList.indexOf(spare) >= 0)
+            select(wizard.pdListModel, [spare])
+            compare(wizard.selectedDisks, [spare])
             var answers = []
             wizard.packageVDDSpareCmd.answerChanged.connect(function (answer) { answers.push(answer) })
             mouseClick(page.rightButton)
@@ -86,7 +96,7 @@ Item {
             // disk reads back with the dedicated-spare bit alone (64): the list is read again and
             // the bit is what is checked.
             PDListModel.fetchAll()
-            verify((diskStatus(7) & 64) !== 0, "disk 7 is the spare of Media: " + diskStatus(7))
+            verify((diskStatus(spare) & 64) !== 0, "the free disk is the spare of Media: " + diskStatus(spare))
         }
 
         function test_2_manageWizardDeletesTheArray() {
