@@ -22,6 +22,7 @@
     <name>ProgressBar</name>
     <message numerus="yes">
         <source>%n job(s) aborted</source>
+        <comment>0</comment>
         <translation>
             <numerusform>%n Auftrag abgebrochen</numerusform>
             <numerusform>%n Aufträge abgebrochen</numerusform>
@@ -29,6 +30,7 @@
     </message>
     <message numerus="yes">
         <source>%n job(s) failed</source>
+        <comment>0</comment>
         <translation>
             <numerusform>%n Auftrag fehlgeschlagen</numerusform>
             <numerusform>%n Aufträge fehlgeschlagen</numerusform>
@@ -36,6 +38,7 @@
     </message>
     <message numerus="yes">
         <source>%n job(s) paused</source>
+        <comment>0</comment>
         <translation>
             <numerusform>%n Auftrag angehalten</numerusform>
             <numerusform>%n Aufträge angehalten</numerusform>
@@ -43,6 +46,7 @@
     </message>
     <message numerus="yes">
         <source>%n job(s) ready</source>
+        <comment>0</comment>
         <translation>
             <numerusform>%n Auftrag bereit</numerusform>
             <numerusform>%n Aufträge bereit</numerusform>
@@ -50,6 +54,7 @@
     </message>
     <message numerus="yes">
         <source>%n job(s) running</source>
+        <comment>0</comment>
         <translation>
             <numerusform>%n Auftrag läuft</numerusform>
             <numerusform>%n Aufträge laufen</numerusform>

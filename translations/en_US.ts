@@ -22,6 +22,7 @@
     <name>ProgressBar</name>
     <message numerus="yes">
         <source>%n job(s) aborted</source>
+        <comment>0</comment>
         <translation>
             <numerusform>%n job aborted</numerusform>
             <numerusform>%n jobs aborted</numerusform>
@@ -29,6 +30,7 @@
     </message>
     <message numerus="yes">
         <source>%n job(s) failed</source>
+        <comment>0</comment>
         <translation>
             <numerusform>%n job failed</numerusform>
             <numerusform>%n jobs failed</numerusform>
@@ -36,6 +38,7 @@
     </message>
     <message numerus="yes">
         <source>%n job(s) paused</source>
+        <comment>0</comment>
         <translation>
             <numerusform>%n job paused</numerusform>
             <numerusform>%n jobs paused</numerusform>
@@ -43,6 +46,7 @@
     </message>
     <message numerus="yes">
         <source>%n job(s) ready</source>
+        <comment>0</comment>
         <translation>
             <numerusform>%n job ready</numerusform>
             <numerusform>%n jobs ready</numerusform>
@@ -50,6 +54,7 @@
     </message>
     <message numerus="yes">
         <source>%n job(s) running</source>
+        <comment>0</comment>
         <translation>
             <numerusform>%n job running</numerusform>
             <numerusform>%n jobs running</numerusform>

@@ -1,44 +1,105 @@
 import QtQuick 2.15
 import "../Styles"
 
-// Placeholder until the disk tile lands with the disk pages: a 70 by 48 tile with the id and size.
-Rectangle {
-    id: tile
+// One disk cell: a drive drawn in its state's colour with the disk number and size. An enabled
+// cell toggles between selected and unselected on a click; a disabled one ignores clicks.
+Item {
+    id: cell
 
-    property string diskID: ""
-    property string diskSize: ""
+    property string diskID
+    property string diskSize
     property bool isSpare: false
+    // Spelled so by every user of the cell: how a disabled cell looks, "disabled" or "unselected".
     property bool intercative: true
     property bool showDiskSize: true
     property bool selectedByDefault: false
-    readonly property bool selected: selectedState
+    readonly property bool selected: state === "selected"
 
-    property bool selectedState: selectedByDefault
+    readonly property color tint: state === "selected" ? AppStyle.blueRegular
+                                  : state === "unselected" ? AppStyle.greyPressed : AppStyle.greyRegular
+    readonly property color textColor: state === "selected" ? AppStyle.grey40 : AppStyle.grey70
 
-    width: 70
-    height: 48
-    radius: 4
-    color: selected ? AppStyle.blueRegular : AppStyle.greyRegular
-    Text {
-        anchors.centerIn: parent
-        text: tile.diskID
-        color: AppStyle.white
-        font.pixelSize: 18
-        font.bold: true
+    function toggle() {
+        if (!enabled)
+            return
+        // Assigning ends the initial binding: from here on the clicks decide.
+        state = selected ? "unselected" : "selected"
+    }
+
+    implicitWidth: 70
+    implicitHeight: 66
+    state: enabled ? (selectedByDefault ? "selected" : "unselected") : (intercative ? "disabled" : "unselected")
+    states: [
+        State { name: "selected" },
+        State { name: "unselected" },
+        State { name: "disabled" }
+    ]
+
+    // The drive: the software renderer cannot tint a picture, so the drive is drawn in the colour.
+    Item {
+        id: picture
+        width: 70
+        height: 48
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 2
+            radius: 6
+            color: AppStyle.white
+            border.width: 3
+            border.color: cell.tint
+        }
+        Rectangle {
+            x: parent.width - 16
+            y: parent.height - 14
+            width: 6
+            height: 6
+            radius: 3
+            color: cell.tint
+        }
+        Rectangle {
+            objectName: "spareBadge"
+            visible: cell.isSpare
+            x: parent.width - 18
+            y: 0
+            width: 18
+            height: 18
+            radius: 9
+            color: AppStyle.greenRegular
+            Text {
+                anchors.centerIn: parent
+                text: "S"
+                color: AppStyle.white
+                font.family: AppFonts.latoBold
+                font.pixelSize: 11
+            }
+        }
+        Text {
+            objectName: "diskNumber"
+            anchors.centerIn: parent
+            text: cell.diskID
+            textFormat: Text.PlainText
+            color: cell.textColor
+            font.family: AppFonts.latoRegular
+            font.bold: true
+            font.pixelSize: 18
+        }
     }
     Text {
-        anchors.left: parent.left
+        objectName: "diskSize"
+        visible: cell.showDiskSize
+        x: 4
         anchors.bottom: parent.bottom
-        anchors.leftMargin: 4
         anchors.bottomMargin: 2
-        visible: tile.showDiskSize
-        text: tile.diskSize
-        color: AppStyle.white
-        font.pixelSize: AppStyle.smallerThanSmallFontSize
+        text: cell.diskSize
+        textFormat: Text.PlainText
+        color: cell.textColor
+        font.family: AppFonts.latoRegular
+        font.pixelSize: 12
     }
     MouseArea {
         anchors.fill: parent
-        enabled: tile.enabled && tile.intercative
-        onClicked: tile.selectedState = !tile.selectedState
+        enabled: cell.enabled
+        cursorShape: Qt.PointingHandCursor
+        onClicked: cell.toggle()
     }
 }

@@ -180,7 +180,7 @@ TEST_F(Languages, ATranslationWithoutMessagesIsSkippedAndTheOtherInstalled)
         << messages.warnings.join('|').toStdString();
     EXPECT_TRUE(messages.warnings.contains("Next translations successfully installed: (\":/translations/en_US.qm\")"))
         << messages.warnings.join('|').toStdString();
-    EXPECT_EQ(QCoreApplication::translate("ProgressBar", "%n job(s) failed", nullptr, 3), "3 jobs failed");
+    EXPECT_EQ(QCoreApplication::translate("ProgressBar", "%n job(s) failed", "0", 3), "3 jobs failed");
 }
 
 TEST_F(Languages, SortingProxyOrdersByNameAndMapsTheChoice)

@@ -1,16 +1,183 @@
 import QtQuick 2.15
+import KelvorQml 2.10
+import ".."
 
-// Placeholder for the RAID-change request wizard of two-bay devices until it is built.
-Item {
-    property int inputEventCode: -1
-    property int acknowledgedRAID: -1
-    property int driveQuantity: 0
-    property int previousRAID: -1
-    property bool twlContextUsage: false
+// Follows a RAID change that a two-bay device asks the user to confirm on the device itself: the
+// state is decided by the last relevant event's code alone. Once the device has acknowledged a
+// change this program asked for, a formatting task waits for the re-created drives.
+Wizard {
+    id: wizard
+    objectName: "modifyRAIDRequestWizard"
+
+    property int previousRAID: EnumTypes.RAID_Undefined
+    property int acknowledgedRAID: EnumTypes.RAID_Undefined
+    property int inputEventCode: EventTypes.Misc_Undefined
+    property int driveQuantity: -1
+    property bool twlContextUsage: true
     property bool adapterSoftRebootPossible: false
     property var modifyRequestCodes: []
+    property var modifyAcknowledgedCodes: []
     property var modifyErrorCodes: []
     property var modifyCancelCodes: []
-    property var modifyAcknowledgedCodes: []
     property var modifyFinishedCodes: []
+
+    // The device the request came from; events of other devices are not ours. The opener may set
+    // it from the event, otherwise it is the device selected when the wizard opens. It is kept,
+    // not followed, because a two-bay device may reappear while it restarts.
+    property string adapterSerial: ""
+    // The formatting tasks made here and the device each is for, so that only that device's
+    // FINISHED event starts one (the main window keeps the same map).
+    property var formatTaskSerials: ({})
+    signal formatTaskCreated(string taskId, string adapterSerial)
+
+    readonly property var currentAdapter: AdapterListModel.currentItem
+    readonly property bool isCedarDCv2: currentAdapter !== null && currentAdapter !== undefined
+                                        && (currentAdapter.subDevice === EnumTypes.SubDevice_Kelvor_CedarDCv2
+                                            || currentAdapter.subDevice === EnumTypes.SubDevice_Kelvor_CedarDCv2PID0x1101)
+
+    readonly property bool isConfirmationWaiting: codeIn(modifyRequestCodes, "modifyRequestCodes")
+    readonly property bool isConfirmed: codeIn(modifyAcknowledgedCodes, "modifyAcknowledgedCodes")
+    readonly property bool isConfirmationError: codeIn(modifyErrorCodes, "modifyErrorCodes")
+    readonly property bool isConfirmationCancel: codeIn(modifyCancelCodes, "modifyCancelCodes")
+    readonly property bool isConfirmationFinished: codeIn(modifyFinishedCodes, "modifyFinishedCodes")
+
+    readonly property string modifyState: isConfirmationWaiting ? "confirmationWaiting"
+                                        : isConfirmed ? "confirmed"
+                                        : isConfirmationError ? "confirmationError"
+                                        : isConfirmationCancel ? "confirmationCancel"
+                                        : isConfirmationFinished ? "confirmationFinished"
+                                        : "unsupported"
+
+    title: modifyState === "confirmationWaiting" ? qsTr("Push to confirm")
+         : modifyState === "unsupported" ? "" : qsTr("Modifying the array")
+    initPage: "qrc:///qml/Wizards/ModifyRAIDRequest/ModifyRAIDRequestPage.qml"
+    progress: 1
+    closeButtonVisible: modifyState !== "confirmed"
+    // A click outside does not close it; the close image cancels first.
+    useCustomCloseEventHandler: true
+    onCloseClicked: {
+        cancelRAIDRequest()
+        closeWizard()
+    }
+
+    function codeIn(list, name) {
+        if (list === undefined || list === null) {
+            console.assert(false, "Typeof " + name + " is undefined!")
+            return false
+        }
+        for (var i = 0; i < list.length; ++i) {
+            if (list[i] === inputEventCode)
+                return true
+        }
+        return false
+    }
+    function isWizardCode(code) {
+        var lists = [modifyRequestCodes, modifyAcknowledgedCodes, modifyErrorCodes, modifyCancelCodes,
+                     modifyFinishedCodes]
+        for (var l = 0; l < lists.length; ++l) {
+            for (var i = 0; lists[l] && i < lists[l].length; ++i) {
+                if (lists[l][i] === code)
+                    return true
+            }
+        }
+        return false
+    }
+    function param(item, index, fallback) {
+        return item.params && item.params.length > index ? item.params[index] : fallback
+    }
+    function isFromOurDevice(item) {
+        return adapterSerial === "" || item.adapterSN === undefined || item.adapterSN === ""
+               || item.adapterSN === adapterSerial
+    }
+
+    function cancelRAIDRequest() {
+        if (modifyState !== "confirmationWaiting")
+            return
+        App.execCommand(cancelCommand)
+        NotificationReceiver.fetchAllEvents()
+    }
+
+    function handleEvent(item) {
+        if (!item || !isFromOurDevice(item))
+            return
+        if (item.evtClass === EnumTypes.EvtClass_MISC && isWizardCode(item.code)) {
+            acknowledgedRAID = item.deviceID
+            previousRAID = param(item, 0, EnumTypes.RAID_Undefined)
+            driveQuantity = param(item, 2, 0)
+            twlContextUsage = param(item, 3, 0) === 1
+            adapterSoftRebootPossible = param(item, 4, 0) === 1
+            inputEventCode = item.code
+            return
+        }
+        if (!isCedarDCv2 && item.evtClass === EnumTypes.EvtClass_VD && item.code === EventTypes.VD_MODIFY)
+            closeWizard()
+    }
+
+    function enterState(name) {
+        LogUI.info("Modify RAID: current state: " + name)
+        switch (name) {
+        case "confirmed":
+            confirm()
+            break
+        case "confirmationError":
+        case "confirmationCancel":
+            DiskFormatter.cancelAll()
+            break
+        case "confirmationFinished":
+            closeWizard()
+            break
+        default:
+            break
+        }
+    }
+
+    function confirm() {
+        if (DiskFormatter.activeTaskList.length > 0) {
+            // Those tasks format the drives.
+            closeWizard()
+            return
+        }
+        var alder = currentAdapter && currentAdapter.subDevice === EnumTypes.SubDevice_Kelvor_Alder
+        if (alder && previousRAID === EnumTypes.RAID_JBOD && acknowledgedRAID === EnumTypes.RAID_JBOD)
+            return // nothing is re-created; wait for the finished event
+        if (!twlContextUsage)
+            return // only a change this program asked for leads to formatting
+        if (acknowledgedRAID !== EnumTypes.RAID_Undefined && driveQuantity !== -1) {
+            var taskId = DiskFormatter.waitFor(driveQuantity, true, adapterSoftRebootPossible, isCedarDCv2)
+            var serials = formatTaskSerials
+            serials[taskId] = adapterSerial
+            formatTaskSerials = serials
+            // The main window keeps the map the FINISHED event is checked against; record before
+            // activating, so the task is never taken for the device selected at that moment.
+            if (typeof recordFormatTask === "function")
+                recordFormatTask(taskId, adapterSerial)
+            formatTaskCreated(taskId, adapterSerial)
+            DiskFormatter.activate(taskId)
+        }
+        if (!isCedarDCv2)
+            closeWizard()
+    }
+
+    // Reactions start once the opener's properties are all set.
+    property bool reacting: false
+    onModifyStateChanged: if (reacting) enterState(modifyState)
+
+    CancelRAIDRequest {
+        id: cancelCommand
+    }
+    Connections {
+        target: EventListModel
+        function onNewEventFound(arg) { wizard.handleEvent(arg) }
+    }
+    Connections {
+        target: AdapterListModel
+        function onNewAdapterSelected() { wizard.closeWizard() }
+    }
+
+    Component.onCompleted: {
+        if (adapterSerial === "" && currentAdapter)
+            adapterSerial = currentAdapter.serial
+        reacting = true
+        enterState(modifyState)
+    }
 }

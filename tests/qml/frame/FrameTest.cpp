@@ -5,6 +5,8 @@
 #include "../QmlTestTypes.h"
 
 #include <app/SettingsManager.h>
+#include <bridgeclient/commands/AdapterConfig.h>
+#include <bridgeclient/commands/CancelRAIDRequest.h>
 #include <bridgeclient/commands/CheckPackageVD.h>
 #include <bridgeclient/commands/FreePD.h>
 #include <bridgeclient/commands/InitPackageVD.h>
@@ -14,6 +16,8 @@
 #include <bridgeclient/commands/PackageVDConfig.h>
 #include <bridgeclient/commands/PackageVDDSpare.h>
 #include <bridgeclient/commands/SparePD.h>
+#include <models/LanguageListModel.h>
+#include <models/LanguageSortingProxyModel.h>
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -74,6 +78,15 @@ public slots:
         qmlRegisterType<Commands::PackageVDDSpare>(uri, 2, 10, "PackageVDDSpare");
         qmlRegisterType<SettingsManager>(uri, 2, 10, "SettingsManager");
         qmlRegisterType<Commands::OEMCommand>(uri, 2, 10, "OEMCommand");
+        // What the settings pages and the RAID-change wizard that the frame opens are made of.
+        qmlRegisterType<Commands::AdapterConfig>(uri, 2, 10, "AdapterConfig");
+        qmlRegisterType<Commands::CancelRAIDRequest>(uri, 2, 10, "CancelRAIDRequest");
+        qmlRegisterType<ProxyModels::LanguageSortingProxyModel>(uri, 2, 10, "LanguageSortingProxyModel");
+        qmlRegisterSingletonType<Models::LanguageListModel>(
+            uri, 2, 10, "LanguageListModel",
+            [](QQmlEngine*, QJSEngine*) -> QObject* { return new Models::LanguageListModel; });
+        qmlRegisterType(QUrl(QStringLiteral("qrc:/frame/FakeSaveRestoreSettingsManager.qml")), uri, 2, 10,
+                        "SaveRestoreSettingsManager");
 
         // The fakes' own controls for the tests.
         registerFakeSingleton("FrameFakes", 1, 0, "FakeAuthState", "FakeAuthState.qml");

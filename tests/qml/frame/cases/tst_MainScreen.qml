@@ -113,7 +113,9 @@ MainWindowTestCase {
         var wizard = window.wizardLoader.item
         EventListModel.newEventFound(miscEvent(EventTypes.Misc_MODIFY_BIRCH_RAID_ACKNOWLEDGE_TIMEOUT, [0, 0, 3]))
         compare(window.wizardLoader.item, wizard)
-        compare(wizard.driveQuantity, 2)
+        // The open wizard took the time-out itself.
+        compare(wizard.driveQuantity, 3)
+        compare(wizard.modifyState, "confirmationError")
         // Events of other classes are ignored.
         EventListModel.newEventFound({ evtClass: EnumTypes.EvtClass_ADAPTER,
                                        code: EventTypes.Misc_MODIFY_BIRCH_RAID_ACKNOWLEDGE_REQUEST })

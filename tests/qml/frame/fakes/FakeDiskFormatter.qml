@@ -9,6 +9,10 @@ QtObject {
     signal taskStarted(string uniqueId)
 
     function startFormattingLastAdded() { ++startedLastAdded; return true }
+    // What the RAID-change wizard asks of it.
+    function waitFor(count, validate, autoStart, noHandleRemoval) { return "" }
+    function activate(id) { return false }
+    function cancelAll() {}
     function reset() {
         activeTaskList = []
         startedLastAdded = 0

@@ -1,0 +1,228 @@
+import QtQuick 2.15
+import QtTest 1.2
+import KelvorQml 2.10
+import "qrc:/qml/Styles"
+import "qrc:/qml/Controls"
+import StorageTests 1.0
+
+Item {
+    id: root
+    width: 900
+    height: 700
+
+    ListModel { id: disks }
+    Component {
+        id: cellComponent
+        DiskView {}
+    }
+    Component {
+        id: arrayListComponent
+        TestListModel {}
+    }
+
+    Component {
+        id: viewComponent
+        StorageView {
+            width: 900
+            pdModel: disks
+        }
+    }
+
+    TestCase {
+        name: "StorageView"
+        when: windowShown
+
+        function disk(id, status, extra) {
+            var row = { id: id, label: String(id), size: "4.0 TB", status: status, packageVDID: -1, selected: false }
+            for (var key in extra)
+                row[key] = extra[key]
+            return row
+        }
+        function setDisks(rows) {
+            disks.clear()
+            for (var i = 0; i < rows.length; ++i)
+                disks.append(rows[i])
+        }
+        function useDevice(subDevice) {
+            AdapterListModel.currentItem = { subDevice: subDevice, maxPD: 8 }
+        }
+        function cleanup() {
+            AdapterListModel.currentItem = null
+            PackageVDListModel.setRows([])
+            disks.clear()
+        }
+        function assignedRange(first, count) {
+            var rows = []
+            for (var id = first; id < first + count; ++id)
+                rows.push(disk(id, EnumTypes.PDStatus_Assigned))
+            return rows
+        }
+        function ids(from) {
+            var list = []
+            for (var id = 1; id <= from; ++id)
+                list.push(id)
+            return list
+        }
+
+        function test_blockWidthWrapsIntoTwoLines_data() {
+            return [
+                { tag: "7 cells on a 6-per-line device", device: EnumTypes.SubDevice_Kelvor_Pentvane, cells: 7, width: 324 },
+                { tag: "5 cells on the 8-bay model", device: EnumTypes.SubDevice_Kelvor_Octvane, cells: 5, width: 244 },
+                { tag: "4 cells on the 8-bay model stay on one line", device: EnumTypes.SubDevice_Kelvor_Octvane,
+                  cells: 4, width: 324 }
+            ]
+        }
+        function test_blockWidthWrapsIntoTwoLines(data) {
+            useDevice(data.device)
+            setDisks(assignedRange(1, data.cells))
+            PackageVDListModel.setRows([{ id: 0, name: "Array", disks: ids(data.cells), targetDisks: [] }])
+            var view = createTemporaryObject(viewComponent, root)
+            var line = findChild(view, "cellLine")
+            compare(line.width, data.width)
+            compare(view.cellLineWidth(data.cells), data.width)
+            var first = findChild(view, "assignedDisk1")
+            var last = findChild(view, "assignedDisk" + data.cells)
+            compare(last.y > first.y, data.cells > view.driveCellInlineMax, "more cells than a line take two")
+        }
+
+        function test_octvaneLineMaximum() {
+            useDevice(EnumTypes.SubDevice_Kelvor_Octvane)
+            var view = createTemporaryObject(viewComponent, root)
+            compare(view.driveCellInlineMax, 4)
+            compare(view.rowWidthMax, 324)
+            useDevice(EnumTypes.SubDevice_Kelvor_Hexvane)
+            compare(view.driveCellInlineMax, 6)
+            compare(view.rowWidthMax, root.width, "elsewhere the parent's width")
+        }
+
+        function test_disksGoToTheirGroups() {
+            useDevice(EnumTypes.SubDevice_Kelvor_Octvane)
+            setDisks([
+                disk(1, EnumTypes.PDStatus_Assigned),
+                disk(2, EnumTypes.PDStatus_MediaPatrol_Assigned),
+                disk(3, EnumTypes.PDStatus_DedicatedSpareFree, { packageVDID: 0 }),
+                disk(4, EnumTypes.PDStatus_DedicatedSpareFree, { packageVDID: 9 }),
+                disk(5, EnumTypes.PDStatus_MediaPatrol),
+                disk(6, EnumTypes.PDStatus_GlobalSpareFree),
+                disk(7, EnumTypes.PDStatus_Assigned),
+                disk(8, EnumTypes.PDStatus_Free)
+            ])
+            // Disk 7 is in the migration's target set but not yet in the array's disks.
+            PackageVDListModel.setRows([{ id: 0, name: "Media <b>Vault</b>", disks: [1, 2], targetDisks: [1, 2, 7] }])
+            var view = createTemporaryObject(viewComponent, root)
+            verify(findChild(view, "assignedDisk1"))
+            verify(findChild(view, "assignedDisk2"))
+            verify(findChild(view, "assignedDisk7"), "a migrating array shows its assigned target disks")
+            verify(findChild(view, "dedicatedSpare3"))
+            compare(findChild(view, "dedicatedSpare4"), null, "another array's spare")
+            var patrolSpare = findChild(view, "globalSpare5")
+            verify(patrolSpare, "a disk under media patrol is a global spare")
+            compare(findChild(patrolSpare, "spareCaption").text, "Spare")
+            verify(findChild(view, "globalSpare6"))
+            verify(findChild(view, "freeDisk8"))
+            var name = findChild(view, "arrayName")
+            compare(name.text, "Media <b>Vault</b>")
+            compare(name.textFormat, Text.PlainText, "array names are never markup")
+        }
+
+        function test_statusGivenByItsKeyName() {
+            // Rows copied from the C++ disk list carry the code as its key name.
+            var list = createTemporaryObject(arrayListComponent, root)
+            list.setRows([disk(1, "PDStatus_Free"), disk(2, "PDStatus_GlobalSpareFree")])
+            var view = createTemporaryObject(viewComponent, root, { pdModel: list })
+            verify(findChild(view, "freeDisk1"))
+            verify(findChild(view, "globalSpare2"))
+        }
+
+        function test_diskCellInitialState_data() {
+            return [
+                { tag: "enabled", props: {}, state: "unselected", tint: AppStyle.greyPressed },
+                { tag: "enabled, selected by default", props: { selectedByDefault: true }, state: "selected",
+                  tint: AppStyle.blueRegular },
+                { tag: "disabled", props: { enabled: false, selectedByDefault: true }, state: "disabled",
+                  tint: AppStyle.greyRegular },
+                { tag: "disabled, not interactive", props: { enabled: false, intercative: false }, state: "unselected",
+                  tint: AppStyle.greyPressed }
+            ]
+        }
+        function test_diskCellInitialState(data) {
+            var cell = createTemporaryObject(cellComponent, root, data.props)
+            compare(cell.state, data.state)
+            verify(Qt.colorEqual(cell.tint, data.tint))
+            compare(cell.selected, data.state === "selected")
+        }
+
+        function test_allowedListGatesPicking() {
+            setDisks([disk(1, EnumTypes.PDStatus_Free), disk(2, EnumTypes.PDStatus_Free)])
+            var view = createTemporaryObject(viewComponent, root, { pdAvailableNoAssignedIdList: [2] })
+            var blocked = findChild(view, "disabledFree1")
+            var allowed = findChild(view, "freeDisk2")
+            verify(blocked && !blocked.enabled)
+            compare(blocked.state, "disabled")
+            compare(findChild(view, "freeDisk1"), null)
+            mouseClick(blocked)
+            compare(blocked.state, "disabled", "a disabled cell ignores clicks")
+            compare(disks.get(0).selected, false)
+            mouseClick(allowed)
+            verify(allowed.selected)
+            compare(disks.get(1).selected, true, "the choice goes back into the disk list")
+        }
+
+        function test_clickingTwiceDeselectsAndKeepsTheCell() {
+            setDisks([disk(1, EnumTypes.PDStatus_Free, { selected: true })])
+            var view = createTemporaryObject(viewComponent, root)
+            var cell = findChild(view, "freeDisk1")
+            verify(cell.selected, "starts as the row says")
+            mouseClick(cell)
+            compare(disks.get(0).selected, false)
+            mouseClick(cell)
+            compare(disks.get(0).selected, true)
+            mouseDoubleClickSequence(cell)
+            compare(disks.get(0).selected, true, "a double click is two toggles")
+            compare(findChild(view, "freeDisk1"), cell, "writing the choice back does not rebuild the free cells")
+            mouseClick(cell)
+            compare(disks.get(0).selected, false)
+            compare(cell.state, "unselected")
+        }
+
+        function test_switchesHideGroups() {
+            setDisks([disk(1, EnumTypes.PDStatus_Assigned), disk(2, EnumTypes.PDStatus_GlobalSpareFree),
+                      disk(3, EnumTypes.PDStatus_Free)])
+            PackageVDListModel.setRows([{ id: 0, name: "A", disks: [1], targetDisks: [] }])
+            var view = createTemporaryObject(viewComponent, root, { showArrays: false, showGlobalSpareDrives: false,
+                                                                     showNonAssignedDrives: false })
+            compare(findChild(view, "assignedDisk1"), null)
+            compare(findChild(view, "globalSpare2"), null)
+            compare(findChild(view, "freeDisk3"), null)
+        }
+
+        function test_currentArrayShownAlone() {
+            setDisks(assignedRange(1, 4))
+            PackageVDListModel.setRows([{ id: 0, name: "A", disks: [1, 2], targetDisks: [] },
+                                        { id: 1, name: "B", disks: [3, 4], targetDisks: [] }])
+            var one = createTemporaryObject(arrayListComponent, root)
+            one.setRows([{ id: 1, name: "B", disks: [3, 4], targetDisks: [] }])
+            var view = createTemporaryObject(viewComponent, root, { currentArrayModel: one })
+            verify(findChild(view, "assignedDisk3"))
+            compare(findChild(view, "assignedDisk1"), null)
+        }
+
+        function test_fillerMovesSparesOffATwoLineBlock() {
+            useDevice(EnumTypes.SubDevice_Kelvor_Octvane)
+            // Five cells: lines of 3 and 2, one place left beside the block; two spares do not fit.
+            var rows = assignedRange(1, 5)
+            rows.push(disk(6, EnumTypes.PDStatus_GlobalSpareFree))
+            rows.push(disk(7, EnumTypes.PDStatus_Free))
+            setDisks(rows)
+            PackageVDListModel.setRows([{ id: 0, name: "A", disks: ids(5), targetDisks: [] }])
+            var view = createTemporaryObject(viewComponent, root)
+            verify(view.lastBlockTwoLines)
+            compare(view.lastArrayHalfCount, 3)
+            var filler = findChild(view, "lineBreakFiller")
+            verify(filler.visible)
+            compare(filler.width, 70)
+            disks.remove(6)
+            verify(!filler.visible, "one spare fits beside the block")
+        }
+    }
+}
