@@ -92,11 +92,9 @@ Item {
             mouseClick(page.rightButton)
             compare(answers, [EnumTypes.Error_NoError], "one spare request, accepted")
             compare(wizardLoader.item, null)
-            // The simulated enclosure's spare event does not reach the disk list here, and the
-            // disk reads back with the dedicated-spare bit alone (64): the list is read again and
-            // the bit is what is checked.
-            PDListModel.fetchAll()
-            verify((diskStatus(spare) & 64) !== 0, "the free disk is the spare of Media: " + diskStatus(spare))
+            // The device's spare event brings the disk list up to date.
+            tryVerify(function () { return diskStatus(spare) === EnumTypes.PDStatus_DedicatedSpareFree }, 10000,
+                      "the free disk becomes the spare of Media")
         }
 
         function test_2_manageWizardDeletesTheArray() {
