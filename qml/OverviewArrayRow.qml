@@ -186,7 +186,7 @@ Item {
                     objectName: "distributionBar"
                     width: parent.width - 20
                     anchors.verticalCenter: parent.verticalCenter
-                    raid: arrayRow.row.raid
+                    raid: Rules.code(arrayRow.row.raid)
                     vdDistributionAvailable: arrayRow.row.vdDistributionAvailable
                     vdDistributionBackup: arrayRow.row.vdDistributionBackup
                 }

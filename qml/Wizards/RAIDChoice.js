@@ -8,7 +8,6 @@ function diskRows(disks) {
     var rows = []
     for (var i = 0; i < disks.length; ++i) {
         var pd = disks[i]
-        console.log("available disk", pd.id, "status", pd.pdStatus)
         rows.push({ id: pd.id, label: String(pd.id), size: pd.sizeStr, status: pd.pdStatus,
                     packageVDID: pd.packageVDID, selected: false })
     }
