@@ -4,6 +4,7 @@ import "Styles"
 import "Controls"
 import "ViewSettings"
 import "Utils"
+import "OverviewRules.js" as OverviewRules
 
 // The navigation of the main screen: the overview, the arrays with their disks, the spares, the free
 // disks and the management pages, each opened in the main screen's page loader. It also decides which
@@ -66,17 +67,7 @@ Item {
 
     // The overview page for the device's state, in order of precedence.
     function overviewPageFor(connected, isLocked, isIdle, outOfDate, arrays) {
-        if (!connected)
-            return pageOverviewRescanUrl
-        if (isLocked)
-            return pageOverviewDeviceEncryptedUrl
-        if (isIdle)
-            return pageOverviewLowPowerUrl
-        if (outOfDate)
-            return pageOverviewFirmwareOutOfDateUrl
-        if (arrays > 0)
-            return pageOverviewUrl
-        return pageOverviewEmptyUrl
+        return OverviewRules.choosePage(connected, isLocked, isIdle, outOfDate, arrays)
     }
     function globalSparesHeader(spareCount) {
         return spareCount > 1 ? qsTr("GLOBAL SPARES") : qsTr("GLOBAL SPARE")

@@ -7,6 +7,8 @@ Item {
 
     property alias title: titleLink.text
     property alias description: descriptionLabel.text
+    property alias colorScheme: titleLink.colorScheme
+    readonly property alias titleItem: titleLink
 
     signal clicked
 

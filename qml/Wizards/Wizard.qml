@@ -34,8 +34,9 @@ Item {
     function push(url) {
         return stack.push({ item: url, properties: { wizard: wizard }, immediate: true })
     }
+    // Without an item only the top page goes; the stack reads a null item as "down to the first".
     function pop(item) {
-        return stack.pop({ item: item === undefined ? null : item, immediate: true })
+        return stack.pop({ item: item === undefined || item === null ? undefined : item, immediate: true })
     }
     function closeWizard() {
         if (typeof wizardLoader !== "undefined" && wizardLoader)

@@ -216,7 +216,7 @@ TEST_F(QuilletModelTest, ScenarioDescribesDisksArraysSparesAndEvents)
 {
     std::string error;
     ASSERT_TRUE(machine.world().loadScenarioText(R"({"devices": [{"kind": "quillet-enclosure", "serial": "S1",
-        "linkType": 0,
+        "linkType": 0, "lowPower": true,
         "disks": [{"id": 0, "blocks": 2000000}, {"id": 1, "blocks": 2000000, "solidState": true,
                    "smart": [{"id": 194, "current": 70, "raw": "0x24"}]},
                   {"id": 2, "blocks": 2000000, "model": "Spare"}, {"id": 3, "blocks": 2000000, "present": false}],
@@ -243,6 +243,7 @@ TEST_F(QuilletModelTest, ScenarioDescribesDisksArraysSparesAndEvents)
     EXPECT_EQ(model.disk(2)->dedicatedSpareOf, std::optional<uint16_t>(0));
     EXPECT_EQ(model.pendingEvents(), 1u); // only the described one
     EXPECT_EQ(model.settings().oem().linkType, 0);
+    EXPECT_TRUE(model.settings().oem().lowPower);
 
     struct Case {
         const char* entry;
@@ -264,6 +265,7 @@ TEST_F(QuilletModelTest, ScenarioDescribesDisksArraysSparesAndEvents)
         {R"({"kind": "quillet-enclosure", "events": [{"class": 2, "level": 1}]})", "unknown key \"level\""},
         {R"({"kind": "quillet-enclosure", "events": [{"params": [1, 2, 3, 4, 5]}]})", "\"params\""},
         {R"({"kind": "quillet-enclosure", "linkType": 2})", "\"linkType\""},
+        {R"({"kind": "quillet-enclosure", "lowPower": 1})", "\"lowPower\""},
         {R"({"kind": "quillet-enclosure", "disks": {"id": 0}})", "\"disks\" must be a list"},
     };
     for (const Case& c : cases) {

@@ -129,6 +129,19 @@ Item {
             active.destroy()
         }
 
+        function test_popTakesOnlyTheTopPage() {
+            var wizard = showWizard(buttonsPage, { bodyHeight: 300 })
+            var first = wizard.currentPage
+            var second = wizard.push(Qt.resolvedUrl("WizardTestPage.qml"))
+            wizard.push(Qt.resolvedUrl("WizardTestPage.qml"))
+            compare(wizard.stack.depth, 3)
+            wizard.pop()
+            compare(wizard.stack.depth, 2)
+            compare(wizard.currentPage, second)
+            wizard.pop(first)
+            compare(wizard.currentPage, first)
+        }
+
         function test_footerSignals() {
             var wizard = showWizard(buttonsPage, { bodyHeight: 100 })
             var page = wizard.currentPage

@@ -54,6 +54,7 @@ bool QuilletModel::load(const QuilletModelConfig& config, std::string* error)
     auto lock = machineLock();
     if (config.linkType)
         settings_.oem().linkType = *config.linkType;
+    settings_.oem().lowPower = config.lowPower;
     for (QuilletDisk disk : config.disks) {
         if (state_.disk(disk.id))
             return fail("disk " + std::to_string(disk.id) + " is described twice");

@@ -45,6 +45,7 @@ struct QuilletModelConfig {
     std::vector<QuilletSpareSpec> spares;
     std::vector<QuilletEvent> events; // pending when the machine starts
     std::optional<uint8_t> linkType;  // unset: USB behind a bridge, TB on the driver
+    bool lowPower = false;            // the enclosure starts idle
 };
 
 class QuilletModel {

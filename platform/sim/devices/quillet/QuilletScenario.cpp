@@ -309,6 +309,8 @@ bool parseModel(const Json::Value& entry, QuilletModelConfig* model, std::string
         }
         model->linkType = static_cast<uint8_t>(link);
     }
+    if (!readBool(entry, "lowPower", &model->lowPower, error))
+        return false;
     return parseList(entry, "disks", &model->disks, parseDisk, error) &&
            parseList(entry, "arrays", &model->arrays, parseArray, error) &&
            parseList(entry, "spares", &model->spares, parseSpare, error) &&
@@ -325,7 +327,8 @@ bool parseQuilletEnclosure(const Json::Value& entry, QuilletEnclosureConfig* con
                                                 "vendorProperty", "productName",        "dextDistance",
                                                 "firmwareReady",  "statusInSenseByte0", "senseValidBit",
                                                 "adapter",        "disks",              "arrays",
-                                                "spares",         "events",             "linkType"};
+                                                "spares",         "events",             "linkType",
+                                                "lowPower"};
     if (!onlyKnownKeys(entry, known, error))
         return false;
     if (entry.isMember("transport") &&

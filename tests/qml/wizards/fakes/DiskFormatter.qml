@@ -1,0 +1,41 @@
+pragma Singleton
+import QtQuick 2.15
+
+// Stand-in formatter: tasks are numbered; activate answers activateAnswer and, when true and
+// activateAtOnce, reports the task as activated straight away.
+QtObject {
+    property bool activateAnswer: true
+    property bool activateAtOnce: true
+    property var futureDriveLabels: []
+    property var calls: []
+    property int taskCount: 0
+    signal taskActivated(string uniqueId)
+
+    function record(text) {
+        var list = calls
+        list.push(text)
+        calls = list
+    }
+    function reset() {
+        activateAnswer = true
+        activateAtOnce = true
+        futureDriveLabels = []
+        calls = []
+    }
+    function waitFor(diskCount, validate, autoStart) {
+        ++taskCount
+        var id = "task" + taskCount
+        record("waitFor " + diskCount + " " + validate + " " + autoStart + " -> " + id)
+        return id
+    }
+    function activate(id) {
+        record("activate " + id)
+        if (activateAnswer && activateAtOnce)
+            taskActivated(id)
+        return activateAnswer
+    }
+    function cancel(id) {
+        record("cancel " + id)
+        return true
+    }
+}
