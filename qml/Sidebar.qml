@@ -74,6 +74,14 @@ Item {
     }
     // Which management rows show: device settings and notifications need a device with current
     // firmware; application settings and updates are always there.
+    // A disk's number from its row of a disk filter. Disk rows have a role named "model" (the drive's
+    // model name), which hides the delegate's model object, so disk roles are read through the filter.
+    function diskIdAt(proxy, row) {
+        // A row being removed has no disk any more.
+        if (row < 0 || row >= proxy.count)
+            return -1
+        return proxy.get(row, "id")
+    }
     function managementRowVisible(row, connected, outOfDate) {
         return row === 1 || row === 3 || (connected && !outOfDate)
     }
@@ -195,16 +203,16 @@ Item {
                         spareDisks: model.spareDisks
                     }
                     delegate: SidebarButton {
-                        readonly property bool isSpare: (arrayEntry.spareDiskIds || []).indexOf(model.id) >= 0
+                        readonly property int diskId: sidebar.diskIdAt(arrayDisks, index)
+                        readonly property bool isSpare: arrayDisks.get(index, "isDedicatedSpare") === true
                         width: parent ? parent.width : 0
                         icon: AppStyle.driveIcon
-                        caption: isSpare ? qsTr("Disk %1 (spare)").arg(model.id) : qsTr("Disk %1").arg(model.id)
+                        caption: isSpare ? qsTr("Disk %1 (spare)").arg(diskId) : qsTr("Disk %1").arg(diskId)
                         selected: sidebar.shows(sidebar.pageDiskUrl) && PDListModel.currentItem !== null
-                                  && PDListModel.currentItem.id === model.id
+                                  && PDListModel.currentItem.id === diskId
                         onSelectedChanged: if (selected) arrayEntry.expanded = true
                         onClicked: sidebar.openPageAssignedDisk(arrayDisks.mapToSource(index))
                     }
-                    readonly property var spareDiskIds: model.spareDisks
                 }
             }
             Separator { visible: arraysGroup.visible }
@@ -216,11 +224,12 @@ Item {
                 headerCaption: sidebar.globalSparesHeader(globalSpares.count)
                 contentModel: GlobalSpareProxyModel { id: globalSpares }
                 delegate: SidebarButton {
+                    readonly property int diskId: sidebar.diskIdAt(globalSpares, index)
                     width: parent ? parent.width : 0
                     icon: AppStyle.spareIcon
-                    caption: qsTr("Disk %1").arg(model.id)
+                    caption: qsTr("Disk %1").arg(diskId)
                     selected: sidebar.shows(sidebar.pageDiskUrl) && PDListModel.currentItem !== null
-                              && PDListModel.currentItem.id === model.id
+                              && PDListModel.currentItem.id === diskId
                     onClicked: sidebar.openPageGlobalSpare(globalSpares.mapToSource(index))
                 }
             }
@@ -233,11 +242,12 @@ Item {
                 headerCaption: qsTr("AVAILABLE DISKS")
                 contentModel: FreePDFilterProxyModel { id: freeDisks }
                 delegate: SidebarButton {
+                    readonly property int diskId: sidebar.diskIdAt(freeDisks, index)
                     width: parent ? parent.width : 0
                     icon: AppStyle.driveIcon
-                    caption: qsTr("Disk %1").arg(model.id)
+                    caption: qsTr("Disk %1").arg(diskId)
                     selected: sidebar.shows(sidebar.pageDiskUrl) && PDListModel.currentItem !== null
-                              && PDListModel.currentItem.id === model.id
+                              && PDListModel.currentItem.id === diskId
                     onClicked: sidebar.openPageFreeDisk(freeDisks.mapToSource(index))
                 }
             }

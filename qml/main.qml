@@ -30,8 +30,7 @@ QC1.ApplicationWindow {
     readonly property string mailServerUnreachableUrl: "qrc:///qml/Wizards/Warnings/MailServerUnreachable.qml"
     readonly property string disableShedulingUrl: "qrc:///qml/Wizards/Warnings/DisableSchedulingNotification.qml"
     readonly property string needPermissionsUrl: "qrc:///qml/Wizards/Warnings/NeedPermissions.qml"
-    // Made at start (see createAuthorizationModel) until the sign-in model is registered everywhere.
-    property QtObject authorizationModel: null
+    property alias authorizationModel: authorizationModel
     property alias settingsManager: settingsManager
     property alias mailServerCheckDelay: mailServerCheckDelay
 
@@ -75,17 +74,7 @@ QC1.ApplicationWindow {
         clearLoader(topPopupLoader)
     }
 
-    function createAuthorizationModel() {
-        try {
-            return Qt.createQmlObject("import KelvorQml 2.10; AuthorizationModel {}", window, "authorizationModel")
-        } catch (error) {
-            LogUI.error("Main: the sign-in model is not available")
-            return null
-        }
-    }
     function loginWizardRequired() {
-        if (!authorizationModel)
-            return false
         return authorizationModel.isMacOS && !authorizationModel.isCurrentUserAnAdmin
                 && !authorizationModel.authenticated
     }
@@ -176,6 +165,9 @@ QC1.ApplicationWindow {
         signal noMoreNewEvents()
     }
 
+    AuthorizationModel {
+        id: authorizationModel
+    }
     SettingsManager {
         id: settingsManager
     }
@@ -264,7 +256,6 @@ QC1.ApplicationWindow {
     }
 
     Component.onCompleted: {
-        authorizationModel = createAuthorizationModel()
         App.init()
         adapterConnections.target = AdapterListModel
         eventConnections.target = EventListModel

@@ -20,6 +20,17 @@ Item {
     readonly property alias followUpDelay: followUpDelay
     readonly property string sleepWarningUrl: "qrc:///qml/Wizards/Warnings/SleepModeWarning.qml"
 
+    // The menu is as wide as its widest row asks.
+    readonly property real menuWidth: {
+        var widest = Math.max(AppStyle.popupItemWidth, rescanRow.implicitWidth)
+        for (var i = 0; i < deviceRows.count; ++i) {
+            var row = deviceRows.itemAt(i)
+            if (row)
+                widest = Math.max(widest, row.implicitWidth)
+        }
+        return widest
+    }
+
     implicitWidth: visibleRow.implicitWidth
     implicitHeight: visibleRow.implicitHeight
     enabled: deviceCount > 0
@@ -179,7 +190,7 @@ Item {
         onClosed: hamburger.closeSubMenu()
 
         Column {
-            width: Math.max(AppStyle.popupItemWidth, implicitWidth)
+            width: hamburger.menuWidth
             Repeater {
                 id: deviceRows
                 model: AdapterListModel
@@ -240,8 +251,10 @@ Item {
         readonly property var device: hamburger.subMenuRow ? hamburger.subMenuRow.device : null
 
         Column {
-            width: Math.max(AppStyle.popupItemWidth, implicitWidth)
+            width: Math.max(AppStyle.popupItemWidth, muteRow.implicitWidth, identifyRow.implicitWidth,
+                            sleepRow.implicitWidth)
             HamburgerMenuButton {
+                id: muteRow
                 objectName: "muteRow"
                 width: parent.width
                 isFirst: true
@@ -251,6 +264,7 @@ Item {
                 onClicked: hamburger.mute(subMenu.device)
             }
             HamburgerMenuButton {
+                id: identifyRow
                 objectName: "identifyRow"
                 width: parent.width
                 visible: subMenu.device !== null && subMenu.device.supportIdentify
@@ -259,6 +273,7 @@ Item {
                 onClicked: hamburger.identify(subMenu.device)
             }
             HamburgerMenuButton {
+                id: sleepRow
                 objectName: "sleepRow"
                 width: parent.width
                 isLast: true

@@ -33,12 +33,16 @@ RoundedRectangle {
         width: 20
         height: 20
         sourceSize: Qt.size(20, 20)
-        visible: false
+        // Tinted through a shader where the scene graph has one; the software renderer shows the
+        // icon as drawn.
+        visible: !tint.visible
     }
     ColorOverlay {
+        id: tint
         anchors.fill: iconImage
         source: iconImage
         color: row.selected ? AppStyle.white : row.overlayColor
+        visible: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
     }
     Text {
         id: label

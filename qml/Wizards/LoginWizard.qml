@@ -3,7 +3,6 @@ import Qt.labs.settings 1.0
 import KelvorQml 2.10
 import "../Styles"
 import "../Controls"
-import "."
 
 // Sign-in with the user name and password of an administrator of this computer.
 Wizard {

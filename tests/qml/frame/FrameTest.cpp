@@ -20,6 +20,8 @@
 #include <models/LanguageSortingProxyModel.h>
 
 #include <QCoreApplication>
+#include <QQmlAbstractUrlInterceptor>
+#include <QQmlEngine>
 #include <QLocale>
 #include <QUrl>
 #include <QtQuickTest>
@@ -31,12 +33,41 @@ void registerFakeSingleton(const char* uri, int major, int minor, const char* na
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/frame/") + QLatin1String(file)), uri, major, minor, name);
 }
 
+// The frame opens pages and popups that other parts of the interface build; here each of them is a
+// stub that only records how it was opened, so these tests see the frame alone.
+class StubPagesInterceptor : public QQmlAbstractUrlInterceptor {
+public:
+    QUrl intercept(const QUrl& url, DataType type) override
+    {
+        if (type != QmlFile || url.scheme() != QLatin1String("qrc"))
+            return url;
+        const QString path = url.path();
+        static const QStringList stubbed = {
+            QStringLiteral("/qml/Page"),
+            QStringLiteral("/qml/Wizards/ModifyRAIDRequest/"),
+            QStringLiteral("/qml/Wizards/FormattingStorage/"),
+            QStringLiteral("/qml/Wizards/DataUsePolicies/"),
+            QStringLiteral("/qml/Wizards/Telemetry/"),
+            QStringLiteral("/qml/Wizards/QuilletDriverInstallation/"),
+            QStringLiteral("/qml/Wizards/Update/"),
+            QStringLiteral("/qml/Wizards/Warnings/MailServerUnreachable.qml"),
+        };
+        for (const QString& prefix : stubbed) {
+            if (path.startsWith(prefix))
+                return QUrl(QStringLiteral("qrc:/frame/StubPage.qml"));
+        }
+        return url;
+    }
+};
+
 } // namespace
 
 class FrameTestSetup : public QObject {
     Q_OBJECT
 
 public slots:
+    void qmlEngineAvailable(QQmlEngine* engine) { engine->setUrlInterceptor(&m_stubPages); }
+
     void applicationAvailable()
     {
         QCoreApplication::setOrganizationName(QStringLiteral("kelvor"));
@@ -49,6 +80,7 @@ public slots:
         registerFakeSingleton(uri, 2, 10, "AdapterListModel", "FakeAdapterListModel.qml");
         registerFakeSingleton(uri, 2, 10, "PackageVDListModel", "FakePackageVDListModel.qml");
         registerFakeSingleton(uri, 2, 10, "PDListModel", "FakePDListModel.qml");
+        registerFakeSingleton(uri, 2, 10, "BackgroundTaskListModel", "FakeBackgroundTaskListModel.qml");
         registerFakeSingleton(uri, 2, 10, "EventListModel", "FakeEventListModel.qml");
         registerFakeSingleton(uri, 2, 10, "DiskFormatter", "FakeDiskFormatter.qml");
         registerFakeSingleton(uri, 2, 10, "ActualVersionHelper", "FakeActualVersionHelper.qml");
@@ -92,6 +124,9 @@ public slots:
         registerFakeSingleton("FrameFakes", 1, 0, "FakeAuthState", "FakeAuthState.qml");
         registerFakeSingleton("FrameFakes", 1, 0, "FakeBuzzer", "FakeBuzzer.qml");
     }
+
+private:
+    StubPagesInterceptor m_stubPages;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(qml_frame, FrameTestSetup)

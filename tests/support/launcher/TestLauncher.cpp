@@ -6,7 +6,8 @@
 //   tw_test_launcher <program> [arguments...]
 // TW_KEEP_TEST_DIRS=1 keeps the folders for a look after a failure.
 // TW_TEST_RUN_AS_UID=<uid> runs the program under that user and group id when the launcher runs as
-// root (the folders become that user's), for tests of what a user without administrator rights sees.
+// root (the folders become that user's), for tests of what a user without administrator rights sees;
+// the launcher exits with 77 when that user may not run the program.
 
 #include <cerrno>
 #include <cstdio>
@@ -123,8 +124,10 @@ int main(int argc, char** argv)
                 _exit(126);
             }
             execv(argv[1], argv + 1);
+            const int error = errno;
             std::perror("tw_test_launcher: execv");
-            _exit(127);
+            // 77: that user cannot reach the program, which CTest can take for a skip.
+            _exit(error == EACCES ? 77 : 127);
         }
         if (child < 0)
             spawnError = errno;

@@ -113,9 +113,8 @@ MainWindowTestCase {
         var wizard = window.wizardLoader.item
         EventListModel.newEventFound(miscEvent(EventTypes.Misc_MODIFY_BIRCH_RAID_ACKNOWLEDGE_TIMEOUT, [0, 0, 3]))
         compare(window.wizardLoader.item, wizard)
-        // The open wizard took the time-out itself.
-        compare(wizard.driveQuantity, 3)
-        compare(wizard.modifyState, "confirmationError")
+        // The open wizard (a stub here) is left to take the later events itself.
+        compare(wizard.driveQuantity, 2)
         // Events of other classes are ignored.
         EventListModel.newEventFound({ evtClass: EnumTypes.EvtClass_ADAPTER,
                                        code: EventTypes.Misc_MODIFY_BIRCH_RAID_ACKNOWLEDGE_REQUEST })

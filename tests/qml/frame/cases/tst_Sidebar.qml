@@ -144,6 +144,43 @@ MainWindowTestCase {
         compare(pageName(), "PageUpdates.qml")
     }
 
+    function captions(group) {
+        var texts = []
+        for (var i = 0; i < group.content.children.length; ++i) {
+            var child = group.content.children[i]
+            if (child.caption !== undefined)
+                texts.push(child.caption)
+        }
+        return texts
+    }
+
+    function test_diskEntriesAreNumberedByTheDiskId() {
+        device()
+        PackageVDListModel.setArrays([{ id: 0, name: "Media", targetDisks: [], disks: [0, 1], spareDisks: [3] }])
+        openWindow()
+        var arrayEntry = sidebar().arraysGroup.content.children[0]
+        compare(arrayEntry.caption, "Media")
+        arrayEntry.contentModel.setDisks([{ id: 0, model: "QLT Archive 4000", isDedicatedSpare: false },
+                                          { id: 3, model: "QLT Archive 4000", isDedicatedSpare: true }])
+        compare(captions(arrayEntry), ["Disk 0", "Disk 3 (spare)"])
+
+        var spares = sidebar().globalSpareGroup
+        spares.contentModel.setDisks([{ id: 12, model: "QLT Swift SSD 2000" }])
+        compare(captions(spares), ["Disk 12"])
+        compare(spares.headerCaption, "GLOBAL SPARE")
+        spares.contentModel.setDisks([{ id: 12, model: "QLT" }, { id: 13, model: "QLT" }])
+        compare(spares.headerCaption, "GLOBAL SPARES")
+
+        var free = sidebar().freeDisksGroup
+        free.contentModel.setDisks([{ id: 5, model: "QLT" }])
+        compare(captions(free), ["Disk 5"])
+        free.expanded = true
+        waitForRendering(window.contentItem)
+        mouseClick(free.content.children[0])
+        compare(pageName(), "PageDisk.qml")
+        compare(sidebar().pageLoader.item.modelIndex, 0)
+    }
+
     function test_globalSpareHeader() {
         openWindow()
         compare(sidebar().globalSparesHeader(1), "GLOBAL SPARE")

@@ -1,0 +1,133 @@
+import QtQuick 2.15
+import QtTest 1.2
+import QtQuick.Window 2.15
+import KelvorQml 2.10
+
+// The program over the demo machine. An administrator gets the main screen at once; a user without
+// administrator rights (signInExpected) gets the sign-in screen first and the main screen after an
+// administrator's sign-in. The main screen lists the enclosure's arrays and disks and opens their
+// pages, and rebuilding it (a device switch, a language change) keeps it.
+TestCase {
+    id: testCase
+    name: "FrameOverDemoMachine"
+    when: windowShown
+
+    property var window: null
+
+    function fileName(url) { return String(url).replace(/^.*\//, "") }
+    function screenName() { return window.screenLoader.item ? fileName(window.screenLoader.source) : "" }
+    function snapshot(name) {
+        if (screenshotFolder === "")
+            return
+        // One name per run: the administrator's and the plain user's pictures lie side by side.
+        name = (signInExpected ? "user-" : "administrator-") + name
+        var saved = false
+        // The window's root: the screen with any wizard, popup or menu above it.
+        window.screenLoader.Window.contentItem.grabToImage(function (result) {
+            saved = result.saveToFile(screenshotFolder + "/" + name)
+        })
+        tryVerify(function () { return saved }, 5000, "picture " + name)
+    }
+    function signIn(user, password) {
+        var wizard = window.wizardLoader.item
+        tryVerify(function () { return !wizard.animationRunning })
+        var page = wizard.currentPage
+        page.userInput.text = user
+        page.passwordInput.text = password
+        mouseClick(page.rightButton)
+        return page
+    }
+
+    function cleanupTestCase() {
+        if (window)
+            window.destroy()
+    }
+
+    function signInFirst() {
+        compare(screenName(), "ScreenLogin.qml", "a user without administrator rights signs in first")
+        verify(window.loginWizardRequired())
+        tryVerify(function () { return AdapterListModel.count > 0 }, 5000, "the demo enclosure is found")
+        snapshot("sign-in-screen.png")
+
+        mouseClick(window.screenLoader.item.signInButton)
+        compare(fileName(window.wizardLoader.source), "LoginWizard.qml")
+        var page = signIn("bob", "bob-secret")
+        verify(page.userInput.redHighlight, "an ordinary user's own password does not sign in")
+        compare(screenName(), "ScreenLogin.qml")
+        snapshot("sign-in-refused.png")
+        signIn("alice", "alice-secret")
+        compare(screenName(), "ScreenIndex.qml")
+    }
+
+    function test_workOnTheMainScreen() {
+        var component = Qt.createComponent("qrc:/qml/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        window = component.createObject(null, { width: 1200, height: 800 })
+        waitForRendering(window.contentItem)
+        if (signInExpected) {
+            signInFirst()
+        } else {
+            compare(screenName(), "ScreenIndex.qml", "an administrator starts on the main screen")
+            verify(!window.loginWizardRequired())
+        }
+
+        var sidebar = window.sidebar
+        tryVerify(function () { return PackageVDListModel.count > 0 }, 5000, "the enclosure's arrays are read")
+        compare(fileName(sidebar.pageLoader.source), "PageOverview.qml")
+        // Clicks go where the new screen's entries are laid out.
+        waitForRendering(window.contentItem)
+        mouseClick(sidebar.arraysGroup.header)
+        verify(sidebar.arraysGroup.expanded)
+        waitForRendering(window.contentItem)
+        var firstArray = sidebar.arraysGroup.content.children[0]
+        compare(firstArray.caption, PackageVDListModel.get(0).name)
+        mouseClick(firstArray.header)
+        compare(fileName(sidebar.pageLoader.source), "PageArray.qml")
+        compare(sidebar.pageLoader.item.modelIndex, 0)
+        // The array's own disks under it, and a disk's page.
+        mouseClick(firstArray.arrow)
+        verify(firstArray.expanded)
+        waitForRendering(window.contentItem)
+        var disks = []
+        for (var i = 0; i < firstArray.content.children.length; ++i) {
+            if (firstArray.content.children[i].caption !== undefined)
+                disks.push(firstArray.content.children[i])
+        }
+        verify(disks.length > 0, "the array lists its disks")
+        verify(/^Disk \d+( \(spare\))?$/.test(disks[0].caption), disks[0].caption)
+        mouseClick(disks[0])
+        compare(fileName(sidebar.pageLoader.source), "PageDisk.qml")
+        tryCompare(firstArray.content, "opacity", 1)
+        tryCompare(sidebar.managementGroup.content, "opacity", 1)
+        snapshot("main-screen-disk.png")
+        mouseClick(firstArray.header)
+        compare(fileName(sidebar.pageLoader.source), "PageArray.qml")
+
+        // A device switch rebuilds the main screen; so does a language change.
+        var screen = window.screenLoader.item
+        screen.hamburgerButton.selectDevice(0)
+        verify(window.screenLoader.item !== screen)
+        compare(screenName(), "ScreenIndex.qml")
+        LanguageListModel.currentIndex = (LanguageListModel.currentIndex + 1) % LanguageListModel.count
+        window.resetScreenIndex()
+        compare(screenName(), "ScreenIndex.qml", "signed in once, the user stays on the main screen")
+        tryCompare(window.sidebar.managementGroup.content, "opacity", 1)
+        snapshot("main-screen.png")
+
+        var menu = window.screenLoader.item.hamburgerButton
+        menu.toggleMenu()
+        tryCompare(menu.menu, "heightFactor", 1)
+        compare(menu.menu.contentHeight > 0, true)
+        var deviceRow = menu.menu.frame.contentHolder.children[0].children[0]
+        compare(deviceRow.text, AdapterListModel.currentItem.subDeviceCurrentName)
+        verify(deviceRow.selected)
+        if (deviceRow.subMenuArrowVisible) {
+            mouseMove(deviceRow, 20, 10)
+            tryVerify(function () { return menu.subMenu.showing })
+            tryCompare(menu.subMenu, "heightFactor", 1)
+        }
+        snapshot("device-menu.png")
+        menu.toggleMenu()
+        verify(!menu.subMenu.showing)
+    }
+}
