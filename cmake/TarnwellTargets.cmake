@@ -60,18 +60,23 @@ function(tw_add_helper_program name)
     BUILD_RPATH "$ORIGIN/../lib")
 endfunction()
 
-# tw_add_quick_test(<name> SOURCES ... QML_DIR <dir> [LIBS ...] [LABELS ...])
+# tw_add_quick_test(<name> SOURCES ... QML_DIR <dir> [PROGRAM_QML] [LIBS ...] [LABELS ...])
 # A Qt Quick Test program (its main from QUICK_TEST_MAIN or QUICK_TEST_MAIN_WITH_SETUP) that runs
 # every tst_*.qml file of QML_DIR. It runs through the test launcher like every other test, so it
-# is offscreen with its own home and temporary folder; one CTest test per program.
+# is offscreen with its own home and temporary folder; one CTest test per program. PROGRAM_QML
+# builds the program's own QML and resources in, for tests of the interface itself.
 function(tw_add_quick_test name)
-  cmake_parse_arguments(ARG "" "QML_DIR" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "PROGRAM_QML" "QML_DIR" "SOURCES;LIBS;LABELS" ${ARGN})
   find_package(Qt5 5.15 REQUIRED COMPONENTS Qml Quick QuickTest)
+  if(ARG_PROGRAM_QML)
+    list(APPEND ARG_SOURCES ${PROJECT_SOURCE_DIR}/qml/qml.qrc ${PROJECT_SOURCE_DIR}/resources/resources.qrc)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::QuickTest Qt5::Quick Qt5::Qml ${ARG_LIBS})
   target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${ARG_QML_DIR}")
   set_target_properties(${name} PROPERTIES
     AUTOMOC ON
+    AUTORCC ON
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     BUILD_RPATH "$ORIGIN/../lib")
   add_dependencies(${name} tw_test_launcher)
