@@ -1,5 +1,6 @@
 #include "FakeDeviceFamily.h"
 
+#include <devices/core/AnswerBuffer.h>
 #include <devices/core/AbstractBridgeWrapperPrivate.h>
 
 #include <cstring>
@@ -13,9 +14,7 @@ void answerWith(const std::optional<std::string>& text, char** answer)
     if (!text) {
         return;
     }
-    char* buffer = new char[text->size() + 1];
-    std::memcpy(buffer, text->c_str(), text->size() + 1);
-    *answer = buffer;
+    Kelvor::AnswerBuffer::copy(text->c_str(), answer);
 }
 
 class FakeFamilyPrivate : public Kelvor::AbstractBridgeWrapperPrivate {

@@ -2,6 +2,7 @@
 
 #include "devices/core/AbstractBridgeWrapperPrivate.h"
 
+#include <devices/core/AnswerBuffer.h>
 #include <cstring>
 
 namespace devicestest {
@@ -22,9 +23,9 @@ namespace {
 
 char* copyOf(const std::string& text)
 {
-    char* buffer = new char[text.size() + 1];
-    std::memcpy(buffer, text.c_str(), text.size() + 1);
-    return buffer;
+    char* copy = nullptr;
+    Kelvor::AnswerBuffer::copy(text.c_str(), &copy);
+    return copy;
 }
 
 std::string show(const char* text)

@@ -3,6 +3,7 @@
 #include <bridgeclient/Bridge.h>
 #include <models/AdapterItem.h>
 #include <vocabulary/VocabularyRegistration.h>
+#include <devices/core/AnswerBuffer.h>
 #include <devices/core/AbstractBridgeWrapper.h>
 #include <devices/core/AbstractBridgeWrapperPrivate.h>
 
@@ -15,9 +16,7 @@ namespace {
 
 void answerWith(const std::string& text, char** answer)
 {
-    char* buffer = new char[text.size() + 1];
-    std::memcpy(buffer, text.c_str(), text.size() + 1);
-    *answer = buffer;
+    Kelvor::AnswerBuffer::copy(text.c_str(), answer);
 }
 
 class FakeAdapterFamily : public Kelvor::AbstractBridgeWrapperPrivate {

@@ -1,6 +1,7 @@
 #include "FakeStorageFamily.h"
 
 #include <bridgeclient/Bridge.h>
+#include <devices/core/AnswerBuffer.h>
 #include <devices/core/AbstractBridgeWrapper.h>
 #include <devices/core/AbstractBridgeWrapperPrivate.h>
 #include <models/AdapterItem.h>
@@ -10,7 +11,6 @@
 #include <vocabulary/VocabularyRegistration.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace modelstest {
 
@@ -18,9 +18,7 @@ namespace {
 
 bool answerWith(const std::string& text, char** answer)
 {
-    char* buffer = new char[text.size() + 1];
-    std::memcpy(buffer, text.c_str(), text.size() + 1);
-    *answer = buffer;
+    Kelvor::AnswerBuffer::copy(text.c_str(), answer);
     return true;
 }
 

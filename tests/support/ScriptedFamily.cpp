@@ -1,6 +1,7 @@
 #include "ScriptedFamily.h"
 
 #include <bridgeclient/Bridge.h>
+#include <devices/core/AnswerBuffer.h>
 #include <devices/core/AbstractBridgeWrapper.h>
 #include <devices/core/AbstractBridgeWrapperPrivate.h>
 #include <devices/core/UniversalAdapterWrapper.h>
@@ -14,9 +15,7 @@ namespace {
 
 void answerWith(const std::string& text, char** answer)
 {
-    char* buffer = new char[text.size() + 1];
-    std::memcpy(buffer, text.c_str(), text.size() + 1);
-    *answer = buffer;
+    Kelvor::AnswerBuffer::copy(text.c_str(), answer);
 }
 
 class ScriptedFamily : public Kelvor::AbstractBridgeWrapperPrivate {

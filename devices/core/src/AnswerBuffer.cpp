@@ -1,4 +1,4 @@
-#include "AnswerBuffer.h"
+#include "devices/core/AnswerBuffer.h"
 
 #include <tinyxml2.h>
 

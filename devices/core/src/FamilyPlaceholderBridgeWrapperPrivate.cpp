@@ -1,6 +1,6 @@
 #include "devices/core/FamilyPlaceholderBridgeWrapperPrivate.h"
 
-#include "AnswerBuffer.h"
+#include "devices/core/AnswerBuffer.h"
 
 #include <vocabulary/EnumTypes.h>
 

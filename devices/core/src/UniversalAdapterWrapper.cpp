@@ -1,6 +1,6 @@
 #include "devices/core/UniversalAdapterWrapper.h"
 
-#include "AnswerBuffer.h"
+#include "devices/core/AnswerBuffer.h"
 #include "DecimalText.h"
 #include "devices/core/DeepCloneXMLNode.h"
 #include "devices/core/Logging.h"

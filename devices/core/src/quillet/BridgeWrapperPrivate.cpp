@@ -1,6 +1,6 @@
 #include "quillet/BridgeWrapperPrivate.h"
 
-#include "AnswerBuffer.h"
+#include "devices/core/AnswerBuffer.h"
 #include "DecimalText.h"
 #include "devices/core/DeepCloneXMLNode.h"
 #include "devices/core/Logging.h"

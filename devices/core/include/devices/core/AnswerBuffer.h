@@ -1,6 +1,7 @@
 #pragma once
-// Answer buffers handed out through char**: new[]-allocated, zero-terminated copies that the
-// receiver owns and releases with UniversalAdapterWrapper::FreeData.
+// Answer buffers handed out through char** by every device family, and by the test families that
+// stand in for one: new[]-allocated, zero-terminated copies that the receiver owns and releases
+// with UniversalAdapterWrapper::FreeData.
 
 namespace tinyxml2 {
 class XMLDocument;
