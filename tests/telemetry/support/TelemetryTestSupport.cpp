@@ -1,0 +1,85 @@
+#include "TelemetryTestSupport.h"
+
+#include "telemetry/TelemetryClient.h"
+#include "telemetry/TelemetryUtils.h"
+#include "telemetry/db/DBUtils.h"
+
+#include "platform/Paths.h"
+#include "sim/World.h"
+
+namespace tw::test {
+
+std::vector<std::string> telemetryHostNames()
+{
+    std::vector<std::string> names;
+    for (const char* environment : {"stage", "prod", "test", "dogfood"}) {
+        names.push_back(hostOf(Telemetry::getURL("TWL", environment, true)));
+        names.push_back(hostOf(Telemetry::getURL("TWL", environment, false)));
+    }
+    return names;
+}
+
+std::string hostOf(const std::string& url)
+{
+    const size_t begin = url.find("://");
+    const size_t start = begin == std::string::npos ? 0 : begin + 3;
+    return url.substr(start, url.find('/', start) - start);
+}
+
+TelemetryStateScope::TelemetryStateScope() = default;
+
+TelemetryStateScope::~TelemetryStateScope()
+{
+    Telemetry::TelemetryClient::release();
+    Telemetry::DBUtils::clear();
+    Telemetry::setDatabaseDirectoryPath("");
+    Telemetry::setUsingKinesis(false);
+    Telemetry::setSenderOptions(Telemetry::SenderOptions());
+}
+
+TelemetryServer::TelemetryServer(std::vector<std::string> names) : server_(authority_.issue(names))
+{
+    options_.caFile = authority_.writeCertificateFile();
+    options_.connectTo = {"::127.0.0.1:" + std::to_string(server_.port())};
+    options_.connectTimeoutMs = 5000;
+    options_.transferTimeoutMs = 10000;
+    Telemetry::setSenderOptions(options_);
+}
+
+TelemetryServer::~TelemetryServer()
+{
+    Telemetry::setSenderOptions(Telemetry::SenderOptions());
+}
+
+void TelemetryServer::setOptions(const Telemetry::SenderOptions& options)
+{
+    options_ = options;
+    Telemetry::setSenderOptions(options_);
+}
+
+void TelemetryServer::useShortTimeouts()
+{
+    Telemetry::SenderOptions shorter = options_;
+    shorter.connectTimeoutMs = 150;
+    shorter.transferTimeoutMs = 250;
+    setOptions(shorter);
+}
+
+bool logged(const std::string& text)
+{
+    return platform::sim::World::instance().systemLog().contains(text);
+}
+
+size_t loggedCount(const std::string& text)
+{
+    return platform::sim::World::instance().systemLog().count(text);
+}
+
+std::string freshDirectory(const std::string& name)
+{
+    const std::string path = platform::Paths::home() + "/" + name;
+    platform::Paths::makeDirs(path);
+    return path;
+}
+
+} // namespace tw::test
