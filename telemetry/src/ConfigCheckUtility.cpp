@@ -3,6 +3,7 @@
 #include "telemetry/TelemetryConstants.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Telemetry {
 
@@ -80,7 +81,10 @@ void ConfigCheckUtility::init()
 
 void ConfigCheckUtility::validateProperty(const std::string& key, Json::Value& properties) const
 {
-    const PropertyRule& rule = rules.at(key);
+    const auto found = rules.find(key);
+    if (found == rules.end())
+        throw std::out_of_range("no rule for the configuration key " + key);
+    const PropertyRule& rule = found->second;
     const Json::Value value = properties[key];
     switch (rule.type) {
     case PropertyType::Bool:

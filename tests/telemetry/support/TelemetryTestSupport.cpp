@@ -5,6 +5,15 @@
 #include "telemetry/db/DBUtils.h"
 
 #include "platform/Paths.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include "sim/World.h"
 
 namespace tw::test {
@@ -65,6 +74,35 @@ void TelemetryServer::useShortTimeouts()
     setOptions(shorter);
 }
 
+void TelemetryServer::routeToNowhere(bool nowhere)
+{
+    Telemetry::SenderOptions options = options_;
+    if (nowhere) {
+        // A port that was just free: nothing listens there, so a connection is refused at once.
+        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+        ::close(probe);
+        options.connectTo = {"::127.0.0.1:" + std::to_string(ntohs(address.sin_port))};
+    }
+    Telemetry::setSenderOptions(options);
+}
+
+bool eventually(const std::function<bool()>& condition)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
 bool logged(const std::string& text)
 {
     return platform::sim::World::instance().systemLog().contains(text);
@@ -77,7 +115,9 @@ size_t loggedCount(const std::string& text)
 
 std::string freshDirectory(const std::string& name)
 {
-    const std::string path = platform::Paths::home() + "/" + name;
+    // Numbered, so tests that share a process (and its home) never share a store.
+    static std::atomic<int> made{0};
+    const std::string path = platform::Paths::home() + "/" + name + "-" + std::to_string(++made);
     platform::Paths::makeDirs(path);
     return path;
 }

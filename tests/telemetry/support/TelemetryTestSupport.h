@@ -10,6 +10,7 @@
 
 #include <json/value.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
     void setOptions(const Telemetry::SenderOptions& options);
     /** Short time-outs for a server that never answers. */
     void useShortTimeouts();
+    /** Routes the posts to a loopback port where nothing listens (no answer at once), or back. */
+    void routeToNowhere(bool nowhere);
 
 private:
     TestCertificateAuthority authority_;
@@ -56,7 +59,10 @@ private:
 /** True when a kept entry of the system log contains the text. */
 bool logged(const std::string& text);
 size_t loggedCount(const std::string& text);
-/** A folder of its own in the test's home for the database directory. */
+/** Waits until the condition holds, checking between yields of the processor; false after a
+ *  generous bound. For outcomes that other threads write right after a post ends. */
+bool eventually(const std::function<bool()>& condition);
+/** A new folder of its own in the test's home, for a database directory. */
 std::string freshDirectory(const std::string& name);
 
 } // namespace tw::test
