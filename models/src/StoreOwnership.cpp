@@ -1,58 +1,39 @@
 #include "models/StoreOwnership.h"
 
-#include <QFile>
+#include "platform/Paths.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <QFile>
 
 namespace StoreOwnership {
 
+// The rule lives in the platform layer, where the telemetry store, which sits below the models,
+// uses it too; these are its Qt-facing names.
+
 Owner realUser()
 {
-    return Owner{::getuid(), ::getgid()};
+    const platform::Paths::StoreOwner owner = platform::Paths::realUser();
+    return Owner{owner.uid, owner.gid};
 }
 
 bool runsOnBehalfOfAnotherUser()
 {
-    return ::getuid() != ::geteuid();
+    return platform::Paths::runsOnBehalfOfAnotherUser();
 }
 
 bool restrict(const QString& path, mode_t mode, const Owner* owner)
 {
-    const QByteArray native = QFile::encodeName(path);
-    // Opening without following a link and then changing the open object leaves no window in
-    // which a planted link could redirect the change.
-    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode));
-    if (ok && owner && (info.st_uid != owner->uid || info.st_gid != owner->gid))
-        ok = ::fchown(fd, owner->uid, owner->gid) == 0;
-    if (ok && (info.st_mode & 07777) != mode)
-        ok = ::fchmod(fd, mode) == 0;
-    ::close(fd);
-    return ok;
+    const platform::Paths::StoreOwner given{owner ? owner->uid : 0, owner ? owner->gid : 0};
+    return platform::Paths::restrict(QFile::encodeName(path).toStdString(), mode, owner ? &given : nullptr);
 }
 
 bool restrictForThisProcess(const QString& path, mode_t mode)
 {
-    if (runsOnBehalfOfAnotherUser()) {
-        const Owner owner = realUser();
-        return restrict(path, mode, &owner);
-    }
-    return restrict(path, mode, nullptr);
+    return platform::Paths::restrictForThisProcess(QFile::encodeName(path).toStdString(), mode);
 }
 
 bool createPrivateFile(const QString& path)
 {
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kFileMode);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
+    return platform::Paths::createPrivateFile(QFile::encodeName(path).toStdString());
 }
 
 } // namespace StoreOwnership

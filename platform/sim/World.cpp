@@ -72,7 +72,7 @@ World::World()
       hid_(std::make_unique<HidBus>(*registry_)), diskArbitration_(std::make_unique<DiskArbitrationModel>(*storage_)),
       drives_(std::make_unique<DriveBay>(*registry_, *diskArbitration_)), tools_(std::make_unique<ToolsModel>()),
       authorization_(std::make_unique<AuthorizationModel>()),
-      connections_(std::make_unique<ConnectionModel>(*registry_))
+      connections_(std::make_unique<ConnectionModel>(*registry_)), systemLog_(std::make_unique<SystemLogModel>())
 {
     access_.processIsAdmin = ::geteuid() == 0;
     storage_->reset(*registry_);
@@ -133,6 +133,7 @@ void World::resetLocked()
     tools_->reset();
     authorization_->reset();
     connections_->reset();
+    systemLog_->reset();
     registry_->clear();
     sysctls_.clear();
     storage_->reset(*registry_);

@@ -17,6 +17,7 @@
 #include "ToolsModel.h"
 #include "AuthorizationModel.h"
 #include "ConnectionModel.h"
+#include "SystemLogModel.h"
 
 #include <json/value.h>
 
@@ -113,6 +114,8 @@ public:
     AuthorizationModel& authorization() { return *authorization_; }
     /** User-client connections to driver services. */
     ConnectionModel& connections() { return *connections_; }
+    /** The system log's recent entries. */
+    SystemLogModel& systemLog() { return *systemLog_; }
 
     /** Kernel values ("kern.osrelease" follows os()). */
     void setSysctl(const std::string& name, SysctlValue value);
@@ -142,6 +145,7 @@ private:
     std::unique_ptr<ToolsModel> tools_;
     std::unique_ptr<AuthorizationModel> authorization_;
     std::unique_ptr<ConnectionModel> connections_;
+    std::unique_ptr<SystemLogModel> systemLog_;
     std::map<std::string, SysctlValue> sysctls_;
 };
 

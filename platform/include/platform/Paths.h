@@ -6,6 +6,7 @@
 // Environment: HOME, TMPDIR, TARNWELL_MACHINE_ROOT (default ~/.tarnwell/machine) and
 // TARNWELL_IPC_KEY_DIR (the folder of the System V key files, default "/tmp/").
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -30,6 +31,29 @@ public:
      *  the effective user; a machine root owned by neither the effective nor the real user is
      *  refused. */
     static bool makeDirs(const std::string& path);
+
+    // Our stores and their folders are owner-only. When the process runs elevated on behalf of a
+    // user (its real and effective users differ), each store is given back to that user, so a
+    // later ordinary run can still read and write it. Links are never followed.
+
+    /** The user our stores belong to: the real user and group of the process. */
+    struct StoreOwner {
+        uint32_t uid;
+        uint32_t gid;
+    };
+    static StoreOwner realUser();
+    /** True when the process runs with another effective user than its real one. */
+    static bool runsOnBehalfOfAnotherUser();
+    /** Sets `mode` on the file or folder at `path` and, when `owner` is given and differs from
+     *  the current owner, makes it the owner. False when the path is missing, a link, neither a
+     *  file nor a folder, or cannot be changed. */
+    static bool restrict(const std::string& path, unsigned mode, const StoreOwner* owner);
+    /** restrict() with this process's store owner: the real user when running on behalf of
+     *  another user, else the owner is kept. */
+    static bool restrictForThisProcess(const std::string& path, unsigned mode);
+    /** Creates the file owner-only (0600) when it does not exist, without following a link;
+     *  true when a regular file is there. */
+    static bool createPrivateFile(const std::string& path);
 };
 
 }  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// The processor that posts every event once as it arrives and never looks at the answer
+// ("asreceived").
+
+#include "telemetry/ProcessWideInstance.h"
+#include "telemetry/Processor.h"
+
+namespace Telemetry {
+
+class AsReceivedProcessor final : public Processor {
+public:
+    /** Builds the processor on first use; never null. */
+    static AsReceivedProcessor* getInstance();
+    /** Ends the processor and its threads (tests; the program never does). */
+    static void release();
+    ~AsReceivedProcessor() override;
+
+    /** Queues the post of the event; 1. */
+    int processEvent(std::string requestType, TelemetryEvent event) override;
+    /** Refuses: there is no store to flush. */
+    void flushDB() override;
+
+private:
+    AsReceivedProcessor();
+
+    static ProcessWideInstance<AsReceivedProcessor> instance;
+};
+
+} // namespace Telemetry

@@ -1,0 +1,31 @@
+#pragma once
+// The batched processor that posts once enough events wait ("volume_batched").
+
+#include "telemetry/ProcessWideInstance.h"
+#include "telemetry/BatchedProcessor.h"
+
+namespace Telemetry {
+
+class VolumeBatchedProcessor final : public BatchedProcessor {
+public:
+    /** Builds the processor on first use; null (and nothing kept) when its store did not open. */
+    static VolumeBatchedProcessor* getInstance();
+    /** Ends the processor and its threads (tests; the program never does). */
+    static void release();
+    ~VolumeBatchedProcessor() override;
+
+    /** A run when the unsent rows of the current table reach the threshold. */
+    void checkBatchSize();
+    /** One run in batches of the threshold; true. */
+    bool sendBatchedEvents();
+    void waitUntilIdle() override;
+
+private:
+    VolumeBatchedProcessor();
+    void queueFirstTask() override;
+    void eventStored() override;
+
+    static ProcessWideInstance<VolumeBatchedProcessor> instance;
+};
+
+} // namespace Telemetry

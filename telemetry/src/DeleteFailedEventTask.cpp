@@ -1,0 +1,100 @@
+#include "telemetry/DeleteFailedEventTask.h"
+
+#include "telemetry/TelemetryClient.h"
+#include "telemetry/TelemetryConstants.h"
+#include "telemetry/TelemetryEvent.h"
+#include "telemetry/TelemetryLog.h"
+#include "telemetry/TelemetrySender.h"
+#include "telemetry/TelemetryUtils.h"
+#include "telemetry/db/TelemetryClientDatabase.h"
+
+namespace Telemetry {
+
+ProcessWideInstance<DeleteFailedEventTask> DeleteFailedEventTask::instance;
+
+DeleteFailedEventTask* DeleteFailedEventTask::getInstance()
+{
+    return instance.get([] { return new DeleteFailedEventTask(); });
+}
+
+void DeleteFailedEventTask::release()
+{
+    instance.release();
+}
+
+DeleteFailedEventTask::DeleteFailedEventTask() : database(std::make_shared<TelemetryClientDatabase>())
+{
+    if (const TelemetryClient* client = TelemetryClient::getInstance())
+        properties = client->getProperties();
+    // When the store does not open, every clean-up finds nothing (the store logs why).
+    try {
+        database->Open(getDatabaseFilePath(properties.get(kRequestTypeKey, "").asString()));
+    } catch (const std::exception& e) {
+        TelemLogError("DeleteFailedEventTask | DeleteFailedEventTask | %s", e.what());
+    }
+    sendPool.init(intProperty(kNumThreadsKey));
+    timerPool.init(1);
+}
+
+DeleteFailedEventTask::~DeleteFailedEventTask()
+{
+    pause.stop();
+    timerPool.shutdown();
+    sendPool.shutdown();
+}
+
+int DeleteFailedEventTask::intProperty(const std::string& key) const
+{
+    const Json::Value value = properties.get(key, Json::Value());
+    return value.isInt() ? value.asInt() : 0;
+}
+
+void DeleteFailedEventTask::start()
+{
+    if (!started.exchange(true))
+        runTask();
+}
+
+void DeleteFailedEventTask::runTask()
+{
+    const int intervalMs = intProperty(kRetryFailedIntervalKey);
+    pause.queueAfter(timerPool, intervalMs, [this] { deleteEvents(); });
+}
+
+void DeleteFailedEventTask::deleteEvents()
+{
+    const int limit = intProperty(kRetryFailedThresholdKey);
+    for (bool isStream : {false, true}) {
+        const std::vector<Event> rows = database->fetch(kStatusFailed, limit, isStream);
+        if (rows.empty())
+            continue;
+        processFailedEvents(rows, isStream);
+        TelemLogDebug("DeleteFailedEventTask | deleteEvents | deleting '%d' events after processing",
+                      static_cast<int>(rows.size()));
+        database->deleteEvents(rows, isStream);
+    }
+    runTask();
+}
+
+void DeleteFailedEventTask::processFailedEvents(const std::vector<Event>& rows, bool isStream)
+{
+    const std::string clientId = properties.get(kClientIdKey, "").asString();
+    const std::string environment = properties.get(kEnvironmentKey, "").asString();
+    for (const Event& row : rows) {
+        const Json::Value payload = parseJsonText(row.payload);
+        if (isStream) {
+            const std::string body =
+                buildRequestBody(TelemetryEvent(payload, Json::Value()), clientId, row.request_type, true);
+            sendPool.enqueue(&sendPostRequest, row.request_type, body, environment, true);
+            continue;
+        }
+        // One post per item, without the row's optional headers.
+        for (const Json::Value& item : payload) {
+            const std::string body =
+                buildRequestBody(TelemetryEvent(item, Json::Value()), clientId, row.request_type, false);
+            sendPool.enqueue(&sendPostRequest, row.request_type, body, environment, false);
+        }
+    }
+}
+
+} // namespace Telemetry

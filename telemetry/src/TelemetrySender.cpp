@@ -1,0 +1,181 @@
+#include "telemetry/TelemetrySender.h"
+
+#include "telemetry/TelemetryConstants.h"
+#include "telemetry/TelemetryLog.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+
+namespace Telemetry {
+
+namespace {
+std::mutex& optionsMutex()
+{
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
+SenderOptions& options()
+{
+    static auto* value = new SenderOptions;
+    return *value;
+}
+
+std::string lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+        return c < 0x80 ? static_cast<char>(std::tolower(c)) : static_cast<char>(c);
+    });
+    return text;
+}
+
+// libcurl's global set-up must run once before handles are made on several threads.
+void initialiseCurl()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct EasyDeleter {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
+using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
+
+EasyHandle newHandle()
+{
+    initialiseCurl();
+    EasyHandle handle(curl_easy_init());
+    if (!handle)
+        throw std::runtime_error("could not create a transfer handle");
+    return handle;
+}
+
+// The answer's body is not read, and must not reach the standard output either.
+size_t discardBody(char*, size_t size, size_t count, void*)
+{
+    return size * count;
+}
+
+void check(CURLcode code)
+{
+    if (code != CURLE_OK)
+        throw std::runtime_error(curl_easy_strerror(code));
+}
+
+HeaderList appendTo(HeaderList list, const std::string& line)
+{
+    curl_slist* grown = curl_slist_append(list.get(), line.c_str());
+    if (!grown)
+        throw std::runtime_error("out of memory");
+    list.release();
+    return HeaderList(grown);
+}
+} // namespace
+
+void setSenderOptions(const SenderOptions& value)
+{
+    std::lock_guard<std::mutex> lock(optionsMutex());
+    options() = value;
+}
+
+SenderOptions senderOptions()
+{
+    std::lock_guard<std::mutex> lock(optionsMutex());
+    return options();
+}
+
+std::string getURL(const std::string& requestType, const std::string& environment, bool kinesis)
+{
+    const std::string type = lowerCase(requestType);
+    const std::string env = lowerCase(environment);
+    const std::string domain = env == kProductionEnvironment ? kProductionDomain : "." + env + kNonProductionDomain;
+    if (kinesis)
+        return "https://" + kStreamHostLabel + domain + "/rest/v1/" + type + "/records";
+    const std::string word = type == "boss" ? "boss" : type == "test_data" ? "test_data" : "structured";
+    return "https://" + kDataCollectionHostLabel + domain + "/datacollection/rest/v1/noauth/" + word;
+}
+
+long sendPostRequest(std::string requestType, std::string body, std::string environment, bool kinesis)
+{
+    long result = -1;
+    std::string url;
+    try {
+        const SenderOptions settings = senderOptions();
+        url = getURL(requestType, environment, kinesis);
+        EasyHandle handle = newHandle();
+        CURL* curl = handle.get();
+        const std::string env = lowerCase(environment);
+
+        // The peer's certificate and its host name are verified in every environment.
+        check(curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L));
+        check(curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L));
+        if (!settings.caFile.empty())
+            check(curl_easy_setopt(curl, CURLOPT_CAINFO, settings.caFile.c_str()));
+        check(curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L));
+        check(curl_easy_setopt(curl, CURLOPT_URL, url.c_str()));
+        if (kinesis)
+            check(curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PUT"));
+        else
+            check(curl_easy_setopt(curl, CURLOPT_POST, 1L));
+        check(curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data()));
+        check(curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size())));
+        HeaderList headers = appendTo(HeaderList(), "Content-Type: application/json");
+        check(curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get()));
+        check(curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &discardBody));
+        // A service that never answers must not hold the run, start-up or quit for long.
+        check(curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs));
+        check(curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, settings.transferTimeoutMs));
+        HeaderList routes;
+        for (const std::string& route : settings.connectTo)
+            routes = appendTo(std::move(routes), route);
+        if (routes)
+            check(curl_easy_setopt(curl, CURLOPT_CONNECT_TO, routes.get()));
+        const std::string proxy = "socks5://127.0.0.1:" + std::to_string(settings.proxyPort);
+        if ((env == "dogfood" || env == "test") && isProxyEnabled())
+            check(curl_easy_setopt(curl, CURLOPT_PROXY, proxy.c_str()));
+
+        const CURLcode code = curl_easy_perform(curl);
+        if (code != CURLE_OK)
+            TelemLogError("%s curl error: %s", kinesis ? "Kinesis" : "Datacollection", curl_easy_strerror(code));
+        long status = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        result = status;
+    } catch (const std::exception& e) {
+        TelemLogError("TelemetryUtils | sendPostReqeust | Exception occured in sending the message. Message: %s\nURL: "
+                      "%s\nException:%s",
+                      body.c_str(), url.c_str(), e.what());
+    }
+    if (result != 200 && result != 204)
+        TelemLogInfo("TelemetryUtils| sendPostRequest | Telemetry not sent. Received '%ld' responseCode for JSON - %s",
+                     result, body.c_str());
+    return result;
+}
+
+bool isProxyEnabled()
+{
+    try {
+        const SenderOptions settings = senderOptions();
+        EasyHandle handle = newHandle();
+        CURL* curl = handle.get();
+        const std::string url = "http://127.0.0.1:" + std::to_string(settings.proxyPort);
+        check(curl_easy_setopt(curl, CURLOPT_URL, url.c_str()));
+        check(curl_easy_setopt(curl, CURLOPT_NOBODY, 1L));
+        check(curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L));
+        check(curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs));
+        check(curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, settings.transferTimeoutMs));
+        check(curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &discardBody));
+        return curl_easy_perform(curl) == CURLE_OK;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace Telemetry

@@ -1,0 +1,71 @@
+// The processors that post each event as it arrives.
+#include "TelemetryRunFixture.h"
+
+#include "telemetry/Processor.h"
+#include "telemetry/TelemetryApi.h"
+
+using namespace Telemetry;
+using tw::test::TelemetryRunFixture;
+
+namespace {
+
+class TelemetryImmediate : public TelemetryRunFixture {
+protected:
+    void send(const std::string& name) { TelemetrySend("TWL", (R"({"payload":{"event":")" + name + R"("}})").c_str()); }
+    std::vector<std::string> postedEvents() const
+    {
+        std::vector<std::string> names;
+        for (size_t i = 0; i < https.server().requests().size(); ++i)
+            names.push_back(body(i)["payload"][0]["event"].asString());
+        return names;
+    }
+    void settle() { client().currentProcessor()->waitUntilIdle(); }
+};
+
+TEST_F(TelemetryImmediate, AsReceivedPostsEveryEventOnceWhateverTheAnswer)
+{
+    init(config(kModeAsReceived));
+    https.server().script({500, 200});
+    send("E1");
+    send("E2");
+    settle();
+    send("E3");
+    settle();
+    EXPECT_EQ(postedEvents(), (std::vector<std::string>{"E1", "E2", "E3"}));
+    EXPECT_EQ(body(0)["payload"][0]["client_id"], "client-1");
+}
+
+TEST_F(TelemetryImmediate, AsCapablePostsAnUnansweredEventAgainWithTheNextOne)
+{
+    init(config(kModeAsCapable));
+    https.routeToNowhere(true);
+    send("E1"); // no answer at all
+    settle();
+    https.routeToNowhere(false);
+    https.server().script({500});
+    send("E2"); // E1 again, refused this time, then E2
+    settle();
+    send("E3"); // refused and answered events are not tried again
+    settle();
+    EXPECT_EQ(postedEvents(), (std::vector<std::string>{"E1", "E2", "E3"}));
+    EXPECT_EQ(https.server().requests().size(), 3u);
+}
+
+TEST_F(TelemetryImmediate, AsCapableCarriesAtMostQueueSizeUnansweredEvents)
+{
+    Json::Value settings = config(kModeAsCapable);
+    settings[kAsCapableQueueSizeKey] = 2;
+    init(settings);
+    https.routeToNowhere(true);
+    for (const char* name : {"E1", "E2", "E3"}) {
+        send(name);
+        settle();
+    }
+    // Now E1, E2 and E3 are carried without answer: with room for two, E1 is dropped.
+    https.routeToNowhere(false);
+    send("E4");
+    settle();
+    EXPECT_EQ(postedEvents(), (std::vector<std::string>{"E2", "E3", "E4"}));
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+// Endpoint addresses, the HTTPS posts against a loopback server with a test authority, and the
+// small helpers the library shares.
+#include "ManualClockScope.h"
+#include "TelemetryTestSupport.h"
+
+#include "telemetry/TelemetrySender.h"
+#include "telemetry/TelemetryUtils.h"
+
+#include "platform/Clock.h"
+#include "sim/World.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace Telemetry;
+
+namespace {
+
+TEST(TelemetryEndpoint, AddressesOfBothServices)
+{
+    struct Case {
+        std::string type, environment;
+        bool stream;
+        std::string expected;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"TWL", "prod", true, "https://stream.telemetry.brandel.com/rest/v1/twl/records"},
+             {"TWL", "PROD", true, "https://stream.telemetry.brandel.com/rest/v1/twl/records"},
+             {"TWL", "test", true, "https://stream.test.telemetry-np.brandel.com/rest/v1/twl/records"},
+             {"BOSS", "TEST", false,
+              "https://collect.test.telemetry-np.brandel.com/datacollection/rest/v1/noauth/boss"},
+             {"test_data", "dogfood", false,
+              "https://collect.dogfood.telemetry-np.brandel.com/datacollection/rest/v1/noauth/test_data"},
+             {"TWL", "prod", false, "https://collect.telemetry.brandel.com/datacollection/rest/v1/noauth/structured"},
+         })
+        EXPECT_EQ(getURL(c.type, c.environment, c.stream), c.expected) << c.type << " " << c.environment;
+}
+
+class TelemetryPost : public ::testing::Test {
+protected:
+    tw::test::TelemetryStateScope state;
+    tw::test::TelemetryServer https;
+};
+
+TEST_F(TelemetryPost, StatusCodesComeBackAsAnswered)
+{
+    https.server().script({200, 204, 201, 500, 503});
+    for (long expected : {200L, 204L, 201L, 500L, 503L})
+        EXPECT_EQ(sendPostRequest("TWL", R"({"payload":[]})", "stage", true), expected);
+    EXPECT_EQ(tw::test::loggedCount("Telemetry not sent"), 3u);
+    EXPECT_TRUE(tw::test::logged("Telemetry not sent. Received '201' responseCode for JSON - {\"payload\":[]}"));
+}
+
+TEST_F(TelemetryPost, StreamPutsAndDataCollectionPostsJson)
+{
+    EXPECT_EQ(sendPostRequest("TWL", R"({"payload":[{"a":1}]})", "stage", true), 200);
+    EXPECT_EQ(sendPostRequest("TWL", R"({"header":{}})", "prod", false), 200);
+    const auto requests = https.server().requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].method, "PUT");
+    EXPECT_EQ(requests[0].target, "/rest/v1/twl/records");
+    EXPECT_EQ(requests[0].contentType, "application/json");
+    EXPECT_EQ(requests[0].body, R"({"payload":[{"a":1}]})");
+    EXPECT_EQ(requests[1].method, "POST");
+    EXPECT_EQ(requests[1].target, "/datacollection/rest/v1/noauth/structured");
+    EXPECT_EQ(requests[1].body, R"({"header":{}})");
+}
+
+TEST_F(TelemetryPost, AServerThatIsNotTrustedOrNotTheHostGetsNothing)
+{
+    // The authority is not trusted: no certificate the server shows is accepted.
+    SenderOptions untrusted = https.options();
+    untrusted.caFile = tw::test::TestCertificateAuthority("Stranger").writeCertificateFile();
+    https.setOptions(untrusted);
+    EXPECT_EQ(sendPostRequest("TWL", "{}", "prod", true), 0);
+    EXPECT_TRUE(tw::test::logged("Kinesis curl error:"));
+
+    // A trusted certificate for other names: the host name check refuses it in every environment
+    // and both modes.
+    tw::test::TelemetryServer other({"elsewhere.example"});
+    for (const char* environment : {"prod", "stage"}) {
+        EXPECT_EQ(sendPostRequest("TWL", "{}", environment, true), 0) << environment;
+        EXPECT_EQ(sendPostRequest("TWL", "{}", environment, false), 0) << environment;
+    }
+    EXPECT_TRUE(tw::test::logged("Datacollection curl error:"));
+    EXPECT_TRUE(https.server().requests().empty());
+    EXPECT_TRUE(other.server().requests().empty());
+}
+
+TEST_F(TelemetryPost, AServerThatNeverAnswersEndsWithinTheTimeout)
+{
+    https.useShortTimeouts();
+    https.server().setSilent(true);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(sendPostRequest("TWL", "{}", "stage", true), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+    EXPECT_EQ(https.server().requests().size(), 1u);
+}
+
+TEST(TelemetryUtilities, JsonTextHelpers)
+{
+    EXPECT_FALSE(isJSONValid(""));
+    EXPECT_FALSE(isJSONValid(nullptr));
+    EXPECT_FALSE(isJSONValid(R"({"a":)"));
+    EXPECT_TRUE(isJSONValid(R"({"a":1} // trailing comment)"));
+    EXPECT_TRUE(isJSONValid(R"({"a":1} and more)"));
+    EXPECT_TRUE(parseJsonText("{").isNull());
+
+    Json::Value value(Json::objectValue);
+    value["b"] = 1.0 / 3.0;
+    value["a"] = Json::Value(Json::arrayValue);
+    value["a"].append("x");
+    EXPECT_EQ(jsonToString(value), R"({"a":["x"],"b":0.333333333333333})");
+
+    EXPECT_EQ(trim(" \t id \n"), "id");
+    EXPECT_EQ(trim("   "), "");
+}
+
+TEST(TelemetryUtilities, TimeAndIdentityComeFromThePlatform)
+{
+    tw::test::ManualClockScope clock;
+    const uint64_t before = MillisecondsNow();
+    clock.clock().advance(std::chrono::milliseconds(1500));
+    EXPECT_EQ(MillisecondsNow() - before, 1500u);
+
+    tw::test::SimulatedMachine machine;
+    EXPECT_EQ(GetClientUuid(), "");
+    auto& registry = machine.world().registry();
+    registry.setProperty(registry.root(), "IOPlatformUUID", std::string("5B0E1F2A-0000-4000-8000-00000000CAFE"));
+    EXPECT_EQ(GetClientUuid(), "5B0E1F2A-0000-4000-8000-00000000CAFE");
+}
+
+} // namespace
