@@ -89,13 +89,14 @@ TEST_F(TimerQueueTest, OneShotJobsRunOnceAndTheirIdsAreReusedLastFreedFirst)
 {
     Runs runs;
     TimerQueue queue;
-    const TimerQueue::JobId first = queue.schedule(now(), runs.record(1), 0);
-    const TimerQueue::JobId second = queue.schedule(now(), runs.record(2), -5);
+    // Not yet due, so neither is done (and its id free) before the other is scheduled.
+    const TimerQueue::JobId first = queue.schedule(now() + 1s, runs.record(1), 0);
+    const TimerQueue::JobId second = queue.schedule(now() + 1s, runs.record(2), -5);
     EXPECT_NE(first, second);
     // A periodic marker behind them: once it has run, the worker is done with both and keeps the
     // marker's own id.
-    const TimerQueue::JobId marker = queue.schedule(now() + 1s, runs.record(9), kSecondUs);
-    advance(1s);
+    const TimerQueue::JobId marker = queue.schedule(now() + 2s, runs.record(9), kSecondUs);
+    advance(2s);
     ASSERT_TRUE(runs.waitFor(3));
     EXPECT_EQ(queue.schedule(now() + 1h, runs.record(0), 0), second);
     EXPECT_EQ(queue.schedule(now() + 1h, runs.record(0), 0), first);
