@@ -259,16 +259,19 @@ std::string AbstractHIDLegendAdapterPrivate::claimDeviceSerial() const
 void AbstractHIDLegendAdapterPrivate::safeRelease()
 {
     Logging::info() << "AbstractHIDLegendAdapter: release";
+    // The event job goes first: the session lock it may be using is released only after its last
+    // run has ended.
+    sleepWakeNotifier->stop();
+    stopEventThread();
+    {
+        // A run the worker had already taken up when it was cancelled comes to nothing.
+        const std::lock_guard<std::mutex> running(eventRunMutex);
+        eventJobReleased = true;
+    }
+    Logging::info() << "AbstractHIDLegendAdapter release: stopped Event retrieval thread";
     unlockSession();
     initializing = false;
     hostAsleep = false;
-    sleepWakeNotifier->stop();
-    stopEventThread();
-    // A run of the event job that started before the cancel ends before the device closes.
-    {
-        const std::lock_guard<std::mutex> running(eventRunMutex);
-    }
-    Logging::info() << "AbstractHIDLegendAdapter release: stopped Event retrieval thread";
     ipcStopRequested = true;
     pipe->stop();
     {

@@ -147,6 +147,8 @@ void AbstractHIDLegendAdapterPrivate::initEventThread()
         first,
         [this](TimerQueue::JobId) {
             const std::lock_guard<std::mutex> running(eventRunMutex);
+            if (eventJobReleased)
+                return;
             getEventCommand();
             readEvent();
         },

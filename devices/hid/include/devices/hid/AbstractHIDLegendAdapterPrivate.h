@@ -275,8 +275,9 @@ protected:
     std::atomic<EventBehavior> eventBehavior{EventBehavior::NoEventPacketOnPacketRequest};
     /** The scheduled event job; TimerQueue::kNoJob when none (0 is a job's id). */
     std::atomic<TimerQueue::JobId> eventJobId{TimerQueue::kNoJob};
-    std::mutex eventJobMutex; // cancel and schedule of the event job as one step
-    std::mutex eventRunMutex; // held by each run of the event job
+    std::mutex eventJobMutex;      // cancel and schedule of the event job as one step
+    std::mutex eventRunMutex;      // held by each run of the event job
+    bool eventJobReleased = false; // under eventRunMutex: no run does anything any more
     std::atomic<bool> initializing{true};
     std::atomic<bool> hostAsleep{false};
     std::mutex ipcMutex;
