@@ -4,6 +4,9 @@
 #include "DriveTestSupport.h"
 #include "HidFamilyFixture.h"
 
+#include <algorithm>
+#include <functional>
+
 using namespace tw::test;
 using Kelvor::AbstractHIDLegendHDDInfo;
 

@@ -5,6 +5,7 @@
 #include "HidFamilyFixture.h"
 #include "platform/Power.h"
 
+#include <algorithm>
 #include <atomic>
 
 using namespace tw::test;
