@@ -1,6 +1,7 @@
 #include "BuiltinDevices.h"
 
 #include "drive/DriveScenario.h"
+#include "hid/HidEnclosureScenario.h"
 #include "kit/KitExtension.h"
 #include "quillet/QuilletScenario.h"
 
@@ -11,6 +12,7 @@ void registerBuiltinDeviceKinds()
     registerQuilletEnclosureKind();
     registerDriveKind();
     registerKitExtensionResetHook();
+    registerHidEnclosureKind();
 }
 
 } // namespace platform::sim
