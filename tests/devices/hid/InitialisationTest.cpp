@@ -159,3 +159,12 @@ TEST_F(HidInitialisationTest, TheScenarioFileDescribesAnEnclosureTheAdapterReads
         R"({"devices": [{"kind": "hid-enclosure", "slots": [{"state": 4}]}]})", &error));
     EXPECT_FALSE(machine.world().loadScenarioText(R"({"devices": [{"kind": "hid-enclosure", "colour": 1}]})", &error));
 }
+
+TEST(HidEnclosureIdentityTest, TheHostAndTheSimulatedFirmwareAgreeOnTheIdentity)
+{
+    namespace host = Kelvor::HIDLegendIdentity;
+    namespace firmware = platform::sim::HidEnclosureIdentity;
+    EXPECT_EQ(host::kVendorId, firmware::kVendorId);
+    EXPECT_EQ(host::kApiVersionRequest, firmware::kApiVersionRequest);
+    EXPECT_EQ(host::kApiVersionSignature, firmware::kApiVersionSignature);
+}

@@ -36,7 +36,7 @@ Bytes chunk(uint8_t type, const uint8_t* payload, size_t length)
 
 bool isApiRequest(const Bytes& data)
 {
-    const auto& text = Kelvor::HIDLegendIdentity::kApiVersionRequest;
+    const auto& text = HidEnclosureIdentity::kApiVersionRequest;
     return data.size() >= kApiRequestAt + text.size() && data[0] == 0 && data[1] == 0 && data[2] == 0 &&
            std::equal(text.begin(), text.end(), data.begin() + kApiRequestAt);
 }

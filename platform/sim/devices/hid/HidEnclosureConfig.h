@@ -2,14 +2,21 @@
 // What a simulated HID enclosure is made of: its identity on the USB bus and the state its
 // firmware starts with.
 
-#include "devices/hid/HIDLegendIdentity.h"
-
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace platform::sim {
+
+/** What the enclosure's firmware answers with, as the hardware would: its USB vendor id, the text
+ *  that asks for its API version and the signature its answer starts with. The HID family keeps
+ *  the host's side of these in its own identity header; a test checks that the two agree. */
+namespace HidEnclosureIdentity {
+constexpr uint16_t kVendorId = 0x1D7A;
+constexpr std::array<uint8_t, 6> kApiVersionRequest = {'S', 'A', 'P', 'I', 'V', '2'};
+constexpr std::array<uint8_t, 8> kApiVersionSignature = {'K', 'L', 'V', 'R', 'H', 'I', 'D', '2'};
+} // namespace HidEnclosureIdentity
 
 /** One drive slot: 0 present, 1 and 2 missing, 3 present but locked. */
 struct HidEnclosureSlot {
@@ -24,7 +31,7 @@ struct HidEnclosureSlot {
 struct HidEnclosureConfig {
     // The HID device on the bus.
     std::string hidSerial = "KLVHID000001"; // also names the session lock
-    uint16_t vendorId = Kelvor::HIDLegendIdentity::kVendorId;
+    uint16_t vendorId = HidEnclosureIdentity::kVendorId;
     uint16_t productId = 0x10F5;
     std::string product = "Dual Drive RAID";
     uint16_t maxFeatureReportSize = 64;

@@ -268,7 +268,7 @@ void HidEnclosureFirmware::handleResetPacket()
 
 Bytes HidEnclosureFirmware::apiVersionAnswer() const
 {
-    const auto& signature = Kelvor::HIDLegendIdentity::kApiVersionSignature;
+    const auto& signature = HidEnclosureIdentity::kApiVersionSignature;
     Bytes answer(signature.begin(), signature.end());
     answer.push_back(config_.apiMinor);
     answer.push_back(config_.apiPatch);

@@ -1,7 +1,7 @@
 #pragma once
 // What identifies the HID enclosures and their firmware's protocol generation. Not given by the
-// maker's documents: the project's own values, kept here alone; the simulated enclosure answers
-// with the same ones.
+// maker's documents: the project's own values, kept here alone for the host; the simulated enclosure's
+// firmware carries its own copy, and a test checks that they agree.
 
 #include <array>
 #include <cstdint>
