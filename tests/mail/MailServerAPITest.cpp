@@ -65,20 +65,9 @@ SendMessageData message(const char* eventId)
 
 class MailRelayClient : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        authority = new tw::test::TestCertificateAuthority;
-        authority->trustOnly();
-    }
-    static void TearDownTestSuite()
-    {
-        delete authority;
-        authority = nullptr;
-    }
-
     void SetUp() override
     {
-        server = std::make_unique<tw::test::LoopbackHttpsServer>(authority->issueServerCertificate());
+        server = std::make_unique<tw::test::LoopbackHttpsServer>(authority.issueServerCertificate());
         ASSERT_TRUE(server->listenOnLoopback());
         api = std::make_unique<MailServerAPI>(server->baseUrl() + "/mail/v1");
         reports.listen(*api);
@@ -101,21 +90,21 @@ protected:
         return runEventsUntil([&] { return server->requests().size() >= count; });
     }
 
-    static tw::test::TestCertificateAuthority* authority;
+    // First: a TLS socket takes the trusted authorities when it is made.
+    tw::test::TestCertificateAuthority& authority = tw::test::TestCertificateAuthority::trustedForProcess();
     tw::test::ManualClockScope time;
     std::unique_ptr<tw::test::LoopbackHttpsServer> server;
     std::unique_ptr<MailServerAPI> api;
     Reports reports;
 };
 
-tw::test::TestCertificateAuthority* MailRelayClient::authority = nullptr;
-
 TEST_F(MailRelayClient, ChecksTheServiceFirstThenPostsOneMessageAtATime)
 {
     serve(up);
     const SendMessageData first = message("first");
+    const SendMessageData second = message("second");
     api->sendMessage(first, S::SubDevice_Kelvor_Octvane);
-    api->sendMessage(message("second"), S::SubDevice_Kelvor_Birch);
+    api->sendMessage(second, S::SubDevice_Kelvor_Birch);
     EXPECT_EQ(api->sendState(), MailServerAPI::CheckingServer);
     ASSERT_TRUE(runEventsUntil([&] { return reports.sent.size() == 2; }));
 
@@ -133,7 +122,7 @@ TEST_F(MailRelayClient, ChecksTheServiceFirstThenPostsOneMessageAtATime)
     EXPECT_EQ(requests[1].header("Content-Length"), QByteArray::number(first.toJSON().size()));
     EXPECT_EQ(requests[1].header("vnd-com-brandel-product-id"), "Kelvor_Octvane");
     EXPECT_EQ(requests[1].header("vnd-com-brandel-product-version"), "1.0");
-    EXPECT_EQ(requests[2].body, message("second").toJSON()) << "the second waits for the first one's reply";
+    EXPECT_EQ(requests[2].body, second.toJSON()) << "the second waits for the first one's reply";
     EXPECT_EQ(requests[2].header("vnd-com-brandel-product-id"), "Kelvor_Birch");
     EXPECT_EQ(reports.serverUp, QVector<bool>{true});
     EXPECT_EQ(reports.sent[0].jobID(), "job-1");
@@ -183,7 +172,9 @@ TEST_F(MailRelayClient, ARefusedPostStaysQueuedAndGoesAgainAheadOfTheNextMessage
             return {429, R"({"error": "slow down"})"};
         return up(request);
     });
-    api->sendMessage(message("first"), S::SubDevice_Kelvor_Octvane);
+    const SendMessageData first = message("first");
+    const SendMessageData second = message("second");
+    api->sendMessage(first, S::SubDevice_Kelvor_Octvane);
     ASSERT_TRUE(runEventsUntil([&] { return !reports.failed.isEmpty(); }));
     EXPECT_EQ(reports.failed[0].responseStatusCode(), 429);
     EXPECT_EQ(reports.failed[0].errorDescription(), "slow down");
@@ -192,12 +183,12 @@ TEST_F(MailRelayClient, ARefusedPostStaysQueuedAndGoesAgainAheadOfTheNextMessage
     EXPECT_EQ(api->queuedMessages(), 1);
     EXPECT_FALSE(retryTimer()->isActive()) << "no delay: nothing until the next message";
 
-    api->sendMessage(message("second"), S::SubDevice_Kelvor_Octvane);
+    api->sendMessage(second, S::SubDevice_Kelvor_Octvane);
     ASSERT_TRUE(runEventsUntil([&] { return reports.sent.size() == 2; }));
     const auto& requests = server->requests();
     ASSERT_EQ(requests.size(), 4);
-    EXPECT_EQ(requests[2].body, message("first").toJSON());
-    EXPECT_EQ(requests[3].body, message("second").toJSON());
+    EXPECT_EQ(requests[2].body, first.toJSON());
+    EXPECT_EQ(requests[3].body, second.toJSON());
 }
 
 TEST_F(MailRelayClient, TheServicesDelayIsHeldToADayAndANegativeOneMeansNoRetry)

@@ -143,4 +143,14 @@ void TestCertificateAuthority::trustOnly() const
     QSslConfiguration::setDefaultConfiguration(configuration);
 }
 
+TestCertificateAuthority& TestCertificateAuthority::trustedForProcess()
+{
+    static TestCertificateAuthority* authority = [] {
+        auto* made = new TestCertificateAuthority; // lives as long as the process
+        made->trustOnly();
+        return made;
+    }();
+    return *authority;
+}
+
 } // namespace tw::test

@@ -27,8 +27,11 @@ public:
     QSslCertificate certificate() const;
     /** A server certificate for "localhost" and 127.0.0.1, signed by this authority. */
     IssuedCertificate issueServerCertificate();
-    /** Makes this authority the only one trusted by default in this process. */
+    /** Makes this authority the only one trusted by default in this process, for TLS sockets
+     *  made from now on. */
     void trustOnly() const;
+    /** One authority for the whole test process, made and trusted (only) on first use. */
+    static TestCertificateAuthority& trustedForProcess();
 
 private:
     struct Keys;
