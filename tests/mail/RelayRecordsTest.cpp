@@ -183,8 +183,9 @@ TEST(RelayRecords, JobStatusRepliesAreReadFromAnArrayOnly)
          "email": "a@b", "job_id": "j1"},
         {"status": "sent", "id": {"nested": 1}},
         {"id": 1e300}])"));
-    ASSERT_EQ(response.data().size(), 3);
-    const KelvorREST::StatusData& first = response.data()[0];
+    const QVector<KelvorREST::StatusData> records = response.data();
+    ASSERT_EQ(records.size(), 3);
+    const KelvorREST::StatusData& first = records[0];
     EXPECT_EQ(first.status(), 1);
     EXPECT_EQ(first.productID(), "Kelvor_Octvane");
     EXPECT_EQ(first.language(), "en");
@@ -196,10 +197,10 @@ TEST(RelayRecords, JobStatusRepliesAreReadFromAnArrayOnly)
     EXPECT_EQ(first.data(), "d");
     EXPECT_EQ(first.email(), "a@b");
     EXPECT_EQ(first.jobID(), "j1");
-    EXPECT_EQ(response.data()[1].status(), 0) << "a status that is not a number";
-    EXPECT_EQ(response.data()[1].id(), 0);
-    EXPECT_EQ(response.data()[1].jobID(), QString());
-    EXPECT_EQ(response.data()[2].id(), LLONG_MAX) << "a number too large for 64 bits is held at the limit";
+    EXPECT_EQ(records[1].status(), 0) << "a status that is not a number";
+    EXPECT_EQ(records[1].id(), 0);
+    EXPECT_EQ(records[1].jobID(), QString());
+    EXPECT_EQ(records[2].id(), LLONG_MAX) << "a number too large for 64 bits is held at the limit";
 
     EXPECT_TRUE(response.fromJSON(R"({"status": 1})"));
     EXPECT_TRUE(response.data().isEmpty()) << "an object is not a list of records";
