@@ -3,6 +3,7 @@
 #include "drive/DriveScenario.h"
 #include "kit/KitExtension.h"
 #include "quillet/QuilletScenario.h"
+#include "twobay/TwoBayScenario.h"
 
 namespace platform::sim {
 
@@ -11,6 +12,7 @@ void registerBuiltinDeviceKinds()
     registerQuilletEnclosureKind();
     registerDriveKind();
     registerKitExtensionResetHook();
+    registerTwoBayEnclosureKind();
 }
 
 } // namespace platform::sim
