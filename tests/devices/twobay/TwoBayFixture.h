@@ -6,6 +6,7 @@
 #include "ManualClockScope.h"
 #include "SimulatedMachine.h"
 #include "devices/twobay/Abstract2BayAdapter.h"
+#include "devices/twobay/Abstract2BayConstants.h"
 #include "sim/devices/twobay/TwoBayEnclosure.h"
 
 #include <gtest/gtest.h>
@@ -141,5 +142,34 @@ protected:
     SimulatedMachine machine;
     ManualClockScope clock;
 };
+
+} // namespace tw::test
+
+namespace tw::test {
+
+/** The constants of a model, as the first model states them. */
+class TestTwoBayConstants : public Kelvor::Abstract2BayConstants {
+public:
+    int subDevice() const override { return 0x80; }
+    uint16_t vendorID() const override { return 0x1D7A; }
+    uint16_t productID() const override { return 0x0081; }
+    uint8_t packageVDID() const override { return 1; }
+    std::string packageVDName() const override { return "Array"; }
+    uint8_t diskPackageVDID() const override { return 1; }
+};
+
+inline std::unique_ptr<Kelvor::Abstract2BayConstants> testConstants()
+{
+    return std::make_unique<TestTwoBayConstants>();
+}
+
+/** Takes an answer buffer's text and releases the buffer. */
+inline std::string taken(char*& buffer)
+{
+    std::string text = buffer ? buffer : "";
+    delete[] buffer;
+    buffer = nullptr;
+    return text;
+}
 
 } // namespace tw::test

@@ -1,8 +1,9 @@
-// Initialisation tasks, cache readers, the one-second refresh and release running together on
-// two simulated enclosures: under ThreadSanitizer this shows the device logic free of data races
-// and deadlocks.
+// Initialisation tasks, cache readers, the one-second refresh, the event poll and release running
+// together on two simulated enclosures: under ThreadSanitizer this shows the device logic free of
+// data races and deadlocks.
 
 #include "TwoBayFixture.h"
+#include "devices/twobay/Abstract2BayEventAggregator.h"
 
 #include <atomic>
 #include <thread>
@@ -80,6 +81,7 @@ TEST_F(TwoBayStressTest, TasksReadersRefreshAndReleaseTogether)
         adapter->safeFullInit();
     }
 
+    Abstract2BayEventAggregator aggregator(tw::test::testConstants());
     std::atomic<bool> stop{false};
     std::vector<std::thread> threads;
     for (int r = 0; r < 2; ++r) {
@@ -91,8 +93,10 @@ TEST_F(TwoBayStressTest, TasksReadersRefreshAndReleaseTogether)
     }
     threads.emplace_back([&] {
         for (int round = 0; round < 60 && !stop; ++round) {
-            for (auto& adapter : adapters)
+            for (auto& adapter : adapters) {
                 refresh(*adapter);
+                aggregator.resetCacheAndCheckForChanges(adapter);
+            }
             platform::Clock::sleepMs(1000);
         }
     });
@@ -107,6 +111,16 @@ TEST_F(TwoBayStressTest, TasksReadersRefreshAndReleaseTogether)
                     enclosure->finishRebuild();
             }
             std::this_thread::yield();
+        }
+    });
+    threads.emplace_back([&] {
+        // The event poll beside the refresh.
+        for (int i = 0; i < 60 && !stop; ++i) {
+            for (uint8_t id = 0; id < adapters.size(); ++id) {
+                char* answer = nullptr;
+                aggregator.getEvent(adapters[id], id, &answer);
+                delete[] answer;
+            }
         }
     });
     threads.emplace_back([&] {
