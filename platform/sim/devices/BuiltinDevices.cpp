@@ -4,6 +4,7 @@
 #include "hid/HidEnclosureScenario.h"
 #include "kit/KitExtension.h"
 #include "quillet/QuilletScenario.h"
+#include "twobay/TwoBayScenario.h"
 
 namespace platform::sim {
 
@@ -13,6 +14,7 @@ void registerBuiltinDeviceKinds()
     registerDriveKind();
     registerKitExtensionResetHook();
     registerHidEnclosureKind();
+    registerTwoBayEnclosureKind();
 }
 
 } // namespace platform::sim
