@@ -217,8 +217,8 @@ void AbstractHIDLegendAdapterPrivate::handleIPCPayload(const IPC::PipeMsg& messa
         if (p[1] != kRaidModeAnnouncement)
             return;
         const uint8_t mode = p[2];
-        if (mode != static_cast<uint8_t>(BaseRAIDMode::RAID0) && mode != static_cast<uint8_t>(BaseRAIDMode::RAID1) &&
-            mode != static_cast<uint8_t>(BaseRAIDMode::JBOD)) {
+        if (mode != static_cast<uint8_t>(BaseRAID_0) && mode != static_cast<uint8_t>(BaseRAID_1) &&
+            mode != static_cast<uint8_t>(BaseRAID_JBOD)) {
             Logging::warn() << "readIPCEvent: Base RAID Mode message is invalid";
             return;
         }

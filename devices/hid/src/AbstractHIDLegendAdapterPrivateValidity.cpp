@@ -65,15 +65,15 @@ AbstractHIDLegendAdapterPrivate::MCUCapabilities AbstractHIDLegendAdapterPrivate
 bool AbstractHIDLegendAdapterPrivate::test(Features feature) const
 {
     switch (feature) {
-    case Features::OnBoardHDD:
+    case OnBoardHDDRequest:
         return testOnBoardHDDRequest();
-    case Features::AssociatedHDD:
+    case AssociatedHDDRequest:
         return testAssociatedHDDRequest();
-    case Features::UnitSerialNumber:
+    case UnitSerialNumberRequest:
         return testUnitSerialNumberRequest();
-    case Features::Suspend:
+    case SuspendRequest:
         return testSuspendRequest();
-    case Features::RAIDModification:
+    case RAIDRequest:
         return testRAIDModificationRequest();
     }
     return false;
@@ -111,11 +111,11 @@ bool AbstractHIDLegendAdapterPrivate::testModification(BaseRAIDMode mode, const 
         return false;
     if (isEncryptionSupported() && isEncrypted())
         return false;
-    if (mode != BaseRAIDMode::RAID0 && mode != BaseRAIDMode::RAID1 && mode != BaseRAIDMode::JBOD)
+    if (mode != BaseRAID_0 && mode != BaseRAID_1 && mode != BaseRAID_JBOD)
         return false;
     if (records.empty())
         return false;
-    if (mode != BaseRAIDMode::JBOD && records.size() != info.hddCount)
+    if (mode != BaseRAID_JBOD && records.size() != info.hddCount)
         return false;
     return baseRAIDMode == 0 || baseRAIDMode == 1 || baseRAIDMode == 3;
 }

@@ -2,6 +2,8 @@
 // Value types of the HID enclosure family that reach beyond the adapter object: what the
 // enclosure reports about itself, its array and its slots, and the feature tests a model answers.
 
+#include "devices/core/FamilyValueTypes.h"
+
 #include <cstdint>
 
 namespace Kelvor {
@@ -26,26 +28,11 @@ enum class EventBehavior : uint8_t {
     EventRetrievedWithPacketRequest = 1, // sent unasked; only while a RAID change is set up
 };
 
-/** The array layouts an enclosure can be changed to; 15 when not known. */
-enum class BaseRAIDMode : uint8_t { RAID0 = 0, RAID1 = 1, JBOD = 3, Undefined = 15 };
-
-/** The mode byte as the enclosure takes it: a base mode, or a direct command such as 176. */
-using ExtendedRAIDMode = uint8_t;
-
 /** 0 present, 1 and 2 missing, 3 present but locked, 127 not known. */
 using HardDiskStateInfo = uint8_t;
 /** 0 to 2; 127 not known. */
 using TemperatureStateInfo = uint8_t;
 using FanStateInfo = uint8_t;
-
-/** The request kinds a model may support, asked through `test`. */
-enum class Features : uint8_t {
-    OnBoardHDD = 0,
-    AssociatedHDD = 1,
-    UnitSerialNumber = 2,
-    Suspend = 3,
-    RAIDModification = 4,
-};
 
 /** Steps of a RAID change carried out on the family's event worker. */
 enum class RaidSetupStatus : uint8_t { Requested = 1, InProgress = 2, Executed = 3, Aborted = 4, Idle = 5 };

@@ -2,6 +2,8 @@
 // The values a two-bay enclosure reports and accepts, as the device logic caches and hands them
 // out. Every one-byte state uses 15 for "not read"; records that failed to read are all zeros.
 
+#include "devices/core/FamilyValueTypes.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -13,31 +15,7 @@ namespace Kelvor {
 using ReportBytes = std::vector<uint8_t>;
 
 /** The marker of a one-byte state that was not read (or read a value outside its set). */
-constexpr uint8_t kTwoBayNoValue = 15;
-
-/** The array layouts a two-bay enclosure knows. 2 is no two-bay layout and never a target. */
-enum BaseRAIDMode : uint8_t {
-    BaseRAID_0 = 0,
-    BaseRAID_1 = 1,
-    BaseRAID_None = 2,
-    BaseRAID_JBOD = 3,
-    BaseRAID_NoValue = kTwoBayNoValue,
-};
-
-/** The RAID byte as the device reports and accepts it: the layouts and three device codes. */
-enum ExtendedRAIDMode : uint8_t {
-    ExtendedRAID_0 = 0,
-    ExtendedRAID_1 = 1,
-    ExtendedRAID_None = 2,
-    ExtendedRAID_JBOD = 3,
-    ExtendedRAID_NoValue = kTwoBayNoValue,
-    /** Withdraws a RAID change that waits for the RAID button. */
-    ExtendedRAID_Cancel = 0xA6,
-    /** Brings back the layout in force before a change. */
-    ExtendedRAID_Restore = 0xB0,
-    /** The device is still initialising its array. */
-    ExtendedRAID_Initialising = 0xE5,
-};
+constexpr uint8_t kTwoBayNoValue = kNoModeValue;
 
 /** Per bay: 0 online, 1 offline, 2 no disk, 5 online and encrypted (locked). */
 using HDDState = uint8_t;
@@ -74,15 +52,6 @@ constexpr uint8_t PowerLow = 1;
 constexpr uint8_t InterfaceThunderbolt = 1;
 constexpr uint8_t InterfaceUSB = 2;
 } // namespace TwoBayStates
-
-/** The feature tests of a device, by the number the bridge side passes. */
-enum Features : uint8_t {
-    OnBoardHDDRequest = 0,
-    AssociatedHDDRequest = 1,
-    UnitSerialNumberRequest = 2,
-    SuspendRequest = 3,
-    RAIDRequest = 4,
-};
 
 /** The enclosure controller's version, five bytes as sent. Hardware type 11 supports encryption. */
 struct MCUVersion {
