@@ -45,6 +45,15 @@ bool restrictForThisProcess(const QString& path, mode_t mode)
     return restrict(path, mode, nullptr);
 }
 
+bool restrictOpenFile(QFileDevice& file)
+{
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!runsOnBehalfOfAnotherUser())
+        return true;
+    const Owner user = realUser();
+    return ::fchown(file.handle(), user.uid, user.gid) == 0;
+}
+
 bool createPrivateFile(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
