@@ -44,7 +44,9 @@ public:
     /** "HEAD /path" and "GET /path", in the order received. */
     QStringList requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
-    /** Sends the rest of every held body and closes those connections. */
+    /** Answers whose body is held back now. */
+    int heldCount() const { return m_held.size(); }
+    /** Sends the rest of every held body (and closes the connections of bodies without a length). */
     void releaseHeld();
 
 signals:

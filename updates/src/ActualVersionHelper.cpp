@@ -4,14 +4,20 @@
 #include "updates/DownloadManager.h"
 #include "updates/FirmwareUploader.h"
 #include "updates/HexVersionNumber.h"
+#include "updates/UpdateArchive.h"
 
 #include <devices/core/Logging.h>
 #include <models/ClockNow.h>
 #include <models/CurrentItemsAggregator.h>
 #include <models/StoreOwnership.h>
+#include <platform/Paths.h>
 #include <platform/Sysctl.h>
+#include <platform/Tools.h>
+#include <telemetry/ApplicationUpdateData.h>
+#include <telemetry/FirmwareUpdateData.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +27,7 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QtDebug>
 
@@ -33,6 +40,8 @@ constexpr int kLastDarwinBefore1015 = 18;
 // "update.dat" holds one description; anything larger is not ours.
 constexpr qint64 kMaxDataFileBytes = 16 * 1024 * 1024;
 
+const QString kFirstRunFlag = QStringLiteral("Update/FirstRunFlag");
+const QString kPreviousTarnwellVersion = QStringLiteral("Update/PreviousTarnwellVersion");
 const QString kDownloadedJSONData = QStringLiteral("DownloadedJSONData");
 const QString kLastCheckDateTime = QStringLiteral("LastCheckDateTime");
 
@@ -58,6 +67,19 @@ bool firmwareOutOfDate(const QString& installed, const QString& latest, const QS
     if (installed.isEmpty() || latest.isEmpty())
         return false;
     return HexVersionNumber(installed) < HexVersionNumber(minimum);
+}
+
+int64_t utcMilliseconds()
+{
+    return Models::clockNow().toMSecsSinceEpoch();
+}
+
+bool startOpen(const QStringList& arguments)
+{
+    std::vector<std::string> argv;
+    for (const QString& argument : arguments)
+        argv.push_back(argument.toUtf8().toStdString());
+    return platform::Tools::start(platform::Tools::kOpen, argv) == platform::ret::kSuccess;
 }
 
 } // namespace
@@ -214,6 +236,100 @@ void ActualVersionHelperPrivate::updateVersionInformation()
         }
     }
     emit q->actualVersionUpdated();
+}
+
+bool ActualVersionHelperPrivate::checkedDownload(const DownloadManager& manager, const QString& path,
+                                                 const QString& publishedMD5, QByteArray* bytes)
+{
+    const QString prepared = QFileInfo(manager.absoluteFilePath()).canonicalFilePath();
+    if (publishedMD5.isEmpty() || prepared.isEmpty() || QFileInfo(path).canonicalFilePath() != prepared) {
+        qWarning() << "Update: not the prepared download:" << path;
+        return false;
+    }
+    if (!manager.complete() || manager.hasError() || !manager.fullyDownloaded() ||
+        manager.comparableMD5Hash().compare(publishedMD5, Qt::CaseInsensitive) != 0) {
+        qWarning() << "Update: the download did not end well:" << path;
+        return false;
+    }
+    QFile file(prepared);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > DownloadManager::kMaxBodyBytes) {
+        qWarning() << "Update: cannot read" << path;
+        return false;
+    }
+    *bytes = file.readAll();
+    const QString md5 = QString::fromLatin1(QCryptographicHash::hash(*bytes, QCryptographicHash::Md5).toHex());
+    if (md5.compare(publishedMD5, Qt::CaseInsensitive) != 0) {
+        qWarning() << "Update: the checksum of" << path << "is not the published one";
+        return false;
+    }
+    return true;
+}
+
+QString ActualVersionHelperPrivate::findUpdateRunner(const QString& file, const QString& folderTemplate,
+                                                     const QByteArray& bytes)
+{
+    if (!QFileInfo::exists(file)) {
+        qWarning() << "Find Update Runner: file: " << file << " not found";
+        return QString();
+    }
+    if (QFileInfo(file).suffix() == QLatin1String("zip")) {
+        qInfo() << "Find Update Runner: zip file path: " << folderTemplate;
+        const UpdateArchive archive(bytes);
+        const QStringList folders = archive.directories();
+        if (folders.isEmpty()) {
+            qWarning() << "Find Update Runner: extracted file list is empty";
+            return QString();
+        }
+        QString why;
+        const QString folder = archive.extract(folderTemplate, &why);
+        if (folder.isEmpty()) {
+            qWarning() << "Find Update Runner: failed to extract archive to tmp path: " << folderTemplate << why;
+            return QString();
+        }
+        QString result;
+        for (const QString& entry : folders) {
+            const QString candidate = QStringLiteral("%1/%2").arg(folder, entry);
+            if (platform::Paths::isBundle(candidate.toStdString())) {
+                result = candidate;
+                break;
+            }
+        }
+        qInfo() << "Find Update Runner: result file path: " << result;
+        return result;
+    }
+    if (platform::Paths::isBundle(file.toStdString())) {
+        qInfo() << "Find Update Runner: result file path: " << file;
+        return file;
+    }
+    return QString();
+}
+
+QString ActualVersionHelperPrivate::extractionFolderTemplate(const QString& name)
+{
+    return QStringLiteral("%1/%2.%3-XXXXXX")
+        .arg(QStandardPaths::writableLocation(QStandardPaths::TempLocation), QCoreApplication::organizationDomain(),
+             name);
+}
+
+QString ActualVersionHelperPrivate::downloadFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void ActualVersionHelperPrivate::startPreparedDownload(DownloadManager& manager, const QString& link,
+                                                       const QString& md5)
+{
+    manager.setComparableMD5Hash(md5);
+    manager.downloadNewFile(QUrl(link, QUrl::TolerantMode), downloadFolder());
+}
+
+void ActualVersionHelperPrivate::emitRecord(std::unique_ptr<Telemetry::ActionData> record)
+{
+    // Receivers read the record during the emission; it ends here.
+    Telemetry::ActionData::Ptr owned = std::move(record);
+    emit q->telemetryRecordFound(owned);
 }
 
 ActualVersionHelper::ActualVersionHelper(ProxyModels::CurrentItemsAggregator* currentItems,
@@ -404,6 +520,118 @@ bool ActualVersionHelper::isOsVersionNeedRequestPermissions() const
 FirmwareUploader* ActualVersionHelper::preparedRAIDFirmwareUploader() const
 {
     return d->uploader.get();
+}
+
+DownloadManager* ActualVersionHelper::preparedInstallerDownloadManager() const
+{
+    if (!d->tarnwellDownloadLink.isEmpty())
+        ActualVersionHelperPrivate::startPreparedDownload(*d->installerManager, d->tarnwellDownloadLink,
+                                                          d->tarnwellFileMD5);
+    return d->installerManager.get();
+}
+
+DownloadManager* ActualVersionHelper::preparedRAIDFirmwareDownloadManager() const
+{
+    if (d->raidFirmwareDownloadLink.isEmpty())
+        return d->raidFirmwareManager.get();
+    qInfo() << "Download Manager: download location: " << ActualVersionHelperPrivate::downloadFolder();
+    ActualVersionHelperPrivate::startPreparedDownload(*d->raidFirmwareManager, d->raidFirmwareDownloadLink,
+                                                      d->raidFirmwareFileMD5);
+    return d->raidFirmwareManager.get();
+}
+
+DownloadManager* ActualVersionHelper::preparedSystemFirmwareDownloadManager() const
+{
+    if (!d->systemFirmwareDownloadLink.isEmpty())
+        ActualVersionHelperPrivate::startPreparedDownload(*d->systemFirmwareManager, d->systemFirmwareDownloadLink,
+                                                          d->systemFirmwareFileMD5);
+    return d->systemFirmwareManager.get();
+}
+
+bool ActualVersionHelper::updateTarnwell(const QString& absoluteFilePath)
+{
+    const QString folder = ActualVersionHelperPrivate::extractionFolderTemplate(QCoreApplication::applicationName());
+    qInfo() << "Update Tarnwell: tmp file path: " << folder << ", absolute file path: " << absoluteFilePath;
+    QByteArray bytes;
+    if (!ActualVersionHelperPrivate::checkedDownload(*d->installerManager, absoluteFilePath, d->tarnwellFileMD5,
+                                                     &bytes)) {
+        qWarning() << "Update Tarnwell: the installer is not the checked download!";
+        return false;
+    }
+    const QString runner = ActualVersionHelperPrivate::findUpdateRunner(absoluteFilePath, folder, bytes);
+    if (runner.isEmpty()) {
+        qWarning() << "Update Tarnwell: update runner is invalid!";
+        return false;
+    }
+    if (!startOpen({QStringLiteral("-n"), runner}))
+        return false;
+    QSettings settings;
+    settings.setValue(kFirstRunFlag, true);
+    settings.setValue(kPreviousTarnwellVersion, currentTarnwellVersion());
+    settings.sync();
+    d->emitRecord(std::make_unique<Telemetry::ApplicationUpdateData>(Telemetry::ActionType::application_update,
+                                                                     utcMilliseconds(), d->actualTarnwellVersion));
+    QCoreApplication::exit(0);
+    return true;
+}
+
+bool ActualVersionHelper::updateTarnwell(const QUrl& url)
+{
+    return updateTarnwell(url.toLocalFile());
+}
+
+bool ActualVersionHelper::uploadRAIDFirmware(const QString& absoluteFilePath)
+{
+    if (!d->uploader->upload(absoluteFilePath))
+        return false;
+    // Recorded when the upload starts, not when it succeeds.
+    d->emitRecord(std::make_unique<Telemetry::FirmwareUpdateData>(Telemetry::ActionType::raid_firmware_update,
+                                                                  utcMilliseconds(), currentRAIDFirmwareVersion(),
+                                                                  d->actualRAIDFirmwareVersion));
+    return true;
+}
+
+bool ActualVersionHelper::uploadRAIDFirmware(const QUrl& url)
+{
+    return uploadRAIDFirmware(url.toLocalFile());
+}
+
+bool ActualVersionHelper::updateSystemFirmware(const QString& absoluteFilePath)
+{
+    const QString folder = ActualVersionHelperPrivate::extractionFolderTemplate(QStringLiteral("Chipwright"));
+    QByteArray bytes;
+    if (!ActualVersionHelperPrivate::checkedDownload(*d->systemFirmwareManager, absoluteFilePath,
+                                                     d->systemFirmwareFileMD5, &bytes))
+        return false;
+    const QString runner = ActualVersionHelperPrivate::findUpdateRunner(absoluteFilePath, folder, bytes);
+    if (runner.isEmpty() || !startOpen({runner}))
+        return false;
+    d->emitRecord(std::make_unique<Telemetry::FirmwareUpdateData>(Telemetry::ActionType::system_firmware_update,
+                                                                  utcMilliseconds(), currentSystemFirmwareVersion(),
+                                                                  d->actualSystemFirmwareVersion));
+    return true;
+}
+
+bool ActualVersionHelper::updateSystemFirmware(const QUrl& url)
+{
+    return updateSystemFirmware(url.toLocalFile());
+}
+
+void ActualVersionHelper::collectTelemetryForFirstStartOrFreshInstall()
+{
+    QSettings settings;
+    const QString version = currentTarnwellVersion();
+    if (!settings.contains(kFirstRunFlag)) {
+        d->emitRecord(std::make_unique<Telemetry::ApplicationUpdateData>(Telemetry::ActionType::application_install,
+                                                                         utcMilliseconds(), version));
+    } else if (!settings.value(kFirstRunFlag).toBool() && settings.contains(kPreviousTarnwellVersion) &&
+               settings.value(kPreviousTarnwellVersion).toString() != version) {
+        // Installed over this one by other means than our own update action.
+        d->emitRecord(std::make_unique<Telemetry::ApplicationUpdateData>(Telemetry::ActionType::application_update,
+                                                                         utcMilliseconds(), version));
+    }
+    settings.setValue(kPreviousTarnwellVersion, version);
+    settings.setValue(kFirstRunFlag, false);
 }
 
 } // namespace Helpers

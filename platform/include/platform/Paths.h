@@ -30,6 +30,10 @@ public:
      *  the effective user; a machine root owned by neither the effective nor the real user is
      *  refused. */
     static bool makeDirs(const std::string& path);
+
+    /** True for a folder the system opens as one application (a bundle): a folder, not a link,
+     *  whose name ends in ".app" and which holds "Contents/Info.plist". */
+    static bool isBundle(const std::string& path);
 };
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -54,6 +55,12 @@ class ActualVersionHelper : public QObject {
     Q_PROPERTY(QString minimumSystemFirmwareVersion READ minimumSystemFirmwareVersion NOTIFY actualVersionUpdated)
     Q_PROPERTY(bool isOsVersionNeedRequestPermissions READ isOsVersionNeedRequestPermissions CONSTANT)
     Q_PROPERTY(FirmwareUploader* preparedRAIDFirmwareUploader READ preparedRAIDFirmwareUploader CONSTANT)
+    // Reading one of these starts its download when a link is known (the update pages read them
+    // when they open a download wizard).
+    Q_PROPERTY(DownloadManager* preparedInstallerDownloadManager READ preparedInstallerDownloadManager CONSTANT)
+    Q_PROPERTY(DownloadManager* preparedRAIDFirmwareDownloadManager READ preparedRAIDFirmwareDownloadManager CONSTANT)
+    Q_PROPERTY(
+        DownloadManager* preparedSystemFirmwareDownloadManager READ preparedSystemFirmwareDownloadManager CONSTANT)
 
 public:
     /** The override file next to the program and its key. */
@@ -98,12 +105,30 @@ public:
     /** Systems newer than Darwin 21 ask the user for access rights the program needs. */
     bool isOsVersionNeedRequestPermissions() const;
     FirmwareUploader* preparedRAIDFirmwareUploader() const;
+    DownloadManager* preparedInstallerDownloadManager() const;
+    DownloadManager* preparedRAIDFirmwareDownloadManager() const;
+    DownloadManager* preparedSystemFirmwareDownloadManager() const;
 
     /** The address the update description is fetched from. */
     static QString jsonFileLocation();
 
     /** Fetches the update description; nothing while a check runs. */
     Q_INVOKABLE void checkNow();
+
+    /** Opens the installer of the prepared download at the path and asks the program to quit.
+     *  Only the prepared download whose checksum equals the published one (not empty) is opened;
+     *  false for anything else, or when no installer is found in it or it cannot be started. */
+    Q_INVOKABLE bool updateTarnwell(const QString& absoluteFilePath);
+    Q_INVOKABLE bool updateTarnwell(const QUrl& url);
+    /** Starts flashing the image at the path (the user's choice of file); false when refused. */
+    Q_INVOKABLE bool uploadRAIDFirmware(const QString& absoluteFilePath);
+    Q_INVOKABLE bool uploadRAIDFirmware(const QUrl& url);
+    /** Opens the system firmware updater of the prepared download at the path, checked as
+     *  updateTarnwell() checks; the program keeps running. */
+    Q_INVOKABLE bool updateSystemFirmware(const QString& absoluteFilePath);
+    Q_INVOKABLE bool updateSystemFirmware(const QUrl& url);
+    /** Records an install (first run ever) or an update made by other means, once per version. */
+    Q_INVOKABLE void collectTelemetryForFirstStartOrFreshInstall();
 
 signals:
     void checkStateChanged();

@@ -24,6 +24,21 @@ public:
     /** "Mac", with "_10.15+" from Darwin 19 on: the suffix of the platform's keys. */
     static QString platformSuffix();
 
+    /** The bytes of the file at `path` when it is what `manager` downloaded and its checksum
+     *  equals `publishedMD5` (not empty); false otherwise. Read once, so the bytes checked are
+     *  the bytes that are extracted. */
+    static bool checkedDownload(const DownloadManager& manager, const QString& path, const QString& publishedMD5,
+                                QByteArray* bytes);
+    /** The application bundle to open: from the zip archive `bytes` of `file`, extracted into a
+     *  new private folder made from `folderTemplate`, or `file` itself when it is a bundle. */
+    static QString findUpdateRunner(const QString& file, const QString& folderTemplate, const QByteArray& bytes);
+    /** The template of the extraction folders below the temporary folder for `name`. */
+    static QString extractionFolderTemplate(const QString& name);
+    static QString downloadFolder();
+    /** Starts `manager` on `link` into the Downloads folder, compared with `md5`. */
+    static void startPreparedDownload(DownloadManager& manager, const QString& link, const QString& md5);
+    void emitRecord(std::unique_ptr<Telemetry::ActionData> record);
+
     ActualVersionHelper* q;
     QString dataFile;
     Models::AdapterItem::Ptr currentAdapter;
