@@ -9,6 +9,7 @@
 #include <models/PollTimer.h>
 #include <updates/DownloadManager.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -64,6 +65,12 @@ protected:
         authority().trustByDefault();
         ASSERT_TRUE(server.start());
         ASSERT_TRUE(folder.isValid());
+    }
+    void TearDown() override
+    {
+        // Replies and connections of the network thread end before the next test (and the run).
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
     }
     // Runs the download to its end; the result of downloadComplete.
     bool fetch(DownloadManager& manager, const QString& path, const QString& name = QString())

@@ -53,8 +53,11 @@ TestCase {
         tryVerify(function () { return AdapterListModel.count > 0 && AdapterListModel.currentItem !== null }, 10000)
     }
     function cleanupTestCase() {
-        if (window)
-            window.destroy()
+        if (!window)
+            return
+        window.destroy()
+        // Gone before the run ends, with everything it painted.
+        wait(0)
     }
     function init() {
         updateServer.holdBodies(false)
