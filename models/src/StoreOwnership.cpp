@@ -31,6 +31,15 @@ bool restrictForThisProcess(const QString& path, mode_t mode)
     return platform::Paths::restrictForThisProcess(QFile::encodeName(path).toStdString(), mode);
 }
 
+bool restrictOpenFile(QFileDevice& file)
+{
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!runsOnBehalfOfAnotherUser())
+        return true;
+    const Owner user = realUser();
+    return ::fchown(file.handle(), user.uid, user.gid) == 0;
+}
+
 bool createPrivateFile(const QString& path)
 {
     return platform::Paths::createPrivateFile(QFile::encodeName(path).toStdString());

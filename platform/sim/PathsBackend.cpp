@@ -140,4 +140,16 @@ bool Paths::makeDirs(const std::string& path)
     return true;
 }
 
+bool Paths::isBundle(const std::string& path)
+{
+    const std::string folder = withoutTrailingSlash(path);
+    const std::string suffix = ".app";
+    if (folder.size() <= suffix.size() || folder.compare(folder.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    return ::lstat((folder + "/Contents/Info.plist").c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 }  // namespace platform

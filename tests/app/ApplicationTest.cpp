@@ -5,7 +5,6 @@
 #include "ManualClockScope.h"
 #include "ScriptedFamily.h"
 
-#include "app/ActualVersionHelper.h"
 #include "app/Application.h"
 #include "app/ApplicationPrivate.h"
 #include "app/LogUI.h"
@@ -26,6 +25,7 @@
 #include <models/PackageVDListModel.h>
 #include <models/ScheduleListModel.h>
 #include <telemetry/Manager.h>
+#include <updates/ActualVersionHelper.h>
 #include <vocabulary/RangeModel.h>
 
 #include <QCoreApplication>

@@ -54,6 +54,10 @@ public:
     /** Creates the file owner-only (0600) when it does not exist, without following a link;
      *  true when a regular file is there. */
     static bool createPrivateFile(const std::string& path);
+
+    /** True for a folder the system opens as one application (a bundle): a folder, not a link,
+     *  whose name ends in ".app" and which holds "Contents/Info.plist". */
+    static bool isBundle(const std::string& path);
 };
 
 }  // namespace platform
