@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <unistd.h>
+
 namespace StoreOwnership {
 
 // The rule lives in the platform layer, where the telemetry store, which sits below the models,
