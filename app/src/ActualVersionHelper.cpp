@@ -1,12 +1,8 @@
 #include "app/ActualVersionHelper.h"
 
-#include "app/QuilletDriverLoader.h"
+#include <updates/QuilletDriverLoader.h>
 
 namespace Helpers {
-
-namespace {
-constexpr int kLastDarwinWithoutPermissionRequests = 21;
-}
 
 ActualVersionHelper::ActualVersionHelper(ProxyModels::CurrentItemsAggregator* currentItems,
                                          QNetworkAccessManager* network, QObject* parent)
@@ -16,7 +12,7 @@ ActualVersionHelper::ActualVersionHelper(ProxyModels::CurrentItemsAggregator* cu
 
 bool ActualVersionHelper::isOsVersionNeedRequestPermissions() const
 {
-    return Kelvor::QuilletDriverLoader::darwinMajor() > kLastDarwinWithoutPermissionRequests;
+    return Kelvor::QuilletDriverLoader::isOsVersionMoreThanMonterrey();
 }
 
 void ActualVersionHelper::checkNow()

@@ -2,7 +2,6 @@
 
 #include "app/ActualVersionHelper.h"
 #include "app/LogUI.h"
-#include "app/QuilletDriverLoader.h"
 #include "app/SettingsManager.h"
 #include "app/StartupRoutines.h"
 
@@ -17,6 +16,7 @@
 #include <models/PackageVDListModel.h>
 #include <models/ScheduleListModel.h>
 #include <telemetry/Manager.h>
+#include <updates/QuilletDriverLoader.h>
 #include <vocabulary/RangeModel.h>
 
 #include <QQmlEngine>

@@ -7,7 +7,6 @@
 #include "app/LogUI.h"
 #include "app/OrrinPellumLauncher.h"
 #include "app/PlatformInfo.h"
-#include "app/QuilletDriverLoader.h"
 #include "app/RoundedRectangle.h"
 #include "app/SaveRestoreSettingsManager.h"
 #include "app/ScriptLauncher.h"
@@ -90,6 +89,7 @@
 #include <models/ScheduleItem.h>
 #include <models/ScheduleListModel.h>
 #include <models/ScheduleSortingProxyModel.h>
+#include <updates/QuilletDriverLoader.h>
 #include <vocabulary/RangeModel.h>
 #include <vocabulary/VocabularyRegistration.h>
 
