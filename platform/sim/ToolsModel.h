@@ -50,7 +50,7 @@ public:
     /** The answer to a call: the subcommand's scripted answer, else the machine's answer about
      *  the call's target; nothing when neither is there. */
     std::optional<ToolAnswer> answerFor(const std::vector<std::string>& arguments, std::string* error) const;
-    /** Removes the calls and the answers. */
+    /** Removes the calls and the answers, and the machine's log of every tool's calls. */
     void clear() const;
 
 private:

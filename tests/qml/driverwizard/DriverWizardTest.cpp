@@ -69,20 +69,26 @@ public:
     }
 };
 
-// The QML engine's warnings, kept until a test takes them.
+// The QML engine's warnings, kept until a test takes them. The test's own message handler is in
+// place only once its test case runs, so this one is put in front of it then (start()) and hands
+// every message on to it.
 class QmlWarnings : public QObject {
     Q_OBJECT
 
 public:
-    QmlWarnings()
-    {
-        current() = this;
-        m_previous = qInstallMessageHandler(&QmlWarnings::handle);
-    }
     ~QmlWarnings() override
     {
-        qInstallMessageHandler(m_previous);
-        current() = nullptr;
+        if (current() == this) {
+            qInstallMessageHandler(m_previous);
+            current() = nullptr;
+        }
+    }
+    Q_INVOKABLE void start()
+    {
+        if (current() == this)
+            return;
+        current() = this;
+        m_previous = qInstallMessageHandler(&QmlWarnings::handle);
     }
     Q_INVOKABLE QStringList take()
     {
@@ -102,8 +108,10 @@ private:
         if (!self)
             return;
         const QLatin1String category(context.category ? context.category : "");
+        // console.warn and the like, and the engine's own warnings, which start with the file's URL.
         const bool fromQml = category == QLatin1String("qml") || category == QLatin1String("js") ||
-                             message.contains(QLatin1String(".qml:"));
+                             message.startsWith(QLatin1String("qrc:")) || message.startsWith(QLatin1String("file:")) ||
+                             message.startsWith(QLatin1String("QQml"));
         if (type != QtDebugMsg && type != QtInfoMsg && fromQml) {
             QMutexLocker lock(&self->m_mutex);
             self->m_warnings << message;
