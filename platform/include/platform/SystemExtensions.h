@@ -42,7 +42,7 @@ public:
                                                               const ExtensionProperties& replacement) = 0;
     };
 
-    /** Runs a piece of the request's work on the requester's queue (its main thread). */
+    /** Runs the request's work on the requester's queue (its main thread). */
     using Queue = std::function<void(std::function<void()> work)>;
 
     /** Submits a request for the driver extension `identifier` that the program carries. The
