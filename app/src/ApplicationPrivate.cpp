@@ -1,7 +1,6 @@
 #include "app/ApplicationPrivate.h"
 
 #include "app/LogUI.h"
-#include "app/QuilletDriverLoader.h"
 #include "app/SettingsManager.h"
 #include "app/StartupRoutines.h"
 
@@ -17,6 +16,7 @@
 #include <models/ScheduleListModel.h>
 #include <telemetry/Manager.h>
 #include <updates/ActualVersionHelper.h>
+#include <updates/QuilletDriverLoader.h>
 #include <vocabulary/RangeModel.h>
 
 #include <QQmlEngine>

@@ -6,7 +6,6 @@
 #include "app/LogUI.h"
 #include "app/OrrinPellumLauncher.h"
 #include "app/PlatformInfo.h"
-#include "app/QuilletDriverLoader.h"
 #include "app/RoundedRectangle.h"
 #include "app/SaveRestoreSettingsManager.h"
 #include "app/ScriptLauncher.h"
@@ -93,6 +92,7 @@
 #include <updates/DownloadManager.h>
 #include <updates/FirmwareUploader.h>
 #include <updates/RAIDFirmwareValidator.h>
+#include <updates/QuilletDriverLoader.h>
 #include <vocabulary/RangeModel.h>
 #include <vocabulary/VocabularyRegistration.h>
 

@@ -8,7 +8,6 @@
 #include "app/Application.h"
 #include "app/ApplicationPrivate.h"
 #include "app/LogUI.h"
-#include "app/QuilletDriverLoader.h"
 #include "app/StartupRoutines.h"
 
 #include <bridgeclient/Bridge.h>
@@ -26,6 +25,7 @@
 #include <models/ScheduleListModel.h>
 #include <telemetry/Manager.h>
 #include <updates/ActualVersionHelper.h>
+#include <updates/QuilletDriverLoader.h>
 #include <vocabulary/RangeModel.h>
 
 #include <QCoreApplication>

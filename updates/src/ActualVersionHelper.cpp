@@ -4,6 +4,8 @@
 #include "updates/DownloadManager.h"
 #include "updates/FirmwareUploader.h"
 #include "updates/HexVersionNumber.h"
+#include "updates/KernelVersion.h"
+#include "updates/QuilletDriverLoader.h"
 #include "updates/UpdateArchive.h"
 
 #include <devices/core/Logging.h>
@@ -35,7 +37,6 @@ namespace Helpers {
 
 namespace {
 
-constexpr int kLastDarwinWithoutPermissionRequests = 21;
 constexpr int kLastDarwinBefore1015 = 18;
 // "update.dat" holds one description; anything larger is not ours.
 constexpr qint64 kMaxDataFileBytes = 16 * 1024 * 1024;
@@ -45,13 +46,12 @@ const QString kPreviousTarnwellVersion = QStringLiteral("Update/PreviousTarnwell
 const QString kDownloadedJSONData = QStringLiteral("DownloadedJSONData");
 const QString kLastCheckDateTime = QStringLiteral("LastCheckDateTime");
 
-// The Darwin major release, 0 when it cannot be read.
+// The Darwin major release, as the driver's probes read it (-1 when it cannot be read).
 int darwinMajor()
 {
-    const auto release = platform::Sysctl::readString("kern.osrelease");
-    if (!release)
-        return 0;
-    return QString::fromStdString(*release).section(QLatin1Char('.'), 0, 0).toInt();
+    Kelvor::KernelVersion version;
+    Kelvor::GetKernelVersion(&version);
+    return version.major;
 }
 
 // "Up to date" and "out of date" of one firmware: both need the installed and the latest version.
@@ -514,7 +514,7 @@ QString ActualVersionHelper::minimumSystemFirmwareVersion() const
 
 bool ActualVersionHelper::isOsVersionNeedRequestPermissions() const
 {
-    return darwinMajor() > kLastDarwinWithoutPermissionRequests;
+    return Kelvor::QuilletDriverLoader::isOsVersionMoreThanMonterrey();
 }
 
 FirmwareUploader* ActualVersionHelper::preparedRAIDFirmwareUploader() const

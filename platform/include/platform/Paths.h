@@ -25,6 +25,10 @@ public:
     static std::string ipcKeyDir();
     /** Folder for machine state that other processes must see (simulated tools). */
     static std::string stateDir();
+    /** The program's application bundle, with a trailing slash: the folder whose
+     *  "Contents/Drivers" holds the controller's kernel extensions and the driver extension
+     *  installer. */
+    static std::string mainBundle();
 
     /** Creates a folder and its parents (mode 0700 for new ones); true when it exists. Links
      *  are never followed inside the machine root, and elsewhere only those of the superuser or
@@ -60,4 +64,4 @@ public:
     static bool isBundle(const std::string& path);
 };
 
-}  // namespace platform
+} // namespace platform
