@@ -231,7 +231,7 @@ void AbstractHIDLegendAdapterPrivate::processInputReport(InputReport report, boo
         return;
     if (raidModeMark && testRAIDModificationRequest()) {
         const uint8_t mode = claimRAID();
-        if (mode == 0 || mode == 1 || mode == 3)
+        if (isBaseRAIDMode(mode))
             baseRAIDMode = mode;
     }
     if (driveInformationMark)

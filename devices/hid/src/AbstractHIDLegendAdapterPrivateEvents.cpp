@@ -24,9 +24,6 @@ constexpr uint8_t kEventClassCount = 9;
 constexpr size_t kMaxEventsPerRun = 64;
 constexpr auto kIpcIdleWait = std::chrono::milliseconds(50);
 constexpr auto kIpcMessageWait = std::chrono::milliseconds(500);
-constexpr uint8_t kInfoMessage = 0xEE;
-constexpr uint8_t kRaidModeAnnouncement = 0x03;
-constexpr uint8_t kInitiatorPellum = 1;
 
 uint8_t byteOf(EventBehavior behavior)
 {
@@ -212,13 +209,12 @@ void AbstractHIDLegendAdapterPrivate::handleIPCPayload(const IPC::PipeMsg& messa
 {
     const uint8_t* p = message.data;
     const Bytes payload(p, p + 3);
-    if (p[0] == kInfoMessage) {
+    if (p[0] == kIPCInfoMessage) {
         Logging::info() << "IPC info. message: " << hexBytes(payload);
-        if (p[1] != kRaidModeAnnouncement)
+        if (p[1] != kIPCRaidModeAnnouncement)
             return;
         const uint8_t mode = p[2];
-        if (mode != static_cast<uint8_t>(BaseRAID_0) && mode != static_cast<uint8_t>(BaseRAID_1) &&
-            mode != static_cast<uint8_t>(BaseRAID_JBOD)) {
+        if (!isBaseRAIDMode(mode)) {
             Logging::warn() << "readIPCEvent: Base RAID Mode message is invalid";
             return;
         }
@@ -227,9 +223,9 @@ void AbstractHIDLegendAdapterPrivate::handleIPCPayload(const IPC::PipeMsg& messa
             const std::unique_lock<std::shared_mutex> cache(cacheMutex);
             raidSetupStartTimestamp = platform::Clock::current().steadyNow();
             acknowledgeRAID = {baseRAIDMode, mode};
-            raidButtonAcknowledgeInitiator = kInitiatorPellum;
+            raidButtonAcknowledgeInitiator = InitiatorPellum;
         }
-        Logging::info() << "IPC RAID Mode message: set RAID initiator to : " << unsigned(kInitiatorPellum);
+        Logging::info() << "IPC RAID Mode message: set RAID initiator to : " << unsigned(InitiatorPellum);
         return;
     }
     if (p[0] == 0xFF && p[1] == 0xFF && p[2] == 0xFF)
