@@ -21,6 +21,14 @@ constexpr auto kAcknowledgeRequestWindow = std::chrono::seconds(60);
 
 } // namespace
 
+template <typename Value, typename Read> Value AbstractHIDLegendAdapter::ofSlot(uint8_t slot, Read read) const
+{
+    return shared([&] {
+        const auto record = d->connectedHDDInfo.find(slot);
+        return record == d->connectedHDDInfo.end() ? Value{} : static_cast<Value>(read(record->second));
+    });
+}
+
 AbstractHIDLegendAdapter::AbstractHIDLegendAdapter(std::unique_ptr<AbstractHIDLegendAdapterPrivate>&& device)
     : d(std::move(device))
 {
@@ -298,50 +306,32 @@ bool AbstractHIDLegendAdapter::test(Features feature) const
 
 uint64_t AbstractHIDLegendAdapter::getHDDCapacity(uint8_t slot, bool rounded) const
 {
-    return shared([&]() -> uint64_t {
-        const auto record = d->connectedHDDInfo.find(slot);
-        return record == d->connectedHDDInfo.end() ? 0 : record->second.capacityInKBytes(rounded);
-    });
+    return ofSlot<uint64_t>(slot, [rounded](const AbstractHIDLegendHDDInfo& r) { return r.capacityInKBytes(rounded); });
 }
 
 std::string AbstractHIDLegendAdapter::getHDDFirmwareRevision(uint8_t slot) const
 {
-    return shared([&] {
-        const auto record = d->connectedHDDInfo.find(slot);
-        return record == d->connectedHDDInfo.end() ? std::string() : record->second.firmwareRevision;
-    });
+    return ofSlot<std::string>(slot, [](const AbstractHIDLegendHDDInfo& r) { return r.firmwareRevision; });
 }
 
 std::string AbstractHIDLegendAdapter::getHDDSerialNumber(uint8_t slot) const
 {
-    return shared([&] {
-        const auto record = d->connectedHDDInfo.find(slot);
-        return record == d->connectedHDDInfo.end() ? std::string() : record->second.serialNumber;
-    });
+    return ofSlot<std::string>(slot, [](const AbstractHIDLegendHDDInfo& r) { return r.serialNumber; });
 }
 
 std::string AbstractHIDLegendAdapter::getHDDModelName(uint8_t slot) const
 {
-    return shared([&] {
-        const auto record = d->connectedHDDInfo.find(slot);
-        return record == d->connectedHDDInfo.end() ? std::string() : record->second.modelName;
-    });
+    return ofSlot<std::string>(slot, [](const AbstractHIDLegendHDDInfo& r) { return r.modelName; });
 }
 
 uint64_t AbstractHIDLegendAdapter::getHDDRebuildLBA(uint8_t slot) const
 {
-    return shared([&]() -> uint64_t {
-        const auto record = d->connectedHDDInfo.find(slot);
-        return record == d->connectedHDDInfo.end() ? 0 : record->second.rebuildLBACount;
-    });
+    return ofSlot<uint64_t>(slot, [](const AbstractHIDLegendHDDInfo& r) { return r.rebuildLBACount; });
 }
 
 uint8_t AbstractHIDLegendAdapter::calcHDDRebuildPercentage(uint8_t slot) const
 {
-    return shared([&]() -> uint8_t {
-        const auto record = d->connectedHDDInfo.find(slot);
-        return record == d->connectedHDDInfo.end() ? 0 : record->second.rebuildPercentage();
-    });
+    return ofSlot<uint8_t>(slot, [](const AbstractHIDLegendHDDInfo& r) { return r.rebuildPercentage(); });
 }
 
 // Array arithmetic.
@@ -409,8 +399,8 @@ uint8_t AbstractHIDLegendAdapter::calcPackageVDRebuildPercentage(bool* valid) co
         unsigned sum = 0;
         for (const auto& slot : records) {
             const AbstractHIDLegendHDDInfo& r = slot.second;
-            if (r.totalLBACount == 0 || r.firmwareRevision.empty() || r.serialNumber.empty() ||
-                r.modelName.empty() || r.rebuildLBACount == 0)
+            if (r.totalLBACount == 0 || r.firmwareRevision.empty() || r.serialNumber.empty() || r.modelName.empty() ||
+                r.rebuildLBACount == 0)
                 return 0;
             sum += r.rebuildPercentage();
         }
@@ -559,7 +549,8 @@ uint8_t AbstractHIDLegendAdapter::calcDriveQuantity(BaseRAIDMode mode) const
 
 bool AbstractHIDLegendAdapter::getAcknowledgeRequestInstantiated() const
 {
-    return shared([&] { return d->acknowledgeRequestTimestamp - d->raidSetupStartTimestamp < kAcknowledgeRequestWindow; });
+    return shared(
+        [&] { return d->acknowledgeRequestTimestamp - d->raidSetupStartTimestamp < kAcknowledgeRequestWindow; });
 }
 
 void AbstractHIDLegendAdapter::addEventCallback(std::function<void()>&& callback)

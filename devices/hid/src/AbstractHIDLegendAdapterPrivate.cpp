@@ -270,7 +270,7 @@ void AbstractHIDLegendAdapterPrivate::safeRelease()
         eventJobReleased = true;
     }
     Logging::info() << "AbstractHIDLegendAdapter release: stopped Event retrieval thread";
-    unlockSession();
+    releaseSession();
     initializing = false;
     hostAsleep = false;
     ipcStopRequested = true;
@@ -286,6 +286,7 @@ void AbstractHIDLegendAdapterPrivate::safeRelease()
         // With initializing cleared a preparation ends at its next turn. It is waited for before
         // the device closes, so none of its requests meets a device being taken away.
         const std::lock_guard<std::mutex> preparations(preparationMutex);
+        released = true;
         const auto join = [](std::thread& thread) {
             if (thread.joinable() && thread.get_id() != std::this_thread::get_id())
                 thread.join();

@@ -252,12 +252,12 @@ void AbstractHIDLegendAdapterPrivate::processAcknowledgeState(const InputReport&
     const uint8_t previous = acknowledgeState;
     acknowledgeState = value;
     if (value == 3 || value == 4) {
-        unlockSession();
+        releaseSession();
         setEventPacketRetrieveBehavior(EventBehavior::NoEventPacketOnPacketRequest);
     } else if (value == 1) {
         acknowledgeRequestTimestamp = report.first;
     } else if (value == 0 && previous == 2) {
-        unlockSession();
+        releaseSession();
         setEventPacketRetrieveBehavior(EventBehavior::NoEventPacketOnPacketRequest);
         baseRAIDMode = acknowledgeRAID.second;
     } else {

@@ -1,5 +1,6 @@
 // Event retrieval once a second, the message-queue link with the desktop tool suite, and sleep
 // and wake around both.
+#include "HIDLegendExchangeLock.h"
 #include "HIDLegendLog.h"
 #include "devices/core/Logging.h"
 #include "devices/core/SleepWakeNotificationHandler.h"
@@ -42,6 +43,8 @@ bool AbstractHIDLegendAdapterPrivate::setEventPacketRetrieveBehavior(EventBehavi
     eventBehavior = behavior;
     if (behavior == EventBehavior::EventRetrievedWithPacketRequest) {
         // Held on purpose beyond this call: the RAID setup keeps the enclosure until it ends.
+        // Taken between two commands of the other threads, which lock and unlock it too.
+        const HIDLegendExchangeLock command(*this, HIDLegendExchangeLock::Scope::CommandOnly, 0);
         unlockSession();
         if (!lockSession(static_cast<uint32_t>(maxSessionLockTimeout()))) {
             Logging::error() << "Failed to lock IPC mutex before RAID setup";
@@ -50,6 +53,19 @@ bool AbstractHIDLegendAdapterPrivate::setEventPacketRetrieveBehavior(EventBehavi
         Logging::info() << "RAID setup is in progress";
     }
     return true;
+}
+
+void AbstractHIDLegendAdapterPrivate::releaseSession() const
+{
+    const HIDLegendExchangeLock command(*this, HIDLegendExchangeLock::Scope::CommandOnly, 0);
+    unlockSession();
+}
+
+void AbstractHIDLegendAdapterPrivate::endRaidSetupEventBehavior()
+{
+    const HIDLegendExchangeLock command(*this, HIDLegendExchangeLock::Scope::CommandOnly, 0);
+    setEventPacketRetrieveBehaviorNoIPCLock(EventBehavior::NoEventPacketOnPacketRequest);
+    unlockSession();
 }
 
 bool AbstractHIDLegendAdapterPrivate::setEventPacketRetrieveBehaviorNoIPCLock(EventBehavior behavior)
@@ -262,16 +278,27 @@ bool AbstractHIDLegendAdapterPrivate::acceptableRelayedEvent(const uint8_t* payl
 
 void AbstractHIDLegendAdapterPrivate::addEventCallback(std::function<void()> callback)
 {
-    const std::lock_guard<std::mutex> lock(callbackMutex);
-    eventCallback = std::move(callback);
+    replaceCallback(eventCallback, std::move(callback));
 }
 
 void AbstractHIDLegendAdapterPrivate::signalEvents() const
 {
+    invokeCallback(eventCallback);
+}
+
+void AbstractHIDLegendAdapterPrivate::replaceCallback(std::function<void()>& slot, std::function<void()> callback)
+{
+    const std::lock_guard<std::mutex> lock(callbackMutex);
+    slot = std::move(callback);
+}
+
+void AbstractHIDLegendAdapterPrivate::invokeCallback(const std::function<void()>& slot) const
+{
+    // Called outside the lock: the callback may install another one.
     std::function<void()> callback;
     {
         const std::lock_guard<std::mutex> lock(callbackMutex);
-        callback = eventCallback;
+        callback = slot;
     }
     if (callback)
         callback();

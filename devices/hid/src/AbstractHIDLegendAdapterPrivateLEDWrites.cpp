@@ -91,9 +91,9 @@ bool AbstractHIDLegendAdapterPrivate::assignConfiguration(const LEDGroupRGBConfi
         append(arguments, first);
         break;
     case LEDSequence_Pulse:
-        arguments.insert(arguments.end(), {rgb.highDelayValue, rgb.lowDelayValue, rgb.rampUpValue,
-                                           rgb.rampDownValue, first.red, first.green, first.blue, first.white,
-                                           first.intensity, first.intensity, rgb.colors[1].intensity});
+        arguments.insert(arguments.end(), {rgb.highDelayValue, rgb.lowDelayValue, rgb.rampUpValue, rgb.rampDownValue,
+                                           first.red, first.green, first.blue, first.white, first.intensity,
+                                           first.intensity, rgb.colors[1].intensity});
         break;
     case LEDSequence_Morphing:
         // The record holds eight colours: nothing past them is sent.
@@ -108,8 +108,8 @@ bool AbstractHIDLegendAdapterPrivate::assignConfiguration(const LEDGroupRGBConfi
         break;
     case LEDSequence_Rainbow:
         // The speed is the sum of the four timing values.
-        arguments.push_back(static_cast<uint8_t>(rgb.highDelayValue + rgb.lowDelayValue + rgb.rampUpValue +
-                                                 rgb.rampDownValue));
+        arguments.push_back(
+            static_cast<uint8_t>(rgb.highDelayValue + rgb.lowDelayValue + rgb.rampUpValue + rgb.rampDownValue));
         break;
     default:
         break;
@@ -149,11 +149,11 @@ bool AbstractHIDLegendAdapterPrivate::testModification(const LEDGroupRGBConfigur
     const size_t systemLEDs = sysLEDs.size();
     if (index < systemLEDs || index >= systemLEDs + ledGroups.size())
         return false;
-    return rgb.sequenceType != LEDSequence_None && rgb.sequenceType != LEDSequence_Reserved && rgb.colorQuantity <= kMaxLEDColours;
+    return rgb.sequenceType != LEDSequence_None && rgb.sequenceType != LEDSequence_Reserved &&
+           rgb.colorQuantity <= kMaxLEDColours;
 }
 
-bool AbstractHIDLegendAdapterPrivate::testModification(const LEDGroupMonoConfigurationTypeLegend&,
-                                                       uint8_t index) const
+bool AbstractHIDLegendAdapterPrivate::testModification(const LEDGroupMonoConfigurationTypeLegend&, uint8_t index) const
 {
     return functionCapability.ledRequests() && index < sysLEDs.size();
 }

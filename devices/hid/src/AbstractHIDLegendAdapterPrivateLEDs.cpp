@@ -5,6 +5,7 @@
 #include "devices/hid/AbstractHIDLegendAdapterPrivate.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace Kelvor {
@@ -44,6 +45,25 @@ LEDGroupMonoConfiguration monoFailure()
 LEDGroupRGBConfiguration rgbFailure()
 {
     return {LEDApiVersion::NoLEDApi, {}, {}};
+}
+
+/** The record of an LED API 1 group: the answer to a GET with the group number, of exactly the
+ *  record's size. */
+template <size_t Size>
+std::optional<std::array<uint8_t, Size>> v1xxRecord(const AbstractHIDLegendAdapterPrivate& adapter,
+                                                    std::optional<uint8_t> group, const char* command)
+{
+    if (!group)
+        return std::nullopt;
+    const Bytes answer = adapter.getCommand(Function::LEDManagement, {*group});
+    if (answer.size() != Size) {
+        Logging::error() << "Error answer for command " << command << ". Need " << Size << " , received "
+                         << answer.size();
+        return std::nullopt;
+    }
+    std::array<uint8_t, Size> record{};
+    std::copy(answer.begin(), answer.end(), record.begin());
+    return record;
 }
 
 /** R, G, B, White and Intensity from five bytes. */
@@ -275,18 +295,11 @@ LEDGroupMonoConfiguration AbstractHIDLegendAdapterPrivate::ledGroupMonoConfigura
 
 LEDGroupMonoConfiguration AbstractHIDLegendAdapterPrivate::ledV1xxGroupMonoConfigurationRequestCbk(uint8_t) const
 {
-    const auto group = firstV1xxGroupOfKind(1, 2);
-    if (!group)
+    const auto record =
+        v1xxRecord<kMonoV1xxSize>(*this, firstV1xxGroupOfKind(1, 2), "claimLEDv1xxGroupMonoConfiguration");
+    if (!record)
         return monoFailure();
-    const Bytes answer = getCommand(Function::LEDManagement, {*group});
-    if (answer.size() != kMonoV1xxSize) {
-        Logging::error() << "Error answer for command claimLEDv1xxGroupMonoConfiguration. Need " << kMonoV1xxSize
-                         << " , received " << answer.size();
-        return monoFailure();
-    }
-    LEDv1xxGroupMonoConfigurationTypeLegend record{};
-    std::copy(answer.begin(), answer.end(), record.begin());
-    return {LEDApiVersion::V1xx, {}, record};
+    return {LEDApiVersion::V1xx, {}, *record};
 }
 
 LEDGroupRGBConfiguration AbstractHIDLegendAdapterPrivate::ledGroupRGBConfigurationRequestCbk(uint8_t group) const
@@ -305,18 +318,11 @@ LEDGroupRGBConfiguration AbstractHIDLegendAdapterPrivate::ledGroupRGBConfigurati
 
 LEDGroupRGBConfiguration AbstractHIDLegendAdapterPrivate::ledV1xxGroupRGBConfigurationRequestCbk(uint8_t) const
 {
-    const auto group = firstV1xxGroupOfKind(3, 4);
-    if (!group)
+    const auto record =
+        v1xxRecord<kRGBV1xxSize>(*this, firstV1xxGroupOfKind(3, 4), "claimLEDv1xxGroupRGBConfiguration");
+    if (!record)
         return rgbFailure();
-    const Bytes answer = getCommand(Function::LEDManagement, {*group});
-    if (answer.size() != kRGBV1xxSize) {
-        Logging::error() << "Error answer for command claimLEDv1xxGroupRGBConfiguration. Need " << kRGBV1xxSize
-                         << " , received " << answer.size();
-        return rgbFailure();
-    }
-    LEDv1xxGroupRGBConfigurationTypeLegend record{};
-    std::copy(answer.begin(), answer.end(), record.begin());
-    return {LEDApiVersion::V1xx, {}, record};
+    return {LEDApiVersion::V1xx, {}, *record};
 }
 
 std::optional<uint8_t> AbstractHIDLegendAdapterPrivate::firstV1xxGroupOfKind(uint8_t kindA, uint8_t kindB) const

@@ -45,8 +45,7 @@ bool AbstractHIDLegendAdapterPrivate::assignRAID_mac(ExtendedRAIDMode mode)
     if (!sendPacket(packet)) {
         Logging::error() << "RAID setup: error for SET command, retrieve";
         Logging::error() << "RAID setup: cancel operation due to error";
-        setEventPacketRetrieveBehaviorNoIPCLock(EventBehavior::NoEventPacketOnPacketRequest);
-        unlockSession();
+        endRaidSetupEventBehavior();
         platform::Clock::sleepMs(kRaidSetupPauseMs);
         cancelRAID();
         return false;
@@ -68,24 +67,12 @@ bool AbstractHIDLegendAdapterPrivate::cancelRAID() const
 void AbstractHIDLegendAdapterPrivate::setRaidSetupStatus(RaidSetupStatus status)
 {
     raidSetupStatus.exchange(status);
-    signalRaidSetup();
+    invokeCallback(raidSetupCallback);
 }
 
 void AbstractHIDLegendAdapterPrivate::addRaidSetupSMCallback(std::function<void()> callback)
 {
-    const std::lock_guard<std::mutex> lock(callbackMutex);
-    raidSetupCallback = std::move(callback);
-}
-
-void AbstractHIDLegendAdapterPrivate::signalRaidSetup() const
-{
-    std::function<void()> callback;
-    {
-        const std::lock_guard<std::mutex> lock(callbackMutex);
-        callback = raidSetupCallback;
-    }
-    if (callback)
-        callback();
+    replaceCallback(raidSetupCallback, std::move(callback));
 }
 
 void AbstractHIDLegendAdapterPrivate::abortRAIDSetup()
@@ -131,8 +118,7 @@ void AbstractHIDLegendAdapterPrivate::finishRAIDSetup()
     raidSetupStatus = RaidSetupStatus::Idle;
     if (raidButtonAcknowledgeInitiator == InitiatorTWL) {
         Logging::info() << "finishRAIDSetup: change event retrieval behavior";
-        setEventPacketRetrieveBehaviorNoIPCLock(EventBehavior::NoEventPacketOnPacketRequest);
-        unlockSession();
+        endRaidSetupEventBehavior();
     }
     acknowledgeRAID = {baseRAIDMode, baseRAIDMode};
     raidButtonAcknowledgeInitiator = InitiatorNone;

@@ -118,7 +118,9 @@ TEST_F(HidCachePreparationTest, TheMinimalPreparationFailsOnceAndLeavesTheAdapte
         {"no controller capabilities", [](auto& c) { c.capabilities = 0; }, {}, false},
         {"cache cannot be cleared",
          {},
-         [this](auto&) { enclosure->overrideAnswer(get(2, {1, 0, 0}), {4}); },
+         [this](auto&) {
+             enclosure->overrideAnswer(get(2, {1, 0, 0}), {4});
+         },
          false},
     };
     for (const Case& c : cases) {
@@ -241,6 +243,10 @@ TEST_F(HidCachePreparationTest, AReleaseWhilePreparationsRunEndsThemAndCanBeRepe
     a.safeRelease();
     // The destruction releases a third time.
     publicAdapter.reset();
+
+    // Asked for after the release, a preparation starts no thread and fails.
+    openPublic().safeRelease();
+    EXPECT_FALSE(publicAdapter->safeFullInit().get());
 }
 
 TEST_F(HidCachePreparationTest, AReleaseWaitsForAPreparationThatHoldsTheCache)

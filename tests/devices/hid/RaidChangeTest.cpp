@@ -111,9 +111,7 @@ TEST_F(HidRaidChangeTest, AChangeThatIsWithdrawnOrNeverConfirmedLeavesTheModeAsI
     };
     const std::vector<Case> cases = {
         {"withdrawn", [&] { EXPECT_TRUE(publicAdapter->cancelRAID()); }, 3, true},
-        {"not confirmed in time",
-         [&] { enclosure->firmware([](auto& f) { return f.expireRaidRequest(false); }); },
-         4,
+        {"not confirmed in time", [&] { enclosure->firmware([](auto& f) { return f.expireRaidRequest(false); }); }, 4,
          false},
     };
     for (const Case& c : cases) {
@@ -264,4 +262,23 @@ TEST_F(HidRaidChangeTest, AChangeIsInActionWhileTheButtonIsAwaitedDuringInitiali
     const auto until = manualClock().steadyNow() + 1h;
     enclosure->firmware([&](auto& f) { f.initialiseUntil(until); });
     EXPECT_TRUE(a.isRAIDChangeInAction());
+}
+
+TEST_F(HidRaidChangeTest, ChangesAndTheirEndsShareTheSessionWithTheEventJob)
+{
+    plug();
+    auto& a = openPublic();
+    ASSERT_TRUE(a.safePrepareForFirstUsage().get());
+    // The event job runs on its own thread whenever the changes' pauses pass a second.
+    for (int i = 0; i < 20; ++i) {
+        a.setRAID(Kelvor::BaseRAID_JBOD);
+        a.prepareRAIDSetup();
+        a.executeRAIDSetup();
+        a.cancelRAID();
+        a.finishRAIDSetup();
+        while (a.tryProcessInputReport()) {
+        }
+    }
+    a.safeRelease();
+    EXPECT_TRUE(sessionFree());
 }

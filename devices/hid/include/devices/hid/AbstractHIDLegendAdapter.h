@@ -193,6 +193,8 @@ private:
     template <class F> auto shared(F&& f) const;
     template <class F> auto exclusive(F&& f) const;
     uint8_t driveQuantity(uint8_t mode) const;
+    /** What `read` takes from the slot's drive record; a slot without one gives Value{}. */
+    template <typename Value, typename Read> Value ofSlot(uint8_t slot, Read read) const;
 
     std::unique_ptr<AbstractHIDLegendAdapterPrivate> d;
 };

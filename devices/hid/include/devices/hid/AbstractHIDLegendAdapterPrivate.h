@@ -191,8 +191,7 @@ public:
     /** (0, 0) on failure. */
     virtual GroupBrightnessData getGroupBrightness(uint8_t group) const;
     /** With `withBrightness`, a sent sequence is followed by its global brightness. */
-    virtual bool assignConfiguration(const LEDGroupRGBConfigurationTypeLegend& rgb, uint8_t group,
-                                     bool withBrightness);
+    virtual bool assignConfiguration(const LEDGroupRGBConfigurationTypeLegend& rgb, uint8_t group, bool withBrightness);
     virtual bool assignConfiguration(const LEDGroupMonoConfigurationTypeLegend& mono, uint8_t led);
     bool userLEDSuspend() const;
     bool userLEDRestart() const;
@@ -238,6 +237,10 @@ public:
     // Event retrieval and the message-queue link.
     bool setEventPacketRetrieveBehavior(EventBehavior behavior);
     bool setEventPacketRetrieveBehaviorNoIPCLock(EventBehavior behavior);
+    /** Gives the session back between two commands: every thread's commands lock and unlock it. */
+    void releaseSession() const;
+    /** The end of a RAID setup of this program: behaviour 0 sent directly, the session given back. */
+    void endRaidSetupEventBehavior();
     void subscribeToEvents() const;
     void getEventCommand() const;
     void readEvent() const;
@@ -366,6 +369,7 @@ protected:
     std::shared_future<bool> firstUsageFuture;
     std::thread fullInitThread;
     std::thread firstUsageThread;
+    bool released = false;   // under preparationMutex: no preparation starts any more
     std::mutex releaseMutex; // one release at a time
 
     mutable std::mutex callbackMutex;
@@ -391,8 +395,9 @@ private:
                                  bool queueEvents) const;
     /** Calls the event callback when one is set. */
     void signalEvents() const;
-    /** Calls the RAID set-up callback when one is set. */
-    void signalRaidSetup() const;
+    void replaceCallback(std::function<void()>& slot, std::function<void()> callback);
+    /** Calls the callback of the slot when one is set. */
+    void invokeCallback(const std::function<void()>& slot) const;
     /** The abort of a staged set-up: status, pause and the reset packet. */
     void abortRAIDSetup();
     bool prepareForFirstUsage();
