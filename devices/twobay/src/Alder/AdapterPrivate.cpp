@@ -1,0 +1,50 @@
+#include "devices/twobay/Alder/AdapterPrivate.h"
+
+#include "../models/ModelRules.h"
+
+namespace Kelvor {
+namespace Alder {
+
+AdapterPrivate::AdapterPrivate(const std::wstring& path, bool readInputReports)
+    : Abstract2BayAdapterPrivate(path, readInputReports)
+{
+}
+
+AdapterPrivate::~AdapterPrivate()
+{
+    safeRelease();
+}
+
+bool AdapterPrivate::testOnBoardHDDRequest() const
+{
+    return readCache([](const TwoBayCache& cache) {
+        return cache.powerModeState != TwoBayStates::PowerLow && cache.packageVDState != TwoBayStates::ArrayOffline &&
+               (cache.raidMode == BaseRAID_0 || cache.raidMode == BaseRAID_1);
+    });
+}
+
+bool AdapterPrivate::testAssociatedHDDRequest() const
+{
+    return false;
+}
+
+bool AdapterPrivate::testUnitSerialNumberRequest() const
+{
+    return false;
+}
+
+bool AdapterPrivate::testSuspendRequest() const
+{
+    const TwoBayCache cache = cacheCopy();
+    if (cache.powerModeState == TwoBayStates::PowerLow || cache.raidMode == BaseRAID_JBOD)
+        return false;
+    return suspendableArray(*this, cache.packageVDState);
+}
+
+bool AdapterPrivate::resetCacheData(bool* changed)
+{
+    return resetModelCache(*this, changed, ModelCacheRules{true, true});
+}
+
+} // namespace Alder
+} // namespace Kelvor

@@ -1,0 +1,60 @@
+#include "devices/twobay/Birch/AdapterPrivate.h"
+
+#include "../models/ModelRules.h"
+
+namespace Kelvor {
+namespace Birch {
+
+AdapterPrivate::AdapterPrivate(const std::wstring& path, bool readInputReports)
+    : Abstract2BayAdapterPrivate(path, readInputReports)
+{
+}
+
+AdapterPrivate::~AdapterPrivate()
+{
+    safeRelease();
+}
+
+uint8_t AdapterPrivate::claimInterfaceType() const
+{
+    return TwoBayStates::InterfaceUSB;
+}
+
+bool AdapterPrivate::testOnBoardHDDRequest() const
+{
+    return readCache([](const TwoBayCache& cache) { return cache.powerModeState != TwoBayStates::PowerLow; });
+}
+
+bool AdapterPrivate::testAssociatedHDDRequest() const
+{
+    return readCache(
+        [](const TwoBayCache& cache) { return cache.raidMode == BaseRAID_JBOD && !cache.unitSerialNumber.empty(); });
+}
+
+bool AdapterPrivate::testUnitSerialNumberRequest() const
+{
+    return readCache([](const TwoBayCache& cache) {
+        return cache.powerModeState != TwoBayStates::PowerLow &&
+               (cache.mcuVersion.revision > 9 || cache.raidMode != BaseRAID_0 ||
+                cache.packageVDState != TwoBayStates::ArrayOffline);
+    });
+}
+
+bool AdapterPrivate::testSuspendRequest() const
+{
+    const TwoBayCache cache = cacheCopy();
+    if (cache.powerModeState == TwoBayStates::PowerLow)
+        return false;
+    // A JBOD enclosure suspends whatever its array state, when its RAID byte says a layout.
+    if (cache.raidMode == BaseRAID_JBOD)
+        return isTwoBayLayout(claimRAID());
+    return suspendableArray(*this, cache.packageVDState);
+}
+
+bool AdapterPrivate::resetCacheData(bool* changed)
+{
+    return resetModelCache(*this, changed, ModelCacheRules{false, true});
+}
+
+} // namespace Birch
+} // namespace Kelvor
