@@ -56,6 +56,20 @@ public:
         const auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
         return enclosure ? enclosure->acknowledge() : -1;
     }
+    Q_INVOKABLE int powerMode(const QString& serial) const
+    {
+        const auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        return enclosure ? enclosure->powerMode() : -1;
+    }
+    /** A short push on the power button of an idle enclosure. */
+    Q_INVOKABLE bool wake(const QString& serial)
+    {
+        const auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        if (!enclosure || enclosure->powerMode() != 1)
+            return false;
+        enclosure->wake();
+        return true;
+    }
     Q_INVOKABLE int raidByte(const QString& serial) const
     {
         const auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());

@@ -6,13 +6,8 @@ namespace Kelvor {
 namespace Alder {
 
 AdapterPrivate::AdapterPrivate(const std::wstring& path, bool readInputReports)
-    : Abstract2BayAdapterPrivate(path, readInputReports)
+    : ModelAdapterPrivate(path, readInputReports, ModelCacheRules{true, true})
 {
-}
-
-AdapterPrivate::~AdapterPrivate()
-{
-    safeRelease();
 }
 
 bool AdapterPrivate::testOnBoardHDDRequest() const
@@ -39,11 +34,6 @@ bool AdapterPrivate::testSuspendRequest() const
     if (cache.powerModeState == TwoBayStates::PowerLow || cache.raidMode == BaseRAID_JBOD)
         return false;
     return suspendableArray(*this, cache.packageVDState);
-}
-
-bool AdapterPrivate::resetCacheData(bool* changed)
-{
-    return resetModelCache(*this, changed, ModelCacheRules{true, true});
 }
 
 } // namespace Alder

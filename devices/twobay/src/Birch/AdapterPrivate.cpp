@@ -6,18 +6,8 @@ namespace Kelvor {
 namespace Birch {
 
 AdapterPrivate::AdapterPrivate(const std::wstring& path, bool readInputReports)
-    : Abstract2BayAdapterPrivate(path, readInputReports)
+    : ModelAdapterPrivate(path, readInputReports, ModelCacheRules{false, true})
 {
-}
-
-AdapterPrivate::~AdapterPrivate()
-{
-    safeRelease();
-}
-
-uint8_t AdapterPrivate::claimInterfaceType() const
-{
-    return TwoBayStates::InterfaceUSB;
 }
 
 bool AdapterPrivate::testOnBoardHDDRequest() const
@@ -49,11 +39,6 @@ bool AdapterPrivate::testSuspendRequest() const
     if (cache.raidMode == BaseRAID_JBOD)
         return isTwoBayLayout(claimRAID());
     return suspendableArray(*this, cache.packageVDState);
-}
-
-bool AdapterPrivate::resetCacheData(bool* changed)
-{
-    return resetModelCache(*this, changed, ModelCacheRules{false, true});
 }
 
 } // namespace Birch

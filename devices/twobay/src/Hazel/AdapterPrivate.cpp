@@ -1,28 +1,11 @@
 #include "devices/twobay/Hazel/AdapterPrivate.h"
 
-#include "../models/ModelRules.h"
-
 namespace Kelvor {
 namespace Hazel {
 
 AdapterPrivate::AdapterPrivate(const std::wstring& path, bool readInputReports)
-    : Abstract2BayAdapterPrivate(path, readInputReports)
+    : ModelAdapterPrivate(path, readInputReports, ModelCacheRules{false, false})
 {
-}
-
-AdapterPrivate::~AdapterPrivate()
-{
-    safeRelease();
-}
-
-uint8_t AdapterPrivate::claimInterfaceType() const
-{
-    return TwoBayStates::InterfaceUSB;
-}
-
-uint8_t AdapterPrivate::claimPowerModeState() const
-{
-    return TwoBayStates::PowerNormal;
 }
 
 bool AdapterPrivate::testOnBoardHDDRequest() const
@@ -46,11 +29,6 @@ bool AdapterPrivate::testUnitSerialNumberRequest() const
 bool AdapterPrivate::testSuspendRequest() const
 {
     return false;
-}
-
-bool AdapterPrivate::resetCacheData(bool* changed)
-{
-    return resetModelCache(*this, changed, ModelCacheRules{false, false});
 }
 
 } // namespace Hazel

@@ -1,18 +1,11 @@
 #pragma once
 // What the four two-bay models share of their device logic: the full re-read of the cache, with
 // the two points where they differ (whether the device is asked for its link type and its power
-// mode), and the parts of their feature tests they have in common.
+// mode; a link not known yet is then USB), and the parts of their feature tests they have in common.
 
-#include "devices/twobay/Abstract2BayAdapterPrivate.h"
+#include "devices/twobay/models/ModelAdapterPrivate.h"
 
 namespace Kelvor {
-
-struct ModelCacheRules {
-    /** Ask for the link type; otherwise a link not known yet is taken to be USB. */
-    bool askInterfaceType = true;
-    /** Ask for the power mode; otherwise the enclosure is never in low power. */
-    bool askPowerMode = true;
-};
 
 /** Reads RAID mode, link, array, bays, acknowledge stage, power mode and alias, then the optional
  *  data again. False, with nothing changed, while the controller is unknown or the device still

@@ -167,4 +167,33 @@ TestCase {
         waitForRendering(window.contentItem)
         snapshot("twobay-raid0.png")
     }
+
+    function test_3_sleepAndWakeShowTheIdlePage() {
+        var adapter = AdapterListModel.currentItem
+        compare(adapter.serial, serial)
+        verify(adapter.supportLowPowerMode)
+        window.screenLoader.item.hamburgerButton.sleep(adapter)
+        compare(wizardName(), "SleepModeWarning.qml")
+        var question = window.wizardLoader.item.currentPage
+        tryVerify(function () { return !window.wizardLoader.item.animationRunning })
+        mouseClick(question.leftButton)
+        tryVerify(function () { return twoBay.powerMode(serial) === 1 }, 5000, "the enclosure sleeps")
+
+        // Its report of low power turns the overview into the idle page.
+        tryVerify(function () {
+            fetchEvents()
+            return page().objectName === "pageOverviewLowPower"
+        }, 5000, "the idle page")
+        verify(AdapterListModel.currentItem.lowPowerMode)
+        verify(findChild(page(), "lowPowerDescription").text.indexOf("apply a short push to the power button") > 0)
+        waitForRendering(window.contentItem)
+        snapshot("twobay-idle.png")
+
+        verify(twoBay.wake(serial))
+        tryVerify(function () {
+            fetchEvents()
+            return page().objectName === "pageOverview"
+        }, 5000, "awake again")
+        verify(!AdapterListModel.currentItem.lowPowerMode)
+    }
 }

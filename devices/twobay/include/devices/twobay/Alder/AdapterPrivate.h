@@ -1,25 +1,22 @@
 #pragma once
-// The device logic of Alder enclosures: the family's, with the model's feature tests and cache
-// reset. Alder asks its enclosure for the link type and the power mode.
+// The device logic of Alder enclosures: the models', with Alder's feature tests.
+// Alder asks its enclosure for the link type and the power mode.
 
-#include "devices/twobay/Abstract2BayAdapterPrivate.h"
+#include "devices/twobay/models/ModelAdapterPrivate.h"
 
 #include <string>
 
 namespace Kelvor {
 namespace Alder {
 
-class AdapterPrivate : public Abstract2BayAdapterPrivate {
+class AdapterPrivate : public ModelAdapterPrivate {
 public:
     AdapterPrivate(const std::wstring& path, bool readInputReports);
-    /** Ends the tasks before this part goes: they call the model's operations. */
-    ~AdapterPrivate() override;
 
     bool testOnBoardHDDRequest() const override;
     bool testAssociatedHDDRequest() const override;
     bool testUnitSerialNumberRequest() const override;
     bool testSuspendRequest() const override;
-    bool resetCacheData(bool* changed) override;
 };
 
 } // namespace Alder
