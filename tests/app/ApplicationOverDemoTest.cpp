@@ -57,7 +57,7 @@ TEST_F(ApplicationOverDemo, InitBringsTheDeviceAndItsEventsToEveryModelAndChange
 
     const Startup::Singletons& owned = Startup::singletons();
     Models::PackageVDListModel* arrays = Models::PackageVDListModel::instance();
-    ASSERT_EQ(Models::AdapterListModel::instance()->rowCount(), 1);
+    ASSERT_EQ(Models::AdapterListModel::instance()->rowCount(), 2) << "the controller enclosure and the two-bay one";
     ASSERT_TRUE(owned.currentItemsAggregator->currentAdapterItem());
     EXPECT_EQ(owned.currentItemsAggregator->currentAdapterItem()->serial(), "HXV24A000173");
     EXPECT_EQ(arrays->rowCount(), 2) << "the current device's arrays follow it";

@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <thread>
 
 using bridgeclienttest::MessageCapture;
 
@@ -225,7 +227,11 @@ TEST_F(SaveRestoreSettings, WithoutADeviceNothingIsWrittenOrSent)
 
     machine.world().reset();
     QL_API_RescanAdapter();
-    adapters()->fetchAll();
+    // The two-bay enclosure leaves its family's list once that family's hot-plug observer has
+    // heard of its removal, on a thread of its own.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (adapters()->fetchAll(), adapters()->rowCount() != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
     ASSERT_EQ(adapters()->rowCount(), 0);
     MessageCapture messages;
     EXPECT_FALSE(manager.saveAll(file));

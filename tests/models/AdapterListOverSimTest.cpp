@@ -27,6 +27,7 @@ using namespace modelstest;
 namespace {
 
 const QString Demo = DemoSerial;
+const QString TwoBay = DemoTwoBaySerial;
 
 class AdapterListOverSim : public DemoMachineTest {
 protected:
@@ -72,8 +73,9 @@ protected:
 TEST_F(AdapterListOverSim, DemoDeviceBecomesCurrentAndAnUnchangedRefreshEmitsNothing)
 {
     ASSERT_TRUE(model->fetchAll());
-    EXPECT_EQ(log->take(), (QStringList{"count", "inserted:0-0", "postfix:0-0", "current:" + Demo, "selected"}));
-    ASSERT_EQ(serials(), QStringList{Demo});
+    EXPECT_EQ(log->take(), (QStringList{"count", "inserted:0-1", "postfix:0-1", "current:" + Demo,
+                                        "connected:" + TwoBay, "selected"}));
+    ASSERT_EQ(serials(), (QStringList{Demo, TwoBay}));
     const Models::AdapterItem* demo = model->currentItem();
     EXPECT_EQ(demo->subDevice(), EnumTypes::SubDeviceType::SubDevice_Kelvor_Dodvane);
     EXPECT_EQ(demo->subDeviceCurrentName(), demo->subDeviceDescription());
@@ -96,9 +98,9 @@ TEST_F(AdapterListOverSim, PluggedEnclosureIsAnnouncedAndReportedAndTheCurrentOn
     time.clock().advance(std::chrono::seconds(30));
     auto second = plugSecond(0x0003);
     ASSERT_TRUE(model->fetchAll());
-    EXPECT_EQ(log->take(), (QStringList{"count", "inserted:1-1", "changed:0-0", "postfix:0-1", "current:" + Demo,
+    EXPECT_EQ(log->take(), (QStringList{"count", "inserted:2-2", "changed:0-1", "postfix:0-2", "current:" + Demo,
                                         "connected:E2E0002", "telemetry:E2E0002"}));
-    EXPECT_EQ(serials().size(), 2);
+    EXPECT_EQ(serials().size(), 3);
     EXPECT_EQ(model->currentItem()->serial(), Demo);
     ASSERT_EQ(log->reports.size(), 1u);
     EXPECT_EQ(log->reports[0][0].subDevice, 3);
@@ -115,7 +117,7 @@ TEST_F(AdapterListOverSim, UnpluggingTheCurrentEnclosureMovesToTheOther)
 {
     auto second = plugSecond(0x0004);
     ASSERT_TRUE(model->fetchAll());
-    ASSERT_EQ(serials().size(), 2);
+    ASSERT_EQ(serials().size(), 3);
     ASSERT_TRUE(model->extendItem(QStringLiteral("E2E0002")) || model->currentItem()->serial() == "E2E0002");
     log->take();
 
@@ -124,9 +126,9 @@ TEST_F(AdapterListOverSim, UnpluggingTheCurrentEnclosureMovesToTheOther)
     ASSERT_TRUE(model->fetchAll());
     const QStringList selectedWhenAnnounced = log->selectedWhenAnnounced;
     EXPECT_EQ(log->take(),
-              (QStringList{"count", "removed:1-1", "changed:0-0", "postfix:0-0", "current:" + Demo, "selected"}));
+              (QStringList{"count", "removed:2-2", "changed:0-1", "postfix:0-1", "current:" + Demo, "selected"}));
     EXPECT_EQ(selectedWhenAnnounced, QStringList{Demo}) << "selected on the gateway before it is announced";
-    EXPECT_EQ(serials(), QStringList{Demo});
+    EXPECT_EQ(serials(), (QStringList{Demo, TwoBay}));
     EXPECT_TRUE(log->reports.empty());
 
     // Plugged in again within seconds: a multi-bay device on this link is not reported again yet,
@@ -148,11 +150,11 @@ TEST_F(AdapterListOverSim, SelectingARowAfterItsEnclosureWentRefreshesTheList)
 {
     auto second = plugSecond(0x0004);
     ASSERT_TRUE(model->fetchAll());
-    ASSERT_EQ(serials().size(), 2);
+    ASSERT_EQ(serials().size(), 3);
     second->unplug();
     QL_API_RescanAdapter();
-    EXPECT_TRUE(model->extendItem(1));
-    EXPECT_EQ(serials(), QStringList{Demo});
+    EXPECT_TRUE(model->extendItem(2));
+    EXPECT_EQ(serials(), (QStringList{Demo, TwoBay}));
     EXPECT_EQ(model->currentItem()->serial(), Demo);
 }
 
@@ -185,7 +187,7 @@ TEST_F(AdapterListOverSim, PlugEventsOfThePollReadAsSentencesAndLeadToARefresh)
     QL_API_RescanAdapter();
     EXPECT_EQ(plugEvents(), QStringList{hexvane + " has been disconnected."});
     ASSERT_TRUE(model->fetchAll());
-    EXPECT_EQ(serials(), QStringList{Demo});
+    EXPECT_EQ(serials(), (QStringList{Demo, TwoBay}));
 }
 
 } // namespace

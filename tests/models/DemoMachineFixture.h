@@ -24,8 +24,10 @@
 
 namespace modelstest {
 
-/** The serial of the demo machine's only adapter. */
+/** The serial of the demo machine's controller enclosure, the first of its adapters. */
 inline const QString DemoSerial = QStringLiteral("HXV24A000173");
+/** The serial of the demo machine's two-bay enclosure, listed after it. */
+inline const QString DemoTwoBaySerial = QStringLiteral("ALD2B0004127");
 
 /** One event poll of the selected adapter, split by class as the event list hands it out. */
 struct PolledEvents {

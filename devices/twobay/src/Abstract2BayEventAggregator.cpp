@@ -274,7 +274,8 @@ bool Abstract2BayEventAggregator::Data::fetchLocked(const std::wstring& serial, 
     }
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     tinyxml2::XMLElement* root = document.NewElement("Events");
-    const EventBuildContext context{document, root, serial, adapterId, *constants};
+    const std::string arrayName = constants->packageVDName();
+    const EventBuildContext context{document, root, serial, adapterId, constants->packageVDID(), arrayName};
     for (size_t kind = 0; kind < kEventStateKinds; ++kind) {
         EventStateQueue& queue = found->second[kind];
         while (queue.size() >= 2) {

@@ -2,8 +2,8 @@
 // The histories of the two-bay event aggregator, the photographs it takes and the fetch that
 // turns them into the "Events" document.
 
-#include "TwoBayEventBuilders.h"
 #include "devices/twobay/Abstract2BayEventAggregator.h"
+#include "devices/twobay/events/EventBuilders.h"
 #include "devices/twobay/events/EventStateHistory.h"
 
 #include <map>
@@ -14,7 +14,8 @@ namespace Kelvor {
 
 class Abstract2BayEventAggregator::Data {
 public:
-    Data(std::unique_ptr<Abstract2BayConstants>&& constants, EventBuilders builders = twoBayEventBuilders());
+    Data(std::unique_ptr<Abstract2BayConstants>&& constants,
+         EventBuilders builders = eventBuilders(kTwoBayEventFamily));
 
     bool resetCacheAndCheckForChanges(const Adapter& adapter);
     bool getEvent(const Adapter& adapter, uint8_t adapterId, char** answer);

@@ -1,9 +1,9 @@
 #pragma once
 // Two-bay device logic over simulated two-bay enclosures, on the manual clock. The device class
-// here stands in for a model: its feature tests are switches and its cache reset reads the
-// whole cache, as the models' resets do.
+// here stands in for a model: its feature tests are switches and its cache reset is the models'.
 
 #include "ManualClockScope.h"
+#include "models/ModelRules.h"
 #include "SimulatedMachine.h"
 #include "devices/twobay/Abstract2BayAdapter.h"
 #include "devices/twobay/Abstract2BayConstants.h"
@@ -36,44 +36,11 @@ public:
     bool testUnitSerialNumberRequest() const override { return unitSerial; }
     bool testSuspendRequest() const override { return suspendable; }
 
-    /** Reads the whole cache, as a model does; false while the device initialises. */
+    /** Reads the whole cache as the first model does; false while the device initialises. */
     bool resetCacheData(bool* changed) override
     {
         ++resets;
-        if (!isMCUConfigurationValid())
-            return false;
-        const Kelvor::ExtendedRAIDMode raid = claimRAID();
-        if (raid == Kelvor::ExtendedRAID_Initialising || raid == Kelvor::ExtendedRAID_NoValue)
-            return false;
-        const auto caps = readCache([](const Kelvor::TwoBayCache& c) { return c.capabilities; });
-        const uint8_t mode = raid <= 3 && raid != 2 ? static_cast<uint8_t>(raid) : Kelvor::kTwoBayNoValue;
-        const uint8_t interfaceType = claimInterfaceType();
-        const uint8_t array = claimPackageVDState();
-        Kelvor::HDDStateMap disks = claimHDDStates(caps);
-        const uint8_t acknowledge = claimAcknowledgeState();
-        const uint8_t power = claimPowerModeState();
-        const std::string alias = claimAlias();
-        writeCache([&](Kelvor::TwoBayCache& c) {
-            const bool differs = c.raidMode != mode || c.interfaceType != interfaceType || c.packageVDState != array ||
-                                 c.hddStates != disks || c.acknowledgeState != acknowledge ||
-                                 c.powerModeState != power || c.alias != alias;
-            if (changed && differs)
-                *changed = true;
-            c.raidMode = static_cast<Kelvor::BaseRAIDMode>(mode);
-            c.interfaceType = interfaceType;
-            c.packageVDState = array;
-            c.hddStates = disks;
-            c.acknowledgeState = acknowledge;
-            c.powerModeState = power;
-            c.alias = alias;
-            c.hddInfo.clear();
-            c.temperatureStates.clear();
-            c.fanStates.clear();
-            if (c.previousRAID == Kelvor::kTwoBayNoValue && c.targetRAID == Kelvor::kTwoBayNoValue)
-                c.previousRAID = c.targetRAID = mode;
-        });
-        actualizeOptionalData(changed);
-        return true;
+        return Kelvor::resetModelCache(*this, changed, Kelvor::ModelCacheRules{});
     }
 
     /** The controller's identity, as the initialisation tasks read it. */

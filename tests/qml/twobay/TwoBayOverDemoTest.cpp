@@ -1,0 +1,128 @@
+// Qt Quick Test main for the demo machine's two-bay enclosure in the program's own main window,
+// over the real back end: the program's start-up routines register everything. The test reaches
+// the simulated enclosure as a user reaches the device (its RAID button). The process runs on a
+// manual clock from its start (TARNWELL_CLOCK=manual), so the enclosure builds a new array when the
+// test lets the time pass. Warnings from QML fail the test.
+
+#include "platform/Clock.h"
+#include "sim/devices/twobay/TwoBayEnclosure.h"
+
+#include <app/StartupRoutines.h>
+
+#include <QLocale>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlError>
+#include <QSettings>
+#include <QtQuickTest>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+const bool startupRoutinesRegistered = (Startup::registerStartupRoutines(), true);
+
+} // namespace
+
+// The simulated enclosure and the clock beside the interface, and the QML warnings seen.
+class TwoBayProbe : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TwoBayProbe(std::shared_ptr<platform::ManualClock> clock) : clock_(std::move(clock)) {}
+
+    /** The RAID button of the enclosure with that HID serial; false when none is plugged. */
+    Q_INVOKABLE bool pressRaidButton(const QString& serial)
+    {
+        const auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        if (!enclosure || enclosure->acknowledge() != 1)
+            return false;
+        enclosure->pressRaidButton(std::chrono::seconds(10));
+        return true;
+    }
+    /** Lets `ms` pass; an enclosure that has finished building its array says so. */
+    Q_INVOKABLE bool letTimePass(int ms)
+    {
+        if (!clock_)
+            return false;
+        clock_->advance(std::chrono::milliseconds(ms));
+        for (const auto& enclosure : platform::sim::TwoBayEnclosure::plugged())
+            enclosure->settle();
+        return true;
+    }
+    Q_INVOKABLE int acknowledgeStage(const QString& serial) const
+    {
+        const auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        return enclosure ? enclosure->acknowledge() : -1;
+    }
+    Q_INVOKABLE int powerMode(const QString& serial) const
+    {
+        const auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        return enclosure ? enclosure->powerMode() : -1;
+    }
+    /** A short push on the power button of an idle enclosure. */
+    Q_INVOKABLE bool wake(const QString& serial)
+    {
+        const auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        if (!enclosure || enclosure->powerMode() != 1)
+            return false;
+        enclosure->wake();
+        return true;
+    }
+    Q_INVOKABLE int raidByte(const QString& serial) const
+    {
+        const auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        return enclosure ? enclosure->raidByte() : -1;
+    }
+    Q_INVOKABLE QStringList takeWarnings()
+    {
+        QStringList taken;
+        taken.swap(warnings_);
+        return taken;
+    }
+
+public slots:
+    void collect(const QList<QQmlError>& errors)
+    {
+        for (const QQmlError& error : errors)
+            warnings_.append(error.toString());
+    }
+
+private:
+    std::shared_ptr<platform::ManualClock> clock_;
+    QStringList warnings_;
+};
+
+class TwoBayOverDemoSetup : public QObject {
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        Q_UNUSED(startupRoutinesRegistered);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        // A user who has seen the start-up notices.
+        QSettings settings;
+        settings.setValue(QStringLiteral("UI/ShowDisableSchedulingPopup"), false);
+        settings.setValue(QStringLiteral("UI/ShowRequestPermissionPopup"), false);
+        settings.sync();
+    }
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        probe = std::make_unique<TwoBayProbe>(
+            std::dynamic_pointer_cast<platform::ManualClock>(platform::Clock::current().shared()));
+        connect(engine, &QQmlEngine::warnings, probe.get(), &TwoBayProbe::collect);
+        engine->rootContext()->setContextProperty(QStringLiteral("twoBay"), probe.get());
+        // Where the test leaves pictures of what it saw; nothing is written without it.
+        engine->rootContext()->setContextProperty(QStringLiteral("screenshotFolder"),
+                                                  QString::fromLocal8Bit(qgetenv("TW_SCREENSHOT_DIR")));
+    }
+
+private:
+    std::unique_ptr<TwoBayProbe> probe;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(qml_twobay_over_demo, TwoBayOverDemoSetup)
+
+#include "TwoBayOverDemoTest.moc"

@@ -1,0 +1,199 @@
+import QtQuick 2.15
+import QtTest 1.2
+import QtQuick.Window 2.15
+import KelvorQml 2.10
+
+// The program's main window over the demo machine with its two-bay enclosure selected: the sidebar
+// and the overview show the enclosure's one array, the array's page its two disks on the device
+// map. Changing the layout asks the enclosure, which waits for its RAID button: the confirmation
+// wizard opens by itself, follows the press, and the array reads the new layout once the
+// enclosure has built it.
+TestCase {
+    id: testCase
+    name: "TwoBayOverDemoMachine"
+    when: windowShown
+
+    property var window: null
+    readonly property string serial: "ALD2B0004127"
+
+    function fileName(url) { return String(url).replace(/^.*\//, "") }
+    function snapshot(name) {
+        if (screenshotFolder === "")
+            return
+        var saved = false
+        window.screenLoader.Window.contentItem.grabToImage(function (result) {
+            saved = result.saveToFile(screenshotFolder + "/" + name)
+        })
+        tryVerify(function () { return saved }, 5000, "picture " + name)
+    }
+    function adapterIndex(wanted) {
+        for (var i = 0; i < AdapterListModel.count; ++i) {
+            if (AdapterListModel.get(i).serial === wanted)
+                return i
+        }
+        return -1
+    }
+    function sidebar() { return window.sidebar }
+    function page() { return sidebar().pageLoader.item }
+    function wizardPage(objectName) {
+        var wizard = window.wizardLoader.item
+        tryVerify(function () { return wizard.currentPage !== null && !wizard.animationRunning })
+        compare(wizard.currentPage.objectName, objectName)
+        return wizard.currentPage
+    }
+    function findDeviceMap(item) {
+        if (item.maxPDForDevice !== undefined && item.layout !== undefined)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = findDeviceMap(item.children[i])
+            if (found)
+                return found
+        }
+        return null
+    }
+    function wizardName() { return window.wizardLoader.item ? fileName(window.wizardLoader.source) : "" }
+    // The poller asks every few seconds; the test asks at once.
+    function fetchEvents() { NotificationReceiver.fetchAllEvents() }
+
+    function cleanup() {
+        compare(twoBay.takeWarnings(), [], "no warning from QML")
+    }
+    function cleanupTestCase() {
+        DiskFormatter.cancelAll()
+        if (window)
+            window.destroy()
+    }
+
+    function test_1_theEnclosureWithItsArrayAndDisks() {
+        var component = Qt.createComponent("qrc:/qml/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        window = component.createObject(null, { width: 1280, height: 800 })
+        waitForRendering(window.contentItem)
+        compare(fileName(window.screenLoader.source), "ScreenIndex.qml")
+        tryCompare(AdapterListModel, "count", 2, 5000, "the controller enclosure and the two-bay enclosure")
+        var index = adapterIndex(serial)
+        verify(index >= 0, "the two-bay enclosure is listed")
+
+        window.screenLoader.item.hamburgerButton.selectDevice(index)
+        tryVerify(function () { return AdapterListModel.currentItem && AdapterListModel.currentItem.serial === serial })
+        var adapter = AdapterListModel.currentItem
+        compare(adapter.subDevice, EnumTypes.SubDevice_Kelvor_Alder)
+        compare(adapter.alias, "Studio Mirror")
+        tryCompare(PackageVDListModel, "count", 1, 5000, "its one array")
+        tryCompare(PDListModel, "count", 2, 5000, "its two disks")
+        PackageVDListModel.extendItem(0)
+        compare(PackageVDListModel.currentItem.raid, EnumTypes.RAID_1)
+
+        // The sidebar offers the array alone, no groups of arrays and disks.
+        waitForRendering(window.contentItem)
+        verify(sidebar().bivaneDevice)
+        verify(sidebar().bivaneArrayButton.visible)
+        compare(sidebar().bivaneArrayButton.caption, PackageVDListModel.get(0).name)
+        verify(!sidebar().arraysGroup.visible)
+        verify(!sidebar().overviewButton.visible)
+        tryCompare(page(), "objectName", "pageOverview")
+        compare(findChild(page(), "overviewTitle").text, "Array")
+        var row = findChild(page(), "arrayRow0")
+        verify(row)
+        compare(findChild(row, "statusText").text, "OK")
+        var modify = findChild(page(), "createArrayButton")
+        compare(modify.caption, "Modify")
+        tryCompare(sidebar().managementGroup.content, "opacity", 1)
+        snapshot("twobay-overview.png")
+
+        // The array's page: its two disks, in the bays of the enclosure's picture.
+        mouseDoubleClick(findChild(row, "nameLink"))
+        tryCompare(page(), "objectName", "pageArray")
+        var disks = page().tabs.getTab(0).item
+        tryCompare(disks.diskRows, "count", 2)
+        compare(findChild(disks, "diskCountText").text, "2 disks")
+        var map = findDeviceMap(disks)
+        verify(map, "the device map")
+        compare(map.state, "Alder")
+        tryCompare(page().tabs.getTab(0).item, "objectName", "pageArrayDisks")
+        waitForRendering(window.contentItem)
+        snapshot("twobay-array-disks.png")
+        sidebar().openPageOverview()
+        tryCompare(page(), "objectName", "pageOverview")
+    }
+
+    function test_2_aRAIDChangeFollowsTheRAIDButton() {
+        compare(AdapterListModel.currentItem.serial, serial)
+        mouseClick(findChild(page(), "createArrayButton"))
+        compare(wizardName(), "ModifyArrayWizardBivane.qml")
+        var choose = wizardPage("chooseRAIDPhaseBivane")
+        // RAID 0, RAID 1 and JBOD are offered; the enclosure is in RAID 1.
+        tryVerify(function () { return choose.selector.button(2) && choose.selector.button(2).y > 0 })
+        mouseClick(choose.selector.button(0))
+        mouseClick(choose.rightButton)
+        var naming = wizardPage("chooseNamePhaseBivane")
+        mouseClick(naming.rightButton)
+        var confirmation = wizardPage("confirmationPhaseBivane")
+        snapshot("twobay-modify-confirmation.png")
+        mouseClick(confirmation.rightButton)
+
+        // The enclosure waits for its button; its request opens the confirmation wizard.
+        tryVerify(function () { return twoBay.acknowledgeStage(serial) === 1 }, 5000, "the enclosure asks")
+        tryVerify(function () { fetchEvents(); return wizardName() === "ModifyRAIDRequest.qml" }, 5000,
+                  "the request opens the confirmation wizard")
+        var wizard = window.wizardLoader.item
+        compare(wizard.modifyState, "confirmationWaiting")
+        compare(wizard.acknowledgedRAID, EnumTypes.RAID_0)
+        compare(wizard.previousRAID, EnumTypes.RAID_1)
+        compare(wizard.adapterSerial, serial)
+        var request = wizardPage("modifyRAIDRequestPage")
+        compare(request.text, "Push the power button to confirm the modification to the array.")
+        verify(request.pictureSource.indexOf("Alder_with_marked_power.png") >= 0)
+        waitForRendering(window.contentItem)
+        snapshot("twobay-push-to-confirm.png")
+
+        // The press is this program's change: a formatting task waits for the new drives, and
+        // the wizard leaves the rest to it.
+        verify(twoBay.pressRaidButton(serial))
+        tryVerify(function () { fetchEvents(); return wizardName() !== "ModifyRAIDRequest.qml" }, 5000,
+                  "the wizard follows the acknowledgement")
+        compare(DiskFormatter.activeTaskList.length, 1)
+
+        // The enclosure builds the array in RAID 0, then ends the acknowledgement.
+        verify(twoBay.letTimePass(11000))
+        compare(twoBay.acknowledgeStage(serial), 0)
+        compare(twoBay.raidByte(serial), 0)
+        tryVerify(function () {
+            fetchEvents()
+            return PackageVDListModel.count === 1 && PackageVDListModel.extendItem(0)
+                   && PackageVDListModel.currentItem.raid === EnumTypes.RAID_0
+        }, 5000, "the array reads its new layout")
+        DiskFormatter.cancelAll()
+        waitForRendering(window.contentItem)
+        snapshot("twobay-raid0.png")
+    }
+
+    function test_3_sleepAndWakeShowTheIdlePage() {
+        var adapter = AdapterListModel.currentItem
+        compare(adapter.serial, serial)
+        verify(adapter.supportLowPowerMode)
+        window.screenLoader.item.hamburgerButton.sleep(adapter)
+        compare(wizardName(), "SleepModeWarning.qml")
+        var question = window.wizardLoader.item.currentPage
+        tryVerify(function () { return !window.wizardLoader.item.animationRunning })
+        mouseClick(question.leftButton)
+        tryVerify(function () { return twoBay.powerMode(serial) === 1 }, 5000, "the enclosure sleeps")
+
+        // Its report of low power turns the overview into the idle page.
+        tryVerify(function () {
+            fetchEvents()
+            return page().objectName === "pageOverviewLowPower"
+        }, 5000, "the idle page")
+        verify(AdapterListModel.currentItem.lowPowerMode)
+        verify(findChild(page(), "lowPowerDescription").text.indexOf("apply a short push to the power button") > 0)
+        waitForRendering(window.contentItem)
+        snapshot("twobay-idle.png")
+
+        verify(twoBay.wake(serial))
+        tryVerify(function () {
+            fetchEvents()
+            return page().objectName === "pageOverview"
+        }, 5000, "awake again")
+        verify(!AdapterListModel.currentItem.lowPowerMode)
+    }
+}
