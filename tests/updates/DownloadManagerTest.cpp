@@ -6,7 +6,7 @@
 #include "ManualClockScope.h"
 #include "UpdatesTestSupport.h"
 
-#include <models/PollTimer.h>
+#include <mail/ClockTimer.h>
 #include <updates/DownloadManager.h>
 
 #include <QCoreApplication>
@@ -268,9 +268,9 @@ TEST_F(Downloads, NoGetFollowsACancelledOrTimedOutHead)
         if (timeOut) {
             EXPECT_EQ(manager.headTimer()->interval(), 10000);
             time.clock().advance(std::chrono::milliseconds(9999));
-            EXPECT_FALSE(manager.headTimer()->fireIfDue());
+            EXPECT_EQ(manager.headTimer()->fireDue(), 0);
             time.clock().advance(std::chrono::milliseconds(1));
-            EXPECT_TRUE(manager.headTimer()->fireIfDue());
+            EXPECT_EQ(manager.headTimer()->fireDue(), 1);
             EXPECT_EQ(manager.error(), QNetworkReply::TimeoutError);
         } else {
             manager.cancel();
