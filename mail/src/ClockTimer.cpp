@@ -29,6 +29,28 @@ ClockTimer::ClockTimer(QObject* parent) : QObject(parent)
 
 ClockTimer::~ClockTimer() = default;
 
+void ClockTimer::setSingleShot(bool singleShot)
+{
+    m_singleShot = singleShot;
+}
+
+bool ClockTimer::isSingleShot() const
+{
+    return m_singleShot;
+}
+
+void ClockTimer::setInterval(int ms)
+{
+    m_interval = std::max(ms, 0);
+    if (!m_singleShot && isActive())
+        start();
+}
+
+int ClockTimer::interval() const
+{
+    return m_interval;
+}
+
 void ClockTimer::schedule(qint64 ms)
 {
     const auto deadline = steadyNow() + std::chrono::milliseconds(std::max<qint64>(ms, 0));
@@ -40,6 +62,11 @@ void ClockTimer::start(qint64 ms)
 {
     m_deadlines.clear();
     schedule(ms);
+}
+
+void ClockTimer::start()
+{
+    start(m_interval);
 }
 
 void ClockTimer::stop()
@@ -74,6 +101,13 @@ int ClockTimer::fireDue()
     while (!m_deadlines.empty() && m_deadlines.front() <= steadyNow()) {
         m_deadlines.pop_front();
         ++fired;
+        if (!m_singleShot) {
+            // Periods missed while the thread was busy are not made up: one timeout, then a whole
+            // period from now.
+            start();
+            emit timeout();
+            return fired;
+        }
         emit timeout();
         if (!alive)
             return fired;

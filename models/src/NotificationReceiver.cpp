@@ -38,10 +38,11 @@ RawSignal signalOfClass(int evtClass)
 } // namespace
 
 NotificationReceiver::NotificationReceiver(QQmlEngine*, QJSEngine*, QObject* parent)
-    : QObject(parent), m_fetchTimer(new PollTimer())
+    : QObject(parent), m_fetchTimer(new ClockTimer())
 {
+    m_fetchTimer->setSingleShot(false);
     m_fetchTimer->setInterval(DefaultFetchIntervalMs);
-    connect(m_fetchTimer, &PollTimer::timeout, this, qOverload<>(&NotificationReceiver::fetchAllEvents),
+    connect(m_fetchTimer, &ClockTimer::timeout, this, qOverload<>(&NotificationReceiver::fetchAllEvents),
             Qt::QueuedConnection);
     connect(this, qOverload<bool>(&NotificationReceiver::fetchAllEventsSignal), this,
             qOverload<bool>(&NotificationReceiver::fetchAllEvents), Qt::QueuedConnection);
@@ -58,7 +59,7 @@ NotificationReceiver::~NotificationReceiver()
     delete m_fetchTimer;
 }
 
-PollTimer* NotificationReceiver::fetchTimer() const
+ClockTimer* NotificationReceiver::fetchTimer() const
 {
     return m_fetchTimer;
 }

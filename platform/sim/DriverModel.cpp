@@ -1,6 +1,6 @@
 #include "DriverModel.h"
 
-#include "BoundedFile.h"
+#include "ReplaceFile.h"
 
 #include "platform/Paths.h"
 
@@ -126,7 +126,7 @@ Json::Value toJson(const DriverState& state)
 
 DriverState readState()
 {
-    const auto text = readBoundedFile(statePath(), kMaxStateBytes);
+    const auto text = Paths::readBoundedFile(statePath(), kMaxStateBytes);
     if (!text)
         return DriverState();
     Json::CharReaderBuilder builder;

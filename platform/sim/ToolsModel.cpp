@@ -1,6 +1,6 @@
 #include "ToolsModel.h"
 
-#include "BoundedFile.h"
+#include "ReplaceFile.h"
 
 #include "platform/Paths.h"
 #include "platform/Tools.h"
@@ -99,7 +99,7 @@ bool appendCall(const std::string& path, const std::vector<std::string>& call)
     struct stat info {};
     const bool room = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
                       static_cast<size_t>(info.st_size) + line.size() <= ToolState::kMaxCallLogBytes;
-    const bool written = room && writeAll(fd, line);
+    const bool written = room && Paths::writeAll(fd, line);
     ::close(fd);
     return written;
 }
@@ -107,7 +107,7 @@ bool appendCall(const std::string& path, const std::vector<std::string>& call)
 std::vector<std::vector<std::string>> readCalls(const std::string& path)
 {
     std::vector<std::vector<std::string>> calls;
-    const auto text = readBoundedFile(path, ToolState::kMaxCallLogBytes);
+    const auto text = Paths::readBoundedFile(path, ToolState::kMaxCallLogBytes);
     if (!text)
         return calls;
     std::istringstream lines(*text);
@@ -178,7 +178,7 @@ std::optional<ToolAnswer> ToolState::readAnswer(const std::string& path, std::st
 {
     if (::access(path.c_str(), F_OK) != 0)
         return std::nullopt;
-    const auto text = readBoundedFile(path, kMaxAnswerBytes);
+    const auto text = Paths::readBoundedFile(path, kMaxAnswerBytes);
     const auto value = text ? parse(*text) : std::nullopt;
     const bool valid = value && value->isObject() && value->isMember("exitStatus") && (*value)["exitStatus"].isInt() &&
                        (*value)["exitStatus"].asInt() >= 0 && (*value)["exitStatus"].asInt() <= 255 &&

@@ -80,7 +80,7 @@ struct Events {
 
 class SmtpDialogue : public ::testing::Test {
 protected:
-    tw::test::IssuedCertificate serverIdentity() { return authority.issueServerCertificate(); }
+    tw::test::ServerCertificate serverIdentity() { return authority.issue(); }
     void startServer(QList<SmtpExchange> script, bool implicitTls = false)
     {
         server = std::make_unique<ScriptedSmtpServer>(serverIdentity(), implicitTls);
@@ -391,7 +391,7 @@ TEST_F(SmtpDialogue, AServerThatNeverGreetsTimesOutAfterThreeSeconds)
 TEST_F(SmtpDialogue, AServerWithoutATrustedCertificateGetsNothing)
 {
     tw::test::TestCertificateAuthority stranger;
-    ScriptedSmtpServer impostor(stranger.issueServerCertificate(), true);
+    ScriptedSmtpServer impostor(stranger.issue(), true);
     ASSERT_TRUE(impostor.listenOnLoopback());
     impostor.setScript({{{}, "220 ready\r\n"}});
     events.listen(client);

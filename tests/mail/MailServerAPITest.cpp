@@ -26,8 +26,8 @@ using KelvorREST::GeneralResponseError;
 using KelvorREST::MailServerAPI;
 using KelvorREST::SendMessageData;
 using S = EnumTypes::SubDeviceType;
+using tw::test::HttpAnswer;
 using tw::test::HttpRequest;
-using tw::test::HttpResponse;
 using tw::test::runEventsUntil;
 
 /** What the client reported, copied while each signal was delivered. */
@@ -67,7 +67,7 @@ class MailRelayClient : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        server = std::make_unique<tw::test::LoopbackHttpsServer>(authority.issueServerCertificate());
+        server = std::make_unique<tw::test::LoopbackHttpsServer>(authority.issue());
         ASSERT_TRUE(server->listenOnLoopback());
         api = std::make_unique<MailServerAPI>(server->baseUrl() + "/mail/v1");
         reports.listen(*api);
@@ -75,8 +75,8 @@ protected:
 
     /** Answers the status check with `status` (a JSON error body unless 200) and every post with
      *  200 and a job id, counting them. */
-    void serve(std::function<HttpResponse(const HttpRequest&)> handler) { server->setHandler(std::move(handler)); }
-    static HttpResponse up(const HttpRequest& request)
+    void serve(tw::test::LoopbackHttpsServer::Handler handler) { server->setHandler(std::move(handler)); }
+    static HttpAnswer up(const HttpRequest& request)
     {
         if (request.target.endsWith("/monitoring/status"))
             return {200, "{}"};
@@ -137,7 +137,7 @@ TEST_F(MailRelayClient, ChecksTheServiceFirstThenPostsOneMessageAtATime)
 TEST_F(MailRelayClient, AServiceThatIsDownIsAskedAgainAfterTheDelayItNames)
 {
     int statusChecks = 0;
-    serve([&](const HttpRequest& request) -> HttpResponse {
+    serve([&](const HttpRequest& request) -> HttpAnswer {
         if (request.target.endsWith("/monitoring/status") && ++statusChecks == 1)
             return {503, R"({"error": "maintenance", "error_code": 9, "delay": 30})"};
         return up(request);
@@ -167,7 +167,7 @@ TEST_F(MailRelayClient, AServiceThatIsDownIsAskedAgainAfterTheDelayItNames)
 TEST_F(MailRelayClient, ARefusedPostStaysQueuedAndGoesAgainAheadOfTheNextMessage)
 {
     int posts = 0;
-    serve([&](const HttpRequest& request) -> HttpResponse {
+    serve([&](const HttpRequest& request) -> HttpAnswer {
         if (request.target.endsWith("/sendmessage") && ++posts == 1)
             return {429, R"({"error": "slow down"})"};
         return up(request);
@@ -206,7 +206,7 @@ TEST_F(MailRelayClient, TheServicesDelayIsHeldToADayAndANegativeOneMeansNoRetry)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
-        serve([&](const HttpRequest&) -> HttpResponse { return {503, c.body}; });
+        serve([&](const HttpRequest&) -> HttpAnswer { return {503, c.body}; });
         retryTimer()->stop();
         const int before = reports.serverDown.size();
         api->getServerStatus();
@@ -217,7 +217,7 @@ TEST_F(MailRelayClient, TheServicesDelayIsHeldToADayAndANegativeOneMeansNoRetry)
 
 TEST_F(MailRelayClient, EveryKnownDeviceSendsItsProductHeadersAndAnUndefinedOneIsWarnedTwice)
 {
-    serve([](const HttpRequest&) -> HttpResponse { return {200, "[]"}; });
+    serve([](const HttpRequest&) -> HttpAnswer { return {200, "[]"}; });
     struct Case {
         S subDevice;
         QByteArray id;
@@ -260,7 +260,7 @@ TEST_F(MailRelayClient, EveryKnownDeviceSendsItsProductHeadersAndAnUndefinedOneI
 
 TEST_F(MailRelayClient, AJobIdTravelsAsOnePathSegmentAndEveryReplyIsRead)
 {
-    serve([](const HttpRequest&) -> HttpResponse { return {404, R"([{"status": 2, "job_id": "x"}])"}; });
+    serve([](const HttpRequest&) -> HttpAnswer { return {404, R"([{"status": 2, "job_id": "x"}])"}; });
     api->sendMessage(message("in flight"), S::SubDevice_Kelvor_Octvane); // the status check is waiting
     api->getJobStatus("../../admin?x=1#top /", S::SubDevice_Kelvor_Octvane);
     ASSERT_TRUE(runEventsUntil([&] { return reports.jobStatus.size() == 1; }));
@@ -283,7 +283,7 @@ TEST_F(MailRelayClient, AJobIdTravelsAsOnePathSegmentAndEveryReplyIsRead)
 TEST_F(MailRelayClient, AServerWithoutATrustedCertificateIsNeverTalkedTo)
 {
     tw::test::TestCertificateAuthority stranger;
-    tw::test::LoopbackHttpsServer impostor(stranger.issueServerCertificate());
+    tw::test::LoopbackHttpsServer impostor(stranger.issue());
     ASSERT_TRUE(impostor.listenOnLoopback());
     impostor.setHandler(up);
     MailServerAPI client(impostor.baseUrl() + "/mail/v1");

@@ -5,7 +5,7 @@
 
 namespace mailtest {
 
-ScriptedSmtpServer::ScriptedSmtpServer(tw::test::IssuedCertificate identity, bool implicitTls, QObject* parent)
+ScriptedSmtpServer::ScriptedSmtpServer(tw::test::ServerCertificate identity, bool implicitTls, QObject* parent)
     : QTcpServer(parent), m_identity(std::move(identity)), m_implicitTls(implicitTls)
 {
 }
@@ -23,8 +23,8 @@ void ScriptedSmtpServer::incomingConnection(qintptr descriptor)
         return;
     }
     m_socket = socket;
-    socket->setLocalCertificate(m_identity.certificate);
-    socket->setPrivateKey(m_identity.key);
+    socket->setLocalCertificate(m_identity.certificate());
+    socket->setPrivateKey(m_identity.key());
     socket->setPeerVerifyMode(QSslSocket::VerifyNone);
     connect(socket, &QSslSocket::readyRead, this, &ScriptedSmtpServer::readLines);
     connect(socket, &QSslSocket::disconnected, this, [this] { m_peerClosed = true; });

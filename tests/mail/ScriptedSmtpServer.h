@@ -34,7 +34,7 @@ class ScriptedSmtpServer : public QTcpServer {
 
 public:
     /** `implicitTls`: TLS from the first byte. */
-    ScriptedSmtpServer(tw::test::IssuedCertificate identity, bool implicitTls, QObject* parent = nullptr);
+    ScriptedSmtpServer(tw::test::ServerCertificate identity, bool implicitTls, QObject* parent = nullptr);
 
     bool listenOnLoopback();
     void setScript(QList<SmtpExchange> script) { m_script = std::move(script); }
@@ -58,7 +58,7 @@ private:
     void handleLine(const QByteArray& line);
     void answerIfComplete();
 
-    tw::test::IssuedCertificate m_identity;
+    tw::test::ServerCertificate m_identity;
     bool m_implicitTls;
     QList<SmtpExchange> m_script;
     int m_next = 0;

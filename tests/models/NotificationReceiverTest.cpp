@@ -75,7 +75,7 @@ protected:
     {
         const int before = state->eventRequests;
         time.clock().advance(by);
-        poller->fetchTimer()->fireIfDue();
+        poller->fetchTimer()->fireDue();
         QCoreApplication::processEvents();
         return state->eventRequests - before;
     }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -113,4 +115,34 @@ TEST(Paths, MakeDirsRefusesAMachineRootOfAnotherUser)
     EXPECT_FALSE(Paths::makeDirs(Paths::system("/Library/Logs")));
     struct stat info {};
     EXPECT_NE(lstat((root + "/Library").c_str(), &info), 0);
+}
+
+// Files others can plant are read whole up to a bound, and never through a link, from a folder
+// or from a FIFO (which would block the reader).
+TEST(Paths, ABoundedReadTakesOnlyARegularFileWithinItsBound)
+{
+    const std::string folder = Paths::tempDir() + "/bounded";
+    ASSERT_TRUE(Paths::makeDirs(folder + "/folder"));
+    const auto make = [&](const std::string& name, const std::string& text) {
+        FILE* file = std::fopen((folder + "/" + name).c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    };
+    make("exact", std::string(8, 'x'));
+    make("over", std::string(9, 'x'));
+    make("empty", "");
+    ASSERT_EQ(symlink((folder + "/exact").c_str(), (folder + "/link").c_str()), 0);
+    ASSERT_EQ(mkfifo((folder + "/fifo").c_str(), 0600), 0);
+
+    struct Case {
+        const char* name;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"exact", std::string(8, 'x')}, {"empty", std::string()}, {"over", std::nullopt}, {"missing", std::nullopt},
+        {"link", std::nullopt},         {"folder", std::nullopt}, {"fifo", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Paths::readBoundedFile(folder + "/" + c.name, 8), c.expected) << c.name;
 }

@@ -254,13 +254,13 @@ TEST_F(UpdateCheck, TheCacheKeepsTheDescriptionAndTheCheckTimeAndWarnsAboutBroke
 class UpdateServer : public UpdateCheck {
 protected:
     tw::test::TestCertificateAuthority authority;
-    tw::test::LoopbackHttpsServer server{authority.issueServerIdentity()};
+    tw::test::LoopbackHttpsServer server{authority.issue()};
 
     void SetUp() override
     {
         UpdateCheck::SetUp();
-        authority.trustByDefault();
-        ASSERT_TRUE(server.start());
+        authority.trustOnly();
+        ASSERT_TRUE(server.listenOnLoopback());
         qputenv(ActualVersionHelper::kLinkEnvironmentVariable, server.url("/TWL2.json").toEncoded());
     }
     void serve(const QString& text)
@@ -349,7 +349,7 @@ TEST_F(UpdateServer, TheOverrideFileNextToTheProgramNamesTheAddress)
     QFile::remove(overrideFile);
     EXPECT_FALSE(versions->errorWhileChecking());
     EXPECT_EQ(versions->actualTarnwellVersion(), QStringLiteral("2.11.0.2"));
-    EXPECT_TRUE(server.requests().contains("GET /served.json"));
+    EXPECT_TRUE(server.requestLines().contains("GET /served.json"));
 }
 
 } // namespace

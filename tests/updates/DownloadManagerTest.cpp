@@ -6,7 +6,7 @@
 #include "ManualClockScope.h"
 #include "UpdatesTestSupport.h"
 
-#include <models/PollTimer.h>
+#include <mail/ClockTimer.h>
 #include <updates/DownloadManager.h>
 
 #include <QCoreApplication>
@@ -57,13 +57,13 @@ struct Events {
 class Downloads : public ::testing::Test {
 protected:
     QNetworkAccessManager network;
-    LoopbackHttpsServer server{authority().issueServerIdentity()};
+    LoopbackHttpsServer server{authority().issue()};
     QTemporaryDir folder;
 
     void SetUp() override
     {
-        authority().trustByDefault();
-        ASSERT_TRUE(server.start());
+        authority().trustOnly();
+        ASSERT_TRUE(server.listenOnLoopback());
         ASSERT_TRUE(folder.isValid());
     }
     void TearDown() override
@@ -231,9 +231,9 @@ TEST_F(Downloads, CancelEndsOnceAndLaterRepliesAreIgnored)
     QSignalSpy asked(&server, &LoopbackHttpsServer::requestReceived);
     manager.downloadNewFile(server.url("/slow.bin"), folder.path());
     // Half the body is on its way, the rest held back.
-    while (!server.requests().contains("GET /slow.bin") && asked.wait(10000)) {
+    while (!server.requestLines().contains("GET /slow.bin") && asked.wait(10000)) {
     }
-    ASSERT_TRUE(server.requests().contains("GET /slow.bin"));
+    ASSERT_TRUE(server.requestLines().contains("GET /slow.bin"));
     EXPECT_TRUE(manager.started());
 
     manager.cancel();
@@ -268,9 +268,9 @@ TEST_F(Downloads, NoGetFollowsACancelledOrTimedOutHead)
         if (timeOut) {
             EXPECT_EQ(manager.headTimer()->interval(), 10000);
             time.clock().advance(std::chrono::milliseconds(9999));
-            EXPECT_FALSE(manager.headTimer()->fireIfDue());
+            EXPECT_EQ(manager.headTimer()->fireDue(), 0);
             time.clock().advance(std::chrono::milliseconds(1));
-            EXPECT_TRUE(manager.headTimer()->fireIfDue());
+            EXPECT_EQ(manager.headTimer()->fireDue(), 1);
             EXPECT_EQ(manager.error(), QNetworkReply::TimeoutError);
         } else {
             manager.cancel();
@@ -279,7 +279,8 @@ TEST_F(Downloads, NoGetFollowsACancelledOrTimedOutHead)
         EXPECT_EQ(events.results, (QList<bool>{false})) << timeOut;
         // Another download through the same network runs to its end; the held HEAD started no GET.
         EXPECT_TRUE(fetch(manager, "/next.bin")) << timeOut;
-        EXPECT_FALSE(server.requests().contains("GET /silent.bin")) << server.requests().join(", ").toStdString();
+        EXPECT_FALSE(server.requestLines().contains("GET /silent.bin"))
+            << server.requestLines().join(", ").toStdString();
         EXPECT_EQ(events.log.size(), 3) << timeOut;
         QFile::remove(manager.absoluteFilePath());
     }
@@ -287,9 +288,9 @@ TEST_F(Downloads, NoGetFollowsACancelledOrTimedOutHead)
 
 TEST_F(Downloads, RefuseAServerWhoseCertificateNoTrustedAuthoritySigned)
 {
-    TestCertificateAuthority stranger(QStringLiteral("Unknown CA"));
-    LoopbackHttpsServer untrusted(stranger.issueServerIdentity());
-    ASSERT_TRUE(untrusted.start());
+    TestCertificateAuthority stranger("Unknown CA");
+    LoopbackHttpsServer untrusted(stranger.issue());
+    ASSERT_TRUE(untrusted.listenOnLoopback());
     untrusted.route("/fw.bin", offering({}));
 
     DownloadManager manager(&network, nullptr);
@@ -300,7 +301,7 @@ TEST_F(Downloads, RefuseAServerWhoseCertificateNoTrustedAuthoritySigned)
     EXPECT_EQ(manager.error(), QNetworkReply::SslHandshakeFailedError);
     EXPECT_TRUE(manager.data().isEmpty());
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
-    EXPECT_FALSE(untrusted.requests().contains("GET /fw.bin"));
+    EXPECT_FALSE(untrusted.requestLines().contains("GET /fw.bin"));
 }
 
 TEST_F(Downloads, AFileThatCannotBeWrittenFailsTheDownload)

@@ -8,7 +8,7 @@
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/commands/Rescan.h>
 #include <models/AdapterItem.h>
-#include <models/PollTimer.h>
+#include <mail/ClockTimer.h>
 #include <updates/FirmwareUploader.h>
 #include <updates/RAIDFirmwareValidator.h>
 
@@ -138,16 +138,16 @@ TEST_F(Uploader, PollsOncePerSecondOfTheProcessClock)
     EXPECT_EQ(uploader.pollTimer()->interval(), 1000);
 
     time.clock().advance(std::chrono::milliseconds(999));
-    EXPECT_FALSE(uploader.pollTimer()->fireIfDue());
+    EXPECT_EQ(uploader.pollTimer()->fireDue(), 0);
     time.clock().advance(std::chrono::milliseconds(1));
-    EXPECT_TRUE(uploader.pollTimer()->fireIfDue());
+    EXPECT_EQ(uploader.pollTimer()->fireDue(), 1);
     EXPECT_EQ(uploader.percentage(), 0) << "the poll is queued";
     QCoreApplication::processEvents();
     EXPECT_EQ(uploader.percentage(), 30);
 
     answerProgress(progressRecord(100, 0));
     time.clock().advance(std::chrono::seconds(1));
-    uploader.pollTimer()->fireIfDue();
+    uploader.pollTimer()->fireDue();
     QCoreApplication::processEvents();
     EXPECT_EQ(uploader.state(), FirmwareUploader::FinishedOK);
     EXPECT_FALSE(uploader.pollTimer()->isActive());

@@ -146,7 +146,7 @@ protected:
     tw::test::SimulatedMachine machine;
     tw::test::ManualClockScope time;
     tw::test::TestCertificateAuthority authority;
-    tw::test::LoopbackHttpsServer server{authority.issueServerIdentity()};
+    tw::test::LoopbackHttpsServer server{authority.issue()};
     QTemporaryDir data;
     ProxyModels::CurrentItemsAggregator currentItems;
     QNetworkAccessManager network;
@@ -159,8 +159,8 @@ protected:
         qRegisterMetaType<Models::AdapterItem::Ptr>("AdapterItem::Ptr");
         QCoreApplication::setOrganizationDomain(QStringLiteral("kelvor.com"));
         QCoreApplication::setApplicationName(QStringLiteral("Tarnwell"));
-        authority.trustByDefault();
-        ASSERT_TRUE(server.start());
+        authority.trustOnly();
+        ASSERT_TRUE(server.listenOnLoopback());
         qputenv(ActualVersionHelper::kLinkEnvironmentVariable, server.url("/TWL2.json").toEncoded());
         versions = std::make_unique<ActualVersionHelper>(&currentItems, &network,
                                                          QDir(data.path()).filePath(QStringLiteral("update.dat")));
@@ -314,7 +314,7 @@ TEST_F(UpdateActions, APreparedDownloadStartsOnlyWithALink)
     DownloadManager* raid = versions->preparedRAIDFirmwareDownloadManager();
     EXPECT_EQ(raid->state(), DownloadManager::NotStarted);
     EXPECT_EQ(versions->preparedInstallerDownloadManager()->state(), DownloadManager::NotStarted);
-    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_TRUE(server.requestLines().isEmpty());
 }
 
 TEST_F(UpdateActions, InstallAndOutsideUpdateRecordsFollowTheSettingsPair)

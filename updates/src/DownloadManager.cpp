@@ -1,6 +1,6 @@
 #include "updates/DownloadManager.h"
 
-#include <models/PollTimer.h>
+#include <mail/ClockTimer.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -25,10 +25,10 @@ bool nameTaken(const QString& path)
 } // namespace
 
 DownloadManager::DownloadManager(QNetworkAccessManager* network, QObject* parent)
-    : QObject(parent), m_network(network), m_headTimer(std::make_unique<PollTimer>())
+    : QObject(parent), m_network(network), m_headTimer(std::make_unique<ClockTimer>())
 {
     m_headTimer->setInterval(kHeadTimeoutMs);
-    connect(m_headTimer.get(), &PollTimer::timeout, this, &DownloadManager::headTimeout);
+    connect(m_headTimer.get(), &ClockTimer::timeout, this, &DownloadManager::headTimeout);
 }
 
 DownloadManager::DownloadManager(QObject* parent) : DownloadManager(nullptr, parent)

@@ -3,7 +3,7 @@
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/commands/Upload.h>
 #include <bridgeclient/records/UpdateProcessBridgeData.h>
-#include <models/PollTimer.h>
+#include <mail/ClockTimer.h>
 
 #include <QtDebug>
 
@@ -37,9 +37,10 @@ bool FirmwareUploader::upload(const QString& absoluteFilePath)
     }
     Bridge::setFirmwareUploadInProgress(true);
     setState(InProgress);
-    m_uploadProgressTimer = std::make_unique<PollTimer>();
+    m_uploadProgressTimer = std::make_unique<ClockTimer>();
+    m_uploadProgressTimer->setSingleShot(false);
     m_uploadProgressTimer->setInterval(kPollIntervalMs);
-    connect(m_uploadProgressTimer.get(), &PollTimer::timeout, this, &FirmwareUploader::updateProgress,
+    connect(m_uploadProgressTimer.get(), &ClockTimer::timeout, this, &FirmwareUploader::updateProgress,
             Qt::QueuedConnection);
     m_uploadProgressTimer->start();
     return true;

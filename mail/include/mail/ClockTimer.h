@@ -1,8 +1,10 @@
 #pragma once
-// Single-shot waits measured on the process clock (platform::Clock), so that a test running a
-// manual clock decides when they end. Each schedule() adds a wait of its own, and every wait that
-// ends emits timeout() once. A Qt timer sleeps out the real time left and then asks fireDue(); with
-// a manual clock that stands still, a test advances the clock and calls fireDue() itself.
+// Waits measured on the process clock (platform::Clock), so that a test running a manual clock
+// decides when they end. Single-shot (the default): each schedule() adds a wait of its own, and
+// every wait that ends emits timeout() once. Repeating: start() runs one period of interval() at a
+// time, and a period that ends starts the next one from then. A Qt timer sleeps out the real time
+// left and then asks fireDue(); with a manual clock that stands still, a test advances the clock
+// and calls fireDue() itself.
 
 #include <QObject>
 #include <QTimer>
@@ -17,10 +19,18 @@ public:
     explicit ClockTimer(QObject* parent = nullptr);
     ~ClockTimer() override;
 
+    void setSingleShot(bool singleShot);
+    bool isSingleShot() const;
+    /** The wait of start() in milliseconds; a running repeating timer starts a new period now. */
+    void setInterval(int ms);
+    int interval() const;
+
     /** Adds a wait of `ms` from now (a negative one ends at once); earlier waits keep running. */
     void schedule(qint64 ms);
     /** Drops every wait, then adds one of `ms`. */
     void start(qint64 ms);
+    /** Drops every wait, then adds one of interval(). */
+    void start();
     /** Drops every wait. */
     void stop();
     bool isActive() const;
@@ -28,7 +38,8 @@ public:
     int pending() const;
     /** Milliseconds until the earliest wait ends (0 when it has); -1 when none runs. */
     qint64 remainingTime() const;
-    /** Emits timeout() once for every wait that has ended; the number emitted. */
+    /** Emits timeout() once for every wait that has ended (a repeating timer once, whatever
+     *  periods were missed); the number emitted. */
     int fireDue();
 
 signals:
@@ -39,4 +50,6 @@ private:
 
     std::deque<std::chrono::steady_clock::time_point> m_deadlines; // earliest first
     QTimer m_wake;
+    int m_interval = 0;
+    bool m_singleShot = true;
 };

@@ -3,7 +3,7 @@
 // 5000 ms and whenever asked, decodes each event only as far as its class, and hands the raw texts
 // on grouped by class in ascending class order. It keeps no event state between fetches.
 
-#include "models/PollTimer.h"
+#include <mail/ClockTimer.h>
 
 #include <models/QMLSingletonPattern.h>
 
@@ -29,7 +29,7 @@ public:
     bool parseAllEvents(QStringList&& list, bool firstFetchForCurrentAdapter);
 
     /** The fetch timer, for tests and diagnostics. */
-    PollTimer* fetchTimer() const;
+    ClockTimer* fetchTimer() const;
 
 signals:
     void rawAdapterEventsReceived(QStringList lst, bool firstFetchForCurrentAdapter);
@@ -60,5 +60,5 @@ public slots:
     void setFetchEventInterval(int interval);
 
 private:
-    PollTimer* m_fetchTimer;
+    ClockTimer* m_fetchTimer;
 };

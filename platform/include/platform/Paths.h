@@ -6,7 +6,9 @@
 // Environment: HOME, TMPDIR, TARNWELL_MACHINE_ROOT (default ~/.tarnwell/machine) and
 // TARNWELL_IPC_KEY_DIR (the folder of the System V key files, default "/tmp/").
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -58,6 +60,16 @@ public:
     /** Creates the file owner-only (0600) when it does not exist, without following a link;
      *  true when a regular file is there. */
     static bool createPrivateFile(const std::string& path);
+
+    // Files that others can plant or swap (shared folders, volumes, the machine's system
+    // locations) are read without following a link and only up to a bound.
+
+    /** A regular file of at most `limit` bytes, read whole; nothing when it is missing, a link,
+     *  not a regular file, larger, or cannot be read. */
+    static std::optional<std::string> readBoundedFile(const std::string& path, size_t limit);
+    /** Writes all of `bytes` to the open file `fd`, going on after partial and interrupted writes;
+     *  false on a failed write. */
+    static bool writeAll(int fd, const std::string& bytes);
 
     /** True for a folder the system opens as one application (a bundle): a folder, not a link,
      *  whose name ends in ".app" and which holds "Contents/Info.plist". */

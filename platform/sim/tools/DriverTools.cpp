@@ -4,7 +4,7 @@
 
 #include "ToolBehaviours.h"
 
-#include "sim/BoundedFile.h"
+#include "platform/Paths.h"
 #include "sim/DriverModel.h"
 
 #include <algorithm>
@@ -33,7 +33,7 @@ void complain(const std::string& text)
 
 std::string infoPlistOf(const std::string& systemPath)
 {
-    return readBoundedFile(DriverModel::localPath(systemPath) + "/Contents/Info.plist", kMaxPlistBytes)
+    return Paths::readBoundedFile(DriverModel::localPath(systemPath) + "/Contents/Info.plist", kMaxPlistBytes)
         .value_or(std::string());
 }
 
@@ -213,7 +213,7 @@ int launchctl(const std::vector<std::string>& arguments)
     }
     if ((command == "load" || command == "unload") && arguments.size() >= 2) {
         const std::string& plistPath = arguments.back();
-        const auto plist = readBoundedFile(DriverModel::localPath(plistPath), kMaxPlistBytes);
+        const auto plist = Paths::readBoundedFile(DriverModel::localPath(plistPath), kMaxPlistBytes);
         std::string label = plist ? plistString(*plist, "Label") : std::string();
         if (command == "load") {
             if (label.empty()) {

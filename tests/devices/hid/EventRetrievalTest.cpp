@@ -147,14 +147,14 @@ TEST_F(HidEventRetrievalTest, AWakeWithoutASleepKeepsOneEventJob)
 TEST_F(HidEventRetrievalTest, TheToolSuiteHearsOurEventsAndOnlyItsValidMessagesAreTaken)
 {
     adapter->baseRAIDMode = 3;
-    ChildProcess peer(TW_TOOL_SUITE_PEER, {std::to_string(pipeSettings.key), "2",
-                                           // RAID mode announcements, the second one invalid
-                                           "ee0301", "ee0302",
-                                           // an empty message, events of no category or index the
-                                           // enclosure has
-                                           "ffffff", "ff0000", "010009", "020302", "060000",
-                                           // events the enclosure could have sent
-                                           "010001", "05007f", "0001ff"});
+    ChildProcess peer(TW_DEVICE_IPC_HELPER, {"tool-suite", std::to_string(pipeSettings.key), "2",
+                                             // RAID mode announcements, the second one invalid
+                                             "ee0301", "ee0302",
+                                             // an empty message, events of no category or index the
+                                             // enclosure has
+                                             "ffffff", "ff0000", "010009", "020302", "060000",
+                                             // events the enclosure could have sent
+                                             "010001", "05007f", "0001ff"});
     ASSERT_TRUE(peer.started());
     onEnclosure([](auto& f) {
         f.setFan(0, 2);

@@ -4,22 +4,14 @@
 //   welcome, approval (Darwin 23: the driver extension waits for approval), installed,
 //   permission (Darwin 22: the kernel extension is blocked), restart, failed (a step fails).
 
-#include <app/StartupRoutines.h>
-#include <devices/core/Logging.h>
+#include "DemoWindowDriver.h"
 
 #include <sim/DriverModel.h>
 #include <sim/World.h>
 
-#include <QApplication>
-#include <QQmlApplicationEngine>
-#include <QQmlComponent>
-#include <QQmlContext>
-
-#include <cstdlib>
 #include <cstring>
 
 namespace {
-const bool startupRoutinesRegistered = (Startup::registerStartupRoutines(), true);
 
 // The simulated system the page needs, in place before the main screen asks for the driver.
 void prepareMachine(const char* page)
@@ -42,26 +34,12 @@ void prepareMachine(const char* page)
 
 int main(int argc, char** argv)
 {
-    Q_UNUSED(startupRoutinesRegistered);
     const char* page = argc > 1 ? argv[1] : "welcome";
-    Kelvor::Logging::init(Kelvor::Logging::LogLevel::info,
-                          Startup::logFilePath(std::getenv("HOME")).toUtf8().toStdString());
+    tw::test::startLikeTheProgram();
     prepareMachine(page);
     QApplication app(argc, argv);
     QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    if (engine.rootObjects().isEmpty())
-        return 1;
-    QQmlComponent walkerComponent(&engine, QUrl(QStringLiteral("qrc:/driverwizard/DriverWizardWalker.qml")));
-    QObject* walker = walkerComponent.beginCreate(engine.rootContext());
-    if (!walker) {
-        qCritical("%s", qPrintable(walkerComponent.errorString()));
-        return 1;
-    }
-    walker->setProperty("window", QVariant::fromValue(engine.rootObjects().first()));
-    walker->setProperty("page", QString::fromLocal8Bit(page));
-    walkerComponent.completeCreate();
-    const int result = app.exec();
-    delete walker;
-    return result;
+    return tw::test::runMainWindowWithDriver(app, engine,
+                                             QUrl(QStringLiteral("qrc:/driverwizard/DriverWizardWalker.qml")), "page",
+                                             QString::fromLocal8Bit(page));
 }

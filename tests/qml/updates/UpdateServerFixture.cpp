@@ -88,9 +88,9 @@ void UpdateServerFixture::watchQmlWarnings()
 
 bool UpdateServerFixture::start()
 {
-    m_authority->trustByDefault();
-    m_server = std::make_unique<tw::test::LoopbackHttpsServer>(m_authority->issueServerIdentity());
-    if (!m_server->start())
+    m_authority->trustOnly();
+    m_server = std::make_unique<tw::test::LoopbackHttpsServer>(m_authority->issue());
+    if (!m_server->listenOnLoopback())
         return false;
     qputenv(Helpers::ActualVersionHelper::kLinkEnvironmentVariable, m_server->url("/TWL2.json").toEncoded());
     publish();

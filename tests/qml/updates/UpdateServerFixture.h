@@ -40,7 +40,7 @@ public:
     /** The programs the simulated "open" tool was asked to open. */
     Q_INVOKABLE int openCalls() const;
     Q_INVOKABLE QStringList qmlWarnings() const;
-    Q_INVOKABLE QStringList requests() const { return m_server ? m_server->requests() : QStringList(); }
+    Q_INVOKABLE QStringList requests() const { return m_server ? m_server->requestLines() : QStringList(); }
 
 private:
     void route();

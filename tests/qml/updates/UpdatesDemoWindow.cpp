@@ -5,22 +5,9 @@
 #include "DemoWindowDriver.h"
 #include "UpdateServerFixture.h"
 
-#include <app/StartupRoutines.h>
-#include <devices/core/Logging.h>
-
-#include <QQmlContext>
-
-#include <cstdlib>
-
-namespace {
-const bool startupRoutinesRegistered = (Startup::registerStartupRoutines(), true);
-}
-
 int main(int argc, char** argv)
 {
-    Q_UNUSED(startupRoutinesRegistered);
-    Kelvor::Logging::init(Kelvor::Logging::LogLevel::info,
-                          Startup::logFilePath(std::getenv("HOME")).toUtf8().toStdString());
+    tw::test::startLikeTheProgram();
     QApplication app(argc, argv);
     UpdateServerFixture server;
     if (!server.start())
@@ -29,5 +16,5 @@ int main(int argc, char** argv)
     engine.rootContext()->setContextProperty(QStringLiteral("updateServer"), &server);
     return tw::test::runMainWindowWithDriver(app, engine,
                                              QUrl(QStringLiteral("qrc:/updatesdemo/UpdatesDemoDriver.qml")), "stage",
-                                             argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("page"));
+                                             tw::test::stateArgument(argc, argv, "page"));
 }

@@ -2,9 +2,9 @@
 // What the telemetry client's tests share: a loopback HTTPS server that the posts reach through a
 // test authority, the library's process-wide state put back after each test, and the log.
 
-#include "LoopbackHttpsServer.h"
 #include "SimulatedMachine.h"
 #include "TestCertificateAuthority.h"
+#include "ThreadedHttpsServer.h"
 
 #include "telemetry/TelemetrySender.h"
 
@@ -41,7 +41,7 @@ public:
     explicit TelemetryServer(std::vector<std::string> names = telemetryHostNames());
     ~TelemetryServer();
 
-    LoopbackHttpsServer& server() { return server_; }
+    ThreadedHttpsServer& server() { return server_; }
     /** The options in force; tests change time-outs through setOptions. */
     Telemetry::SenderOptions options() const { return options_; }
     void setOptions(const Telemetry::SenderOptions& options);
@@ -52,7 +52,7 @@ public:
 
 private:
     TestCertificateAuthority authority_;
-    LoopbackHttpsServer server_;
+    ThreadedHttpsServer server_;
     Telemetry::SenderOptions options_;
 };
 

@@ -18,7 +18,7 @@
 
 #include <memory>
 
-class PollTimer;
+class ClockTimer;
 class QNetworkAccessManager;
 
 class DownloadManager : public QObject {
@@ -85,7 +85,7 @@ public:
     void setComparableMD5Hash(const QString& value);
 
     /** The timer that bounds the HEAD request; tests advance the process clock and fire it. */
-    PollTimer* headTimer() const { return m_headTimer.get(); }
+    ClockTimer* headTimer() const { return m_headTimer.get(); }
 
     /** The last path component of a name offered by a server or taken from an address; empty when
      *  that is empty, "." or "..", or holds NUL or control characters. */
@@ -146,7 +146,7 @@ private:
     QPointer<QNetworkAccessManager> m_network;
     QNetworkRequest m_request;
     QByteArray m_body;
-    std::unique_ptr<PollTimer> m_headTimer;
+    std::unique_ptr<ClockTimer> m_headTimer;
     QNetworkReply::NetworkError m_error = QNetworkReply::NoError;
     int m_progress = 0;
     bool m_fullyDownloaded = false;

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class PollTimer;
+class ClockTimer;
 
 class FirmwareUploader : public QObject {
     Q_OBJECT
@@ -37,7 +37,7 @@ public:
 
     /** The poll timer of the running upload (null before the first accepted one); tests advance
      *  the process clock and fire it. */
-    PollTimer* pollTimer() const { return m_uploadProgressTimer.get(); }
+    ClockTimer* pollTimer() const { return m_uploadProgressTimer.get(); }
 
 public slots:
     /** Starts uploading the image at the path; true when the device accepted it. Refused (false,
@@ -57,5 +57,5 @@ private:
 
     State m_state = NotStarted;
     int m_percentage = 0;
-    std::unique_ptr<PollTimer> m_uploadProgressTimer;
+    std::unique_ptr<ClockTimer> m_uploadProgressTimer;
 };

@@ -3,32 +3,13 @@
 #include "platform/Paths.h"
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 constexpr const char* kPath = "/Library/Application Support/Kelvor/DeviceAccess/kit.conf";
 constexpr uint32_t kShippedChallenge = 0x5A3C9E71u;
 constexpr uint64_t kShippedConstant = 0x8D2F6A1B4C7E9035ull;
 constexpr size_t kMaxBytes = 4096;
-
-std::string readBounded(const std::string& path)
-{
-    std::string text;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return text;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= static_cast<off_t>(kMaxBytes)) {
-        text.resize(kMaxBytes);
-        const ssize_t got = ::read(fd, text.data(), text.size());
-        text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-    }
-    ::close(fd);
-    return text;
-}
 } // namespace
 
 const char* KitConfiguration::path()
@@ -39,7 +20,7 @@ const char* KitConfiguration::path()
 KitConfiguration KitConfiguration::current()
 {
     KitConfiguration configuration{kShippedChallenge, kShippedConstant};
-    const std::string text = readBounded(platform::Paths::system(kPath));
+    const std::string text = platform::Paths::readBoundedFile(platform::Paths::system(kPath), kMaxBytes).value_or("");
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);

@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,53 +24,6 @@ std::string volumeFilePath(const std::wstring& mountPoint)
 {
     const std::string folder = platform::Paths::system(local(QString::fromStdWString(mountPoint)));
     return folder + "/" + local(DumpFileManager::configFileName);
-}
-
-// Reads a regular file without following a link, at most `limit` bytes; nothing otherwise.
-std::optional<std::string> readRegularFile(const std::string& path, qint64 limit)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > limit) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::string content;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (got == 0)
-            break;
-        content.append(buffer, static_cast<size_t>(got));
-        if (static_cast<qint64>(content.size()) > limit) {
-            ::close(fd);
-            return std::nullopt;
-        }
-    }
-    ::close(fd);
-    return content;
-}
-
-bool writeAll(int fd, const std::string& content)
-{
-    size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t put = ::write(fd, content.data() + done, content.size() - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        done += static_cast<size_t>(put);
-    }
-    return true;
 }
 
 // The backup's folder exists, is ours, is no link and only we can enter it.
@@ -98,7 +50,7 @@ QString DumpFileManager::backupFilePath()
 bool DumpFileManager::backupConfigFile(const std::wstring& mountPoint)
 {
     // Read first: a volume without a usable file leaves the backup as it was.
-    const auto content = readRegularFile(volumeFilePath(mountPoint), kMaxConfigFileBytes);
+    const auto content = platform::Paths::readBoundedFile(volumeFilePath(mountPoint), kMaxConfigFileBytes);
     if (!content)
         return false;
     const QString backup = backupFilePath();
@@ -110,7 +62,7 @@ bool DumpFileManager::backupConfigFile(const std::wstring& mountPoint)
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    const bool written = writeAll(fd, *content) && ::fsync(fd) == 0;
+    const bool written = platform::Paths::writeAll(fd, *content) && ::fsync(fd) == 0;
     ::close(fd);
     // The rename replaces an older backup whatever its permissions.
     if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
@@ -122,7 +74,7 @@ bool DumpFileManager::backupConfigFile(const std::wstring& mountPoint)
 
 bool DumpFileManager::restoreConfigFile(const std::wstring& mountPoint)
 {
-    const auto content = readRegularFile(local(backupFilePath()), kMaxConfigFileBytes);
+    const auto content = platform::Paths::readBoundedFile(local(backupFilePath()), kMaxConfigFileBytes);
     if (!content)
         return false;
     const std::string target = volumeFilePath(mountPoint);
@@ -130,7 +82,7 @@ bool DumpFileManager::restoreConfigFile(const std::wstring& mountPoint)
     const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    const bool written = writeAll(fd, *content);
+    const bool written = platform::Paths::writeAll(fd, *content);
     const bool readOnly = written && ::fchmod(fd, 0444) == 0;
     ::close(fd);
     if (!written)

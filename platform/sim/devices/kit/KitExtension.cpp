@@ -7,9 +7,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace platform::sim {
@@ -45,18 +42,8 @@ struct KitKeys {
 KitKeys readKitKeys()
 {
     KitKeys keys;
-    const int fd = ::open(Paths::system(kKitConfiguration).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return keys;
-    struct stat info {};
-    std::string text;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-        info.st_size <= static_cast<off_t>(kMaxConfigurationBytes)) {
-        text.resize(kMaxConfigurationBytes);
-        const ssize_t got = ::read(fd, text.data(), text.size());
-        text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-    }
-    ::close(fd);
+    const std::string text =
+        Paths::readBoundedFile(Paths::system(kKitConfiguration), kMaxConfigurationBytes).value_or("");
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);

@@ -3,23 +3,12 @@
 
 #include "DemoWindowDriver.h"
 
-#include <app/StartupRoutines.h>
-#include <devices/core/Logging.h>
-
-#include <cstdlib>
-
-namespace {
-const bool startupRoutinesRegistered = (Startup::registerStartupRoutines(), true);
-}
-
 int main(int argc, char** argv)
 {
-    Q_UNUSED(startupRoutinesRegistered);
-    Kelvor::Logging::init(Kelvor::Logging::LogLevel::info,
-                          Startup::logFilePath(std::getenv("HOME")).toUtf8().toStdString());
+    tw::test::startLikeTheProgram();
     QApplication app(argc, argv);
     QQmlApplicationEngine engine;
-    return tw::test::runMainWindowWithDriver(
-        app, engine, QUrl(QStringLiteral("qrc:/wizardsdemo/WizardsDemoDriver.qml")), "page",
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("create-start"));
+    return tw::test::runMainWindowWithDriver(app, engine,
+                                             QUrl(QStringLiteral("qrc:/wizardsdemo/WizardsDemoDriver.qml")), "page",
+                                             tw::test::stateArgument(argc, argv, "create-start"));
 }

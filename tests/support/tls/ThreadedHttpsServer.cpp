@@ -1,4 +1,6 @@
-#include "LoopbackHttpsServer.h"
+#include "ThreadedHttpsServer.h"
+
+#include "HttpRequestHead.h"
 
 #include <openssl/bio.h>
 #include <openssl/err.h>
@@ -21,7 +23,7 @@
 
 namespace tw::test {
 
-struct LoopbackHttpsServer::Tls {
+struct ThreadedHttpsServer::Tls {
     SSL_CTX* context = nullptr;
     ~Tls() { SSL_CTX_free(context); }
 };
@@ -54,19 +56,9 @@ bool readUntil(SSL* ssl, std::string& data, size_t maximum, const std::function<
     return true;
 }
 
-std::string headerValue(const std::string& head, const std::string& name)
-{
-    const std::string lowered = lower(head);
-    const size_t at = lowered.find("\r\n" + name + ":");
-    if (at == std::string::npos)
-        return std::string();
-    const size_t begin = head.find_first_not_of(' ', at + 3 + name.size());
-    const size_t end = head.find("\r\n", begin);
-    return head.substr(begin, end - begin);
-}
 } // namespace
 
-LoopbackHttpsServer::LoopbackHttpsServer(const ServerCertificate& certificate) : tls_(std::make_unique<Tls>())
+ThreadedHttpsServer::ThreadedHttpsServer(const ServerCertificate& certificate) : tls_(std::make_unique<Tls>())
 {
     // A client that gives up mid-exchange must not end the test program when the server writes.
     std::signal(SIGPIPE, SIG_IGN);
@@ -101,7 +93,7 @@ LoopbackHttpsServer::LoopbackHttpsServer(const ServerCertificate& certificate) :
     thread_ = std::thread([this] { serve(); });
 }
 
-LoopbackHttpsServer::~LoopbackHttpsServer()
+ThreadedHttpsServer::~ThreadedHttpsServer()
 {
     const char stop = 's';
     (void)!::write(wakeWrite_, &stop, 1);
@@ -113,38 +105,38 @@ LoopbackHttpsServer::~LoopbackHttpsServer()
     ::close(wakeWrite_);
 }
 
-void LoopbackHttpsServer::script(std::deque<int> statuses)
+void ThreadedHttpsServer::script(std::deque<int> statuses)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     script_ = std::move(statuses);
 }
 
-void LoopbackHttpsServer::setDefaultStatus(int status)
+void ThreadedHttpsServer::setDefaultStatus(int status)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     defaultStatus_ = status;
 }
 
-void LoopbackHttpsServer::setSilent(bool silent)
+void ThreadedHttpsServer::setSilent(bool silent)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     silent_ = silent;
 }
 
-std::vector<RecordedRequest> LoopbackHttpsServer::requests() const
+std::vector<RecordedRequest> ThreadedHttpsServer::requests() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return requests_;
 }
 
-bool LoopbackHttpsServer::waitForRequests(size_t count) const
+bool ThreadedHttpsServer::waitForRequests(size_t count) const
 {
     std::unique_lock<std::mutex> lock(mutex_);
     // A safety bound only: the requests normally arrive within milliseconds.
     return arrived_.wait_for(lock, std::chrono::seconds(20), [&] { return requests_.size() >= count; });
 }
 
-void LoopbackHttpsServer::serve()
+void ThreadedHttpsServer::serve()
 {
     for (;;) {
         pollfd watched[2] = {{listener_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
@@ -158,7 +150,7 @@ void LoopbackHttpsServer::serve()
     }
 }
 
-void LoopbackHttpsServer::handle(int fd)
+void ThreadedHttpsServer::handle(int fd)
 {
     // A client that stalls must not hold the server: reads give up after a while.
     timeval limit{5, 0};
@@ -170,20 +162,18 @@ void LoopbackHttpsServer::handle(int fd)
     if (SSL_accept(ssl) == 1 && readUntil(ssl, data, 1 << 20, [](const std::string& read) {
             return read.find("\r\n\r\n") != std::string::npos;
         })) {
-        const size_t headEnd = data.find("\r\n\r\n");
-        const std::string head = data.substr(0, headEnd);
+        HttpRequestHead head;
+        HttpRequestHead::parse(data, head);
         RecordedRequest request;
-        const size_t firstSpace = head.find(' ');
-        const size_t secondSpace = head.find(' ', firstSpace + 1);
-        request.method = head.substr(0, firstSpace);
-        request.target = head.substr(firstSpace + 1, secondSpace - firstSpace - 1);
-        request.contentType = headerValue(head, "content-type");
-        const size_t length = std::stoul("0" + headerValue(head, "content-length"));
-        if (lower(headerValue(head, "expect")) == "100-continue") {
+        request.method = head.method;
+        request.target = head.target;
+        request.contentType = head.header("Content-Type");
+        const size_t length = head.contentLength();
+        if (lower(head.header("Expect")) == "100-continue") {
             const std::string goOn = "HTTP/1.1 100 Continue\r\n\r\n";
             SSL_write(ssl, goOn.data(), static_cast<int>(goOn.size()));
         }
-        std::string body = data.substr(headEnd + 4);
+        std::string body = data.substr(head.size);
         if (readUntil(ssl, body, length + 1, [length](const std::string& read) { return read.size() >= length; })) {
             request.body = body.substr(0, length);
             int status = 0;

@@ -1,7 +1,8 @@
 #pragma once
-// An HTTPS server on the loopback address for tests: it records every request and answers each
-// with the next scripted status code (then the default one), or, when silent, reads the request
-// and never answers.
+// An HTTPS server on the loopback address with a thread of its own, for tests of a client that
+// blocks the test's thread while it waits for the answer (libcurl), where a server on the test's
+// event loop could never answer. It records every request and answers each with the next scripted
+// status code (then the default one), or, when silent, reads the request and never answers.
 
 #include "TestCertificateAuthority.h"
 
@@ -23,12 +24,12 @@ struct RecordedRequest {
     std::string body;
 };
 
-class LoopbackHttpsServer {
+class ThreadedHttpsServer {
 public:
-    explicit LoopbackHttpsServer(const ServerCertificate& certificate);
-    ~LoopbackHttpsServer();
-    LoopbackHttpsServer(const LoopbackHttpsServer&) = delete;
-    LoopbackHttpsServer& operator=(const LoopbackHttpsServer&) = delete;
+    explicit ThreadedHttpsServer(const ServerCertificate& certificate);
+    ~ThreadedHttpsServer();
+    ThreadedHttpsServer(const ThreadedHttpsServer&) = delete;
+    ThreadedHttpsServer& operator=(const ThreadedHttpsServer&) = delete;
 
     uint16_t port() const { return port_; }
 
