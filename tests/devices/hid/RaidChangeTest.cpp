@@ -75,7 +75,7 @@ const Bytes kResetPacket{4, 0};
 TEST_F(HidRaidChangeTest, TheButtonConfirmsAChangeThatIsAnnouncedToTheToolSuite)
 {
     auto& a = openInMode(0);
-    ChildProcess peer(TW_TOOL_SUITE_PEER, {std::to_string(pipeSettings.key), "1"});
+    ChildProcess peer(TW_DEVICE_IPC_HELPER, {"tool-suite", std::to_string(pipeSettings.key), "1"});
     ASSERT_TRUE(peer.started());
 
     ASSERT_TRUE(a.setRAID(Kelvor::BaseRAID_1));
