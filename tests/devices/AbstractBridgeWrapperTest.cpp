@@ -6,7 +6,6 @@
 #include "devices/core/UniversalAdapterWrapper.h"
 #include "devices/core/placeholders/Alder/BridgeWrapper.h"
 #include "devices/core/placeholders/CedarDCv2PID0x1101/BridgeWrapper.h"
-#include "devices/core/placeholders/Rowan/BridgeWrapper.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +65,6 @@ TEST(FamilyPlaceholder, BehavesAsAFamilyWithoutModelConstants)
 {
     std::vector<std::unique_ptr<AbstractBridgeWrapper>> placeholders;
     placeholders.push_back(std::make_unique<Alder::BridgeWrapper>());
-    placeholders.push_back(std::make_unique<Rowan::BridgeWrapper>());
     placeholders.push_back(std::make_unique<CedarDCv2PID0x1101::BridgeWrapper>());
     for (auto& wrapper : placeholders) {
         EXPECT_FALSE(wrapper->start());

@@ -2,6 +2,7 @@
 
 #include "devices/core/Logging.h"
 #include "devices/core/quillet/BridgeWrapper.h"
+#include "devices/twobay/Rowan/BridgeWrapper.h"
 // Families not built yet stand in as placeholders; each is replaced by its family's own header.
 #include "devices/core/placeholders/Alder/BridgeWrapper.h"
 #include "devices/core/placeholders/Birch/BridgeWrapper.h"
@@ -9,7 +10,6 @@
 #include "devices/core/placeholders/Diradov2/BridgeWrapper.h"
 #include "devices/core/placeholders/Hazel/BridgeWrapper.h"
 #include "devices/core/placeholders/Juniper/BridgeWrapper.h"
-#include "devices/core/placeholders/Rowan/BridgeWrapper.h"
 
 #include <exception>
 #include <future>
