@@ -7,6 +7,7 @@
 #include "devices/core/parsers/LEDGroupRGBConfigurationCommandParser.h"
 #include "devices/core/parsers/LEDIntegrationCommandParser.h"
 #include "devices/core/parsers/RescanCommandParser.h"
+#include "devices/twobay/Abstract2BayCommandExecutor.h"
 
 #include <tinyxml2.h>
 #include <vocabulary/EnumTypes.h>
@@ -102,24 +103,8 @@ uint8_t AbstractASMLegendCommandExecutor::startCommand(const Adapter& adapter, c
 
 bool AbstractASMLegendCommandExecutor::isCommandGeneratesInputReports(const char* request)
 {
-    static const std::map<std::string, bool> table = {
-        {"AdapterConfig", false},
-        {"CancelRAIDRequest", true},
-        {"ModifyPackageVD", true},
-        {"OEMCommand", true},
-        {"Rescan", false},
-        {"RestoreRAID", true},
-        {"LEDGroupMonoConfiguration", false},
-        {"LEDGroupRGBConfiguration", false},
-        {"LEDIntegration", false},
-        {"LEDAllGroupsRGBConfiguration", false},
-    };
-    tinyxml2::XMLDocument document;
-    const tinyxml2::XMLElement* root = requestRoot(document, request);
-    if (!root)
-        return false;
-    const auto found = table.find(root->Name());
-    return found != table.end() && found->second;
+    // The two families share the table: every LED command answers no, as unknown ones do.
+    return Abstract2BayCommandExecutor::isCommandGeneratesInputReports(request);
 }
 
 uint8_t AbstractASMLegendCommandExecutor::LEDGroupRGBConfiguration(const Adapter& adapter,

@@ -1,5 +1,6 @@
 #include "LedProbe.h"
 
+#include "QmlWarningLog.h"
 #include "sim/devices/led/LedController.h"
 
 #include <bridgeclient/commands/AbstractCommandPrivate.h>
@@ -19,28 +20,6 @@ std::shared_ptr<platform::sim::LedController> controller()
 {
     const auto plugged = platform::sim::LedController::plugged();
     return plugged.empty() ? nullptr : plugged.front();
-}
-
-QStringList& warnings()
-{
-    static QStringList list;
-    return list;
-}
-
-QtMessageHandler& previousHandler()
-{
-    static QtMessageHandler handler = nullptr;
-    return handler;
-}
-
-void keepQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    const QString file = QString::fromUtf8(context.file ? context.file : "");
-    if (type != QtDebugMsg && type != QtInfoMsg &&
-        (file.endsWith(QLatin1String(".qml")) || file.endsWith(QLatin1String(".js"))))
-        warnings() << text;
-    if (previousHandler())
-        previousHandler()(type, context, text);
 }
 
 } // namespace
@@ -105,13 +84,10 @@ int LedProbe::brightness(int group) const
 
 void LedProbe::watchWarnings()
 {
-    if (!previousHandler())
-        previousHandler() = qInstallMessageHandler(keepQmlWarnings);
+    tw::test::QmlWarningLog::watch();
 }
 
 QStringList LedProbe::takeWarnings()
 {
-    const QStringList taken = warnings();
-    warnings().clear();
-    return taken;
+    return tw::test::QmlWarningLog::take();
 }
