@@ -5,7 +5,7 @@
 #include "devices/core/AbstractBridgeWrapperPrivate.h"
 #include "devices/core/UniversalAdapterWrapper.h"
 #include "devices/core/placeholders/CedarDCv2PID0x1101/BridgeWrapper.h"
-#include "devices/core/placeholders/Rowan/BridgeWrapper.h"
+#include "devices/core/placeholders/Diradov2/BridgeWrapper.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ TEST(AbstractBridgeWrapper, MovingTransfersThePrivatePartAndTheSourceDeletesNoth
 TEST(FamilyPlaceholder, BehavesAsAFamilyWithoutModelConstants)
 {
     std::vector<std::unique_ptr<AbstractBridgeWrapper>> placeholders;
-    placeholders.push_back(std::make_unique<Rowan::BridgeWrapper>());
+    placeholders.push_back(std::make_unique<Diradov2::BridgeWrapper>());
     placeholders.push_back(std::make_unique<CedarDCv2PID0x1101::BridgeWrapper>());
     for (auto& wrapper : placeholders) {
         EXPECT_FALSE(wrapper->start());

@@ -5,6 +5,7 @@
 
 #include "ManualClockScope.h"
 #include "SimulatedMachine.h"
+#include "sim/devices/led/LedController.h"
 
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/XMLDomParser.h>
@@ -77,6 +78,9 @@ protected:
         qRegisterMetaType<Models::PDItem::Ptr>("PDItem::Ptr");
         std::string error;
         ASSERT_TRUE(machine.world().loadScenarioFile(TW_DEMO_MACHINE, &error)) << error;
+        // These tests follow the demo's controller enclosure; its LED controller is left out.
+        for (const auto& controller : platform::sim::LedController::plugged())
+            controller->unplug();
         QL_API_RescanAdapter();
         Bridge::setWrapperMaker({});
         Bridge::init();

@@ -3,6 +3,7 @@
 #include "drive/DriveScenario.h"
 #include "hid/HidEnclosureScenario.h"
 #include "kit/KitExtension.h"
+#include "led/LedControllerScenario.h"
 #include "quillet/QuilletScenario.h"
 #include "twobay/TwoBayScenario.h"
 
@@ -15,6 +16,7 @@ void registerBuiltinDeviceKinds()
     registerKitExtensionResetHook();
     registerHidEnclosureKind();
     registerTwoBayEnclosureKind();
+    registerLedControllerKind();
 }
 
 } // namespace platform::sim

@@ -61,4 +61,13 @@ std::string narrowLow8(const std::wstring& text)
     return out;
 }
 
+std::wstring trimmedWide(const std::wstring& text)
+{
+    const wchar_t* blanks = L" \t\n\v\f\r";
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::wstring::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
 } // namespace Kelvor

@@ -11,5 +11,7 @@ std::wstring wideFromUtf8(const std::string& text);
 std::wstring widenBytes(const std::string& text);
 /** Keeps the low 8 bits of each wide character (paths, lock names). */
 std::string narrowLow8(const std::wstring& text);
+/** Without the blanks (space, tab, line ends, form feed) at either end. */
+std::wstring trimmedWide(const std::wstring& text);
 
 } // namespace Kelvor

@@ -1,0 +1,203 @@
+// The LED-controller bridge wrapper over simulated drives: controllers found among the drives at
+// start and through hot plug, the bridge requests, and the device facade above it.
+
+#include "LedFixture.h"
+#include "devices/core/UniversalAdapterWrapper.h"
+#include "devices/twobay/Rowan/BridgeWrapper.h"
+#include "devices/twobay/Rowan/BridgeWrapperPrivate.h"
+#include "devices/twobay/Rowan/CommandExecutor.h"
+#include "devices/twobay/Rowan/XMLGenerator.h"
+#include "os/WideText.h"
+
+#include <stdexcept>
+
+using namespace Kelvor;
+using namespace tw::test;
+
+namespace {
+
+const char* const kCommand = "<LEDGroupRGBConfiguration><ID>3</ID><SequenceType>1</SequenceType><GlobalBrightness>9"
+                             "</GlobalBrightness><ColorQuantity>1</ColorQuantity><HighDelayValue>0</HighDelayValue>"
+                             "<LowDelayValue>0</LowDelayValue><RampUpValue>0</RampUpValue><RampDownValue>0"
+                             "</RampDownValue><ColorTable><RGBI><ID>1</ID><R>1</R><G>2</G><B>3</B><Intensity>4"
+                             "</Intensity></RGBI></ColorTable></LEDGroupRGBConfiguration>";
+
+/** What the wrapper answers through char**: the text, or "<no answer>". */
+template <typename Call> std::string answerOf(Call call)
+{
+    char* answer = nullptr;
+    call(&answer);
+    const std::string text = answer ? answer : "<no answer>";
+    UniversalAdapterWrapper::FreeData(answer);
+    return text;
+}
+
+std::vector<std::string> serials(const AbstractASMLegendBridgeWrapperPrivate& wrapper)
+{
+    std::vector<std::string> result;
+    for (const auto& adapter : wrapper.adaptersList())
+        result.push_back(narrowLow8(adapter->getSerialNumber()));
+    return result;
+}
+
+class ThrowingWrapper : public AbstractASMLegendBridgeWrapperPrivate {
+public:
+    ThrowingWrapper()
+        : AbstractASMLegendBridgeWrapperPrivate(std::make_unique<TestLedConstants>(),
+                                                std::make_unique<Rowan::XMLGenerator>(),
+                                                std::make_unique<Rowan::CommandExecutor>())
+    {
+    }
+    Adapter makeNewAdapter(const std::shared_ptr<AbstractDriveEntryPoint>&) override
+    {
+        throw std::runtime_error("no adapter");
+    }
+};
+
+class LedWrapperTest : public LedTest {
+protected:
+    void TearDown() override
+    {
+        wrapper.stop();
+        LedTest::TearDown();
+    }
+
+    Rowan::BridgeWrapperPrivate wrapper;
+};
+
+} // namespace
+
+TEST_F(LedWrapperTest, StartFindsTheControllersAmongTheDrives)
+{
+    auto controller = plug();
+    machine.world().drives().plug(driveConfig("disk4"));
+    auto other = ledConfig("disk5", "OTHER01");
+    other.productId = 0x2023;
+    plug(other);
+
+    ASSERT_TRUE(wrapper.start());
+    EXPECT_EQ(serials(wrapper), (std::vector<std::string>{"RWN0001"}));
+    EXPECT_EQ(controller->groups().size(), 6u) << "the Rowan laid out its groups";
+    EXPECT_EQ(wrapper.findAdapterID("RWN0001"), 1);
+    EXPECT_EQ(wrapper.findAdapterID("OTHER01"), 0);
+
+    const std::string list = answerOf([&](char** answer) { wrapper.getArrayInfo("Adapter", answer); });
+    EXPECT_NE(list.find("<Serial>RWN0001</Serial><SubDevice>263</SubDevice>"), std::string::npos) << list;
+
+    EXPECT_TRUE(wrapper.selectAdapter("RWN0001"));
+    EXPECT_EQ(wrapper.sendCommand(kCommand), 0);
+    EXPECT_EQ(controller->rgb(0), (Bytes{1, 3, 1, 2, 3, 0, 4}));
+    EXPECT_EQ(wrapper.sendCommandWithoutDelay("<Rescan/>"), 0);
+
+    EXPECT_TRUE(wrapper.stop());
+    EXPECT_TRUE(wrapper.adaptersList().empty());
+    EXPECT_EQ(wrapper.sendCommand(kCommand), 13) << "the selection went with the adapters";
+}
+
+TEST_F(LedWrapperTest, BridgeRequestsOutsideTheFamilyGetEmptyOrNoAnswers)
+{
+    plug();
+    ASSERT_TRUE(wrapper.start());
+    EXPECT_STREQ(wrapper.getBridgeVersion(), "1.0.0.0");
+    for (const char* type : {"PackageVD", "PD", "Schedule", "Buzzer", "VDDistribution"})
+        EXPECT_EQ(answerOf([&](char** answer) { wrapper.getArrayInfo(type, answer); }), "") << type;
+    EXPECT_EQ(answerOf([&](char** answer) { wrapper.getArrayInfo("Events", answer); }), "<no answer>");
+    EXPECT_EQ(answerOf([&](char** answer) { wrapper.getArrayInfo(nullptr, answer); }), "<no answer>");
+
+    bool produced = false;
+    const auto single = [&](const char* type, const char* id) {
+        return answerOf([&](char** answer) { produced = wrapper.getSingleInfo(type, id, answer); });
+    };
+    EXPECT_EQ(single("Adapter", "RWN0001"), "");
+    EXPECT_TRUE(produced);
+    EXPECT_EQ(single("UpdateProcess", "1"), "");
+    EXPECT_TRUE(produced);
+    EXPECT_EQ(single("Schedule", "1"), "<no answer>");
+    EXPECT_FALSE(produced);
+    EXPECT_FALSE(wrapper.getSingleInfo("Adapter", "RWN0001", nullptr));
+
+    EXPECT_EQ(answerOf([&](char** answer) { wrapper.getCondition("<GetOEMStatus/>", answer); }), "<no answer>");
+    EXPECT_EQ(answerOf([&](char** answer) { wrapper.getEvent(answer); }), "<Events/>");
+
+    EXPECT_FALSE(wrapper.selectAdapter("NOPE"));
+    EXPECT_EQ(wrapper.sendCommand(kCommand), 13);
+    EXPECT_FALSE(wrapper.selectAdapter(nullptr));
+    EXPECT_EQ(wrapper.sendCommand(nullptr), 6);
+}
+
+TEST_F(LedWrapperTest, WithoutControllersTheListIsEmpty)
+{
+    ASSERT_TRUE(wrapper.start());
+    EXPECT_EQ(answerOf([&](char** answer) { wrapper.getArrayInfo("Adapter", answer); }), "<Adapters/>");
+}
+
+TEST_F(LedWrapperTest, DrivesWhoseSerialsNarrowAlikeGiveOneAdapter)
+{
+    // U+0141 keeps its low byte 0x41: both serials narrow to "AX-1".
+    plug(ledConfig("disk6", "\xC5\x81X-1"));
+    plug(ledConfig("disk7", "AX-1"));
+    ASSERT_TRUE(wrapper.start());
+    ASSERT_EQ(wrapper.adaptersList().size(), 1u);
+    const auto first = wrapper.findAdapterPtr("AX-1");
+    EXPECT_EQ(first->getPath(), L"/dev/disk6") << "the first drive found wins";
+
+    wrapper.updateAdapters();
+    EXPECT_EQ(wrapper.findAdapterPtr("AX-1"), first) << "a refresh keeps the cached adapter";
+}
+
+TEST_F(LedWrapperTest, HotPlugAddsAndRemovesControllersAndKeepsTheOthers)
+{
+    plug();
+    ASSERT_TRUE(wrapper.start());
+    const auto first = wrapper.findAdapterPtr("RWN0001");
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(wrapper.selectAdapter("RWN0001"));
+
+    auto second = plug(ledConfig("disk7", "RWN0002"));
+    ASSERT_TRUE(eventually([&] { return wrapper.adaptersList().size() == 2; }));
+    EXPECT_EQ(wrapper.findAdapterPtr("RWN0001"), first);
+    EXPECT_EQ(second->groups().size(), 6u) << "the new controller was set up on arrival";
+
+    LedController::plugged().front()->unplug();
+    ASSERT_TRUE(eventually([&] { return wrapper.adaptersList().size() == 1; }));
+    EXPECT_EQ(serials(wrapper), (std::vector<std::string>{"RWN0002"}));
+    EXPECT_EQ(wrapper.sendCommand(kCommand), 13) << "the selected controller is gone";
+    EXPECT_TRUE(first->getSerialNumber() == L"RWN0001") << "a holder keeps its adapter";
+}
+
+TEST_F(LedWrapperTest, AFailingDiscoveryIsReportedAsAFailedStart)
+{
+    plug();
+    ThrowingWrapper throwing;
+    EXPECT_FALSE(throwing.start());
+    EXPECT_TRUE(throwing.adaptersList().empty());
+    EXPECT_TRUE(throwing.stop());
+
+    AbstractASMLegendBridgeWrapperPrivate unconfigured(nullptr, nullptr, nullptr);
+    EXPECT_FALSE(unconfigured.start());
+    EXPECT_EQ(unconfigured.sendCommand(kCommand), 6);
+    EXPECT_EQ(answerOf([&](char** answer) { unconfigured.getArrayInfo("Adapter", answer); }), "<no answer>");
+}
+
+TEST_F(LedWrapperTest, TheDeviceFacadeListsAndCommandsTheController)
+{
+    auto controller = plug();
+    UniversalAdapterWrapper facade(
+        {[] { return std::unique_ptr<AbstractBridgeWrapper>(std::make_unique<Rowan::BridgeWrapper>()); }});
+    const std::string list = answerOf([&](char** answer) { facade.GetArrayInfo("Adapter", answer); });
+    EXPECT_NE(list.find("<SubDevice>263</SubDevice>"), std::string::npos) << list;
+    EXPECT_NE(list.find("<LEDConfiguration>"), std::string::npos) << list;
+
+    ASSERT_TRUE(facade.SelectAdapter("RWN0001"));
+    EXPECT_EQ(facade.SendCommand(kCommand), 0);
+    EXPECT_EQ(controller->rgb(0)[2], 1);
+
+    // A synchronisation for this model sets every group; one for another model none.
+    const std::string configuration =
+        std::string(kCommand).replace(std::string(kCommand).find("<R>1</R>"), 8, "<R>77</R>");
+    EXPECT_TRUE(facade.SyncLed((configuration + "<Devices><Device>Sumac</Device></Devices>").c_str()));
+    EXPECT_EQ(controller->rgb(3)[0], 3) << "still the amber pulse";
+    EXPECT_TRUE(facade.SyncLed((configuration + "<Devices><Device>Rowan</Device></Devices>").c_str()));
+    for (uint8_t group = 0; group < 6; ++group)
+        EXPECT_EQ(controller->rgb(group), (Bytes{1, 3, 77, 2, 3, 0, 4})) << int(group);
+}
