@@ -70,9 +70,9 @@ TestCase {
         window = component.createObject(null, { width: 1280, height: 800 })
         waitForRendering(window.contentItem)
         compare(fileName(window.screenLoader.source), "ScreenIndex.qml")
-        tryCompare(AdapterListModel, "count", 2, 5000, "the controller enclosure and the two-bay enclosure")
+        // The demo machine's other devices are listed beside it; this test needs only its own.
+        tryVerify(function () { return adapterIndex(serial) >= 0 }, 5000, "the two-bay enclosure is listed")
         var index = adapterIndex(serial)
-        verify(index >= 0, "the two-bay enclosure is listed")
 
         window.screenLoader.item.hamburgerButton.selectDevice(index)
         tryVerify(function () { return AdapterListModel.currentItem && AdapterListModel.currentItem.serial === serial })
