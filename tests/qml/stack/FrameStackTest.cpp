@@ -5,14 +5,34 @@
 // system's accounts.
 
 #include <app/StartupRoutines.h>
+#include <platform/Clock.h>
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QtQml>
 #include <QtQuickTest>
+
+#include <chrono>
 
 namespace {
 
 const bool startupRoutinesRegistered = (Startup::registerStartupRoutines(), true);
+
+// The process clock, stepped by the run as a user without administrator rights (CTest gives it a
+// manual clock), which waits out the sign-in's back-off.
+class TestClock : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE bool advanceSeconds(int seconds)
+    {
+        auto* manual = dynamic_cast<platform::ManualClock*>(platform::Clock::current().shared().get());
+        if (!manual)
+            return false;
+        manual->advance(std::chrono::seconds(seconds));
+        return true;
+    }
+};
 
 } // namespace
 
@@ -20,6 +40,11 @@ class FrameStackSetup : public QObject {
     Q_OBJECT
 
 public slots:
+    void applicationAvailable()
+    {
+        static TestClock clock;
+        qmlRegisterSingletonInstance("FrameStack", 1, 0, "TestClock", &clock);
+    }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         Q_UNUSED(startupRoutinesRegistered);

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import QtQuick.Window 2.15
 import KelvorQml 2.10
+import FrameStack 1.0
 
 // The program over the demo machine. An administrator gets the main screen at once; a user without
 // administrator rights (signInExpected) gets the sign-in screen first and the main screen after an
@@ -21,6 +22,10 @@ TestCase {
             return
         // One name per run: the administrator's and the plain user's pictures lie side by side.
         name = (signInExpected ? "user-" : "administrator-") + name
+        // A dialog hides its body while it resizes.
+        var wizard = window.wizardLoader.item
+        if (wizard)
+            tryVerify(function () { return !wizard.animationRunning })
         var saved = false
         // The window's root: the screen with any wizard, popup or menu above it.
         window.screenLoader.Window.contentItem.grabToImage(function (result) {
@@ -28,13 +33,25 @@ TestCase {
         })
         tryVerify(function () { return saved }, 5000, "picture " + name)
     }
+    SignalSpy {
+        id: checkingSpy
+        signalName: "checkingChanged"
+    }
+
+    // One attempt through the dialog, waited for: PAM answers on a worker thread.
     function signIn(user, password) {
         var wizard = window.wizardLoader.item
         tryVerify(function () { return !wizard.animationRunning })
         var page = wizard.currentPage
         page.userInput.text = user
         page.passwordInput.text = password
+        var model = page.authorizationModel
+        checkingSpy.target = model
+        checkingSpy.clear()
         mouseClick(page.rightButton)
+        // An accepted sign-in closes the dialog, and its model with it.
+        tryVerify(function () { return !(model && model.checking) }, 10000)
+        compare(checkingSpy.count, 2, "the check ran off the window's thread, and ended")
         return page
     }
 
@@ -53,8 +70,28 @@ TestCase {
         compare(fileName(window.wizardLoader.source), "LoginWizard.qml")
         var page = signIn("bob", "bob-secret")
         verify(page.userInput.redHighlight, "an ordinary user's own password does not sign in")
+        compare(page.messageLines, ["This account is not an administrator of this computer."])
         compare(screenName(), "ScreenLogin.qml")
         snapshot("sign-in-refused.png")
+        page = signIn("alice", "wrong")
+        compare(page.messageLines, ["The user name or password is incorrect."])
+        // The third refusal: unknown and refused accounts read the same, and the next attempt
+        // waits, longer after each further refusal.
+        page = signIn("nobody-at-all", "wrong")
+        compare(page.messageLines, ["The user name or password is incorrect.",
+                                    "Too many failed attempts. Try again in 5 seconds."])
+        compare(page.authorizationModel.retryWaitSeconds, 5)
+        verify(!page.rightButton.enabled)
+        snapshot("sign-in-waits.png")
+        verify(TestClock.advanceSeconds(5))
+        tryCompare(page.authorizationModel, "retryWaitSeconds", 0)
+        verify(page.rightButton.enabled)
+        compare(page.messageLines, ["The user name or password is incorrect."])
+        page = signIn("alice", "still wrong")
+        compare(page.messageLines, ["The user name or password is incorrect.",
+                                    "Too many failed attempts. Try again in 10 seconds."])
+        verify(TestClock.advanceSeconds(10))
+        tryCompare(page.authorizationModel, "retryWaitSeconds", 0)
         signIn("alice", "alice-secret")
         compare(screenName(), "ScreenIndex.qml")
     }
