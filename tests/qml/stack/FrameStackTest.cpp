@@ -4,35 +4,18 @@
 // without administrator rights under pam_wrapper and nss_wrapper, whose fixtures stand in for the
 // system's accounts.
 
+#include "../QmlTestClock.h"
+
 #include <app/StartupRoutines.h>
-#include <platform/Clock.h>
 
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQml>
 #include <QtQuickTest>
 
-#include <chrono>
-
 namespace {
 
 const bool startupRoutinesRegistered = (Startup::registerStartupRoutines(), true);
-
-// The process clock, stepped by the run as a user without administrator rights (CTest gives it a
-// manual clock), which waits out the sign-in's back-off.
-class TestClock : public QObject {
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE bool advanceSeconds(int seconds)
-    {
-        auto* manual = dynamic_cast<platform::ManualClock*>(platform::Clock::current().shared().get());
-        if (!manual)
-            return false;
-        manual->advance(std::chrono::seconds(seconds));
-        return true;
-    }
-};
 
 } // namespace
 
@@ -42,7 +25,8 @@ class FrameStackSetup : public QObject {
 public slots:
     void applicationAvailable()
     {
-        static TestClock clock;
+        // The run as a user without administrator rights waits out the sign-in's back-off on it.
+        static QmlTestClock clock;
         qmlRegisterSingletonInstance("FrameStack", 1, 0, "TestClock", &clock);
     }
     void qmlEngineAvailable(QQmlEngine* engine)

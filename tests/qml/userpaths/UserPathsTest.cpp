@@ -3,6 +3,8 @@
 // manual clock (CTest sets TARNWELL_CLOCK=manual) that the tests step. Every QML warning is
 // recorded, and each test fails on the warnings it left behind.
 
+#include "../QmlTestClock.h"
+
 #include <app/StartupRoutines.h>
 #include <platform/Clock.h>
 
@@ -80,21 +82,6 @@ private:
 
 QtMessageHandler QmlWarnings::previous = nullptr;
 
-// The process clock as the tests step it.
-class TestClock : public QObject {
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE bool advanceSeconds(int seconds)
-    {
-        auto* manual = dynamic_cast<platform::ManualClock*>(platform::Clock::current().shared().get());
-        if (!manual)
-            return false;
-        manual->advance(std::chrono::seconds(seconds));
-        return true;
-    }
-};
-
 // The demo enclosure's side the user cannot reach: events its controller posts by itself.
 class TestMachine : public QObject {
     Q_OBJECT
@@ -139,7 +126,7 @@ public slots:
     void applicationAvailable()
     {
         Q_UNUSED(startupRoutinesRegistered);
-        static TestClock clock;
+        static QmlTestClock clock;
         static TestMachine machine;
         registerKept("TestClock", &clock);
         registerKept("TestMachine", &machine);

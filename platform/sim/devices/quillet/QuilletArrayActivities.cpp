@@ -305,12 +305,12 @@ void QuilletArrays::finishActivities()
     disks_.refresh();
 }
 
-bool QuilletArrays::advance(QuilletActivity& a, std::chrono::steady_clock::time_point now) const
+uint16_t QuilletArrays::advance(QuilletActivity& a, std::chrono::steady_clock::time_point now) const
 {
     const auto last = a.countedUntil.value_or(now);
     if (a.state != act::kRunning || activityRate_ == 0 || now <= last) {
         a.countedUntil = now;
-        return false;
+        return 0;
     }
     // Percent per minute over microseconds, in thousandths of a percent. Only the time that
     // earned whole thousandths is counted off, so frequent requests lose nothing.
@@ -326,7 +326,9 @@ bool QuilletArrays::advance(QuilletActivity& a, std::chrono::steady_clock::time_
     a.milliPercent = static_cast<uint32_t>(progress);
     const uint16_t before = a.percent;
     a.percent = static_cast<uint16_t>(progress / 1000);
-    return a.percent != before;
+    if (a.percent >= 100)
+        return 100;
+    return a.percent / kProgressStep != before / kProgressStep ? a.percent / kProgressStep * kProgressStep : 0;
 }
 
 void QuilletArrays::advanceActivities(std::chrono::steady_clock::time_point now)
@@ -334,34 +336,22 @@ void QuilletArrays::advanceActivities(std::chrono::steady_clock::time_point now)
     bool completed = false;
     for (QuilletGroup& g : state_.groups) {
         for (QuilletVirtualDisk& v : g.virtualDisks) {
-            if (!v.activity.running())
-                continue;
-            const uint16_t before = v.activity.percent;
-            if (!advance(v.activity, now))
-                continue;
-            if (v.activity.percent >= 100) {
+            const uint16_t reached = v.activity.running() ? advance(v.activity, now) : 0;
+            if (reached == 100)
                 completeActivity(g, v);
-                completed = true;
-            } else if (v.activity.percent / kProgressStep != before / kProgressStep) {
-                const uint16_t step = v.activity.percent / kProgressStep * kProgressStep;
+            else if (reached != 0)
                 events_.post(ev::kVirtualDiskClass, ev::activityCode(v.activity.type, ev::vd::kProgress), v.id,
-                             quillet_severity::kInfo, step);
-            }
+                             quillet_severity::kInfo, reached);
+            completed |= reached == 100;
         }
     }
     for (QuilletDisk& d : state_.disks) {
-        if (!d.activity.running())
-            continue;
-        const uint16_t before = d.activity.percent;
-        if (!advance(d.activity, now))
-            continue;
-        if (d.activity.percent >= 100) {
+        const uint16_t reached = d.activity.running() ? advance(d.activity, now) : 0;
+        if (reached == 100)
             completePatrol(d);
-            completed = true;
-        } else if (d.activity.percent / kProgressStep != before / kProgressStep) {
-            const uint16_t step = d.activity.percent / kProgressStep * kProgressStep;
-            events_.post(ev::kDiskClass, ev::disk::kPatrolProgress, d.id, quillet_severity::kInfo, step);
-        }
+        else if (reached != 0)
+            events_.post(ev::kDiskClass, ev::disk::kPatrolProgress, d.id, quillet_severity::kInfo, reached);
+        completed |= reached == 100;
     }
     if (completed)
         disks_.refresh();

@@ -122,8 +122,9 @@ private:
     void completeActivity(QuilletGroup& group, QuilletVirtualDisk& vd);
     /** Ends a disk's running media patrol as done. */
     void completePatrol(QuilletDisk& disk);
-    /** Counts the activity's progress up to `now`; true when its percentage changed. */
-    bool advance(QuilletActivity& activity, std::chrono::steady_clock::time_point now) const;
+    /** Counts the activity's progress up to `now`: the step of `kProgressStep` percent it
+     *  reached, 100 when it is done, 0 when there is nothing to announce. */
+    uint16_t advance(QuilletActivity& activity, std::chrono::steady_clock::time_point now) const;
     /** Posts the start and the end of an initialisation that is over when its request is answered. */
     void postImmediateInit(uint16_t vd, uint8_t initType);
 
