@@ -55,6 +55,16 @@ TestCase {
         return page
     }
 
+    // The notices of the first start come a few seconds after the main screen, over whatever the
+    // user does then (a slow build reaches its clicks later): they are answered at once.
+    function answerStartNotices() {
+        window.mailServerCheckDelay.running = false
+        window.mailServerCheckDelay.startedAt = 0
+        window.delayedStartupCheck()
+        while (window.popupLoader.item)
+            window.popupLoader.closePopup()
+    }
+
     function cleanupTestCase() {
         if (window)
             window.destroy()
@@ -110,6 +120,7 @@ TestCase {
 
         var sidebar = window.sidebar
         tryVerify(function () { return PackageVDListModel.count > 0 }, 5000, "the enclosure's arrays are read")
+        answerStartNotices()
         compare(fileName(sidebar.pageLoader.source), "PageOverview.qml")
         // Clicks go where the new screen's entries are laid out.
         waitForRendering(window.contentItem)
@@ -132,6 +143,13 @@ TestCase {
         }
         verify(disks.length > 0, "the array lists its disks")
         verify(/^Disk \d+( \(spare\))?$/.test(disks[0].caption), disks[0].caption)
+        // The disks are clicked where they come to rest once the list has opened and is laid out
+        // below its array (a slow build draws later than it clicks).
+        tryCompare(firstArray.content, "opacity", 1)
+        var headerBottom = firstArray.header.mapToItem(null, 0, firstArray.header.height).y
+        tryVerify(function () { return disks[0].mapToItem(null, 0, 0).y >= headerBottom - 1 }, 5000,
+                  "the disks are laid out below their array")
+        waitForRendering(window.contentItem)
         mouseClick(disks[0])
         compare(fileName(sidebar.pageLoader.source), "PageDisk.qml")
         tryCompare(firstArray.content, "opacity", 1)
@@ -151,6 +169,7 @@ TestCase {
         tryCompare(window.sidebar.managementGroup.content, "opacity", 1)
         snapshot("main-screen.png")
 
+        answerStartNotices()
         var menu = window.screenLoader.item.hamburgerButton
         menu.toggleMenu()
         tryCompare(menu.menu, "heightFactor", 1)

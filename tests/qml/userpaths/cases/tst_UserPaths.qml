@@ -102,9 +102,11 @@ TestCase {
         openWindow(960, 536)
     }
     function cleanupTestCase() {
-        if (window)
+        if (window) {
+            window.close()
             window.destroy()
-        wait(0)
+        }
+        wait(100)
         compare(QmlWarnings.take(), [], "QML warnings")
     }
     // Every QML warning is a fault, unless a test said it is the behaviour under test.
@@ -216,6 +218,7 @@ TestCase {
         mouseClick(findChild(row, "actionArea"))
         verify(row.actionMenu.dropDown.showing)
         drawn()
+        snapshot("row-menu-" + name + ".png")
         checkMenuInWindow(row.actionMenu)
         var offered = row.menuEntryNames.filter(function (entry) {
             return ["upgrade", "addSpare", "delete"].indexOf(entry) >= 0
