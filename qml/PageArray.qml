@@ -69,6 +69,7 @@ Item {
     ManualEditableTextField {
         id: nameField
         anchors.left: parent.left
+        anchors.leftMargin: 20
         anchors.top: parent.top
         text: page.currentArray ? page.currentArray.name : ""
         locked: !page.currentArray || !page.currentArray.supportName
@@ -90,6 +91,7 @@ Item {
         anchors.top: nameField.bottom
         anchors.topMargin: 20
         anchors.left: parent.left
+        anchors.leftMargin: 20
         anchors.right: parent.right
         anchors.bottom: parent.bottom
 

@@ -176,7 +176,10 @@ ScrollablePage {
                         height: 40
                         enabled: page.manageEnabled
                         visible: enabled || !ViewSettings.isBivaneDevice
-                        onClicked: showWizard("qrc:///qml/Wizards/ManageArray/ManageArrayWizard.qml")
+                        // With the array's row, as the overview's menu opens it: the wizard then
+                        // follows that array and closes when another one is chosen.
+                        onClicked: showWizard("qrc:///qml/Wizards/ManageArray/ManageArrayWizard.qml",
+                                              { modelIndex: page.modelIndex })
                     }
                     LinkItem {
                         anchors.verticalCenter: parent.verticalCenter

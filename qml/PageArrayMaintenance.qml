@@ -22,6 +22,9 @@ ScrollablePage {
     readonly property Item checkButton: checkOption.button
     readonly property Item checkAndFixButton: checkAndFixOption.button
     readonly property alias runButton: runButton
+    readonly property alias initOption: initOption
+    readonly property alias checkOption: checkOption
+    readonly property alias checkAndFixOption: checkAndFixOption
 
     bodyWidth: Math.max(600, width)
     bodyHeight: content.implicitHeight + content.y

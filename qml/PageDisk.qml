@@ -280,6 +280,7 @@ Item {
         id: title
         objectName: "diskTitle"
         anchors.left: parent.left
+        anchors.leftMargin: 20
         anchors.top: parent.top
         readOnly: true
         borderVisible: false
@@ -294,6 +295,7 @@ Item {
         anchors.top: title.bottom
         anchors.topMargin: 20
         anchors.left: parent.left
+        anchors.leftMargin: 20
         anchors.right: parent.right
         anchors.bottom: parent.bottom
 

@@ -6,8 +6,9 @@ import "Popups"
 import "Styles"
 
 // The event log of the selected adapter: a paged table that can be filtered by severity, sorted by
-// category or date, downloaded and cleared.
-Item {
+// category or date, downloaded and cleared. A page of the table holds whole rows, as many as the
+// window has room for and at least six; a window too low for six scrolls the page.
+ScrollablePage {
     id: page
     objectName: "pageNotifications"
 
@@ -16,7 +17,17 @@ Item {
     readonly property alias seenTimer: seenTimer
     readonly property alias fileDialog: fileDialog
     readonly property alias rows: rows
+    readonly property alias paginator: paginator
     readonly property int rowHeight: 44
+    readonly property int minimumRows: 6
+    // Everything above and below the rows: header, filter, column titles and the page links.
+    readonly property int paginatorGap: 10
+    readonly property real frameHeight: table.y + rows.y + paginatorGap + paginator.height
+    readonly property int rowsPerPage: Math.max(minimumRows, Math.floor((height - frameHeight) / rowHeight))
+
+    hScrollEnabled: false
+    bodyWidth: width
+    bodyHeight: frameHeight + rowsPerPage * rowHeight
 
     // The date and time of an event in the interface language's style.
     function dateText(dateTime, locale) {
@@ -77,6 +88,7 @@ Item {
     PageHeaderItem {
         id: header
         anchors.left: parent.left
+        anchors.leftMargin: 20
         anchors.right: parent.right
         anchors.top: parent.top
         text: qsTr("Notifications")
@@ -91,6 +103,7 @@ Item {
         anchors.top: header.bottom
         anchors.topMargin: 16
         anchors.left: parent.left
+        anchors.leftMargin: 20
         width: filterTitle.implicitWidth + 24
         height: 28
         Text {
@@ -148,9 +161,9 @@ Item {
         anchors.top: filterRow.bottom
         anchors.topMargin: 12
         anchors.left: parent.left
+        anchors.leftMargin: 20
         anchors.right: parent.right
-        anchors.bottom: paginator.top
-        anchors.bottomMargin: 10
+        height: rows.y + rows.height
         readonly property real eventWidth: width * 0.53
         readonly property real categoryWidth: width * 0.22
         readonly property real dateWidth: width * 0.25
@@ -194,9 +207,8 @@ Item {
             anchors.top: headerLine.bottom
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            // Whole rows per page, at least six.
-            height: Math.max(6, Math.floor((table.height - 31) / page.rowHeight)) * page.rowHeight
+            // Whole rows per page, at least six: a page of the paginator is this height.
+            height: page.rowsPerPage * page.rowHeight
             interactive: false
             clip: true
             model: events
@@ -303,8 +315,9 @@ Item {
 
     Paginator {
         id: paginator
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
+        anchors.top: table.bottom
+        anchors.topMargin: page.paginatorGap
+        anchors.horizontalCenter: table.horizontalCenter
         target: rows
     }
 }

@@ -144,7 +144,7 @@ ScrollablePage {
             saveRestoreSettingsManager: saveRestoreSettingsManager })
         if (!loader.item)
             return
-        lockAt(save ? saveButton : restoreButton)
+        lockAt(fileButtons)
         if (save)
             loader.item.saveConfig()
         else
@@ -176,7 +176,7 @@ ScrollablePage {
         id: saveRestoreSettingsManager
         onApplyingChanged: {
             if (applying)
-                page.lockAt(restoreButton)
+                page.lockAt(fileButtons)
             else
                 unlockDelay.restart()
         }
@@ -212,7 +212,7 @@ ScrollablePage {
     Loader {
         id: saveDialogLoader
         objectName: "saveDialogLoader"
-        onLoaded: page.lockAt(saveButton)
+        onLoaded: page.lockAt(fileButtons)
         onItemChanged: if (!item) page.unlock()
     }
     Loader {
@@ -426,23 +426,30 @@ ScrollablePage {
                     })
                 }
             }
-            PushButton {
-                id: saveButton
-                objectName: "saveButton"
+            // The two buttons act on one settings file: "Please wait..." goes beside the pair, so
+            // that it never covers the second button.
+            Row {
+                id: fileButtons
+                objectName: "fileButtons"
+                anchors.verticalCenter: parent.verticalCenter
                 visible: saveSettingsSwitch.checked
-                width: Math.max(120, implicitWidth)
-                colorScheme: AppStyle.blueScheme
-                caption: qsTr("Save to file")
-                onClicked: page.openConfigurationDialog(saveDialogLoader, true)
-            }
-            PushButton {
-                id: restoreButton
-                objectName: "restoreButton"
-                visible: saveSettingsSwitch.checked
-                width: Math.max(120, implicitWidth)
-                colorScheme: AppStyle.greyScheme
-                caption: qsTr("Restore")
-                onClicked: page.openConfigurationDialog(restoreDialogLoader, false)
+                spacing: 20
+                PushButton {
+                    id: saveButton
+                    objectName: "saveButton"
+                    width: Math.max(120, implicitWidth)
+                    colorScheme: AppStyle.blueScheme
+                    caption: qsTr("Save to file")
+                    onClicked: page.openConfigurationDialog(saveDialogLoader, true)
+                }
+                PushButton {
+                    id: restoreButton
+                    objectName: "restoreButton"
+                    width: Math.max(120, implicitWidth)
+                    colorScheme: AppStyle.greyScheme
+                    caption: qsTr("Restore")
+                    onClicked: page.openConfigurationDialog(restoreDialogLoader, false)
+                }
             }
         }
         SettingsLine { visible: !page.isBivane }

@@ -51,6 +51,19 @@ Item {
     readonly property alias overviewButton: overviewButton
     readonly property alias bivaneArrayButton: bivaneArrayButton
 
+    // Open entries outlive the sidebar when the main screen is rebuilt.
+    readonly property var memory: typeof screenMemory !== "undefined" ? screenMemory : null
+    function rememberedOpen(entry, fallback) {
+        return memory && memory.openEntries[entry] !== undefined ? memory.openEntries[entry] : fallback
+    }
+    function rememberOpen(entry, open) {
+        if (!memory)
+            return
+        var entries = memory.openEntries
+        entries[entry] = open
+        memory.openEntries = entries
+    }
+
     function normalUrl(url) {
         return String(url).replace(/^qrc:\/\/\//, "qrc:/")
     }
@@ -185,6 +198,8 @@ Item {
                 width: parent.width
                 visible: sidebar.storageGroupsVisible
                 headerCaption: qsTr("ARRAYS")
+                Component.onCompleted: expanded = sidebar.rememberedOpen("arrays", false)
+                onExpandedChanged: sidebar.rememberOpen("arrays", expanded)
                 contentModel: PackageVDListModel
                 delegate: SidebarGroupItemSelectable {
                     id: arrayEntry
@@ -194,6 +209,8 @@ Item {
                     caption: model.name
                     selected: sidebar.shows(sidebar.pageArrayUrl) && PackageVDListModel.currentItem !== null
                               && PackageVDListModel.currentItem.id === arrayId
+                    Component.onCompleted: expanded = sidebar.rememberedOpen("array " + arrayId, false)
+                    onExpandedChanged: sidebar.rememberOpen("array " + arrayId, expanded)
                     onClicked: sidebar.openPageArray(index)
                     contentModel: ArrayTemplatePDFilterProxyModel {
                         id: arrayDisks
@@ -222,6 +239,8 @@ Item {
                 width: parent.width
                 visible: sidebar.storageGroupsVisible
                 headerCaption: sidebar.globalSparesHeader(globalSpares.count)
+                Component.onCompleted: expanded = sidebar.rememberedOpen("global spares", false)
+                onExpandedChanged: sidebar.rememberOpen("global spares", expanded)
                 contentModel: GlobalSpareProxyModel { id: globalSpares }
                 delegate: SidebarButton {
                     readonly property int diskId: sidebar.diskIdAt(globalSpares, index)
@@ -240,6 +259,8 @@ Item {
                 width: parent.width
                 visible: sidebar.storageGroupsVisible
                 headerCaption: qsTr("AVAILABLE DISKS")
+                Component.onCompleted: expanded = sidebar.rememberedOpen("free disks", false)
+                onExpandedChanged: sidebar.rememberOpen("free disks", expanded)
                 contentModel: FreePDFilterProxyModel { id: freeDisks }
                 delegate: SidebarButton {
                     readonly property int diskId: sidebar.diskIdAt(freeDisks, index)
@@ -257,7 +278,8 @@ Item {
                 id: managementGroup
                 width: parent.width
                 headerCaption: qsTr("MANAGEMENT")
-                expanded: true
+                Component.onCompleted: expanded = sidebar.rememberedOpen("management", true)
+                onExpandedChanged: sidebar.rememberOpen("management", expanded)
                 contentModel: [qsTr("Device settings"), qsTr("App settings"), qsTr("Notifications"), qsTr("Updates")]
                 delegate: SidebarButton {
                     objectName: "managementRow" + index

@@ -103,8 +103,13 @@ QStringList AdminAuthorization::adminGroups()
 
 bool AdminAuthorization::verify(const QString& username, const QString& password, const QString&)
 {
+    return check(username, password) == Verdict::Accepted;
+}
+
+AdminAuthorization::Verdict AdminAuthorization::check(const QString& username, const QString& password)
+{
     if (username.isEmpty())
-        return false;
+        return Verdict::WrongNameOrPassword;
     const QByteArray user = username.toUtf8();
     QByteArray secret = password.toUtf8();
     Credentials credentials{user.constData(), secret.constData()};
@@ -117,7 +122,7 @@ bool AdminAuthorization::verify(const QString& username, const QString& password
         if (handle)
             pam_end(handle, result);
         explicit_bzero(secret.data(), static_cast<size_t>(secret.size()));
-        return false;
+        return Verdict::WrongNameOrPassword;
     }
     result = pam_authenticate(handle, 0);
     if (result == PAM_AUTH_ERR)
@@ -136,8 +141,8 @@ bool AdminAuthorization::verify(const QString& username, const QString& password
     if (ended != PAM_SUCCESS)
         qDebug() << "pam_end returned " << ended;
     if (result != PAM_SUCCESS || ended != PAM_SUCCESS)
-        return false;
-    return isAdminGroupMember(username);
+        return Verdict::WrongNameOrPassword;
+    return isAdminGroupMember(username) ? Verdict::Accepted : Verdict::NotAdministrator;
 }
 
 bool AdminAuthorization::isAdminGroupMember(const QString& username)

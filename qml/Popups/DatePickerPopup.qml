@@ -23,14 +23,20 @@ Popup {
     onFocusLost: hidePopup()
 
     function isDayAvailable(day) {
+        if (!inValidRange(day))
+            return false
         if (monthlyMode && day.getDate() > 28)
             return false
         if (currentDateLocked && day.getDate() === today.getDate())
             return false
         return true
     }
+    // By calendar day: the time of day of either side plays no part.
     function inValidRange(day) {
-        return day >= minimumDate && day <= maximumDate
+        var d = new Date(day.getFullYear(), day.getMonth(), day.getDate())
+        var first = new Date(minimumDate.getFullYear(), minimumDate.getMonth(), minimumDate.getDate())
+        var last = new Date(maximumDate.getFullYear(), maximumDate.getMonth(), maximumDate.getDate())
+        return d >= first && d <= last
     }
     function sameDay(a, b) {
         return a.getFullYear() === b.getFullYear() && a.getMonth() === b.getMonth() && a.getDate() === b.getDate()

@@ -17,6 +17,8 @@ PopupBase {
     property real triangleHOffset: 16
     property bool showPointer: true
     property bool closeOnOutsideClick: true
+    // Open above the caller instead (no room below); the frame then has no pointer.
+    property bool upward: false
     readonly property int windowMargin: 16
     readonly property alias frame: frame
     // Where the frame stands, in the coordinates of the window's root.
@@ -85,7 +87,7 @@ PopupBase {
         return contentWidth + (leftAlone && showPointer ? frame.triangleHeight : 0)
     }
     function frameHeight() {
-        return contentHeight + (anchorBottom && showPointer ? frame.triangleHeight : 0)
+        return contentHeight + (anchorBottom && showPointer && !upward ? frame.triangleHeight : 0)
     }
 
     function open(callerItem, dx, dy) {
@@ -117,7 +119,9 @@ PopupBase {
             fx = origin.x + caller.width
         else
             fx = origin.x + (caller.width - w) / 2
-        if (anchorBottom)
+        if (upward)
+            fy = origin.y - h
+        else if (anchorBottom)
             fy = origin.y + caller.height
         else if (anchorTop)
             fy = origin.y - h
@@ -187,7 +191,7 @@ PopupBase {
             id: frame
             elevation: dropDown.elevation
             triangleHOffset: dropDown.triangleHOffset
-            trianglePlacement: !dropDown.showPointer ? "none"
+            trianglePlacement: !dropDown.showPointer || dropDown.upward ? "none"
                              : dropDown.leftAlone ? "leftCenter"
                              : !dropDown.anchorBottom ? "none"
                              : dropDown.anchorLeft ? "bottomLeft"

@@ -61,36 +61,27 @@ Item {
             anchors.fill: parent
         }
     }
-    Canvas {
+    // The pointer: a square turned by 45 degrees, of which the frame shows the half that stands
+    // out; shapes of the scene graph, so nothing is painted by script.
+    Item {
         id: pointer
         visible: view.trianglePlacement !== "none"
         width: view.pointerOnLeft ? view.triangleHeight + 1 : view.triangleWidth
         height: view.pointerOnLeft ? view.triangleWidth : view.triangleHeight + 1
         x: view.pointerOnLeft ? 0 : view.triangleX()
         y: view.pointerOnLeft ? (view.height - height) / 2 : 0
-        onPaint: {
-            var ctx = getContext("2d")
-            ctx.reset()
-            ctx.beginPath()
-            if (view.pointerOnLeft) {
-                ctx.moveTo(width, 0)
-                ctx.lineTo(0.5, height / 2)
-                ctx.lineTo(width, height)
-            } else {
-                ctx.moveTo(0, height)
-                ctx.lineTo(width / 2, 0.5)
-                ctx.lineTo(width, height)
-            }
-            ctx.fillStyle = view.elevation === 0 ? "transparent" : "white"
-            ctx.fill()
-            ctx.strokeStyle = view.outlineColor
-            ctx.lineWidth = 1
-            ctx.stroke()
-        }
-        Connections {
-            target: view
-            function onTrianglePlacementChanged() { pointer.requestPaint() }
-            function onElevationChanged() { pointer.requestPaint() }
+        clip: true
+        Rectangle {
+            readonly property real side: view.triangleWidth / Math.SQRT2
+            width: side
+            height: side
+            rotation: 45
+            antialiasing: true
+            x: view.pointerOnLeft ? view.triangleHeight + 1 - side / 2 - 0.5 : (pointer.width - side) / 2
+            y: view.pointerOnLeft ? (pointer.height - side) / 2 : view.triangleHeight + 1 - side / 2 - 0.5
+            color: view.elevation === 0 ? "transparent" : "white"
+            border.width: 1
+            border.color: view.outlineColor
         }
     }
 }

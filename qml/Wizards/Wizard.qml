@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as QC1
+import KelvorQml 2.10
 import "../Styles"
 
 // A modal dialog over the darkened window: a header with title, progress underline and close
@@ -196,7 +197,7 @@ Item {
             clip: true
             Component.onCompleted: {
                 if (wizard.initPage === undefined || wizard.initPage === null || wizard.initPage === "") {
-                    console.log("!!! init page wasn't defined")
+                    LogUI.info("!!! init page wasn't defined")
                     return
                 }
                 push({ item: wizard.initPage, properties: { wizard: wizard }, immediate: true })

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -245,6 +246,70 @@ TEST_F(BridgeOverSim, AControllerClaimingAHugeTransferReadsAsAnyOther)
     ASSERT_EQ(QL_Adapter_GetCount(), 1);
     enclosure = QuilletEnclosure::plugged().front();
     EXPECT_EQ(readAll(), normal);
+}
+
+// The name of a deleted array travels in its event: nothing can read it from the device any more.
+TEST_F(BridgeOverSim, ADeletedArrayIsNamedByItsEvent)
+{
+    events();
+    ASSERT_EQ(sendCommand("<DeletePackageVD><DeleteMBR>1</DeleteMBR><ID>1</ID></DeletePackageVD>"), 0);
+    const std::string answer = events();
+    const size_t deleted = answer.find("<Class>1</Class><Code>3</Code><DeviceID>1</DeviceID>");
+    ASSERT_NE(deleted, std::string::npos) << answer;
+    EXPECT_EQ(answer.find("<Name>Projects</Name>", deleted), answer.find("<Name>", deleted)) << answer;
+    EXPECT_NE(answer.find("<Name>Projects</Name>", deleted), std::string::npos) << answer;
+}
+
+// The controller's background jobs move with the machine's clock: each step of 5 % is announced,
+// a paused job stands still, and the job ends with its completion event.
+TEST_F(BridgeOverSim, AConsistencyCheckRunsWithTheClock)
+{
+    events();
+    ASSERT_EQ(sendCommand("<CheckPackageVD><CheckType>0</CheckType><ID>0</ID></CheckPackageVD>"), 0);
+    auto percent = [] {
+        const std::string media = single("PackageVD", "0");
+        const size_t at = media.find("<BGAPercentage>");
+        return at == std::string::npos ? -1 : std::stoi(media.substr(at + 15));
+    };
+    EXPECT_EQ(percent(), 0);
+    EXPECT_NE(events().find("<Code>20</Code>"), std::string::npos) << "started";
+
+    // The demo controller runs a job at 30 % a minute: 10 s is 5 %, one announced step.
+    time.clock().advance(std::chrono::seconds(10));
+    EXPECT_EQ(percent(), 5);
+    std::string answer = events();
+    EXPECT_NE(answer.find("<Code>26</Code><DeviceID>0</DeviceID><Index>"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("<Params><Param>5</Param>"), std::string::npos) << answer;
+    // Many short looks lose nothing of the time between them.
+    for (int look = 0; look < 100; ++look) {
+        time.clock().advance(std::chrono::milliseconds(100));
+        percent();
+    }
+    EXPECT_EQ(percent(), 10);
+
+    ASSERT_EQ(sendCommand("<PackageVDBGAControl><BGAControl>2</BGAControl><PackageVDID>0</PackageVDID>"
+                          "</PackageVDBGAControl>"),
+              0);
+    time.clock().advance(std::chrono::minutes(10));
+    EXPECT_EQ(percent(), 10) << "a paused job stands still";
+    ASSERT_EQ(sendCommand("<PackageVDBGAControl><BGAControl>3</BGAControl><PackageVDID>0</PackageVDID>"
+                          "</PackageVDBGAControl>"),
+              0);
+    events();
+    time.clock().advance(std::chrono::minutes(2));
+    EXPECT_EQ(percent(), 70);
+    time.clock().advance(std::chrono::minutes(1));
+    answer = events();
+    EXPECT_NE(answer.find("<Code>25</Code><DeviceID>0</DeviceID>"), std::string::npos) << "completed: " << answer;
+    EXPECT_NE(single("PackageVD", "0").find("<VDBGAType>0</VDBGAType>"), std::string::npos);
+    time.clock().advance(std::chrono::minutes(3));
+    EXPECT_EQ(events(), "<Events />") << "a finished job says nothing more";
+
+    // A machine whose jobs do not move by themselves.
+    enclosure->model().setActivityRate(0);
+    ASSERT_EQ(sendCommand("<CheckPackageVD><CheckType>1</CheckType><ID>0</ID></CheckPackageVD>"), 0);
+    time.clock().advance(std::chrono::hours(1));
+    EXPECT_EQ(percent(), 0);
 }
 
 TEST_F(BridgeOverSim, TheFiveSecondPoll)

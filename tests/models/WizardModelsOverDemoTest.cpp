@@ -77,11 +77,9 @@ TEST_F(WizardModelsOverDemo, CreateOffersTheControllersLevelsWithTheCapacitiesIt
                                            RAID::RAID_50, RAID::RAID_60}));
     EXPECT_EQ(as<ProxyModels::SimpleRAIDItem>(modes)[4]->label(), Models::RangeModel::raidDescription(RAID::RAID_10));
     EXPECT_EQ(as<ProxyModels::SimpleRAIDItem>(modes)[6]->description(), "Minimum 8 hard drives.");
-    // The controller builds stripes of 16 KiB to 1 MiB; the first is passed on as the device gave it.
-    const QStringList stripes = create.supportStripeSize();
-    ASSERT_EQ(stripes.size(), 7);
-    EXPECT_EQ(stripes.mid(1), QStringList({"32 K", "64 K", "128 K", "256 K", "512 K", "1024 K"}));
-    EXPECT_EQ(static_cast<int>(create.findStripeSizeById(0)), 16);
+    // The controller builds stripes of 16 KiB to 1 MiB, each with its own label.
+    EXPECT_EQ(create.supportStripeSize(), QStringList({"16 K", "32 K", "64 K", "128 K", "256 K", "512 K", "1024 K"}));
+    EXPECT_EQ(create.findStripeSizeById(0), EnumTypes::StripeSizeType::StripeSize_16);
     EXPECT_EQ(create.findStripeSizeById(6), EnumTypes::StripeSizeType::StripeSize_1024);
 
     // A global spare with a free disk: the controller accepts no level.

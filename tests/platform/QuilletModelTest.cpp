@@ -216,7 +216,7 @@ TEST_F(QuilletModelTest, ScenarioDescribesDisksArraysSparesAndEvents)
 {
     std::string error;
     ASSERT_TRUE(machine.world().loadScenarioText(R"({"devices": [{"kind": "quillet-enclosure", "serial": "S1",
-        "linkType": 0, "lowPower": true,
+        "linkType": 0, "lowPower": true, "activityRate": 120,
         "disks": [{"id": 0, "blocks": 2000000}, {"id": 1, "blocks": 2000000, "solidState": true,
                    "smart": [{"id": 194, "current": 70, "raw": "0x24"}]},
                   {"id": 2, "blocks": 2000000, "model": "Spare"}, {"id": 3, "blocks": 2000000, "present": false}],
@@ -244,6 +244,7 @@ TEST_F(QuilletModelTest, ScenarioDescribesDisksArraysSparesAndEvents)
     EXPECT_EQ(model.pendingEvents(), 1u); // only the described one
     EXPECT_EQ(model.settings().oem().linkType, 0);
     EXPECT_TRUE(model.settings().oem().lowPower);
+    EXPECT_EQ(model.arrays().activityRate(), 120u);
 
     struct Case {
         const char* entry;
@@ -266,6 +267,9 @@ TEST_F(QuilletModelTest, ScenarioDescribesDisksArraysSparesAndEvents)
         {R"({"kind": "quillet-enclosure", "events": [{"params": [1, 2, 3, 4, 5]}]})", "\"params\""},
         {R"({"kind": "quillet-enclosure", "linkType": 2})", "\"linkType\""},
         {R"({"kind": "quillet-enclosure", "lowPower": 1})", "\"lowPower\""},
+        {R"({"kind": "quillet-enclosure", "activityRate": -1})", "\"activityRate\""},
+        {R"({"kind": "quillet-enclosure", "activityRate": 600001})", "\"activityRate\""},
+        {R"({"kind": "quillet-enclosure", "activityRate": "fast"})", "\"activityRate\""},
         {R"({"kind": "quillet-enclosure", "disks": {"id": 0}})", "\"disks\" must be a list"},
     };
     for (const Case& c : cases) {

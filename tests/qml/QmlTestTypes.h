@@ -22,10 +22,15 @@ class TestLogUI : public QObject {
     Q_OBJECT
     Q_PROPERTY(QStringList warnings MEMBER m_warnings NOTIFY changed)
     Q_PROPERTY(QStringList errors MEMBER m_errors NOTIFY changed)
+    Q_PROPERTY(QStringList infos MEMBER m_infos NOTIFY changed)
 public:
     Q_INVOKABLE void trace(const QString&) {}
     Q_INVOKABLE void debug(const QString&) {}
-    Q_INVOKABLE void info(const QString&) {}
+    Q_INVOKABLE void info(const QString& text)
+    {
+        m_infos << text;
+        emit changed();
+    }
     Q_INVOKABLE void warn(const QString& text)
     {
         m_warnings << text;
@@ -40,10 +45,12 @@ public:
     {
         m_warnings.clear();
         m_errors.clear();
+        m_infos.clear();
         emit changed();
     }
     QStringList m_warnings;
     QStringList m_errors;
+    QStringList m_infos;
 signals:
     void changed();
 };

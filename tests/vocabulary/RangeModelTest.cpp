@@ -141,7 +141,7 @@ TEST(RangeModelLookups, DescriptionLists)
         EXPECT_EQ(RangeModel::raidDescriptionList(row.codes), row.texts) << row.what;
     EXPECT_EQ(RangeModel::raidDescriptionList(), kRaidTexts);
     EXPECT_EQ(RangeModel::stripeSizeDescriptionList(),
-              QStringList({"32 K", "64 K", "128 K", "256 K", "512 K", "1024 K"}));
+              QStringList({"16 K", "32 K", "64 K", "128 K", "256 K", "512 K", "1024 K"}));
     EXPECT_EQ(RangeModel::pdCacheDescriptionList(), QStringList({"Disable", "Enable"}));
     EXPECT_EQ(RangeModel::initDescriptionList(), QStringList({"Fast", "Foreground", "Background", "None"}));
 }

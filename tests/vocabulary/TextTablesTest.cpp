@@ -108,6 +108,7 @@ TEST(DeviceTexts, SpotRows)
     } rows[] = {
         {"RAID 16", RangeModel::RAIDTypeDescriptionMap().value(16), "RAID 10"},
         {"RAID 255", RangeModel::RAIDTypeDescriptionMap().value(255), "JBOD"},
+        {"stripe 16", RangeModel::StripeSizeTypeDescriptionMap().value(16), "16 K"},
         {"stripe 1024", RangeModel::StripeSizeTypeDescriptionMap().value(1024), "1024 K"},
         {"array status 5", RangeModel::VDStatusTypeDescriptionMap().value(5), "Partially optimized"},
         {"disk status 10", RangeModel::PDStatusTypeDescriptionMap().value(10), "Offline (assigned)"},

@@ -25,6 +25,8 @@ QMap<int, QString> RangeModel::buildRAIDTypeDescriptionMap()
 QMap<int, QString> RangeModel::buildStripeSizeTypeDescriptionMap()
 {
     QMap<int, QString> map;
+    // The controller builds stripes from 16 KiB on and offers that size too.
+    map.insert(16, tr("16 K", "Quillet Bridge API: Stripe size enum description"));
     map.insert(32, tr("32 K", "Quillet Bridge API: Stripe size enum description"));
     map.insert(64, tr("64 K", "Quillet Bridge API: Stripe size enum description"));
     map.insert(128, tr("128 K", "Quillet Bridge API: Stripe size enum description"));

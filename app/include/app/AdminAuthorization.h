@@ -15,9 +15,16 @@ public:
     /** The groups whose members are administrators. */
     static QStringList adminGroups();
 
+    /** Why a name and password sign in or not. A refused password and an unknown or closed account
+     *  read the same, so that the answer tells nothing about which accounts exist. */
+    enum class Verdict { Accepted, WrongNameOrPassword, NotAdministrator };
+
     /** True when PAM accepts `password` for `username`, the account is usable, and the user is an
      *  administrator. `domain` is not used. */
     static bool verify(const QString& username, const QString& password, const QString& domain = QString());
+    /** The same check with its reason. Blocks while PAM works: the sign-in runs it on a worker
+     *  thread, one check at a time. */
+    static Verdict check(const QString& username, const QString& password);
     /** True when the user of the effective user id is an administrator (root always is). */
     static bool isCurrentUserAnAdmin();
     /** True when the process already runs with administrator rights. */

@@ -25,6 +25,15 @@ Item {
             widest = Math.max(widest, view.contentItem.children[i].implicitWidth)
         return widest
     }
+    // The height that shows every row at once.
+    readonly property real fullHeight: {
+        var shown = 0
+        for (var i = 0; i < entries.length; ++i) {
+            if (!entries[i] || entries[i].visible)
+                ++shown
+        }
+        return shown * rowHeight + 2
+    }
     implicitWidth: widestRow + 2
     implicitHeight: Math.min(view.contentHeight + 2, maximumHeight)
 

@@ -74,19 +74,19 @@ Wizard {
 
     onStripeSizeIdxChanged: {
         createArrayCommand.stripeSize = proxy.findStripeSizeById(stripeSizeIdx)
-        console.log("stripe size:", createArrayCommand.stripeSize)
+        LogUI.info("stripe size: " + createArrayCommand.stripeSize)
     }
     onPdCacheIdxChanged: {
         createArrayCommand.pdCache = proxy.findPDCacheById(pdCacheIdx)
-        console.log("disk cache:", createArrayCommand.pdCache)
+        LogUI.info("disk cache: " + createArrayCommand.pdCache)
     }
     onInitTypeIdxChanged: {
         createArrayCommand.initType = proxy.findInitById(initTypeIdx)
-        console.log("initialization:", createArrayCommand.initType)
+        LogUI.info("initialization: " + createArrayCommand.initType)
     }
     onRaidTypeIdxChanged: {
         createArrayCommand.raid = proxy.findRAIDById(raidTypeIdx)
-        console.log("RAID:", createArrayCommand.raid)
+        LogUI.info("RAID: " + createArrayCommand.raid)
     }
 
     Component.onCompleted: {
@@ -289,7 +289,7 @@ Wizard {
             formatterConnection.enabled = false
             DiskFormatter.cancel(formatTaskId)
             formatTaskId = ""
-            console.log("The disk formatter could not be armed; the array is created without formatting")
+            LogUI.warn("The disk formatter could not be armed; the array is created without formatting")
         }
         runCreate()
     }

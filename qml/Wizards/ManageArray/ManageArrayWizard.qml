@@ -64,7 +64,7 @@ Wizard {
 
     onRaidTypeIdxChanged: {
         migratePackageVDCmd.raid = proxy.findRAIDById(raidTypeIdx)
-        console.log("RAID:", migratePackageVDCmd.raid)
+        LogUI.info("RAID: " + migratePackageVDCmd.raid)
     }
 
     Component.onCompleted: {

@@ -15,14 +15,19 @@ ButtonsWizardPage {
     readonly property bool notForToday: wizard ? wizard.notForToday : false
     readonly property var array: wizard ? wizard.currentPackageVDItem : null
 
-    property date settingDate: firstDate(new Date())
+    // Today, from which the first possible start date follows; a start date before it is refused.
+    property date today: new Date()
+    readonly property date earliestDate: firstDate(today)
+    property date settingDate: earliestDate
     property date startTime: new Date(2000, 0, 1, 10, 0)
     property int job: wizard ? wizard.vdBGAType : EnumTypes.VDBGA_None
     property int repetition: wizard ? wizard.scheduleType : EnumTypes.Schedule_Weekly
     // The day of the week (1 Monday to 7 Sunday) for weekly jobs, of the month for monthly ones.
     property int dateSupplement: 0
 
+    // A schedule being edited may keep the start date it had; a new one starts no earlier than it may.
     readonly property bool createEnabled: canCreate(editMode, job, repetition, dateSupplement)
+                                          && (editMode || !isBefore(settingDate, earliestDate))
     readonly property var repetitions: job === EnumTypes.VDBGA_InitBackGround
                                        ? [EnumTypes.Schedule_RunOnce]
                                        : [EnumTypes.Schedule_RunOnce, EnumTypes.Schedule_Daily,
@@ -32,8 +37,8 @@ ButtonsWizardPage {
                                      qsTr("Fri", "Abbreviation for the days"), qsTr("Sat", "Abbreviation for the days"),
                                      qsTr("Sun", "Abbreviation for the days")]
 
-    function firstDate(today) {
-        var date = new Date(today.getFullYear(), today.getMonth(), today.getDate())
+    function firstDate(day) {
+        var date = new Date(day.getFullYear(), day.getMonth(), day.getDate())
         if (notForToday)
             date.setDate(date.getDate() + 1)
         return date
@@ -63,11 +68,19 @@ ButtonsWizardPage {
         else if (type === EnumTypes.Schedule_Weekly)
             dateSupplement = 0
     }
+    // Whether day `a` comes before day `b`, whatever their times of day.
+    function isBefore(a, b) {
+        return new Date(a.getFullYear(), a.getMonth(), a.getDate()) < new Date(b.getFullYear(), b.getMonth(), b.getDate())
+    }
+    // A start date in the past is refused: false, and the date stays as it was.
     function chooseDate(date) {
+        if (isBefore(date, earliestDate))
+            return false
         settingDate = date
         // A day every month has becomes the monthly day; a later one keeps the previous choice.
         if (repetition === EnumTypes.Schedule_Monthly && date.getDate() >= 1 && date.getDate() <= 28)
             dateSupplement = date.getDate()
+        return true
     }
     function takeEditedSchedule(item) {
         if (!item)
@@ -101,8 +114,38 @@ ButtonsWizardPage {
             if (row >= 0)
                 wizard.proxyModel.remove(row)
         }
-        ScheduleListModel.addSchedule(job, repetition, startTime, settingDate, dateSupplement)
-        wizard.closeWizard()
+        var made = ScheduleListModel.addSchedule(job, repetition, startTime, settingDate, dateSupplement)
+        // The user sees what was made, or that nothing was; the notice closes the wizard.
+        wizard.push(made ? createdNotice : failedNotice)
+    }
+    function createdText() {
+        return qsTr("%1 on \"%2\" starts on %3 at %4 (%5).")
+            .arg(RangeModel.vdBGADescription(job))
+            .arg(array ? array.name : "")
+            .arg(Qt.formatDate(settingDate, "d MMMM yyyy"))
+            .arg(Qt.formatTime(startTime, "hh:mm"))
+            .arg(RangeModel.scheduleDescription(repetition))
+    }
+
+    Component {
+        id: createdNotice
+        NoticePage {
+            objectName: "scheduleCreatedNotice"
+            text: page.createdText()
+            rightButton.caption: qsTr("OK")
+            onActivatingPage: wizard.title = page.editMode ? qsTr("Schedule saved") : qsTr("Schedule created")
+            onRightButtonClicked: wizard.closeWizard()
+        }
+    }
+    Component {
+        id: failedNotice
+        NoticePage {
+            objectName: "scheduleFailedNotice"
+            text: qsTr("The device did not accept the schedule.")
+            rightButton.caption: qsTr("OK")
+            onActivatingPage: wizard.title = qsTr("Schedule not created")
+            onRightButtonClicked: wizard.closeWizard()
+        }
     }
 
     bodyHeight: form.implicitHeight
@@ -225,6 +268,8 @@ ButtonsWizardPage {
     DatePickerPopup {
         id: datePicker
         objectName: "datePicker"
+        today: page.today
+        minimumDate: page.earliestDate
         monthlyMode: page.repetition === EnumTypes.Schedule_Monthly
         currentDateLocked: page.notForToday
         onClicked: page.chooseDate(date)

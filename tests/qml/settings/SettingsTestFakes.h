@@ -265,11 +265,13 @@ signals:
 class FakeArray : public QObject {
     Q_OBJECT
     Q_PROPERTY(int id MEMBER m_id NOTIFY changed)
+    Q_PROPERTY(QString name MEMBER m_name NOTIFY changed)
     Q_PROPERTY(bool supportConsistencyCheck MEMBER m_check NOTIFY changed)
     Q_PROPERTY(bool supportConsistencyCheckAndFix MEMBER m_checkAndFix NOTIFY changed)
     Q_PROPERTY(bool supportInitialization MEMBER m_init NOTIFY changed)
 public:
     int m_id = 0;
+    QString m_name = QStringLiteral("Media");
     bool m_check = true;
     bool m_checkAndFix = true;
     bool m_init = true;

@@ -4,10 +4,13 @@
 // without administrator rights under pam_wrapper and nss_wrapper, whose fixtures stand in for the
 // system's accounts.
 
+#include "../QmlTestClock.h"
+
 #include <app/StartupRoutines.h>
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QtQml>
 #include <QtQuickTest>
 
 namespace {
@@ -20,6 +23,12 @@ class FrameStackSetup : public QObject {
     Q_OBJECT
 
 public slots:
+    void applicationAvailable()
+    {
+        // The run as a user without administrator rights waits out the sign-in's back-off on it.
+        static QmlTestClock clock;
+        qmlRegisterSingletonInstance("FrameStack", 1, 0, "TestClock", &clock);
+    }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         Q_UNUSED(startupRoutinesRegistered);

@@ -6,6 +6,7 @@
 #include "QuilletEventCodes.h"
 #include "QuilletEvents.h"
 #include "platform/Bytes.h"
+#include "platform/Clock.h"
 
 #include <algorithm>
 
@@ -105,6 +106,7 @@ void QuilletArrays::pauseAllRequest(const QuilletRequest&, QuilletReply&)
 void QuilletArrays::startActivity(QuilletVirtualDisk& vd, uint8_t type)
 {
     vd.activity = QuilletActivity{type, act::kRunning, 0};
+    vd.activity.countedUntil = platform::Clock::current().steadyNow();
     events_.post(ev::kVirtualDiskClass, ev::activityCode(type, ev::vd::kStarted), vd.id);
 }
 
@@ -254,45 +256,105 @@ void QuilletArrays::setProgress(uint16_t percent)
         for (QuilletVirtualDisk& v : g.virtualDisks)
             if (v.activity.running()) {
                 v.activity.percent = percent;
+                v.activity.milliPercent = percent * 1000u;
                 events_.post(ev::kVirtualDiskClass, ev::activityCode(v.activity.type, ev::vd::kProgress), v.id,
                              quillet_severity::kInfo, percent);
             }
     for (QuilletDisk& d : state_.disks)
         if (d.activity.running()) {
             d.activity.percent = percent;
+            d.activity.milliPercent = percent * 1000u;
             events_.post(ev::kDiskClass, ev::disk::kPatrolProgress, d.id, quillet_severity::kInfo, percent);
         }
 }
 
+void QuilletArrays::completeActivity(QuilletGroup& g, QuilletVirtualDisk& v)
+{
+    const uint8_t type = v.activity.type;
+    events_.post(ev::kVirtualDiskClass, ev::activityCode(type, ev::vd::kCompleted), v.id);
+    if (type == act::kBackgroundInit || type == act::kQuickInit)
+        v.status = vds::kFunctional;
+    v.activity = QuilletActivity();
+    if (type == act::kMigration) {
+        g.members = g.targetMembers;
+        g.raid = g.targetRaid;
+        g.parity = g.targetParity;
+        g.blocks = quilletGroupCapacity(g.raid, g.members.size(), g.parity, state_.perDiskBlocks(g.members));
+    }
+    if (type == act::kRebuild || type == act::kMigration) {
+        g.activityCode = 0;
+        g.targetMembers.clear();
+    }
+}
+
+void QuilletArrays::completePatrol(QuilletDisk& d)
+{
+    events_.post(ev::kDiskClass, ev::disk::kPatrolCompleted, d.id);
+    d.activity = QuilletActivity();
+}
+
 void QuilletArrays::finishActivities()
 {
+    for (QuilletGroup& g : state_.groups)
+        for (QuilletVirtualDisk& v : g.virtualDisks)
+            if (v.activity.running())
+                completeActivity(g, v);
+    for (QuilletDisk& d : state_.disks)
+        if (d.activity.running())
+            completePatrol(d);
+    disks_.refresh();
+}
+
+uint16_t QuilletArrays::advance(QuilletActivity& a, std::chrono::steady_clock::time_point now) const
+{
+    const auto last = a.countedUntil.value_or(now);
+    if (a.state != act::kRunning || activityRate_ == 0 || now <= last) {
+        a.countedUntil = now;
+        return 0;
+    }
+    // Percent per minute over microseconds, in thousandths of a percent. Only the time that
+    // earned whole thousandths is counted off, so frequent requests lose nothing.
+    // Beyond a few days every job at any rate is done; the bound keeps the product in range.
+    constexpr uint64_t kLongestCount = 1000000000000ull;
+    const uint64_t micros = std::min<uint64_t>(
+        static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now - last).count()),
+        kLongestCount);
+    const uint64_t earned = micros * activityRate_ / 60000;
+    a.countedUntil = last + std::chrono::microseconds(earned * 60000 / activityRate_);
+    const uint64_t progress =
+        std::min<uint64_t>(std::max<uint64_t>(a.milliPercent, a.percent * 1000ull) + earned, 100000);
+    a.milliPercent = static_cast<uint32_t>(progress);
+    const uint16_t before = a.percent;
+    a.percent = static_cast<uint16_t>(progress / 1000);
+    if (a.percent >= 100)
+        return 100;
+    return a.percent / kProgressStep != before / kProgressStep ? a.percent / kProgressStep * kProgressStep : 0;
+}
+
+void QuilletArrays::advanceActivities(std::chrono::steady_clock::time_point now)
+{
+    bool completed = false;
     for (QuilletGroup& g : state_.groups) {
         for (QuilletVirtualDisk& v : g.virtualDisks) {
-            if (!v.activity.running())
-                continue;
-            const uint8_t type = v.activity.type;
-            events_.post(ev::kVirtualDiskClass, ev::activityCode(type, ev::vd::kCompleted), v.id);
-            if (type == act::kBackgroundInit || type == act::kQuickInit)
-                v.status = vds::kFunctional;
-            v.activity = QuilletActivity();
-            if (type == act::kMigration) {
-                g.members = g.targetMembers;
-                g.raid = g.targetRaid;
-                g.parity = g.targetParity;
-                g.blocks = quilletGroupCapacity(g.raid, g.members.size(), g.parity, state_.perDiskBlocks(g.members));
-            }
-            if (type == act::kRebuild || type == act::kMigration) {
-                g.activityCode = 0;
-                g.targetMembers.clear();
-            }
+            const uint16_t reached = v.activity.running() ? advance(v.activity, now) : 0;
+            if (reached == 100)
+                completeActivity(g, v);
+            else if (reached != 0)
+                events_.post(ev::kVirtualDiskClass, ev::activityCode(v.activity.type, ev::vd::kProgress), v.id,
+                             quillet_severity::kInfo, reached);
+            completed |= reached == 100;
         }
     }
-    for (QuilletDisk& d : state_.disks)
-        if (d.activity.running()) {
-            events_.post(ev::kDiskClass, ev::disk::kPatrolCompleted, d.id);
-            d.activity = QuilletActivity();
-        }
-    disks_.refresh();
+    for (QuilletDisk& d : state_.disks) {
+        const uint16_t reached = d.activity.running() ? advance(d.activity, now) : 0;
+        if (reached == 100)
+            completePatrol(d);
+        else if (reached != 0)
+            events_.post(ev::kDiskClass, ev::disk::kPatrolProgress, d.id, quillet_severity::kInfo, reached);
+        completed |= reached == 100;
+    }
+    if (completed)
+        disks_.refresh();
 }
 
 } // namespace platform::sim

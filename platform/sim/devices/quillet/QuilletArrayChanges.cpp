@@ -308,10 +308,10 @@ uint8_t QuilletArrays::deleteVirtualDisk(uint16_t id)
         return qs::kInvalidVirtualDisk;
     if (vd->activity.running())
         return qs::kVirtualDiskBusy;
+    events_.postVirtualDiskDeleted(*vd);
     g->virtualDisks.erase(std::remove_if(g->virtualDisks.begin(), g->virtualDisks.end(),
                                          [id](const QuilletVirtualDisk& v) { return v.id == id; }),
                           g->virtualDisks.end());
-    events_.post(ev::kVirtualDiskClass, ev::vd::kDeleted, id);
     return qs::kOk;
 }
 

@@ -13,6 +13,7 @@
 #include "QuilletController.h"
 #include "QuilletState.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +37,18 @@ public:
     void setProgress(uint16_t percent);
     /** Completes every running background activity (arrays and disks). */
     void finishActivities();
+    /** How fast background activities run, in percent per minute of the machine's clock; 0
+     *  keeps them where they are. */
+    void setActivityRate(uint32_t percentPerMinute) { activityRate_ = percentPerMinute; }
+    uint32_t activityRate() const { return activityRate_; }
+    /** Moves every running activity on by the time since it was last counted, announcing each
+     *  step of `kProgressStep` percent and completing those that reach 100 %. */
+    void advanceActivities(std::chrono::steady_clock::time_point now);
+
+    /** The rate of a machine whose description names none: a job takes a few minutes. */
+    static constexpr uint32_t kDefaultActivityRate = 30;
+    /** Progress is announced in steps of this many percent. */
+    static constexpr uint16_t kProgressStep = 5;
 
 private:
     using Handler = void (QuilletArrays::*)(const QuilletRequest& request, QuilletReply& reply);
@@ -105,6 +118,13 @@ private:
     uint8_t check(uint16_t vd, uint8_t fix);
     uint8_t control(QuilletGroup& group, QuilletVirtualDisk& vd, uint8_t action);
     void startActivity(QuilletVirtualDisk& vd, uint8_t type);
+    /** Ends a virtual disk's running activity as done: announced, and its outcome applied. */
+    void completeActivity(QuilletGroup& group, QuilletVirtualDisk& vd);
+    /** Ends a disk's running media patrol as done. */
+    void completePatrol(QuilletDisk& disk);
+    /** Counts the activity's progress up to `now`: the step of `kProgressStep` percent it
+     *  reached, 100 when it is done, 0 when there is nothing to announce. */
+    uint16_t advance(QuilletActivity& activity, std::chrono::steady_clock::time_point now) const;
     /** Posts the start and the end of an initialisation that is over when its request is answered. */
     void postImmediateInit(uint16_t vd, uint8_t initType);
 
@@ -112,6 +132,7 @@ private:
     QuilletState& state_;
     QuilletEvents& events_;
     QuilletDisks& disks_;
+    uint32_t activityRate_ = kDefaultActivityRate;
 };
 
 } // namespace platform::sim

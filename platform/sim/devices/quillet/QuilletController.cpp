@@ -28,6 +28,8 @@ void QuilletController::clearInjections() { injections_.clear(); }
 
 QuilletReply QuilletController::handle(const QuilletRequest& request)
 {
+    if (beforeEachRequest_)
+        beforeEachRequest_();
     const uint16_t k = key(request.requestClass(), request.function());
     LoggedRequest logged;
     logged.block = request.block;

@@ -66,6 +66,10 @@ public:
     void setHandler(uint8_t requestClass, uint8_t function, HandlerKind kind, Handler handler);
     bool hasHandler(uint8_t requestClass, uint8_t function) const;
 
+    /** Called at the start of every request, before anything answers it: the model brings what
+     *  runs by itself (background activities) up to the machine's clock. */
+    void setBeforeEachRequest(std::function<void()> hook) { beforeEachRequest_ = std::move(hook); }
+
     /** Runs one request: injected status, header pre-send, handler; logged. */
     QuilletReply handle(const QuilletRequest& request);
 
@@ -96,6 +100,7 @@ private:
     static uint16_t key(uint8_t requestClass, uint8_t function) { return static_cast<uint16_t>(requestClass << 8 | function); }
 
     QuilletAdapterIdentity identity_;
+    std::function<void()> beforeEachRequest_;
     std::map<uint16_t, Entry> handlers_;
     std::map<uint16_t, Injection> injections_;
     std::map<uint16_t, std::vector<uint8_t>> sentHeaders_;

@@ -5,6 +5,7 @@
 #include "QuilletEvents.h"
 #include "QuilletListAnswer.h"
 #include "platform/Bytes.h"
+#include "platform/Clock.h"
 
 #include <algorithm>
 
@@ -171,6 +172,7 @@ uint8_t QuilletDisks::startMediaPatrol(uint16_t diskId)
                     [](const QuilletDisk& x) { return x.activity.running(); }))
         return qs::kMediaPatrolRunning;
     d->activity = QuilletActivity{1, 1, 0};
+    d->activity.countedUntil = platform::Clock::current().steadyNow();
     events_.post(ev::kDiskClass, ev::disk::kPatrolStarted, diskId);
     return qs::kOk;
 }

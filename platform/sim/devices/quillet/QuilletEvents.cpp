@@ -76,11 +76,27 @@ void QuilletEvents::postHealth(uint16_t virtualDisk, uint8_t status)
         post(ev::kVirtualDiskClass, ev::vd::kOnline, virtualDisk);
 }
 
+void QuilletEvents::postVirtualDiskDeleted(const QuilletVirtualDisk& virtualDisk)
+{
+    namespace ev = quillet_event;
+    // Once the virtual disk is gone nobody can read its name: the event carries it in its
+    // parameters, the first 16 bytes of the name.
+    std::array<uint8_t, 16> name{};
+    std::copy_n(virtualDisk.name.begin(), std::min(virtualDisk.name.size(), name.size()), name.begin());
+    QuilletEvent event;
+    event.eventClass = ev::kVirtualDiskClass;
+    event.code = ev::vd::kDeleted;
+    event.device = virtualDisk.id;
+    for (size_t i = 0; i < event.params.size(); ++i)
+        event.params[i] = b::u32le(name.data(), 4 * i);
+    post(event);
+}
+
 void QuilletEvents::postGroupDeleted(const QuilletGroup& group)
 {
     namespace ev = quillet_event;
     for (const QuilletVirtualDisk& v : group.virtualDisks)
-        post(ev::kVirtualDiskClass, ev::vd::kDeleted, v.id);
+        postVirtualDiskDeleted(v);
     post(ev::kArrayClass, ev::array::kDeleted, group.id);
 }
 

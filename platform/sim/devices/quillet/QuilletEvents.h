@@ -12,6 +12,7 @@ namespace platform::sim {
 
 class QuilletController;
 struct QuilletGroup;
+struct QuilletVirtualDisk;
 
 /** Severities the firmware gives its events. */
 namespace quillet_severity {
@@ -44,6 +45,8 @@ public:
     void postRaw(const QuilletDriverEvent& event);
     /** Announces a virtual disk's new state (degraded, offline, back online). */
     void postHealth(uint16_t virtualDisk, uint8_t status);
+    /** Announces a virtual disk's deletion, its name in the event's parameters. */
+    void postVirtualDiskDeleted(const QuilletVirtualDisk& virtualDisk);
     /** Announces a group's end: each of its virtual disks deleted, then the group. */
     void postGroupDeleted(const QuilletGroup& group);
     /** Shorthand for an event of a class and code about a device. */

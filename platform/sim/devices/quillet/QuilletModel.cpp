@@ -2,6 +2,7 @@
 
 #include "QuilletController.h"
 #include "QuilletEventCodes.h"
+#include "platform/Clock.h"
 #include "sim/World.h"
 
 #include <algorithm>
@@ -29,6 +30,7 @@ QuilletModel::QuilletModel(QuilletController& controller, uint8_t defaultLinkTyp
     smart_.registerHandlers(controller);
     timeSync_.registerHandlers(controller);
     flash_.registerHandlers(controller);
+    controller.setBeforeEachRequest([this] { arrays_.advanceActivities(platform::Clock::current().steadyNow()); });
 }
 
 void QuilletModel::completeDisk(QuilletDisk& disk)
@@ -55,6 +57,7 @@ bool QuilletModel::load(const QuilletModelConfig& config, std::string* error)
     if (config.linkType)
         settings_.oem().linkType = *config.linkType;
     settings_.oem().lowPower = config.lowPower;
+    arrays_.setActivityRate(config.activityRate.value_or(QuilletArrays::kDefaultActivityRate));
     for (QuilletDisk disk : config.disks) {
         if (state_.disk(disk.id))
             return fail("disk " + std::to_string(disk.id) + " is described twice");
@@ -210,6 +213,12 @@ void QuilletModel::finishActivities()
 {
     auto lock = machineLock();
     arrays_.finishActivities();
+}
+
+void QuilletModel::setActivityRate(uint32_t percentPerMinute)
+{
+    auto lock = machineLock();
+    arrays_.setActivityRate(percentPerMinute);
 }
 
 std::vector<QuilletDisk> QuilletModel::disks() const

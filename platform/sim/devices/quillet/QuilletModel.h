@@ -3,7 +3,8 @@
 // (adapter settings and OEM blocks, disks, arrays, events, SMART, time synchronisation, and the
 // scripted responder for the rest), built from a description, with the control side for tests:
 // add and remove disks, take them offline, inject events, set SMART values, script lists that do
-// not page on, advance and finish background activities. The request log is the controller's.
+// not page on, advance and finish background activities and set how fast they run by themselves.
+// The request log is the controller's.
 
 #include "QuilletArrays.h"
 #include "QuilletDisks.h"
@@ -46,6 +47,7 @@ struct QuilletModelConfig {
     std::vector<QuilletEvent> events; // pending when the machine starts
     std::optional<uint8_t> linkType;  // unset: USB behind a bridge, TB on the driver
     bool lowPower = false;            // the enclosure starts idle
+    std::optional<uint32_t> activityRate; // percent per minute; unset: QuilletArrays' default
 };
 
 class QuilletModel {
@@ -74,6 +76,8 @@ public:
     void setStuckPaging(uint8_t requestClass, uint8_t function, bool stuck);
     void setProgress(uint16_t percent);
     void finishActivities();
+    /** Background activities move by this many percent per minute of the machine's clock. */
+    void setActivityRate(uint32_t percentPerMinute);
 
     std::vector<QuilletDisk> disks() const;
     std::vector<QuilletGroup> groups() const;

@@ -4,6 +4,7 @@
 // SMART...) answer requests from it and change it; tests read and change it through the model.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -73,9 +74,19 @@ constexpr uint8_t kPaused = 3;
 
 /** Background activity of a disk (media patrol) or of a virtual disk. */
 struct QuilletActivity {
+    QuilletActivity() = default;
+    QuilletActivity(uint8_t activityType, uint8_t activityState, uint16_t activityPercent)
+        : type(activityType), state(activityState), percent(activityPercent)
+    {
+    }
+
     uint8_t type = 0;  // quillet_activity types; 0 none
     uint8_t state = 0; // quillet_activity states
     uint16_t percent = 0;
+    // The progress the machine's clock has earned, in thousandths of a percent, and the moment it
+    // was last counted up to; time spent paused earns nothing.
+    uint32_t milliPercent = 0;
+    std::optional<std::chrono::steady_clock::time_point> countedUntil;
     bool running() const
     {
         return type != 0 && (state == quillet_activity::kRunning || state == quillet_activity::kPaused);

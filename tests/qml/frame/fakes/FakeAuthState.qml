@@ -8,4 +8,6 @@ QtObject {
     property string adminUser: "admin"
     property string adminPassword: "secret"
     property var attempts: []
+    property int retryWaitSeconds: 0
+    property bool holdAnswers: false
 }

@@ -85,7 +85,52 @@ Item {
             compare(sent.time, "10:00")
             compare(Qt.formatDate(sent.date, "yyyy-MM-dd"), Qt.formatDate(tomorrow, "yyyy-MM-dd"))
             compare(sent.supplement, 0)
+            // The user sees what was made; "OK" ends the wizard.
+            var notice = wizardLoader.item.currentPage
+            compare(notice.objectName, "scheduleCreatedNotice")
+            compare(wizardLoader.item.title, "Schedule created")
+            compare(notice.text, "Background initialization on \"Media\" starts on " + Qt.formatDate(tomorrow, "d MMMM yyyy")
+                                 + " at 10:00 (Once).")
+            mouseClick(notice.rightButton)
             tryVerify(closed)
+        }
+
+        // The start date the user picks, with today the 12th of December 2030: the past is refused,
+        // today only when the job may run today, and the 12th of any month not when it may not.
+        function test_startDate_data() {
+            return [
+                { tag: "a week ago", picked: new Date(2030, 11, 5), notForToday: false, taken: false },
+                { tag: "yesterday", picked: new Date(2030, 11, 11), notForToday: false, taken: false },
+                { tag: "today", picked: new Date(2030, 11, 12), notForToday: false, taken: true },
+                { tag: "today, not for today", picked: new Date(2030, 11, 12), notForToday: true, taken: false },
+                { tag: "tomorrow", picked: new Date(2030, 11, 13), notForToday: false, taken: true },
+                { tag: "tomorrow, not for today", picked: new Date(2030, 11, 13), notForToday: true, taken: true },
+                { tag: "next year", picked: new Date(2031, 0, 5), notForToday: false, taken: true },
+                { tag: "last year's 12th", picked: new Date(2029, 11, 12), notForToday: false, taken: false }
+            ]
+        }
+        function test_startDate(data) {
+            var page = open({ vdBGAType: EnumTypes.VDBGA_CheckOnly, notForToday: data.notForToday,
+                              scheduleType: EnumTypes.Schedule_RunOnce })
+            page.today = new Date(2030, 11, 12, 15, 30)
+            var first = data.notForToday ? new Date(2030, 11, 13) : new Date(2030, 11, 12)
+            verify(sameDay(page.settingDate, first))
+            mouseClick(findChild(page, "dateButton"))
+            var picker = findChild(page, "datePicker")
+            compare(picker.isDayAvailable(data.picked), data.taken)
+            // A refused day changes nothing, whether clicked in the calendar or chosen otherwise.
+            picker.pick(data.picked, true)
+            compare(page.chooseDate(data.picked), data.taken)
+            verify(sameDay(page.settingDate, data.taken ? data.picked : first))
+            verify(page.rightButton.enabled)
+        }
+
+        function test_escapeClosesTheDatePicker() {
+            var page = open({ vdBGAType: EnumTypes.VDBGA_CheckOnly })
+            mouseClick(findChild(page, "dateButton"))
+            verify(popupLoader.item !== null)
+            keyClick(Qt.Key_Escape)
+            compare(popupLoader.item, null)
         }
 
         function test_aCheckListsEveryRepetitionAndTodayIsAllowed() {
@@ -205,6 +250,8 @@ Item {
             compare(ScheduleListModel.added[0].job, EnumTypes.VDBGA_CheckAndFix)
             compare(ScheduleListModel.added[0].supplement, 24)
             compare(ScheduleListModel.added[0].time, "09:30")
+            compare(wizardLoader.item.title, "Schedule saved")
+            mouseClick(wizardLoader.item.currentPage.rightButton)
             tryVerify(closed)
         }
     }

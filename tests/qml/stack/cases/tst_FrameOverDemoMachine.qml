@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import QtQuick.Window 2.15
 import KelvorQml 2.10
+import FrameStack 1.0
 
 // The program over the demo machine. An administrator gets the main screen at once; a user without
 // administrator rights (signInExpected) gets the sign-in screen first and the main screen after an
@@ -21,6 +22,10 @@ TestCase {
             return
         // One name per run: the administrator's and the plain user's pictures lie side by side.
         name = (signInExpected ? "user-" : "administrator-") + name
+        // A dialog hides its body while it resizes.
+        var wizard = window.wizardLoader.item
+        if (wizard)
+            tryVerify(function () { return !wizard.animationRunning })
         var saved = false
         // The window's root: the screen with any wizard, popup or menu above it.
         window.screenLoader.Window.contentItem.grabToImage(function (result) {
@@ -28,14 +33,36 @@ TestCase {
         })
         tryVerify(function () { return saved }, 5000, "picture " + name)
     }
+    SignalSpy {
+        id: checkingSpy
+        signalName: "checkingChanged"
+    }
+
+    // One attempt through the dialog, waited for: PAM answers on a worker thread.
     function signIn(user, password) {
         var wizard = window.wizardLoader.item
         tryVerify(function () { return !wizard.animationRunning })
         var page = wizard.currentPage
         page.userInput.text = user
         page.passwordInput.text = password
+        var model = page.authorizationModel
+        checkingSpy.target = model
+        checkingSpy.clear()
         mouseClick(page.rightButton)
+        // An accepted sign-in closes the dialog, and its model with it.
+        tryVerify(function () { return !(model && model.checking) }, 10000)
+        compare(checkingSpy.count, 2, "the check ran off the window's thread, and ended")
         return page
+    }
+
+    // The notices of the first start come a few seconds after the main screen, over whatever the
+    // user does then (a slow build reaches its clicks later): they are answered at once.
+    function answerStartNotices() {
+        window.mailServerCheckDelay.running = false
+        window.mailServerCheckDelay.startedAt = 0
+        window.delayedStartupCheck()
+        while (window.popupLoader.item)
+            window.popupLoader.closePopup()
     }
 
     function cleanupTestCase() {
@@ -53,8 +80,28 @@ TestCase {
         compare(fileName(window.wizardLoader.source), "LoginWizard.qml")
         var page = signIn("bob", "bob-secret")
         verify(page.userInput.redHighlight, "an ordinary user's own password does not sign in")
+        compare(page.messageLines, ["This account is not an administrator of this computer."])
         compare(screenName(), "ScreenLogin.qml")
         snapshot("sign-in-refused.png")
+        page = signIn("alice", "wrong")
+        compare(page.messageLines, ["The user name or password is incorrect."])
+        // The third refusal: unknown and refused accounts read the same, and the next attempt
+        // waits, longer after each further refusal.
+        page = signIn("nobody-at-all", "wrong")
+        compare(page.messageLines, ["The user name or password is incorrect.",
+                                    "Too many failed attempts. Try again in 5 seconds."])
+        compare(page.authorizationModel.retryWaitSeconds, 5)
+        verify(!page.rightButton.enabled)
+        snapshot("sign-in-waits.png")
+        verify(TestClock.advanceSeconds(5))
+        tryCompare(page.authorizationModel, "retryWaitSeconds", 0)
+        verify(page.rightButton.enabled)
+        compare(page.messageLines, ["The user name or password is incorrect."])
+        page = signIn("alice", "still wrong")
+        compare(page.messageLines, ["The user name or password is incorrect.",
+                                    "Too many failed attempts. Try again in 10 seconds."])
+        verify(TestClock.advanceSeconds(10))
+        tryCompare(page.authorizationModel, "retryWaitSeconds", 0)
         signIn("alice", "alice-secret")
         compare(screenName(), "ScreenIndex.qml")
     }
@@ -73,6 +120,7 @@ TestCase {
 
         var sidebar = window.sidebar
         tryVerify(function () { return PackageVDListModel.count > 0 }, 5000, "the enclosure's arrays are read")
+        answerStartNotices()
         compare(fileName(sidebar.pageLoader.source), "PageOverview.qml")
         // Clicks go where the new screen's entries are laid out.
         waitForRendering(window.contentItem)
@@ -95,6 +143,13 @@ TestCase {
         }
         verify(disks.length > 0, "the array lists its disks")
         verify(/^Disk \d+( \(spare\))?$/.test(disks[0].caption), disks[0].caption)
+        // The disks are clicked where they come to rest once the list has opened and is laid out
+        // below its array (a slow build draws later than it clicks).
+        tryCompare(firstArray.content, "opacity", 1)
+        var headerBottom = firstArray.header.mapToItem(null, 0, firstArray.header.height).y
+        tryVerify(function () { return disks[0].mapToItem(null, 0, 0).y >= headerBottom - 1 }, 5000,
+                  "the disks are laid out below their array")
+        waitForRendering(window.contentItem)
         mouseClick(disks[0])
         compare(fileName(sidebar.pageLoader.source), "PageDisk.qml")
         tryCompare(firstArray.content, "opacity", 1)
@@ -114,6 +169,7 @@ TestCase {
         tryCompare(window.sidebar.managementGroup.content, "opacity", 1)
         snapshot("main-screen.png")
 
+        answerStartNotices()
         var menu = window.screenLoader.item.hamburgerButton
         menu.toggleMenu()
         tryCompare(menu.menu, "heightFactor", 1)
