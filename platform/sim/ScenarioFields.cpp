@@ -98,6 +98,19 @@ bool readChoice(const Json::Value& object, const char* key, const std::set<std::
     return false;
 }
 
+bool readText(const Json::Value& object, const char* key, size_t maxLength, std::string* field, std::string* error)
+{
+    if (!object.isMember(key))
+        return true;
+    const Json::Value& value = object[key];
+    if (!value.isString() || value.asString().size() > maxLength) {
+        *error = quoted(key) + " must be a text of at most " + std::to_string(maxLength) + " characters";
+        return false;
+    }
+    *field = value.asString();
+    return true;
+}
+
 std::string quoted(const std::string& key)
 {
     return "\"" + key + "\"";

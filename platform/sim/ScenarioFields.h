@@ -23,6 +23,8 @@ bool readVersionText(const Json::Value& object, const char* key, int minParts, i
 /** An optional text that must be one of `choices`. */
 bool readChoice(const Json::Value& object, const char* key, const std::set<std::string>& choices, std::string* field,
                 std::string* error);
+/** An optional text of at most `maxLength` bytes. */
+bool readText(const Json::Value& object, const char* key, size_t maxLength, std::string* field, std::string* error);
 /** `"key"` with quotes, as reasons name keys. */
 std::string quoted(const std::string& key);
 

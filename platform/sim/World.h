@@ -18,6 +18,7 @@
 #include "AuthorizationModel.h"
 #include "ConnectionModel.h"
 #include "SystemLogModel.h"
+#include "HostModel.h"
 
 #include <json/value.h>
 
@@ -116,6 +117,8 @@ public:
     ConnectionModel& connections() { return *connections_; }
     /** The system log's recent entries. */
     SystemLogModel& systemLog() { return *systemLog_; }
+    /** The computer: identity, model, processor, firmware table, system disk, boot volume. */
+    HostModel& host() { return *host_; }
 
     /** Kernel values ("kern.osrelease" follows os()). */
     void setSysctl(const std::string& name, SysctlValue value);
@@ -147,6 +150,7 @@ private:
     std::unique_ptr<ConnectionModel> connections_;
     std::unique_ptr<SystemLogModel> systemLog_;
     std::map<std::string, SysctlValue> sysctls_;
+    std::unique_ptr<HostModel> host_ = std::make_unique<HostModel>(*this);
 };
 
 }  // namespace platform::sim

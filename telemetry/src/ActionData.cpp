@@ -15,6 +15,14 @@ QString actionTypeName(ActionType type)
         return QStringLiteral("raid_alert");
     case ActionType::raid_volume_modify:
         return QStringLiteral("raid_volume_modify");
+    case ActionType::system_firmware_update:
+    case ActionType::raid_firmware_update:
+        return QStringLiteral("firmware_update");
+    case ActionType::application_install:
+    case ActionType::application_update:
+        return QStringLiteral("twl_install");
+    case ActionType::telemetry_status:
+        return QStringLiteral("telemetry_enabled");
     case ActionType::device_connected:
         return QStringLiteral("device_connected");
     }

@@ -13,6 +13,11 @@ enum class ActionType {
     raid_volume_delete = 1,
     raid_alert = 2,
     raid_volume_modify = 3,
+    system_firmware_update = 4,
+    raid_firmware_update = 5,
+    application_install = 6,
+    application_update = 7,
+    telemetry_status = 8,
     device_connected = 9,
 };
 
