@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Layouts 1.15
 import KelvorQml 2.10
 import "../../Controls"
 import "../../Styles"
@@ -35,7 +34,7 @@ Wizard {
             readonly property alias privacyStatementCheckBox: privacyStatementCheckBox
 
             bodyWidth: Math.max(grid.implicitWidth, AppStyle.modalWizardDefaultWidth)
-            bodyHeight: grid.implicitHeight
+            bodyHeight: content.implicitHeight
             leftButton.visible: false
             rightButton.caption: qsTr("Continue")
             rightButton.enabled: termsAndConditionsCheckBox.checked && eulaCheckBox.checked
@@ -45,48 +44,53 @@ Wizard {
                 popupLoader.closePopup()
             }
 
-            GridLayout {
-                id: grid
+            // The description across both columns, then a box and its link in each row.
+            Column {
+                id: content
                 width: parent.width
-                columns: 2
-                columnSpacing: 10
-                rowSpacing: 18
+                spacing: 18
 
                 Label {
                     objectName: "description"
-                    Layout.columnSpan: 2
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: AppStyle.modalWizardDefaultWidth
+                    width: parent.width
                     lineHeightMode: Text.FixedHeight
                     lineHeight: 25
                     text: dataUsePolicies.descriptionStr
                 }
-                PolicyCheckBox {
-                    id: termsAndConditionsCheckBox
-                    objectName: "termsAndConditionsCheckBox"
-                }
-                PolicyLink {
-                    objectName: "termsAndConditionsLink"
-                    text: qsTr("Terms and Conditions")
-                    onClicked: Qt.openUrlExternally(dataUsePolicies.termsAndConditionsCheckUrl)
-                }
-                PolicyCheckBox {
-                    id: eulaCheckBox
-                    objectName: "eulaCheckBox"
-                }
-                PolicyLink {
-                    objectName: "eulaLink"
-                    text: qsTr("End User License Agreement")
-                    onClicked: Qt.openUrlExternally(dataUsePolicies.eulaCheckUrl)
-                }
-                PolicyCheckBox {
-                    id: privacyStatementCheckBox
-                    objectName: "privacyStatementCheckBox"
-                }
-                PolicyLink {
-                    objectName: "privacyStatementLink"
-                    text: qsTr("Privacy Statement")
-                    onClicked: Qt.openUrlExternally(dataUsePolicies.privacyStatementCheckUrl)
+                Grid {
+                    id: grid
+                    columns: 2
+                    columnSpacing: 10
+                    rowSpacing: 18
+                    verticalItemAlignment: Grid.AlignVCenter
+
+                    PolicyCheckBox {
+                        id: termsAndConditionsCheckBox
+                        objectName: "termsAndConditionsCheckBox"
+                    }
+                    PolicyLink {
+                        objectName: "termsAndConditionsLink"
+                        text: qsTr("Terms and Conditions")
+                        onClicked: Qt.openUrlExternally(dataUsePolicies.termsAndConditionsCheckUrl)
+                    }
+                    PolicyCheckBox {
+                        id: eulaCheckBox
+                        objectName: "eulaCheckBox"
+                    }
+                    PolicyLink {
+                        objectName: "eulaLink"
+                        text: qsTr("End User License Agreement")
+                        onClicked: Qt.openUrlExternally(dataUsePolicies.eulaCheckUrl)
+                    }
+                    PolicyCheckBox {
+                        id: privacyStatementCheckBox
+                        objectName: "privacyStatementCheckBox"
+                    }
+                    PolicyLink {
+                        objectName: "privacyStatementLink"
+                        text: qsTr("Privacy Statement")
+                        onClicked: Qt.openUrlExternally(dataUsePolicies.privacyStatementCheckUrl)
+                    }
                 }
             }
         }
@@ -98,7 +102,6 @@ Wizard {
         indicatorBorderColor: AppStyle.blueRegular
     }
     component PolicyLink: LinkItem {
-        Layout.fillWidth: true
         font.pixelSize: AppStyle.regularFontSize
     }
 }

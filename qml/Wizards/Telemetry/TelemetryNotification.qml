@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Layouts 1.15
 import KelvorQml 2.10
 import Telemetry 2.10 as Telemetry
 import "../../Controls"
@@ -40,14 +39,14 @@ Wizard {
             rightButton.caption: qsTr("OK")
             onRightButtonClicked: telemetryNotification.answer(sendUsageDataCheckBox.checked)
 
-            ColumnLayout {
+            Column {
                 id: column
                 width: parent.width
                 spacing: 18
 
                 Label {
                     objectName: "description"
-                    Layout.fillWidth: true
+                    width: parent.width
                     lineHeightMode: Text.FixedHeight
                     lineHeight: 25
                     text: telemetryNotification.descriptionStr
