@@ -203,8 +203,8 @@ std::string HostModel::derivedPlatformUuid()
         const std::string identity = computerIdentity();
         unsigned char digest[EVP_MAX_MD_SIZE];
         unsigned int length = 0;
-        HMAC(EVP_sha256(), kIdentityKey, sizeof kIdentityKey - 1, reinterpret_cast<const unsigned char*>(identity.data()),
-             identity.size(), digest, &length);
+        HMAC(EVP_sha256(), kIdentityKey, sizeof kIdentityKey - 1,
+             reinterpret_cast<const unsigned char*>(identity.data()), identity.size(), digest, &length);
         // Shaped as a random (version 4) UUID, as the system's own are.
         digest[6] = static_cast<unsigned char>((digest[6] & 0x0F) | 0x40);
         digest[8] = static_cast<unsigned char>((digest[8] & 0x3F) | 0x80);

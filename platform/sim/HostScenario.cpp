@@ -44,7 +44,8 @@ bool readHardwareAddress(const Json::Value& value, std::vector<uint8_t>* address
     return true;
 }
 
-template <typename T> bool readBounded(const Json::Value& object, const char* key, uint64_t max, T* field, std::string* error)
+template <typename T>
+bool readBounded(const Json::Value& object, const char* key, uint64_t max, T* field, std::string* error)
 {
     if (!object.isMember(key))
         return true;

@@ -111,10 +111,10 @@ std::string sizeText(uint16_t sizeMiB)
 std::string memoryTypeName(uint8_t type)
 {
     static const char* const kNames[] = {
-        "Undefined", "Other",  "Unknown",  "DRAM",  "EDRAM",        "VRAM",     "SRAM",     "RAM",
-        "ROM",       "FLASH",  "EEPROM",   "FEPROM", "EPROM",       "CDRAM",    "3DRAM",    "SDRAM",
-        "SGRAM",     "RDRAM",  "DDR",      "DDR2",  "DDR2 FB-DIMM", "Reserved", "Reserved", "Reserved",
-        "DDR3",      "FBD2",   "DDR4",     "LPDDR", "LPDDR2",       "LPDDR3",   "LPDDR4"};
+        "Undefined", "Other", "Unknown", "DRAM",   "EDRAM",        "VRAM",     "SRAM",     "RAM",
+        "ROM",       "FLASH", "EEPROM",  "FEPROM", "EPROM",        "CDRAM",    "3DRAM",    "SDRAM",
+        "SGRAM",     "RDRAM", "DDR",     "DDR2",   "DDR2 FB-DIMM", "Reserved", "Reserved", "Reserved",
+        "DDR3",      "FBD2",  "DDR4",    "LPDDR",  "LPDDR2",       "LPDDR3",   "LPDDR4"};
     return type < sizeof kNames / sizeof kNames[0] ? kNames[type] : "Unknown";
 }
 
@@ -223,8 +223,8 @@ void MachineFingerprintGenerator::macHash(const std::vector<platform::LinkLayerA
         std::swap(first, second);
 }
 
-MachineFingerprintGenerator::Words MachineFingerprintGenerator::scramble(uint16_t cpu, uint16_t name,
-                                                                         uint16_t firstMac, uint16_t secondMac)
+MachineFingerprintGenerator::Words MachineFingerprintGenerator::scramble(uint16_t cpu, uint16_t name, uint16_t firstMac,
+                                                                         uint16_t secondMac)
 {
     const auto sum = static_cast<uint16_t>(cpu + name + firstMac + secondMac);
     return {static_cast<uint16_t>(cpu ^ name ^ firstMac ^ secondMac ^ sum ^ kScramble[0]),

@@ -30,8 +30,7 @@ Manager::Manager(const ProxyModels::CurrentItemsAggregator* aggregator, QObject*
     follow(aggregator);
 }
 
-Manager::Manager(const ProxyModels::CurrentItemsAggregator* aggregator, TelvaneWrapper::EventSink sink,
-                 QObject* parent)
+Manager::Manager(const ProxyModels::CurrentItemsAggregator* aggregator, TelvaneWrapper::EventSink sink, QObject* parent)
     : QObject(parent), m_writer(std::move(sink)), m_settings(std::make_unique<QSettings>())
 {
     follow(aggregator);

@@ -41,7 +41,8 @@ protected:
 TEST_F(HostTest, ThePlatformUuidIsDerivedForThisProgramNeverTheMachineIdItself)
 {
     const std::string uuid = platformUuid();
-    EXPECT_TRUE(std::regex_match(uuid, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}")))
+    EXPECT_TRUE(
+        std::regex_match(uuid, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}")))
         << uuid;
     std::string machineId;
     std::ifstream("/etc/machine-id") >> machineId;
@@ -83,7 +84,8 @@ TEST_F(HostTest, ADescriptionReachesKernelValuesInterfacesToolsAndTheSystemDisk)
     EXPECT_EQ((*interfaces)[0].address, (std::vector<uint8_t>{0xa4, 0x83, 0xe7, 0x12, 0x34, 0x56}));
 
     EXPECT_EQ(run(platform::Tools::kBless, {"--info", "--getBoot"}), "/dev/disk3s5\n");
-    const auto profile = platform::PropertyList::fromXml(run(platform::Tools::kSystemProfiler, {"-xml", "SPHardwareDataType"}));
+    const auto profile =
+        platform::PropertyList::fromXml(run(platform::Tools::kSystemProfiler, {"-xml", "SPHardwareDataType"}));
     ASSERT_TRUE(profile && profile->toArray());
     const auto& item = *(*(*profile->toArray())[0].toDictionary()).at("_items").toArray()->at(0).toDictionary();
     EXPECT_EQ(*item.at("machine_name").toString(), "MacBook Pro");

@@ -58,8 +58,9 @@ TEST(TelemetryConfiguration, RulesNormaliseEveryConfiguredValue)
 TEST(TelemetryConfiguration, KeysWithoutRuleAreRefused)
 {
     const ConfigCheckUtility rules;
-    for (const std::string& key : {std::string(kClientIdKey), std::string(kRequestTypeKey), std::string(kFileRetryMaxKey),
-                                   std::string(kPropertyPrefix) + "unknown", std::string("enabled")}) {
+    for (const std::string& key :
+         {std::string(kClientIdKey), std::string(kRequestTypeKey), std::string(kFileRetryMaxKey),
+          std::string(kPropertyPrefix) + "unknown", std::string("enabled")}) {
         Json::Value properties(Json::objectValue);
         properties[key] = 1;
         EXPECT_THROW(rules.validateProperty(key, properties), std::out_of_range) << key;

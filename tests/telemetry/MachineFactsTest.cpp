@@ -65,10 +65,8 @@ protected:
         if (firmware != platform::kNoRegistryEntry)
             world().registry().remove(firmware);
         firmware = bytes.empty() ? platform::kNoRegistryEntry
-                                 : world().registry().add(0, {"AppleSMBIOS",
-                                                              {},
-                                                              "",
-                                                              {{"SMBIOS", platform::PropertyValue::data(bytes)}}});
+                                 : world().registry().add(
+                                       0, {"AppleSMBIOS", {}, "", {{"SMBIOS", platform::PropertyValue::data(bytes)}}});
     }
     void scriptTool(const char* tool, const char* subcommand, int exitStatus, const std::string& output)
     {
@@ -91,7 +89,7 @@ TEST(MachineFingerprint, HostNameBytesCountSignedAndOddOnesMoveUp)
 {
     EXPECT_EQ(MachineFingerprintGenerator::nameHash(""), 0);
     EXPECT_EQ(MachineFingerprintGenerator::nameHash("ab"), 0x61 + 0x6200);
-    EXPECT_EQ(MachineFingerprintGenerator::nameHash("\x80"), 0xFF80);        // -128
+    EXPECT_EQ(MachineFingerprintGenerator::nameHash("\x80"), 0xFF80);                  // -128
     EXPECT_EQ(MachineFingerprintGenerator::nameHash("a\xff"), uint16_t(0x61 - 0x100)); // -1 moved up 8 bits
     EXPECT_EQ(MachineFingerprintGenerator::nameHash("a\x80"), 0x8061);
 }
@@ -100,7 +98,7 @@ TEST(MachineFingerprint, TheFirstTwoEthernetAddressesGiveTheMiddleWordsSmallerFi
 {
     using platform::LinkLayerAddress;
     const uint8_t ethernet = platform::NetworkInterfaces::kEthernet;
-    const LinkLayerAddress one{"en0", ethernet, {0x34, 0x12, 0, 0, 0, 0}};          // sums to 0x1234
+    const LinkLayerAddress one{"en0", ethernet, {0x34, 0x12, 0, 0, 0, 0}};             // sums to 0x1234
     const LinkLayerAddress two{"en1", ethernet, {0x01, 0x00, 0x01, 0x00, 0x01, 0x00}}; // sums to 3
     const LinkLayerAddress loopback{"lo0", 24, {1, 2, 3, 4, 5, 6}};
     const LinkLayerAddress third{"en2", ethernet, {0, 0, 0, 0, 0, 0x7F}};
@@ -144,7 +142,9 @@ TEST(MachineSMBIOSDump, StructuresTextsAndWhereTheWalkEnds)
     const Bytes board = structure(2, 8, {{4, 1}, {5, 2}}, {"Maker", "Board"});
     const Bytes bare = structure(1, 4, {});
     const Bytes afterEnd = structure(4, 6, {}, {"cpu"});
-    const auto dump = [](const Bytes& bytes) { return MachineSMBIOS::Dump(std::vector<char>(bytes.begin(), bytes.end())); };
+    const auto dump = [](const Bytes& bytes) {
+        return MachineSMBIOS::Dump(std::vector<char>(bytes.begin(), bytes.end()));
+    };
 
     auto structures = dump(table({board, bare, kEnd, afterEnd}));
     ASSERT_EQ(structures.size(), 4u) << "the end structure does not stop the walk";

@@ -123,8 +123,8 @@ TEST_F(ConsentManager, SwitchingOffSendsOneLastRecordAndThenNothingElse)
 {
     ProxyModels::CurrentItemsAggregator aggregator;
     const auto manager = makeManager(&aggregator);
-    aggregator.setCurrentAdapterItemPtr(
-        adapter("QL0000000001", EnumTypes::SubDeviceType::SubDevice_Kelvor_Cedar, EnumTypes::AdapterLinkType::AdapterLink_USB));
+    aggregator.setCurrentAdapterItemPtr(adapter("QL0000000001", EnumTypes::SubDeviceType::SubDevice_Kelvor_Cedar,
+                                                EnumTypes::AdapterLinkType::AdapterLink_USB));
     manager->setTelemetryWizardAccepted(true);
     manager->setTelemetryEnabled(true);
     EXPECT_TRUE(manager->addAction(arrayCreated()));
@@ -167,15 +167,15 @@ TEST_F(ConsentManager, ArrayRecordsFollowTheSelectedAdapterAndOutliveTheAggregat
     EXPECT_TRUE(manager->addAction(arrayCreated()));
     aggregator->setCurrentAdapterItemPtr(nullptr);
     EXPECT_FALSE(manager->addAction(arrayCreated())) << "no adapter any more";
-    aggregator->setCurrentAdapterItemPtr(adapter("QL2", EnumTypes::SubDeviceType::SubDevice_Kelvor_Hexvane,
-                                                 EnumTypes::AdapterLinkType::AdapterLink_TB));
+    aggregator->setCurrentAdapterItemPtr(
+        adapter("QL2", EnumTypes::SubDeviceType::SubDevice_Kelvor_Hexvane, EnumTypes::AdapterLinkType::AdapterLink_TB));
 
     criticalMessages().clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&,
-                                                                const QString& text) {
-        if (type == QtCriticalMsg)
-            criticalMessages() << text;
-    });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg)
+                criticalMessages() << text;
+        });
     aggregator.reset();
     qInstallMessageHandler(previous);
     EXPECT_EQ(criticalMessages().count("Telemetry manager lost items aggregator! Side effects affected! Manager must "

@@ -63,11 +63,9 @@ public:
 
 private:
     QJsonObject prepareRequired(int64_t timestamp, ActionType type, bool ok) const;
-    QJsonObject prepareAdapterRequired(const RequiredFields& fields, int64_t timestamp, ActionType type,
-                                       bool ok) const;
+    QJsonObject prepareAdapterRequired(const RequiredFields& fields, int64_t timestamp, ActionType type, bool ok) const;
     QJsonObject prepareHardware(int64_t timestamp, ActionType type, bool ok) const;
-    QJsonObject prepareAdapterHardware(const RequiredFields& fields, int64_t timestamp, ActionType type,
-                                       bool ok) const;
+    QJsonObject prepareAdapterHardware(const RequiredFields& fields, int64_t timestamp, ActionType type, bool ok) const;
     QJsonObject prepareRaidVolume(int64_t timestamp, ActionType type, bool ok, const QString& raidMode,
                                   int32_t driveQuantity) const;
     QJsonObject prepareRaidVolumeExtended(int64_t timestamp, ActionType type, bool ok, const QString& raidMode,
