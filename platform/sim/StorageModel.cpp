@@ -9,7 +9,7 @@ namespace platform::sim {
 namespace {
 constexpr const char* kSystemDisk = "disk1";
 constexpr const char* kSystemSerial = "SIMSYSDISK0001";
-} // namespace
+}  // namespace
 
 std::vector<MountEntry> StorageModel::mounts() const
 {
@@ -76,7 +76,8 @@ StorageModel::BlockDeviceEntries StorageModel::addBlockDeviceEntries(RegistryMod
         characteristics["Serial Number"] = serial;
     PropertyDictionary bridgeProperties;
     bridgeProperties["Device Characteristics"] = PropertyValue::dictionary(characteristics);
-    const RegistryEntryId transport = registry.add(0, {"IOAHCIDevice", {}, "", bridgeProperties});
+    const RegistryEntryId transport =
+        registry.add(0, {"IOAHCIDevice", {}, "", bridgeProperties});
     BlockDeviceEntries entries;
     entries.device = registry.add(
         transport, {"IOBlockStorageDevice", {}, "", {{"SMART Capable", PropertyValue::boolean(smartCapable)}}});
@@ -103,7 +104,7 @@ void StorageModel::reset(RegistryModel& registry)
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        mounts_ = {MountEntry{"/dev/disk1s1", "/", "apfs", true}, MountEntry{"devfs", "/dev", "devfs", false}};
+        mounts_ = {MountEntry {"/dev/disk1s1", "/", "apfs", true}, MountEntry {"devfs", "/dev", "devfs", false}};
         wholeDisks_.clear();
         wholeDisks_["disk1s1"] = kSystemDisk;
     }
@@ -112,4 +113,4 @@ void StorageModel::reset(RegistryModel& registry)
     systemDisk_ = system;
 }
 
-} // namespace platform::sim
+}  // namespace platform::sim

@@ -53,4 +53,4 @@ private:
     std::map<std::string, std::string> wholeDisks_;
 };
 
-} // namespace platform::sim
+}  // namespace platform::sim

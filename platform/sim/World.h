@@ -35,13 +35,13 @@ namespace platform::sim {
 
 struct OsState {
     std::string darwinRelease = "23.4.0";
-    std::string cpu = "intel"; // "intel" or "arm"
+    std::string cpu = "intel";  // "intel" or "arm"
 };
 
 /** The user the program runs as, and what the system answers when it asks for rights. */
 struct AccessState {
-    bool processIsAdmin = false;      // set from the real effective user at reset
-    bool authorizationGranted = true; // the user authorises a privileged start
+    bool processIsAdmin = false;  // set from the real effective user at reset
+    bool authorizationGranted = true;  // the user authorises a privileged start
 };
 
 struct DriverState {
@@ -153,4 +153,4 @@ private:
     std::unique_ptr<HostModel> host_ = std::make_unique<HostModel>(*this);
 };
 
-} // namespace platform::sim
+}  // namespace platform::sim
