@@ -1,6 +1,5 @@
 #include "app/Application.h"
 
-#include "app/ActualVersionHelper.h"
 #include "app/ApplicationPrivate.h"
 #include "app/CommandLineParser.h"
 #include "app/StartupRoutines.h"
@@ -19,6 +18,7 @@
 #include <models/ScheduleListModel.h>
 #include <models/UpgradeWizardProxyModel.h>
 #include <telemetry/Manager.h>
+#include <updates/ActualVersionHelper.h>
 
 #include <QCoreApplication>
 

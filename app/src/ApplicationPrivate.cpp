@@ -1,8 +1,6 @@
 #include "app/ApplicationPrivate.h"
 
-#include "app/ActualVersionHelper.h"
 #include "app/LogUI.h"
-#include "app/QuilletDriverLoader.h"
 #include "app/SettingsManager.h"
 #include "app/StartupRoutines.h"
 
@@ -17,6 +15,8 @@
 #include <models/PackageVDListModel.h>
 #include <models/ScheduleListModel.h>
 #include <telemetry/Manager.h>
+#include <updates/ActualVersionHelper.h>
+#include <updates/QuilletDriverLoader.h>
 #include <vocabulary/RangeModel.h>
 
 #include <QQmlEngine>
@@ -86,7 +86,8 @@ void ApplicationPrivate::createSingletons()
     schedules->setArrayDirectory(arrays);
 
     own(owned.backgroundTaskListModel)->initExternalConnections(adapters, arrays, disks);
-    own(owned.actualVersionHelper, currentItems, m_engine ? m_engine->networkAccessManager() : nullptr);
+    own(owned.actualVersionHelper, currentItems, m_engine ? m_engine->networkAccessManager() : nullptr,
+        SettingsManager::updatesDataFilePath());
     // Its poll starts with init().
     handOver(NotificationReceiver::instance(m_engine, m_scriptEngine));
     own(owned.diskFormatter);

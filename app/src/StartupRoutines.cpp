@@ -1,13 +1,11 @@
 #include "app/StartupRoutines.h"
 
-#include "app/ActualVersionHelper.h"
 #include "app/Application.h"
 #include "app/AuthorizationModel.h"
 #include "app/DiskManagementLauncher.h"
 #include "app/LogUI.h"
 #include "app/OrrinPellumLauncher.h"
 #include "app/PlatformInfo.h"
-#include "app/QuilletDriverLoader.h"
 #include "app/RoundedRectangle.h"
 #include "app/SaveRestoreSettingsManager.h"
 #include "app/ScriptLauncher.h"
@@ -90,6 +88,11 @@
 #include <models/ScheduleItem.h>
 #include <models/ScheduleListModel.h>
 #include <models/ScheduleSortingProxyModel.h>
+#include <updates/ActualVersionHelper.h>
+#include <updates/DownloadManager.h>
+#include <updates/FirmwareUploader.h>
+#include <updates/RAIDFirmwareValidator.h>
+#include <updates/QuilletDriverLoader.h>
 #include <vocabulary/RangeModel.h>
 #include <vocabulary/VocabularyRegistration.h>
 
@@ -313,6 +316,8 @@ void registerServiceTypes()
     qmlRegisterSingletonType<NotificationReceiver>(kUri, kMajor, kMinor, "NotificationReceiver",
                                                    &NotificationReceiver::qmlInstance);
     creatable<MailNotificationSender>("MailNotificationSender");
+    creatable<DownloadManager>("DownloadManager");
+    creatable<FirmwareUploader>("FirmwareUploader");
     registerStartupObject<DiskFormatter, &Singletons::diskFormatter>(kUri, "DiskFormatter");
     creatable<SaveRestoreSettingsManager>("SaveRestoreSettingsManager");
     creatable<Models::AuthorizationModel>("AuthorizationModel");
@@ -321,6 +326,7 @@ void registerServiceTypes()
 void registerHelperTypes()
 {
     registerStartupObject<Helpers::ActualVersionHelper, &Singletons::actualVersionHelper>(kUri, "ActualVersionHelper");
+    creatable<Helpers::RAIDFirmwareValidator>("RAIDFirmwareValidator");
     // The platform the interface branches on (in place of asking Qt which system it runs on).
     qmlRegisterSingletonType<PlatformInfo>(kUri, kMajor, kMinor, "PlatformInfo", &PlatformInfo::qmlInstance);
     creatable<Helpers::AdapterBuzzerRingStatusDetectionHelper>("AdapterBuzzerRingStatusDetectionHelper");

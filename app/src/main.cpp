@@ -7,11 +7,11 @@
 #include "app/MessageHandler.h"
 #include "app/QtSingleApplication.h"
 #include "app/QtLocalPeer.h"
-#include "app/QuilletDriverLoader.h"
 #include "app/SingleInstanceCommands.h"
 #include "app/StartupRoutines.h"
 
 #include <devices/core/Logging.h>
+#include <updates/QuilletDriverLoader.h>
 
 #include <QMessageBox>
 #include <QQmlApplicationEngine>

@@ -2,13 +2,8 @@
 
 #include "MailNotificationSenderPrivate.h"
 
-#include <platform/Clock.h>
-
 #include <QSettings>
 #include <QVariant>
-
-#include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -18,9 +13,11 @@ const QString& enabledKey()
     return key;
 }
 
-std::chrono::steady_clock::time_point steadyNow()
+// Earlier versions kept the SMTP password here in the clear; it is never kept on disk.
+const QString& passwordKey()
 {
-    return platform::Clock::current().steadyNow();
+    static const QString key = QStringLiteral("email/password");
+    return key;
 }
 
 // The settings file is text that anyone may have edited: only a clear "true" or "1" enables.
@@ -49,13 +46,9 @@ template <typename T> bool assign(T& field, const T& value)
 MailNotificationSender::MailNotificationSender(QObject* parent)
     : QObject(parent), d(std::make_unique<MailNotificationSenderPrivate>())
 {
-    d->reloadWait.setSingleShot(true);
-    d->reloadWait.setTimerType(Qt::PreciseTimer);
-    connect(&d->reloadWait, &QTimer::timeout, this, [this] {
-        reloadIfDue();
-        if (!d->reloadDeadlines.empty())
-            armReloadWait();
-    });
+    d->reloadTimer.setParent(this); // the private part goes first, taking it along
+    d->reloadTimer.setObjectName(QStringLiteral("reloadTimer"));
+    connect(&d->reloadTimer, &ClockTimer::timeout, this, &MailNotificationSender::loadSettings);
     loadSettings();
 }
 
@@ -63,34 +56,26 @@ MailNotificationSender::~MailNotificationSender() = default;
 
 void MailNotificationSender::loadSettings()
 {
-    setEnabled(readFlag(QSettings().value(enabledKey())));
+    bool flag = false;
+    {
+        QSettings settings;
+        if (settings.contains(passwordKey())) {
+            settings.remove(passwordKey());
+            settings.sync();
+        }
+        flag = readFlag(settings.value(enabledKey()));
+    }
+    setEnabled(flag);
 }
 
 void MailNotificationSender::updateConfig()
 {
-    // Each call gets its own reload; deadlines only grow, so the queue stays in order.
-    d->reloadDeadlines.push_back(steadyNow() + std::chrono::milliseconds(kReloadDelayMs));
-    armReloadWait();
+    d->reloadTimer.schedule(kReloadDelayMs);
 }
 
 int MailNotificationSender::reloadIfDue()
 {
-    int reloads = 0;
-    while (!d->reloadDeadlines.empty() && d->reloadDeadlines.front() <= steadyNow()) {
-        d->reloadDeadlines.pop_front();
-        loadSettings();
-        ++reloads;
-    }
-    return reloads;
-}
-
-void MailNotificationSender::armReloadWait()
-{
-    if (d->reloadDeadlines.empty())
-        return;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(d->reloadDeadlines.front() - steadyNow()).count();
-    const auto ms = left <= 0 ? 0 : std::min<decltype(left)>(left, std::numeric_limits<int>::max());
-    d->reloadWait.start(static_cast<int>(ms));
+    return d->reloadTimer.fireDue();
 }
 
 bool MailNotificationSender::isOnline() const

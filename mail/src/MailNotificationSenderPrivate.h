@@ -2,11 +2,9 @@
 // Private part of the e-mail notification settings: the values in memory and the reloads that
 // updateConfig() has scheduled.
 
-#include <QString>
-#include <QTimer>
+#include "mail/ClockTimer.h"
 
-#include <chrono>
-#include <deque>
+#include <QString>
 
 class MailNotificationSenderPrivate {
 public:
@@ -23,8 +21,6 @@ public:
     QString password;
     bool mailServerIsAvailable = true;
 
-    /** When each scheduled reload is due on the process clock, earliest first. */
-    std::deque<std::chrono::steady_clock::time_point> reloadDeadlines;
-    /** Wakes the object when the earliest reload may be due. */
-    QTimer reloadWait;
+    /** One wait per updateConfig() call, each ending in a reload. */
+    ClockTimer reloadTimer;
 };

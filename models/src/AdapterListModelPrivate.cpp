@@ -1,26 +1,19 @@
 #include "models/AdapterListModelPrivate.h"
 
 #include "models/AdapterListModel.h"
+#include "models/ClockNow.h"
 #include "models/DeviceConnectedData.h"
 
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/XMLDomParser.h>
-#include <platform/Clock.h>
 
 #include <QDebug>
 
-#include <chrono>
 #include <vector>
 
 namespace Models {
 
 namespace {
-
-QDateTime clockNow()
-{
-    const auto sinceEpoch = platform::Clock::current().now().time_since_epoch();
-    return QDateTime::fromMSecsSinceEpoch(std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count());
-}
 
 QString serialOf(const AdapterItem::Ptr& item)
 {

@@ -7,8 +7,6 @@
 #include <QSaveFile>
 #include <QtDebug>
 
-#include <unistd.h>
-
 namespace Models {
 
 EventCache::EventCache(QString path) : m_path(std::move(path)) {}
@@ -46,9 +44,7 @@ bool EventCache::save(const QVector<EventItem::Ptr>& items) const
     }
     // The new file is ours alone, and the user's own when we run elevated on their behalf, so a
     // later ordinary run can still replace it.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const StoreOwnership::Owner user = StoreOwnership::realUser();
-    if (StoreOwnership::runsOnBehalfOfAnotherUser() && ::fchown(file.handle(), user.uid, user.gid) != 0) {
+    if (!StoreOwnership::restrictOpenFile(file)) {
         qWarning() << "Couldn't give the event cache to its user.";
     }
     QDataStream stream(&file);

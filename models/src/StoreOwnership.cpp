@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <unistd.h>
+
 namespace StoreOwnership {
 
 // The rule lives in the platform layer, where the telemetry store, which sits below the models,
@@ -29,6 +31,15 @@ bool restrict(const QString& path, mode_t mode, const Owner* owner)
 bool restrictForThisProcess(const QString& path, mode_t mode)
 {
     return platform::Paths::restrictForThisProcess(QFile::encodeName(path).toStdString(), mode);
+}
+
+bool restrictOpenFile(QFileDevice& file)
+{
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!runsOnBehalfOfAnotherUser())
+        return true;
+    const Owner user = realUser();
+    return ::fchown(file.handle(), user.uid, user.gid) == 0;
 }
 
 bool createPrivateFile(const QString& path)

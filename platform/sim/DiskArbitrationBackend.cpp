@@ -177,6 +177,8 @@ void DiskArbitration::unmount(const DiskRef& disk, uint32_t options, const Compl
 {
     if (!disk)
         return complete(disk, completion, createDissenter(da::kBadArgument, "no disk"));
+    if (model().isSilent(disk->bsdName()))
+        return;
     complete(disk, completion, model().unmount(disk->bsdName(), (options & UnmountWhole) != 0));
 }
 
@@ -184,6 +186,8 @@ void DiskArbitration::eject(const DiskRef& disk, const CompletionCallback& compl
 {
     if (!disk)
         return complete(disk, completion, createDissenter(da::kBadArgument, "no disk"));
+    if (model().isSilent(disk->bsdName()))
+        return;
     complete(disk, completion, model().eject(disk->bsdName()));
 }
 

@@ -521,6 +521,22 @@ void DiskArbitrationModel::reset()
     disks_.clear();
     refusals_.clear();
     claims_.clear();
+    silent_.clear();
+}
+
+void DiskArbitrationModel::setSilent(const std::string& bsdName, bool silent)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (silent)
+        silent_.insert(diskNameOf(bsdName));
+    else
+        silent_.erase(diskNameOf(bsdName));
+}
+
+bool DiskArbitrationModel::isSilent(const std::string& bsdName) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return silent_.count(diskNameOf(bsdName)) > 0;
 }
 
 void DiskArbitrationModel::peek(const std::string& bsdName)

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,9 @@ public:
     void applyDiskUtility(const std::vector<std::string>& arguments);
     bool isMounted(const std::string& bsdName) const;
     std::string mountPoint(const std::string& bsdName) const;
+    /** A silent disk never answers an unmount or eject: the request's completion is not called. */
+    void setSilent(const std::string& bsdName, bool silent);
+    bool isSilent(const std::string& bsdName) const;
     /** Refusals in order (the latest 256). */
     std::vector<RefusedRequest> refusals() const;
     void reset();
@@ -142,6 +146,7 @@ private:
         DiskArbitration::ReleaseCallback release;
     };
     std::map<std::string, Claim> claims_;
+    std::set<std::string> silent_;
 };
 
 /** "disk4s1" from "/dev/disk4s1" or "disk4s1"; empty when it is not a disk name. */

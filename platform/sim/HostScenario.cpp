@@ -44,20 +44,6 @@ bool readHardwareAddress(const Json::Value& value, std::vector<uint8_t>* address
     return true;
 }
 
-template <typename T>
-bool readBounded(const Json::Value& object, const char* key, uint64_t max, T* field, std::string* error)
-{
-    if (!object.isMember(key))
-        return true;
-    uint64_t number = 0;
-    if (!readNumber(object[key], max, &number)) {
-        *error = quoted(key) + " must be a number up to " + std::to_string(max);
-        return false;
-    }
-    *field = static_cast<T>(number);
-    return true;
-}
-
 bool readMemory(const Json::Value& list, std::vector<MemoryModule>* memory, std::string* error)
 {
     if (!list.isArray() || list.size() > kMaxMemory) {
@@ -70,9 +56,9 @@ bool readMemory(const Json::Value& list, std::vector<MemoryModule>* memory, std:
         MemoryModule module;
         std::string reason;
         if (!entry.isObject() || !onlyKnownKeys(entry, {"sizeMiB", "type", "speedMHz"}, &reason) ||
-            !readBounded(entry, "sizeMiB", 0xFFFF, &module.sizeMiB, &reason) ||
-            !readBounded(entry, "type", 0xFF, &module.type, &reason) ||
-            !readBounded(entry, "speedMHz", 0xFFFF, &module.speedMHz, &reason)) {
+            !readNumberField(entry, "sizeMiB", &module.sizeMiB, &reason) ||
+            !readNumberField(entry, "type", &module.type, &reason) ||
+            !readNumberField(entry, "speedMHz", &module.speedMHz, &reason)) {
             *error = "\"memory\"[" + std::to_string(i) + "]: " + (reason.empty() ? "must be an object" : reason);
             return false;
         }
@@ -123,7 +109,7 @@ bool readHostScenario(const Json::Value& host, HostState* state, std::string* er
         !readText(host, "model", kMaxText, &state->model, error) ||
         !readText(host, "modelName", kMaxText, &state->modelName, error) ||
         !readText(host, "cpuBrand", kMaxText, &state->cpuBrand, error) ||
-        !readBounded(host, "cpuSubtype", 0x7FFFFFFF, &state->cpuSubtype, error) ||
+        !readNumberField(host, "cpuSubtype", &state->cpuSubtype, error) ||
         !readText(host, "bootVolume", kMaxText, &state->bootVolume, error))
         return false;
     if (host.isMember("platformUUID")) {
@@ -157,7 +143,7 @@ bool readHostScenario(const Json::Value& host, HostState* state, std::string* er
         std::string reason;
         if (!disk.isObject() || !onlyKnownKeys(disk, {"model", "size"}, &reason) ||
             !readText(disk, "model", kMaxText, &state->systemDiskModel, &reason) ||
-            !readBounded(disk, "size", uint64_t(1) << 62, &state->systemDiskSize, &reason)) {
+            !readNumberField(disk, "size", &state->systemDiskSize, &reason)) {
             *error = "\"systemDisk\": " + (reason.empty() ? std::string("must be an object") : reason);
             return false;
         }

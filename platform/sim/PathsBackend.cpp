@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -25,7 +26,7 @@ std::string withoutTrailingSlash(std::string path)
         path.pop_back();
     return path;
 }
-}  // namespace
+} // namespace
 
 std::string Paths::home()
 {
@@ -36,7 +37,10 @@ std::string Paths::home()
     return entry && entry->pw_dir ? withoutTrailingSlash(entry->pw_dir) : std::string("/");
 }
 
-std::string Paths::tempDir() { return withoutTrailingSlash(envOr("TMPDIR", "/tmp")); }
+std::string Paths::tempDir()
+{
+    return withoutTrailingSlash(envOr("TMPDIR", "/tmp"));
+}
 
 std::string Paths::machineRoot()
 {
@@ -58,7 +62,27 @@ std::string Paths::ipcKeyDir()
     return dir;
 }
 
-std::string Paths::stateDir() { return machineRoot() + "/.state"; }
+std::string Paths::stateDir()
+{
+    return machineRoot() + "/.state";
+}
+
+std::string Paths::mainBundle()
+{
+    // The build and install trees keep programs in bin/ and libraries in lib/; the bundle's
+    // folder lies beside them, so every program and tool finds the same one.
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&Paths::mainBundle), &info) == 0 || !info.dli_fname)
+        return "./Tarnwell.app/";
+    char* resolved = ::realpath(info.dli_fname, nullptr);
+    std::string folder = resolved ? resolved : info.dli_fname;
+    std::free(resolved);
+    for (int level = 0; level < 2; ++level) {
+        const size_t slash = folder.rfind('/');
+        folder = slash == std::string::npos ? std::string(".") : folder.substr(0, slash);
+    }
+    return (folder.empty() ? std::string() : folder) + "/Tarnwell.app/";
+}
 
 namespace {
 // Splits a path into its components, leaving out empty ones and ".".
@@ -140,4 +164,16 @@ bool Paths::makeDirs(const std::string& path)
     return true;
 }
 
-}  // namespace platform
+bool Paths::isBundle(const std::string& path)
+{
+    const std::string folder = withoutTrailingSlash(path);
+    const std::string suffix = ".app";
+    if (folder.size() <= suffix.size() || folder.compare(folder.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    return ::lstat((folder + "/Contents/Info.plist").c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+} // namespace platform

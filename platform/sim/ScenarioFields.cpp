@@ -104,7 +104,7 @@ bool readText(const Json::Value& object, const char* key, size_t maxLength, std:
         return true;
     const Json::Value& value = object[key];
     if (!value.isString() || value.asString().size() > maxLength) {
-        *error = quoted(key) + " must be a text of at most " + std::to_string(maxLength) + " characters";
+        *error = quoted(key) + " must be a text of at most " + std::to_string(maxLength) + " bytes";
         return false;
     }
     *field = value.asString();

@@ -5,7 +5,9 @@
 
 #include <json/value.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -25,6 +27,19 @@ bool readChoice(const Json::Value& object, const char* key, const std::set<std::
                 std::string* error);
 /** An optional text of at most `maxLength` bytes. */
 bool readText(const Json::Value& object, const char* key, size_t maxLength, std::string* field, std::string* error);
+/** An optional unsigned number that fits `T` (see readNumber). */
+template <typename T> bool readNumberField(const Json::Value& object, const char* key, T* field, std::string* error)
+{
+    if (!object.isMember(key))
+        return true;
+    uint64_t value = 0;
+    if (!readNumber(object[key], std::numeric_limits<T>::max(), &value)) {
+        *error = "\"" + std::string(key) + "\" must be a number up to " + std::to_string(std::numeric_limits<T>::max());
+        return false;
+    }
+    *field = static_cast<T>(value);
+    return true;
+}
 /** `"key"` with quotes, as reasons name keys. */
 std::string quoted(const std::string& key);
 

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <optional>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -41,13 +44,28 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts)
     return pointers;
 }
 
-// Starts the program for the tool at `path`, its standard output and error going to `outputFd`
-// (or nowhere when it is -1) and its standard input reading nothing.
-ReturnCode spawnTool(const std::string& path, const std::vector<std::string>& arguments, int outputFd, pid_t* pid)
+// Where a started tool's standard streams go: -1 for stdin reads nothing, for stdout and stderr
+// writes nowhere.
+struct Streams {
+    int input = -1;
+    int output = -1;
+    int error = -1;
+};
+
+// The program that stands for the tool at `path`; empty when there is none to start.
+std::string programFor(const std::string& path)
+{
+    const std::string program = sim::World::instance().tools().programFor(path);
+    return program.empty() || ::access(program.c_str(), X_OK) != 0 ? std::string() : program;
+}
+
+// Starts the program for the tool at `path` with its streams as `streams` says.
+ReturnCode spawnTool(const std::string& path, const std::vector<std::string>& arguments, const Streams& streams,
+                     pid_t* pid)
 {
     sim::ToolsModel& tools = sim::World::instance().tools();
-    const std::string program = tools.programFor(path);
-    if (program.empty() || ::access(program.c_str(), X_OK) != 0)
+    const std::string program = programFor(path);
+    if (program.empty())
         return ret::kNotFound;
 
     std::vector<std::string> argv{path};
@@ -58,14 +76,15 @@ ReturnCode spawnTool(const std::string& path, const std::vector<std::string>& ar
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    if (outputFd >= 0) {
-        posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, outputFd, STDERR_FILENO);
-    } else {
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    }
+    auto attach = [&actions](int fd, int target, int nowhereFlags) {
+        if (fd >= 0)
+            posix_spawn_file_actions_adddup2(&actions, fd, target);
+        else
+            posix_spawn_file_actions_addopen(&actions, target, "/dev/null", nowhereFlags, 0);
+    };
+    attach(streams.input, STDIN_FILENO, O_RDONLY);
+    attach(streams.output, STDOUT_FILENO, O_WRONLY);
+    attach(streams.error, STDERR_FILENO, O_WRONLY);
     const int spawned =
         posix_spawn(pid, program.c_str(), &actions, nullptr, argvPointers.data(), environmentPointers.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -84,49 +103,138 @@ bool waitForExit(pid_t pid, int* exitStatus)
     return true;
 }
 
-} // namespace
+void keep(ToolResult* result, const char* data, size_t size)
+{
+    const size_t room = Tools::kOutputLimit - result->output.size();
+    const size_t kept = std::min(room, size);
+    result->output.append(data, kept);
+    if (kept < size)
+        result->outputCut = true;
+}
 
-ReturnCode Tools::run(const std::string& path, const std::vector<std::string>& arguments, ToolResult* result)
+// Reads `fd` to its end so the tool never blocks on a full pipe, keeping what fits. With a limit,
+// false once the clock passed `deadline` before the end came.
+bool readToEnd(int fd, ToolResult* result, const std::optional<Clock::SteadyTime>& deadline)
+{
+    // Short real waits between looks at the clock, so a manual clock that moves ends the wait too.
+    constexpr int kPollMs = 50;
+    const HeldClock clock = Clock::current();
+    char buffer[8192];
+    for (;;) {
+        if (deadline) {
+            if (clock.steadyNow() >= *deadline)
+                return false;
+            pollfd ready{fd, POLLIN, 0};
+            const int polled = ::poll(&ready, 1, kPollMs);
+            if (polled < 0 && errno != EINTR)
+                return true;
+            if (polled <= 0)
+                continue;
+        }
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return true;
+        keep(result, buffer, static_cast<size_t>(got));
+    }
+}
+
+ReturnCode runTool(const std::string& path, const std::vector<std::string>& arguments, ToolResult* result,
+                   const std::optional<Clock::Duration>& limit)
 {
     if (!result)
         return ret::kBadArgument;
     *result = ToolResult();
+    std::optional<Clock::SteadyTime> deadline;
+    if (limit)
+        deadline = Clock::current().steadyNow() + *limit;
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0)
         return ret::kError;
     pid_t pid = 0;
-    const ReturnCode spawned = spawnTool(path, arguments, pipeFds[1], &pid);
+    const ReturnCode spawned = spawnTool(path, arguments, {-1, pipeFds[1], pipeFds[1]}, &pid);
     ::close(pipeFds[1]);
     if (spawned != ret::kSuccess) {
         ::close(pipeFds[0]);
         return spawned;
     }
-
-    // Read to the end so the tool never blocks on a full pipe; keep what fits.
-    char buffer[8192];
-    for (;;) {
-        const ssize_t got = ::read(pipeFds[0], buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        const size_t room = kOutputLimit - result->output.size();
-        const size_t keep = std::min(room, static_cast<size_t>(got));
-        result->output.append(buffer, keep);
-        if (keep < static_cast<size_t>(got))
-            result->outputCut = true;
-    }
+    const bool ended = readToEnd(pipeFds[0], result, deadline);
     ::close(pipeFds[0]);
+    if (!ended)
+        ::kill(pid, SIGKILL);
     if (!waitForExit(pid, &result->exitStatus))
         return ret::kError;
+    if (!ended)
+        return ret::kTimeout;
     sim::World::instance().tools().afterRun(path, arguments, result->exitStatus);
+    return ret::kSuccess;
+}
+
+} // namespace
+
+ReturnCode Tools::run(const std::string& path, const std::vector<std::string>& arguments, ToolResult* result)
+{
+    return runTool(path, arguments, result, std::nullopt);
+}
+
+ReturnCode Tools::run(const std::string& path, const std::vector<std::string>& arguments, ToolResult* result,
+                      Clock::Duration limit)
+{
+    return runTool(path, arguments, result, limit);
+}
+
+ReturnCode Tools::runPipe(const std::string& firstPath, const std::vector<std::string>& firstArguments,
+                          const std::string& secondPath, const std::vector<std::string>& secondArguments,
+                          ToolResult* result)
+{
+    if (!result)
+        return ret::kBadArgument;
+    *result = ToolResult();
+    // Neither starts unless both can.
+    if (programFor(firstPath).empty() || programFor(secondPath).empty())
+        return ret::kNotFound;
+    int link[2];
+    int output[2];
+    if (::pipe2(link, O_CLOEXEC) != 0)
+        return ret::kError;
+    if (::pipe2(output, O_CLOEXEC) != 0) {
+        ::close(link[0]);
+        ::close(link[1]);
+        return ret::kError;
+    }
+    pid_t second = 0;
+    pid_t first = 0;
+    ReturnCode spawned = spawnTool(secondPath, secondArguments, {link[0], output[1], output[1]}, &second);
+    ::close(link[0]);
+    ::close(output[1]);
+    if (spawned == ret::kSuccess)
+        spawned = spawnTool(firstPath, firstArguments, {-1, link[1], -1}, &first);
+    // The second sees the end of its input once the first has ended (or never started).
+    ::close(link[1]);
+    if (second == 0) {
+        ::close(output[0]);
+        return spawned;
+    }
+    readToEnd(output[0], result, std::nullopt);
+    ::close(output[0]);
+    int firstStatus = -1;
+    const bool firstWaited = first == 0 || waitForExit(first, &firstStatus);
+    const bool secondWaited = waitForExit(second, &result->exitStatus);
+    if (spawned != ret::kSuccess)
+        return spawned;
+    if (!firstWaited || !secondWaited)
+        return ret::kError;
+    sim::ToolsModel& tools = sim::World::instance().tools();
+    tools.afterRun(firstPath, firstArguments, firstStatus);
+    tools.afterRun(secondPath, secondArguments, result->exitStatus);
     return ret::kSuccess;
 }
 
 ReturnCode Tools::start(const std::string& path, const std::vector<std::string>& arguments)
 {
     pid_t pid = 0;
-    const ReturnCode spawned = spawnTool(path, arguments, -1, &pid);
+    const ReturnCode spawned = spawnTool(path, arguments, {}, &pid);
     if (spawned != ret::kSuccess)
         return spawned;
     sim::ToolsModel& tools = sim::World::instance().tools();

@@ -1,5 +1,7 @@
 #include "ToolsModel.h"
 
+#include "BoundedFile.h"
+
 #include "platform/Paths.h"
 #include "platform/Tools.h"
 
@@ -22,50 +24,6 @@ namespace platform::sim {
 namespace {
 
 constexpr const char* kCallLog = "calls.jsonl";
-
-// Reads a regular file without following a link, at most `limit` bytes; nothing when it is
-// missing, not a regular file, or larger.
-std::optional<std::string> readBounded(const std::string& path, size_t limit)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<size_t>(info.st_size) > limit) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::string text;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        text.append(buffer, static_cast<size_t>(got));
-        if (text.size() > limit) {
-            ::close(fd);
-            return std::nullopt;
-        }
-    }
-    ::close(fd);
-    return text;
-}
-
-bool writeAll(int fd, const std::string& text)
-{
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        done += static_cast<size_t>(put);
-    }
-    return true;
-}
 
 // Subcommands name answer files: only plain names are accepted.
 bool isPlainName(const std::string& name)
@@ -126,30 +84,30 @@ std::string ToolState::answerPath(const std::string& subcommand) const
     return folder() + "/answers/" + (subcommand.empty() ? std::string("_none") : subcommand) + ".json";
 }
 
-bool ToolState::recordCall(const std::vector<std::string>& arguments) const
+namespace {
+
+// Appends one call as a JSON line to a call log, within its bound.
+bool appendCall(const std::string& path, const std::vector<std::string>& call)
 {
-    if (!Paths::makeDirs(folder()))
-        return false;
-    Json::Value call(Json::arrayValue);
-    for (const std::string& argument : arguments)
-        call.append(argument);
-    const std::string line = compact(call) + "\n";
-    const std::string path = folder() + "/" + kCallLog;
+    Json::Value value(Json::arrayValue);
+    for (const std::string& word : call)
+        value.append(word);
+    const std::string line = compact(value) + "\n";
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
     struct stat info {};
     const bool room = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                      static_cast<size_t>(info.st_size) + line.size() <= kMaxCallLogBytes;
+                      static_cast<size_t>(info.st_size) + line.size() <= ToolState::kMaxCallLogBytes;
     const bool written = room && writeAll(fd, line);
     ::close(fd);
     return written;
 }
 
-std::vector<std::vector<std::string>> ToolState::calls() const
+std::vector<std::vector<std::string>> readCalls(const std::string& path)
 {
     std::vector<std::vector<std::string>> calls;
-    const auto text = readBounded(folder() + "/" + kCallLog, kMaxCallLogBytes);
+    const auto text = readBoundedFile(path, ToolState::kMaxCallLogBytes);
     if (!text)
         return calls;
     std::istringstream lines(*text);
@@ -166,6 +124,33 @@ std::vector<std::vector<std::string>> ToolState::calls() const
         calls.push_back(std::move(call));
     }
     return calls;
+}
+
+std::string machineCallLog()
+{
+    return Paths::stateDir() + "/tools/" + kCallLog;
+}
+
+} // namespace
+
+bool ToolState::recordCall(const std::vector<std::string>& arguments) const
+{
+    if (!Paths::makeDirs(folder()))
+        return false;
+    std::vector<std::string> machineCall{tool_};
+    machineCall.insert(machineCall.end(), arguments.begin(), arguments.end());
+    const bool inOrder = appendCall(machineCallLog(), machineCall);
+    return appendCall(folder() + "/" + kCallLog, arguments) && inOrder;
+}
+
+std::vector<std::vector<std::string>> ToolState::calls() const
+{
+    return readCalls(folder() + "/" + kCallLog);
+}
+
+std::vector<std::vector<std::string>> ToolState::machineCalls()
+{
+    return readCalls(machineCallLog());
 }
 
 std::optional<ToolAnswer> ToolState::answerFor(const std::string& subcommand, std::string* error) const
@@ -193,7 +178,7 @@ std::optional<ToolAnswer> ToolState::readAnswer(const std::string& path, std::st
 {
     if (::access(path.c_str(), F_OK) != 0)
         return std::nullopt;
-    const auto text = readBounded(path, kMaxAnswerBytes);
+    const auto text = readBoundedFile(path, kMaxAnswerBytes);
     const auto value = text ? parse(*text) : std::nullopt;
     const bool valid = value && value->isObject() && value->isMember("exitStatus") && (*value)["exitStatus"].isInt() &&
                        (*value)["exitStatus"].asInt() >= 0 && (*value)["exitStatus"].asInt() <= 255 &&
@@ -231,18 +216,13 @@ bool ToolState::writeAnswer(const std::string& path, const ToolAnswer& answer) c
     Json::Value value(Json::objectValue);
     value["exitStatus"] = answer.exitStatus;
     value["output"] = answer.output;
-    const std::string temporary = path + ".new";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    const bool written = writeAll(fd, compact(value));
-    ::close(fd);
-    return written && std::rename(temporary.c_str(), path.c_str()) == 0;
+    return replaceFile(path, compact(value));
 }
 
 void ToolState::clear() const
 {
     ::unlink((folder() + "/" + kCallLog).c_str());
+    ::unlink(machineCallLog().c_str());
     const std::string answers = folder() + "/answers";
     if (DIR* dir = ::opendir(answers.c_str())) {
         while (dirent* entry = ::readdir(dir)) {
@@ -262,6 +242,12 @@ ToolsModel::ToolsModel()
     builtin_[Tools::kDiskUtility] = "diskutil";
     builtin_[Tools::kOpen] = "open";
     builtin_[Tools::kShutdown] = "shutdown";
+    for (const char* path : {Tools::kKextStat, Tools::kKextFind, Tools::kKextLoad, Tools::kKextUnload,
+                             Tools::kSystemExtensionsCtl, Tools::kLaunchCtl, Tools::kIoReg, Tools::kGrep, Tools::kSync,
+                             Tools::kCopy, Tools::kChmod, Tools::kChown, Tools::kRemove}) {
+        const std::string name = path;
+        builtin_[path] = name.substr(name.rfind('/') + 1);
+    }
 }
 
 std::string ToolsModel::programFor(const std::string& path) const

@@ -37,6 +37,9 @@ public:
     bool recordCall(const std::vector<std::string>& arguments) const;
     /** Every recorded call, in order. */
     std::vector<std::vector<std::string>> calls() const;
+    /** Every call of every simulated tool of the machine in the order they came: the tool's name
+     *  ("kextload"), then its arguments. */
+    static std::vector<std::vector<std::string>> machineCalls();
     /** The scripted answer for a subcommand; nothing when none is scripted. A malformed answer
      *  file gives an error text instead. */
     std::optional<ToolAnswer> answerFor(const std::string& subcommand, std::string* error) const;
@@ -47,7 +50,7 @@ public:
     /** The answer to a call: the subcommand's scripted answer, else the machine's answer about
      *  the call's target; nothing when neither is there. */
     std::optional<ToolAnswer> answerFor(const std::vector<std::string>& arguments, std::string* error) const;
-    /** Removes the calls and the answers. */
+    /** Removes the calls and the answers, and the machine's log of every tool's calls. */
     void clear() const;
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "DriverScenario.h"
 #include "ScenarioFields.h"
 #include "platform/Paths.h"
 #include "platform/Tools.h"
@@ -76,6 +77,9 @@ World::World()
 {
     access_.processIsAdmin = ::geteuid() == 0;
     storage_->reset(*registry_);
+    // The driver lies in the state folder, which outlives a run: a new machine starts with the
+    // default one.
+    DriverModel::reset();
     // What the disk utility does to the machine once it succeeded.
     tools_->setEffect(Tools::kDiskUtility, [this](const std::vector<std::string>& arguments, int exitStatus) {
         if (exitStatus != 0)
@@ -114,7 +118,7 @@ void World::reset()
 void World::resetLocked()
 {
     os_ = OsState();
-    driver_ = DriverState();
+    DriverModel::reset();
     access_ = AccessState();
     access_.processIsAdmin = ::geteuid() == 0;
     scenarioPath_.clear();
@@ -211,9 +215,10 @@ bool World::applyScenario(const Json::Value& root, std::string* error)
             setError(error, "\"os\" must be an object");
             return false;
         }
-        if (!sc::onlyKnownKeys(os, {"darwinRelease", "cpu"}, &reason) ||
+        if (!sc::onlyKnownKeys(os, {"darwinRelease", "cpu", "translated"}, &reason) ||
             !sc::readVersionText(os, "darwinRelease", 1, 3, &os_.darwinRelease, &reason) ||
-            !sc::readChoice(os, "cpu", {"intel", "arm"}, &os_.cpu, &reason)) {
+            !sc::readChoice(os, "cpu", {"intel", "arm"}, &os_.cpu, &reason) ||
+            !sc::readBool(os, "translated", &os_.translated, &reason)) {
             setError(error, "\"os\": " + reason);
             return false;
         }
@@ -224,10 +229,7 @@ bool World::applyScenario(const Json::Value& root, std::string* error)
             setError(error, "\"driver\" must be an object");
             return false;
         }
-        if (!sc::onlyKnownKeys(driver, {"dextEnabled", "dextVersion", "kextLoaded"}, &reason) ||
-            !sc::readBool(driver, "dextEnabled", &driver_.dextEnabled, &reason) ||
-            !sc::readVersionText(driver, "dextVersion", 1, 4, &driver_.dextVersion, &reason) ||
-            !sc::readBool(driver, "kextLoaded", &driver_.kextLoaded, &reason)) {
+        if (!applyDriverScenario(driver, &reason)) {
             setError(error, "\"driver\": " + reason);
             return false;
         }
@@ -311,14 +313,12 @@ void World::setOs(const OsState& os)
 
 DriverState World::driver() const
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return driver_;
+    return DriverModel::state();
 }
 
 void World::setDriver(const DriverState& driver)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    driver_ = driver;
+    DriverModel::setState(driver);
 }
 
 AccessState World::access() const
@@ -375,10 +375,16 @@ void World::removeSysctl(const std::string& name)
 std::optional<SysctlValue> World::sysctl(const std::string& name) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
+    // An empty release stands for a system whose release cannot be read.
     if (name == "kern.osrelease")
-        return SysctlValue::string(os_.darwinRelease);
+        return os_.darwinRelease.empty() ? std::nullopt : std::optional(SysctlValue::string(os_.darwinRelease));
     if (name == "kern.ostype")
         return SysctlValue::string("Darwin");
+    // The processor type with the 64-bit flag: x86 (7) or ARM (12).
+    if (name == "hw.cputype")
+        return SysctlValue::int32(os_.cpu == "arm" ? 0x0100000C : 0x01000007);
+    if (name == "sysctl.proc_translated")
+        return SysctlValue::int32(os_.translated ? 1 : 0);
     auto it = sysctls_.find(name);
     if (it == sysctls_.end())
         return std::nullopt;

@@ -18,6 +18,7 @@
 #include "AuthorizationModel.h"
 #include "ConnectionModel.h"
 #include "SystemLogModel.h"
+#include "DriverModel.h"
 #include "HostModel.h"
 
 #include <json/value.h>
@@ -34,20 +35,17 @@
 namespace platform::sim {
 
 struct OsState {
+    /** Empty: "kern.osrelease" cannot be read. */
     std::string darwinRelease = "23.4.0";
-    std::string cpu = "intel";  // "intel" or "arm"
+    std::string cpu = "intel"; // "intel" or "arm"
+    /** The program runs translated (an Intel program on an Apple processor). */
+    bool translated = false;
 };
 
 /** The user the program runs as, and what the system answers when it asks for rights. */
 struct AccessState {
-    bool processIsAdmin = false;  // set from the real effective user at reset
-    bool authorizationGranted = true;  // the user authorises a privileged start
-};
-
-struct DriverState {
-    bool dextEnabled = true;
-    std::string dextVersion = "1.11.20";
-    bool kextLoaded = false;
+    bool processIsAdmin = false;      // set from the real effective user at reset
+    bool authorizationGranted = true; // the user authorises a privileged start
 };
 
 /** A kernel value as Sysctl reads it. */
@@ -81,6 +79,8 @@ public:
 
     OsState os() const;
     void setOs(const OsState& os);
+    /** The controller driver; kept in the state folder (DriverModel), where other processes
+     *  see it. */
     DriverState driver() const;
     void setDriver(const DriverState& driver);
 
@@ -120,7 +120,7 @@ public:
     /** The computer: identity, model, processor, firmware table, system disk, boot volume. */
     HostModel& host() { return *host_; }
 
-    /** Kernel values ("kern.osrelease" follows os()). */
+    /** Kernel values ("kern.osrelease", "hw.cputype" and "sysctl.proc_translated" follow os()). */
     void setSysctl(const std::string& name, SysctlValue value);
     void removeSysctl(const std::string& name);
     std::optional<SysctlValue> sysctl(const std::string& name) const;
@@ -135,7 +135,6 @@ private:
 
     mutable std::recursive_mutex mutex_;
     OsState os_;
-    DriverState driver_;
     AccessState access_;
     std::string scenarioPath_;
     std::unique_ptr<RegistryModel> registry_;
@@ -153,4 +152,4 @@ private:
     std::unique_ptr<HostModel> host_ = std::make_unique<HostModel>(*this);
 };
 
-}  // namespace platform::sim
+} // namespace platform::sim

@@ -5,11 +5,9 @@
 #include "ManualClockScope.h"
 #include "ScriptedFamily.h"
 
-#include "app/ActualVersionHelper.h"
 #include "app/Application.h"
 #include "app/ApplicationPrivate.h"
 #include "app/LogUI.h"
-#include "app/QuilletDriverLoader.h"
 #include "app/StartupRoutines.h"
 
 #include <bridgeclient/Bridge.h>
@@ -26,6 +24,8 @@
 #include <models/PackageVDListModel.h>
 #include <models/ScheduleListModel.h>
 #include <telemetry/Manager.h>
+#include <updates/ActualVersionHelper.h>
+#include <updates/QuilletDriverLoader.h>
 #include <vocabulary/RangeModel.h>
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "app/AdminAuthorization.h"
 #include "app/PlatformInfo.h"
-#include "app/QuilletDriverLoader.h"
 
 #include <platform/Paths.h>
 #include <sim/World.h>
+#include <updates/QuilletDriverLoader.h>
 #include <TestEnvironment.h>
 
 #include <gtest/gtest.h>
@@ -16,16 +16,6 @@ using platform::sim::World;
 class DriverAndRights : public ::testing::Test {
 protected:
     void TearDown() override { World::instance().reset(); }
-
-    static void machine(const std::string& release, bool dextEnabled, const std::string& dextVersion, bool kextLoaded)
-    {
-        World& world = World::instance();
-        world.reset();
-        platform::sim::OsState os = world.os();
-        os.darwinRelease = release;
-        world.setOs(os);
-        world.setDriver(platform::sim::DriverState{dextEnabled, dextVersion, kextLoaded});
-    }
 };
 
 TEST_F(DriverAndRights, DefaultMachineNeedsNoRelaunch)
@@ -33,36 +23,6 @@ TEST_F(DriverAndRights, DefaultMachineNeedsNoRelaunch)
     EXPECT_TRUE(QuilletDriverLoader::isAlreadyInitialized());
     EXPECT_FALSE(QuilletDriverLoader::needAdminRights());
     EXPECT_EQ(PlatformInfo::os(), "osx");
-}
-
-TEST_F(DriverAndRights, DriverStateDecidesInitialisationAndRights)
-{
-    struct Case {
-        const char* name;
-        const char* release;
-        bool dextEnabled;
-        const char* dextVersion;
-        bool kextLoaded;
-        bool initialized;
-        bool needRights;
-    };
-    const Case cases[] = {
-        {"current extension", "23.4.0", true, "1.11.20", false, true, false},
-        {"newer extension counts", "23.4.0", true, "1.11.21", false, true, false},
-        {"newer minor counts", "24.0.0", true, "1.12.0", false, true, false},
-        {"older extension", "23.4.0", true, "1.11.19", false, false, false},
-        {"version compared by number, not text", "23.4.0", true, "1.9.99", false, false, false},
-        {"extension not enabled", "23.4.0", false, "1.11.20", false, false, false},
-        {"old kernel extension still loaded", "23.4.0", true, "1.11.20", true, true, true},
-        {"before Darwin 23, loaded kernel extension", "22.6.0", false, "", true, true, true},
-        {"before Darwin 23, nothing loaded", "22.6.0", false, "", false, false, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        machine(c.release, c.dextEnabled, c.dextVersion, c.kextLoaded);
-        EXPECT_EQ(QuilletDriverLoader::isAlreadyInitialized(), c.initialized);
-        EXPECT_EQ(QuilletDriverLoader::needAdminRights(), c.needRights);
-    }
 }
 
 TEST_F(DriverAndRights, PrivilegedStartIsRecordedAsAnArgumentVectorOnlyWhenAuthorised)

@@ -190,7 +190,7 @@ TEST_F(Launchers, WithoutARecorderTheMachinesOwnToolsRun)
     ScriptLauncher().start(QStringLiteral("/sbin/shutdown"), {QStringLiteral("-r"), QStringLiteral("now")});
     EXPECT_TRUE(DiskManagementLauncher().launchExternalDiskManagementTool());
     // A program the machine does not have is not started.
-    EXPECT_FALSE(ToolStarter::start(QStringLiteral("/bin/rm"), {QStringLiteral("-rf"), QStringLiteral("/")}));
+    EXPECT_FALSE(ToolStarter::start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("rm -rf /")}));
     world.tools().waitForStartedTools();
     EXPECT_EQ(shutdown.calls(), (std::vector<std::vector<std::string>>{{"-r", "now"}}));
     EXPECT_EQ(open.calls(), (std::vector<std::vector<std::string>>{{"/Applications/Utilities/Disk Utility.app"}}));

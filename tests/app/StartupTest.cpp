@@ -1,8 +1,8 @@
 #include "app/LogUI.h"
 #include "app/MessageHandler.h"
-#include "app/QuilletDriverLoader.h"
 #include "app/StartupRoutines.h"
 #include "telemetry/Manager.h"
+#include <updates/QuilletDriverLoader.h>
 
 #include <TestEnvironment.h>
 #include <vocabulary/RangeModel.h>

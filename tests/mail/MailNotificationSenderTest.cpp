@@ -124,6 +124,22 @@ TEST_F(MailSettings, OnlyAClearTrueInTheFileEnables)
     }
 }
 
+TEST_F(MailSettings, APasswordThatAnEarlierVersionStoredIsRemovedAndNothingElse)
+{
+    writeStoredText("[email]\nenabled=true\npassword=hunter2\nuserName=ops\nsmtpPort=465\n");
+    MailNotificationSender sender;
+    EXPECT_TRUE(sender.isEnabled());
+    EXPECT_FALSE(storedText().contains("hunter2")) << storedText().constData();
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("email/password")));
+    EXPECT_EQ(QSettings().value(QStringLiteral("email/userName")).toString(), "ops");
+    EXPECT_EQ(QSettings().value(QStringLiteral("email/smtpPort")).toInt(), 465);
+
+    // A password written again (by a hand or an old copy of the program) goes at the next reload.
+    QSettings().setValue(QStringLiteral("email/password"), QStringLiteral("again"));
+    sender.loadSettings();
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("email/password")));
+}
+
 TEST_F(MailSettings, MemorySettingsSignalOnlyRealChangesAndAreNeverStored)
 {
     MailNotificationSender sender;

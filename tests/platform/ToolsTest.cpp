@@ -11,6 +11,9 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
+#include <mutex>
+
 using namespace platform;
 
 namespace {
@@ -148,4 +151,93 @@ TEST_F(ToolsTest, AStartedToolRunsOnItsOwnAndIsRecorded)
     machine.world().tools().waitForStartedTools();
     EXPECT_EQ(open.calls(), (std::vector<std::vector<std::string>>{{"/Applications/Utilities/Disk Utility.app"}}));
     EXPECT_EQ(shutdown.calls(), (std::vector<std::vector<std::string>>{{"-r", "now"}}));
+}
+
+TEST_F(ToolsTest, APipeFeedsTheFirstToolsOutputToTheSecond)
+{
+    ToolResult result;
+    ASSERT_EQ(Tools::runPipe(Tools::kSystemExtensionsCtl, {"list"}, Tools::kGrep, {"com.kelvor.dext.qlumi"}, &result),
+              ret::kSuccess);
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.output, "*\t*\t4K9A2QW8ZN\tcom.kelvor.dext.qlumi (1.11/20)\tQuilletDriver\t[activated enabled]\n");
+    ASSERT_EQ(Tools::runPipe(Tools::kSystemExtensionsCtl, {"list"}, Tools::kGrep, {"no such line"}, &result),
+              ret::kSuccess);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.output, "");
+
+    // Neither starts unless both can.
+    const sim::ToolState list{"systemextensionsctl"};
+    list.clear();
+    EXPECT_EQ(Tools::runPipe(Tools::kSystemExtensionsCtl, {"list"}, "/usr/bin/no-such-tool", {}, &result),
+              ret::kNotFound);
+    EXPECT_EQ(Tools::runPipe("/usr/bin/no-such-tool", {}, Tools::kGrep, {"x"}, &result), ret::kNotFound);
+    EXPECT_TRUE(list.calls().empty());
+    EXPECT_TRUE(sim::ToolState("grep").calls().size() == 2u);
+}
+
+namespace {
+
+// Each look at the monotonic time finds ten seconds gone.
+class RushingClock final : public Clock {
+public:
+    WallTime now() const override { return WallTime(); }
+    SteadyTime steadyNow() const override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return steady_ += std::chrono::seconds(10);
+    }
+    void sleepFor(Duration) override {}
+
+private:
+    mutable std::mutex mutex_;
+    mutable SteadyTime steady_;
+};
+
+} // namespace
+
+TEST_F(ToolsTest, AToolStillRunningAtItsLimitIsStoppedWithWhatItWrote)
+{
+    machine.world().tools().setProgram(Tools::kKextStat, tw::test::programDir() + "/platform_blocking_tool");
+    const auto previous = Clock::install(std::make_shared<RushingClock>());
+    ToolResult result;
+    const ReturnCode code = Tools::run(Tools::kKextStat, {}, &result, std::chrono::seconds(30));
+    Clock::install(previous);
+    EXPECT_EQ(code, ret::kTimeout);
+    EXPECT_EQ(result.output, "started\n");
+    EXPECT_EQ(result.exitStatus, -1) << "killed";
+}
+
+TEST_F(ToolsTest, FileToolsChangeOnlyTheMachinesFiles)
+{
+    // System paths are the machine's, whatever steps they take.
+    const std::string home = Paths::home() + "/keep";
+    ASSERT_TRUE(tw::test::writeFile(home, "mine"));
+    ASSERT_TRUE(tw::test::writeFile(Paths::system("/etc/old.conf"), "machine's"));
+    ToolResult result;
+    ASSERT_EQ(Tools::run(Tools::kRemove, {"-rf", home, "/Library/../../../etc/old.conf"}, &result), ret::kSuccess);
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(tw::test::readFile(home), "mine");
+    EXPECT_FALSE(std::ifstream(Paths::system("/etc/old.conf")).good());
+
+    // Nor the machine root itself.
+    ASSERT_EQ(Tools::run(Tools::kRemove, {"-rf", "/", "/Library/.."}, &result), ret::kSuccess);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_TRUE(std::ifstream(Paths::system("/Library/Extensions/../../.state/tools/calls.jsonl")).good());
+
+    // The program's bundle may be read from, never changed.
+    const std::string drivers = Paths::mainBundle() + "Contents/Drivers";
+    ASSERT_EQ(Tools::run(Tools::kRemove, {"-rf", drivers + "/KelvorQlumi.kext"}, &result), ret::kSuccess);
+    EXPECT_EQ(result.exitStatus, 1);
+    ASSERT_EQ(Tools::run(Tools::kChmod, {"-R", "755", drivers}, &result), ret::kSuccess);
+    EXPECT_EQ(result.exitStatus, 1);
+    ASSERT_EQ(Tools::run(Tools::kCopy, {"-a", drivers + "/KelvorQlumi.kext/.", "/Library/Extensions/Q.kext/"}, &result),
+              ret::kSuccess);
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_NE(tw::test::readFile(Paths::system("/Library/Extensions/Q.kext/Contents/Info.plist")).find("1.3.21"),
+              std::string::npos);
+    EXPECT_NE(tw::test::readFile(drivers + "/KelvorQlumi.kext/Contents/Info.plist").find("1.3.21"), std::string::npos);
+    ASSERT_EQ(Tools::run(Tools::kCopy, {"-a", "/Library/Extensions/Q.kext/.", drivers + "/X.kext/"}, &result),
+              ret::kSuccess);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_FALSE(std::ifstream(drivers + "/X.kext/Contents/Info.plist").good());
 }

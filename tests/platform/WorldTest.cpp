@@ -2,6 +2,7 @@
 
 #include "TestEnvironment.h"
 #include "platform/Paths.h"
+#include "platform/Sysctl.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,36 @@ TEST_F(WorldTest, ScenarioFileDescribesTheMachine)
     EXPECT_EQ(World::instance().os().cpu, "arm");
     EXPECT_FALSE(World::instance().driver().dextEnabled);
     EXPECT_TRUE(World::instance().driver().kextLoaded);
-    EXPECT_EQ(World::instance().driver().dextVersion, "1.11.20");  // untouched keys keep defaults
+    EXPECT_EQ(World::instance().driver().dextVersion, "1.11.20"); // untouched keys keep defaults
     EXPECT_EQ(World::instance().scenarioPath(), path);
+    EXPECT_EQ(platform::Sysctl::readInt32("hw.cputype"), 0x0100000C);
+    EXPECT_EQ(platform::Sysctl::readInt32("sysctl.proc_translated"), 0);
+}
+
+TEST_F(WorldTest, ScenarioPutsTheDriverInPlaceWhereOtherProcessesSeeIt)
+{
+    std::string error;
+    ASSERT_TRUE(World::instance().loadScenarioText(R"({"os": {"darwinRelease": "22.6.0", "translated": true},
+        "driver": {"dextEnabled": false, "kextLoaded": true, "kextVersion": "1.3.22", "kextAllowed": false,
+                   "installedKexts": [{"path": "/Library/Extensions/KelvorQlumi.kext", "version": "1.3.22"}],
+                   "registry": [{"class": "com_kelvor_qlumi", "bsdNames": ["disk4", "disk4s1"]}]}})",
+                                                   &error))
+        << error;
+    EXPECT_EQ(platform::Sysctl::readInt32("sysctl.proc_translated"), 1);
+    const platform::sim::DriverState driver = platform::sim::DriverModel::state();
+    EXPECT_FALSE(driver.dextEnabled);
+    EXPECT_TRUE(driver.kextLoaded);
+    EXPECT_EQ(driver.kextVersion, "1.3.22");
+    EXPECT_FALSE(driver.kextAllowed);
+    ASSERT_EQ(driver.registry.size(), 1u);
+    EXPECT_EQ(driver.registry[0].bsdNames, (std::vector<std::string>{"disk4", "disk4s1"}));
+    const std::string plist = platform::Paths::system("/Library/Extensions/KelvorQlumi.kext/Contents/Info.plist");
+    EXPECT_NE(tw::test::readFile(plist).find("<string>1.3.22</string>"), std::string::npos);
+
+    // A new machine starts from the default driver, its files gone.
+    World::instance().reset();
+    EXPECT_TRUE(platform::sim::DriverModel::state().dextEnabled);
+    EXPECT_EQ(tw::test::readFile(plist), "");
 }
 
 TEST_F(WorldTest, ShippedDemoMachineLoads)
@@ -70,6 +99,17 @@ TEST_F(WorldTest, BadDescriptionsAreRefusedAndLeaveTheEmptyMachine)
         {R"({"os": {"darwinRelease": "23.4.0.1"}})", "\"darwinRelease\" must be a version text"},
         {R"({"driver": {"kextLoaded": 1}})", "\"kextLoaded\" must be true or false"},
         {R"({"driver": {"dextVersion": 1.11}})", "\"dextVersion\" must be a version text"},
+        {R"({"os": {"translated": 1}})", "\"os\": \"translated\" must be true or false"},
+        {R"({"driver": {"kextloadExit": 256}})", "\"kextloadExit\" must be an exit status from 0 to 255"},
+        // Installed kernel extensions stay in the system's folders of the machine.
+        {R"({"driver": {"installedKexts": [{"path": "/etc/x.kext", "version": "1.3"}]}})",
+         "\"installedKexts\"[0]: \"path\" must be a path such as"},
+        {R"({"driver": {"installedKexts": [{"path": "/Library/Extensions/../../x.kext", "version": "1.3"}]}})",
+         "\"installedKexts\"[0]: \"path\" must be a path such as"},
+        {R"({"driver": {"installedKexts": [{"path": "/tmp/x.kext"}]}})", "\"version\" is required"},
+        {R"({"driver": {"registry": [{"class": "com kelvor"}]}})", "\"registry\"[0]: \"class\" must be a class name"},
+        {R"({"driver": {"registry": [{"class": "c", "bsdNames": ["/dev/disk4"]}]}})",
+         "\"bsdNames\" must hold disk names"},
         {R"({"os": 5})", "\"os\" must be an object"},
         {R"({"driver": []})", "\"driver\" must be an object"},
         {R"({"devices": {}})", "\"devices\" must be a list"},
@@ -143,7 +183,7 @@ TEST_F(WorldTest, DeviceKindsAndResetHooksAreCalled)
     EXPECT_EQ(attached, 5);
     EXPECT_FALSE(World::instance().loadScenarioText(R"({"devices": [{"kind": "test-probe"}]})", &error));
     EXPECT_NE(error.find("count missing"), std::string::npos);
-    EXPECT_GE(resets, 3);  // every load starts from a reset, and a failed one resets again
+    EXPECT_GE(resets, 3); // every load starts from a reset, and a failed one resets again
     World::registerDeviceKind("test-probe", nullptr);
     World::registerResetHook("test-probe", [](World&) {});
 }

@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <spawn.h>
@@ -40,6 +41,40 @@ int runHelper(const std::string& name, const std::vector<std::string>& args)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+ProgramRun runCapturing(const std::string& program, const std::vector<std::string>& argv)
+{
+    ProgramRun run;
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0)
+        return run;
+    std::vector<char*> words;
+    for (const std::string& word : argv)
+        words.push_back(const_cast<char*>(word.c_str()));
+    words.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, words.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    if (spawned == 0) {
+        char buffer[4096];
+        ssize_t got = 0;
+        while ((got = read(output[0], buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)) {
+            if (got > 0)
+                run.output.append(buffer, static_cast<size_t>(got));
+        }
+        int status = 0;
+        while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
+        }
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    close(output[0]);
+    return run;
+}
+
 bool writeFile(const std::string& path, const std::string& contents)
 {
     const size_t slash = path.rfind('/');
@@ -58,4 +93,4 @@ std::string readFile(const std::string& path)
     return text.str();
 }
 
-}  // namespace tw::test
+} // namespace tw::test

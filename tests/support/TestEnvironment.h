@@ -11,8 +11,18 @@ std::string programDir();
 /** Starts a helper program from programDir() without a shell and waits for it; returns its
  *  exit status, or -1 when it could not start or was killed. */
 int runHelper(const std::string& name, const std::vector<std::string>& args);
+/** What a program started by runCapturing() gave back. */
+struct ProgramRun {
+    /** Its exit status; -1 when it could not start or was killed. */
+    int status = -1;
+    /** Its standard output and error, merged. */
+    std::string output;
+};
+/** Starts `program` without a shell with `argv` as its whole argument vector (its own name
+ *  first, whatever it is), waits for it and collects what it wrote. */
+ProgramRun runCapturing(const std::string& program, const std::vector<std::string>& argv);
 /** Writes a file (creating parents); true on success. */
 bool writeFile(const std::string& path, const std::string& contents);
 std::string readFile(const std::string& path);
 
-}  // namespace tw::test
+} // namespace tw::test

@@ -44,7 +44,8 @@ public:
     explicit MailNotificationSender(QObject* parent = nullptr);
     ~MailNotificationSender() override;
 
-    /** Reads "email/enabled" from the program's settings again (absent or unreadable: false). */
+    /** Reads "email/enabled" from the program's settings again (absent or unreadable: false), and
+     *  drops a password that an earlier version stored there. */
     Q_INVOKABLE void loadSettings();
     /** Reloads the settings kReloadDelayMs from now; every call schedules its own reload. */
     Q_INVOKABLE void updateConfig();
@@ -105,7 +106,5 @@ signals:
     void passwordChanged(QString password);
 
 private:
-    void armReloadWait();
-
     std::unique_ptr<MailNotificationSenderPrivate> d;
 };

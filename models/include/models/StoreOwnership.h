@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QFileDevice;
+
 #include <sys/types.h>
 
 namespace StoreOwnership {
@@ -28,6 +30,10 @@ bool restrict(const QString& path, mode_t mode, const Owner* owner);
 /** restrict() with the store owner of this process: the real user when running on behalf of
  *  another user, else the owner is kept. */
 bool restrictForThisProcess(const QString& path, mode_t mode);
+/** For a store being written through an open file (such as a QSaveFile's new copy): owner-only,
+ *  and the real user's when running on behalf of another user. False when it could not be given
+ *  to that user. */
+bool restrictOpenFile(QFileDevice& file);
 /** Creates the file (owner-only) when it does not exist, without following a link. */
 bool createPrivateFile(const QString& path);
 

@@ -25,6 +25,10 @@ public:
     static std::string ipcKeyDir();
     /** Folder for machine state that other processes must see (simulated tools). */
     static std::string stateDir();
+    /** The program's application bundle, with a trailing slash: the folder whose
+     *  "Contents/Drivers" holds the controller's kernel extensions and the driver extension
+     *  installer. */
+    static std::string mainBundle();
 
     /** Creates a folder and its parents (mode 0700 for new ones); true when it exists. Links
      *  are never followed inside the machine root, and elsewhere only those of the superuser or
@@ -54,6 +58,10 @@ public:
     /** Creates the file owner-only (0600) when it does not exist, without following a link;
      *  true when a regular file is there. */
     static bool createPrivateFile(const std::string& path);
+
+    /** True for a folder the system opens as one application (a bundle): a folder, not a link,
+     *  whose name ends in ".app" and which holds "Contents/Info.plist". */
+    static bool isBundle(const std::string& path);
 };
 
-}  // namespace platform
+} // namespace platform

@@ -2,6 +2,7 @@
 // The system's command-line tools, started as processes with an argument vector: no shell ever
 // stands between the caller and the program, so no argument is read as shell syntax.
 
+#include "platform/Clock.h"
 #include "platform/ReturnCode.h"
 
 #include <cstddef>
@@ -28,12 +29,37 @@ public:
     /** Opens documents, bundles and addresses with the program the system picks. */
     static constexpr const char* kOpen = "/usr/bin/open";
     static constexpr const char* kShutdown = "/sbin/shutdown";
+    // What installs, finds, loads and removes the controller's drivers, by their system paths.
+    static constexpr const char* kKextStat = "/usr/sbin/kextstat";
+    static constexpr const char* kKextFind = "/usr/sbin/kextfind";
+    static constexpr const char* kKextLoad = "/sbin/kextload";
+    static constexpr const char* kKextUnload = "/sbin/kextunload";
+    static constexpr const char* kSystemExtensionsCtl = "/usr/bin/systemextensionsctl";
+    static constexpr const char* kLaunchCtl = "/bin/launchctl";
+    static constexpr const char* kIoReg = "/usr/sbin/ioreg";
+    static constexpr const char* kGrep = "/usr/bin/grep";
+    static constexpr const char* kSync = "/bin/sync";
+    static constexpr const char* kCopy = "/bin/cp";
+    static constexpr const char* kChmod = "/bin/chmod";
+    static constexpr const char* kChown = "/usr/sbin/chown";
+    static constexpr const char* kRemove = "/bin/rm";
     static constexpr size_t kOutputLimit = 1 << 20;
 
     /** Runs the tool at `path` (its system path, such as kDiskUtility) with `arguments` (not
      *  counting the program name) and waits for it to end. kSuccess when it ran, whatever its
      *  exit status; kNotFound when there is no such tool, kError when it could not be started. */
     static ReturnCode run(const std::string& path, const std::vector<std::string>& arguments, ToolResult* result);
+    /** The same, but a tool still running after `limit` (measured by platform::Clock) is killed:
+     *  kTimeout, with the output it gave until then. */
+    static ReturnCode run(const std::string& path, const std::vector<std::string>& arguments, ToolResult* result,
+                          Clock::Duration limit);
+    /** Runs "first | second": the first tool's standard output is the second's standard input
+     *  (its error output is dropped), and `result` holds the second tool's exit status and output.
+     *  Waits for the first, then the second. kSuccess when both ran; otherwise as run() answers
+     *  for the one that could not start (a second that cannot start leaves the first unstarted). */
+    static ReturnCode runPipe(const std::string& firstPath, const std::vector<std::string>& firstArguments,
+                              const std::string& secondPath, const std::vector<std::string>& secondArguments,
+                              ToolResult* result);
     /** Starts the tool at `path` with `arguments` and returns without waiting; its output is
      *  discarded and it is reaped when it ends. kSuccess when it started; kNotFound when there is
      *  no such tool, kError when it could not be started. */

@@ -1,8 +1,10 @@
 #include "BuiltinDevices.h"
 
 #include "drive/DriveScenario.h"
+#include "hid/HidEnclosureScenario.h"
 #include "kit/KitExtension.h"
 #include "quillet/QuilletScenario.h"
+#include "twobay/TwoBayScenario.h"
 
 namespace platform::sim {
 
@@ -11,6 +13,8 @@ void registerBuiltinDeviceKinds()
     registerQuilletEnclosureKind();
     registerDriveKind();
     registerKitExtensionResetHook();
+    registerHidEnclosureKind();
+    registerTwoBayEnclosureKind();
 }
 
 } // namespace platform::sim

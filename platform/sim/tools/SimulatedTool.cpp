@@ -2,7 +2,10 @@
 // on the simulated machine. It records the arguments it was given in the machine's state folder
 // and answers with the exit status and output scripted there for its subcommand (its first
 // argument), or else with what the machine put there about the call's target (the listing of an
-// erased disk); without either it succeeds silently.
+// erased disk); without either it does what the tool does on the machine (ToolBehaviours.h), and
+// a tool without a behaviour succeeds silently.
+
+#include "ToolBehaviours.h"
 
 #include "sim/ToolsModel.h"
 
@@ -40,8 +43,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: %s\n", tool, error.c_str());
         return 70;
     }
-    if (!answer)
-        return 0;
+    if (!answer) {
+        const auto behaviour = platform::sim::tools::behaviourOf(tool);
+        if (!behaviour)
+            return 0;
+        const int status = behaviour(arguments);
+        std::fflush(stdout);
+        return status;
+    }
     std::fwrite(answer->output.data(), 1, answer->output.size(), stdout);
     return answer->exitStatus;
 }

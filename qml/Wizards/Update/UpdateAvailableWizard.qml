@@ -1,7 +1,21 @@
 import QtQuick 2.15
+import KelvorQml 2.10
+import ".."
 
-// Placeholder popup until the real one is built: it closes itself so the popup queue moves on.
-Item {
+// Tells the user that a newer version of an item (the program) is published.
+Wizard {
+    id: wizard
+
     property string itemName: ""
-    Component.onCompleted: Qt.callLater(function () { popupLoader.closePopup() })
+
+    title: qsTr("Update available")
+    progress: 1
+    useCustomCloseEventHandler: true
+    // The close image closes; a click on the overlay does nothing.
+    onCloseClicked: popupLoader.closePopup()
+    initPage: Component {
+        UpdateAvailablePage {
+            itemName: wizard.itemName
+        }
+    }
 }

@@ -96,6 +96,9 @@ int main(int argc, char** argv)
     setenv("XDG_RUNTIME_DIR", tmp.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QT_QUICK_BACKEND", "software", 0);
+    // The program's update check never leaves the machine in a test: unless a test serves the
+    // description itself, it asks a loopback port where nothing listens.
+    setenv("TARNWELL_UPDATE_JSON_LINK", "https://127.0.0.1:9/TWL2.json", 0);
     // A machine file of the developer's shell must not leak into a test.
     if (!std::getenv("TW_TEST_KEEP_MACHINE"))
         unsetenv("TARNWELL_MACHINE");

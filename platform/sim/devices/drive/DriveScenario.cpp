@@ -3,8 +3,6 @@
 #include "sim/ScenarioFields.h"
 #include "sim/World.h"
 
-#include <limits>
-
 namespace platform::sim {
 
 namespace {
@@ -21,25 +19,12 @@ bool fail(std::string* error, const std::string& text)
 
 bool readText(const Json::Value& object, const char* key, std::string* field, std::string* error)
 {
-    if (!object.isMember(key))
-        return true;
-    const Json::Value& value = object[key];
-    if (!value.isString() || value.asString().size() > kMaxText)
-        return fail(error, scenario::quoted(key) + " must be a text of at most 255 bytes");
-    *field = value.asString();
-    return true;
+    return scenario::readText(object, key, kMaxText, field, error);
 }
 
 template <typename T> bool readNumber(const Json::Value& object, const char* key, T* field, std::string* error)
 {
-    if (!object.isMember(key))
-        return true;
-    uint64_t value = 0;
-    if (!scenario::readNumber(object[key], std::numeric_limits<T>::max(), &value))
-        return fail(error,
-                    scenario::quoted(key) + " must be a number up to " + std::to_string(std::numeric_limits<T>::max()));
-    *field = static_cast<T>(value);
-    return true;
+    return scenario::readNumberField(object, key, field, error);
 }
 
 bool readPartition(const Json::Value& entry, SimulatedPartition* partition, std::string* error)

@@ -19,15 +19,7 @@ using scenario::readNumber;
 template <class T>
 bool readField(const Json::Value& object, const char* key, T* field, std::string* error)
 {
-    if (!object.isMember(key))
-        return true;
-    uint64_t value = 0;
-    if (!readNumber(object[key], std::numeric_limits<T>::max(), &value)) {
-        *error = std::string("\"") + key + "\" must be a number up to " + std::to_string(std::numeric_limits<T>::max());
-        return false;
-    }
-    *field = static_cast<T>(value);
-    return true;
+    return scenario::readNumberField(object, key, field, error);
 }
 
 template <class T, size_t N>

@@ -1,13 +1,10 @@
 // The program's main window over the machine of TARNWELL_MACHINE, with one array wizard opened and
 // walked to the page named by the first argument, for a look at the real window under Xvfb.
 
+#include "DemoWindowDriver.h"
+
 #include <app/StartupRoutines.h>
 #include <devices/core/Logging.h>
-
-#include <QApplication>
-#include <QQmlApplicationEngine>
-#include <QQmlComponent>
-#include <QQmlContext>
 
 #include <cstdlib>
 
@@ -22,19 +19,7 @@ int main(int argc, char** argv)
                           Startup::logFilePath(std::getenv("HOME")).toUtf8().toStdString());
     QApplication app(argc, argv);
     QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    if (engine.rootObjects().isEmpty())
-        return 1;
-    QQmlComponent driverComponent(&engine, QUrl(QStringLiteral("qrc:/wizardsdemo/WizardsDemoDriver.qml")));
-    QObject* driver = driverComponent.beginCreate(engine.rootContext());
-    if (!driver) {
-        qCritical("%s", qPrintable(driverComponent.errorString()));
-        return 1;
-    }
-    driver->setProperty("window", QVariant::fromValue(engine.rootObjects().first()));
-    driver->setProperty("page", argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("create-start"));
-    driverComponent.completeCreate();
-    const int result = app.exec();
-    delete driver;
-    return result;
+    return tw::test::runMainWindowWithDriver(
+        app, engine, QUrl(QStringLiteral("qrc:/wizardsdemo/WizardsDemoDriver.qml")), "page",
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("create-start"));
 }

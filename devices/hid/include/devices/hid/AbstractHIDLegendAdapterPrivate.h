@@ -1,0 +1,334 @@
+#pragma once
+// The device logic of one HID enclosure: the chunked feature-report transport, the command
+// protocol, the initial negotiation, event retrieval with the message-queue link to the desktop
+// tool suite, the cache of what the enclosure reports, disk discovery and capacities, and the
+// validity and feature tests. The model classes derive from it; the public adapter owns one.
+
+#include "devices/core/HIDEntryPoint.h"
+#include "devices/core/IPC/NamedPipe.h"
+#include "devices/core/TimerQueue.h"
+#include "devices/hid/AbstractHIDLegendHDDInfo.h"
+#include "devices/hid/HIDLegendLEDTypes.h"
+#include "devices/hid/HIDLegendTypes.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <shared_mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace Kelvor {
+
+class AbstractDriveEntryPoint;
+class SleepWakeNotificationHandler;
+
+class AbstractHIDLegendAdapterPrivate : public HIDEntryPoint {
+public:
+    using Bytes = std::vector<uint8_t>;
+
+    /** Second byte of every chunk. */
+    enum class ChunkType : uint8_t {
+        Single = 0,
+        First = 1,
+        Middle = 2,
+        Last = 3,
+        TransportError = 4,
+        TransportReset = 5
+    };
+    /** First byte of every packet. */
+    enum class PacketType : uint8_t { Request = 1, Response = 2, EventPacket = 3, ResetPacket = 4 };
+    /** Third byte of a request. */
+    enum class Operation : uint8_t { OpSet = 1, OpGet = 2, OpSetWithAnswer = 3 };
+    /** Second byte of a request. */
+    enum class Function : uint8_t {
+        DeviceInformation = 1,
+        DeviceState = 2,
+        RAIDMode = 3,
+        HDDInformation = 4,
+        Alias = 6,
+        UnitSerial = 7,
+        DeviceEvents = 8,
+        LEDManagement = 9,
+        LowPower = 10,
+    };
+
+    struct APIVersion {
+        uint8_t major = 0;
+        uint8_t minor = 0;
+        uint8_t patch = 0;
+    };
+
+    /** The function capability answer: bytes 0 to 7, bytes 8 and 9 (8 low), byte 14. */
+    struct FunctionCapability {
+        uint8_t enclosureFeatures = 0;
+        uint8_t deviceState = 0;
+        uint8_t raidMode = 0;
+        uint8_t hddFeatures = 0;
+        uint8_t buzzer = 0;
+        uint8_t deviceName = 0;
+        uint8_t unitSerialNumber = 0;
+        uint8_t ledManagement = 0; // bit 2: LED requests
+        uint16_t eventSubscriptionAndUserRequest = 0;
+        uint8_t byte14 = 0;
+    };
+
+    /** The LED API version record; groups and their flag bytes for LED API 1 only. */
+    struct LEDCommandVersion {
+        uint8_t major = 0;
+        uint8_t minor = 0;
+        uint8_t patch = 0;
+        uint8_t groupCount = 0;
+        std::map<uint8_t, uint8_t> groups;
+        bool valid = false;
+    };
+
+    /** The controller capability flags of the device information. */
+    struct MCUCapabilities {
+        bool identify = false;
+        bool intrusion = false;
+        bool userRequest = false;
+        bool ledRequest = false;
+        bool extendedStorage = false;
+    };
+
+    using InputReport = HIDInputReportProvider::InputReport;
+    using HDDStates = std::map<uint8_t, HardDiskStateInfo>;
+    using HDDInfoMap = std::map<uint8_t, AbstractHIDLegendHDDInfo>;
+    using PortConnectionInfo = std::map<uint8_t, std::pair<uint8_t, uint8_t>>;
+    using DriveList = std::vector<std::shared_ptr<AbstractDriveEntryPoint>>;
+
+    using SysLEDRequest = std::function<std::vector<SystemLEDDesc>()>;
+    using UserLEDRequest = std::function<UserLEDInfo()>;
+    using MonoConfigurationRequest = std::function<LEDGroupMonoConfiguration(uint8_t)>;
+    using RGBConfigurationRequest = std::function<LEDGroupRGBConfiguration(uint8_t)>;
+
+    /** Opens the device at `path` and runs the initial negotiation; a device that cannot be opened
+     *  still gives an object, with empty claims. */
+    AbstractHIDLegendAdapterPrivate(std::wstring path, bool openInputReports);
+    /** The same with the message-queue link at another place than the tool suite's (tests). */
+    AbstractHIDLegendAdapterPrivate(std::wstring path, bool openInputReports, IPC::NamedPipe::Settings pipeSettings);
+    ~AbstractHIDLegendAdapterPrivate() override;
+    AbstractHIDLegendAdapterPrivate(const AbstractHIDLegendAdapterPrivate&) = delete;
+    AbstractHIDLegendAdapterPrivate& operator=(const AbstractHIDLegendAdapterPrivate&) = delete;
+
+    // Feature-report transport: packets in chunks of at most 62 bytes.
+    bool writeHID(const Bytes& bytes) const;
+    Bytes readHID(uint8_t length) const;
+    bool sendChunk(const uint8_t* data, uint8_t length, ChunkType type) const;
+    Bytes recvChunk(ChunkType& type, uint8_t& errorCode) const;
+    bool sendPacket(const Bytes& bytes) const;
+    Bytes recvPacket() const;
+    /** The transport reset chunk, under the session lock only. */
+    bool reset() const;
+    int maxSetRequestTimeout() const { return 1000; }
+    int maxGetRequestTimeout() const { return 1000; }
+    int maxSessionLockTimeout() const { return 2000; }
+
+    // Command protocol: every command under the process-wide command mutex and the session lock.
+    Bytes getCommand(Function function, const Bytes& arguments, bool queueEvents = true) const;
+    bool setCommand(Function function, const Bytes& arguments) const;
+    Bytes setCommandWithAswer(Function function, const Bytes& arguments) const;
+    Bytes readResponse(Function function, const Bytes& request, bool queueEvents) const;
+    bool resetCommand() const;
+
+    // Initial negotiation and the claims made once at construction.
+    APIVersion initAndClaimAPIVersion(bool openInputReports);
+    DeviceInfoTypeASM claimDeviceInfo() const;
+    std::string claimFWVersion() const;
+    FunctionCapability claimFunctionCapability() const;
+    LEDCommandVersion claimLEDCommandVersion() const;
+    std::string claimDeviceSerial() const;
+    std::map<LEDApiVersion, SysLEDRequest> initSysLEDRequestStructs();
+    std::map<LEDApiVersion, UserLEDRequest> initUserLEDRequestStructs();
+    std::map<LEDApiVersion, MonoConfigurationRequest> initLEDGroupMonoConfigurationMap();
+    std::map<LEDApiVersion, RGBConfigurationRequest> initLEDGroupRGBConfigurationMap();
+
+    APIVersion getAPIVersion() const { return apiVersion; }
+    // Read without a lock: the public adapter holds cacheMutex around them.
+    DeviceInfoTypeASM getDeviceInfo() const { return deviceInfo; }
+    std::string getFWVersion() const { return fwVersion; }
+    FunctionCapability getFunctionCapability() const { return functionCapability; }
+    LEDCommandVersion getLEDCommandVersion() const { return ledCommandVersion; }
+    /** The 16-character unit serial number. */
+    std::string getDeviceSerial() const { return deviceSerial; }
+
+    // LED inventory read at construction through the tables of the record's LED API generation.
+    std::vector<SystemLEDDesc> claimSysLEDInfo() const;
+    UserLEDInfo claimUserLEDInfo() const;
+    std::vector<LEDGroup> claimGroupsInfo() const;
+    // The requests of each generation; they answer their defaults until LED management reads them.
+    std::vector<SystemLEDDesc> sysLedRequestCbk() const;
+    std::vector<SystemLEDDesc> sysLedv1xxRequestCbk() const;
+    UserLEDInfo userLedRequestCbk() const;
+    UserLEDInfo userLedv1xxRequestCbk() const;
+    LEDGroupMonoConfiguration ledGroupMonoConfigurationRequestCbk(uint8_t led) const;
+    LEDGroupMonoConfiguration ledV1xxGroupMonoConfigurationRequestCbk(uint8_t led) const;
+    LEDGroupRGBConfiguration ledGroupRGBConfigurationRequestCbk(uint8_t group) const;
+    LEDGroupRGBConfiguration ledV1xxGroupRGBConfigurationRequestCbk(uint8_t group) const;
+
+    // Event retrieval and the message-queue link.
+    bool setEventPacketRetrieveBehavior(EventBehavior behavior);
+    bool setEventPacketRetrieveBehaviorNoIPCLock(EventBehavior behavior);
+    void subscribeToEvents() const;
+    void getEventCommand() const;
+    void readEvent() const;
+    /** Schedules the one-second event job, replacing one that is scheduled. */
+    void initEventThread();
+    bool stopEventThread();
+    void readIPCEvent();
+    bool sendIPCEvent(const Bytes& bytes) const;
+    void notifyIPCThread();
+    /** Called after each batch of events fetched or relayed (the family's event worker). */
+    void addEventCallback(std::function<void()> callback);
+    bool isRAIDSetupInProgress() const;
+
+    // Device state requests.
+    uint8_t claimRaidStateInfo() const;
+    HDDStates claimHDDStates(const DeviceInfoTypeASM& info) const;
+    std::map<uint8_t, TemperatureStateInfo> claimTempStates(const DeviceInfoTypeASM& info) const;
+    std::map<uint8_t, FanStateInfo> claimFanStates(const DeviceInfoTypeASM& info) const;
+    uint8_t claimRaidButtonAcknowledgeStateInfo() const;
+    uint8_t claimPowerModeState() const;
+    PortConnectionInfo claimPortConnectionInfo(const DeviceInfoTypeASM& info) const;
+    uint8_t claimExtendedStorageStateInfo() const;
+    uint8_t claimInterfaceType() const;
+    uint8_t claimRAID() const;
+    uint64_t claimHDDTotalLBACount(uint8_t slot) const;
+    std::string claimHDDFirmwareRevision(uint8_t slot) const;
+    std::string claimHDDSerialNumber(uint8_t slot) const;
+    std::string claimHDDModelName(uint8_t slot) const;
+    uint64_t claimHDDRebuildLBACount(uint8_t slot) const;
+
+    // Cache refresh and input reports; the caller holds cacheMutex exclusively.
+    virtual bool resetCacheData(bool* changed);
+    virtual bool actualizeOptionalData(bool* changed);
+    virtual bool actualizeHDDRebuildCacheData();
+    virtual bool actualizeHDDCacheData();
+    static bool invalidateRequired(const DeviceInfoTypeASM& info, const HDDInfoMap& records);
+    /** For temperature sensors or fans: `count` is the device's number of them. */
+    static bool invalidateRequired(uint8_t count, const std::map<uint8_t, uint8_t>& states);
+    virtual bool tryProcessInputReport(bool actualize);
+    void processInputReport(InputReport report, bool actualize);
+
+    // Disks and capacities.
+    DriveList findDisks(uint16_t vendorId, uint16_t productId, const std::string& adapterSerial) const;
+    static uint8_t calcExpectedPackageVDDiskCount(BaseRAIDMode mode, const DeviceInfoTypeASM& info);
+    static uint64_t calcPackageVDAvailableSize(BaseRAIDMode mode, const DeviceInfoTypeASM& info,
+                                               const HDDInfoMap& records, bool rounded);
+    static uint64_t calcPackageVDBackupSize(BaseRAIDMode mode, const DeviceInfoTypeASM& info, const HDDInfoMap& records,
+                                            bool rounded);
+    static uint64_t calcPackageVDUnusedSize(BaseRAIDMode mode, const DeviceInfoTypeASM& info, const HDDInfoMap& records,
+                                            bool rounded);
+    static HDDStates calcConnectedHDDStates(const HDDStates& states);
+    static HDDStates calcMissingHDDStates(const HDDStates& states);
+    static HDDStates calcEncryptedHDDStates(const HDDStates& states);
+    virtual bool isEncrypted() const;
+    virtual bool isEncryptionSupported() const;
+
+    // Validity and feature tests; they read the cache and send nothing.
+    virtual bool isMCUConfigurationValid() const;
+    virtual bool isMinConfigurationValid() const;
+    virtual bool isOptionalConfigurationValid() const;
+    MCUCapabilities getMCUCapabilities() const;
+    bool test(Features feature) const;
+    virtual bool testOnBoardHDDRequest() const;
+    virtual bool testAssociatedHDDRequest() const;
+    virtual bool testUnitSerialNumberRequest() const;
+    virtual bool testSuspendRequest() const;
+    virtual bool testRAIDModificationRequest() const;
+    virtual bool testModification(BaseRAIDMode mode, const DeviceInfoTypeASM& info, const HDDInfoMap& records) const;
+
+    /** Stops the event job, the message-queue link and the sleep and wake handling, and closes
+     *  the device; harmless when repeated. */
+    void safeRelease();
+
+protected:
+    /** Registered with the sleep and wake notifier. */
+    void sleepHandler();
+    void wakeHandler();
+    /** The acknowledge state of an input report [4, value]. */
+    void processAcknowledgeState(const InputReport& report, bool& raidModeMark);
+
+    // The public adapter reads the cache through its getters (shared) and changes it (exclusive).
+    friend class AbstractHIDLegendAdapter;
+
+    mutable std::shared_mutex cacheMutex;
+    std::pair<uint8_t, uint8_t> acknowledgeRAID{kUndefinedRAIDMode, kUndefinedRAIDMode}; // current, target
+    uint8_t raidButtonAcknowledgeInitiator = 255;
+    std::chrono::steady_clock::time_point raidSetupStartTimestamp;
+    std::chrono::steady_clock::time_point acknowledgeRequestTimestamp;
+    std::chrono::steady_clock::time_point hddRebuildLBACountUpdateTimestamp;
+    std::chrono::steady_clock::time_point optionalConfigUpdateTimestamp;
+
+    std::unique_ptr<SleepWakeNotificationHandler> sleepWakeNotifier;
+    std::unique_ptr<IPC::NamedPipe> pipe;
+    std::unique_ptr<TimerQueue> timerQueue;
+    std::atomic<EventBehavior> eventBehavior{EventBehavior::NoEventPacketOnPacketRequest};
+    /** The scheduled event job; TimerQueue::kNoJob when none (0 is a job's id). */
+    std::atomic<TimerQueue::JobId> eventJobId{TimerQueue::kNoJob};
+    std::mutex eventJobMutex;      // cancel and schedule of the event job as one step
+    std::mutex eventRunMutex;      // held by each run of the event job
+    bool eventJobReleased = false; // under eventRunMutex: no run does anything any more
+    std::atomic<bool> initializing{true};
+    std::atomic<bool> hostAsleep{false};
+    std::mutex ipcMutex;
+    std::atomic<bool> ipcStopRequested{false};
+    std::condition_variable ipcCondition;
+    std::thread ipcThread;
+
+    APIVersion apiVersion;
+    DeviceInfoTypeASM deviceInfo;
+    std::string fwVersion;
+    FunctionCapability functionCapability;
+    LEDCommandVersion ledCommandVersion;
+    std::map<LEDApiVersion, SysLEDRequest> sysLedDispatch;
+    std::map<LEDApiVersion, UserLEDRequest> userLedDispatch;
+    std::string deviceSerial;
+    std::map<LEDApiVersion, MonoConfigurationRequest> monoConfigurationDispatch;
+    std::map<LEDApiVersion, RGBConfigurationRequest> rgbConfigurationDispatch;
+    std::vector<SystemLEDDesc> sysLEDs;
+    UserLEDInfo userLEDs{LEDApiVersion::None, {}, {}};
+    std::vector<LEDGroup> ledGroups;
+    PortConnectionInfo portConnectionInfo;
+
+    mutable std::mutex callbackMutex;
+    std::function<void()> eventCallback;
+    std::function<void()> raidSetupCallback;
+
+    HDDInfoMap connectedHDDInfo;
+    uint8_t baseRAIDMode = kUndefinedRAIDMode;
+    uint8_t raidStateInfo = kUndefinedState;
+    HDDStates hddStates{{0, kUndefinedState}, {1, kUndefinedState}};
+    std::map<uint8_t, TemperatureStateInfo> tempStates;
+    std::map<uint8_t, FanStateInfo> fanStates;
+    uint8_t acknowledgeState = kUndefinedState;
+    uint8_t powerModeState = kUndefinedState;
+    uint8_t interfaceType = kUndefinedState;
+    std::string alias;
+    std::atomic<RaidSetupStatus> raidSetupStatus{RaidSetupStatus::Idle};
+
+private:
+    /** The envelope of every command: the locks, the presence test and the request; the answer
+     *  of a GET or SET-with-answer (empty for a SET), nothing when the request was not sent. */
+    std::optional<Bytes> command(Function function, Operation operation, const Bytes& arguments,
+                                 bool queueEvents) const;
+    /** Calls the event callback when one is set. */
+    void signalEvents() const;
+    /** Handles one payload of the tool suite. */
+    void handleIPCPayload(const IPC::PipeMsg& message);
+    /** Whether a relayed event names a category the enclosure reports and an index it has. */
+    bool acceptableRelayedEvent(const uint8_t* payload) const;
+    /** Fetches and forwards one event, queues it; the loops of both behaviours end the same way. */
+    void takeEvent(const Bytes& event) const;
+};
+
+} // namespace Kelvor

@@ -1,0 +1,303 @@
+// Event retrieval once a second, the message-queue link with the desktop tool suite, and sleep
+// and wake around both.
+#include "HIDLegendLog.h"
+#include "devices/core/Logging.h"
+#include "devices/core/SleepWakeNotificationHandler.h"
+#include "devices/hid/AbstractHIDLegendAdapterPrivate.h"
+#include "platform/Clock.h"
+
+#include <algorithm>
+
+namespace Kelvor {
+
+namespace {
+
+using Bytes = AbstractHIDLegendAdapterPrivate::Bytes;
+using Function = AbstractHIDLegendAdapterPrivate::Function;
+
+constexpr int64_t kEventJobPeriodUs = 1000000;
+constexpr uint32_t kEventPauseMs = 10;
+constexpr uint32_t kSubscriptionPauseMs = 10;
+constexpr uint8_t kEventClassCount = 9;
+// One run of the event job hands over at most this many events; a device that never runs out
+// cannot hold the job's thread, and the rest come a second later.
+constexpr size_t kMaxEventsPerRun = 64;
+constexpr auto kIpcIdleWait = std::chrono::milliseconds(50);
+constexpr auto kIpcMessageWait = std::chrono::milliseconds(500);
+constexpr uint8_t kInfoMessage = 0xEE;
+constexpr uint8_t kRaidModeAnnouncement = 0x03;
+constexpr uint8_t kInitiatorPellum = 1;
+
+uint8_t byteOf(EventBehavior behavior)
+{
+    return static_cast<uint8_t>(behavior);
+}
+
+} // namespace
+
+bool AbstractHIDLegendAdapterPrivate::setEventPacketRetrieveBehavior(EventBehavior behavior)
+{
+    if (!setCommand(Function::DeviceEvents, {2, byteOf(behavior)})) {
+        Logging::error() << "Failed to set Event Retrieval Behavior to " << hexCode(byteOf(behavior));
+        return false;
+    }
+    Logging::info() << "Current Event Retrieval Behavior: " << hexCode(byteOf(behavior));
+    eventBehavior = behavior;
+    if (behavior == EventBehavior::EventRetrievedWithPacketRequest) {
+        // Held on purpose beyond this call: the RAID setup keeps the enclosure until it ends.
+        unlockSession();
+        if (!lockSession(static_cast<uint32_t>(maxSessionLockTimeout()))) {
+            Logging::error() << "Failed to lock IPC mutex before RAID setup";
+            return false;
+        }
+        Logging::info() << "RAID setup is in progress";
+    }
+    return true;
+}
+
+bool AbstractHIDLegendAdapterPrivate::setEventPacketRetrieveBehaviorNoIPCLock(EventBehavior behavior)
+{
+    if (!validateEntryPoint()) {
+        Logging::error() << "Failed to set Event Retrieval Behavior to " << hexCode(byteOf(behavior));
+        return false;
+    }
+    const Bytes packet{static_cast<uint8_t>(PacketType::Request), static_cast<uint8_t>(Function::DeviceEvents),
+                       static_cast<uint8_t>(Operation::OpSet), 2, byteOf(behavior)};
+    Logging::info() << "SET Feature request: " << hexBytes(packet);
+    if (!sendPacket(packet)) {
+        Logging::error() << "Error send command for function " << static_cast<unsigned>(Function::DeviceEvents);
+        Logging::error() << "Failed to set Event Retrieval Behavior to " << hexCode(byteOf(behavior));
+        return false;
+    }
+    eventBehavior = behavior;
+    Logging::info() << "Current Event Retrieval Behavior: " << hexCode(byteOf(behavior));
+    return true;
+}
+
+void AbstractHIDLegendAdapterPrivate::subscribeToEvents() const
+{
+    for (uint8_t eventClass = 0; eventClass < kEventClassCount; ++eventClass) {
+        setCommand(Function::DeviceEvents, {1, eventClass, 1});
+        platform::Clock::sleepMs(kSubscriptionPauseMs);
+    }
+}
+
+void AbstractHIDLegendAdapterPrivate::takeEvent(const Bytes& event) const
+{
+    sendIPCEvent(event);
+    pushInputReport({platform::Clock::current().steadyNow(), event});
+    platform::Clock::sleepMs(kEventPauseMs);
+}
+
+void AbstractHIDLegendAdapterPrivate::getEventCommand() const
+{
+    size_t handled = 0;
+    while (eventBehavior == EventBehavior::NoEventPacketOnPacketRequest && !initializing && !hostAsleep) {
+        Bytes answer = getCommand(Function::DeviceEvents, {3}, false);
+        Logging::info() << "NoEventPacketOnPacketRequest Event response: " << hexBytes(answer);
+        if (answer.empty()) {
+            if (handled)
+                signalEvents();
+            return;
+        }
+        // A whole event packet in place of the answer's data.
+        if (answer.size() > 3 && answer[0] == static_cast<uint8_t>(PacketType::EventPacket)) {
+            answer.erase(answer.begin());
+            Logging::warn() << "Received Event Response for EventRetrievedWithPacketRequest mode, modified to "
+                               "appropriate format: "
+                            << hexBytes(answer);
+        }
+        takeEvent(answer);
+        if (++handled == kMaxEventsPerRun) {
+            signalEvents();
+            return;
+        }
+    }
+}
+
+void AbstractHIDLegendAdapterPrivate::readEvent() const
+{
+    size_t handled = 0;
+    while (eventBehavior == EventBehavior::EventRetrievedWithPacketRequest && !initializing && !hostAsleep) {
+        const Bytes packet = recvPacket();
+        if (!packet.empty())
+            Logging::info() << "EventRetrievedWithPacketRequest Event response: " << hexBytes(packet);
+        if (packet.size() < 3 || packet[0] != static_cast<uint8_t>(PacketType::EventPacket)) {
+            if (handled)
+                signalEvents();
+            return;
+        }
+        takeEvent(Bytes(packet.begin() + 1, packet.end()));
+        if (++handled == kMaxEventsPerRun) {
+            signalEvents();
+            return;
+        }
+    }
+}
+
+void AbstractHIDLegendAdapterPrivate::initEventThread()
+{
+    const std::lock_guard<std::mutex> lock(eventJobMutex);
+    // A wake without a sleep before it would otherwise leave a second job running.
+    const TimerQueue::JobId previous = eventJobId.exchange(TimerQueue::kNoJob);
+    if (previous != TimerQueue::kNoJob)
+        timerQueue->cancel(previous);
+    const auto first = platform::Clock::current().steadyNow() + std::chrono::seconds(1);
+    eventJobId = timerQueue->schedule(
+        first,
+        [this](TimerQueue::JobId) {
+            const std::lock_guard<std::mutex> running(eventRunMutex);
+            if (eventJobReleased)
+                return;
+            getEventCommand();
+            readEvent();
+        },
+        kEventJobPeriodUs);
+}
+
+bool AbstractHIDLegendAdapterPrivate::stopEventThread()
+{
+    const std::lock_guard<std::mutex> lock(eventJobMutex);
+    // Cleared at once: the id may be handed to another job once freed.
+    const TimerQueue::JobId job = eventJobId.exchange(TimerQueue::kNoJob);
+    return job != TimerQueue::kNoJob && timerQueue->cancel(job);
+}
+
+bool AbstractHIDLegendAdapterPrivate::sendIPCEvent(const Bytes& bytes) const
+{
+    IPC::PipeMsg message;
+    message.mtype = 255;
+    std::copy_n(bytes.begin(), std::min<size_t>(bytes.size(), 3), message.data);
+    return pipe->write(message);
+}
+
+void AbstractHIDLegendAdapterPrivate::notifyIPCThread()
+{
+    Logging::info() << "Notify about new IPC message";
+    const std::lock_guard<std::mutex> lock(ipcMutex);
+    ipcCondition.notify_all();
+}
+
+void AbstractHIDLegendAdapterPrivate::readIPCEvent()
+{
+    const auto idle = [this] { return initializing || hostAsleep; };
+    while (!ipcStopRequested) {
+        const platform::HeldClock clock = platform::Clock::current();
+        std::unique_lock<std::mutex> lock(ipcMutex);
+        if (idle()) {
+            clock.waitOn(ipcCondition, lock, kIpcIdleWait, [&] { return ipcStopRequested || !idle(); });
+            continue;
+        }
+        const auto deadline = clock.steadyNow() + kIpcMessageWait;
+        const auto ready = [&] { return ipcStopRequested || idle() || pipe->readMsgQueueSize() > 0; };
+        while (!ready()) {
+            const auto now = clock.steadyNow();
+            if (now >= deadline)
+                break;
+            clock.waitOn(ipcCondition, lock, std::chrono::ceil<platform::Clock::Duration>(deadline - now), ready);
+        }
+        if (ipcStopRequested)
+            return;
+        if (idle())
+            continue;
+        for (const IPC::PipeMsg& message : pipe->readAll()) {
+            if (ipcStopRequested)
+                break;
+            handleIPCPayload(message);
+        }
+    }
+}
+
+void AbstractHIDLegendAdapterPrivate::handleIPCPayload(const IPC::PipeMsg& message)
+{
+    const uint8_t* p = message.data;
+    const Bytes payload(p, p + 3);
+    if (p[0] == kInfoMessage) {
+        Logging::info() << "IPC info. message: " << hexBytes(payload);
+        if (p[1] != kRaidModeAnnouncement)
+            return;
+        const uint8_t mode = p[2];
+        if (mode != static_cast<uint8_t>(BaseRAID_0) && mode != static_cast<uint8_t>(BaseRAID_1) &&
+            mode != static_cast<uint8_t>(BaseRAID_JBOD)) {
+            Logging::warn() << "readIPCEvent: Base RAID Mode message is invalid";
+            return;
+        }
+        Logging::info() << "IPC RAID Mode message: " << unsigned(mode);
+        {
+            const std::unique_lock<std::shared_mutex> cache(cacheMutex);
+            raidSetupStartTimestamp = platform::Clock::current().steadyNow();
+            acknowledgeRAID = {baseRAIDMode, mode};
+            raidButtonAcknowledgeInitiator = kInitiatorPellum;
+        }
+        Logging::info() << "IPC RAID Mode message: set RAID initiator to : " << unsigned(kInitiatorPellum);
+        return;
+    }
+    if (p[0] == 0xFF && p[1] == 0xFF && p[2] == 0xFF)
+        return;
+    // Anyone who may write to the queue could speak for the tool suite: only events the
+    // enclosure itself could send are taken.
+    if (!acceptableRelayedEvent(p)) {
+        Logging::warn() << "IPC event ignored, not an event of this device: " << hexBytes(payload);
+        return;
+    }
+    Logging::info() << "IPC event response: " << hexBytes(payload);
+    pushInputReport({platform::Clock::current().steadyNow(), payload});
+    signalEvents();
+}
+
+bool AbstractHIDLegendAdapterPrivate::acceptableRelayedEvent(const uint8_t* payload) const
+{
+    const std::shared_lock<std::shared_mutex> cache(cacheMutex);
+    switch (payload[0]) {
+    case 0: // RAID state
+    case 4: // acknowledge state
+    case 5: // power mode
+        return true;
+    case 1:
+        return payload[2] < deviceInfo.hddCount;
+    case 2:
+        return payload[2] < deviceInfo.temperatureSensorCount;
+    case 3:
+        return payload[2] < deviceInfo.fanCount;
+    default:
+        return false;
+    }
+}
+
+void AbstractHIDLegendAdapterPrivate::addEventCallback(std::function<void()> callback)
+{
+    const std::lock_guard<std::mutex> lock(callbackMutex);
+    eventCallback = std::move(callback);
+}
+
+void AbstractHIDLegendAdapterPrivate::signalEvents() const
+{
+    std::function<void()> callback;
+    {
+        const std::lock_guard<std::mutex> lock(callbackMutex);
+        callback = eventCallback;
+    }
+    if (callback)
+        callback();
+}
+
+bool AbstractHIDLegendAdapterPrivate::isRAIDSetupInProgress() const
+{
+    return eventBehavior == EventBehavior::EventRetrievedWithPacketRequest;
+}
+
+void AbstractHIDLegendAdapterPrivate::sleepHandler()
+{
+    hostAsleep = true;
+    Logging::info() << "Stop Event Handling";
+    stopEventThread();
+}
+
+void AbstractHIDLegendAdapterPrivate::wakeHandler()
+{
+    hostAsleep = false;
+    Logging::info() << "Start Event Handling";
+    initEventThread();
+}
+
+} // namespace Kelvor

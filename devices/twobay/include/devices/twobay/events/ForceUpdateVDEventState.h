@@ -1,0 +1,16 @@
+#pragma once
+
+#include "devices/twobay/HDDInfo.h"
+#include "devices/twobay/events/AbstractEventState.h"
+
+namespace Kelvor {
+
+/** The disk information of the present bays, as the array sees it. */
+class ForceUpdateVDEventState : public AbstractEventState {
+public:
+    bool isStateValid() const override { return true; }
+
+    HDDInfoMap hddInfo;
+};
+
+} // namespace Kelvor

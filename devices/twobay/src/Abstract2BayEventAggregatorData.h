@@ -1,0 +1,41 @@
+#pragma once
+// The histories of the two-bay event aggregator, the photographs it takes and the fetch that
+// turns them into the "Events" document.
+
+#include "TwoBayEventBuilders.h"
+#include "devices/twobay/Abstract2BayEventAggregator.h"
+#include "devices/twobay/events/EventStateHistory.h"
+
+#include <map>
+#include <mutex>
+#include <unordered_map>
+
+namespace Kelvor {
+
+class Abstract2BayEventAggregator::Data {
+public:
+    Data(std::unique_ptr<Abstract2BayConstants>&& constants, EventBuilders builders = twoBayEventBuilders());
+
+    bool resetCacheAndCheckForChanges(const Adapter& adapter);
+    bool getEvent(const Adapter& adapter, uint8_t adapterId, char** answer);
+    bool getEvent(const std::wstring& serial, uint8_t adapterId, char** answer);
+
+    /** Takes one photograph of every kind and keeps the valid ones. */
+    static void addEventState(const Abstract2BayAdapter& adapter, EventStateHistory& history);
+    /** The photographs held for a serial, per kind (0 for a serial never seen). */
+    size_t heldStates(const std::wstring& serial, size_t kind);
+
+    std::unique_ptr<Abstract2BayConstants> constants;
+    std::unordered_map<std::wstring, EventStateHistory> stateHistory;
+    std::map<std::wstring, bool> reopenPending;
+
+private:
+    bool resetLocked(const Adapter& adapter);
+    bool fetchLocked(const std::wstring& serial, uint8_t adapterId, char** answer);
+
+    EventBuilders m_builders;
+    // The one-second refresh and the event fetch come from different threads.
+    std::mutex m_mutex;
+};
+
+} // namespace Kelvor

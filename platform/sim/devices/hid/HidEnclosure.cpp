@@ -1,0 +1,348 @@
+#include "HidEnclosure.h"
+
+#include "platform/Clock.h"
+#include "sim/World.h"
+
+#include <algorithm>
+
+namespace platform::sim {
+
+namespace {
+
+using Bytes = HidEnclosure::Bytes;
+
+constexpr size_t kReportSize = 64;
+constexpr size_t kChunkPayload = 62;
+constexpr size_t kApiRequestAt = 3;
+constexpr uint32_t kFirstLocation = 0x14200000;
+
+enum ChunkType : uint8_t { kSingle = 0, kFirst = 1, kMiddle = 2, kLast = 3, kTransportError = 4, kTransportReset = 5 };
+enum PacketType : uint8_t { kRequest = 1, kResponse = 2, kEventPacket = 3, kResetPacket = 4 };
+
+std::vector<std::shared_ptr<HidEnclosure>>& pluggedList()
+{
+    static std::vector<std::shared_ptr<HidEnclosure>> list;
+    return list;
+}
+
+Bytes chunk(uint8_t type, const uint8_t* payload, size_t length)
+{
+    Bytes report(kReportSize, 0);
+    report[0] = static_cast<uint8_t>(length + 2);
+    report[1] = type;
+    std::copy(payload, payload + length, report.begin() + 2);
+    return report;
+}
+
+bool isApiRequest(const Bytes& data)
+{
+    const auto& text = HidEnclosureIdentity::kApiVersionRequest;
+    return data.size() >= kApiRequestAt + text.size() && data[0] == 0 && data[1] == 0 && data[2] == 0 &&
+           std::equal(text.begin(), text.end(), data.begin() + kApiRequestAt);
+}
+
+template <typename Log, typename Entry> void keep(Log& log, Entry entry)
+{
+    if (log.size() >= HidEnclosure::kLogLimit)
+        log.pop_front();
+    log.push_back(std::move(entry));
+}
+
+} // namespace
+
+HidEnclosure::HidEnclosure(const HidEnclosureConfig& config) : config_(config), firmware_(config) {}
+
+std::shared_ptr<HidEnclosure> HidEnclosure::plug(const HidEnclosureConfig& config)
+{
+    World& world = World::instance();
+    std::lock_guard<std::recursive_mutex> lock(world.mutex());
+    static uint32_t nextLocation = kFirstLocation;
+    auto enclosure = std::make_shared<HidEnclosure>(config);
+    HidDeviceConfig device;
+    device.vendorId = config.vendorId;
+    device.productId = config.productId;
+    device.versionNumber = 0x0100;
+    device.maxInputReportSize = 64;
+    device.maxOutputReportSize = 64;
+    device.maxFeatureReportSize = config.maxFeatureReportSize;
+    device.primaryUsagePage = 0xFF00;
+    device.primaryUsage = 1;
+    device.serialNumber = config.hidSerial;
+    device.manufacturer = "Kelvor";
+    device.product = config.product;
+    device.locationId = config.locationId ? config.locationId : (nextLocation += 0x10000);
+    enclosure->service_ = world.hid().plug(device, enclosure);
+    enclosure->plugged_ = true;
+    pluggedList().push_back(enclosure);
+    return enclosure;
+}
+
+std::vector<std::shared_ptr<HidEnclosure>> HidEnclosure::plugged()
+{
+    std::lock_guard<std::recursive_mutex> lock(World::instance().mutex());
+    return pluggedList();
+}
+
+void HidEnclosure::unplug()
+{
+    World& world = World::instance();
+    std::lock_guard<std::recursive_mutex> lock(world.mutex());
+    if (!plugged_)
+        return;
+    plugged_ = false;
+    auto& list = pluggedList();
+    list.erase(std::remove(list.begin(), list.end(), shared_from_this()), list.end());
+    world.hid().unplug(service_);
+}
+
+void HidEnclosure::sleepIfStalled()
+{
+    std::chrono::milliseconds stall{0};
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::swap(stall, stall_);
+    }
+    if (stall.count() > 0)
+        platform::Clock::current().sleepFor(stall);
+}
+
+ReturnCode HidEnclosure::setFeatureReport(uint32_t, const Bytes& data)
+{
+    sleepIfStalled();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (refuseSetIn_ && --refuseSetIn_ == 0)
+        return ret::kError;
+    logReport(true, data);
+    if (isApiRequest(data)) {
+        apiRequested_ = true;
+        return ret::kSuccess;
+    }
+    if (data.size() < 2)
+        return ret::kSuccess;
+    const size_t length = data[0];
+    if (length < 2 || length > kReportSize || length > data.size())
+        return ret::kSuccess; // not a chunk: the firmware ignores it
+    const Bytes payload(data.begin() + 2, data.begin() + static_cast<std::ptrdiff_t>(length));
+    switch (data[1]) {
+    case kSingle:
+        partial_.clear();
+        receivePacket(payload);
+        break;
+    case kFirst:
+        partial_ = payload;
+        break;
+    case kMiddle:
+    case kLast:
+        partial_.insert(partial_.end(), payload.begin(), payload.end());
+        if (partial_.size() > kMaxPacketSize) {
+            partial_.clear();
+        } else if (data[1] == kLast) {
+            receivePacket(partial_);
+            partial_.clear();
+        }
+        break;
+    case kTransportReset:
+        partial_.clear();
+        outgoing_.clear();
+        apiRequested_ = false;
+        break;
+    default:
+        break;
+    }
+    return ret::kSuccess;
+}
+
+ReturnCode HidEnclosure::getFeatureReport(uint32_t, size_t capacity, Bytes* answer)
+{
+    sleepIfStalled();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (apiRequested_) {
+        apiRequested_ = false;
+        *answer = apiAnswer_ ? *apiAnswer_ : firmware_.apiVersionAnswer();
+    } else if (!scripted_.empty()) {
+        *answer = std::move(scripted_.front());
+        scripted_.pop_front();
+    } else if (transportErrorNext_) {
+        const uint8_t code = *transportErrorNext_;
+        transportErrorNext_.reset();
+        *answer = chunk(kTransportError, &code, 1);
+    } else {
+        if (outgoing_.empty() && firmware_.eventBehavior() == 1) {
+            // Events go out unasked while the host reads without requests.
+            if (auto event = firmware_.takeEvent()) {
+                event->insert(event->begin(), kEventPacket);
+                queuePacket(*event);
+            }
+        }
+        if (outgoing_.empty()) {
+            *answer = chunk(kSingle, nullptr, 0);
+        } else {
+            *answer = std::move(outgoing_.front());
+            outgoing_.pop_front();
+        }
+    }
+    if (answer->size() > capacity)
+        answer->resize(capacity);
+    logReport(false, *answer);
+    return ret::kSuccess;
+}
+
+void HidEnclosure::receivePacket(const Bytes& packet)
+{
+    keep(packets_, LoggedPacket{platform::Clock::current().steadyNow(), packet});
+    if (packet.size() >= 2 && packet[0] == kResetPacket && packet[1] == 0) {
+        firmware_.handleResetPacket();
+        return;
+    }
+    if (packet.size() < 3 || packet[0] != kRequest)
+        return;
+    const bool answers = packet[2] == 2 || packet[2] == 3;
+    std::optional<HidEnclosureFirmware::Reply> reply;
+    if (answers && statusNext_) {
+        reply = HidEnclosureFirmware::Reply{*statusNext_, {}};
+        statusNext_.reset();
+    } else if (const auto found = overrides_.find(packet); answers && found != overrides_.end()) {
+        reply = HidEnclosureFirmware::Reply{HidEnclosureFirmware::kSuccess, found->second};
+    } else {
+        reply = firmware_.handleRequest(packet);
+    }
+    if (!reply || !answers)
+        return;
+    if (dropNext_) {
+        dropNext_ = false;
+        return;
+    }
+    if (interleaveNext_) {
+        interleaveNext_ = false;
+        if (auto event = firmware_.takeEvent()) {
+            event->insert(event->begin(), kEventPacket);
+            queuePacket(*event);
+        }
+    }
+    for (; busyTimes_ > 0; --busyTimes_)
+        queuePacket({kResponse, busyStatus_});
+    Bytes response(2 + reply->data.size());
+    response[0] = kResponse;
+    response[1] = reply->status;
+    std::copy(reply->data.begin(), reply->data.end(), response.begin() + 2);
+    queuePacket(response);
+}
+
+void HidEnclosure::queuePacket(const Bytes& packet)
+{
+    // A host that never reads its answers cannot make the enclosure grow.
+    while (outgoing_.size() >= kLogLimit)
+        outgoing_.pop_front();
+    if (packet.size() <= kChunkPayload) {
+        outgoing_.push_back(chunk(kSingle, packet.data(), packet.size()));
+        return;
+    }
+    for (size_t sent = 0; sent < packet.size(); sent += kChunkPayload) {
+        const size_t length = std::min(kChunkPayload, packet.size() - sent);
+        const uint8_t type = sent == 0 ? kFirst : sent + length == packet.size() ? kLast : kMiddle;
+        outgoing_.push_back(chunk(type, packet.data() + sent, length));
+    }
+}
+
+void HidEnclosure::logReport(bool set, const Bytes& bytes)
+{
+    keep(reports_, LoggedReport{platform::Clock::current().steadyNow(), set, bytes});
+}
+
+void HidEnclosure::answerBusy(unsigned times, uint8_t status)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    busyTimes_ = times;
+    busyStatus_ = status;
+}
+
+void HidEnclosure::answerStatusNext(uint8_t status)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    statusNext_ = status;
+}
+
+void HidEnclosure::answerTransportErrorNext(uint8_t code)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    transportErrorNext_ = code;
+}
+
+void HidEnclosure::dropNextAnswer()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    dropNext_ = true;
+}
+
+void HidEnclosure::refuseSetReport(unsigned nth)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    refuseSetIn_ = nth;
+}
+
+void HidEnclosure::scriptReports(std::vector<Bytes> reports)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto& report : reports)
+        scripted_.push_back(std::move(report));
+}
+
+size_t HidEnclosure::scriptedLeft() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return scripted_.size();
+}
+
+void HidEnclosure::stallNextTransfer(std::chrono::milliseconds duration)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    stall_ = duration;
+}
+
+void HidEnclosure::interleaveEventNext()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    interleaveNext_ = true;
+}
+
+void HidEnclosure::overrideAnswer(const Bytes& request, const Bytes& data)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    overrides_[request] = data;
+}
+
+void HidEnclosure::overrideApiAnswer(const Bytes& answer)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    apiAnswer_ = answer;
+}
+
+std::vector<HidEnclosure::LoggedReport> HidEnclosure::reports() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return {reports_.begin(), reports_.end()};
+}
+
+std::vector<HidEnclosure::LoggedPacket> HidEnclosure::packets() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return {packets_.begin(), packets_.end()};
+}
+
+std::vector<Bytes> HidEnclosure::requests() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<Bytes> result;
+    for (const auto& packet : packets_)
+        result.push_back(packet.bytes);
+    return result;
+}
+
+void HidEnclosure::clearLog()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    reports_.clear();
+    packets_.clear();
+}
+
+} // namespace platform::sim

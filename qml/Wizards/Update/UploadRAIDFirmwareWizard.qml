@@ -1,0 +1,23 @@
+import QtQuick 2.15
+import KelvorQml 2.10
+import ".."
+
+// The flash of a RAID firmware image: its progress and how it ended. It cannot be closed before
+// the upload ends.
+Wizard {
+    id: wizard
+
+    property var uploader: ActualVersionHelper.preparedRAIDFirmwareUploader
+    readonly property bool failed: uploader ? uploader.finished && uploader.hasError : false
+
+    progress: uploader ? uploader.percentage / 100 : 0
+    title: failed ? qsTr("Firmware update failed")
+                  : progress < 1 ? qsTr("Update firmware") : qsTr("Firmware successfully installed")
+    useCustomCloseEventHandler: true
+    closeButtonVisible: false
+    initPage: Component {
+        UploadRAIDFirmwarePage {
+            uploader: wizard.uploader
+        }
+    }
+}

@@ -1,0 +1,121 @@
+// Two-bay enclosures described in machine files, and the replacement of cached state maps.
+
+#include "TwoBayFixture.h"
+#include "devices/core/HIDEnumerator.h"
+#include "devices/core/StateMapReplacement.h"
+#include "sim/devices/twobay/TwoBayScenario.h"
+
+#include <json/reader.h>
+
+using namespace Kelvor;
+
+namespace {
+
+class TwoBayScenarioTest : public tw::test::TwoBayTest {
+protected:
+    std::string parse(const std::string& json, platform::sim::TwoBayEnclosureConfig* config)
+    {
+        Json::Value entry;
+        Json::Reader reader;
+        EXPECT_TRUE(reader.parse(json, entry)) << json;
+        std::string error;
+        platform::sim::parseTwoBayEnclosure(entry, config, &error);
+        return error;
+    }
+};
+
+} // namespace
+
+TEST_F(TwoBayScenarioTest, AMachineFileAttachesEnclosuresTheFamilyFinds)
+{
+    std::string error;
+    ASSERT_TRUE(machine.world().loadScenarioText(R"({"devices": [
+        {"kind": "twobay-enclosure", "model": "juniper", "serial": "JN0001", "unitSerial": "000A1B2C3D00",
+         "raid": 3, "lowPower": true, "mcuVersion": [11, 1, 2, "0x1F", 0],
+         "bays": [{"state": 5, "model": "KVR Vault", "serial": "S1", "firmware": "F1", "blocks": 7814037168},
+                  {"state": 2}],
+         "temperatures": [1], "fans": []}]})",
+                                                 &error))
+        << error;
+    const auto found = HIDEnumerator::enumerate(0x1D7A, 0x10C8);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].serialNumber, L"JN0001");
+    EXPECT_EQ(found[0].product, L"Juniper");
+
+    auto enclosure = platform::sim::TwoBayEnclosure::find("JN0001");
+    ASSERT_TRUE(enclosure);
+    auto device = ready(enclosure);
+    const TwoBayCache cache = device->cacheCopy();
+    EXPECT_EQ(cache.raidMode, BaseRAID_JBOD);
+    EXPECT_EQ(cache.powerModeState, 1);
+    EXPECT_EQ(cache.hddStates, (HDDStateMap{{0, 5}, {1, 2}}));
+    EXPECT_EQ(cache.temperatureStates, (TempStateMap{{0, 1}}));
+    EXPECT_TRUE(cache.fanStates.empty());
+    EXPECT_TRUE(device->isEncryptionSupported());
+    EXPECT_EQ(device->claimUnitSerialNumber(), "000A1B2C3D00");
+
+    machine.world().reset();
+    EXPECT_TRUE(platform::sim::TwoBayEnclosure::plugged().empty());
+}
+
+TEST_F(TwoBayScenarioTest, MalformedEntriesAreRefusedWithTheirReason)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"kind": "twobay-enclosure", "colour": "red"})", "unknown key \"colour\""},
+        {R"({"model": "oak"})", "\"model\" must be"},
+        {R"({"raid": 5})", "\"raid\" must be one of 0, 1, 2, 3"},
+        {R"({"arrayState": 4})", "\"arrayState\" must be one of"},
+        {R"({"alias": "123456789012345678901234567890123"})", "\"alias\" must be a text of at most 32"},
+        {R"({"unitSerial": 7})", "\"unitSerial\" must be a text"},
+        {R"({"bays": [{}, {}, {}, {}, {}]})", "\"bays\" must be a list of at most 4"},
+        {R"({"bays": [{"state": 3}]})", "\"bays\"[0]: \"state\" must be one of 0, 1, 2, 5"},
+        {R"({"bays": [{"model": "x", "speed": 1}]})", "\"bays\"[0]: unknown key \"speed\""},
+        {R"({"fans": [0, 3]})", "\"fans\" must be a list"},
+        {R"({"mcuVersion": [1, 2, 3]})", "\"mcuVersion\" must be a list of 5"},
+        {R"({"lowPower": 1})", "\"lowPower\" must be true or false"},
+    };
+    for (const auto& [json, reason] : cases) {
+        platform::sim::TwoBayEnclosureConfig config;
+        EXPECT_NE(parse(json, &config).find(reason), std::string::npos) << json << " -> " << parse(json, &config);
+    }
+    platform::sim::TwoBayEnclosureConfig config;
+    EXPECT_EQ(parse(R"({"kind": "twobay-enclosure", "model": "hazel", "interface": 1, "flags": "0x04"})", &config), "");
+    EXPECT_EQ(config.model, platform::sim::TwoBayModel::Hazel);
+    EXPECT_EQ(config.interfaceType, 1);
+    EXPECT_EQ(config.flags, 0x04);
+
+    std::string error;
+    EXPECT_FALSE(machine.world().loadScenarioText(R"({"devices": [{"kind": "twobay-enclosure", "raid": 9}]})", &error));
+    EXPECT_TRUE(platform::sim::TwoBayEnclosure::plugged().empty());
+}
+
+TEST(StateMapReplacement, TheCacheTakesTheFreshMapAndTellsWhetherItDiffers)
+{
+    struct Case {
+        StateMap cached;
+        StateMap fresh;
+        bool differs;
+    };
+    const Case cases[] = {
+        {{{0, 1}, {1, 2}}, {{0, 1}, {1, 2}}, false},
+        {{{0, 1}}, {{0, 1}, {1, 2}}, true},
+        {{{0, 1}}, {{1, 1}}, true},
+        {{{0, 1}}, {{0, 2}}, true},
+        {{}, {}, false},
+    };
+    for (const Case& c : cases) {
+        StateMap cached = c.cached, fresh = c.fresh;
+        bool changed = false;
+        replaceStateMap(cached, fresh, &changed);
+        EXPECT_EQ(changed, c.differs);
+        EXPECT_EQ(cached, c.fresh);
+        EXPECT_EQ(fresh, c.cached);
+    }
+    // A flag already raised stays raised; no flag is fine.
+    StateMap cached{{0, 1}}, fresh{{0, 1}};
+    bool changed = true;
+    replaceStateMap(cached, fresh, &changed);
+    EXPECT_TRUE(changed);
+    replaceStateMap(cached, fresh, nullptr);
+    EXPECT_EQ(cached, (StateMap{{0, 1}}));
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The program's main window with a driver beside it that walks the window to one state, for a look
+// at the real window under Xvfb: the driver gets the window and the named state as properties.
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QUrl>
+
+namespace tw::test {
+
+/** Loads main.qml into `engine`, then the driver at `driverUrl` with `window` and `property` =
+ *  `value` set, and runs the application; 1 when either cannot be made. */
+inline int runMainWindowWithDriver(QApplication& app, QQmlApplicationEngine& engine, const QUrl& driverUrl,
+                                   const char* property, const QString& value)
+{
+    engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    QQmlComponent driverComponent(&engine, driverUrl);
+    QObject* driver = driverComponent.beginCreate(engine.rootContext());
+    if (!driver) {
+        qCritical("%s", qPrintable(driverComponent.errorString()));
+        return 1;
+    }
+    driver->setProperty("window", QVariant::fromValue(engine.rootObjects().first()));
+    driver->setProperty(property, value);
+    driverComponent.completeCreate();
+    const int result = app.exec();
+    delete driver;
+    return result;
+}
+
+} // namespace tw::test

@@ -1,0 +1,351 @@
+// The update check: what is derived from a published description for the current adapter, the
+// cached copy in "update.dat", and checks against a description served on the loopback address.
+
+#include "LoopbackHttpsServer.h"
+#include "ManualClockScope.h"
+#include "SimulatedMachine.h"
+#include "UpdatesTestSupport.h"
+
+#include <models/AdapterItem.h>
+#include <models/CurrentItemsAggregator.h>
+#include <updates/ActualVersionHelper.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QLocale>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using Helpers::ActualVersionHelper;
+
+namespace {
+
+constexpr int Octvane = 1;
+constexpr int Dodvane = 4;
+
+QString description(const QString& platform = QStringLiteral("Mac_10.15+"))
+{
+    return QStringLiteral(R"({
+  "Tarnwell%1": "2.11.0.2", "TarnwellLink%1": "https://h/tw.zip", "TarnwellMD5%1": "aa11",
+  "USB-firmware": "https://h/usb",
+  "Adapters": [
+    { "SubDevice": 4, "RAIDFirmware": "3.2.0.50", "RAIDFirmwareLink": "https://h/old.bin", "RAIDFirmwareMD5": "00" },
+    { "SubDevice": 3, "RAIDFirmware": "9.9.9.9", "RAIDFirmwareLink": "https://h/hex.bin", "RAIDFirmwareMD5": "33" },
+    { "SubDevice": 4, "RAIDFirmware": "3.2.0.60", "RAIDFirmwareLink": "https://h/dod.bin", "RAIDFirmwareMD5": "bb22",
+      "RAIDFirmwareMinimum": "3.2.0.40",
+      "SystemFirmware": "1.5", "SystemFirmwareLink%1": "https://h/sys.zip", "SystemFirmwareMD5%1": "cc33",
+      "SystemFirmwareMinimum": "1.2" },
+    { "SubDevice": 1, "RAIDFirmware": "2.0.3.2000", "RAIDFirmwareLink": "https://h/oct.bin", "RAIDFirmwareMD5": "dd44" }
+  ]
+})")
+        .arg(platform);
+}
+
+Models::AdapterItem::Ptr adapter(int subDevice, const QString& firmware, const QString& nxp = QString())
+{
+    auto item = std::make_shared<Models::AdapterItem>();
+    item->setSubDevice(static_cast<EnumTypes::SubDeviceType>(subDevice));
+    item->setFirmware(firmware);
+    item->setNXPVersion(nxp);
+    return item;
+}
+
+// Qt's warnings while a scope lives.
+class Warnings {
+public:
+    Warnings() { m_previous = qInstallMessageHandler(&Warnings::keep); }
+    ~Warnings() { qInstallMessageHandler(m_previous); }
+    static QStringList& seen()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void keep(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg)
+            seen() << text;
+    }
+    QtMessageHandler m_previous;
+};
+
+class UpdateCheck : public ::testing::Test {
+protected:
+    tw::test::SimulatedMachine machine;
+    tw::test::ManualClockScope time;
+    QTemporaryDir data;
+    QString dataFile = QDir(data.path()).filePath(QStringLiteral("update.dat"));
+    ProxyModels::CurrentItemsAggregator currentItems;
+    QNetworkAccessManager network;
+
+    void SetUp() override
+    {
+        qRegisterMetaType<Models::AdapterItem::Ptr>("AdapterItem::Ptr");
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        setDarwin("23.4.0");
+    }
+    void setDarwin(const char* release)
+    {
+        platform::sim::OsState os = machine.world().os();
+        os.darwinRelease = release;
+        machine.world().setOs(os);
+    }
+    // A cached description as an earlier run left it.
+    void cache(const QString& text, const QString& lastCheck = QStringLiteral("Thu Jan 1 10:00:00 2026"))
+    {
+        QJsonObject object{{"DownloadedJSONData", text}, {"LastCheckDateTime", lastCheck}};
+        ASSERT_TRUE(updatestest::writeBytes(dataFile, QJsonDocument(object).toJson()));
+    }
+    std::unique_ptr<ActualVersionHelper> helper()
+    {
+        return std::make_unique<ActualVersionHelper>(&currentItems, &network, dataFile);
+    }
+};
+
+TEST_F(UpdateCheck, DerivesVersionsLinksAndChecksumsForTheCurrentModel)
+{
+    cache(description());
+    auto versions = helper();
+    EXPECT_EQ(versions->actualTarnwellVersion(), QStringLiteral("2.11.0.2"));
+    EXPECT_EQ(versions->tarnwellDownloadLink(), QStringLiteral("https://h/tw.zip"));
+    EXPECT_EQ(versions->tarnwellFileMD5(), QStringLiteral("aa11"));
+    EXPECT_EQ(versions->usbFirmwareLink(), QStringLiteral("https://h/usb"));
+    EXPECT_FALSE(versions->tarnwellUpToDate());
+    EXPECT_EQ(versions->currentTarnwellVersion(), QStringLiteral("2.10.0.67"));
+
+    QSignalSpy updated(versions.get(), &ActualVersionHelper::actualVersionUpdated);
+    currentItems.setCurrentAdapterItemPtr(adapter(Dodvane, "3.2.0.41", "1.3"));
+    EXPECT_EQ(updated.count(), 1);
+    // The last element of the model wins.
+    EXPECT_EQ(versions->actualRAIDFirmwareVersion(), QStringLiteral("3.2.0.60"));
+    EXPECT_EQ(versions->raidFirmwareDownloadLink(), QStringLiteral("https://h/dod.bin"));
+    EXPECT_EQ(versions->raidFirmwareFileMD5(), QStringLiteral("bb22"));
+    EXPECT_EQ(versions->minimumRAIDFirmwareVersion(), QStringLiteral("3.2.0.40"));
+    EXPECT_EQ(versions->actualSystemFirmwareVersion(), QStringLiteral("1.5"));
+    EXPECT_EQ(versions->systemFirmwareDownloadLink(), QStringLiteral("https://h/sys.zip"));
+    EXPECT_EQ(versions->systemFirmwareFileMD5(), QStringLiteral("cc33"));
+    EXPECT_EQ(versions->minimumSystemFirmwareVersion(), QStringLiteral("1.2"));
+    EXPECT_EQ(versions->currentRAIDFirmwareVersion(), QStringLiteral("3.2.0.41"));
+    EXPECT_EQ(versions->currentSystemFirmwareVersion(), QStringLiteral("1.3"));
+    EXPECT_FALSE(versions->raidFirmwareUpToDate());
+    EXPECT_FALSE(versions->raidFirmwareOutOfDate());
+    EXPECT_FALSE(versions->systemFirmwareUpToDate());
+    EXPECT_FALSE(versions->systemFirmwareOutOfDate());
+
+    // A model with a RAID block only: the system fields are empty, so nothing is out of date.
+    currentItems.setCurrentAdapterItemPtr(adapter(3, "9.9.9.9", "1.0"));
+    EXPECT_TRUE(versions->raidFirmwareUpToDate());
+    EXPECT_TRUE(versions->systemFirmwareDownloadLink().isEmpty());
+    EXPECT_TRUE(versions->systemFirmwareUpToDate());
+    EXPECT_FALSE(versions->systemFirmwareOutOfDate());
+
+    // No adapter: up to date, not out of date, no current versions.
+    currentItems.setCurrentAdapterItemPtr(nullptr);
+    EXPECT_TRUE(versions->raidFirmwareUpToDate());
+    EXPECT_TRUE(versions->systemFirmwareUpToDate());
+    EXPECT_FALSE(versions->raidFirmwareOutOfDate());
+    EXPECT_FALSE(versions->systemFirmwareOutOfDate());
+    EXPECT_TRUE(versions->currentRAIDFirmwareVersion().isEmpty());
+    EXPECT_TRUE(versions->raidFirmwareDownloadLink().isEmpty());
+}
+
+TEST_F(UpdateCheck, DecidesUpToDateAndOutOfDateByHexadecimalVersions)
+{
+    struct Case {
+        const char* name;
+        int subDevice;
+        const char* firmware;
+        bool upToDate;
+        bool outOfDate;
+    };
+    const Case cases[] = {
+        {"older than the latest, above the minimum", Dodvane, "3.2.0.41", false, false},
+        {"the latest", Dodvane, "3.2.0.60", true, false},
+        {"below the published minimum", Dodvane, "3.2.0.3F", false, true},
+        {"hexadecimal: 3.2.0.5A is newer than 3.2.0.50", Dodvane, "3.2.0.5A", false, false},
+        {"Octvane without a published minimum: 2.0.3.1056 is below the built-in one", Octvane, "2.0.3.1056", false,
+         true},
+        {"Octvane at the built-in minimum", Octvane, "2.0.3.1057", false, false},
+    };
+    cache(description());
+    auto versions = helper();
+    for (const Case& c : cases) {
+        currentItems.setCurrentAdapterItemPtr(adapter(c.subDevice, QString::fromLatin1(c.firmware)));
+        EXPECT_EQ(versions->raidFirmwareUpToDate(), c.upToDate) << c.name;
+        EXPECT_EQ(versions->raidFirmwareOutOfDate(), c.outOfDate) << c.name;
+    }
+    EXPECT_EQ(versions->minimumRAIDFirmwareVersion(), QStringLiteral("2.0.3.1057"));
+
+    // A model without a minimum anywhere: an empty minimum counts a version starting with 0 as older.
+    cache(QStringLiteral(R"({"Adapters": [{"SubDevice": 4, "RAIDFirmware": "3.0", "RAIDFirmwareLink": "l",
+                                          "RAIDFirmwareMD5": "m"}]})"));
+    versions = helper();
+    currentItems.setCurrentAdapterItemPtr(adapter(Dodvane, "0.9"));
+    EXPECT_TRUE(versions->raidFirmwareOutOfDate());
+    currentItems.setCurrentAdapterItemPtr(adapter(Dodvane, "1.0"));
+    EXPECT_FALSE(versions->raidFirmwareOutOfDate());
+}
+
+TEST_F(UpdateCheck, ThePlatformKeysFollowTheDarwinRelease)
+{
+    struct Case {
+        const char* release;
+        QString keySuffix;
+        bool found;
+    };
+    const Case cases[] = {
+        {"18.7.0", "Mac", true},
+        {"18.7.0", "Mac_10.15+", false},
+        {"19.6.0", "Mac_10.15+", true},
+        {"23.4.0", "Mac", false},
+    };
+    for (const Case& c : cases) {
+        setDarwin(c.release);
+        cache(description(c.keySuffix));
+        auto versions = helper();
+        currentItems.setCurrentAdapterItemPtr(adapter(Dodvane, "3.2.0.41"));
+        EXPECT_EQ(versions->actualTarnwellVersion().isEmpty(), !c.found) << c.release << " " << qPrintable(c.keySuffix);
+        EXPECT_EQ(versions->systemFirmwareDownloadLink().isEmpty(), !c.found) << c.release;
+        EXPECT_FALSE(versions->raidFirmwareDownloadLink().isEmpty()) << "RAID keys carry no suffix";
+    }
+}
+
+TEST_F(UpdateCheck, TheCacheKeepsTheDescriptionAndTheCheckTimeAndWarnsAboutBrokenFiles)
+{
+    auto versions = helper();
+    EXPECT_EQ(versions->lastCheckString(), QStringLiteral("Never"));
+    EXPECT_TRUE(versions->lastCheck().isNull());
+
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"a folder in its place", [&] { QDir().mkpath(dataFile); }, "Couldn't open file for reading."},
+        {"an empty file", [&] { updatestest::writeBytes(dataFile, ""); }, "Saved data is empty!"},
+        {"not JSON", [&] { updatestest::writeBytes(dataFile, "{ not json"); }, "Can't prepare JSON document!"},
+    };
+    for (const Case& c : cases) {
+        QDir(dataFile).removeRecursively();
+        QFile::remove(dataFile);
+        c.make();
+        Warnings warnings;
+        Warnings::seen().clear();
+        auto broken = helper();
+        EXPECT_EQ(Warnings::seen(), QStringList{QString::fromLatin1(c.warning)}) << c.name;
+        EXPECT_TRUE(broken->lastCheck().isNull()) << c.name;
+        EXPECT_TRUE(broken->actualTarnwellVersion().isEmpty()) << c.name;
+    }
+}
+
+class UpdateServer : public UpdateCheck {
+protected:
+    tw::test::TestCertificateAuthority authority;
+    tw::test::LoopbackHttpsServer server{authority.issueServerIdentity()};
+
+    void SetUp() override
+    {
+        UpdateCheck::SetUp();
+        authority.trustByDefault();
+        ASSERT_TRUE(server.start());
+        qputenv(ActualVersionHelper::kLinkEnvironmentVariable, server.url("/TWL2.json").toEncoded());
+    }
+    void serve(const QString& text)
+    {
+        tw::test::HttpAnswer answer;
+        answer.body = text.toUtf8();
+        server.route("/TWL2.json", answer);
+    }
+    // Runs one check to its end.
+    void check(ActualVersionHelper& versions)
+    {
+        QSignalSpy state(&versions, &ActualVersionHelper::checkStateChanged);
+        versions.checkNow();
+        EXPECT_TRUE(versions.checkingNow());
+        versions.checkNow();
+        EXPECT_EQ(state.count(), 1) << "a running check is not started again";
+        ASSERT_TRUE(state.wait(10000));
+        EXPECT_FALSE(versions.checkingNow());
+    }
+};
+
+TEST_F(UpdateServer, ACheckTakesTheServedDescriptionAndKeepsItOwnerOnly)
+{
+    serve(description());
+    auto versions = helper();
+    currentItems.setCurrentAdapterItemPtr(adapter(Dodvane, "3.2.0.41"));
+    time.clock().setNow(std::chrono::system_clock::time_point(std::chrono::hours(24 * 20500)));
+    check(*versions);
+    EXPECT_FALSE(versions->errorWhileChecking());
+    EXPECT_EQ(versions->actualRAIDFirmwareVersion(), QStringLiteral("3.2.0.60"));
+    EXPECT_EQ(versions->lastCheck().toMSecsSinceEpoch(), qint64(20500) * 24 * 3600 * 1000);
+    EXPECT_TRUE(versions->lastCheckString().startsWith(QStringLiteral("16 Feb 26, ")))
+        << qPrintable(versions->lastCheckString());
+    EXPECT_EQ(updatestest::modeOf(dataFile), 0600);
+
+    // The next run starts from the cache.
+    auto nextRun = helper();
+    currentItems.setCurrentAdapterItemPtr(adapter(Dodvane, "3.2.0.41"));
+    EXPECT_EQ(nextRun->lastCheck().toSecsSinceEpoch(), versions->lastCheck().toSecsSinceEpoch());
+    EXPECT_EQ(nextRun->actualTarnwellVersion(), QStringLiteral("2.11.0.2"));
+    EXPECT_EQ(nextRun->raidFirmwareDownloadLink(), QStringLiteral("https://h/dod.bin"));
+}
+
+TEST_F(UpdateServer, AFailedCheckKeepsTheLastDescriptionButMovesTheCheckTime)
+{
+    cache(description());
+    auto versions = helper();
+    currentItems.setCurrentAdapterItemPtr(adapter(Dodvane, "3.2.0.41"));
+    const QDateTime before = versions->lastCheck();
+    time.clock().advance(std::chrono::hours(24 * 30));
+    tw::test::HttpAnswer gone;
+    gone.status = 404;
+    server.route("/TWL2.json", gone);
+    check(*versions);
+    EXPECT_TRUE(versions->errorWhileChecking());
+    EXPECT_EQ(versions->actualTarnwellVersion(), QStringLiteral("2.11.0.2"));
+    EXPECT_EQ(versions->raidFirmwareDownloadLink(), QStringLiteral("https://h/dod.bin"));
+    EXPECT_GT(versions->lastCheck(), before);
+    EXPECT_NE(helper()->lastCheck(), before) << "the time of the failed check is kept too";
+
+    // A description without the application's checksum keeps the application's three fields;
+    // the per-model ones follow the new description.
+    serve(QStringLiteral(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "x", "Adapters": []})"));
+    check(*versions);
+    EXPECT_FALSE(versions->errorWhileChecking());
+    EXPECT_EQ(versions->actualTarnwellVersion(), QStringLiteral("2.11.0.2"));
+    EXPECT_EQ(versions->tarnwellDownloadLink(), QStringLiteral("https://h/tw.zip"));
+    EXPECT_TRUE(versions->raidFirmwareDownloadLink().isEmpty());
+}
+
+TEST_F(UpdateServer, TheOverrideFileNextToTheProgramNamesTheAddress)
+{
+    qunsetenv(ActualVersionHelper::kLinkEnvironmentVariable);
+    EXPECT_EQ(ActualVersionHelper::jsonFileLocation(), QString::fromLatin1(ActualVersionHelper::kDefaultJSONLink));
+    const QString overrideFile = QDir(QCoreApplication::applicationDirPath())
+                                     .filePath(QString::fromLatin1(ActualVersionHelper::kLinkOverrideFile));
+    {
+        QSettings settings(overrideFile, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("DefaultJSONLink"), server.url("/served.json").toString());
+    }
+    tw::test::HttpAnswer answer;
+    answer.body = description().toUtf8();
+    server.route("/served.json", answer);
+    auto versions = helper();
+    check(*versions);
+    QFile::remove(overrideFile);
+    EXPECT_FALSE(versions->errorWhileChecking());
+    EXPECT_EQ(versions->actualTarnwellVersion(), QStringLiteral("2.11.0.2"));
+    EXPECT_TRUE(server.requests().contains("GET /served.json"));
+}
+
+} // namespace

@@ -1,0 +1,449 @@
+// The kernel-extension pipeline below Darwin 23 and the removal of the driver: which tools run in
+// which order with which arguments, what the loader reports when one fails, the launch daemon's
+// property list byte for byte, and the disks taken away before the driver goes.
+
+#include "DriverMachine.h"
+#include "ManualClockScope.h"
+#include "MessageCapture.h"
+
+#include "updates/DriverProbes.h"
+#include "updates/LaunchDaemonPlist.h"
+#include "updates/QuilletDriverLoader.h"
+
+#include "platform/DiskArbitration.h"
+#include "platform/ObserverThread.h"
+#include "platform/Paths.h"
+#include "platform/Tools.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+
+namespace {
+
+using namespace Kelvor;
+using bridgeclienttest::MessageCapture;
+using platform::sim::DriverModel;
+using platform::sim::DriverRegistryEntry;
+using platform::sim::DriverState;
+using platform::sim::ToolState;
+using tw::test::DriverMachine;
+using tw::test::LoaderProgress;
+using Calls = std::vector<std::vector<std::string>>;
+
+const QString kMainBundle = QStringLiteral(TW_MAIN_BUNDLE);
+const std::string kKext = "/Library/Extensions/KelvorQlumi.kext";
+const std::string kPlist = "/Library/LaunchDaemons/com.kelvor.driver.qlumi.plist";
+
+// The calls of the tools that change the system, in order; the probes' tools left out.
+Calls changes()
+{
+    static const std::set<std::string> probes{"kextstat", "grep", "systemextensionsctl", "kextfind", "ioreg"};
+    Calls calls;
+    for (const auto& call : DriverMachine::toolCalls()) {
+        if (!probes.count(call.front()))
+            calls.push_back(call);
+    }
+    return calls;
+}
+
+void forgetCalls()
+{
+    platform::sim::World::instance().tools().reset();
+}
+
+std::string machineFile(const std::string& systemPath)
+{
+    return tw::test::readFile(platform::Paths::system(systemPath));
+}
+
+bool machineFileExists(const std::string& systemPath)
+{
+    return QFileInfo::exists(QString::fromStdString(platform::Paths::system(systemPath)));
+}
+
+// An approval session of another program, on a thread of its own, that refuses every unmount.
+class BusyDiskUser {
+public:
+    BusyDiskUser()
+    {
+        m_observer.start(
+            [this](platform::RunLoop& loop) {
+                m_session = platform::DiskSession::createApproval();
+                m_session->registerUnmountApproval([](const platform::DiskRef&) {
+                    return platform::DiskArbitration::createDissenter(platform::da::kBusy, "in use");
+                });
+                m_session->scheduleWithRunLoop(loop);
+                return true;
+            },
+            [this](platform::RunLoop& loop) {
+                m_session->unscheduleFromRunLoop(loop);
+                m_session.reset();
+            });
+    }
+    ~BusyDiskUser() { m_observer.stop(); }
+
+private:
+    std::unique_ptr<platform::DiskSession> m_session;
+    platform::ObserverThread m_observer;
+};
+
+class KextPipeline : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        machine.setOs("22.6.0");
+        machine.setDriver(DriverMachine::noDriver());
+    }
+    /** The driver as a first installation leaves it, with the calls forgotten. */
+    void install()
+    {
+        QuilletDriverLoader loader(kMainBundle, nullptr);
+        loader.init();
+        ASSERT_EQ(loader.initErrorCode(), 0) << loader.initError().toStdString();
+        forgetCalls();
+    }
+    /** Drive "disk4" with one volume, attached through the driver. */
+    void plugDisk(std::vector<DriverRegistryEntry> registry)
+    {
+        platform::sim::SimulatedDriveConfig config;
+        config.bsdName = "disk4";
+        config.partitions = {platform::sim::SimulatedPartition{"Media"}};
+        machine.world().drives().plug(config);
+        DriverState state = machine.driver();
+        state.registry = std::move(registry);
+        machine.setDriver(state);
+    }
+
+    DriverMachine machine;
+};
+
+TEST_F(KextPipeline, LaunchDaemonPropertyListIsByteExact)
+{
+    const QString layout = LaunchDaemonPlist::templateText();
+    EXPECT_EQ(layout.size(), 796);
+    EXPECT_EQ(layout.count('\n'), 21) << "22 lines";
+    EXPECT_FALSE(layout.endsWith('\n'));
+    EXPECT_EQ(LaunchDaemonPlist::text("com.kelvor.driver.qlumi", "/Library/Extensions/KelvorQlumi.kext").toStdString(),
+              "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+              "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+              "<plist version=\"1.0\">\n"
+              "        <dict>\n"
+              "                <key>KeepAlive</key>\n"
+              "                <true/>\n"
+              "                <key>Label</key>\n"
+              "                <string>com.kelvor.driver.qlumi</string>\n"
+              "                <key>ProgramArguments</key>\n"
+              "                <array>\n"
+              "                        <string>/sbin/kextload</string>\n"
+              "                        <string>/Library/Extensions/KelvorQlumi.kext</string>\n"
+              "                </array>\n"
+              "                <key>RunAtLoad</key>\n"
+              "                <true/>\n"
+              "                <key>StandardErrorPath</key>\n"
+              "                <string>/dev/null</string>\n"
+              "                <key>StandardOutPath</key>\n"
+              "                <string>/dev/null</string>\n"
+              "                <key>UserName</key>\n"
+              "                <string>root</string>\n"
+              "        </dict>\n"
+              "</plist>");
+}
+
+TEST_F(KextPipeline, FirstInstallationCopiesLoadsAndRegistersTheBundlesKext)
+{
+    struct Case {
+        const char* cpu;
+        std::string bundled;
+        std::string version;
+    };
+    // The destination keeps one name whatever the processor.
+    const Case cases[] = {{"intel", "KelvorQlumi.kext", "1.3.21"}, {"arm", "MultyKelvorQlumi.kext", "1.3.23"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cpu);
+        machine.world().reset();
+        machine.setOs("22.6.0", c.cpu);
+        machine.setDriver(DriverMachine::noDriver());
+        QuilletDriverLoader loader(kMainBundle, nullptr);
+        LoaderProgress progress(loader);
+        loader.init();
+
+        EXPECT_EQ(progress.take(), (std::vector<std::string>{"started", "completed true 0"}));
+        EXPECT_EQ(changes(), (Calls{{"cp", "-a", TW_MAIN_BUNDLE "Contents/Drivers/" + c.bundled + "/.", kKext + "/"},
+                                    {"sync"},
+                                    {"chmod", "-R", "755", kKext},
+                                    {"sync"},
+                                    {"chown", "-R", "root:wheel", kKext},
+                                    {"sync"},
+                                    {"kextload", kKext, "-v", "6"},
+                                    {"launchctl", "load", "-w", kPlist}}));
+        EXPECT_EQ(loader.initError().toStdString(),
+                  "Driver loading pipeline: /bin/launchctl load -w " + kPlist + " successfully finished");
+        EXPECT_EQ(machineFile(kPlist),
+                  LaunchDaemonPlist::text("com.kelvor.driver.qlumi", QString::fromStdString(kKext)).toStdString());
+        EXPECT_NE(machineFile(kKext + "/Contents/Info.plist").find("<string>" + c.version + "</string>"),
+                  std::string::npos);
+        const DriverState after = machine.driver();
+        EXPECT_TRUE(after.kextLoaded);
+        EXPECT_EQ(after.kextVersion, c.version);
+        EXPECT_EQ(after.launchDaemons, std::vector<std::string>{"com.kelvor.driver.qlumi"});
+        EXPECT_TRUE(QuilletDriverLoader::isAlreadyInitialized());
+    }
+}
+
+TEST_F(KextPipeline, AFailingStepEndsThePipelineWithItsCodeAndText)
+{
+    struct Case {
+        const char* name;
+        std::function<void(DriverMachine&)> fault;
+        std::string progress;
+        std::string initError;
+        std::string lastTool; // the last tool that ran
+    };
+    const auto driver = [](std::function<void(DriverState&)> change) {
+        return [change](DriverMachine& m) {
+            DriverState state = m.driver();
+            change(state);
+            m.setDriver(state);
+        };
+    };
+    const std::string bundled = TW_MAIN_BUNDLE "Contents/Drivers/KelvorQlumi.kext";
+    const Case cases[] = {
+        {"kextload blocked by the system policy", driver([](DriverState& s) { s.kextAllowed = false; }),
+         "completed false 27", "Driver loading pipeline: /sbin/kextload " + kKext + " -v 6; return code is: 27",
+         "kextload"},
+        {"kextload asks for a restart", driver([](DriverState& s) { s.kextloadExit = 71; }), "completed false 71",
+         "Driver loading pipeline: /sbin/kextload " + kKext + " -v 6; return code is: 71", "kextload"},
+        {"kextload succeeds but loads nothing", driver([](DriverState& s) { s.kextloadExit = 0; }),
+         "completed false -1", "Driver loading pipeline: " + kKext + " is not loaded after /sbin/kextload", "kextload"},
+        {"the launch daemon cannot be written",
+         [](DriverMachine&) {
+             QDir(QString::fromStdString(platform::Paths::system("/Library/LaunchDaemons"))).removeRecursively();
+         },
+         "completed false -1", "Driver loading pipeline: Can't write " + kPlist, "kextload"},
+        {"the copy fails",
+         [](DriverMachine&) {
+             ToolState("cp").setAnswer("-a", {1, "cp: no space\n"});
+         },
+         "completed false 1", "Driver loading pipeline: /bin/cp -a " + bundled + "/. " + kKext + "/; return code is: 1",
+         "cp"},
+        // A tool that never started must not count as one that succeeded: chmod never ran.
+        {"a tool that cannot be started",
+         [](DriverMachine& m) { m.world().tools().setProgram(platform::Tools::kChmod, "/nonexistent/chmod"); },
+         "completed false -1", "Driver loading pipeline: /bin/chmod -R 755 " + kKext + "; return code is: -1", "sync"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        machine.world().reset();
+        machine.setOs("22.6.0");
+        machine.setDriver(DriverMachine::noDriver());
+        c.fault(machine);
+        QuilletDriverLoader loader(kMainBundle, nullptr);
+        LoaderProgress progress(loader);
+        loader.init();
+        EXPECT_EQ(progress.take(), (std::vector<std::string>{"started", c.progress}));
+        EXPECT_EQ(loader.initError().toStdString(), c.initError);
+        const Calls calls = changes();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.back().front(), c.lastTool);
+    }
+}
+
+TEST_F(KextPipeline, AllowedAfterTheUserAgreedTheDriverLoadsWithoutAnotherCopy)
+{
+    DriverState blocked = machine.driver();
+    blocked.kextAllowed = false;
+    machine.setDriver(blocked);
+    QuilletDriverLoader loader(kMainBundle, nullptr);
+    LoaderProgress progress(loader);
+    loader.init();
+    loader.tryContinueFromPermissionRequiredStep();
+    EXPECT_EQ(progress.take(), (std::vector<std::string>{"started", "completed false 27", "completed false 27"}));
+
+    ASSERT_TRUE(DriverModel::approve());
+    forgetCalls();
+    loader.tryContinueFromPermissionRequiredStep();
+    // The loading succeeded, but no step sets the code back: the next poll finds the driver loaded.
+    loader.tryContinueFromPermissionRequiredStep();
+    EXPECT_EQ(progress.take(), (std::vector<std::string>{"completed true 27", "completed true 0"}));
+    EXPECT_EQ(changes(), (Calls{{"kextload", kKext, "-v", "6"}, {"launchctl", "load", "-w", kPlist}}));
+    EXPECT_EQ(loader.initError().toStdString(), "Driver (v 1.3.21) is already loaded at " + kKext + ". Skip reloading");
+}
+
+TEST_F(KextPipeline, AKernelExtensionWhereAnybodyMayWriteIsNeverCopiedIntoOrLoaded)
+{
+    machine.installKext("/tmp/KelvorQlumi.kext", "1.3.30");
+    QuilletDriverLoader loader(kMainBundle, nullptr);
+    EXPECT_EQ(loader.findDestinationKextFile().filePath().toStdString(), kKext);
+    // Its version still counts for the probes.
+    EXPECT_EQ(DriverProbes::installedKextVersion().toString(), "1.3.30");
+
+    // Neither the poll after the user allowed the driver nor the installation takes it.
+    loader.tryContinueFromPermissionRequiredStep();
+    EXPECT_EQ(ToolState("kextload").calls(), (Calls{{kKext, "-v", "6"}}));
+    QuilletDriverLoader installer(kMainBundle, nullptr);
+    LoaderProgress progress(installer);
+    installer.init();
+    EXPECT_EQ(progress.take(), (std::vector<std::string>{"started", "completed true 0"}));
+    for (const auto& call : changes()) {
+        for (const std::string& argument : call)
+            EXPECT_EQ(argument.find("/tmp"), std::string::npos) << call.front();
+    }
+    EXPECT_NE(machineFile("/tmp/KelvorQlumi.kext/Contents/Info.plist").find("1.3.30"), std::string::npos);
+
+    // One installed in the system's own folder under another name is the one replaced.
+    machine.world().reset();
+    machine.setOs("22.6.0");
+    machine.installKext("/Library/Extensions/Quillet.kext", "1.3.19");
+    EXPECT_EQ(loader.findDestinationKextFile().filePath(), "/Library/Extensions/Quillet.kext");
+}
+
+TEST_F(KextPipeline, RemovalTakesEverythingOutAndNothingIsNoFailure)
+{
+    QuilletDriverLoader loader(kMainBundle, nullptr);
+    LoaderProgress progress(loader);
+    loader.deInit();
+    EXPECT_EQ(progress.take(), (std::vector<std::string>{"removed true"}));
+    EXPECT_EQ(changes(), (Calls{{"sync"}, {"sync"}}));
+
+    install();
+    loader.deInit();
+    EXPECT_EQ(progress.take(), (std::vector<std::string>{"removed true"}));
+    EXPECT_EQ(changes(), (Calls{{"launchctl", "list"},
+                                {"launchctl", "unload", "-wF", kPlist},
+                                {"sync"},
+                                {"sync"},
+                                {"kextunload", "-b", "com.kelvor.driver.qlumi", "-v", "6"},
+                                {"rm", "-rf", kKext},
+                                {"sync"}}));
+    EXPECT_EQ(loader.deInitError().toStdString(),
+              "Driver unloading pipeline: /bin/rm -rf " + kKext + " successfully finished");
+    EXPECT_FALSE(machineFileExists(kPlist));
+    EXPECT_FALSE(machineFileExists(kKext));
+    EXPECT_FALSE(machine.driver().kextLoaded);
+    EXPECT_TRUE(machine.driver().launchDaemons.empty());
+}
+
+TEST_F(KextPipeline, TheDriversDisksAreUnmountedAndEjectedFirst)
+{
+    install();
+    // Both classes list the disk: it is detached once for each.
+    plugDisk({DriverRegistryEntry{"com_kelvor_qlumi", {"disk4", "disk4s1"}},
+              DriverRegistryEntry{"IOUserSCSIParallelInterfaceController", {"disk4"}}});
+    ASSERT_TRUE(machine.world().diskArbitration().isMounted("disk4s1"));
+    QuilletDriverLoader loader(kMainBundle, nullptr);
+    LoaderProgress progress(loader);
+    MessageCapture messages;
+    loader.deInit();
+
+    EXPECT_FALSE(machine.world().diskArbitration().isMounted("disk4s1"));
+    QStringList detach;
+    for (const QString& line : messages.warnings) {
+        if (line.startsWith("Will detach") || line.contains(" clb") || line.contains(": OK"))
+            detach << line;
+    }
+    const QString once = "unmount_done clb|unmount: OK|eject_done clb|eject: OK";
+    EXPECT_EQ(detach.join('|'), "Will detach drives: (disk4, disk4)|" + once + "|" + once);
+    // The registry keeps the driver's entries until the device is unplugged.
+    EXPECT_EQ(progress.take(), (std::vector<std::string>{"removed false"}));
+    EXPECT_EQ(loader.deInitError(), "Driver com.kelvor.driver.qlumi unloading failed: retain count is more than 1 "
+                                    "after disk ejecting! Driver will be unloaded after device unplug!");
+    EXPECT_EQ(loader.deInitErrorCode(), -1);
+    EXPECT_TRUE(ToolState("kextunload").calls().empty());
+    EXPECT_TRUE(machine.driver().kextLoaded);
+}
+
+TEST_F(KextPipeline, AnyControllerEntryOfTheDriverExtensionsClassStopsTheRemoval)
+{
+    // Another maker's driver extension has one too.
+    plugDisk({DriverRegistryEntry{"IOUserSCSIParallelInterfaceController", {}}});
+    QuilletDriverLoader loader(kMainBundle, nullptr);
+    EXPECT_FALSE(loader.unload());
+    EXPECT_EQ(loader.deInitErrorCode(), -1);
+    EXPECT_TRUE(loader.deInitError().contains("retain count is more than 1"));
+}
+
+TEST_F(KextPipeline, ABusyDiskEndsTheRemovalAtOnce)
+{
+    install();
+    plugDisk({DriverRegistryEntry{"com_kelvor_qlumi", {"disk4"}}});
+    BusyDiskUser user;
+    QuilletDriverLoader loader(kMainBundle, nullptr);
+    MessageCapture messages;
+    EXPECT_FALSE(loader.unload());
+    EXPECT_TRUE(messages.warnings.contains("unmount found dissenter: NOK"));
+    EXPECT_TRUE(machine.world().diskArbitration().isMounted("disk4s1"));
+    // No later step ran; the text is the launch daemon's last.
+    EXPECT_EQ(changes(), (Calls{{"launchctl", "list"}, {"launchctl", "unload", "-wF", kPlist}, {"sync"}}));
+    EXPECT_EQ(loader.deInitError().toStdString(), "Driver unloading pipeline: " + kPlist + " removed");
+}
+
+TEST_F(KextPipeline, ADiskThatNeverAnswersIsGivenUpAfterThirtySeconds)
+{
+    plugDisk({DriverRegistryEntry{"com_kelvor_qlumi", {"disk4"}}});
+    machine.world().diskArbitration().setSilent("disk4", true);
+    tw::test::ManualClockScope time;
+    QuilletDriverLoader loader(kMainBundle, nullptr);
+    EXPECT_FALSE(loader.unload_detachDiskAndVolumes());
+    double waited = 0;
+    for (double sleep : time.sleepsMs())
+        waited += sleep;
+    EXPECT_NEAR(waited, 30000.0, 1.0);
+
+    // The limit can be shorter.
+    const auto before = time.sleepsMs().size();
+    loader.setDetachTimeout(std::chrono::seconds(3));
+    EXPECT_FALSE(loader.unload_detachDiskAndVolumes());
+    EXPECT_EQ(time.sleepsMs().size() - before, 3u);
+}
+
+TEST_F(KextPipeline, WhileADiskIsAwaitedTheWizardsRequestsAreNotLetIn)
+{
+    int argc = 1;
+    char name[] = "updates_driver_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    install();
+    plugDisk({DriverRegistryEntry{"com_kelvor_qlumi", {"disk4"}}});
+    machine.world().diskArbitration().setSilent("disk4", true);
+    tw::test::ManualClockScope time;
+    QuilletDriverLoader loader(kMainBundle, nullptr);
+    LoaderProgress progress(loader);
+
+    // Queued before the removal starts; the detach's wait serves Qt's events.
+    emit loader.forceInit();
+    QMetaObject::invokeMethod(&loader, "tryContinueFromPermissionRequiredStep", Qt::QueuedConnection);
+    loader.deInit();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(progress.take(), (std::vector<std::string>{"removed false"}));
+    EXPECT_TRUE(ToolState("cp").calls().empty());
+    EXPECT_TRUE(ToolState("kextload").calls().empty());
+}
+
+TEST_F(KextPipeline, DriverExtensionIsUninstalledFromDarwin23On)
+{
+    machine.setOs("23.4.0");
+    machine.setDriver(DriverState());
+    QuilletDriverLoader loader(kMainBundle, nullptr);
+    LoaderProgress progress(loader);
+    ToolState("systemextensionsctl").setAnswer("uninstall", {1, "not permitted\n"});
+    loader.deInit();
+    EXPECT_EQ(progress.take(), (std::vector<std::string>{"removed false"}));
+    EXPECT_TRUE(machine.driver().dextEnabled);
+
+    ToolState("systemextensionsctl").clear();
+    loader.deInit();
+    EXPECT_EQ(progress.take(), (std::vector<std::string>{"removed true"}));
+    const Calls calls = ToolState("systemextensionsctl").calls();
+    EXPECT_EQ(
+        std::count(calls.begin(), calls.end(), std::vector<std::string>{"uninstall", "-", "com.kelvor.dext.qlumi"}), 1);
+    EXPECT_FALSE(machine.driver().dextEnabled);
+}
+
+} // namespace

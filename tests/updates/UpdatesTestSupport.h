@@ -1,0 +1,57 @@
+#pragma once
+// Small helpers of the update tests: firmware image files as the controller library reads them,
+// and checksums as the update description publishes them.
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QString>
+
+#include <cstdint>
+
+#include <sys/stat.h>
+
+namespace updatestest {
+
+/** An image of `size` bytes whose trailer ("QL_FLASH") names its type, device id and version
+ *  a.b.c.d (d up to 25599). */
+inline QByteArray firmwareImage(int size, uint8_t type, uint16_t deviceId, const int (&version)[4])
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(i * 31 + 7);
+    QByteArray trailer(72, '\0');
+    trailer.replace(0, 8, "QL_FLASH");
+    trailer[8] = static_cast<char>(type);
+    trailer[9] = static_cast<char>(version[0]);
+    trailer[10] = static_cast<char>(version[1]);
+    trailer[11] = static_cast<char>(version[2]);
+    trailer[12] = static_cast<char>(version[3] / 100);
+    trailer[13] = static_cast<char>(version[3] % 100);
+    trailer[18] = static_cast<char>(deviceId & 0xFF);
+    trailer[19] = static_cast<char>(deviceId >> 8);
+    bytes.replace(size - 72, 72, trailer);
+    return bytes;
+}
+
+inline bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+inline QString md5Hex(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+/** Permission bits of a path (without following a link); -1 when missing. */
+inline int modeOf(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return static_cast<int>(info.st_mode & 07777);
+}
+
+} // namespace updatestest

@@ -1,0 +1,637 @@
+#include "updates/ActualVersionHelper.h"
+
+#include "updates/ActualVersionHelperPrivate.h"
+#include "updates/DownloadManager.h"
+#include "updates/FirmwareUploader.h"
+#include "updates/HexVersionNumber.h"
+#include "updates/KernelVersion.h"
+#include "updates/QuilletDriverLoader.h"
+#include "updates/UpdateArchive.h"
+
+#include <devices/core/Logging.h>
+#include <models/ClockNow.h>
+#include <models/CurrentItemsAggregator.h>
+#include <models/StoreOwnership.h>
+#include <platform/Paths.h>
+#include <platform/Sysctl.h>
+#include <platform/Tools.h>
+#include <telemetry/ApplicationUpdateData.h>
+#include <telemetry/FirmwareUpdateData.h>
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QtDebug>
+
+namespace Helpers {
+
+namespace {
+
+constexpr int kLastDarwinBefore1015 = 18;
+// "update.dat" holds one description; anything larger is not ours.
+constexpr qint64 kMaxDataFileBytes = 16 * 1024 * 1024;
+
+const QString kFirstRunFlag = QStringLiteral("Update/FirstRunFlag");
+const QString kPreviousTarnwellVersion = QStringLiteral("Update/PreviousTarnwellVersion");
+const QString kDownloadedJSONData = QStringLiteral("DownloadedJSONData");
+const QString kLastCheckDateTime = QStringLiteral("LastCheckDateTime");
+
+// The Darwin major release, as the driver's probes read it (-1 when it cannot be read).
+int darwinMajor()
+{
+    Kelvor::KernelVersion version;
+    Kelvor::GetKernelVersion(&version);
+    return version.major;
+}
+
+// "Up to date" and "out of date" of one firmware: both need the installed and the latest version.
+bool firmwareUpToDate(const QString& installed, const QString& latest)
+{
+    if (installed.isEmpty() || latest.isEmpty())
+        return true;
+    return HexVersionNumber(installed) >= HexVersionNumber(latest);
+}
+
+bool firmwareOutOfDate(const QString& installed, const QString& latest, const QString& minimum)
+{
+    if (installed.isEmpty() || latest.isEmpty())
+        return false;
+    return HexVersionNumber(installed) < HexVersionNumber(minimum);
+}
+
+int64_t utcMilliseconds()
+{
+    return Models::clockNow().toMSecsSinceEpoch();
+}
+
+bool startOpen(const QStringList& arguments)
+{
+    std::vector<std::string> argv;
+    for (const QString& argument : arguments)
+        argv.push_back(argument.toUtf8().toStdString());
+    return platform::Tools::start(platform::Tools::kOpen, argv) == platform::ret::kSuccess;
+}
+
+} // namespace
+
+ActualVersionHelperPrivate::ActualVersionHelperPrivate(ActualVersionHelper* owner, QNetworkAccessManager* network,
+                                                       const QString& file)
+    : q(owner), dataFile(file)
+{
+    minimumSupportedRAIDFirmwareVersionMap.insert(static_cast<int>(EnumTypes::SubDeviceType::SubDevice_Kelvor_Pentvane),
+                                                  QStringLiteral("2.0.3.1057"));
+    minimumSupportedRAIDFirmwareVersionMap.insert(static_cast<int>(EnumTypes::SubDeviceType::SubDevice_Kelvor_Octvane),
+                                                  QStringLiteral("2.0.3.1057"));
+    auto makeManager = [network]() {
+        return network ? std::make_unique<DownloadManager>(network, nullptr) : std::make_unique<DownloadManager>();
+    };
+    descriptionManager = makeManager();
+    QObject::connect(
+        descriptionManager.get(), &DownloadManager::downloadComplete, q, [this](bool) { onUpdateInfoDownloaded(); },
+        Qt::DirectConnection);
+    raidFirmwareManager = makeManager();
+    systemFirmwareManager = makeManager();
+    installerManager = makeManager();
+    raidFirmwareManager->setUniqueFileNameSuffix(QStringLiteral("bin"));
+    systemFirmwareManager->setUniqueFileNameSuffix(QStringLiteral("bin"));
+    installerManager->setUniqueFileNameSuffix(QStringLiteral("zip"));
+    uploader = std::make_unique<FirmwareUploader>();
+}
+
+ActualVersionHelperPrivate::~ActualVersionHelperPrivate() = default;
+
+void ActualVersionHelperPrivate::loadConfig()
+{
+    QFile file(dataFile);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "Couldn't open file for reading.";
+        return;
+    }
+    const QByteArray content = file.read(kMaxDataFileBytes + 1);
+    if (content.isEmpty()) {
+        qWarning() << "Saved data is empty!";
+        return;
+    }
+    const QJsonDocument document =
+        content.size() > kMaxDataFileBytes ? QJsonDocument() : QJsonDocument::fromJson(content);
+    if (!document.isObject()) {
+        qWarning() << "Can't prepare JSON document!";
+        return;
+    }
+    const QJsonObject object = document.object();
+    lastCheck = QDateTime::fromString(object.value(kLastCheckDateTime).toString(), Qt::TextDate);
+    downloadedDescription = object.value(kDownloadedJSONData).toString().toUtf8();
+}
+
+bool ActualVersionHelperPrivate::saveConfig() const
+{
+    QSaveFile file(dataFile);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "Couldn't open file for writing!";
+        return false;
+    }
+    // The cached description carries links and checksums of what is later run or flashed: it is
+    // ours alone, and the user's own when we run elevated on their behalf.
+    if (!StoreOwnership::restrictOpenFile(file))
+        qWarning() << "Couldn't give the update data to its user.";
+    QJsonObject object;
+    object.insert(kDownloadedJSONData, QString::fromUtf8(downloadedDescription));
+    object.insert(kLastCheckDateTime, lastCheck.toString(Qt::TextDate));
+    file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    if (!file.commit()) {
+        qWarning() << "Couldn't open file for writing!" << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void ActualVersionHelperPrivate::onUpdateInfoDownloaded()
+{
+    errorWhileChecking = descriptionManager->hasError();
+    // Only a whole description replaces the one kept.
+    if (!errorWhileChecking && descriptionManager->fullyDownloaded())
+        downloadedDescription = descriptionManager->data();
+    checkingNow = false;
+    lastCheck = Models::clockNow();
+    saveConfig();
+    emit q->checkStateChanged();
+    updateVersionInformation();
+}
+
+QString ActualVersionHelperPrivate::platformSuffix()
+{
+    return darwinMajor() > kLastDarwinBefore1015 ? QStringLiteral("Mac_10.15+") : QStringLiteral("Mac");
+}
+
+void ActualVersionHelperPrivate::updateVersionInformation()
+{
+    const QJsonDocument document = QJsonDocument::fromJson(downloadedDescription);
+    if (!document.isObject())
+        return;
+    const QJsonObject root = document.object();
+    const QString p = platformSuffix();
+
+    actualRAIDFirmwareVersion.clear();
+    actualSystemFirmwareVersion.clear();
+    minimumRAIDFirmwareVersion.clear();
+    minimumSystemFirmwareVersion.clear();
+    raidFirmwareDownloadLink.clear();
+    raidFirmwareFileMD5.clear();
+    systemFirmwareDownloadLink.clear();
+    systemFirmwareFileMD5.clear();
+
+    const QString versionKey = QStringLiteral("Tarnwell") + p;
+    const QString linkKey = QStringLiteral("TarnwellLink") + p;
+    const QString md5Key = QStringLiteral("TarnwellMD5") + p;
+    if (root.contains(versionKey) && root.contains(linkKey) && root.contains(md5Key)) {
+        actualTarnwellVersion = root.value(versionKey).toString();
+        tarnwellDownloadLink = root.value(linkKey).toString();
+        tarnwellFileMD5 = root.value(md5Key).toString();
+    }
+    if (root.contains(QStringLiteral("USB-firmware")))
+        usbFirmwareLink = root.value(QStringLiteral("USB-firmware")).toString();
+
+    if (currentAdapter) {
+        const int subDevice = static_cast<int>(currentAdapter->subDevice());
+        const QString systemLinkKey = QStringLiteral("SystemFirmwareLink") + p;
+        const QString systemMD5Key = QStringLiteral("SystemFirmwareMD5") + p;
+        const QJsonArray adapters = root.value(QStringLiteral("Adapters")).toArray();
+        for (const QJsonValue& value : adapters) {
+            const QJsonObject element = value.toObject();
+            if (!element.contains(QStringLiteral("SubDevice")) ||
+                element.value(QStringLiteral("SubDevice")).toInt() != subDevice)
+                continue;
+            // A later element for the same model overwrites an earlier one.
+            if (element.contains(QStringLiteral("RAIDFirmware")) &&
+                element.contains(QStringLiteral("RAIDFirmwareLink")) &&
+                element.contains(QStringLiteral("RAIDFirmwareMD5"))) {
+                actualRAIDFirmwareVersion = element.value(QStringLiteral("RAIDFirmware")).toString();
+                raidFirmwareDownloadLink = element.value(QStringLiteral("RAIDFirmwareLink")).toString();
+                raidFirmwareFileMD5 = element.value(QStringLiteral("RAIDFirmwareMD5")).toString();
+                minimumRAIDFirmwareVersion = element.contains(QStringLiteral("RAIDFirmwareMinimum"))
+                                                 ? element.value(QStringLiteral("RAIDFirmwareMinimum")).toString()
+                                                 : minimumSupportedRAIDFirmwareVersionMap.value(subDevice);
+            }
+            if (element.contains(QStringLiteral("SystemFirmware")) && element.contains(systemLinkKey) &&
+                element.contains(systemMD5Key)) {
+                actualSystemFirmwareVersion = element.value(QStringLiteral("SystemFirmware")).toString();
+                systemFirmwareDownloadLink = element.value(systemLinkKey).toString();
+                systemFirmwareFileMD5 = element.value(systemMD5Key).toString();
+                minimumSystemFirmwareVersion = element.contains(QStringLiteral("SystemFirmwareMinimum"))
+                                                   ? element.value(QStringLiteral("SystemFirmwareMinimum")).toString()
+                                                   : minimumSupportedSystemFirmwareVersionMap.value(subDevice);
+            }
+        }
+    }
+    emit q->actualVersionUpdated();
+}
+
+bool ActualVersionHelperPrivate::checkedDownload(const DownloadManager& manager, const QString& path,
+                                                 const QString& publishedMD5, QByteArray* bytes)
+{
+    const QString prepared = QFileInfo(manager.absoluteFilePath()).canonicalFilePath();
+    if (publishedMD5.isEmpty() || prepared.isEmpty() || QFileInfo(path).canonicalFilePath() != prepared) {
+        qWarning() << "Update: not the prepared download:" << path;
+        return false;
+    }
+    if (!manager.complete() || manager.hasError() || !manager.fullyDownloaded() ||
+        manager.comparableMD5Hash().compare(publishedMD5, Qt::CaseInsensitive) != 0) {
+        qWarning() << "Update: the download did not end well:" << path;
+        return false;
+    }
+    QFile file(prepared);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > DownloadManager::kMaxBodyBytes) {
+        qWarning() << "Update: cannot read" << path;
+        return false;
+    }
+    *bytes = file.readAll();
+    const QString md5 = QString::fromLatin1(QCryptographicHash::hash(*bytes, QCryptographicHash::Md5).toHex());
+    if (md5.compare(publishedMD5, Qt::CaseInsensitive) != 0) {
+        qWarning() << "Update: the checksum of" << path << "is not the published one";
+        return false;
+    }
+    return true;
+}
+
+QString ActualVersionHelperPrivate::findUpdateRunner(const QString& file, const QString& folderTemplate,
+                                                     const QByteArray& bytes)
+{
+    if (!QFileInfo::exists(file)) {
+        qWarning() << "Find Update Runner: file: " << file << " not found";
+        return QString();
+    }
+    if (QFileInfo(file).suffix() == QLatin1String("zip")) {
+        qInfo() << "Find Update Runner: zip file path: " << folderTemplate;
+        const UpdateArchive archive(bytes);
+        const QStringList folders = archive.directories();
+        if (folders.isEmpty()) {
+            qWarning() << "Find Update Runner: extracted file list is empty";
+            return QString();
+        }
+        QString why;
+        const QString folder = archive.extract(folderTemplate, &why);
+        if (folder.isEmpty()) {
+            qWarning() << "Find Update Runner: failed to extract archive to tmp path: " << folderTemplate << why;
+            return QString();
+        }
+        QString result;
+        for (const QString& entry : folders) {
+            const QString candidate = QStringLiteral("%1/%2").arg(folder, entry);
+            if (platform::Paths::isBundle(candidate.toStdString())) {
+                result = candidate;
+                break;
+            }
+        }
+        qInfo() << "Find Update Runner: result file path: " << result;
+        return result;
+    }
+    if (platform::Paths::isBundle(file.toStdString())) {
+        qInfo() << "Find Update Runner: result file path: " << file;
+        return file;
+    }
+    return QString();
+}
+
+QString ActualVersionHelperPrivate::extractionFolderTemplate(const QString& name)
+{
+    return QStringLiteral("%1/%2.%3-XXXXXX")
+        .arg(QStandardPaths::writableLocation(QStandardPaths::TempLocation), QCoreApplication::organizationDomain(),
+             name);
+}
+
+QString ActualVersionHelperPrivate::downloadFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void ActualVersionHelperPrivate::startPreparedDownload(DownloadManager& manager, const QString& link,
+                                                       const QString& md5)
+{
+    manager.setComparableMD5Hash(md5);
+    manager.downloadNewFile(QUrl(link, QUrl::TolerantMode), downloadFolder());
+}
+
+void ActualVersionHelperPrivate::emitRecord(std::unique_ptr<Telemetry::ActionData> record)
+{
+    // Receivers read the record during the emission; it ends here.
+    Telemetry::ActionData::Ptr owned = std::move(record);
+    emit q->telemetryRecordFound(owned);
+}
+
+ActualVersionHelper::ActualVersionHelper(ProxyModels::CurrentItemsAggregator* currentItems,
+                                         QNetworkAccessManager* network, const QString& updatesDataFile,
+                                         QObject* parent)
+    : QObject(parent), d(std::make_unique<ActualVersionHelperPrivate>(this, network, updatesDataFile))
+{
+    d->loadConfig();
+    {
+        // Nothing is announced while the object is being made.
+        const QSignalBlocker quiet(this);
+        d->updateVersionInformation();
+    }
+    if (currentItems) {
+        connect(currentItems, &ProxyModels::CurrentItemsAggregator::currentAdapterItemChanged, this,
+                &ActualVersionHelper::onCurrentAdapterItemChanged);
+        currentItems->createSideEffectConnection(this);
+    }
+}
+
+ActualVersionHelper::~ActualVersionHelper()
+{
+    Kelvor::Logging::info() << "ActualVersionHelper release";
+}
+
+void ActualVersionHelper::onCurrentAdapterItemChanged(Models::AdapterItem::Ptr item)
+{
+    d->currentAdapter = std::move(item);
+    d->updateVersionInformation();
+}
+
+QString ActualVersionHelper::jsonFileLocation()
+{
+    if (!StoreOwnership::runsOnBehalfOfAnotherUser()) {
+        const QString fromEnvironment = qEnvironmentVariable(kLinkEnvironmentVariable);
+        if (!fromEnvironment.isEmpty())
+            return fromEnvironment;
+    }
+    const QString overrideFile =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kLinkOverrideFile));
+    if (QFileInfo::exists(overrideFile)) {
+        const QSettings settings(overrideFile, QSettings::IniFormat);
+        const QString link = settings.value(QString::fromLatin1(kLinkOverrideKey)).toString();
+        if (!link.isEmpty())
+            return link;
+    }
+    return QString::fromLatin1(kDefaultJSONLink);
+}
+
+void ActualVersionHelper::checkNow()
+{
+    // A second check would end the running one half-read; the page offers none meanwhile.
+    if (d->checkingNow)
+        return;
+    d->checkingNow = true;
+    d->descriptionManager->downloadNewData(QUrl(jsonFileLocation(), QUrl::TolerantMode));
+    emit checkStateChanged();
+}
+
+bool ActualVersionHelper::checkingNow() const
+{
+    return d->checkingNow;
+}
+
+bool ActualVersionHelper::errorWhileChecking() const
+{
+    return d->errorWhileChecking;
+}
+
+QDateTime ActualVersionHelper::lastCheck() const
+{
+    return d->lastCheck;
+}
+
+QString ActualVersionHelper::lastCheckString() const
+{
+    if (d->lastCheck.isNull())
+        return tr("Never", "Last update checking date time format");
+    return QLocale().toString(d->lastCheck, QStringLiteral("dd MMM yy, hh:mm"));
+}
+
+bool ActualVersionHelper::tarnwellUpToDate() const
+{
+    return HexVersionNumber(currentTarnwellVersion()) >= HexVersionNumber(d->actualTarnwellVersion);
+}
+
+QString ActualVersionHelper::tarnwellDownloadLink() const
+{
+    return d->tarnwellDownloadLink;
+}
+
+QString ActualVersionHelper::tarnwellFileMD5() const
+{
+    return d->tarnwellFileMD5;
+}
+
+bool ActualVersionHelper::raidFirmwareUpToDate() const
+{
+    return firmwareUpToDate(currentRAIDFirmwareVersion(), d->actualRAIDFirmwareVersion);
+}
+
+bool ActualVersionHelper::raidFirmwareOutOfDate() const
+{
+    return firmwareOutOfDate(currentRAIDFirmwareVersion(), d->actualRAIDFirmwareVersion, d->minimumRAIDFirmwareVersion);
+}
+
+QString ActualVersionHelper::raidFirmwareDownloadLink() const
+{
+    return d->raidFirmwareDownloadLink;
+}
+
+QString ActualVersionHelper::raidFirmwareFileMD5() const
+{
+    return d->raidFirmwareFileMD5;
+}
+
+bool ActualVersionHelper::systemFirmwareUpToDate() const
+{
+    return firmwareUpToDate(currentSystemFirmwareVersion(), d->actualSystemFirmwareVersion);
+}
+
+bool ActualVersionHelper::systemFirmwareOutOfDate() const
+{
+    return firmwareOutOfDate(currentSystemFirmwareVersion(), d->actualSystemFirmwareVersion,
+                             d->minimumSystemFirmwareVersion);
+}
+
+QString ActualVersionHelper::systemFirmwareDownloadLink() const
+{
+    return d->systemFirmwareDownloadLink;
+}
+
+QString ActualVersionHelper::systemFirmwareFileMD5() const
+{
+    return d->systemFirmwareFileMD5;
+}
+
+QString ActualVersionHelper::usbFirmwareLink() const
+{
+    return d->usbFirmwareLink;
+}
+
+QString ActualVersionHelper::currentTarnwellVersion() const
+{
+    return QStringLiteral(TW_PROGRAM_VERSION);
+}
+
+QString ActualVersionHelper::currentRAIDFirmwareVersion() const
+{
+    return d->currentAdapter ? d->currentAdapter->firmware() : QString();
+}
+
+QString ActualVersionHelper::currentSystemFirmwareVersion() const
+{
+    return d->currentAdapter ? d->currentAdapter->nxpVersion() : QString();
+}
+
+QString ActualVersionHelper::actualTarnwellVersion() const
+{
+    return d->actualTarnwellVersion;
+}
+
+QString ActualVersionHelper::actualRAIDFirmwareVersion() const
+{
+    return d->actualRAIDFirmwareVersion;
+}
+
+QString ActualVersionHelper::actualSystemFirmwareVersion() const
+{
+    return d->actualSystemFirmwareVersion;
+}
+
+QString ActualVersionHelper::minimumRAIDFirmwareVersion() const
+{
+    return d->minimumRAIDFirmwareVersion;
+}
+
+QString ActualVersionHelper::minimumSystemFirmwareVersion() const
+{
+    return d->minimumSystemFirmwareVersion;
+}
+
+bool ActualVersionHelper::isOsVersionNeedRequestPermissions() const
+{
+    return Kelvor::QuilletDriverLoader::isOsVersionMoreThanMonterrey();
+}
+
+FirmwareUploader* ActualVersionHelper::preparedRAIDFirmwareUploader() const
+{
+    return d->uploader.get();
+}
+
+DownloadManager* ActualVersionHelper::preparedInstallerDownloadManager() const
+{
+    if (!d->tarnwellDownloadLink.isEmpty())
+        ActualVersionHelperPrivate::startPreparedDownload(*d->installerManager, d->tarnwellDownloadLink,
+                                                          d->tarnwellFileMD5);
+    return d->installerManager.get();
+}
+
+DownloadManager* ActualVersionHelper::preparedRAIDFirmwareDownloadManager() const
+{
+    if (d->raidFirmwareDownloadLink.isEmpty())
+        return d->raidFirmwareManager.get();
+    qInfo() << "Download Manager: download location: " << ActualVersionHelperPrivate::downloadFolder();
+    ActualVersionHelperPrivate::startPreparedDownload(*d->raidFirmwareManager, d->raidFirmwareDownloadLink,
+                                                      d->raidFirmwareFileMD5);
+    return d->raidFirmwareManager.get();
+}
+
+DownloadManager* ActualVersionHelper::preparedSystemFirmwareDownloadManager() const
+{
+    if (!d->systemFirmwareDownloadLink.isEmpty())
+        ActualVersionHelperPrivate::startPreparedDownload(*d->systemFirmwareManager, d->systemFirmwareDownloadLink,
+                                                          d->systemFirmwareFileMD5);
+    return d->systemFirmwareManager.get();
+}
+
+bool ActualVersionHelper::updateTarnwell(const QString& absoluteFilePath)
+{
+    const QString folder = ActualVersionHelperPrivate::extractionFolderTemplate(QCoreApplication::applicationName());
+    qInfo() << "Update Tarnwell: tmp file path: " << folder << ", absolute file path: " << absoluteFilePath;
+    QByteArray bytes;
+    if (!ActualVersionHelperPrivate::checkedDownload(*d->installerManager, absoluteFilePath, d->tarnwellFileMD5,
+                                                     &bytes)) {
+        qWarning() << "Update Tarnwell: the installer is not the checked download!";
+        return false;
+    }
+    const QString runner = ActualVersionHelperPrivate::findUpdateRunner(absoluteFilePath, folder, bytes);
+    if (runner.isEmpty()) {
+        qWarning() << "Update Tarnwell: update runner is invalid!";
+        return false;
+    }
+    if (!startOpen({QStringLiteral("-n"), runner}))
+        return false;
+    QSettings settings;
+    settings.setValue(kFirstRunFlag, true);
+    settings.setValue(kPreviousTarnwellVersion, currentTarnwellVersion());
+    settings.sync();
+    d->emitRecord(std::make_unique<Telemetry::ApplicationUpdateData>(Telemetry::ActionType::application_update,
+                                                                     utcMilliseconds(), d->actualTarnwellVersion));
+    QCoreApplication::exit(0);
+    return true;
+}
+
+bool ActualVersionHelper::updateTarnwell(const QUrl& url)
+{
+    return updateTarnwell(url.toLocalFile());
+}
+
+bool ActualVersionHelper::uploadRAIDFirmware(const QString& absoluteFilePath)
+{
+    if (!d->uploader->upload(absoluteFilePath))
+        return false;
+    // Recorded when the upload starts, not when it succeeds.
+    d->emitRecord(std::make_unique<Telemetry::FirmwareUpdateData>(Telemetry::ActionType::raid_firmware_update,
+                                                                  utcMilliseconds(), currentRAIDFirmwareVersion(),
+                                                                  d->actualRAIDFirmwareVersion));
+    return true;
+}
+
+bool ActualVersionHelper::uploadRAIDFirmware(const QUrl& url)
+{
+    return uploadRAIDFirmware(url.toLocalFile());
+}
+
+bool ActualVersionHelper::updateSystemFirmware(const QString& absoluteFilePath)
+{
+    const QString folder = ActualVersionHelperPrivate::extractionFolderTemplate(QStringLiteral("Chipwright"));
+    QByteArray bytes;
+    if (!ActualVersionHelperPrivate::checkedDownload(*d->systemFirmwareManager, absoluteFilePath,
+                                                     d->systemFirmwareFileMD5, &bytes))
+        return false;
+    const QString runner = ActualVersionHelperPrivate::findUpdateRunner(absoluteFilePath, folder, bytes);
+    if (runner.isEmpty() || !startOpen({runner}))
+        return false;
+    d->emitRecord(std::make_unique<Telemetry::FirmwareUpdateData>(Telemetry::ActionType::system_firmware_update,
+                                                                  utcMilliseconds(), currentSystemFirmwareVersion(),
+                                                                  d->actualSystemFirmwareVersion));
+    return true;
+}
+
+bool ActualVersionHelper::updateSystemFirmware(const QUrl& url)
+{
+    return updateSystemFirmware(url.toLocalFile());
+}
+
+void ActualVersionHelper::collectTelemetryForFirstStartOrFreshInstall()
+{
+    QSettings settings;
+    const QString version = currentTarnwellVersion();
+    if (!settings.contains(kFirstRunFlag)) {
+        d->emitRecord(std::make_unique<Telemetry::ApplicationUpdateData>(Telemetry::ActionType::application_install,
+                                                                         utcMilliseconds(), version));
+    } else if (!settings.value(kFirstRunFlag).toBool() && settings.contains(kPreviousTarnwellVersion) &&
+               settings.value(kPreviousTarnwellVersion).toString() != version) {
+        // Installed over this one by other means than our own update action.
+        d->emitRecord(std::make_unique<Telemetry::ApplicationUpdateData>(Telemetry::ActionType::application_update,
+                                                                         utcMilliseconds(), version));
+    }
+    settings.setValue(kPreviousTarnwellVersion, version);
+    settings.setValue(kFirstRunFlag, false);
+}
+
+} // namespace Helpers

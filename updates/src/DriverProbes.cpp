@@ -1,0 +1,171 @@
+#include "updates/DriverProbes.h"
+
+#include "updates/ControllerDriver.h"
+#include "updates/DriverTools.h"
+#include "updates/KernelVersion.h"
+
+#include <platform/Tools.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QtDebug>
+
+#include <chrono>
+
+namespace Kelvor::DriverProbes {
+
+namespace {
+
+constexpr std::chrono::milliseconds kKextStatLimit{30000};
+// An Info.plist is a few kilobytes; more is not read.
+constexpr qint64 kMaxPlistBytes = 1 << 20;
+constexpr qint64 kMaxPlistLine = 4096;
+
+const QString kKextIdentifier = QString::fromLatin1(ControllerDriver::kKextIdentifier);
+const QString kDextIdentifier = QString::fromLatin1(ControllerDriver::kDextIdentifier);
+
+QString tool(const char* path)
+{
+    return QString::fromLatin1(path);
+}
+
+QString extensionListing()
+{
+    return DriverTools::runPipe(tool(platform::Tools::kSystemExtensionsCtl), {QStringLiteral("list")},
+                                tool(platform::Tools::kGrep), {kDextIdentifier})
+        .output;
+}
+
+QString registryListing(const QString& className, const QString& pattern)
+{
+    return DriverTools::runPipe(tool(platform::Tools::kIoReg),
+                                {QStringLiteral("-r"), QStringLiteral("-c"), className, QStringLiteral("-l")},
+                                tool(platform::Tools::kGrep), {pattern})
+        .output;
+}
+
+} // namespace
+
+bool isKextLoaded()
+{
+    const QString listing = DriverTools::run(tool(platform::Tools::kKextStat), {}, kKextStatLimit).output;
+    return listing.contains(kKextIdentifier, Qt::CaseInsensitive);
+}
+
+bool isDextEnabled()
+{
+    KernelVersion version;
+    GetKernelVersion(&version);
+    if (version.major < ControllerDriver::kFirstDextDarwin)
+        return false;
+    const QString listing = extensionListing();
+    qWarning().noquote() << "Driver string " + listing;
+    return listing.contains(QLatin1String("enabled"), Qt::CaseInsensitive);
+}
+
+QVersionNumber enabledDextVersion()
+{
+    const QVersionNumber version = enabledVersionInListing(extensionListing());
+    if (!version.isNull())
+        qWarning().noquote() << "Matched DEXT version " + version.toString();
+    return version;
+}
+
+SystemFileInfo findInstalledKext()
+{
+    const DriverTools::Run found =
+        DriverTools::run(tool(platform::Tools::kKextFind), {QStringLiteral("-search-item"), QStringLiteral("/tmp"),
+                                                            QString::fromLatin1(ControllerDriver::kExtensionsFolder),
+                                                            QStringLiteral("-b"), kKextIdentifier});
+    return SystemFileInfo(found.output.trimmed());
+}
+
+QVersionNumber installedKextVersion()
+{
+    const SystemFileInfo installed = findInstalledKext();
+    if (installed.exists()) {
+        QFile plist(installed.localFilePath() + QStringLiteral("/Contents/Info.plist"));
+        if (plist.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            const QVersionNumber version = bundleVersionInInfoPlist(plist);
+            if (!version.isNull())
+                return version;
+        }
+    }
+    return loadedKextVersion();
+}
+
+QVersionNumber loadedKextVersion()
+{
+    return versionInParentheses(
+        DriverTools::runPipe(tool(platform::Tools::kKextStat), {}, tool(platform::Tools::kGrep), {kKextIdentifier})
+            .output);
+}
+
+int countRegistryClassInstances(const QString& className)
+{
+    return registryListing(className, QStringLiteral("class %1").arg(className)).count(QLatin1Char('\n'));
+}
+
+QStringList listBsdNamesOfClass(const QString& className)
+{
+    return bsdNamesInListing(registryListing(className, QStringLiteral("BSD Name")));
+}
+
+void syncFileSystems()
+{
+    DriverTools::run(tool(platform::Tools::kSync), {});
+}
+
+QVersionNumber versionInParentheses(const QString& text)
+{
+    // "." does not cross a line end: the first line with parentheses, to its last ")".
+    static const QRegularExpression inParentheses(
+        QStringLiteral("\\((.*)\\)"), QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = inParentheses.match(text);
+    if (!match.hasMatch())
+        return {};
+    return QVersionNumber::fromString(match.captured(1).replace(QLatin1Char('/'), QLatin1Char('.')));
+}
+
+QVersionNumber enabledVersionInListing(const QString& listing)
+{
+    const QStringList lines = listing.split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        if (line.contains(QLatin1String("enabled"), Qt::CaseInsensitive))
+            return versionInParentheses(line);
+    }
+    return {};
+}
+
+QStringList bsdNamesInListing(const QString& listing)
+{
+    QString cleaned = listing;
+    cleaned.remove(QLatin1Char('"')).remove(QLatin1Char(' ')).remove(QLatin1Char('|'));
+    cleaned.remove(QLatin1String("BSDName="), Qt::CaseSensitive);
+    QStringList names = cleaned.trimmed().split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+    for (QString& name : names)
+        name = name.trimmed();
+    return names;
+}
+
+QVersionNumber bundleVersionInInfoPlist(QIODevice& plist)
+{
+    qint64 read = 0;
+    while (read < kMaxPlistBytes && !plist.atEnd()) {
+        const QByteArray line = plist.readLine(kMaxPlistLine);
+        if (line.isEmpty())
+            break; // a read error
+        read += line.size();
+        if (!line.contains("CFBundleVersion"))
+            continue;
+        const QByteArray next = plist.readLine(kMaxPlistLine);
+        read += next.size();
+        const int open = next.indexOf("<string>");
+        const int close = next.indexOf("</string>");
+        if (open >= 0 && close >= 0 && close > open)
+            return QVersionNumber::fromString(QString::fromUtf8(next.mid(open + 8, close - open - 8)));
+    }
+    return {};
+}
+
+} // namespace Kelvor::DriverProbes
