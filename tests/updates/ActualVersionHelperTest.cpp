@@ -1,6 +1,7 @@
 // The update check: what is derived from a published description for the current adapter, the
 // cached copy in "update.dat", and checks against a description served on the loopback address.
 
+#include "updates/KernelVersion.h"
 #include "LoopbackHttpsServer.h"
 #include "ManualClockScope.h"
 #include "SimulatedMachine.h"
@@ -9,6 +10,7 @@
 #include <models/AdapterItem.h>
 #include <models/CurrentItemsAggregator.h>
 #include <updates/ActualVersionHelper.h>
+#include <updates/KernelVersion.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,6 +99,8 @@ protected:
         platform::sim::OsState os = machine.world().os();
         os.darwinRelease = release;
         machine.world().setOs(os);
+        // The program reads the release once per process, as the driver's probes do.
+        Kelvor::forgetKernelVersion();
     }
     // A cached description as an earlier run left it.
     void cache(const QString& text, const QString& lastCheck = QStringLiteral("Thu Jan 1 10:00:00 2026"))

@@ -110,8 +110,10 @@ TEST_F(TwoBayInitTasksTest, FullInitGivesUpAfterTwoMinutesOfInitialisationWithin
     const auto took = clock.clock().steadyNow() - start;
     EXPECT_GE(took, seconds(120));
     EXPECT_LT(took, seconds(121));
+    // Two minutes of the device's time pass in a fraction of a second on a quiet machine; the
+    // bound leaves room for a loaded two-core test machine, and still fails if a wait were slept.
     if (!kSanitized) {
-        EXPECT_LT(std::chrono::steady_clock::now() - realStart, seconds(1));
+        EXPECT_LT(std::chrono::steady_clock::now() - realStart, seconds(10));
     }
     EXPECT_FALSE(device->isMinConfigurationValid());
 }
