@@ -1,6 +1,7 @@
 #include "telemetry/MachineFingerprintGenerator.h"
 
 #include "telemetry/MachineSMBIOS.h"
+#include "telemetry/TelemetryUtils.h"
 
 #include "devices/core/IOKitUtilities.h"
 #include "platform/NetworkInterfaces.h"
@@ -32,29 +33,18 @@ constexpr size_t kBootPathLimit = 1024;
 // The profiler's element counter is 8 bits wide.
 constexpr size_t kMaxProfileItems = 255;
 
-std::string trimSpaces(const std::string& text)
-{
-    size_t begin = 0;
-    while (begin < text.size() && std::isspace(static_cast<unsigned char>(text[begin])))
-        ++begin;
-    size_t end = text.size();
-    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
-        --end;
-    return text.substr(begin, end - begin);
-}
-
 std::string joinTrimmed(const std::vector<std::string>& texts, const std::string& separator)
 {
     std::string joined;
     for (size_t i = 0; i < texts.size(); ++i)
-        joined += (i ? separator : std::string()) + trimSpaces(texts[i]);
+        joined += (i ? separator : std::string()) + trim(texts[i]);
     return joined;
 }
 
 std::string sysctlText(const char* name)
 {
     const std::optional<std::string> value = platform::Sysctl::readString(name);
-    return value ? trimSpaces(value->substr(0, kSysctlTextLimit)) : std::string();
+    return value ? trim(value->substr(0, kSysctlTextLimit)) : std::string();
 }
 
 // What a tool printed when it ran and succeeded, at most `limit` bytes; empty otherwise.
@@ -120,7 +110,7 @@ std::string memoryTypeName(uint8_t type)
 
 std::string bootDevicePath()
 {
-    return trimSpaces(toolOutput(platform::Tools::kBless, {"--info", "--getBoot"}, kBootPathLimit));
+    return trim(toolOutput(platform::Tools::kBless, {"--info", "--getBoot"}, kBootPathLimit));
 }
 
 // The first medium in registry order whose device path is not the boot volume's and that
@@ -268,7 +258,7 @@ std::string MachineFingerprintGenerator::getCpuBrand()
         if (processor.type != 4 || processor.strings.empty())
             continue;
         if (const std::string* text = processor.textAt(16, kProcessorBuffer))
-            return trimSpaces(*text);
+            return trim(*text);
     }
     return sysctlText("machdep.cpu.brand_string");
 }

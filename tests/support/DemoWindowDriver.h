@@ -2,6 +2,8 @@
 // The program's main window with a driver beside it that walks the window to one state, for a look
 // at the real window under Xvfb: the driver gets the window and the named state as properties.
 
+#include "StartupQuestions.h"
+
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -11,10 +13,12 @@
 namespace tw::test {
 
 /** Loads main.qml into `engine`, then the driver at `driverUrl` with `window` and `property` =
- *  `value` set, and runs the application; 1 when either cannot be made. */
+ *  `value` set, and runs the application; 1 when either cannot be made. The start-up questions
+ *  count as answered. */
 inline int runMainWindowWithDriver(QApplication& app, QQmlApplicationEngine& engine, const QUrl& driverUrl,
                                    const char* property, const QString& value)
 {
+    answerStartupQuestions();
     engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

@@ -4,6 +4,8 @@
 //   welcome, approval (Darwin 23: the driver extension waits for approval), installed,
 //   permission (Darwin 22: the kernel extension is blocked), restart, failed (a step fails).
 
+#include "StartupQuestions.h"
+
 #include <app/StartupRoutines.h>
 #include <devices/core/Logging.h>
 
@@ -48,6 +50,7 @@ int main(int argc, char** argv)
                           Startup::logFilePath(std::getenv("HOME")).toUtf8().toStdString());
     prepareMachine(page);
     QApplication app(argc, argv);
+    tw::test::answerStartupQuestions();
     QQmlApplicationEngine engine;
     engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
     if (engine.rootObjects().isEmpty())

@@ -4,6 +4,8 @@
 // without administrator rights under pam_wrapper and nss_wrapper, whose fixtures stand in for the
 // system's accounts.
 
+#include "StartupQuestions.h"
+
 #include <app/StartupRoutines.h>
 
 #include <QQmlContext>
@@ -20,6 +22,7 @@ class FrameStackSetup : public QObject {
     Q_OBJECT
 
 public slots:
+    void applicationAvailable() { tw::test::answerStartupQuestions(); }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         Q_UNUSED(startupRoutinesRegistered);

@@ -1,18 +1,13 @@
 // The program's main window over the machine of TARNWELL_MACHINE with the application settings
-// page open, for a look at its telemetry switch under Xvfb. The consent questions are taken as
-// answered with the argument: "on" (the default) or "off".
+// page open, for a look at its telemetry switch under Xvfb. The start-up questions count as
+// answered, with consent to send usage data as the argument says: "on" (the default) or "off".
+
+#include "DemoWindowDriver.h"
 
 #include <app/StartupRoutines.h>
 #include <devices/core/Logging.h>
 
-#include <QApplication>
-#include <QQmlApplicationEngine>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QSettings>
-
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 const bool startupRoutinesRegistered = (Startup::registerStartupRoutines(), true);
@@ -24,25 +19,9 @@ int main(int argc, char** argv)
     Kelvor::Logging::init(Kelvor::Logging::LogLevel::info,
                           Startup::logFilePath(std::getenv("HOME")).toUtf8().toStdString());
     QApplication app(argc, argv);
-    {
-        QSettings settings;
-        settings.setValue(QStringLiteral("UI/DataUsePoliciesAccepted"), true);
-        settings.setValue(QStringLiteral("UI/TelemetryWizardAccepted"), true);
-        settings.setValue(QStringLiteral("TelemetrySettings/Enabled"), !(argc > 1 && std::strcmp(argv[1], "off") == 0));
-    }
+    const QString consent = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("on");
+    QSettings().setValue(QStringLiteral("TelemetrySettings/Enabled"), consent != QLatin1String("off"));
     QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    if (engine.rootObjects().isEmpty())
-        return 1;
-    QQmlComponent driverComponent(&engine, QUrl(QStringLiteral("qrc:/telemetrydemo/TelemetryDemoDriver.qml")));
-    QObject* driver = driverComponent.beginCreate(engine.rootContext());
-    if (!driver) {
-        qCritical("%s", qPrintable(driverComponent.errorString()));
-        return 1;
-    }
-    driver->setProperty("window", QVariant::fromValue(engine.rootObjects().first()));
-    driverComponent.completeCreate();
-    const int result = app.exec();
-    delete driver;
-    return result;
+    return tw::test::runMainWindowWithDriver(
+        app, engine, QUrl(QStringLiteral("qrc:/telemetrydemo/TelemetryDemoDriver.qml")), "consent", consent);
 }

@@ -1,9 +1,9 @@
 // Qt Quick Test main for the consent popups and the settings page's telemetry switch in the real
 // main window over the real back end and the simulated demo machine. The telemetry library's
 // posts go to a loopback HTTPS server; the test reads what the library stores and what reached
-// the server through `telemetryProbe`. Every QML warning from the start of the test case on is
-// kept, and fails the test that caused it.
+// the server through `telemetryProbe`. A QML warning fails the test function that caused it.
 
+#include "QmlWarnings.h"
 #include "TelemetryTestSupport.h"
 
 #include <app/StartupRoutines.h>
@@ -23,27 +23,6 @@
 namespace {
 
 const bool startupRoutinesRegistered = (Startup::registerStartupRoutines(), true);
-
-QStringList& qmlWarnings()
-{
-    static QStringList warnings;
-    return warnings;
-}
-
-QtMessageHandler& previousHandler()
-{
-    static QtMessageHandler handler = nullptr;
-    return handler;
-}
-
-void keepQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    const QString file = QString::fromUtf8(context.file ? context.file : "");
-    if (type != QtDebugMsg && type != QtInfoMsg && (file.endsWith(QLatin1String(".qml")) || file.endsWith(".js")))
-        qmlWarnings() << text;
-    if (previousHandler())
-        previousHandler()(type, context, text);
-}
 
 // "action" of a payload item, with the consent it reports when it is a consent record.
 QString describeItem(const Json::Value& item)
@@ -90,15 +69,6 @@ public:
         return requests.empty() ? QString() : QString::fromStdString(requests.back().target);
     }
     Q_INVOKABLE QVariant setting(const QString& key) const { return QSettings().value(key); }
-    /** From now on keeps the QML warnings. Called once the test log has put its own message
-     *  handler in place, which passes nothing on: this one passes every message on to it. */
-    Q_INVOKABLE void watchQmlWarnings()
-    {
-        if (!previousHandler())
-            previousHandler() = qInstallMessageHandler(keepQmlWarnings);
-    }
-    Q_INVOKABLE QStringList qmlWarnings() const { return ::qmlWarnings(); }
-    Q_INVOKABLE void clearQmlWarnings() { ::qmlWarnings().clear(); }
 
 private:
     tw::test::TelemetryServer& m_server;
@@ -118,6 +88,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->rootContext()->setContextProperty(QStringLiteral("telemetryProbe"), m_probe.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("qmlWarnings"), &m_warnings);
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotFolder"),
                                                   QString::fromLocal8Bit(qgetenv("TW_SCREENSHOT_DIR")));
     }
@@ -125,6 +96,7 @@ public slots:
 private:
     std::unique_ptr<tw::test::TelemetryServer> m_server;
     std::unique_ptr<TelemetryProbe> m_probe;
+    tw::test::QmlWarnings m_warnings;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(qml_telemetry_over_demo, TelemetryOverDemoSetup)

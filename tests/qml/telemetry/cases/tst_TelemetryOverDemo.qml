@@ -46,7 +46,7 @@ TestCase {
     }
 
     function initTestCase() {
-        telemetryProbe.watchQmlWarnings()
+        qmlWarnings.start()
         var component = Qt.createComponent("qrc:/qml/main.qml")
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null, { width: 1280, height: 800 })
@@ -60,8 +60,7 @@ TestCase {
             window.destroy()
     }
     function cleanup() {
-        compare(telemetryProbe.qmlWarnings(), [], "no QML warnings")
-        telemetryProbe.clearQmlWarnings()
+        compare(qmlWarnings.take(), [], "no QML warnings")
     }
 
     function test_firstStartAsksForThePoliciesThenForConsent() {
