@@ -21,11 +21,7 @@ using tw::test::logged;
 
 namespace {
 
-unsigned modeOf(const std::string& path)
-{
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
-}
+using tw::test::modeOf;
 
 class ProgramTelemetry : public ::testing::Test {
 protected:
