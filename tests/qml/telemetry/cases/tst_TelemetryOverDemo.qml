@@ -32,9 +32,6 @@ TestCase {
         waitForRendering(window.contentItem)
         return popup.currentPage
     }
-    function count(list, text) {
-        return list.filter(function (entry) { return entry === text }).length
-    }
 
     // Its target is set once the window has made the program's singletons: a singleton asked for
     // earlier would stay missing in this engine.
@@ -103,14 +100,13 @@ TestCase {
         compare(popupName(), "", "the popup closed")
         compare(Telemetry.Manager.telemetryWizardAccepted, true)
         compare(Telemetry.Manager.telemetryEnabled, true)
-        var stored = telemetryProbe.storedActions()
-        compare(stored[0], "telemetry_enabled:true", "the consent comes first: " + stored)
-        compare(count(stored, "telemetry_enabled:true"), 1)
+        // The consent first, then the install of this first start, which only consent lets pass.
+        compare(telemetryProbe.storedActions(), ["telemetry_enabled:true", "twl_install"])
 
         // At quit the library posts what it stores to the service.
         Telemetry.Manager.waitForSendPayloads()
         compare(telemetryProbe.storedActions(), [])
-        compare(telemetryProbe.postedActions()[0], "telemetry_enabled:true")
+        compare(telemetryProbe.postedActions(), ["telemetry_enabled:true", "twl_install"])
         compare(telemetryProbe.postedTarget(), "/rest/v1/twl/records")
     }
 
