@@ -258,6 +258,7 @@ std::string AbstractHIDLegendAdapterPrivate::claimDeviceSerial() const
 
 void AbstractHIDLegendAdapterPrivate::safeRelease()
 {
+    const std::lock_guard<std::mutex> releasing(releaseMutex);
     Logging::info() << "AbstractHIDLegendAdapter: release";
     // The event job goes first: the session lock it may be using is released only after its last
     // run has ended.
@@ -269,7 +270,7 @@ void AbstractHIDLegendAdapterPrivate::safeRelease()
         eventJobReleased = true;
     }
     Logging::info() << "AbstractHIDLegendAdapter release: stopped Event retrieval thread";
-    unlockSession();
+    releaseSession();
     initializing = false;
     hostAsleep = false;
     ipcStopRequested = true;
@@ -281,6 +282,20 @@ void AbstractHIDLegendAdapterPrivate::safeRelease()
     if (ipcThread.joinable() && ipcThread.get_id() != std::this_thread::get_id())
         ipcThread.join();
     Logging::info() << "AbstractHIDLegendAdapter release: released IPC thread";
+    {
+        // With initializing cleared a preparation ends at its next turn. It is waited for before
+        // the device closes, so none of its requests meets a device being taken away.
+        const std::lock_guard<std::mutex> preparations(preparationMutex);
+        released = true;
+        const auto join = [](std::thread& thread) {
+            if (thread.joinable() && thread.get_id() != std::this_thread::get_id())
+                thread.join();
+        };
+        join(firstUsageThread);
+        Logging::info() << "AbstractHIDLegendAdapter release: released first cache preparation thread";
+        join(fullInitThread);
+        Logging::info() << "AbstractHIDLegendAdapter release: released full cache preparation thread";
+    }
     close();
 }
 

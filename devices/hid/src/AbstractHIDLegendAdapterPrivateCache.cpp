@@ -231,7 +231,7 @@ void AbstractHIDLegendAdapterPrivate::processInputReport(InputReport report, boo
         return;
     if (raidModeMark && testRAIDModificationRequest()) {
         const uint8_t mode = claimRAID();
-        if (mode == 0 || mode == 1 || mode == 3)
+        if (isBaseRAIDMode(mode))
             baseRAIDMode = mode;
     }
     if (driveInformationMark)
@@ -252,12 +252,12 @@ void AbstractHIDLegendAdapterPrivate::processAcknowledgeState(const InputReport&
     const uint8_t previous = acknowledgeState;
     acknowledgeState = value;
     if (value == 3 || value == 4) {
-        unlockSession();
+        releaseSession();
         setEventPacketRetrieveBehavior(EventBehavior::NoEventPacketOnPacketRequest);
     } else if (value == 1) {
         acknowledgeRequestTimestamp = report.first;
     } else if (value == 0 && previous == 2) {
-        unlockSession();
+        releaseSession();
         setEventPacketRetrieveBehavior(EventBehavior::NoEventPacketOnPacketRequest);
         baseRAIDMode = acknowledgeRAID.second;
     } else {

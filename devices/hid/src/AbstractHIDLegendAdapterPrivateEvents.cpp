@@ -1,5 +1,6 @@
 // Event retrieval once a second, the message-queue link with the desktop tool suite, and sleep
 // and wake around both.
+#include "HIDLegendExchangeLock.h"
 #include "HIDLegendLog.h"
 #include "devices/core/Logging.h"
 #include "devices/core/SleepWakeNotificationHandler.h"
@@ -24,9 +25,6 @@ constexpr uint8_t kEventClassCount = 9;
 constexpr size_t kMaxEventsPerRun = 64;
 constexpr auto kIpcIdleWait = std::chrono::milliseconds(50);
 constexpr auto kIpcMessageWait = std::chrono::milliseconds(500);
-constexpr uint8_t kInfoMessage = 0xEE;
-constexpr uint8_t kRaidModeAnnouncement = 0x03;
-constexpr uint8_t kInitiatorPellum = 1;
 
 uint8_t byteOf(EventBehavior behavior)
 {
@@ -45,6 +43,8 @@ bool AbstractHIDLegendAdapterPrivate::setEventPacketRetrieveBehavior(EventBehavi
     eventBehavior = behavior;
     if (behavior == EventBehavior::EventRetrievedWithPacketRequest) {
         // Held on purpose beyond this call: the RAID setup keeps the enclosure until it ends.
+        // Taken between two commands of the other threads, which lock and unlock it too.
+        const HIDLegendExchangeLock command(*this, HIDLegendExchangeLock::Scope::CommandOnly, 0);
         unlockSession();
         if (!lockSession(static_cast<uint32_t>(maxSessionLockTimeout()))) {
             Logging::error() << "Failed to lock IPC mutex before RAID setup";
@@ -53,6 +53,19 @@ bool AbstractHIDLegendAdapterPrivate::setEventPacketRetrieveBehavior(EventBehavi
         Logging::info() << "RAID setup is in progress";
     }
     return true;
+}
+
+void AbstractHIDLegendAdapterPrivate::releaseSession() const
+{
+    const HIDLegendExchangeLock command(*this, HIDLegendExchangeLock::Scope::CommandOnly, 0);
+    unlockSession();
+}
+
+void AbstractHIDLegendAdapterPrivate::endRaidSetupEventBehavior()
+{
+    const HIDLegendExchangeLock command(*this, HIDLegendExchangeLock::Scope::CommandOnly, 0);
+    setEventPacketRetrieveBehaviorNoIPCLock(EventBehavior::NoEventPacketOnPacketRequest);
+    unlockSession();
 }
 
 bool AbstractHIDLegendAdapterPrivate::setEventPacketRetrieveBehaviorNoIPCLock(EventBehavior behavior)
@@ -212,13 +225,12 @@ void AbstractHIDLegendAdapterPrivate::handleIPCPayload(const IPC::PipeMsg& messa
 {
     const uint8_t* p = message.data;
     const Bytes payload(p, p + 3);
-    if (p[0] == kInfoMessage) {
+    if (p[0] == kIPCInfoMessage) {
         Logging::info() << "IPC info. message: " << hexBytes(payload);
-        if (p[1] != kRaidModeAnnouncement)
+        if (p[1] != kIPCRaidModeAnnouncement)
             return;
         const uint8_t mode = p[2];
-        if (mode != static_cast<uint8_t>(BaseRAID_0) && mode != static_cast<uint8_t>(BaseRAID_1) &&
-            mode != static_cast<uint8_t>(BaseRAID_JBOD)) {
+        if (!isBaseRAIDMode(mode)) {
             Logging::warn() << "readIPCEvent: Base RAID Mode message is invalid";
             return;
         }
@@ -227,9 +239,9 @@ void AbstractHIDLegendAdapterPrivate::handleIPCPayload(const IPC::PipeMsg& messa
             const std::unique_lock<std::shared_mutex> cache(cacheMutex);
             raidSetupStartTimestamp = platform::Clock::current().steadyNow();
             acknowledgeRAID = {baseRAIDMode, mode};
-            raidButtonAcknowledgeInitiator = kInitiatorPellum;
+            raidButtonAcknowledgeInitiator = InitiatorPellum;
         }
-        Logging::info() << "IPC RAID Mode message: set RAID initiator to : " << unsigned(kInitiatorPellum);
+        Logging::info() << "IPC RAID Mode message: set RAID initiator to : " << unsigned(InitiatorPellum);
         return;
     }
     if (p[0] == 0xFF && p[1] == 0xFF && p[2] == 0xFF)
@@ -266,16 +278,27 @@ bool AbstractHIDLegendAdapterPrivate::acceptableRelayedEvent(const uint8_t* payl
 
 void AbstractHIDLegendAdapterPrivate::addEventCallback(std::function<void()> callback)
 {
-    const std::lock_guard<std::mutex> lock(callbackMutex);
-    eventCallback = std::move(callback);
+    replaceCallback(eventCallback, std::move(callback));
 }
 
 void AbstractHIDLegendAdapterPrivate::signalEvents() const
 {
+    invokeCallback(eventCallback);
+}
+
+void AbstractHIDLegendAdapterPrivate::replaceCallback(std::function<void()>& slot, std::function<void()> callback)
+{
+    const std::lock_guard<std::mutex> lock(callbackMutex);
+    slot = std::move(callback);
+}
+
+void AbstractHIDLegendAdapterPrivate::invokeCallback(const std::function<void()>& slot) const
+{
+    // Called outside the lock: the callback may install another one.
     std::function<void()> callback;
     {
         const std::lock_guard<std::mutex> lock(callbackMutex);
-        callback = eventCallback;
+        callback = slot;
     }
     if (callback)
         callback();

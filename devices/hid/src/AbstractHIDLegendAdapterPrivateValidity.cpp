@@ -117,7 +117,7 @@ bool AbstractHIDLegendAdapterPrivate::testModification(BaseRAIDMode mode, const 
         return false;
     if (mode != BaseRAID_JBOD && records.size() != info.hddCount)
         return false;
-    return baseRAIDMode == 0 || baseRAIDMode == 1 || baseRAIDMode == 3;
+    return isBaseRAIDMode(baseRAIDMode);
 }
 
 } // namespace Kelvor

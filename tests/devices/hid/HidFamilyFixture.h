@@ -1,11 +1,12 @@
 #pragma once
 // An HID enclosure adapter over a simulated enclosure on a manual clock, with a message-queue
-// key of the test's own and a view into the adapter's cache.
+// key of the test's own and a view into the adapter's cache; alone or inside its public adapter.
 
 #include "HidTestSupport.h"
 #include "ManualClockScope.h"
 #include "SimulatedMachine.h"
 #include "TestEnvironment.h"
+#include "devices/hid/AbstractHIDLegendAdapter.h"
 #include "devices/hid/AbstractHIDLegendAdapterPrivate.h"
 #include "platform/Paths.h"
 #include "sim/devices/hid/HidEnclosure.h"
@@ -28,6 +29,29 @@ public:
     using AbstractHIDLegendAdapterPrivate::AbstractHIDLegendAdapterPrivate;
     ~TestEnclosureAdapter() override { safeRelease(); }
 
+    /** A model's full refresh of the cache, as far as the preparations need one. */
+    bool resetCacheData(bool* changed) override
+    {
+        if (!isMCUConfigurationValid())
+            return false;
+        const uint8_t state = claimRaidStateInfo();
+        if (state == 15 || state == Kelvor::kUndefinedState)
+            return false;
+        raidStateInfo = state;
+        interfaceType = claimInterfaceType();
+        const uint8_t mode = claimRAID();
+        baseRAIDMode = Kelvor::isBaseRAIDMode(mode) ? mode : Kelvor::kUndefinedRAIDMode;
+        hddStates = claimHDDStates(deviceInfo);
+        acknowledgeState = claimRaidButtonAcknowledgeStateInfo();
+        powerModeState = claimPowerModeState();
+        alias = claimAlias();
+        connectedHDDInfo.clear();
+        tempStates.clear();
+        fanStates.clear();
+        actualizeOptionalData(changed);
+        ++resets;
+        return true;
+    }
     bool testOnBoardHDDRequest() const override { return onBoard; }
     bool testAssociatedHDDRequest() const override { return associated; }
     bool testRAIDModificationRequest() const override { return raidModification; }
@@ -43,6 +67,12 @@ public:
     std::shared_mutex& cacheMutexForTest() { return cacheMutex; }
     void simulateSleep() { sleepHandler(); }
     void simulateWake() { wakeHandler(); }
+    /** One run of the event job, on the caller's thread. */
+    void fetchEvents()
+    {
+        getEventCommand();
+        readEvent();
+    }
     /** Returns once the timer queue has run every job due now (they run in deadline order). */
     bool runDueJobs()
     {
@@ -62,7 +92,9 @@ public:
     }
 
     using AbstractHIDLegendAdapterPrivate::acknowledgeRAID;
+    using AbstractHIDLegendAdapterPrivate::acknowledgeRequestTimestamp;
     using AbstractHIDLegendAdapterPrivate::acknowledgeState;
+    using AbstractHIDLegendAdapterPrivate::alias;
     using AbstractHIDLegendAdapterPrivate::baseRAIDMode;
     using AbstractHIDLegendAdapterPrivate::connectedHDDInfo;
     using AbstractHIDLegendAdapterPrivate::deviceInfo;
@@ -70,15 +102,20 @@ public:
     using AbstractHIDLegendAdapterPrivate::fwVersion;
     using AbstractHIDLegendAdapterPrivate::hddStates;
     using AbstractHIDLegendAdapterPrivate::interfaceType;
+    using AbstractHIDLegendAdapterPrivate::ledGroups;
+    using AbstractHIDLegendAdapterPrivate::portConnectionInfo;
     using AbstractHIDLegendAdapterPrivate::powerModeState;
     using AbstractHIDLegendAdapterPrivate::raidButtonAcknowledgeInitiator;
     using AbstractHIDLegendAdapterPrivate::raidSetupStartTimestamp;
     using AbstractHIDLegendAdapterPrivate::raidStateInfo;
+    using AbstractHIDLegendAdapterPrivate::sysLEDs;
     using AbstractHIDLegendAdapterPrivate::tempStates;
+    using AbstractHIDLegendAdapterPrivate::userLEDs;
 
     bool onBoard = true;
     bool associated = false;
     bool raidModification = true;
+    std::atomic<int> resets{0};
 };
 
 class HidFamilyTest : public ::testing::Test {
@@ -91,6 +128,7 @@ protected:
     }
     ~HidFamilyTest() override
     {
+        publicAdapter.reset();
         adapter.reset();
         const int id = msgget(pipeSettings.key, 0);
         if (id != -1)
@@ -108,8 +146,36 @@ protected:
     {
         if (!enclosure)
             plug();
+        // The last one goes first: its threads would move the manual clock under the new one.
+        adapter.reset();
         adapter = std::make_unique<TestEnclosureAdapter>(pathOf(enclosure->service()), false, pipeSettings);
         return *adapter;
+    }
+    /** A public adapter around a new adapter for the enclosure plugged last; `inner` is the
+     *  adapter it owns. */
+    Kelvor::AbstractHIDLegendAdapter& openPublic()
+    {
+        if (!enclosure)
+            plug();
+        publicAdapter.reset();
+        inner = nullptr;
+        auto device = std::make_unique<TestEnclosureAdapter>(pathOf(enclosure->service()), false, pipeSettings);
+        inner = device.get();
+        publicAdapter = std::make_shared<Kelvor::AbstractHIDLegendAdapter>(std::move(device));
+        return *publicAdapter;
+    }
+    /** The public adapter with its cache prepared, and the enclosure's log cleared. Its event
+     *  job is stopped first: a test fetches events on its own thread, so no fetch of the job's
+     *  runs between its requests or moves the manual clock under them. */
+    Kelvor::AbstractHIDLegendAdapter& openPrepared()
+    {
+        auto& a = openPublic();
+        inner->stopEventThread();
+        EXPECT_TRUE(inner->runDueJobs()); // a run taken up already is over
+        EXPECT_TRUE(a.safePrepareForFirstUsage().get());
+        enclosure->clearLog();
+        manualClock().clearSleeps();
+        return a;
     }
     /** The request packets the enclosure received since the last call. */
     std::vector<Bytes> takeRequests()
@@ -125,6 +191,8 @@ protected:
     Kelvor::IPC::NamedPipe::Settings pipeSettings;
     std::shared_ptr<platform::sim::HidEnclosure> enclosure;
     std::unique_ptr<TestEnclosureAdapter> adapter;
+    std::shared_ptr<Kelvor::AbstractHIDLegendAdapter> publicAdapter;
+    TestEnclosureAdapter* inner = nullptr;
 };
 
 /** [1][function][operation][arguments]. */

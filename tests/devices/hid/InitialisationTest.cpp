@@ -57,7 +57,7 @@ TEST_F(HidInitialisationTest, ANewAdapterNegotiatesAndReadsTheEnclosuresDescript
     for (uint8_t eventClass = 0; eventClass < 9; ++eventClass)
         expected.push_back(set(8, {1, eventClass, 1}));
     expected.insert(expected.end(), {get(8, {1}), get(1, {3}), get(1, {1}), get(1, {2}), get(1, {3}), get(1, {5}),
-                                     get(7), get(2, {1, 6, 0})});
+                                     get(7), get(9, {0}), get(9, {1}), get(9, {4}), get(2, {1, 6, 0})});
     EXPECT_EQ(enclosure->requests(), expected);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // The device logic of one HID enclosure: the chunked feature-report transport, the command
 // protocol, the initial negotiation, event retrieval with the message-queue link to the desktop
-// tool suite, the cache of what the enclosure reports, disk discovery and capacities, and the
-// validity and feature tests. The model classes derive from it; the public adapter owns one.
+// tool suite, the cache of what the enclosure reports and its preparation in the background,
+// disk discovery and capacities, the validity and feature tests, RAID mode changes, LEDs, the
+// alias and low power. The model classes derive from it; the public adapter owns one.
 
 #include "devices/core/HIDEntryPoint.h"
 #include "devices/core/IPC/NamedPipe.h"
 #include "devices/core/TimerQueue.h"
+#include "devices/core/parsers/RequestArgs.h"
 #include "devices/hid/AbstractHIDLegendHDDInfo.h"
 #include "devices/hid/HIDLegendLEDTypes.h"
 #include "devices/hid/HIDLegendTypes.h"
@@ -16,6 +18,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -79,6 +82,8 @@ public:
         uint8_t ledManagement = 0; // bit 2: LED requests
         uint16_t eventSubscriptionAndUserRequest = 0;
         uint8_t byte14 = 0;
+
+        bool ledRequests() const { return (ledManagement & 0x04) != 0; }
     };
 
     /** The LED API version record; groups and their flag bytes for LED API 1 only. */
@@ -175,9 +180,67 @@ public:
     LEDGroupRGBConfiguration ledGroupRGBConfigurationRequestCbk(uint8_t group) const;
     LEDGroupRGBConfiguration ledV1xxGroupRGBConfigurationRequestCbk(uint8_t group) const;
 
+    // LED management. API 1 addresses a group by its number, API 2 uses sub-commands; an index
+    // counts the system LEDs first, then the groups of the list.
+    LEDGroupMonoConfiguration claimLEDGroupMonoConfiguration(uint8_t led) const;
+    LEDGroupRGBConfiguration claimLEDGroupRGBConfiguration(uint8_t group) const;
+    /** The new group's id; 255 on failure. */
+    virtual uint8_t createGroup(const Bytes& leds);
+    virtual bool removeGroup(uint8_t group);
+    virtual bool setGroupBrightness(uint8_t group, GroupBrightnessData data);
+    /** (0, 0) on failure. */
+    virtual GroupBrightnessData getGroupBrightness(uint8_t group) const;
+    /** With `withBrightness`, a sent sequence is followed by its global brightness. */
+    virtual bool assignConfiguration(const LEDGroupRGBConfigurationTypeLegend& rgb, uint8_t group, bool withBrightness);
+    virtual bool assignConfiguration(const LEDGroupMonoConfigurationTypeLegend& mono, uint8_t led);
+    bool userLEDSuspend() const;
+    bool userLEDRestart() const;
+    bool testModification(const LEDGroupRGBConfigurationTypeLegend& rgb, uint8_t index) const;
+    bool testModification(const LEDGroupMonoConfigurationTypeLegend& mono, uint8_t index) const;
+    // Other families light their LEDs directly or together with other programs; this one does not.
+    virtual void setLedDirect(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t e);
+    virtual void syncLedDirect(const LEDGroupRGBConfigurationArgs& configuration, const SyncDevicesArgs& devices);
+    virtual bool getSupportSprucifyLEDIntegration() const;
+    virtual bool getSprucifyLEDIntegrationIncluded() const;
+    virtual bool setSprucifyLEDIntegrationIncluded(bool included, uint8_t intensity);
+
+    // Alias and low power.
+    std::string claimAlias() const;
+    /** Refused before anything is sent when the text is longer than the host's or the device's
+     *  limit; the cached alias is read back after a successful change. */
+    bool assignAlias(const std::string& text);
+    /** The cached power mode is read back after a successful request. */
+    bool assignLowPowerMode();
+
+    // RAID mode change: the enclosure applies a base mode only once its RAID button confirms it.
+    bool assignRAID(ExtendedRAIDMode mode);
+    bool assignRAID_mac(ExtendedRAIDMode mode);
+    /** Withdraws a change that waits for the button (the reset packet). */
+    bool cancelRAID() const;
+    uint8_t getRaidButtonAcknowledgeInitiator() const { return raidButtonAcknowledgeInitiator; }
+    /** Stores the step and tells the callback. */
+    void setRaidSetupStatus(RaidSetupStatus status);
+    RaidSetupStatus getRaidSetupStatus() const { return raidSetupStatus; }
+    void prepareRAIDSetup();
+    void executeRAIDSetup();
+    void finishRAIDSetup();
+    /** Called after each change of the staged set-up status that needs the family's event worker. */
+    void addRaidSetupSMCallback(std::function<void()> callback);
+
+    // Cache preparation in the background, each at most once per object.
+    /** A single pass; the bridge wrapper's first enumeration waits for it. */
+    std::shared_future<bool> safePrepareForFirstUsage();
+    /** Keeps trying for up to 120 s until the enclosure has started and every mandatory state is
+     *  known. */
+    std::shared_future<bool> safeFullInit();
+
     // Event retrieval and the message-queue link.
     bool setEventPacketRetrieveBehavior(EventBehavior behavior);
     bool setEventPacketRetrieveBehaviorNoIPCLock(EventBehavior behavior);
+    /** Gives the session back between two commands: every thread's commands lock and unlock it. */
+    void releaseSession() const;
+    /** The end of a RAID setup of this program: behaviour 0 sent directly, the session given back. */
+    void endRaidSetupEventBehavior();
     void subscribeToEvents() const;
     void getEventCommand() const;
     void readEvent() const;
@@ -247,8 +310,9 @@ public:
     virtual bool testRAIDModificationRequest() const;
     virtual bool testModification(BaseRAIDMode mode, const DeviceInfoTypeASM& info, const HDDInfoMap& records) const;
 
-    /** Stops the event job, the message-queue link and the sleep and wake handling, and closes
-     *  the device; harmless when repeated. */
+    /** Stops the event job, the message-queue link, the sleep and wake handling and the cache
+     *  preparations, and closes the device; harmless when repeated. Takes no cache lock: the
+     *  threads it waits for may need it. */
     void safeRelease();
 
 protected:
@@ -263,7 +327,7 @@ protected:
 
     mutable std::shared_mutex cacheMutex;
     std::pair<uint8_t, uint8_t> acknowledgeRAID{kUndefinedRAIDMode, kUndefinedRAIDMode}; // current, target
-    uint8_t raidButtonAcknowledgeInitiator = 255;
+    uint8_t raidButtonAcknowledgeInitiator = InitiatorNone;
     std::chrono::steady_clock::time_point raidSetupStartTimestamp;
     std::chrono::steady_clock::time_point acknowledgeRequestTimestamp;
     std::chrono::steady_clock::time_point hddRebuildLBACountUpdateTimestamp;
@@ -300,6 +364,14 @@ protected:
     std::vector<LEDGroup> ledGroups;
     PortConnectionInfo portConnectionInfo;
 
+    std::mutex preparationMutex; // starting and joining the preparations
+    std::shared_future<bool> fullInitFuture;
+    std::shared_future<bool> firstUsageFuture;
+    std::thread fullInitThread;
+    std::thread firstUsageThread;
+    bool released = false;   // under preparationMutex: no preparation starts any more
+    std::mutex releaseMutex; // one release at a time
+
     mutable std::mutex callbackMutex;
     std::function<void()> eventCallback;
     std::function<void()> raidSetupCallback;
@@ -323,6 +395,15 @@ private:
                                  bool queueEvents) const;
     /** Calls the event callback when one is set. */
     void signalEvents() const;
+    void replaceCallback(std::function<void()>& slot, std::function<void()> callback);
+    /** Calls the callback of the slot when one is set. */
+    void invokeCallback(const std::function<void()>& slot) const;
+    /** The abort of a staged set-up: status, pause and the reset packet. */
+    void abortRAIDSetup();
+    bool prepareForFirstUsage();
+    bool prepareFully();
+    /** The first LED API 1 group, by number, of either kind (low four bits of its flags). */
+    std::optional<uint8_t> firstV1xxGroupOfKind(uint8_t kindA, uint8_t kindB) const;
     /** Handles one payload of the tool suite. */
     void handleIPCPayload(const IPC::PipeMsg& message);
     /** Whether a relayed event names a category the enclosure reports and an index it has. */

@@ -4,6 +4,7 @@
 #include "devices/hid/HIDLegendTypes.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -42,6 +43,21 @@ struct LEDGroupMonoConfigurationTypeLegend {
 
 using LEDv1xxGroupMonoConfigurationTypeLegend = std::array<uint8_t, 3>;
 using LEDv1xxGroupRGBConfigurationTypeLegend = std::array<uint8_t, 40>;
+
+/** Byte 0 of an RGB light sequence; BrightnessOnly is written, never read. */
+enum LEDSequenceType : uint8_t {
+    LEDSequence_None = 0,
+    LEDSequence_Steady = 1,
+    LEDSequence_Blink = 2,
+    LEDSequence_Pulse = 3,
+    LEDSequence_Morphing = 4,
+    LEDSequence_Rainbow = 5,
+    LEDSequence_BrightnessOnly = 6,
+    LEDSequence_Reserved = 7,
+};
+
+/** The colours an RGB light sequence holds. */
+constexpr size_t kMaxLEDColours = 8;
 
 /** An RGB light sequence of a group, 48 bytes. */
 struct LEDGroupRGBConfigurationTypeLegend {

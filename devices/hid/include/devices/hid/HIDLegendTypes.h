@@ -40,6 +40,19 @@ enum class RaidSetupStatus : uint8_t { Requested = 1, InProgress = 2, Executed =
 /** The LED command generation an answer was read with; NoLEDApi after a failed request. */
 enum class LEDApiVersion : uint8_t { None = 0, V1xx = 1, V2 = 2, NoLEDApi = 255 };
 
+/** Who started the RAID change that is known last. */
+enum RaidButtonAcknowledgeInitiator : uint8_t { InitiatorTWL = 0, InitiatorPellum = 1, InitiatorNone = 255 };
+
+/** The modes an enclosure applies as its array's layout; other mode bytes are direct commands. */
+inline bool isBaseRAIDMode(uint8_t mode)
+{
+    return mode == BaseRAID_0 || mode == BaseRAID_1 || mode == BaseRAID_JBOD;
+}
+
+/** A RAID-mode announcement on the message queue: these two bytes, then the mode. */
+constexpr uint8_t kIPCInfoMessage = 0xEE;
+constexpr uint8_t kIPCRaidModeAnnouncement = 0x03;
+
 /** The undefined markers of the cache. */
 constexpr uint8_t kUndefinedState = 127;
 constexpr uint8_t kUndefinedRAIDMode = 15;
