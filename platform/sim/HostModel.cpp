@@ -47,6 +47,34 @@ std::string computerIdentity()
     return "unknown";
 }
 
+std::string keyedUuid(const std::string& identity)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    HMAC(EVP_sha256(), kIdentityKey, sizeof kIdentityKey - 1, reinterpret_cast<const unsigned char*>(identity.data()),
+         identity.size(), digest, &length);
+    // Shaped as a random (version 4) UUID, as the system's own are.
+    digest[6] = static_cast<unsigned char>((digest[6] & 0x0F) | 0x40);
+    digest[8] = static_cast<unsigned char>((digest[8] & 0x3F) | 0x80);
+    char text[37];
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X", digest[0],
+                  digest[1], digest[2], digest[3], digest[4], digest[5], digest[6], digest[7], digest[8], digest[9],
+                  digest[10], digest[11], digest[12], digest[13], digest[14], digest[15]);
+    return text;
+}
+
+// The computer's identity does not change while the process runs: kept, never destroyed.
+const std::string& derivedUuidFromLoad()
+{
+    static const std::string* uuid = new std::string(keyedUuid(computerIdentity()));
+    return *uuid;
+}
+
+// Made when this library loads, on the loading thread. The machine may first be built on a worker
+// thread of the controller library while a short process already ends, and the crypto library
+// must not start up then, with its own exit-time clean-up under way.
+[[maybe_unused]] const std::string& gDerivedUuid = derivedUuidFromLoad();
+
 // A structure of the firmware table: the formatted area (type, length, handle, fields) and its
 // texts, numbered from 1 in the order they are added.
 class Structure {
@@ -198,23 +226,7 @@ std::string HostModel::hardwareProfile(const HostState& state)
 
 std::string HostModel::derivedPlatformUuid()
 {
-    // The computer's identity does not change while the process runs; kept, never destroyed.
-    static const std::string* uuid = [] {
-        const std::string identity = computerIdentity();
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned int length = 0;
-        HMAC(EVP_sha256(), kIdentityKey, sizeof kIdentityKey - 1,
-             reinterpret_cast<const unsigned char*>(identity.data()), identity.size(), digest, &length);
-        // Shaped as a random (version 4) UUID, as the system's own are.
-        digest[6] = static_cast<unsigned char>((digest[6] & 0x0F) | 0x40);
-        digest[8] = static_cast<unsigned char>((digest[8] & 0x3F) | 0x80);
-        char text[37];
-        std::snprintf(text, sizeof text, "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X",
-                      digest[0], digest[1], digest[2], digest[3], digest[4], digest[5], digest[6], digest[7], digest[8],
-                      digest[9], digest[10], digest[11], digest[12], digest[13], digest[14], digest[15]);
-        return new std::string(text);
-    }();
-    return *uuid;
+    return derivedUuidFromLoad();
 }
 
 } // namespace platform::sim
