@@ -84,11 +84,10 @@ void Application::init()
     connect(events, &EventListModel::eventsReceived, tasks, &BackgroundTaskListModel::eventDataListReceived, queued);
     connect(events, &EventListModel::vdEventsReceived, schedules, &ScheduleListModel::vdEventListReceived, queued);
 
-    // Usage records are unique pointers handed over by reference: only a direct call can take them.
-    // The lists emit batches they own and drop afterwards, never const objects, so the manager
-    // may take the records out of them.
+    // Usage records are unique pointers handed over by reference: only a direct call can read
+    // them. The producers keep them and drop them once the call has returned.
     const auto takeBatch = [telemetry](const std::vector<Telemetry::ActionData::Ptr>& records) {
-        telemetry->addAction(const_cast<std::vector<Telemetry::ActionData::Ptr>&>(records));
+        telemetry->addAction(records);
     };
     connect(adapters, &AdapterListModel::telemetryRecordFound, telemetry, takeBatch);
     connect(arrays, &PackageVDListModel::telemetryRecordFound, telemetry, takeBatch);

@@ -64,6 +64,13 @@ void StorageModel::setWholeDisk(const std::string& bsdName, const std::string& w
 void StorageModel::addBlockDevice(RegistryModel& registry, const std::string& bsdName, const std::string& serial,
                                   bool smartCapable)
 {
+    addBlockDeviceEntries(registry, bsdName, serial, smartCapable);
+}
+
+StorageModel::BlockDeviceEntries StorageModel::addBlockDeviceEntries(RegistryModel& registry,
+                                                                     const std::string& bsdName,
+                                                                     const std::string& serial, bool smartCapable)
+{
     PropertyDictionary characteristics;
     if (!serial.empty())
         characteristics["Serial Number"] = serial;
@@ -71,11 +78,26 @@ void StorageModel::addBlockDevice(RegistryModel& registry, const std::string& bs
     bridgeProperties["Device Characteristics"] = PropertyValue::dictionary(characteristics);
     const RegistryEntryId transport =
         registry.add(0, {"IOAHCIDevice", {}, "", bridgeProperties});
-    const RegistryEntryId device = registry.add(
+    BlockDeviceEntries entries;
+    entries.device = registry.add(
         transport, {"IOBlockStorageDevice", {}, "", {{"SMART Capable", PropertyValue::boolean(smartCapable)}}});
-    const RegistryEntryId driver = registry.add(device, {"IOBlockStorageDriver", {}, "", {}});
-    registry.add(driver, {"IOMedia", {}, "", {{"BSD Name", bsdName}, {"Whole", PropertyValue::boolean(true)}}});
+    const RegistryEntryId driver = registry.add(entries.device, {"IOBlockStorageDriver", {}, "", {}});
+    entries.media =
+        registry.add(driver, {"IOMedia", {}, "", {{"BSD Name", bsdName}, {"Whole", PropertyValue::boolean(true)}}});
     setWholeDisk(bsdName, bsdName);
+    return entries;
+}
+
+void StorageModel::describeSystemDisk(RegistryModel& registry, const std::string& model, int64_t size)
+{
+    BlockDeviceEntries system;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        system = systemDisk_;
+    }
+    // As the system shows it: the size on the medium, the model on the device above its driver.
+    registry.setProperty(system.media, "Size", PropertyValue::number(size, 64));
+    registry.setProperty(system.device, "Model", model);
 }
 
 void StorageModel::reset(RegistryModel& registry)
@@ -86,7 +108,9 @@ void StorageModel::reset(RegistryModel& registry)
         wholeDisks_.clear();
         wholeDisks_["disk1s1"] = kSystemDisk;
     }
-    addBlockDevice(registry, kSystemDisk, kSystemSerial);
+    const BlockDeviceEntries system = addBlockDeviceEntries(registry, kSystemDisk, kSystemSerial, true);
+    std::lock_guard<std::mutex> lock(mutex_);
+    systemDisk_ = system;
 }
 
 }  // namespace platform::sim

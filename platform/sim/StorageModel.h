@@ -6,6 +6,7 @@
 
 #include "platform/MountTable.h"
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -35,9 +36,19 @@ public:
                         bool smartCapable = true);
     /** Back to the default machine (the caller's registry was reset already). */
     void reset(RegistryModel& registry);
+    /** The system disk's model and size in bytes, where the system shows them. */
+    void describeSystemDisk(RegistryModel& registry, const std::string& model, int64_t size);
 
 private:
+    struct BlockDeviceEntries {
+        uint64_t device = 0;
+        uint64_t media = 0;
+    };
+    BlockDeviceEntries addBlockDeviceEntries(RegistryModel& registry, const std::string& bsdName,
+                                             const std::string& serial, bool smartCapable);
+
     mutable std::mutex mutex_;
+    BlockDeviceEntries systemDisk_;
     std::vector<MountEntry> mounts_;
     std::map<std::string, std::string> wholeDisks_;
 };

@@ -237,6 +237,8 @@ void ToolState::clear() const
 ToolsModel::ToolsModel()
 {
     // The simulated tool program serves every tool; the backend tells it which one it is.
+    builtin_[Tools::kSystemProfiler] = "system_profiler";
+    builtin_[Tools::kBless] = "bless";
     builtin_[Tools::kDiskUtility] = "diskutil";
     builtin_[Tools::kOpen] = "open";
     builtin_[Tools::kShutdown] = "shutdown";

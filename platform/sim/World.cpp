@@ -106,6 +106,7 @@ World::World()
         }
         diskArbitration_->applyDiskUtility(arguments);
     });
+    host_->apply(HostState());
 }
 
 void World::reset()
@@ -141,6 +142,7 @@ void World::resetLocked()
     registry_->clear();
     sysctls_.clear();
     storage_->reset(*registry_);
+    host_->apply(HostState());
 }
 
 bool World::loadScenarioFile(const std::string& path, std::string* error)
@@ -203,8 +205,8 @@ bool World::applyScenario(const Json::Value& root, std::string* error)
 {
     namespace sc = scenario;
     std::string reason;
-    if (!sc::onlyKnownKeys(root, {"os", "driver", "user", "devices"}, &reason)) {
-        setError(error, reason + " at the top level (expected \"os\", \"driver\" or \"devices\")");
+    if (!sc::onlyKnownKeys(root, {"os", "driver", "user", "host", "devices"}, &reason)) {
+        setError(error, reason + " at the top level (expected \"os\", \"driver\", \"user\", \"host\" or \"devices\")");
         return false;
     }
     const Json::Value& os = root["os"];
@@ -247,6 +249,14 @@ bool World::applyScenario(const Json::Value& root, std::string* error)
         }
         if (!authorization.empty())
             access_.authorizationGranted = authorization == "granted";
+    }
+    if (root.isMember("host")) {
+        HostState host;
+        if (!readHostScenario(root["host"], &host, &reason)) {
+            setError(error, "\"host\": " + reason);
+            return false;
+        }
+        host_->apply(host);
     }
     const Json::Value& devices = root["devices"];
     if (devices.isNull())

@@ -19,6 +19,7 @@
 #include "ConnectionModel.h"
 #include "SystemLogModel.h"
 #include "DriverModel.h"
+#include "HostModel.h"
 
 #include <json/value.h>
 
@@ -116,6 +117,8 @@ public:
     ConnectionModel& connections() { return *connections_; }
     /** The system log's recent entries. */
     SystemLogModel& systemLog() { return *systemLog_; }
+    /** The computer: identity, model, processor, firmware table, system disk, boot volume. */
+    HostModel& host() { return *host_; }
 
     /** Kernel values ("kern.osrelease", "hw.cputype" and "sysctl.proc_translated" follow os()). */
     void setSysctl(const std::string& name, SysctlValue value);
@@ -146,6 +149,7 @@ private:
     std::unique_ptr<ConnectionModel> connections_;
     std::unique_ptr<SystemLogModel> systemLog_;
     std::map<std::string, SysctlValue> sysctls_;
+    std::unique_ptr<HostModel> host_ = std::make_unique<HostModel>(*this);
 };
 
 } // namespace platform::sim

@@ -96,11 +96,12 @@ std::string getURL(const std::string& requestType, const std::string& environmen
 {
     const std::string type = lowerCase(requestType);
     const std::string env = lowerCase(environment);
-    const std::string domain = env == kProductionEnvironment ? kProductionDomain : "." + env + kNonProductionDomain;
+    const std::string domain =
+        env == kProductionEnvironment ? std::string(kProductionDomain) : "." + env + kNonProductionDomain;
     if (kinesis)
-        return "https://" + kStreamHostLabel + domain + "/rest/v1/" + type + "/records";
+        return std::string("https://") + kStreamHostLabel + domain + "/rest/v1/" + type + "/records";
     const std::string word = type == "boss" ? "boss" : type == "test_data" ? "test_data" : "structured";
-    return "https://" + kDataCollectionHostLabel + domain + "/datacollection/rest/v1/noauth/" + word;
+    return std::string("https://") + kDataCollectionHostLabel + domain + "/datacollection/rest/v1/noauth/" + word;
 }
 
 long sendPostRequest(std::string requestType, std::string body, std::string environment, bool kinesis)

@@ -21,7 +21,7 @@ TEST(TelemetryManager, InitWritesFalseDefaultsButKeepsGivenConsent)
     EXPECT_FALSE(settings.value("TelemetrySettings/Enabled").toBool());
     EXPECT_TRUE(settings.value("UI/TelemetryWizardAccepted").toBool());
 
-    Telemetry::Manager manager(nullptr);
+    Telemetry::Manager manager(nullptr, [](const std::string&, const std::string&) {});
     EXPECT_FALSE(manager.telemetryEnabled());
     EXPECT_TRUE(manager.telemetryWizardAccepted());
     QSignalSpy enabled(&manager, &Telemetry::Manager::telemetryEnabledChanged);
@@ -30,26 +30,6 @@ TEST(TelemetryManager, InitWritesFalseDefaultsButKeepsGivenConsent)
     manager.setTelemetryEnabled(true);
     EXPECT_EQ(enabled.count(), 1);
     EXPECT_TRUE(QSettings().value("TelemetrySettings/Enabled").toBool());
-}
-
-TEST(TelemetryManager, EmptyRecordsAndBatchesAreIgnored)
-{
-    Telemetry::Manager manager(nullptr);
-    Telemetry::Manager::Record none;
-    EXPECT_FALSE(manager.addAction(none));
-    std::vector<Telemetry::Manager::Record> empty;
-    EXPECT_FALSE(manager.addAction(empty));
-
-    Telemetry::Manager::Record one = std::make_unique<Telemetry::ExtendedRAIDVolumeData>(
-        Telemetry::ActionType::raid_volume_create, 1767225600000, 5, 4, 0);
-    EXPECT_TRUE(manager.addAction(one));
-    EXPECT_FALSE(one) << "the record is taken";
-    std::vector<Telemetry::Manager::Record> batch;
-    batch.push_back(std::make_unique<Telemetry::ActionData>(Telemetry::ActionType::raid_alert, 1));
-    batch.push_back(nullptr);
-    EXPECT_TRUE(manager.addAction(batch));
-    EXPECT_EQ(manager.recordsHandedOver(), 2);
-    EXPECT_EQ(Telemetry::actionTypeName(Telemetry::ActionType::raid_volume_modify), "raid_volume_modify");
 }
 
 } // namespace

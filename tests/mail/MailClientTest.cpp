@@ -7,7 +7,7 @@
 #include "EventWait.h"
 #include "ManualClockScope.h"
 #include "ScriptedSmtpServer.h"
-#include "TestCertificateAuthority.h"
+#include "tls/TestCertificateAuthority.h"
 
 #include <mail/ClockTimer.h>
 #include <mail/smtp/MailClient.h>

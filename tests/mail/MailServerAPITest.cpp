@@ -3,10 +3,10 @@
 // the delay the service asks for (on a manual clock), job status, product headers and TLS checks.
 
 #include "EventWait.h"
-#include "LoopbackHttpsServer.h"
+#include "tls/LoopbackHttpsServer.h"
 #include "ManualClockScope.h"
 #include "MessageCapture.h"
-#include "TestCertificateAuthority.h"
+#include "tls/TestCertificateAuthority.h"
 
 #include <mail/ClockTimer.h>
 #include <mail/relay/MailServerAPI.h>

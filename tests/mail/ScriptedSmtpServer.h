@@ -5,7 +5,7 @@
 // kept, so tests compare the whole transcript; a line that does not match is kept as a mismatch and
 // nothing more is answered.
 
-#include "TestCertificateAuthority.h"
+#include "tls/TestCertificateAuthority.h"
 
 #include <QByteArray>
 #include <QList>

@@ -4,6 +4,7 @@
 
 #include <app/StartupRoutines.h>
 #include <devices/core/Logging.h>
+#include "StartupQuestions.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -31,10 +32,12 @@ inline QString stateArgument(int argc, char** argv, const char* fallback)
 }
 
 /** Loads main.qml into `engine`, then the driver at `driverUrl` with `window` and `property` =
- *  `value` set, and runs the application; 1 when either cannot be made. */
+ *  `value` set, and runs the application; 1 when either cannot be made. The start-up questions
+ *  count as answered. */
 inline int runMainWindowWithDriver(QApplication& app, QQmlApplicationEngine& engine, const QUrl& driverUrl,
                                    const char* property, const QString& value)
 {
+    answerStartupQuestions();
     engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

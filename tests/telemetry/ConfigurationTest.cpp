@@ -59,7 +59,8 @@ TEST(TelemetryConfiguration, KeysWithoutRuleAreRefused)
 {
     const ConfigCheckUtility rules;
     for (const std::string& key :
-         {kClientIdKey, kRequestTypeKey, kFileRetryMaxKey, kPropertyPrefix + "unknown", std::string("enabled")}) {
+         {std::string(kClientIdKey), std::string(kRequestTypeKey), std::string(kFileRetryMaxKey),
+          std::string(kPropertyPrefix) + "unknown", std::string("enabled")}) {
         Json::Value properties(Json::objectValue);
         properties[key] = 1;
         EXPECT_THROW(rules.validateProperty(key, properties), std::out_of_range) << key;
@@ -125,7 +126,8 @@ TEST_F(TelemetryClientSetup, AnUnknownKeyStopsSetupBeforeDirectoryAndStreamFlag)
 {
     Json::Value config = configWithDirectory();
     config[kKinesisKey] = true;
-    config[kPropertyPrefix + "zzz.unknown"] = 1; // members are applied in key order: this one comes last
+    // Members are applied in key order: this one comes last.
+    config[std::string(kPropertyPrefix) + "zzz.unknown"] = 1;
     EXPECT_THROW(TelemetryClient::init("id", "TWL", config), std::out_of_range);
     EXPECT_EQ(getDatabaseDirectoryPath(), "");
     EXPECT_FALSE(isUsingKinesis());

@@ -85,7 +85,7 @@ TEST_F(TelemetryEntryPoints, ADisabledClientDropsEveryEvent)
 TEST_F(TelemetryEntryPoints, AFailedSetUpIsLoggedAndItsClientSendsNothing)
 {
     Json::Value settings = config();
-    settings[kPropertyPrefix + "unknown"] = 1;
+    settings[std::string(kPropertyPrefix) + "unknown"] = 1;
     initThroughApi(settings); // does not throw
     EXPECT_TRUE(logged("TelemetryInit | no rule for the configuration key vnd.brandel.telemetry.client.unknown"));
     TelemetrySend("TWL", R"({"payload":[{"a":1}]})");

@@ -21,11 +21,7 @@ using namespace Telemetry;
 
 namespace {
 
-mode_t modeOf(const std::string& path)
-{
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
-}
+using tw::test::modeOf;
 
 class TelemetryStore : public ::testing::Test {
 protected:

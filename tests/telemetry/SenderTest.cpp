@@ -124,11 +124,14 @@ TEST(TelemetryUtilities, TimeAndIdentityComeFromThePlatform)
     clock.clock().advance(std::chrono::milliseconds(1500));
     EXPECT_EQ(MillisecondsNow() - before, 1500u);
 
+    // The simulated computer always has one; without it the identity is empty.
     tw::test::SimulatedMachine machine;
-    EXPECT_EQ(GetClientUuid(), "");
+    EXPECT_EQ(GetClientUuid().size(), 36u);
     auto& registry = machine.world().registry();
     registry.setProperty(registry.root(), "IOPlatformUUID", std::string("5B0E1F2A-0000-4000-8000-00000000CAFE"));
     EXPECT_EQ(GetClientUuid(), "5B0E1F2A-0000-4000-8000-00000000CAFE");
+    registry.removeProperty(registry.root(), "IOPlatformUUID");
+    EXPECT_EQ(GetClientUuid(), "");
 }
 
 } // namespace

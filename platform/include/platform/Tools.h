@@ -22,6 +22,9 @@ struct ToolResult {
 
 class Tools {
 public:
+    // What describes the machine: its hardware, and the volume it started from.
+    static constexpr const char* kSystemProfiler = "/usr/sbin/system_profiler";
+    static constexpr const char* kBless = "/usr/sbin/bless";
     static constexpr const char* kDiskUtility = "/usr/sbin/diskutil";
     /** Opens documents, bundles and addresses with the program the system picks. */
     static constexpr const char* kOpen = "/usr/bin/open";

@@ -1,14 +1,20 @@
 #pragma once
-// The program's telemetry front: the consent settings and the door through which usage records
-// reach the telemetry store. Until that store exists, records are counted and dropped; nothing is
-// kept or sent.
+// The program's telemetry front: the user's consent in two settings keys, shown to QML, and the
+// door through which the usage records of the models and the update helper reach the telemetry
+// library. Records pass as the consent allows; a change of consent after the question was
+// answered is recorded itself.
 
 #include "telemetry/ActionData.h"
+#include "telemetry/StorageDatabaseWriter.h"
+
+#include <models/AdapterItem.h>
 
 #include <QObject>
 
 #include <memory>
 #include <vector>
+
+class QSettings;
 
 namespace ProxyModels {
 class CurrentItemsAggregator;
@@ -25,7 +31,12 @@ class Manager : public QObject {
 public:
     using Record = std::unique_ptr<ActionData>;
 
-    explicit Manager(ProxyModels::CurrentItemsAggregator* currentItems, QObject* parent = nullptr);
+    /** Sets the telemetry library up and follows the adapter the aggregator (may be null) holds. */
+    explicit Manager(const ProxyModels::CurrentItemsAggregator* aggregator, QObject* parent = nullptr);
+    /** The same, with the records' messages going to `sink` instead of the library (tests). */
+    Manager(const ProxyModels::CurrentItemsAggregator* aggregator, TelvaneWrapper::EventSink sink,
+            QObject* parent = nullptr);
+    ~Manager() override;
 
     /** Start-up: writes false for both consent keys when they are absent. */
     static void init();
@@ -35,23 +46,31 @@ public:
     bool telemetryWizardAccepted() const;
     void setTelemetryWizardAccepted(bool value);
 
-    /** Records handed over so far (the store that will keep them is not there yet). */
+    /** Records handed to the manager so far, whatever the consent made of them. */
     int recordsHandedOver() const { return m_recordsHandedOver; }
 
 public slots:
-    /** Hands a record to the store with the current consent; false for an empty record. */
-    bool addAction(Record& record);
-    /** The same for a batch; an empty batch is ignored (false). */
-    bool addAction(std::vector<Record>& records);
-    /** Flushes the store before the program quits. */
+    /** True when a payload was handed to the telemetry library; false for no record. */
+    bool addAction(const Telemetry::ActionData::Ptr& data);
+    /** The same for a batch, sent as one message; false for an empty batch. */
+    bool addAction(const std::vector<Telemetry::ActionData::Ptr>& data);
+    /** Before the program quits: lets the library post what it stores, waiting about 10 s at
+     *  most. */
     void waitForSendPayloads();
 
 signals:
     void telemetryEnabledChanged();
     void telemetryWizardAcceptedChanged();
 
+private slots:
+    void onCurrentAdapterItemChanged(Models::AdapterItem::Ptr item);
+    void onAggregatorDestroyed();
+
 private:
-    ProxyModels::CurrentItemsAggregator* m_currentItems;
+    void follow(const ProxyModels::CurrentItemsAggregator* aggregator);
+
+    StorageDatabaseWriter m_writer;
+    std::unique_ptr<QSettings> m_settings;
     int m_recordsHandedOver = 0;
 };
 

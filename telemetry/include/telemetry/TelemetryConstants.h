@@ -1,58 +1,58 @@
 #pragma once
 // The texts the telemetry client library shares: configuration keys and their default texts,
 // the store's status words and statements, the processor modes and the services' host parts.
-
-#include <string>
+// Plain literals: the library's worker threads may still read them while the process exits, when
+// objects with destructors could already be gone.
 
 namespace Telemetry {
 
-inline const std::string kPropertyPrefix = "vnd.brandel.telemetry.client.";
+inline constexpr const char* kPropertyPrefix = "vnd.brandel.telemetry.client.";
 
-inline const std::string kClientIdKey = kPropertyPrefix + "client_id";
-inline const std::string kRequestTypeKey = kPropertyPrefix + "request_type";
-inline const std::string kEnabledKey = kPropertyPrefix + "enabled";
-inline const std::string kEnvironmentKey = kPropertyPrefix + "environment";
-inline const std::string kProcessorModeKey = kPropertyPrefix + "processorMode";
-inline const std::string kKinesisKey = kPropertyPrefix + "kinesis";
-inline const std::string kDatabaseDirectoryKey = kPropertyPrefix + "database.directory.path";
-inline const std::string kNumThreadsKey = kPropertyPrefix + "num.threads";
-inline const std::string kPeriodicIntervalKey = kPropertyPrefix + "periodic.interval.milliseconds";
-inline const std::string kBatchedEventSizeKey = kPropertyPrefix + "batched.event.size";
-inline const std::string kVolumeBatchThresholdKey = kPropertyPrefix + "volume.batch.threshold";
-inline const std::string kAsCapableQueueSizeKey = kPropertyPrefix + "ascapable.processor.queue.size";
-inline const std::string kEventRetryMaxKey = kPropertyPrefix + "event.retry.max";
-inline const std::string kRetryFailedThresholdKey = kPropertyPrefix + "retry.failed.threshold";
-inline const std::string kRetryFailedIntervalKey = kPropertyPrefix + "retry.failed.interval";
-inline const std::string kNetworkRetryMaxKey = kPropertyPrefix + "network.retry.max";
-inline const std::string kNetworkRetryFactorKey = kPropertyPrefix + "network.retry.factor";
-inline const std::string kFileRetryMaxKey = kPropertyPrefix + "file.retry.max";
-inline const std::string kLogLevelKey = kPropertyPrefix + "log.level";
-inline const std::string kLogFileSizeMaxKey = kPropertyPrefix + "log.file.size.max";
-inline const std::string kLogFileCountMaxKey = kPropertyPrefix + "log.file.count.max";
-inline const std::string kSendOverCellularKey = kPropertyPrefix + "sendOverCellular";
-inline const std::string kModuleVersionKey = kPropertyPrefix + "module_version";
+inline constexpr const char* kClientIdKey = "vnd.brandel.telemetry.client.client_id";
+inline constexpr const char* kRequestTypeKey = "vnd.brandel.telemetry.client.request_type";
+inline constexpr const char* kEnabledKey = "vnd.brandel.telemetry.client.enabled";
+inline constexpr const char* kEnvironmentKey = "vnd.brandel.telemetry.client.environment";
+inline constexpr const char* kProcessorModeKey = "vnd.brandel.telemetry.client.processorMode";
+inline constexpr const char* kKinesisKey = "vnd.brandel.telemetry.client.kinesis";
+inline constexpr const char* kDatabaseDirectoryKey = "vnd.brandel.telemetry.client.database.directory.path";
+inline constexpr const char* kNumThreadsKey = "vnd.brandel.telemetry.client.num.threads";
+inline constexpr const char* kPeriodicIntervalKey = "vnd.brandel.telemetry.client.periodic.interval.milliseconds";
+inline constexpr const char* kBatchedEventSizeKey = "vnd.brandel.telemetry.client.batched.event.size";
+inline constexpr const char* kVolumeBatchThresholdKey = "vnd.brandel.telemetry.client.volume.batch.threshold";
+inline constexpr const char* kAsCapableQueueSizeKey = "vnd.brandel.telemetry.client.ascapable.processor.queue.size";
+inline constexpr const char* kEventRetryMaxKey = "vnd.brandel.telemetry.client.event.retry.max";
+inline constexpr const char* kRetryFailedThresholdKey = "vnd.brandel.telemetry.client.retry.failed.threshold";
+inline constexpr const char* kRetryFailedIntervalKey = "vnd.brandel.telemetry.client.retry.failed.interval";
+inline constexpr const char* kNetworkRetryMaxKey = "vnd.brandel.telemetry.client.network.retry.max";
+inline constexpr const char* kNetworkRetryFactorKey = "vnd.brandel.telemetry.client.network.retry.factor";
+inline constexpr const char* kFileRetryMaxKey = "vnd.brandel.telemetry.client.file.retry.max";
+inline constexpr const char* kLogLevelKey = "vnd.brandel.telemetry.client.log.level";
+inline constexpr const char* kLogFileSizeMaxKey = "vnd.brandel.telemetry.client.log.file.size.max";
+inline constexpr const char* kLogFileCountMaxKey = "vnd.brandel.telemetry.client.log.file.count.max";
+inline constexpr const char* kSendOverCellularKey = "vnd.brandel.telemetry.client.sendOverCellular";
+inline constexpr const char* kModuleVersionKey = "vnd.brandel.telemetry.client.module_version";
 
-inline const std::string kDefaultEnvironment = "test";
-inline const std::string kDefaultLogLevel = "info";
-inline const std::string kDefaultLogFileSizeMax = "26214400";
-inline const std::string kDefaultLogFileCountMax = "10";
-inline const std::string kDefaultFileRetryMax = "5";
+inline constexpr const char* kDefaultEnvironment = "test";
+inline constexpr const char* kDefaultLogLevel = "info";
+inline constexpr const char* kDefaultLogFileSizeMax = "26214400";
+inline constexpr const char* kDefaultLogFileCountMax = "10";
+inline constexpr const char* kDefaultFileRetryMax = "5";
 
-inline const std::string kModeAsReceived = "asreceived";
-inline const std::string kModeAsCapable = "ascapable";
-inline const std::string kModeVolumeBatched = "volume_batched";
-inline const std::string kModePeriodicBatched = "periodic_batched";
+inline constexpr const char* kModeAsReceived = "asreceived";
+inline constexpr const char* kModeAsCapable = "ascapable";
+inline constexpr const char* kModeVolumeBatched = "volume_batched";
+inline constexpr const char* kModePeriodicBatched = "periodic_batched";
 
-inline const std::string kStatusNotProcessed = "not_processed";
-inline const std::string kStatusFailed = "failed";
+inline constexpr const char* kStatusNotProcessed = "not_processed";
+inline constexpr const char* kStatusFailed = "failed";
 
 // The endpoints: a service's host label, then the production domain, or the environment word and
 // the other domain.
-inline const std::string kStreamHostLabel = "stream";
-inline const std::string kDataCollectionHostLabel = "collect";
-inline const std::string kProductionDomain = ".telemetry.brandel.com";
-inline const std::string kNonProductionDomain = ".telemetry-np.brandel.com";
-inline const std::string kProductionEnvironment = "prod";
+inline constexpr const char* kStreamHostLabel = "stream";
+inline constexpr const char* kDataCollectionHostLabel = "collect";
+inline constexpr const char* kProductionDomain = ".telemetry.brandel.com";
+inline constexpr const char* kNonProductionDomain = ".telemetry-np.brandel.com";
+inline constexpr const char* kProductionEnvironment = "prod";
 
 namespace Sql {
 inline const char* const kCreateEvents =

@@ -153,7 +153,7 @@ void TelemetryClientDatabase::update(const std::vector<Event>& events, bool kine
     std::lock_guard<std::mutex> lock(statementMutex);
     TelemLogDebug("TelemetryClientDatabase | update | %zu events", events.size());
     try {
-        changeRows(kinesis ? Sql::kUpdateKinesisEventsPrefix : Sql::kUpdateEventsPrefix, events, kStatusFailed.c_str(),
+        changeRows(kinesis ? Sql::kUpdateKinesisEventsPrefix : Sql::kUpdateEventsPrefix, events, kStatusFailed,
                    kinesis ? updateKinesisStatement : updateStatement);
     } catch (const std::exception& e) {
         TelemLogError("TelemetryClientDatabase | update | Error occured in updating status of events. Excpetion: %s",

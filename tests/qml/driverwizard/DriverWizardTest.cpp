@@ -4,6 +4,9 @@
 // Darwin release, what kextload answers) and read the calls of its tools; a QML warning fails the
 // test function that caused it.
 
+#include "QmlWarnings.h"
+#include "StartupQuestions.h"
+
 #include <app/StartupRoutines.h>
 #include <updates/KernelVersion.h>
 
@@ -69,66 +72,11 @@ public:
     }
 };
 
-// The QML engine's warnings, kept until a test takes them. The test's own message handler is in
-// place only once its test case runs, so this one is put in front of it then (start()) and hands
-// every message on to it.
-class QmlWarnings : public QObject {
-    Q_OBJECT
-
-public:
-    ~QmlWarnings() override
-    {
-        if (current() == this) {
-            qInstallMessageHandler(m_previous);
-            current() = nullptr;
-        }
-    }
-    Q_INVOKABLE void start()
-    {
-        if (current() == this)
-            return;
-        current() = this;
-        m_previous = qInstallMessageHandler(&QmlWarnings::handle);
-    }
-    Q_INVOKABLE QStringList take()
-    {
-        QMutexLocker lock(&m_mutex);
-        return std::exchange(m_warnings, {});
-    }
-
-private:
-    static QmlWarnings*& current()
-    {
-        static QmlWarnings* warnings = nullptr;
-        return warnings;
-    }
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        QmlWarnings* self = current();
-        if (!self)
-            return;
-        const QLatin1String category(context.category ? context.category : "");
-        // console.warn and the like, and the engine's own warnings, which start with the file's URL.
-        const bool fromQml = category == QLatin1String("qml") || category == QLatin1String("js") ||
-                             message.startsWith(QLatin1String("qrc:")) || message.startsWith(QLatin1String("file:")) ||
-                             message.startsWith(QLatin1String("QQml"));
-        if (type != QtDebugMsg && type != QtInfoMsg && fromQml) {
-            QMutexLocker lock(&self->m_mutex);
-            self->m_warnings << message;
-        }
-        if (self->m_previous)
-            self->m_previous(type, context, message);
-    }
-
-    QMutex m_mutex;
-    QStringList m_warnings;
-    QtMessageHandler m_previous = nullptr;
-};
-
 class DriverWizardSetup : public QObject {
     Q_OBJECT
 
 public slots:
+    void applicationAvailable() { tw::test::answerStartupQuestions(); }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         Q_UNUSED(startupRoutinesRegistered);
@@ -140,7 +88,7 @@ public slots:
 
 private:
     DriverMachineControl m_machine;
-    QmlWarnings m_warnings;
+    tw::test::QmlWarnings m_warnings;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(qml_driver_wizard, DriverWizardSetup)

@@ -5,6 +5,7 @@
 //   permission (Darwin 22: the kernel extension is blocked), restart, failed (a step fails).
 
 #include "DemoWindowDriver.h"
+#include "StartupQuestions.h"
 
 #include <sim/DriverModel.h>
 #include <sim/World.h>
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     tw::test::startLikeTheProgram();
     prepareMachine(page);
     QApplication app(argc, argv);
+    tw::test::answerStartupQuestions();
     QQmlApplicationEngine engine;
     return tw::test::runMainWindowWithDriver(app, engine,
                                              QUrl(QStringLiteral("qrc:/driverwizard/DriverWizardWalker.qml")), "page",

@@ -5,6 +5,8 @@
 
 #include "ManualClockScope.h"
 
+#include "StartupQuestions.h"
+
 #include <app/StartupRoutines.h>
 #include <mail/MailNotificationSender.h>
 
@@ -109,6 +111,7 @@ public slots:
         settings.setValue(QStringLiteral("email/password"), QStringLiteral("kept-in-the-clear"));
         settings.setValue(QStringLiteral("UI/ShowDisableSchedulingPopup"), false);
         settings.setValue(QStringLiteral("UI/ShowRequestPermissionPopup"), false);
+        tw::test::answerStartupQuestions();
         settings.sync();
     }
     void qmlEngineAvailable(QQmlEngine* engine)

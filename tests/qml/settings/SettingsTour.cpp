@@ -5,6 +5,8 @@
 
 #include "app/StartupRoutines.h"
 
+#include "StartupQuestions.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -36,6 +38,7 @@ int main(int argc, char** argv)
     if (!QDir().mkpath(out.path()))
         return 1;
 
+    tw::test::answerStartupQuestions();
     QQmlApplicationEngine engine;
     engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
     if (engine.rootObjects().isEmpty())

@@ -5,6 +5,7 @@
 // system's accounts.
 
 #include "../QmlTestClock.h"
+#include "StartupQuestions.h"
 
 #include <app/StartupRoutines.h>
 
@@ -25,6 +26,7 @@ class FrameStackSetup : public QObject {
 public slots:
     void applicationAvailable()
     {
+        tw::test::answerStartupQuestions();
         // The run as a user without administrator rights waits out the sign-in's back-off on it.
         static QmlTestClock clock;
         qmlRegisterSingletonInstance("FrameStack", 1, 0, "TestClock", &clock);

@@ -2,6 +2,7 @@
 // end and the simulated demo machine, with the update description and downloads served by a
 // loopback HTTPS server. Every QML warning of the run fails the test that caused it.
 
+#include "StartupQuestions.h"
 #include "UpdateServerFixture.h"
 
 #include <app/StartupRoutines.h>
@@ -24,6 +25,7 @@ public slots:
         Q_UNUSED(startupRoutinesRegistered);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         UpdateServerFixture::watchQmlWarnings();
+        tw::test::answerStartupQuestions();
         if (!m_server.start())
             qFatal("the update server does not listen");
     }

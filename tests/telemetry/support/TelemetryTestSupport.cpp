@@ -13,6 +13,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "sim/World.h"
 
@@ -120,6 +121,12 @@ std::string freshDirectory(const std::string& name)
     const std::string path = platform::Paths::home() + "/" + name + "-" + std::to_string(++made);
     platform::Paths::makeDirs(path);
     return path;
+}
+
+unsigned modeOf(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
 }
 
 } // namespace tw::test

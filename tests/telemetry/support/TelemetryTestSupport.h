@@ -64,5 +64,7 @@ size_t loggedCount(const std::string& text);
 bool eventually(const std::function<bool()>& condition);
 /** A new folder of its own in the test's home, for a database directory. */
 std::string freshDirectory(const std::string& name);
+/** The permission bits of what lies at `path` (a link is not followed); 0 when nothing does. */
+unsigned modeOf(const std::string& path);
 
 } // namespace tw::test

@@ -5,6 +5,8 @@
 
 #include "app/StartupRoutines.h"
 
+#include "StartupQuestions.h"
+
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/commands/CheckPackageVD.h>
 
@@ -33,6 +35,7 @@ int main(int argc, char** argv)
 {
     Q_UNUSED(startupRoutinesRegistered);
     QApplication app(argc, argv);
+    tw::test::answerStartupQuestions();
     QQmlApplicationEngine engine;
     engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
     if (engine.rootObjects().isEmpty())

@@ -1,0 +1,36 @@
+#pragma once
+// The firmware's SMBIOS table, split into its structures: the formatted area of each (header
+// included, so offsets are those of the SMBIOS specification) and its texts.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Telemetry {
+
+struct SMBIOSStructure {
+    uint32_t type = 0;
+    std::vector<uint8_t> formatted;
+    /** Text number n of the structure is element n-1. */
+    std::vector<std::string> strings;
+
+    /** The field at `offset` as a reader sees it that copies the formatted area into a
+     *  zero-filled buffer of `bufferSize` bytes: 0 where the structure or the buffer ends before
+     *  the field does. Multi-byte fields are little-endian. */
+    uint8_t byteAt(size_t offset, size_t bufferSize) const;
+    uint16_t wordAt(size_t offset, size_t bufferSize) const;
+    /** The text a string number at `offset` names; nullptr for 0 or a number past the last. */
+    const std::string* textAt(size_t offset, size_t bufferSize) const;
+};
+
+class MachineSMBIOS {
+public:
+    /** The raw table of the "AppleSMBIOS" service; empty when the machine has none. */
+    static std::vector<char> getSystemFirmware();
+    /** Every structure up to the end of the data (the end structure does not stop the walk); a
+     *  structure or text running past the data, or a length below the 4-byte header, ends it. */
+    static std::vector<SMBIOSStructure> Dump(const std::vector<char>& table);
+};
+
+} // namespace Telemetry

@@ -1,0 +1,62 @@
+#pragma once
+// What the tests of the program's telemetry share: the program's settings store of the test's own
+// home, emptied around each test, and the events the wrapper would have handed to the library.
+
+#include "telemetry/TelvaneWrapper.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+
+#include <string>
+#include <vector>
+
+namespace tw::test {
+
+class ProgramSettingsScope {
+public:
+    ProgramSettingsScope()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("kelvor"));
+        QCoreApplication::setApplicationName(QStringLiteral("TarnwellTelemetryTest"));
+        QSettings().clear();
+    }
+    ~ProgramSettingsScope() { QSettings().clear(); }
+    ProgramSettingsScope(const ProgramSettingsScope&) = delete;
+    ProgramSettingsScope& operator=(const ProgramSettingsScope&) = delete;
+};
+
+/** The events sent, parsed, in order; every one under the program's request type. */
+struct CapturedEvents {
+    std::vector<QJsonObject> events;
+    std::vector<std::string> requestTypes;
+
+    Telemetry::TelvaneWrapper::EventSink sink()
+    {
+        return [this](const std::string& requestType, const std::string& text) {
+            requestTypes.push_back(requestType);
+            events.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(text)).object());
+        };
+    }
+    /** The payload items of every event, in order. */
+    std::vector<QJsonObject> items() const
+    {
+        std::vector<QJsonObject> all;
+        for (const QJsonObject& event : events) {
+            for (const QJsonValue& item : event.value(QStringLiteral("payload")).toArray())
+                all.push_back(item.toObject());
+        }
+        return all;
+    }
+    std::vector<QString> actions() const
+    {
+        std::vector<QString> names;
+        for (const QJsonObject& item : items())
+            names.push_back(item.value(QStringLiteral("action")).toString());
+        return names;
+    }
+};
+
+} // namespace tw::test
