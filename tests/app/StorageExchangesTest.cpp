@@ -1,7 +1,8 @@
 // What a change of a disk's role costs the controller, counted at the simulated controller over
 // the whole program's wiring: adding a spare as the disk page does (the command, a look for
-// events, the lists' refreshes and the page opened again) must stay within twice a rename of an
-// array, however many disks the device holds, and the pages must still show the change.
+// events, the lists' refreshes and the page opened again) reads the changed disk and the lists,
+// never every disk one by one, so its cost does not grow with the disks the device holds; and
+// the pages still show the change.
 
 #include "AppTestSupport.h"
 #include "DemoMachineFixture.h"
@@ -17,6 +18,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Reading every disk on its own cost 12 renames on the demo machine and 33 on 24 disks.
+constexpr size_t kAtMostRenames = 4;
 
 class StorageExchanges : public modelstest::DemoMachineTest {
 protected:
@@ -34,7 +38,7 @@ protected:
     }
 
     /** Starts the program's models over the machine and checks a spare's cost against a rename. */
-    void spareCostsAtMostTwoRenames(int freeDisk, int disks)
+    void spareCostsAFewRenames(int freeDisk, int disks)
     {
         Application app(nullptr, nullptr);
         app.init();
@@ -56,15 +60,17 @@ protected:
         RecordProperty("rename", static_cast<int>(rename));
         RecordProperty("addSpare", static_cast<int>(add));
         RecordProperty("removeSpare", static_cast<int>(remove));
+        // Two reads of the disk's own record (the event's row, the page opened again) and the two
+        // lists; a disk's record costs about as much as a rename.
         EXPECT_GT(rename, 0u);
-        EXPECT_LE(add, 2 * rename) << "rename " << rename;
-        EXPECT_LE(remove, 2 * rename) << "rename " << rename;
+        EXPECT_LE(add, kAtMostRenames * rename) << "rename " << rename;
+        EXPECT_LE(remove, kAtMostRenames * rename) << "rename " << rename;
     }
 };
 
-TEST_F(StorageExchanges, ASpareOnTheDemoMachineCostsAtMostTwoRenames)
+TEST_F(StorageExchanges, ASpareOnTheDemoMachineCostsAFewRenames)
 {
-    spareCostsAtMostTwoRenames(8, 8);
+    spareCostsAFewRenames(8, 8);
 }
 
 class StorageExchangesOn24Disks : public StorageExchanges {
@@ -72,9 +78,9 @@ protected:
     const char* machineFile() const override { return TW_TWENTY_FOUR_DISKS_MACHINE; }
 };
 
-TEST_F(StorageExchangesOn24Disks, ASpareCostsNoMoreWithThreeTimesTheDisks)
+TEST_F(StorageExchangesOn24Disks, ASpareCostsTheSameWithThreeTimesTheDisks)
 {
-    spareCostsAtMostTwoRenames(20, 24);
+    spareCostsAFewRenames(20, 24);
 }
 
 } // namespace
