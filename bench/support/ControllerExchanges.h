@@ -3,9 +3,10 @@
 // controller requests each measured call makes, counted at the simulated controllers and
 // reported as "exchanges" per iteration.
 
+#include "ControllerRequests.h"
+
 #include "ql_api/QlApi.h"
 #include "sim/World.h"
-#include "sim/devices/quillet/QuilletEnclosure.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,15 +15,6 @@
 #include <string>
 
 namespace tw::bench {
-
-/** Controller requests of every plugged enclosure so far. */
-inline size_t controllerRequests()
-{
-    size_t count = 0;
-    for (const auto& enclosure : platform::sim::QuilletEnclosure::plugged())
-        count += enclosure->controller().requestCount();
-    return count;
-}
 
 /** Reports the requests made since `before` as "exchanges" per iteration. */
 inline void reportExchanges(benchmark::State& state, size_t before)

@@ -61,8 +61,10 @@ void ObserverThread::run(SetUp setUp, TearDown tearDown, std::shared_ptr<std::pr
     }
     loop.runFor(kSlice);
     started->set_value(true);
+    // Asleep until a notification or the stop: a slice ends early at either, so beyond the first
+    // short one a long one costs an idle observer no wake-ups.
     while (running_)
-        loop.runFor(kSlice);
+        loop.runFor(std::chrono::hours(1));
     {
         std::lock_guard<std::mutex> loopLock(loopMutex_);
         loop_ = nullptr;

@@ -12,6 +12,8 @@ Item {
     property alias contentModel: rows.model
     property alias delegate: rows.delegate
     property bool expanded: false
+    // Set one turn after creation, once whoever made the group has opened it or not.
+    property bool animated: false
     readonly property alias header: headerButton
     readonly property alias arrow: arrowArea
     readonly property alias content: contentColumn
@@ -60,10 +62,14 @@ Item {
             when: group.expanded
             PropertyChanges { target: contentColumn; opacity: 1 }
         }
+        // A group made expanded starts at its final opacity; only later changes fade.
         transitions: Transition {
             to: "*"
+            enabled: group.animated
             NumberAnimation { property: "opacity"; duration: 350 }
         }
         Repeater { id: rows }
     }
+
+    Component.onCompleted: Qt.callLater(function () { group.animated = true })
 }

@@ -9,6 +9,7 @@
 #include <models/AdapterListModel.h>
 #include <models/NotificationReceiver.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -70,6 +71,17 @@ TEST_F(Buzzer, ARingingAlarmIsSeenAtOnce)
     state->log.clear();
     emit NotificationReceiver::instance()->rawEventsReceived({}, false);
     EXPECT_EQ(entries("buzzer S1"), 1) << "a batch of events is a reason to look again";
+}
+
+TEST_F(Buzzer, EveryTimedEventPollAlsoReadsTheAlarmInTheSameWakeUp)
+{
+    connectAdapter(AlarmOn);
+    AdapterBuzzerRingStatusDetectionHelper helper;
+    state->log.clear();
+    emit NotificationReceiver::instance()->fetchTimer()->timeout();
+    EXPECT_EQ(entries("buzzer S1"), 0) << "queued behind the event poll";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(entries("buzzer S1"), 1);
 }
 
 TEST_F(Buzzer, WithoutAnAlarmToAskAboutTheDeviceIsNotAsked)

@@ -27,6 +27,8 @@ using namespace modelstest;
 namespace {
 
 const QString Demo = DemoSerial;
+// What one event poll of the demo's controller asks of it when no event is waiting.
+constexpr size_t kEventPollRequests = 3;
 const QString TwoBay = DemoTwoBaySerial;
 
 class AdapterListOverSim : public DemoMachineTest {
@@ -188,6 +190,37 @@ TEST_F(AdapterListOverSim, PlugEventsOfThePollReadAsSentencesAndLeadToARefresh)
     EXPECT_EQ(plugEvents(), QStringList{hexvane + " has been disconnected."});
     ASSERT_TRUE(model->fetchAll());
     EXPECT_EQ(serials(), (QStringList{Demo, TwoBay}));
+}
+
+TEST_F(AdapterListOverSim, AnIdlePollLeavesTheAdaptersAloneAndAPlugIsStillReported)
+{
+    ASSERT_TRUE(model->fetchAll());
+    Bridge::getEvent(); // the demo's pending events
+    time.clock().advance(std::chrono::seconds(11)); // past the settling time of the start
+    Bridge::getEvent();
+
+    QuilletEnclosure& demo = *QuilletEnclosure::plugged().front();
+    const size_t requests = demo.controller().requestCount();
+    const uint64_t syncs = demo.model().timeSync().packetCount();
+    constexpr int kPolls = 3;
+    for (int poll = 0; poll < kPolls; ++poll) {
+        Bridge::getEvent();
+    }
+    EXPECT_EQ(demo.model().timeSync().packetCount(), syncs) << "no controller was set up anew";
+    EXPECT_LE(demo.controller().requestCount() - requests, size_t{kPolls} * kEventPollRequests)
+        << "only the requests that read the events";
+    EXPECT_TRUE(Bridge::selectAdapter(Demo)) << "the registry stands";
+
+    // A device that comes is reported by the next poll, as before.
+    auto second = plugSecond(0x0003);
+    int plugIns = 0;
+    for (const QString& text : XMLDomParser::splitXMLByTag(Bridge::getEvent(), QStringLiteral("Event"))) {
+        Models::EventItem event;
+        plugIns += event.parseXMLContent(text) && event.evtClass() == EnumTypes::EvtClassType::EvtClass_INTERNAL_BRIDGE;
+    }
+    EXPECT_EQ(plugIns, 1);
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_TRUE(serials().contains("E2E0002"));
 }
 
 } // namespace

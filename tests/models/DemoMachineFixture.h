@@ -70,6 +70,9 @@ protected:
     tw::test::SimulatedMachine machine;
     tw::test::ManualClockScope time;
 
+    /** The machine file the test runs over. */
+    virtual const char* machineFile() const { return TW_DEMO_MACHINE; }
+
     void SetUp() override
     {
         registerVocabularyTypes();
@@ -77,7 +80,7 @@ protected:
         qRegisterMetaType<Models::PackageVDItem::Ptr>("PackageVDItem::Ptr");
         qRegisterMetaType<Models::PDItem::Ptr>("PDItem::Ptr");
         std::string error;
-        ASSERT_TRUE(machine.world().loadScenarioFile(TW_DEMO_MACHINE, &error)) << error;
+        ASSERT_TRUE(machine.world().loadScenarioFile(machineFile(), &error)) << error;
         // These tests follow the demo's controller enclosure; its LED controller is left out.
         for (const auto& controller : platform::sim::LedController::plugged())
             controller->unplug();

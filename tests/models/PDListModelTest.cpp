@@ -75,16 +75,28 @@ protected:
     }
 };
 
-TEST_F(DiskList, FullRefreshCostsOneListAndOneReadPerDiskAndKeepsTheCurrentDiskBySerial)
+TEST_F(DiskList, FullRefreshReadsOnlyTheDisksTheListShowsChangedAndKeepsTheCurrentDiskBySerial)
 {
     setDisk(1, "A");
     setDisk(2, "B");
     setDisk(3, "C");
     ASSERT_TRUE(model->fetchAll());
-    EXPECT_EQ(state->calls.size(), 1u + 3);
+    EXPECT_EQ(state->calls.size(), 1u + 3) << "the first list reads every disk";
     ASSERT_TRUE(model->extendItem(2));
     EXPECT_EQ(model->currentItem()->serial(), "C");
     log->take();
+
+    // Unchanged entries keep their records; a changed one is read on its own.
+    state->calls.clear();
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_EQ(state->calls, std::vector<std::string>{"list PD"});
+    EXPECT_TRUE(log->take().isEmpty());
+    setDisk(2, "B", 5);
+    state->calls.clear();
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_EQ(state->calls, (std::vector<std::string>{"list PD", "single PD 2"}));
+    EXPECT_EQ(log->take(), (QStringList{"changed:0-2", "current:C"}));
+    EXPECT_TRUE(model->data().at(1)->isGlobalSpare());
 
     // Disk C moves to the first bay: it stays current although its row changed.
     state->disks.clear();
@@ -107,16 +119,32 @@ TEST_F(DiskList, DiskEventsRefreshRowsOrTheWholeList)
     model->hdEventListReceived({event(5, 2), event(4, 2), event(60, 3)}, false);
     EXPECT_EQ(state->calls, (std::vector<std::string>{"single PD 2", "single PD 3"}));
 
-    // A plug-out anywhere in the batch wins over the row refreshes before it.
+    // A change of role or state reads the named disk alone, however many the device holds.
+    for (int code : {0, 1, 2, 3, 7, 8, 9, 10, 55, 56, 57}) {
+        SCOPED_TRACE(code);
+        state->calls.clear();
+        model->hdEventListReceived({event(code, 3)}, false);
+        EXPECT_EQ(state->calls, std::vector<std::string>{"single PD 3"});
+    }
+
+    // A disk plugged out is gone from the device: its read fails and the list is read again.
+    state->disks.erase(3);
     state->calls.clear();
     model->hdEventListReceived({event(5, 2), event(8, 3)}, false);
-    EXPECT_EQ(state->calls.front(), "list PD");
-    EXPECT_EQ(state->count("single PD"), 3);
+    EXPECT_EQ(state->calls, (std::vector<std::string>{"single PD 2", "single PD 3", "list PD"}));
+    EXPECT_EQ(ids(model->data()), (QList<int>{1, 2}));
 
     // Progress of a disk check on an unknown disk: the list is out of date.
     state->calls.clear();
     model->hdEventListReceived({event(23, 9)}, false);
     EXPECT_EQ(state->count("list PD"), 1);
+
+    // A disk plugged out and another put in its place within one batch is read afresh, although
+    // its list entry reads as before.
+    setDisk(9, "E");
+    state->calls.clear();
+    model->hdEventListReceived({event(8, 2), event(7, 2), event(7, 9)}, false);
+    EXPECT_EQ(state->calls, (std::vector<std::string>{"list PD", "single PD 2", "single PD 9"}));
 
     state->calls.clear();
     model->hdEventListReceived({event(8, 3)}, true);

@@ -229,11 +229,18 @@ TEST_F(ArrayList, EventsThatChangeTheListRefreshItOnceAndFirstFetchesRefreshNoth
     model->vdEventListReceived({event(999, 0)}, false);
     EXPECT_TRUE(state->calls.empty());
 
-    // Spare changes on disks change the arrays' spare lists.
+    // Spare changes on disks change the arrays' spare lists: the list is read, and only an array
+    // whose entry changed is read on its own.
     model->hdEventListReceived({event(5, 1)}, false);
     EXPECT_TRUE(state->calls.empty());
     model->hdEventListReceived({event(9, 1)}, false);
-    EXPECT_EQ(state->count("list PackageVD"), 1);
+    EXPECT_EQ(state->calls, std::vector<std::string>{"list PackageVD"});
+    setArray(1, 5, 15, {1, 2, 3, 4});
+    state->calls.clear();
+    model->hdEventListReceived({event(10, 4)}, false);
+    EXPECT_EQ(state->calls,
+              (std::vector<std::string>{"list PackageVD", "single PackageVD 1", "single VDDistribution 1"}));
+    EXPECT_EQ(model->data().at(1)->disks().size(), 4);
 }
 
 TEST_F(ArrayList, ForcedUpdatesRefreshTheirRowsOrEverythingForAnUnknownArray)

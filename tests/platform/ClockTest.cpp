@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -99,5 +101,65 @@ TEST(Clock, ARunLoopKeepsItsClockWhileAnotherIsInstalled)
     looper.join();
     EXPECT_EQ(result, platform::RunLoop::Result::TimedOut);
     EXPECT_TRUE(watch.expired()); // the last holder let go
+    Clock::install(previous);
+}
+
+namespace {
+
+// A real clock that counts the timed waits made through it.
+class CountingClock final : public Clock {
+public:
+    WallTime now() const override { return std::chrono::system_clock::now(); }
+    SteadyTime steadyNow() const override { return std::chrono::steady_clock::now(); }
+    void sleepFor(Duration duration) override { std::this_thread::sleep_for(duration); }
+    bool waitOn(std::condition_variable& condition, std::unique_lock<std::mutex>& lock, Duration duration,
+                const std::function<bool()>& ready) override
+    {
+        ++waits;
+        return Clock::waitOn(condition, lock, duration, ready);
+    }
+    std::atomic<int> waits{0};
+};
+
+} // namespace
+
+TEST(RunLoop, ALongSliceEndsAtEachSignalAndAtTheStopWithoutWakingInBetween)
+{
+    auto counting = std::make_shared<CountingClock>();
+    auto previous = Clock::install(counting);
+    std::mutex mutex;
+    std::condition_variable performed;
+    int performs = 0;
+    auto source = std::make_shared<platform::RunLoopSource>([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++performs;
+        performed.notify_all();
+    });
+    platform::RunLoop* running = nullptr;
+    platform::RunLoop::Result result = platform::RunLoop::Result::TimedOut;
+    const auto startedAt = steady_clock::now();
+    std::promise<platform::RunLoop*> started;
+    std::thread looper([&] {
+        platform::RunLoop& loop = platform::RunLoop::current();
+        loop.addSource(source);
+        started.set_value(&loop);
+        result = loop.runFor(hours(1));
+        loop.removeSource(source);
+    });
+    running = started.get_future().get();
+    for (int n = 1; n <= 3; ++n) {
+        source->signal();
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!performed.wait_for(lock, seconds(10), [&] { return performs == n; })) {
+            ADD_FAILURE() << "signal " << n << " was not performed";
+            break;
+        }
+    }
+    running->stop();
+    looper.join();
+    EXPECT_EQ(result, platform::RunLoop::Result::Stopped);
+    EXPECT_LT(steady_clock::now() - startedAt, minutes(1)) << "the stop ended the slice";
+    EXPECT_EQ(performs, 3);
+    EXPECT_LE(counting->waits, 4) << "one wait before each signal and before the stop, none timed out";
     Clock::install(previous);
 }

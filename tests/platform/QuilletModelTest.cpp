@@ -190,6 +190,27 @@ TEST_F(QuilletModelTest, TimeStampPacketsAreKeptAndMalformedOnesRefused)
     EXPECT_EQ(enclosure->model().timeSyncPackets().size(), 2u);
 }
 
+TEST_F(QuilletModelTest, TimeStampPacketsStayBoundedOverLongPolling)
+{
+    // A day of five-second polls syncs the clock 17280 times; only the latest packets are kept.
+    auto enclosure = machine.plug(fiveDisks());
+    std::vector<uint8_t> packet(36, 0);
+    packet[0] = 0xA4;
+    packet[1] = 0x0F;
+    b::setU16le(packet.data(), 16, 16);
+    constexpr uint16_t kPolls = 17280;
+    for (uint16_t i = 1; i <= kPolls; ++i) {
+        b::setU16le(packet.data(), 28, i);
+        ASSERT_EQ(enclosure->controller().handle(request(0xFD, 0x00, packet)).status, 0);
+    }
+    const auto kept = enclosure->model().timeSyncPackets();
+    EXPECT_LE(kept.size(), 256u);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(b::u16le(kept.back().data(), 28), kPolls);
+    EXPECT_EQ(enclosure->model().timeSync().packetCount(), kPolls);
+    EXPECT_EQ(enclosure->model().timeSync().controllerTime(), kPolls);
+}
+
 TEST_F(QuilletModelTest, SmartSectorsFollowTheAtaLayout)
 {
     QuilletDisk disk;

@@ -2,6 +2,7 @@
 
 #include "devices/core/AnswerBuffer.h"
 #include "DecimalText.h"
+#include "os/DeviceChangeWatch.h"
 #include "devices/core/DeepCloneXMLNode.h"
 #include "devices/core/Logging.h"
 #include "devices/core/parsers/DevicesSyncParser.h"
@@ -132,6 +133,8 @@ struct UniversalAdapterWrapper::Data {
     std::string selectedSerial;
     std::unique_ptr<BridgeWrapperFactory> factory;
     std::deque<Snapshot> history;
+    // The device families follow the machine's devices; scripted ones (tests) have none to watch.
+    std::unique_ptr<DeviceChangeWatch> deviceChanges;
 
     AbstractBridgeWrapper* selectedWrapper() const { return wrapperOf(selectedSerial); }
 
@@ -156,7 +159,10 @@ struct UniversalAdapterWrapper::Data {
     }
 };
 
-UniversalAdapterWrapper::UniversalAdapterWrapper() : UniversalAdapterWrapper(BridgeWrapperFactory::defaultCreators()) {}
+UniversalAdapterWrapper::UniversalAdapterWrapper() : UniversalAdapterWrapper(BridgeWrapperFactory::defaultCreators())
+{
+    d->deviceChanges = std::make_unique<DeviceChangeWatch>();
+}
 
 UniversalAdapterWrapper::UniversalAdapterWrapper(std::vector<BridgeWrapperFactory::Creator> creators) : d(new Data)
 {
@@ -396,6 +402,12 @@ bool UniversalAdapterWrapper::ReconnectTinctor() const
 
 void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
 {
+    // Without a list to hand out a refresh only tells which adapters are there. While no device
+    // came or went the registry and the history stand as the last refresh left them, so the
+    // event poll costs the families nothing (the controller's rescan sets it up anew).
+    if (!answer && d->deviceChanges && !d->history.empty() && !d->deviceChanges->changedSinceLastLook()) {
+        return;
+    }
     tinyxml2::XMLDocument merged;
     tinyxml2::XMLElement* mergedAdapters = merged.NewElement("Adapters");
     merged.InsertEndChild(mergedAdapters);

@@ -112,17 +112,31 @@ bool Abstract2BayBridgeWrapperPrivate::start()
     }
 
     if (m_eventAggregator) {
+        std::unique_lock<std::shared_mutex> lock(m_cacheLock);
         m_timerQueue = std::make_unique<TimerQueue>();
-        m_timerQueue->schedule(
-            platform::Clock::current().steadyNow() + std::chrono::seconds(1),
-            [this](TimerQueue::JobId) { refreshAll(); }, kRefreshPeriodUs);
+        followAdapterCount();
     }
     return true;
+}
+
+void Abstract2BayBridgeWrapperPrivate::followAdapterCount()
+{
+    if (!m_timerQueue)
+        return;
+    if (!m_adapters.empty() && m_refreshJob == TimerQueue::kNoJob) {
+        m_refreshJob = m_timerQueue->schedule(
+            platform::Clock::current().steadyNow() + std::chrono::seconds(1),
+            [this](TimerQueue::JobId) { refreshAll(); }, kRefreshPeriodUs);
+    } else if (m_adapters.empty() && m_refreshJob != TimerQueue::kNoJob) {
+        m_timerQueue->cancel(m_refreshJob);
+        m_refreshJob = TimerQueue::kNoJob;
+    }
 }
 
 bool Abstract2BayBridgeWrapperPrivate::stop()
 {
     m_timerQueue.reset();
+    m_refreshJob = TimerQueue::kNoJob;
     m_hotPlug.reset();
     m_selectedSerial.clear();
     std::unique_lock<std::shared_mutex> lock(m_cacheLock);
@@ -179,6 +193,7 @@ void Abstract2BayBridgeWrapperPrivate::onArrival(const std::wstring& path, const
     Logging::error() << "Insert new adapter into cache: " << narrowPath(adapter->getHIDPath()) << " " << serial;
     std::unique_lock<std::shared_mutex> lock(m_cacheLock);
     m_adapters.emplace(serial, std::move(adapter));
+    followAdapterCount();
 }
 
 void Abstract2BayBridgeWrapperPrivate::onRemoval(const std::wstring& path)
@@ -197,6 +212,7 @@ void Abstract2BayBridgeWrapperPrivate::onRemoval(const std::wstring& path)
                 ++entry;
             }
         }
+        followAdapterCount();
     }
     for (const Adapter& adapter : removed) {
         // Releasing also ends the initialisation, which an unplugged device alone does not.

@@ -1,21 +1,31 @@
 #pragma once
 // The refresh machinery that the array and disk lists share: fetch the list from the bridge and
-// read each record once more on its own, replace rows only when some record text changed
-// (rows matched by position), refresh single rows in place, and keep a current item across
-// refreshes by a key of the item (the array's id, the disk's serial). Model is the list model,
-// which befriends this class so that it can announce row changes; Item is its item class.
+// read the records of the rows it shows changed once more on their own, replace rows only when
+// some record text changed (rows matched by position), refresh single rows in place, and keep a
+// current item across refreshes by a key of the item (the array's id, the disk's serial). Model
+// is the list model, which befriends this class so that it can announce row changes; Item is its
+// item class.
+//
+// Each record read on its own costs the device several round trips, so a full refresh reads only
+// the rows whose list entry differs from the one they were last listed with (or that the caller
+// names); the other rows keep the records they have. Row refreshes always read afresh.
 
 #include "models/AbstractListModelPrivate.h"
+#include "models/EventItem.h"
 
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/XMLDomParser.h>
 
 #include <QDebug>
+#include <QHash>
 #include <QList>
 #include <QModelIndex>
+#include <QSet>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
+#include <iterator>
 #include <memory>
 
 namespace Models {
@@ -38,12 +48,28 @@ public:
     /** What keeps an item current across a full refresh; also asked for a null item. */
     virtual QVariant currentKey(const Ptr& item) const = 0;
 
-    QVector<Ptr> fetchExtendedItems() const
+    /** The fresh list, with the list entry each item came from. */
+    struct Listed {
+        QVector<Ptr> items;
+        QStringList entries;
+    };
+
+    /** Reads the list; a row whose entry is the one it was last listed with, on the same device,
+     *  and whose id is not in `reread`, is a copy of that row, records included. */
+    Listed fetchExtendedItems(const QSet<int>& reread) const
     {
         const QString answer = Bridge::getArrayInfo(m_listType);
-        QVector<Ptr> fresh;
+        const bool sameDevice = Bridge::selectedAdapterSerial() == m_listedDevice;
+        Listed fresh;
+        QVector<Ptr> toRead;
         for (const QString& record : XMLDomParser::splitXMLByTag(answer, Item::rootTagName())) {
             if (record.isEmpty()) {
+                continue;
+            }
+            const Ptr known = sameDevice ? m_listed.value(record) : Ptr();
+            if (known && !reread.contains(known->id())) {
+                fresh.items.append(Item::clone(known));
+                fresh.entries.append(record);
                 continue;
             }
             auto item = std::make_shared<Item>();
@@ -51,30 +77,37 @@ public:
                 qCritical().noquote() << "error: Can't parse data!" << record;
                 continue;
             }
-            fresh.append(item);
+            fresh.items.append(item);
+            fresh.entries.append(record);
+            toRead.append(item);
         }
-        for (const Ptr& item : fresh) {
+        for (const Ptr& item : toRead) {
             extendBaseUpdateExistedItem(item, nullptr);
         }
         return fresh;
     }
 
-    bool fetchAll()
+    /** The full refresh; the rows of the ids in `reread` are read on their own in any case. */
+    bool fetchAll(const QSet<int>& reread = {})
     {
         if (Bridge::isFirmwareUploadInProgress()) {
             return true;
         }
         const QVariant key = currentKey(current);
-        QVector<Ptr> fresh = fetchExtendedItems();
+        Listed listed = fetchExtendedItems(reread);
+        QVector<Ptr>& fresh = listed.items;
         bool unchanged = fresh.size() == items.size();
         for (int i = 0; unchanged && i < fresh.size(); ++i) {
             unchanged = items.at(i) && fresh.at(i)->xmlContent() == items.at(i)->xmlContent();
         }
+        if (!unchanged) {
+            current.reset();
+            replaceRows(fresh);
+        }
+        rememberListed(listed.entries);
         if (unchanged) {
             return true;
         }
-        current.reset();
-        replaceRows(fresh);
         for (const Ptr& item : items) {
             if (currentKey(item) == key) {
                 current = item;
@@ -135,6 +168,7 @@ public:
                 return true;
             }
             if (changed) {
+                forgetListed(items.at(row));
                 emit q->dataChanged(q->index(row, 0), q->index(row, 0), {});
                 anyChanged = true;
                 currentChanged |= items.at(row) == current;
@@ -174,8 +208,12 @@ public:
 
     bool extendCurrentItem()
     {
-        if (!current || !extendBaseUpdateExistedItem(current, nullptr)) {
+        bool changed = false;
+        if (!current || !extendBaseUpdateExistedItem(current, &changed)) {
             return false;
+        }
+        if (changed) {
+            forgetListed(current);
         }
         Model* q = q_func();
         const int row = items.indexOf(current);
@@ -184,6 +222,18 @@ public:
         }
         emit q->currentItemChanged(current);
         return true;
+    }
+
+    /** The ids the events name: a full refresh they cause reads those rows afresh. */
+    static QSet<int> idsNamedBy(const QVector<EventItem::Ptr>& events)
+    {
+        QSet<int> ids;
+        for (const EventItem::Ptr& event : events) {
+            if (event) {
+                ids.insert(event->deviceID());
+            }
+        }
+        return ids;
     }
 
     /** The row of the item with this id; -1 when none has it. */
@@ -221,8 +271,29 @@ public:
     Ptr current;
 
 private:
+    /** A row read again with a changed record may no longer show what its entry said: the next
+     *  full refresh reads it too. */
+    void forgetListed(const Ptr& item)
+    {
+        for (auto entry = m_listed.begin(); entry != m_listed.end();) {
+            entry = entry.value() == item ? m_listed.erase(entry) : std::next(entry);
+        }
+    }
+
+    /** Row k now shows what list entry k said. */
+    void rememberListed(const QStringList& entries)
+    {
+        m_listed.clear();
+        for (int row = 0; row < entries.size() && row < items.size(); ++row) {
+            m_listed.insert(entries.at(row), items.at(row));
+        }
+        m_listedDevice = Bridge::selectedAdapterSerial();
+    }
+
     Bridge::ArrayInfoType m_listType;
     QString m_rowMessage;
+    QHash<QString, Ptr> m_listed;
+    QString m_listedDevice;
 };
 
 } // namespace Models

@@ -54,7 +54,8 @@ Item {
         function test_fontsLoadFromResources() {
             tryVerify(function () { return AppFonts.latoRegular !== "" && AppFonts.latoBold !== "" })
             compare(AppFonts.latoRegular, "Lato")
-            compare(AppFonts.latoHairlineItalic.indexOf("Lato"), 0)
+            compare(AppFonts.latoBlack.indexOf("Lato"), 0)
+            compare(AppFonts.latoLight.indexOf("Lato"), 0)
         }
 
         function test_disabledButtonTakesSchemeDisabledColour_data() {

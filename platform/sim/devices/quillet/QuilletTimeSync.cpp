@@ -12,7 +12,7 @@ void QuilletTimeSync::registerHandlers(QuilletController& controller)
     controller.setHandler(0xFD, 0x00, QuilletController::HandlerKind::Write,
                           [this](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
                               const std::vector<uint8_t>& p = request.data;
-                              packets_.push_back(p);
+                              packets_.push(p, p.size());
                               if (p.size() < 20 || static_cast<size_t>(b::u16le(p.data(), 16)) + 20 > p.size()) {
                                   reply.status = quillet_status::kInvalidParameter;
                                   return;

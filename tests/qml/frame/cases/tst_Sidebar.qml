@@ -45,6 +45,18 @@ MainWindowTestCase {
                 data.page)
     }
 
+    function test_aGroupOpenAtStartShowsAtOnceAndLaterChangesFade() {
+        openWindow()
+        var management = sidebar().managementGroup
+        verify(management.expanded)
+        compare(management.content.opacity, 1, "no fade-in while the window first shows")
+        management.expanded = false
+        tryCompare(management.content, "opacity", 0)
+        management.expanded = true
+        verify(management.content.opacity < 1, "a change the user makes fades in")
+        tryCompare(management.content, "opacity", 1)
+    }
+
     function test_noDevice() {
         openWindow()
         compare(pageName(), "PageOverviewRescan.qml")

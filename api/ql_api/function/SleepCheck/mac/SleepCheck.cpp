@@ -83,9 +83,10 @@ void SleepCheckThread()
         registration->source()->signal();
         gSleepLoop = &loop;
     }
-    // The thread lives as long as its run loop has the power source.
+    // The thread lives as long as its run loop has the power source, asleep until a power
+    // message or the stop: a slice ends early at either, so a long one costs no wake-ups.
     while (!gStopSleepThread) {
-        if (loop.runFor(std::chrono::milliseconds(500)) == platform::RunLoop::Result::Finished)
+        if (loop.runFor(std::chrono::hours(1)) == platform::RunLoop::Result::Finished)
             break;
     }
     std::lock_guard<std::mutex> lock(gRegistrationMutex);

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <map>
+#include <limits>
 #include <memory>
 #include <shared_mutex>
 #include <string>
@@ -82,6 +83,9 @@ private:
     void onArrival(const std::wstring& path, const std::wstring& serialNumber);
     void onRemoval(const std::wstring& path);
     void refreshAll();
+    /** Polls the devices every second while the family has any, so a family without devices
+     *  leaves its timer thread asleep. Called with the cache locked for writing. */
+    void followAdapterCount();
     int runCommand(const char* request, bool withoutDelay);
 
     std::string m_selectedSerial;
@@ -94,6 +98,7 @@ private:
     std::unique_ptr<Abstract2BayEventAggregator> m_eventAggregator;
     AdapterCache m_adapters;
     std::unique_ptr<TimerQueue> m_timerQueue;
+    uint64_t m_refreshJob = std::numeric_limits<uint64_t>::max(); // none; under the cache lock
 };
 
 } // namespace Kelvor
