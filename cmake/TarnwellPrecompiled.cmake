@@ -1,7 +1,7 @@
 # Precompiled headers for every C++ target of the project with several source files.
 #
-# Most of a file's compile time here is spent parsing the standard library's, Qt's and
-# GoogleTest's headers again. tw_precompile_headers(), called once all folders are added, gives each
+# Much of a file's compile time here is spent parsing the standard library's and GoogleTest's
+# headers again. tw_precompile_headers(), called once all folders are added, gives each
 # such target a precompiled header (cmake/precompiled/Common.h, or Test.h for a program that links
 # GoogleTest), so targets added later in any folder get one too. A target of fewer source files
 # than TW_PCH_MIN_SOURCES would spend more on building its precompiled header than it saves.

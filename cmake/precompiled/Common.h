@@ -1,5 +1,6 @@
 // Headers that most source files of a target include, parsed once per target rather than once per
-// file (see TarnwellPrecompiled.cmake). Qt's are taken only where the target reaches Qt.
+// file (see TarnwellPrecompiled.cmake). Qt's headers stay out: they define "slots", "signals" and
+// "emit" as macros, which would break the files of a Qt target that use those words as names.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -15,19 +16,3 @@
 #include <utility>
 #include <vector>
 
-#if __has_include(<QtCore/QObject>)
-#include <QtCore/QByteArray>
-#include <QtCore/QCoreApplication>
-#include <QtCore/QDebug>
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QHash>
-#include <QtCore/QList>
-#include <QtCore/QMap>
-#include <QtCore/QObject>
-#include <QtCore/QPointer>
-#include <QtCore/QString>
-#include <QtCore/QStringList>
-#include <QtCore/QVariant>
-#include <QtCore/QVector>
-#endif
