@@ -5,7 +5,7 @@ option(TARNWELL_BUILD_BENCH "Build the benchmarks in bench/" ON)
 add_compile_options(-Wall -Wextra)
 
 # Linking the many test programs with their debug information takes a large share of a build with
-# the default linker; LLVM's (Debian's lld) does the same work several times faster.
+# the default linker; LLVM's (Debian's lld) does the same work in less time and processor time.
 find_program(TW_LLD ld.lld)
 if(TW_LLD)
   add_link_options(-fuse-ld=lld)
