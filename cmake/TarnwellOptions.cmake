@@ -4,6 +4,13 @@ option(TARNWELL_BUILD_BENCH "Build the benchmarks in bench/" ON)
 
 add_compile_options(-Wall -Wextra)
 
+# Linking the many test programs with their debug information takes a large share of a build with
+# the default linker; LLVM's (Debian's lld) does the same work in less time and processor time.
+find_program(TW_LLD ld.lld)
+if(TW_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 if(TARNWELL_SANITIZE)
   string(REPLACE "," ";" _tw_sanitizers "${TARNWELL_SANITIZE}")
   foreach(_s IN LISTS _tw_sanitizers)
@@ -11,6 +18,10 @@ if(TARNWELL_SANITIZE)
     add_link_options(-fsanitize=${_s})
   endforeach()
   add_compile_options(-fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Line tables are all a sanitizer's report needs; full debug information only makes the objects
+  # and the links several times larger.
+  set(CMAKE_C_FLAGS_DEBUG "-g1")
+  set(CMAKE_CXX_FLAGS_DEBUG "-g1")
   # Sanitizer builds skip the benchmarks: they measure nothing meaningful there.
   set(TARNWELL_BUILD_BENCH OFF CACHE BOOL "" FORCE)
 endif()
@@ -29,5 +40,8 @@ if(TARNWELL_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # As in the sanitizer builds: line tables are enough for the reports.
+  set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O2 -gline-tables-only -DNDEBUG")
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -gline-tables-only -DNDEBUG")
   set(TARNWELL_BUILD_BENCH OFF CACHE BOOL "" FORCE)
 endif()

@@ -68,11 +68,11 @@ endfunction()
 function(tw_add_quick_test name)
   cmake_parse_arguments(ARG "PROGRAM_QML" "QML_DIR" "SOURCES;LIBS;LABELS" ${ARGN})
   find_package(Qt5 5.15 REQUIRED COMPONENTS Qml Quick QuickTest)
-  if(ARG_PROGRAM_QML)
-    list(APPEND ARG_SOURCES ${PROJECT_SOURCE_DIR}/qml/qml.qrc ${PROJECT_SOURCE_DIR}/resources/resources.qrc)
-  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::QuickTest Qt5::Quick Qt5::Qml ${ARG_LIBS})
+  if(ARG_PROGRAM_QML)
+    target_link_libraries(${name} PRIVATE tw_program_resources)
+  endif()
   target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${ARG_QML_DIR}")
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   set_target_properties(${name} PROPERTIES
@@ -95,4 +95,27 @@ function(tw_add_quick_test name)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
       "LSAN_OPTIONS=suppressions=${suppressions}:fast_unwind_on_malloc=0:print_suppressions=0")
   endif()
+endfunction()
+
+# tw_add_look_window(<name> SOURCES ... [LIBS ...] [OUTPUT_DIRECTORY <dir>])
+# A window of the program's QML (its resources linked in) for a developer's look under Xvfb. No
+# test starts one, so none is part of the default build: `cmake --build build --target <name>`
+# builds one, the target look_windows all of them. They go to tests/ unless OUTPUT_DIRECTORY says.
+function(tw_add_look_window name)
+  cmake_parse_arguments(ARG "" "OUTPUT_DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_OUTPUT_DIRECTORY)
+    set(ARG_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  endif()
+  find_package(Qt5 5.15 REQUIRED COMPONENTS Qml Quick)
+  add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE tw_program_resources ${ARG_LIBS} Qt5::Quick Qt5::Qml)
+  set_target_properties(${name} PROPERTIES
+    AUTOMOC ON
+    AUTORCC ON
+    RUNTIME_OUTPUT_DIRECTORY ${ARG_OUTPUT_DIRECTORY}
+    BUILD_RPATH "$ORIGIN/../lib")
+  if(NOT TARGET look_windows)
+    add_custom_target(look_windows)
+  endif()
+  add_dependencies(look_windows ${name})
 endfunction()

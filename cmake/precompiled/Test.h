@@ -1,0 +1,5 @@
+// A test program's precompiled headers: the common ones and GoogleTest's.
+#include "Common.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
