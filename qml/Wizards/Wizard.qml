@@ -40,6 +40,9 @@ Item {
         return stack.pop({ item: item === undefined || item === null ? undefined : item, immediate: true })
     }
     function closeWizard() {
+        // A page still sliding in would be animated on after its dialog is gone.
+        if (stack.busy)
+            stack.completeTransition()
         if (typeof wizardLoader !== "undefined" && wizardLoader)
             wizardLoader.sourceComponent = undefined
     }

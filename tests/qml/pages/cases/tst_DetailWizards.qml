@@ -194,7 +194,8 @@ PageHarness {
             input.text = ""
             verify(!input.acceptableInput)
             verify(!wizard.currentPage.rightButton.enabled)
-            ignoreWarning(/callback is not a function!/)
+            // Opened without a rename callback: confirming reports it and closes all the same.
+            qmlWarnings.ignore(/callback is not a function!/)
             compare(wizard.confirm("Other"), "closed")
         }
 
