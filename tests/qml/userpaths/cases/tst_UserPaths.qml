@@ -501,15 +501,22 @@ TestCase {
         tryCompare(frame, "y", frame.restY, 3000)
         verify(list.count > 0)
         compare(counted(), list.count, jobSummary())
+        // The popup shrinks with the list: each click waits for it to come to rest at the top.
+        function firstRowAtRest() {
+            tryVerify(function () { return frame.y === frame.restY }, 3000, "the job list at rest")
+            list.positionViewAtBeginning()
+            drawn()
+            return findChild(window.popupLoader.item, "taskRow0")
+        }
         while (list.count > 1) {
             var before = list.count
-            var row = findChild(window.popupLoader.item, "taskRow0")
+            var row = firstRowAtRest()
             verify(row.rightButtonShown, "a finished job is removed by its right button")
             mouseClick(findChild(row, "rightButton"))
             tryCompare(list, "count", before - 1)
             compare(counted(), list.count, "the status bar counts the jobs left: " + jobSummary())
         }
-        mouseClick(findChild(findChild(window.popupLoader.item, "taskRow0"), "rightButton"))
+        mouseClick(findChild(firstRowAtRest(), "rightButton"))
         tryVerify(function () { return window.popupLoader.item === null }, 3000, "the empty list closes")
         verify(!bar.visible, "no job, no status-bar count")
         compare(BackgroundTaskListModel.count, 0)

@@ -220,7 +220,11 @@ TestCase {
     }
     function test_4_diskPageSpareActionsReturnToTheDisk() {
         // The dedicated spare, released: the free disk's page of disk 8.
-        click(entryNamed(arrayDisks("Projects"), "Disk 8 (spare)"))
+        var projects = arrayDisks("Projects")
+        tryVerify(function () {
+            return entries(projects).some(function (entry) { return entry.caption === "Disk 8 (spare)" })
+        }, 5000, "the sidebar lists disk 8 as the spare of Projects")
+        click(entryNamed(projects, "Disk 8 (spare)"))
         compare(shownDisk(), "Disk 8 (spare)")
         applyOnDiskPage("removeSpareOption")
         var confirm = settled(wizard())
