@@ -39,10 +39,14 @@ Item {
     function pop(item) {
         return stack.pop({ item: item === undefined || item === null ? undefined : item, immediate: true })
     }
-    function closeWizard() {
-        // A page still sliding in would be animated on after its dialog is gone.
+    // A page still sliding would be animated on after its dialog is gone: whoever takes the dialog
+    // away ends the slide first.
+    function completePageMove() {
         if (stack.busy)
             stack.completeTransition()
+    }
+    function closeWizard() {
+        completePageMove()
         if (typeof wizardLoader !== "undefined" && wizardLoader)
             wizardLoader.sourceComponent = undefined
     }

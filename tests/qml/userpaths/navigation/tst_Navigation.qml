@@ -213,8 +213,9 @@ TestCase {
         var diskPage = page()
         var radio = findChild(diskPage, option)
         verify(radio.enabled, option)
-        mouseClick(radio)
-        verify(radio.checked)
+        verify(radio.visible, option)
+        mouseClick(radio, 8, radio.height / 2)
+        verify(radio.checked, option + " chosen")
         later()
         mouseClick(diskPage.applyButton)
     }
