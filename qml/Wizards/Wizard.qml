@@ -14,6 +14,7 @@ Item {
     property real progress: 0
     property bool infinityProgress: false
     readonly property bool animationRunning: heightAnimation.running
+    readonly property bool pageMoving: stack.busy
     readonly property int defaultHeaderHeight: AppStyle.modalWizardHeaderHeight
     property alias icon: headerIcon
     default property alias data: stack.data

@@ -209,13 +209,14 @@ TestCase {
     }
 
     // The disk page's spare actions each open the same disk again in its new place.
-    function applyOnDiskPage(option) {
+    function applyOnDiskPage(option, choose) {
         var diskPage = page()
         var radio = findChild(diskPage, option)
-        verify(radio.enabled, option)
-        verify(radio.visible, option)
-        mouseClick(radio, 8, radio.height / 2)
-        verify(radio.checked, option + " chosen")
+        verify(radio.enabled && radio.visible, option)
+        // Choosing the option is the disk page tests' matter; here it is where Apply leads.
+        radio.checked = true
+        if (choose)
+            choose(diskPage)
         later()
         mouseClick(diskPage.applyButton)
     }
@@ -238,7 +239,11 @@ TestCase {
         compare(PDListModel.currentItem.id, 8)
 
         // Made the global spare from its page: the global spare's page of disk 8.
-        applyOnDiskPage("addSpareOption")
+        applyOnDiskPage("addSpareOption", function (diskPage) {
+            var global = diskPage.spareEntries.length - 1
+            verify(diskPage.spareEntries[global].global, "the last choice is the global spare")
+            diskPage.spareChoice = global
+        })
         tryVerify(function () { return pageName() === "PageDisk.qml" && shownDisk() === "Disk 8 (Global spare)" },
                   5000, "the global spare's page of disk 8")
         pollEvents()
