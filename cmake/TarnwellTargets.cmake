@@ -64,12 +64,27 @@ endfunction()
 # A Qt Quick Test program (its main from QUICK_TEST_MAIN or QUICK_TEST_MAIN_WITH_SETUP) that runs
 # every tst_*.qml file of QML_DIR. It runs through the test launcher like every other test, so it
 # is offscreen with its own home and temporary folder; one CTest test per program. PROGRAM_QML
-# builds the program's own QML and resources in, for tests of the interface itself.
+# builds the program's own QML and resources in, for tests of the interface itself. Every program
+# runs under the QML warning watch (tests/support/qml): its main is TW_QUICK_TEST_MAIN_WITH_SETUP, or
+# hands a tw::test::QmlWarningWatch to quick_test_main_with_setup.
 function(tw_add_quick_test name)
   cmake_parse_arguments(ARG "PROGRAM_QML" "QML_DIR" "SOURCES;LIBS;LABELS" ${ARGN})
   find_package(Qt5 5.15 REQUIRED COMPONENTS Qml Quick QuickTest)
+  set(watched FALSE)
+  foreach(source IN LISTS ARG_SOURCES)
+    if(source MATCHES "\\.cpp$")
+      get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      file(READ ${path} text)
+      if(text MATCHES "TW_QUICK_TEST_MAIN_WITH_SETUP\\(|tw::test::QmlWarningWatch ")
+        set(watched TRUE)
+      endif()
+    endif()
+  endforeach()
+  if(NOT watched)
+    message(FATAL_ERROR "${name}: a Qt Quick test's main is TW_QUICK_TEST_MAIN_WITH_SETUP, so that QML warnings fail it")
+  endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt5::QuickTest Qt5::Quick Qt5::Qml ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE Qt5::QuickTest Qt5::Quick Qt5::Qml tw_test_qml_warnings ${ARG_LIBS})
   if(ARG_PROGRAM_QML)
     target_link_libraries(${name} PRIVATE tw_program_resources)
   endif()

@@ -41,8 +41,11 @@ ScrollablePage {
     state: "unlocked"
     states: [State { name: "unlocked" }, State { name: "locked" }]
 
-    // The header stretches over the grid's width, so the grid alone decides it.
-    bodyWidth: grid.implicitWidth + 40 + (supportsAnySetting ? pleaseWait.implicitWidth + 20 : 0)
+    // The header stretches over the grid's width, so the grid alone decides it. The grid's width is
+    // taken once it is laid out: reading it inside this binding lays the grid out again while the
+    // page is resized, and the binding would depend on itself when the device goes away.
+    property real gridWidth: 0
+    bodyWidth: gridWidth + 40 + (supportsAnySetting ? pleaseWait.implicitWidth + 20 : 0)
     bodyHeight: header.implicitHeight + grid.implicitHeight + 40
 
     function registrationPage(configured) {
@@ -245,6 +248,8 @@ ScrollablePage {
     GridLayout {
         id: grid
         objectName: "settingsGrid"
+        onImplicitWidthChanged: page.gridWidth = implicitWidth
+        Component.onCompleted: page.gridWidth = implicitWidth
         anchors.top: header.bottom
         anchors.topMargin: 20
         anchors.left: parent.left

@@ -221,7 +221,9 @@ Item {
                     }
                     delegate: SidebarButton {
                         readonly property int diskId: sidebar.diskIdAt(arrayDisks, index)
-                        readonly property bool isSpare: arrayDisks.get(index, "isDedicatedSpare") === true
+                        // The row's own role, so that the caption follows a disk that becomes or
+                        // stops being the array's spare (a call of get() is read only once).
+                        readonly property bool isSpare: isDedicatedSpare === true
                         width: parent ? parent.width : 0
                         icon: AppStyle.driveIcon
                         caption: isSpare ? qsTr("Disk %1 (spare)").arg(diskId) : qsTr("Disk %1").arg(diskId)

@@ -53,6 +53,8 @@ QC1.ApplicationWindow {
         return norm(a) === norm(b)
     }
     function clearLoader(loader) {
+        if (loader.item && typeof loader.item.completePageMove === "function")
+            loader.item.completePageMove()
         loader.sourceComponent = undefined
         loader.source = ""
     }

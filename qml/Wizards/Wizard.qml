@@ -14,6 +14,7 @@ Item {
     property real progress: 0
     property bool infinityProgress: false
     readonly property bool animationRunning: heightAnimation.running
+    readonly property bool pageMoving: stack.busy
     readonly property int defaultHeaderHeight: AppStyle.modalWizardHeaderHeight
     property alias icon: headerIcon
     default property alias data: stack.data
@@ -39,7 +40,14 @@ Item {
     function pop(item) {
         return stack.pop({ item: item === undefined || item === null ? undefined : item, immediate: true })
     }
+    // A page still sliding would be animated on after its dialog is gone: whoever takes the dialog
+    // away ends the slide first.
+    function completePageMove() {
+        if (stack.busy)
+            stack.completeTransition()
+    }
     function closeWizard() {
+        completePageMove()
         if (typeof wizardLoader !== "undefined" && wizardLoader)
             wizardLoader.sourceComponent = undefined
     }

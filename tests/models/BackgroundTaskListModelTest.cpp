@@ -15,6 +15,9 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace Models;
 using namespace modelstest;
 using bridgeclienttest::MessageCapture;
@@ -352,6 +355,72 @@ TEST_F(TaskList, EveryRefreshAnnouncesTheCountsAndAnyBatchRefreshes)
     EXPECT_EQ(counts.count(), 2);
     deliver({});
     EXPECT_EQ(counts.count(), 2) << "an empty batch is no news";
+}
+
+// The status bar reads the row count and the status counts when they announce themselves: every
+// way a row leaves the list announces both, and a reader called by the signal already finds the
+// row gone.
+TEST_F(TaskList, EveryWayARowLeavesAnnouncesTheCountsWithoutTheRow)
+{
+    struct Counts {
+        int rows = -1, running = -1, paused = -1, ready = -1;
+        bool operator==(const Counts& o) const
+        {
+            return rows == o.rows && running == o.running && paused == o.paused && ready == o.ready;
+        }
+    };
+    struct Way {
+        const char* name;
+        std::function<void()> leave;
+        Counts after;
+    };
+    const std::vector<Way> ways = {
+        {"remove(row)", [this] { EXPECT_TRUE(tasks->remove(0)); }, {2, 0, 1, 1}},
+        {"remove(row, count)", [this] { EXPECT_TRUE(tasks->remove(1, 2)); }, {1, 1, 0, 0}},
+        {"removeRows", [this] { EXPECT_TRUE(tasks->removeRows(2, 1)); }, {2, 1, 0, 1}},
+        {"another device",
+         [this] {
+             state->arrays.clear();
+             state->disks.clear();
+             refetch();
+             emit adapters->newAdapterSelected();
+         },
+         {0, 0, 0, 0}},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        TearDown();
+        state = std::make_shared<FakeStorageState>();
+        SetUp();
+        setArray(0, Rebuild, Running, 40);
+        setArray(1, Check, 1025, 100);
+        setDisk(2, Patrol, Paused);
+        refetch();
+        ASSERT_EQ(rows().size(), 3);
+        const auto read = [this] {
+            return Counts{tasks->count(), tasks->runningStatusCount(), tasks->pausedStatusCount(),
+                          tasks->readyStatusCount()};
+        };
+        Counts atRowCount, atJobCount;
+        int rowSignals = 0, jobSignals = 0;
+        QObject::connect(tasks.get(), &AbstractListModel::countChanged, [&] {
+            ++rowSignals;
+            atRowCount = read();
+        });
+        QObject::connect(tasks.get(), &BackgroundTaskListModel::jobCountChanged, [&] {
+            ++jobSignals;
+            atJobCount = read();
+        });
+
+        way.leave();
+        EXPECT_TRUE(read() == way.after) << read().rows << " rows, " << read().running << " running";
+        EXPECT_GE(rowSignals, 1) << "the row count is announced";
+        EXPECT_EQ(atRowCount.rows, way.after.rows);
+        EXPECT_GE(jobSignals, 1) << "the status counts are announced";
+        EXPECT_TRUE(atJobCount == way.after) << "the last announcement saw " << atJobCount.rows << " rows, "
+                                             << atJobCount.running << " running, " << atJobCount.paused
+                                             << " paused, " << atJobCount.ready << " ready";
+    }
 }
 
 TEST_F(TaskList, DataRolesAndUnknownRoles)

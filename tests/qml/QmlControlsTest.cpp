@@ -1,6 +1,7 @@
 // Qt Quick Test main for the interface's controls: the back-end singletons they use are stand-ins,
 // the QML files come from the program's resources.
 
+#include "QmlWarningWatch.h"
 #include "QmlTestTypes.h"
 
 #include <QLocale>
@@ -17,6 +18,6 @@ public slots:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml_controls, QmlControlsSetup)
+TW_QUICK_TEST_MAIN_WITH_SETUP(qml_controls, QmlControlsSetup)
 
 #include "QmlControlsTest.moc"

@@ -1,6 +1,8 @@
 // Qt Quick Test main: registers the code sets and a range model singleton as the program's start-up
 // does, then runs the tst_*.qml cases.
 
+#include "QmlWarningWatch.h"
+
 #include <vocabulary/RangeModel.h>
 #include <vocabulary/VocabularyRegistration.h>
 
@@ -22,6 +24,6 @@ public slots:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(vocabulary_qml, VocabularyQmlSetup)
+TW_QUICK_TEST_MAIN_WITH_SETUP(vocabulary_qml, VocabularyQmlSetup)
 
 #include "VocabularyQmlTest.moc"

@@ -4,7 +4,7 @@
 // Darwin release, what kextload answers) and read the calls of its tools; a QML warning fails the
 // test function that caused it.
 
-#include "QmlWarnings.h"
+#include "QmlWarningWatch.h"
 #include "StartupQuestions.h"
 
 #include <app/StartupRoutines.h>
@@ -83,14 +83,12 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotFolder"),
                                                   QString::fromLocal8Bit(qgetenv("TW_SCREENSHOT_DIR")));
         engine->rootContext()->setContextProperty(QStringLiteral("driverMachine"), &m_machine);
-        engine->rootContext()->setContextProperty(QStringLiteral("qmlWarnings"), &m_warnings);
     }
 
 private:
     DriverMachineControl m_machine;
-    tw::test::QmlWarnings m_warnings;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml_driver_wizard, DriverWizardSetup)
+TW_QUICK_TEST_MAIN_WITH_SETUP(qml_driver_wizard, DriverWizardSetup)
 
 #include "DriverWizardTest.moc"

@@ -2,6 +2,7 @@
 // and notices). The back end is played by fakes written in QML, registered under the program's own
 // module names so the frame's files load unchanged; the QML files come from the program's resources.
 
+#include "QmlWarningWatch.h"
 #include "../QmlTestTypes.h"
 
 #include <app/SettingsManager.h>
@@ -18,9 +19,12 @@
 #include <bridgeclient/commands/SparePD.h>
 #include <models/LanguageListModel.h>
 #include <models/LanguageSortingProxyModel.h>
+#include <models/PDListModel.h>
+#include <models/PackageVDListModel.h>
 
 #include <QCoreApplication>
 #include <QQmlAbstractUrlInterceptor>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QLocale>
 #include <QUrl>
@@ -66,7 +70,21 @@ class FrameTestSetup : public QObject {
     Q_OBJECT
 
 public slots:
-    void qmlEngineAvailable(QQmlEngine* engine) { engine->setUrlInterceptor(&m_stubPages); }
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->setUrlInterceptor(&m_stubPages);
+        // The roles of the real disk and array rows, which the stand-ins' rows are held to.
+        const auto names = [](const QHash<int, QByteArray>& roles) {
+            QStringList list;
+            for (const QByteArray& role : roles)
+                list << QString::fromUtf8(role);
+            return list;
+        };
+        engine->rootContext()->setContextProperty(QStringLiteral("realDiskRoles"),
+                                                  names(Models::PDListModel(nullptr, nullptr).roleNames()));
+        engine->rootContext()->setContextProperty(QStringLiteral("realArrayRoles"),
+                                                  names(Models::PackageVDListModel(nullptr, nullptr).roleNames()));
+    }
 
     void applicationAvailable()
     {
@@ -129,6 +147,6 @@ private:
     StubPagesInterceptor m_stubPages;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml_frame, FrameTestSetup)
+TW_QUICK_TEST_MAIN_WITH_SETUP(qml_frame, FrameTestSetup)
 
 #include "FrameTest.moc"

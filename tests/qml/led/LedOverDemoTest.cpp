@@ -2,6 +2,7 @@
 // end and the simulated demo machine: the program's start-up routines register everything, and
 // the test reads the simulated controller through a probe. Warnings from QML fail the test.
 
+#include "QmlWarningWatch.h"
 #include "LedProbe.h"
 
 #include <app/StartupRoutines.h>
@@ -43,6 +44,6 @@ private:
     LedProbe m_probe;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml_led_over_demo, LedOverDemoSetup)
+TW_QUICK_TEST_MAIN_WITH_SETUP(qml_led_over_demo, LedOverDemoSetup)
 
 #include "LedOverDemoTest.moc"

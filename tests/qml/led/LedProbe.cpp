@@ -1,6 +1,5 @@
 #include "LedProbe.h"
 
-#include "QmlWarningLog.h"
 #include "sim/devices/led/LedController.h"
 
 #include <bridgeclient/commands/AbstractCommandPrivate.h>
@@ -82,12 +81,3 @@ int LedProbe::brightness(int group) const
     return led && group >= 0 && group <= 255 ? led->brightness(static_cast<uint8_t>(group))[1] : -1;
 }
 
-void LedProbe::watchWarnings()
-{
-    tw::test::QmlWarningLog::watch();
-}
-
-QStringList LedProbe::takeWarnings()
-{
-    return tw::test::QmlWarningLog::take();
-}

@@ -1,7 +1,6 @@
 #pragma once
 // What the LED tests and the LED demo window read and send beside the interface: the state of
-// the machine's LED controller, requests sent as the program sends its commands, and the warnings
-// of the QML files.
+// the machine's LED controller and requests sent as the program sends its commands.
 
 #include <bridgeclient/commands/AbstractCommand.h>
 
@@ -37,7 +36,4 @@ public:
     /** A group's RGB configuration as the MCU answers it, in hexadecimal ("03 03 0f ..."). */
     Q_INVOKABLE QString rgb(int group) const;
     Q_INVOKABLE int brightness(int group) const;
-    /** Collects warnings of QML and JavaScript files from now on. */
-    Q_INVOKABLE void watchWarnings();
-    Q_INVOKABLE QStringList takeWarnings();
 };

@@ -1,10 +1,10 @@
 // Qt Quick Test main for the e-mail notification popup and settings wizard in the program's own
 // main window, over the real back end and the simulated demo machine: the program's start-up
-// routines register everything. Warnings from QML fail the test; the process clock is a manual one,
-// so the notification sender's delayed reload runs when the test says.
+// routines register everything. The process clock is a manual one, so the notification sender's
+// delayed reload runs when the test says.
 
 #include "ManualClockScope.h"
-
+#include "QmlWarningWatch.h"
 #include "StartupQuestions.h"
 
 #include <app/StartupRoutines.h>
@@ -23,30 +23,10 @@ namespace {
 
 const bool startupRoutinesRegistered = (Startup::registerStartupRoutines(), true);
 
-QStringList& qmlWarnings()
-{
-    static QStringList warnings;
-    return warnings;
-}
-
-QtMessageHandler previousHandler = nullptr;
-
-// Messages that come from a QML or JavaScript file are kept for the test to fail on.
-void collectQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    const QString file = QString::fromUtf8(context.file ? context.file : "");
-    if (type != QtDebugMsg && type != QtInfoMsg &&
-        (file.startsWith(QLatin1String("qrc:")) || file.startsWith(QLatin1String("file:")) ||
-         message.startsWith(QLatin1String("qrc:"))))
-        qmlWarnings().append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
 } // namespace
 
-// What the test reads and changes beside the interface: the program's settings file, the clock
-// of the sender's delayed reload and the warnings collected.
+// What the test reads and changes beside the interface: the program's settings file and the
+// clock of the sender's delayed reload.
 class MailProbe : public QObject {
     Q_OBJECT
 
@@ -74,25 +54,8 @@ public:
         auto* mail = qobject_cast<MailNotificationSender*>(sender);
         return mail ? mail->reloadIfDue() : -1;
     }
-    /** Collects warnings from QML files from now on. Called once the test's own log has taken over
-     *  the messages, which it then still receives. */
-    Q_INVOKABLE void watchWarnings()
-    {
-        if (!watching) {
-            previousHandler = qInstallMessageHandler(collectQmlWarnings);
-            watching = true;
-        }
-    }
-    Q_INVOKABLE QStringList takeWarnings()
-    {
-        const QStringList warnings = qmlWarnings();
-        qmlWarnings().clear();
-        return warnings;
-    }
-
 private:
     platform::ManualClock& clock_;
-    bool watching = false;
 };
 
 class MailOverDemoSetup : public QObject {
@@ -128,6 +91,6 @@ private:
     std::unique_ptr<MailProbe> probe;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml_mail_over_demo, MailOverDemoSetup)
+TW_QUICK_TEST_MAIN_WITH_SETUP(qml_mail_over_demo, MailOverDemoSetup)
 
 #include "MailOverDemoTest.moc"

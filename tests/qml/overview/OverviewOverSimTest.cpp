@@ -2,6 +2,7 @@
 // library, the bridge, the application object, the real list models, filters, helpers and
 // requests. Only the outside tools are stand-ins.
 
+#include "QmlWarningWatch.h"
 #include "../QmlTestTypes.h"
 #include "ManualClockScope.h"
 #include "SimulatedMachine.h"
@@ -60,6 +61,6 @@ private:
     tw::test::ManualClockScope m_time;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml_overview_over_sim, OverviewOverSimSetup)
+TW_QUICK_TEST_MAIN_WITH_SETUP(qml_overview_over_sim, OverviewOverSimSetup)
 
 #include "OverviewOverSimTest.moc"

@@ -1,6 +1,7 @@
 // Qt Quick Test main for the overview pages: the back end they read and call is replaced by QML
 // stand-ins that record what the pages do; the pages come from the program's own resources.
 
+#include "QmlWarningWatch.h"
 #include "../QmlTestTypes.h"
 
 #include <bridgeclient/commands/PackageVDConfig.h>
@@ -38,6 +39,7 @@ public slots:
             kUri, 2, 10, "RangeModel", [](QQmlEngine*, QJSEngine*) -> QObject* { return new Models::RangeModel; });
         qmlRegisterSingletonType(fake("FakeState"), "OverviewFakes", 1, 0, "FakeState");
         qmlRegisterSingletonType(fake("FakeApp"), kUri, 2, 10, "App");
+        qmlRegisterSingletonType(fake("FakeActualVersionHelper"), kUri, 2, 10, "ActualVersionHelper");
         qmlRegisterSingletonType(fake("FakeAdapterListModel"), kUri, 2, 10, "AdapterListModel");
         qmlRegisterSingletonType(fake("FakePackageVDListModel"), kUri, 2, 10, "PackageVDListModel");
         qmlRegisterSingletonType(fake("FakeNotificationReceiver"), kUri, 2, 10, "NotificationReceiver");
@@ -49,6 +51,6 @@ public slots:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml_overview, OverviewSetup)
+TW_QUICK_TEST_MAIN_WITH_SETUP(qml_overview, OverviewSetup)
 
 #include "OverviewTest.moc"

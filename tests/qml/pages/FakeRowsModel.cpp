@@ -1,44 +1,43 @@
 #include "FakeRowsModel.h"
 
+#include <models/EventItem.h>
+#include <models/PDItem.h>
+#include <models/PDSMARTListProxyModel.h>
+#include <models/PackageVDItem.h>
+
+#include <QMetaProperty>
+#include <QtTest/qtestcase.h>
+
 namespace {
 
-// Every role the interface reads from the disk, array, event and SMART rows. Disk rows have a role
-// "model" (the disk's model name) as the real ones do: it hides a delegate's own `model` object.
-const QList<QByteArray> kRoles = {"id",
-                                  "model",
-                                  "name",
-                                  "sizeStr",
-                                  "raid",
-                                  "disks",
-                                  "isAssigned",
-                                  "isSpare",
-                                  "isOffline",
-                                  "isOnline",
-                                  "pdSmart",
-                                  "isDedicatedSpare",
-                                  "isGlobalSpare",
-                                  "isFree",
-                                  "mediaPatrolRunningOnDrive",
-                                  "isSmartChecking",
-                                  "bgaPercentage",
-                                  "evtSeverity",
-                                  "evtClass",
-                                  "description",
-                                  "source",
-                                  "dateTime",
-                                  "dateTimeElapsedString",
-                                  "smartAttributeName",
-                                  "smartCurrentValue",
-                                  "smartID",
-                                  "smartRAWValue0",
-                                  "smartRAWValue1",
-                                  "smartStatusFlag",
-                                  "smartThresholdValue",
-                                  "smartWorstValue"};
+// The roles of item class T, as the real list models name them: one per property of the item.
+template <typename T> QHash<int, QByteArray> itemRoles()
+{
+    QHash<int, QByteArray> roles;
+    const QMetaObject& meta = T::staticMetaObject;
+    const int first = QObject::staticMetaObject.propertyCount();
+    for (int p = first; p < meta.propertyCount(); ++p)
+        roles.insert(Qt::UserRole + 1 + (p - first), QByteArray(meta.property(p).name()));
+    return roles;
+}
+
+// The role names of the real proxy a kind stands for, so that a page reading a role the real rows
+// do not have reads nothing here either.
+QHash<int, QByteArray> realRoles(const QString& kind)
+{
+    if (kind.startsWith(QLatin1String("Event")))
+        return itemRoles<Models::EventItem>();
+    if (kind == QLatin1String("AvailablePackageVDTargetFilter"))
+        return itemRoles<Models::PackageVDItem>();
+    if (kind == QLatin1String("PDSMARTListProxyModel"))
+        return ProxyModels::PDSMARTListProxyModel().roleNames();
+    return itemRoles<Models::PDItem>();
+}
 
 } // namespace
 
-FakeRowsModel::FakeRowsModel(const QString& kind, QObject* parent) : QAbstractListModel(parent), m_kind(kind)
+FakeRowsModel::FakeRowsModel(const QString& kind, QObject* parent)
+    : QAbstractListModel(parent), m_kind(kind), m_roles(realRoles(kind))
 {
     m_rows = FakeRows::instance()->rows(kind);
     FakeRows::instance()->attach(this);
@@ -56,25 +55,30 @@ int FakeRowsModel::rowCount(const QModelIndex& parent) const
 
 QVariant FakeRowsModel::data(const QModelIndex& index, int role) const
 {
-    const int column = role - Qt::UserRole - 1;
-    if (!index.isValid() || index.row() >= m_rows.size() || column < 0 || column >= kRoles.size())
+    if (!index.isValid() || index.row() >= m_rows.size() || !m_roles.contains(role))
         return {};
-    return m_rows.at(index.row()).toMap().value(QString::fromLatin1(kRoles.at(column)));
+    return m_rows.at(index.row()).toMap().value(QString::fromLatin1(m_roles.value(role)));
 }
 
 QHash<int, QByteArray> FakeRowsModel::roleNames() const
 {
-    const bool diskRows =
-        m_kind.endsWith(QLatin1String("PDFilterProxyModel")) || m_kind == QLatin1String("GlobalSpareProxyModel");
-    QHash<int, QByteArray> names;
-    for (int i = 0; i < kRoles.size(); ++i)
-        if (diskRows || kRoles.at(i) != "model")
-            names.insert(Qt::UserRole + 1 + i, kRoles.at(i));
-    return names;
+    return m_roles;
 }
 
 void FakeRowsModel::setRows(const QVariantList& rows)
 {
+    // A test's row may only hold what the real rows hold, and the row of the list it maps to.
+    const QList<QByteArray> names = m_roles.values();
+    for (const QVariant& row : rows) {
+        const QVariantMap map = row.toMap();
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+            if (it.key() != QLatin1String("sourceRow") && !names.contains(it.key().toUtf8())) {
+                const QByteArray failure = "a stand-in row of " + m_kind.toUtf8() + " has role \"" + it.key().toUtf8() +
+                                           "\", which the real rows do not have";
+                QTest::qFail(failure.constData(), __FILE__, __LINE__);
+            }
+        }
+    }
     const int before = m_rows.size();
     beginResetModel();
     m_rows = rows;
@@ -85,8 +89,9 @@ void FakeRowsModel::setRows(const QVariantList& rows)
 
 int FakeRowsModel::mapToSource(int row) const
 {
+    // A proxy's rows are not the list's rows: a row the test did not map maps nowhere.
     const QVariantMap map = get(row);
-    return map.contains(QStringLiteral("sourceRow")) ? map.value(QStringLiteral("sourceRow")).toInt() : row;
+    return map.contains(QStringLiteral("sourceRow")) ? map.value(QStringLiteral("sourceRow")).toInt() : -1;
 }
 
 QVariantMap FakeRowsModel::get(int row) const

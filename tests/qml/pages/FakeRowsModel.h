@@ -1,7 +1,9 @@
 #pragma once
 // A list model that stands in for the program's filter and sort proxies in the interface tests:
 // its rows are set by the test (per proxy kind, through FakeRows), its inputs are plain properties
-// the page writes, and the calls a page makes are kept in `calls`.
+// the page writes, and the calls a page makes are kept in `calls`. Like the real proxies, its roles
+// are the real rows' role names (a row holding any other fails the test), and its rows map to the
+// list's rows the test gives them ("sourceRow"), never to themselves.
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -66,6 +68,7 @@ private:
     void record(const QString& call);
 
     QString m_kind;
+    QHash<int, QByteArray> m_roles;
     QVariantList m_rows;
     QStringList m_calls;
     QVariant m_packageVDID = -1;

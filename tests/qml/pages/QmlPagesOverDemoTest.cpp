@@ -2,6 +2,7 @@
 // demo machine: the program's own registrations, the application object, the bridge and the
 // controller library. Only the main window's loaders and the sidebar are stand-ins (in the QML).
 
+#include "QmlWarningWatch.h"
 #include "AppTestSupport.h"
 #include "ManualClockScope.h"
 #include "SimulatedMachine.h"
@@ -66,6 +67,6 @@ private:
     std::unique_ptr<tw::test::ManualClockScope> time;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml_pages_over_demo, QmlPagesOverDemoSetup)
+TW_QUICK_TEST_MAIN_WITH_SETUP(qml_pages_over_demo, QmlPagesOverDemoSetup)
 
 #include "QmlPagesOverDemoTest.moc"

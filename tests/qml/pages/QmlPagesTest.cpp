@@ -2,6 +2,7 @@
 // singletons, action rules and proxies are stand-ins the tests fill; the request objects are the
 // real ones, kept by the stand-in application object instead of being sent.
 
+#include "QmlWarningWatch.h"
 #include "FakeRowsModel.h"
 #include "../QmlTestTypes.h"
 
@@ -14,6 +15,7 @@
 #include <bridgeclient/commands/PackageVDConfig.h>
 #include <bridgeclient/commands/PackageVDDSpare.h>
 #include <bridgeclient/commands/SparePD.h>
+#include <vocabulary/RangeModel.h>
 
 #include <QLocale>
 #include <QtQuickTest>
@@ -71,9 +73,12 @@ public slots:
         creatable<EventSortingProxyModel>("EventSortingProxyModel");
         creatable<EventLastNthProxyModel>("EventLastNthProxyModel");
         creatable<PDSMARTListProxyModel>("PDSMARTListProxyModel");
+        // The schedule the maintenance notices offer describes its jobs with the real texts.
+        qmlRegisterSingletonType<Models::RangeModel>(
+            "KelvorQml", 2, 10, "RangeModel", [](QQmlEngine*, QJSEngine*) -> QObject* { return new Models::RangeModel; });
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml_pages, QmlPagesSetup)
+TW_QUICK_TEST_MAIN_WITH_SETUP(qml_pages, QmlPagesSetup)
 
 #include "QmlPagesTest.moc"

@@ -14,6 +14,8 @@
 #include <models/ScheduleItem.h>
 #include <vocabulary/RangeModel.h>
 
+#include "QmlWarningWatch.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QtQuickTest>
@@ -65,7 +67,8 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("kelvor"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("com.kelvor"));
     SettingsQuickTestSetup setup;
-    return quick_test_main_with_setup(argc, argv, "qml_settings", QUICK_TEST_SOURCE_DIR, &setup);
+    tw::test::QmlWarningWatch watch(&setup);
+    return quick_test_main_with_setup(argc, argv, "qml_settings", QUICK_TEST_SOURCE_DIR, &watch);
 }
 
 #include "SettingsQuickTest.moc"

@@ -4,6 +4,7 @@
 // without administrator rights under pam_wrapper and nss_wrapper, whose fixtures stand in for the
 // system's accounts.
 
+#include "QmlWarningWatch.h"
 #include "../QmlTestClock.h"
 #include "StartupQuestions.h"
 
@@ -43,6 +44,6 @@ public slots:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml_frame_stack, FrameStackSetup)
+TW_QUICK_TEST_MAIN_WITH_SETUP(qml_frame_stack, FrameStackSetup)
 
 #include "FrameStackTest.moc"

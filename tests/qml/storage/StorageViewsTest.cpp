@@ -2,6 +2,7 @@
 // event poller are stand-ins, the QML files come from the program's resources, and the English
 // translation is installed so that the plural job texts resolve.
 
+#include "QmlWarningWatch.h"
 #include "../QmlTestTypes.h"
 #include "StorageTestTypes.h"
 
@@ -42,6 +43,6 @@ public slots:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(storage_views, StorageViewsSetup)
+TW_QUICK_TEST_MAIN_WITH_SETUP(storage_views, StorageViewsSetup)
 
 #include "StorageViewsTest.moc"

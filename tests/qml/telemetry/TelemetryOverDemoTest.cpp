@@ -3,7 +3,7 @@
 // posts go to a loopback HTTPS server; the test reads what the library stores and what reached
 // the server through `telemetryProbe`. A QML warning fails the test function that caused it.
 
-#include "QmlWarnings.h"
+#include "QmlWarningWatch.h"
 #include "TelemetryTestSupport.h"
 
 #include <app/StartupRoutines.h>
@@ -88,7 +88,6 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->rootContext()->setContextProperty(QStringLiteral("telemetryProbe"), m_probe.get());
-        engine->rootContext()->setContextProperty(QStringLiteral("qmlWarnings"), &m_warnings);
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotFolder"),
                                                   QString::fromLocal8Bit(qgetenv("TW_SCREENSHOT_DIR")));
     }
@@ -96,9 +95,8 @@ public slots:
 private:
     std::unique_ptr<tw::test::TelemetryServer> m_server;
     std::unique_ptr<TelemetryProbe> m_probe;
-    tw::test::QmlWarnings m_warnings;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml_telemetry_over_demo, TelemetryOverDemoSetup)
+TW_QUICK_TEST_MAIN_WITH_SETUP(qml_telemetry_over_demo, TelemetryOverDemoSetup)
 
 #include "TelemetryOverDemoTest.moc"

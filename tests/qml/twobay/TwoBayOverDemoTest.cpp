@@ -2,8 +2,9 @@
 // over the real back end: the program's start-up routines register everything. The test reaches
 // the simulated enclosure as a user reaches the device (its RAID button). The process runs on a
 // manual clock from its start (TARNWELL_CLOCK=manual), so the enclosure builds a new array when the
-// test lets the time pass. Warnings from QML fail the test.
+// test lets the time pass.
 
+#include "QmlWarningWatch.h"
 #include "platform/Clock.h"
 #include "sim/devices/twobay/TwoBayEnclosure.h"
 
@@ -12,7 +13,6 @@
 #include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlError>
 #include <QSettings>
 #include <QtQuickTest>
 
@@ -75,23 +75,9 @@ public:
         const auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
         return enclosure ? enclosure->raidByte() : -1;
     }
-    Q_INVOKABLE QStringList takeWarnings()
-    {
-        QStringList taken;
-        taken.swap(warnings_);
-        return taken;
-    }
-
-public slots:
-    void collect(const QList<QQmlError>& errors)
-    {
-        for (const QQmlError& error : errors)
-            warnings_.append(error.toString());
-    }
 
 private:
     std::shared_ptr<platform::ManualClock> clock_;
-    QStringList warnings_;
 };
 
 class TwoBayOverDemoSetup : public QObject {
@@ -112,7 +98,6 @@ public slots:
     {
         probe = std::make_unique<TwoBayProbe>(
             std::dynamic_pointer_cast<platform::ManualClock>(platform::Clock::current().shared()));
-        connect(engine, &QQmlEngine::warnings, probe.get(), &TwoBayProbe::collect);
         engine->rootContext()->setContextProperty(QStringLiteral("twoBay"), probe.get());
         // Where the test leaves pictures of what it saw; nothing is written without it.
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotFolder"),
@@ -123,6 +108,6 @@ private:
     std::unique_ptr<TwoBayProbe> probe;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml_twobay_over_demo, TwoBayOverDemoSetup)
+TW_QUICK_TEST_MAIN_WITH_SETUP(qml_twobay_over_demo, TwoBayOverDemoSetup)
 
 #include "TwoBayOverDemoTest.moc"

@@ -15,27 +15,6 @@ namespace {
 constexpr int kPage = 32768;
 const char* const kDemoSerial = "HXV24A000173";
 
-QStringList& warnings()
-{
-    static QStringList list;
-    return list;
-}
-
-QtMessageHandler& previousHandler()
-{
-    static QtMessageHandler handler = nullptr;
-    return handler;
-}
-
-void keepQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    const QString file = QString::fromUtf8(context.file ? context.file : "");
-    if (type != QtDebugMsg && type != QtInfoMsg && (file.endsWith(QLatin1String(".qml")) || file.endsWith(".js")))
-        warnings() << text;
-    if (previousHandler())
-        previousHandler()(type, context, text);
-}
-
 // A firmware image for the demo controller (device 0x6320), version 3.2.0.42.
 QByteArray firmwareImage()
 {
@@ -79,11 +58,6 @@ UpdateServerFixture::UpdateServerFixture(QObject* parent)
 UpdateServerFixture::~UpdateServerFixture()
 {
     releaseFlash();
-}
-
-void UpdateServerFixture::watchQmlWarnings()
-{
-    previousHandler() = qInstallMessageHandler(keepQmlWarnings);
 }
 
 bool UpdateServerFixture::start()
@@ -183,9 +157,4 @@ int UpdateServerFixture::openCalls() const
 {
     platform::sim::World::instance().tools().waitForStartedTools();
     return static_cast<int>(platform::sim::ToolState("open").calls().size());
-}
-
-QStringList UpdateServerFixture::qmlWarnings() const
-{
-    return warnings();
 }

@@ -3,7 +3,7 @@
 // certificate authority made at run time (trusted through Qt's default configuration), serving an
 // update description for the demo enclosure, its RAID firmware image and an installer whose
 // published checksum does not match. The program's check is pointed at it. It can hold the
-// firmware's body and the controller's flash back, and counts the QML warnings of the run.
+// firmware's body and the controller's flash back.
 
 #include "LoopbackHttpsServer.h"
 
@@ -21,8 +21,6 @@ public:
 
     /** Starts the server and points the program's update check at it; false when it cannot listen. */
     bool start();
-    /** Counts QML warnings from now on (the program's own messages are not counted). */
-    static void watchQmlWarnings();
 
     /** The description: the demo enclosure's model with a newer RAID firmware; with `outOfDate`
      *  its minimum is above the enclosure's firmware; without `raidLink` it has no RAID block. */
@@ -39,7 +37,6 @@ public:
     Q_INVOKABLE void releaseFlash();
     /** The programs the simulated "open" tool was asked to open. */
     Q_INVOKABLE int openCalls() const;
-    Q_INVOKABLE QStringList qmlWarnings() const;
     Q_INVOKABLE QStringList requests() const { return m_server ? m_server->requestLines() : QStringList(); }
 
 private:

@@ -2,6 +2,7 @@
 // end and the simulated demo machine, with the update description and downloads served by a
 // loopback HTTPS server. Every QML warning of the run fails the test that caused it.
 
+#include "QmlWarningWatch.h"
 #include "StartupQuestions.h"
 #include "UpdateServerFixture.h"
 
@@ -24,7 +25,6 @@ public slots:
     {
         Q_UNUSED(startupRoutinesRegistered);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        UpdateServerFixture::watchQmlWarnings();
         tw::test::answerStartupQuestions();
         if (!m_server.start())
             qFatal("the update server does not listen");
@@ -40,6 +40,6 @@ private:
     UpdateServerFixture m_server;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml_updates_over_demo, UpdatesOverDemoSetup)
+TW_QUICK_TEST_MAIN_WITH_SETUP(qml_updates_over_demo, UpdatesOverDemoSetup)
 
 #include "UpdatesOverDemoTest.moc"

@@ -1,8 +1,8 @@
 // Qt Quick Test main for the program as a user meets it: the program's own start-up routines
 // register everything, the bridge runs over the simulated demo machine, and the process runs on a
-// manual clock (CTest sets TARNWELL_CLOCK=manual) that the tests step. Every QML warning is
-// recorded, and each test fails on the warnings it left behind.
+// manual clock (CTest sets TARNWELL_CLOCK=manual) that the tests step.
 
+#include "QmlWarningWatch.h"
 #include "../QmlTestClock.h"
 
 #include <app/StartupRoutines.h>
@@ -10,8 +10,6 @@
 
 #include "sim/devices/quillet/QuilletEnclosure.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQml>
@@ -22,65 +20,6 @@
 namespace {
 
 const bool startupRoutinesRegistered = (Startup::registerStartupRoutines(), true);
-
-// The warnings of the QML engine and of QML code (binding errors, type errors, console.warn),
-// kept until a test takes them.
-class QmlWarnings : public QObject {
-    Q_OBJECT
-
-public:
-    static QmlWarnings& instance()
-    {
-        static QmlWarnings warnings;
-        return warnings;
-    }
-
-    /** Goes in front of the handler in force, which still gets every message. Qt Quick Test puts
-     *  its own in place when a test case starts, so each case calls this in initTestCase. */
-    Q_INVOKABLE void watch() { install(); }
-    static void install()
-    {
-        const QtMessageHandler inForce = qInstallMessageHandler(&QmlWarnings::handle);
-        if (inForce != &QmlWarnings::handle)
-            previous = inForce;
-    }
-
-    /** The warnings recorded since the last call. */
-    Q_INVOKABLE QStringList take()
-    {
-        QMutexLocker lock(&mutex);
-        QStringList taken;
-        taken.swap(recorded);
-        return taken;
-    }
-
-private:
-    static bool fromQml(const QMessageLogContext& context, const QString& message)
-    {
-        const QString category = QString::fromLatin1(context.category ? context.category : "");
-        return category == QLatin1String("qml") || category == QLatin1String("js") ||
-               message.startsWith(QLatin1String("qrc:")) || message.startsWith(QLatin1String("file:")) ||
-               message.contains(QLatin1String(".qml:"));
-    }
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if ((type == QtWarningMsg || type == QtCriticalMsg) && fromQml(context, message))
-            instance().record(message);
-        if (previous)
-            previous(type, context, message);
-    }
-    void record(const QString& message)
-    {
-        QMutexLocker lock(&mutex);
-        recorded << message;
-    }
-
-    static QtMessageHandler previous;
-    QMutex mutex;
-    QStringList recorded;
-};
-
-QtMessageHandler QmlWarnings::previous = nullptr;
 
 // The demo enclosure's side the user cannot reach: events its controller posts by itself.
 class TestMachine : public QObject {
@@ -130,7 +69,6 @@ public slots:
         static TestMachine machine;
         registerKept("TestClock", &clock);
         registerKept("TestMachine", &machine);
-        registerKept("QmlWarnings", &QmlWarnings::instance());
     }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
@@ -140,6 +78,6 @@ public slots:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml_user_paths, UserPathsSetup)
+TW_QUICK_TEST_MAIN_WITH_SETUP(qml_user_paths, UserPathsSetup)
 
 #include "UserPathsTest.moc"

@@ -1,6 +1,7 @@
 // Qt Quick Test main for the array wizards and RAID selectors: the back end is made of stand-ins
 // that record what the wizards ask of it.
 
+#include "QmlWarningWatch.h"
 #include "WizardTestTypes.h"
 
 #include <QLocale>
@@ -17,6 +18,6 @@ public slots:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml_wizards, QmlWizardsSetup)
+TW_QUICK_TEST_MAIN_WITH_SETUP(qml_wizards, QmlWizardsSetup)
 
 #include "QmlWizardsTest.moc"

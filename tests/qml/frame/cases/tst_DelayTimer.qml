@@ -44,7 +44,8 @@ TestCase {
 
     function test_aCallbackThatIsNotAFunctionIsSkipped() {
         delay.callback = "nothing"
-        ignoreWarning(/callback is not a function!$/)
+        // A callback that is not a function is reported, not called.
+        qmlWarnings.ignore(/callback is not a function!$/)
         delay.restart()
         now += 4000
         delay.tick()

@@ -59,11 +59,13 @@ MainWindowTestCase {
         window.popupLoader.showPopup("qrc:///qml/Wizards/AlarmMute/AlarmMute.qml", { muteCallback: "not a function" })
         mouseClick(window.popupLoader.item, 2, 2)
         compare(popupName(), "AlarmMute.qml", "the overlay does nothing")
-        ignoreWarning("mute callback is not a function!")
+        // A mute callback that is not a function is reported, and the notice still closes.
+        qmlWarnings.ignore("mute callback is not a function!")
         window.popupLoader.item.currentPage.rightButtonClicked()
         compare(popupName(), "")
         window.popupLoader.showPopup("qrc:///qml/Wizards/AlarmMute/AlarmMute.qml")
-        ignoreWarning("cancel callback is empty on null!")
+        // So is a missing cancel callback.
+        qmlWarnings.ignore("cancel callback is empty on null!")
         window.popupLoader.item.currentPage.leftButtonClicked()
         compare(popupName(), "")
     }

@@ -151,7 +151,8 @@ MainWindowTestCase {
             compare(pageName(), pages[i])
             verify(row.selected)
         }
-        ignoreWarning("Can't determine managementSidebarButtonComponent index and page loader source!")
+        // An index past the four pages warns and leaves the page as it is.
+        qmlWarnings.ignore("Can't determine managementSidebarButtonComponent index and page loader source!")
         sidebar().openManagementPage(4)
         compare(pageName(), "PageUpdates.qml")
     }
@@ -166,31 +167,46 @@ MainWindowTestCase {
         return texts
     }
 
-    function test_diskEntriesAreNumberedByTheDiskId() {
+    // Each entry opens the disk list's row its filter maps it to, which is never its own row.
+    function test_diskEntriesAreNumberedByTheDiskIdAndOpenTheirOwnDisk() {
         device()
         PackageVDListModel.setArrays([{ id: 0, name: "Media", targetDisks: [], disks: [0, 1], spareDisks: [3] }])
         openWindow()
         var arrayEntry = sidebar().arraysGroup.content.children[0]
         compare(arrayEntry.caption, "Media")
-        arrayEntry.contentModel.setDisks([{ id: 0, model: "QLT Archive 4000", isDedicatedSpare: false },
-                                          { id: 3, model: "QLT Archive 4000", isDedicatedSpare: true }])
+        arrayEntry.contentModel.setDisks([{ id: 0, model: "QLT Archive 4000", isDedicatedSpare: false, sourceRow: 2 },
+                                          { id: 3, model: "QLT Archive 4000", isDedicatedSpare: true, sourceRow: 5 }])
         compare(captions(arrayEntry), ["Disk 0", "Disk 3 (spare)"])
 
         var spares = sidebar().globalSpareGroup
-        spares.contentModel.setDisks([{ id: 12, model: "QLT Swift SSD 2000" }])
+        spares.contentModel.setDisks([{ id: 12, model: "QLT Swift SSD 2000", sourceRow: 9 }])
         compare(captions(spares), ["Disk 12"])
         compare(spares.headerCaption, "GLOBAL SPARE")
-        spares.contentModel.setDisks([{ id: 12, model: "QLT" }, { id: 13, model: "QLT" }])
+        spares.contentModel.setDisks([{ id: 12, model: "QLT", sourceRow: 9 }, { id: 13, model: "QLT", sourceRow: 11 }])
         compare(spares.headerCaption, "GLOBAL SPARES")
 
         var free = sidebar().freeDisksGroup
-        free.contentModel.setDisks([{ id: 5, model: "QLT" }])
+        free.contentModel.setDisks([{ id: 5, model: "QLT", sourceRow: 7 }])
         compare(captions(free), ["Disk 5"])
+
+        var clicks = [[arrayEntry, 1, 5], [spares, 1, 11], [free, 0, 7]]
+        sidebar().arraysGroup.expanded = true
+        arrayEntry.expanded = true
+        spares.expanded = true
         free.expanded = true
-        waitForRendering(window.contentItem)
-        mouseClick(free.content.children[0])
-        compare(pageName(), "PageDisk.qml")
-        compare(sidebar().pageLoader.item.modelIndex, 0)
+        for (var i = 0; i < clicks.length; ++i) {
+            var group = clicks[i][0]
+            tryCompare(group.content, "opacity", 1)
+            waitForRendering(window.contentItem)
+            var entries = []
+            for (var c = 0; c < group.content.children.length; ++c) {
+                if (group.content.children[c].caption !== undefined)
+                    entries.push(group.content.children[c])
+            }
+            mouseClick(entries[clicks[i][1]])
+            compare(pageName(), "PageDisk.qml", entries[clicks[i][1]].caption)
+            compare(sidebar().pageLoader.item.modelIndex, clicks[i][2], entries[clicks[i][1]].caption)
+        }
     }
 
     function test_globalSpareHeader() {

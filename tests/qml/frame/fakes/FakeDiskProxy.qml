@@ -1,7 +1,9 @@
 import QtQuick 2.15
 
-// A disk filter of the sidebar: rows the test sets, mapped one to one onto the disk list. Like the
-// real disk rows they carry a role named "model" (the drive's model name).
+// A disk filter of the sidebar: rows the test sets, each with the row of the disk list it maps to
+// ("sourceRow"), as the real filters map their rows; a row never maps to itself by default. Like
+// the real disk rows they carry only the real rows' roles (`realDiskRoles`), among them "model"
+// (the drive's model name).
 ListModel {
     property int packageVDID: -1
     property var targetDisks: []
@@ -9,15 +11,32 @@ ListModel {
     property var spareDisks: []
     property var rows: []
 
+    function checkRoles(names) {
+        for (var i = 0; i < names.length; ++i) {
+            if (names[i] !== "sourceRow" && realDiskRoles.indexOf(names[i]) < 0)
+                console.warn("FakeDiskProxy: the real disk rows have no role " + names[i])
+        }
+    }
     function setDisks(list) {
         clear()
-        rows = list
         for (var i = 0; i < list.length; ++i)
-            append(list[i])
+            checkRoles(Object.keys(list[i]))
+        rows = list
+        for (var j = 0; j < list.length; ++j)
+            append(list[j])
     }
     function get(row, roleName) {
         var item = rows[row]
+        if (roleName !== undefined)
+            checkRoles([roleName])
         return (roleName === undefined || item === undefined) ? item : item[roleName]
     }
-    function mapToSource(row) { return row }
+    function mapToSource(row) {
+        var item = rows[row]
+        if (!item || item.sourceRow === undefined) {
+            console.warn("FakeDiskProxy: row " + row + " maps to no disk")
+            return -1
+        }
+        return item.sourceRow
+    }
 }

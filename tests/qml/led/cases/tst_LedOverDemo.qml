@@ -34,7 +34,6 @@ TestCase {
     function hamburger() { return window.screenLoader.item.hamburgerButton }
 
     function initTestCase() {
-        ledProbe.watchWarnings()
         var component = Qt.createComponent("qrc:/qml/main.qml")
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null, { width: 1280, height: 800 })
@@ -46,9 +45,6 @@ TestCase {
     function cleanupTestCase() {
         if (window)
             window.destroy()
-    }
-    function cleanup() {
-        compare(ledProbe.takeWarnings(), [], "no warning from QML")
     }
 
     function test_1_theControllerIsListedUnderItsModelsName() {

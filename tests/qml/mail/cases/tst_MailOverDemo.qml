@@ -52,12 +52,6 @@ TestCase {
         return wizard.currentPage
     }
 
-    function initTestCase() {
-        mailProbe.watchWarnings()
-    }
-    function cleanup() {
-        compare(mailProbe.takeWarnings(), [], "no warning from QML")
-    }
     function cleanupTestCase() {
         if (window)
             window.destroy()

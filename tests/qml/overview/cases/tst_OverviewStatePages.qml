@@ -133,5 +133,22 @@ OverviewFixture {
             mouseClick(findChild(page, "updateFirmwareLink"))
             compare(FakeState.calls, ["openPageUpdates"])
         }
+
+        function test_firmwarePageNamesTheFirmware_data() {
+            return [
+                { tag: "RAID firmware", raid: true, system: false, reason: "RAID Firmware" },
+                { tag: "both: the RAID firmware first", raid: true, system: true, reason: "RAID Firmware" },
+                { tag: "system firmware", raid: false, system: true, reason: "System Firmware" },
+                { tag: "neither", raid: false, system: false, reason: "Firmware" }
+            ]
+        }
+        function test_firmwarePageNamesTheFirmware(data) {
+            ActualVersionHelper.raidFirmwareOutOfDate = data.raid
+            ActualVersionHelper.systemFirmwareOutOfDate = data.system
+            var page = fixture.open(test, "qrc:/qml/PageOverviewFirmwareOutOfDate.qml", fixture.adapter({}), [])
+            compare(page.reason, data.reason)
+            verify(page.message.indexOf("The version of " + data.reason + " on your ") === 0, page.message)
+            ActualVersionHelper.reset()
+        }
     }
 }

@@ -49,6 +49,9 @@ Item {
         if (!pageWindow)
             pageWindow = pageWindowComponent.createObject(window)
         pageLoader.source = ""
+        // As the window does when it takes a dialog away.
+        if (wizardLoader.item && typeof wizardLoader.item.completePageMove === "function")
+            wizardLoader.item.completePageMove()
         wizardLoader.source = ""
         popupLoader.source = ""
         popupLoader.queue = []

@@ -56,8 +56,9 @@ PageHarness {
             compare(page.leftButton.visible, data.left !== "")
             compare(page.leftButton.caption, data.left)
             compare(page.rightButton.caption, data.right)
+            // Opened without a delete callback, Delete reports the missing callback and closes.
             if (data.file === "ClearAllNotificationsWarning.qml")
-                ignoreWarning(/delete callback is empty on null!/)
+                qmlWarnings.ignore(/delete callback is empty on null!/)
             mouseClick(page.rightButton)
             compare(root.wizardLoader.item, null, "the right button closes")
         }
@@ -110,8 +111,9 @@ PageHarness {
             else if (data.callback === "text")
                 props.deleteCallback = "clear"
             var wizard = open("ClearAllNotificationsWarning.qml", props)
+            // A missing or wrong callback is reported, never called.
             if (data.warning !== "")
-                ignoreWarning(new RegExp(data.warning))
+                qmlWarnings.ignore(new RegExp(data.warning))
             wizard.deleteAll()
             compare(calls, data.calls)
             compare(root.wizardLoader.item, null)
@@ -141,7 +143,8 @@ PageHarness {
 
             root.popupLoader.showPopup("qrc:///qml/Wizards/Warnings/MediaPatrolPdIsRunningWarning.qml",
                                        { activityName: "Consistency check" })
-            ignoreWarning(/callback is not a function!/)
+            // Opened without a schedule callback: Schedule reports it and closes the notice alone.
+            qmlWarnings.ignore(/callback is not a function!/)
             root.popupLoader.item.schedule()
             compare(root.popupLoader.item, null)
             verify(root.wizardLoader.item !== null)

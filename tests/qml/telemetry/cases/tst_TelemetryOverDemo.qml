@@ -43,7 +43,6 @@ TestCase {
     }
 
     function initTestCase() {
-        qmlWarnings.start()
         var component = Qt.createComponent("qrc:/qml/main.qml")
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null, { width: 1280, height: 800 })
@@ -55,9 +54,6 @@ TestCase {
     function cleanupTestCase() {
         if (window)
             window.destroy()
-    }
-    function cleanup() {
-        compare(qmlWarnings.take(), [], "no QML warnings")
     }
 
     function test_firstStartAsksForThePoliciesThenForConsent() {

@@ -55,9 +55,6 @@ TestCase {
     // The poller asks every few seconds; the test asks at once.
     function fetchEvents() { NotificationReceiver.fetchAllEvents() }
 
-    function cleanup() {
-        compare(twoBay.takeWarnings(), [], "no warning from QML")
-    }
     function cleanupTestCase() {
         DiskFormatter.cancelAll()
         if (window)

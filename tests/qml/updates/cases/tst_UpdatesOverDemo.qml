@@ -66,7 +66,6 @@ TestCase {
     function cleanup() {
         window.clearLoader(window.wizardLoader)
         window.clearLoader(window.popupLoader)
-        compare(updateServer.qmlWarnings(), [], "no QML warning")
     }
 
     function test_1_theCellsFollowTheCheck() {

@@ -98,7 +98,6 @@ TestCase {
     }
 
     function initTestCase() {
-        QmlWarnings.watch()
         openWindow(960, 536)
     }
     function cleanupTestCase() {
@@ -106,12 +105,6 @@ TestCase {
             window.close()
             window.destroy()
         }
-        wait(100)
-        compare(QmlWarnings.take(), [], "QML warnings")
-    }
-    // Every QML warning is a fault, unless a test said it is the behaviour under test.
-    function cleanup() {
-        compare(QmlWarnings.take(), [], "QML warnings")
     }
 
     // The sidebar entry of an array, its group opened.
@@ -490,6 +483,43 @@ TestCase {
                   5000, "banners: " + banners())
         bannersRead()
         verify(maintenance.checkOption.button.enabled)
+    }
+
+    // The finished jobs, removed one at a time from the job list: after each removal the status bar
+    // counts the jobs the list still shows, and with the last one gone it goes.
+    function test_6b_removingFinishedJobsKeepsTheStatusBarCounting() {
+        function counted() {
+            var numbers = jobSummary().match(/\d+/g) || []
+            return numbers.reduce(function (sum, n) { return sum + Number(n) }, 0)
+        }
+        var bar = findChild(screen(), "showMoreLink").parent.parent
+        verify(bar.visible, "the check left a finished job")
+        mouseClick(findChild(screen(), "showMoreLink"))
+        tryVerify(function () { return findChild(window.popupLoader.item, "jobList") !== null }, 3000, "the job list")
+        var list = findChild(window.popupLoader.item, "jobList")
+        var frame = findChild(window.popupLoader.item, "taskViewFrame")
+        tryCompare(frame, "y", frame.restY, 3000)
+        verify(list.count > 0)
+        compare(counted(), list.count, jobSummary())
+        // The popup shrinks with the list: each click waits for it to come to rest at the top.
+        function firstRowAtRest() {
+            tryVerify(function () { return frame.y === frame.restY }, 3000, "the job list at rest")
+            list.positionViewAtBeginning()
+            drawn()
+            return findChild(window.popupLoader.item, "taskRow0")
+        }
+        while (list.count > 1) {
+            var before = list.count
+            var row = firstRowAtRest()
+            verify(row.rightButtonShown, "a finished job is removed by its right button")
+            mouseClick(findChild(row, "rightButton"))
+            tryCompare(list, "count", before - 1)
+            compare(counted(), list.count, "the status bar counts the jobs left: " + jobSummary())
+        }
+        mouseClick(findChild(firstRowAtRest(), "rightButton"))
+        tryVerify(function () { return window.popupLoader.item === null }, 3000, "the empty list closes")
+        verify(!bar.visible, "no job, no status-bar count")
+        compare(BackgroundTaskListModel.count, 0)
     }
 
     // The language changed and changed back: the main screen is built anew each time, and keeps

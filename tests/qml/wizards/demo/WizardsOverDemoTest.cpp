@@ -2,6 +2,8 @@
 // machine (chosen by the test's environment): the start-up routines register every type, as in
 // the program.
 
+#include "QmlWarningWatch.h"
+
 #include <app/StartupRoutines.h>
 
 #include <QLocale>
@@ -22,6 +24,6 @@ public slots:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml_wizards_over_demo, WizardsOverDemoSetup)
+TW_QUICK_TEST_MAIN_WITH_SETUP(qml_wizards_over_demo, WizardsOverDemoSetup)
 
 #include "WizardsOverDemoTest.moc"
