@@ -5,6 +5,7 @@
 #include "devices/core/HIDHotPlugRemovalHandler.h"
 #include "devices/core/Logging.h"
 #include "devices/core/TimerQueue.h"
+#include "devices/twobay/EnclosureInfoRequests.h"
 #include "os/WideText.h"
 #include "platform/Clock.h"
 
@@ -23,27 +24,6 @@ namespace {
 constexpr int64_t kRefreshPeriodUs = 1000000;
 
 using Error = EnumTypes::ErrorType;
-
-bool isOneOf(const char* text, std::initializer_list<const char*> names)
-{
-    for (const char* name : names)
-        if (std::strcmp(text, name) == 0)
-            return true;
-    return false;
-}
-
-/** The decimal id of a single-info request, cut to 8 bits; false when it is no number. */
-bool parseId(const char* text, uint8_t* id)
-{
-    if (!text)
-        return false;
-    try {
-        *id = static_cast<uint8_t>(std::stoul(text) & 0xFF);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 std::string narrowPath(const std::wstring& path)
 {
@@ -260,51 +240,24 @@ bool Abstract2BayBridgeWrapperPrivate::selectAdapter(const char* serial)
 
 void Abstract2BayBridgeWrapperPrivate::getArrayInfo(const char* infoType, char** answer)
 {
-    if (!answer || !infoType || !m_xmlGenerator ||
-        !isOneOf(infoType, {"Adapter", "PackageVD", "PD", "Schedule", "Buzzer", "VDDistribution"}))
+    if (!answer || !m_xmlGenerator)
         return;
-    const Adapter adapter = findAdapterPtr(m_selectedSerial);
     std::string document;
-    if (std::strcmp(infoType, "Adapter") == 0)
-        document = m_xmlGenerator->getAdapterArrayInfo(adaptersList());
-    else if (std::strcmp(infoType, "PackageVD") == 0)
-        document = m_xmlGenerator->getPackageVDArrayInfo(adapter);
-    else if (std::strcmp(infoType, "PD") == 0)
-        document = m_xmlGenerator->getPDArrayInfo(adapter);
-    else if (std::strcmp(infoType, "Schedule") == 0)
-        document = Abstract2BayXMLGenerator::getScheduleArrayInfo();
-    else if (std::strcmp(infoType, "Buzzer") == 0)
-        document = Abstract2BayXMLGenerator::getBuzzerArrayInfo();
-    else
-        document = m_xmlGenerator->getVDDistributionArrayInfo(adapter);
-    AnswerBuffer::copy(document.c_str(), answer);
+    if (EnclosureInfoRequests::arrayInfo<Abstract2BayXMLGenerator, Adapter>(
+            *m_xmlGenerator, infoType, [this] { return adaptersList(); }, findAdapterPtr(m_selectedSerial),
+            &document))
+        AnswerBuffer::copy(document.c_str(), answer);
 }
 
 bool Abstract2BayBridgeWrapperPrivate::getSingleInfo(const char* infoType, const char* id, char** answer)
 {
-    if (!answer || !infoType || !m_xmlGenerator ||
-        !isOneOf(infoType, {"Adapter", "PackageVD", "PD", "UpdateProcess", "Buzzer", "VDDistribution"}))
+    if (!answer || !m_xmlGenerator)
         return false;
     std::string document;
-    if (std::strcmp(infoType, "Adapter") == 0) {
-        const std::string serial = id ? id : "";
-        document = m_xmlGenerator->getSingleAdapterInfo(findAdapterPtr(serial), findAdapterID(serial));
-    } else {
-        uint8_t number = 0;
-        if (!parseId(id, &number))
-            return false;
-        const Adapter adapter = findAdapterPtr(m_selectedSerial);
-        if (std::strcmp(infoType, "PackageVD") == 0)
-            document = m_xmlGenerator->getSinglePackageVDInfo(adapter, number);
-        else if (std::strcmp(infoType, "PD") == 0)
-            document = m_xmlGenerator->getSinglePDInfo(adapter, number, findAdapterID(m_selectedSerial));
-        else if (std::strcmp(infoType, "UpdateProcess") == 0)
-            document = m_xmlGenerator->getUpdateProcessInfo();
-        else if (std::strcmp(infoType, "Buzzer") == 0)
-            document = Abstract2BayXMLGenerator::getBuzzerSingleInfo(adapter, number);
-        else
-            document = m_xmlGenerator->getVDDistributionSingleInfo(adapter, number);
-    }
+    if (!EnclosureInfoRequests::singleInfo<Abstract2BayXMLGenerator, Adapter>(
+            *m_xmlGenerator, infoType, id, [this](const std::string& serial) { return findAdapterPtr(serial); },
+            [this](const std::string& serial) { return findAdapterID(serial); }, m_selectedSerial, &document))
+        return false;
     AnswerBuffer::copy(document.c_str(), answer);
     return true;
 }
