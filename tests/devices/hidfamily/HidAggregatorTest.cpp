@@ -90,7 +90,9 @@ TEST_F(HidAggregatorTest, CapturesNothingWhileTheHostSleepsAndResetsAnUnconfigur
     EXPECT_EQ(events(1, &found), "<Events/>");
     EXPECT_FALSE(found);
 
-    EXPECT_TRUE(aggregator.resetCacheAndCheckForChanges(publicAdapter)) << "the baseline";
+    aggregator.resetCacheAndCheckForChanges(publicAdapter);
+    EXPECT_EQ(events(1, &found), "<Events/>");
+    EXPECT_TRUE(found) << "the baseline";
     EXPECT_FALSE(aggregator.resetCacheAndCheckForChanges(nullptr));
 }
 

@@ -74,8 +74,9 @@ TEST_F(HidCommandsTest, AnswersEachCommandWithItsStatusCode)
     for (const Row& row : rows) {
         enclosure->clearLog();
         EXPECT_EQ(wrapper.sendCommand(row.request.c_str()), row.status) << row.what;
-        if (!row.touchesDevice)
+        if (!row.touchesDevice) {
             EXPECT_TRUE(enclosure->requests().empty()) << row.what;
+        }
     }
     EXPECT_EQ(enclosure->firmware([](auto& firmware) { return firmware.alias(); }), "Studio");
     EXPECT_NE(arrayInfo(wrapper, "Adapter").find("<Alias>Studio</Alias>"), std::string::npos);
@@ -102,14 +103,16 @@ TEST_F(HidCommandsTest, ARAIDChangeCompletesThroughTheEnclosuresButton)
     auto& wrapper = selected("KLVHID-A");
     EXPECT_EQ(wrapper.sendCommand(modify(1, 0).c_str()), 0);
     EXPECT_EQ(enclosure->firmware([](auto& firmware) { return firmware.acknowledgeState(); }), 1);
-    // Nothing can be cancelled after the press.
+    const auto adapter = wrapper.findAdapterPtr("KLVHID-A");
+    // The adapter's event job reads the enclosure's news as time passes.
+    const auto passes = [&](const std::function<bool()>& done) { return letEventJobRunUntil(done); };
+    ASSERT_TRUE(passes([&] { return adapter->getAcknowledgeState() == 1; })) << "the enclosure asks";
     ASSERT_TRUE(enclosure->firmware([](auto& firmware) { return firmware.pressRaidButton(); }));
     EXPECT_EQ(enclosure->firmware([](auto& firmware) { return firmware.raidMode(); }), 0);
-    // The adapter's event job reads the change as time passes, and the array follows it.
-    EXPECT_TRUE(eventually([&] {
-        manualClock().advance(std::chrono::seconds(1));
-        return arrayInfo(wrapper, "PackageVD").find("<RAID>0</RAID>") != std::string::npos;
-    }));
+    EXPECT_TRUE(passes([&] { return arrayInfo(wrapper, "PackageVD").find("<RAID>0</RAID>") != std::string::npos; }))
+        << arrayInfo(wrapper, "PackageVD");
+    EXPECT_EQ(adapter->getAcknowledgeState(), 0);
+    EXPECT_EQ(wrapper.sendCommand("<CancelRAIDRequest/>"), 0) << "nothing waits any more";
 }
 
 // The gate over an adapter of the test's own, whose host can be put to sleep.

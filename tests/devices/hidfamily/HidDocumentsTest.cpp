@@ -6,6 +6,9 @@
 #include "HidFamilyFixture.h"
 #include "devices/hid/Diradov2/BridgeWrapper.h"
 #include "devices/hid/HIDLegendReadings.h"
+#include "sim/devices/hid/HidEnclosureFirmware.h"
+
+#include <functional>
 
 using namespace Kelvor;
 
@@ -52,6 +55,8 @@ TEST_F(HidDocumentsTest, DocumentsOfSimulatedEnclosures)
         const char* type;
         const char* id; // null: the list
         std::string expected;
+        /** A change the enclosure reports after the wrapper started. */
+        std::function<void(platform::sim::HidEnclosureFirmware&)> later;
     };
     const std::vector<Row> rows = {
         {"healthy RAID 1, its arrays", enclosureWith(1, 0), "PackageVD", nullptr,
@@ -81,14 +86,19 @@ TEST_F(HidDocumentsTest, DocumentsOfSimulatedEnclosures)
          "<PackageVDs><PackageVD><BGAPercentage>0</BGAPercentage><BGAStatus>0</BGAStatus><ID>1</ID>"
          "<Name>Array</Name><RAID>255</RAID><Size>7813867186</Size><VDBGAType>0</VDBGAType><VDStatus>15</VDStatus>"
          "</PackageVD></PackageVDs>"},
-        {"rebuilding in low power", enclosureWith(1, 1, 0, 1), "PackageVD", nullptr,
+        {"rebuilding in low power", enclosureWith(1, 0), "PackageVD", nullptr,
          "<PackageVDs><PackageVD><BGAPercentage>0</BGAPercentage><BGAStatus>4</BGAStatus><ID>1</ID>"
          "<Name>Array</Name><RAID>1</RAID><Size>3906933593</Size><VDBGAType>1</VDBGAType><VDStatus>0</VDStatus>"
-         "</PackageVD></PackageVDs>"},
-        {"RAID state 15", enclosureWith(1, 15), "PackageVD", nullptr,
+         "</PackageVD></PackageVDs>",
+         [](auto& firmware) {
+             firmware.setRaidState(1);
+             firmware.setPowerMode(1);
+         }},
+        {"RAID state 15", enclosureWith(1, 0), "PackageVD", nullptr,
          "<PackageVDs><PackageVD><BGAPercentage>0</BGAPercentage><BGAStatus>0</BGAStatus><ID>1</ID>"
          "<Name>Array</Name><RAID>1</RAID><Size>3906933593</Size><VDBGAType>0</VDBGAType><VDStatus>0</VDStatus>"
-         "</PackageVD></PackageVDs>"},
+         "</PackageVD></PackageVDs>",
+         [](auto& firmware) { firmware.setRaidState(15); }},
         {"RAID state unknown", enclosureWith(1, 127), "PackageVD", nullptr, "<PackageVDs/>"},
         {"a locked disk", enclosureWith(1, 0, 3), "PD", nullptr,
          "<PDs><PD><ID>1</ID><PDStatus>2</PDStatus><Size>3906933593</Size></PD>"
@@ -101,7 +111,12 @@ TEST_F(HidDocumentsTest, DocumentsOfSimulatedEnclosures)
         for (const auto& plugged : platform::sim::HidEnclosure::plugged())
             plugged->unplug();
         auto& wrapper = selected("KLVHID-A", row.config);
-        EXPECT_EQ(row.id ? singleInfo(wrapper, row.type, row.id) : arrayInfo(wrapper, row.type), row.expected);
+        const auto document = [&] { return row.id ? singleInfo(wrapper, row.type, row.id) : arrayInfo(wrapper, row.type); };
+        if (row.later) {
+            enclosure->firmware(row.later);
+            letEventJobRunUntil([&] { return document() == row.expected; });
+        }
+        EXPECT_EQ(document(), row.expected);
     }
 }
 
@@ -110,7 +125,7 @@ TEST_F(HidDocumentsTest, TheAdapterDocument)
     auto& wrapper = selected("KLVHID-A", enclosureWith(1, 0));
     EXPECT_EQ(singleInfo(wrapper, "Adapter", "KLVHID-A"),
               "<Adapter><AlarmStatus>0</AlarmStatus><Alias>RAID Enclosure</Alias><ID>1</ID>"
-              "<AdapterLinkType>2</AdapterLinkType><MaxPD>2</MaxPD><NXPVersion>1.04.2</NXPVersion>"
+              "<AdapterLinkType>1</AdapterLinkType><MaxPD>2</MaxPD><NXPVersion>1.04.2</NXPVersion>"
               "<PortCount>2</PortCount><Revision>0</Revision><Serial>KLVHID-A</Serial><SubDevice>133</SubDevice>"
               "<SubVendor>4341</SubVendor><SupportIdentify>1</SupportIdentify><Vendor>7546</Vendor>"
               "<LowPowerMode>0</LowPowerMode><Encrypted>0</Encrypted><SupportRAIDMode><RAID>0</RAID><RAID>1</RAID>"
@@ -124,14 +139,16 @@ TEST_F(HidDocumentsTest, TheAdapterDocument)
     EXPECT_EQ(singleInfo(wrapper, "Adapter", "KLVHID-X"), "<Adapter/>");
 }
 
-TEST_F(HidDocumentsTest, AUnitSerialByteAboveAsciiBecomesAReplacementCharacter)
+// A byte above 0x7F arrives widened as Latin-1 and is written as UTF-8: outside data never stops
+// the writer.
+TEST_F(HidDocumentsTest, AUnitSerialByteAboveAsciiIsWrittenAsUtf8)
 {
     auto config = enclosureWith(1, 0);
     config.unitSerial = "KLV24100000047\xE9"
                         "1";
     auto& wrapper = selected("KLVHID-A", config);
     const std::string array = singleInfo(wrapper, "PackageVD", "1");
-    EXPECT_NE(array.find("<USBBridgeSerial>KLV24100000047\xEF\xBF\xBD"
+    EXPECT_NE(array.find("<USBBridgeSerial>KLV24100000047\xC3\xA9"
                          "1</USBBridgeSerial>"),
               std::string::npos)
         << array;

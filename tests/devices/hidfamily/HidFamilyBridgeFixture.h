@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -84,6 +87,28 @@ protected:
         return answerText(out);
     }
     platform::ManualClock& manualClock() { return clock.clock(); }
+    /** Lets a second of manual time pass at a time and waits for the enclosure to hear from its
+     *  adapter's event job each time, until `done` holds (at most 30 runs). The pace matters:
+     *  time that runs faster than the job times its own requests out. */
+    bool letEventJobRunUntil(const std::function<bool()>& done)
+    {
+        for (int run = 0; run < 30; ++run) {
+            if (done())
+                return true;
+            enclosure->clearLog();
+            manualClock().advance(std::chrono::seconds(1));
+            if (!eventually([&] { return !enclosure->reports().empty(); }))
+                return false;
+            // What the job fetched is captured on the event aggregator's worker.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+            while (std::chrono::steady_clock::now() < until) {
+                if (done())
+                    return true;
+                std::this_thread::yield();
+            }
+        }
+        return done();
+    }
 
     ManualClockScope clock;
     SimulatedMachine machine;

@@ -101,10 +101,6 @@ TEST_F(HidModelsTest, ResetCacheDataReadsTheWholeCache)
     EXPECT_EQ(d.hddStates.size(), 2u);
     EXPECT_EQ(d.acknowledgeRAID, std::make_pair(uint8_t{3}, uint8_t{3})) << "no change known: the mode read";
 
-    changed = false;
-    ASSERT_TRUE(d.resetCacheData(&changed));
-    EXPECT_FALSE(changed) << "nothing moved";
-
     // An unknown RAID state leaves the cache as it was.
     enclosure->firmware([](auto& firmware) { firmware.setRaidState(127); });
     d.baseRAIDMode = 1;

@@ -4,6 +4,7 @@
 // that turns a history into the "Events" document. `Readings` reads the family's adapter (see
 // TwoBayReadings); the callers hold their own lock over the histories.
 
+#include "devices/core/FamilyValueTypes.h"
 #include "devices/core/Logging.h"
 #include "devices/twobay/Abstract2BayConstants.h"
 #include "devices/twobay/events/AcknowledgeEventState.h"
