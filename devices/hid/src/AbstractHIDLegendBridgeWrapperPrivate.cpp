@@ -1,16 +1,14 @@
 #include "devices/hid/AbstractHIDLegendBridgeWrapperPrivate.h"
 
 #include "devices/core/AnswerBuffer.h"
-#include "devices/core/HIDEnumerator.h"
 #include "devices/core/HIDHotPlugRemovalHandler.h"
 #include "devices/core/Logging.h"
 #include "devices/twobay/EnclosureInfoRequests.h"
-#include "os/WideText.h"
+#include "devices/core/WideText.h"
 
 #include <vocabulary/EnumTypes.h>
 
 #include <future>
-#include <mutex>
 
 namespace Kelvor {
 
@@ -38,12 +36,12 @@ AbstractHIDLegendBridgeWrapperPrivate::~AbstractHIDLegendBridgeWrapperPrivate()
     m_hotPlug.reset();
     // An adapter may outlive the table (a request or the aggregator's queue holds it): its
     // callbacks must not reach this wrapper once it is gone.
-    std::unique_lock<std::shared_mutex> lock(m_tableLock);
-    for (const auto& entry : m_adapters) {
-        entry.second->addEventCallback({});
-        entry.second->addRaidSetupSMCallback({});
-    }
-    m_adapters.clear();
+    m_adapters.exclusive([](const AdapterTable::Entries& adapters) {
+        for (const auto& entry : adapters) {
+            entry.second->addEventCallback({});
+            entry.second->addRaidSetupSMCallback({});
+        }
+    });
 }
 
 const char* AbstractHIDLegendBridgeWrapperPrivate::getBridgeVersion() const
@@ -83,35 +81,16 @@ bool AbstractHIDLegendBridgeWrapperPrivate::stop()
 {
     m_hotPlug.reset();
     m_selectedSerial.clear();
-    std::unique_lock<std::shared_mutex> lock(m_tableLock);
-    for (auto entry = m_adapters.begin(); entry != m_adapters.end();) {
-        entry->second->safeRelease();
-        entry = m_adapters.erase(entry);
-    }
+    m_adapters.releaseAll();
     return true;
 }
 
 void AbstractHIDLegendBridgeWrapperPrivate::enumerate(uint16_t vendorId, uint16_t productId)
 {
-    for (const HIDDeviceInfo& device : HIDEnumerator::enumerate(vendorId, productId)) {
-        if (device.serialNumber.empty())
-            continue;
-        const std::string serial = narrowLow8(device.serialNumber);
-        Adapter adapter = makeNewAdapter(device.path);
-        if (!adapter)
-            continue;
-        Logging::info() << "Insert new adapter into cache: " << m_constants->subDevice() << " "
-                        << narrowLow8(adapter->getHIDPath()) << " " << narrowLow8(adapter->getHIDSerialNumber());
-        const std::shared_future<bool> prepared = adapter->safePrepareForFirstUsage();
-        if (!prepared.valid())
-            continue;
-        if (!prepared.get())
-            adapter->safeFullInit();
-        std::unique_lock<std::shared_mutex> lock(m_tableLock);
-        m_adapters.emplace(serial, std::move(adapter));
-    }
-    std::unique_lock<std::shared_mutex> lock(m_tableLock);
-    attachEventHandlerToAdapter();
+    m_adapters.listPresent(
+        vendorId, productId, m_constants->subDevice(), [this](const std::wstring& path) { return makeNewAdapter(path); },
+        [this](const std::string& serial, Adapter adapter) { m_adapters.insert(serial, std::move(adapter)); });
+    m_adapters.exclusive([this](const AdapterTable::Entries& adapters) { attachEventHandlerToAdapter(adapters); });
 }
 
 // Hot plug.
@@ -121,52 +100,30 @@ void AbstractHIDLegendBridgeWrapperPrivate::onArrival(const std::wstring& path, 
     if (path.empty() || serialNumber.empty())
         return;
     Logging::info() << "AbstractHIDLegendBridge: arrival handler";
-    if (findAdapterPtr(narrowLow8(serialNumber))) {
-        Logging::info() << "Reconnect adapter: " << narrowLow8(path) << " " << narrowLow8(serialNumber);
-        return;
-    }
-    Logging::info() << "Found newly connected adapter: " << narrowLow8(path) << " " << narrowLow8(serialNumber);
-    Adapter adapter = makeNewAdapter(path);
+    Adapter adapter =
+        m_adapters.arrived(path, serialNumber, [this](const std::wstring& device) { return makeNewAdapter(device); });
     if (!adapter)
         return;
-    adapter->safeFullInit();
     const std::string serial = narrowLow8(adapter->getHIDSerialNumber());
-    Logging::info() << "Insert new adapter into cache: " << narrowLow8(adapter->getHIDPath()) << " " << serial;
-    std::unique_lock<std::shared_mutex> lock(m_tableLock);
-    m_adapters.emplace(serial, std::move(adapter));
-    attachEventHandlerToAdapter();
+    m_adapters.insert(serial, std::move(adapter),
+                      [this](const AdapterTable::Entries& adapters) { attachEventHandlerToAdapter(adapters); });
 }
 
 void AbstractHIDLegendBridgeWrapperPrivate::onRemoval(const std::wstring& path)
 {
     Logging::info() << "AbstractHIDLegendBridge: remove handler";
-    std::vector<Adapter> removed;
-    {
-        std::unique_lock<std::shared_mutex> lock(m_tableLock);
-        for (auto entry = m_adapters.begin(); entry != m_adapters.end();) {
-            const Adapter& adapter = entry->second;
-            if (adapter->getHIDPath() == path || !adapter->isHIDOpen()) {
-                Logging::info() << "Found disconnected adapter: " << narrowLow8(adapter->getHIDPath()) << " "
-                                << narrowLow8(adapter->getHIDSerialNumber());
-                removed.push_back(std::move(entry->second));
-                entry = m_adapters.erase(entry);
-            } else {
-                ++entry;
-            }
-        }
-    }
-    for (const Adapter& adapter : removed) {
+    for (const Adapter& adapter : m_adapters.takeGone(path)) {
         Logging::info() << "AbstractHIDLegendBridge: safe release";
         adapter->safeRelease();
     }
 }
 
-void AbstractHIDLegendBridgeWrapperPrivate::attachEventHandlerToAdapter()
+void AbstractHIDLegendBridgeWrapperPrivate::attachEventHandlerToAdapter(const AdapterTable::Entries& adapters)
 {
     if (!m_eventAggregator)
         return;
     AbstractHIDLegendEventAggregator* aggregator = m_eventAggregator.get();
-    for (const auto& entry : m_adapters) {
+    for (const auto& entry : adapters) {
         // A weak reference: the adapter holds its callbacks, which must not keep it alive after
         // it has left the table.
         const std::weak_ptr<AbstractHIDLegendAdapter> weak = entry.second;
@@ -192,28 +149,17 @@ AbstractHIDLegendBridgeWrapperPrivate::Adapter AbstractHIDLegendBridgeWrapperPri
 AbstractHIDLegendBridgeWrapperPrivate::Adapter
 AbstractHIDLegendBridgeWrapperPrivate::findAdapterPtr(const std::string& serial) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_tableLock);
-    const auto found = m_adapters.find(serial);
-    return found == m_adapters.end() ? nullptr : found->second;
+    return m_adapters.find(serial);
 }
 
 uint8_t AbstractHIDLegendBridgeWrapperPrivate::findAdapterID(const std::string& serial) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_tableLock);
-    const auto found = m_adapters.find(serial);
-    if (found == m_adapters.end())
-        return 0;
-    return static_cast<uint8_t>(std::distance(m_adapters.begin(), found) + 1);
+    return m_adapters.idOf(serial);
 }
 
 std::vector<AbstractHIDLegendBridgeWrapperPrivate::Adapter> AbstractHIDLegendBridgeWrapperPrivate::adaptersList() const
 {
-    std::shared_lock<std::shared_mutex> lock(m_tableLock);
-    std::vector<Adapter> adapters;
-    adapters.reserve(m_adapters.size());
-    for (const auto& entry : m_adapters)
-        adapters.push_back(entry.second);
-    return adapters;
+    return m_adapters.list();
 }
 
 // Bridge operations.
@@ -289,17 +235,13 @@ void AbstractHIDLegendBridgeWrapperPrivate::getEvent(char** answer)
 
 void AbstractHIDLegendBridgeWrapperPrivate::setLedDirect(unsigned a, unsigned b, unsigned c, unsigned d, unsigned e)
 {
-    std::shared_lock<std::shared_mutex> lock(m_tableLock);
-    for (const auto& entry : m_adapters)
-        entry.second->setLedDirect(a, b, c, d, e);
+    m_adapters.forEach([&](const Adapter& adapter) { adapter->setLedDirect(a, b, c, d, e); });
 }
 
 void AbstractHIDLegendBridgeWrapperPrivate::syncLedDirect(const LEDGroupRGBConfigurationArgs& configuration,
                                                           const SyncDevicesArgs& devices)
 {
-    std::shared_lock<std::shared_mutex> lock(m_tableLock);
-    for (const auto& entry : m_adapters)
-        entry.second->syncLedDirect(configuration, devices);
+    m_adapters.forEach([&](const Adapter& adapter) { adapter->syncLedDirect(configuration, devices); });
 }
 
 } // namespace Kelvor

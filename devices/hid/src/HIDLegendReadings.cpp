@@ -1,27 +1,12 @@
 #include "devices/hid/HIDLegendReadings.h"
 
+#include "devices/core/WideText.h"
 #include "devices/twobay/XMLElementWriters.h"
 
 #include <vocabulary/EnumTypes.h>
 
-#include <cwctype>
 
 namespace Kelvor {
-
-namespace {
-
-std::wstring trimmed(const std::wstring& text)
-{
-    size_t first = 0;
-    while (first < text.size() && std::iswspace(static_cast<wint_t>(text[first])))
-        ++first;
-    size_t end = text.size();
-    while (end > first && std::iswspace(static_cast<wint_t>(text[end - 1])))
-        --end;
-    return text.substr(first, end - first);
-}
-
-} // namespace
 
 HDDInfoMap HIDLegendReadings::hddInfo(const AdapterType& a)
 {
@@ -92,7 +77,7 @@ std::wstring HIDLegendReadings::shortUnitSerial(const std::wstring& serial)
 std::pair<std::string, std::string> HIDLegendReadings::unitSerial(const AdapterType& a)
 {
     // A byte above 0x7F arrives as a character that is no code point: the writer makes it U+FFFD.
-    const std::wstring serial = trimmed(a.getUnitSerialNumber());
+    const std::wstring serial = trimmedWide(a.getUnitSerialNumber());
     return {utf8FromWide(serial), utf8FromWide(shortUnitSerial(serial))};
 }
 

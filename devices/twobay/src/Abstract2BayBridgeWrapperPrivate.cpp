@@ -1,12 +1,11 @@
 #include "devices/twobay/Abstract2BayBridgeWrapperPrivate.h"
 
 #include "devices/core/AnswerBuffer.h"
-#include "devices/core/HIDEnumerator.h"
 #include "devices/core/HIDHotPlugRemovalHandler.h"
 #include "devices/core/Logging.h"
 #include "devices/core/TimerQueue.h"
 #include "devices/twobay/EnclosureInfoRequests.h"
-#include "os/WideText.h"
+#include "devices/core/WideText.h"
 #include "platform/Clock.h"
 
 #include <vocabulary/EnumTypes.h>
@@ -24,11 +23,6 @@ namespace {
 constexpr int64_t kRefreshPeriodUs = 1000000;
 
 using Error = EnumTypes::ErrorType;
-
-std::string narrowPath(const std::wstring& path)
-{
-    return narrowLow8(path);
-}
 
 } // namespace
 
@@ -64,8 +58,12 @@ bool Abstract2BayBridgeWrapperPrivate::start()
     const uint16_t vendorId = m_constants->vendorID();
     const uint16_t productId = m_constants->productID();
 
-    std::future<AdapterCache> enumeration =
-        std::async(std::launch::async, [this, vendorId, productId] { return enumerate(vendorId, productId); });
+    std::future<void> enumeration = std::async(std::launch::async, [this, vendorId, productId] {
+        m_adapters.listPresent(
+            vendorId, productId, m_constants->subDevice(),
+            [this](const std::wstring& path) { return makeNewAdapter(path); },
+            [this](const std::string& serial, Adapter adapter) { m_adapters.insert(serial, std::move(adapter)); });
+    });
 
     m_hotPlug = std::make_unique<HIDHotPlugRemovalHandler>();
     m_hotPlug->registerArrivalHandler(
@@ -73,21 +71,19 @@ bool Abstract2BayBridgeWrapperPrivate::start()
     m_hotPlug->registerRemovalHandler([this](const std::wstring& path) { onRemoval(path); });
 
     bool listed = true;
-    {
-        std::unique_lock<std::shared_mutex> lock(m_cacheLock);
-        try {
-            m_adapters = enumeration.get();
-        } catch (const std::exception& error) {
-            Logging::error() << "Two-bay enclosures not listed: " << error.what();
-            listed = false;
-        } catch (...) {
-            Logging::error() << "Two-bay enclosures not listed";
-            listed = false;
-        }
+    try {
+        enumeration.get();
+    } catch (const std::exception& error) {
+        Logging::error() << "Two-bay enclosures not listed: " << error.what();
+        listed = false;
+    } catch (...) {
+        Logging::error() << "Two-bay enclosures not listed";
+        listed = false;
     }
     if (!listed) {
         // A failed listing must not end the program's start: the model stays without enclosures.
         m_hotPlug.reset();
+        m_adapters.releaseAll();
         return false;
     }
 
@@ -105,80 +101,25 @@ bool Abstract2BayBridgeWrapperPrivate::stop()
     m_timerQueue.reset();
     m_hotPlug.reset();
     m_selectedSerial.clear();
-    std::unique_lock<std::shared_mutex> lock(m_cacheLock);
-    for (auto entry = m_adapters.begin(); entry != m_adapters.end();) {
-        entry->second->safeRelease();
-        entry = m_adapters.erase(entry);
-    }
+    m_adapters.releaseAll();
     return true;
-}
-
-Abstract2BayBridgeWrapperPrivate::AdapterCache Abstract2BayBridgeWrapperPrivate::enumerate(uint16_t vendorId,
-                                                                                           uint16_t productId) const
-{
-    AdapterCache found;
-    for (const HIDDeviceInfo& device : HIDEnumerator::enumerate(vendorId, productId)) {
-        if (device.serialNumber.empty())
-            continue;
-        const std::string serial = narrowLow8(device.serialNumber);
-        Adapter adapter = makeNewAdapter(device.path);
-        if (!adapter)
-            continue;
-        Logging::error() << "Insert new adapter into cache: " << m_constants->subDevice() << " "
-                         << narrowPath(adapter->getHIDPath()) << " " << narrowLow8(adapter->getHIDSerialNumber());
-        // Every enclosure present at start is usable when start returns, or on its way to it.
-        const std::shared_future<bool> prepared = adapter->safePrepareForFirstUsage();
-        if (!prepared.valid())
-            continue;
-        if (!prepared.get())
-            adapter->safeFullInit();
-        found.emplace(serial, std::move(adapter));
-    }
-    return found;
 }
 
 // Hot plug.
 
 void Abstract2BayBridgeWrapperPrivate::onArrival(const std::wstring& path, const std::wstring& serialNumber)
 {
-    if (path.empty() || serialNumber.empty())
-        return;
-    {
-        std::shared_lock<std::shared_mutex> lock(m_cacheLock);
-        if (m_adapters.count(narrowLow8(serialNumber))) {
-            Logging::error() << "Reconnect adapter: " << narrowPath(path) << " " << narrowLow8(serialNumber);
-            return;
-        }
-    }
-    Logging::error() << "Found newly connected adapter: " << narrowPath(path) << " " << narrowLow8(serialNumber);
-    Adapter adapter = makeNewAdapter(path);
+    Adapter adapter =
+        m_adapters.arrived(path, serialNumber, [this](const std::wstring& device) { return makeNewAdapter(device); });
     if (!adapter)
         return;
-    adapter->safeFullInit();
     const std::string serial = narrowLow8(adapter->getHIDSerialNumber());
-    Logging::error() << "Insert new adapter into cache: " << narrowPath(adapter->getHIDPath()) << " " << serial;
-    std::unique_lock<std::shared_mutex> lock(m_cacheLock);
-    m_adapters.emplace(serial, std::move(adapter));
+    m_adapters.insert(serial, std::move(adapter));
 }
 
 void Abstract2BayBridgeWrapperPrivate::onRemoval(const std::wstring& path)
 {
-    std::vector<Adapter> removed;
-    {
-        std::unique_lock<std::shared_mutex> lock(m_cacheLock);
-        for (auto entry = m_adapters.begin(); entry != m_adapters.end();) {
-            const Adapter& adapter = entry->second;
-            if (adapter->getHIDPath() == path || !adapter->isHIDOpen()) {
-                Logging::error() << "Found disconnected adapter: " << narrowPath(adapter->getHIDPath()) << " "
-                                 << narrowLow8(adapter->getHIDSerialNumber());
-                removed.push_back(std::move(entry->second));
-                entry = m_adapters.erase(entry);
-            } else {
-                ++entry;
-            }
-        }
-    }
-    for (const Adapter& adapter : removed) {
+    for (const Adapter& adapter : m_adapters.takeGone(path)) {
         // Releasing also ends the initialisation, which an unplugged device alone does not.
         adapter->safeRelease();
         if (m_eventAggregator)
@@ -188,9 +129,10 @@ void Abstract2BayBridgeWrapperPrivate::onRemoval(const std::wstring& path)
 
 void Abstract2BayBridgeWrapperPrivate::refreshAll()
 {
-    std::unique_lock<std::shared_mutex> lock(m_cacheLock);
-    for (const auto& entry : m_adapters)
-        m_eventAggregator->resetCacheAndCheckForChanges(entry.second);
+    m_adapters.exclusive([this](const AdapterCache::Entries& adapters) {
+        for (const auto& entry : adapters)
+            m_eventAggregator->resetCacheAndCheckForChanges(entry.second);
+    });
 }
 
 // The cache.
@@ -203,28 +145,17 @@ Abstract2BayBridgeWrapperPrivate::Adapter Abstract2BayBridgeWrapperPrivate::make
 Abstract2BayBridgeWrapperPrivate::Adapter
 Abstract2BayBridgeWrapperPrivate::findAdapterPtr(const std::string& serial) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_cacheLock);
-    const auto found = m_adapters.find(serial);
-    return found == m_adapters.end() ? nullptr : found->second;
+    return m_adapters.find(serial);
 }
 
 uint8_t Abstract2BayBridgeWrapperPrivate::findAdapterID(const std::string& serial) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_cacheLock);
-    const auto found = m_adapters.find(serial);
-    if (found == m_adapters.end())
-        return 0;
-    return static_cast<uint8_t>(std::distance(m_adapters.begin(), found) + 1);
+    return m_adapters.idOf(serial);
 }
 
 std::vector<Abstract2BayBridgeWrapperPrivate::Adapter> Abstract2BayBridgeWrapperPrivate::adaptersList() const
 {
-    std::shared_lock<std::shared_mutex> lock(m_cacheLock);
-    std::vector<Adapter> adapters;
-    adapters.reserve(m_adapters.size());
-    for (const auto& entry : m_adapters)
-        adapters.push_back(entry.second);
-    return adapters;
+    return m_adapters.list();
 }
 
 // Bridge operations.
@@ -312,17 +243,13 @@ void Abstract2BayBridgeWrapperPrivate::getEvent(char** answer)
 
 void Abstract2BayBridgeWrapperPrivate::setLedDirect(unsigned a, unsigned b, unsigned c, unsigned d, unsigned e)
 {
-    std::shared_lock<std::shared_mutex> lock(m_cacheLock);
-    for (const auto& entry : m_adapters)
-        entry.second->setLedDirect(a, b, c, d, e);
+    m_adapters.forEach([&](const Adapter& adapter) { adapter->setLedDirect(a, b, c, d, e); });
 }
 
 void Abstract2BayBridgeWrapperPrivate::syncLedDirect(const LEDGroupRGBConfigurationArgs& configuration,
                                                      const SyncDevicesArgs& devices)
 {
-    std::shared_lock<std::shared_mutex> lock(m_cacheLock);
-    for (const auto& entry : m_adapters)
-        entry.second->syncLedDirect(configuration, devices);
+    m_adapters.forEach([&](const Adapter& adapter) { adapter->syncLedDirect(configuration, devices); });
 }
 
 } // namespace Kelvor

@@ -8,17 +8,17 @@
 // lock is taken before an adapter's own lock, never after; the callbacks take no lock of ours.
 
 #include "devices/core/AbstractBridgeWrapperPrivate.h"
+#include "devices/core/Logging.h"
 #include "devices/hid/AbstractHIDLegendAdapter.h"
 #include "devices/hid/AbstractHIDLegendCommandExecutor.h"
 #include "devices/hid/AbstractHIDLegendConditionExecutor.h"
 #include "devices/hid/AbstractHIDLegendConstants.h"
 #include "devices/hid/AbstractHIDLegendEventAggregator.h"
 #include "devices/hid/AbstractHIDLegendXMLGenerator.h"
+#include "devices/twobay/EnclosureAdapterTable.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -29,8 +29,7 @@ class HIDHotPlugRemovalHandler;
 class AbstractHIDLegendBridgeWrapperPrivate : public AbstractBridgeWrapperPrivate {
 public:
     using Adapter = std::shared_ptr<AbstractHIDLegendAdapter>;
-    /** Serial (the low bytes of the HID serial number) to adapter, in bytewise order. */
-    using AdapterTable = std::map<std::string, Adapter>;
+    using AdapterTable = EnclosureAdapterTable<AbstractHIDLegendAdapter>;
 
     AbstractHIDLegendBridgeWrapperPrivate(std::unique_ptr<AbstractHIDLegendConstants>&& constants,
                                           std::unique_ptr<AbstractHIDLegendXMLGenerator>&& xmlGenerator,
@@ -75,18 +74,17 @@ private:
     void enumerate(uint16_t vendorId, uint16_t productId);
     void onArrival(const std::wstring& path, const std::wstring& serialNumber);
     void onRemoval(const std::wstring& path);
-    /** With the table lock held exclusively. */
-    void attachEventHandlerToAdapter();
+    /** Connects every adapter of the table to the event aggregator; with the table locked. */
+    void attachEventHandlerToAdapter(const AdapterTable::Entries& adapters);
 
     std::string m_selectedSerial;
     std::unique_ptr<HIDHotPlugRemovalHandler> m_hotPlug;
-    mutable std::shared_mutex m_tableLock;
     std::unique_ptr<AbstractHIDLegendConstants> m_constants;
     std::unique_ptr<AbstractHIDLegendXMLGenerator> m_xmlGenerator;
     std::unique_ptr<AbstractHIDLegendCommandExecutor> m_commandExecutor;
     std::unique_ptr<AbstractHIDLegendConditionExecutor> m_conditionExecutor;
     std::unique_ptr<AbstractHIDLegendEventAggregator> m_eventAggregator;
-    AdapterTable m_adapters;
+    AdapterTable m_adapters{Logging::info};
 };
 
 } // namespace Kelvor

@@ -10,17 +10,17 @@
 // enclosure never overlap.
 
 #include "devices/core/AbstractBridgeWrapperPrivate.h"
+#include "devices/core/Logging.h"
 #include "devices/twobay/Abstract2BayAdapter.h"
 #include "devices/twobay/Abstract2BayCommandExecutor.h"
 #include "devices/twobay/Abstract2BayConditionExecutor.h"
 #include "devices/twobay/Abstract2BayConstants.h"
 #include "devices/twobay/Abstract2BayEventAggregator.h"
 #include "devices/twobay/Abstract2BayXMLGenerator.h"
+#include "devices/twobay/EnclosureAdapterTable.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -33,8 +33,7 @@ class HIDHotPlugRemovalHandler;
 class Abstract2BayBridgeWrapperPrivate : public AbstractBridgeWrapperPrivate {
 public:
     using Adapter = std::shared_ptr<Abstract2BayAdapter>;
-    /** Serial (the low bytes of the HID serial number) to adapter, in bytewise order. */
-    using AdapterCache = std::map<std::string, Adapter>;
+    using AdapterCache = EnclosureAdapterTable<Abstract2BayAdapter>;
 
     /** Takes the model's companions; a missing event aggregator leaves out events and refresh. */
     Abstract2BayBridgeWrapperPrivate(std::unique_ptr<Abstract2BayConstants>&& constants,
@@ -78,7 +77,6 @@ public:
     std::vector<Adapter> adaptersList() const;
 
 private:
-    AdapterCache enumerate(uint16_t vendorId, uint16_t productId) const;
     void onArrival(const std::wstring& path, const std::wstring& serialNumber);
     void onRemoval(const std::wstring& path);
     void refreshAll();
@@ -86,13 +84,12 @@ private:
 
     std::string m_selectedSerial;
     std::unique_ptr<HIDHotPlugRemovalHandler> m_hotPlug;
-    mutable std::shared_mutex m_cacheLock;
     std::unique_ptr<Abstract2BayConstants> m_constants;
     std::unique_ptr<Abstract2BayXMLGenerator> m_xmlGenerator;
     std::unique_ptr<Abstract2BayCommandExecutor> m_commandExecutor;
     std::unique_ptr<Abstract2BayConditionExecutor> m_conditionExecutor;
     std::unique_ptr<Abstract2BayEventAggregator> m_eventAggregator;
-    AdapterCache m_adapters;
+    AdapterCache m_adapters{Logging::error};
     std::unique_ptr<TimerQueue> m_timerQueue;
 };
 
