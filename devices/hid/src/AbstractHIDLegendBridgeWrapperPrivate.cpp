@@ -135,6 +135,9 @@ void AbstractHIDLegendBridgeWrapperPrivate::attachEventHandlerToAdapter(const Ad
             if (const Adapter adapter = weak.lock())
                 aggregator->pushRAIDSetupState(adapter);
         });
+        // The first capture is the baseline that later ones are compared with: taken now, the
+        // first change the enclosure reports (a RAID-change request, say) becomes an event.
+        aggregator->doEventSignal(entry.second);
     }
 }
 

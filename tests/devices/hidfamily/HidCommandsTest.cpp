@@ -100,13 +100,22 @@ TEST_F(HidCommandsTest, LowPowerNeedsTheSuspendFeature)
 
 TEST_F(HidCommandsTest, ARAIDChangeCompletesThroughTheEnclosuresButton)
 {
-    auto& wrapper = selected("KLVHID-A");
+    platform::sim::HidEnclosureConfig cedar;
+    cedar.hardwareType = 22; // the controller whose RAID-change steps have events
+    auto& wrapper = selected("KLVHID-A", cedar);
     EXPECT_EQ(wrapper.sendCommand(modify(1, 0).c_str()), 0);
     EXPECT_EQ(enclosure->firmware([](auto& firmware) { return firmware.acknowledgeState(); }), 1);
     const auto adapter = wrapper.findAdapterPtr("KLVHID-A");
     // The adapter's event job reads the enclosure's news as time passes.
     const auto passes = [&](const std::function<bool()>& done) { return letEventJobRunUntil(done); };
     ASSERT_TRUE(passes([&] { return adapter->getAcknowledgeState() == 1; })) << "the enclosure asks";
+    // The request is an event, as the wizard that asks for the press learns of it.
+    std::string seen;
+    EXPECT_TRUE(passes([&] {
+        seen += events(wrapper);
+        return seen.find("<Event>") != std::string::npos;
+    }));
+    EXPECT_NE(seen.find("<CodeDescription>ACKNOWLEDGE_REQUEST</CodeDescription>"), std::string::npos) << seen;
     ASSERT_TRUE(enclosure->firmware([](auto& firmware) { return firmware.pressRaidButton(); }));
     EXPECT_EQ(enclosure->firmware([](auto& firmware) { return firmware.raidMode(); }), 0);
     EXPECT_TRUE(passes([&] { return arrayInfo(wrapper, "PackageVD").find("<RAID>0</RAID>") != std::string::npos; }))

@@ -6,6 +6,8 @@
 
 #include "platform/Clock.h"
 #include "sim/devices/hid/HidEnclosure.h"
+// Qt's keyword macros (slots, emit) after the simulated enclosure's headers, which use the words.
+#include "StartupQuestions.h"
 
 #include <app/StartupRoutines.h>
 
@@ -95,6 +97,7 @@ public slots:
         QSettings settings;
         settings.setValue(QStringLiteral("UI/ShowDisableSchedulingPopup"), false);
         settings.setValue(QStringLiteral("UI/ShowRequestPermissionPopup"), false);
+        tw::test::answerStartupQuestions();
         settings.sync();
     }
     void qmlEngineAvailable(QQmlEngine* engine)
