@@ -3,8 +3,8 @@
 #include "devices/core/AnswerBuffer.h"
 #include "devices/core/HIDHotPlugRemovalHandler.h"
 #include "devices/core/Logging.h"
-#include "devices/twobay/EnclosureInfoRequests.h"
 #include "devices/core/WideText.h"
+#include "devices/twobay/EnclosureInfoRequests.h"
 
 #include <vocabulary/EnumTypes.h>
 
@@ -88,7 +88,8 @@ bool AbstractHIDLegendBridgeWrapperPrivate::stop()
 void AbstractHIDLegendBridgeWrapperPrivate::enumerate(uint16_t vendorId, uint16_t productId)
 {
     m_adapters.listPresent(
-        vendorId, productId, m_constants->subDevice(), [this](const std::wstring& path) { return makeNewAdapter(path); },
+        vendorId, productId, m_constants->subDevice(),
+        [this](const std::wstring& path) { return makeNewAdapter(path); },
         [this](const std::string& serial, Adapter adapter) { m_adapters.insert(serial, std::move(adapter)); });
     m_adapters.exclusive([this](const AdapterTable::Entries& adapters) { attachEventHandlerToAdapter(adapters); });
 }
@@ -143,8 +144,8 @@ void AbstractHIDLegendBridgeWrapperPrivate::attachEventHandlerToAdapter(const Ad
 
 // The table.
 
-AbstractHIDLegendBridgeWrapperPrivate::Adapter AbstractHIDLegendBridgeWrapperPrivate::makeNewAdapter(
-    const std::wstring&) const
+AbstractHIDLegendBridgeWrapperPrivate::Adapter
+AbstractHIDLegendBridgeWrapperPrivate::makeNewAdapter(const std::wstring&) const
 {
     return nullptr;
 }
@@ -182,8 +183,7 @@ void AbstractHIDLegendBridgeWrapperPrivate::getArrayInfo(const char* infoType, c
         return;
     std::string document;
     if (EnclosureInfoRequests::arrayInfo<AbstractHIDLegendXMLGenerator, Adapter>(
-            *m_xmlGenerator, infoType, [this] { return adaptersList(); }, findAdapterPtr(m_selectedSerial),
-            &document))
+            *m_xmlGenerator, infoType, [this] { return adaptersList(); }, findAdapterPtr(m_selectedSerial), &document))
         AnswerBuffer::copy(document.c_str(), answer);
 }
 

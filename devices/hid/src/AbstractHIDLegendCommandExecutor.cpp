@@ -35,8 +35,7 @@ uint8_t answer(Error error)
 /** The common gate: open, configured, and its host awake. */
 bool usable(const Adapter& adapter)
 {
-    return adapter && adapter->isHIDOpen() && adapter->isMinConfigurationValid() &&
-           !adapter->isHostSleepModeEnabled();
+    return adapter && adapter->isHIDOpen() && adapter->isMinConfigurationValid() && !adapter->isHostSleepModeEnabled();
 }
 
 LEDGroupRGBConfigurationTypeLegend rgbLegend(const LEDGroupRGBConfigurationArgs& args)

@@ -18,8 +18,8 @@ AbstractHIDLegendConditionExecutor::AbstractHIDLegendConditionExecutor(
 }
 
 AbstractHIDLegendConditionExecutor::~AbstractHIDLegendConditionExecutor() = default;
-AbstractHIDLegendConditionExecutor::AbstractHIDLegendConditionExecutor(
-    AbstractHIDLegendConditionExecutor&&) noexcept = default;
+AbstractHIDLegendConditionExecutor::AbstractHIDLegendConditionExecutor(AbstractHIDLegendConditionExecutor&&) noexcept =
+    default;
 AbstractHIDLegendConditionExecutor&
 AbstractHIDLegendConditionExecutor::operator=(AbstractHIDLegendConditionExecutor&&) noexcept = default;
 

@@ -5,7 +5,6 @@
 
 #include <vocabulary/EnumTypes.h>
 
-
 namespace Kelvor {
 
 HDDInfoMap HIDLegendReadings::hddInfo(const AdapterType& a)

@@ -175,8 +175,7 @@ void Abstract2BayBridgeWrapperPrivate::getArrayInfo(const char* infoType, char**
         return;
     std::string document;
     if (EnclosureInfoRequests::arrayInfo<Abstract2BayXMLGenerator, Adapter>(
-            *m_xmlGenerator, infoType, [this] { return adaptersList(); }, findAdapterPtr(m_selectedSerial),
-            &document))
+            *m_xmlGenerator, infoType, [this] { return adaptersList(); }, findAdapterPtr(m_selectedSerial), &document))
         AnswerBuffer::copy(document.c_str(), answer);
 }
 

@@ -84,8 +84,7 @@ TEST_F(HidBridgeWrapperTest, AnswersWithoutASelectedEnclosure)
     // Lists of the selected enclosure are empty; unknown types and conditions leave the slot alone.
     EXPECT_EQ(arrayInfo(wrapper, "PD"), "<PDs/>");
     EXPECT_EQ(arrayInfo(wrapper, "Events"), "(none)");
-    EXPECT_EQ(condition(wrapper, "<GetOEMStatus><OEMType>8</OEMType><OEMValue>0</OEMValue></GetOEMStatus>"),
-              "(none)");
+    EXPECT_EQ(condition(wrapper, "<GetOEMStatus><OEMType>8</OEMType><OEMValue>0</OEMValue></GetOEMStatus>"), "(none)");
     EXPECT_EQ(events(wrapper), "<Events/>");
 
     EXPECT_TRUE(wrapper.selectAdapter("KLVHID-A"));

@@ -66,8 +66,10 @@ TEST_F(HidCommandsTest, AnswersEachCommandWithItsStatusCode)
         {"OEM value other than low power", oem(0, 8, 1), 7, false},
         {"OEM id other than 0", oem(1, 8, 0), 7, false},
         {"cancel with nothing waiting", "<CancelRAIDRequest/>", 0, false},
-        {"LED integration the models do not have", "<LEDIntegration><Included>1</Included><Intensity>40</Intensity>"
-                                                   "</LEDIntegration>", 6, false},
+        {"LED integration the models do not have",
+         "<LEDIntegration><Included>1</Included><Intensity>40</Intensity>"
+         "</LEDIntegration>",
+         6, false},
         {"all groups, not as many as the device's", sevenGroups, 7, true},
         {"alias", kAdapterConfig, 0, true},
     };

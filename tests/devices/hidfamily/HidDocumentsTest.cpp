@@ -111,7 +111,9 @@ TEST_F(HidDocumentsTest, DocumentsOfSimulatedEnclosures)
         for (const auto& plugged : platform::sim::HidEnclosure::plugged())
             plugged->unplug();
         auto& wrapper = selected("KLVHID-A", row.config);
-        const auto document = [&] { return row.id ? singleInfo(wrapper, row.type, row.id) : arrayInfo(wrapper, row.type); };
+        const auto document = [&] {
+            return row.id ? singleInfo(wrapper, row.type, row.id) : arrayInfo(wrapper, row.type);
+        };
         if (row.later) {
             enclosure->firmware(row.later);
             letEventJobRunUntil([&] { return document() == row.expected; });
@@ -173,9 +175,10 @@ TEST_F(HidDocumentsTest, ConditionsOverTheSimulatedEnclosure)
 TEST(HidUnitSerial, ShortFormStripsZerosFromBothEnds)
 {
     const std::vector<std::pair<std::wstring, std::wstring>> cases = {
-        {L"00A1B2C3D4", L"A1B2C3D4"},   {L"000A1B2C3D00", L"0A1B2C3D"}, {L"00ABCDEF0", L"0ABCDEF"},
-        {L"A00BCDEFGH0", L"A00BCDEFGH"}, {L"ABC00DEF12", L"ABC00DEF12"}, {L"1A2B3C0D4E5", L"1A2B3C0D4E5"},
-        {L"00000000", L"00000000"},      {L"", L""},
+        {L"00A1B2C3D4", L"A1B2C3D4"},   {L"000A1B2C3D00", L"0A1B2C3D"},
+        {L"00ABCDEF0", L"0ABCDEF"},     {L"A00BCDEFGH0", L"A00BCDEFGH"},
+        {L"ABC00DEF12", L"ABC00DEF12"}, {L"1A2B3C0D4E5", L"1A2B3C0D4E5"},
+        {L"00000000", L"00000000"},     {L"", L""},
     };
     for (const auto& [serial, shortForm] : cases)
         EXPECT_EQ(HIDLegendReadings::shortUnitSerial(serial), shortForm);

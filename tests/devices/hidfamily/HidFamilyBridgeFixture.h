@@ -40,7 +40,7 @@ protected:
     }
 
     std::shared_ptr<platform::sim::HidEnclosure> plugSerial(const std::string& serial,
-                                                           platform::sim::HidEnclosureConfig config = {})
+                                                            platform::sim::HidEnclosureConfig config = {})
     {
         config.hidSerial = serial;
         return platform::sim::HidEnclosure::plug(config);

@@ -6,6 +6,7 @@
 
 #include "platform/Clock.h"
 #include "sim/devices/hid/HidEnclosure.h"
+
 // Qt's keyword macros (slots, emit) after the simulated enclosure's headers, which use the words.
 #include "StartupQuestions.h"
 

@@ -93,7 +93,7 @@ public:
             const Adapter& adapter = entry->second;
             if (adapter->getHIDPath() == path || !adapter->isHIDOpen()) {
                 m_log() << "Found disconnected adapter: " << narrowLow8(adapter->getHIDPath()) << " "
-                                << narrowLow8(adapter->getHIDSerialNumber());
+                        << narrowLow8(adapter->getHIDSerialNumber());
                 gone.push_back(std::move(entry->second));
                 entry = m_entries.erase(entry);
             } else {
@@ -124,8 +124,8 @@ public:
             Adapter adapter = make(device.path);
             if (!adapter)
                 continue;
-            m_log() << "Insert new adapter into cache: " << subDevice << " "
-                            << narrowLow8(adapter->getHIDPath()) << " " << narrowLow8(adapter->getHIDSerialNumber());
+            m_log() << "Insert new adapter into cache: " << subDevice << " " << narrowLow8(adapter->getHIDPath()) << " "
+                    << narrowLow8(adapter->getHIDSerialNumber());
             const std::shared_future<bool> prepared = adapter->safePrepareForFirstUsage();
             if (!prepared.valid())
                 continue;
@@ -151,7 +151,7 @@ public:
             return nullptr;
         adapter->safeFullInit();
         m_log() << "Insert new adapter into cache: " << narrowLow8(adapter->getHIDPath()) << " "
-                        << narrowLow8(adapter->getHIDSerialNumber());
+                << narrowLow8(adapter->getHIDSerialNumber());
         return adapter;
     }
 

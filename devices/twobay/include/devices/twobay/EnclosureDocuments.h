@@ -107,8 +107,7 @@ public:
 
     static void addPlatformSpecificPackageVDInfo(const Adapter& adapter, tinyxml2::XMLElement* element,
                                                  tinyxml2::XMLDocument& document);
-    static void fillUnitSerial(const Adapter& adapter, tinyxml2::XMLElement* element,
-                               tinyxml2::XMLDocument& document);
+    static void fillUnitSerial(const Adapter& adapter, tinyxml2::XMLElement* element, tinyxml2::XMLDocument& document);
     static void fillDisks(const Adapter& adapter, tinyxml2::XMLElement* element, tinyxml2::XMLDocument& document);
 
 private:
@@ -135,8 +134,7 @@ private:
     const Abstract2BayConstants& m_constants;
 };
 
-template <class Family>
-std::string EnclosureDocuments<Family>::adapterList(const std::vector<Adapter>& adapters) const
+template <class Family> std::string EnclosureDocuments<Family>::adapterList(const std::vector<Adapter>& adapters) const
 {
     using namespace EnclosureDocument;
     return guarded("Adapters", [&] {
@@ -340,8 +338,7 @@ std::string EnclosureDocuments<Family>::disk(const Adapter& adapter, uint8_t dis
     });
 }
 
-template <class Family>
-std::string EnclosureDocuments<Family>::distribution(const Adapter& adapter, uint8_t id) const
+template <class Family> std::string EnclosureDocuments<Family>::distribution(const Adapter& adapter, uint8_t id) const
 {
     using namespace EnclosureDocument;
     return guarded("VDDistribution", [&] {

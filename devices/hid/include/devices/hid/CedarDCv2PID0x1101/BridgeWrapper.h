@@ -19,8 +19,9 @@ using XMLGenerator = ModelCompanion<AbstractHIDLegendXMLGenerator, Constants>;
 using CommandExecutor = ModelCompanion<AbstractHIDLegendCommandExecutor, Constants>;
 using ConditionExecutor = ModelCompanion<AbstractHIDLegendConditionExecutor, Constants>;
 using EventAggregator = ModelCompanion<AbstractHIDLegendEventAggregator, Constants>;
-using BridgeWrapperPrivate = HIDLegendModelBridgeWrapperPrivate<Constants, XMLGenerator, CommandExecutor,
-                                                                 ConditionExecutor, EventAggregator, Adapter, kModelName>;
+using BridgeWrapperPrivate =
+    HIDLegendModelBridgeWrapperPrivate<Constants, XMLGenerator, CommandExecutor, ConditionExecutor, EventAggregator,
+                                       Adapter, kModelName>;
 using BridgeWrapper = ModelBridgeWrapper<BridgeWrapperPrivate>;
 
 } // namespace CedarDCv2PID0x1101

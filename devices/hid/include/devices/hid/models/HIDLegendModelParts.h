@@ -36,10 +36,9 @@ template <class Constants, class XMLGenerator, class CommandExecutor, class Cond
 class HIDLegendModelBridgeWrapperPrivate : public AbstractHIDLegendBridgeWrapperPrivate {
 public:
     HIDLegendModelBridgeWrapperPrivate()
-        : AbstractHIDLegendBridgeWrapperPrivate(std::make_unique<Constants>(), std::make_unique<XMLGenerator>(),
-                                                std::make_unique<CommandExecutor>(),
-                                                std::make_unique<ConditionExecutor>(),
-                                                std::make_unique<EventAggregator>())
+        : AbstractHIDLegendBridgeWrapperPrivate(
+              std::make_unique<Constants>(), std::make_unique<XMLGenerator>(), std::make_unique<CommandExecutor>(),
+              std::make_unique<ConditionExecutor>(), std::make_unique<EventAggregator>())
     {
     }
 
