@@ -56,7 +56,7 @@ TEST_F(HidDocumentsTest, DocumentsOfSimulatedEnclosures)
         const char* id; // null: the list
         std::string expected;
         /** A change the enclosure reports after the wrapper started. */
-        std::function<void(platform::sim::HidEnclosureFirmware&)> later;
+        std::function<void(platform::sim::HidEnclosureFirmware&)> later = {};
     };
     const std::vector<Row> rows = {
         {"healthy RAID 1, its arrays", enclosureWith(1, 0), "PackageVD", nullptr,
