@@ -4,8 +4,6 @@
 
 #include "devices/core/AbstractBridgeWrapperPrivate.h"
 #include "devices/core/UniversalAdapterWrapper.h"
-#include "devices/core/placeholders/CedarDCv2PID0x1101/BridgeWrapper.h"
-#include "devices/core/placeholders/Diradov2/BridgeWrapper.h"
 
 #include <gtest/gtest.h>
 
@@ -59,35 +57,6 @@ TEST(AbstractBridgeWrapper, MovingTransfersThePrivatePartAndTheSourceDeletesNoth
         EXPECT_STREQ(target->getBridgeVersion(), "first");
     }
     EXPECT_EQ(journal->snapshot(), (std::vector<std::string>{"delete second", "delete first"}));
-}
-
-TEST(FamilyPlaceholder, BehavesAsAFamilyWithoutModelConstants)
-{
-    std::vector<std::unique_ptr<AbstractBridgeWrapper>> placeholders;
-    placeholders.push_back(std::make_unique<Diradov2::BridgeWrapper>());
-    placeholders.push_back(std::make_unique<CedarDCv2PID0x1101::BridgeWrapper>());
-    for (auto& wrapper : placeholders) {
-        EXPECT_FALSE(wrapper->start());
-        EXPECT_STREQ(wrapper->getBridgeVersion(), "1.0.0.0");
-        EXPECT_EQ(wrapper->sendCommand(nullptr), 6);
-        EXPECT_EQ(wrapper->sendCommand("<Rescan/>"), 13);
-        EXPECT_EQ(wrapper->sendCommandWthoutDelay("<Rescan/>"), 13);
-        EXPECT_FALSE(wrapper->selectAdapter("S1"));
-
-        char* answer = nullptr;
-        wrapper->getArrayInfo("Adapter", &answer);
-        ASSERT_NE(answer, nullptr);
-        EXPECT_STREQ(answer, "<Adapters/>");
-        UniversalAdapterWrapper::FreeData(answer);
-
-        answer = nullptr;
-        EXPECT_FALSE(wrapper->getSingleInfo("PD", "1", &answer));
-        wrapper->getArrayInfo("PD", &answer);
-        wrapper->getCondition("<GetOEMStatus/>", &answer);
-        wrapper->getEvent(&answer);
-        EXPECT_EQ(answer, nullptr);
-        EXPECT_TRUE(wrapper->stop());
-    }
 }
 
 } // namespace

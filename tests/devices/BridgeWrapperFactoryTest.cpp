@@ -45,7 +45,7 @@ TEST(BridgeWrapperFactory, ListsTheEightFamiliesInFactoryOrder)
     fakeqlbridge::reset();
     BridgeWrapperFactory factory;
     ASSERT_EQ(factory.all().size(), 8u);
-    // The controller family answers the library's version; the placeholders their own.
+    // The controller family answers the library's version; the others their own.
     EXPECT_STREQ(factory.all()[0]->getBridgeVersion(), "1.0.0.38");
     for (std::size_t i = 1; i < 8; ++i) {
         EXPECT_STREQ(factory.all()[i]->getBridgeVersion(), "1.0.0.0") << i;

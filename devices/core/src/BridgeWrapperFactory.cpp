@@ -2,14 +2,13 @@
 
 #include "devices/core/Logging.h"
 #include "devices/core/quillet/BridgeWrapper.h"
+#include "devices/hid/CedarDCv2PID0x1101/BridgeWrapper.h"
+#include "devices/hid/Diradov2/BridgeWrapper.h"
 #include "devices/twobay/Alder/BridgeWrapper.h"
 #include "devices/twobay/Birch/BridgeWrapper.h"
 #include "devices/twobay/Hazel/BridgeWrapper.h"
 #include "devices/twobay/Juniper/BridgeWrapper.h"
 #include "devices/twobay/Rowan/BridgeWrapper.h"
-// Families not built yet stand in as placeholders; each is replaced by its family's own header.
-#include "devices/core/placeholders/CedarDCv2PID0x1101/BridgeWrapper.h"
-#include "devices/core/placeholders/Diradov2/BridgeWrapper.h"
 
 #include <exception>
 #include <future>

@@ -3,7 +3,7 @@
 #include "devices/hid/AbstractHIDLegendAdapter.h"
 
 #include "devices/core/Logging.h"
-#include "os/WideText.h"
+#include "devices/core/WideText.h"
 #include "platform/Clock.h"
 
 namespace Kelvor {

@@ -2,7 +2,7 @@
 // the optional states, and the input reports through which the enclosure announces changes.
 #include "devices/core/Logging.h"
 #include "devices/hid/AbstractHIDLegendAdapterPrivate.h"
-#include "os/WideText.h"
+#include "devices/core/WideText.h"
 #include "platform/Clock.h"
 
 #include "devices/core/AbstractDriveEntryPoint.h"

@@ -2,7 +2,7 @@
 #include "devices/core/AbstractDriveEntryPoint.h"
 #include "devices/core/DeviceDiscovery.h"
 #include "devices/hid/AbstractHIDLegendAdapterPrivate.h"
-#include "os/WideText.h"
+#include "devices/core/WideText.h"
 
 #include <algorithm>
 

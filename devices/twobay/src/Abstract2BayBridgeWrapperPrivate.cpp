@@ -1,11 +1,11 @@
 #include "devices/twobay/Abstract2BayBridgeWrapperPrivate.h"
 
 #include "devices/core/AnswerBuffer.h"
-#include "devices/core/HIDEnumerator.h"
 #include "devices/core/HIDHotPlugRemovalHandler.h"
 #include "devices/core/Logging.h"
 #include "devices/core/TimerQueue.h"
-#include "os/WideText.h"
+#include "devices/twobay/EnclosureInfoRequests.h"
+#include "devices/core/WideText.h"
 #include "platform/Clock.h"
 
 #include <vocabulary/EnumTypes.h>
@@ -23,32 +23,6 @@ namespace {
 constexpr int64_t kRefreshPeriodUs = 1000000;
 
 using Error = EnumTypes::ErrorType;
-
-bool isOneOf(const char* text, std::initializer_list<const char*> names)
-{
-    for (const char* name : names)
-        if (std::strcmp(text, name) == 0)
-            return true;
-    return false;
-}
-
-/** The decimal id of a single-info request, cut to 8 bits; false when it is no number. */
-bool parseId(const char* text, uint8_t* id)
-{
-    if (!text)
-        return false;
-    try {
-        *id = static_cast<uint8_t>(std::stoul(text) & 0xFF);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-std::string narrowPath(const std::wstring& path)
-{
-    return narrowLow8(path);
-}
 
 } // namespace
 
@@ -84,8 +58,12 @@ bool Abstract2BayBridgeWrapperPrivate::start()
     const uint16_t vendorId = m_constants->vendorID();
     const uint16_t productId = m_constants->productID();
 
-    std::future<AdapterCache> enumeration =
-        std::async(std::launch::async, [this, vendorId, productId] { return enumerate(vendorId, productId); });
+    std::future<void> enumeration = std::async(std::launch::async, [this, vendorId, productId] {
+        m_adapters.listPresent(
+            vendorId, productId, m_constants->subDevice(),
+            [this](const std::wstring& path) { return makeNewAdapter(path); },
+            [this](const std::string& serial, Adapter adapter) { m_adapters.insert(serial, std::move(adapter)); });
+    });
 
     m_hotPlug = std::make_unique<HIDHotPlugRemovalHandler>();
     m_hotPlug->registerArrivalHandler(
@@ -93,41 +71,40 @@ bool Abstract2BayBridgeWrapperPrivate::start()
     m_hotPlug->registerRemovalHandler([this](const std::wstring& path) { onRemoval(path); });
 
     bool listed = true;
-    {
-        std::unique_lock<std::shared_mutex> lock(m_cacheLock);
-        try {
-            m_adapters = enumeration.get();
-        } catch (const std::exception& error) {
-            Logging::error() << "Two-bay enclosures not listed: " << error.what();
-            listed = false;
-        } catch (...) {
-            Logging::error() << "Two-bay enclosures not listed";
-            listed = false;
-        }
+    try {
+        enumeration.get();
+    } catch (const std::exception& error) {
+        Logging::error() << "Two-bay enclosures not listed: " << error.what();
+        listed = false;
+    } catch (...) {
+        Logging::error() << "Two-bay enclosures not listed";
+        listed = false;
     }
     if (!listed) {
         // A failed listing must not end the program's start: the model stays without enclosures.
         m_hotPlug.reset();
+        m_adapters.releaseAll();
         return false;
     }
 
     if (m_eventAggregator) {
-        std::unique_lock<std::shared_mutex> lock(m_cacheLock);
-        m_timerQueue = std::make_unique<TimerQueue>();
-        followAdapterCount();
+        m_adapters.exclusive([this](const AdapterCache::Entries& adapters) {
+            m_timerQueue = std::make_unique<TimerQueue>();
+            followAdapterCount(adapters.empty());
+        });
     }
     return true;
 }
 
-void Abstract2BayBridgeWrapperPrivate::followAdapterCount()
+void Abstract2BayBridgeWrapperPrivate::followAdapterCount(bool noAdapters)
 {
     if (!m_timerQueue)
         return;
-    if (!m_adapters.empty() && m_refreshJob == TimerQueue::kNoJob) {
+    if (!noAdapters && m_refreshJob == TimerQueue::kNoJob) {
         m_refreshJob = m_timerQueue->schedule(
             platform::Clock::current().steadyNow() + std::chrono::seconds(1),
             [this](TimerQueue::JobId) { refreshAll(); }, kRefreshPeriodUs);
-    } else if (m_adapters.empty() && m_refreshJob != TimerQueue::kNoJob) {
+    } else if (noAdapters && m_refreshJob != TimerQueue::kNoJob) {
         m_timerQueue->cancel(m_refreshJob);
         m_refreshJob = TimerQueue::kNoJob;
     }
@@ -139,94 +116,40 @@ bool Abstract2BayBridgeWrapperPrivate::stop()
     m_refreshJob = TimerQueue::kNoJob;
     m_hotPlug.reset();
     m_selectedSerial.clear();
-    std::unique_lock<std::shared_mutex> lock(m_cacheLock);
-    for (auto entry = m_adapters.begin(); entry != m_adapters.end();) {
-        entry->second->safeRelease();
-        entry = m_adapters.erase(entry);
-    }
+    m_adapters.releaseAll();
     return true;
-}
-
-Abstract2BayBridgeWrapperPrivate::AdapterCache Abstract2BayBridgeWrapperPrivate::enumerate(uint16_t vendorId,
-                                                                                           uint16_t productId) const
-{
-    AdapterCache found;
-    for (const HIDDeviceInfo& device : HIDEnumerator::enumerate(vendorId, productId)) {
-        if (device.serialNumber.empty())
-            continue;
-        const std::string serial = narrowLow8(device.serialNumber);
-        Adapter adapter = makeNewAdapter(device.path);
-        if (!adapter)
-            continue;
-        Logging::error() << "Insert new adapter into cache: " << m_constants->subDevice() << " "
-                         << narrowPath(adapter->getHIDPath()) << " " << narrowLow8(adapter->getHIDSerialNumber());
-        // Every enclosure present at start is usable when start returns, or on its way to it.
-        const std::shared_future<bool> prepared = adapter->safePrepareForFirstUsage();
-        if (!prepared.valid())
-            continue;
-        if (!prepared.get())
-            adapter->safeFullInit();
-        found.emplace(serial, std::move(adapter));
-    }
-    return found;
 }
 
 // Hot plug.
 
 void Abstract2BayBridgeWrapperPrivate::onArrival(const std::wstring& path, const std::wstring& serialNumber)
 {
-    if (path.empty() || serialNumber.empty())
-        return;
-    {
-        std::shared_lock<std::shared_mutex> lock(m_cacheLock);
-        if (m_adapters.count(narrowLow8(serialNumber))) {
-            Logging::error() << "Reconnect adapter: " << narrowPath(path) << " " << narrowLow8(serialNumber);
-            return;
-        }
-    }
-    Logging::error() << "Found newly connected adapter: " << narrowPath(path) << " " << narrowLow8(serialNumber);
-    Adapter adapter = makeNewAdapter(path);
+    Adapter adapter =
+        m_adapters.arrived(path, serialNumber, [this](const std::wstring& device) { return makeNewAdapter(device); });
     if (!adapter)
         return;
-    adapter->safeFullInit();
     const std::string serial = narrowLow8(adapter->getHIDSerialNumber());
-    Logging::error() << "Insert new adapter into cache: " << narrowPath(adapter->getHIDPath()) << " " << serial;
-    std::unique_lock<std::shared_mutex> lock(m_cacheLock);
-    m_adapters.emplace(serial, std::move(adapter));
-    followAdapterCount();
+    m_adapters.insert(serial, std::move(adapter),
+                      [this](const AdapterCache::Entries& adapters) { followAdapterCount(adapters.empty()); });
 }
 
 void Abstract2BayBridgeWrapperPrivate::onRemoval(const std::wstring& path)
 {
-    std::vector<Adapter> removed;
-    {
-        std::unique_lock<std::shared_mutex> lock(m_cacheLock);
-        for (auto entry = m_adapters.begin(); entry != m_adapters.end();) {
-            const Adapter& adapter = entry->second;
-            if (adapter->getHIDPath() == path || !adapter->isHIDOpen()) {
-                Logging::error() << "Found disconnected adapter: " << narrowPath(adapter->getHIDPath()) << " "
-                                 << narrowLow8(adapter->getHIDSerialNumber());
-                removed.push_back(std::move(entry->second));
-                entry = m_adapters.erase(entry);
-            } else {
-                ++entry;
-            }
-        }
-        followAdapterCount();
-    }
-    for (const Adapter& adapter : removed) {
+    for (const Adapter& adapter : m_adapters.takeGone(path)) {
         // Releasing also ends the initialisation, which an unplugged device alone does not.
         adapter->safeRelease();
         if (m_eventAggregator)
             m_eventAggregator->resetCacheAndCheckForChanges(adapter);
     }
+    m_adapters.exclusive([this](const AdapterCache::Entries& adapters) { followAdapterCount(adapters.empty()); });
 }
 
 void Abstract2BayBridgeWrapperPrivate::refreshAll()
 {
-    std::unique_lock<std::shared_mutex> lock(m_cacheLock);
-    for (const auto& entry : m_adapters)
-        m_eventAggregator->resetCacheAndCheckForChanges(entry.second);
+    m_adapters.exclusive([this](const AdapterCache::Entries& adapters) {
+        for (const auto& entry : adapters)
+            m_eventAggregator->resetCacheAndCheckForChanges(entry.second);
+    });
 }
 
 // The cache.
@@ -239,28 +162,17 @@ Abstract2BayBridgeWrapperPrivate::Adapter Abstract2BayBridgeWrapperPrivate::make
 Abstract2BayBridgeWrapperPrivate::Adapter
 Abstract2BayBridgeWrapperPrivate::findAdapterPtr(const std::string& serial) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_cacheLock);
-    const auto found = m_adapters.find(serial);
-    return found == m_adapters.end() ? nullptr : found->second;
+    return m_adapters.find(serial);
 }
 
 uint8_t Abstract2BayBridgeWrapperPrivate::findAdapterID(const std::string& serial) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_cacheLock);
-    const auto found = m_adapters.find(serial);
-    if (found == m_adapters.end())
-        return 0;
-    return static_cast<uint8_t>(std::distance(m_adapters.begin(), found) + 1);
+    return m_adapters.idOf(serial);
 }
 
 std::vector<Abstract2BayBridgeWrapperPrivate::Adapter> Abstract2BayBridgeWrapperPrivate::adaptersList() const
 {
-    std::shared_lock<std::shared_mutex> lock(m_cacheLock);
-    std::vector<Adapter> adapters;
-    adapters.reserve(m_adapters.size());
-    for (const auto& entry : m_adapters)
-        adapters.push_back(entry.second);
-    return adapters;
+    return m_adapters.list();
 }
 
 // Bridge operations.
@@ -276,51 +188,23 @@ bool Abstract2BayBridgeWrapperPrivate::selectAdapter(const char* serial)
 
 void Abstract2BayBridgeWrapperPrivate::getArrayInfo(const char* infoType, char** answer)
 {
-    if (!answer || !infoType || !m_xmlGenerator ||
-        !isOneOf(infoType, {"Adapter", "PackageVD", "PD", "Schedule", "Buzzer", "VDDistribution"}))
+    if (!answer || !m_xmlGenerator)
         return;
-    const Adapter adapter = findAdapterPtr(m_selectedSerial);
     std::string document;
-    if (std::strcmp(infoType, "Adapter") == 0)
-        document = m_xmlGenerator->getAdapterArrayInfo(adaptersList());
-    else if (std::strcmp(infoType, "PackageVD") == 0)
-        document = m_xmlGenerator->getPackageVDArrayInfo(adapter);
-    else if (std::strcmp(infoType, "PD") == 0)
-        document = m_xmlGenerator->getPDArrayInfo(adapter);
-    else if (std::strcmp(infoType, "Schedule") == 0)
-        document = Abstract2BayXMLGenerator::getScheduleArrayInfo();
-    else if (std::strcmp(infoType, "Buzzer") == 0)
-        document = Abstract2BayXMLGenerator::getBuzzerArrayInfo();
-    else
-        document = m_xmlGenerator->getVDDistributionArrayInfo(adapter);
-    AnswerBuffer::copy(document.c_str(), answer);
+    if (EnclosureInfoRequests::arrayInfo<Abstract2BayXMLGenerator, Adapter>(
+            *m_xmlGenerator, infoType, [this] { return adaptersList(); }, findAdapterPtr(m_selectedSerial), &document))
+        AnswerBuffer::copy(document.c_str(), answer);
 }
 
 bool Abstract2BayBridgeWrapperPrivate::getSingleInfo(const char* infoType, const char* id, char** answer)
 {
-    if (!answer || !infoType || !m_xmlGenerator ||
-        !isOneOf(infoType, {"Adapter", "PackageVD", "PD", "UpdateProcess", "Buzzer", "VDDistribution"}))
+    if (!answer || !m_xmlGenerator)
         return false;
     std::string document;
-    if (std::strcmp(infoType, "Adapter") == 0) {
-        const std::string serial = id ? id : "";
-        document = m_xmlGenerator->getSingleAdapterInfo(findAdapterPtr(serial), findAdapterID(serial));
-    } else {
-        uint8_t number = 0;
-        if (!parseId(id, &number))
-            return false;
-        const Adapter adapter = findAdapterPtr(m_selectedSerial);
-        if (std::strcmp(infoType, "PackageVD") == 0)
-            document = m_xmlGenerator->getSinglePackageVDInfo(adapter, number);
-        else if (std::strcmp(infoType, "PD") == 0)
-            document = m_xmlGenerator->getSinglePDInfo(adapter, number, findAdapterID(m_selectedSerial));
-        else if (std::strcmp(infoType, "UpdateProcess") == 0)
-            document = m_xmlGenerator->getUpdateProcessInfo();
-        else if (std::strcmp(infoType, "Buzzer") == 0)
-            document = Abstract2BayXMLGenerator::getBuzzerSingleInfo(adapter, number);
-        else
-            document = m_xmlGenerator->getVDDistributionSingleInfo(adapter, number);
-    }
+    if (!EnclosureInfoRequests::singleInfo<Abstract2BayXMLGenerator, Adapter>(
+            *m_xmlGenerator, infoType, id, [this](const std::string& serial) { return findAdapterPtr(serial); },
+            [this](const std::string& serial) { return findAdapterID(serial); }, m_selectedSerial, &document))
+        return false;
     AnswerBuffer::copy(document.c_str(), answer);
     return true;
 }
@@ -375,17 +259,13 @@ void Abstract2BayBridgeWrapperPrivate::getEvent(char** answer)
 
 void Abstract2BayBridgeWrapperPrivate::setLedDirect(unsigned a, unsigned b, unsigned c, unsigned d, unsigned e)
 {
-    std::shared_lock<std::shared_mutex> lock(m_cacheLock);
-    for (const auto& entry : m_adapters)
-        entry.second->setLedDirect(a, b, c, d, e);
+    m_adapters.forEach([&](const Adapter& adapter) { adapter->setLedDirect(a, b, c, d, e); });
 }
 
 void Abstract2BayBridgeWrapperPrivate::syncLedDirect(const LEDGroupRGBConfigurationArgs& configuration,
                                                      const SyncDevicesArgs& devices)
 {
-    std::shared_lock<std::shared_mutex> lock(m_cacheLock);
-    for (const auto& entry : m_adapters)
-        entry.second->syncLedDirect(configuration, devices);
+    m_adapters.forEach([&](const Adapter& adapter) { adapter->syncLedDirect(configuration, devices); });
 }
 
 } // namespace Kelvor

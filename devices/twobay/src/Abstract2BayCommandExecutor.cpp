@@ -9,6 +9,7 @@
 #include "devices/core/parsers/OEMCommandCommandParser.h"
 #include "devices/core/parsers/RescanCommandParser.h"
 #include "devices/core/parsers/RestoreRAIDCommandParser.h"
+#include "devices/twobay/EnclosureConditions.h"
 
 #include <tinyxml2.h>
 #include <vocabulary/EnumTypes.h>
@@ -63,16 +64,7 @@ Abstract2BayCommandExecutor& Abstract2BayCommandExecutor::operator=(Abstract2Bay
 
 BaseRAIDMode Abstract2BayCommandExecutor::baseModeOf(int32_t raidLevel)
 {
-    switch (raidLevel) {
-    case static_cast<int32_t>(EnumTypes::RAIDType::RAID_0):
-        return BaseRAID_0;
-    case static_cast<int32_t>(EnumTypes::RAIDType::RAID_1):
-        return BaseRAID_1;
-    case static_cast<int32_t>(EnumTypes::RAIDType::RAID_JBOD):
-        return BaseRAID_JBOD;
-    default:
-        return BaseRAID_NoValue;
-    }
+    return baseModeOfRAIDLevel(raidLevel);
 }
 
 uint8_t Abstract2BayCommandExecutor::startCommand(const Adapter& adapter, const char* request, bool withoutDelay) const

@@ -4,7 +4,7 @@
 
 #include "devices/twobay/Abstract2BayEventAggregator.h"
 #include "devices/twobay/events/EventBuilders.h"
-#include "devices/twobay/events/EventStateHistory.h"
+#include "devices/twobay/events/EventCapture.h"
 
 #include <map>
 #include <mutex>
@@ -27,7 +27,7 @@ public:
     size_t heldStates(const std::wstring& serial, size_t kind);
 
     std::unique_ptr<Abstract2BayConstants> constants;
-    std::unordered_map<std::wstring, EventStateHistory> stateHistory;
+    EventHistories stateHistory;
     std::map<std::wstring, bool> reopenPending;
 
 private:

@@ -4,7 +4,7 @@
 
 #include "devices/core/Logging.h"
 #include "devices/core/StateMapReplacement.h"
-#include "os/WideText.h"
+#include "devices/core/WideText.h"
 
 #include <algorithm>
 #include <cwctype>

@@ -4,7 +4,7 @@
 #include "devices/core/DeviceDiscovery.h"
 #include "devices/core/DriveHotPlugRemovalHandler.h"
 #include "devices/core/Logging.h"
-#include "os/WideText.h"
+#include "devices/core/WideText.h"
 
 #include <vocabulary/EnumTypes.h>
 

@@ -3,7 +3,7 @@
 #include "devices/core/Logging.h"
 #include "devices/twobay/Abstract2BayXMLGenerator.h"
 #include "devices/twobay/XMLElementWriters.h"
-#include "os/WideText.h"
+#include "devices/core/WideText.h"
 
 #include <algorithm>
 #include <optional>

@@ -7,7 +7,7 @@
 #include "devices/twobay/Rowan/BridgeWrapperPrivate.h"
 #include "devices/twobay/Rowan/CommandExecutor.h"
 #include "devices/twobay/Rowan/XMLGenerator.h"
-#include "os/WideText.h"
+#include "devices/core/WideText.h"
 
 #include <stdexcept>
 

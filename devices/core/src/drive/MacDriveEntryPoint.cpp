@@ -1,6 +1,6 @@
 #include "devices/core/MacDriveEntryPoint.h"
 
-#include "../os/WideText.h"
+#include "devices/core/WideText.h"
 #include "devices/core/IOKitUtilities.h"
 #include "devices/core/Logging.h"
 #include "platform/MountTable.h"

@@ -1,7 +1,7 @@
 #include "HIDDeviceRecord.h"
 
 #include "../os/KernelReturn.h"
-#include "../os/WideText.h"
+#include "devices/core/WideText.h"
 #include "devices/core/EntryIDPath.h"
 #include "devices/core/IOKitUtilities.h"
 #include "devices/core/IOObject.h"

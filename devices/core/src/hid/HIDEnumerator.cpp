@@ -1,7 +1,7 @@
 #include "devices/core/HIDEnumerator.h"
 
 #include "../os/KernelReturn.h"
-#include "../os/WideText.h"
+#include "devices/core/WideText.h"
 #include "HIDDeviceRecord.h"
 #include "devices/core/IOKitUtilities.h"
 #include "devices/core/IOObject.h"

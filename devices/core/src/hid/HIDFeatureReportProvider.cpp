@@ -1,6 +1,6 @@
 #include "devices/core/HIDFeatureReportProvider.h"
 
-#include "../os/WideText.h"
+#include "devices/core/WideText.h"
 #include "HIDProviderData.h"
 #include "devices/core/IOKitUtilities.h"
 #include "devices/core/Logging.h"

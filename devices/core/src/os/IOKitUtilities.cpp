@@ -1,6 +1,6 @@
 #include "devices/core/IOKitUtilities.h"
 
-#include "WideText.h"
+#include "devices/core/WideText.h"
 #include "devices/core/Logging.h"
 #include "platform/Sysctl.h"
 

@@ -1,4 +1,4 @@
-#include "WideText.h"
+#include "devices/core/WideText.h"
 
 #include <cstdint>
 

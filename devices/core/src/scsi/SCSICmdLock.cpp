@@ -2,7 +2,7 @@
 
 #include "devices/core/FileBasedMutex.h"
 #include "devices/core/SCSIEntryPoint.h"
-#include "os/WideText.h"
+#include "devices/core/WideText.h"
 
 namespace Kelvor {
 

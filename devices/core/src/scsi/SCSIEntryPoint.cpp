@@ -3,7 +3,7 @@
 #include "DeviceInterface/common/DeviceInterface.h"
 #include "devices/core/Logging.h"
 #include "devices/core/MacDriveEntryPoint.h"
-#include "os/WideText.h"
+#include "devices/core/WideText.h"
 #include "platform/Clock.h"
 #include "platform/Registry.h"
 

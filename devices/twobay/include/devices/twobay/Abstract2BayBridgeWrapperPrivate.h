@@ -10,18 +10,18 @@
 // enclosure never overlap.
 
 #include "devices/core/AbstractBridgeWrapperPrivate.h"
+#include "devices/core/Logging.h"
 #include "devices/twobay/Abstract2BayAdapter.h"
 #include "devices/twobay/Abstract2BayCommandExecutor.h"
 #include "devices/twobay/Abstract2BayConditionExecutor.h"
 #include "devices/twobay/Abstract2BayConstants.h"
 #include "devices/twobay/Abstract2BayEventAggregator.h"
 #include "devices/twobay/Abstract2BayXMLGenerator.h"
+#include "devices/twobay/EnclosureAdapterTable.h"
 
 #include <cstdint>
-#include <map>
 #include <limits>
 #include <memory>
-#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -34,8 +34,7 @@ class HIDHotPlugRemovalHandler;
 class Abstract2BayBridgeWrapperPrivate : public AbstractBridgeWrapperPrivate {
 public:
     using Adapter = std::shared_ptr<Abstract2BayAdapter>;
-    /** Serial (the low bytes of the HID serial number) to adapter, in bytewise order. */
-    using AdapterCache = std::map<std::string, Adapter>;
+    using AdapterCache = EnclosureAdapterTable<Abstract2BayAdapter>;
 
     /** Takes the model's companions; a missing event aggregator leaves out events and refresh. */
     Abstract2BayBridgeWrapperPrivate(std::unique_ptr<Abstract2BayConstants>&& constants,
@@ -79,26 +78,24 @@ public:
     std::vector<Adapter> adaptersList() const;
 
 private:
-    AdapterCache enumerate(uint16_t vendorId, uint16_t productId) const;
     void onArrival(const std::wstring& path, const std::wstring& serialNumber);
     void onRemoval(const std::wstring& path);
     void refreshAll();
     /** Polls the devices every second while the family has any, so a family without devices
-     *  leaves its timer thread asleep. Called with the cache locked for writing. */
-    void followAdapterCount();
+     *  leaves its timer thread asleep. Called with the adapter table locked for writing. */
+    void followAdapterCount(bool noAdapters);
     int runCommand(const char* request, bool withoutDelay);
 
     std::string m_selectedSerial;
     std::unique_ptr<HIDHotPlugRemovalHandler> m_hotPlug;
-    mutable std::shared_mutex m_cacheLock;
     std::unique_ptr<Abstract2BayConstants> m_constants;
     std::unique_ptr<Abstract2BayXMLGenerator> m_xmlGenerator;
     std::unique_ptr<Abstract2BayCommandExecutor> m_commandExecutor;
     std::unique_ptr<Abstract2BayConditionExecutor> m_conditionExecutor;
     std::unique_ptr<Abstract2BayEventAggregator> m_eventAggregator;
-    AdapterCache m_adapters;
+    AdapterCache m_adapters{Logging::error};
     std::unique_ptr<TimerQueue> m_timerQueue;
-    uint64_t m_refreshJob = std::numeric_limits<uint64_t>::max(); // none; under the cache lock
+    uint64_t m_refreshJob = std::numeric_limits<uint64_t>::max(); // none; under the adapter table's lock
 };
 
 } // namespace Kelvor

@@ -18,11 +18,12 @@ namespace Kelvor {
 /** The maker's USB vendor id, under which every two-bay enclosure enumerates. */
 constexpr uint16_t kTwoBayVendorId = 0x1D7A;
 
-/** A model's constant answers: its SubDevice code and USB product id; one array, "Array", id 1. */
-template <int SubDevice, uint16_t ProductId> class ModelConstants : public Abstract2BayConstants {
+/** A model's constant answers: its SubDevice code and USB ids; one array, "Array", id 1. */
+template <int SubDevice, uint16_t ProductId, uint16_t VendorId = kTwoBayVendorId>
+class ModelConstants : public Abstract2BayConstants {
 public:
     int subDevice() const override { return SubDevice; }
-    uint16_t vendorID() const override { return kTwoBayVendorId; }
+    uint16_t vendorID() const override { return VendorId; }
     uint16_t productID() const override { return ProductId; }
     uint8_t packageVDID() const override { return 1; }
     std::string packageVDName() const override { return "Array"; }

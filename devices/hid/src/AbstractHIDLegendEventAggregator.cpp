@@ -1,0 +1,140 @@
+#include "devices/hid/AbstractHIDLegendEventAggregator.h"
+
+#include "AbstractHIDLegendEventAggregatorData.h"
+#include "devices/core/AnswerBuffer.h"
+#include "devices/hid/HIDLegendReadings.h"
+
+#include "platform/Clock.h"
+
+#include <chrono>
+
+namespace Kelvor {
+
+// The handle.
+
+AbstractHIDLegendEventAggregator::AbstractHIDLegendEventAggregator(
+    std::unique_ptr<AbstractHIDLegendConstants>&& constants)
+    : d(std::make_unique<Data>(std::move(constants)))
+{
+}
+
+AbstractHIDLegendEventAggregator::~AbstractHIDLegendEventAggregator() = default;
+AbstractHIDLegendEventAggregator::AbstractHIDLegendEventAggregator(AbstractHIDLegendEventAggregator&&) noexcept =
+    default;
+AbstractHIDLegendEventAggregator&
+AbstractHIDLegendEventAggregator::operator=(AbstractHIDLegendEventAggregator&&) noexcept = default;
+
+void AbstractHIDLegendEventAggregator::doEventSignal(const Adapter& adapter)
+{
+    {
+        const std::lock_guard<std::mutex> lock(d->signalMutex);
+        d->signals.push_back(adapter);
+    }
+    d->signalled.notify_all();
+}
+
+bool AbstractHIDLegendEventAggregator::pushRAIDSetupState(const Adapter& adapter)
+{
+    return d->raidSetupQueue.enqueue(adapter);
+}
+
+bool AbstractHIDLegendEventAggregator::resetCacheAndCheckForChanges(const Adapter& adapter) const
+{
+    return d->resetCacheAndCheckForChanges(adapter);
+}
+
+bool AbstractHIDLegendEventAggregator::getEvent(const Adapter& adapter, uint8_t adapterId, char** answer) const
+{
+    if (!answer)
+        return false;
+    if (!adapter) {
+        AnswerBuffer::emptyElement("Events", answer);
+        return false;
+    }
+    // Captures happen on the worker alone.
+    return d->getEvent(adapter->getHIDSerialNumber(), adapterId, answer);
+}
+
+bool AbstractHIDLegendEventAggregator::getEvent(const std::wstring& serial, uint8_t adapterId, char** answer) const
+{
+    return d->getEvent(serial, adapterId, answer);
+}
+
+// The data.
+
+AbstractHIDLegendEventAggregator::Data::Data(std::unique_ptr<AbstractHIDLegendConstants>&& constants)
+    : constants(std::move(constants))
+{
+    worker = std::thread([this] { processEventFn(); });
+}
+
+AbstractHIDLegendEventAggregator::Data::~Data()
+{
+    stop = true;
+    {
+        const std::lock_guard<std::mutex> lock(signalMutex);
+        signals.clear();
+    }
+    signalled.notify_all();
+    if (worker.joinable())
+        worker.join();
+}
+
+void AbstractHIDLegendEventAggregator::Data::processEventFn()
+{
+    while (!stop) {
+        runRAIDSetupSteps();
+        std::unique_lock<std::mutex> lock(signalMutex);
+        // A short wait keeps RAID set-up steps moving when nothing is signalled.
+        platform::Clock::current().waitOn(signalled, lock, std::chrono::milliseconds(1),
+                                          [this] { return !signals.empty() || stop; });
+        // The signal mutex stays held while capturing; callers of doEventSignal wait meanwhile.
+        while (!signals.empty() && !stop) {
+            const Adapter adapter = signals.front();
+            resetCacheAndCheckForChanges(adapter);
+            signals.pop_front();
+        }
+    }
+}
+
+void AbstractHIDLegendEventAggregator::Data::runRAIDSetupSteps()
+{
+    while (raidSetupQueue.size_approx() != 0) {
+        Adapter adapter;
+        if (!raidSetupQueue.try_dequeue(adapter) || !adapter)
+            continue;
+        switch (adapter->getRAIDSetupStatus()) {
+        case RaidSetupStatus::Requested:
+            adapter->prepareRAIDSetup();
+            break;
+        case RaidSetupStatus::InProgress:
+            adapter->executeRAIDSetup();
+            break;
+        case RaidSetupStatus::Aborted:
+            adapter->finishRAIDSetup();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+bool AbstractHIDLegendEventAggregator::Data::resetCacheAndCheckForChanges(const Adapter& adapter)
+{
+    if (!adapter || adapter->isHostSleepModeEnabled())
+        return false;
+    if (!adapter->isMinConfigurationValid()) {
+        adapter->resetCacheData(nullptr);
+        return false;
+    }
+    const std::lock_guard<std::mutex> lock(historyMutex);
+    return EventCapture::captureChanges<HIDLegendReadings>(stateHistory, reopenPending, adapter);
+}
+
+bool AbstractHIDLegendEventAggregator::Data::getEvent(const std::wstring& serial, uint8_t adapterId, char** answer)
+{
+    const std::lock_guard<std::mutex> lock(historyMutex);
+    return EventCapture::printEvents(stateHistory, serial, adapterId, *constants, builders, answer);
+}
+
+} // namespace Kelvor
