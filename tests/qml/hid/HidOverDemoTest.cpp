@@ -2,8 +2,9 @@
 // the real back end: the program's start-up routines register everything. The test reaches the
 // simulated enclosure as a user reaches the device (its RAID button). The process runs on a
 // manual clock from its start (TARNWELL_CLOCK=manual): the enclosure's adapter reads its news
-// when the test lets the time pass. Warnings from QML fail the test.
+// when the test lets the time pass. Warnings from QML fail the test (the shared warning watch).
 
+#include "QmlWarningWatch.h"
 #include "platform/Clock.h"
 #include "sim/devices/hid/HidEnclosure.h"
 
@@ -15,7 +16,6 @@
 #include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlError>
 #include <QSettings>
 #include <QtQuickTest>
 
@@ -36,7 +36,7 @@ std::shared_ptr<platform::sim::HidEnclosure> find(const QString& serial)
 
 } // namespace
 
-// The simulated enclosure and the clock beside the interface, and the QML warnings seen.
+// The simulated enclosure and the clock beside the interface.
 class HidProbe : public QObject {
     Q_OBJECT
 
@@ -67,23 +67,8 @@ public:
         const auto enclosure = find(serial);
         return enclosure ? enclosure->firmware([](auto& firmware) { return int{firmware.raidMode()}; }) : -1;
     }
-    Q_INVOKABLE QStringList takeWarnings()
-    {
-        QStringList taken;
-        taken.swap(warnings_);
-        return taken;
-    }
-
-public slots:
-    void collect(const QList<QQmlError>& errors)
-    {
-        for (const QQmlError& error : errors)
-            warnings_.append(error.toString());
-    }
-
 private:
     std::shared_ptr<platform::ManualClock> clock_;
-    QStringList warnings_;
 };
 
 class HidOverDemoSetup : public QObject {
@@ -105,7 +90,6 @@ public slots:
     {
         probe = std::make_unique<HidProbe>(
             std::dynamic_pointer_cast<platform::ManualClock>(platform::Clock::current().shared()));
-        connect(engine, &QQmlEngine::warnings, probe.get(), &HidProbe::collect);
         engine->rootContext()->setContextProperty(QStringLiteral("hid"), probe.get());
         // Where the test leaves pictures of what it saw; nothing is written without it.
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotFolder"),
@@ -116,6 +100,6 @@ private:
     std::unique_ptr<HidProbe> probe;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml_hid_over_demo, HidOverDemoSetup)
+TW_QUICK_TEST_MAIN_WITH_SETUP(qml_hid_over_demo, HidOverDemoSetup)
 
 #include "HidOverDemoTest.moc"

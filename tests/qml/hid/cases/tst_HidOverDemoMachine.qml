@@ -48,9 +48,6 @@ TestCase {
         NotificationReceiver.fetchAllEvents()
     }
 
-    function cleanup() {
-        compare(hid.takeWarnings(), [], "no warning from QML")
-    }
     function cleanupTestCase() {
         DiskFormatter.cancelAll()
         if (window)
