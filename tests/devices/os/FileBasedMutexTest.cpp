@@ -197,8 +197,8 @@ TEST(FileBasedMutexTest, AnUnusableLockIsReportedAndFailsAtOnce)
          FileBasedMutex::State::ForeignOwner},
         {"a folder under the name", [](const std::string& path) { return mkdir(path.c_str(), 0700) == 0; },
          FileBasedMutex::State::Unopened},
-        {"a lock folder others may enter",
-         [&](const std::string&) { return chmod(folder.c_str(), 0755) == 0; }, FileBasedMutex::State::UnsafeFolder},
+        {"a lock folder others may enter", [&](const std::string&) { return chmod(folder.c_str(), 0755) == 0; },
+         FileBasedMutex::State::UnsafeFolder},
     };
     int n = 0;
     for (const Case& c : cases) {

@@ -24,8 +24,7 @@ bool ArrayDriveIdentity::owns(const AbstractDriveEntryPoint& drive) const
     if (productId != 0 && drive.getProductID() != productId)
         return false;
     const std::wstring serial = drive.getSerialNumber();
-    return std::any_of(units.begin(), units.end(),
-                       [&](const std::wstring& unit) { return unitMatches(unit, serial); });
+    return std::any_of(units.begin(), units.end(), [&](const std::wstring& unit) { return unitMatches(unit, serial); });
 }
 
 } // namespace Kelvor

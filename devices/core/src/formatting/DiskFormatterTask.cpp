@@ -105,9 +105,9 @@ bool DiskFormatterTaskPrivate::belongsToArray(const std::string& bsdName) const
     // "disk5s2" lies on "disk5".
     const size_t slice = bsdName.find('s', 4);
     const std::wstring whole = L"/dev/" + QString::fromStdString(bsdName.substr(0, slice)).toStdWString();
-    for (const auto& drive : Kelvor::DeviceDiscovery::getAllDrives(arrayDrives.vendorId, arrayDrives.productId,
-                                                                  Kelvor::IEntryPoint::AccessMode(3),
-                                                                  Kelvor::IEntryPoint::Shared)) {
+    for (const auto& drive :
+         Kelvor::DeviceDiscovery::getAllDrives(arrayDrives.vendorId, arrayDrives.productId,
+                                               Kelvor::IEntryPoint::AccessMode(3), Kelvor::IEntryPoint::Shared)) {
         if (drive && drive->getBSDName() == whole)
             return arrayDrives.owns(*drive);
     }

@@ -57,8 +57,8 @@ public:
     void serve();
     bool lookUpQueue();
     bool ownerAccepted(int id) const;
-    /** Owner and creator are this process's user, and no one else has more than the
-     *  permissions and group the settings give. */
+    /** Owner and creator are this process's user, and the queue grants no more than the
+     *  settings' permissions. */
     bool ownQueue(int id) const;
     int createServerQueue();
     void sendAll(long type, const char* successLine);
@@ -106,8 +106,7 @@ bool NamedPipe::Private::ownQueue(int id) const
         return false;
     const uid_t self = geteuid();
     return info.msg_perm.uid == self && info.msg_perm.cuid == self &&
-           (info.msg_perm.mode & 0777 & ~settings.permissions) == 0 &&
-           (!settings.group || info.msg_perm.gid == *settings.group);
+           (info.msg_perm.mode & 0777 & ~settings.permissions) == 0;
 }
 
 int NamedPipe::Private::createServerQueue()
@@ -125,17 +124,7 @@ int NamedPipe::Private::createServerQueue()
         }
         id = msgget(settings.key, IPC_CREAT | IPC_EXCL | (settings.permissions & 0777));
     }
-    if (id == -1 || !settings.group)
-        return id;
-    msqid_ds info{};
-    if (msgctl(id, IPC_STAT, &info) == 0) {
-        info.msg_perm.gid = *settings.group;
-        if (msgctl(id, IPC_SET, &info) == 0)
-            return id;
-    }
-    Logging::error() << "Named Pipe Server: cannot give the queue to the tool suite's group";
-    msgctl(id, IPC_RMID, nullptr);
-    return -1;
+    return id;
 }
 
 bool NamedPipe::Private::lookUpQueue()

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,11 +37,9 @@ public:
         /** Users whose queue a client will use (owner and creator); empty: this process's user
          *  and the administrator. */
         std::vector<uid_t> acceptedOwners;
-        /** The permissions of the queue a server creates: its owner's only, or its owner's and
-         *  the tool suite's group (0660 with `group`). A server takes over no queue with more. */
+        /** The permissions of the queue a server creates: its owner's only, or 0660 where the
+         *  tool suite shares the process's group. A server takes over no queue with more. */
         mode_t permissions = 0600;
-        /** The group a server gives its queue; unset: the process's own. */
-        std::optional<gid_t> group;
     };
 
     static constexpr size_t kMaxWaitingWrites = 15;
