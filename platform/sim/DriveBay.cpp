@@ -116,12 +116,18 @@ RegistryEntryId DriveBay::plug(const SimulatedDriveConfig& config)
         registry_.add(plugged.usbDevice, {"IOSCSIPeripheralDeviceType00", {"IOBlockStorageDevice"}, "", device});
     const RegistryEntryId driver = registry_.add(plugged.blockDevice, {"IOBlockStorageDriver", {}, "", {}});
 
-    plugged.wholeMedia = registry_.add(driver, {"IOMedia",
-                                                {},
-                                                config.productName + " Media",
-                                                mediaProperties(config, whole, true, size, "GUID_partition_scheme")});
-    plugged.scheme = registry_.add(plugged.wholeMedia, {"IOGUIDPartitionScheme", {"IOPartitionScheme"}, "", {}});
+    const bool wholeDiskVolume = !config.wholeDiskFileSystem.empty();
+    plugged.wholeMedia = registry_.add(
+        driver, {"IOMedia",
+                 {},
+                 config.productName + " Media",
+                 mediaProperties(config, whole, true, size,
+                                 wholeDiskVolume ? config.wholeDiskFileSystem : "GUID_partition_scheme")});
+    if (!wholeDiskVolume)
+        plugged.scheme = registry_.add(plugged.wholeMedia, {"IOGUIDPartitionScheme", {"IOPartitionScheme"}, "", {}});
     plugged.config = config;
+    if (wholeDiskVolume)
+        plugged.config.partitions.clear();
     plugged.size = size;
 
     std::vector<ArbitratedDisk> disks;
@@ -132,6 +138,11 @@ RegistryEntryId DriveBay::plug(const SimulatedDriveConfig& config)
     wholeDisk.internal = config.internal;
     wholeDisk.size = size;
     wholeDisk.blockSize = config.preferredBlockSize;
+    if (wholeDiskVolume) {
+        wholeDisk.mountable = true;
+        wholeDisk.volumeKind = config.wholeDiskFileSystem;
+        wholeDisk.volumeName = config.wholeDiskVolumeName;
+    }
     disks.push_back(wholeDisk);
     for (const ArbitratedDisk& partition : addPartitions(plugged, whole))
         disks.push_back(partition);
@@ -179,6 +190,9 @@ bool DriveBay::erase(const std::string& bsdName, const std::string& volumeName, 
         if (it == drives_.end())
             return false;
         Plugged& plugged = it->second;
+        if (plugged.scheme == 0) // a whole-disk volume gets a partition table now
+            plugged.scheme =
+                registry_.add(plugged.wholeMedia, {"IOGUIDPartitionScheme", {"IOPartitionScheme"}, "", {}});
         for (RegistryEntryId entry : plugged.partitionEntries)
             registry_.remove(entry);
         plugged.partitionEntries.clear();

@@ -44,6 +44,10 @@ struct SimulatedDriveConfig {
     PropertyValue removable = PropertyValue::boolean(true);
     bool internal = false;
     std::vector<SimulatedPartition> partitions;
+    /** A file system on the whole disk, without a partition table ("msdos"); empty: none.
+     *  Such a drive has no partitions; its volume is named `wholeDiskVolumeName`. */
+    std::string wholeDiskFileSystem;
+    std::string wholeDiskVolumeName;
 };
 
 class DriveBay {

@@ -1,6 +1,6 @@
 // The formatting task over the simulated machine: it waits for the new drives of an array,
-// refuses mounts meanwhile, has the drives erased by the simulated disk utility, and reports
-// complete only when every drive was formatted.
+// refuses their mounts meanwhile, leaves every other drive alone, has the array's drives erased
+// by the simulated disk utility, and reports complete only when every drive was formatted.
 
 #include "FormattingTestSupport.h"
 #include "devices/core/formatting/DiskFormatterTask.h"
@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+
+#include <memory>
 
 using namespace tw::test;
 
@@ -73,6 +75,33 @@ protected:
         return refusal;
     }
 
+    /** A task that formats the array whose drives are the plugged drives `bsdNames`. */
+    static std::unique_ptr<DiskFormatterTask> arrayTask(ushort count, bool autoStart,
+                                                        std::initializer_list<const char*> bsdNames)
+    {
+        auto task = std::make_unique<DiskFormatterTask>(count, true, autoStart, false, "T");
+        Kelvor::ArrayDriveIdentity identity;
+        identity.vendorId = 0x1D7A;
+        identity.productId = 0x0300;
+        for (const char* name : bsdNames)
+            identity.units.push_back(QString::fromStdString(driveConfig(name).serial).toStdWString());
+        task->setArrayDrives(identity);
+        return task;
+    }
+
+    /** A drive of another maker, as a USB stick is. */
+    static platform::sim::SimulatedDriveConfig foreignDrive(const std::string& bsdName,
+                                                            const std::vector<std::string>& volumes = {})
+    {
+        auto config = driveConfig(bsdName, volumes, 0x0781, 0x5581);
+        config.vendorName = "Other";
+        config.productName = "Stick";
+        config.serial = "4C530001";
+        if (volumes.empty())
+            config.size = 16'000'000'000;
+        return config;
+    }
+
     QtMessageHandler previousHandler;
     SimulatedMachine machine;
     platform::sim::ToolState diskutil{"diskutil"};
@@ -83,34 +112,36 @@ const QString kStarting = "flag forceStartFormatting";
 
 } // namespace
 
-TEST_F(DiskFormatterTaskTest, WaitsForEveryDriveRefusingMountsThenFormatsThemAll)
+TEST_F(DiskFormatterTaskTest, WaitsForTheArraysDrivesLeavingEveryOtherDriveAloneThenFormatsThem)
 {
-    // A drive that was there before: its volumes come and go while the task waits.
-    auto present = driveConfig("disk3", {"Keep", "EFI"});
-    present.partitions[1].fsType = "msdos";
+    // A drive that was there before: its volumes may come and go while the task waits.
+    auto present = driveConfig("disk3", {"Keep"});
     machine.world().drives().plug(present);
     machine.world().diskArbitration().forceUnmount("disk3", true);
     ASSERT_TRUE(writeFile(dumpFileOn("/Volumes/Keep"), "settings"));
     ASSERT_TRUE(DumpFileManager::backupConfigFile(L"/Volumes/Keep"));
 
-    DiskFormatterTask task(2, true, true, false, DiskFormatterTask::makeUniqueId());
-    task.setDriveLabels({"Media", "Backup"});
-    QSignalSpy started(&task, &DiskFormatterTask::taskStarted);
-    QSignalSpy complete(&task, &DiskFormatterTask::taskComplete);
-    QSignalSpy failed(&task, &DiskFormatterTask::taskFailed);
-    QSignalSpy finished(&task, &DiskFormatterTask::taskFinished);
-    activate(task);
-
-    // Nothing is mounted while the task waits.
-    EXPECT_EQ(requestMount("disk3s1"), "mount disallowed");
-    EXPECT_EQ(requestMount("disk3s2"), "mount disallowed");
+    auto task = arrayTask(2, true, {"disk5", "disk6"});
+    task->setDriveLabels({"Media", "Backup"});
+    QSignalSpy started(task.get(), &DiskFormatterTask::taskStarted);
+    QSignalSpy complete(task.get(), &DiskFormatterTask::taskComplete);
+    QSignalSpy failed(task.get(), &DiskFormatterTask::taskFailed);
+    QSignalSpy finished(task.get(), &DiskFormatterTask::taskFinished);
+    activate(*task);
+    EXPECT_EQ(requestMount("disk3s1"), "") << "not a drive of the array";
 
     // One drive of two: the task keeps waiting.
     plugAndWaitForTheTask(blankDrive("disk5"), kTooFew);
-    EXPECT_EQ(task.state(), DiskFormatterTask::Activated);
+    EXPECT_EQ(task->state(), DiskFormatterTask::Activated);
+
+    // A blank stick and a stick with a volume plugged meanwhile: neither counts, the volume mounts.
+    plugAndWaitForTheTask(foreignDrive("disk8"), kTooFew);
+    const std::string blankStick = machine.world().drives().listing("disk8");
+    plugAndWaitForTheTask(foreignDrive("disk9", {"Photos"}), kTooFew);
+    EXPECT_TRUE(isMounted("/dev/disk9s1"));
     EXPECT_TRUE(diskUtilityCalls().empty());
 
-    // The second: both are erased through the disk utility, in the order of the drives.
+    // The array's second drive: both are erased, in the order of the drives, and nothing else.
     plugAndWaitForTheTask(blankDrive("disk6"), kStarting);
     EXPECT_EQ(started.size(), 1);
     EXPECT_TRUE(complete.isEmpty()) << "not complete before every drive was formatted";
@@ -118,46 +149,82 @@ TEST_F(DiskFormatterTaskTest, WaitsForEveryDriveRefusingMountsThenFormatsThemAll
     EXPECT_EQ(complete.size(), 1);
     EXPECT_TRUE(failed.isEmpty());
     EXPECT_EQ(finished.first().at(1).toBool(), true);
-    EXPECT_EQ(task.state(), DiskFormatterTask::Finished);
+    EXPECT_EQ(task->state(), DiskFormatterTask::Finished);
 
     const auto calls = diskUtilityCalls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "eraseDisk JHFS+ Media disk5"), calls.end());
     EXPECT_NE(std::find(calls.begin(), calls.end(), "eraseDisk JHFS+ Backup disk6"), calls.end());
+    for (const std::string& call : calls) {
+        EXPECT_EQ(call.find("disk8"), std::string::npos) << call;
+        EXPECT_EQ(call.find("disk9"), std::string::npos) << call;
+        EXPECT_EQ(call.find("Kelvor Drive"), std::string::npos) << call;
+    }
     EXPECT_TRUE(isMounted("/dev/disk5s2") && isMounted("/dev/disk6s2"));
+    EXPECT_EQ(machine.world().drives().listing("disk8"), blankStick) << "the blank stick is still blank";
     // The dump file kept before went onto the new volumes.
     EXPECT_EQ(readFile(dumpFileOn("/Volumes/Media")), "settings");
     EXPECT_EQ(readFile(dumpFileOn("/Volumes/Backup")), "settings");
-    // The refused volume is mounted again; the EFI system volume is not.
-    EXPECT_TRUE(isMounted("/dev/disk3s1"));
-    EXPECT_FALSE(isMounted("/dev/disk3s2"));
-    EXPECT_EQ(requestMount("disk3s2"), "") << "mounts are no longer refused";
 }
 
-TEST_F(DiskFormatterTaskTest, APartitionedDriveRejectsTheWholeTask)
+TEST_F(DiskFormatterTaskTest, WithoutTheArraysIdentityNoDriveIsChosen)
 {
-    DiskFormatterTask task(2, true, true, false, "T");
-    QSignalSpy finished(&task, &DiskFormatterTask::taskFinished);
+    DiskFormatterTask task(1, true, true, false, "T");
     QSignalSpy started(&task, &DiskFormatterTask::taskStarted);
     activate(task);
     plugAndWaitForTheTask(blankDrive("disk5"), kTooFew);
-    machine.world().drives().plug(driveConfig("disk6", {"Someone's data"}));
-    ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
-    EXPECT_FALSE(finished.first().at(1).toBool());
     EXPECT_TRUE(started.isEmpty());
-    EXPECT_TRUE(diskUtilityCalls().empty()) << "not even the blank drive is touched";
-    // Its volume, refused while the task waited, is mounted now.
-    EXPECT_TRUE(isMounted("/dev/disk6s1"));
+    EXPECT_EQ(task.state(), DiskFormatterTask::Activated);
+    emit task.forceStop();
+    EXPECT_TRUE(diskUtilityCalls().empty());
+}
+
+TEST_F(DiskFormatterTaskTest, AnArrayDriveHoldingDataRejectsTheWholeTask)
+{
+    struct Case {
+        const char* name;
+        platform::sim::SimulatedDriveConfig drive;
+        const char* refusedVolume; // refused while the task waited, mounted again after
+        const char* efiVolume;     // refused and left unmounted; nullptr: none
+    };
+    auto partitioned = driveConfig("disk6", {"Someone's data", "EFI"});
+    partitioned.partitions[1].fsType = "msdos";
+    auto wholeDisk = driveConfig("disk6");
+    wholeDisk.wholeDiskFileSystem = "msdos"; // no partition table, one file system on the whole disk
+    wholeDisk.wholeDiskVolumeName = "CAMERA";
+    const Case cases[] = {
+        {"partitioned", partitioned, "/dev/disk6s1", "/dev/disk6s2"},
+        {"whole-disk file system", wholeDisk, "/dev/disk6", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto task = arrayTask(2, true, {"disk5", "disk6"});
+        QSignalSpy finished(task.get(), &DiskFormatterTask::taskFinished);
+        QSignalSpy started(task.get(), &DiskFormatterTask::taskStarted);
+        activate(*task);
+        plugAndWaitForTheTask(blankDrive("disk5"), kTooFew);
+        plugAndWaitForTheTask(c.drive, kStarting);
+        ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
+        EXPECT_FALSE(finished.first().at(1).toBool());
+        EXPECT_TRUE(started.isEmpty());
+        EXPECT_TRUE(diskUtilityCalls().empty()) << "not even the blank drive is touched";
+        EXPECT_TRUE(isMounted(c.refusedVolume));
+        if (c.efiVolume) {
+            EXPECT_FALSE(isMounted(c.efiVolume));
+        }
+        machine.world().drives().unplug("disk5");
+        machine.world().drives().unplug("disk6");
+    }
 }
 
 TEST_F(DiskFormatterTaskTest, StoppingWhileDrivesAreFormattedFails)
 {
-    DiskFormatterTask task(2, true, true, false, "T");
-    QSignalSpy complete(&task, &DiskFormatterTask::taskComplete);
-    QSignalSpy finished(&task, &DiskFormatterTask::taskFinished);
+    auto task = arrayTask(2, true, {"disk5", "disk6"});
+    QSignalSpy complete(task.get(), &DiskFormatterTask::taskComplete);
+    QSignalSpy finished(task.get(), &DiskFormatterTask::taskFinished);
     // Stopped as soon as formatting began, before any executor reported.
-    QObject::connect(&task, &DiskFormatterTask::taskStarted, &task, &DiskFormatterTask::forceStop,
+    QObject::connect(task.get(), &DiskFormatterTask::taskStarted, task.get(), &DiskFormatterTask::forceStop,
                      Qt::QueuedConnection);
-    activate(task);
+    activate(*task);
     plugAndWaitForTheTask(blankDrive("disk5"), kTooFew);
     machine.world().drives().plug(blankDrive("disk6"));
     ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
@@ -169,10 +236,10 @@ TEST_F(DiskFormatterTaskTest, StoppingWhileDrivesAreFormattedFails)
 TEST_F(DiskFormatterTaskTest, OneFailedDriveFailsTheTask)
 {
     diskutil.setTargetAnswer("eraseDisk", "disk7", {1, "Error: -69877\n"});
-    DiskFormatterTask task(3, true, true, false, "T");
-    QSignalSpy finished(&task, &DiskFormatterTask::taskFinished);
-    QSignalSpy failed(&task, &DiskFormatterTask::taskFailed);
-    activate(task);
+    auto task = arrayTask(3, true, {"disk5", "disk6", "disk7"});
+    QSignalSpy finished(task.get(), &DiskFormatterTask::taskFinished);
+    QSignalSpy failed(task.get(), &DiskFormatterTask::taskFailed);
+    activate(*task);
     for (const char* name : {"disk5", "disk6"})
         plugAndWaitForTheTask(blankDrive(name), kTooFew);
     machine.world().drives().plug(blankDrive("disk7"));
@@ -184,14 +251,14 @@ TEST_F(DiskFormatterTaskTest, OneFailedDriveFailsTheTask)
 
 TEST_F(DiskFormatterTaskTest, AStartAskedForEarlyWaitsLongerAndOverridesAutoStart)
 {
-    DiskFormatterTask task(1, true, false, false, "T");
-    QSignalSpy timeoutChanged(&task, &DiskFormatterTask::startupTimeoutChanged);
-    QSignalSpy finished(&task, &DiskFormatterTask::taskFinished);
-    activate(task);
-    emit task.forceFormat();
-    EXPECT_EQ(task.startupTimeout(), DiskFormatterTask::kForcedStartupTimeout);
+    auto task = arrayTask(1, false, {"disk5"});
+    QSignalSpy timeoutChanged(task.get(), &DiskFormatterTask::startupTimeoutChanged);
+    QSignalSpy finished(task.get(), &DiskFormatterTask::taskFinished);
+    activate(*task);
+    emit task->forceFormat();
+    EXPECT_EQ(task->startupTimeout(), DiskFormatterTask::kForcedStartupTimeout);
     EXPECT_TRUE(timeoutChanged.isEmpty());
-    EXPECT_EQ(task.state(), DiskFormatterTask::Activated);
+    EXPECT_EQ(task->state(), DiskFormatterTask::Activated);
     machine.world().drives().plug(blankDrive("disk5"));
     ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
     EXPECT_TRUE(finished.first().at(1).toBool());
@@ -199,14 +266,14 @@ TEST_F(DiskFormatterTaskTest, AStartAskedForEarlyWaitsLongerAndOverridesAutoStar
 
 TEST_F(DiskFormatterTaskTest, WithoutAutoStartTheChosenDrivesWaitForAStart)
 {
-    DiskFormatterTask task(1, true, false, false, "T");
-    QSignalSpy finished(&task, &DiskFormatterTask::taskFinished);
-    activate(task);
+    auto task = arrayTask(1, false, {"disk5"});
+    QSignalSpy finished(task.get(), &DiskFormatterTask::taskFinished);
+    activate(*task);
     plugAndWaitForTheTask(blankDrive("disk5"), kStarting);
-    EXPECT_EQ(task.state(), DiskFormatterTask::Activated);
+    EXPECT_EQ(task->state(), DiskFormatterTask::Activated);
     EXPECT_TRUE(diskUtilityCalls().empty());
-    emit task.forceFormat();
-    EXPECT_EQ(task.state(), DiskFormatterTask::Started);
+    emit task->forceFormat();
+    EXPECT_EQ(task->state(), DiskFormatterTask::Started);
     ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
     EXPECT_TRUE(finished.first().at(1).toBool());
 }
@@ -253,4 +320,45 @@ TEST_F(DiskFormatterTaskTest, SettingsAreFixedOnceActivated)
     EXPECT_EQ(task.startupTimeout(), DiskFormatterTask::kDefaultStartupTimeout);
     EXPECT_EQ(countChanged.size(), 1);
     emit task.forceStop();
+}
+
+TEST_F(DiskFormatterTaskTest, AStartAskedForBeforeActivationIsKeptWithTheForcedTimeOut)
+{
+    struct Case {
+        const char* name;
+        bool autoStart;
+        bool forceBeforeActivation;
+        int timeoutAfterActivation;
+        bool formats; // the drive that comes later is formatted; otherwise the 0 ms timer ends the task
+    };
+    const Case cases[] = {
+        {"forced, auto-start off", false, true, DiskFormatterTask::kForcedStartupTimeout, true},
+        {"forced, auto-start on", true, true, DiskFormatterTask::kForcedStartupTimeout, true},
+        {"not forced", false, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto task = arrayTask(1, c.autoStart, {"disk5"});
+        task->setStartupTimeout(0); // a timer of its own would end the task at the next turn
+        QSignalSpy timeoutChanged(task.get(), &DiskFormatterTask::startupTimeoutChanged);
+        QSignalSpy finished(task.get(), &DiskFormatterTask::taskFinished);
+        if (c.forceBeforeActivation)
+            emit task->forceFormat();
+        EXPECT_EQ(task->state(), DiskFormatterTask::Created);
+        activate(*task);
+        EXPECT_EQ(task->startupTimeout(), c.timeoutAfterActivation);
+        EXPECT_TRUE(timeoutChanged.isEmpty());
+        if (!c.formats) {
+            ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
+            EXPECT_FALSE(finished.first().at(1).toBool());
+            continue;
+        }
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(task->state(), DiskFormatterTask::Activated) << "still waiting under the forced time-out";
+        machine.world().drives().plug(blankDrive("disk5"));
+        ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
+        EXPECT_TRUE(finished.first().at(1).toBool()) << "formatted though auto-start may be off";
+        machine.world().drives().unplug("disk5");
+    }
 }

@@ -50,12 +50,17 @@ TEST_F(DiskFormatterTest, DrivesATaskFromWaitingToCompleteAndReportsItsProgress)
     DiskFormatter formatter;
     Progress progress(formatter);
     formatter.setFutureDriveLabels({"Media"});
+    formatter.setFutureArrayDrives(0x1D7A, 0x0300, {"SER-disk5", " "});
     const QString id = formatter.waitFor(1);
     EXPECT_TRUE(
         QRegularExpression("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$").match(id).hasMatch())
         << id.toStdString();
     EXPECT_EQ(formatter.activeTaskList(), QStringList{id});
     EXPECT_TRUE(formatter.futureDriveLabels().isEmpty()) << "the labels went to that task";
+    const Kelvor::ArrayDriveIdentity identity = formatter.task(id)->arrayDrives();
+    EXPECT_EQ(identity.vendorId, 0x1D7A);
+    EXPECT_EQ(identity.productId, 0x0300);
+    EXPECT_EQ(identity.units, std::vector<std::wstring>{L"SER-disk5"}) << "blank units are no units";
 
     ASSERT_TRUE(formatter.activate(id));
     ASSERT_TRUE(waitUntil([&] { return progress.events.contains("activated " + id); }));
@@ -66,7 +71,10 @@ TEST_F(DiskFormatterTest, DrivesATaskFromWaitingToCompleteAndReportsItsProgress)
     EXPECT_EQ(progress.events, (QStringList{"list " + id, "activated " + id, "started " + id, "complete " + id,
                                             "finished " + id + " true", "list "}));
     EXPECT_EQ(diskUtilityCalls()[1], "eraseDisk JHFS+ Media disk5");
-    // The second task gets no labels of the first.
+    // The second task gets neither the labels nor the drives of the first.
+    EXPECT_FALSE(formatter.task(formatter.waitFor(1))->arrayDrives().isKnown());
+    formatter.cancelLastAdded();
+    formatter.setFutureArrayDrives(0x1D7A, 0x0300, {"SER-disk6"});
     const QString second = formatter.waitFor(1);
     ASSERT_TRUE(formatter.activate(second));
     ASSERT_TRUE(waitUntil([&] { return progress.events.contains("activated " + second); }));

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,8 +63,19 @@ TEST(CityHash64Test, MatchesTheStringHashOfTheLlvmLibrary)
 
 TEST(FileBasedMutexTest, TheLockFileIsNamedByTheHashAndLabelledOnce)
 {
-    EXPECT_EQ(FileBasedMutex::pathForKey("S3R1ALNUMBER-0001-XYZ"), platform::Paths::tempDir() + "/3686bbc7cee8a7e4");
-    EXPECT_EQ(FileBasedMutex::pathForKey("0123456789abcdef"), platform::Paths::tempDir() + "/99d21e99dac3317");
+    const std::string folder = platform::Paths::tempDir() + "/tarnwell-device-locks-u" + std::to_string(getuid());
+    EXPECT_EQ(FileBasedMutex::lockFolder(), folder);
+    EXPECT_EQ(FileBasedMutex::pathForKey("S3R1ALNUMBER-0001-XYZ"), folder + "/3686bbc7cee8a7e4");
+    EXPECT_EQ(FileBasedMutex::pathForKey("0123456789abcdef"), folder + "/99d21e99dac3317");
+    {
+        FileBasedMutex first("FIRST"); // makes the folder: this user's, and nobody else's to enter
+        EXPECT_EQ(first.state(), FileBasedMutex::State::Usable);
+    }
+    struct stat folderInfo {};
+    ASSERT_EQ(lstat(folder.c_str(), &folderInfo), 0);
+    EXPECT_TRUE(S_ISDIR(folderInfo.st_mode));
+    EXPECT_EQ(folderInfo.st_mode & 07777, 0700u);
+    EXPECT_EQ(folderInfo.st_uid, geteuid());
 
     struct Case {
         const char* key;
@@ -125,6 +137,7 @@ TEST(FileBasedMutexTest, PlantedLinksAreNeitherFollowedNorWritten)
     ASSERT_TRUE(tw::test::writeFile(victim, ""));
     ASSERT_EQ(chmod(victim.c_str(), 0600), 0);
 
+    FileBasedMutex("KVH-FOLDER"); // the lock folder is there
     // A symbolic link under the lock's name: not opened, so no lock and the target untouched.
     ASSERT_EQ(symlink(victim.c_str(), FileBasedMutex::pathForKey("KVH-SYMLINK").c_str()), 0);
     {
@@ -161,4 +174,49 @@ TEST(FileBasedMutexTest, TheLockExcludesAnotherProcess)
     EXPECT_EQ(tw::test::runHelper(TW_DEVICE_IPC_HELPER, {"lock-try", key, "100"}), 1);
     mine.unlock();
     EXPECT_EQ(tw::test::runHelper(TW_DEVICE_IPC_HELPER, {"lock-try", key, "100"}), 0);
+}
+
+TEST(FileBasedMutexTest, AnUnusableLockIsReportedAndFailsAtOnce)
+{
+    tw::test::ManualClockScope clock;
+    const std::string folder = FileBasedMutex::lockFolder();
+    FileBasedMutex("KVH-FOLDER"); // the lock folder is there
+
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string& path)> plant; // false: cannot be set up here
+        FileBasedMutex::State state;
+    };
+    const Case cases[] = {
+        {"a file of another user",
+         [](const std::string& path) {
+             // Handing a file to another user needs the superuser, as CI has.
+             return geteuid() == 0 && tw::test::writeFile(path, "theirs") && chmod(path.c_str(), 0600) == 0 &&
+                    chown(path.c_str(), 4242, 4242) == 0;
+         },
+         FileBasedMutex::State::ForeignOwner},
+        {"a folder under the name", [](const std::string& path) { return mkdir(path.c_str(), 0700) == 0; },
+         FileBasedMutex::State::Unopened},
+        {"a lock folder others may enter", [&](const std::string&) { return chmod(folder.c_str(), 0755) == 0; },
+         FileBasedMutex::State::UnsafeFolder},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string key = "KVH-PLANTED-" + std::to_string(++n);
+        if (!c.plant(FileBasedMutex::pathForKey(key)))
+            continue;
+        FileBasedMutex lock(key.c_str());
+        EXPECT_EQ(lock.state(), c.state);
+        clock.clock().clearSleeps();
+        EXPECT_FALSE(lock.tryLock(5000));
+        EXPECT_TRUE(clock.clock().sleeps().empty()) << "reported, not waited out";
+        lock.unlock();
+        if (c.state == FileBasedMutex::State::ForeignOwner) {
+            EXPECT_EQ(tw::test::readFile(FileBasedMutex::pathForKey(key)), "theirs") << "not labelled";
+        }
+    }
+    ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
+    FileBasedMutex again("KVH-PLANTED-3");
+    EXPECT_EQ(again.state(), FileBasedMutex::State::Usable) << "a private folder again";
 }

@@ -185,10 +185,10 @@ TEST_F(HidEntryPointTest, TheSessionLockExcludesObjectsOfTheSameSerialAndNeedsOn
     const auto nameless = plug(anonymous);
     HIDFeatureReportProvider provider(pathOf(nameless), kAccess, IEntryPoint::Shared, 256);
     ASSERT_TRUE(provider.start());
-    const size_t before = filesIn(platform::Paths::tempDir());
+    const size_t before = filesIn(FileBasedMutex::lockFolder());
     EXPECT_FALSE(provider.lockSession(1000));
     EXPECT_TRUE(provider.unlockSession());
-    EXPECT_EQ(filesIn(platform::Paths::tempDir()), before); // no lock file made
+    EXPECT_EQ(filesIn(FileBasedMutex::lockFolder()), before); // no lock file made
 }
 
 TEST_F(HidEntryPointTest, OpeningSeizesForShareModeZeroAndAFailedOpenIsTriedAgain)
@@ -316,4 +316,39 @@ TEST_F(HidEntryPointTest, ADeviceWithoutAnInputSizeReceivesNothing)
     ASSERT_TRUE(tw::test::eventually([&] { return bus().pendingInputReports(service) == 0; }));
     EXPECT_FALSE(provider.containsInputReports());
     EXPECT_TRUE(provider.stop());
+}
+
+TEST_F(HidEntryPointTest, ReportsNobodyTakesAreCappedKeepingTheNewest)
+{
+    const auto service = plug(tw::test::hidConfig("KVH-0011"));
+    HIDEntryPoint entry(pathOf(service), kAccess, IEntryPoint::Shared, 256);
+    ASSERT_TRUE(entry.open(true));
+    const size_t cap = HIDInputReportProvider::kMaxQueuedReports;
+    const size_t sent = cap + 700;
+    for (size_t i = 0; i < sent; ++i) {
+        ASSERT_EQ(bus().injectInputReport(service, {1, static_cast<uint8_t>(i >> 8), static_cast<uint8_t>(i)}), 1u);
+        if (i % 256 == 255) { // within what the bus holds for a device
+            ASSERT_TRUE(tw::test::eventually([&] { return bus().pendingInputReports(service) == 0; }));
+        }
+    }
+    ASSERT_TRUE(tw::test::eventually([&] { return bus().pendingInputReports(service) == 0; }));
+    EXPECT_EQ(entry.droppedInputReports(), sent - cap);
+
+    // A report put back counts against the cap as well: it pushes out the oldest one more.
+    HIDInputReportProvider::InputReport report;
+    report.second = {1, 0xFF, 0xFF};
+    EXPECT_TRUE(entry.pushInputReport(std::move(report)));
+    EXPECT_EQ(entry.droppedInputReports(), sent - cap + 1);
+
+    std::vector<size_t> received;
+    while (entry.getInputReport(report)) {
+        if (report.second[1] != 0xFF)
+            received.push_back(size_t{report.second[1]} << 8 | report.second[2]);
+    }
+    ASSERT_EQ(received.size(), cap - 1);
+    EXPECT_EQ(received.front(), sent - cap + 1) << "the oldest went";
+    EXPECT_EQ(received.back(), sent - 1) << "the newest stayed";
+    EXPECT_TRUE(std::is_sorted(received.begin(), received.end()));
+    EXPECT_FALSE(entry.containsInputReports());
+    entry.close();
 }

@@ -200,3 +200,70 @@ TEST_F(NamedPipeTest, AClientStartedBeforeItsServerLosesNoMessages)
     EXPECT_FALSE(queueExists()); // the server removed it when it stopped
     client.stop();
 }
+
+TEST_F(NamedPipeTest, TheServerUsesOnlyAnOwnerOnlyQueueOfItsOwnAndRemakesAnyOther)
+{
+    struct Case {
+        const char* name;
+        bool existing;
+        mode_t mode;
+        uid_t owner; // 0: this process's user
+        bool kept;
+    };
+    const Case cases[] = {
+        {"no queue yet", false, 0, 0, false},
+        {"its own, left by an earlier run", true, 0600, 0, true},
+        {"its own, open to everyone", true, 0666, 0, false},
+        {"another user's", true, 0600, 4242, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.owner != 0 && geteuid() != 0)
+            continue; // handing a queue to another user needs the superuser, as CI has
+        int before = -1;
+        if (c.existing) {
+            before = msgget(settings.key, IPC_CREAT | IPC_EXCL | c.mode);
+            ASSERT_NE(before, -1);
+            if (c.owner != 0) {
+                msqid_ds info{};
+                ASSERT_EQ(msgctl(before, IPC_STAT, &info), 0);
+                info.msg_perm.uid = c.owner;
+                ASSERT_EQ(msgctl(before, IPC_SET, &info), 0);
+            }
+            // Waiting in the queue before the server came: only its own queue's may arrive.
+            struct {
+                long mtype;
+                char text[3];
+            } planted{11, {'\x0E', '\x0E', '\x0E'}};
+            ASSERT_EQ(msgsnd(before, &planted, sizeof(planted.text), 0), 0);
+        }
+        Arrivals arrivals;
+        NamedPipe server("pipe", NamedPipe::Server, arrivals.callback(), settings);
+        server.run();
+        msqid_ds info{};
+        ASSERT_TRUE(eventually([&] {
+            const int id = msgget(settings.key, 0);
+            return id != -1 && (c.kept || id != before) && msgctl(id, IPC_STAT, &info) == 0;
+        }));
+        EXPECT_EQ(info.msg_perm.mode & 0777, 0600u);
+        EXPECT_EQ(info.msg_perm.uid, geteuid());
+        EXPECT_EQ(info.msg_perm.cuid, geteuid());
+
+        const int id = msgget(settings.key, 0);
+        struct {
+            long mtype;
+            char text[3];
+        } fromClient{11, {'\x01', '\x02', '\x03'}};
+        ASSERT_EQ(msgsnd(id, &fromClient, sizeof(fromClient.text), 0), 0);
+        ASSERT_TRUE(arrivals.waitFor(c.kept ? 2 : 1));
+        std::vector<std::vector<uint8_t>> received;
+        for (const PipeMsg& m : server.readAll())
+            received.push_back(bytesOf(m));
+        auto expected = std::vector<std::vector<uint8_t>>{{1, 2, 3}};
+        if (c.kept)
+            expected.insert(expected.begin(), {0x0E, 0x0E, 0x0E});
+        EXPECT_EQ(received, expected);
+        server.stop();
+        EXPECT_FALSE(queueExists());
+    }
+}

@@ -49,6 +49,18 @@ void DiskFormatter::setFutureDriveLabels(const QStringList& futureDriveLabels)
         m_futureDriveLabels = futureDriveLabels;
 }
 
+void DiskFormatter::setFutureArrayDrives(int vendorId, int productId, const QStringList& units)
+{
+    const auto id = [](int value) { return value > 0 && value <= 0xFFFF ? static_cast<uint16_t>(value) : uint16_t{0}; };
+    m_futureArrayDrives = {};
+    m_futureArrayDrives.vendorId = id(vendorId);
+    m_futureArrayDrives.productId = id(productId);
+    for (const QString& unit : units) {
+        if (!unit.trimmed().isEmpty())
+            m_futureArrayDrives.units.push_back(unit.toStdWString());
+    }
+}
+
 DiskFormatterTask* DiskFormatter::task(const QString& uniqueTaskId) const
 {
     for (const auto& task : m_tasks) {
@@ -65,6 +77,8 @@ QString DiskFormatter::waitFor(ushort diskCount, bool validatePartitionCount, bo
                                        DiskFormatterTask::makeUniqueId());
     task->setDriveLabels(m_futureDriveLabels);
     m_futureDriveLabels.clear();
+    task->setArrayDrives(m_futureArrayDrives);
+    m_futureArrayDrives = {};
     connect(task, &DiskFormatterTask::taskActivated, this, &DiskFormatter::taskActivated);
     connect(task, &DiskFormatterTask::taskStarted, this, &DiskFormatter::taskStarted);
     connect(task, &DiskFormatterTask::taskFinished, this, &DiskFormatter::taskFinished);

@@ -25,6 +25,8 @@ public:
     QString uniqueId;
     ushort diskCount = 0;
     QStringList driveLabels;
+    // Fixed before the mount-approval callback is registered; read there without a lock.
+    Kelvor::ArrayDriveIdentity arrayDrives;
     bool validateNonEmptyPartitionList = true;
     bool autoStartFormatting = true;
     bool forceStartFormatting = false;
@@ -47,6 +49,10 @@ public:
     static DriveList collectNewState();
     static bool usable(const std::shared_ptr<AbstractDriveEntryPoint>& drive);
     static void logState(const char* prefix, const DriveList& drives);
+    /** The drives of `drives` that belong to the array, in their order; the others are logged. */
+    DriveList arrayDrivesAmong(const DriveList& drives) const;
+    /** Whether the whole disk that holds `bsdName` ("disk5s2") is one of the array's drives. */
+    bool belongsToArray(const std::string& bsdName) const;
     platform::DissenterRef approveMount(const platform::DiskRef& disk);
     void releaseExecutors();
 };
@@ -78,10 +84,43 @@ void DiskFormatterTaskPrivate::logState(const char* prefix, const DriveList& dri
     }
 }
 
+DriveList DiskFormatterTaskPrivate::arrayDrivesAmong(const DriveList& drives) const
+{
+    DriveList owned;
+    for (const auto& drive : drives) {
+        if (drive && arrayDrives.owns(*drive)) {
+            owned.push_back(drive);
+        } else if (drive) {
+            qInfo().noquote() << "DiskFormatterTask: ignored a new drive that is not the array's:"
+                              << QString::fromStdWString(drive->getBSDName());
+        }
+    }
+    return owned;
+}
+
+bool DiskFormatterTaskPrivate::belongsToArray(const std::string& bsdName) const
+{
+    if (!arrayDrives.isKnown())
+        return false;
+    // "disk5s2" lies on "disk5".
+    const size_t slice = bsdName.find('s', 4);
+    const std::wstring whole = L"/dev/" + QString::fromStdString(bsdName.substr(0, slice)).toStdWString();
+    for (const auto& drive :
+         Kelvor::DeviceDiscovery::getAllDrives(arrayDrives.vendorId, arrayDrives.productId,
+                                               Kelvor::IEntryPoint::AccessMode(3), Kelvor::IEntryPoint::Shared)) {
+        if (drive && drive->getBSDName() == whole)
+            return arrayDrives.owns(*drive);
+    }
+    return false;
+}
+
 platform::DissenterRef DiskFormatterTaskPrivate::approveMount(const platform::DiskRef& disk)
 {
-    // Nothing is mounted while the task waits; ordinary volumes are remembered to be mounted
-    // again when it stops.
+    // Volumes of other drives are none of the task's business: only the array's drives stay
+    // unmounted while it waits.
+    if (!disk || !belongsToArray(disk->bsdName()))
+        return nullptr;
+    // Ordinary volumes are remembered to be mounted again when the task stops.
     platform::DissenterRef dissenter =
         platform::DiskArbitration::createDissenter(platform::da::kNotPermitted, "mount disallowed");
     const auto description = platform::DiskArbitration::copyDescription(disk);
@@ -99,7 +138,8 @@ platform::DissenterRef DiskFormatterTaskPrivate::approveMount(const platform::Di
         return dissenter;
     const bool isEfi = QString::fromStdString(*kind->toString()).compare("msdos", Qt::CaseInsensitive) == 0 &&
                        QString::fromStdString(*name->toString()).compare("EFI", Qt::CaseInsensitive) == 0;
-    if (whole->toBool().value_or(true) || !mountable->toBool().value_or(false) || isEfi)
+    // A whole disk counts too: one without a partition table can hold the volume.
+    if (!mountable->toBool().value_or(false) || isEfi)
         return dissenter;
     std::lock_guard<std::mutex> lock(refusedMutex);
     if (session) {
@@ -234,6 +274,18 @@ void DiskFormatterTask::setDriveLabels(const QStringList& labels)
     d->driveLabels = labels;
 }
 
+void DiskFormatterTask::setArrayDrives(const Kelvor::ArrayDriveIdentity& identity)
+{
+    if (d->state != Created)
+        return;
+    d->arrayDrives = identity;
+}
+
+Kelvor::ArrayDriveIdentity DiskFormatterTask::arrayDrives() const
+{
+    return d->arrayDrives;
+}
+
 bool DiskFormatterTask::activate()
 {
     if (d->state != Created || d->diskCount == 0)
@@ -241,6 +293,8 @@ bool DiskFormatterTask::activate()
     qInfo().nospace() << "DiskFormatterTask::activate"
                       << " ID: " << d->uniqueId << ", Waiting disk count: " << d->diskCount
                       << ", Partition validation: " << (d->validateNonEmptyPartitionList ? "true" : "false");
+    if (!d->arrayDrives.isKnown())
+        qWarning() << "DiskFormatterTask: no drive of the array is known; no drive will be formatted";
     d->hotPlugHandler = std::make_unique<Kelvor::DriveHotPlugRemovalHandler>();
     d->diskHandler = std::make_unique<Kelvor::DADiskHandler>();
     {
@@ -304,7 +358,9 @@ void DiskFormatterTask::processGeneralDiskArrivalHandler()
     DriveList newState = DiskFormatterTaskPrivate::collectNewState();
     qInfo() << "processGeneralDiskArrivalHandler: New State:";
     DiskFormatterTaskPrivate::logState("[NS]", newState);
-    const DriveList difference = Kelvor::DeviceDiscovery::diffDrives(d->previousDriveState, newState);
+    // Only the array's own drives count: a stick plugged in meanwhile is never chosen.
+    const DriveList difference =
+        d->arrayDrivesAmong(Kelvor::DeviceDiscovery::diffDrives(d->previousDriveState, newState));
     qInfo() << "processGeneralDiskArrivalHandler: VDiff State:";
     DiskFormatterTaskPrivate::logState("[VDS]", difference);
     if (difference.empty() || difference.size() < d->diskCount) {
@@ -342,6 +398,17 @@ std::string hex4(uint16_t value)
 std::string narrow(const std::wstring& text)
 {
     return QString::fromStdWString(text).toStdString();
+}
+
+bool hasWholeDiskFileSystem(const AbstractDriveEntryPoint& drive)
+{
+    const std::wstring path = drive.getBSDName();
+    const std::wstring prefix = L"/dev/";
+    if (path.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    const auto description = platform::DiskArbitration::copyDescription(
+        std::make_shared<platform::Disk>(narrow(path.substr(prefix.size()))));
+    return description && description->count(platform::diskkey::kVolumeKind) != 0;
 }
 
 void logDrive(const AbstractDriveEntryPoint& drive)
@@ -398,6 +465,12 @@ bool DiskFormatterTask::startExecutors()
                            "data!";
             return reject();
         }
+        // A file system on the whole disk, without a partition table, is user data too.
+        if (d->validateNonEmptyPartitionList && hasWholeDiskFileSystem(*drive)) {
+            qCritical() << "DiskFormatterTask: Found a file system on the whole disk; skip to avoid formatting of "
+                           "existing user data!";
+            return reject();
+        }
         if (!d->driveLabels.isEmpty())
             drive->setDriveLabel(d->driveLabels.takeFirst().toStdWString());
         auto* executor = new Kelvor::DiskUtilExecutor();
@@ -421,6 +494,12 @@ bool DiskFormatterTask::startExecutors()
 
 void DiskFormatterTask::forceStartExecutors()
 {
+    if (d->state == Created) {
+        // Asked for before the thread started: remembered, and activation waits the longer time.
+        d->forceStartFormatting = true;
+        d->startupTimeout = kForcedStartupTimeout;
+        return;
+    }
     if (startExecutors())
         return;
     if (d->state != Activated)

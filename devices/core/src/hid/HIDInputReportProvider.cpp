@@ -78,7 +78,32 @@ void HIDInputReportProvider::Data::hidInputReportCallback(const uint8_t* report,
         for (uint8_t byte : entry.second)
             line << static_cast<unsigned>(byte) << ' ';
     }
-    queue.enqueue(std::move(entry)); // a report that finds no memory is dropped
+    enqueueBounded(std::move(entry)); // a report that finds no memory is dropped
+}
+
+bool HIDInputReportProvider::Data::enqueueBounded(InputReport&& report)
+{
+    // Counted first, so a consumer that takes it at once never drives the count below zero.
+    ++queued;
+    if (!queue.enqueue(std::move(report))) {
+        --queued;
+        return false;
+    }
+    InputReport oldest;
+    while (queued.load() > kMaxQueuedReports && dequeue(oldest)) {
+        const uint64_t count = ++dropped;
+        if (count == 1 || count % kMaxQueuedReports == 0)
+            Logging::warn() << "HIDInputReportProvider: input reports nobody takes, dropped the oldest: " << count;
+    }
+    return true;
+}
+
+bool HIDInputReportProvider::Data::dequeue(InputReport& report)
+{
+    if (!queue.try_dequeue(report))
+        return false;
+    --queued;
+    return true;
 }
 
 HIDInputReportProvider::HIDInputReportProvider(const std::wstring& path, IEntryPoint::AccessMode accessMode,
@@ -124,12 +149,17 @@ bool HIDInputReportProvider::containsInputReports() const
 
 bool HIDInputReportProvider::getInputReport(InputReport& report) const
 {
-    return d->queue.try_dequeue(report);
+    return d->dequeue(report);
 }
 
 bool HIDInputReportProvider::pushInputReport(InputReport&& report) const
 {
-    return d->queue.enqueue(std::move(report));
+    return d->enqueueBounded(std::move(report));
+}
+
+uint64_t HIDInputReportProvider::droppedInputReports() const
+{
+    return d->dropped.load();
 }
 
 } // namespace Kelvor

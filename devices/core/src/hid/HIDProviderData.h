@@ -9,6 +9,7 @@
 
 #include <concurrentqueue/concurrentqueue.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -38,10 +39,16 @@ public:
     bool startReadInputReportsAsync();
     bool stopReadInputReportsAsync();
     void hidInputReportCallback(const uint8_t* report, size_t length);
+    /** Adds the report; beyond the cap the oldest reports make room and are counted as dropped. */
+    bool enqueueBounded(InputReport&& report);
+    bool dequeue(InputReport& report);
 
     uint16_t maxOutputReportSize = 0;
     uint16_t maxInputReportSize = 0;
     moodycamel::ConcurrentQueue<InputReport> queue;
+    // The queue's own count is approximate; this one bounds it.
+    std::atomic<size_t> queued{0};
+    std::atomic<uint64_t> dropped{0};
     std::vector<uint8_t> receiveBuffer; // owned by the reader while it runs
     platform::ObserverThread observer;
 };

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <sys/ipc.h>
 #include <sys/msg.h>
@@ -56,6 +57,10 @@ public:
     void serve();
     bool lookUpQueue();
     bool ownerAccepted(int id) const;
+    /** Owner and creator are this process's user, and the queue grants no more than the
+     *  settings' permissions. */
+    bool ownQueue(int id) const;
+    int createServerQueue();
     void sendAll(long type, const char* successLine);
     void receiveAll(long type);
     /** Waits on the clock; false once the pipe is stopping. */
@@ -94,11 +99,39 @@ bool NamedPipe::Private::ownerAccepted(int id) const
     return owner && creator;
 }
 
+bool NamedPipe::Private::ownQueue(int id) const
+{
+    msqid_ds info{};
+    if (msgctl(id, IPC_STAT, &info) != 0)
+        return false;
+    const uid_t self = geteuid();
+    return info.msg_perm.uid == self && info.msg_perm.cuid == self &&
+           (info.msg_perm.mode & 0777 & ~settings.permissions) == 0;
+}
+
+int NamedPipe::Private::createServerQueue()
+{
+    // Exclusive creation: a queue someone else made first under the key is never taken over.
+    int id = msgget(settings.key, IPC_CREAT | IPC_EXCL | (settings.permissions & 0777));
+    if (id == -1 && errno == EEXIST) {
+        id = msgget(settings.key, 0);
+        if (id == -1 || ownQueue(id))
+            return id; // our own, left by an earlier run of this server
+        Logging::error() << "Named Pipe Server: the queue at the key is not this server's; removed";
+        if (msgctl(id, IPC_RMID, nullptr) != 0) {
+            Logging::error() << "Named Pipe Server: the foreign queue cannot be removed: " << std::strerror(errno);
+            return -1;
+        }
+        id = msgget(settings.key, IPC_CREAT | IPC_EXCL | (settings.permissions & 0777));
+    }
+    return id;
+}
+
 bool NamedPipe::Private::lookUpQueue()
 {
     if (mode == Server) {
         Logging::error() << "Named Pipe Server: msg id is invalid";
-        queueId = msgget(settings.key, IPC_CREAT | 0666);
+        queueId = createServerQueue();
         return queueId != -1;
     }
     Logging::error() << "Named Pipe Client: msg id is invalid";

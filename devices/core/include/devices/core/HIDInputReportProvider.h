@@ -1,6 +1,7 @@
 #pragma once
 // Input reports of one HID device, received on an observer thread, stamped with their time of
-// arrival and kept in a lock-free queue from which the device families take them.
+// arrival and kept in a lock-free queue from which the device families take them. The queue is
+// capped per device: a device nobody listens to cannot grow it without bound.
 
 #include "devices/core/IEntryPoint.h"
 
@@ -36,6 +37,10 @@ public:
     bool getInputReport(InputReport& report) const;
     /** Puts a report (back) into the queue. */
     bool pushInputReport(InputReport&& report) const;
+    /** Reports nobody took are not kept for ever: beyond this many the oldest go. */
+    static constexpr size_t kMaxQueuedReports = 1024;
+    /** How many reports were dropped to keep the queue within its cap. */
+    uint64_t droppedInputReports() const;
 
     class Data;
 

@@ -1,7 +1,9 @@
 #pragma once
 // The program's end of the System V message-queue link with the desktop tool suite: a polling
 // thread exchanges 3-byte messages (type 11 towards the server, 10 towards the client) with the
-// queue and hands received ones to a local queue and a callback.
+// queue and hands received ones to a local queue and a callback. Each side checks who owns the
+// queue: a client uses only an accepted user's, a server only its own, created owner-only; a
+// queue at the server's key that is not its own is removed and made anew.
 
 #include <sys/types.h>
 
@@ -35,6 +37,9 @@ public:
         /** Users whose queue a client will use (owner and creator); empty: this process's user
          *  and the administrator. */
         std::vector<uid_t> acceptedOwners;
+        /** The permissions of the queue a server creates: its owner's only, or 0660 where the
+         *  tool suite shares the process's group. A server takes over no queue with more. */
+        mode_t permissions = 0600;
     };
 
     static constexpr size_t kMaxWaitingWrites = 15;

@@ -3,6 +3,8 @@
 // active, lets the interface activate, start and cancel them by id, and forwards their progress.
 // One lives for the program's life; everything runs on the GUI thread.
 
+#include "devices/core/formatting/ArrayDriveIdentity.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -41,6 +43,10 @@ public slots:
     void cancelAll();
     /** The volume names for the next task only. */
     void setFutureDriveLabels(const QStringList& futureDriveLabels);
+    /** The drives of the array the next task formats, for that task only: the enclosure's USB
+     *  vendor and product (0: any) and the unit serials the controller reports for the new
+     *  virtual disk. A task without them formats nothing. */
+    void setFutureArrayDrives(int vendorId, int productId, const QStringList& units);
     void processFinishedTask(const QString& uniqueTaskId);
 
 signals:
@@ -54,4 +60,5 @@ signals:
 private:
     std::vector<QPointer<DiskFormatterTask>> m_tasks;
     QStringList m_futureDriveLabels;
+    Kelvor::ArrayDriveIdentity m_futureArrayDrives;
 };

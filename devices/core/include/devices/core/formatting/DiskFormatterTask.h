@@ -1,11 +1,15 @@
 #pragma once
-// Waits for the new drives of a created or changed array, refuses every volume mount while it
-// waits, then has each chosen drive erased and given a volume by a disk utility executor, and
-// reports its progress and outcome. A start-up timer ends a task that does not find its drives.
+// Waits for the new drives of a created or changed array, refuses the mounts of those drives
+// while it waits, then has each chosen drive erased and given a volume by a disk utility
+// executor, and reports its progress and outcome. Only drives of the array being made are
+// chosen (ArrayDriveIdentity): any other drive that appears meanwhile is left alone. A start-up
+// timer ends a task that does not find its drives.
 //
 // The thread only runs an event loop: the task object stays on the thread that made it (the GUI
 // thread), and all its work runs there. Starting the thread activates the task; taskFinished
 // ends the thread.
+
+#include "devices/core/formatting/ArrayDriveIdentity.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,6 +57,10 @@ public:
     void setStartupTimeout(int milliseconds);
     /** Volume names, handed to the chosen drives in order. */
     void setDriveLabels(const QStringList& labels);
+    /** The drives of the array being made; without it the task chooses none. Fixed once
+     *  activated. */
+    void setArrayDrives(const Kelvor::ArrayDriveIdentity& identity);
+    Kelvor::ArrayDriveIdentity arrayDrives() const;
 
     State state() const;
     bool isActivated() const;
@@ -79,7 +87,8 @@ signals:
     void taskFinished(QString uniqueId, bool ok);
     /** Ends the task at once; it fails unless every drive was formatted. */
     void forceStop();
-    /** Starts formatting now, or as soon as the drives are found. */
+    /** Starts formatting now, or as soon as the drives are found (also when sent before
+     *  activation: the task then waits the forced time-out). */
     void forceFormat();
 
 private slots:
