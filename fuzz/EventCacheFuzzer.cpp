@@ -41,9 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static char name[] = "fuzz_event_cache";
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
-    static const bool registered = (registerVocabularyTypes(), true);
+    // The log reports every damaged file; thousands of reports would only slow the run down.
+    static const bool quiet = (qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}),
+                               registerVocabularyTypes(), true);
     static QTemporaryDir folder;
-    (void)registered;
+    (void)quiet;
     const QString path = folder.filePath(QStringLiteral("events.dat"));
     {
         QFile file(path);
