@@ -51,14 +51,14 @@ QString cacheOf(int count)
     if (QFile::exists(path)) {
         return path;
     }
-    QVector<Models::EventItem::Ptr> items;
+    QVector<Models::EventRecord> items;
     items.reserve(count);
     const char* serials[] = {"A", "B", "C"};
     for (int i = 0; i < count; ++i) {
-        auto item = std::make_shared<Models::EventItem>();
-        item->parseXMLContent(eventXml(QString::fromLatin1(serials[i % 3]), i, 1700000000u + i));
-        item->setAdapterDescription(QStringLiteral("Dodvane"));
-        items.append(item);
+        Models::EventItem item;
+        item.parseXMLContent(eventXml(QString::fromLatin1(serials[i % 3]), i, 1700000000u + i));
+        item.setAdapterDescription(QStringLiteral("Dodvane"));
+        items.append(item.record());
     }
     Models::EventCache(path).save(items);
     return path;
@@ -102,7 +102,7 @@ void cacheSave(benchmark::State& state)
 {
     const Models::EventListModel log(nullptr, cacheOf(static_cast<int>(state.range(0))));
     QTemporaryDir folder;
-    const Models::EventCache cache(folder.filePath(QStringLiteral("events.dat")));
+    Models::EventCache cache(folder.filePath(QStringLiteral("events.dat")));
     for (auto _ : state) {
         benchmark::DoNotOptimize(cache.save(log.data()));
     }
@@ -151,16 +151,16 @@ BENCHMARK(lastEventsRefilter)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark
 void lastEventsDecidedByWalking(benchmark::State& state)
 {
     Pipeline pipeline(static_cast<int>(state.range(0)));
-    const QVector<Models::EventItem::Ptr>& rows = pipeline.log->data();
+    const QVector<Models::EventRecord>& rows = pipeline.log->data();
     const QString serial = QStringLiteral("A");
     for (auto _ : state) {
         int kept = 0;
         for (int row = 0; row < rows.size(); ++row) {
             int position = -1;
             for (int r = 0; r <= row; ++r) {
-                position += rows.at(r)->adapterSN() == serial;
+                position += rows.at(r).adapterSN == serial;
             }
-            kept += rows.at(row)->adapterSN() == serial && position + 10 >= pipeline.log->eventCountByAdapter(serial);
+            kept += rows.at(row).adapterSN == serial && position + 10 >= pipeline.log->eventCountByAdapter(serial);
         }
         benchmark::DoNotOptimize(kept);
     }

@@ -4,16 +4,75 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
+#include <QSet>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace Models {
 
+namespace {
+
+// While loading, the records read are cut back to the bound every so often, so that a file of any
+// length costs at most this many records over the bound in memory.
+constexpr int LoadChunk = 1 << 16;
+
+// Appending stops once this many records in the file are no longer kept: then the whole log is
+// written anew, so the file stays within a fixed factor of the log.
+int slackFor(int kept)
+{
+    return qMax(1024, kept / 2);
+}
+
+// Identical device texts share one string: a log of one adapter repeats its serial and name in
+// every record.
+class TextPool {
+public:
+    void share(QString& text)
+    {
+        const auto known = m_texts.constFind(text);
+        if (known != m_texts.cend()) {
+            text = *known;
+        } else if (m_texts.size() < 4096) {
+            m_texts.insert(text);
+        }
+    }
+
+private:
+    QSet<QString> m_texts;
+};
+
+} // namespace
+
+int keepNewestPerAdapter(QVector<EventRecord>& records, int perAdapter)
+{
+    QHash<QString, int> left;
+    for (const EventRecord& record : records) {
+        ++left[record.adapterSN];
+    }
+    if (std::none_of(left.cbegin(), left.cend(), [&](int count) { return count > perAdapter; })) {
+        return 0;
+    }
+    // Walking oldest first, a record is dropped while its adapter still has more than the bound left.
+    const int before = records.size();
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [&](const EventRecord& record) {
+                                     int& count = left[record.adapterSN];
+                                     return count-- > perAdapter;
+                                 }),
+                  records.end());
+    return before - records.size();
+}
+
 EventCache::EventCache(QString path) : m_path(std::move(path)) {}
 
-EventCache::LoadResult EventCache::load(QVector<EventItem::Ptr>& items) const
+EventCache::LoadResult EventCache::load(QVector<EventRecord>& records)
 {
-    items.clear();
+    records.clear();
+    m_recordsInFile = 0;
     QFile file(m_path);
     if (!file.exists()) {
         return LoadResult::Missing;
@@ -23,19 +82,35 @@ EventCache::LoadResult EventCache::load(QVector<EventItem::Ptr>& items) const
         return LoadResult::Unreadable;
     }
     QDataStream stream(&file);
+    TextPool texts;
+    int readSinceCut = 0;
+    LoadResult result = LoadResult::Complete;
     while (!stream.atEnd()) {
-        auto item = std::make_shared<EventItem>();
-        item->deserialize(stream);
+        EventRecord record;
+        record.deserialize(stream);
         // A record cut short by the end of the file (ReadPastEnd) is as unusable as a corrupt one.
         if (stream.status() != QDataStream::Ok) {
-            return LoadResult::Damaged;
+            result = LoadResult::Damaged;
+            break;
         }
-        items.append(std::move(item));
+        record.cleanDeviceTexts();
+        texts.share(record.adapterSN);
+        texts.share(record.adapterDescription);
+        records.append(std::move(record));
+        ++m_recordsInFile;
+        if (++readSinceCut == LoadChunk) {
+            keepNewestPerAdapter(records, MaxEventsPerAdapter);
+            readSinceCut = 0;
+        }
     }
-    return LoadResult::Complete;
+    keepNewestPerAdapter(records, MaxEventsPerAdapter);
+    records.squeeze();
+    // Whatever followed damage cannot be appended to: the next store writes the file anew.
+    m_needsRewrite = result == LoadResult::Damaged;
+    return result;
 }
 
-bool EventCache::save(const QVector<EventItem::Ptr>& items) const
+bool EventCache::save(const QVector<EventRecord>& records)
 {
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -48,8 +123,8 @@ bool EventCache::save(const QVector<EventItem::Ptr>& items) const
         qWarning() << "Couldn't give the event cache to its user.";
     }
     QDataStream stream(&file);
-    for (const EventItem::Ptr& item : items) {
-        if (item && !item->serialize(stream)) {
+    for (const EventRecord& record : records) {
+        if (!record.serialize(stream)) {
             break;
         }
     }
@@ -62,6 +137,44 @@ bool EventCache::save(const QVector<EventItem::Ptr>& items) const
         qWarning() << "Couldn't replace the event cache:" << file.errorString();
         return false;
     }
+    m_recordsInFile = records.size();
+    m_needsRewrite = false;
+    return true;
+}
+
+bool EventCache::store(const QVector<EventRecord>& records, int added)
+{
+    added = qBound(0, added, records.size());
+    const bool tooManyDropped = m_recordsInFile + added - records.size() > slackFor(records.size());
+    if (!m_needsRewrite && !tooManyDropped && append(records, added)) {
+        return true;
+    }
+    return save(records);
+}
+
+bool EventCache::append(const QVector<EventRecord>& records, int added)
+{
+    // Only an existing plain file is appended to; a missing one or anything else is written anew.
+    const QFileInfo info(m_path);
+    if (!info.exists() || info.isSymLink() || !info.isFile()) {
+        return false;
+    }
+    QFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        return false;
+    }
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    for (int row = records.size() - added; row < records.size(); ++row) {
+        records.at(row).serialize(stream);
+    }
+    // A torn append leaves a record cut short at the end, which loading drops; the rewrite that
+    // follows a failed append replaces it.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        m_needsRewrite = true;
+        return false;
+    }
+    m_recordsInFile += added;
     return true;
 }
 

@@ -4,6 +4,10 @@ namespace Models {
 
 namespace {
 
+// A 32-bit word takes eight hex digits; a wider field from a text is padding at most. Capped so that
+// a width such as "%0666666666x" cannot ask for a string of that size.
+constexpr int MaxHexFieldWidth = 16;
+
 QString hex(qint64 value, int width = 0)
 {
     // Controller fields are 32-bit words; a negative int is the same word read as signed.
@@ -43,7 +47,7 @@ EventDescription::EventDescription(const QString& text)
             const QString original = text.mid(i, end + 1 - i);
             if (literal.isEmpty() && !m_tokens.isEmpty() && m_tokens.last().kind == Token::Placeholder &&
                 m_tokens.last().hexFieldWidth == 0) {
-                m_tokens.last().hexFieldWidth = qMax(1, digits.toInt());
+                m_tokens.last().hexFieldWidth = qBound(1, digits.toInt(), MaxHexFieldWidth);
                 m_tokens.last().hexFieldText = original;
             } else {
                 literal.append(original);

@@ -4,6 +4,7 @@
 #include "models/EventListModelPrivate.h"
 
 #include <QMetaEnum>
+#include <QSet>
 #include <QtDebug>
 
 #include <algorithm>
@@ -14,13 +15,6 @@ namespace Models {
 namespace {
 
 using Class = EnumTypes::EvtClassType;
-
-bool sameEvent(const EventItem& a, const EventItem& b)
-{
-    return a.timeStamp() == b.timeStamp() && a.evtSeverity() == b.evtSeverity() && a.evtClass() == b.evtClass() &&
-           a.code() == b.code() && a.adapterID() == b.adapterID() && a.adapterSN() == b.adapterSN() &&
-           a.params() == b.params();
-}
 
 bool isInternal(Class evtClass)
 {
@@ -41,34 +35,35 @@ EventListModel* EventListModelPrivate::q_func() const
 
 void EventListModelPrivate::fillEventCountMap()
 {
-    rowsByAdapter.clear();
-    for (int row = 0; row < items.size(); ++row) {
-        rowsByAdapter[items.at(row)->adapterSN()].append(row);
-    }
+    index.rebuild(items);
 }
 
 void EventListModelPrivate::loadCache()
 {
-    if (cache.load(items) == EventCache::LoadResult::Damaged) {
-        // Whatever followed the damage is lost either way; replacing the file now keeps the next
-        // start from tripping over it again.
+    const EventCache::LoadResult result = cache.load(items);
+    for (EventRecord& record : items) {
+        record.order = nextOrder++;
+    }
+    if (result == EventCache::LoadResult::Damaged) {
         qWarning() << "The event cache was damaged; kept" << items.size() << "events from" << cache.path();
+    }
+    // Whatever followed damage is lost either way, and events beyond the bound would be read again at
+    // every start: the file is written anew now with what the log keeps.
+    if (result == EventCache::LoadResult::Damaged || cache.recordsInFile() > items.size()) {
         cache.save(items);
     }
 }
 
-void EventListModelPrivate::saveCache() const
+void EventListModelPrivate::saveCache()
 {
     cache.save(items);
 }
 
-bool EventListModelPrivate::isKnown(const EventItem& item) const
+void EventListModelPrivate::append(EventRecord record)
 {
-    const auto rows = rowsByAdapter.constFind(item.adapterSN());
-    if (rows == rowsByAdapter.cend()) {
-        return false;
-    }
-    return std::any_of(rows->cbegin(), rows->cend(), [&](int row) { return sameEvent(*items.at(row), item); });
+    record.order = nextOrder++;
+    index.add(record);
+    items.append(std::move(record));
 }
 
 QString EventListModelPrivate::adapterDescriptionFor(const EventItem& item) const
@@ -126,16 +121,16 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const
         qCritical() << "Event index not in range:" << index;
         return QVariant();
     }
-    const EventItem::Ptr& item = d_func()->items.at(index.row());
+    const EventRecord& item = d_func()->items.at(index.row());
     switch (role) {
     case Role_AdapterSN:
-        return item ? QVariant(item->adapterSN()) : QVariant();
+        return item.adapterSN;
     case Role_Source:
-        return item ? QVariant(item->source()) : QVariant();
+        return item.source();
     case Role_DateTime:
-        return item ? QVariant(item->dateTime()) : QVariant();
+        return item.dateTime();
     case Role_EvtSeverity:
-        return item ? QVariant::fromValue(item->evtSeverity()) : QVariant();
+        return QVariant::fromValue(item.evtSeverity);
     default:
         break;
     }
@@ -145,10 +140,10 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const
         qCritical() << "unknown role:" << role;
         return QVariant();
     }
-    return item ? item->property(name->constData()) : QVariant();
+    return item.property(*name);
 }
 
-const QVector<EventItem::Ptr>& EventListModel::data() const
+const QVector<EventRecord>& EventListModel::data() const
 {
     return d_func()->items;
 }
@@ -195,7 +190,7 @@ void EventListModel::clearAll(const QString& adapterSN)
     // Announced as one block at the top: views then read every remaining row again.
     beginRemoveRows(QModelIndex(), 0, eventCountByAdapter(adapterSN) - 1);
     d->items.erase(std::remove_if(d->items.begin(), d->items.end(),
-                                  [&](const EventItem::Ptr& item) { return item->adapterSN() == adapterSN; }),
+                                  [&](const EventRecord& item) { return item.adapterSN == adapterSN; }),
                    d->items.end());
     d->fillEventCountMap();
     endRemoveRows();
@@ -208,21 +203,17 @@ void EventListModel::clearAll(const QString& adapterSN)
 int EventListModel::rowMappedByAdapter(int row, const QString& adapterSN) const
 {
     const EventListModelPrivate* d = d_func();
-    if (d->items.isEmpty()) {
+    if (d->items.isEmpty() || row < 0) {
         return -1;
     }
-    const auto rows = d->rowsByAdapter.constFind(adapterSN);
-    if (rows == d->rowsByAdapter.cend()) {
-        return -1;
-    }
-    const auto upTo = std::upper_bound(rows->cbegin(), rows->cend(), row);
-    return static_cast<int>(upTo - rows->cbegin()) - 1;
+    // Rows past the end count the whole list.
+    const EventRecord& upTo = d->items.at(qMin(row, d->items.size() - 1));
+    return d->index.positionOf(upTo.order, adapterSN);
 }
 
 int EventListModel::eventCountByAdapter(const QString& adapterSN) const
 {
-    const auto rows = d_func()->rowsByAdapter.constFind(adapterSN);
-    return rows == d_func()->rowsByAdapter.cend() ? 0 : rows->size();
+    return d_func()->index.count(adapterSN);
 }
 
 MailNotificationSender* EventListModel::notificationSender() const
@@ -246,8 +237,8 @@ void EventListModel::processRAWEvents(QStringList rawEventDataList, bool firstFe
         }
         if (!isInternal(item->evtClass())) {
             if (!item->isDescribed() || item->adapterSN().isEmpty() ||
-                item->evtSeverity() == EnumTypes::EvtSeverityType::EvtSeverity_Undefined || d->isKnown(*item) ||
-                !d->currentAdapter) {
+                item->evtSeverity() == EnumTypes::EvtSeverityType::EvtSeverity_Undefined ||
+                d->index.contains(item->record(), d->items) || !d->currentAdapter) {
                 continue;
             }
             item->setAdapterDescription(d->adapterDescriptionFor(*item));
@@ -304,14 +295,33 @@ void EventListModel::processRAWEvents(QStringList rawEventDataList, bool firstFe
         }
     }
 
-    if (!rowsToAdd.isEmpty()) {
-        const int first = d->items.size();
-        beginInsertRows(QModelIndex(), first, first + rowsToAdd.size() - 1);
-        d->items += rowsToAdd;
-        d->fillEventCountMap();
-        endInsertRows();
-        d->saveCache();
+    if (rowsToAdd.isEmpty()) {
+        return;
     }
+    const int first = d->items.size();
+    const quint64 firstNew = d->nextOrder;
+    beginInsertRows(QModelIndex(), first, first + rowsToAdd.size() - 1);
+    QSet<QString> adapters;
+    for (const EventItem::Ptr& item : rowsToAdd) {
+        d->append(item->record());
+        adapters.insert(item->adapterSN());
+    }
+    endInsertRows();
+    // Each adapter keeps its newest events only: the oldest beyond the bound go, one row at a time.
+    for (const QString& adapter : adapters) {
+        while (d->index.count(adapter) > EventCache::MaxEventsPerAdapter) {
+            const int row = EventIndex::rowOf(d->index.oldest(adapter), d->items);
+            beginRemoveRows(QModelIndex(), row, row);
+            d->index.remove(d->items.at(row));
+            d->items.remove(row);
+            endRemoveRows();
+        }
+    }
+    int stillNew = 0;
+    for (int row = d->items.size() - 1; row >= 0 && d->items.at(row).order >= firstNew; --row) {
+        ++stillNew;
+    }
+    d->cache.store(d->items, stillNew);
 }
 
 } // namespace Models

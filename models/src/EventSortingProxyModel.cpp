@@ -2,6 +2,8 @@
 
 #include "models/EventListModel.h"
 
+#include <bridgeclient/DeviceText.h>
+
 #include "VariantCompare.h"
 
 #include <QLocale>
@@ -138,13 +140,13 @@ bool EventSortingProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& 
     }
     int severity = 0;
     const Models::EventListModel* events = eventList();
-    if (events && events->data().at(sourceRow)) {
-        // The log's own items: read directly, as every row is filtered again on each new event.
-        const Models::EventItem& item = *events->data().at(sourceRow);
-        if (item.adapterSN() != m_adapterSN) {
+    if (events) {
+        // The log's own records: read directly, as every row is filtered again on each new event.
+        const Models::EventRecord& item = events->data().at(sourceRow);
+        if (item.adapterSN != m_adapterSN) {
             return false;
         }
-        severity = static_cast<int>(item.evtSeverity());
+        severity = static_cast<int>(item.evtSeverity);
     } else {
         const int serialRole = roleForName(QStringLiteral("adapterSN"));
         if (serialRole < 0) {
@@ -179,17 +181,15 @@ bool EventSortingProxyModel::lessThan(const QModelIndex& left, const QModelIndex
     // (both whole seconds), without converting two time stamps to local time per comparison.
     const Models::EventListModel* events = eventList();
     if (events && sortRole() == roleForName(QStringLiteral("dateTime"))) {
-        const Models::EventItem::Ptr& a = events->data().at(left.row());
-        const Models::EventItem::Ptr& b = events->data().at(right.row());
-        if (a && b) {
-            if (a->timeStamp() != b->timeStamp()) {
-                return a->timeStamp() < b->timeStamp();
-            }
-            if (a->id() != b->id()) {
-                return a->id() < b->id();
-            }
-            return static_cast<int>(a->evtSeverity()) < static_cast<int>(b->evtSeverity());
+        const Models::EventRecord& a = events->data().at(left.row());
+        const Models::EventRecord& b = events->data().at(right.row());
+        if (a.timeStamp != b.timeStamp) {
+            return a.timeStamp < b.timeStamp;
         }
+        if (a.id != b.id) {
+            return a.id < b.id;
+        }
+        return static_cast<int>(a.evtSeverity) < static_cast<int>(b.evtSeverity);
     }
     const QVariant a = left.data(sortRole());
     const QVariant b = right.data(sortRole());
@@ -269,8 +269,9 @@ bool EventSortingProxyModel::downloadLog(const QString& absoluteFilePath)
     QStringList lines;
     for (int row = 0; row < rowCount(); ++row) {
         const QModelIndex shown = index(row, 0);
+        // One line per event, whatever a text held.
         lines << locale.toString(shown.data(dateRole).toDateTime(), format) + QStringLiteral(",\t") +
-                     shown.data(textRole).toString();
+                     Models::DeviceText::clean(shown.data(textRole).toString());
     }
     QSaveFile file(absoluteFilePath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {

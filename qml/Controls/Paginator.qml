@@ -11,6 +11,8 @@ Item {
     readonly property real listHeight: target ? target.height : 0
     readonly property real contentHeight: target ? target.contentHeight : 0
     readonly property int pageCount: listHeight > 0 ? Math.max(1, Math.ceil(contentHeight / listHeight)) : 1
+    // Only the links that show (at most nine), whatever the number of pages.
+    readonly property var shownPages: pagesShown(currentPage, pageCount)
 
     visible: target !== null && contentHeight > listHeight
     implicitHeight: 40
@@ -25,6 +27,19 @@ Item {
         var b = c <= 3 ? 3 - c : 0
         var a = c >= n - 2 ? c - n + 2 : 0
         return page >= c - numbersBeside - a && page <= c + numbersBeside + b
+    }
+    function pagesShown(c, n) {
+        var pages = []
+        for (var page = 1; page <= n; ++page) {
+            // Past the first pages, only the window around c and the last two can show.
+            if (page === 3 && n > 7 && c - numbersBeside - 2 > 3)
+                page = c - numbersBeside - 2
+            if (page > c + numbersBeside + 2 && page < n - 1)
+                page = n - 1
+            if (isNumberVisible(page, c, n))
+                pages.push(page)
+        }
+        return pages
     }
     // Pages 2 and n - 1 stand for the hidden ones next to them.
     function labelFor(page, c, n) {
@@ -76,10 +91,9 @@ Item {
             onClicked: paginator.gotoPage(paginator.currentPage - 1)
         }
         Repeater {
-            model: paginator.pageCount
+            model: paginator.shownPages
             LinkItem {
-                readonly property int page: index + 1
-                visible: paginator.isNumberVisible(page, paginator.currentPage, paginator.pageCount)
+                readonly property int page: modelData
                 text: paginator.labelFor(page, paginator.currentPage, paginator.pageCount)
                 font.pixelSize: AppStyle.smallFontSize
                 font.bold: page === paginator.currentPage

@@ -3,6 +3,7 @@
 #include "QtPrinters.h"
 #include "SignalLog.h"
 
+#include <bridgeclient/DeviceText.h>
 #include <bridgeclient/XMLDomParser.h>
 #include <bridgeclient/records/EventBridgeData.h>
 
@@ -94,6 +95,40 @@ TEST_F(BridgeClientEventRecord, EachEventOfAnAnswerDecodesOnItsOwn)
     EXPECT_EQ(second.evtClass(), EnumTypes::EvtClassType::EvtClass_INTERNAL_BRIDGE);
     EventBridgeData whole;
     EXPECT_FALSE(whole.parseXMLContent(answer)) << "the wrapper is no event";
+}
+
+} // namespace
+
+namespace {
+
+struct DeviceTextCase {
+    const char* name;
+    QString received;
+    QString kept;
+};
+
+// Device texts are cleaned where the records read them: controls become spaces, direction
+// controls go, everything else stays as received.
+TEST(BridgeClientDeviceText, ControlsAndDirectionControlsAreCleanedOnce)
+{
+    const std::vector<DeviceTextCase> cases{
+        {"line break", QStringLiteral("Data\nForged line"), QStringLiteral("Data Forged line")},
+        {"return, tab, NUL, DEL", QString::fromUtf16(u"a\rb\tc\u0000d\u007fe", 9), QStringLiteral("a b c d e")},
+        {"right-to-left override", QString::fromUtf16(u"Media\u202Eexe.txt"), QStringLiteral("Mediaexe.txt")},
+        {"embeddings and isolates", QString::fromUtf16(u"\u202Aa\u202Bb\u202Cc\u202Dd\u2066e\u2067f\u2068g\u2069"),
+         QStringLiteral("abcdefg")},
+        {"other text as it is", QString::fromUtf16(u" Zoë 数据 \u200F"), QString::fromUtf16(u" Zoë 数据 \u200F")},
+    };
+    for (const DeviceTextCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Models::DeviceText::clean(c.received), c.kept);
+    }
+
+    Models::EventBridgeData record;
+    ASSERT_TRUE(record.parseXMLContent(QString::fromUtf16(
+        u"<Event><Code>1</Code><Serial>QL\u202E77</Serial><Name>Data&#10;Forged line</Name></Event>")));
+    EXPECT_EQ(record.packageVDName(), QStringLiteral("Data Forged line"));
+    EXPECT_EQ(record.adapterSN(), QStringLiteral("QL77"));
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <models/EventItem.h>
 
+#include "EventDescription.h"
+
 #include <vocabulary/RangeModel.h>
 
 #include <QDataStream>
@@ -119,6 +121,29 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptionCase{"UnknownCode", {Class::EvtClass_ADAPTER, 9999}, "Undefined event"},
         DescriptionCase{"UnknownClass", {Class::EvtClass_Undefined, 0}, "Undefined event"}),
     [](const ::testing::TestParamInfo<DescriptionCase>& info) { return std::string(info.param.name); });
+
+// A hex field's width comes from the sentence: it is capped, so no width can ask for a string of
+// any size.
+TEST(EventItem, HexFieldWidthIsCappedAtSixteen)
+{
+    struct Case {
+        const char* sentence;
+        QList<int> params;
+        QString expected;
+    };
+    const std::vector<Case> cases{
+        {"LBA 0x%1%08x", {1, 255}, "LBA 0x1000000FF"},
+        {"LBA 0x%1%0666666666x", {1, 255}, "LBA 0x1" + QString(14, '0') + "FF"},
+        {"LBA 0x%1%099999999999x", {1, 255}, "LBA 0x1FF"}, // a width past int reads as none: one digit at least
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        Models::EventDescription text(QString::fromLatin1(c.sentence));
+        EXPECT_EQ(text.parametersNeeded(), 2);
+        text.fillParameters(c.params);
+        EXPECT_EQ(text.text(), c.expected);
+    }
+}
 
 TEST(EventItem, IsDescribedOnlyWithASentenceForItsCode)
 {

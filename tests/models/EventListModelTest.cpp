@@ -7,6 +7,7 @@
 #include "MessageCapture.h"
 
 #include <models/AdapterListModel.h>
+#include <models/EventCache.h>
 #include <models/EventListModel.h>
 
 #include <mail/MailNotificationSender.h>
@@ -84,11 +85,8 @@ protected:
     QStringList rows() const
     {
         QStringList result;
-        for (const EventItem::Ptr& item : model->data()) {
-            result << QStringLiteral("%1/%2/%3")
-                          .arg(item->adapterSN())
-                          .arg(static_cast<int>(item->evtClass()))
-                          .arg(item->id());
+        for (const Models::EventRecord& item : model->data()) {
+            result << QStringLiteral("%1/%2/%3").arg(item.adapterSN).arg(static_cast<int>(item.evtClass)).arg(item.id);
         }
         return result;
     }
@@ -119,6 +117,15 @@ TEST_F(EventLog, KeepsDescribedNewDeviceEventsOnly)
     EXPECT_EQ(rows().size(), 6) << "parameters, time, severity and device each tell events apart";
 }
 
+// A spare assigned to two disks within one second: one code, one time, two disks.
+TEST_F(EventLog, OneCodeInOneSecondForTwoDisksIsTwoRows)
+{
+    open();
+    deliver({{2, 9, 2, "A", 100, 1, 3}});
+    deliver({{2, 9, 2, "A", 100, 2, 4}, {2, 9, 2, "A", 100, 3, 3}});
+    EXPECT_EQ(rows(), (QStringList{"A/2/1", "A/2/2"})) << "the second disk is new, the first a repeat";
+}
+
 TEST_F(EventLog, HandsEventsOnByClassAndAddsThemInClassOrder)
 {
     open();
@@ -142,7 +149,7 @@ TEST_F(EventLog, HandsEventsOnByClassAndAddsThemInClassOrder)
                                   "new:3"}));
     EXPECT_EQ(rows(), (QStringList{"A/0/2", "A/1/4", "A/12/1"})) << "internal events are never rows";
     ASSERT_EQ(inserted.size(), 1) << "one insertion per fetch";
-    EXPECT_EQ(model->data().first()->adapterDescription(), adapters->currentItem()->subDeviceDescription());
+    EXPECT_EQ(model->data().first().adapterDescription, adapters->currentItem()->subDeviceDescription());
 }
 
 TEST_F(EventLog, InternalEventsLeaveTheCacheAlone)
@@ -177,7 +184,7 @@ TEST_F(EventLog, NamesEachEventAfterTheDeviceItCameFrom)
     ASSERT_EQ(adapters->currentItem()->serial(), "A");
     deliver({{0, 0, 2, "B", 100, 1}, {0, 0, 2, "GONE", 100, 2}});
     ASSERT_EQ(model->rowCount(), 2);
-    const auto names = [&](int row) { return model->data().at(row)->adapterDescription(); };
+    const auto names = [&](int row) { return model->data().at(row).adapterDescription; };
     const QString birch = adapters->data().at(1)->subDeviceDescription();
     ASSERT_NE(birch, adapters->currentItem()->subDeviceDescription());
     EXPECT_EQ(names(0), birch) << "found by its serial among the connected devices";
@@ -236,7 +243,7 @@ TEST_F(EventLog, RowIndexPerDeviceAgreesWithCountingFromTheTop)
     const auto walked = [&](int row, const QString& serial) {
         int count = 0;
         for (int r = 0; r < model->rowCount() && r <= row; ++r) {
-            count += model->data().at(r)->adapterSN() == serial;
+            count += model->data().at(r).adapterSN == serial;
         }
         return model->rowCount() == 0 ? -1 : count - 1;
     };
@@ -252,32 +259,45 @@ TEST_F(EventLog, RowIndexPerDeviceAgreesWithCountingFromTheTop)
     EXPECT_EQ(model->eventCountByAdapter("B"), 2);
 }
 
-TEST_F(EventLog, CacheRoundTripIsOwnerOnlyAndReplacedWhole)
+TEST_F(EventLog, CacheIsOwnerOnlyAppendedToAndReplacedWholeAfterARemoval)
 {
     open();
     deliver({{1, 3, 2, "A", 100, 1, 2, "<Param>4</Param>"}, {0, 0, 4, "B", 200, 2}});
     struct stat first {};
     ASSERT_EQ(::stat(QFile::encodeName(cachePath).constData(), &first), 0);
     EXPECT_EQ(first.st_mode & 07777, 0600u);
+    const QByteArray twoEvents = cacheBytes();
 
     deliver({{2, 0, 2, "A", 300, 3}});
-    struct stat second {};
-    ASSERT_EQ(::stat(QFile::encodeName(cachePath).constData(), &second), 0);
-    EXPECT_NE(first.st_ino, second.st_ino) << "a new file renamed over the old one, never rewritten in place";
-    EXPECT_EQ(second.st_mode & 07777, 0600u);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"events.dat"}) << "no temporary file left";
+    struct stat appended {};
+    ASSERT_EQ(::stat(QFile::encodeName(cachePath).constData(), &appended), 0);
+    EXPECT_EQ(first.st_ino, appended.st_ino) << "a new event is appended, the history not written again";
+    QByteArray third;
+    {
+        QDataStream stream(&third, QIODevice::WriteOnly);
+        model->data().at(2).serialize(stream);
+    }
+    EXPECT_EQ(cacheBytes(), twoEvents + third) << "in the format of the rest of the file";
 
     EventListModel reloaded(adapters.get(), cachePath);
     ASSERT_EQ(reloaded.rowCount(), 3);
     for (int row = 0; row < 3; ++row) {
-        const EventItem& a = *model->data().at(row);
-        const EventItem& b = *reloaded.data().at(row);
-        EXPECT_EQ(b.adapterSN(), a.adapterSN());
-        EXPECT_EQ(b.params(), a.params());
-        EXPECT_EQ(b.timeStamp(), a.timeStamp());
-        EXPECT_EQ(b.adapterDescription(), a.adapterDescription());
+        const Models::EventRecord& a = model->data().at(row);
+        const Models::EventRecord& b = reloaded.data().at(row);
+        EXPECT_EQ(b.adapterSN, a.adapterSN);
+        EXPECT_EQ(b.params, a.params);
+        EXPECT_EQ(b.timeStamp, a.timeStamp);
+        EXPECT_EQ(b.adapterDescription, a.adapterDescription);
         EXPECT_EQ(b.description(), a.description());
     }
+
+    ASSERT_TRUE(model->remove(0));
+    struct stat replaced {};
+    ASSERT_EQ(::stat(QFile::encodeName(cachePath).constData(), &replaced), 0);
+    EXPECT_NE(first.st_ino, replaced.st_ino) << "a new file renamed over the old one, never rewritten in place";
+    EXPECT_EQ(replaced.st_mode & 07777, 0600u);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"events.dat"}) << "no temporary file left";
+    EXPECT_EQ(EventListModel(adapters.get(), cachePath).rowCount(), 2);
 }
 
 TEST_F(EventLog, ALoadedCacheIsNotFilteredButStillDeduplicatesNewEvents)
@@ -303,8 +323,8 @@ TEST_F(EventLog, DamagedCacheKeepsTheWholeRecordsAndIsReplaced)
         // The length of two records, written the same way.
         QDataStream stream(&twoRecords, QIODevice::WriteOnly);
         EventListModel reader(adapters.get(), cachePath);
-        reader.data().at(0)->serialize(stream);
-        reader.data().at(1)->serialize(stream);
+        reader.data().at(0).serialize(stream);
+        reader.data().at(1).serialize(stream);
     }
     ASSERT_TRUE(whole.startsWith(twoRecords));
 
@@ -334,6 +354,91 @@ TEST_F(EventLog, DamagedCacheKeepsTheWholeRecordsAndIsReplaced)
     }
 }
 
+/** A record of adapter `serial` with time stamp `stamp`, as the log stores it. */
+Models::EventRecord storedEvent(const QString& serial, quint64 stamp)
+{
+    Models::EventRecord record;
+    record.adapterID = 0;
+    record.adapterSN = serial;
+    record.evtClass = EnumTypes::EvtClassType::EvtClass_VD;
+    record.code = 3;
+    record.deviceID = 2;
+    record.evtSeverity = EnumTypes::EvtSeverityType::EvtSeverity_Info;
+    record.timeStamp = stamp;
+    record.adapterDescription = QStringLiteral("Dodvane");
+    return record;
+}
+
+// 200,000 stored events: each device keeps its newest 10,000, and the file is cut back to them.
+TEST_F(EventLog, AHugeCacheIsBoundedPerDeviceOnLoad)
+{
+    constexpr int Bound = Models::EventCache::MaxEventsPerAdapter;
+    QVector<Models::EventRecord> stored;
+    stored.reserve(200000);
+    for (int i = 0; i < 200000; ++i) {
+        stored.append(storedEvent(i % 4 == 0 ? QStringLiteral("B") : QStringLiteral("A"), 1000000u + i));
+    }
+    ASSERT_TRUE(Models::EventCache(cachePath).save(stored));
+    open();
+    ASSERT_EQ(model->rowCount(), 2 * Bound);
+    EXPECT_EQ(model->eventCountByAdapter("A"), Bound);
+    EXPECT_EQ(model->eventCountByAdapter("B"), Bound);
+    // The newest of each device, oldest first: B's last 10,000 begin at 160,000, A's at 186,667.
+    EXPECT_EQ(model->data().first().timeStamp, 1000000u + 160000u);
+    EXPECT_EQ(model->data().last().timeStamp, 1000000u + 199999u);
+    Models::EventCache reread(cachePath);
+    QVector<Models::EventRecord> onDisk;
+    reread.load(onDisk);
+    EXPECT_EQ(reread.recordsInFile(), 2 * Bound) << "the file was written anew with the kept events";
+}
+
+TEST_F(EventLog, ANewEventBeyondTheBoundDropsTheDevicesOldest)
+{
+    constexpr int Bound = Models::EventCache::MaxEventsPerAdapter;
+    QVector<Models::EventRecord> stored;
+    for (int i = 0; i < Bound; ++i) {
+        stored.append(storedEvent(QStringLiteral("A"), 1000u + i));
+    }
+    stored.insert(1, storedEvent(QStringLiteral("B"), 50));
+    ASSERT_TRUE(Models::EventCache(cachePath).save(stored));
+    open();
+    QSignalSpy removed(model.get(), &QAbstractItemModel::rowsRemoved);
+    deliver({{1, 3, 2, "A", 999999, 1}});
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(removed.first().at(1).toInt(), 0) << "A's oldest, at the top";
+    EXPECT_EQ(model->eventCountByAdapter("A"), Bound);
+    EXPECT_EQ(model->eventCountByAdapter("B"), 1) << "another device's events stay";
+    EXPECT_EQ(model->data().first().adapterSN, "B");
+    EXPECT_EQ(model->data().last().timeStamp, 999999u);
+
+    EventListModel reloaded(adapters.get(), cachePath);
+    ASSERT_EQ(reloaded.rowCount(), model->rowCount()) << "the appended file loads to the same log";
+    EXPECT_EQ(reloaded.data().at(1).timeStamp, 1001u);
+}
+
+// Appending stops once the file holds many events the log no longer keeps: then it is rewritten.
+TEST_F(EventLog, TheCacheIsCompactedOnceManyStoredEventsAreGone)
+{
+    QVector<Models::EventRecord> log;
+    for (int i = 0; i < 2000; ++i) {
+        log.append(storedEvent(QStringLiteral("A"), i));
+    }
+    Models::EventCache cache(cachePath);
+    ASSERT_TRUE(cache.save(log));
+    log.remove(0, 1000);
+    log.append(storedEvent(QStringLiteral("A"), 5000));
+    ASSERT_TRUE(cache.store(log, 1));
+    EXPECT_EQ(cache.recordsInFile(), 2001) << "a thousand gone: still appended";
+    log.remove(0, 100);
+    log.append(storedEvent(QStringLiteral("A"), 5001));
+    ASSERT_TRUE(cache.store(log, 1));
+    EXPECT_EQ(cache.recordsInFile(), log.size()) << "past the slack: written anew";
+    QVector<Models::EventRecord> loaded;
+    Models::EventCache(cachePath).load(loaded);
+    ASSERT_EQ(loaded.size(), log.size());
+    EXPECT_EQ(loaded.last().timeStamp, 5001u);
+}
+
 TEST_F(EventLog, AMissingOrUnreadableCacheGivesAnEmptyLog)
 {
     open();
@@ -361,7 +466,7 @@ TEST_F(EventLog, DataAnswersRolesByNameAndTheFilterRoles)
     EXPECT_EQ(model->data(first, EventListModel::Role_AdapterSN).toString(), "A");
     EXPECT_EQ(model->data(first, EventListModel::Role_EvtSeverity).value<EnumTypes::EvtSeverityType>(),
               EnumTypes::EvtSeverityType::EvtSeverity_Major);
-    EXPECT_EQ(model->data(first, EventListModel::Role_DateTime).toDateTime(), model->data().at(0)->dateTime());
+    EXPECT_EQ(model->data(first, EventListModel::Role_DateTime).toDateTime(), model->data().at(0).dateTime());
     bridgeclienttest::MessageCapture messages;
     EXPECT_FALSE(model->data(model->index(1, 0), 257).isValid());
     EXPECT_FALSE(model->data(first, 999).isValid());

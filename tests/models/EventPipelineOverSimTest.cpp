@@ -49,11 +49,11 @@ TEST_F(EventPipelineOverSim, PendingControllerEventsBecomeCachedRowsOfTheDemoDev
     ASSERT_EQ(log.rowCount(), 3);
     EXPECT_EQ(announced.size(), 3);
     QStringList rows;
-    for (const Models::EventItem::Ptr& item : log.data()) {
-        EXPECT_EQ(item->adapterSN(), Demo);
-        EXPECT_EQ(item->adapterDescription(), adapters.currentItem()->subDeviceDescription());
-        EXPECT_TRUE(item->isDescribed());
-        rows << QStringLiteral("%1/%2").arg(static_cast<int>(item->evtClass())).arg(item->code());
+    for (const Models::EventRecord& item : log.data()) {
+        EXPECT_EQ(item.adapterSN, Demo);
+        EXPECT_EQ(item.adapterDescription, adapters.currentItem()->subDeviceDescription());
+        EXPECT_TRUE(item.isDescribed());
+        rows << QStringLiteral("%1/%2").arg(static_cast<int>(item.evtClass)).arg(item.code);
     }
     EXPECT_EQ(rows, (QStringList{"1/25", "2/1", "2/9"})) << "grouped by class";
 
@@ -65,7 +65,7 @@ TEST_F(EventPipelineOverSim, PendingControllerEventsBecomeCachedRowsOfTheDemoDev
     Models::EventListModel restarted(&adapters, cache);
     ASSERT_EQ(restarted.rowCount(), 3);
     for (int row = 0; row < 3; ++row) {
-        EXPECT_EQ(restarted.data().at(row)->description(), log.data().at(row)->description());
+        EXPECT_EQ(restarted.data().at(row).description(), log.data().at(row).description());
     }
     ProxyModels::EventLastNthProxyModel bell;
     bell.setSourceModel(&restarted);

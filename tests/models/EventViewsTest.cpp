@@ -6,6 +6,7 @@
 #include "MessageCapture.h"
 
 #include <models/AdapterListModel.h>
+#include <models/EventCache.h>
 #include <models/EventLastNthProxyModel.h>
 #include <models/EventListModel.h>
 #include <models/EventSortingProxyModel.h>
@@ -224,6 +225,42 @@ TEST_F(EventViews, ExportWritesTheShownRowsInTheInterfaceLanguagesFormat)
     ASSERT_TRUE(proxy.downloadLog(QUrl::fromLocalFile(path)));
     EXPECT_EQ(readFile(path), line(0, QString::fromUtf8("yyyy年MM月dd日 aph時m分")) + "\n" +
                                   line(1, QString::fromUtf8("yyyy年MM月dd日 aph時m分")));
+}
+
+// An array name with a line break and a right-to-left override, from the device and from a cache
+// file an older program wrote: each event is shown and exported on one line, read left to right.
+TEST_F(EventViews, DeviceTextsWithControlsExportOneLinePerEvent)
+{
+    const QString dirtyName = QString::fromUtf16(u"Data\n1 May 2026 10:00,\tForged\u202E");
+    Models::EventRecord older;
+    older.adapterID = 0;
+    older.adapterSN = QStringLiteral("A");
+    older.evtClass = EnumTypes::EvtClassType::EvtClass_VD;
+    older.code = 0;
+    older.deviceID = 1;
+    older.evtSeverity = EnumTypes::EvtSeverityType::EvtSeverity_Info;
+    older.timeStamp = 1768478400;
+    older.packageVDName = dirtyName;
+    ASSERT_TRUE(Models::EventCache(folder.filePath("older.dat")).save({older}));
+    EventListModel log(adapters.get(), folder.filePath("older.dat"));
+    log.processRAWEvents({QStringLiteral("<Event><AdapterID>0</AdapterID><Serial>A</Serial><Code>0</Code>"
+                                         "<DeviceID>2</DeviceID><Class>1</Class><Severity>2</Severity><Index>2</Index>"
+                                         "<Name>%1</Name><TimeStamp>1768564800</TimeStamp></Event>")
+                              .arg(dirtyName.toHtmlEscaped().replace('\n', "&#10;"))},
+                         false);
+    ASSERT_EQ(log.rowCount(), 2);
+    EventSortingProxyModel proxy;
+    proxy.setSourceModel(&log);
+    proxy.setAdapterSN("A");
+    const QString path = folder.filePath("log.txt");
+    ASSERT_TRUE(proxy.downloadLog(path));
+    const QStringList lines = readFile(path).split('\n');
+    ASSERT_EQ(lines.size(), 2) << readFile(path).toStdString();
+    for (const QString& line : lines) {
+        EXPECT_TRUE(line.endsWith("\"Data 1 May 2026 10:00, Forged\" is offline.")) << line.toStdString();
+        EXPECT_EQ(line.count('\t'), 1) << "only the separator";
+        EXPECT_FALSE(line.contains(QChar(0x202E)));
+    }
 }
 
 TEST_F(EventViews, ARefusedExportCreatesNothingAndKeepsAnExistingFile)

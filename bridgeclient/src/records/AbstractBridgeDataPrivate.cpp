@@ -22,13 +22,13 @@ bool AbstractBridgeDataPrivate::deserialize(QDataStream&)
     return false;
 }
 
-bool AbstractBridgeDataPrivate::writeSerializationMarker(const QString& marker, QDataStream& stream) const
+bool AbstractBridgeDataPrivate::writeSerializationMarker(const QString& marker, QDataStream& stream)
 {
     stream << marker << qint32(1);
     return stream.status() != QDataStream::WriteFailed;
 }
 
-SerializationMarker AbstractBridgeDataPrivate::readSerializationMarker(QDataStream& stream) const
+SerializationMarker AbstractBridgeDataPrivate::readSerializationMarker(QDataStream& stream)
 {
     // Qt reads a string in bounded steps, so a huge stored length costs no huge allocation.
     QString marker;
@@ -45,7 +45,7 @@ SerializationMarker AbstractBridgeDataPrivate::readSerializationMarker(QDataStre
 }
 
 bool AbstractBridgeDataPrivate::acceptSerializationMarker(QDataStream& stream, const QString& marker,
-                                                          const char* operation) const
+                                                          const char* operation)
 {
     const SerializationMarker read = readSerializationMarker(stream);
     if (read.marker != marker || read.version == 0) {

@@ -1,9 +1,11 @@
 #pragma once
-// The file that keeps the event log across runs: the items' binary records back to back, no
-// header. It is owner-only and replaced atomically, so a crash while saving leaves the previous
-// file whole; a record cut short or corrupt ends loading and the records before it are kept.
+// The file that keeps the event log across runs: the events' binary records back to back, no
+// header. New events are appended in the same format; the whole file is rewritten (owner-only,
+// replaced atomically) after a removal and whenever it holds many records the log no longer keeps.
+// A record cut short or corrupt ends loading and the records before it are kept. Each adapter
+// keeps its newest MaxEventsPerAdapter events; older ones are dropped on load and on append.
 
-#include "models/EventItem.h"
+#include "models/EventRecord.h"
 
 #include <QString>
 #include <QVector>
@@ -12,19 +14,34 @@ namespace Models {
 
 class EventCache {
 public:
+    static constexpr int MaxEventsPerAdapter = 10000;
+
     enum class LoadResult { Missing, Unreadable, Complete, Damaged };
 
     explicit EventCache(QString path);
 
     const QString& path() const { return m_path; }
-    /** Fills `items` with the records read; Damaged when the file ended inside a record or held a
-     *  record that does not read, in which case only the whole records before it are given. */
-    LoadResult load(QVector<EventItem::Ptr>& items) const;
+    /** Fills `records` with the records read, the newest MaxEventsPerAdapter of each adapter, their
+     *  device texts cleaned; Damaged when the file ended inside a record or held a record that does
+     *  not read, in which case only the whole records before it are given. */
+    LoadResult load(QVector<EventRecord>& records);
     /** Writes the records in order to a new file and renames it over the old one. */
-    bool save(const QVector<EventItem::Ptr>& items) const;
+    bool save(const QVector<EventRecord>& records);
+    /** Stores the last `added` of `records` (the whole log): appended to the file, or the whole
+     *  log written anew when the file holds many records no longer kept or cannot be appended to. */
+    bool store(const QVector<EventRecord>& records, int added);
+    /** How many records the file holds, kept or not. */
+    int recordsInFile() const { return m_recordsInFile; }
 
 private:
+    bool append(const QVector<EventRecord>& records, int added);
+
     QString m_path;
+    int m_recordsInFile = 0;
+    bool m_needsRewrite = false;
 };
+
+/** Keeps the newest `perAdapter` records of each adapter, in order; gives how many were dropped. */
+int keepNewestPerAdapter(QVector<EventRecord>& records, int perAdapter);
 
 } // namespace Models

@@ -3,6 +3,8 @@
 // the adapter it came from, turned into words: the filled-in description, the thing it concerns,
 // its local time and its age.
 
+#include "models/EventRecord.h"
+
 #include <bridgeclient/records/EventBridgeData.h>
 
 #include <QDateTime>
@@ -35,10 +37,13 @@ public:
     static EventItem* clone(const EventItem* other);
     static Ptr clone(const Ptr& other);
 
+    /** The fields as a plain value, the form the event log keeps. */
+    EventRecord record() const;
+
     QString adapterDescription() const;
     void setAdapterDescription(const QString& value);
 
-    /** The event's sentence with its placeholders filled; computed on every call. */
+    /** The texts below are those of record(), computed on every call. */
     QString description() const;
     /** A short name of what the event concerns ("HDD 4", "Flash", the adapter's name ...). */
     QString source() const;

@@ -1,8 +1,9 @@
 #pragma once
-// Private part of the event item: the event record's fields plus the adapter's display name, and
-// the item's binary form (the record's form followed by that name).
+// Private part of the event item: the event record's fields plus the adapter's display name. Its
+// texts and binary form are those of the same fields as a plain EventRecord.
 
 #include "models/EventItem.h"
+#include "models/EventRecord.h"
 
 #include <bridgeclient/records/EventBridgeDataPrivate.h>
 
@@ -20,8 +21,8 @@ public:
     bool serialize(QDataStream& stream) const override;
     bool deserialize(QDataStream& stream) override;
 
-    QString describeEventCode() const;
-    QString describeEventSource() const;
+    /** The fields as a plain value. */
+    EventRecord record() const;
 
     EventItem* q_func() const { return static_cast<EventItem*>(static_cast<EventBridgeData*>(q_ptr)); }
 

@@ -1,13 +1,16 @@
 #pragma once
 // The program's event log: every described event of every device seen, oldest first, kept across
-// runs in the event cache. New events from the poller are turned into items, de-duplicated against
-// the log, handed on by class to the models that react to them and announced to the interface.
+// runs in the event cache, the newest EventCache::MaxEventsPerAdapter of each device. Rows are
+// plain records (EventRecord), not objects. New events from the poller are turned into items,
+// de-duplicated against the log, handed on by class to the models that react to them and
+// announced to the interface.
 // Program-internal events (device plugged in or out, forced refreshes) are passed on but never
 // kept. The log also owns the program's e-mail notification settings, which it only hands out.
 
 #include "models/AbstractListModel.h"
 #include "models/AdapterItem.h"
 #include "models/EventItem.h"
+#include "models/EventRecord.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,7 +46,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 
-    const QVector<EventItem::Ptr>& data() const;
+    const QVector<EventRecord>& data() const;
 
     Q_INVOKABLE bool remove(int row, int count);
     Q_INVOKABLE bool remove(int row);

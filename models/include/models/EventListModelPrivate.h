@@ -1,11 +1,13 @@
 #pragma once
-// Private part of the event log: the current device, the rows, the e-mail notification settings,
-// the per-device row index and the cache file.
+// Private part of the event log: the current device, the rows (plain records), the e-mail
+// notification settings, the look-ups and the cache file.
 
 #include "models/AbstractListModelPrivate.h"
 #include "models/AdapterItem.h"
 #include "models/EventCache.h"
+#include "models/EventIndex.h"
 #include "models/EventItem.h"
+#include "models/EventRecord.h"
 
 #include <mail/MailNotificationSender.h>
 
@@ -24,21 +26,22 @@ public:
 
     EventListModel* q_func() const;
 
-    /** Rebuilds the per-device index from the rows; every change of the rows calls it. */
+    /** Rebuilds the look-ups from the rows; a removal by the user calls it. */
     void fillEventCountMap();
     void loadCache();
-    void saveCache() const;
-    bool isKnown(const EventItem& item) const;
+    void saveCache();
+    /** Numbers the record as the newest, appends it and indexes it (between begin/endInsertRows). */
+    void append(EventRecord record);
     /** The name of the device the event came from, else of the current device. */
     QString adapterDescriptionFor(const EventItem& item) const;
 
     const AdapterListModel* adapters;
     AdapterItem::Ptr currentAdapter;
-    QVector<EventItem::Ptr> items;
+    QVector<EventRecord> items;
+    quint64 nextOrder = 0;
     /** Made with the private part, without a parent, so only this pointer deletes it. */
     QSharedPointer<MailNotificationSender> notificationSender;
-    /** Device serial to the rows of its events, ascending. */
-    QHash<QString, QVector<int>> rowsByAdapter;
+    EventIndex index;
     EventCache cache;
 };
 

@@ -64,6 +64,28 @@ Item {
             compare(shown(data.c, data.n), data.expected)
         }
 
+        // Only the links that show are built: the same pages as the rule, at most nine of them.
+        function test_onlyTheShownLinksAreBuilt_data() {
+            return [
+                { tag: "n 5", c: 2, n: 5 }, { tag: "n 8, c 4", c: 4, n: 8 }, { tag: "n 20, c 1", c: 1, n: 20 },
+                { tag: "n 20, c 6", c: 6, n: 20 }, { tag: "n 20, c 19", c: 19, n: 20 },
+                { tag: "n 5000, c 2500", c: 2500, n: 5000 }, { tag: "n 5000, c 4996", c: 4996, n: 5000 }
+            ]
+        }
+        function test_onlyTheShownLinksAreBuilt(data) {
+            var expected = []
+            for (var page = 1; page <= data.n; ++page)
+                if (paginator.isNumberVisible(page, data.c, data.n))
+                    expected.push(page)
+            compare(paginator.pagesShown(data.c, data.n), expected)
+            verify(expected.length <= 9)
+        }
+        function test_aLongListBuildsNineLinks() {
+            list.contentHeight = 100 * 50000
+            paginator.gotoPage(25000)
+            compare(paginator.shownPages, [1, 2, 24998, 24999, 25000, 25001, 25002, 49999, 50000])
+        }
+
         function test_pagesFollowTheList() {
             compare(paginator.pageCount, 10)
             verify(paginator.visible)

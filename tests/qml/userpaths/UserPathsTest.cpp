@@ -4,6 +4,7 @@
 
 #include "QmlWarningWatch.h"
 #include "../QmlTestClock.h"
+#include "StartupQuestions.h"
 
 #include <app/StartupRoutines.h>
 #include <platform/Clock.h>
@@ -69,6 +70,8 @@ public slots:
         static TestMachine machine;
         registerKept("TestClock", &clock);
         registerKept("TestMachine", &machine);
+        // A user who has answered the first start's questions: no popup stands before the paths.
+        tw::test::answerStartupQuestions();
     }
     void qmlEngineAvailable(QQmlEngine* engine)
     {

@@ -30,15 +30,15 @@ public:
     virtual bool deserialize(QDataStream& stream);
 
     /** The marker as a string, then version 1; true unless the status is then WriteFailed. */
-    bool writeSerializationMarker(const QString& marker, QDataStream& stream) const;
+    static bool writeSerializationMarker(const QString& marker, QDataStream& stream);
     /** (empty, 0) when the marker cannot be read or the version is corrupt; a stream that ends
      *  while the version is read gives the marker and version 0. */
-    SerializationMarker readSerializationMarker(QDataStream& stream) const;
+    static SerializationMarker readSerializationMarker(QDataStream& stream);
 
     /** Reads the marker and version and checks them against this record's: false, with the status
      *  reset to ReadCorruptData, for another marker or version 0, and (after the warning naming
      *  operation) for a version other than 1. */
-    bool acceptSerializationMarker(QDataStream& stream, const QString& marker, const char* operation) const;
+    static bool acceptSerializationMarker(QDataStream& stream, const QString& marker, const char* operation);
 
     AbstractBridgeData* q_ptr = nullptr;
     qint32 version = 1;

@@ -1,10 +1,11 @@
 #pragma once
-// Fields of the event record, its decoding from the "Event" element and its binary form. Copyable
-// member by member. The model layer's event item derives its private part from it and writes its
-// own fields right after the record's: see serialize() and deserialize().
+// The event record's private part: its fields (EventBridgeFields), their decoding from the "Event"
+// element and their binary form. Copyable member by member. The model layer's event item derives
+// its private part from it and writes its own fields right after the record's.
 
 #include "bridgeclient/records/AbstractBridgeDataPrivate.h"
 #include "bridgeclient/records/EventBridgeData.h"
+#include "bridgeclient/records/EventBridgeFields.h"
 
 #include <vocabulary/EnumTypes.h>
 
@@ -13,7 +14,7 @@
 
 namespace Models {
 
-class EventBridgeDataPrivate : public AbstractBridgeDataPrivate {
+class EventBridgeDataPrivate : public AbstractBridgeDataPrivate, public EventBridgeFields {
 public:
     EventBridgeDataPrivate();
     EventBridgeDataPrivate(const EventBridgeDataPrivate& other);
@@ -21,7 +22,7 @@ public:
     ~EventBridgeDataPrivate() override;
 
     static QString rootTagName();
-    static QString serializationGUIDMarker();
+    using EventBridgeFields::serializationGUIDMarker;
 
     bool parseXMLContent(const QString& xml) override;
     /** Marker, version 1 and the fourteen fields, ending with the time stamp. An extension calls
@@ -45,21 +46,6 @@ public:
             emit(q->*changed)();
         }
     }
-
-    int adapterID = -1;
-    QString adapterSN;
-    int code = -1;
-    int deviceID = -1;
-    EnumTypes::EvtClassType evtClass = EnumTypes::EvtClassType::EvtClass_Undefined;
-    EnumTypes::EvtSeverityType evtSeverity = EnumTypes::EvtSeverityType::EvtSeverity_Undefined;
-    int id = -1;
-    QString packageVDName;
-    QList<int> params;
-    EnumTypes::RAIDType raidAfterMigration = EnumTypes::RAIDType::RAID_Undefined;
-    EnumTypes::RAIDType raidBeforeMigration = EnumTypes::RAIDType::RAID_Undefined;
-    int senseDataLength = 0;
-    QList<int> senseDatas;
-    quint64 timeStamp = 0; // seconds since 1970-01-01
 };
 
 } // namespace Models

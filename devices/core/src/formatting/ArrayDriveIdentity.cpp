@@ -1,6 +1,6 @@
 #include "devices/core/formatting/ArrayDriveIdentity.h"
 
-#include "os/WideText.h"
+#include "devices/core/WideText.h"
 
 #include <algorithm>
 
