@@ -54,10 +54,13 @@ QWindow* QtSingleApplication::activationWindow() const
 
 void QtSingleApplication::activateWindow()
 {
-    if (m_activationWindow) {
-        m_activationWindow->raise();
-        m_activationWindow->show();
-    }
+    if (!m_activationWindow)
+        return;
+    // Showing alone leaves a minimised window minimised: it must come back to the user.
+    m_activationWindow->setWindowStates(m_activationWindow->windowStates() & ~Qt::WindowMinimized);
+    m_activationWindow->show();
+    m_activationWindow->raise();
+    m_activationWindow->requestActivate();
 }
 
 void QtSingleApplication::onCommandReceived(const QString& message, QObject*)
