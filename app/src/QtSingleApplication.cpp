@@ -54,13 +54,10 @@ QWindow* QtSingleApplication::activationWindow() const
 
 void QtSingleApplication::activateWindow()
 {
-    if (!m_activationWindow)
-        return;
-    // Showing alone leaves a minimised window minimised: it must come back to the user.
-    m_activationWindow->setWindowStates(m_activationWindow->windowStates() & ~Qt::WindowMinimized);
-    m_activationWindow->show();
-    m_activationWindow->raise();
-    m_activationWindow->requestActivate();
+    if (m_activationWindow) {
+        m_activationWindow->raise();
+        m_activationWindow->show();
+    }
 }
 
 void QtSingleApplication::onCommandReceived(const QString& message, QObject*)
