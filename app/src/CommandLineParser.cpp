@@ -49,15 +49,16 @@ QStringList CommandLineParser::optionsToForward(const QStringList& arguments)
 
 QString CommandLineParser::firstPluginOption(const QStringList& arguments)
 {
-    static const QStringList qtOptions{
-        QStringLiteral("platformpluginpath"), QStringLiteral("platform"), QStringLiteral("platformtheme"),
-        QStringLiteral("plugin"),             QStringLiteral("qmljsdebugger"), QStringLiteral("style"),
-        QStringLiteral("stylesheet")};
+    static const QStringList qtOptions{QStringLiteral("platformpluginpath"), QStringLiteral("platform"),
+                                       QStringLiteral("platformtheme"),      QStringLiteral("plugin"),
+                                       QStringLiteral("qmljsdebugger"),      QStringLiteral("style"),
+                                       QStringLiteral("stylesheet")};
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (!argument.startsWith(QLatin1Char('-')))
             continue;
-        const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+        const QString name =
+            argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
         if (qtOptions.contains(name))
             return argument;
     }

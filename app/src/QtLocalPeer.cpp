@@ -80,7 +80,8 @@ QString QtLocalPeer::appSessionId(const QString& id)
 
 QString QtLocalPeer::lockFolder()
 {
-    return QDir::tempPath() + QStringLiteral("/qtsingleapplication-u") + QString::number(StoreOwnership::realUser().uid);
+    return QDir::tempPath() + QStringLiteral("/qtsingleapplication-u") +
+           QString::number(StoreOwnership::realUser().uid);
 }
 
 QString QtLocalPeer::lockFilePath() const

@@ -38,7 +38,7 @@ std::optional<uint32_t> kernelCredentials(int socketDescriptor)
 #endif
 }
 
-}  // namespace
+} // namespace
 
 std::optional<uint32_t> SocketPeer::localPeerUid(int socketDescriptor)
 {
@@ -60,4 +60,4 @@ void SocketPeer::setLookup(Lookup lookup)
     injectedLookup() = std::move(lookup);
 }
 
-}  // namespace platform
+} // namespace platform

@@ -86,7 +86,7 @@ TEST(CommandLineRestart, FindsQtsOptionsThatLoadCodeInEveryForm)
         {{kProgram, "-style=evil"}, "-style=evil"},
         {{kProgram, "-stylesheet", "/x.qss"}, "-stylesheet"},
         {{kProgram, "platform", "style=x", "--platforms"}, {}}, // values and look-alikes are not options
-        {{"-platform"}, {}},                                      // the program's own name is not looked at
+        {{"-platform"}, {}},                                    // the program's own name is not looked at
     };
     for (const Case& c : cases)
         EXPECT_EQ(CommandLineParser::firstPluginOption(c.arguments), c.found) << c.arguments.join(' ').toStdString();

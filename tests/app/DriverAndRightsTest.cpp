@@ -69,8 +69,12 @@ TEST_F(DriverAndRights, ScenarioDescribesTheUser)
 TEST_F(DriverAndRights, PrivilegedStartGetsAFixedEnvironment)
 {
     const QByteArray ownTemp = qgetenv("TMPDIR");
-    const char* steering[] = {"QT_PLUGIN_PATH",        "QT_QPA_PLATFORM_PLUGIN_PATH", "QML2_IMPORT_PATH",
-                              "QML_IMPORT_TRACE",      "DYLD_INSERT_LIBRARIES",       "LD_LIBRARY_PATH",
+    const char* steering[] = {"QT_PLUGIN_PATH",
+                              "QT_QPA_PLATFORM_PLUGIN_PATH",
+                              "QML2_IMPORT_PATH",
+                              "QML_IMPORT_TRACE",
+                              "DYLD_INSERT_LIBRARIES",
+                              "LD_LIBRARY_PATH",
                               "LANG"};
     std::map<std::string, std::optional<QByteArray>> saved;
     for (const char* name : steering) {
@@ -82,12 +86,12 @@ TEST_F(DriverAndRights, PrivilegedStartGetsAFixedEnvironment)
     const passwd* account = getpwuid(::getuid());
     ASSERT_NE(account, nullptr);
     const QStringList environment = AdminAuthorization::privilegedEnvironment();
-    EXPECT_EQ(environment, QStringList({"PATH=/usr/bin:/bin:/usr/sbin:/sbin",
-                                        QStringLiteral("HOME=") + QString::fromUtf8(account->pw_dir),
-                                        QStringLiteral("USER=") + QString::fromUtf8(account->pw_name),
-                                        QStringLiteral("LOGNAME=") + QString::fromUtf8(account->pw_name),
-                                        QStringLiteral("TMPDIR=") + QString::fromLocal8Bit(ownTemp),
-                                        "LANG=de_DE.UTF-8"}));
+    EXPECT_EQ(
+        environment,
+        QStringList({"PATH=/usr/bin:/bin:/usr/sbin:/sbin", QStringLiteral("HOME=") + QString::fromUtf8(account->pw_dir),
+                     QStringLiteral("USER=") + QString::fromUtf8(account->pw_name),
+                     QStringLiteral("LOGNAME=") + QString::fromUtf8(account->pw_name),
+                     QStringLiteral("TMPDIR=") + QString::fromLocal8Bit(ownTemp), "LANG=de_DE.UTF-8"}));
 
     ASSERT_TRUE(AdminAuthorization::execute(nullptr, "/opt/Tarnwell/bin/Tarnwell", {}));
     EXPECT_EQ(tw::test::readFile(platform::Paths::stateDir() + "/privileged-environments"),

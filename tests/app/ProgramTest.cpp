@@ -87,8 +87,7 @@ TEST_F(Program, StartsOverTheDemoMachineServesAndQuitsCleanlyWhenAskedToClose)
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_FALSE(QFileInfo::exists(instancePath("-lockfile")))
-        << "the lock file goes with the instance";
+    EXPECT_FALSE(QFileInfo::exists(instancePath("-lockfile"))) << "the lock file goes with the instance";
 }
 
 // The privileged start carries only the program's own options and a fixed environment: nothing
@@ -101,11 +100,11 @@ TEST_F(Program, RestartsItselfWithRightsWhenTheDriverNeedsThemCarryingNothingOfT
     std::snprintf(granted, sizeof granted, machine, "granted");
     const QString plugins = QString::fromStdString(platform::Paths::home() + "/plugins");
     start(scenario(granted),
-          {"-platformpluginpath", plugins, "-platform", "evil", "--style=evil", "-qmljsdebugger=port:1234",
-           "-plugin", "evil", "--show-debug-info", "false"},
+          {"-platformpluginpath", plugins, "-platform", "evil", "--style=evil", "-qmljsdebugger=port:1234", "-plugin",
+           "evil", "--show-debug-info", "false"},
           {"QT_PLUGIN_PATH=" + plugins, "QT_QPA_PLATFORM_PLUGIN_PATH=" + plugins, "QML2_IMPORT_PATH=" + plugins,
-           "QML_IMPORT_TRACE=1", "DYLD_INSERT_LIBRARIES=" + plugins + "/evil.dylib",
-           "LD_LIBRARY_PATH=" + plugins, "TARNWELL_SECRET_KNOB=1"});
+           "QML_IMPORT_TRACE=1", "DYLD_INSERT_LIBRARIES=" + plugins + "/evil.dylib", "LD_LIBRARY_PATH=" + plugins,
+           "TARNWELL_SECRET_KNOB=1"});
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 0);
     const QString program = QFileInfo(TW_TARNWELL_PROGRAM).canonicalFilePath();
@@ -141,7 +140,8 @@ TEST_F(Program, ElevatedInstanceRefusesQtPluginOptions)
         start(elevated, arguments);
         ASSERT_TRUE(process.waitForFinished(30000));
         EXPECT_EQ(process.exitCode(), 255);
-        EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + "/qtsingleapplication-u1")) << "no application object was made";
+        EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + "/qtsingleapplication-u1"))
+            << "no application object was made";
     }
 }
 

@@ -112,7 +112,7 @@ TEST_F(SignInOverPam, TheRealUserDecidesWhetherTheSignInIsAsked)
         bool administrator;
     };
     const Case cases[] = {
-        {1002, 0, false},   // bob, elevated
+        {1002, 0, false},    // bob, elevated
         {1002, 1002, false}, // bob
         {1001, 0, true},     // alice (sudo), elevated
         {1003, 1002, true},  // carol (primary group admin)

@@ -20,4 +20,4 @@ public:
     static void setLookup(Lookup lookup);
 };
 
-}  // namespace platform
+} // namespace platform
