@@ -1,6 +1,7 @@
 #include "app/AdminAuthorization.h"
 #include "app/PlatformInfo.h"
 
+#include <platform/Authorization.h>
 #include <platform/Paths.h>
 #include <sim/World.h>
 #include <updates/QuilletDriverLoader.h>
@@ -57,8 +58,14 @@ TEST_F(DriverAndRights, ScenarioDescribesTheUser)
     ASSERT_TRUE(world.loadScenarioText(R"({"user": {"admin": false, "authorization": "refused"}})", &error)) << error;
     EXPECT_FALSE(world.access().processIsAdmin);
     EXPECT_FALSE(world.access().authorizationGranted);
+    ASSERT_TRUE(world.loadScenarioText(R"({"user": {"realUid": 501, "effectiveUid": 0}})", &error)) << error;
+    EXPECT_EQ(world.access().realUid, 501u);
+    EXPECT_EQ(world.access().effectiveUid, 0u);
+    EXPECT_EQ(platform::Authorization::processUser().realUid, 501u);
+    EXPECT_TRUE(platform::Paths::runsOnBehalfOfAnotherUser());
     for (const char* bad : {R"({"user": 1})", R"({"user": {"admin": "no"}})", R"({"user": {"authorization": 1}})",
-                            R"({"user": {"authorization": "maybe"}})"}) {
+                            R"({"user": {"authorization": "maybe"}})", R"({"user": {"realUid": -1}})",
+                            R"({"user": {"effectiveUid": 4294967296}})"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(world.loadScenarioText(bad, &error));
     }
