@@ -22,10 +22,13 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -91,6 +94,42 @@ public:
     }
     ~ForeignPeers() { platform::SocketPeer::setLookup({}); }
     std::atomic<int> asked{0};
+};
+
+// Established loopback connections held open, as on a busy machine: the kernel's socket table is
+// long, and nothing on the window's thread may depend on its length.
+class LongSocketTable {
+public:
+    explicit LongSocketTable(int pairs)
+    {
+        const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(listener, pairs) != 0 ||
+            ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        for (int i = 0; i < pairs; ++i) {
+            const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (client < 0 || ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+                break;
+            m_fds.push_back(client);
+            m_fds.push_back(::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC));
+        }
+        ::close(listener);
+    }
+    ~LongSocketTable()
+    {
+        for (int fd : m_fds)
+            if (fd >= 0)
+                ::close(fd);
+    }
+    int size() const { return static_cast<int>(m_fds.size()); }
+
+private:
+    std::vector<int> m_fds;
 };
 
 QString serverPath()
@@ -426,8 +465,9 @@ TEST_F(SingleInstanceProtocol, AListenerOnTheOldPortHearsNothing)
     EXPECT_TRUE(second.sendMessage("ActivateInstanceCmd", 5000, false));
     EXPECT_TRUE(second.sendMessage("CloseInstanceCmd", 5000, true));
     EXPECT_EQ(first.outputAfterEnd(), QStringList({"message:ActivateInstanceCmd", "message:CloseInstanceCmd"}));
-    if (holding)
+    if (holding) {
         EXPECT_FALSE(oldPort.waitForNewConnection(0)) << "a connection reached the old port";
+    }
 }
 
 TEST_F(SingleInstanceProtocol, ASecondStartSpeaksToNoListenerOfAnotherUser)
@@ -466,6 +506,8 @@ TEST_F(SingleInstanceProtocol, ALockHolderThatCannotListenStaysTheInstance)
 TEST_F(SingleInstanceProtocol, AFloodOfForeignConnectionsDoesNotStallTheWindowThread)
 {
     constexpr int kConnections = 500;
+    LongSocketTable busyMachine(300);
+    ASSERT_EQ(busyMachine.size(), 600);
     ForeignPeers strangers;
     QtLocalPeer peer(nullptr, kId);
     ASSERT_FALSE(peer.isClient());

@@ -263,7 +263,7 @@ TEST_F(EventViews, ARefusedExportCreatesNothingAndKeepsAnExistingFile)
 // export is the user's; refused, it touches nothing.
 TEST_F(EventViews, AnElevatedExportWritesOnlyWhereTheRealUserCould)
 {
-    deliver({{1, 3, 2, "A", 1, 1}});
+    deliver({EventSpec()});
     EventSortingProxyModel proxy;
     proxy.setSourceModel(events.get());
     proxy.setAdapterSN("A");
