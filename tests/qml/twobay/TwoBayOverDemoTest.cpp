@@ -7,6 +7,8 @@
 #include "platform/Clock.h"
 #include "sim/devices/twobay/TwoBayEnclosure.h"
 
+#include "StartupQuestions.h"
+
 #include <app/StartupRoutines.h>
 
 #include <QLocale>
@@ -106,6 +108,7 @@ public slots:
         QSettings settings;
         settings.setValue(QStringLiteral("UI/ShowDisableSchedulingPopup"), false);
         settings.setValue(QStringLiteral("UI/ShowRequestPermissionPopup"), false);
+        tw::test::answerStartupQuestions();
         settings.sync();
     }
     void qmlEngineAvailable(QQmlEngine* engine)

@@ -4,6 +4,7 @@
 // recorded, and each test fails on the warnings it left behind.
 
 #include "../QmlTestClock.h"
+#include "StartupQuestions.h"
 
 #include <app/StartupRoutines.h>
 #include <platform/Clock.h>
@@ -131,6 +132,8 @@ public slots:
         registerKept("TestClock", &clock);
         registerKept("TestMachine", &machine);
         registerKept("QmlWarnings", &QmlWarnings::instance());
+        // A user who has answered the first start's questions: no popup stands before the paths.
+        tw::test::answerStartupQuestions();
     }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
