@@ -3,6 +3,7 @@
 #include <platform/Authorization.h>
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QtDebug>
 
 #include <security/pam_appl.h>
@@ -13,6 +14,7 @@
 #include <pwd.h>
 #include <string>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -167,7 +169,8 @@ bool AdminAuthorization::isAdminGroupMember(const QString& username)
 
 bool AdminAuthorization::isCurrentUserAnAdmin()
 {
-    const uid_t uid = geteuid();
+    // The real user: a process started with rights on a user's behalf still acts for that user.
+    const uint32_t uid = platform::Authorization::processUser().realUid;
     if (uid == 0)
         return true;
     const passwd* account = getpwuid(uid);
@@ -179,11 +182,39 @@ bool AdminAuthorization::hasAdminRights()
     return platform::Authorization::processHasAdminRights();
 }
 
+QStringList AdminAuthorization::privilegedEnvironment()
+{
+    QStringList environment{QStringLiteral("PATH=/usr/bin:/bin:/usr/sbin:/sbin")};
+    const platform::Authorization::ProcessUser user = platform::Authorization::processUser();
+    if (const passwd* account = getpwuid(user.realUid)) {
+        const QString name = QString::fromUtf8(account->pw_name);
+        environment << QStringLiteral("HOME=") + QString::fromUtf8(account->pw_dir) << QStringLiteral("USER=") + name
+                    << QStringLiteral("LOGNAME=") + name;
+    }
+    // The user's own temporary folder, where the single-instance lock lives; only a real folder
+    // of that user that nobody else may write.
+    const QByteArray temp = qgetenv("TMPDIR");
+    struct stat info {};
+    if (temp.startsWith('/') && ::lstat(temp.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+        info.st_uid == user.realUid && (info.st_mode & 022) == 0)
+        environment << QStringLiteral("TMPDIR=") + QString::fromLocal8Bit(temp);
+    // The language only as a plain locale name.
+    const QString language = QString::fromLocal8Bit(qgetenv("LANG"));
+    static const QRegularExpression localeName(QStringLiteral("^[A-Za-z0-9_.@-]{1,64}$"));
+    if (localeName.match(language).hasMatch())
+        environment << QStringLiteral("LANG=") + language;
+    return environment;
+}
+
 bool AdminAuthorization::execute(QWidget*, const QString& program, const QStringList& arguments)
 {
-    std::vector<std::string> argv;
-    argv.reserve(static_cast<size_t>(arguments.size()));
-    for (const QString& argument : arguments)
-        argv.push_back(argument.toUtf8().toStdString());
-    return platform::Authorization::executeWithPrivileges(program.toUtf8().toStdString(), argv);
+    const auto utf8 = [](const QStringList& list) {
+        std::vector<std::string> out;
+        out.reserve(static_cast<size_t>(list.size()));
+        for (const QString& item : list)
+            out.push_back(item.toUtf8().toStdString());
+        return out;
+    };
+    return platform::Authorization::executeWithPrivileges(program.toUtf8().toStdString(), utf8(arguments),
+                                                          utf8(privilegedEnvironment()));
 }

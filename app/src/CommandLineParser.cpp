@@ -36,3 +36,31 @@ bool CommandLineParser::showDebugInfoEnabled(const QStringList& arguments)
         return false;
     return parser.value(kShowDebugInfo) == kTrue;
 }
+
+QStringList CommandLineParser::optionsToForward(const QStringList& arguments)
+{
+    QStringList options;
+    if (isStartedInMinimizedWindowMode(arguments))
+        options << QStringLiteral("--") + kMinimized << kTrue;
+    if (!showDebugInfoEnabled(arguments))
+        options << QStringLiteral("--") + kShowDebugInfo << QStringLiteral("false");
+    return options;
+}
+
+QString CommandLineParser::firstPluginOption(const QStringList& arguments)
+{
+    static const QStringList qtOptions{QStringLiteral("platformpluginpath"), QStringLiteral("platform"),
+                                       QStringLiteral("platformtheme"),      QStringLiteral("plugin"),
+                                       QStringLiteral("qmljsdebugger"),      QStringLiteral("style"),
+                                       QStringLiteral("stylesheet")};
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (!argument.startsWith(QLatin1Char('-')))
+            continue;
+        const QString name =
+            argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+        if (qtOptions.contains(name))
+            return argument;
+    }
+    return QString();
+}

@@ -2,6 +2,7 @@
 
 #include "models/StoreOwnership.h"
 
+#include <platform/Authorization.h>
 #include <platform/Clock.h>
 #include <platform/SocketPeer.h>
 
@@ -10,14 +11,13 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QHostAddress>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QTimer>
 #include <QtDebug>
 
-#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,7 +27,7 @@ constexpr int kLengthBytes = 4;
 const QByteArray kAck = QByteArrayLiteral("ack");
 
 // The private lock folder must be a real folder of this user that nobody else can enter;
-// otherwise another user could hold our lock or plant a link in it.
+// otherwise another user could hold our lock, listen in our place or plant a link in it.
 bool ensurePrivateFolder(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
@@ -36,7 +36,20 @@ bool ensurePrivateFolder(const QString& path)
     struct stat info {};
     if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
         return false;
-    return info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+    return info.st_uid == StoreOwnership::realUser().uid && (info.st_mode & 077) == 0;
+}
+
+// Our user: the real one, the effective one of an instance elevated on its behalf, and the
+// administrator, who can do anything anyway.
+bool isOwnUser(std::optional<uint32_t> uid)
+{
+    const platform::Authorization::ProcessUser user = platform::Authorization::processUser();
+    return uid && (*uid == user.realUid || *uid == user.effectiveUid || *uid == 0);
+}
+
+bool peerIsOwnUser(QLocalSocket& socket)
+{
+    return isOwnUser(platform::SocketPeer::localPeerUid(static_cast<int>(socket.socketDescriptor())));
 }
 
 // What one connection has received so far.
@@ -47,8 +60,8 @@ struct Incoming {
 
 } // namespace
 
-QtLocalPeer::QtLocalPeer(QObject* parent, const QString& appId, quint16 port)
-    : QObject(parent), m_id(appId), m_server(new QTcpServer(this)), m_port(port ? port : defaultPort())
+QtLocalPeer::QtLocalPeer(QObject* parent, const QString& appId)
+    : QObject(parent), m_id(appId), m_server(new QLocalServer(this))
 {
     if (m_id.isEmpty())
         m_id = QCoreApplication::applicationFilePath();
@@ -65,20 +78,10 @@ QString QtLocalPeer::appSessionId(const QString& id)
     return QStringLiteral("qtsingleapplication-kv-") + QString::number(checksum, 16);
 }
 
-quint16 QtLocalPeer::defaultPort()
-{
-    if (const char* text = std::getenv("TARNWELL_INSTANCE_PORT"); text && *text) {
-        bool ok = false;
-        const uint value = QByteArray(text).toUInt(&ok);
-        if (ok && value > 0 && value <= 65535)
-            return static_cast<quint16>(value);
-    }
-    return kStandardPort;
-}
-
 QString QtLocalPeer::lockFolder()
 {
-    return QDir::tempPath() + QStringLiteral("/qtsingleapplication-u") + QString::number(::getuid());
+    return QDir::tempPath() + QStringLiteral("/qtsingleapplication-u") +
+           QString::number(StoreOwnership::realUser().uid);
 }
 
 QString QtLocalPeer::lockFilePath() const
@@ -86,47 +89,65 @@ QString QtLocalPeer::lockFilePath() const
     return lockFolder() + QLatin1Char('/') + m_socketName + "-lockfile";
 }
 
+QString QtLocalPeer::serverPath() const
+{
+    return lockFolder() + QLatin1Char('/') + m_socketName;
+}
+
 bool QtLocalPeer::isClient()
 {
-    if (m_lockFile.isLocked())
+    if (m_unguarded || m_lockFile.isLocked())
         return false;
     if (!ensurePrivateFolder(lockFolder())) {
         qWarning("QtLocalPeer: the lock folder %s is not private; no single-instance guard", qPrintable(lockFolder()));
+        m_unguarded = true;
         return false;
     }
     if (!m_lockFile.isOpen()) {
-        m_lockFile.open(QIODevice::ReadWrite);
+        if (!m_lockFile.open(QIODevice::ReadWrite)) {
+            qWarning("QtLocalPeer: the lock file %s cannot be opened; no single-instance guard",
+                     qPrintable(m_lockFile.fileName()));
+            m_unguarded = true;
+            return false;
+        }
         StoreOwnership::restrictForThisProcess(m_lockFile.fileName(), StoreOwnership::kFileMode);
     }
     if (!m_lockFile.lock(QtLockedFile::WriteLock, false)) {
         m_lockFile.close();
         return true;
     }
-    const bool listening = m_server->listen(QHostAddress::LocalHost, m_port);
-    if (!listening)
-        qWarning("QtSingleCoreApplication: listen on local socket failed, %s", qPrintable(m_server->errorString()));
-    connect(m_server, &QTcpServer::newConnection, this, &QtLocalPeer::receiveConnection, Qt::UniqueConnection);
-    return !listening;
+    listen();
+    return false;
 }
 
-bool QtLocalPeer::peerIsSameUser(quint16 peerPort) const
+void QtLocalPeer::listen()
 {
-    const auto uid = platform::SocketPeer::loopbackPeerUid(m_port, peerPort);
-    // The real user, and the effective one of an instance elevated on that user's behalf.
-    return uid && (*uid == ::getuid() || *uid == ::geteuid());
+    // Holding the lock, a socket left in our place is that of an instance that ended without
+    // removing it.
+    QLocalServer::removeServer(serverPath());
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(serverPath()))
+        qWarning("QtSingleCoreApplication: listen on local socket failed, %s", qPrintable(m_server->errorString()));
+    else if (StoreOwnership::runsOnBehalfOfAnotherUser()) {
+        // An instance elevated on the user's behalf stays reachable by that user's later starts.
+        const StoreOwnership::Owner user = StoreOwnership::realUser();
+        if (::lchown(QFile::encodeName(serverPath()).constData(), user.uid, user.gid) != 0)
+            qWarning("QtLocalPeer: the socket %s cannot be given to the user", qPrintable(serverPath()));
+    }
+    connect(m_server, &QLocalServer::newConnection, this, &QtLocalPeer::receiveConnection, Qt::UniqueConnection);
 }
 
 void QtLocalPeer::receiveConnection()
 {
-    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        if (!peerIsSameUser(socket->peerPort())) {
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!peerIsOwnUser(*socket)) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
         auto incoming = std::make_shared<Incoming>();
-        connect(socket, &QTcpSocket::readyRead, socket, [this, socket, incoming] {
+        connect(socket, &QLocalSocket::readyRead, socket, [this, socket, incoming] {
             if (incoming->done) {
                 socket->readAll();
                 return;
@@ -168,18 +189,22 @@ bool QtLocalPeer::sendMessage(const QString& message, int timeout, bool block)
     if (!isClient())
         return false;
 
-    QTcpSocket socket;
+    QLocalSocket socket;
     bool connected = false;
     for (int attempt = 0; attempt < 2 && !connected; ++attempt) {
         if (attempt > 0)
             platform::Clock::sleepMs(250);
-        socket.connectToHost(QHostAddress::LocalHost, m_port);
+        socket.connectToServer(serverPath());
         connected = socket.waitForConnected(timeout / 2);
         if (!connected)
             socket.abort();
     }
     if (!connected)
         return false;
+    if (!peerIsOwnUser(socket)) {
+        qWarning("QtLocalPeer: the listener at %s is another user's; nothing sent", qPrintable(serverPath()));
+        return false;
+    }
 
     const QByteArray text = message.toUtf8();
     QByteArray frame;
@@ -196,7 +221,7 @@ bool QtLocalPeer::sendMessage(const QString& message, int timeout, bool block)
     }
     const QByteArray answer = socket.read(kAck.size());
 
-    if (block && socket.state() != QAbstractSocket::UnconnectedState)
+    if (block && socket.state() != QLocalSocket::UnconnectedState)
         socket.waitForDisconnected(timeout);
     return written && answer == kAck;
 }

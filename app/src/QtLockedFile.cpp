@@ -14,8 +14,13 @@ QtLockedFile::QtLockedFile(const QString& name) : QFile(name) {}
 
 QtLockedFile::~QtLockedFile()
 {
-    if (isOpen())
-        unlock();
+    if (!isOpen())
+        return;
+    // The holder of the write lock removes the file before it lets go, so nobody can lock the
+    // removed file in the meantime and serve beside a holder of a new one.
+    if (m_lockMode == WriteLock)
+        ::unlink(QFile::encodeName(fileName()).constData());
+    unlock();
 }
 
 bool QtLockedFile::open(OpenMode mode)
@@ -88,9 +93,8 @@ bool QtLockedFile::unlock()
         qWarning("QtLockedFile::lock(): fcntl: %s", std::strerror(errno));
         return false;
     }
+    // The file stays open and in place, so the holder can lock it again in any mode.
     m_lockMode = NoLock;
-    close();
-    ::unlink(QFile::encodeName(fileName()).constData());
     return true;
 }
 

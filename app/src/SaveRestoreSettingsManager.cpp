@@ -4,6 +4,7 @@
 #include <bridgeclient/commands/AdapterConfig.h>
 #include <models/AdapterItem.h>
 #include <models/AdapterListModel.h>
+#include <models/UserChosenFile.h>
 #include <vocabulary/EnumTypes.h>
 
 #include <QBuffer>
@@ -92,7 +93,7 @@ bool SaveRestoreSettingsManager::saveAll(const QString& path)
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!UserChosenFile::openForWriting(file, QIODevice::WriteOnly)) {
         qWarning("Couldn't open save file.");
         return false;
     }

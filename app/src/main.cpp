@@ -10,6 +10,8 @@
 #include "app/SingleInstanceCommands.h"
 #include "app/StartupRoutines.h"
 
+#include <models/StoreOwnership.h>
+
 #include <devices/core/Logging.h>
 #include <updates/QuilletDriverLoader.h>
 
@@ -62,21 +64,36 @@ int main(int argc, char** argv)
     Q_UNUSED(startupRoutinesRegistered);
     const QStringList arguments = argumentsOf(argc, argv);
 
+    // Qt acts on its own options while the application object is built, before any of our
+    // code: with another user's rights they would load the caller's code with those rights.
+    const bool onBehalfOfAnotherUser = StoreOwnership::runsOnBehalfOfAnotherUser();
+    if (onBehalfOfAnotherUser) {
+        const QString refused = CommandLineParser::firstPluginOption(arguments);
+        if (!refused.isEmpty()) {
+            qCritical("Option %s refused: the program runs with another user's rights", qPrintable(refused));
+            return -1;
+        }
+    }
+
     static const bool debugInfo = CommandLineParser::showDebugInfoEnabled(arguments);
     Kelvor::Logging::init(debugInfo ? Kelvor::Logging::LogLevel::debug : Kelvor::Logging::LogLevel::info,
                           Startup::logFilePath(std::getenv("HOME")).toUtf8().toStdString());
 
-    if (!Kelvor::QuilletDriverLoader::isAlreadyInitialized() && Kelvor::QuilletDriverLoader::needAdminRights() &&
-        !AdminAuthorization::hasAdminRights()) {
+    const bool restartWithRightsNeeded =
+        !Kelvor::QuilletDriverLoader::isAlreadyInitialized() && Kelvor::QuilletDriverLoader::needAdminRights();
+    if (restartWithRightsNeeded && !AdminAuthorization::hasAdminRights()) {
         // The program restarts itself from its real path, never from argv[0], which the caller
-        // chooses.
-        if (AdminAuthorization::execute(nullptr, Startup::executablePath(), arguments.mid(1)))
+        // chooses, and carries over only its own options.
+        if (AdminAuthorization::execute(nullptr, Startup::executablePath(),
+                                        CommandLineParser::optionsToForward(arguments)))
             return 0;
         qCritical("Can't restart with admin rights!!!");
         return -1;
     }
 
-    QCoreApplication::setSetuidAllowed(true);
+    // Qt refuses to run with differing real and effective users unless allowed: only the
+    // restarted instance, which the driver needs, is.
+    QCoreApplication::setSetuidAllowed(onBehalfOfAnotherUser && restartWithRightsNeeded);
     Startup::raiseOpenFilesLimit();
 
     auto app = std::make_unique<QtSingleApplication>(kProductName, argc, argv);

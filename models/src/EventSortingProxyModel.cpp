@@ -1,6 +1,7 @@
 #include "models/EventSortingProxyModel.h"
 
 #include "models/EventListModel.h"
+#include "models/UserChosenFile.h"
 
 #include <bridgeclient/DeviceText.h>
 
@@ -274,7 +275,7 @@ bool EventSortingProxyModel::downloadLog(const QString& absoluteFilePath)
                      Models::DeviceText::clean(shown.data(textRole).toString());
     }
     QSaveFile file(absoluteFilePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    if (!UserChosenFile::openForWriting(file, QIODevice::WriteOnly | QIODevice::Text)) {
         qWarning() << "Couldn't open save file.";
         return false;
     }

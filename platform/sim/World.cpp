@@ -241,8 +241,10 @@ bool World::applyScenario(const Json::Value& root, std::string* error)
             return false;
         }
         std::string authorization;
-        if (!sc::onlyKnownKeys(user, {"admin", "authorization"}, &reason) ||
+        if (!sc::onlyKnownKeys(user, {"admin", "authorization", "realUid", "effectiveUid"}, &reason) ||
             !sc::readBool(user, "admin", &access_.processIsAdmin, &reason) ||
+            !sc::readNumberField(user, "realUid", &access_.realUid, &reason) ||
+            !sc::readNumberField(user, "effectiveUid", &access_.effectiveUid, &reason) ||
             !sc::readChoice(user, "authorization", {"granted", "refused"}, &authorization, &reason)) {
             setError(error, "\"user\": " + reason);
             return false;
@@ -333,23 +335,12 @@ void World::setAccess(const AccessState& access)
     access_ = access;
 }
 
-bool World::recordPrivilegedStart(const std::string& program, const std::vector<std::string>& arguments)
+namespace {
+
+// Appends one record to a bounded, owner-only log of the state folder.
+bool appendRecord(const std::string& path, const std::string& record)
 {
-    constexpr size_t kMaxRecordBytes = 64 * 1024;
     constexpr off_t kMaxLogBytes = 1 << 20;
-    if (!access().authorizationGranted)
-        return false;
-    std::string record = program;
-    for (const std::string& argument : arguments)
-        record += '\t' + argument;
-    record += '\n';
-    if (record.size() > kMaxRecordBytes)
-        return false;
-    const std::string dir = Paths::stateDir();
-    if (!Paths::makeDirs(dir))
-        return false;
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    const std::string path = dir + "/privileged-starts";
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
@@ -358,6 +349,36 @@ bool World::recordPrivilegedStart(const std::string& program, const std::vector<
     ok = ok && ::write(fd, record.data(), record.size()) == static_cast<ssize_t>(record.size());
     ::close(fd);
     return ok;
+}
+
+std::string tabSeparatedLine(const std::vector<std::string>& items)
+{
+    std::string line;
+    for (size_t i = 0; i < items.size(); ++i)
+        line += (i ? "\t" : "") + items[i];
+    return line + '\n';
+}
+
+} // namespace
+
+bool World::recordPrivilegedStart(const std::string& program, const std::vector<std::string>& arguments,
+                                  const std::vector<std::string>* environment)
+{
+    constexpr size_t kMaxRecordBytes = 64 * 1024;
+    if (!access().authorizationGranted)
+        return false;
+    std::vector<std::string> started{program};
+    started.insert(started.end(), arguments.begin(), arguments.end());
+    const std::string record = tabSeparatedLine(started);
+    const std::string environmentRecord = environment ? tabSeparatedLine(*environment) : std::string();
+    if (record.size() > kMaxRecordBytes || environmentRecord.size() > kMaxRecordBytes)
+        return false;
+    const std::string dir = Paths::stateDir();
+    if (!Paths::makeDirs(dir))
+        return false;
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return appendRecord(dir + "/privileged-starts", record) &&
+           (!environment || appendRecord(dir + "/privileged-environments", environmentRecord));
 }
 
 void World::setSysctl(const std::string& name, SysctlValue value)

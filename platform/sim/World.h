@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace platform::sim {
 
 struct OsState {
@@ -46,6 +48,10 @@ struct OsState {
 struct AccessState {
     bool processIsAdmin = false;      // set from the real effective user at reset
     bool authorizationGranted = true; // the user authorises a privileged start
+    // The process's users; the real ones of this process unless a test or scenario says otherwise.
+    uint32_t realUid = ::getuid();
+    uint32_t realGid = ::getgid();
+    uint32_t effectiveUid = ::geteuid();
 };
 
 /** A kernel value as Sysctl reads it. */
@@ -87,9 +93,11 @@ public:
     AccessState access() const;
     void setAccess(const AccessState& access);
     /** A privileged start the user authorised: recorded in the state folder (one line per start,
-     *  the program and its arguments separated by tabs), never run. False when the user refuses
-     *  or the record cannot be written. */
-    bool recordPrivilegedStart(const std::string& program, const std::vector<std::string>& arguments);
+     *  the program and its arguments separated by tabs), never run. When the caller gave the
+     *  environment, it goes to "privileged-environments", one line per start, its entries
+     *  separated by tabs. False when the user refuses or the record cannot be written. */
+    bool recordPrivilegedStart(const std::string& program, const std::vector<std::string>& arguments,
+                               const std::vector<std::string>* environment = nullptr);
 
     /** Device families register the "kind" names they read from scenario files. */
     static void registerDeviceKind(const std::string& kind, DeviceLoader loader);

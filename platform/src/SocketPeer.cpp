@@ -1,16 +1,13 @@
 #include "platform/SocketPeer.h"
 
-#include <cstdio>
 #include <mutex>
+#include <sys/socket.h>
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace platform {
 
 namespace {
-
-// The loopback address as the kernel's table prints it (host byte order of 127.0.0.1).
-constexpr unsigned kLoopbackInTable = 0x0100007F;
-// The table is read line by line; a machine with more sockets than this is not searched further.
-constexpr int kMaxLines = 1 << 18;
 
 std::mutex& lookupMutex()
 {
@@ -24,41 +21,37 @@ SocketPeer::Lookup& injectedLookup()
     return lookup;
 }
 
-std::optional<uint32_t> lookupInKernelTable(uint16_t serverPort, uint16_t peerPort)
+std::optional<uint32_t> kernelCredentials(int socketDescriptor)
 {
-    FILE* table = std::fopen("/proc/net/tcp", "re");
-    if (!table)
+#ifdef SO_PEERCRED
+    struct ucred credentials {};
+    socklen_t size = sizeof credentials;
+    if (::getsockopt(socketDescriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || size != sizeof credentials)
         return std::nullopt;
-    std::optional<uint32_t> uid;
-    char line[512];
-    for (int n = 0; n < kMaxLines && std::fgets(line, sizeof line, table); ++n) {
-        unsigned localAddress = 0, localPort = 0, remoteAddress = 0, remotePort = 0, state = 0, owner = 0;
-        const int fields = std::sscanf(line, " %*u: %8X:%4X %8X:%4X %2X %*X:%*X %*X:%*X %*X %u", &localAddress,
-                                       &localPort, &remoteAddress, &remotePort, &state, &owner);
-        if (fields != 6)
-            continue;
-        if (localAddress == kLoopbackInTable && remoteAddress == kLoopbackInTable && localPort == peerPort &&
-            remotePort == serverPort) {
-            uid = owner;
-            break;
-        }
-    }
-    std::fclose(table);
+    return credentials.uid;
+#else
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (::getpeereid(socketDescriptor, &uid, &gid) != 0)
+        return std::nullopt;
     return uid;
+#endif
 }
 
-}  // namespace
+} // namespace
 
-std::optional<uint32_t> SocketPeer::loopbackPeerUid(uint16_t serverPort, uint16_t peerPort)
+std::optional<uint32_t> SocketPeer::localPeerUid(int socketDescriptor)
 {
+    if (socketDescriptor < 0)
+        return std::nullopt;
     Lookup lookup;
     {
         std::lock_guard<std::mutex> lock(lookupMutex());
         lookup = injectedLookup();
     }
     if (lookup)
-        return lookup(serverPort, peerPort);
-    return lookupInKernelTable(serverPort, peerPort);
+        return lookup(socketDescriptor);
+    return kernelCredentials(socketDescriptor);
 }
 
 void SocketPeer::setLookup(Lookup lookup)
@@ -67,4 +60,4 @@ void SocketPeer::setLookup(Lookup lookup)
     injectedLookup() = std::move(lookup);
 }
 
-}  // namespace platform
+} // namespace platform

@@ -1,6 +1,8 @@
 // The store-file part of platform::Paths: plain POSIX, the same on every system.
 #include "platform/Paths.h"
 
+#include "platform/Authorization.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,12 +12,14 @@ namespace platform {
 
 Paths::StoreOwner Paths::realUser()
 {
-    return StoreOwner{::getuid(), ::getgid()};
+    const Authorization::ProcessUser user = Authorization::processUser();
+    return StoreOwner{user.realUid, user.realGid};
 }
 
 bool Paths::runsOnBehalfOfAnotherUser()
 {
-    return ::getuid() != ::geteuid();
+    const Authorization::ProcessUser user = Authorization::processUser();
+    return user.realUid != user.effectiveUid;
 }
 
 bool Paths::restrict(const std::string& path, unsigned mode, const StoreOwner* owner)

@@ -1,34 +1,49 @@
-// A serving instance for the single-instance tests: takes the lock of the id "Tarnwell" and serves
-// on the port given, prints "serving" (or "client" when another process serves), then prints
-// every message it receives as "message:<text>" and quits on "CloseInstanceCmd".
+// A serving instance for the single-instance tests: the program's own application object with the
+// id "Tarnwell", which handles every message as the program does. It prints "serving" (or
+// "client" when another process serves), then, for every message it receives, "message:<text>"
+// and, when it has a window, "window:<shown|hidden>,<minimized|normal>" as the application left
+// it. "CloseInstanceCmd" makes the application quit, and the helper end with 0.
 //
-//   app_peer_helper <port> [foreign]   "foreign": every peer looks like another user's
+//   app_peer_helper [foreign] [minimized|hidden]
+//     foreign     every peer looks like another user's
+//     minimized   the activation window is shown minimised; hidden: it is not shown
 #include "app/QtLocalPeer.h"
-#include "app/SingleInstanceCommands.h"
+#include "app/QtSingleApplication.h"
 
 #include <platform/SocketPeer.h>
 
-#include <QCoreApplication>
+#include <QStringList>
+#include <QWindow>
 
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    if (argc < 2)
-        return 2;
-    if (argc > 2 && QByteArray(argv[2]) == "foreign")
-        platform::SocketPeer::setLookup([](uint16_t, uint16_t) { return std::optional<uint32_t>(::getuid() + 1); });
+    QStringList options;
+    for (int i = 1; i < argc; ++i)
+        options << QString::fromLocal8Bit(argv[i]);
+    if (options.contains("foreign"))
+        platform::SocketPeer::setLookup([](int) { return std::optional<uint32_t>(::getuid() + 1); });
 
-    QtLocalPeer peer(nullptr, QStringLiteral("Tarnwell"), static_cast<quint16>(QByteArray(argv[1]).toUInt()));
-    QObject::connect(&peer, &QtLocalPeer::messageReceived, [](const QString& message, QObject*) {
+    QtSingleApplication app(QStringLiteral("Tarnwell"), argc, argv);
+    std::unique_ptr<QWindow> window;
+    if (options.contains("minimized") || options.contains("hidden")) {
+        window = std::make_unique<QWindow>();
+        if (options.contains("minimized"))
+            window->showMinimized();
+        app.setActivationWindow(window.get(), false);
+    }
+    // Connected after the application's own handling, so what is printed is what it did.
+    QObject::connect(app.peer(), &QtLocalPeer::messageReceived, [&window](const QString& message, QObject*) {
         std::printf("message:%s\n", message.toUtf8().constData());
+        if (window)
+            std::printf("window:%s,%s\n", window->isVisible() ? "shown" : "hidden",
+                        window->windowStates() & Qt::WindowMinimized ? "minimized" : "normal");
         std::fflush(stdout);
-        if (SingleInstanceCommands::classify(message) == SingleInstanceCommands::Close)
-            QCoreApplication::quit();
     });
-    const bool client = peer.isClient();
+    const bool client = app.isRunning();
     std::printf("%s\n", client ? "client" : "serving");
     std::fflush(stdout);
     if (client)

@@ -7,27 +7,29 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QLocalSocket>
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
-quint16 freePort()
+// Where the program's single instance listens and keeps its lock, in this user's private folder.
+QString instancePath(const QString& suffix = QString())
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
+    return QDir::tempPath() + "/qtsingleapplication-u" + QString::number(::getuid()) + "/qtsingleapplication-kv-" +
+           QString::number(qChecksum("Tarnwell", 8), 16) + suffix;
 }
 
 class Program : public ::testing::Test {
 protected:
-    void start(const QString& machine, const QStringList& arguments = {})
+    void start(const QString& machine, const QStringList& arguments = {}, const QStringList& extraEnvironment = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& entry : extraEnvironment)
+            env.insert(entry.section('=', 0, 0), entry.section('=', 1));
         env.insert("TARNWELL_MACHINE", machine);
-        env.insert("TARNWELL_INSTANCE_PORT", QString::number(port));
         // Under the leak checker: Qt 5.15's offscreen platform never frees its screen, nor the
         // connections a Quick window makes to it; only those are let through.
         const std::string suppressions = platform::Paths::home() + "/qt-offscreen.lsan.supp";
@@ -55,7 +57,6 @@ protected:
         }
     }
 
-    quint16 port = freePort();
     QProcess process;
 };
 
@@ -63,10 +64,10 @@ TEST_F(Program, StartsOverTheDemoMachineServesAndQuitsCleanlyWhenAskedToClose)
 {
     start(TW_DEMO_MACHINE);
     // The program listens once its application object exists; until then connections are refused.
-    QTcpSocket socket;
+    QLocalSocket socket;
     bool connected = false;
     for (int attempt = 0; attempt < 300 && !connected; ++attempt) {
-        socket.connectToHost(QHostAddress::LocalHost, port);
+        socket.connectToServer(instancePath());
         connected = socket.waitForConnected(1000);
         if (!connected) {
             socket.abort();
@@ -86,29 +87,62 @@ TEST_F(Program, StartsOverTheDemoMachineServesAndQuitsCleanlyWhenAskedToClose)
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + "/qtsingleapplication-u0/qtsingleapplication-kv-" +
-                                   QString::number(qChecksum("Tarnwell", 8), 16) + "-lockfile"))
-        << "the lock file goes with the instance";
+    EXPECT_FALSE(QFileInfo::exists(instancePath("-lockfile"))) << "the lock file goes with the instance";
 }
 
-TEST_F(Program, RestartsItselfWithRightsWhenTheDriverNeedsThem)
+// The privileged start carries only the program's own options and a fixed environment: nothing
+// the caller chose can make it load code with the administrator's rights.
+TEST_F(Program, RestartsItselfWithRightsWhenTheDriverNeedsThemCarryingNothingOfTheCaller)
 {
     const char* machine = R"({"os": {"darwinRelease": "22.6.0"}, "driver": {"dextEnabled": false},
                               "user": {"admin": false, "authorization": "%s"}})";
     char granted[512];
     std::snprintf(granted, sizeof granted, machine, "granted");
-    start(scenario(granted), {"--show-debug-info", "false"});
+    const QString plugins = QString::fromStdString(platform::Paths::home() + "/plugins");
+    start(scenario(granted),
+          {"-platformpluginpath", plugins, "-platform", "evil", "--style=evil", "-qmljsdebugger=port:1234", "-plugin",
+           "evil", "--show-debug-info", "false"},
+          {"QT_PLUGIN_PATH=" + plugins, "QT_QPA_PLATFORM_PLUGIN_PATH=" + plugins, "QML2_IMPORT_PATH=" + plugins,
+           "QML_IMPORT_TRACE=1", "DYLD_INSERT_LIBRARIES=" + plugins + "/evil.dylib", "LD_LIBRARY_PATH=" + plugins,
+           "TARNWELL_SECRET_KNOB=1"});
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 0);
     const QString program = QFileInfo(TW_TARNWELL_PROGRAM).canonicalFilePath();
     EXPECT_EQ(tw::test::readFile(platform::Paths::stateDir() + "/privileged-starts"),
               program.toStdString() + "\t--show-debug-info\tfalse\n");
+    const QString environment =
+        QString::fromStdString(tw::test::readFile(platform::Paths::stateDir() + "/privileged-environments"));
+    ASSERT_TRUE(environment.endsWith('\n'));
+    const QStringList entries = environment.trimmed().split('\t');
+    EXPECT_EQ(entries.value(0), "PATH=/usr/bin:/bin:/usr/sbin:/sbin");
+    for (const QString& entry : entries) {
+        SCOPED_TRACE(entry.toStdString());
+        const QString name = entry.section('=', 0, 0);
+        EXPECT_TRUE(QStringList({"PATH", "HOME", "USER", "LOGNAME", "TMPDIR", "LANG"}).contains(name));
+        EXPECT_FALSE(entry.contains(plugins));
+    }
 
     char refused[512];
     std::snprintf(refused, sizeof refused, machine, "refused");
     start(scenario(refused));
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 255) << "main returns -1";
+}
+
+// An instance running with another user's rights refuses Qt's options that load code or files,
+// before Qt could act on them; without them it starts.
+TEST_F(Program, ElevatedInstanceRefusesQtPluginOptions)
+{
+    const QString elevated = scenario(R"({"user": {"realUid": 1, "effectiveUid": 0}})");
+    for (const QStringList& arguments : {QStringList{"-platform", "offscreen"}, QStringList{"--platformpluginpath=/x"},
+                                         QStringList{"-style=fusion"}, QStringList{"--qmljsdebugger", "port:1"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        start(elevated, arguments);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 255);
+        EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + "/qtsingleapplication-u1"))
+            << "no application object was made";
+    }
 }
 
 } // namespace

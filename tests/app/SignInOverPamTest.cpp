@@ -9,6 +9,8 @@
 
 #include "ManualClockScope.h"
 
+#include <sim/World.h>
+
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QThread>
@@ -98,6 +100,35 @@ TEST_F(SignInOverPam, RootIsAnAdministrator)
         GTEST_SKIP() << "needs to run as root";
     EXPECT_TRUE(AdminAuthorization::isCurrentUserAnAdmin());
     EXPECT_TRUE(Models::AuthorizationModel().isCurrentUserAnAdmin());
+}
+
+// An instance elevated on a user's behalf is judged by that user: an ordinary user's still asks for
+// an administrator's sign-in.
+TEST_F(SignInOverPam, TheRealUserDecidesWhetherTheSignInIsAsked)
+{
+    struct Case {
+        uint32_t realUid;
+        uint32_t effectiveUid;
+        bool administrator;
+    };
+    const Case cases[] = {
+        {1002, 0, false},    // bob, elevated
+        {1002, 1002, false}, // bob
+        {1001, 0, true},     // alice (sudo), elevated
+        {1003, 1002, true},  // carol (primary group admin)
+        {0, 1002, true},     // root
+        {4242, 0, false},    // unknown to the user database
+    };
+    const platform::sim::AccessState original = platform::sim::World::instance().access();
+    for (const Case& c : cases) {
+        platform::sim::AccessState access = original;
+        access.realUid = c.realUid;
+        access.effectiveUid = c.effectiveUid;
+        platform::sim::World::instance().setAccess(access);
+        EXPECT_EQ(AdminAuthorization::isCurrentUserAnAdmin(), c.administrator) << c.realUid << " as " << c.effectiveUid;
+        EXPECT_EQ(Models::AuthorizationModel().isCurrentUserAnAdmin(), c.administrator) << c.realUid;
+    }
+    platform::sim::World::instance().setAccess(original);
 }
 
 TEST_F(SignInOverPam, ModelsShareOneSignedInState)

@@ -5,30 +5,35 @@
 #include <platform/SocketPeer.h>
 #include <TestEnvironment.h>
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
-#include <QTcpSocket>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstring>
 #include <memory>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace {
 
 const QString kId = QStringLiteral("Tarnwell");
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 // The CRC of the lock name, computed bit by bit: ISO 3309 (reflected 0x1021, start 0xFFFF,
 // result inverted).
@@ -43,15 +48,12 @@ quint16 iso3309(const QByteArray& bytes)
     return static_cast<quint16>(~crc);
 }
 
-// Another process serving as the running instance.
+// Another process serving as the running instance: the program's application object.
 class ServingInstance {
 public:
-    explicit ServingInstance(quint16 port, bool foreignPeers = false)
+    explicit ServingInstance(QStringList options = {})
     {
-        QStringList args{QString::number(port)};
-        if (foreignPeers)
-            args << "foreign";
-        process.start(QString::fromStdString(tw::test::programDir() + "/app_peer_helper"), args);
+        process.start(QString::fromStdString(tw::test::programDir() + "/app_peer_helper"), options);
         started = process.waitForStarted(10000) && readLine() == "serving";
     }
     ~ServingInstance()
@@ -80,6 +82,61 @@ public:
     bool started = false;
 };
 
+// Every peer the kernel names is another user's while this lives (in this process).
+class ForeignPeers {
+public:
+    ForeignPeers()
+    {
+        platform::SocketPeer::setLookup([this](int) {
+            ++asked;
+            return std::optional<uint32_t>(::getuid() + 1);
+        });
+    }
+    ~ForeignPeers() { platform::SocketPeer::setLookup({}); }
+    std::atomic<int> asked{0};
+};
+
+// Established loopback connections held open, as on a busy machine: the kernel's socket table is
+// long, and nothing on the window's thread may depend on its length.
+class LongSocketTable {
+public:
+    explicit LongSocketTable(int pairs)
+    {
+        const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(listener, pairs) != 0 ||
+            ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        for (int i = 0; i < pairs; ++i) {
+            const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (client < 0 || ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+                break;
+            m_fds.push_back(client);
+            m_fds.push_back(::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC));
+        }
+        ::close(listener);
+    }
+    ~LongSocketTable()
+    {
+        for (int fd : m_fds)
+            if (fd >= 0)
+                ::close(fd);
+    }
+    int size() const { return static_cast<int>(m_fds.size()); }
+
+private:
+    std::vector<int> m_fds;
+};
+
+QString serverPath()
+{
+    return QtLocalPeer(nullptr, kId).serverPath();
+}
+
 QByteArray frame(quint32 length, const QByteArray& text)
 {
     QByteArray bytes;
@@ -106,12 +163,13 @@ private:
 
 TEST(SingleInstanceLock, NameIsTheCrcOfTheIdInAPrivateFolderOfThisUser)
 {
-    QtLocalPeer peer(nullptr, kId, freePort());
+    QtLocalPeer peer(nullptr, kId);
     const QString name = QtLocalPeer::appSessionId(kId);
     EXPECT_EQ(name, "qtsingleapplication-kv-" + QString::number(iso3309(kId.toUtf8()), 16));
     EXPECT_TRUE(QRegularExpression("^qtsingleapplication-kv-[0-9a-f]{1,4}$").match(name).hasMatch());
     EXPECT_EQ(QFileInfo(peer.lockFilePath()).fileName(), name + "-lockfile");
     EXPECT_EQ(QFileInfo(peer.lockFilePath()).absolutePath(), QtLocalPeer::lockFolder());
+    EXPECT_EQ(QFileInfo(peer.serverPath()).absolutePath(), QtLocalPeer::lockFolder());
     EXPECT_EQ(QFileInfo(QtLocalPeer::lockFolder()).absolutePath(), QDir::tempPath());
 
     EXPECT_FALSE(peer.isClient()) << "the first peer serves";
@@ -130,24 +188,28 @@ TEST(SingleInstanceLock, AFolderOthersCanEnterIsNotUsed)
 {
     ASSERT_TRUE(QDir().mkpath(QtLocalPeer::lockFolder()));
     ASSERT_EQ(::chmod(QFile::encodeName(QtLocalPeer::lockFolder()).constData(), 0777), 0);
-    QtLocalPeer peer(nullptr, kId, freePort());
+    QtLocalPeer peer(nullptr, kId);
     EXPECT_FALSE(peer.isClient());
     EXPECT_FALSE(QFileInfo::exists(peer.lockFilePath()));
 }
 
-TEST(SingleInstanceLock, LockedFileRefusesTruncateAndLinksAndIsRemovedOnUnlock)
+TEST(SingleInstanceLock, LockedFileRefusesTruncateAndLinksAndGoesWithItsHolder)
 {
     const QString path = QDir::tempPath() + "/lockfile";
-    QtLockedFile file(path);
-    EXPECT_FALSE(file.lock(QtLockedFile::WriteLock, false)) << "not open";
-    EXPECT_FALSE(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    EXPECT_TRUE(file.lock(QtLockedFile::WriteLock, false));
-    EXPECT_TRUE(file.lock(QtLockedFile::WriteLock, false)) << "the same mode again";
-    EXPECT_EQ(file.lockMode(), QtLockedFile::WriteLock);
-    EXPECT_TRUE(file.unlock());
-    EXPECT_FALSE(file.isLocked());
-    EXPECT_FALSE(QFileInfo::exists(path));
+    {
+        QtLockedFile file(path);
+        EXPECT_FALSE(file.lock(QtLockedFile::WriteLock, false)) << "not open";
+        EXPECT_FALSE(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(file.lock(QtLockedFile::WriteLock, false));
+        EXPECT_TRUE(file.lock(QtLockedFile::WriteLock, false)) << "the same mode again";
+        EXPECT_EQ(file.lockMode(), QtLockedFile::WriteLock);
+        EXPECT_TRUE(file.unlock());
+        EXPECT_FALSE(file.isLocked());
+        EXPECT_TRUE(QFileInfo::exists(path)) << "unlocking keeps the file for the next lock";
+        EXPECT_TRUE(file.lock(QtLockedFile::WriteLock, false));
+    }
+    EXPECT_FALSE(QFileInfo::exists(path)) << "the holder of the write lock removed it";
 
     const QString link = QDir::tempPath() + "/planted";
     ASSERT_TRUE(QFile::link(QDir::tempPath() + "/elsewhere", link));
@@ -166,29 +228,32 @@ TEST(SingleInstanceCommands, OnlyTheExactCommandsCount)
     EXPECT_EQ(classify("CloseInstanceCmd "), Ignored);
 }
 
-TEST(SocketPeer, KernelTableNamesTheOwnerOfALoopbackPeer)
+TEST(SocketPeer, KernelNamesTheUserOnEitherEndOfALocalConnection)
 {
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
-    QTcpSocket client;
-    client.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    QLocalServer server;
+    ASSERT_TRUE(server.listen(QDir::tempPath() + "/peer-test"));
+    QLocalSocket client;
+    client.connectToServer(server.fullServerName());
     ASSERT_TRUE(client.waitForConnected(5000));
-    const auto uid = platform::SocketPeer::loopbackPeerUid(server.serverPort(), client.localPort());
-    ASSERT_TRUE(uid.has_value());
-    EXPECT_EQ(*uid, ::getuid());
-    EXPECT_FALSE(platform::SocketPeer::loopbackPeerUid(server.serverPort(), client.localPort() + 1).has_value());
+    ASSERT_TRUE(server.waitForNewConnection(5000));
+    QLocalSocket* accepted = server.nextPendingConnection();
+    ASSERT_NE(accepted, nullptr);
+    EXPECT_EQ(platform::SocketPeer::localPeerUid(static_cast<int>(accepted->socketDescriptor())), ::geteuid());
+    EXPECT_EQ(platform::SocketPeer::localPeerUid(static_cast<int>(client.socketDescriptor())), ::geteuid());
+
+    QFile file(QDir::tempPath() + "/not-a-socket");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_FALSE(platform::SocketPeer::localPeerUid(file.handle()).has_value());
+    EXPECT_FALSE(platform::SocketPeer::localPeerUid(-1).has_value());
 }
 
-class SingleInstanceProtocol : public ::testing::Test {
-protected:
-    quint16 port = freePort();
-};
+class SingleInstanceProtocol : public ::testing::Test {};
 
 TEST_F(SingleInstanceProtocol, SecondPeerIsAClientAndItsMessagesArriveOnePerConnection)
 {
-    ServingInstance first(port);
+    ServingInstance first;
     ASSERT_TRUE(first.started);
-    QtLocalPeer second(nullptr, kId, port);
+    QtLocalPeer second(nullptr, kId);
     EXPECT_TRUE(second.isClient());
     EXPECT_TRUE(second.sendMessage("ActivateInstanceCmd", 5000, false));
     EXPECT_TRUE(second.sendMessage("ActivateInstanceCmd", 5000, false));
@@ -203,9 +268,9 @@ TEST_F(SingleInstanceProtocol, SecondPeerIsAClientAndItsMessagesArriveOnePerConn
 
 TEST_F(SingleInstanceProtocol, CloseWithBlockReturnsOnlyAfterTheServerEndedAndFreesTheLock)
 {
-    ServingInstance first(port);
+    ServingInstance first;
     ASSERT_TRUE(first.started);
-    QtLocalPeer second(nullptr, kId, port);
+    QtLocalPeer second(nullptr, kId);
     EXPECT_TRUE(second.sendMessage("CloseInstanceCmd", 5000, true));
     // The serving process released its lock before its connection went: this peer serves now.
     EXPECT_FALSE(second.isClient());
@@ -215,24 +280,24 @@ TEST_F(SingleInstanceProtocol, CloseWithBlockReturnsOnlyAfterTheServerEndedAndFr
 
 TEST_F(SingleInstanceProtocol, SilentPeerDoesNotHoldUpTheNextOne)
 {
-    ServingInstance first(port);
+    ServingInstance first;
     ASSERT_TRUE(first.started);
-    QTcpSocket silent;
-    silent.connectToHost(QHostAddress::LocalHost, port);
+    QLocalSocket silent;
+    silent.connectToServer(serverPath());
     ASSERT_TRUE(silent.waitForConnected(5000));
     silent.write(QByteArray("\0\0", 2)); // half a length, then nothing
     ASSERT_TRUE(silent.waitForBytesWritten(5000));
 
-    QtLocalPeer second(nullptr, kId, port);
+    QtLocalPeer second(nullptr, kId);
     EXPECT_TRUE(second.sendMessage("ActivateInstanceCmd", 5000, false));
-    EXPECT_EQ(silent.state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(silent.state(), QLocalSocket::ConnectedState);
     EXPECT_TRUE(second.sendMessage("CloseInstanceCmd", 5000, false));
     EXPECT_EQ(first.outputAfterEnd(), QStringList({"message:ActivateInstanceCmd", "message:CloseInstanceCmd"}));
 }
 
 TEST_F(SingleInstanceProtocol, OverlongMessageIsDroppedUnanswered)
 {
-    ServingInstance first(port);
+    ServingInstance first;
     ASSERT_TRUE(first.started);
     struct Case {
         const char* name;
@@ -244,31 +309,31 @@ TEST_F(SingleInstanceProtocol, OverlongMessageIsDroppedUnanswered)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, port);
+        QLocalSocket socket;
+        socket.connectToServer(serverPath());
         ASSERT_TRUE(socket.waitForConnected(5000));
         socket.write(c.bytes);
         EXPECT_TRUE(socket.waitForDisconnected(5000)) << "the server drops the connection";
         EXPECT_TRUE(socket.readAll().isEmpty()) << "no ack";
     }
-    QTcpSocket limit;
-    limit.connectToHost(QHostAddress::LocalHost, port);
+    QLocalSocket limit;
+    limit.connectToServer(serverPath());
     ASSERT_TRUE(limit.waitForConnected(5000));
     limit.write(frame(256, QByteArray(256, 'b')));
     while (limit.bytesAvailable() < 3 && limit.waitForReadyRead(5000)) {
     }
     EXPECT_EQ(limit.readAll(), QByteArray("ack")) << "256 bytes is still a message";
 
-    QtLocalPeer second(nullptr, kId, port);
+    QtLocalPeer second(nullptr, kId);
     EXPECT_TRUE(second.sendMessage("CloseInstanceCmd", 5000, false));
     EXPECT_EQ(first.outputAfterEnd(), QStringList({"message:" + QString(256, 'b'), "message:CloseInstanceCmd"}));
 }
 
 TEST_F(SingleInstanceProtocol, PeerOfAnotherUserIsDroppedSilently)
 {
-    ServingInstance first(port, /*foreignPeers=*/true);
+    ServingInstance first({"foreign"});
     ASSERT_TRUE(first.started);
-    QtLocalPeer second(nullptr, kId, port);
+    QtLocalPeer second(nullptr, kId);
     EXPECT_TRUE(second.isClient());
     EXPECT_FALSE(second.sendMessage("CloseInstanceCmd", 2000, false));
     EXPECT_EQ(first.process.state(), QProcess::Running) << "a stranger cannot close the instance";
@@ -278,16 +343,16 @@ TEST_F(SingleInstanceProtocol, PeerOfAnotherUserIsDroppedSilently)
 
 TEST_F(SingleInstanceProtocol, NoServerMeansNoAck)
 {
-    QtLocalPeer peer(nullptr, kId, port);
+    QtLocalPeer peer(nullptr, kId);
     // This process serves (it took the lock), so it sends nothing to itself.
     EXPECT_FALSE(peer.sendMessage("ActivateInstanceCmd", 1000, false));
 }
 
 TEST_F(SingleInstanceProtocol, AnswerOtherThanYesRaisesTheRunningInstanceAndExits)
 {
-    ServingInstance first(port);
+    ServingInstance first;
     ASSERT_TRUE(first.started);
-    QtLocalPeer second(nullptr, kId, port);
+    QtLocalPeer second(nullptr, kId);
     FakeQuestions no(false);
     EXPECT_EQ(SingleInstanceCommands::handOver(second, no), SingleInstanceCommands::Outcome::ExitNow);
     EXPECT_EQ(no.asked, 1);
@@ -297,9 +362,9 @@ TEST_F(SingleInstanceProtocol, AnswerOtherThanYesRaisesTheRunningInstanceAndExit
 
 TEST_F(SingleInstanceProtocol, YesClosesTheRunningInstanceAndTakesOver)
 {
-    ServingInstance first(port);
+    ServingInstance first;
     ASSERT_TRUE(first.started);
-    QtLocalPeer second(nullptr, kId, port);
+    QtLocalPeer second(nullptr, kId);
     FakeQuestions yes(true);
     EXPECT_EQ(SingleInstanceCommands::handOver(second, yes), SingleInstanceCommands::Outcome::Continue);
     EXPECT_EQ(yes.warned, 0);
@@ -309,12 +374,215 @@ TEST_F(SingleInstanceProtocol, YesClosesTheRunningInstanceAndTakesOver)
 
 TEST_F(SingleInstanceProtocol, YesWithAnUnansweringInstanceWarnsAndContinues)
 {
-    ServingInstance first(port, /*foreignPeers=*/true);
+    ServingInstance first({"foreign"});
     ASSERT_TRUE(first.started);
-    QtLocalPeer second(nullptr, kId, port);
+    QtLocalPeer second(nullptr, kId);
     FakeQuestions yes(true);
     EXPECT_EQ(SingleInstanceCommands::handOver(second, yes, 1000), SingleInstanceCommands::Outcome::Continue);
     EXPECT_EQ(yes.warned, 1);
+}
+
+// A lock can change its mode and be taken again after unlock(): the file stays open and in place.
+TEST(SingleInstanceLock, LockedFileChangesModeAndLocksAgainAfterUnlock)
+{
+    using Mode = QtLockedFile::LockMode;
+    struct Step {
+        const char* what; // "lock" or "unlock"
+        Mode mode;
+        bool result;
+        Mode after;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"read, then write",
+         {{"lock", Mode::ReadLock, true, Mode::ReadLock}, {"lock", Mode::WriteLock, true, Mode::WriteLock}}},
+        {"write, then read",
+         {{"lock", Mode::WriteLock, true, Mode::WriteLock}, {"lock", Mode::ReadLock, true, Mode::ReadLock}}},
+        {"write, unlock, write",
+         {{"lock", Mode::WriteLock, true, Mode::WriteLock},
+          {"unlock", Mode::NoLock, true, Mode::NoLock},
+          {"lock", Mode::WriteLock, true, Mode::WriteLock}}},
+        {"read, unlock, read, unlock twice",
+         {{"lock", Mode::ReadLock, true, Mode::ReadLock},
+          {"unlock", Mode::NoLock, true, Mode::NoLock},
+          {"lock", Mode::ReadLock, true, Mode::ReadLock},
+          {"unlock", Mode::NoLock, true, Mode::NoLock},
+          {"unlock", Mode::NoLock, true, Mode::NoLock}}},
+        {"write, no lock, write",
+         {{"lock", Mode::WriteLock, true, Mode::WriteLock},
+          {"lock", Mode::NoLock, true, Mode::NoLock},
+          {"lock", Mode::WriteLock, true, Mode::WriteLock}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QDir::tempPath() + "/relock";
+        QtLockedFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(std::string(step.what) + " " + std::to_string(step.mode));
+            const bool result = std::string(step.what) == "lock" ? file.lock(step.mode, false) : file.unlock();
+            EXPECT_EQ(result, step.result);
+            EXPECT_EQ(file.lockMode(), step.after);
+            EXPECT_TRUE(file.isOpen());
+            EXPECT_TRUE(QFileInfo::exists(path));
+        }
+    }
+}
+
+// The lock taken again after unlock() excludes another process, and the holder's file goes with it.
+TEST(SingleInstanceLock, RelockedInstanceLockExcludesASecondStart)
+{
+    {
+        QtLocalPeer peer(nullptr, kId);
+        QtLockedFile lock(peer.lockFilePath());
+        ASSERT_TRUE(QDir().mkpath(QtLocalPeer::lockFolder()));
+        ASSERT_EQ(::chmod(QFile::encodeName(QtLocalPeer::lockFolder()).constData(), 0700), 0);
+        ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(lock.lock(QtLockedFile::ReadLock, false));
+        ASSERT_TRUE(lock.unlock());
+        ASSERT_TRUE(lock.lock(QtLockedFile::WriteLock, false));
+        ServingInstance second;
+        EXPECT_FALSE(second.started);
+        EXPECT_EQ(second.outputAfterEnd(), QStringList()) << "it found the lock held";
+        EXPECT_EQ(second.process.exitCode(), 1);
+    }
+    EXPECT_FALSE(QFileInfo::exists(QtLocalPeer(nullptr, kId).lockFilePath()));
+}
+
+// The port the instances once listened on may belong to anyone: nothing goes there any more, and
+// the user's own starts still find each other.
+TEST_F(SingleInstanceProtocol, AListenerOnTheOldPortHearsNothing)
+{
+    QTcpServer oldPort;
+    const bool holding = oldPort.listen(QHostAddress::LocalHost, 37379);
+    ServingInstance first;
+    ASSERT_TRUE(first.started);
+    QtLocalPeer second(nullptr, kId);
+    EXPECT_TRUE(second.isClient());
+    EXPECT_TRUE(second.sendMessage("ActivateInstanceCmd", 5000, false));
+    EXPECT_TRUE(second.sendMessage("CloseInstanceCmd", 5000, true));
+    EXPECT_EQ(first.outputAfterEnd(), QStringList({"message:ActivateInstanceCmd", "message:CloseInstanceCmd"}));
+    if (holding) {
+        EXPECT_FALSE(oldPort.waitForNewConnection(0)) << "a connection reached the old port";
+    }
+}
+
+TEST_F(SingleInstanceProtocol, ASecondStartSpeaksToNoListenerOfAnotherUser)
+{
+    ServingInstance first;
+    ASSERT_TRUE(first.started);
+    QtLocalPeer second(nullptr, kId);
+    {
+        ForeignPeers listenerIsAStranger;
+        EXPECT_FALSE(second.sendMessage("CloseInstanceCmd", 2000, false));
+        EXPECT_EQ(listenerIsAStranger.asked.load(), 1);
+    }
+    EXPECT_EQ(first.process.state(), QProcess::Running) << "the close was never sent";
+    EXPECT_TRUE(second.sendMessage("ActivateInstanceCmd", 5000, false));
+    EXPECT_EQ(first.readLine(), "message:ActivateInstanceCmd") << "the first message it heard";
+}
+
+// The lock holder is the instance even when it cannot listen: it says so, stays the instance,
+// and a second start defers to it instead of guarding against nobody.
+TEST_F(SingleInstanceProtocol, ALockHolderThatCannotListenStaysTheInstance)
+{
+    QtLocalPeer first(nullptr, kId);
+    ASSERT_TRUE(QDir().mkpath(QtLocalPeer::lockFolder()));
+    ASSERT_EQ(::chmod(QFile::encodeName(QtLocalPeer::lockFolder()).constData(), 0700), 0);
+    ASSERT_TRUE(QDir().mkpath(first.serverPath() + "/occupied")); // a folder the socket cannot replace
+    EXPECT_FALSE(first.isClient());
+    EXPECT_FALSE(first.isClient());
+    ServingInstance second;
+    EXPECT_FALSE(second.started);
+    EXPECT_EQ(second.outputAfterEnd(), QStringList());
+    EXPECT_EQ(second.process.exitCode(), 1) << "it found the lock held";
+}
+
+// The owner check asks the kernel once per connection: a flood of another user's connections
+// leaves the window's thread free to run its timers.
+TEST_F(SingleInstanceProtocol, AFloodOfForeignConnectionsDoesNotStallTheWindowThread)
+{
+    constexpr int kConnections = 500;
+    LongSocketTable busyMachine(300);
+    ASSERT_EQ(busyMachine.size(), 600);
+    ForeignPeers strangers;
+    QtLocalPeer peer(nullptr, kId);
+    ASSERT_FALSE(peer.isClient());
+    const QByteArray path = QFile::encodeName(peer.serverPath());
+
+    std::atomic<int> connected{0};
+    std::thread flood([&] {
+        for (int i = 0; i < kConnections; ++i) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+            if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+                ++connected;
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration longestGap{};
+    Clock::time_point last = Clock::now();
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const Clock::time_point now = Clock::now();
+        longestGap = std::max(longestGap, now - last);
+        last = now;
+    });
+    tick.start();
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(20);
+    while (Clock::now() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+        if (connected.load() == kConnections && strangers.asked.load() == kConnections)
+            break;
+    }
+    flood.join();
+    EXPECT_EQ(connected.load(), kConnections);
+    EXPECT_EQ(strangers.asked.load(), kConnections) << "one kernel question per connection";
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(longestGap).count(), 50);
+}
+
+// The serving side is the program's own application object: each message does what it should to
+// the activation window, or nothing.
+TEST_F(SingleInstanceProtocol, TheRunningApplicationObeysEachMessage)
+{
+    struct Case {
+        const char* window;
+        const char* message;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"minimized", "ActivateInstanceCmd", "window:shown,normal"},
+        {"hidden", "ActivateInstanceCmd", "window:shown,normal"},
+        {"minimized", "activateinstancecmd", "window:shown,minimized"},
+        {"hidden", "", "window:hidden,normal"},
+        {"hidden", "Hello", "window:hidden,normal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " / " + c.message);
+        ServingInstance first({c.window});
+        ASSERT_TRUE(first.started);
+        QtLocalPeer second(nullptr, kId);
+        EXPECT_TRUE(second.sendMessage(c.message, 5000, false));
+        EXPECT_EQ(first.readLine(), QStringLiteral("message:") + c.message);
+        EXPECT_EQ(first.readLine(), c.after);
+        EXPECT_EQ(first.process.state(), QProcess::Running) << "only the close message ends it";
+    }
+    ServingInstance first({"hidden"});
+    ASSERT_TRUE(first.started);
+    QtLocalPeer second(nullptr, kId);
+    EXPECT_TRUE(second.sendMessage("CloseInstanceCmd", 5000, true));
+    EXPECT_TRUE(first.process.waitForFinished(10000));
+    EXPECT_EQ(first.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.process.exitCode(), 0);
 }
 
 } // namespace

@@ -13,13 +13,19 @@
 #include <models/LimitedProxyModel.h>
 
 #include <bridgeclient/Bridge.h>
+#include <sim/World.h>
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Models::AdapterListModel;
 using Models::EventListModel;
@@ -288,6 +294,72 @@ TEST_F(EventViews, ARefusedExportCreatesNothingAndKeepsAnExistingFile)
     proxy.setSourceModel(events.get());
     EXPECT_FALSE(proxy.downloadLog(folder.filePath("missing/log.txt")));
     EXPECT_TRUE(messages.warnings.contains("Couldn't open save file."));
+}
+
+// A program elevated on a user's behalf exports only where that user could write himself, and the
+// export is the user's; refused, it touches nothing.
+TEST_F(EventViews, AnElevatedExportWritesOnlyWhereTheRealUserCould)
+{
+    deliver({EventSpec()});
+    EventSortingProxyModel proxy;
+    proxy.setSourceModel(events.get());
+    proxy.setAdapterSN("A");
+    const uint32_t me = ::getuid();
+    const uint32_t stranger = 65534;
+    const QString shared = folder.filePath("shared"); // anyone may add files, only owners replace them
+    const QString open = folder.filePath("open");     // anyone may add and replace files
+    for (const auto& [path, mode] : {std::pair{shared, 01777}, std::pair{open, 0777}}) {
+        ASSERT_TRUE(QDir().mkpath(path));
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(mode)), 0);
+    }
+    const auto existing = [](const QString& path, mode_t mode) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("earlier export");
+        file.close();
+        ::chmod(QFile::encodeName(path).constData(), mode);
+    };
+    struct Case {
+        const char* name;
+        uint32_t realUser;
+        QString path;
+        std::function<void()> prepare;
+        bool written;
+    };
+    const Case cases[] = {
+        {"the user's own folder", me, folder.filePath("mine.log"), [] {}, true},
+        {"a folder the user cannot enter", stranger, folder.filePath("not-his.log"), [] {}, false},
+        {"a file the user may not change", stranger, open + "/read-only.log",
+         [&] { existing(open + "/read-only.log", 0444); }, false},
+        {"a link in the file's place", me, folder.filePath("link.log"),
+         [&] { QFile::link(folder.filePath("elsewhere.log"), folder.filePath("link.log")); }, false},
+        {"another's file in a shared folder", stranger, shared + "/others.log",
+         [&] { existing(shared + "/others.log", 0666); }, false},
+    };
+    const platform::sim::AccessState original = platform::sim::World::instance().access();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        const QByteArray before = QFile::exists(c.path) ? readFile(c.path).toUtf8() : QByteArray();
+        platform::sim::AccessState elevated = original;
+        elevated.realUid = c.realUser;
+        elevated.effectiveUid = c.realUser + 1; // acting with rights that are not the user's own
+        platform::sim::World::instance().setAccess(elevated);
+        const bool written = proxy.downloadLog(c.path);
+        platform::sim::World::instance().setAccess(original);
+        EXPECT_EQ(written, c.written);
+        struct stat info {};
+        if (c.written) {
+            ASSERT_EQ(::lstat(QFile::encodeName(c.path).constData(), &info), 0);
+            EXPECT_EQ(info.st_uid, c.realUser);
+        } else if (!before.isEmpty()) {
+            EXPECT_EQ(readFile(c.path).toUtf8(), before) << "left as it was";
+        } else {
+            EXPECT_FALSE(::lstat(QFile::encodeName(c.path).constData(), &info) == 0 && S_ISREG(info.st_mode))
+                << "nothing created";
+        }
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath("elsewhere.log"))) << "nothing written through the link";
 }
 
 TEST_F(EventViews, RowWindowShowsTheRowsBetweenItsBounds)

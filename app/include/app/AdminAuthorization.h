@@ -25,13 +25,19 @@ public:
     /** The same check with its reason. Blocks while PAM works: the sign-in runs it on a worker
      *  thread, one check at a time. */
     static Verdict check(const QString& username, const QString& password);
-    /** True when the user of the effective user id is an administrator (root always is). */
+    /** True when the real user of the process is an administrator (root always is); a process
+     *  elevated on a user's behalf is judged by that user. */
     static bool isCurrentUserAnAdmin();
     /** True when the process already runs with administrator rights. */
     static bool hasAdminRights();
-    /** Starts `program` (an absolute path) with `arguments` and administrator rights once the
-     *  user has authorised it; an argument vector, no shell. `parent` is not used. */
+    /** Starts `program` (an absolute path) with `arguments`, privilegedEnvironment() and
+     *  administrator rights once the user has authorised it; an argument vector, no shell.
+     *  `parent` is not used. */
     static bool execute(QWidget* parent, const QString& program, const QStringList& arguments);
+    /** The whole environment of a privileged start ("NAME=value"): a fixed search path, the real
+     *  user's home and names, and the user's private temporary folder and plain locale name when
+     *  set; nothing else of ours is inherited, so no variable can steer what it loads. */
+    static QStringList privilegedEnvironment();
 
     /** True when the user is known, and is root or a member of an administrator group (the
      *  primary group counts). */

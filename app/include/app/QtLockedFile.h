@@ -1,6 +1,7 @@
 #pragma once
 // A file with an advisory record lock over its whole length (shared for reading, exclusive for
-// writing). The lock excludes other processes only. Unlocking removes the file.
+// writing). The lock excludes other processes only. Unlocking keeps the file open, so it can be
+// locked again in either mode; a holder of the write lock removes the file when it goes.
 
 #include <QFile>
 

@@ -13,8 +13,23 @@ public:
     /** True when the process runs with administrator rights. */
     static bool processHasAdminRights();
     /** Asks the user for an administrator's authorisation and starts `program` (an absolute
-     *  path) with `arguments` and administrator rights; false when refused or not started. */
-    static bool executeWithPrivileges(const std::string& program, const std::vector<std::string>& arguments);
+     *  path) with `arguments`, exactly `environment` ("NAME=value" entries, nothing inherited)
+     *  and administrator rights; false when refused or not started. */
+    static bool executeWithPrivileges(const std::string& program, const std::vector<std::string>& arguments,
+                                      const std::vector<std::string>& environment);
+
+    /** The users the process runs as. A process started with rights on a user's behalf has that
+     *  user as its real user and the administrator as its effective one. */
+    struct ProcessUser {
+        uint32_t realUid;
+        uint32_t realGid;
+        uint32_t effectiveUid;
+    };
+    static ProcessUser processUser();
+    /** True when the real user could write the file at `path` himself: create it or replace it
+     *  in its folder, and change it when it exists (a link or anything but a regular file in
+     *  its place is refused). Judged by owners and modes, so it holds for an elevated process. */
+    static bool realUserMayWrite(const std::string& path);
 
     /** An authorisation reference that holds no rights yet; 0 when none can be made. */
     static uint64_t createReference();

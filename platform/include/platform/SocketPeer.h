@@ -1,6 +1,7 @@
 #pragma once
-// Who is on the other end of a loopback TCP connection. The kernel's socket table names the
-// user that owns the peer's socket, found by the peer's port.
+// Who is on the other end of a local (Unix-domain) stream connection. The kernel keeps the
+// peer's credentials with the connection, so asking costs one call however many sockets the
+// machine has.
 
 #include <cstdint>
 #include <functional>
@@ -10,13 +11,13 @@ namespace platform {
 
 class SocketPeer {
 public:
-    using Lookup = std::function<std::optional<uint32_t>(uint16_t serverPort, uint16_t peerPort)>;
+    using Lookup = std::function<std::optional<uint32_t>(int socketDescriptor)>;
 
-    /** User id owning the IPv4 loopback socket bound to `peerPort` and connected to our
-     *  `serverPort`; nothing when no such socket is found. */
-    static std::optional<uint32_t> loopbackPeerUid(uint16_t serverPort, uint16_t peerPort);
-    /** Replaces the look-up (tests); an empty function restores the kernel's table. */
+    /** Effective user id of the process on the other end of the connected local socket
+     *  `socketDescriptor`, as the kernel recorded it; nothing when it cannot be told. */
+    static std::optional<uint32_t> localPeerUid(int socketDescriptor);
+    /** Replaces the look-up (tests); an empty function restores the kernel's answer. */
     static void setLookup(Lookup lookup);
 };
 
-}  // namespace platform
+} // namespace platform
