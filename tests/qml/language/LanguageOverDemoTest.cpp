@@ -1,0 +1,32 @@
+// Qt Quick Test main for a change of language in the real main window over the real back end and
+// the simulated demo machine. A QML warning fails the test function that caused it.
+
+#include "QmlWarnings.h"
+
+#include <app/StartupRoutines.h>
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+namespace {
+const bool startupRoutinesRegistered = (Startup::registerStartupRoutines(), true);
+}
+
+class LanguageOverDemoSetup : public QObject {
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable() { Q_UNUSED(startupRoutinesRegistered); }
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->rootContext()->setContextProperty(QStringLiteral("qmlWarnings"), &m_warnings);
+    }
+
+private:
+    tw::test::QmlWarnings m_warnings;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(qml_language_over_demo, LanguageOverDemoSetup)
+
+#include "LanguageOverDemoTest.moc"
