@@ -1790,7 +1790,7 @@ Recherchez %3 et activez-le.</translation>
     <message>
         <source>Storage array controller</source>
         <comment>Quillet Bridge API: Device type enum description</comment>
-        <translation>Contrôleur de baie de stockage</translation>
+        <translation>Contrôleur de grappe de stockage</translation>
     </message>
     <message>
         <source>NCQ</source>
