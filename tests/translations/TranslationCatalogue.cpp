@@ -124,7 +124,7 @@ KeptParts keptParts(const QString& text)
 {
     // Qt's numbered and counted arguments, and the printf conversions some texts carry ("%08x");
     // a lone "%" stays text ("50 %").
-    static const QRegularExpression placeholder(QStringLiteral("%(?:L?\\d{1,2}|L?n|0\\d+[diouxX]|[diouxXs](?![A-Za-z]))"));
+    static const QRegularExpression placeholder(QStringLiteral("%(?:0\\d+[diouxX]|L?\\d{1,2}|L?n|[diouxXs](?![A-Za-z]))"));
     static const QRegularExpression tag(QStringLiteral("<[^<>\\s][^<>]*>"));
     static const QRegularExpression entity(QStringLiteral("&(?:[A-Za-z]+|#\\d+|#x[0-9A-Fa-f]+);"));
     // "&&" is an ampersand; "&" before a letter or digit marks the accelerator.

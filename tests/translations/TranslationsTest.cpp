@@ -30,6 +30,11 @@ constexpr Language kLanguages[] = {
     {"nl_NL", 2}, {"pl_PL", 3}, {"pt_BR", 2}, {"ru_RU", 3}, {"zh_CN", 1}, {"zh_TW", 1},
 };
 
+void PrintTo(const Language& language, std::ostream* out)
+{
+    *out << language.code;
+}
+
 // Counts that reach every plural form of the languages above.
 constexpr int kCounts[] = {0, 1, 2, 3, 4, 5, 11, 12, 21, 22, 25, 101, 1000};
 

@@ -2,6 +2,7 @@
 // the simulated demo machine. A QML warning fails the test function that caused it.
 
 #include "QmlWarnings.h"
+#include "StartupQuestions.h"
 
 #include <app/StartupRoutines.h>
 
@@ -17,10 +18,19 @@ class LanguageOverDemoSetup : public QObject {
     Q_OBJECT
 
 public slots:
-    void applicationAvailable() { Q_UNUSED(startupRoutinesRegistered); }
+    void applicationAvailable()
+    {
+        Q_UNUSED(startupRoutinesRegistered);
+        // A user who started the program before: the main screen, built anew in each language,
+        // opens without the first start's questions.
+        tw::test::answerStartupQuestions();
+    }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->rootContext()->setContextProperty(QStringLiteral("qmlWarnings"), &m_warnings);
+        // Where the test leaves pictures of the translated pages; nothing is written without it.
+        engine->rootContext()->setContextProperty(QStringLiteral("screenshotFolder"),
+                                                  QString::fromLocal8Bit(qgetenv("TW_SCREENSHOT_DIR")));
     }
 
 private:

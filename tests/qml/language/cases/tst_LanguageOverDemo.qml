@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Window 2.15
 import KelvorQml 2.10
 
 // The user picks Deutsch on the settings page of the program's own window over the demo machine:
@@ -15,6 +16,17 @@ TestCase {
     function sidebar() { return window.sidebar }
     function page() { return window.sidebar.pageLoader.item }
     function drawn() { wait(20) }
+    // A picture of the window for a look at the translated pages; only when the run asks for them.
+    function snapshot(name) {
+        if (screenshotFolder === "")
+            return
+        drawn()
+        var saved = false
+        window.screenLoader.Window.contentItem.grabToImage(function (result) {
+            saved = result.saveToFile(screenshotFolder + "/" + name)
+        })
+        tryVerify(function () { return saved }, 5000, "picture " + name)
+    }
 
     function initTestCase() {
         qmlWarnings.start()
@@ -61,19 +73,21 @@ TestCase {
         }
         return headings
     }
-    // The description of the oldest event of the list, as its row shows it.
-    function oldestEventDescription() {
+    // The descriptions of the events on the first page of the event list, as their rows show them.
+    function eventDescriptions() {
         sidebar().openPageNotification()
         drawn()
         var notifications = page()
         compare(notifications.objectName, "pageNotifications")
         tryVerify(function () { return notifications.events.count > 0 }, 5000, "the demo machine's events")
-        notifications.events.sortByEventDate()
         var rows = notifications.rows
-        var last = rows.count - 1
-        rows.positionViewAtIndex(last, ListView.Contain)
-        drawn()
-        return findChild(rows.itemAtIndex(last), "eventDescription").text
+        var texts = []
+        for (var i = 0; i < rows.count; ++i) {
+            var row = rows.itemAtIndex(i)
+            if (row)
+                texts.push(findChild(row, "eventDescription").text)
+        }
+        return texts
     }
     function chooseLanguage(name) {
         sidebar().openPageApplicationSettings()
@@ -85,8 +99,9 @@ TestCase {
         for (var i = 0; i < combo.count; ++i) {
             combo.list.view.positionViewAtIndex(i, ListView.Contain)
             drawn()
+            // Each row is a loader of the row's delegate.
             var row = combo.list.view.itemAtIndex(i)
-            if (row && row.text === name) {
+            if (row && row.item && row.item.text === name) {
                 mouseClick(row)
                 drawn()
                 compare(page().languageBox.currentText, name)
@@ -100,24 +115,55 @@ TestCase {
         var english = {
             sidebar: sidebarCaptions(),
             overview: overviewHeadings(),
-            event: oldestEventDescription()
+            events: eventDescriptions()
         }
         compare(english.sidebar, ["OVERVIEW", "ARRAYS", "AVAILABLE DISKS", "MANAGEMENT", "Device settings",
                                   "App settings", "Notifications", "Updates"])
         compare(english.overview, ["RAID ARRAYS", "NAME", "CAPACITY", "RAID", "DISTRIBUTION", "STATUS"])
-        verify(english.event.length > 0)
+        var spareEvent = "Disk 7 has been assigned as a spare drive."
+        verify(english.events.indexOf(spareEvent) >= 0, english.events)
 
         chooseLanguage("Deutsch")
         compare(sidebarCaptions(), ["ÜBERSICHT", "ARRAYS", "VERFÜGBARE FESTPLATTEN", "VERWALTUNG", "Geräteeinstellungen",
                                    "App-Einstellungen", "Benachrichtigungen", "Updates"])
         compare(overviewHeadings(), ["RAID-ARRAYS", "NAME", "KAPAZITÄT", "RAID", "VERTEILUNG", "STATUS"])
-        var german = oldestEventDescription()
-        verify(german !== english.event, german)
-        compare(german, qsTranslate("Models::RangeModel", "x") === "" ? "" : german)
+        snapshot("de-overview.png")
+
+        // The sidebar grows to its longer captions; where it cannot, a caption elides and shows
+        // whole while the pointer rests on it.
+        var bar = sidebar()
+        var groups = [bar.arraysGroup, bar.globalSpareGroup, bar.freeDisksGroup, bar.managementGroup]
+        for (var g = 0; g < groups.length; ++g)
+            verify(!groups[g].headerToolTip.label.truncated, groups[g].headerToolTip.label.text)
+        var spares = bar.globalSpareGroup
+        spares.width = 150
+        verify(spares.headerToolTip.label.truncated)
+        mouseMove(spares.header, 40, spares.header.height / 2)
+        tryVerify(function () { return spares.headerToolTip.visible && spares.headerToolTip.opacity === 1 })
+        compare(spares.headerToolTip.contentItem.text, "GLOBALE ERSATZFESTPLATTE")
+        snapshot("de-sidebar-tooltip.png")
+        mouseMove(window.contentItem, window.width - 10, window.height - 10)
+        tryVerify(function () { return !spares.headerToolTip.visible })
+        spares.width = Qt.binding(function () { return bar.width })
+        var german = eventDescriptions()
+        verify(german.indexOf("Festplatte 7 wurde als Ersatzfestplatte zugewiesen.") >= 0, german)
+        verify(german.indexOf(spareEvent) < 0, german)
+        snapshot("de-notifications.png")
+        sidebar().openPageArray(0)
+        drawn()
+        compare(page().objectName, "pageArray")
+        snapshot("de-array.png")
+        window.showWizard("qrc:/qml/Wizards/CreateArray/CreateArrayWizard.qml")
+        var wizard = window.wizardLoader.item
+        wizard.animatedResizing = false
+        tryVerify(function () { return !wizard.animationRunning })
+        snapshot("de-create-wizard.png")
+        wizard.closeWizard()
+        tryVerify(function () { return !window.wizardLoader.item })
 
         chooseLanguage("English")
         compare(sidebarCaptions(), english.sidebar)
         compare(overviewHeadings(), english.overview)
-        compare(oldestEventDescription(), english.event)
+        verify(eventDescriptions().indexOf(spareEvent) >= 0)
     }
 }
