@@ -9,6 +9,8 @@
 
 #include <app/StartupRoutines.h>
 
+#include "StartupQuestions.h"
+
 #include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -107,6 +109,7 @@ public slots:
         settings.setValue(QStringLiteral("UI/ShowDisableSchedulingPopup"), false);
         settings.setValue(QStringLiteral("UI/ShowRequestPermissionPopup"), false);
         settings.sync();
+        tw::test::answerStartupQuestions();
     }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
