@@ -241,6 +241,7 @@ ScrollablePage {
                         }
                         Text {
                             id: descriptionText
+                            objectName: "eventDescription"
                             anchors.left: icon.right
                             anchors.leftMargin: 10
                             anchors.right: parent.right

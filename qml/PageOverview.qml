@@ -78,6 +78,7 @@ ScrollablePage {
 
         Row {
             id: tableHeader
+            objectName: "overviewColumnTitles"
             Layout.topMargin: 20
             Layout.leftMargin: 20
             Layout.preferredHeight: page.rowHeight

@@ -156,7 +156,19 @@ Item {
         function onNewAdapterSelected() { sidebar.openPageOverview() }
     }
 
-    implicitWidth: column.implicitWidth
+    // Wide enough for the captions of its fixed entries in the language in force, up to a limit
+    // past which they elide; the names of arrays and disks never widen it.
+    readonly property int maximumWidth: 260
+    function widestFixedEntry() {
+        var widest = Math.max(overviewButton.implicitWidth, arraysGroup.header.implicitWidth,
+                              globalSpareGroup.header.implicitWidth, freeDisksGroup.header.implicitWidth,
+                              managementGroup.header.implicitWidth)
+        var rows = managementGroup.content.children
+        for (var i = 0; i < rows.length; ++i)
+            widest = Math.max(widest, rows[i].implicitWidth)
+        return widest
+    }
+    implicitWidth: Math.min(maximumWidth, widestFixedEntry())
 
     Flickable {
         id: flick

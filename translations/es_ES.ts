@@ -5,88 +5,88 @@
     <name>AdapterInfo</name>
     <message>
         <source>Device details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del dispositivo</translation>
     </message>
 </context>
 <context>
     <name>AdapterInfoPage</name>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del firmware</translation>
     </message>
     <message>
         <source>Bootloader version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del cargador de arranque</translation>
     </message>
     <message>
         <source>Driver version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del controlador</translation>
     </message>
     <message>
         <source>Vendor version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del fabricante</translation>
     </message>
     <message>
         <source>Vendor ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del fabricante</translation>
     </message>
     <message>
         <source>Subvendor ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del subfabricante</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del dispositivo</translation>
     </message>
     <message>
         <source>Subdevice ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del subdispositivo</translation>
     </message>
     <message>
         <source>Port count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de puertos</translation>
     </message>
     <message>
         <source>Supported RAID</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles RAID compatibles</translation>
     </message>
     <message>
         <source>Supported stripe size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaños de franja compatibles</translation>
     </message>
     <message>
         <source>Max disks / Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. discos / dispositivo</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>AddGlobalSpareToArrayPage</name>
     <message>
         <source>Are you sure you want to remove disk %1 as a global spare and add it to the array?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere quitar el disco %1 como disco de reserva global y añadirlo a la matriz?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>
     <name>AddGlobalSpareToArrayWizard</name>
     <message>
         <source>Add global spare to array</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir disco de reserva global a la matriz</translation>
     </message>
 </context>
 <context>
@@ -94,567 +94,601 @@
     <message>
         <source>Mon</source>
         <comment>Abbreviation for the days</comment>
-        <translation type="unfinished"></translation>
+        <translation>lun</translation>
     </message>
     <message>
         <source>Tue</source>
         <comment>Abbreviation for the days</comment>
-        <translation type="unfinished"></translation>
+        <translation>mar</translation>
     </message>
     <message>
         <source>Wed</source>
         <comment>Abbreviation for the days</comment>
-        <translation type="unfinished"></translation>
+        <translation>mié</translation>
     </message>
     <message>
         <source>Thu</source>
         <comment>Abbreviation for the days</comment>
-        <translation type="unfinished"></translation>
+        <translation>jue</translation>
     </message>
     <message>
         <source>Fri</source>
         <comment>Abbreviation for the days</comment>
-        <translation type="unfinished"></translation>
+        <translation>vie</translation>
     </message>
     <message>
         <source>Sat</source>
         <comment>Abbreviation for the days</comment>
-        <translation type="unfinished"></translation>
+        <translation>sáb</translation>
     </message>
     <message>
         <source>Sun</source>
         <comment>Abbreviation for the days</comment>
-        <translation type="unfinished"></translation>
+        <translation>dom</translation>
     </message>
     <message>
         <source>%1 on &quot;%2&quot; starts on %3 at %4 (%5).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en «%2» empieza el %3 a las %4 (%5).</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Schedule saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Programación guardada</translation>
     </message>
     <message>
         <source>Schedule created</source>
-        <translation type="unfinished"></translation>
+        <translation>Programación creada</translation>
     </message>
     <message>
         <source>The device did not accept the schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo no ha aceptado la programación.</translation>
     </message>
     <message>
         <source>Schedule not created</source>
-        <translation type="unfinished"></translation>
+        <translation>Programación no creada</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>Repeat: </source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir: </translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de inicio</translation>
     </message>
     <message>
         <source>at</source>
-        <translation type="unfinished"></translation>
+        <translation>a las</translation>
     </message>
 </context>
 <context>
     <name>AddSparePhase</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Add a spare drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un disco de reserva</translation>
     </message>
     <message>
         <source>Click a hard drive to add it as a spare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en un disco para añadirlo como disco de reserva.</translation>
     </message>
 </context>
 <context>
     <name>AlarmMute</name>
     <message>
         <source>Audible alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma sonora</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar</translation>
     </message>
     <message>
         <source>Do you want to mute the alarm?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quiere silenciar la alarma?</translation>
     </message>
 </context>
 <context>
     <name>AppPermissionPage</name>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir</translation>
     </message>
     <message>
         <source>App permission required</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita permiso para la aplicación</translation>
     </message>
     <message>
         <source>Click Go to open System Preferences &gt; Security and Privacy and choose Allow for the Quillet driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Ir para abrir Preferencias del Sistema &gt; Seguridad y privacidad y elija Permitir para el controlador Quillet.</translation>
     </message>
     <message>
         <source>Admin credentials required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesitan credenciales de administrador.</translation>
     </message>
     <message>
         <source>If a reboot is required, please relaunch the Tarnwell manually after the computer has restarted</source>
-        <translation type="unfinished"></translation>
+        <translation>Si es necesario reiniciar, vuelva a abrir Tarnwell manualmente cuando el ordenador se haya reiniciado</translation>
     </message>
 </context>
 <context>
     <name>ArrayInfoPage</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>RAID level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel RAID</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Disk block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque de disco</translation>
     </message>
     <message>
         <source>Stripe size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de franja</translation>
     </message>
     <message>
         <source>Array cache status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la caché de la matriz</translation>
     </message>
     <message>
         <source>Disk cache status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la caché del disco</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>ArrayIsNotOptimizedWarning</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>The array is not optimized for performance. Select all disks for a single array or, create an array comprised of all odd number disks or all even number disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>La matriz no está optimizada para el rendimiento. Seleccione todos los discos para una sola matriz o cree una matriz solo con discos impares o solo con discos pares.</translation>
     </message>
 </context>
 <context>
     <name>ArrayNameAlreadyExistsWarning</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Duplicate name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre duplicado</translation>
     </message>
     <message>
         <source>The array name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una matriz con ese nombre.</translation>
     </message>
 </context>
 <context>
     <name>AssigningDiskPhase</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Assigning disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignación de discos</translation>
     </message>
     <message>
         <source>4 TB</source>
         <extracomment>4 Terabytes abbreviation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>4 TB</translation>
     </message>
     <message>
         <source>For optimal performance, Kelvor recommends creating a single array with 12 hard drives or, 11 hard drives with a spare disk. If you create multiple arrays, avoid adding neighbor hard drives to a single array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para un rendimiento óptimo, Kelvor recomienda crear una sola matriz con 12 discos, o con 11 discos y un disco de reserva. Si crea varias matrices, no añada discos contiguos a la misma matriz.</translation>
     </message>
     <message>
         <source>For example, do not use disks 1 and 2 in the same array. With smaller arrays, you will have better results by combining even number hard drives in one array and odd number hard drives in another array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por ejemplo, no use los discos 1 y 2 en la misma matriz. Con matrices más pequeñas obtendrá mejores resultados si combina los discos pares en una matriz y los impares en otra.</translation>
     </message>
     <message>
         <source>Array examples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplos de matrices:</translation>
     </message>
 </context>
 <context>
     <name>BellNotificationsPopup</name>
     <message>
         <source>View all notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver todas las notificaciones</translation>
     </message>
 </context>
 <context>
     <name>BrokenAdapterSettingsFile</name>
     <message>
         <source>Unable to apply settings from the selected file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden aplicar los ajustes del archivo seleccionado.</translation>
     </message>
 </context>
 <context>
     <name>ChooseNamePhaseBivane</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Volume name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del volumen</translation>
     </message>
     <message>
         <source>Name the volumes that appear in %1.</source>
         <extracomment>The placeholder is the default file browser name (Explorer/Finder).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Asigne un nombre a los volúmenes que aparecen en %1.</translation>
     </message>
     <message>
         <source>Name the volume that appears in %1.</source>
         <extracomment>The placeholder is the default file browser name (Explorer/Finder).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Asigne un nombre al volumen que aparece en %1.</translation>
     </message>
     <message>
         <source>Volume 1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del volumen 1</translation>
     </message>
     <message>
         <source>Volume 2 name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del volumen 2</translation>
     </message>
 </context>
 <context>
     <name>ChooseRAIDPhase</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Choose RAID level</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir nivel RAID</translation>
     </message>
     <message>
         <source>1. Click a hard drive to select/deselect it for the array.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Haga clic en un disco para seleccionarlo o deseleccionarlo para la matriz.</translation>
     </message>
     <message>
         <source>2. Select RAID</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Seleccionar RAID</translation>
     </message>
 </context>
 <context>
     <name>ChooseRAIDPhaseBivane</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar</translation>
     </message>
     <message>
         <source>Current configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración actual:</translation>
     </message>
     <message>
         <source>Modify RAID</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar RAID</translation>
     </message>
 </context>
 <context>
     <name>ClearAllNotificationsWarning</name>
     <message>
         <source>Delete notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar notificaciones</translation>
     </message>
     <message>
         <source>Delete all notifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar todas las notificaciones?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationFileDialog</name>
     <message>
         <source>%1 (*.cfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.cfg)</translation>
     </message>
     <message>
         <source>Kelvor configuration files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de configuración de Kelvor</translation>
     </message>
     <message>
         <source>%1 (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.*)</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <source>Load a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar un archivo</translation>
     </message>
     <message>
         <source>Save a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar un archivo</translation>
     </message>
 </context>
 <context>
     <name>ConfigureRAIDPhase</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Configure RAID</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar RAID</translation>
     </message>
     <message>
         <source>No effort to fix potential sector errors. Immediate array availability but not recommended due to possibility of corrupt data.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se corrigen los posibles errores de sector. La matriz está disponible al instante, pero no se recomienda por el riesgo de datos dañados.</translation>
     </message>
     <message>
         <source>Minimum effort to fix potential sector errors. Immediate array availability but not recommended due to possibility of corrupt data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección mínima de los posibles errores de sector. La matriz está disponible al instante, pero no se recomienda por el riesgo de datos dañados.</translation>
     </message>
     <message>
         <source>Fixes sector errors that can lead to corrupt data. Faster than background but the array is not available during initialization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige errores de sector que pueden dañar los datos. Más rápida que en segundo plano, pero la matriz no está disponible durante la inicialización.</translation>
     </message>
     <message>
         <source>Fixes sector errors that can lead to corrupt data. A background initialization can run for hours or days based upon the array&apos;s capacity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige errores de sector que pueden dañar los datos. Una inicialización en segundo plano puede durar horas o días según la capacidad de la matriz.</translation>
     </message>
     <message>
         <source>Initialize the array to optimize data handling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialice la matriz para optimizar el manejo de los datos.</translation>
     </message>
     <message>
         <source>Array name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la matriz</translation>
     </message>
     <message>
         <source>Auto format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato automático</translation>
     </message>
     <message>
         <source>Automatically format the hard drives when creating a RAID array. Formatting is optimized for the operation system via a single volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatea automáticamente los discos al crear una matriz RAID. El formato se optimiza para el sistema operativo con un único volumen.</translation>
     </message>
     <message>
         <source>Spare drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco de reserva</translation>
     </message>
     <message>
         <source>Disk cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de disco</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1: &lt;/b&gt;%2&lt;br&gt;&lt;b&gt;%3: &lt;/b&gt;%4</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1: &lt;/b&gt;%2&lt;br&gt;&lt;b&gt;%3: &lt;/b&gt;%4</translation>
     </message>
     <message>
         <source>Optimize performance (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizar rendimiento (predeterminado)</translation>
     </message>
     <message>
         <source>Enabling the cache optimizes performance. However, protection is decreased since a power loss or system error clears all cached data.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caché optimiza el rendimiento. Sin embargo, la protección disminuye, ya que un corte de corriente o un error del sistema borra todos los datos en caché.</translation>
     </message>
     <message>
         <source>Optimize protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizar protección</translation>
     </message>
     <message>
         <source>To prevent data loss in case of system error or power loss, disable the cache on the disks. Performance can be affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para evitar la pérdida de datos en caso de error del sistema o corte de corriente, desactive la caché de los discos. El rendimiento puede verse afectado.</translation>
     </message>
     <message>
         <source>Stripe size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de franja</translation>
     </message>
     <message>
         <source>Use a large stripe size for big files (e.g. video)
 Use a small stripe size for smaller files (e.g. databases)</source>
-        <translation type="unfinished"></translation>
+        <translation>Use un tamaño de franja grande para archivos grandes (p. ej., vídeo)
+Use un tamaño de franja pequeño para archivos pequeños (p. ej., bases de datos)</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización</translation>
     </message>
 </context>
 <context>
     <name>ConfirmationPhaseBivane</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar</translation>
     </message>
     <message>
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere modificar la matriz? Se eliminarán todos los archivos.</translation>
     </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>
     <message>
         <source>RAID setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de RAID</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1</translation>
     </message>
 </context>
 <context>
     <name>DEXTPermissionPage</name>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir</translation>
     </message>
     <message>
         <source>App permission required</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita permiso para la aplicación</translation>
     </message>
     <message>
         <source>Go to %1. 
 Click on the information icon %2.
 Find the %3 and enable it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaya a %1. 
+Haga clic en el icono de información %2.
+Busque %3 y actívelo.</translation>
     </message>
     <message>
         <source>Please go to Privacy and Security settings to allow Tarnwell to install the driver. The installer cannot continue without permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaya a los ajustes de Privacidad y seguridad para permitir que Tarnwell instale el controlador. La instalación no puede continuar sin permiso.</translation>
     </message>
     <message>
         <source>Admin credentials required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesitan credenciales de administrador.</translation>
     </message>
     <message>
         <source>If a reboot is required, please relaunch Tarnwell manually after the computer has restarted</source>
-        <translation type="unfinished"></translation>
+        <translation>Si es necesario reiniciar, vuelva a abrir Tarnwell manualmente cuando el ordenador se haya reiniciado</translation>
+    </message>
+</context>
+<context>
+    <name>DataUsePolicies</name>
+    <message>
+        <source>Please read Kelvor&apos;s policies regarding app use and privacy. Policies must be accepted to continue.</source>
+        <translation>Lea las políticas de Kelvor sobre el uso de la aplicación y la privacidad. Debe aceptarlas para continuar.</translation>
+    </message>
+    <message>
+        <source>Kelvor&apos;s application and data policies</source>
+        <translation>Políticas de aplicación y datos de Kelvor</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Terms and Conditions</source>
+        <translation>Términos y condiciones</translation>
+    </message>
+    <message>
+        <source>End User License Agreement</source>
+        <translation>Contrato de licencia de usuario final</translation>
+    </message>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>Declaración de privacidad</translation>
+    </message>
+    <message>
+        <source>I accept the</source>
+        <translation>Acepto:</translation>
     </message>
 </context>
 <context>
     <name>DeleteArray</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar %1</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere eliminar %1?</translation>
     </message>
 </context>
 <context>
     <name>DisableSchedulingNotification</name>
     <message>
         <source>Scheduling Option Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción de programación eliminada</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>The option to schedule maintenance checks and repairs has been removed from Tarnwell. However, you can continue to manually launch maintenance checks as needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La opción de programar comprobaciones y reparaciones de mantenimiento se ha eliminado de Tarnwell. No obstante, puede seguir iniciando comprobaciones de mantenimiento manualmente cuando lo necesite.</translation>
     </message>
 </context>
 <context>
@@ -662,159 +696,159 @@ Find the %3 and enable it.</source>
     <message>
         <source>Disk Utility</source>
         <comment>MacOS Disk Utility application</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utilidad de Discos</translation>
     </message>
 </context>
 <context>
     <name>DownloadWizardPage</name>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>
     <name>EmailSettingsWizard</name>
     <message>
         <source>Email Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de correo electrónico</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
     <message>
         <source>Email server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de correo</translation>
     </message>
     <message>
         <source>Kelvor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvor</translation>
     </message>
     <message>
         <source>Custom</source>
         <comment>Custom E-Mail server type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Content:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido:</translation>
     </message>
     <message>
         <source>Informational</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativas</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>SMTP server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor SMTP</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
 </context>
 <context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Formateando el almacenamiento Kelvor</translation>
     </message>
     <message>
         <source>Please do not disconnect your Kelvor storage device during the format and do not connect another storage device.</source>
-        <translation type="unfinished"></translation>
+        <translation>No desconecte su dispositivo de almacenamiento Kelvor durante el formateo ni conecte otro dispositivo de almacenamiento.</translation>
     </message>
 </context>
 <context>
     <name>HamburgerButton</name>
     <message>
         <source>No Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún dispositivo</translation>
     </message>
     <message>
         <source>Scan for new devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar dispositivos nuevos</translation>
     </message>
     <message>
         <source>Mute on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencio sí/no</translation>
     </message>
     <message>
         <source>Identify</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificar</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Reposo</translation>
     </message>
 </context>
 <context>
     <name>Helpers</name>
     <message>
         <source>You can run disk check after the current operation is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrá comprobar el disco cuando termine la operación en curso.</translation>
     </message>
     <message>
         <source>Rebuild in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrucción en curso</translation>
     </message>
     <message>
         <source>Consistency check and fix in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación y corrección de coherencia en curso</translation>
     </message>
     <message>
         <source>Consistency check in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de coherencia en curso</translation>
     </message>
     <message>
         <source>Initialization in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización en curso</translation>
     </message>
     <message>
         <source>Upgrade in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización en curso</translation>
     </message>
     <message>
         <source>Disk check in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de disco en curso</translation>
     </message>
 </context>
 <context>
@@ -822,7 +856,7 @@ Find the %3 and enable it.</source>
     <message>
         <source>Never</source>
         <comment>Last update checking date time format</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
 </context>
 <context>
@@ -830,244 +864,244 @@ Find the %3 and enable it.</source>
     <message>
         <source>Checking disk (%1%)</source>
         <comment>For example: Checking disk (85%)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando disco (%1%)</translation>
     </message>
     <message>
         <source>Checking disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando disco %1</translation>
     </message>
 </context>
 <context>
     <name>InitializeArraySingleWizard</name>
     <message>
         <source>Background initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización en segundo plano</translation>
     </message>
     <message>
         <source>Initialize %1</source>
         <extracomment>The placeholder is the array name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inicializar %1</translation>
     </message>
     <message>
         <source>Initializing the array helps to prevent errors while handling data. Also, consistency checks to review and repair data errors are only available for initialized arrays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializar la matriz ayuda a evitar errores al manejar los datos. Además, las comprobaciones de coherencia para revisar y reparar errores de datos solo están disponibles en matrices inicializadas.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note:&lt;/b&gt; Back up the array before you start since existing data is deleted during the initialization. However, you can safely write and access new data while the initialization is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nota:&lt;/b&gt; haga una copia de seguridad de la matriz antes de empezar, ya que los datos existentes se eliminan durante la inicialización. No obstante, puede escribir y acceder a datos nuevos con seguridad mientras la inicialización está en curso.</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>InstallationFailedPage</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Unable to install driver</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede instalar el controlador</translation>
     </message>
     <message>
         <source>Quit Tarnwell and launch it again. Make certain to disconnect all storage devices from the computer before relaunching Tarnwell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salga de Tarnwell y vuelva a abrirlo. Asegúrese de desconectar todos los dispositivos de almacenamiento del ordenador antes de volver a abrir Tarnwell.</translation>
     </message>
     <message>
         <source>If you continue to receive this message, try uninstalling Tarnwell and download the most recent version from our support site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sigue recibiendo este mensaje, desinstale Tarnwell y descargue la versión más reciente de nuestro sitio de soporte.</translation>
     </message>
 </context>
 <context>
     <name>InstallationFinishedPage</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Installation successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalación correcta</translation>
     </message>
     <message>
         <source>Driver is successfully installed. If the device is not detected, please re-connect it to the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>El controlador se ha instalado correctamente. Si no se detecta el dispositivo, vuelva a conectarlo al ordenador.</translation>
     </message>
 </context>
 <context>
     <name>InstallationInProgressPage</name>
     <message>
         <source>Installation in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalación en curso</translation>
     </message>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere</translation>
     </message>
 </context>
 <context>
     <name>LicenseDetails</name>
     <message>
         <source>Licence details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la licencia</translation>
     </message>
     <message>
         <source>Software Legal Notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos legales del software</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>LoginWizard</name>
     <message>
         <source>Log into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión en %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Checking the user name and password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando el nombre de usuario y la contraseña...</translation>
     </message>
     <message>
         <source>This account is not an administrator of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta cuenta no es de un administrador de este ordenador.</translation>
     </message>
     <message>
         <source>The user name or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de usuario o la contraseña no son correctos.</translation>
     </message>
     <message numerus="yes">
         <source>Too many failed attempts. Try again in %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Demasiados intentos fallidos. Vuelva a intentarlo dentro de %n segundo.</numerusform>
+            <numerusform>Demasiados intentos fallidos. Vuelva a intentarlo dentro de %n segundos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Enter the computer&apos;s administrator username and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre de usuario y la contraseña de un administrador del ordenador.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <source>Computer administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador del ordenador</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
 </context>
 <context>
     <name>MailServerUnreachable</name>
     <message>
         <source>Email notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones por correo</translation>
     </message>
     <message>
         <source>Do not show again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>The email notification feature has been removed. Please excuse the inconvenience but our records indicate that Tarnwell users did not enable email notifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>La función de notificaciones por correo se ha eliminado. Disculpe las molestias; según nuestros datos, los usuarios de Tarnwell no activaban las notificaciones por correo.</translation>
     </message>
 </context>
 <context>
     <name>ManageArrayWizard</name>
     <message>
         <source>Manage array</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar matriz</translation>
     </message>
 </context>
 <context>
     <name>ManageMenuPhase</name>
     <message>
         <source>Manage array</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar matriz</translation>
     </message>
     <message>
         <source>UPGRADE RAID LEVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTUALIZAR NIVEL RAID</translation>
     </message>
     <message>
         <source>Improve data protection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejore la protección de los datos.</translation>
     </message>
     <message>
         <source>ADD A SPARE DRIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>AÑADIR DISCO DE RESERVA</translation>
     </message>
     <message>
         <source>A spare drive automatically replaces a failed hard drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un disco de reserva sustituye automáticamente a un disco averiado.</translation>
     </message>
     <message>
         <source>DELETE ARRAY</source>
-        <translation type="unfinished"></translation>
+        <translation>ELIMINAR MATRIZ</translation>
     </message>
     <message>
         <source>Warning: Deleting the array deletes all of its data. It cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia: al eliminar la matriz se eliminan todos sus datos. No se puede deshacer.</translation>
     </message>
 </context>
 <context>
     <name>MediaPatrolPDPage</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>HEALTH:</source>
-        <translation type="unfinished"></translation>
+        <translation>ESTADO DE SALUD:</translation>
     </message>
     <message>
         <source>Running disk check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando el disco...</translation>
     </message>
     <message>
         <source>Run disk check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar disco</translation>
     </message>
     <message>
         <source>SIZE:</source>
-        <translation type="unfinished"></translation>
+        <translation>TAMAÑO:</translation>
     </message>
     <message>
         <source>Remove as spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar como disco de reserva</translation>
     </message>
 </context>
 <context>
     <name>MediaPatrolPDWizard</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1</translation>
     </message>
 </context>
 <context>
@@ -1075,90 +1109,90 @@ Find the %3 and enable it.</source>
     <message>
         <source>Unable to start %1 due to a Disk check in progress. </source>
         <extracomment>The placeholder is the name of the operation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar %1 porque hay una comprobación de disco en curso. </translation>
     </message>
     <message>
         <source>You can schedule the %1 for another day or return here once the disk check is complete.</source>
         <extracomment>The placeholder is the name of the operation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puede programar %1 para otro día o volver aquí cuando termine la comprobación del disco.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar</translation>
     </message>
 </context>
 <context>
     <name>MigratePackageVDPhase</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Upgrade RAID level</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar nivel RAID</translation>
     </message>
     <message>
         <source>1. Click a hard drive to select/deselect for the array.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Haga clic en un disco para seleccionarlo o deseleccionarlo para la matriz.</translation>
     </message>
     <message>
         <source>2. Select RAID</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Seleccionar RAID</translation>
     </message>
 </context>
 <context>
     <name>MigratePackageVDSummaryPhase</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <source>Array name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la matriz</translation>
     </message>
     <message>
         <source>RAID level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel RAID</translation>
     </message>
     <message>
         <source>Number of disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de discos</translation>
     </message>
     <message>
         <source>Available capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidad disponible</translation>
     </message>
     <message>
         <source>Redundancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Redundancia</translation>
     </message>
     <message>
         <source>Disk cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de disco</translation>
     </message>
     <message>
         <source>Stripe size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de franja</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización</translation>
     </message>
 </context>
 <context>
@@ -1166,27 +1200,27 @@ Find the %3 and enable it.</source>
     <message>
         <source>just now</source>
         <comment>Elapsed event time</comment>
-        <translation type="unfinished"></translation>
+        <translation>ahora mismo</translation>
     </message>
     <message>
         <source>seconds ago</source>
         <comment>Elapsed event time</comment>
-        <translation type="unfinished"></translation>
+        <translation>segundos atrás</translation>
     </message>
     <message>
         <source>minutes ago</source>
         <comment>Elapsed event time</comment>
-        <translation type="unfinished"></translation>
+        <translation>minutos atrás</translation>
     </message>
     <message>
         <source>hours ago</source>
         <comment>Elapsed event time</comment>
-        <translation type="unfinished"></translation>
+        <translation>horas atrás</translation>
     </message>
     <message>
         <source>days ago</source>
         <comment>Elapsed event time</comment>
-        <translation type="unfinished"></translation>
+        <translation>días atrás</translation>
     </message>
 </context>
 <context>
@@ -1194,26 +1228,26 @@ Find the %3 and enable it.</source>
     <message>
         <source>No features found</source>
         <comment>Physical disk features not found</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado funciones</translation>
     </message>
 </context>
 <context>
     <name>Models::PackageVDItem</name>
     <message>
         <source>RAID broken</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID averiado</translation>
     </message>
     <message>
         <source>OK (Not initialized)</source>
-        <translation type="unfinished"></translation>
+        <translation>OK (sin inicializar)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>RAID degraded</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID degradado</translation>
     </message>
 </context>
 <context>
@@ -1221,2928 +1255,2928 @@ Find the %3 and enable it.</source>
     <message>
         <source>%1 B</source>
         <comment>Byte abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>KB</source>
         <comment>Kilobyte abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
         <comment>Megabytes abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
         <comment>Gigabytes abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
         <comment>Terabytes abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>PB</source>
         <comment>Petabytes abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>PB</translation>
     </message>
     <message>
         <source>EB</source>
         <comment>Exobytes abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>EB</translation>
     </message>
     <message>
         <source>KiB</source>
         <comment>Kibibyte abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>KiB</translation>
     </message>
     <message>
         <source>MiB</source>
         <comment>Mebibyte abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>MiB</translation>
     </message>
     <message>
         <source>GiB</source>
         <comment>Gibibytes abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>GiB</translation>
     </message>
     <message>
         <source>TiB</source>
         <comment>Tebibyte abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>TiB</translation>
     </message>
     <message>
         <source>PiB</source>
         <comment>Pebibyte abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>PiB</translation>
     </message>
     <message>
         <source>EiB</source>
         <comment>Exbibyte abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>EiB</translation>
     </message>
     <message>
         <source>RAID 0</source>
         <comment>Quillet Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>RAID 0</translation>
     </message>
     <message>
         <source>RAID 1</source>
         <comment>Quillet Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>RAID 1</translation>
     </message>
     <message>
         <source>RAID 5</source>
         <comment>Quillet Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>RAID 5</translation>
     </message>
     <message>
         <source>RAID 6</source>
         <comment>Quillet Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>RAID 6</translation>
     </message>
     <message>
         <source>RAID 10</source>
         <comment>Quillet Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>RAID 10</translation>
     </message>
     <message>
         <source>RAID 50</source>
         <comment>Quillet Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>RAID 50</translation>
     </message>
     <message>
         <source>RAID 60</source>
         <comment>Quillet Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>RAID 60</translation>
     </message>
     <message>
         <source>JBOD</source>
         <comment>Quillet Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>JBOD</translation>
     </message>
     <message>
         <source>16 K</source>
         <comment>Quillet Bridge API: Stripe size enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>16 K</translation>
     </message>
     <message>
         <source>32 K</source>
         <comment>Quillet Bridge API: Stripe size enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>32 K</translation>
     </message>
     <message>
         <source>64 K</source>
         <comment>Quillet Bridge API: Stripe size enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>64 K</translation>
     </message>
     <message>
         <source>128 K</source>
         <comment>Quillet Bridge API: Stripe size enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>128 K</translation>
     </message>
     <message>
         <source>256 K</source>
         <comment>Quillet Bridge API: Stripe size enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>256 K</translation>
     </message>
     <message>
         <source>512 K</source>
         <comment>Quillet Bridge API: Stripe size enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>512 K</translation>
     </message>
     <message>
         <source>1024 K</source>
         <comment>Quillet Bridge API: Stripe size enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>1024 K</translation>
     </message>
     <message>
         <source>Performance</source>
         <comment>Quillet Bridge API: Virtual disk cache enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento</translation>
     </message>
     <message>
         <source>Protection</source>
         <comment>Quillet Bridge API: Virtual disk cache enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Protección</translation>
     </message>
     <message>
         <source>Disable</source>
         <comment>Quillet Bridge API: Physical disk cache enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>Quillet Bridge API: Physical disk cache enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>Fast</source>
         <comment>Quillet Bridge API: Init type cache enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <source>Foreground</source>
         <comment>Quillet Bridge API: Init type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Primer plano</translation>
     </message>
     <message>
         <source>Background</source>
         <comment>Quillet Bridge API: Init type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segundo plano</translation>
     </message>
     <message>
         <source>None</source>
         <comment>Quillet Bridge API: Init type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Check only</source>
         <comment>Quillet Bridge API: Check type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solo comprobar</translation>
     </message>
     <message>
         <source>Check and fix</source>
         <comment>Quillet Bridge API: Check type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar y corregir</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Quillet Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Rebuilding</source>
         <comment>Quillet Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruyendo</translation>
     </message>
     <message>
         <source>Consistency check and fix</source>
         <comment>Quillet Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación y corrección de coherencia</translation>
     </message>
     <message>
         <source>Consistency check</source>
         <comment>Quillet Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de coherencia</translation>
     </message>
     <message>
         <source>Quick initialization</source>
         <comment>Quillet Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización rápida</translation>
     </message>
     <message>
         <source>Background initialization</source>
         <comment>Quillet Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización en segundo plano</translation>
     </message>
     <message>
         <source>Upgrading</source>
         <comment>Quillet Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando</translation>
     </message>
     <message>
         <source>Foreground initialization</source>
         <comment>Quillet Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización en primer plano</translation>
     </message>
     <message>
         <source>Checking the disk</source>
         <comment>Quillet Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando el disco</translation>
     </message>
     <message>
         <source>None</source>
         <comment>Quillet Bridge API: Physical disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Disk check</source>
         <comment>Quillet Bridge API: Physical disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de disco</translation>
     </message>
     <message>
         <source>None</source>
         <comment>Quillet Bridge API: BGA status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Running</source>
         <comment>Quillet Bridge API: BGA status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>En curso</translation>
     </message>
     <message>
         <source>Aborted</source>
         <comment>Quillet Bridge API: BGA status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cancelada</translation>
     </message>
     <message>
         <source>Paused</source>
         <comment>Quillet Bridge API: BGA status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Auto paused</source>
         <comment>Quillet Bridge API: BGA status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>En pausa automática</translation>
     </message>
     <message>
         <source>Failed</source>
         <comment>Quillet Bridge API: BGA status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Con errores</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Quillet Bridge API: BGA status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Restart</source>
         <comment>Quillet Bridge API: BGA control type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Pause</source>
         <comment>Quillet Bridge API: BGA control type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Resume</source>
         <comment>Quillet Bridge API: BGA control type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Abort</source>
         <comment>Quillet Bridge API: BGA control type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Ready but not initialized</source>
         <comment>Quillet Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lista pero sin inicializar</translation>
     </message>
     <message>
         <source>Degraded</source>
         <comment>Quillet Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Degradada</translation>
     </message>
     <message>
         <source>Offline</source>
         <comment>Quillet Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sin conexión</translation>
     </message>
     <message>
         <source>Partially optimized</source>
         <comment>Quillet Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Parcialmente optimizada</translation>
     </message>
     <message>
         <source>Foreign</source>
         <comment>Quillet Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Externa</translation>
     </message>
     <message>
         <source>Importable foreign</source>
         <comment>Quillet Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Externa importable</translation>
     </message>
     <message>
         <source>Not importable foreign</source>
         <comment>Quillet Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Externa no importable</translation>
     </message>
     <message>
         <source>Conflict</source>
         <comment>Quillet Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conflicto</translation>
     </message>
     <message>
         <source>Plugin conflict</source>
         <comment>Quillet Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conflicto de complemento</translation>
     </message>
     <message>
         <source>Ready and initialized</source>
         <comment>Quillet Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lista e inicializada</translation>
     </message>
     <message>
         <source>Free</source>
         <comment>Quillet Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Libre</translation>
     </message>
     <message>
         <source>Assigned</source>
         <comment>Quillet Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Asignado</translation>
     </message>
     <message>
         <source>Spare</source>
         <comment>Quillet Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reserva</translation>
     </message>
     <message>
         <source>Offline</source>
         <comment>Quillet Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sin conexión</translation>
     </message>
     <message>
         <source>Offline (free)</source>
         <comment>Quillet Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sin conexión (libre)</translation>
     </message>
     <message>
         <source>Offline (assigned)</source>
         <comment>Quillet Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sin conexión (asignado)</translation>
     </message>
     <message>
         <source>SMART running</source>
         <comment>Quillet Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>SMART en curso</translation>
     </message>
     <message>
         <source>Disk check</source>
         <comment>Quillet Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de disco</translation>
     </message>
     <message>
         <source>Disk check (assigned)</source>
         <comment>Quillet Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de disco (asignado)</translation>
     </message>
     <message>
         <source>Disk check (spare)</source>
         <comment>Quillet Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de disco (reserva)</translation>
     </message>
     <message>
         <source>Firmware</source>
         <comment>Quillet Bridge API: File type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Device</source>
         <comment>Quillet Bridge API: Event class type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Array</source>
         <comment>Quillet Bridge API: Event class type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Matriz</translation>
     </message>
     <message>
         <source>Hard drive</source>
         <comment>Quillet Bridge API: Event class type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disco duro</translation>
     </message>
     <message>
         <source>Flash memory</source>
         <comment>Quillet Bridge API: Event class type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Memoria flash</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
         <comment>Quillet Bridge API: Event class type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Varios</translation>
     </message>
     <message>
         <source>OEM</source>
         <comment>Quillet Bridge API: Event class type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>OEM</translation>
     </message>
     <message>
         <source>Unknown</source>
         <comment>Quillet Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>Other</source>
         <comment>Quillet Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Otro</translation>
     </message>
     <message>
         <source>Info</source>
         <comment>Quillet Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Warning</source>
         <comment>Quillet Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Minor</source>
         <comment>Quillet Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leve</translation>
     </message>
     <message>
         <source>Major</source>
         <comment>Quillet Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grave</translation>
     </message>
     <message>
         <source>Critical</source>
         <comment>Quillet Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Crítico</translation>
     </message>
     <message>
         <source>Fatal</source>
         <comment>Quillet Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fatal</translation>
     </message>
     <message>
         <source>Once</source>
         <comment>Quillet Bridge API: Schedule type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Una vez</translation>
     </message>
     <message>
         <source>Daily</source>
         <comment>Quillet Bridge API: Schedule type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diaria</translation>
     </message>
     <message>
         <source>Weekly</source>
         <comment>Quillet Bridge API: Schedule type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Semanal</translation>
     </message>
     <message>
         <source>Monthly</source>
         <comment>Quillet Bridge API: Schedule type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mensual</translation>
     </message>
     <message>
         <source>Direct access block</source>
         <comment>Quillet Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bloque de acceso directo</translation>
     </message>
     <message>
         <source>Sequential access</source>
         <comment>Quillet Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Acceso secuencial</translation>
     </message>
     <message>
         <source>Printer</source>
         <comment>Quillet Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impresora</translation>
     </message>
     <message>
         <source>Processor</source>
         <comment>Quillet Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Procesador</translation>
     </message>
     <message>
         <source>Write once</source>
         <comment>Quillet Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escritura única</translation>
     </message>
     <message>
         <source>CD/DVD</source>
         <comment>Quillet Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>CD/DVD</translation>
     </message>
     <message>
         <source>Optical memory</source>
         <comment>Quillet Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Memoria óptica</translation>
     </message>
     <message>
         <source>Media changer</source>
         <comment>Quillet Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiador de soportes</translation>
     </message>
     <message>
         <source>Storage array controller</source>
         <comment>Quillet Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Controladora de matriz de almacenamiento</translation>
     </message>
     <message>
         <source>NCQ</source>
         <comment>Quillet Bridge API: Physical disk feature type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>NCQ</translation>
     </message>
     <message>
         <source>TCQ</source>
         <comment>Quillet Bridge API: Physical disk feature type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>TCQ</translation>
     </message>
     <message>
         <source>%1G</source>
         <comment>Quillet Bridge API: Physical disk feature type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1G</translation>
     </message>
     <message>
         <source>Array Cache</source>
         <comment>Quillet Bridge API: Physical disk feature type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Caché de la matriz</translation>
     </message>
     <message>
         <source>48Bits</source>
         <comment>Quillet Bridge API: Physical disk feature type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>48 bits</translation>
     </message>
     <message>
         <source>SMART</source>
         <comment>Quillet Bridge API: Physical disk feature type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>SMART</translation>
     </message>
     <message>
         <source>Low power selected.</source>
         <comment>Quillet Bridge API: OEM value type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modo de bajo consumo seleccionado.</translation>
     </message>
     <message>
         <source>Alarm sound muted.</source>
         <comment>Quillet Bridge API: OEM value type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alarma sonora silenciada.</translation>
     </message>
     <message>
         <source>Device identification.</source>
         <comment>Quillet Bridge API: OEM value type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Identificación del dispositivo.</translation>
     </message>
     <message>
         <source>Alarm sound unmuted.</source>
         <comment>Quillet Bridge API: OEM value type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alarma sonora reactivada.</translation>
     </message>
     <message>
         <source>Thunderbolt connection</source>
         <comment>Quillet Bridge API: Adapter link type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conexión Thunderbolt</translation>
     </message>
     <message>
         <source>USB connection</source>
         <comment>Quillet Bridge API: Adapter link type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conexión USB</translation>
     </message>
     <message>
         <source>Not started</source>
         <comment>Quillet Bridge API: Schedule status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>No iniciada</translation>
     </message>
     <message>
         <source>Unsupported schedule</source>
         <comment>Quillet Bridge API: Schedule status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Programación no compatible</translation>
     </message>
     <message>
         <source>Run</source>
         <comment>Quillet Bridge API: Schedule status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar</translation>
     </message>
     <message>
         <source>Kelvor Octvane Thunderbolt 2</source>
         <comment>Kelvor adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kelvor Octvane Thunderbolt 2</translation>
     </message>
     <message>
         <source>Kelvor Pentvane Thunderbolt 2</source>
         <comment>Kelvor adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kelvor Pentvane Thunderbolt 2</translation>
     </message>
     <message>
         <source>Kelvor Hexvane Thunderbolt 3</source>
         <comment>Kelvor adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kelvor Hexvane Thunderbolt 3</translation>
     </message>
     <message>
         <source>Kelvor Dodvane Thunderbolt 3</source>
         <comment>Kelvor adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kelvor Dodvane Thunderbolt 3</translation>
     </message>
     <message>
         <source>Kelvor Bivane Dock Thunderbolt 3</source>
         <comment>Kelvor adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kelvor Bivane Dock Thunderbolt 3</translation>
     </message>
     <message>
         <source>Kelvor Hazel</source>
         <comment>Kelvor adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kelvor Hazel</translation>
     </message>
     <message>
         <source>Kelvor Bivane RAID</source>
         <comment>Kelvor adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kelvor Bivane RAID</translation>
     </message>
     <message>
         <source>Kelvor Juniper</source>
         <comment>Kelvor adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kelvor Juniper</translation>
     </message>
     <message>
         <source>Kelvor Bivane RAID v2</source>
         <comment>Kelvor adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kelvor Bivane RAID v2</translation>
     </message>
     <message>
         <source>Bivane Dock</source>
         <comment>Kelvor adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bivane Dock</translation>
     </message>
     <message>
         <source>No GB rounding</source>
         <comment>Kelvor adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sin redondeo de GB</translation>
     </message>
     <message>
         <source>1 GB rounding</source>
         <comment>Kelvor adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo a 1 GB</translation>
     </message>
     <message>
         <source>10 GB rounding</source>
         <comment>Kelvor adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo a 10 GB</translation>
     </message>
     <message>
         <source>No error.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sin errores.</translation>
     </message>
     <message>
         <source>Failed.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error.</translation>
     </message>
     <message>
         <source>Resource not available.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Recurso no disponible.</translation>
     </message>
     <message>
         <source>Data out of range.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datos fuera de rango.</translation>
     </message>
     <message>
         <source>Invalid request.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud no válida.</translation>
     </message>
     <message>
         <source>Invalid request parameter.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro de solicitud no válido.</translation>
     </message>
     <message>
         <source>Invalid array ID.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>ID de matriz no válido.</translation>
     </message>
     <message>
         <source>Invalid disk ID.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>ID de disco no válido.</translation>
     </message>
     <message>
         <source>Invalid expander ID.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>ID de expansor no válido.</translation>
     </message>
     <message>
         <source>Invalid port multiplexer ID.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>ID de multiplicador de puertos no válido.</translation>
     </message>
     <message>
         <source>Invalid block disk ID.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>ID de disco de bloques no válido.</translation>
     </message>
     <message>
         <source>Invalid device ID.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>ID de dispositivo no válido.</translation>
     </message>
     <message>
         <source>Invalid RAID mode.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modo RAID no válido.</translation>
     </message>
     <message>
         <source>Not supported.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>No compatible.</translation>
     </message>
     <message>
         <source>Failed to pass the command because the target is busy.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido enviar el comando porque el destino está ocupado.</translation>
     </message>
     <message>
         <source>The disk is part of the array and functional.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>El disco forma parte de la matriz y funciona.</translation>
     </message>
     <message>
         <source>Target size cannot be less than the source.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de destino no puede ser menor que el de origen.</translation>
     </message>
     <message>
         <source>The disk is not a spare drive.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>El disco no es un disco de reserva.</translation>
     </message>
     <message>
         <source>The disk is a spare drive.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>El disco es un disco de reserva.</translation>
     </message>
     <message>
         <source>The requested disk does not exist.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>El disco solicitado no existe.</translation>
     </message>
     <message>
         <source>The disk has already been assigned.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>El disco ya está asignado.</translation>
     </message>
     <message>
         <source>The number of disks does not meet the requirements for the specified RAID level.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>El número de discos no cumple los requisitos del nivel RAID indicado.</translation>
     </message>
     <message>
         <source>The array is not ready to receive requests.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>La matriz no está preparada para recibir solicitudes.</translation>
     </message>
     <message>
         <source>The array does not exist.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>La matriz no existe.</translation>
     </message>
     <message>
         <source>The array is ready.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>La matriz está lista.</translation>
     </message>
     <message>
         <source>The array is currently having BGA.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>La matriz tiene una actividad en segundo plano en curso.</translation>
     </message>
     <message>
         <source>The array has not had a BGA.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>La matriz aún no ha tenido ninguna actividad en segundo plano.</translation>
     </message>
     <message>
         <source>BGA is running.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hay una actividad en segundo plano en curso.</translation>
     </message>
     <message>
         <source>Internal error. Array ID unavailable.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error interno. ID de matriz no disponible.</translation>
     </message>
     <message>
         <source>Cannot create an array with an ATAPI hard drive.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear una matriz con un disco ATAPI.</translation>
     </message>
     <message>
         <source>Invalid RAID 6 parity disk count.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Número de discos de paridad de RAID 6 no válido.</translation>
     </message>
     <message>
         <source>Invalid block size.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de bloque no válido.</translation>
     </message>
     <message>
         <source>An upgrade is not required.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>No es necesaria ninguna actualización.</translation>
     </message>
     <message>
         <source>Stripe block size mismatch.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de bloque de franja no coincide.</translation>
     </message>
     <message>
         <source>An upgrade is not supported.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>La actualización no es compatible.</translation>
     </message>
     <message>
         <source>The array is not fully initialized.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>La matriz no está inicializada por completo.</translation>
     </message>
     <message>
         <source>Invalid array name.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de matriz no válido.</translation>
     </message>
     <message>
         <source>The disks are not the same type.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Los discos no son del mismo tipo.</translation>
     </message>
     <message>
         <source>The disks are not the same block size.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Los discos no tienen el mismo tamaño de bloque.</translation>
     </message>
     <message>
         <source>Another array is upgrading. You can upgrade one array at a time.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Otra matriz se está actualizando. Solo puede actualizar una matriz a la vez.</translation>
     </message>
     <message>
         <source>The array is performing a BGA.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>La matriz está realizando una actividad en segundo plano.</translation>
     </message>
     <message>
         <source>Unable to perform more than one disk check at a time.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede realizar más de una comprobación de disco a la vez.</translation>
     </message>
     <message>
         <source>The device and product IDs do not match.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Los ID de dispositivo y de producto no coinciden.</translation>
     </message>
     <message>
         <source>Invalid disk count.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Número de discos no válido.</translation>
     </message>
     <message>
         <source>Invalid BGA.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Actividad en segundo plano no válida.</translation>
     </message>
     <message>
         <source>The selected disks are part of another device.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Los discos seleccionados forman parte de otro dispositivo.</translation>
     </message>
     <message>
         <source>Invalid flash type.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de flash no válido.</translation>
     </message>
     <message>
         <source>Invalid flash action.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Acción de flash no válida.</translation>
     </message>
     <message>
         <source>The array has an operating system that is running.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>La matriz tiene un sistema operativo en ejecución.</translation>
     </message>
     <message>
         <source>The disk has an operating system that is running.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>El disco tiene un sistema operativo en ejecución.</translation>
     </message>
     <message>
         <source>The device is busy.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo está ocupado.</translation>
     </message>
     <message>
         <source>Invalid flash descriptor data.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datos del descriptor de flash no válidos.</translation>
     </message>
     <message>
         <source>Unable to perform multiple disk checks. Wait for the current disk check to finish before running another disk check.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden realizar varias comprobaciones de disco. Espere a que termine la comprobación actual antes de iniciar otra.</translation>
     </message>
     <message>
         <source>The spare disk is in use.</source>
         <comment>Quillet Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translation>El disco de reserva está en uso.</translation>
     </message>
     <message>
         <source>SMART has been enabled on %1.</source>
         <comment>Quillet Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>SMART se ha activado en %1.</translation>
     </message>
     <message>
         <source>SMART has been disabled on %1.</source>
         <comment>Quillet Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>SMART se ha desactivado en %1.</translation>
     </message>
     <message>
         <source>Alarm has been enabled on %1.</source>
         <comment>Quillet Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>La alarma se ha activado en %1.</translation>
     </message>
     <message>
         <source>Alarm has been disabled on %1.</source>
         <comment>Quillet Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>La alarma se ha desactivado en %1.</translation>
     </message>
     <message>
         <source>Auto rebuild has been enabled on %1.</source>
         <comment>Quillet Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>La reconstrucción automática se ha activado en %1.</translation>
     </message>
     <message>
         <source>Auto rebuild has been disabled on %1.</source>
         <comment>Quillet Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>La reconstrucción automática se ha desactivado en %1.</translation>
     </message>
     <message>
         <source>Disk check rate has been changed on %1.</source>
         <comment>Quillet Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cambiado la velocidad de comprobación de disco en %1.</translation>
     </message>
     <message>
         <source>%1 lost %2 event(s) / %3 cover %4 event(s).</source>
         <comment>Quillet Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha perdido %2 evento(s) / %3 abarca %4 evento(s).</translation>
     </message>
     <message>
         <source>%1 is locked and cannot be accessed.</source>
         <comment>Quillet Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 está bloqueado y no se puede acceder a él.</translation>
     </message>
     <message>
         <source>%1 is unlocked and ready to use.</source>
         <comment>Quillet Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 está desbloqueado y listo para usar.</translation>
     </message>
     <message>
         <source>%1 is offline.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 está sin conexión.</translation>
     </message>
     <message>
         <source>%1 is online.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en línea.</translation>
     </message>
     <message>
         <source>%1 created.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 creada.</translation>
     </message>
     <message>
         <source>%1 deleted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 eliminada.</translation>
     </message>
     <message>
         <source>%1 is degraded.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 está degradada.</translation>
     </message>
     <message>
         <source>Redundancy disk for %1 is missing.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Falta el disco de redundancia de %1.</translation>
     </message>
     <message>
         <source>Cache mode on %1 has been changed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cambiado el modo de caché de %1.</translation>
     </message>
     <message>
         <source>Synchronization on %1 succeeded.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización de %1 correcta.</translation>
     </message>
     <message>
         <source>Consistency check on %1 started.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de coherencia de %1 iniciada.</translation>
     </message>
     <message>
         <source>Consistency check on %1 restarted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de coherencia de %1 reiniciada.</translation>
     </message>
     <message>
         <source>Consistency check on %1 paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de coherencia de %1 en pausa.</translation>
     </message>
     <message>
         <source>Consistency check on %1 resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de coherencia de %1 reanudada.</translation>
     </message>
     <message>
         <source>Consistency check on %1 aborted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de coherencia de %1 cancelada.</translation>
     </message>
     <message>
         <source>Consistency check on %1 completed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de coherencia de %1 completada.</translation>
     </message>
     <message>
         <source>Consistency check on %1 is %2% done.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de coherencia de %1 al %2%.</translation>
     </message>
     <message>
         <source>Consistency check on %1 failed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de coherencia de %1 con errores.</translation>
     </message>
     <message>
         <source>Consistency check on %1 auto paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de coherencia de %1 en pausa automática.</translation>
     </message>
     <message>
         <source>Consistency check on %1 auto resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de coherencia de %1 reanudada automáticamente.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 started.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de coherencia de %1 iniciada.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 restarted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de coherencia de %1 reiniciada.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de coherencia de %1 en pausa.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de coherencia de %1 reanudada.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 aborted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de coherencia de %1 cancelada.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 completed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de coherencia de %1 completada.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 is %2% done.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de coherencia de %1 al %2%.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 failed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de coherencia de %1 con errores.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 auto paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de coherencia de %1 en pausa automática.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 auto resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de coherencia de %1 reanudada automáticamente.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 started.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización rápida de %1 iniciada.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 restarted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización rápida de %1 reiniciada.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización rápida de %1 en pausa.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización rápida de %1 reanudada.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 aborted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización rápida de %1 cancelada.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 completed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización rápida de %1 completada.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 is %2% done.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización rápida de %1 al %2%.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 failed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización rápida de %1 con errores.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 auto paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización rápida de %1 en pausa automática.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 auto resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización rápida de %1 reanudada automáticamente.</translation>
     </message>
     <message>
         <source>Full initialization on %1 started.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización completa de %1 iniciada.</translation>
     </message>
     <message>
         <source>Full initialization on %1 restarted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización completa de %1 reiniciada.</translation>
     </message>
     <message>
         <source>Full initialization on %1 paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización completa de %1 en pausa.</translation>
     </message>
     <message>
         <source>Full initialization on %1 resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización completa de %1 reanudada.</translation>
     </message>
     <message>
         <source>Full initialization on %1 aborted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización completa de %1 cancelada.</translation>
     </message>
     <message>
         <source>Full initialization on %1 completed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización completa de %1 completada.</translation>
     </message>
     <message>
         <source>Full initialization on %1 is %2% done.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización completa de %1 al %2%.</translation>
     </message>
     <message>
         <source>Full initialization on %1 failed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización completa de %1 con errores.</translation>
     </message>
     <message>
         <source>Full initialization on %1 auto paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización completa de %1 en pausa automática.</translation>
     </message>
     <message>
         <source>Full initialization on %1 auto resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización completa de %1 reanudada automáticamente.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 started.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización en primer plano de %1 iniciada.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 restarted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización en primer plano de %1 reiniciada.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización en primer plano de %1 en pausa.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización en primer plano de %1 reanudada.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 aborted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización en primer plano de %1 cancelada.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 completed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización en primer plano de %1 completada.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 is %2% done.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización en primer plano de %1 al %2%.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 failed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización en primer plano de %1 con errores.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 auto paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización en primer plano de %1 en pausa automática.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 auto resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización en primer plano de %1 reanudada automáticamente.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 started.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrucción de disco en %1 iniciada.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 restarted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrucción de disco en %1 reiniciada.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrucción de disco en %1 en pausa.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrucción de disco en %1 reanudada.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 aborted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrucción de disco en %1 cancelada.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 completed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrucción de disco en %1 completada.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 is %2% done.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrucción de disco en %1 al %2%.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 failed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrucción de disco en %1 con errores.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 auto paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrucción de disco en %1 en pausa automática.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 auto resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrucción de disco en %1 reanudada automáticamente.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 started.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de RAID de %1 iniciada.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 restarted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de RAID de %1 reiniciada.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de RAID de %1 en pausa.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de RAID de %1 reanudada.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 aborted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de RAID de %1 cancelada.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 completed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de RAID de %1 completada.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 is %2% done.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de RAID de %1 al %2%.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 failed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de RAID de %1 con errores.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 auto paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de RAID de %1 en pausa automática.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 auto resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de RAID de %1 reanudada automáticamente.</translation>
     </message>
     <message>
         <source>Consistency check found serious errors on %1 (inconsistent LBA %2 %3).</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación de coherencia ha encontrado errores graves en %1 (LBA incoherente %2 %3).</translation>
     </message>
     <message>
         <source>%1 modified to %2.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced with virtual disk name. Placeholder %2 will be replaced with destination RAID type name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 modificada a %2.</translation>
     </message>
     <message>
         <source>%1 is locked.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 está bloqueada.</translation>
     </message>
     <message>
         <source>%1 is unlocked.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 está desbloqueada.</translation>
     </message>
     <message>
         <source>Disk %1 is offline.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>El disco %1 está sin conexión.</translation>
     </message>
     <message>
         <source>Disk %1 is online.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>El disco %1 está en línea.</translation>
     </message>
     <message>
         <source>Disk %1 is missing.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>Falta el disco %1.</translation>
     </message>
     <message>
         <source>Disk %1 timed out.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera agotado en el disco %1.</translation>
     </message>
     <message>
         <source>Disk %1 read/write error.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error de lectura/escritura en el disco %1.</translation>
     </message>
     <message>
         <source>Disk %1 SMART started.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>SMART iniciado en el disco %1.</translation>
     </message>
     <message>
         <source>Fixing disk %1 error.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corrigiendo un error del disco %1.</translation>
     </message>
     <message>
         <source>Disk %1 is connected.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>El disco %1 está conectado.</translation>
     </message>
     <message>
         <source>Disk %1 is not connected.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>El disco %1 no está conectado.</translation>
     </message>
     <message>
         <source>Disk %1 has been assigned as a spare drive.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>El disco %1 se ha asignado como disco de reserva.</translation>
     </message>
     <message>
         <source>Disk %1 has been removed as a spare drive.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>El disco %1 se ha quitado como disco de reserva.</translation>
     </message>
     <message>
         <source>SMART was over the threshold on disk %1.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>SMART ha superado el umbral en el disco %1.</translation>
     </message>
     <message>
         <source>SMART polling failed on disk %1.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error en el sondeo SMART del disco %1.</translation>
     </message>
     <message>
         <source>Bad block table on disk %1 is 80% full.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de bloques defectuosos del disco %1 está llena al 80%.</translation>
     </message>
     <message>
         <source>Bad block table on disk %1 is full.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de bloques defectuosos del disco %1 está llena.</translation>
     </message>
     <message>
         <source>Bad block reassigned on disk %1.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bloque defectuoso reasignado en el disco %1.</translation>
     </message>
     <message>
         <source>The cache mode for disk %1 has been changed.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cambiado el modo de caché del disco %1.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 started.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación del disco %1 iniciada.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 restarted.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación del disco %1 reiniciada.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 paused.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación del disco %1 en pausa.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 resumed.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación del disco %1 reanudada.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 aborted.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación del disco %1 cancelada.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 completed.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación del disco %1 completada.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 is %2% done.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación del disco %1 al %2%.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 failed.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación del disco %1 con errores.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 auto paused.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación del disco %1 en pausa automática.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 auto resumed.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación del disco %1 reanudada automáticamente.</translation>
     </message>
     <message>
         <source>Command [0x%2] on disk %1 failed. Sense key=0x%3, ASC=0x%4, ASCQ=0x%5.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error del comando [0x%2] en el disco %1. Sense key=0x%3, ASC=0x%4, ASCQ=0x%5.</translation>
     </message>
     <message>
         <source>Bad sector detected on disk %1 at LBA 0x%2%08x, count=%3.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sector defectuoso detectado en el disco %1 en LBA 0x%2%08x, recuento=%3.</translation>
     </message>
     <message>
         <source>Bad sector fixed on disk %1 at LBA 0x%2%08x, count=%3.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sector defectuoso corregido en el disco %1 en LBA 0x%2%08x, recuento=%3.</translation>
     </message>
     <message>
         <source>Disk %1 has been changed to a free disk.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>El disco %1 ha pasado a ser un disco libre.</translation>
     </message>
     <message>
         <source>Disk %1 is offline due to a plain disk on the AES enabled port.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>El disco %1 está sin conexión: disco sin cifrar en un puerto con AES activado.</translation>
     </message>
     <message>
         <source>Disk %1 is offline due to a crypto disk on the AES disabled port.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>El disco %1 está sin conexión: disco cifrado en un puerto con AES desactivado.</translation>
     </message>
     <message>
         <source>Disk %1 is offline due to a cipher mismatch between the disk and port.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>El disco %1 está sin conexión: el cifrado del disco y el del puerto no coinciden.</translation>
     </message>
     <message>
         <source>Spare disk %1 used by array %2.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>La matriz %2 usa el disco de reserva %1.</translation>
     </message>
     <message>
         <source>Bad sector detected while reading disk %1 at LBA 0x%2%08x, count=%3.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sector defectuoso detectado al leer el disco %1 en LBA 0x%2%08x, recuento=%3.</translation>
     </message>
     <message>
         <source>Bad sector detected while writing to disk %1 at LBA 0x%2%08x, count=%3.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sector defectuoso detectado al escribir en el disco %1 en LBA 0x%2%08x, recuento=%3.</translation>
     </message>
     <message>
         <source>Disk %1 is locked.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>El disco %1 está bloqueado.</translation>
     </message>
     <message>
         <source>Disk %1 is unlocked.</source>
         <comment>Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>El disco %1 está desbloqueado.</translation>
     </message>
     <message>
         <source>Downloaded flash image is corrupt.</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>La imagen flash descargada está dañada.</translation>
     </message>
     <message>
         <source>Flash erase error.</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error al borrar la memoria flash.</translation>
     </message>
     <message>
         <source>Flash timeout during erase.</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera agotado al borrar la memoria flash.</translation>
     </message>
     <message>
         <source>Flash error.</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error de flash.</translation>
     </message>
     <message>
         <source>Flashing image: %1.</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grabando imagen: %1.</translation>
     </message>
     <message>
         <source>Flash of new firmware image(s) complete.</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grabación de las nuevas imágenes de firmware completada.</translation>
     </message>
     <message>
         <source>Flash programming error.</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error al programar la memoria flash.</translation>
     </message>
     <message>
         <source>Flash timeout during programming.</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera agotado al programar la memoria flash.</translation>
     </message>
     <message>
         <source>Flash chip type unknown.</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de chip flash desconocido.</translation>
     </message>
     <message>
         <source>Flash command set unknown.</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de comandos flash desconocido.</translation>
     </message>
     <message>
         <source>Flash verify failure.</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error al verificar la memoria flash.</translation>
     </message>
     <message>
         <source>Flash rate changed to %1 seconds.</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de flash cambiada a %1 segundos.</translation>
     </message>
     <message>
         <source>Normal flash write operation failed.</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error en la operación normal de escritura en flash.</translation>
     </message>
     <message>
         <source>Normal flash read operation failed.</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error en la operación normal de lectura de flash.</translation>
     </message>
     <message>
         <source>Update image succeeded.</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imagen actualizada correctamente.</translation>
     </message>
     <message>
         <source>Backup image succeeded.</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad de la imagen correcta.</translation>
     </message>
     <message>
         <source>Update image failed.</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error al actualizar la imagen.</translation>
     </message>
     <message>
         <source>Backup image failed.</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error al hacer la copia de seguridad de la imagen.</translation>
     </message>
     <message>
         <source>Invalid image generation.</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Generación de imagen no válida.</translation>
     </message>
     <message>
         <source>Invalid dual image generation.</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Generación de imagen doble no válida.</translation>
     </message>
     <message>
         <source>Corrupt image header (invalid signature).</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado de imagen dañado (firma no válida).</translation>
     </message>
     <message>
         <source>Invalid flash image data.</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datos de imagen flash no válidos.</translation>
     </message>
     <message>
         <source>Invalid data and header image.</source>
         <comment>Quillet Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datos y encabezado de imagen no válidos.</translation>
     </message>
     <message>
         <source>Configuration cleared.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configuración borrada.</translation>
     </message>
     <message>
         <source>Background activity rate changed to %1%.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de la actividad en segundo plano cambiada a %1%.</translation>
     </message>
     <message>
         <source>Fatal firmware error: %1.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error grave de firmware: %1.</translation>
     </message>
     <message>
         <source>Factory defaults restored.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valores de fábrica restaurados.</translation>
     </message>
     <message>
         <source>Hibernation command received from host.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comando de hibernación recibido del host.</translation>
     </message>
     <message>
         <source>Multi-bit ECC error: ECAR=%x ELOG=%x, (%1).</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error ECC de varios bits: ECAR=%x ELOG=%x, (%1).</translation>
     </message>
     <message>
         <source>Single-bit ECC error: ECAR=%x ELOG=%x, (%1).</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error ECC de un bit: ECAR=%x ELOG=%x, (%1).</translation>
     </message>
     <message>
         <source>Shutdown command received from the host.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comando de apagado recibido del host.</translation>
     </message>
     <message>
         <source>Time established as %1; (%2 seconds since power on).</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hora establecida en %1; (%2 segundos desde el encendido).</translation>
     </message>
     <message>
         <source>User entered firmware debugger.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>El usuario ha entrado en el depurador del firmware.</translation>
     </message>
     <message>
         <source>Format complete on %1.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Formateo completado en %1.</translation>
     </message>
     <message>
         <source>Format started on %1.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Formateo iniciado en %1.</translation>
     </message>
     <message>
         <source>Reassign write operation on %1 is %2%.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escritura de reasignación en %1 al %2%.</translation>
     </message>
     <message>
         <source>Unexpected sense: %1, CDB%2, Sense: %3.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sense inesperado: %1, CDB%2, Sense: %3.</translation>
     </message>
     <message>
         <source>Replaced missing as %1 on array %2 row %3.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disco ausente sustituido como %1 en la matriz %2, fila %3.</translation>
     </message>
     <message>
         <source>%1 is not a compatible device.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un dispositivo compatible.</translation>
     </message>
     <message>
         <source>Disk missing from array %1 configuration on boot.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Falta un disco en la configuración de la matriz %1 al arrancar.</translation>
     </message>
     <message>
         <source>Array %1 will go offline at boot due to missing disk(s).</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>La matriz %1 quedará sin conexión al arrancar porque falta(n) disco(s).</translation>
     </message>
     <message>
         <source>Array %1 missing at boot.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Falta la matriz %1 al arrancar.</translation>
     </message>
     <message>
         <source>The previous configuration is missing at boot.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Falta la configuración anterior al arrancar.</translation>
     </message>
     <message>
         <source>Disk %1 is too small to be used for auto rebuild.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>El disco %1 es demasiado pequeño para la reconstrucción automática.</translation>
     </message>
     <message>
         <source>Synchronize rate changed to %1%.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de sincronización cambiada a %1%.</translation>
     </message>
     <message>
         <source>Initialization rate changed to %1%.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de inicialización cambiada a %1%.</translation>
     </message>
     <message>
         <source>Rebuild rate changed to %1%.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de reconstrucción cambiada a %1%.</translation>
     </message>
     <message>
         <source>Upgrade rate changed to %1%.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de actualización cambiada a %1%.</translation>
     </message>
     <message>
         <source>Disk check rate changed to %1%.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de comprobación de disco cambiada a %1%.</translation>
     </message>
     <message>
         <source>Adapter alarm set to mute.</source>
         <comment>Quillet Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alarma del adaptador silenciada.</translation>
     </message>
     <message>
         <source>Request to create RAID %1 (power button).</source>
         <comment>Alder Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para crear RAID %1 (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to create RAID %1 acknowledged (power button).</source>
         <comment>Alder Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para crear RAID %1 aceptada (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to create RAID %1 canceled (power button).</source>
         <comment>Alder Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para crear RAID %1 cancelada (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to create RAID %1 timed out (power button).</source>
         <comment>Alder Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera de la solicitud para crear RAID %1 (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to create RAID %1 finished (power button).</source>
         <comment>Alder Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para crear RAID %1 finalizada (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to delete RAID %1 (power button).</source>
         <comment>Alder Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para eliminar RAID %1 (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to delete RAID %1 acknowledged (power button).</source>
         <comment>Alder Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para eliminar RAID %1 aceptada (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to delete RAID %1 canceled (power button).</source>
         <comment>Alder Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para eliminar RAID %1 cancelada (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to delete RAID %1 timed out (power button).</source>
         <comment>Alder Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera de la solicitud para eliminar RAID %1 (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to delete RAID %1 finished (power button).</source>
         <comment>Alder Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para eliminar RAID %1 finalizada (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to modify configuration (power button).</source>
         <comment>Alder Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para modificar la configuración (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to modify configuration is acknowledged (power button).</source>
         <comment>Alder Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para modificar la configuración aceptada (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to modify configuration is canceled (power button).</source>
         <comment>Alder Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para modificar la configuración cancelada (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to modify configuration is timed out (power button).</source>
         <comment>Alder Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera de la solicitud para modificar la configuración (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to modify configuration is finished (power button).</source>
         <comment>Alder Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para modificar la configuración finalizada (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to modify configuration.</source>
         <comment>Hazel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para modificar la configuración.</translation>
     </message>
     <message>
         <source>Request to modify configuration is acknowledged.</source>
         <comment>Hazel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para modificar la configuración aceptada.</translation>
     </message>
     <message>
         <source>Request to modify configuration is canceled.</source>
         <comment>Hazel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para modificar la configuración cancelada.</translation>
     </message>
     <message>
         <source>Request to modify configuration is timed out.</source>
         <comment>Hazel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera de la solicitud para modificar la configuración.</translation>
     </message>
     <message>
         <source>Request to modify configuration is finished.</source>
         <comment>Hazel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para modificar la configuración finalizada.</translation>
     </message>
     <message>
         <source>Request to modify configuration (power button).</source>
         <comment>Birch Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para modificar la configuración (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to modify configuration is acknowledged (power button).</source>
         <comment>Birch Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para modificar la configuración aceptada (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to modify configuration is canceled (power button).</source>
         <comment>Birch Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para modificar la configuración cancelada (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to modify configuration is timed out (power button).</source>
         <comment>Birch Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera de la solicitud para modificar la configuración (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to modify configuration is finished (power button).</source>
         <comment>Birch Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para modificar la configuración finalizada (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to modify configuration.</source>
         <comment>Juniper Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para modificar la configuración.</translation>
     </message>
     <message>
         <source>Request to modify configuration is acknowledged.</source>
         <comment>Juniper Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para modificar la configuración aceptada.</translation>
     </message>
     <message>
         <source>Request to modify configuration is canceled.</source>
         <comment>Juniper Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para modificar la configuración cancelada.</translation>
     </message>
     <message>
         <source>Request to modify configuration is timed out.</source>
         <comment>Juniper Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera de la solicitud para modificar la configuración.</translation>
     </message>
     <message>
         <source>Request to modify configuration is finished.</source>
         <comment>Juniper Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para modificar la configuración finalizada.</translation>
     </message>
     <message>
         <source>Request to modify configuration (power button).</source>
         <comment>Cedar Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para modificar la configuración (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to modify configuration is acknowledged (power button).</source>
         <comment>Cedar Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para modificar la configuración aceptada (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to modify configuration is canceled (power button).</source>
         <comment>Cedar Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para modificar la configuración cancelada (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to modify configuration is timed out (power button).</source>
         <comment>Cedar Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera de la solicitud para modificar la configuración (botón de encendido).</translation>
     </message>
     <message>
         <source>Request to modify configuration is finished (power button).</source>
         <comment>Cedar Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud para modificar la configuración finalizada (botón de encendido).</translation>
     </message>
     <message>
         <source>%1 temperature check pass.</source>
         <comment>Quillet Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: comprobación de temperatura superada.</translation>
     </message>
     <message>
         <source>%1 high temperature.</source>
         <comment>Quillet Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: temperatura alta.</translation>
     </message>
     <message>
         <source>%1 critical temperature. Immediate action required.</source>
         <comment>Quillet Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: temperatura crítica. Se requiere una acción inmediata.</translation>
     </message>
     <message>
         <source>%1 fan %2 check pass.</source>
         <comment>Quillet Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: comprobación del ventilador %2 superada.</translation>
     </message>
     <message>
         <source>%1 defective fan %2 found.</source>
         <comment>Quillet Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: se ha detectado el ventilador %2 defectuoso.</translation>
     </message>
     <message>
         <source>%1 missing fan %2 found.</source>
         <comment>Quillet Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: se ha detectado que falta el ventilador %2.</translation>
     </message>
     <message>
         <source>%1 power supply %2 alert.</source>
         <comment>Quillet Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: alerta de la fuente de alimentación %2.</translation>
     </message>
     <message>
         <source>%1 power supply %2 is ready.</source>
         <comment>Quillet Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: la fuente de alimentación %2 está lista.</translation>
     </message>
     <message>
         <source>%1 mute selected.</source>
         <comment>Quillet Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: silencio seleccionado.</translation>
     </message>
     <message>
         <source>%1 identification selected.</source>
         <comment>Quillet Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: identificación seleccionada.</translation>
     </message>
     <message>
         <source>%1 identification is on.</source>
         <comment>Quillet Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: identificación activada.</translation>
     </message>
     <message>
         <source>%1 identification is off.</source>
         <comment>Quillet Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: identificación desactivada.</translation>
     </message>
     <message>
         <source>%1 casing is open.</source>
         <comment>Quillet Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: la carcasa está abierta.</translation>
     </message>
     <message>
         <source>%1 casing is closed.</source>
         <comment>Quillet Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: la carcasa está cerrada.</translation>
     </message>
     <message>
         <source>%1 experiencing low power status.</source>
         <comment>Quillet Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: alimentación baja.</translation>
     </message>
     <message>
         <source>%1 is idle.</source>
         <comment>Quillet Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en reposo.</translation>
     </message>
     <message>
         <source>%1 has been connected.</source>
         <comment>Quillet Bridge API: Internal event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 se ha conectado.</translation>
     </message>
     <message>
         <source>%1 has been disconnected.</source>
         <comment>Quillet Bridge API: Internal event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 se ha desconectado.</translation>
     </message>
 </context>
 <context>
     <name>ModifyArrayWizardBivane</name>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar</translation>
     </message>
 </context>
 <context>
     <name>ModifyRAIDRequest</name>
     <message>
         <source>Push to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse para confirmar</translation>
     </message>
     <message>
         <source>Modifying the array</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificando la matriz</translation>
     </message>
 </context>
 <context>
     <name>ModifyRAIDRequestPage</name>
     <message>
         <source>Use the end of a small pointed object to push the RAID confirmation button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse el botón de confirmación de RAID con la punta de un objeto pequeño y puntiagudo.</translation>
     </message>
     <message>
         <source>Push the power button to confirm the modification to the array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse el botón de encendido para confirmar la modificación de la matriz.</translation>
     </message>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere</translation>
     </message>
     <message>
         <source>The request has been canceled due to a timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>La solicitud se ha cancelado porque se agotó el tiempo de espera.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>NeedPermissions</name>
     <message>
         <source>Permission Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita permiso</translation>
     </message>
     <message>
         <source>Do not show again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Tarnwell requires permission to manage compatible Kelvor storage devices. Please go to Privacy &amp; Security Preferences to allow Tarnwell access removable volumes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnwell necesita permiso para gestionar los dispositivos de almacenamiento Kelvor compatibles. Vaya a las preferencias de Privacidad y seguridad para permitir que Tarnwell acceda a los volúmenes extraíbles.</translation>
     </message>
 </context>
 <context>
     <name>NewDeviceDetected</name>
     <message>
         <source>New device detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo dispositivo detectado</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Do you want to go to %1?</source>
         <extracomment>Placeholder is adapter name, for example: Kelvor Pentvane.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Quiere ir a %1?</translation>
     </message>
 </context>
 <context>
     <name>NoProtectionOneDiskFailsWarning</name>
     <message>
         <source>No protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin protección</translation>
     </message>
     <message>
         <source>A disk is missing or experiencing errors. No data has been lost but RAID protection is no longer available. Replace the missing disk as soon as possible to avoid potential data loss.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta un disco o tiene errores. No se han perdido datos, pero la protección RAID ya no está disponible. Sustituya el disco ausente lo antes posible para evitar una posible pérdida de datos.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>NoProtectionRAID0Warning</name>
     <message>
         <source>No protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin protección</translation>
     </message>
     <message>
         <source>RAID 0 does not protect data on the array.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 0 no protege los datos de la matriz.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>NotOptimalSlidersSetting</name>
     <message>
         <source>Moving multiple sliders to High can affect performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir varios controles deslizantes a Alta puede afectar al rendimiento.</translation>
     </message>
 </context>
 <context>
     <name>PageApplicationSettings</name>
     <message>
         <source>App Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de la aplicación</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Send usage information</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar información de uso</translation>
     </message>
     <message>
         <source>Help Kelvor improve your user experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayude a Kelvor a mejorar su experiencia de usuario.</translation>
     </message>
     <message>
         <source>Anonymous usage data is reported when you are connected to the internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de uso anónimos se envían cuando está conectado a Internet.</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Tarnwell is built with Qt framework under LGPL v.3 license.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnwell se ha creado con el framework Qt bajo la licencia LGPL v.3.</translation>
     </message>
     <message>
         <source>License details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la licencia</translation>
     </message>
 </context>
 <context>
     <name>PageArray</name>
     <message>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenimiento</translation>
     </message>
 </context>
 <context>
     <name>PageArrayDisks</name>
     <message numerus="yes">
         <source>%n disk(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n disco</numerusform>
+            <numerusform>%n discos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n spare(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n disco de reserva</numerusform>
+            <numerusform>%n discos de reserva</numerusform>
         </translation>
     </message>
     <message>
         <source>spare</source>
-        <translation type="unfinished"></translation>
+        <translation>reserva</translation>
     </message>
     <message>
         <source>%1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1</translation>
     </message>
     <message>
         <source>Disk %1 (spare)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1 (reserva)</translation>
     </message>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco</translation>
     </message>
     <message>
         <source>Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausente</translation>
     </message>
     <message>
         <source>%1 (%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2%)</translation>
     </message>
     <message>
         <source>Disk check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de disco</translation>
     </message>
     <message>
         <source>SMART running</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART en curso</translation>
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidad</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>(Not initialized)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Sin inicializar)</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar</translation>
     </message>
     <message>
         <source>Array details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la matriz</translation>
     </message>
     <message>
         <source>RAID broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID averiado.</translation>
     </message>
     <message>
         <source>No protection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin protección.</translation>
     </message>
     <message>
         <source>More info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Más información.</translation>
     </message>
     <message>
         <source>DISK</source>
-        <translation type="unfinished"></translation>
+        <translation>DISCO</translation>
     </message>
     <message>
         <source>CAPACITY</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPACIDAD</translation>
     </message>
     <message>
         <source>SMART</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART</translation>
     </message>
     <message>
         <source>STATUS</source>
-        <translation type="unfinished"></translation>
+        <translation>ESTADO</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
 </context>
 <context>
     <name>PageArrayMaintenance</name>
     <message>
         <source>Background initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización en segundo plano</translation>
     </message>
     <message>
         <source>Unavailable due to one of the following: the array has already been initialized or another disk activity is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible por uno de estos motivos: la matriz ya se ha inicializado o hay otra actividad de disco en curso.</translation>
     </message>
     <message>
         <source>Erases the array and fixes sector errors that can lead to corrupt data. An initialization can run for hours or days based upon the array&apos;s capacity. You can safely write new data during the initialization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra la matriz y corrige los errores de sector que pueden dañar los datos. Una inicialización puede durar horas o días según la capacidad de la matriz. Puede escribir datos nuevos con seguridad durante la inicialización.</translation>
     </message>
     <message>
         <source>Consistency check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de coherencia</translation>
     </message>
     <message>
         <source>Unavailable due to one or some of the following: a background initialization must be run first; another disk activity is in progress; the RAID is degraded, broken or only partially optimized.</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible por uno o varios de estos motivos: primero debe ejecutarse una inicialización en segundo plano; hay otra actividad de disco en curso; el RAID está degradado, averiado o solo parcialmente optimizado.</translation>
     </message>
     <message>
         <source>Scan the array to check data integrity. Run this test to check the health of the array without fixing errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza la matriz para comprobar la integridad de los datos. Ejecute esta prueba para comprobar el estado de la matriz sin corregir errores.</translation>
     </message>
     <message>
         <source>Consistency check and fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación y corrección de coherencia</translation>
     </message>
     <message>
         <source>Scan the array to check data integrity and repair any errors. There is a risk of losing data since changes are made to the array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza la matriz para comprobar la integridad de los datos y corrige los errores. Existe riesgo de pérdida de datos, ya que se realizan cambios en la matriz.</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar</translation>
     </message>
     <message>
         <source>Important Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota importante:</translation>
     </message>
     <message>
         <source>The option to schedule maintenance checks and repairs has been removed from Tarnwell. However, you can continue to manually launch maintenance checks as needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La opción de programar comprobaciones y reparaciones de mantenimiento se ha eliminado de Tarnwell. No obstante, puede seguir iniciando comprobaciones de mantenimiento manualmente cuando lo necesite.</translation>
     </message>
 </context>
 <context>
     <name>PageDisk</name>
     <message>
         <source>Disk %1 (Global spare)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1 (reserva global)</translation>
     </message>
     <message>
         <source>Disk %1 (spare)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1 (reserva)</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1</translation>
     </message>
     <message>
         <source>Global spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco de reserva global</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Check disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar disco</translation>
     </message>
     <message>
         <source>Run disk check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar disco</translation>
     </message>
     <message>
         <source>Add spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir disco de reserva</translation>
     </message>
     <message>
         <source>please choose</source>
-        <translation type="unfinished"></translation>
+        <translation>elija una opción</translation>
     </message>
     <message>
         <source>Add to array</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la matriz</translation>
     </message>
     <message>
         <source>Remove as global spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar como disco de reserva global</translation>
     </message>
     <message>
         <source>Remove as spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar como disco de reserva</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
 </context>
 <context>
     <name>PageNotifications</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a las %2</translation>
     </message>
     <message>
         <source>Download events log</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar registro de eventos</translation>
     </message>
     <message>
         <source>%1 (*.log)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.log)</translation>
     </message>
     <message>
         <source>Kelvor log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de registro de Kelvor</translation>
     </message>
     <message>
         <source>%1 (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.*)</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
     <message>
         <source>Download log</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar registro</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Informational</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativas</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>CATEGORY</source>
-        <translation type="unfinished"></translation>
+        <translation>CATEGORÍA</translation>
     </message>
     <message>
         <source>DATE</source>
-        <translation type="unfinished"></translation>
+        <translation>FECHA</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>PageOverview</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>(Not initialized)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Sin inicializar)</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Add spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir disco de reserva</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Disk Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de disco</translation>
     </message>
     <message>
         <source>Array Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de la matriz</translation>
     </message>
     <message>
         <source>Rebuild array</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruir matriz</translation>
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz</translation>
     </message>
     <message>
         <source>RAID ARRAYS</source>
-        <translation type="unfinished"></translation>
+        <translation>MATRICES RAID</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOMBRE</translation>
     </message>
     <message>
         <source>CAPACITY</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPACIDAD</translation>
     </message>
     <message>
         <source>RAID</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID</translation>
     </message>
     <message>
         <source>DISTRIBUTION</source>
-        <translation type="unfinished"></translation>
+        <translation>DISTRIBUCIÓN</translation>
     </message>
     <message>
         <source>STATUS</source>
-        <translation type="unfinished"></translation>
+        <translation>ESTADO</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar</translation>
     </message>
     <message>
         <source>Create array</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear matriz</translation>
     </message>
     <message>
         <source>You can create multiple arrays but a USB connection limits access to the array that includes disk 1. A Thunderbolt connection allows your %1 to access multiple arrays.</source>
         <extracomment>Placeholder is PC or Mac keyword</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puede crear varias matrices, pero con una conexión USB solo se puede acceder a la matriz que incluye el disco 1. Con una conexión Thunderbolt, su %1 puede acceder a varias matrices.</translation>
     </message>
     <message>
         <source>Mac</source>
         <extracomment>Machintosh platform</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>PC</source>
         <extracomment>Personal computer abbreviation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PC</translation>
     </message>
     <message>
         <source>For details on disk capacity, see</source>
-        <translation type="unfinished"></translation>
+        <translation>Para más información sobre la capacidad de los discos, consulte</translation>
     </message>
 </context>
 <context>
     <name>PageOverviewDeviceEncrypted</name>
     <message>
         <source>Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptador</translation>
     </message>
     <message>
         <source>Your %1 is locked and cannot be accessed. Unlock the device with %2.</source>
         <extracomment>First placeholder is adapter name, second - Pellum download link</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Su %1 está bloqueado y no se puede acceder a él. Desbloquee el dispositivo con %2.</translation>
     </message>
     <message>
         <source>Pellum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellum</translation>
     </message>
     <message>
         <source>Your device is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su dispositivo está bloqueado.</translation>
     </message>
     <message>
         <source>Unlock with Pellum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquéelo con Pellum.</translation>
     </message>
 </context>
 <context>
     <name>PageOverviewEmpty</name>
     <message>
         <source>Create an array to get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree una matriz para empezar</translation>
     </message>
     <message>
         <source>Create array</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear matriz</translation>
     </message>
 </context>
 <context>
     <name>PageOverviewFirmwareOutOfDate</name>
     <message>
         <source>RAID Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware RAID</translation>
     </message>
     <message>
         <source>System Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware del sistema</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>The version of %1 on your %2 is not compatible with this version of Tarnwell.</source>
         <extracomment>%1 is the kind of firmware, %2 the device&apos;s model</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La versión de %1 de su %2 no es compatible con esta versión de Tarnwell.</translation>
     </message>
     <message>
         <source>Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptador</translation>
     </message>
     <message>
         <source>Incompatible firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware incompatible</translation>
     </message>
     <message>
         <source>To use Tarnwell, please</source>
         <extracomment>The link &quot;update the firmware&quot; follows the word &quot;please&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Para usar Tarnwell,</translation>
     </message>
     <message>
         <source>update the firmware</source>
         <extracomment>Leads to the Update page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>actualice el firmware</translation>
     </message>
 </context>
 <context>
     <name>PageOverviewLowPower</name>
     <message>
         <source>Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptador</translation>
     </message>
     <message>
         <source>Your &lt;b&gt;%1&lt;/b&gt; is in idle mode. To access your storage, apply a short push to the power button.</source>
         <extracomment>Placeholder is adapter name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Su &lt;b&gt;%1&lt;/b&gt; está en modo de reposo. Para acceder al almacenamiento, pulse brevemente el botón de encendido.</translation>
     </message>
     <message>
         <source>Your &lt;b&gt;%1&lt;/b&gt; is in idle mode. You can daisy chain Thunderbolt 3 devices when your &lt;b&gt;%1&lt;/b&gt; is idle. To access your storage, apply a short push to the power button.</source>
         <extracomment>Placeholder is adapter name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Su &lt;b&gt;%1&lt;/b&gt; está en modo de reposo. Puede conectar en cadena dispositivos Thunderbolt 3 mientras su &lt;b&gt;%1&lt;/b&gt; está en reposo. Para acceder al almacenamiento, pulse brevemente el botón de encendido.</translation>
     </message>
     <message>
         <source>Low power mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de bajo consumo.</translation>
     </message>
     <message>
         <source>More info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Más información.</translation>
     </message>
 </context>
 <context>
     <name>PageOverviewRescan</name>
     <message>
         <source>Connect your Kelvor storage device to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte su dispositivo de almacenamiento Kelvor para empezar.</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a buscar</translation>
     </message>
 </context>
 <context>
     <name>PageSettings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere...</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del dispositivo</translation>
     </message>
     <message>
         <source>%1 characters max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. %1 caracteres</translation>
     </message>
     <message>
         <source>Letters and numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras y números</translation>
     </message>
     <message>
         <source>Limited symbols: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolos permitidos: %1</translation>
     </message>
     <message>
         <source>PERFORMANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>RENDIMIENTO</translation>
     </message>
     <message>
         <source>Device details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del dispositivo</translation>
     </message>
     <message>
         <source>Move the slider to assign the CPU level. A higher CPU level can result in slower performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueva el control deslizante para asignar el nivel de CPU. Un nivel de CPU más alto puede ralentizar el rendimiento.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar valores predeterminados</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización</translation>
     </message>
     <message>
         <source>Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrucción</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Disk check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de disco</translation>
     </message>
     <message>
         <source>Poll SMART status</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondear estado SMART</translation>
     </message>
     <message>
         <source>Auto rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrucción automática</translation>
     </message>
     <message>
         <source>Audible alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma sonora</translation>
     </message>
     <message>
         <source>Mute alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar alarma</translation>
     </message>
     <message>
         <source>Save device settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes del dispositivo</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en archivo</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Register your device</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar su dispositivo</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
 </context>
 <context>
     <name>PageUpdates</name>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones</translation>
     </message>
     <message>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar ahora</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando</translation>
     </message>
     <message>
         <source>Manual update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización manual</translation>
     </message>
     <message>
         <source>Use system proxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar los ajustes de proxy del sistema</translation>
     </message>
     <message>
         <source>Download installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar instalador</translation>
     </message>
     <message>
         <source>SYSTEM FIRMWARE</source>
-        <translation type="unfinished"></translation>
+        <translation>FIRMWARE DEL SISTEMA</translation>
     </message>
     <message>
         <source>RAID FIRMWARE</source>
-        <translation type="unfinished"></translation>
+        <translation>FIRMWARE RAID</translation>
     </message>
     <message>
         <source>Download and update</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar y actualizar</translation>
     </message>
 </context>
 <context>
@@ -4150,12 +4184,12 @@ Find the %3 and enable it.</source>
     <message>
         <source>Previous</source>
         <comment>Previous notification page</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
         <comment>Next notification page</comment>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
 </context>
 <context>
@@ -4163,207 +4197,209 @@ Find the %3 and enable it.</source>
     <message numerus="yes">
         <source>%n job(s) ready</source>
         <comment>0</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarea lista</numerusform>
+            <numerusform>%n tareas listas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n job(s) running</source>
         <comment>0</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarea en curso</numerusform>
+            <numerusform>%n tareas en curso</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n job(s) paused</source>
         <comment>0</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarea en pausa</numerusform>
+            <numerusform>%n tareas en pausa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n job(s) aborted</source>
         <comment>0</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarea cancelada</numerusform>
+            <numerusform>%n tareas canceladas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n job(s) failed</source>
         <comment>0</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarea con errores</numerusform>
+            <numerusform>%n tareas con errores</numerusform>
         </translation>
     </message>
     <message>
         <source>Show more</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar más</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Tarnwell is already open. Do you want to close the current session and then open Tarnwell again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnwell ya está abierto. ¿Quiere cerrar la sesión actual y volver a abrir Tarnwell?</translation>
     </message>
     <message>
         <source>Unable to close Tarnwell. Check the current session to see if there is a problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cerrar Tarnwell. Revise la sesión actual para ver si hay algún problema.</translation>
     </message>
     <message>
         <source>Undefined event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento no definido</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz</translation>
     </message>
     <message>
         <source>Broken event parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de evento incorrectos</translation>
     </message>
     <message>
         <source>HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>Minimum 2 hard drives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo 2 discos.</translation>
     </message>
     <message>
         <source>2 hard drives required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesitan 2 discos.</translation>
     </message>
     <message>
         <source>Minimum 3 hard drives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo 3 discos.</translation>
     </message>
     <message>
         <source>Minimum 4 hard drives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo 4 discos.</translation>
     </message>
     <message>
         <source>Minimum 6 hard drives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo 6 discos.</translation>
     </message>
     <message>
         <source>Minimum 8 hard drives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo 8 discos.</translation>
     </message>
     <message>
         <source>Undefined</source>
         <comment>Undefined property, undefined name and etc. It&apos;s key for broken parameters.</comment>
-        <translation type="unfinished"></translation>
+        <translation>No definido</translation>
     </message>
 </context>
 <context>
     <name>QuickCustomPhase</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>RAID setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de RAID</translation>
     </message>
     <message>
         <source>Quick</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <source>Tarnwell automatically creates the array based upon the number of available disks:
 2 disks = RAID 1
 3 disks or more = RAID 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnwell crea la matriz automáticamente según el número de discos disponibles:
+2 discos = RAID 1
+3 discos o más = RAID 5</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizada</translation>
     </message>
     <message>
         <source>Choose the RAID level and array settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el nivel RAID y los ajustes de la matriz.</translation>
     </message>
 </context>
 <context>
     <name>QuilletDriverInstallationWizard</name>
     <message>
         <source>Install Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar controlador</translation>
     </message>
 </context>
 <context>
     <name>RAIDBrokenWarning</name>
     <message>
         <source>RAID broken</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID averiado</translation>
     </message>
     <message>
         <source>The RAID array has failed due to missing hard drives or disk errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>La matriz RAID ha fallado por discos ausentes o errores de disco.</translation>
     </message>
     <message>
         <source>Unfortunately, all data is lost when a RAID array fails. To confirm that the RAID is broken, try powering off the device and reseating all hard drives. Power on the device and check Tarnwell for the array&apos;s status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamentablemente, todos los datos se pierden cuando falla una matriz RAID. Para confirmar que el RAID está averiado, apague el dispositivo y vuelva a insertar todos los discos. Encienda el dispositivo y compruebe el estado de la matriz en Tarnwell.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
     <message>
         <source>Power off</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>RAIDChoice</name>
     <message>
         <source>Mirror, parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Espejo, paridad</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Espejo</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Paridad</translation>
     </message>
 </context>
 <context>
     <name>RAIDLegendArea</name>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Espejo</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Paridad</translation>
     </message>
 </context>
 <context>
@@ -4371,728 +4407,747 @@ Find the %3 and enable it.</source>
     <message>
         <source>Disk %1</source>
         <extracomment>placeholder is the disk ID</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1</translation>
     </message>
 </context>
 <context>
     <name>RemoveDiskAsSparePage</name>
     <message>
         <source>Are you sure you want to remove Disk %1 as a spare drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere quitar el disco %1 como disco de reserva?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
 </context>
 <context>
     <name>RemoveDiskAsSpareWizard</name>
     <message>
         <source>Remove disk %1 as spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar el disco %1 como disco de reserva</translation>
     </message>
 </context>
 <context>
     <name>RenameArrayPage</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Rename %1</source>
         <extracomment>The placeholder is the array name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de %1</translation>
     </message>
 </context>
 <context>
     <name>RenameArrayWizard</name>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz</translation>
     </message>
 </context>
 <context>
     <name>RestartPage</name>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar ahora</translation>
     </message>
     <message>
         <source>Restart Your Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie el ordenador</translation>
     </message>
     <message>
         <source>Restart your computer to complete the driver update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie el ordenador para completar la actualización del controlador.</translation>
     </message>
 </context>
 <context>
     <name>SMARTPollingReducePerformanceWarning</name>
     <message>
         <source>Enabling SMART polling can reduce performance. Do you want to enable SMART?</source>
-        <translation type="unfinished"></translation>
+        <translation>El sondeo SMART puede reducir el rendimiento. ¿Quiere activar SMART?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
 </context>
 <context>
     <name>ScheduleWizard</name>
     <message>
         <source>Edit schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar programación</translation>
     </message>
     <message>
         <source>New schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva programación</translation>
     </message>
 </context>
 <context>
     <name>ScreenLogin</name>
     <message>
         <source>Welcome to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le damos la bienvenida a %1</translation>
     </message>
     <message>
         <source>Sign into Tarnwell to review and manage settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie sesión en Tarnwell para revisar y gestionar los ajustes.</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
 </context>
 <context>
     <name>SettingsWarning</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>GLOBAL SPARES</source>
-        <translation type="unfinished"></translation>
+        <translation>DISCOS DE RESERVA GLOBALES</translation>
     </message>
     <message>
         <source>GLOBAL SPARE</source>
-        <translation type="unfinished"></translation>
+        <translation>DISCO DE RESERVA GLOBAL</translation>
     </message>
     <message>
         <source>OVERVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>VISTA GENERAL</translation>
     </message>
     <message>
         <source>ARRAYS</source>
-        <translation type="unfinished"></translation>
+        <translation>MATRICES</translation>
     </message>
     <message>
         <source>Disk %1 (spare)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1 (reserva)</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1</translation>
     </message>
     <message>
         <source>AVAILABLE DISKS</source>
-        <translation type="unfinished"></translation>
+        <translation>DISCOS DISPONIBLES</translation>
     </message>
     <message>
         <source>MANAGEMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>GESTIÓN</translation>
     </message>
     <message>
         <source>Device settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del dispositivo</translation>
     </message>
     <message>
         <source>App settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de la aplicación</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones</translation>
     </message>
 </context>
 <context>
     <name>SinglePDInfoComponent</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del dispositivo</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Current speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad actual</translation>
     </message>
     <message>
         <source>Feature support</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones compatibles</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del firmware</translation>
     </message>
 </context>
 <context>
     <name>SinglePDInfoPage</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>SinglePDInfoWizard</name>
     <message>
         <source>Disk %1 details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del disco %1</translation>
     </message>
 </context>
 <context>
     <name>SleepModeWarning</name>
     <message>
         <source>Kelvor adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptador Kelvor</translation>
     </message>
     <message>
         <source>Sleep mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de reposo</translation>
     </message>
     <message>
         <source>Sleep</source>
         <extracomment>Button text, activate sleep mode on Kelvor Adappter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reposo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Are you sure you want to place %1 into sleep mode?</source>
         <extracomment>Placeholder is adapter name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere poner %1 en modo de reposo?</translation>
     </message>
     <message>
         <source>All data transfers in progress will be lost. However, initialization and synchronization tasks will continue when the device is powered on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perderán todas las transferencias de datos en curso. No obstante, las tareas de inicialización y sincronización continuarán cuando se encienda el dispositivo.</translation>
     </message>
 </context>
 <context>
     <name>SmartStatusInfo</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Con errores</translation>
     </message>
     <message>
         <source>SMART status - Drive [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado SMART: disco [%1]</translation>
     </message>
     <message>
         <source>SMART stands for Self-Monitoring, Analysis, and Reporting Technology. Use SMART status only for information purposes to diagnose hard drives.</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART significa Self-Monitoring, Analysis and Reporting Technology (tecnología de autosupervisión, análisis e informes). Use el estado SMART solo con fines informativos para diagnosticar discos.</translation>
     </message>
     <message>
         <source>STATUS</source>
-        <translation type="unfinished"></translation>
+        <translation>ESTADO</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>ATTRIBUTE</source>
-        <translation type="unfinished"></translation>
+        <translation>ATRIBUTO</translation>
     </message>
     <message>
         <source>VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>VALOR</translation>
     </message>
     <message>
         <source>WORST</source>
-        <translation type="unfinished"></translation>
+        <translation>PEOR</translation>
     </message>
     <message>
         <source>THRESHOLD</source>
-        <translation type="unfinished"></translation>
+        <translation>UMBRAL</translation>
     </message>
     <message>
         <source>RAW VALUE 0</source>
-        <translation type="unfinished"></translation>
+        <translation>VALOR BRUTO 0</translation>
     </message>
     <message>
         <source>RAW VALUE 1</source>
-        <translation type="unfinished"></translation>
+        <translation>VALOR BRUTO 1</translation>
     </message>
 </context>
 <context>
     <name>StatusBar</name>
     <message>
         <source>Hardware: Serious</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware: grave</translation>
     </message>
     <message>
         <source>Hardware: Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware: advertencia</translation>
     </message>
     <message>
         <source>Hardware: OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware: OK</translation>
     </message>
 </context>
 <context>
     <name>StorageView</name>
     <message>
         <source>Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva</translation>
     </message>
 </context>
 <context>
     <name>SummaryPhase</name>
     <message>
         <source>macOS HFS+</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS HFS+</translation>
     </message>
     <message>
         <source>NTFS</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <source>Auto (%1)</source>
         <extracomment>placeholder is the type of file system</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Automático (%1)</translation>
     </message>
     <message>
         <source>Manual format required</source>
-        <translation type="unfinished"></translation>
+        <translation>Se requiere formateo manual</translation>
     </message>
     <message>
         <source>Array name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la matriz</translation>
     </message>
     <message>
         <source>RAID level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel RAID</translation>
     </message>
     <message>
         <source>Number of disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de discos</translation>
     </message>
     <message>
         <source>Available capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidad disponible</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Spare disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco de reserva</translation>
     </message>
     <message>
         <source>1 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 (%1)</translation>
     </message>
     <message>
         <source>Redundancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Redundancia</translation>
     </message>
     <message>
         <source>Disk cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de disco</translation>
     </message>
     <message>
         <source>Stripe size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de franja</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización</translation>
     </message>
     <message>
         <source>You must format the drives using your operating system&apos;s format utility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe formatear los discos con la utilidad de formateo de su sistema operativo.</translation>
     </message>
 </context>
 <context>
     <name>TaskView</name>
     <message>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar menos</translation>
     </message>
 </context>
 <context>
     <name>TaskViewItem</name>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelada</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Con errores</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryNotification</name>
+    <message>
+        <source>By enabling the collection of anonymous data, you can help us build a better application. Please know that we do not collect personal data and we never track your location.</source>
+        <translation>Si permite la recopilación de datos anónimos, nos ayuda a crear una aplicación mejor. No recopilamos datos personales ni rastreamos nunca su ubicación.</translation>
+    </message>
+    <message>
+        <source>Help us improve %1</source>
+        <translation>Ayúdenos a mejorar %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage data</source>
+        <translation>Enviar datos de uso anónimos</translation>
     </message>
 </context>
 <context>
     <name>UnableToPerformConsistencyCheckWarning</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Unable to perform consistency check.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede realizar la comprobación de coherencia.</translation>
     </message>
     <message>
         <source>If applicable, perform a background initialization before trying a consistency check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si procede, realice una inicialización en segundo plano antes de intentar una comprobación de coherencia.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>UnableToPerformDiskCheckWarning</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Unable to perform more than one disk check at a time. Please wait for the first disk check to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede realizar más de una comprobación de disco a la vez. Espere a que termine la primera comprobación.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>UnableToPerformMigratePackageVDWarning</name>
     <message>
         <source>Cannot upgrade RAID</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede actualizar el RAID</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>There is a problem upgrading the RAID. Please check the array for errors and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un problema al actualizar el RAID. Compruebe si la matriz tiene errores y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
     <name>UnableToRenameArrayToExistsName</name>
     <message>
         <source>The array name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una matriz con ese nombre.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Duplicate name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre duplicado</translation>
     </message>
 </context>
 <context>
     <name>UnableToRenameToExistingName</name>
     <message>
         <source>Duplicate name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre duplicado</translation>
     </message>
     <message>
         <source>The array name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una matriz con ese nombre.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailablePage</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>An update for %1 is available.</source>
         <extracomment>%1 is what can be updated, for example Tarnwell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hay una actualización disponible para %1.</translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailableWizard</name>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización disponible</translation>
     </message>
 </context>
 <context>
     <name>UpdateInProgressPage</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>A firmware update is in progress. Please wait for the update to finish before quitting the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una actualización de firmware en curso. Espere a que termine antes de salir de la aplicación.</translation>
     </message>
 </context>
 <context>
     <name>UpdateInProgressWizard</name>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización en curso</translation>
     </message>
 </context>
 <context>
     <name>UpdateInfoItem</name>
     <message>
         <source>(v %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(v %1)</translation>
     </message>
     <message>
         <source>checking</source>
-        <translation type="unfinished"></translation>
+        <translation>comprobando</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizado</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización disponible</translation>
     </message>
     <message>
         <source>Cannot reach the update server</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar con el servidor de actualizaciones</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
 </context>
 <context>
     <name>UpdateRAIDFirmwareManualPage</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Select RAID firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar firmware RAID</translation>
     </message>
     <message>
         <source>Binary files (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos binarios (*.bin)</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; selected</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; seleccionado</translation>
     </message>
     <message>
         <source>The firmware file is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de firmware no es válido.</translation>
     </message>
     <message>
         <source>Select the firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el archivo de firmware.</translation>
     </message>
 </context>
 <context>
     <name>UpdateRAIDFirmwareManualWizard</name>
     <message>
         <source>Update RAID Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar firmware RAID</translation>
     </message>
 </context>
 <context>
     <name>UpdateRAIDFirmwarePage</name>
     <message>
         <source>Error downloading the RAID firmware. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al descargar el firmware RAID. Vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The RAID firmware file successfully downloaded.&lt;br&gt;Choose Update to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de firmware RAID se ha descargado correctamente.&lt;br&gt;Elija Actualizar para continuar.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; selected</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; seleccionado</translation>
     </message>
     <message>
         <source>The firmware file is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de firmware no es válido.</translation>
     </message>
 </context>
 <context>
     <name>UpdateRAIDFirmwareWizard</name>
     <message>
         <source>Update RAID Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar firmware RAID</translation>
     </message>
 </context>
 <context>
     <name>UpdateSystemFirmwarePage</name>
     <message>
         <source>Error downloading the system firmware. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al descargar el firmware del sistema. Vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The system firmware file successfully downloaded.&lt;br&gt;Choose Update to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de firmware del sistema se ha descargado correctamente.&lt;br&gt;Elija Actualizar para continuar.</translation>
     </message>
 </context>
 <context>
     <name>UpdateSystemFirmwareWizard</name>
     <message>
         <source>Update System Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar firmware del sistema</translation>
     </message>
 </context>
 <context>
     <name>UpdateTarnwellPage</name>
     <message>
         <source>Error downloading the installer. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al descargar el instalador. Vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The installer file is ready. Choose Update to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instalador está listo. Elija Actualizar para continuar.</translation>
     </message>
 </context>
 <context>
     <name>UpdateTarnwellWizard</name>
     <message>
         <source>Update Tarnwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar Tarnwell</translation>
     </message>
 </context>
 <context>
     <name>UploadRAIDFirmwarePage</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Updating (%1%).</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando (%1%).</translation>
     </message>
     <message>
         <source>Error updating the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al actualizar el firmware.</translation>
     </message>
     <message>
         <source>To complete the update, please eject the Kelvor volumes in %1 and then unplug the %2 cable on the back of the device. Wait 10 seconds as your device powers off and then reconnect the cable.</source>
         <extracomment>%1 is the file browser&apos;s name, %2 the cable type</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Para completar la actualización, expulse los volúmenes Kelvor en %1 y desenchufe el cable %2 de la parte posterior del dispositivo. Espere 10 segundos a que el dispositivo se apague y vuelva a conectar el cable.</translation>
     </message>
     <message>
         <source>The firmware update is applied when the device powers on.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización del firmware se aplica al encender el dispositivo.</translation>
     </message>
 </context>
 <context>
     <name>UploadRAIDFirmwareWizard</name>
     <message>
         <source>Firmware update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la actualización del firmware</translation>
     </message>
     <message>
         <source>Update firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar firmware</translation>
     </message>
     <message>
         <source>Firmware successfully installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware instalado correctamente</translation>
     </message>
 </context>
 <context>
     <name>WelcomePage</name>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar</translation>
     </message>
     <message>
         <source>A driver must be installed to use Tarnwell. Please safely disconnect all devices before continuing with this installer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para usar Tarnwell es necesario instalar un controlador. Desconecte de forma segura todos los dispositivos antes de continuar con la instalación.</translation>
     </message>
 </context>
 <context>
@@ -5100,12 +5155,12 @@ Find the %3 and enable it.</source>
     <message>
         <source>Kelvor adapter</source>
         <extracomment>Default string value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Adaptador Kelvor</translation>
     </message>
     <message>
         <source>Unable to apply settings for %1.</source>
         <extracomment>Device name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden aplicar los ajustes de %1.</translation>
     </message>
 </context>
 </TS>

@@ -69,4 +69,8 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: button.clicked()
     }
+    FullTextToolTip {
+        label: captionText
+        hovered: area.containsMouse
+    }
 }

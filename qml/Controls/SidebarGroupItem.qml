@@ -12,6 +12,7 @@ Item {
     // Set one turn after creation, once whoever made the group has opened it or not.
     property bool animated: false
     readonly property alias header: headerArea
+    readonly property alias headerToolTip: headerToolTip
     readonly property alias content: contentColumn
 
     implicitWidth: Math.max(headerArea.implicitWidth, expanded ? contentColumn.implicitWidth : 0)
@@ -28,11 +29,15 @@ Item {
             id: headerLabel
             anchors.left: parent.left
             anchors.leftMargin: 20
+            anchors.right: arrow.left
+            anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             fontSizeMode: Text.FixedSize
             textFormat: Text.PlainText
+            elide: Text.ElideRight
         }
         Image {
+            id: arrow
             anchors.right: parent.right
             anchors.rightMargin: 20
             anchors.verticalCenter: parent.verticalCenter
@@ -43,9 +48,16 @@ Item {
             rotation: group.expanded ? 180 : 0
         }
         MouseArea {
+            id: headerMouse
             anchors.fill: parent
+            hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
             onClicked: group.expanded = !group.expanded
+        }
+        FullTextToolTip {
+            id: headerToolTip
+            label: headerLabel
+            hovered: headerMouse.containsMouse
         }
     }
     Column {

@@ -12,6 +12,8 @@
 
 #include <app/StartupRoutines.h>
 
+#include "StartupQuestions.h"
+
 #include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -96,6 +98,7 @@ public slots:
         settings.setValue(QStringLiteral("UI/ShowRequestPermissionPopup"), false);
         tw::test::answerStartupQuestions();
         settings.sync();
+        tw::test::answerStartupQuestions();
     }
     void qmlEngineAvailable(QQmlEngine* engine)
     {

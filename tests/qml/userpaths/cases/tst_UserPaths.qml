@@ -80,6 +80,15 @@ TestCase {
         findChild(screen(), "feedbackNotification").banners.clear()
     }
 
+    // The notices a main screen shows once it is built, closed as the user closes them; the window
+    // asks again on each new main screen until they are accepted.
+    function closeStartupNotices() {
+        window.delayedStartupCheck()
+        while (window.popupLoader.item) {
+            window.popupLoader.closePopup()
+            wait(0)
+        }
+    }
     function openWindow(width, height) {
         var component = Qt.createComponent("qrc:/qml/main.qml")
         compare(component.status, Component.Ready, component.errorString())
@@ -89,11 +98,7 @@ TestCase {
         // The notices of the first start, answered as the user answers them.
         window.mailServerCheckDelay.running = false
         window.mailServerCheckDelay.startedAt = 0
-        window.delayedStartupCheck()
-        while (window.popupLoader.item) {
-            window.popupLoader.closePopup()
-            wait(0)
-        }
+        closeStartupNotices()
         bannersOn()
     }
 
@@ -539,6 +544,7 @@ TestCase {
         var original = LanguageListModel.currentIndex
 
         function chooseLanguage(row) {
+            closeStartupNotices()
             sidebar().openPageApplicationSettings()
             drawn()
             var settingsPage = page()
@@ -552,6 +558,7 @@ TestCase {
         verify(LanguageListModel.currentIndex !== original)
         chooseLanguage(originalRow)
         compare(LanguageListModel.currentIndex, original)
+        closeStartupNotices()
 
         bar = sidebar()
         verify(bar.arraysGroup.expanded)

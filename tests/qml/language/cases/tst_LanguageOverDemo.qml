@@ -1,0 +1,169 @@
+import QtQuick 2.15
+import QtTest 1.2
+import QtQuick.Window 2.15
+import KelvorQml 2.10
+
+// The user picks Deutsch on the settings page of the program's own window over the demo machine:
+// the sidebar's captions, the overview's headings and the descriptions of the events are German at
+// once, and English again once English is picked.
+TestCase {
+    id: testCase
+    name: "LanguageOverDemo"
+    when: windowShown
+
+    property var window: null
+
+    function sidebar() { return window.sidebar }
+    function page() { return window.sidebar.pageLoader.item }
+    function drawn() { wait(20) }
+    // A picture of the window for a look at the translated pages; only when the run asks for them.
+    function snapshot(name) {
+        if (screenshotFolder === "")
+            return
+        drawn()
+        var saved = false
+        window.screenLoader.Window.contentItem.grabToImage(function (result) {
+            saved = result.saveToFile(screenshotFolder + "/" + name)
+        })
+        tryVerify(function () { return saved }, 5000, "picture " + name)
+    }
+
+    function initTestCase() {
+        qmlWarnings.start()
+        var component = Qt.createComponent("qrc:/qml/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        window = component.createObject(null, { width: 1280, height: 800 })
+        waitForRendering(window.contentItem)
+        tryVerify(function () { return PackageVDListModel.count === 2 }, 5000, "the demo arrays are read")
+        // The notices of the first start, answered as the user answers them.
+        window.mailServerCheckDelay.running = false
+        window.mailServerCheckDelay.startedAt = 0
+        window.delayedStartupCheck()
+        while (window.popupLoader.item) {
+            window.popupLoader.closePopup()
+            wait(0)
+        }
+    }
+    function cleanupTestCase() {
+        if (window)
+            window.destroy()
+    }
+    function cleanup() {
+        compare(qmlWarnings.take(), [], "no QML warnings")
+    }
+
+    function sidebarCaptions() {
+        var bar = sidebar()
+        var captions = [bar.overviewButton.caption, bar.arraysGroup.headerCaption, bar.freeDisksGroup.headerCaption,
+                        bar.managementGroup.headerCaption]
+        for (var row = 0; row < 4; ++row)
+            captions.push(findChild(bar, "managementRow" + row).caption)
+        return captions
+    }
+    function overviewHeadings() {
+        sidebar().openPageOverview()
+        drawn()
+        var overview = page()
+        compare(overview.objectName, "pageOverview")
+        var headings = [findChild(overview, "overviewTitle").text]
+        var titles = findChild(overview, "overviewColumnTitles").children
+        for (var i = 0; i < titles.length; ++i) {
+            if (titles[i].text !== undefined)
+                headings.push(titles[i].text)
+        }
+        return headings
+    }
+    // The descriptions of the events on the first page of the event list, as their rows show them.
+    function eventDescriptions() {
+        sidebar().openPageNotification()
+        drawn()
+        var notifications = page()
+        compare(notifications.objectName, "pageNotifications")
+        tryVerify(function () { return notifications.events.count > 0 }, 5000, "the demo machine's events")
+        var rows = notifications.rows
+        var texts = []
+        for (var i = 0; i < rows.count; ++i) {
+            var row = rows.itemAtIndex(i)
+            if (row)
+                texts.push(findChild(row, "eventDescription").text)
+        }
+        return texts
+    }
+    function chooseLanguage(name) {
+        sidebar().openPageApplicationSettings()
+        drawn()
+        var combo = page().languageBox
+        mouseClick(combo)
+        verify(combo.dropDown.showing)
+        drawn()
+        for (var i = 0; i < combo.count; ++i) {
+            combo.list.view.positionViewAtIndex(i, ListView.Contain)
+            drawn()
+            // Each row is a loader of the row's delegate.
+            var row = combo.list.view.itemAtIndex(i)
+            if (row && row.item && row.item.text === name) {
+                mouseClick(row)
+                drawn()
+                compare(page().languageBox.currentText, name)
+                return
+            }
+        }
+        fail("no language " + name)
+    }
+
+    function test_choosingALanguageTranslatesSidebarOverviewAndEvents() {
+        var english = {
+            sidebar: sidebarCaptions(),
+            overview: overviewHeadings(),
+            events: eventDescriptions()
+        }
+        compare(english.sidebar, ["OVERVIEW", "ARRAYS", "AVAILABLE DISKS", "MANAGEMENT", "Device settings",
+                                  "App settings", "Notifications", "Updates"])
+        compare(english.overview, ["RAID ARRAYS", "NAME", "CAPACITY", "RAID", "DISTRIBUTION", "STATUS"])
+        var spareEvent = "Disk 7 has been assigned as a spare drive."
+        verify(english.events.indexOf(spareEvent) >= 0, english.events)
+
+        chooseLanguage("Deutsch")
+        compare(sidebarCaptions(), ["ÜBERSICHT", "ARRAYS", "VERFÜGBARE FESTPLATTEN", "VERWALTUNG", "Geräteeinstellungen",
+                                   "App-Einstellungen", "Benachrichtigungen", "Updates"])
+        compare(overviewHeadings(), ["RAID-ARRAYS", "NAME", "KAPAZITÄT", "RAID", "VERTEILUNG", "STATUS"])
+        snapshot("de-overview.png")
+
+        // The sidebar grows to its longer captions; where it cannot, a caption elides and shows
+        // whole while the pointer rests on it.
+        var bar = sidebar()
+        var groups = [bar.arraysGroup, bar.globalSpareGroup, bar.freeDisksGroup, bar.managementGroup]
+        for (var g = 0; g < groups.length; ++g)
+            verify(!groups[g].headerToolTip.label.truncated, groups[g].headerToolTip.label.text)
+        var spares = bar.globalSpareGroup
+        spares.width = 150
+        verify(spares.headerToolTip.label.truncated)
+        mouseMove(spares.header, 40, spares.header.height / 2)
+        tryVerify(function () { return spares.headerToolTip.visible && spares.headerToolTip.opacity === 1 })
+        compare(spares.headerToolTip.contentItem.text, "GLOBALE ERSATZFESTPLATTE")
+        snapshot("de-sidebar-tooltip.png")
+        mouseMove(window.contentItem, window.width - 10, window.height - 10)
+        tryVerify(function () { return !spares.headerToolTip.visible })
+        spares.width = Qt.binding(function () { return bar.width })
+        var german = eventDescriptions()
+        verify(german.indexOf("Festplatte 7 wurde als Ersatzfestplatte zugewiesen.") >= 0, german)
+        verify(german.indexOf(spareEvent) < 0, german)
+        snapshot("de-notifications.png")
+        sidebar().openPageArray(0)
+        drawn()
+        compare(page().objectName, "pageArray")
+        snapshot("de-array.png")
+        window.showWizard("qrc:/qml/Wizards/CreateArray/CreateArrayWizard.qml")
+        var wizard = window.wizardLoader.item
+        wizard.animatedResizing = false
+        tryVerify(function () { return !wizard.animationRunning })
+        snapshot("de-create-wizard.png")
+        wizard.closeWizard()
+        tryVerify(function () { return !window.wizardLoader.item })
+
+        chooseLanguage("English")
+        compare(sidebarCaptions(), english.sidebar)
+        compare(overviewHeadings(), english.overview)
+        verify(eventDescriptions().indexOf(spareEvent) >= 0)
+    }
+}
