@@ -627,6 +627,37 @@ Najděte %3 a zapněte ho.</translation>
     </message>
 </context>
 <context>
+    <name>DataUsePolicies</name>
+    <message>
+        <source>Please read Kelvor&apos;s policies regarding app use and privacy. Policies must be accepted to continue.</source>
+        <translation>Přečtěte si zásady společnosti Kelvor týkající se používání aplikace a ochrany soukromí. Chcete-li pokračovat, musíte zásady přijmout.</translation>
+    </message>
+    <message>
+        <source>Kelvor&apos;s application and data policies</source>
+        <translation>Zásady společnosti Kelvor pro aplikaci a data</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Pokračovat</translation>
+    </message>
+    <message>
+        <source>Terms and Conditions</source>
+        <translation>Podmínky použití</translation>
+    </message>
+    <message>
+        <source>End User License Agreement</source>
+        <translation>Licenční smlouva s koncovým uživatelem</translation>
+    </message>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>Prohlášení o ochraně osobních údajů</translation>
+    </message>
+    <message>
+        <source>I accept the</source>
+        <translation>Přijímám</translation>
+    </message>
+</context>
+<context>
     <name>DeleteArray</name>
     <message>
         <source>Cancel</source>
@@ -4805,6 +4836,25 @@ Najděte %3 a zapněte ho.</translation>
     <message>
         <source>Failed</source>
         <translation>Selhalo</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryNotification</name>
+    <message>
+        <source>By enabling the collection of anonymous data, you can help us build a better application. Please know that we do not collect personal data and we never track your location.</source>
+        <translation>Povolením shromažďování anonymních dat nám pomůžete aplikaci vylepšit. Neshromažďujeme osobní údaje a nikdy nesledujeme vaši polohu.</translation>
+    </message>
+    <message>
+        <source>Help us improve %1</source>
+        <translation>Pomozte nám vylepšit %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage data</source>
+        <translation>Odesílat anonymní údaje o používání</translation>
     </message>
 </context>
 <context>

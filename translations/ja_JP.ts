@@ -627,6 +627,37 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
+    <name>DataUsePolicies</name>
+    <message>
+        <source>Please read Kelvor&apos;s policies regarding app use and privacy. Policies must be accepted to continue.</source>
+        <translation>アプリの使用とプライバシーに関する Kelvor のポリシーをお読みください。続行するにはポリシーに同意する必要があります。</translation>
+    </message>
+    <message>
+        <source>Kelvor&apos;s application and data policies</source>
+        <translation>Kelvor のアプリケーションとデータに関するポリシー</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>Terms and Conditions</source>
+        <translation>利用規約</translation>
+    </message>
+    <message>
+        <source>End User License Agreement</source>
+        <translation>エンドユーザー使用許諾契約</translation>
+    </message>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>プライバシーに関する声明</translation>
+    </message>
+    <message>
+        <source>I accept the</source>
+        <translation>同意します:</translation>
+    </message>
+</context>
+<context>
     <name>DeleteArray</name>
     <message>
         <source>Cancel</source>
@@ -4789,6 +4820,25 @@ Find the %3 and enable it.</source>
     <message>
         <source>Failed</source>
         <translation>失敗</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryNotification</name>
+    <message>
+        <source>By enabling the collection of anonymous data, you can help us build a better application. Please know that we do not collect personal data and we never track your location.</source>
+        <translation>匿名データの収集を有効にすると、より良いアプリケーションの開発にご協力いただけます。個人データは収集せず、位置情報を追跡することもありません。</translation>
+    </message>
+    <message>
+        <source>Help us improve %1</source>
+        <translation>%1 の改善にご協力ください</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage data</source>
+        <translation>匿名の使用状況データを送信</translation>
     </message>
 </context>
 <context>

@@ -627,6 +627,37 @@ Znajdź %3 i włącz.</translation>
     </message>
 </context>
 <context>
+    <name>DataUsePolicies</name>
+    <message>
+        <source>Please read Kelvor&apos;s policies regarding app use and privacy. Policies must be accepted to continue.</source>
+        <translation>Zapoznaj się z zasadami firmy Kelvor dotyczącymi korzystania z aplikacji i prywatności. Aby kontynuować, należy zaakceptować zasady.</translation>
+    </message>
+    <message>
+        <source>Kelvor&apos;s application and data policies</source>
+        <translation>Zasady firmy Kelvor dotyczące aplikacji i danych</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Kontynuuj</translation>
+    </message>
+    <message>
+        <source>Terms and Conditions</source>
+        <translation>Warunki korzystania</translation>
+    </message>
+    <message>
+        <source>End User License Agreement</source>
+        <translation>Umowa licencyjna użytkownika końcowego</translation>
+    </message>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>Oświadczenie o ochronie prywatności</translation>
+    </message>
+    <message>
+        <source>I accept the</source>
+        <translation>Akceptuję</translation>
+    </message>
+</context>
+<context>
     <name>DeleteArray</name>
     <message>
         <source>Cancel</source>
@@ -4805,6 +4836,25 @@ Znajdź %3 i włącz.</translation>
     <message>
         <source>Failed</source>
         <translation>Niepowodzenie</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryNotification</name>
+    <message>
+        <source>By enabling the collection of anonymous data, you can help us build a better application. Please know that we do not collect personal data and we never track your location.</source>
+        <translation>Włączając zbieranie anonimowych danych, pomagasz nam ulepszać aplikację. Nie zbieramy danych osobowych i nigdy nie śledzimy Twojej lokalizacji.</translation>
+    </message>
+    <message>
+        <source>Help us improve %1</source>
+        <translation>Pomóż nam ulepszyć %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage data</source>
+        <translation>Wysyłaj anonimowe dane o użytkowaniu</translation>
     </message>
 </context>
 <context>

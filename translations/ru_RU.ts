@@ -627,6 +627,37 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
+    <name>DataUsePolicies</name>
+    <message>
+        <source>Please read Kelvor&apos;s policies regarding app use and privacy. Policies must be accepted to continue.</source>
+        <translation>Ознакомьтесь с политиками Kelvor в отношении использования приложения и конфиденциальности. Чтобы продолжить, необходимо принять политики.</translation>
+    </message>
+    <message>
+        <source>Kelvor&apos;s application and data policies</source>
+        <translation>Политики Kelvor в отношении приложения и данных</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Terms and Conditions</source>
+        <translation>Условия использования</translation>
+    </message>
+    <message>
+        <source>End User License Agreement</source>
+        <translation>Лицензионное соглашение с конечным пользователем</translation>
+    </message>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>Заявление о конфиденциальности</translation>
+    </message>
+    <message>
+        <source>I accept the</source>
+        <translation>Я принимаю</translation>
+    </message>
+</context>
+<context>
     <name>DeleteArray</name>
     <message>
         <source>Cancel</source>
@@ -4805,6 +4836,25 @@ Find the %3 and enable it.</source>
     <message>
         <source>Failed</source>
         <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryNotification</name>
+    <message>
+        <source>By enabling the collection of anonymous data, you can help us build a better application. Please know that we do not collect personal data and we never track your location.</source>
+        <translation>Разрешив сбор анонимных данных, вы поможете нам сделать приложение лучше. Мы не собираем персональные данные и никогда не отслеживаем ваше местоположение.</translation>
+    </message>
+    <message>
+        <source>Help us improve %1</source>
+        <translation>Помогите нам улучшить %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage data</source>
+        <translation>Отправлять анонимные данные об использовании</translation>
     </message>
 </context>
 <context>

@@ -627,6 +627,37 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
+    <name>DataUsePolicies</name>
+    <message>
+        <source>Please read Kelvor&apos;s policies regarding app use and privacy. Policies must be accepted to continue.</source>
+        <translation>请阅读 Kelvor 关于应用使用和隐私的政策。必须接受这些政策才能继续。</translation>
+    </message>
+    <message>
+        <source>Kelvor&apos;s application and data policies</source>
+        <translation>Kelvor 应用程序与数据政策</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Terms and Conditions</source>
+        <translation>条款和条件</translation>
+    </message>
+    <message>
+        <source>End User License Agreement</source>
+        <translation>最终用户许可协议</translation>
+    </message>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>隐私声明</translation>
+    </message>
+    <message>
+        <source>I accept the</source>
+        <translation>我接受</translation>
+    </message>
+</context>
+<context>
     <name>DeleteArray</name>
     <message>
         <source>Cancel</source>
@@ -4789,6 +4820,25 @@ Find the %3 and enable it.</source>
     <message>
         <source>Failed</source>
         <translation>失败</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryNotification</name>
+    <message>
+        <source>By enabling the collection of anonymous data, you can help us build a better application. Please know that we do not collect personal data and we never track your location.</source>
+        <translation>启用匿名数据收集，即可帮助我们打造更好的应用程序。我们不会收集个人数据，也绝不会跟踪您的位置。</translation>
+    </message>
+    <message>
+        <source>Help us improve %1</source>
+        <translation>帮助我们改进 %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage data</source>
+        <translation>发送匿名使用数据</translation>
     </message>
 </context>
 <context>

@@ -627,6 +627,37 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
+    <name>DataUsePolicies</name>
+    <message>
+        <source>Please read Kelvor&apos;s policies regarding app use and privacy. Policies must be accepted to continue.</source>
+        <translation>請閱讀 Kelvor 關於應用程式使用與隱私權的政策。必須接受這些政策才能繼續。</translation>
+    </message>
+    <message>
+        <source>Kelvor&apos;s application and data policies</source>
+        <translation>Kelvor 應用程式與資料政策</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>Terms and Conditions</source>
+        <translation>條款與條件</translation>
+    </message>
+    <message>
+        <source>End User License Agreement</source>
+        <translation>使用者授權合約</translation>
+    </message>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>隱私權聲明</translation>
+    </message>
+    <message>
+        <source>I accept the</source>
+        <translation>我接受</translation>
+    </message>
+</context>
+<context>
     <name>DeleteArray</name>
     <message>
         <source>Cancel</source>
@@ -4789,6 +4820,25 @@ Find the %3 and enable it.</source>
     <message>
         <source>Failed</source>
         <translation>失敗</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryNotification</name>
+    <message>
+        <source>By enabling the collection of anonymous data, you can help us build a better application. Please know that we do not collect personal data and we never track your location.</source>
+        <translation>啟用匿名資料收集，即可協助我們打造更好的應用程式。我們不會收集個人資料，也絕不會追蹤您的位置。</translation>
+    </message>
+    <message>
+        <source>Help us improve %1</source>
+        <translation>協助我們改善 %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage data</source>
+        <translation>傳送匿名使用資料</translation>
     </message>
 </context>
 <context>
