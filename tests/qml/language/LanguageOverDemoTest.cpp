@@ -1,7 +1,7 @@
 // Qt Quick Test main for a change of language in the real main window over the real back end and
-// the simulated demo machine. A QML warning fails the test function that caused it.
+// the simulated demo machine. A QML warning fails the test function that caused it (the shared watch).
 
-#include "QmlWarnings.h"
+#include "QmlWarningWatch.h"
 #include "StartupQuestions.h"
 
 #include <app/StartupRoutines.h>
@@ -27,16 +27,12 @@ public slots:
     }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        engine->rootContext()->setContextProperty(QStringLiteral("qmlWarnings"), &m_warnings);
         // Where the test leaves pictures of the translated pages; nothing is written without it.
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotFolder"),
                                                   QString::fromLocal8Bit(qgetenv("TW_SCREENSHOT_DIR")));
     }
-
-private:
-    tw::test::QmlWarnings m_warnings;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml_language_over_demo, LanguageOverDemoSetup)
+TW_QUICK_TEST_MAIN_WITH_SETUP(qml_language_over_demo, LanguageOverDemoSetup)
 
 #include "LanguageOverDemoTest.moc"

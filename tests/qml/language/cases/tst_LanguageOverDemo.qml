@@ -48,9 +48,6 @@ TestCase {
         if (window)
             window.destroy()
     }
-    function cleanup() {
-        compare(qmlWarnings.take(), [], "no QML warnings")
-    }
 
     function sidebarCaptions() {
         var bar = sidebar()
