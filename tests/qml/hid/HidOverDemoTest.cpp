@@ -4,11 +4,11 @@
 // manual clock from its start (TARNWELL_CLOCK=manual): the enclosure's adapter reads its news
 // when the test lets the time pass. Warnings from QML fail the test (the shared warning watch).
 
-#include "QmlWarningWatch.h"
 #include "platform/Clock.h"
 #include "sim/devices/hid/HidEnclosure.h"
 
 // Qt's keyword macros (slots, emit) after the simulated enclosure's headers, which use the words.
+#include "QmlWarningWatch.h"
 #include "StartupQuestions.h"
 
 #include <app/StartupRoutines.h>
