@@ -4,6 +4,7 @@
 
 #include "devices/core/UniversalAdapterWrapper.h"
 #include "devices/core/quillet/BridgeWrapper.h"
+#include "sim/World.h"
 
 #include <gtest/gtest.h>
 
@@ -362,8 +363,12 @@ TEST(UniversalAdapterWrapperOverTheLibrary, ListsAndSelectsTheControllerEnclosur
     EXPECT_EQ(fakeqlbridge::calls().back().args, "<DeletePackageVD><ID>0</ID></DeletePackageVD>");
     EXPECT_EQ(fakeqlbridge::calls().back().selected, "0");
 
-    // A second enclosure appears: one plug-in event.
+    // A second enclosure appears: one plug-in event. Its arrival shows in the machine's registry,
+    // which is what tells the facade to look at the families again.
     fakeqlbridge::setAdaptersOnRescan({controller("0", "3", "ENC-77"), controller("1", "1", std::nullopt)});
+    platform::sim::RegistryEntryDescription arrival;
+    arrival.className = "IOSCSIPeripheralDeviceNub";
+    platform::sim::World::instance().registry().add(0, arrival);
     answer = nullptr;
     facade.GetEvent(&answer);
     ASSERT_NE(answer, nullptr);

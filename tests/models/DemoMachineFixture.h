@@ -6,6 +6,14 @@
 #include "ManualClockScope.h"
 #include "SimulatedMachine.h"
 #include "sim/devices/led/LedController.h"
+// The simulated HID enclosure names members after Qt's keywords, which a file may have defined.
+#pragma push_macro("slots")
+#pragma push_macro("emit")
+#undef slots
+#undef emit
+#include "sim/devices/hid/HidEnclosure.h"
+#pragma pop_macro("emit")
+#pragma pop_macro("slots")
 
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/XMLDomParser.h>
@@ -81,9 +89,12 @@ protected:
         qRegisterMetaType<Models::PDItem::Ptr>("PDItem::Ptr");
         std::string error;
         ASSERT_TRUE(machine.world().loadScenarioFile(machineFile(), &error)) << error;
-        // These tests follow the demo's controller enclosure; its LED controller is left out.
+        // These tests follow the demo's controller and two-bay enclosures; its LED controller and
+        // HID enclosure are left out.
         for (const auto& controller : platform::sim::LedController::plugged())
             controller->unplug();
+        for (const auto& enclosure : platform::sim::HidEnclosure::plugged())
+            enclosure->unplug();
         QL_API_RescanAdapter();
         Bridge::setWrapperMaker({});
         Bridge::init();

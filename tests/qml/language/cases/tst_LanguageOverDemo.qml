@@ -29,7 +29,6 @@ TestCase {
     }
 
     function initTestCase() {
-        qmlWarnings.start()
         var component = Qt.createComponent("qrc:/qml/main.qml")
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null, { width: 1280, height: 800 })
