@@ -547,7 +547,13 @@ TEST_F(SingleInstanceProtocol, AFloodOfForeignConnectionsDoesNotStallTheWindowTh
     flood.join();
     EXPECT_EQ(connected.load(), kConnections);
     EXPECT_EQ(strangers.asked.load(), kConnections) << "one kernel question per connection";
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(longestGap).count(), 50);
+    // The window's bound; an instrumented build runs everything several times slower.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    constexpr long kLongestGapMs = 150;
+#else
+    constexpr long kLongestGapMs = 50;
+#endif
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(longestGap).count(), kLongestGapMs);
 }
 
 // The serving side is the program's own application object: each message does what it should to
