@@ -112,8 +112,14 @@ void Abstract2BayBridgeWrapperPrivate::followAdapterCount(bool noAdapters)
 
 bool Abstract2BayBridgeWrapperPrivate::stop()
 {
-    m_timerQueue.reset();
-    m_refreshJob = TimerQueue::kNoJob;
+    // Taken out under the table's lock, which hot-plug threads hold when they follow the count;
+    // its worker is joined outside it, since a running refresh takes that lock.
+    std::unique_ptr<TimerQueue> timers;
+    m_adapters.exclusive([this, &timers](const AdapterCache::Entries&) {
+        timers = std::move(m_timerQueue);
+        m_refreshJob = TimerQueue::kNoJob;
+    });
+    timers.reset();
     m_hotPlug.reset();
     m_selectedSerial.clear();
     m_adapters.releaseAll();

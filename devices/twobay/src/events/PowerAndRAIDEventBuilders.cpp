@@ -45,8 +45,10 @@ size_t addPowerModeEvent(const AbstractEventState& previous, const AbstractEvent
     const auto [older, newer] = pairOf<PowerModeEventState>(previous, current);
     if (!older || older->powerMode == newer->powerMode)
         return 0;
+    // A lambda may not name a structured binding before C++20.
+    const auto stamp = newer->timeStamp;
     return writeTransition(table, older->powerMode, newer->powerMode, [&](const EventDescriptor& descriptor) {
-        appendEvent(context, newer->timeStamp, kClassOEM, descriptor, context.adapterId);
+        appendEvent(context, stamp, kClassOEM, descriptor, context.adapterId);
     });
 }
 
@@ -71,8 +73,9 @@ size_t addRAIDEvent(const AbstractEventState& previous, const AbstractEventState
         newer->hardwareType == kCedarHardwareType)
         return 0;
     const int32_t layout = newer->baseRAID == 0 || newer->baseRAID == 1 ? newer->baseRAID : 255;
+    const auto stamp = newer->timeStamp;
     return writeTransition(table, older->baseRAID, newer->baseRAID, [&](const EventDescriptor& descriptor) {
-        appendArrayEvent(context, newer->timeStamp, descriptor, {layout});
+        appendArrayEvent(context, stamp, descriptor, {layout});
     });
 }
 
@@ -89,8 +92,9 @@ size_t addRebuildProcessAffectedByPowerModeEvent(const AbstractEventState& previ
         return 0;
     if (older->packageVDState != kArrayRebuilding || newer->packageVDState != kArrayRebuilding)
         return 0;
+    const auto stamp = newer->timeStamp;
     return writeTransition(table, older->powerMode, newer->powerMode, [&](const EventDescriptor& descriptor) {
-        appendArrayEvent(context, newer->timeStamp, descriptor);
+        appendArrayEvent(context, stamp, descriptor);
     });
 }
 
