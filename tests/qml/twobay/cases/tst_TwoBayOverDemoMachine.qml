@@ -67,8 +67,9 @@ TestCase {
         window = component.createObject(null, { width: 1280, height: 800 })
         waitForRendering(window.contentItem)
         compare(fileName(window.screenLoader.source), "ScreenIndex.qml")
-        // The demo machine's other devices are listed beside it; this test needs only its own.
-        tryVerify(function () { return adapterIndex(serial) >= 0 }, 5000, "the two-bay enclosure is listed")
+        // The demo machine's other devices are listed beside it; this test needs only its own, which
+        // may come with the next five-second poll when its preparation ends after the first.
+        tryVerify(function () { return adapterIndex(serial) >= 0 }, 15000, "the two-bay enclosure is listed")
         var index = adapterIndex(serial)
 
         window.screenLoader.item.hamburgerButton.selectDevice(index)
