@@ -1,6 +1,6 @@
 #pragma once
 // The firmware's SMBIOS table, split into its structures: the formatted area of each (header
-// included, so offsets are those of the SMBIOS specification) and its texts.
+// included, so offsets are those the SMBIOS standard gives) and its texts.
 
 #include <cstddef>
 #include <cstdint>
