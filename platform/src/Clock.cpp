@@ -60,9 +60,20 @@ Clock::SteadyTime ManualClock::steadyNow() const
     return steady_;
 }
 
+namespace {
+// What the calling thread has slept on manual clocks: only differences are read.
+thread_local Clock::Duration tSleptOnThisThread{0};
+}  // namespace
+
+Clock::SteadyTime ManualClock::threadNow() const
+{
+    return SteadyTime(tSleptOnThisThread);
+}
+
 void ManualClock::sleepFor(Duration duration)
 {
     constexpr size_t kKeptSleeps = 4096;
+    tSleptOnThisThread += duration;
     std::lock_guard<std::mutex> lock(mutex_);
     sleeps_.push_back(duration);
     if (sleeps_.size() > kKeptSleeps)

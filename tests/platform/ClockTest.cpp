@@ -13,17 +13,27 @@ using namespace std::chrono;
 using platform::Clock;
 using platform::ManualClock;
 
-TEST(ManualClock, SleepsAdvanceTimeAtOnceAndAreRecordedFromAnyThread)
+TEST(ManualClock, SleepsAdvanceTimeAtOnceAndAreRecordedFromAnyThreadAndTimedPerThread)
 {
     auto clock = std::make_shared<ManualClock>();
     auto previous = Clock::install(clock);
     const auto wallStart = clock->now();
     const auto steadyStart = clock->steadyNow();
+    const auto threadStart = clock->threadNow();
 
     Clock::sleepMs(10);
-    std::thread other([] { Clock::current().sleepFor(seconds(2)); });
+    microseconds otherThreadTook{};
+    std::thread other([&otherThreadTook] {
+        const auto start = Clock::current().threadNow();
+        Clock::current().sleepFor(seconds(2));
+        otherThreadTook = duration_cast<microseconds>(Clock::current().threadNow() - start);
+    });
     other.join();
     Clock::sleepUs(500);
+
+    // Each thread's own time counts only its own sleeps; an advance counts for none.
+    EXPECT_EQ(otherThreadTook, seconds(2));
+    EXPECT_EQ(clock->threadNow() - threadStart, microseconds(10'500));
 
     EXPECT_EQ(clock->now() - wallStart, microseconds(2'010'500));
     EXPECT_EQ(clock->steadyNow() - steadyStart, microseconds(2'010'500));
@@ -36,6 +46,7 @@ TEST(ManualClock, SleepsAdvanceTimeAtOnceAndAreRecordedFromAnyThread)
     EXPECT_EQ(clock->steadyNow() - steadyStart, microseconds(2'010'500));
     clock->advance(minutes(1));
     EXPECT_EQ(clock->now(), wallStart - hours(24) + minutes(1));
+    EXPECT_EQ(clock->threadNow() - threadStart, microseconds(10'500));
     EXPECT_EQ(clock->sleeps().size(), 3u);
 
     Clock::install(previous);

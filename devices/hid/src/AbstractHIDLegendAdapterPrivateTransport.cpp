@@ -1,5 +1,4 @@
 // The chunked feature-report transport of the HID enclosures.
-#include "AwaitOutcome.h"
 #include "HIDLegendExchangeLock.h"
 #include "HIDLegendLog.h"
 #include "devices/core/Logging.h"
@@ -27,9 +26,8 @@ bool AbstractHIDLegendAdapterPrivate::writeHID(const Bytes& bytes) const
     if (hostAsleep)
         return false;
     platform::Clock::sleepMs(kReportPauseMs);
-    const auto deadline = transferDeadline(maxSetRequestTimeout());
     auto transfer = setFeatureReportAsync(bytes);
-    const auto outcome = awaitOutcome(transfer, deadline);
+    const auto outcome = outcomeWithin(transfer, std::chrono::milliseconds(maxSetRequestTimeout()));
     return outcome && outcome->second;
 }
 
@@ -39,9 +37,8 @@ AbstractHIDLegendAdapterPrivate::Bytes AbstractHIDLegendAdapterPrivate::readHID(
         return {};
     Bytes request(length, 0);
     platform::Clock::sleepMs(kReportPauseMs);
-    const auto deadline = transferDeadline(maxGetRequestTimeout());
     auto transfer = getFeatureReportAsync(std::move(request));
-    auto outcome = awaitOutcome(transfer, deadline);
+    auto outcome = outcomeWithin(transfer, std::chrono::milliseconds(maxGetRequestTimeout()));
     if (!outcome || !outcome->second)
         return {};
     return std::move(outcome->first);

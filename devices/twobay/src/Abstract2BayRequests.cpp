@@ -226,7 +226,7 @@ bool Abstract2BayAdapterPrivate::assignRAID(ExtendedRAIDMode mode)
         std::lock_guard<std::mutex> exchange(d->exchange);
         auto set = startSet({0x01, static_cast<uint8_t>(mode)});
         // No limit of its own: the platform ends every report transfer after its time-out.
-        success = set.valid() && set.get().second;
+        success = set.valid() && set.get().outcome.second;
     }
     if (success && (mode == ExtendedRAID_0 || mode == ExtendedRAID_1 || mode == ExtendedRAID_JBOD)) {
         const auto now = platform::Clock::current().steadyNow();

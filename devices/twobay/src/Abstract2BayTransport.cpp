@@ -14,25 +14,6 @@ namespace {
 
 using Milliseconds = std::chrono::milliseconds;
 
-// Whether the transfer ended within `timeout` of `start` on the platform clock. A transfer that
-// is seen done only after the time counts as late, so a device that takes too long is refused
-// whichever thread the waiting happens to run on.
-template <class T>
-bool endedInTime(std::future<T>& pending, const platform::HeldClock& clock, platform::Clock::SteadyTime start,
-                 Milliseconds timeout)
-{
-    for (;;) {
-        const bool ready = pending.wait_for(Milliseconds(0)) == std::future_status::ready;
-        const auto elapsed = clock.steadyNow() - start;
-        if (ready)
-            return elapsed <= timeout;
-        if (elapsed >= timeout)
-            return false;
-        // Short real slices: under a manual clock time moves only with the transfer itself.
-        pending.wait_for(Milliseconds(1));
-    }
-}
-
 bool isBlank(const ReportBytes& payload)
 {
     const bool zeros = std::all_of(payload.begin(), payload.end(), [](uint8_t b) { return b == 0x00; });
@@ -87,7 +68,7 @@ uint32_t Abstract2BayAdapterPrivate::maxRequestPauseTimeout(const ReportBytes& r
     }
 }
 
-std::future<HIDFeatureReportProvider::ReadOutcome>
+std::future<HIDFeatureReportProvider::Timed<HIDFeatureReportProvider::ReadOutcome>>
 Abstract2BayAdapterPrivate::startGet(const ReportBytes& request) const
 {
     DeviceUse use(d->gate);
@@ -96,7 +77,7 @@ Abstract2BayAdapterPrivate::startGet(const ReportBytes& request) const
     return getFeatureReportAsync(request);
 }
 
-std::future<HIDFeatureReportProvider::WriteOutcome>
+std::future<HIDFeatureReportProvider::Timed<HIDFeatureReportProvider::WriteOutcome>>
 Abstract2BayAdapterPrivate::startSet(const ReportBytes& request) const
 {
     DeviceUse use(d->gate);
@@ -108,19 +89,11 @@ Abstract2BayAdapterPrivate::startSet(const ReportBytes& request) const
 ReportBytes Abstract2BayAdapterPrivate::fetchAnswer(const ReportBytes& request, size_t length, bool rejectBlank,
                                                     bool rejectNotReady, bool fullWait) const
 {
-    const platform::HeldClock clock = platform::Clock::current();
-    const auto start = clock.steadyNow();
-    // Destroying the pending result waits for the transfer, so a late answer never outlives
-    // the exchange that asked for it.
     auto pending = startGet(request);
-    if (!pending.valid())
+    const auto outcome = outcomeWithin(pending, Milliseconds(fullWait ? maxGetRequestTimeout() : 1));
+    if (!outcome || !outcome->second)
         return {};
-    if (!endedInTime(pending, clock, start, Milliseconds(fullWait ? maxGetRequestTimeout() : 1)))
-        return {};
-    const HIDFeatureReportProvider::ReadOutcome outcome = pending.get();
-    if (!outcome.second)
-        return {};
-    const ReportBytes& report = outcome.first;
+    const ReportBytes& report = outcome->first;
     if (report.size() < request.size() + length || !std::equal(request.begin(), request.end(), report.begin()))
         return {};
     ReportBytes payload(report.begin() + static_cast<std::ptrdiff_t>(request.size()),
@@ -156,11 +129,9 @@ ReportBytes Abstract2BayAdapterPrivate::setFeatureReportAndWaitAnswer(const Repo
         return {};
     std::lock_guard<std::mutex> exchange(d->exchange);
     {
-        const platform::HeldClock clock = platform::Clock::current();
-        const auto start = clock.steadyNow();
         auto set = startSet(request);
         // The SET's own success is not looked at: the answer decides.
-        if (!set.valid() || !endedInTime(set, clock, start, Milliseconds(maxSetRequestTimeout())))
+        if (!outcomeWithin(set, Milliseconds(maxSetRequestTimeout())))
             return {};
     }
     const uint32_t pause = maxRequestPauseTimeout(request);
@@ -177,14 +148,13 @@ bool Abstract2BayAdapterPrivate::writeWithConfirmation(const ReportBytes& reques
     if (!session)
         return false;
     std::lock_guard<std::mutex> exchange(d->exchange);
-    const platform::HeldClock clock = platform::Clock::current();
-    const auto start = clock.steadyNow();
     auto set = startSet(request);
-    if (!set.valid() || !endedInTime(set, clock, start, Milliseconds(maxSetRequestTimeout())))
+    const auto outcome = outcomeWithin(set, Milliseconds(maxSetRequestTimeout()));
+    if (!outcome)
         return false;
     if (!skipPause)
         platform::Clock::sleepMs(maxRequestPauseTimeout(request));
-    return set.get().second;
+    return outcome->second;
 }
 
 } // namespace Kelvor

@@ -29,6 +29,11 @@ public:
     virtual SteadyTime steadyNow() const = 0;
     /** Blocks the calling thread for the duration (a manual clock only advances). */
     virtual void sleepFor(Duration duration) = 0;
+    /** A reading for timing work done on the calling thread: the difference of two readings
+     *  taken on one thread is how long that work took. The steady time by default; a manual
+     *  clock counts only the calling thread's own sleeps, so neither other threads' sleeps nor
+     *  a test's advance make the work look slow. */
+    virtual SteadyTime threadNow() const { return steadyNow(); }
     /** Waits on `condition` (with `lock` held) until `ready` answers true or the duration
      *  ends; returns ready(). Used by loops that wait for work from other threads. The
      *  default waits for real. */
@@ -55,6 +60,7 @@ public:
 
     Clock::WallTime now() const { return clock_->now(); }
     Clock::SteadyTime steadyNow() const { return clock_->steadyNow(); }
+    Clock::SteadyTime threadNow() const { return clock_->threadNow(); }
     void sleepFor(Clock::Duration duration) const { clock_->sleepFor(duration); }
     bool waitOn(std::condition_variable& condition, std::unique_lock<std::mutex>& lock, Clock::Duration duration,
                 const std::function<bool()>& ready) const
@@ -94,6 +100,7 @@ public:
     WallTime now() const override;
     SteadyTime steadyNow() const override;
     void sleepFor(Duration duration) override;
+    SteadyTime threadNow() const override;
     /** Time stands still: the wait ends when `ready` holds or after a real pause of at most a
      *  millisecond, without advancing the clock or being recorded as a sleep, so a loop that
      *  waits for work neither blocks a test nor spins hot. */

@@ -136,26 +136,57 @@ TEST_F(HidEntryPointTest, BeforeStartOnlyEmptyOrALoneZeroPassAndStillFindNoDevic
     // A refused asynchronous transfer is answered at once, without a thread.
     auto refused = provider.setFeatureReportAsync({1, 2});
     EXPECT_EQ(refused.wait_for(std::chrono::seconds(0)), std::future_status::ready);
-    EXPECT_EQ(refused.get(), std::make_pair(size_t(0), false));
+    EXPECT_EQ(refused.get().outcome, std::make_pair(size_t(0), false));
     EXPECT_TRUE(bus().exchanges().empty());
 }
 
 TEST_F(HidEntryPointTest, AnAsynchronousTransferOutlivesItsProvider)
 {
     const auto service = plug(tw::test::hidConfig("KVH-0004"));
-    std::future<HIDFeatureReportProvider::ReadOutcome> pending;
+    std::future<HIDFeatureReportProvider::Timed<HIDFeatureReportProvider::ReadOutcome>> pending;
     responder->closeGate();
     {
         HIDFeatureReportProvider provider(pathOf(service), kAccess, IEntryPoint::Shared, 256);
         ASSERT_TRUE(provider.start());
         auto written = provider.setFeatureReportAsync({0, 9, 9});
-        EXPECT_EQ(written.get(), std::make_pair(size_t(3), true));
+        EXPECT_EQ(written.get().outcome, std::make_pair(size_t(3), true));
         pending = provider.getFeatureReportAsync({4});
         ASSERT_TRUE(responder->waitForHeldRead());
     } // the provider goes while its read waits in the device
     responder->openGate();
-    EXPECT_EQ(pending.get(), std::make_pair(std::vector<uint8_t>{4, 0xA5}, true));
+    EXPECT_EQ(pending.get().outcome, std::make_pair(std::vector<uint8_t>{4, 0xA5}, true));
     EXPECT_EQ(responder->sets.size(), 1u);
+}
+
+// A transfer is late by the time the device itself takes. Time that passes on other threads
+// meanwhile (another enclosure's pauses, a test letting time pass) makes no transfer late.
+TEST_F(HidEntryPointTest, ATransferIsLateOnlyByTheTimeItTakesItself)
+{
+    tw::test::ManualClockScope clock;
+    const auto service = plug(tw::test::hidConfig("KVH-0006"));
+    HIDFeatureReportProvider provider(pathOf(service), kAccess, IEntryPoint::Shared, 256);
+    ASSERT_TRUE(provider.start());
+    const std::chrono::milliseconds timeout(1000);
+
+    responder->closeGate();
+    auto pending = provider.getFeatureReportAsync({4});
+    ASSERT_TRUE(responder->waitForHeldRead());
+    clock.clock().sleepFor(std::chrono::seconds(5));
+    clock.clock().advance(std::chrono::seconds(5));
+    responder->openGate();
+    const auto outcome = outcomeWithin(pending, timeout);
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(*outcome, std::make_pair(std::vector<uint8_t>{4, 0xA5}, true));
+
+    // A device that keeps the transfer past its time makes it late, and a refused start fails.
+    responder->stallNext(std::chrono::milliseconds(1001));
+    auto stalled = provider.setFeatureReportAsync({0, 9, 9});
+    EXPECT_FALSE(outcomeWithin(stalled, timeout).has_value());
+    responder->stallNext(std::chrono::milliseconds(1000));
+    auto justInTime = provider.setFeatureReportAsync({0, 9, 9});
+    EXPECT_TRUE(outcomeWithin(justInTime, timeout).has_value());
+    std::future<HIDFeatureReportProvider::Timed<HIDFeatureReportProvider::WriteOutcome>> never;
+    EXPECT_FALSE(outcomeWithin(never, timeout).has_value());
 }
 
 TEST_F(HidEntryPointTest, TheSessionLockExcludesObjectsOfTheSameSerialAndNeedsOne)

@@ -3,6 +3,7 @@
 // threads deliver.
 
 #include "SimulatedMachine.h"
+#include "platform/Clock.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -21,6 +22,13 @@ public:
 
     platform::ReturnCode setFeatureReport(uint32_t reportId, const std::vector<uint8_t>& data) override
     {
+        std::chrono::milliseconds stall{0};
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            std::swap(stall, stallNextSet);
+        }
+        if (stall.count() > 0)
+            platform::Clock::current().sleepFor(stall);
         std::lock_guard<std::mutex> lock(mutex);
         sets.emplace_back(reportId, data);
         return platform::ret::kSuccess;
@@ -48,6 +56,12 @@ public:
         gateClosed = false;
         changed.notify_all();
     }
+    /** The next set takes that long on the platform clock before it is answered. */
+    void stallNext(std::chrono::milliseconds duration)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        stallNextSet = duration;
+    }
     /** Waits (at most 10 s) until a read is held at the gate. */
     bool waitForHeldRead()
     {
@@ -61,6 +75,7 @@ public:
     Answer answerWith;
     bool gateClosed = false;
     int readsWaiting = 0;
+    std::chrono::milliseconds stallNextSet{0};
 };
 
 inline std::wstring wide(const std::string& text)

@@ -64,11 +64,25 @@ HIDFeatureReportProvider::ReadOutcome readReport(const std::wstring& path, const
     return {{}, false};
 }
 
-template <typename T> std::future<T> ready(T value)
+template <typename T> std::future<HIDFeatureReportProvider::Timed<T>> ready(T value)
 {
-    std::promise<T> promise;
-    promise.set_value(std::move(value));
+    std::promise<HIDFeatureReportProvider::Timed<T>> promise;
+    promise.set_value({std::move(value), {}});
     return promise.get_future();
+}
+
+// Runs the transfer on a thread of its own and times it there: what other threads wait or
+// sleep meanwhile is no part of how long the device took.
+template <typename Work> auto timedOnOwnThread(Work work)
+{
+    using Outcome = decltype(work());
+    return std::async(std::launch::async, [work = std::move(work)] {
+        const platform::HeldClock clock = platform::Clock::current();
+        const platform::Clock::SteadyTime start = clock.threadNow();
+        Outcome outcome = work();
+        const auto took = std::chrono::duration_cast<platform::Clock::Duration>(clock.threadNow() - start);
+        return HIDFeatureReportProvider::Timed<Outcome>{std::move(outcome), took};
+    });
 }
 
 } // namespace
@@ -122,14 +136,13 @@ HIDFeatureReportProvider::setFeatureReport(const std::vector<uint8_t>& report) c
     return writeReport(d->path, d->device, d->maxFeatureReportSize, report);
 }
 
-std::future<HIDFeatureReportProvider::WriteOutcome>
+std::future<HIDFeatureReportProvider::Timed<HIDFeatureReportProvider::WriteOutcome>>
 HIDFeatureReportProvider::setFeatureReportAsync(std::vector<uint8_t> report) const
 {
     if (!withinCeiling(report, d->maxFeatureReportSize))
         return ready<WriteOutcome>({0, false});
-    return std::async(std::launch::async,
-                      [path = d->path, device = d->device, maximum = d->maxFeatureReportSize,
-                       report = std::move(report)] { return writeReport(path, device, maximum, report); });
+    return timedOnOwnThread([path = d->path, device = d->device, maximum = d->maxFeatureReportSize,
+                             report = std::move(report)] { return writeReport(path, device, maximum, report); });
 }
 
 HIDFeatureReportProvider::ReadOutcome
@@ -138,14 +151,13 @@ HIDFeatureReportProvider::getFeatureReport(const std::vector<uint8_t>& request) 
     return readReport(d->path, d->device, d->maxFeatureReportSize, request);
 }
 
-std::future<HIDFeatureReportProvider::ReadOutcome>
+std::future<HIDFeatureReportProvider::Timed<HIDFeatureReportProvider::ReadOutcome>>
 HIDFeatureReportProvider::getFeatureReportAsync(std::vector<uint8_t> request) const
 {
     if (!withinCeiling(request, d->maxFeatureReportSize))
         return ready<ReadOutcome>({{}, false});
-    return std::async(std::launch::async,
-                      [path = d->path, device = d->device, maximum = d->maxFeatureReportSize,
-                       request = std::move(request)] { return readReport(path, device, maximum, request); });
+    return timedOnOwnThread([path = d->path, device = d->device, maximum = d->maxFeatureReportSize,
+                             request = std::move(request)] { return readReport(path, device, maximum, request); });
 }
 
 bool HIDFeatureReportProvider::lockSession(uint32_t timeoutMs) const

@@ -3,11 +3,13 @@
 // the device between objects and processes (named by the device's serial number).
 
 #include "devices/core/IEntryPoint.h"
+#include "platform/Clock.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +22,12 @@ public:
     using WriteOutcome = std::pair<size_t, bool>;
     /** (report bytes, success) */
     using ReadOutcome = std::pair<std::vector<uint8_t>, bool>;
+    /** An outcome and how long its transfer took on the platform clock, timed on the transfer's
+     *  own thread (see Clock::threadNow). */
+    template <class Outcome> struct Timed {
+        Outcome outcome;
+        platform::Clock::Duration took{};
+    };
 
     /** Nothing is opened; the last argument is not used. */
     HIDFeatureReportProvider(const std::wstring& path, IEntryPoint::AccessMode accessMode,
@@ -38,10 +46,10 @@ public:
     /** Sends the report; its first byte is the report id. */
     WriteOutcome setFeatureReport(const std::vector<uint8_t>& report) const;
     /** The same on a thread of its own; the future's destruction waits for the transfer. */
-    std::future<WriteOutcome> setFeatureReportAsync(std::vector<uint8_t> report) const;
+    std::future<Timed<WriteOutcome>> setFeatureReportAsync(std::vector<uint8_t> report) const;
     /** Reads a report; the request's first byte is the report id. */
     ReadOutcome getFeatureReport(const std::vector<uint8_t>& request) const;
-    std::future<ReadOutcome> getFeatureReportAsync(std::vector<uint8_t> request) const;
+    std::future<Timed<ReadOutcome>> getFeatureReportAsync(std::vector<uint8_t> request) const;
 
     /** Takes the session lock, waiting at most `timeoutMs`; false without a serial number. */
     bool lockSession(uint32_t timeoutMs) const;
@@ -58,5 +66,20 @@ protected:
 private:
     std::unique_ptr<Data> d;
 };
+
+/** The outcome of an asynchronous transfer when the transfer took at most `timeout`; nothing
+ *  when it took longer or never started (an invalid future). Waits for the transfer, so a late
+ *  one never outlives the exchange that asked for it. */
+template <class Outcome>
+std::optional<Outcome> outcomeWithin(std::future<HIDFeatureReportProvider::Timed<Outcome>>& transfer,
+                                     std::chrono::milliseconds timeout)
+{
+    if (!transfer.valid())
+        return std::nullopt;
+    HIDFeatureReportProvider::Timed<Outcome> timed = transfer.get();
+    if (timed.took > timeout)
+        return std::nullopt;
+    return std::move(timed.outcome);
+}
 
 } // namespace Kelvor

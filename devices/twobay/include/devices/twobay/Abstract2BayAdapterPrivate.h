@@ -225,8 +225,10 @@ private:
     bool writeWithConfirmation(const ReportBytes& request, bool skipPause) const;
     ReportBytes fetchAnswer(const ReportBytes& request, size_t length, bool rejectBlank, bool rejectNotReady,
                             bool fullWait) const;
-    std::future<HIDFeatureReportProvider::ReadOutcome> startGet(const ReportBytes& request) const;
-    std::future<HIDFeatureReportProvider::WriteOutcome> startSet(const ReportBytes& request) const;
+    std::future<HIDFeatureReportProvider::Timed<HIDFeatureReportProvider::ReadOutcome>>
+    startGet(const ReportBytes& request) const;
+    std::future<HIDFeatureReportProvider::Timed<HIDFeatureReportProvider::WriteOutcome>>
+    startSet(const ReportBytes& request) const;
     /** Per-index states of `count` bays, sensors or fans, 15 where a read failed. */
     std::map<uint8_t, uint8_t> claimIndexedStates(uint8_t subCode, uint8_t count, bool (*inSet)(uint8_t)) const;
     const std::shared_future<bool>& startTask(bool fullInit);
