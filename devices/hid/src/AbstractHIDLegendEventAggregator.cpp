@@ -71,9 +71,10 @@ AbstractHIDLegendEventAggregator::Data::Data(std::unique_ptr<AbstractHIDLegendCo
 AbstractHIDLegendEventAggregator::Data::~Data()
 {
     stop = true;
+    std::deque<Adapter> dropped;
     {
         const std::lock_guard<std::mutex> lock(signalMutex);
-        signals.clear();
+        dropped.swap(signals);
     }
     signalled.notify_all();
     if (worker.joinable())
@@ -84,15 +85,20 @@ void AbstractHIDLegendEventAggregator::Data::processEventFn()
 {
     while (!stop) {
         runRAIDSetupSteps();
-        std::unique_lock<std::mutex> lock(signalMutex);
-        // A short wait keeps RAID set-up steps moving when nothing is signalled.
-        platform::Clock::current().waitOn(signalled, lock, std::chrono::milliseconds(1),
-                                          [this] { return !signals.empty() || stop; });
-        // The signal mutex stays held while capturing; callers of doEventSignal wait meanwhile.
-        while (!signals.empty() && !stop) {
-            const Adapter adapter = signals.front();
+        std::deque<Adapter> batch;
+        {
+            std::unique_lock<std::mutex> lock(signalMutex);
+            // A short wait keeps RAID set-up steps moving when nothing is signalled.
+            platform::Clock::current().waitOn(signalled, lock, std::chrono::milliseconds(1),
+                                              [this] { return !signals.empty() || stop; });
+            batch.swap(signals);
+        }
+        // Captured outside the signal mutex: the last reference to an adapter that has gone may
+        // drop here, and its release waits for its event job, which signals under that mutex.
+        for (const Adapter& adapter : batch) {
+            if (stop)
+                break;
             resetCacheAndCheckForChanges(adapter);
-            signals.pop_front();
         }
     }
 }

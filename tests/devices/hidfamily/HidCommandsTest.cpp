@@ -90,9 +90,6 @@ TEST_F(HidCommandsTest, LowPowerNeedsTheSuspendFeature)
     offline.raidState = 3;
     auto& refusing = selected("KLVHID-O", offline);
     EXPECT_EQ(refusing.sendCommand(oem(0, 8, 0).c_str()), 19);
-    // One wrapper at a time: a running one would take the next enclosure on its arrival and
-    // prepare it on its own, racing the new wrapper's listing for the device.
-    started.clear();
 
     auto healthy = plugSerial("KLVHID-H");
     auto& wrapper = start();

@@ -10,6 +10,8 @@ class HIDEntryPoint::Data : public HandleContainer {
 public:
     using HandleContainer::HandleContainer;
 
+    // Checked from any thread while a release may let it go.
+    mutable std::mutex serviceMutex;
     IOObject service;
     std::wstring serialNumber;
     std::wstring product;
@@ -25,7 +27,8 @@ HIDEntryPoint::HIDEntryPoint(const std::wstring& path, IEntryPoint::AccessMode a
 {
     if (!d->openDevice())
         return;
-    platform::HidDevice* device = d->device.get();
+    const IOHIDDevicePtr held = d->deviceNow();
+    platform::HidDevice* device = held.get();
     // The service handle is kept, so it carries its own reference.
     const platform::RegistryEntryId service = device->service();
     platform::Registry::retain(service);
@@ -43,7 +46,10 @@ HIDEntryPoint& HIDEntryPoint::operator=(HIDEntryPoint&&) noexcept = default;
 
 bool HIDEntryPoint::validateEntryPoint() const
 {
-    if (!d->holdsDevice() || !d->service)
+    if (!d->holdsDevice())
+        return false;
+    const std::lock_guard<std::mutex> lock(d->serviceMutex);
+    if (!d->service)
         return false;
     std::string path;
     uint64_t entryId = 0;
@@ -79,11 +85,14 @@ bool HIDEntryPoint::open(bool withInputReports) const
 
 void HIDEntryPoint::close() const
 {
-    d->device.reset();
-    d->service.reset();
-    featureData().device.reset();
+    d->dropDevice();
+    {
+        const std::lock_guard<std::mutex> lock(d->serviceMutex);
+        d->service.reset();
+    }
+    featureData().dropDevice();
     inputData().stopReadInputReportsAsync();
-    inputData().device.reset();
+    inputData().dropDevice();
 }
 
 std::wstring HIDEntryPoint::getPath() const

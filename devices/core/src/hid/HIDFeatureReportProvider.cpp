@@ -105,7 +105,7 @@ bool HIDFeatureReportProvider::Data::start()
         return true;
     if (!openDevice())
         return false;
-    maxFeatureReportSize = IOKitUtilities::get_max_feature_length(device.get());
+    maxFeatureReportSize = IOKitUtilities::get_max_feature_length(deviceNow().get());
     return true;
 }
 
@@ -126,14 +126,14 @@ bool HIDFeatureReportProvider::start() const
 
 bool HIDFeatureReportProvider::stop() const
 {
-    d->device.reset();
+    d->dropDevice();
     return true;
 }
 
 HIDFeatureReportProvider::WriteOutcome
 HIDFeatureReportProvider::setFeatureReport(const std::vector<uint8_t>& report) const
 {
-    return writeReport(d->path, d->device, d->maxFeatureReportSize, report);
+    return writeReport(d->path, d->deviceNow(), d->maxFeatureReportSize, report);
 }
 
 std::future<HIDFeatureReportProvider::Timed<HIDFeatureReportProvider::WriteOutcome>>
@@ -141,14 +141,14 @@ HIDFeatureReportProvider::setFeatureReportAsync(std::vector<uint8_t> report) con
 {
     if (!withinCeiling(report, d->maxFeatureReportSize))
         return ready<WriteOutcome>({0, false});
-    return timedOnOwnThread([path = d->path, device = d->device, maximum = d->maxFeatureReportSize,
+    return timedOnOwnThread([path = d->path, device = d->deviceNow(), maximum = d->maxFeatureReportSize.load(),
                              report = std::move(report)] { return writeReport(path, device, maximum, report); });
 }
 
 HIDFeatureReportProvider::ReadOutcome
 HIDFeatureReportProvider::getFeatureReport(const std::vector<uint8_t>& request) const
 {
-    return readReport(d->path, d->device, d->maxFeatureReportSize, request);
+    return readReport(d->path, d->deviceNow(), d->maxFeatureReportSize, request);
 }
 
 std::future<HIDFeatureReportProvider::Timed<HIDFeatureReportProvider::ReadOutcome>>
@@ -156,7 +156,7 @@ HIDFeatureReportProvider::getFeatureReportAsync(std::vector<uint8_t> request) co
 {
     if (!withinCeiling(request, d->maxFeatureReportSize))
         return ready<ReadOutcome>({{}, false});
-    return timedOnOwnThread([path = d->path, device = d->device, maximum = d->maxFeatureReportSize,
+    return timedOnOwnThread([path = d->path, device = d->deviceNow(), maximum = d->maxFeatureReportSize.load(),
                              request = std::move(request)] { return readReport(path, device, maximum, request); });
 }
 
@@ -196,7 +196,7 @@ bool HIDFeatureReportProvider::unlockSession() const
 
 std::wstring HIDFeatureReportProvider::getMutexName() const
 {
-    return IOKitUtilities::get_serial_number(d->device.get());
+    return IOKitUtilities::get_serial_number(d->deviceNow().get());
 }
 
 } // namespace Kelvor

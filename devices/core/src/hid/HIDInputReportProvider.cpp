@@ -23,6 +23,7 @@ bool HIDInputReportProvider::Data::start()
         return true;
     if (!openDevice())
         return false;
+    const IOHIDDevicePtr device = deviceNow();
     maxInputReportSize = IOKitUtilities::get_max_report_length(device.get());
     maxOutputReportSize = IOKitUtilities::get_max_output_length(device.get());
     return startReadInputReportsAsync();
@@ -34,7 +35,7 @@ bool HIDInputReportProvider::Data::startReadInputReportsAsync()
         return true;
     // The reader works on its own reference to the device, so releasing the provider's cannot
     // pull the device away under it.
-    IOHIDDevicePtr readerDevice = device;
+    IOHIDDevicePtr readerDevice = deviceNow();
     const size_t receiveLength = maxInputReportSize;
     auto setUp = [this, readerDevice, receiveLength](platform::RunLoop& loop) {
         if (!readerDevice) {
@@ -138,7 +139,7 @@ bool HIDInputReportProvider::start() const
 bool HIDInputReportProvider::stop() const
 {
     d->stopReadInputReportsAsync();
-    d->device.reset();
+    d->dropDevice();
     return true;
 }
 

@@ -24,7 +24,7 @@ public:
     /** Opens the device when none is held and reads its ceiling. */
     bool start();
 
-    uint64_t maxFeatureReportSize = 0;
+    std::atomic<uint64_t> maxFeatureReportSize{0};
     std::string lockName;
     std::unique_ptr<FileBasedMutex> sessionLock;
     std::mutex lockCreation;

@@ -38,6 +38,28 @@ HandleContainer::HandleContainer(std::wstring devicePath, IEntryPoint::AccessMod
 {
 }
 
+bool HandleContainer::holdsDevice() const
+{
+    const std::lock_guard<std::mutex> lock(m_deviceMutex);
+    return static_cast<bool>(m_device);
+}
+
+IOHIDDevicePtr HandleContainer::deviceNow() const
+{
+    const std::lock_guard<std::mutex> lock(m_deviceMutex);
+    return m_device;
+}
+
+void HandleContainer::dropDevice()
+{
+    IOHIDDevicePtr dropped;
+    {
+        const std::lock_guard<std::mutex> lock(m_deviceMutex);
+        std::swap(dropped, m_device);
+    }
+    // The last reference closes the device: outside the lock, so a check never waits for it.
+}
+
 bool HandleContainer::openDevice()
 {
     if (path.empty())
@@ -58,21 +80,25 @@ bool HandleContainer::openDevice()
         service.reset(platform::Registry::entryFromPath(narrow));
     }
     if (!service) {
-        device.reset();
+        dropDevice();
         return false;
     }
-    device = IOHIDDevicePtr(service.get());
+    IOHIDDevicePtr device(service.get());
     service.reset();
-    if (!device)
+    if (!device) {
+        dropDevice();
         return false;
+    }
     const uint32_t options =
         shareMode == IEntryPoint::Exclusive ? platform::hid::kOptionsSeizeDevice : platform::hid::kOptionsNone;
     const platform::ReturnCode result = device->open(options);
     if (result != ret::kSuccess) {
         reportKernelError("Can't open IOHIDevice", result);
-        device.reset();
+        dropDevice();
         return false;
     }
+    const std::lock_guard<std::mutex> lock(m_deviceMutex);
+    m_device = std::move(device);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "devices/core/IEntryPoint.h"
 #include "devices/core/IOHIDDevicePtr.h"
 
+#include <mutex>
 #include <string>
 
 namespace Kelvor {
@@ -18,12 +19,19 @@ public:
      *  opens it, seized for share mode 0. A failed open drops the device object, so the next
      *  open tries again instead of finding a device that was never opened. */
     bool openDevice();
-    bool holdsDevice() const { return static_cast<bool>(device); }
+    // The device is read by transfers and checks on any thread while a release may drop it: it
+    // is only handed out as a copy, under its lock.
+    bool holdsDevice() const;
+    IOHIDDevicePtr deviceNow() const;
+    void dropDevice();
 
-    IOHIDDevicePtr device;
-    std::wstring path;
-    IEntryPoint::AccessMode accessMode;
-    IEntryPoint::ShareMode shareMode;
+    const std::wstring path;
+    const IEntryPoint::AccessMode accessMode;
+    const IEntryPoint::ShareMode shareMode;
+
+private:
+    mutable std::mutex m_deviceMutex;
+    IOHIDDevicePtr m_device;
 };
 
 } // namespace Kelvor
