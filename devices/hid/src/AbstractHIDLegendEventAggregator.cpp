@@ -35,7 +35,14 @@ void AbstractHIDLegendEventAggregator::doEventSignal(const Adapter& adapter)
 
 bool AbstractHIDLegendEventAggregator::pushRAIDSetupState(const Adapter& adapter)
 {
-    return d->raidSetupQueue.enqueue(adapter);
+    if (!d->raidSetupQueue.enqueue(adapter))
+        return false;
+    {
+        // Taken so the worker is either before its look at the queue or in its wait.
+        const std::lock_guard<std::mutex> lock(d->signalMutex);
+    }
+    d->signalled.notify_all();
+    return true;
 }
 
 bool AbstractHIDLegendEventAggregator::resetCacheAndCheckForChanges(const Adapter& adapter) const
@@ -88,9 +95,10 @@ void AbstractHIDLegendEventAggregator::Data::processEventFn()
         std::deque<Adapter> batch;
         {
             std::unique_lock<std::mutex> lock(signalMutex);
-            // A short wait keeps RAID set-up steps moving when nothing is signalled.
-            platform::Clock::current().waitOn(signalled, lock, std::chrono::milliseconds(1),
-                                              [this] { return !signals.empty() || stop; });
+            // Signals and RAID set-up steps both wake the worker; at idle it sleeps.
+            platform::Clock::current().waitOn(signalled, lock, std::chrono::hours(1), [this] {
+                return !signals.empty() || stop || raidSetupQueue.size_approx() != 0;
+            });
             batch.swap(signals);
         }
         // Captured outside the signal mutex: the last reference to an adapter that has gone may
