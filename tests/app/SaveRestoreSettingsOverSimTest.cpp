@@ -134,8 +134,8 @@ TEST_F(SaveRestoreSettings, DefaultsResetOnlyTheSpeeds)
         bool alarmOn;
     };
     for (const Flags& flags : {Flags{true, false, true}, Flags{false, true, false}}) {
-        SCOPED_TRACE(testing::Message() << "auto-rebuild " << flags.autoRebuild << ", SMART polling "
-                                        << flags.smartPoll << ", alarm " << flags.alarmOn);
+        SCOPED_TRACE(testing::Message() << "auto-rebuild " << flags.autoRebuild << ", SMART polling " << flags.smartPoll
+                                        << ", alarm " << flags.alarmOn);
         configure({10, 20, 30, 40, 50}, QStringLiteral("Studio"), flags.autoRebuild, flags.smartPoll, flags.alarmOn);
         ASSERT_EQ(current()->alarmStatus(), flags.alarmOn);
         QSignalSpy applying(&manager, &SaveRestoreSettingsManager::applyingChanged);
