@@ -50,7 +50,8 @@ protected:
     QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
 
     // Sets the device's settings as the device settings page would, then re-reads them.
-    static void configure(const Speeds& speeds, const QString& alias, bool autoRebuild, bool smartPoll)
+    static void configure(const Speeds& speeds, const QString& alias, bool autoRebuild, bool smartPoll,
+                          bool alarmOn = false)
     {
         Commands::AdapterConfig command;
         command.setSyncSpeed(speeds[0]);
@@ -60,6 +61,7 @@ protected:
         command.setDiskCheckSpeed(speeds[4]);
         command.setAutoRebuild(autoRebuild);
         command.setSmartPoll(smartPoll);
+        command.setAlarmOn(alarmOn);
         command.setAlias(alias);
         ASSERT_EQ(Bridge::sendCommand(&command), EnumTypes::ErrorType::Error_NoError);
         adapters()->extendCurrentItem();
@@ -94,15 +96,16 @@ protected:
 
 TEST_F(SaveRestoreSettings, SavedSettingsComeBackAndTheAliasStays)
 {
-    configure({10, 20, 30, 40, 50}, QStringLiteral("Studio"), true, false);
+    configure({10, 20, 30, 40, 50}, QStringLiteral("Studio"), true, false, true);
     ASSERT_EQ(deviceSpeeds(), (Speeds{10, 20, 30, 40, 50}));
+    ASSERT_TRUE(current()->alarmStatus());
     const QString file = path("device.cfg");
     ASSERT_TRUE(manager.saveAll(QUrl::fromLocalFile(file)));
     EXPECT_TRUE(manager.checkFile(file));
     EXPECT_TRUE(manager.verifySettings(QUrl::fromLocalFile(file)));
 
     // The user renames the device and changes every setting after saving.
-    configure({90, 90, 90, 90, 90}, QStringLiteral("Renamed"), false, true);
+    configure({90, 90, 90, 90, 90}, QStringLiteral("Renamed"), false, true, false);
     QSignalSpy applying(&manager, &SaveRestoreSettingsManager::applyingChanged);
     ASSERT_TRUE(manager.restoreAll(file));
     EXPECT_EQ(applying.size(), 2);
@@ -114,24 +117,38 @@ TEST_F(SaveRestoreSettings, SavedSettingsComeBackAndTheAliasStays)
     EXPECT_EQ(deviceSpeeds(), (Speeds{10, 20, 30, 40, 50}));
     EXPECT_TRUE(current()->autoRebuild());
     EXPECT_FALSE(current()->smartPoll());
+    EXPECT_TRUE(current()->alarmStatus());
     // The file does not carry the name; the device keeps the one it has now.
     EXPECT_EQ(current()->alias(), QStringLiteral("Renamed"));
 }
 
 TEST_F(SaveRestoreSettings, DefaultsResetOnlyTheSpeeds)
 {
-    configure({10, 20, 30, 40, 50}, QStringLiteral("Studio"), true, false);
     ASSERT_TRUE(current()->supportAutoRebuild());
     ASSERT_TRUE(current()->supportSMARTStatus());
-    QSignalSpy applying(&manager, &SaveRestoreSettingsManager::applyingChanged);
+    ASSERT_TRUE(current()->supportAudibleAlarm());
+    // Each flag is tried both ways: one that is not resent goes out as false and would be switched off.
+    struct Flags {
+        bool autoRebuild;
+        bool smartPoll;
+        bool alarmOn;
+    };
+    for (const Flags& flags : {Flags{true, false, true}, Flags{false, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "auto-rebuild " << flags.autoRebuild << ", SMART polling " << flags.smartPoll
+                                        << ", alarm " << flags.alarmOn);
+        configure({10, 20, 30, 40, 50}, QStringLiteral("Studio"), flags.autoRebuild, flags.smartPoll, flags.alarmOn);
+        ASSERT_EQ(current()->alarmStatus(), flags.alarmOn);
+        QSignalSpy applying(&manager, &SaveRestoreSettingsManager::applyingChanged);
 
-    ASSERT_TRUE(manager.restoreDefaultSettings());
-    adapters()->extendCurrentItem();
-    EXPECT_EQ(deviceSpeeds(), (Speeds{125, 125, 125, 125, 125}));
-    EXPECT_TRUE(current()->autoRebuild());
-    EXPECT_FALSE(current()->smartPoll());
-    EXPECT_EQ(current()->alias(), QStringLiteral("Studio"));
-    EXPECT_EQ(applying.size(), 0);
+        ASSERT_TRUE(manager.restoreDefaultSettings());
+        adapters()->extendCurrentItem();
+        EXPECT_EQ(deviceSpeeds(), (Speeds{125, 125, 125, 125, 125}));
+        EXPECT_EQ(current()->autoRebuild(), flags.autoRebuild);
+        EXPECT_EQ(current()->smartPoll(), flags.smartPoll);
+        EXPECT_EQ(current()->alarmStatus(), flags.alarmOn);
+        EXPECT_EQ(current()->alias(), QStringLiteral("Studio"));
+        EXPECT_EQ(applying.size(), 0);
+    }
 }
 
 TEST_F(SaveRestoreSettings, FilesThatAreNotOneWholeRecordAreRefused)

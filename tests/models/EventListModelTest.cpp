@@ -369,6 +369,31 @@ Models::EventRecord storedEvent(const QString& serial, quint64 stamp)
     return record;
 }
 
+// Loading stops at the damage, so nothing behind it is ever read again: when the cache was not
+// written anew at once, the next store must do it rather than append new events behind the damage.
+TEST_F(EventLog, AfterDamageTheNextStoreWritesTheCacheAnew)
+{
+    const QString a = QStringLiteral("A");
+    ASSERT_TRUE(Models::EventCache(cachePath).save({storedEvent(a, 100), storedEvent(a, 200), storedEvent(a, 300)}));
+    const QByteArray whole = cacheBytes();
+    {
+        QFile file(cachePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(whole.left(whole.size() - 3));
+    }
+    Models::EventCache cache(cachePath);
+    QVector<Models::EventRecord> kept;
+    ASSERT_EQ(cache.load(kept), Models::EventCache::LoadResult::Damaged);
+    ASSERT_EQ(kept.size(), 2);
+
+    kept.append(storedEvent(a, 400));
+    ASSERT_TRUE(cache.store(kept, 1));
+    QVector<Models::EventRecord> reread;
+    EXPECT_EQ(Models::EventCache(cachePath).load(reread), Models::EventCache::LoadResult::Complete);
+    ASSERT_EQ(reread.size(), 3);
+    EXPECT_EQ(reread.last().timeStamp, 400u) << "the new event is read back";
+}
+
 // 200,000 stored events: each device keeps its newest 10,000, and the file is cut back to them.
 TEST_F(EventLog, AHugeCacheIsBoundedPerDeviceOnLoad)
 {

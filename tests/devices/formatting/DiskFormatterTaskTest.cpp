@@ -188,11 +188,14 @@ TEST_F(DiskFormatterTaskTest, AnArrayDriveHoldingDataRejectsTheWholeTask)
     };
     auto partitioned = driveConfig("disk6", {"Someone's data", "EFI"});
     partitioned.partitions[1].fsType = "msdos";
+    // The least a drive can hold and still not be blank.
+    auto onePartition = driveConfig("disk6", {"Someone's data"});
     auto wholeDisk = driveConfig("disk6");
     wholeDisk.wholeDiskFileSystem = "msdos"; // no partition table, one file system on the whole disk
     wholeDisk.wholeDiskVolumeName = "CAMERA";
     const Case cases[] = {
         {"partitioned", partitioned, "/dev/disk6s1", "/dev/disk6s2"},
+        {"one partition", onePartition, "/dev/disk6s1", nullptr},
         {"whole-disk file system", wholeDisk, "/dev/disk6", nullptr},
     };
     for (const Case& c : cases) {
