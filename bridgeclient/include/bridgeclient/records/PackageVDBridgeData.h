@@ -42,6 +42,7 @@ class PackageVDBridgeData : public QObject, public AbstractBridgeData {
     Q_PROPERTY(EnumTypes::VDCacheType vdCache READ vdCache WRITE setVDCache NOTIFY vdCacheChanged)
     Q_PROPERTY(EnumTypes::VDStatusType vdStatus READ vdStatus WRITE setVDStatus NOTIFY vdStatusChanged)
     Q_PROPERTY(bool encrypted READ encrypted WRITE setEncrypted NOTIFY encryptedChanged)
+    Q_PROPERTY(QString usbBridgeSerial READ usbBridgeSerial NOTIFY usbBridgeSerialChanged)
     Q_PROPERTY(QString bgaStatusDescription READ bgaStatusDescription NOTIFY bgaStatusChanged)
     Q_PROPERTY(QString pdCacheDescription READ pdCacheDescription NOTIFY pdCacheChanged)
     Q_PROPERTY(QString raidDescription READ raidDescription NOTIFY raidChanged)
@@ -102,6 +103,9 @@ public:
      *  Every other status of a RAID 0 array (degraded, offline, ...) reads as stored. */
     EnumTypes::VDStatusType vdStatus() const;
     bool encrypted() const;
+    /** The unit serial the enclosure's USB bridge gives the array's drives (two-bay and HID
+     *  enclosures); empty when the answer has none. */
+    QString usbBridgeSerial() const;
     QList<Feature> features() const;
 
     QString bgaStatusDescription() const;
@@ -163,6 +167,7 @@ signals:
     void vdCacheChanged();
     void vdStatusChanged();
     void encryptedChanged();
+    void usbBridgeSerialChanged();
     void featuresChanged();
 
 protected:
