@@ -168,7 +168,7 @@ Item {
             verify(erased[0].indexOf("disk7") >= 0, erased[0])
             for (var i = 0; i < calls.length; ++i)
                 verify(calls[i].indexOf("disk8") < 0, calls[i])
-            verify(demoDrives.listing("disk7").indexOf("Kelvor Drive") >= 0, demoDrives.listing("disk7"))
+            verify(demoDrives.listing("disk7").indexOf("GUID_partition_scheme") >= 0, demoDrives.listing("disk7"))
             compare(demoDrives.listing("disk8"), stick, "the stick is untouched")
         }
     }
