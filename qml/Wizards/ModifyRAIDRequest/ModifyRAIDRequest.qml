@@ -138,8 +138,9 @@ Wizard {
         if (!currentAdapter || currentAdapter.serial !== adapterSerial)
             return
         var array = PackageVDListModel.currentItem
-        if (array && array.usbBridgeSerial)
-            unitSerial = array.usbBridgeSerial
+        var serial = array && typeof array.usbBridgeSerial === "function" ? array.usbBridgeSerial() : ""
+        if (serial)
+            unitSerial = serial
     }
 
     function confirm() {

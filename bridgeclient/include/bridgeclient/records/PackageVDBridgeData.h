@@ -42,7 +42,6 @@ class PackageVDBridgeData : public QObject, public AbstractBridgeData {
     Q_PROPERTY(EnumTypes::VDCacheType vdCache READ vdCache WRITE setVDCache NOTIFY vdCacheChanged)
     Q_PROPERTY(EnumTypes::VDStatusType vdStatus READ vdStatus WRITE setVDStatus NOTIFY vdStatusChanged)
     Q_PROPERTY(bool encrypted READ encrypted WRITE setEncrypted NOTIFY encryptedChanged)
-    Q_PROPERTY(QString usbBridgeSerial READ usbBridgeSerial NOTIFY usbBridgeSerialChanged)
     Q_PROPERTY(QString bgaStatusDescription READ bgaStatusDescription NOTIFY bgaStatusChanged)
     Q_PROPERTY(QString pdCacheDescription READ pdCacheDescription NOTIFY pdCacheChanged)
     Q_PROPERTY(QString raidDescription READ raidDescription NOTIFY raidChanged)
@@ -104,8 +103,9 @@ public:
     EnumTypes::VDStatusType vdStatus() const;
     bool encrypted() const;
     /** The unit serial the enclosure's USB bridge gives the array's drives (two-bay and HID
-     *  enclosures); empty when the answer has none. */
-    QString usbBridgeSerial() const;
+     *  enclosures); empty when the answer has none. Invokable rather than a property, which would
+     *  shift the list models' roles that follow the properties. */
+    Q_INVOKABLE QString usbBridgeSerial() const;
     QList<Feature> features() const;
 
     QString bgaStatusDescription() const;

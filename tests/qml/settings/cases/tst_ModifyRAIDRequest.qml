@@ -26,7 +26,10 @@ Item {
     }
     Component {
         id: arrayComponent
-        QtObject { property string usbBridgeSerial: "" }
+        QtObject {
+            property string serial: ""
+            function usbBridgeSerial() { return serial }
+        }
     }
     Component {
         id: eventComponent
@@ -57,7 +60,7 @@ Item {
             NotificationReceiver.clear()
             LogUI.clear()
             AdapterListModel.currentItem = null
-            PackageVDListModel.currentItem = arrayComponent.createObject(root, { usbBridgeSerial: "0000UNIT4711" })
+            PackageVDListModel.currentItem = arrayComponent.createObject(root, { serial: "0000UNIT4711" })
             createdSpy.clear()
             root.recorded = []
         }
@@ -250,7 +253,7 @@ Item {
         }
         function test_theFormatterGetsTheUnitSerialOfTheDevicesArray(data) {
             function array(serial) {
-                return serial === null ? null : arrayComponent.createObject(root, { usbBridgeSerial: serial })
+                return serial === null ? null : arrayComponent.createObject(root, { serial: serial })
             }
             selectAdapter(EnumTypes.SubDevice_Kelvor_Birch)
             PackageVDListModel.currentItem = array(data.arrayAtOpen)
