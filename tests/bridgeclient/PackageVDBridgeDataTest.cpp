@@ -199,6 +199,39 @@ TEST_F(BridgeClientArrayRecord, ASecondIdenticalDecodeSignalsOnlyTheFeatures)
     EXPECT_EQ(setter.entries, QStringList{"disksChanged"});
 }
 
+TEST_F(BridgeClientArrayRecord, TheBridgeSerialIsReadOnlyFromThePlatformPartAndOnlyWhole)
+{
+    const QString platformDisks = QStringLiteral("<Disks><Disk><ID>disk5</ID></Disk></Disks>");
+    const struct {
+        const char* what;
+        QString children;
+        QString serial;
+    } cases[] = {
+        {"trimmed, beside the short form and the drives",
+         QStringLiteral("<ID>0</ID><PlatformSpecific><USBBridgeSerial> 0000ABCD1234 </USBBridgeSerial>"
+                        "<USBBridgeSerialTrim8Symbols>ABCD1234</USBBridgeSerialTrim8Symbols>") +
+             platformDisks + QStringLiteral("</PlatformSpecific>"),
+         QStringLiteral("0000ABCD1234")},
+        {"outside the platform part it is not the bridge's",
+         QStringLiteral("<ID>0</ID><USBBridgeSerial>0000ABCD1234</USBBridgeSerial>"), QString()},
+        {"a platform part without it", QStringLiteral("<ID>0</ID><PlatformSpecific>") + platformDisks +
+                                           QStringLiteral("</PlatformSpecific>"),
+         QString()},
+        {"too long to be a serial: dropped, never cut",
+         QStringLiteral("<ID>0</ID><PlatformSpecific><USBBridgeSerial>") + QString(65, QLatin1Char('7')) +
+             QStringLiteral("</USBBridgeSerial></PlatformSpecific>"),
+         QString()},
+    };
+    for (const auto& c : cases) {
+        PackageVDBridgeData record;
+        ASSERT_TRUE(record.parseXMLContent(arrayWith(QStringLiteral(
+            "<PlatformSpecific><USBBridgeSerial>EARLIER</USBBridgeSerial></PlatformSpecific>"))));
+        ASSERT_TRUE(record.parseXMLContent(arrayWith(c.children))) << c.what;
+        EXPECT_EQ(record.usbBridgeSerial(), c.serial) << c.what;
+        EXPECT_TRUE(record.disks().isEmpty()) << c.what << ": the platform part's drives are not members";
+    }
+}
+
 TEST_F(BridgeClientArrayRecord, OtherElementsAreRefusedWithoutChange)
 {
     PackageVDBridgeData record;

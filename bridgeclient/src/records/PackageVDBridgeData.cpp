@@ -135,6 +135,10 @@ bool PackageVDBridgeData::encrypted() const
 {
     return d_func()->encrypted;
 }
+QString PackageVDBridgeData::usbBridgeSerial() const
+{
+    return d_func()->usbBridgeSerial;
+}
 QList<PackageVDBridgeData::Feature> PackageVDBridgeData::features() const
 {
     return d_func()->features;

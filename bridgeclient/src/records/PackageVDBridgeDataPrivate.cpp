@@ -37,6 +37,22 @@ const std::array<std::pair<Feature, const char*>, 16>& featureElements()
     return table;
 }
 
+// A device's unit serial is a few dozen characters at most; a longer text is not one, and a cut
+// one would match more drives than the array's.
+constexpr int kMaxUnitSerialLength = 64;
+
+/** The trimmed text of the child `tag` of the record's first "PlatformSpecific"; empty when the
+ *  answer has none or the text is too long to be a serial. */
+QString platformSpecificText(const XMLDomParser& parser, const char* tag)
+{
+    const QDomElement platform = parser.rootElement().firstChildElement(QStringLiteral("PlatformSpecific"));
+    if (platform.isNull()) {
+        return QString();
+    }
+    const QString text = valueAs<QString>(parser, platform.firstChild(), QLatin1String(tag), QString()).trimmed();
+    return text.size() <= kMaxUnitSerialLength ? text : QString();
+}
+
 } // namespace
 
 PackageVDBridgeDataPrivate::PackageVDBridgeDataPrivate() = default;
@@ -125,6 +141,7 @@ bool PackageVDBridgeDataPrivate::parseXMLContent(const QString& xml)
     store(vdCache, code("VDCache", EnumTypes::VDCacheType::VDCache_Undefined), &Q::vdCacheChanged);
     store(vdStatus, code("VDStatus", EnumTypes::VDStatusType::VDStatus_Undefined), &Q::vdStatusChanged);
     store(encrypted, flag("Encrypted"), &Q::encryptedChanged);
+    store(usbBridgeSerial, platformSpecificText(parser, "USBBridgeSerial"), &Q::usbBridgeSerialChanged);
 
     features.clear();
     for (const auto& entry : featureElements()) {
@@ -170,8 +187,8 @@ bool PackageVDBridgeDataPrivate::deserialize(QDataStream& stream)
     if (!acceptSerializationMarker(stream, serializationGUIDMarker(), "PackageVDBridgeDataPrivate::deserialize")) {
         return false;
     }
-    // Read into a copy so that a corrupt record changes nothing; encrypted and the features are
-    // not in the binary form and keep their values.
+    // Read into a copy so that a corrupt record changes nothing; encrypted, the bridge serial and
+    // the features are not in the binary form and keep their values.
     PackageVDBridgeDataPrivate read(*this);
     stream >> read.available;
     readInt32(stream, read.bgaPercentage);

@@ -278,19 +278,29 @@ Wizard {
         closeWizard()
     }
 
+    // The host sees the new array as a drive of the enclosure, carrying the serial the controller
+    // reports for the adapter; only such a drive may be formatted. Empty when it is unknown.
+    function arrayDriveUnits() {
+        var serial = currentAdapter ? String(currentAdapter.serial).trim() : ""
+        return serial !== "" ? [serial] : []
+    }
+
     // With auto-format the formatter is armed first and the array created once it waits; when it
     // cannot be armed the array is created without formatting instead of waiting for nothing.
     function finish() {
-        if (autoFormatFeature && autoFormatEnabled) {
+        var units = arrayDriveUnits()
+        if (autoFormatFeature && autoFormatEnabled && units.length > 0) {
             formatterConnection.enabled = true
+            DiskFormatter.setFutureArrayDrives(0, 0, units)
             formatTaskId = DiskFormatter.waitFor(1, true, true)
             if (DiskFormatter.activate(formatTaskId))
                 return
             formatterConnection.enabled = false
             DiskFormatter.cancel(formatTaskId)
             formatTaskId = ""
-            LogUI.warn("The disk formatter could not be armed; the array is created without formatting")
         }
+        if (autoFormatFeature && autoFormatEnabled)
+            LogUI.warn("The disk formatter could not be armed; the array is created without formatting")
         runCreate()
     }
 

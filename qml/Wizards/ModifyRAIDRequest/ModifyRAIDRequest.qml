@@ -28,6 +28,9 @@ Wizard {
     // The formatting tasks made here and the device each is for, so that only that device's
     // FINISHED event starts one (the main window keeps the same map).
     property var formatTaskSerials: ({})
+    // The serial the enclosure's USB bridge gives the drives it re-creates, as the device's array
+    // reported it while it was listed; without it nothing is formatted.
+    property string unitSerial: ""
     signal formatTaskCreated(string taskId, string adapterSerial)
 
     readonly property var currentAdapter: AdapterListModel.currentItem
@@ -131,6 +134,15 @@ Wizard {
         }
     }
 
+    function rememberUnitSerial() {
+        if (!currentAdapter || currentAdapter.serial !== adapterSerial)
+            return
+        var array = PackageVDListModel.currentItem
+        var serial = array && typeof array.usbBridgeSerial === "function" ? array.usbBridgeSerial() : ""
+        if (serial)
+            unitSerial = serial
+    }
+
     function confirm() {
         if (DiskFormatter.activeTaskList.length > 0) {
             // Those tasks format the drives.
@@ -143,6 +155,10 @@ Wizard {
         if (!twlContextUsage)
             return // only a change this program asked for leads to formatting
         if (acknowledgedRAID !== EnumTypes.RAID_Undefined && driveQuantity !== -1) {
+            rememberUnitSerial()
+            if (unitSerial === "")
+                LogUI.warn("Modify RAID: the device's unit serial is unknown; its new drives are not formatted")
+            DiskFormatter.setFutureArrayDrives(0, 0, unitSerial !== "" ? [unitSerial] : [])
             var taskId = DiskFormatter.waitFor(driveQuantity, true, adapterSoftRebootPossible, isCedarDCv2)
             var serials = formatTaskSerials
             serials[taskId] = adapterSerial
@@ -177,6 +193,7 @@ Wizard {
     Component.onCompleted: {
         if (adapterSerial === "" && currentAdapter)
             adapterSerial = currentAdapter.serial
+        rememberUnitSerial()
         reacting = true
         enterState(modifyState)
     }

@@ -146,7 +146,13 @@ class FakeDiskFormatter : public QObject {
     Q_PROPERTY(QVariantList waitCalls MEMBER m_waitCalls NOTIFY changed)
     Q_PROPERTY(QStringList activated MEMBER m_activated NOTIFY changed)
     Q_PROPERTY(int cancelAllCalls MEMBER m_cancelAll NOTIFY changed)
+    Q_PROPERTY(QVariantList arrayDrives MEMBER m_arrayDrives NOTIFY changed)
 public:
+    Q_INVOKABLE void setFutureArrayDrives(int vendorId, int productId, const QStringList& units)
+    {
+        m_arrayDrives << QVariant(QVariantList{vendorId, productId, units});
+        emit changed();
+    }
     Q_INVOKABLE QString waitFor(int count, bool validate, bool autoStart, bool noHandleRemoval)
     {
         const QString id = QStringLiteral("task-%1").arg(m_waitCalls.size() + 1);
@@ -174,6 +180,7 @@ public:
         m_active.clear();
         m_waitCalls.clear();
         m_activated.clear();
+        m_arrayDrives.clear();
         m_cancelAll = 0;
         emit changed();
         emit activeTaskListChanged();
@@ -181,6 +188,7 @@ public:
     QStringList m_active;
     QVariantList m_waitCalls;
     QStringList m_activated;
+    QVariantList m_arrayDrives;
     int m_cancelAll = 0;
 signals:
     void activeTaskListChanged();

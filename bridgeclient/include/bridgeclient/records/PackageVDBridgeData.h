@@ -102,6 +102,10 @@ public:
      *  Every other status of a RAID 0 array (degraded, offline, ...) reads as stored. */
     EnumTypes::VDStatusType vdStatus() const;
     bool encrypted() const;
+    /** The unit serial the enclosure's USB bridge gives the array's drives (two-bay and HID
+     *  enclosures); empty when the answer has none. Invokable rather than a property, which would
+     *  shift the list models' roles that follow the properties. */
+    Q_INVOKABLE QString usbBridgeSerial() const;
     QList<Feature> features() const;
 
     QString bgaStatusDescription() const;
@@ -163,6 +167,7 @@ signals:
     void vdCacheChanged();
     void vdStatusChanged();
     void encryptedChanged();
+    void usbBridgeSerialChanged();
     void featuresChanged();
 
 protected:

@@ -67,6 +67,7 @@ public:
     EnumTypes::VDCacheType vdCache = EnumTypes::VDCacheType::VDCache_Undefined;
     EnumTypes::VDStatusType vdStatus = EnumTypes::VDStatusType::VDStatus_Undefined; // as the device sent it
     bool encrypted = false;
+    QString usbBridgeSerial; // "PlatformSpecific/USBBridgeSerial"
     QList<PackageVDBridgeData::Feature> features;
 };
 

@@ -10,6 +10,7 @@ QtObject {
 
     function startFormattingLastAdded() { ++startedLastAdded; return true }
     // What the RAID-change wizard asks of it.
+    function setFutureArrayDrives(vendorId, productId, units) {}
     function waitFor(count, validate, autoStart, noHandleRemoval) { return "" }
     function activate(id) { return false }
     function cancelAll() {}

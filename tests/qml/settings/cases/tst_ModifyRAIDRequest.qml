@@ -25,6 +25,13 @@ Item {
         }
     }
     Component {
+        id: arrayComponent
+        QtObject {
+            property string serial: ""
+            function usbBridgeSerial() { return serial }
+        }
+    }
+    Component {
         id: eventComponent
         EventItem {}
     }
@@ -53,6 +60,7 @@ Item {
             NotificationReceiver.clear()
             LogUI.clear()
             AdapterListModel.currentItem = null
+            PackageVDListModel.currentItem = arrayComponent.createObject(root, { serial: "0000UNIT4711" })
             createdSpy.clear()
             root.recorded = []
         }
@@ -72,9 +80,10 @@ Item {
                 code: code, deviceID: deviceID, params: params || [], adapterSN: serial || "TB-0001" })
         }
         // Opens the wizard the way the main screen does for a request or time-out event.
-        function open(code, deviceID, params) {
+        function open(code, deviceID, params, adapterSerial) {
             var p = params || []
             wizardLoader.setSource(url, {
+                adapterSerial: adapterSerial || "",
                 inputEventCode: code,
                 acknowledgedRAID: deviceID === undefined ? EnumTypes.RAID_Undefined : deviceID,
                 driveQuantity: p.length > 2 ? p[2] : 0,
@@ -226,6 +235,36 @@ Item {
             } else {
                 compare(root.recorded, [])
             }
+        }
+
+        // The re-created drives are known by the unit serial the device's array reported; the
+        // array may be gone once the device acknowledges, so it is read when the wizard opens.
+        function test_theFormatterGetsTheUnitSerialOfTheDevicesArray_data() {
+            return [
+                { tag: "read at opening, the array gone by the acknowledgement", arrayAtOpen: "0000UNIT4711",
+                  arrayAtAck: null, opener: "", units: ["0000UNIT4711"] },
+                { tag: "listed only by the acknowledgement", arrayAtOpen: null, arrayAtAck: "0000UNIT4711",
+                  opener: "", units: ["0000UNIT4711"] },
+                { tag: "never listed: no drive is the array's", arrayAtOpen: null, arrayAtAck: null,
+                  opener: "", units: [] },
+                { tag: "the selected device is not the one that asked", arrayAtOpen: "0000UNIT4711",
+                  arrayAtAck: "0000UNIT4711", opener: "TB-0002", units: [] }
+            ]
+        }
+        function test_theFormatterGetsTheUnitSerialOfTheDevicesArray(data) {
+            function array(serial) {
+                return serial === null ? null : arrayComponent.createObject(root, { serial: serial })
+            }
+            selectAdapter(EnumTypes.SubDevice_Kelvor_Birch)
+            PackageVDListModel.currentItem = array(data.arrayAtOpen)
+            open(codes.birch[0], undefined, undefined, data.opener)
+            PackageVDListModel.currentItem = array(data.arrayAtAck)
+            deliver(codes.birch[1], 0, [1, 2, 2, 1], EnumTypes.EvtClass_MISC, data.opener || "TB-0001")
+            compare(DiskFormatter.waitCalls.length, 1)
+            compare(DiskFormatter.arrayDrives, [[0, 0, data.units]], "handed over before the task is made")
+            compare(LogUI.warnings.indexOf(
+                        "Modify RAID: the device's unit serial is unknown; its new drives are not formatted") >= 0,
+                    data.units.length === 0)
         }
 
         function test_runningFormatTasksCloseTheWizardWithoutANewOne() {

@@ -157,9 +157,10 @@ Item {
             verify(summary.rightButton.enabled)
 
             mouseClick(summary.rightButton)
-            compare(DiskFormatter.calls, ["waitFor 1 true true -> task" + DiskFormatter.taskCount,
+            compare(DiskFormatter.calls, ["arrayDrives 0 0 [QL-UNIT-0001]",
+                                          "waitFor 1 true true -> task" + DiskFormatter.taskCount,
                                           "activate task" + DiskFormatter.taskCount],
-                    "the formatter is armed before the array is created")
+                    "the formatter is armed for the enclosure's drive before the array is created")
             compare(App.sent.length, 1)
             compare(App.sent[0].raid, data.raid)
             compare(App.sent[0].disks, data.free)
@@ -197,8 +198,20 @@ Item {
             summary = takeQuickPath(wizard)
             mouseClick(summary.rightButton)
             task = "task" + DiskFormatter.taskCount
-            compare(DiskFormatter.calls.slice(1), ["activate " + task, "cancel " + task])
+            compare(DiskFormatter.calls.slice(2), ["activate " + task, "cancel " + task])
             compare(App.sent.length, 2)
+            compare(wizardLoader.item, null)
+
+            // An adapter without a serial: no drive could be told for the array's, so nothing is
+            // armed and the array is created without formatting.
+            adapter.serial = "  "
+            wizard = openWizard()
+            DiskFormatter.reset()
+            summary = takeQuickPath(wizard)
+            mouseClick(summary.rightButton)
+            adapter.serial = "QL-UNIT-0001"
+            compare(DiskFormatter.calls, [])
+            compare(App.sent.length, 3)
             compare(wizardLoader.item, null)
         }
 

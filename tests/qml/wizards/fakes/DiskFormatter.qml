@@ -22,6 +22,9 @@ QtObject {
         futureDriveLabels = []
         calls = []
     }
+    function setFutureArrayDrives(vendorId, productId, units) {
+        record("arrayDrives " + vendorId + " " + productId + " [" + units.join(",") + "]")
+    }
     function waitFor(diskCount, validate, autoStart) {
         ++taskCount
         var id = "task" + taskCount

@@ -2,8 +2,9 @@ import QtQuick 2.15
 import QtTest 1.2
 import KelvorQml 2.10
 
-// The wizards over the real back end: a spare is added to "Media", "Media" is deleted, and the
-// quick path builds a RAID 5 array from every free disk.
+// The wizards over the real back end: a spare is added to "Media", "Media" is deleted, the quick
+// path builds a RAID 5 array from every free disk, and its formatting task erases the new array's
+// drive alone.
 Item {
     id: root
     width: 1000
@@ -146,6 +147,29 @@ Item {
             for (var d = 0; d < created.disks.length; ++d)
                 members.push(created.disks[d])
             compare(members.sort(), free.slice().sort())
+        }
+
+        // The task the quick path armed waits for the drive of the new array: a blank stick plugged
+        // meanwhile is left alone; the enclosure's drive is erased and named.
+        function test_4_theArmedFormatterErasesOnlyTheNewArraysDrive() {
+            compare(DiskFormatter.activeTaskList.length, 1, "the quick path armed one task")
+            var enclosure = demoDrives.controllerEnclosureSerial()
+            verify(enclosure !== "")
+            compare(AdapterListModel.currentItem.serial, enclosure, "what the wizard hands over")
+
+            verify(demoDrives.plugBlank("disk8", "4C530001", 0x0781, 0x5581))
+            var stick = demoDrives.listing("disk8")
+            verify(demoDrives.plugBlank("disk7", enclosure, 0x1D7A, 0x0300))
+            tryCompare(DiskFormatter.activeTaskList, "length", 0, 20000)
+
+            var calls = demoDrives.diskUtilityCalls()
+            var erased = calls.filter(function (call) { return call.indexOf("eraseDisk") === 0 })
+            compare(erased.length, 1, calls.join(" | "))
+            verify(erased[0].indexOf("disk7") >= 0, erased[0])
+            for (var i = 0; i < calls.length; ++i)
+                verify(calls[i].indexOf("disk8") < 0, calls[i])
+            verify(demoDrives.listing("disk7").indexOf("GUID_partition_scheme") >= 0, demoDrives.listing("disk7"))
+            compare(demoDrives.listing("disk8"), stick, "the stick is untouched")
         }
     }
 }
