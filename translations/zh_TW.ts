@@ -3371,6 +3371,11 @@ Find the %3 and enable it.</source>
         <comment>Quillet Bridge API: Internal event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
         <translation>%1 已斷開連線。</translation>
     </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>Date format pattern of Qt&apos;s QDate::toString: d = day, MMMM = month name, yyyy = year; text in single quotes is kept as written. Give the language&apos;s own long date without the weekday</comment>
+        <translation>yyyy年M月d日</translation>
+    </message>
 </context>
 <context>
     <name>ModifyArrayWizardBivane</name>
@@ -4293,6 +4298,16 @@ Find the %3 and enable it.</source>
         <source>Undefined</source>
         <comment>Undefined property, undefined name and etc. It&apos;s key for broken parameters.</comment>
         <translation>未定義</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <comment>An event&apos;s device inside a sentence, before its number: &quot;SMART has been enabled on device 0.&quot; Write it as it stands mid-sentence in your language</comment>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>array</source>
+        <comment>An event&apos;s array inside a sentence, before its number: &quot;Consistency check on array 1 started.&quot; Write it as it stands mid-sentence in your language</comment>
+        <translation>陣列</translation>
     </message>
 </context>
 <context>

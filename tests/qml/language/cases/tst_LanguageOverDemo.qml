@@ -107,6 +107,67 @@ TestCase {
         fail("no language " + name)
     }
 
+    function wizard() { return window.wizardLoader.item }
+    function settledPage() {
+        var dialog = wizard()
+        verify(dialog)
+        dialog.animatedResizing = false
+        tryVerify(function () { return !dialog.animationRunning })
+        drawn()
+        return dialog.currentPage
+    }
+    // Each page of the create wizard, by the custom path as far as the demo's one free disk goes,
+    // and the quick path's summary.
+    function walkCreateWizard(prefix) {
+        window.showWizard("qrc:/qml/Wizards/CreateArray/CreateArrayWizard.qml")
+        var step = settledPage()
+        compare(step.objectName, "quickCustomPhase")
+        snapshot(prefix + "-create-1-choice.png")
+        mouseClick(step.customButton)
+        mouseClick(step.rightButton)
+        step = settledPage()
+        compare(step.objectName, "assigningDiskPhase")
+        snapshot(prefix + "-create-2-assigning.png")
+        mouseClick(step.rightButton)
+        step = settledPage()
+        compare(step.objectName, "chooseRAIDPhase")
+        mouseClick(findChild(step, "freeDisk8"))
+        drawn()
+        snapshot(prefix + "-create-3-raid.png")
+        wizard().closeWizard()
+        tryVerify(function () { return !wizard() })
+
+        window.showWizard("qrc:/qml/Wizards/CreateArray/CreateArrayWizard.qml")
+        step = settledPage()
+        mouseClick(step.quickButton)
+        mouseClick(step.rightButton)
+        step = settledPage()
+        compare(step.objectName, "summaryPhase")
+        snapshot(prefix + "-create-4-summary.png")
+        wizard().closeWizard()
+        tryVerify(function () { return !wizard() })
+    }
+
+    // The pages with the longest texts, in languages of other scripts: they draw with real glyphs
+    // and the pictures, when the run asks for them, show whether anything is cut.
+    function test_pagesInOtherScripts() {
+        var languages = [["Русский", "ru"], ["日本語", "ja"], ["简体中文", "zh_CN"]]
+        for (var i = 0; i < languages.length; ++i) {
+            var prefix = languages[i][1]
+            chooseLanguage(languages[i][0])
+            overviewHeadings()
+            snapshot(prefix + "-overview.png")
+            eventDescriptions()
+            snapshot(prefix + "-notifications.png")
+            sidebar().openPageArray(0)
+            drawn()
+            compare(page().objectName, "pageArray")
+            snapshot(prefix + "-array.png")
+            walkCreateWizard(prefix)
+        }
+        chooseLanguage("English")
+    }
+
     function test_choosingALanguageTranslatesSidebarOverviewAndEvents() {
         var english = {
             sidebar: sidebarCaptions(),
