@@ -1242,7 +1242,7 @@ Find the %3 and enable it.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>确定</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>RAID degraded</source>
@@ -3604,7 +3604,7 @@ Find the %3 and enable it.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>确定</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>(Not initialized)</source>
@@ -4670,7 +4670,7 @@ Find the %3 and enable it.</source>
     <name>SmartStatusInfo</name>
     <message>
         <source>OK</source>
-        <translation>确定</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Failed</source>

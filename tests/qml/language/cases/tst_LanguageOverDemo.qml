@@ -134,6 +134,21 @@ TestCase {
         mouseClick(findChild(step, "freeDisk8"))
         drawn()
         snapshot(prefix + "-create-3-raid.png")
+        // One free disk makes no array; a level is set as if it did, to see the pages after this one.
+        wizard().raidTypeIdx = 0
+        mouseClick(step.rightButton)
+        step = settledPage()
+        compare(step.objectName, "configureRAIDPhase")
+        snapshot(prefix + "-create-4-configure.png")
+        step.nameInput.text = "Media"
+        mouseClick(step.rightButton)
+        step = settledPage()
+        compare(step.objectName, "arrayNameAlreadyExistsWarning")
+        snapshot(prefix + "-create-5-name-taken.png")
+        wizard().push(Qt.resolvedUrl("qrc:/qml/Wizards/CreateArray/ArrayIsNotOptimizedWarning.qml"))
+        step = settledPage()
+        compare(step.objectName, "arrayIsNotOptimizedWarning")
+        snapshot(prefix + "-create-6-not-optimized.png")
         wizard().closeWizard()
         tryVerify(function () { return !wizard() })
 
@@ -143,7 +158,7 @@ TestCase {
         mouseClick(step.rightButton)
         step = settledPage()
         compare(step.objectName, "summaryPhase")
-        snapshot(prefix + "-create-4-summary.png")
+        snapshot(prefix + "-create-7-summary.png")
         wizard().closeWizard()
         tryVerify(function () { return !wizard() })
     }
@@ -151,7 +166,9 @@ TestCase {
     // The pages with the longest texts, in languages of other scripts: they draw with real glyphs
     // and the pictures, when the run asks for them, show whether anything is cut.
     function test_pagesInOtherScripts() {
-        var languages = [["Русский", "ru"], ["日本語", "ja"], ["简体中文", "zh_CN"]]
+        // With the word each language uses for an array in good order (Chinese "正常", not the
+        // button's "确定").
+        var languages = [["Русский", "ru", "ОК"], ["日本語", "ja", "OK"], ["简体中文", "zh_CN", "正常"]]
         for (var i = 0; i < languages.length; ++i) {
             var prefix = languages[i][1]
             chooseLanguage(languages[i][0])
@@ -162,6 +179,7 @@ TestCase {
             sidebar().openPageArray(0)
             drawn()
             compare(page().objectName, "pageArray")
+            compare(findChild(page(), "statusText").text, languages[i][2])
             snapshot(prefix + "-array.png")
             walkCreateWizard(prefix)
         }
