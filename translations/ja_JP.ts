@@ -1223,6 +1223,14 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
+    <name>Models::LanguageListModel</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>Date format pattern of Qt&apos;s QDate::toString: d = day, MMMM = month name, yyyy = year; text in single quotes is kept as written. Give the language&apos;s own long date without the weekday</comment>
+        <translation>yyyy年M月d日</translation>
+    </message>
+</context>
+<context>
     <name>Models::PDItem</name>
     <message>
         <source>No features found</source>
@@ -3370,11 +3378,6 @@ Find the %3 and enable it.</source>
         <source>%1 has been disconnected.</source>
         <comment>Quillet Bridge API: Internal event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
         <translation>%1 が切断されました。</translation>
-    </message>
-    <message>
-        <source>d MMMM yyyy</source>
-        <comment>Date format pattern of Qt&apos;s QDate::toString: d = day, MMMM = month name, yyyy = year; text in single quotes is kept as written. Give the language&apos;s own long date without the weekday</comment>
-        <translation>yyyy年M月d日</translation>
     </message>
 </context>
 <context>

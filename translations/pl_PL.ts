@@ -1225,6 +1225,14 @@ Znajdź %3 i włącz.</translation>
     </message>
 </context>
 <context>
+    <name>Models::LanguageListModel</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>Date format pattern of Qt&apos;s QDate::toString: d = day, MMMM = month name, yyyy = year; text in single quotes is kept as written. Give the language&apos;s own long date without the weekday</comment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+</context>
+<context>
     <name>Models::PDItem</name>
     <message>
         <source>No features found</source>
@@ -3372,11 +3380,6 @@ Znajdź %3 i włącz.</translation>
         <source>%1 has been disconnected.</source>
         <comment>Quillet Bridge API: Internal event type. Placeholder %1 will be replaced to adapter name, for example Kelvor Dodvane Thunderbolt 3</comment>
         <translation>Odłączono %1.</translation>
-    </message>
-    <message>
-        <source>d MMMM yyyy</source>
-        <comment>Date format pattern of Qt&apos;s QDate::toString: d = day, MMMM = month name, yyyy = year; text in single quotes is kept as written. Give the language&apos;s own long date without the weekday</comment>
-        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@ namespace Models {
 
 namespace {
 
+// The translations know the sentence-start words under this disambiguation, kept as it is.
 const char* const LabelComment =
     "Key, which will replace placeholder in event code description string. WARNING: use capitalized first letter in "
     "key, because we use toLower() function, if string doesn't start with placeholder... Otherwise we will use this "

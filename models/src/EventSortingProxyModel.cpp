@@ -1,10 +1,10 @@
 #include "models/EventSortingProxyModel.h"
 
 #include "models/EventListModel.h"
+#include "models/LanguageListModel.h"
 #include "models/UserChosenFile.h"
 
 #include <bridgeclient/DeviceText.h>
-#include <vocabulary/RangeModel.h>
 
 #include "VariantCompare.h"
 
@@ -266,7 +266,7 @@ bool EventSortingProxyModel::downloadLog(const QString& absoluteFilePath)
     } else if (locale.name() == QLatin1String("ja_JP")) {
         format = QString::fromUtf8("yyyy年MM月dd日 aph時m分");
     } else {
-        format = QStringLiteral("%1 %2").arg(Models::RangeModel::longDateFormat(),
+        format = QStringLiteral("%1 %2").arg(Models::LanguageListModel::longDateFormat(),
                                              locale.timeFormat(QLocale::ShortFormat));
     }
     QStringList lines;

@@ -20,8 +20,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <vocabulary/RangeModel.h>
-
 using bridgeclienttest::MessageCapture;
 using Helpers::LocaleHelper;
 using Models::LanguageListModel;
@@ -161,7 +159,7 @@ TEST_F(Languages, LongDatesAreWrittenTheWayTheChosenLanguageWritesThem)
         save(code);
         LanguageListModel model;
         ASSERT_TRUE(model.restoreLanguageFromSettings());
-        EXPECT_EQ(QLocale().toString(date, Models::RangeModel::longDateFormat()), expected);
+        EXPECT_EQ(QLocale().toString(date, LanguageListModel::longDateFormat()), expected);
     }
     QLocale::setDefault(QLocale::c());
 }

@@ -57,13 +57,6 @@ QString RangeModel::undefinedText()
     return QObject::tr("Undefined", "Undefined property, undefined name and etc. It's key for broken parameters.");
 }
 
-QString RangeModel::longDateFormat()
-{
-    return tr("d MMMM yyyy", "Date format pattern of Qt's QDate::toString: d = day, MMMM = month name, yyyy = year; "
-                             "text in single quotes is kept as written. Give the language's own long date "
-                             "without the weekday");
-}
-
 QString RangeModel::sizeStr(qulonglong bytes, bool si)
 {
     if (bytes == 0)

@@ -120,7 +120,7 @@ ButtonsWizardPage {
     }
     // The start date as the interface language writes it, month name included.
     function dateText(day) {
-        return day.toLocaleDateString(Qt.locale(), RangeModel.longDateFormat())
+        return day.toLocaleDateString(Qt.locale(), LanguageListModel.longDateFormat())
     }
     function createdText() {
         return qsTr("%1 on \"%2\" starts on %3 at %4 (%5).")

@@ -28,10 +28,6 @@ public:
     // and a unit of base 1000 (si) or 1024. The unit is chosen before rounding.
     Q_INVOKABLE static QString sizeStr(qulonglong bytes, bool si = true);
 
-    // The QDate pattern of a date written out with its month's name ("d MMMM yyyy" in English),
-    // as the interface language writes it: German puts a dot after the day, Russian adds "г.".
-    Q_INVOKABLE static QString longDateFormat();
-
     // Per family: texts of codes (all texts, ascending, for an empty list), the text of one code
     // (code 0 when none is given), codes of texts (all codes for an empty list) and the code of
     // one text.
