@@ -40,7 +40,7 @@ ScrollablePage {
         if (name === "ja_JP")
             return qsTr("%1 %2").arg(dateTime.toLocaleDateString(locale, "yyyy年MM月dd日"))
                                 .arg(dateTime.toLocaleTimeString(locale, "aph時m分"))
-        return qsTr("%1 at %2").arg(dateTime.toLocaleDateString(locale, "d MMMM yyyy"))
+        return qsTr("%1 at %2").arg(dateTime.toLocaleDateString(locale, LanguageListModel.longDateFormat()))
                                .arg(dateTime.toLocaleTimeString(locale, Locale.ShortFormat))
     }
     // The arrow beside a column title: "down", "up" or "" when the column is not the sort column.

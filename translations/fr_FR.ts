@@ -1224,6 +1224,14 @@ Recherchez %3 et activez-le.</translation>
     </message>
 </context>
 <context>
+    <name>Models::LanguageListModel</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>Date format pattern of Qt&apos;s QDate::toString: d = day, MMMM = month name, yyyy = year; text in single quotes is kept as written. Give the language&apos;s own long date without the weekday</comment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+</context>
+<context>
     <name>Models::PDItem</name>
     <message>
         <source>No features found</source>
@@ -4301,6 +4309,16 @@ Recherchez %3 et activez-le.</translation>
         <source>Undefined</source>
         <comment>Undefined property, undefined name and etc. It&apos;s key for broken parameters.</comment>
         <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <comment>An event&apos;s device inside a sentence, before its number: &quot;SMART has been enabled on device 0.&quot; Write it as it stands mid-sentence in your language</comment>
+        <translation>appareil</translation>
+    </message>
+    <message>
+        <source>array</source>
+        <comment>An event&apos;s array inside a sentence, before its number: &quot;Consistency check on array 1 started.&quot; Write it as it stands mid-sentence in your language</comment>
+        <translation>grappe</translation>
     </message>
 </context>
 <context>

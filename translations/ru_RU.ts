@@ -1225,6 +1225,14 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
+    <name>Models::LanguageListModel</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>Date format pattern of Qt&apos;s QDate::toString: d = day, MMMM = month name, yyyy = year; text in single quotes is kept as written. Give the language&apos;s own long date without the weekday</comment>
+        <translation>d MMMM yyyy &apos;г&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>Models::PDItem</name>
     <message>
         <source>No features found</source>
@@ -4309,6 +4317,16 @@ Find the %3 and enable it.</source>
         <source>Undefined</source>
         <comment>Undefined property, undefined name and etc. It&apos;s key for broken parameters.</comment>
         <translation>Не определено</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <comment>An event&apos;s device inside a sentence, before its number: &quot;SMART has been enabled on device 0.&quot; Write it as it stands mid-sentence in your language</comment>
+        <translation>устройство</translation>
+    </message>
+    <message>
+        <source>array</source>
+        <comment>An event&apos;s array inside a sentence, before its number: &quot;Consistency check on array 1 started.&quot; Write it as it stands mid-sentence in your language</comment>
+        <translation>массив</translation>
     </message>
 </context>
 <context>

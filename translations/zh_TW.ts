@@ -1223,6 +1223,14 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
+    <name>Models::LanguageListModel</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>Date format pattern of Qt&apos;s QDate::toString: d = day, MMMM = month name, yyyy = year; text in single quotes is kept as written. Give the language&apos;s own long date without the weekday</comment>
+        <translation>yyyy年M月d日</translation>
+    </message>
+</context>
+<context>
     <name>Models::PDItem</name>
     <message>
         <source>No features found</source>
@@ -1242,7 +1250,7 @@ Find the %3 and enable it.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>確定</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>RAID degraded</source>
@@ -3599,7 +3607,7 @@ Find the %3 and enable it.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>確定</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>(Not initialized)</source>
@@ -4294,6 +4302,16 @@ Find the %3 and enable it.</source>
         <comment>Undefined property, undefined name and etc. It&apos;s key for broken parameters.</comment>
         <translation>未定義</translation>
     </message>
+    <message>
+        <source>device</source>
+        <comment>An event&apos;s device inside a sentence, before its number: &quot;SMART has been enabled on device 0.&quot; Write it as it stands mid-sentence in your language</comment>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>array</source>
+        <comment>An event&apos;s array inside a sentence, before its number: &quot;Consistency check on array 1 started.&quot; Write it as it stands mid-sentence in your language</comment>
+        <translation>陣列</translation>
+    </message>
 </context>
 <context>
     <name>QuickCustomPhase</name>
@@ -4655,7 +4673,7 @@ Find the %3 and enable it.</source>
     <name>SmartStatusInfo</name>
     <message>
         <source>OK</source>
-        <translation>確定</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Failed</source>

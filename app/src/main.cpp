@@ -4,6 +4,7 @@
 
 #include "app/AdminAuthorization.h"
 #include "app/CommandLineParser.h"
+#include "app/MessageBoxQuestions.h"
 #include "app/MessageHandler.h"
 #include "app/QtSingleApplication.h"
 #include "app/QtLocalPeer.h"
@@ -15,7 +16,6 @@
 #include <devices/core/Logging.h>
 #include <updates/QuilletDriverLoader.h>
 
-#include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QStringList>
@@ -36,26 +36,6 @@ QStringList argumentsOf(int argc, char** argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
 }
-
-class MessageBoxQuestions : public SingleInstanceCommands::Questions {
-public:
-    bool askToCloseRunningInstance() override
-    {
-        QMessageBox box(QMessageBox::Question, kProductName,
-                        QObject::tr("Tarnwell is already open. Do you want to close the current session and then "
-                                    "open Tarnwell again?"),
-                        QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::NoButton);
-        return box.exec() == QMessageBox::Yes;
-    }
-    void warnCloseFailed() override
-    {
-        QMessageBox::warning(nullptr, kProductName,
-                             QObject::tr("Unable to close Tarnwell. Check the current session to see if there is a "
-                                         "problem."),
-                             QMessageBox::Ok);
-    }
-};
 
 } // namespace
 
@@ -98,6 +78,7 @@ int main(int argc, char** argv)
 
     auto app = std::make_unique<QtSingleApplication>(kProductName, argc, argv);
     if (app->isRunning()) {
+        // Asked before the main window loads the saved language, so the questions load it themselves.
         MessageBoxQuestions questions;
         if (SingleInstanceCommands::handOver(*app->peer(), questions) == SingleInstanceCommands::Outcome::ExitNow)
             return 0;

@@ -10,14 +10,17 @@
 #include <models/EventLastNthProxyModel.h>
 #include <models/EventListModel.h>
 #include <models/EventSortingProxyModel.h>
+#include <models/LanguageListModel.h>
 #include <models/LimitedProxyModel.h>
 
 #include <bridgeclient/Bridge.h>
 #include <sim/World.h>
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStringListModel>
 #include <QTemporaryDir>
@@ -231,6 +234,27 @@ TEST_F(EventViews, ExportWritesTheShownRowsInTheInterfaceLanguagesFormat)
     ASSERT_TRUE(proxy.downloadLog(QUrl::fromLocalFile(path)));
     EXPECT_EQ(readFile(path), line(0, QString::fromUtf8("yyyy年MM月dd日 aph時m分")) + "\n" +
                                   line(1, QString::fromUtf8("yyyy年MM月dd日 aph時m分")));
+}
+
+// With German chosen, the export writes the date as German writes it, not in the English order with
+// German month names.
+TEST_F(EventViews, ExportWritesTheDateTheWayTheChosenLanguageWritesIt)
+{
+    deliver({{1, 3, 2, "A", 1768478400, 1}});
+    QCoreApplication::setOrganizationName("kelvor");
+    QCoreApplication::setApplicationName("Tarnwell");
+    QSettings().setValue("i18n/language", "de_DE");
+    Models::LanguageListModel language;
+    ASSERT_TRUE(language.restoreLanguageFromSettings());
+    EventSortingProxyModel proxy;
+    proxy.setSourceModel(events.get());
+    proxy.setAdapterSN("A");
+    const QString path = folder.filePath("log.txt");
+    ASSERT_TRUE(proxy.downloadLog(path));
+    const QDateTime stamp = proxy.get(0, "dateTime").toDateTime();
+    EXPECT_EQ(readFile(path), QLocale("de_DE").toString(stamp, "d. MMMM yyyy HH:mm") + ",\t" +
+                                  proxy.get(0, "description").toString());
+    EXPECT_TRUE(readFile(path).contains(". Januar 2026 ")) << readFile(path).toStdString();
 }
 
 // An array name with a line break and a right-to-left override, from the device and from a cache

@@ -4,12 +4,14 @@
 
 #include "MessageCapture.h"
 
+#include <models/EventItem.h>
 #include <models/LanguageListModel.h>
 #include <models/LanguageSortingProxyModel.h>
 #include <models/LocaleHelper.h>
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -135,6 +137,75 @@ TEST_F(Languages, RestoresTheSavedLanguageAndInstallsBothTranslators)
     EXPECT_EQ(QCoreApplication::translate("PageArrayDisks", "%n disk(s)", nullptr, 2), "2 disks");
     EXPECT_EQ(QCoreApplication::translate("PageArrayDisks", "%n disk(s)", nullptr, 1), "1 disk");
     EXPECT_EQ(saved(), "en_US");
+}
+
+// A date with its month's name is written the way each language writes it (German puts a dot after
+// the day, Spanish joins with "de", Russian adds "г."), not in the English order with translated words.
+TEST_F(Languages, LongDatesAreWrittenTheWayTheChosenLanguageWritesThem)
+{
+    const QDate date(2024, 12, 13);
+    const std::vector<std::pair<QString, QString>> cases{
+        {"cs_CZ", "13. prosince 2024"},        {"de_DE", "13. Dezember 2024"},
+        {"en_US", "13 December 2024"},         {"es_ES", "13 de diciembre de 2024"},
+        {"fr_FR", "13 décembre 2024"},         {"it_IT", "13 dicembre 2024"},
+        {"ja_JP", "2024年12月13日"},           {"nl_NL", "13 december 2024"},
+        {"pl_PL", "13 grudnia 2024"},          {"pt_BR", "13 de dezembro de 2024"},
+        {"ru_RU", "13 декабря 2024 г."},       {"zh_CN", "2024年12月13日"},
+        {"zh_TW", "2024年12月13日"},
+    };
+    EXPECT_EQ(cases.size(), size_t(LocaleHelper::availableAppLocales().size())) << "every shipped language";
+    for (const auto& [code, expected] : cases) {
+        SCOPED_TRACE(code.toStdString());
+        save(code);
+        LanguageListModel model;
+        ASSERT_TRUE(model.restoreLanguageFromSettings());
+        EXPECT_EQ(QLocale().toString(date, LanguageListModel::longDateFormat()), expected);
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+// An event names its device or array by a word and a number. Mid-sentence the word is written as the
+// language writes it there: lower case in English and French, a capital kept in German; a
+// sentence that starts with it keeps the capital in every language; a sentence that already names
+// the kind right before it gets the number alone.
+TEST_F(Languages, EventLabelsKeepTheCaseTheLanguageGivesThem)
+{
+    using Class = EnumTypes::EvtClassType;
+    struct Case {
+        const char* code;
+        const char* midSentence;
+        const char* sentenceStart;
+        const char* arrayMidSentence;
+    };
+    const std::vector<Case> cases{
+        {"en_US", "SMART has been enabled on device 2.", "Device 0 has been connected.",
+         "Consistency check on array 3 started."},
+        {"de_DE", "SMART wurde auf Gerät 2 aktiviert.", "Gerät 0 wurde angeschlossen.",
+         "Konsistenzprüfung von Array 3 gestartet."},
+        {"fr_FR", "SMART a été activé sur appareil 2.", "Appareil 0 a été connecté.",
+         "Vérification de cohérence sur grappe 3 démarrée."},
+        // Sentences that name the kind before it, inflected as needed, take the number alone.
+        {"ja_JP", "デバイス 2 で SMART が有効になりました。", "デバイス 0 が接続されました。",
+         "アレイ 3 の整合性チェックを開始しました。"},
+    };
+    const auto description = [](Class evtClass, int code, int adapterID, int deviceID) {
+        Models::EventItem event;
+        event.setEvtClass(evtClass);
+        event.setCode(code);
+        event.setAdapterID(adapterID);
+        event.setDeviceID(deviceID);
+        return event.description();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        save(c.code);
+        LanguageListModel model;
+        ASSERT_TRUE(model.restoreLanguageFromSettings());
+        EXPECT_EQ(description(Class::EvtClass_ADAPTER, 0, 2, -1), QString::fromUtf8(c.midSentence));
+        EXPECT_EQ(description(Class::EvtClass_INTERNAL_BRIDGE, 0, 0, -1), QString::fromUtf8(c.sentenceStart));
+        EXPECT_EQ(description(Class::EvtClass_VD, 20, 0, 3), QString::fromUtf8(c.arrayMidSentence));
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(Languages, SavedValuesThatAreNoCode)

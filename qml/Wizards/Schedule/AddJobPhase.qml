@@ -118,11 +118,15 @@ ButtonsWizardPage {
         // The user sees what was made, or that nothing was; the notice closes the wizard.
         wizard.push(made ? createdNotice : failedNotice)
     }
+    // The start date as the interface language writes it, month name included.
+    function dateText(day) {
+        return day.toLocaleDateString(Qt.locale(), LanguageListModel.longDateFormat())
+    }
     function createdText() {
         return qsTr("%1 on \"%2\" starts on %3 at %4 (%5).")
             .arg(RangeModel.vdBGADescription(job))
             .arg(array ? array.name : "")
-            .arg(Qt.formatDate(settingDate, "d MMMM yyyy"))
+            .arg(page.dateText(settingDate))
             .arg(Qt.formatTime(startTime, "hh:mm"))
             .arg(RangeModel.scheduleDescription(repetition))
     }
@@ -217,7 +221,7 @@ ButtonsWizardPage {
                 objectName: "dateButton"
                 colorScheme: AppStyle.greyScheme
                 width: Math.max(160, implicitWidth)
-                caption: Qt.formatDate(page.settingDate, "d MMMM yyyy")
+                caption: page.dateText(page.settingDate)
                 onClicked: {
                     var p = dateButton.mapToItem(null, 0, dateButton.height)
                     datePicker.popupX = p.x

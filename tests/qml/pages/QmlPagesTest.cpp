@@ -15,6 +15,7 @@
 #include <bridgeclient/commands/PackageVDConfig.h>
 #include <bridgeclient/commands/PackageVDDSpare.h>
 #include <bridgeclient/commands/SparePD.h>
+#include <models/LanguageListModel.h>
 #include <vocabulary/RangeModel.h>
 
 #include <QLocale>
@@ -76,6 +77,10 @@ public slots:
         // The schedule the maintenance notices offer describes its jobs with the real texts.
         qmlRegisterSingletonType<Models::RangeModel>(
             "KelvorQml", 2, 10, "RangeModel", [](QQmlEngine*, QJSEngine*) -> QObject* { return new Models::RangeModel; });
+        // Dates are written in the pattern of the language in force (none chosen here: English).
+        qmlRegisterSingletonType<Models::LanguageListModel>(
+            "KelvorQml", 2, 10, "LanguageListModel",
+            [](QQmlEngine*, QJSEngine*) -> QObject* { return new Models::LanguageListModel; });
     }
 };
 

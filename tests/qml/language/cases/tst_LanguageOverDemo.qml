@@ -107,6 +107,85 @@ TestCase {
         fail("no language " + name)
     }
 
+    function wizard() { return window.wizardLoader.item }
+    function settledPage() {
+        var dialog = wizard()
+        verify(dialog)
+        dialog.animatedResizing = false
+        tryVerify(function () { return !dialog.animationRunning })
+        drawn()
+        return dialog.currentPage
+    }
+    // Each page of the create wizard, by the custom path as far as the demo's one free disk goes,
+    // and the quick path's summary.
+    function walkCreateWizard(prefix) {
+        window.showWizard("qrc:/qml/Wizards/CreateArray/CreateArrayWizard.qml")
+        var step = settledPage()
+        compare(step.objectName, "quickCustomPhase")
+        snapshot(prefix + "-create-1-choice.png")
+        mouseClick(step.customButton)
+        mouseClick(step.rightButton)
+        step = settledPage()
+        compare(step.objectName, "assigningDiskPhase")
+        snapshot(prefix + "-create-2-assigning.png")
+        mouseClick(step.rightButton)
+        step = settledPage()
+        compare(step.objectName, "chooseRAIDPhase")
+        mouseClick(findChild(step, "freeDisk8"))
+        drawn()
+        snapshot(prefix + "-create-3-raid.png")
+        // One free disk makes no array; a level is set as if it did, to see the pages after this one.
+        wizard().raidTypeIdx = 0
+        mouseClick(step.rightButton)
+        step = settledPage()
+        compare(step.objectName, "configureRAIDPhase")
+        snapshot(prefix + "-create-4-configure.png")
+        step.nameInput.text = "Media"
+        mouseClick(step.rightButton)
+        step = settledPage()
+        compare(step.objectName, "arrayNameAlreadyExistsWarning")
+        snapshot(prefix + "-create-5-name-taken.png")
+        wizard().push(Qt.resolvedUrl("qrc:/qml/Wizards/CreateArray/ArrayIsNotOptimizedWarning.qml"))
+        step = settledPage()
+        compare(step.objectName, "arrayIsNotOptimizedWarning")
+        snapshot(prefix + "-create-6-not-optimized.png")
+        wizard().closeWizard()
+        tryVerify(function () { return !wizard() })
+
+        window.showWizard("qrc:/qml/Wizards/CreateArray/CreateArrayWizard.qml")
+        step = settledPage()
+        mouseClick(step.quickButton)
+        mouseClick(step.rightButton)
+        step = settledPage()
+        compare(step.objectName, "summaryPhase")
+        snapshot(prefix + "-create-7-summary.png")
+        wizard().closeWizard()
+        tryVerify(function () { return !wizard() })
+    }
+
+    // The pages with the longest texts, in languages of other scripts: they draw with real glyphs
+    // and the pictures, when the run asks for them, show whether anything is cut.
+    function test_pagesInOtherScripts() {
+        // With the word each language uses for an array in good order (Chinese "正常", not the
+        // button's "确定").
+        var languages = [["Русский", "ru", "ОК"], ["日本語", "ja", "OK"], ["简体中文", "zh_CN", "正常"]]
+        for (var i = 0; i < languages.length; ++i) {
+            var prefix = languages[i][1]
+            chooseLanguage(languages[i][0])
+            overviewHeadings()
+            snapshot(prefix + "-overview.png")
+            eventDescriptions()
+            snapshot(prefix + "-notifications.png")
+            sidebar().openPageArray(0)
+            drawn()
+            compare(page().objectName, "pageArray")
+            compare(findChild(page(), "statusText").text, languages[i][2])
+            snapshot(prefix + "-array.png")
+            walkCreateWizard(prefix)
+        }
+        chooseLanguage("English")
+    }
+
     function test_choosingALanguageTranslatesSidebarOverviewAndEvents() {
         var english = {
             sidebar: sidebarCaptions(),
