@@ -411,6 +411,11 @@ TestCase {
         return PackageVDListModel.currentItem.bgaPercentage
     }
     // Time passes for the device; the poller fetches what it announced.
+    // The current array's job still runs and is at least that far.
+    function movedAtLeast(percent, job) {
+        var array = PackageVDListModel.currentItem
+        return array.vdBGA === job && array.bgaPercentage >= percent && array.bgaPercentage < 100
+    }
     function timePasses(seconds) {
         verify(TestClock.advanceSeconds(seconds))
         pollEvents()
@@ -449,13 +454,15 @@ TestCase {
         // Beside it, the initialisations of the arrays deleted while they ran, which failed.
         tryVerify(function () { return /^1 job running/.test(jobSummary()) }, 5000, jobSummary())
 
-        // The demo controller runs a job at 30 % a minute and announces every 5 %.
+        // The demo controller runs a job at 30 % a minute and announces every 5 %. The machine's
+        // clock also moves with the pauses the devices' own exchanges take meanwhile, so a job
+        // may be a little further along than the time the test lets pass.
         timePasses(50)
-        tryVerify(function () { return PackageVDListModel.currentItem.bgaPercentage === 25 }, 5000, "bgaPercentage 25")
+        tryVerify(function () { return movedAtLeast(25, EnumTypes.VDBGA_Migrate) }, 5000, "bgaPercentage 25")
         bannersRead()
         snapshot("job-moving.png")
         timePasses(70)
-        tryVerify(function () { return PackageVDListModel.currentItem.bgaPercentage === 60 }, 5000, "bgaPercentage 60")
+        tryVerify(function () { return movedAtLeast(60, EnumTypes.VDBGA_Migrate) }, 5000, "bgaPercentage 60")
         timePasses(80)
         tryVerify(function () { return PackageVDListModel.currentItem.vdBGA === EnumTypes.VDBGA_None }, 5000, "vdBGAType EnumTypes.VDBGA_None")
         compare(PackageVDListModel.currentItem.raid, EnumTypes.RAID_6)
@@ -481,7 +488,7 @@ TestCase {
         tryVerify(function () { return PackageVDListModel.currentItem.vdBGA === EnumTypes.VDBGA_CheckOnly }, 5000, "vdBGAType EnumTypes.VDBGA_CheckOnly")
         verify(!maintenance.checkOption.button.enabled, "no second job while one runs")
         timePasses(100)
-        tryVerify(function () { return PackageVDListModel.currentItem.bgaPercentage === 50 }, 5000, "bgaPercentage 50")
+        tryVerify(function () { return movedAtLeast(50, EnumTypes.VDBGA_CheckOnly) }, 5000, "bgaPercentage 50")
         timePasses(100)
         tryVerify(function () { return PackageVDListModel.currentItem.vdBGA === EnumTypes.VDBGA_None }, 5000, "vdBGAType EnumTypes.VDBGA_None")
         tryVerify(function () { return banners().indexOf("Consistency check on \"Media\" completed.") >= 0 },
