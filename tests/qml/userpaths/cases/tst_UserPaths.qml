@@ -119,11 +119,21 @@ TestCase {
             inSidebarView(group.header)
             mouseClick(group.header)
         }
-        drawn()
+        tryCompare(group.content, "opacity", 1)
         var entries = group.content.children
         for (var i = 0; i < entries.length; ++i) {
             if (entries[i].caption === name) {
-                inSidebarView(entries[i].header)
+                var header = entries[i].header
+                inSidebarView(header)
+                // A group that opens or closes moves the entries below it: the click waits until
+                // the entry stays where it is.
+                var lastY = NaN
+                tryVerify(function () {
+                    var y = header.mapToItem(null, 0, 0).y
+                    var still = y === lastY
+                    lastY = y
+                    return still
+                }, 5000, "the sidebar entry " + name + " stays in place")
                 return entries[i]
             }
         }
