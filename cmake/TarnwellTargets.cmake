@@ -43,10 +43,36 @@ function(tw_add_test name)
   else()
     list(APPEND labels qt)
   endif()
+  set(properties LABELS "${labels}" TIMEOUT 120)
+  if(ARG_GUI)
+    # A GUI program, and the helper programs it starts, run on the offscreen platform.
+    tw_offscreen_leak_environment(environment)
+    if(environment)
+      list(APPEND properties ENVIRONMENT "${environment}")
+    endif()
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${labels}" TIMEOUT 120)
+    PROPERTIES ${properties})
+endfunction()
+
+# tw_offscreen_leak_environment(<variable>)
+# Under AddressSanitizer, the LeakSanitizer options for a process on Qt's offscreen platform;
+# empty otherwise. Qt 5.15's offscreen platform never frees its screen and cursor, nor the
+# connections a Quick window makes to that screen; with the test view the render loop keeps its
+# texture cache and the pictures it was made from. Full stacks let these suppressions match those
+# alone.
+function(tw_offscreen_leak_environment variable)
+  set(${variable} "" PARENT_SCOPE)
+  if(NOT TARNWELL_SANITIZE MATCHES "address")
+    return()
+  endif()
+  set(suppressions ${CMAKE_BINARY_DIR}/tests/qt-offscreen.lsan.supp)
+  file(WRITE ${suppressions} "leak:libqoffscreen.so\nleak:QQuickWindowPrivate::init\n"
+                             "leak:QSGRenderContext::textureForFactory\nleak:QQuickPixmap::load\n")
+  set(${variable} "LSAN_OPTIONS=suppressions=${suppressions}:fast_unwind_on_malloc=0:print_suppressions=0"
+      PARENT_SCOPE)
 endfunction()
 
 # tw_add_helper_program(<name> SOURCES ... [LIBS ...])
@@ -100,15 +126,9 @@ function(tw_add_quick_test name)
   # target's CROSSCOMPILING_EMULATOR.
   add_test(NAME ${name} COMMAND tw_test_launcher $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES LABELS "qml;${ARG_LABELS}" TIMEOUT 120)
-  if(TARNWELL_SANITIZE MATCHES "address")
-    # Qt 5.15's offscreen platform never frees its screen and cursor, nor the connections a Quick
-    # window makes to that screen; with the test view the render loop keeps its texture cache and the
-    # pictures it was made from. Full stacks let these suppressions match those alone.
-    set(suppressions ${CMAKE_BINARY_DIR}/tests/qt-offscreen.lsan.supp)
-    file(WRITE ${suppressions} "leak:libqoffscreen.so\nleak:QQuickWindowPrivate::init\n"
-                               "leak:QSGRenderContext::textureForFactory\nleak:QQuickPixmap::load\n")
-    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
-      "LSAN_OPTIONS=suppressions=${suppressions}:fast_unwind_on_malloc=0:print_suppressions=0")
+  tw_offscreen_leak_environment(environment)
+  if(environment)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "${environment}")
   endif()
 endfunction()
 
