@@ -177,14 +177,16 @@ TEST_F(ToolsTest, APipeFeedsTheFirstToolsOutputToTheSecond)
 
 namespace {
 
-// Each look at the monotonic time finds ten seconds gone.
+// Each look at the monotonic time finds a second gone: a 30-second limit passes after about thirty
+// of the runner's 50 ms polls, which leaves a slow start (an instrumented build under load) time
+// to write its line.
 class RushingClock final : public Clock {
 public:
     WallTime now() const override { return WallTime(); }
     SteadyTime steadyNow() const override
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        return steady_ += std::chrono::seconds(10);
+        return steady_ += std::chrono::seconds(1);
     }
     void sleepFor(Duration) override {}
 
