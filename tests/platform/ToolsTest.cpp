@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <mutex>
@@ -177,20 +178,23 @@ TEST_F(ToolsTest, APipeFeedsTheFirstToolsOutputToTheSecond)
 
 namespace {
 
-// Each look at the monotonic time finds a second gone: a 30-second limit passes after about thirty
-// of the runner's 50 ms polls, which leaves a slow start (an instrumented build under load) time
-// to write its line.
+// Time stands still until the file at `marker` exists; from then on each look at the monotonic
+// time finds ten seconds gone.
 class RushingClock final : public Clock {
 public:
+    explicit RushingClock(std::string marker) : marker_(std::move(marker)) {}
     WallTime now() const override { return WallTime(); }
     SteadyTime steadyNow() const override
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        return steady_ += std::chrono::seconds(1);
+        if (::access(marker_.c_str(), F_OK) == 0)
+            steady_ += std::chrono::seconds(10);
+        return steady_;
     }
     void sleepFor(Duration) override {}
 
 private:
+    const std::string marker_;
     mutable std::mutex mutex_;
     mutable SteadyTime steady_;
 };
@@ -200,9 +204,11 @@ private:
 TEST_F(ToolsTest, AToolStillRunningAtItsLimitIsStoppedWithWhatItWrote)
 {
     machine.world().tools().setProgram(Tools::kKextStat, tw::test::programDir() + "/platform_blocking_tool");
-    const auto previous = Clock::install(std::make_shared<RushingClock>());
+    // The limit runs out only once the tool has written its line.
+    const std::string marker = Paths::tempDir() + "/blocking-tool-started";
+    const auto previous = Clock::install(std::make_shared<RushingClock>(marker));
     ToolResult result;
-    const ReturnCode code = Tools::run(Tools::kKextStat, {}, &result, std::chrono::seconds(30));
+    const ReturnCode code = Tools::run(Tools::kKextStat, {marker}, &result, std::chrono::seconds(30));
     Clock::install(previous);
     EXPECT_EQ(code, ret::kTimeout);
     EXPECT_EQ(result.output, "started\n");
