@@ -11,6 +11,12 @@ if(TW_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# Line tables (-g1) are what a backtrace, a sanitizer report or a profile needs; full debug
+# information took a quarter of each file's compile time and made every link several times larger.
+# A debugging session configures with CMAKE_BUILD_TYPE=Debug for variables and types.
+set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
+
 if(TARNWELL_SANITIZE)
   string(REPLACE "," ";" _tw_sanitizers "${TARNWELL_SANITIZE}")
   foreach(_s IN LISTS _tw_sanitizers)

@@ -1,5 +1,5 @@
 // Headers that most source files of a target include, parsed once per target rather than once per
-// file (see TarnwellPrecompiled.cmake). Qt's headers stay out: they define "slots", "signals" and
+// file (see TarnwellCompileSpeed.cmake). Qt's headers stay out: they define "slots", "signals" and
 // "emit" as macros, which would break the files of a Qt target that use those words as names.
 #include <algorithm>
 #include <atomic>

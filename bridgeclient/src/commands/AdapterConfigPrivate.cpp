@@ -6,7 +6,7 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("AdapterConfig");
+const QString AdapterConfigRequestName = QStringLiteral("AdapterConfig");
 
 } // namespace
 
@@ -17,7 +17,7 @@ bool AdapterConfigPrivate::checkSerializationContent() const
 
 QString AdapterConfigPrivate::toXML() const
 {
-    return renderRequest(RequestName, {{QStringLiteral("AlarmOn"), alarmOn},
+    return renderRequest(AdapterConfigRequestName, {{QStringLiteral("AlarmOn"), alarmOn},
                                        {QStringLiteral("AutoRebuild"), autoRebuild},
                                        {QStringLiteral("DiskCheckSpeed"), diskCheckSpeed},
                                        {QStringLiteral("InitSpeed"), initSpeed},

@@ -13,7 +13,7 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("AddSchedule");
+const QString AddScheduleRequestName = QStringLiteral("AddSchedule");
 
 // Exactly the digits the form asks for: Qt's parser alone would also take a sign ("+705").
 bool isDigits(const QString& text, int count)
@@ -63,7 +63,7 @@ bool AddSchedulePrivate::checkSerializationContent() const
 
 QString AddSchedulePrivate::toXML() const
 {
-    return renderRequest(RequestName,
+    return renderRequest(AddScheduleRequestName,
                          {{QStringLiteral("AdapterID"), adapterID},
                           {QStringLiteral("PackageVDID"), packageVDID},
                           {QStringLiteral("ScheduleType"), requestCode<EnumTypes::ScheduleType>(scheduleType)},

@@ -4,13 +4,13 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("CancelRAIDRequest");
+const QString CancelRAIDRequestName = QStringLiteral("CancelRAIDRequest");
 
 } // namespace
 
 QString CancelRAIDRequestPrivate::toXML() const
 {
-    return renderRequest(RequestName, {});
+    return renderRequest(CancelRAIDRequestName, {});
 }
 
 } // namespace Commands

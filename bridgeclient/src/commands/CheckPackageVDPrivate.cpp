@@ -9,7 +9,7 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("CheckPackageVD");
+const QString CheckPackageVDRequestName = QStringLiteral("CheckPackageVD");
 
 } // namespace
 
@@ -20,7 +20,7 @@ bool CheckPackageVDPrivate::checkSerializationContent() const
 
 QString CheckPackageVDPrivate::toXML() const
 {
-    return renderRequest(RequestName, {{QStringLiteral("CheckType"), requestCode<EnumTypes::CheckType>(checkType)},
+    return renderRequest(CheckPackageVDRequestName, {{QStringLiteral("CheckType"), requestCode<EnumTypes::CheckType>(checkType)},
                                        {QStringLiteral("ID"), id}});
 }
 

@@ -4,13 +4,13 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("CheckSchedule");
+const QString CheckScheduleRequestName = QStringLiteral("CheckSchedule");
 
 } // namespace
 
 QString CheckSchedulePrivate::toXML() const
 {
-    return renderRequest(RequestName, {});
+    return renderRequest(CheckScheduleRequestName, {});
 }
 
 } // namespace Commands

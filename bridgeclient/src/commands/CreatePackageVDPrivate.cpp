@@ -12,7 +12,7 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("CreatePackageVD");
+const QString CreatePackageVDRequestName = QStringLiteral("CreatePackageVD");
 
 } // namespace
 
@@ -55,7 +55,7 @@ QList<int> CreatePackageVDPrivate::requestDisks() const
 QString CreatePackageVDPrivate::toXML() const
 {
     return renderRequest(
-        RequestName, {{QStringLiteral("Disks"), QVariant::fromValue(requestDisks()), QStringLiteral("ID")},
+        CreatePackageVDRequestName, {{QStringLiteral("Disks"), QVariant::fromValue(requestDisks()), QStringLiteral("ID")},
                       {QStringLiteral("InitType"), requestCode<EnumTypes::InitType>(initType)},
                       {QStringLiteral("Name"), name},
                       {QStringLiteral("ParityNumber"), parityNumber()},

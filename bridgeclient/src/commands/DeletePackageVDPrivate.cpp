@@ -6,7 +6,7 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("DeletePackageVD");
+const QString DeletePackageVDRequestName = QStringLiteral("DeletePackageVD");
 
 } // namespace
 
@@ -17,7 +17,7 @@ bool DeletePackageVDPrivate::checkSerializationContent() const
 
 QString DeletePackageVDPrivate::toXML() const
 {
-    return renderRequest(RequestName, {{QStringLiteral("ID"), id}});
+    return renderRequest(DeletePackageVDRequestName, {{QStringLiteral("ID"), id}});
 }
 
 } // namespace Commands

@@ -6,7 +6,7 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("FreePD");
+const QString FreePDRequestName = QStringLiteral("FreePD");
 
 } // namespace
 
@@ -17,7 +17,7 @@ bool FreePDPrivate::checkSerializationContent() const
 
 QString FreePDPrivate::toXML() const
 {
-    return renderRequest(RequestName, {{QStringLiteral("DiskID"), diskID}});
+    return renderRequest(FreePDRequestName, {{QStringLiteral("DiskID"), diskID}});
 }
 
 } // namespace Commands

@@ -9,7 +9,7 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("InitPackageVD");
+const QString InitPackageVDRequestName = QStringLiteral("InitPackageVD");
 
 } // namespace
 
@@ -20,7 +20,7 @@ bool InitPackageVDPrivate::checkSerializationContent() const
 
 QString InitPackageVDPrivate::toXML() const
 {
-    return renderRequest(RequestName, {{QStringLiteral("ID"), id},
+    return renderRequest(InitPackageVDRequestName, {{QStringLiteral("ID"), id},
                                        {QStringLiteral("InitType"), requestCode<EnumTypes::InitType>(initType)}});
 }
 

@@ -6,7 +6,7 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("InitSchedule");
+const QString InitScheduleRequestName = QStringLiteral("InitSchedule");
 
 } // namespace
 
@@ -17,7 +17,7 @@ bool InitSchedulePrivate::checkSerializationContent() const
 
 QString InitSchedulePrivate::toXML() const
 {
-    return renderRequest(RequestName, {{QStringLiteral("DBPath"), dbPath}});
+    return renderRequest(InitScheduleRequestName, {{QStringLiteral("DBPath"), dbPath}});
 }
 
 } // namespace Commands

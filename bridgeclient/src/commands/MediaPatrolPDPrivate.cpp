@@ -6,7 +6,7 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("MediaPatrolPD");
+const QString MediaPatrolPDRequestName = QStringLiteral("MediaPatrolPD");
 
 } // namespace
 
@@ -17,7 +17,7 @@ bool MediaPatrolPDPrivate::checkSerializationContent() const
 
 QString MediaPatrolPDPrivate::toXML() const
 {
-    return renderRequest(RequestName, {{QStringLiteral("ID"), id}});
+    return renderRequest(MediaPatrolPDRequestName, {{QStringLiteral("ID"), id}});
 }
 
 } // namespace Commands

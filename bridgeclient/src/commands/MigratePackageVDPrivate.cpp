@@ -10,7 +10,7 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("MigratePackageVD");
+const QString MigratePackageVDRequestName = QStringLiteral("MigratePackageVD");
 
 } // namespace
 
@@ -26,7 +26,7 @@ bool MigratePackageVDPrivate::checkSerializationContent() const
 
 QString MigratePackageVDPrivate::toXML() const
 {
-    return renderRequest(RequestName, {{QStringLiteral("Disks"), QVariant::fromValue(disks), QStringLiteral("ID")},
+    return renderRequest(MigratePackageVDRequestName, {{QStringLiteral("Disks"), QVariant::fromValue(disks), QStringLiteral("ID")},
                                        {QStringLiteral("ID"), id},
                                        {QStringLiteral("ParityNumber"), parityNumber()},
                                        {QStringLiteral("RAID"), requestCode<EnumTypes::RAIDType>(raid)}});

@@ -9,7 +9,7 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("ModifyPackageVD");
+const QString ModifyPackageVDRequestName = QStringLiteral("ModifyPackageVD");
 
 } // namespace
 
@@ -21,7 +21,7 @@ bool ModifyPackageVDPrivate::checkSerializationContent() const
 QString ModifyPackageVDPrivate::toXML() const
 {
     return renderRequest(
-        RequestName, {{QStringLiteral("ID"), id}, {QStringLiteral("RAID"), requestCode<EnumTypes::RAIDType>(raid)}});
+        ModifyPackageVDRequestName, {{QStringLiteral("ID"), id}, {QStringLiteral("RAID"), requestCode<EnumTypes::RAIDType>(raid)}});
 }
 
 } // namespace Commands

@@ -9,7 +9,7 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("OEMCommand");
+const QString OEMCommandRequestName = QStringLiteral("OEMCommand");
 
 } // namespace
 
@@ -20,7 +20,7 @@ bool OEMCommandPrivate::checkSerializationContent() const
 
 QString OEMCommandPrivate::toXML() const
 {
-    return renderRequest(RequestName, {{QStringLiteral("OEMID"), oemID},
+    return renderRequest(OEMCommandRequestName, {{QStringLiteral("OEMID"), oemID},
                                        {QStringLiteral("OEMType"), requestCode<EnumTypes::OEMType>(oemType)},
                                        {QStringLiteral("OEMValue"), requestCode<EnumTypes::OEMValueType>(oemValue)}});
 }

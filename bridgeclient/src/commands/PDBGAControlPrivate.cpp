@@ -9,7 +9,7 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("PDBGAControl");
+const QString PDBGAControlRequestName = QStringLiteral("PDBGAControl");
 
 } // namespace
 
@@ -20,7 +20,7 @@ bool PDBGAControlPrivate::checkSerializationContent() const
 
 QString PDBGAControlPrivate::toXML() const
 {
-    return renderRequest(RequestName,
+    return renderRequest(PDBGAControlRequestName,
                          {{QStringLiteral("BGAControl"), requestCode<EnumTypes::BGAControlType>(bgaControl)},
                           {QStringLiteral("PDID"), pdID}});
 }

@@ -9,7 +9,7 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("PDConfig");
+const QString PDConfigRequestName = QStringLiteral("PDConfig");
 
 } // namespace
 
@@ -20,7 +20,7 @@ bool PDConfigPrivate::checkSerializationContent() const
 
 QString PDConfigPrivate::toXML() const
 {
-    return renderRequest(RequestName, {{QStringLiteral("ID"), id},
+    return renderRequest(PDConfigRequestName, {{QStringLiteral("ID"), id},
                                        {QStringLiteral("PDCache"), requestCode<EnumTypes::PDCacheType>(pdCache)}});
 }
 

@@ -9,7 +9,7 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("PackageVDBGAControl");
+const QString PackageVDBGAControlRequestName = QStringLiteral("PackageVDBGAControl");
 
 } // namespace
 
@@ -20,7 +20,7 @@ bool PackageVDBGAControlPrivate::checkSerializationContent() const
 
 QString PackageVDBGAControlPrivate::toXML() const
 {
-    return renderRequest(RequestName,
+    return renderRequest(PackageVDBGAControlRequestName,
                          {{QStringLiteral("BGAControl"), requestCode<EnumTypes::BGAControlType>(bgaControl)},
                           {QStringLiteral("PackageVDID"), packageVDID}});
 }

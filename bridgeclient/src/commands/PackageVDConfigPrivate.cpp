@@ -9,7 +9,7 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("PackageVDConfig");
+const QString PackageVDConfigRequestName = QStringLiteral("PackageVDConfig");
 
 } // namespace
 
@@ -20,7 +20,7 @@ bool PackageVDConfigPrivate::checkSerializationContent() const
 
 QString PackageVDConfigPrivate::toXML() const
 {
-    return renderRequest(RequestName, {{QStringLiteral("ID"), id},
+    return renderRequest(PackageVDConfigRequestName, {{QStringLiteral("ID"), id},
                                        {QStringLiteral("Name"), name},
                                        {QStringLiteral("PDCache"), requestCode<EnumTypes::PDCacheType>(pdCache)},
                                        {QStringLiteral("VDCache"), requestCode<EnumTypes::VDCacheType>(vdCache)}});

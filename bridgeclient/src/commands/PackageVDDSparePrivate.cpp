@@ -6,7 +6,7 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("PackageVDDSpare");
+const QString PackageVDDSpareRequestName = QStringLiteral("PackageVDDSpare");
 
 } // namespace
 
@@ -17,7 +17,7 @@ bool PackageVDDSparePrivate::checkSerializationContent() const
 
 QString PackageVDDSparePrivate::toXML() const
 {
-    return renderRequest(RequestName,
+    return renderRequest(PackageVDDSpareRequestName,
                          {{QStringLiteral("DiskID"), diskID}, {QStringLiteral("PackageVDID"), packageVDID}});
 }
 

@@ -6,7 +6,7 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("RebuildPackageVD");
+const QString RebuildPackageVDRequestName = QStringLiteral("RebuildPackageVD");
 
 } // namespace
 
@@ -17,7 +17,7 @@ bool RebuildPackageVDPrivate::checkSerializationContent() const
 
 QString RebuildPackageVDPrivate::toXML() const
 {
-    return renderRequest(RequestName, {{QStringLiteral("Disks"), QVariant::fromValue(disks), QStringLiteral("ID")},
+    return renderRequest(RebuildPackageVDRequestName, {{QStringLiteral("Disks"), QVariant::fromValue(disks), QStringLiteral("ID")},
                                        {QStringLiteral("ID"), id}});
 }
 

@@ -6,7 +6,7 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("RemoveSchedule");
+const QString RemoveScheduleRequestName = QStringLiteral("RemoveSchedule");
 
 } // namespace
 
@@ -17,7 +17,7 @@ bool RemoveSchedulePrivate::checkSerializationContent() const
 
 QString RemoveSchedulePrivate::toXML() const
 {
-    return renderRequest(RequestName, {{QStringLiteral("Index"), index}});
+    return renderRequest(RemoveScheduleRequestName, {{QStringLiteral("Index"), index}});
 }
 
 } // namespace Commands

@@ -4,13 +4,13 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("Rescan");
+const QString RescanRequestName = QStringLiteral("Rescan");
 
 } // namespace
 
 QString RescanPrivate::toXML() const
 {
-    return renderRequest(RequestName, {});
+    return renderRequest(RescanRequestName, {});
 }
 
 } // namespace Commands

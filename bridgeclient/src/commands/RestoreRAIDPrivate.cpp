@@ -4,13 +4,13 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("RestoreRAID");
+const QString RestoreRAIDRequestName = QStringLiteral("RestoreRAID");
 
 } // namespace
 
 QString RestoreRAIDPrivate::toXML() const
 {
-    return renderRequest(RequestName, {});
+    return renderRequest(RestoreRAIDRequestName, {});
 }
 
 } // namespace Commands

@@ -6,7 +6,7 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("SetPDFree");
+const QString SetPDFreeRequestName = QStringLiteral("SetPDFree");
 
 } // namespace
 
@@ -17,7 +17,7 @@ bool SetPDFreePrivate::checkSerializationContent() const
 
 QString SetPDFreePrivate::toXML() const
 {
-    return renderRequest(RequestName, {{QStringLiteral("ID"), id}});
+    return renderRequest(SetPDFreeRequestName, {{QStringLiteral("ID"), id}});
 }
 
 } // namespace Commands

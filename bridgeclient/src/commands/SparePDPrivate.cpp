@@ -6,7 +6,7 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("SparePD");
+const QString SparePDRequestName = QStringLiteral("SparePD");
 
 } // namespace
 
@@ -17,7 +17,7 @@ bool SparePDPrivate::checkSerializationContent() const
 
 QString SparePDPrivate::toXML() const
 {
-    return renderRequest(RequestName, {{QStringLiteral("DiskID"), diskID}});
+    return renderRequest(SparePDRequestName, {{QStringLiteral("DiskID"), diskID}});
 }
 
 } // namespace Commands

@@ -9,7 +9,7 @@ namespace Commands {
 
 namespace {
 
-const QString RequestName = QStringLiteral("Upload");
+const QString UploadRequestName = QStringLiteral("Upload");
 
 } // namespace
 
@@ -20,7 +20,7 @@ bool UploadPrivate::checkSerializationContent() const
 
 QString UploadPrivate::toXML() const
 {
-    return renderRequest(RequestName, {{QStringLiteral("Address"), address},
+    return renderRequest(UploadRequestName, {{QStringLiteral("Address"), address},
                                        {QStringLiteral("FileType"), requestCode<EnumTypes::FileType>(fileType)}});
 }
 

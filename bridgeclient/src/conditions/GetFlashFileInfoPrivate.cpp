@@ -11,7 +11,7 @@ namespace Conditions {
 
 namespace {
 
-const QString RequestName = QStringLiteral("GetFlashFileInfo");
+const QString GetFlashFileInfoRequestName = QStringLiteral("GetFlashFileInfo");
 
 } // namespace
 
@@ -22,14 +22,14 @@ bool GetFlashFileInfoPrivate::checkSerializationContent() const
 
 QString GetFlashFileInfoPrivate::toXML() const
 {
-    return renderRequest(RequestName, {{QStringLiteral("Address"), address}});
+    return renderRequest(GetFlashFileInfoRequestName, {{QStringLiteral("Address"), address}});
 }
 
 bool GetFlashFileInfoPrivate::parseAnswer(const QString& answer)
 {
     using Models::valueAs;
     const XMLDomParser parser(answer);
-    if (parser.rootTagName() != RequestName) {
+    if (parser.rootTagName() != GetFlashFileInfoRequestName) {
         return false;
     }
     const QDomNode node = parser.rootNode();

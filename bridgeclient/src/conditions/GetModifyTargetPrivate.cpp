@@ -12,7 +12,7 @@ namespace Conditions {
 
 namespace {
 
-const QString RequestName = QStringLiteral("GetModifyTarget");
+const QString GetModifyTargetRequestName = QStringLiteral("GetModifyTarget");
 
 } // namespace
 
@@ -26,7 +26,7 @@ QString GetModifyTargetPrivate::toXML() const
     // Unlike the other conditions, an incomplete question is refused without a log line.
     return checkSerializationContent()
                ? XMLSerializationHelper::writeRequest(
-                     RequestName,
+                     GetModifyTargetRequestName,
                      {{QStringLiteral("ID"), id}, {QStringLiteral("RAID"), requestCode<EnumTypes::RAIDType>(raid)}})
                : QString();
 }
@@ -36,7 +36,7 @@ bool GetModifyTargetPrivate::parseAnswer(const QString& answer)
     using Models::kibToBytes;
     using Models::valueAs;
     const XMLDomParser parser(answer);
-    if (parser.rootTagName() != RequestName) {
+    if (parser.rootTagName() != GetModifyTargetRequestName) {
         return false;
     }
     const QDomNode node = parser.rootNode();

@@ -12,7 +12,7 @@ namespace Conditions {
 
 namespace {
 
-const QString RequestName = QStringLiteral("GetOEMStatus");
+const QString GetOEMStatusRequestName = QStringLiteral("GetOEMStatus");
 
 } // namespace
 
@@ -23,14 +23,14 @@ bool GetOEMStatusPrivate::checkSerializationContent() const
 
 QString GetOEMStatusPrivate::toXML() const
 {
-    return renderRequest(RequestName, {{QStringLiteral("OEMType"), requestCode<EnumTypes::OEMType>(oemType)},
+    return renderRequest(GetOEMStatusRequestName, {{QStringLiteral("OEMType"), requestCode<EnumTypes::OEMType>(oemType)},
                                        {QStringLiteral("OEMValue"), requestCode<EnumTypes::OEMValueType>(oemValue)}});
 }
 
 bool GetOEMStatusPrivate::parseAnswer(const QString& answer)
 {
     const XMLDomParser parser(answer);
-    if (parser.rootTagName() != RequestName) {
+    if (parser.rootTagName() != GetOEMStatusRequestName) {
         return false;
     }
     // The device repeats the type and value; only the status value is the answer.

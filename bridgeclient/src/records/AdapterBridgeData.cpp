@@ -8,8 +8,6 @@ namespace Models {
 
 namespace {
 
-using Q = AdapterBridgeData;
-
 // "0x" and at least four upper-case hexadecimal digits of a stored decimal text.
 QString hexOfDecimalText(const QString& decimal)
 {
@@ -197,97 +195,97 @@ QString AdapterBridgeData::supportStripeSizeString() const
 
 void AdapterBridgeData::setAdapterLinkType(EnumTypes::AdapterLinkType value)
 {
-    d_func()->store(d_func()->adapterLinkType, value, &Q::adapterLinkTypeChanged);
+    d_func()->store(d_func()->adapterLinkType, value, &AdapterBridgeData::adapterLinkTypeChanged);
 }
 
 void AdapterBridgeData::setAlarmStatus(bool value)
 {
-    d_func()->store(d_func()->alarmStatus, value, &Q::alarmStatusChanged, AdapterBridgeDataPrivate::Always);
+    d_func()->store(d_func()->alarmStatus, value, &AdapterBridgeData::alarmStatusChanged, AdapterBridgeDataPrivate::Always);
 }
 
 void AdapterBridgeData::setAutoRebuild(bool value)
 {
-    d_func()->store(d_func()->autoRebuild, value, &Q::autoRebuildChanged, AdapterBridgeDataPrivate::Always);
+    d_func()->store(d_func()->autoRebuild, value, &AdapterBridgeData::autoRebuildChanged, AdapterBridgeDataPrivate::Always);
 }
 
 void AdapterBridgeData::setSmartPoll(bool value)
 {
-    d_func()->store(d_func()->smartPoll, value, &Q::smartPollChanged, AdapterBridgeDataPrivate::Always);
+    d_func()->store(d_func()->smartPoll, value, &AdapterBridgeData::smartPollChanged, AdapterBridgeDataPrivate::Always);
 }
 
 void AdapterBridgeData::setBootLoader(const QString& value)
 {
-    d_func()->store(d_func()->bootLoader, value, &Q::bootLoaderChanged);
+    d_func()->store(d_func()->bootLoader, value, &AdapterBridgeData::bootLoaderChanged);
 }
 
 void AdapterBridgeData::setDevice(int value)
 {
-    d_func()->store(d_func()->device, value, &Q::deviceChanged);
+    d_func()->store(d_func()->device, value, &AdapterBridgeData::deviceChanged);
 }
 
 void AdapterBridgeData::setDiskCheckSpeed(int value)
 {
-    d_func()->store(d_func()->diskCheckSpeed, value, &Q::diskCheckSpeedChanged);
+    d_func()->store(d_func()->diskCheckSpeed, value, &AdapterBridgeData::diskCheckSpeedChanged);
 }
 
 void AdapterBridgeData::setDriver(const QString& value)
 {
-    d_func()->store(d_func()->driver, value, &Q::driverChanged);
+    d_func()->store(d_func()->driver, value, &AdapterBridgeData::driverChanged);
 }
 
 void AdapterBridgeData::setFirmware(const QString& value)
 {
-    d_func()->store(d_func()->firmware, value, &Q::firmwareChanged);
+    d_func()->store(d_func()->firmware, value, &AdapterBridgeData::firmwareChanged);
 }
 
 void AdapterBridgeData::setID(int value)
 {
-    d_func()->store(d_func()->id, value, &Q::idChanged);
+    d_func()->store(d_func()->id, value, &AdapterBridgeData::idChanged);
 }
 
 void AdapterBridgeData::setInitSpeed(int value)
 {
-    d_func()->store(d_func()->initSpeed, value, &Q::initSpeedChanged);
+    d_func()->store(d_func()->initSpeed, value, &AdapterBridgeData::initSpeedChanged);
 }
 
 void AdapterBridgeData::setLowPowerMode(bool value)
 {
-    d_func()->store(d_func()->lowPowerMode, value, &Q::lowPowerModeChanged);
+    d_func()->store(d_func()->lowPowerMode, value, &AdapterBridgeData::lowPowerModeChanged);
 }
 
 void AdapterBridgeData::setMaxParityDisks(int value)
 {
-    d_func()->store(d_func()->maxParityDisks, value, &Q::maxParityDisksChanged);
+    d_func()->store(d_func()->maxParityDisks, value, &AdapterBridgeData::maxParityDisksChanged);
 }
 
 void AdapterBridgeData::setMaxPD(int value)
 {
-    d_func()->store(d_func()->maxPD, value, &Q::maxPDChanged);
+    d_func()->store(d_func()->maxPD, value, &AdapterBridgeData::maxPDChanged);
 }
 
 void AdapterBridgeData::setMigrateSpeed(int value)
 {
-    d_func()->store(d_func()->migrateSpeed, value, &Q::migrateSpeedChanged);
+    d_func()->store(d_func()->migrateSpeed, value, &AdapterBridgeData::migrateSpeedChanged);
 }
 
 void AdapterBridgeData::setNXPVersion(const QString& value)
 {
-    d_func()->store(d_func()->nxpVersion, value, &Q::nxpVersionChanged);
+    d_func()->store(d_func()->nxpVersion, value, &AdapterBridgeData::nxpVersionChanged);
 }
 
 void AdapterBridgeData::setPortCount(int value)
 {
-    d_func()->store(d_func()->portCount, value, &Q::portCountChanged);
+    d_func()->store(d_func()->portCount, value, &AdapterBridgeData::portCountChanged);
 }
 
 void AdapterBridgeData::setRebuildSpeed(int value)
 {
-    d_func()->store(d_func()->rebuildSpeed, value, &Q::rebuildSpeedChanged);
+    d_func()->store(d_func()->rebuildSpeed, value, &AdapterBridgeData::rebuildSpeedChanged);
 }
 
 void AdapterBridgeData::setRevision(const QString& value)
 {
-    d_func()->store(d_func()->revision, value, &Q::revisionChanged);
+    d_func()->store(d_func()->revision, value, &AdapterBridgeData::revisionChanged);
 }
 
 void AdapterBridgeData::setRevision(int value)
@@ -297,17 +295,17 @@ void AdapterBridgeData::setRevision(int value)
 
 void AdapterBridgeData::setSerial(const QString& value)
 {
-    d_func()->store(d_func()->serial, value, &Q::serialChanged);
+    d_func()->store(d_func()->serial, value, &AdapterBridgeData::serialChanged);
 }
 
 void AdapterBridgeData::setSubDevice(EnumTypes::SubDeviceType value)
 {
-    d_func()->store(d_func()->subDevice, value, &Q::subDeviceChanged);
+    d_func()->store(d_func()->subDevice, value, &AdapterBridgeData::subDeviceChanged);
 }
 
 void AdapterBridgeData::setSubVendor(const QString& value)
 {
-    d_func()->store(d_func()->subVendor, value, &Q::subVendorChanged);
+    d_func()->store(d_func()->subVendor, value, &AdapterBridgeData::subVendorChanged);
 }
 
 void AdapterBridgeData::setSubVendor(int value)
@@ -317,22 +315,22 @@ void AdapterBridgeData::setSubVendor(int value)
 
 void AdapterBridgeData::setSupportRAIDMode(const EnumTypes::RAIDTypeList& value)
 {
-    d_func()->store(d_func()->supportRAIDMode, value, &Q::supportRAIDModeChanged);
+    d_func()->store(d_func()->supportRAIDMode, value, &AdapterBridgeData::supportRAIDModeChanged);
 }
 
 void AdapterBridgeData::setSupportStripeSize(const EnumTypes::StripeSizeTypeList& value)
 {
-    d_func()->store(d_func()->supportStripeSize, value, &Q::supportStripeSizeChanged);
+    d_func()->store(d_func()->supportStripeSize, value, &AdapterBridgeData::supportStripeSizeChanged);
 }
 
 void AdapterBridgeData::setSyncSpeed(int value)
 {
-    d_func()->store(d_func()->syncSpeed, value, &Q::syncSpeedChanged);
+    d_func()->store(d_func()->syncSpeed, value, &AdapterBridgeData::syncSpeedChanged);
 }
 
 void AdapterBridgeData::setVendor(const QString& value)
 {
-    d_func()->store(d_func()->vendor, value, &Q::vendorChanged);
+    d_func()->store(d_func()->vendor, value, &AdapterBridgeData::vendorChanged);
 }
 
 void AdapterBridgeData::setVendor(int value)
@@ -342,12 +340,12 @@ void AdapterBridgeData::setVendor(int value)
 
 void AdapterBridgeData::setAlias(const QString& value)
 {
-    d_func()->store(d_func()->alias, value, &Q::aliasChanged);
+    d_func()->store(d_func()->alias, value, &AdapterBridgeData::aliasChanged);
 }
 
 void AdapterBridgeData::setEncrypted(bool value)
 {
-    d_func()->store(d_func()->encrypted, value, &Q::encryptedChanged);
+    d_func()->store(d_func()->encrypted, value, &AdapterBridgeData::encryptedChanged);
 }
 
 } // namespace Models

@@ -11,13 +11,13 @@ namespace Models {
 
 namespace {
 
-using Feature = AdapterBridgeData::Feature;
+using AdapterFeature = AdapterBridgeData::Feature;
 using Signal = void (AdapterBridgeData::*)();
 
 // Element that announces each feature; decoding walks it in feature order.
-const std::array<std::pair<Feature, const char*>, 13>& featureElements()
+const std::array<std::pair<AdapterFeature, const char*>, 13>& adapterFeatureElements()
 {
-    static const std::array<std::pair<Feature, const char*>, 13> table{{
+    static const std::array<std::pair<AdapterFeature, const char*>, 13> table{{
         {AdapterBridgeData::FeatureAlias, "SupportAlias"},
         {AdapterBridgeData::FeatureAudibleAlarm, "SupportAudibleAlarm"},
         {AdapterBridgeData::FeatureAutoRebuild, "SupportAutoRebuild"},
@@ -116,7 +116,7 @@ bool AdapterBridgeDataPrivate::parseXMLContent(const QString& xml)
     store(encrypted, flag("Encrypted"), &Q::encryptedChanged);
 
     features.clear();
-    for (const auto& entry : featureElements()) {
+    for (const auto& entry : adapterFeatureElements()) {
         if (flag(entry.second)) {
             features.append(entry.first);
         }

@@ -4,12 +4,6 @@
 
 namespace Models {
 
-namespace {
-
-using Q = BuzzerBridgeData;
-
-} // namespace
-
 BuzzerBridgeData::BuzzerBridgeData(QObject* parent)
     : BuzzerBridgeData(std::make_unique<BuzzerBridgeDataPrivate>(), parent)
 {
@@ -43,12 +37,12 @@ bool BuzzerBridgeData::ringStatus() const
 
 void BuzzerBridgeData::setAdapterID(int value)
 {
-    d_func()->store(d_func()->adapterID, value, &Q::adapterIDChanged);
+    d_func()->store(d_func()->adapterID, value, &BuzzerBridgeData::adapterIDChanged);
 }
 
 void BuzzerBridgeData::setRingStatus(bool value)
 {
-    d_func()->store(d_func()->ringStatus, value, &Q::ringStatusChanged, BuzzerBridgeDataPrivate::Always);
+    d_func()->store(d_func()->ringStatus, value, &BuzzerBridgeData::ringStatusChanged, BuzzerBridgeDataPrivate::Always);
 }
 
 } // namespace Models

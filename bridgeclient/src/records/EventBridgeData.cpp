@@ -4,12 +4,6 @@
 
 namespace Models {
 
-namespace {
-
-using Q = EventBridgeData;
-
-} // namespace
-
 EventBridgeData::EventBridgeData(QObject* parent) : EventBridgeData(std::make_unique<EventBridgeDataPrivate>(), parent)
 {
 }
@@ -90,72 +84,72 @@ qulonglong EventBridgeData::timeStamp() const
 
 void EventBridgeData::setAdapterID(int value)
 {
-    d_func()->store(d_func()->adapterID, value, &Q::adapterIDChanged);
+    d_func()->store(d_func()->adapterID, value, &EventBridgeData::adapterIDChanged);
 }
 
 void EventBridgeData::setAdapterSN(const QString& value)
 {
-    d_func()->store(d_func()->adapterSN, value, &Q::adapterSNChanged);
+    d_func()->store(d_func()->adapterSN, value, &EventBridgeData::adapterSNChanged);
 }
 
 void EventBridgeData::setCode(int value)
 {
-    d_func()->store(d_func()->code, value, &Q::codeChanged);
+    d_func()->store(d_func()->code, value, &EventBridgeData::codeChanged);
 }
 
 void EventBridgeData::setDeviceID(int value)
 {
-    d_func()->store(d_func()->deviceID, value, &Q::deviceIDChanged);
+    d_func()->store(d_func()->deviceID, value, &EventBridgeData::deviceIDChanged);
 }
 
 void EventBridgeData::setEvtClass(EnumTypes::EvtClassType value)
 {
-    d_func()->store(d_func()->evtClass, value, &Q::evtClassChanged);
+    d_func()->store(d_func()->evtClass, value, &EventBridgeData::evtClassChanged);
 }
 
 void EventBridgeData::setEvtSeverity(EnumTypes::EvtSeverityType value)
 {
-    d_func()->store(d_func()->evtSeverity, value, &Q::evtSeverityChanged);
+    d_func()->store(d_func()->evtSeverity, value, &EventBridgeData::evtSeverityChanged);
 }
 
 void EventBridgeData::setID(int value)
 {
-    d_func()->store(d_func()->id, value, &Q::idChanged);
+    d_func()->store(d_func()->id, value, &EventBridgeData::idChanged);
 }
 
 void EventBridgeData::setPackageVDName(const QString& value)
 {
-    d_func()->store(d_func()->packageVDName, value, &Q::packageVDNameChanged);
+    d_func()->store(d_func()->packageVDName, value, &EventBridgeData::packageVDNameChanged);
 }
 
 void EventBridgeData::setParams(const QList<int>& value)
 {
-    d_func()->store(d_func()->params, value, &Q::paramsChanged);
+    d_func()->store(d_func()->params, value, &EventBridgeData::paramsChanged);
 }
 
 void EventBridgeData::setRAIDAfterMigration(EnumTypes::RAIDType value)
 {
-    d_func()->store(d_func()->raidAfterMigration, value, &Q::RAIDAfterMigrationChanged);
+    d_func()->store(d_func()->raidAfterMigration, value, &EventBridgeData::RAIDAfterMigrationChanged);
 }
 
 void EventBridgeData::setRAIDBeforeMigration(EnumTypes::RAIDType value)
 {
-    d_func()->store(d_func()->raidBeforeMigration, value, &Q::RAIDBeforeMigrationChanged);
+    d_func()->store(d_func()->raidBeforeMigration, value, &EventBridgeData::RAIDBeforeMigrationChanged);
 }
 
 void EventBridgeData::setSenseDataLength(int value)
 {
-    d_func()->store(d_func()->senseDataLength, value, &Q::senseDataLengthChanged);
+    d_func()->store(d_func()->senseDataLength, value, &EventBridgeData::senseDataLengthChanged);
 }
 
 void EventBridgeData::setSenseDatas(const QList<int>& value)
 {
-    d_func()->store(d_func()->senseDatas, value, &Q::senseDatasChanged);
+    d_func()->store(d_func()->senseDatas, value, &EventBridgeData::senseDatasChanged);
 }
 
 void EventBridgeData::setTimeStamp(qulonglong value)
 {
-    d_func()->store(d_func()->timeStamp, quint64(value), &Q::timeStampChanged);
+    d_func()->store(d_func()->timeStamp, quint64(value), &EventBridgeData::timeStampChanged);
 }
 
 } // namespace Models

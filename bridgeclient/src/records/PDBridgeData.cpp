@@ -6,12 +6,6 @@
 
 namespace Models {
 
-namespace {
-
-using Q = PDBridgeData;
-
-} // namespace
-
 PDBridgeData::PDBridgeData(QObject* parent) : PDBridgeData(std::make_unique<PDBridgeDataPrivate>(), parent) {}
 
 PDBridgeData::PDBridgeData(std::unique_ptr<PDBridgeDataPrivate> d, QObject* parent)
@@ -164,122 +158,122 @@ QString PDBridgeData::sizeStr() const
 
 void PDBridgeData::setAdapterId(int value)
 {
-    d_func()->store(d_func()->adapterId, value, &Q::adapterIdChanged);
+    d_func()->store(d_func()->adapterId, value, &PDBridgeData::adapterIdChanged);
 }
 
 void PDBridgeData::setBGAPercentage(int value)
 {
-    d_func()->store(d_func()->bgaPercentage, value, &Q::bgaPercentageChanged);
+    d_func()->store(d_func()->bgaPercentage, value, &PDBridgeData::bgaPercentageChanged);
 }
 
 void PDBridgeData::setBGAStatus(EnumTypes::BGAStatusType value)
 {
-    d_func()->store(d_func()->bgaStatus, value, &Q::bgaStatusChanged);
+    d_func()->store(d_func()->bgaStatus, value, &PDBridgeData::bgaStatusChanged);
 }
 
 void PDBridgeData::setCurrentSpeed(int value)
 {
-    d_func()->store(d_func()->currentSpeed, value, &Q::currentSpeedChanged);
+    d_func()->store(d_func()->currentSpeed, value, &PDBridgeData::currentSpeedChanged);
 }
 
 void PDBridgeData::setDeviceType(EnumTypes::DeviceType value)
 {
-    d_func()->store(d_func()->deviceType, value, &Q::deviceTypeChanged);
+    d_func()->store(d_func()->deviceType, value, &PDBridgeData::deviceTypeChanged);
 }
 
 void PDBridgeData::setFirmware(const QString& value)
 {
-    d_func()->store(d_func()->firmware, value, &Q::firmwareChanged);
+    d_func()->store(d_func()->firmware, value, &PDBridgeData::firmwareChanged);
 }
 
 void PDBridgeData::setID(int value)
 {
-    d_func()->store(d_func()->id, value, &Q::idChanged);
+    d_func()->store(d_func()->id, value, &PDBridgeData::idChanged);
 }
 
 void PDBridgeData::setModel(const QString& value)
 {
-    d_func()->store(d_func()->model, value, &Q::modelChanged);
+    d_func()->store(d_func()->model, value, &PDBridgeData::modelChanged);
 }
 
 void PDBridgeData::setPackageVDID(int value)
 {
-    d_func()->store(d_func()->packageVDID, value, &Q::packageVDIDChanged);
+    d_func()->store(d_func()->packageVDID, value, &PDBridgeData::packageVDIDChanged);
 }
 
 void PDBridgeData::setPDBGA(EnumTypes::PDBGAType value)
 {
-    d_func()->store(d_func()->pdBGA, value, &Q::pdBGAChanged);
+    d_func()->store(d_func()->pdBGA, value, &PDBridgeData::pdBGAChanged);
 }
 
 void PDBridgeData::setPDCache(EnumTypes::PDCacheType value)
 {
-    d_func()->store(d_func()->pdCache, value, &Q::pdCacheChanged);
+    d_func()->store(d_func()->pdCache, value, &PDBridgeData::pdCacheChanged);
 }
 
 void PDBridgeData::setPDFeature(unsigned int value)
 {
-    d_func()->store(d_func()->pdFeature, quint32(value), &Q::pdFeatureChanged);
+    d_func()->store(d_func()->pdFeature, quint32(value), &PDBridgeData::pdFeatureChanged);
 }
 
 void PDBridgeData::setPDSMART(bool value)
 {
-    d_func()->store(d_func()->pdSMART, value, &Q::pdSMARTChanged, PDBridgeDataPrivate::Always);
+    d_func()->store(d_func()->pdSMART, value, &PDBridgeData::pdSMARTChanged, PDBridgeDataPrivate::Always);
 }
 
 void PDBridgeData::setPDStatus(EnumTypes::PDStatusType value)
 {
-    d_func()->store(d_func()->pdStatus, value, &Q::pdStatusChanged);
+    d_func()->store(d_func()->pdStatus, value, &PDBridgeData::pdStatusChanged);
 }
 
 void PDBridgeData::setSerial(const QString& value)
 {
-    d_func()->store(d_func()->serial, value, &Q::serialChanged);
+    d_func()->store(d_func()->serial, value, &PDBridgeData::serialChanged);
 }
 
 void PDBridgeData::setSize(unsigned long long value)
 {
-    d_func()->store(d_func()->size, quint64(value), &Q::sizeChanged);
+    d_func()->store(d_func()->size, quint64(value), &PDBridgeData::sizeChanged);
 }
 
 void PDBridgeData::setSmartAttributeNames(const QStringList& value)
 {
-    d_func()->store(d_func()->smartAttributeNames, value, &Q::smartAttributeNamesChanged);
+    d_func()->store(d_func()->smartAttributeNames, value, &PDBridgeData::smartAttributeNamesChanged);
 }
 
 void PDBridgeData::setSmartCurrentValues(const QList<int>& value)
 {
-    d_func()->store(d_func()->smartCurrentValues, value, &Q::smartCurrentValuesChanged);
+    d_func()->store(d_func()->smartCurrentValues, value, &PDBridgeData::smartCurrentValuesChanged);
 }
 
 void PDBridgeData::setSmartIDs(const QList<int>& value)
 {
-    d_func()->store(d_func()->smartIDs, value, &Q::smartIDsChanged);
+    d_func()->store(d_func()->smartIDs, value, &PDBridgeData::smartIDsChanged);
 }
 
 void PDBridgeData::setSmartRAWValues0(const QList<int>& value)
 {
-    d_func()->store(d_func()->smartRAWValues0, value, &Q::smartRAWValues0Changed);
+    d_func()->store(d_func()->smartRAWValues0, value, &PDBridgeData::smartRAWValues0Changed);
 }
 
 void PDBridgeData::setSmartRAWValues1(const QList<int>& value)
 {
-    d_func()->store(d_func()->smartRAWValues1, value, &Q::smartRAWValues1Changed);
+    d_func()->store(d_func()->smartRAWValues1, value, &PDBridgeData::smartRAWValues1Changed);
 }
 
 void PDBridgeData::setSmartStatusFlags(const QList<int>& value)
 {
-    d_func()->store(d_func()->smartStatusFlags, value, &Q::smartStatusFlagsChanged);
+    d_func()->store(d_func()->smartStatusFlags, value, &PDBridgeData::smartStatusFlagsChanged);
 }
 
 void PDBridgeData::setSmartThresholdValues(const QList<int>& value)
 {
-    d_func()->store(d_func()->smartThresholdValues, value, &Q::smartThresholdValuesChanged);
+    d_func()->store(d_func()->smartThresholdValues, value, &PDBridgeData::smartThresholdValuesChanged);
 }
 
 void PDBridgeData::setSmartWorstValues(const QList<int>& value)
 {
-    d_func()->store(d_func()->smartWorstValues, value, &Q::smartWorstValuesChanged);
+    d_func()->store(d_func()->smartWorstValues, value, &PDBridgeData::smartWorstValuesChanged);
 }
 
 } // namespace Models

@@ -11,12 +11,12 @@ namespace Models {
 
 namespace {
 
-using Feature = PDBridgeData::Feature;
+using PDFeature = PDBridgeData::Feature;
 
 // Element that announces each feature; decoding walks it in feature order.
-const std::array<std::pair<Feature, const char*>, 7>& featureElements()
+const std::array<std::pair<PDFeature, const char*>, 7>& pdFeatureElements()
 {
-    static const std::array<std::pair<Feature, const char*>, 7> table{{
+    static const std::array<std::pair<PDFeature, const char*>, 7> table{{
         {PDBridgeData::FeatureBGAControl, "SupportBGAControl"},
         {PDBridgeData::FeatureBGAPercentage, "SupportBGAPercentage"},
         {PDBridgeData::FeatureMediaPatrol, "SupportMediaPatrol"},
@@ -105,7 +105,7 @@ bool PDBridgeDataPrivate::parseXMLContent(const QString& xml)
     store(smartWorstValues, numbers("SMARTWorstValue", "WorstValue"), &Q::smartWorstValuesChanged);
 
     features.clear();
-    for (const auto& entry : featureElements()) {
+    for (const auto& entry : pdFeatureElements()) {
         if (flag(entry.second)) {
             features.append(entry.first);
         }

@@ -8,8 +8,6 @@ namespace Models {
 
 namespace {
 
-using Q = PackageVDBridgeData;
-
 bool isOneActivity(EnumTypes::VDBGAType activity)
 {
     switch (activity) {
@@ -203,47 +201,47 @@ QString PackageVDBridgeData::vdStatusDescription() const
 
 void PackageVDBridgeData::setAvailable(qulonglong value)
 {
-    d_func()->store(d_func()->available, quint64(value), &Q::availableChanged);
+    d_func()->store(d_func()->available, quint64(value), &PackageVDBridgeData::availableChanged);
 }
 
 void PackageVDBridgeData::setBGAPercentage(int value)
 {
-    d_func()->store(d_func()->bgaPercentage, value, &Q::bgaPercentageChanged);
+    d_func()->store(d_func()->bgaPercentage, value, &PackageVDBridgeData::bgaPercentageChanged);
 }
 
 void PackageVDBridgeData::setBGAStatus(EnumTypes::BGAStatusType value)
 {
-    d_func()->store(d_func()->bgaStatus, value, &Q::bgaStatusChanged);
+    d_func()->store(d_func()->bgaStatus, value, &PackageVDBridgeData::bgaStatusChanged);
 }
 
 void PackageVDBridgeData::setDiskBlock(int value)
 {
-    d_func()->store(d_func()->diskBlock, value, &Q::diskBlockChanged);
+    d_func()->store(d_func()->diskBlock, value, &PackageVDBridgeData::diskBlockChanged);
 }
 
 void PackageVDBridgeData::setDisks(const QList<int>& value)
 {
-    d_func()->store(d_func()->disks, value, &Q::disksChanged);
+    d_func()->store(d_func()->disks, value, &PackageVDBridgeData::disksChanged);
 }
 
 void PackageVDBridgeData::setID(int value)
 {
-    d_func()->store(d_func()->id, value, &Q::idChanged);
+    d_func()->store(d_func()->id, value, &PackageVDBridgeData::idChanged);
 }
 
 void PackageVDBridgeData::setName(const QString& value)
 {
-    d_func()->store(d_func()->name, value, &Q::nameChanged);
+    d_func()->store(d_func()->name, value, &PackageVDBridgeData::nameChanged);
 }
 
 void PackageVDBridgeData::setPDCache(EnumTypes::PDCacheType value)
 {
-    d_func()->store(d_func()->pdCache, value, &Q::pdCacheChanged);
+    d_func()->store(d_func()->pdCache, value, &PackageVDBridgeData::pdCacheChanged);
 }
 
 void PackageVDBridgeData::setPDCount(int value)
 {
-    d_func()->store(d_func()->pdCount, value, &Q::pdCountChanged);
+    d_func()->store(d_func()->pdCount, value, &PackageVDBridgeData::pdCountChanged);
 }
 
 void PackageVDBridgeData::setRAID(EnumTypes::RAIDType value)
@@ -253,57 +251,57 @@ void PackageVDBridgeData::setRAID(EnumTypes::RAIDType value)
 
 void PackageVDBridgeData::setSize(qulonglong value)
 {
-    d_func()->store(d_func()->size, quint64(value), &Q::sizeChanged);
+    d_func()->store(d_func()->size, quint64(value), &PackageVDBridgeData::sizeChanged);
 }
 
 void PackageVDBridgeData::setSpareDisks(const QList<int>& value)
 {
-    d_func()->store(d_func()->spareDisks, value, &Q::spareDisksChanged);
+    d_func()->store(d_func()->spareDisks, value, &PackageVDBridgeData::spareDisksChanged);
 }
 
 void PackageVDBridgeData::setStripeSize(EnumTypes::StripeSizeType value)
 {
-    d_func()->store(d_func()->stripeSize, value, &Q::stripeSizeChanged);
+    d_func()->store(d_func()->stripeSize, value, &PackageVDBridgeData::stripeSizeChanged);
 }
 
 void PackageVDBridgeData::setTargetDisks(const QList<int>& value)
 {
-    d_func()->store(d_func()->targetDisks, value, &Q::targetDisksChanged);
+    d_func()->store(d_func()->targetDisks, value, &PackageVDBridgeData::targetDisksChanged);
 }
 
 void PackageVDBridgeData::setTargetRAID(EnumTypes::RAIDType value)
 {
-    d_func()->store(d_func()->targetRaid, value, &Q::targetRAIDChanged);
+    d_func()->store(d_func()->targetRaid, value, &PackageVDBridgeData::targetRAIDChanged);
 }
 
 void PackageVDBridgeData::setTargetSize(qulonglong value)
 {
-    d_func()->store(d_func()->targetSize, quint64(value), &Q::targetSizeChanged);
+    d_func()->store(d_func()->targetSize, quint64(value), &PackageVDBridgeData::targetSizeChanged);
 }
 
 void PackageVDBridgeData::setUsed(qulonglong value)
 {
-    d_func()->store(d_func()->used, quint64(value), &Q::usedChanged);
+    d_func()->store(d_func()->used, quint64(value), &PackageVDBridgeData::usedChanged);
 }
 
 void PackageVDBridgeData::setVDBGA(EnumTypes::VDBGAType value)
 {
-    d_func()->store(d_func()->vdBGA, value, &Q::vdBGAChanged);
+    d_func()->store(d_func()->vdBGA, value, &PackageVDBridgeData::vdBGAChanged);
 }
 
 void PackageVDBridgeData::setVDCache(EnumTypes::VDCacheType value)
 {
-    d_func()->store(d_func()->vdCache, value, &Q::vdCacheChanged);
+    d_func()->store(d_func()->vdCache, value, &PackageVDBridgeData::vdCacheChanged);
 }
 
 void PackageVDBridgeData::setVDStatus(EnumTypes::VDStatusType value)
 {
-    d_func()->store(d_func()->vdStatus, value, &Q::vdStatusChanged);
+    d_func()->store(d_func()->vdStatus, value, &PackageVDBridgeData::vdStatusChanged);
 }
 
 void PackageVDBridgeData::setEncrypted(bool value)
 {
-    d_func()->store(d_func()->encrypted, value, &Q::encryptedChanged);
+    d_func()->store(d_func()->encrypted, value, &PackageVDBridgeData::encryptedChanged);
 }
 
 } // namespace Models

@@ -11,12 +11,12 @@ namespace Models {
 
 namespace {
 
-using Feature = PackageVDBridgeData::Feature;
+using PackageVDFeature = PackageVDBridgeData::Feature;
 
 // Element that announces each feature; decoding walks it in feature order.
-const std::array<std::pair<Feature, const char*>, 16>& featureElements()
+const std::array<std::pair<PackageVDFeature, const char*>, 16>& vdFeatureElements()
 {
-    static const std::array<std::pair<Feature, const char*>, 16> table{{
+    static const std::array<std::pair<PackageVDFeature, const char*>, 16> table{{
         {PackageVDBridgeData::FeatureAddSpareDrive, "SupportAddSpareDrive"},
         {PackageVDBridgeData::FeatureBGAControl, "SupportBGAControl"},
         {PackageVDBridgeData::FeatureBGAPercentage, "SupportBGAPercentage"},
@@ -144,7 +144,7 @@ bool PackageVDBridgeDataPrivate::parseXMLContent(const QString& xml)
     store(usbBridgeSerial, platformSpecificText(parser, "USBBridgeSerial"), &Q::usbBridgeSerialChanged);
 
     features.clear();
-    for (const auto& entry : featureElements()) {
+    for (const auto& entry : vdFeatureElements()) {
         if (flag(entry.second)) {
             features.append(entry.first);
         }

@@ -4,12 +4,6 @@
 
 namespace Models {
 
-namespace {
-
-using Q = ScheduleBridgeData;
-
-} // namespace
-
 ScheduleBridgeData::ScheduleBridgeData(QObject* parent)
     : ScheduleBridgeData(std::make_unique<ScheduleBridgeDataPrivate>(), parent)
 {
@@ -91,72 +85,72 @@ EnumTypes::VDStatusType ScheduleBridgeData::vdStatus() const
 
 void ScheduleBridgeData::setAdapterID(int value)
 {
-    d_func()->store(d_func()->adapterID, value, &Q::adapterIDChanged);
+    d_func()->store(d_func()->adapterID, value, &ScheduleBridgeData::adapterIDChanged);
 }
 
 void ScheduleBridgeData::setAdapterSN(const QString& value)
 {
-    d_func()->store(d_func()->adapterSN, value, &Q::adapterSNChanged);
+    d_func()->store(d_func()->adapterSN, value, &ScheduleBridgeData::adapterSNChanged);
 }
 
 void ScheduleBridgeData::setCreationDateTimeString(const QString& value)
 {
-    d_func()->store(d_func()->creationDateTimeString, value, &Q::creationDateTimeStringChanged);
+    d_func()->store(d_func()->creationDateTimeString, value, &ScheduleBridgeData::creationDateTimeStringChanged);
 }
 
 void ScheduleBridgeData::setID(int value)
 {
-    d_func()->store(d_func()->id, value, &Q::idChanged);
+    d_func()->store(d_func()->id, value, &ScheduleBridgeData::idChanged);
 }
 
 void ScheduleBridgeData::setPackageVDID(int value)
 {
-    d_func()->store(d_func()->packageVDID, value, &Q::packageVDIDChanged);
+    d_func()->store(d_func()->packageVDID, value, &ScheduleBridgeData::packageVDIDChanged);
 }
 
 void ScheduleBridgeData::setRAID(EnumTypes::RAIDType value)
 {
-    d_func()->store(d_func()->raid, value, &Q::raidChanged);
+    d_func()->store(d_func()->raid, value, &ScheduleBridgeData::raidChanged);
 }
 
 void ScheduleBridgeData::setResult(EnumTypes::ErrorType value)
 {
-    d_func()->store(d_func()->result, value, &Q::resultChanged);
+    d_func()->store(d_func()->result, value, &ScheduleBridgeData::resultChanged);
 }
 
 void ScheduleBridgeData::setScheduleType(EnumTypes::ScheduleType value)
 {
-    d_func()->store(d_func()->scheduleType, value, &Q::scheduleTypeChanged);
+    d_func()->store(d_func()->scheduleType, value, &ScheduleBridgeData::scheduleTypeChanged);
 }
 
 void ScheduleBridgeData::setSettingDateString(const QString& value)
 {
-    d_func()->store(d_func()->settingDateString, value, &Q::settingDateStringChanged);
+    d_func()->store(d_func()->settingDateString, value, &ScheduleBridgeData::settingDateStringChanged);
 }
 
 void ScheduleBridgeData::setSettingDateSupplement(int value)
 {
-    d_func()->store(d_func()->settingDateSupplement, value, &Q::settingDateSupplementChanged);
+    d_func()->store(d_func()->settingDateSupplement, value, &ScheduleBridgeData::settingDateSupplementChanged);
 }
 
 void ScheduleBridgeData::setSettingTimeString(const QString& value)
 {
-    d_func()->store(d_func()->settingTimeString, value, &Q::settingTimeStringChanged);
+    d_func()->store(d_func()->settingTimeString, value, &ScheduleBridgeData::settingTimeStringChanged);
 }
 
 void ScheduleBridgeData::setStatus(EnumTypes::ScheduleStatusType value)
 {
-    d_func()->store(d_func()->status, value, &Q::statusChanged);
+    d_func()->store(d_func()->status, value, &ScheduleBridgeData::statusChanged);
 }
 
 void ScheduleBridgeData::setVDBGAType(EnumTypes::VDBGAType value)
 {
-    d_func()->store(d_func()->vdBGAType, value, &Q::vdBGATypeChanged);
+    d_func()->store(d_func()->vdBGAType, value, &ScheduleBridgeData::vdBGATypeChanged);
 }
 
 void ScheduleBridgeData::setVDStatus(EnumTypes::VDStatusType value)
 {
-    d_func()->store(d_func()->vdStatus, value, &Q::vdStatusChanged);
+    d_func()->store(d_func()->vdStatus, value, &ScheduleBridgeData::vdStatusChanged);
 }
 
 } // namespace Models

@@ -4,12 +4,6 @@
 
 namespace Models {
 
-namespace {
-
-using Q = UpdateProcessBridgeData;
-
-} // namespace
-
 UpdateProcessBridgeData::UpdateProcessBridgeData(QObject* parent)
     : UpdateProcessBridgeData(std::make_unique<UpdateProcessBridgeDataPrivate>(), parent)
 {
@@ -43,12 +37,12 @@ EnumTypes::ErrorType UpdateProcessBridgeData::lastRet() const
 
 void UpdateProcessBridgeData::setPercentage(int value)
 {
-    d_func()->store(d_func()->percentage, value, &Q::percentageChanged);
+    d_func()->store(d_func()->percentage, value, &UpdateProcessBridgeData::percentageChanged);
 }
 
 void UpdateProcessBridgeData::setLastRet(EnumTypes::ErrorType value)
 {
-    d_func()->store(d_func()->lastRet, value, &Q::lastRetChanged);
+    d_func()->store(d_func()->lastRet, value, &UpdateProcessBridgeData::lastRetChanged);
 }
 
 } // namespace Models
