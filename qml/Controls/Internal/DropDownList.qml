@@ -14,6 +14,8 @@ Item {
     property int delegateHorizontalAlignment: Text.AlignHCenter
     property int delegateVerticalAlignment: Text.AlignVCenter
     property bool delegateIsComponentLoader: false
+    // The rows are made when the list first opens: a menu that stays closed costs no rows.
+    property bool populated: false
     readonly property int rowHeight: 40
     readonly property alias view: view
 
@@ -62,7 +64,7 @@ Item {
         anchors.margins: 1
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: listItem.entries.length
+        model: listItem.populated ? listItem.entries.length : 0
         delegate: Loader {
             id: rowLoader
             readonly property var entry: listItem.entries[index]
