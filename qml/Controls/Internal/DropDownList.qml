@@ -37,7 +37,9 @@ Item {
         return shown * rowHeight + 2
     }
     implicitWidth: widestRow + 2
-    implicitHeight: Math.min(view.contentHeight + 2, maximumHeight)
+    // From the entries rather than the rows, so that the list has its height before its rows are
+    // made and makes them all at once when it first opens.
+    implicitHeight: Math.min(fullHeight, maximumHeight)
 
     // Scroll so that row `index` is at the top, as far as the content allows; -1 goes to the top.
     function scrollToIndex(index) {
