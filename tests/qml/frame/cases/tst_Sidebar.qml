@@ -210,6 +210,28 @@ MainWindowTestCase {
         }
     }
 
+    // An array opens when the page shows one of its disks, though its closed entry has made no
+    // disk rows yet.
+    function test_anArrayOpensWhenThePageShowsOneOfItsDisks() {
+        device()
+        PackageVDListModel.setArrays([{ id: 0, name: "Media", targetDisks: [], disks: [0, 1], spareDisks: [] }])
+        openWindow()
+        sidebar().arraysGroup.expanded = true
+        var arrayEntry = sidebar().arraysGroup.content.children[0]
+        arrayEntry.contentModel.setDisks([{ id: 0, model: "QLT", isDedicatedSpare: false, sourceRow: 2 },
+                                          { id: 1, model: "QLT", isDedicatedSpare: false, sourceRow: 3 }])
+        verify(!arrayEntry.expanded)
+        compare(captions(arrayEntry), [], "a closed entry makes no rows")
+        PDListModel.currentItem = Qt.createQmlObject("import QtQuick 2.15; QtObject { property int id: 5 }", testCase)
+        sidebar().openPageFreeDisk(7)
+        verify(!arrayEntry.expanded, "another array's or a free disk leaves it closed")
+        PDListModel.currentItem = Qt.createQmlObject("import QtQuick 2.15; QtObject { property int id: 1 }", testCase)
+        sidebar().openPageAssignedDisk(3)
+        verify(arrayEntry.expanded)
+        compare(captions(arrayEntry), ["Disk 0", "Disk 1"])
+        PDListModel.currentItem = null
+    }
+
     function test_globalSpareHeader() {
         openWindow()
         compare(sidebar().globalSparesHeader(1), "GLOBAL SPARE")
