@@ -95,6 +95,13 @@ Item {
             return -1
         return proxy.get(row, "id")
     }
+    function holdsDisk(proxy, diskId) {
+        for (var row = 0; row < proxy.count; ++row) {
+            if (diskIdAt(proxy, row) === diskId)
+                return true
+        }
+        return false
+    }
     function managementRowVisible(row, connected, outOfDate) {
         return row === 1 || row === 3 || (connected && !outOfDate)
     }
@@ -221,7 +228,11 @@ Item {
                     caption: model.name
                     selected: sidebar.shows(sidebar.pageArrayUrl) && PackageVDListModel.currentItem !== null
                               && PackageVDListModel.currentItem.id === arrayId
-                    Component.onCompleted: expanded = sidebar.rememberedOpen("array " + arrayId, false)
+                    // The array opens when the page shows one of its disks, whether its rows are made or not.
+                    readonly property bool showsOwnDisk: sidebar.shows(sidebar.pageDiskUrl) && PDListModel.currentItem !== null
+                                                         && sidebar.holdsDisk(arrayDisks, PDListModel.currentItem.id)
+                    onShowsOwnDiskChanged: if (showsOwnDisk) expanded = true
+                    Component.onCompleted: expanded = sidebar.rememberedOpen("array " + arrayId, false) || showsOwnDisk
                     onExpandedChanged: sidebar.rememberOpen("array " + arrayId, expanded)
                     onClicked: sidebar.openPageArray(index)
                     contentModel: ArrayTemplatePDFilterProxyModel {
@@ -241,7 +252,6 @@ Item {
                         caption: isSpare ? qsTr("Disk %1 (spare)").arg(diskId) : qsTr("Disk %1").arg(diskId)
                         selected: sidebar.shows(sidebar.pageDiskUrl) && PDListModel.currentItem !== null
                                   && PDListModel.currentItem.id === diskId
-                        onSelectedChanged: if (selected) arrayEntry.expanded = true
                         onClicked: sidebar.openPageAssignedDisk(arrayDisks.mapToSource(index))
                     }
                 }
@@ -292,6 +302,8 @@ Item {
                 id: managementGroup
                 width: parent.width
                 headerCaption: qsTr("MANAGEMENT")
+                // Its rows count in the sidebar's width even while it is closed.
+                rowsMade: true
                 Component.onCompleted: expanded = sidebar.rememberedOpen("management", true)
                 onExpandedChanged: sidebar.rememberOpen("management", expanded)
                 contentModel: [qsTr("Device settings"), qsTr("App settings"), qsTr("Notifications"), qsTr("Updates")]

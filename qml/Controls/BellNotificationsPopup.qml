@@ -43,6 +43,7 @@ Item {
         var window = bell.Window.window
         list.maximumHeight = window ? window.height - AppStyle.screenHeaderHeight - AppStyle.screenStatusBarHeight
                                       - linkArea.height : 400
+        list.populated = true
         dropDown.open(bellImage, 0, 0)
         list.positionViewAtBeginning()
     }
@@ -122,11 +123,13 @@ Item {
             ListView {
                 id: list
                 property real maximumHeight: 400
+                // Rows are made when the list first opens, not with the main screen.
+                property bool populated: false
                 width: 350
                 height: Math.min(contentHeight, maximumHeight)
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: lastEvents
+                model: populated ? lastEvents : null
                 delegate: Item {
                     width: list.width
                     height: 64

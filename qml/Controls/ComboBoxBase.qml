@@ -43,6 +43,7 @@ Item {
     function openList() {
         if (!enabled)
             return
+        list.populated = true
         var caller = openUnderTitle ? title : arrow
         var dx = 0
         if (openUnderTitle)

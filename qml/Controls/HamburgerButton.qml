@@ -59,6 +59,7 @@ Item {
         }
         if (!enabled)
             return
+        deviceRows.populated = true
         menu.anchor = menuAnchorFor(visibleRow.width, menu.contentWidth)
         menu.open(arrow)
         menu.forceActiveFocus()
@@ -193,7 +194,9 @@ Item {
             width: hamburger.menuWidth
             Repeater {
                 id: deviceRows
-                model: AdapterListModel
+                // Rows are made when the menu first opens, not with the main screen.
+                property bool populated: false
+                model: populated ? AdapterListModel : null
                 delegate: HamburgerSubMenuButton {
                     id: deviceRow
                     // The row's device as the sub-menu needs it.

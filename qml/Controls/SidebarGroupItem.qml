@@ -6,9 +6,12 @@ Item {
     id: group
 
     property alias headerCaption: headerLabel.text
-    property alias contentModel: rows.model
+    property var contentModel
     property alias delegate: rows.delegate
     property bool expanded: false
+    // The rows are made when the group first opens and kept after: a group that stays closed
+    // costs nothing at start. Set it to make them at once.
+    property bool rowsMade: false
     // Set one turn after creation, once whoever made the group has opened it or not.
     property bool animated: false
     readonly property alias header: headerArea
@@ -77,8 +80,12 @@ Item {
             enabled: group.animated
             NumberAnimation { property: "opacity"; duration: 350 }
         }
-        Repeater { id: rows }
+        Repeater {
+            id: rows
+            model: group.rowsMade ? group.contentModel : null
+        }
     }
 
+    onExpandedChanged: if (expanded) rowsMade = true
     Component.onCompleted: Qt.callLater(function () { group.animated = true })
 }

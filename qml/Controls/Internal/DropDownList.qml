@@ -14,6 +14,8 @@ Item {
     property int delegateHorizontalAlignment: Text.AlignHCenter
     property int delegateVerticalAlignment: Text.AlignVCenter
     property bool delegateIsComponentLoader: false
+    // The rows are made when the list first opens: a menu that stays closed costs no rows.
+    property bool populated: false
     readonly property int rowHeight: 40
     readonly property alias view: view
 
@@ -35,7 +37,9 @@ Item {
         return shown * rowHeight + 2
     }
     implicitWidth: widestRow + 2
-    implicitHeight: Math.min(view.contentHeight + 2, maximumHeight)
+    // From the entries rather than the rows, so that the list has its height before its rows are
+    // made and makes them all at once when it first opens.
+    implicitHeight: Math.min(fullHeight, maximumHeight)
 
     // Scroll so that row `index` is at the top, as far as the content allows; -1 goes to the top.
     function scrollToIndex(index) {
@@ -62,7 +66,7 @@ Item {
         anchors.margins: 1
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: listItem.entries.length
+        model: listItem.populated ? listItem.entries.length : 0
         delegate: Loader {
             id: rowLoader
             readonly property var entry: listItem.entries[index]

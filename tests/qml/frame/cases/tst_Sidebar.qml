@@ -172,13 +172,17 @@ MainWindowTestCase {
         device()
         PackageVDListModel.setArrays([{ id: 0, name: "Media", targetDisks: [], disks: [0, 1], spareDisks: [3] }])
         openWindow()
+        // A group makes its rows when it first opens, as the user opens it.
+        sidebar().arraysGroup.expanded = true
         var arrayEntry = sidebar().arraysGroup.content.children[0]
         compare(arrayEntry.caption, "Media")
+        arrayEntry.expanded = true
         arrayEntry.contentModel.setDisks([{ id: 0, model: "QLT Archive 4000", isDedicatedSpare: false, sourceRow: 2 },
                                           { id: 3, model: "QLT Archive 4000", isDedicatedSpare: true, sourceRow: 5 }])
         compare(captions(arrayEntry), ["Disk 0", "Disk 3 (spare)"])
 
         var spares = sidebar().globalSpareGroup
+        spares.expanded = true
         spares.contentModel.setDisks([{ id: 12, model: "QLT Swift SSD 2000", sourceRow: 9 }])
         compare(captions(spares), ["Disk 12"])
         compare(spares.headerCaption, "GLOBAL SPARE")
@@ -186,14 +190,11 @@ MainWindowTestCase {
         compare(spares.headerCaption, "GLOBAL SPARES")
 
         var free = sidebar().freeDisksGroup
+        free.expanded = true
         free.contentModel.setDisks([{ id: 5, model: "QLT", sourceRow: 7 }])
         compare(captions(free), ["Disk 5"])
 
         var clicks = [[arrayEntry, 1, 5], [spares, 1, 11], [free, 0, 7]]
-        sidebar().arraysGroup.expanded = true
-        arrayEntry.expanded = true
-        spares.expanded = true
-        free.expanded = true
         for (var i = 0; i < clicks.length; ++i) {
             var group = clicks[i][0]
             tryCompare(group.content, "opacity", 1)
@@ -207,6 +208,28 @@ MainWindowTestCase {
             compare(pageName(), "PageDisk.qml", entries[clicks[i][1]].caption)
             compare(sidebar().pageLoader.item.modelIndex, clicks[i][2], entries[clicks[i][1]].caption)
         }
+    }
+
+    // An array opens when the page shows one of its disks, though its closed entry has made no
+    // disk rows yet.
+    function test_anArrayOpensWhenThePageShowsOneOfItsDisks() {
+        device()
+        PackageVDListModel.setArrays([{ id: 0, name: "Media", targetDisks: [], disks: [0, 1], spareDisks: [] }])
+        openWindow()
+        sidebar().arraysGroup.expanded = true
+        var arrayEntry = sidebar().arraysGroup.content.children[0]
+        arrayEntry.contentModel.setDisks([{ id: 0, model: "QLT", isDedicatedSpare: false, sourceRow: 2 },
+                                          { id: 1, model: "QLT", isDedicatedSpare: false, sourceRow: 3 }])
+        verify(!arrayEntry.expanded)
+        compare(captions(arrayEntry), [], "a closed entry makes no rows")
+        PDListModel.currentItem = Qt.createQmlObject("import QtQuick 2.15; QtObject { property int id: 5 }", testCase)
+        sidebar().openPageFreeDisk(7)
+        verify(!arrayEntry.expanded, "another array's or a free disk leaves it closed")
+        PDListModel.currentItem = Qt.createQmlObject("import QtQuick 2.15; QtObject { property int id: 1 }", testCase)
+        sidebar().openPageAssignedDisk(3)
+        verify(arrayEntry.expanded)
+        compare(captions(arrayEntry), ["Disk 0", "Disk 1"])
+        PDListModel.currentItem = null
     }
 
     function test_globalSpareHeader() {

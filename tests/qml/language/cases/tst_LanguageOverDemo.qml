@@ -214,11 +214,12 @@ TestCase {
         spares.width = 150
         verify(spares.headerToolTip.label.truncated)
         mouseMove(spares.header, 40, spares.header.height / 2)
-        tryVerify(function () { return spares.headerToolTip.visible && spares.headerToolTip.opacity === 1 })
-        compare(spares.headerToolTip.contentItem.text, "GLOBALE ERSATZFESTPLATTE")
+        // The tip is made on the first hover over a cut caption.
+        tryVerify(function () { var tip = spares.headerToolTip.tip; return tip && tip.visible && tip.opacity === 1 })
+        compare(spares.headerToolTip.tip.contentItem.text, "GLOBALE ERSATZFESTPLATTE")
         snapshot("de-sidebar-tooltip.png")
         mouseMove(window.contentItem, window.width - 10, window.height - 10)
-        tryVerify(function () { return !spares.headerToolTip.visible })
+        tryVerify(function () { return !spares.headerToolTip.tip.visible })
         spares.width = Qt.binding(function () { return bar.width })
         var german = eventDescriptions()
         verify(german.indexOf("Festplatte 7 wurde als Ersatzfestplatte zugewiesen.") >= 0, german)
