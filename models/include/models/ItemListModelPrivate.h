@@ -147,7 +147,8 @@ public:
         emit q->dataChanged(q->index(0, 0), q->index(kept - 1, 0), {});
     }
 
-    bool extendExistingItems(int from, int to)
+    /** Reads rows from..to again; `read` collects the items whose records were read afresh. */
+    bool extendExistingItems(int from, int to, QVector<Ptr>* read = nullptr)
     {
         if (from < 0 || to < 0 || from >= items.size() || to >= items.size()) {
             qCritical().noquote() << "error: Index not in range!";
@@ -167,6 +168,9 @@ public:
                 fetchAll();
                 return true;
             }
+            if (read) {
+                read->append(items.at(row));
+            }
             if (changed) {
                 forgetListed(items.at(row));
                 emit q->dataChanged(q->index(row, 0), q->index(row, 0), {});
@@ -180,13 +184,17 @@ public:
         return anyChanged;
     }
 
-    /** Extends each row alone, a run of equal neighbours once. */
+    /** Extends each row alone, a run of equal neighbours once: the rows that events name. The
+     *  records read are handed to the next choice of a current item (the page of the event's
+     *  item opened again), which need not read them once more. */
     void extendRows(const QList<int>& rows)
     {
+        m_readForEvents.clear();
+        m_readForEventsMark = Bridge::changeMark();
         int previous = -1;
         for (int row : rows) {
             if (row != previous) {
-                extendExistingItems(row, row);
+                extendExistingItems(row, row, &m_readForEvents);
             }
             previous = row;
         }
@@ -200,7 +208,7 @@ public:
         }
         const Ptr previous = current;
         current = items.at(row);
-        if (!extendExistingItems(row, row) && current != previous) {
+        if ((takeReadForEvents(current) || !extendExistingItems(row, row)) && current != previous) {
             emit q_func()->currentItemChanged(current);
         }
         return true;
@@ -271,6 +279,16 @@ public:
     Ptr current;
 
 private:
+    /** Whether the last row refresh for events read this item's record with nothing said to or
+     *  heard from the device since, so that a read now would give the same answer. The hand-over
+     *  serves one choice of a current item only: a later choice reads again. */
+    bool takeReadForEvents(const Ptr& item)
+    {
+        const bool fresh = m_readForEventsMark == Bridge::changeMark() && m_readForEvents.contains(item);
+        m_readForEvents.clear();
+        return fresh;
+    }
+
     /** A row read again with a changed record may no longer show what its entry said: the next
      *  full refresh reads it too. */
     void forgetListed(const Ptr& item)
@@ -294,6 +312,8 @@ private:
     QString m_rowMessage;
     QHash<QString, Ptr> m_listed;
     QString m_listedDevice;
+    QVector<Ptr> m_readForEvents;
+    quint64 m_readForEventsMark = 0;
 };
 
 } // namespace Models
