@@ -19,8 +19,12 @@
 
 namespace {
 
-// Reading every disk on its own cost 12 renames on the demo machine and 33 on 24 disks.
-constexpr size_t kAtMostRenames = 4;
+// Reading every disk on its own cost 12 renames on the demo machine and 33 on 24 disks; reading
+// the disk's own record twice (the event's row, the page opened again) cost 36 exchanges for an
+// added spare and 32 for a removed one, against 11 for a rename.
+constexpr size_t kAtMostRenames = 2;
+// Adding a spare also reads the record of the array whose list entry the new spare changed.
+constexpr size_t kAddAtMostRenames = 3;
 
 class StorageExchanges : public modelstest::DemoMachineTest {
 protected:
@@ -60,10 +64,10 @@ protected:
         RecordProperty("rename", static_cast<int>(rename));
         RecordProperty("addSpare", static_cast<int>(add));
         RecordProperty("removeSpare", static_cast<int>(remove));
-        // Two reads of the disk's own record (the event's row, the page opened again) and the two
-        // lists; a disk's record costs about as much as a rename.
+        // One read of the disk's own record, which the page opened again takes from the event's
+        // row, and the array list; a disk's record costs about as much as a rename.
         EXPECT_GT(rename, 0u);
-        EXPECT_LE(add, kAtMostRenames * rename) << "rename " << rename;
+        EXPECT_LE(add, kAddAtMostRenames * rename) << "rename " << rename;
         EXPECT_LE(remove, kAtMostRenames * rename) << "rename " << rename;
     }
 };
