@@ -165,6 +165,31 @@ TEST_F(DiskList, DiskEventsRefreshRowsOrTheWholeList)
     EXPECT_EQ(state->calls, std::vector<std::string>{"single PD 1"});
 }
 
+// A row read on its own since the last list (an event's row refresh that found a new role) is
+// not read again by the next full refresh while its record shows what the list says of it.
+TEST_F(DiskList, AFullRefreshKeepsARowReadSinceWhileItsRecordShowsTheListEntry)
+{
+    setDisk(1, "A");
+    setDisk(2, "B");
+    start();
+    setDisk(2, "B", 5);
+    model->hdEventListReceived({event(9, 2)}, false);
+    state->calls.clear();
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_EQ(state->calls, std::vector<std::string>{"list PD"});
+    EXPECT_TRUE(model->data().at(1)->isGlobalSpare());
+    EXPECT_TRUE(log->take().contains("changed:1-1")) << "only the event's row refresh changed a row";
+
+    // The device changed again after the row was read: the list's entry no longer agrees.
+    setDisk(2, "B", 6);
+    model->hdEventListReceived({event(9, 2)}, false);
+    setDisk(2, "B", 1);
+    state->calls.clear();
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_EQ(state->calls, (std::vector<std::string>{"list PD", "single PD 2"}));
+    EXPECT_TRUE(model->data().at(1)->isFree());
+}
+
 // The disk page opened again right after an event's row refresh (a change of role from that
 // page) takes the record the refresh read; anything said to or heard from the device in between,
 // or a second opening, reads it again, so the page never shows less than a read would.

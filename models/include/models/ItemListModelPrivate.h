@@ -7,8 +7,10 @@
 // item class.
 //
 // Each record read on its own costs the device several round trips, so a full refresh reads only
-// the rows whose list entry differs from the one they were last listed with (or that the caller
-// names); the other rows keep the records they have. Row refreshes always read afresh.
+// the rows whose list entry differs both from the one they were last listed with and from what
+// their record shows (or that the caller names); the other rows keep the records they have. Row
+// refreshes read afresh, and the item chosen as current right after an event's row refresh, with
+// nothing said to or heard from the device since, takes the record that refresh read.
 
 #include "models/AbstractListModelPrivate.h"
 #include "models/EventItem.h"
@@ -54,8 +56,9 @@ public:
         QStringList entries;
     };
 
-    /** Reads the list; a row whose entry is the one it was last listed with, on the same device,
-     *  and whose id is not in `reread`, is a copy of that row, records included. */
+    /** Reads the list; a row whose entry is the one it was last listed with, or whose record
+     *  already shows every field of its entry (it was read on its own since), on the same device
+     *  and with an id not in `reread`, is a copy of that row, records included. */
     Listed fetchExtendedItems(const QSet<int>& reread) const
     {
         const QString answer = Bridge::getArrayInfo(m_listType);
@@ -75,6 +78,12 @@ public:
             auto item = std::make_shared<Item>();
             if (!item->parseXMLContent(record)) {
                 qCritical().noquote() << "error: Can't parse data!" << record;
+                continue;
+            }
+            const Ptr row = !known && sameDevice && !reread.contains(item->id()) ? items.value(rowOfId(item->id())) : Ptr();
+            if (row && recordShowsEntry(row->xmlContent(), record)) {
+                fresh.items.append(Item::clone(row));
+                fresh.entries.append(record);
                 continue;
             }
             fresh.items.append(item);
@@ -279,6 +288,47 @@ public:
     Ptr current;
 
 private:
+    /** Whether each field of a list entry has the same value in the record. */
+    static bool recordShowsEntry(const QString& record, const QString& entry)
+    {
+        XMLDomParser recordXML;
+        XMLDomParser entryXML;
+        if (!recordXML.setContent(record) || !entryXML.setContent(entry)) {
+            return false;
+        }
+        const QDomElement recordRoot = recordXML.rootElement();
+        const QDomElement entryRoot = entryXML.rootElement();
+        if (recordRoot.tagName() != entryRoot.tagName()) {
+            return false;
+        }
+        for (QDomElement field = entryRoot.firstChildElement(); !field.isNull(); field = field.nextSiblingElement()) {
+            if (!sameElement(field, recordRoot.firstChildElement(field.tagName()))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /** Same tag, and the same text or the same child elements in the same order (the parser
+     *  bounds the depth). */
+    static bool sameElement(const QDomElement& one, const QDomElement& other)
+    {
+        if (one.isNull() || other.isNull() || one.tagName() != other.tagName()) {
+            return false;
+        }
+        QDomElement a = one.firstChildElement();
+        QDomElement b = other.firstChildElement();
+        if (a.isNull() && b.isNull()) {
+            return one.text() == other.text();
+        }
+        for (; !a.isNull() && !b.isNull(); a = a.nextSiblingElement(), b = b.nextSiblingElement()) {
+            if (!sameElement(a, b)) {
+                return false;
+            }
+        }
+        return a.isNull() && b.isNull();
+    }
+
     /** Whether the last row refresh for events read this item's record with nothing said to or
      *  heard from the device since, so that a read now would give the same answer. The hand-over
      *  serves one choice of a current item only: a later choice reads again. */
@@ -290,7 +340,7 @@ private:
     }
 
     /** A row read again with a changed record may no longer show what its entry said: the next
-     *  full refresh reads it too. */
+     *  full refresh reads it too, unless the record shows every field of the entry then listed. */
     void forgetListed(const Ptr& item)
     {
         for (auto entry = m_listed.begin(); entry != m_listed.end();) {
