@@ -178,7 +178,7 @@ TEST_F(DiskList, AFullRefreshKeepsARowReadSinceWhileItsRecordShowsTheListEntry)
     ASSERT_TRUE(model->fetchAll());
     EXPECT_EQ(state->calls, std::vector<std::string>{"list PD"});
     EXPECT_TRUE(model->data().at(1)->isGlobalSpare());
-    EXPECT_TRUE(log->take().contains("changed:1-1")) << "only the event's row refresh changed a row";
+    EXPECT_EQ(log->take(), QStringList{"changed:1-1"}) << "only the event's row refresh changed a row";
 
     // The device changed again after the row was read: the list's entry no longer agrees.
     setDisk(2, "B", 6);
@@ -203,7 +203,8 @@ TEST_F(DiskList, APageOpenedAfterAnEventsRowRefreshTakesThatReadOnce)
 
     const std::vector<std::pair<const char*, std::function<void()>>> between = {
         {"nothing", [] {}},
-        {"a command", [] {
+        {"a command",
+         [] {
              Commands::SparePD spare;
              spare.setDiskID(2);
              Bridge::sendCommand(&spare);
@@ -222,7 +223,7 @@ TEST_F(DiskList, APageOpenedAfterAnEventsRowRefreshTakesThatReadOnce)
         EXPECT_EQ(state->count("single PD 2"), handedOver ? 0 : 1);
         EXPECT_EQ(model->currentItem()->serial(), "B");
         EXPECT_TRUE(model->currentItem()->isGlobalSpare());
-        EXPECT_EQ(log->take().contains("current:B"), true) << "the page follows the disk it opened";
+        EXPECT_TRUE(log->take().contains("current:B")) << "the page follows the disk it opened";
 
         state->calls.clear();
         ASSERT_TRUE(model->extendItem(1));

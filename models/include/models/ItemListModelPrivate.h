@@ -80,7 +80,8 @@ public:
                 qCritical().noquote() << "error: Can't parse data!" << record;
                 continue;
             }
-            const Ptr row = !known && sameDevice && !reread.contains(item->id()) ? items.value(rowOfId(item->id())) : Ptr();
+            const bool mayKeep = !known && sameDevice && !reread.contains(item->id());
+            const Ptr row = mayKeep ? items.value(rowOfId(item->id())) : Ptr();
             if (row && recordShowsEntry(row->xmlContent(), record)) {
                 fresh.items.append(Item::clone(row));
                 fresh.entries.append(record);
