@@ -2,6 +2,10 @@
 // wiring: a rename of an array, and a disk made a global spare and freed again, each with the
 // look for events, the lists' refreshes and the page opened again that follow it.
 //
+// The machine's clock is a manual one that moves a second on before each change of role: the
+// event log takes an event with the time, code and disk of one it holds for that one, so on a
+// real clock the changes made within one second after the first would go unheard and cheap.
+//
 //   build/bench/storage_exchanges_bench_demo
 //   build/bench/storage_exchanges_bench_twenty-four-disks
 
@@ -11,15 +15,27 @@
 #include "app/Application.h"
 #include "app/SettingsManager.h"
 #include "app/StartupRoutines.h"
+#include "platform/Clock.h"
 
 #include <bridgeclient/Bridge.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStandardPaths>
+
+#include <chrono>
+#include <memory>
 
 namespace {
 
 Application* gApp = nullptr;
+std::shared_ptr<platform::ManualClock> gClock;
+
+/** The next change of role happens a second later than the last one. */
+void nextSecond()
+{
+    gClock->advance(std::chrono::seconds(1));
+}
 
 /** The last disk of the list that is free: the one the spare benchmarks change. */
 int freeDisk()
@@ -47,7 +63,9 @@ void addAndRemoveGlobalSpare(benchmark::State& state)
     size_t added = 0;
     size_t removed = 0;
     for (auto _ : state) {
+        nextSecond();
         added += tw::bench::addGlobalSpare(*gApp, disk);
+        nextSecond();
         removed += tw::bench::removeSpare(*gApp, disk);
     }
     state.counters["add"] = benchmark::Counter(static_cast<double>(added), benchmark::Counter::kAvgIterations);
@@ -64,6 +82,10 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("kelvor"));
     QCoreApplication::setApplicationName(QStringLiteral("Tarnwell"));
     SettingsManager::init();
+    // The manual clock starts at the same time on every run: the event log starts empty.
+    QFile::remove(SettingsManager::eventDataFilePath());
+    gClock = std::make_shared<platform::ManualClock>();
+    platform::Clock::install(gClock);
     Startup::registerMetaTypes();
     if (!tw::bench::loadDemoMachine(TW_BENCH_MACHINE))
         return 1;

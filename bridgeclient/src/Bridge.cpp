@@ -8,6 +8,8 @@
 
 #include <QByteArray>
 
+#include <atomic>
+
 namespace {
 
 using Kelvor::UniversalAdapterWrapper;
@@ -17,6 +19,7 @@ struct BridgeState {
     Bridge::WrapperMaker maker;
     std::unique_ptr<UniversalAdapterWrapper> wrapper;
     bool firmwareUploadInProgress = false;
+    std::atomic<quint64> changeMark{0};
 };
 
 // Destroyed at exit with whatever facade is still installed.
@@ -39,6 +42,11 @@ UniversalAdapterWrapper& wrapper()
         s.wrapper = makeWrapper();
     }
     return *s.wrapper;
+}
+
+void markChange()
+{
+    ++state().changeMark;
 }
 
 bool uploading()
@@ -114,6 +122,7 @@ int statusByte(int status)
 
 void Bridge::init()
 {
+    markChange();
     BridgeState& s = state();
     std::unique_ptr<UniversalAdapterWrapper> previous = std::move(s.wrapper);
     s.wrapper = makeWrapper();
@@ -122,6 +131,7 @@ void Bridge::init()
 
 void Bridge::destroy()
 {
+    markChange();
     state().wrapper.reset();
 }
 
@@ -142,6 +152,7 @@ QString Bridge::getBridgeVersion()
 bool Bridge::selectAdapter(const QString& serial)
 {
     Logging::info() << "--> Bridge::selectAdapter request: " << utf8(serial);
+    markChange();
     if (uploading()) {
         Logging::info() << "selectAdapter while binary firmware is uploading to adapter: " << utf8(serial);
         return false;
@@ -207,6 +218,7 @@ QString Bridge::getCondition(Conditions::AbstractCondition* condition)
     if (!condition) {
         return QString();
     }
+    markChange();
     condition->reportStarted();
     const QString request = condition->toXML();
     Logging::info() << "--> Bridge::getCondition request: " << utf8(request);
@@ -234,6 +246,7 @@ EnumTypes::ErrorType Bridge::sendCommand(Commands::AbstractCommand* command)
     if (!command) {
         return EnumTypes::ErrorType::Error_Undefined;
     }
+    markChange();
     command->reportStarted();
     const QString request = command->toXML();
     Logging::info() << "--> Bridge::sendCommand request: " << utf8(request);
@@ -254,6 +267,7 @@ EnumTypes::ErrorType Bridge::sendCommand(Commands::AbstractCommand* command)
 QString Bridge::getEvent()
 {
     Logging::debug() << "--> Bridge::getEvent request";
+    markChange();
     if (uploading()) {
         Logging::warn() << "getEvent while binary firmware is uploading to adapter: ---";
         return QString();
@@ -271,10 +285,16 @@ QString Bridge::getEvent()
 
 void Bridge::setFirmwareUploadInProgress(bool inProgress)
 {
+    markChange();
     state().firmwareUploadInProgress = inProgress;
 }
 
 bool Bridge::isFirmwareUploadInProgress()
 {
     return state().firmwareUploadInProgress;
+}
+
+quint64 Bridge::changeMark()
+{
+    return state().changeMark;
 }

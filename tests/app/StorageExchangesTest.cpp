@@ -1,8 +1,8 @@
 // What a change of a disk's role costs the controller, counted at the simulated controller over
 // the whole program's wiring: adding a spare as the disk page does (the command, a look for
-// events, the lists' refreshes and the page opened again) reads the changed disk and the lists,
-// never every disk one by one, so its cost does not grow with the disks the device holds; and
-// the pages still show the change.
+// events, the lists' refreshes and the page opened again) reads the changed disk's record once
+// and the lists, never every disk one by one, so it costs at most two renames of an array however
+// many disks the device holds; and the pages still show the change.
 
 #include "AppTestSupport.h"
 #include "DemoMachineFixture.h"
@@ -19,8 +19,10 @@
 
 namespace {
 
-// Reading every disk on its own cost 12 renames on the demo machine and 33 on 24 disks.
-constexpr size_t kAtMostRenames = 4;
+// Reading every disk on its own cost 12 renames on the demo machine and 33 on 24 disks; reading
+// the disk's own record twice (the event's row, the page opened again) and the renamed array's
+// once more cost 36 exchanges for an added spare and 32 for a removed one, against 11 for a rename.
+constexpr size_t kAtMostRenames = 2;
 
 class StorageExchanges : public modelstest::DemoMachineTest {
 protected:
@@ -38,7 +40,7 @@ protected:
     }
 
     /** Starts the program's models over the machine and checks a spare's cost against a rename. */
-    void spareCostsAFewRenames(int freeDisk, int disks)
+    void spareCostsAtMostTwoRenames(int freeDisk, int disks)
     {
         Application app(nullptr, nullptr);
         app.init();
@@ -60,17 +62,18 @@ protected:
         RecordProperty("rename", static_cast<int>(rename));
         RecordProperty("addSpare", static_cast<int>(add));
         RecordProperty("removeSpare", static_cast<int>(remove));
-        // Two reads of the disk's own record (the event's row, the page opened again) and the two
-        // lists; a disk's record costs about as much as a rename.
+        // One read of the disk's own record, which the page opened again takes from the event's
+        // row, and the array list, whose renamed array's record already shows its entry; a disk's
+        // record costs about as much as a rename.
         EXPECT_GT(rename, 0u);
         EXPECT_LE(add, kAtMostRenames * rename) << "rename " << rename;
         EXPECT_LE(remove, kAtMostRenames * rename) << "rename " << rename;
     }
 };
 
-TEST_F(StorageExchanges, ASpareOnTheDemoMachineCostsAFewRenames)
+TEST_F(StorageExchanges, ASpareOnTheDemoMachineCostsAtMostTwoRenames)
 {
-    spareCostsAFewRenames(8, 8);
+    spareCostsAtMostTwoRenames(8, 8);
 }
 
 class StorageExchangesOn24Disks : public StorageExchanges {
@@ -80,7 +83,7 @@ protected:
 
 TEST_F(StorageExchangesOn24Disks, ASpareCostsTheSameWithThreeTimesTheDisks)
 {
-    spareCostsAFewRenames(20, 24);
+    spareCostsAtMostTwoRenames(20, 24);
 }
 
 } // namespace

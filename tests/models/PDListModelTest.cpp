@@ -9,8 +9,14 @@
 #include <models/PDListModel.h>
 
 #include <bridgeclient/Bridge.h>
+#include <bridgeclient/commands/SparePD.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 using Models::EventItem;
 using Models::PDItem;
@@ -157,6 +163,76 @@ TEST_F(DiskList, DiskEventsRefreshRowsOrTheWholeList)
     state->calls.clear();
     model->internalForceUpdateEventListReceived({event(2, 1), event(2, 1), event(1, 2)}, true);
     EXPECT_EQ(state->calls, std::vector<std::string>{"single PD 1"});
+}
+
+// A row read on its own since the last list (an event's row refresh that found a new role) is
+// not read again by the next full refresh while its record shows what the list says of it.
+TEST_F(DiskList, AFullRefreshKeepsARowReadSinceWhileItsRecordShowsTheListEntry)
+{
+    setDisk(1, "A");
+    setDisk(2, "B");
+    start();
+    setDisk(2, "B", 5);
+    model->hdEventListReceived({event(9, 2)}, false);
+    state->calls.clear();
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_EQ(state->calls, std::vector<std::string>{"list PD"});
+    EXPECT_TRUE(model->data().at(1)->isGlobalSpare());
+    EXPECT_EQ(log->take(), QStringList{"changed:1-1"}) << "only the event's row refresh changed a row";
+
+    // The device changed again after the row was read: the list's entry no longer agrees.
+    setDisk(2, "B", 6);
+    model->hdEventListReceived({event(9, 2)}, false);
+    setDisk(2, "B", 1);
+    state->calls.clear();
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_EQ(state->calls, (std::vector<std::string>{"list PD", "single PD 2"}));
+    EXPECT_TRUE(model->data().at(1)->isFree());
+}
+
+// The disk page opened again right after an event's row refresh (a change of role from that
+// page) takes the record the refresh read; anything said to or heard from the device in between,
+// or a second opening, reads it again, so the page never shows less than a read would.
+TEST_F(DiskList, APageOpenedAfterAnEventsRowRefreshTakesThatReadOnce)
+{
+    setDisk(1, "A");
+    setDisk(2, "B");
+    start();
+    ASSERT_TRUE(model->extendItem(0));
+    log->take();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> between = {
+        {"nothing", [] {}},
+        {"a command",
+         [] {
+             Commands::SparePD spare;
+             spare.setDiskID(2);
+             Bridge::sendCommand(&spare);
+         }},
+        {"a look for events", [] { Bridge::getEvent(); }},
+        {"another row refresh", [this] { model->hdEventListReceived({event(5, 1)}, false); }},
+    };
+    for (const auto& [what, step] : between) {
+        SCOPED_TRACE(what);
+        setDisk(2, "B", 5);
+        model->hdEventListReceived({event(9, 2)}, false);
+        step();
+        state->calls.clear();
+        ASSERT_TRUE(model->extendItem(1));
+        const bool handedOver = std::string(what) == "nothing";
+        EXPECT_EQ(state->count("single PD 2"), handedOver ? 0 : 1);
+        EXPECT_EQ(model->currentItem()->serial(), "B");
+        EXPECT_TRUE(model->currentItem()->isGlobalSpare());
+        EXPECT_TRUE(log->take().contains("current:B")) << "the page follows the disk it opened";
+
+        state->calls.clear();
+        ASSERT_TRUE(model->extendItem(1));
+        EXPECT_EQ(state->count("single PD 2"), 1) << "a second opening reads again";
+        ASSERT_TRUE(model->extendItem(0));
+        setDisk(2, "B", 1);
+        model->hdEventListReceived({event(10, 2)}, false);
+        log->take();
+    }
 }
 
 TEST_F(DiskList, SpareCandidatesAreFreeDisksAsLargeAsTheSmallestListedDisk)

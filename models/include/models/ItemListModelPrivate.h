@@ -7,8 +7,10 @@
 // item class.
 //
 // Each record read on its own costs the device several round trips, so a full refresh reads only
-// the rows whose list entry differs from the one they were last listed with (or that the caller
-// names); the other rows keep the records they have. Row refreshes always read afresh.
+// the rows whose list entry differs both from the one they were last listed with and from what
+// their record shows (or that the caller names); the other rows keep the records they have. Row
+// refreshes read afresh, and the item chosen as current right after an event's row refresh, with
+// nothing said to or heard from the device since, takes the record that refresh read.
 
 #include "models/AbstractListModelPrivate.h"
 #include "models/EventItem.h"
@@ -54,8 +56,9 @@ public:
         QStringList entries;
     };
 
-    /** Reads the list; a row whose entry is the one it was last listed with, on the same device,
-     *  and whose id is not in `reread`, is a copy of that row, records included. */
+    /** Reads the list; a row whose entry is the one it was last listed with, or whose record
+     *  already shows every field of its entry (it was read on its own since), on the same device
+     *  and with an id not in `reread`, is a copy of that row, records included. */
     Listed fetchExtendedItems(const QSet<int>& reread) const
     {
         const QString answer = Bridge::getArrayInfo(m_listType);
@@ -75,6 +78,13 @@ public:
             auto item = std::make_shared<Item>();
             if (!item->parseXMLContent(record)) {
                 qCritical().noquote() << "error: Can't parse data!" << record;
+                continue;
+            }
+            const bool mayKeep = !known && sameDevice && !reread.contains(item->id());
+            const Ptr row = mayKeep ? items.value(rowOfId(item->id())) : Ptr();
+            if (row && recordShowsEntry(row->xmlContent(), record)) {
+                fresh.items.append(Item::clone(row));
+                fresh.entries.append(record);
                 continue;
             }
             fresh.items.append(item);
@@ -147,7 +157,8 @@ public:
         emit q->dataChanged(q->index(0, 0), q->index(kept - 1, 0), {});
     }
 
-    bool extendExistingItems(int from, int to)
+    /** Reads rows from..to again; `read` collects the items whose records were read afresh. */
+    bool extendExistingItems(int from, int to, QVector<Ptr>* read = nullptr)
     {
         if (from < 0 || to < 0 || from >= items.size() || to >= items.size()) {
             qCritical().noquote() << "error: Index not in range!";
@@ -167,6 +178,9 @@ public:
                 fetchAll();
                 return true;
             }
+            if (read) {
+                read->append(items.at(row));
+            }
             if (changed) {
                 forgetListed(items.at(row));
                 emit q->dataChanged(q->index(row, 0), q->index(row, 0), {});
@@ -180,13 +194,17 @@ public:
         return anyChanged;
     }
 
-    /** Extends each row alone, a run of equal neighbours once. */
+    /** Extends each row alone, a run of equal neighbours once: the rows that events name. The
+     *  records read are handed to the next choice of a current item (the page of the event's
+     *  item opened again), which need not read them once more. */
     void extendRows(const QList<int>& rows)
     {
+        m_readForEvents.clear();
+        m_readForEventsMark = Bridge::changeMark();
         int previous = -1;
         for (int row : rows) {
             if (row != previous) {
-                extendExistingItems(row, row);
+                extendExistingItems(row, row, &m_readForEvents);
             }
             previous = row;
         }
@@ -200,7 +218,7 @@ public:
         }
         const Ptr previous = current;
         current = items.at(row);
-        if (!extendExistingItems(row, row) && current != previous) {
+        if ((takeReadForEvents(current) || !extendExistingItems(row, row)) && current != previous) {
             emit q_func()->currentItemChanged(current);
         }
         return true;
@@ -271,8 +289,59 @@ public:
     Ptr current;
 
 private:
+    /** Whether each field of a list entry has the same value in the record. */
+    static bool recordShowsEntry(const QString& record, const QString& entry)
+    {
+        XMLDomParser recordXML;
+        XMLDomParser entryXML;
+        if (!recordXML.setContent(record) || !entryXML.setContent(entry)) {
+            return false;
+        }
+        const QDomElement recordRoot = recordXML.rootElement();
+        const QDomElement entryRoot = entryXML.rootElement();
+        if (recordRoot.tagName() != entryRoot.tagName()) {
+            return false;
+        }
+        for (QDomElement field = entryRoot.firstChildElement(); !field.isNull(); field = field.nextSiblingElement()) {
+            if (!sameElement(field, recordRoot.firstChildElement(field.tagName()))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /** Same tag, and the same text or the same child elements in the same order (the parser
+     *  bounds the depth). */
+    static bool sameElement(const QDomElement& one, const QDomElement& other)
+    {
+        if (one.isNull() || other.isNull() || one.tagName() != other.tagName()) {
+            return false;
+        }
+        QDomElement a = one.firstChildElement();
+        QDomElement b = other.firstChildElement();
+        if (a.isNull() && b.isNull()) {
+            return one.text() == other.text();
+        }
+        for (; !a.isNull() && !b.isNull(); a = a.nextSiblingElement(), b = b.nextSiblingElement()) {
+            if (!sameElement(a, b)) {
+                return false;
+            }
+        }
+        return a.isNull() && b.isNull();
+    }
+
+    /** Whether the last row refresh for events read this item's record with nothing said to or
+     *  heard from the device since, so that a read now would give the same answer. The hand-over
+     *  serves one choice of a current item only: a later choice reads again. */
+    bool takeReadForEvents(const Ptr& item)
+    {
+        const bool fresh = m_readForEventsMark == Bridge::changeMark() && m_readForEvents.contains(item);
+        m_readForEvents.clear();
+        return fresh;
+    }
+
     /** A row read again with a changed record may no longer show what its entry said: the next
-     *  full refresh reads it too. */
+     *  full refresh reads it too, unless the record shows every field of the entry then listed. */
     void forgetListed(const Ptr& item)
     {
         for (auto entry = m_listed.begin(); entry != m_listed.end();) {
@@ -294,6 +363,8 @@ private:
     QString m_rowMessage;
     QHash<QString, Ptr> m_listed;
     QString m_listedDevice;
+    QVector<Ptr> m_readForEvents;
+    quint64 m_readForEventsMark = 0;
 };
 
 } // namespace Models
