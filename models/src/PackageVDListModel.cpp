@@ -13,7 +13,7 @@ namespace {
 enum class Refresh { None, Row, All };
 
 // What an array event changes in the list.
-Refresh refreshFor(int code)
+Refresh arrayRefreshFor(int code)
 {
     if (code >= 0 && code <= 3) {
         return Refresh::All;
@@ -291,7 +291,7 @@ void PackageVDListModel::vdEventListReceived(const QVector<EventItem::Ptr>& even
             refreshAll = true;
             continue;
         }
-        switch (refreshFor(event->code())) {
+        switch (arrayRefreshFor(event->code())) {
         case Refresh::All:
             refreshAll = true;
             break;

@@ -27,7 +27,7 @@ QString platformUuidOrFingerprint()
     return uuid.empty() ? StorageDatabaseWriter::systemUniqueId() : QString::fromStdString(uuid);
 }
 
-int64_t nowMs()
+int64_t writerNowMs()
 {
     const auto sinceEpoch = platform::Clock::current().now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
@@ -259,7 +259,7 @@ QJsonObject StorageDatabaseWriter::prepareTelemetryStatus(int64_t timestamp, Act
 QJsonObject StorageDatabaseWriter::makeHeader() const
 {
     return QJsonObject{
-        {QStringLiteral("request_ts"), static_cast<qint64>(nowMs())},
+        {QStringLiteral("request_ts"), static_cast<qint64>(writerNowMs())},
         {QStringLiteral("request_type"), QStringLiteral("KelvorTarnwell")},
         {QStringLiteral("client_id"), m_clientId},
     };

@@ -24,7 +24,7 @@ namespace Telemetry {
 
 namespace {
 
-const QString kAppVersion = QStringLiteral("2.10.0.67");
+const QString kTelvaneAppVersion = QStringLiteral("2.10.0.67");
 constexpr auto kPollInterval = std::chrono::milliseconds(500);
 constexpr long kWaitSeconds = 9;
 
@@ -89,7 +89,7 @@ TelvaneWrapper::TelvaneWrapper(EventSink sink) : m_sink(std::move(sink)) {}
 QJsonObject TelvaneWrapper::configuration(const std::string& folder)
 {
     return QJsonObject{
-        {QString::fromUtf8(kModuleVersionKey), kAppVersion},
+        {QString::fromUtf8(kModuleVersionKey), kTelvaneAppVersion},
         {QString::fromUtf8(kDatabaseDirectoryKey), QString::fromStdString(folder)},
         {QString::fromUtf8(kProcessorModeKey), QString::fromUtf8(kModePeriodicBatched)},
         {QString::fromUtf8(kPeriodicIntervalKey), 900000},
@@ -108,13 +108,13 @@ void TelvaneWrapper::send(const QJsonObject& message) const
         QJsonArray items;
         for (const QJsonValue& item : payload.toArray()) {
             QJsonObject stamped = item.toObject();
-            stamped.insert(QStringLiteral("app_version"), kAppVersion);
+            stamped.insert(QStringLiteral("app_version"), kTelvaneAppVersion);
             items.append(stamped);
         }
         payload = items;
     } else {
         QJsonObject headers = optionalHeaders.toObject();
-        headers.insert(QStringLiteral("app_version"), kAppVersion);
+        headers.insert(QStringLiteral("app_version"), kTelvaneAppVersion);
         optionalHeaders = headers;
     }
     QJsonObject event;

@@ -26,7 +26,6 @@ using namespace modelstest;
 
 namespace {
 
-const QString Demo = DemoSerial;
 // What one event poll of the demo's controller asks of it when no event is waiting.
 constexpr size_t kEventPollRequests = 3;
 const QString TwoBay = DemoTwoBaySerial;
@@ -75,14 +74,14 @@ protected:
 TEST_F(AdapterListOverSim, DemoDeviceBecomesCurrentAndAnUnchangedRefreshEmitsNothing)
 {
     ASSERT_TRUE(model->fetchAll());
-    EXPECT_EQ(log->take(), (QStringList{"count", "inserted:0-1", "postfix:0-1", "current:" + Demo,
+    EXPECT_EQ(log->take(), (QStringList{"count", "inserted:0-1", "postfix:0-1", "current:" + DemoSerial,
                                         "connected:" + TwoBay, "selected"}));
-    ASSERT_EQ(serials(), (QStringList{Demo, TwoBay}));
+    ASSERT_EQ(serials(), (QStringList{DemoSerial, TwoBay}));
     const Models::AdapterItem* demo = model->currentItem();
     EXPECT_EQ(demo->subDevice(), EnumTypes::SubDeviceType::SubDevice_Kelvor_Dodvane);
     EXPECT_EQ(demo->subDeviceCurrentName(), demo->subDeviceDescription());
     EXPECT_EQ(demo->maxPD(), 8);
-    EXPECT_EQ(Bridge::selectedAdapterSerial(), Demo);
+    EXPECT_EQ(Bridge::selectedAdapterSerial(), DemoSerial);
 
     for (int poll = 0; poll < 3; ++poll) {
         ASSERT_TRUE(model->fetchAll());
@@ -100,10 +99,10 @@ TEST_F(AdapterListOverSim, PluggedEnclosureIsAnnouncedAndReportedAndTheCurrentOn
     time.clock().advance(std::chrono::seconds(30));
     auto second = plugSecond(0x0003);
     ASSERT_TRUE(model->fetchAll());
-    EXPECT_EQ(log->take(), (QStringList{"count", "inserted:2-2", "changed:0-1", "postfix:0-2", "current:" + Demo,
+    EXPECT_EQ(log->take(), (QStringList{"count", "inserted:2-2", "changed:0-1", "postfix:0-2", "current:" + DemoSerial,
                                         "connected:E2E0002", "telemetry:E2E0002"}));
     EXPECT_EQ(serials().size(), 3);
-    EXPECT_EQ(model->currentItem()->serial(), Demo);
+    EXPECT_EQ(model->currentItem()->serial(), DemoSerial);
     ASSERT_EQ(log->reports.size(), 1u);
     EXPECT_EQ(log->reports[0][0].subDevice, 3);
 
@@ -111,8 +110,8 @@ TEST_F(AdapterListOverSim, PluggedEnclosureIsAnnouncedAndReportedAndTheCurrentOn
     EXPECT_FALSE(model->extendItem(QStringLiteral("E2E0002")));
     EXPECT_EQ(Bridge::selectedAdapterSerial(), "E2E0002");
     EXPECT_EQ(log->take(), (QStringList{"current:E2E0002", "selected"}));
-    EXPECT_FALSE(model->extendItem(Demo));
-    EXPECT_EQ(Bridge::selectedAdapterSerial(), Demo);
+    EXPECT_FALSE(model->extendItem(DemoSerial));
+    EXPECT_EQ(Bridge::selectedAdapterSerial(), DemoSerial);
 }
 
 TEST_F(AdapterListOverSim, UnpluggingTheCurrentEnclosureMovesToTheOther)
@@ -128,9 +127,9 @@ TEST_F(AdapterListOverSim, UnpluggingTheCurrentEnclosureMovesToTheOther)
     ASSERT_TRUE(model->fetchAll());
     const QStringList selectedWhenAnnounced = log->selectedWhenAnnounced;
     EXPECT_EQ(log->take(),
-              (QStringList{"count", "removed:2-2", "changed:0-1", "postfix:0-1", "current:" + Demo, "selected"}));
-    EXPECT_EQ(selectedWhenAnnounced, QStringList{Demo}) << "selected on the gateway before it is announced";
-    EXPECT_EQ(serials(), (QStringList{Demo, TwoBay}));
+              (QStringList{"count", "removed:2-2", "changed:0-1", "postfix:0-1", "current:" + DemoSerial, "selected"}));
+    EXPECT_EQ(selectedWhenAnnounced, QStringList{DemoSerial}) << "selected on the gateway before it is announced";
+    EXPECT_EQ(serials(), (QStringList{DemoSerial, TwoBay}));
     EXPECT_TRUE(log->reports.empty());
 
     // Plugged in again within seconds: a multi-bay device on this link is not reported again yet,
@@ -156,8 +155,8 @@ TEST_F(AdapterListOverSim, SelectingARowAfterItsEnclosureWentRefreshesTheList)
     second->unplug();
     QL_API_RescanAdapter();
     EXPECT_TRUE(model->extendItem(2));
-    EXPECT_EQ(serials(), (QStringList{Demo, TwoBay}));
-    EXPECT_EQ(model->currentItem()->serial(), Demo);
+    EXPECT_EQ(serials(), (QStringList{DemoSerial, TwoBay}));
+    EXPECT_EQ(model->currentItem()->serial(), DemoSerial);
 }
 
 // What the event poll reports of an enclosure coming and going: internal events whose sentences
@@ -189,7 +188,7 @@ TEST_F(AdapterListOverSim, PlugEventsOfThePollReadAsSentencesAndLeadToARefresh)
     QL_API_RescanAdapter();
     EXPECT_EQ(plugEvents(), QStringList{hexvane + " has been disconnected."});
     ASSERT_TRUE(model->fetchAll());
-    EXPECT_EQ(serials(), (QStringList{Demo, TwoBay}));
+    EXPECT_EQ(serials(), (QStringList{DemoSerial, TwoBay}));
 }
 
 TEST_F(AdapterListOverSim, AnIdlePollLeavesTheAdaptersAloneAndAPlugIsStillReported)
@@ -209,7 +208,7 @@ TEST_F(AdapterListOverSim, AnIdlePollLeavesTheAdaptersAloneAndAPlugIsStillReport
     EXPECT_EQ(demo.model().timeSync().packetCount(), syncs) << "no controller was set up anew";
     EXPECT_LE(demo.controller().requestCount() - requests, size_t{kPolls} * kEventPollRequests)
         << "only the requests that read the events";
-    EXPECT_TRUE(Bridge::selectAdapter(Demo)) << "the registry stands";
+    EXPECT_TRUE(Bridge::selectAdapter(DemoSerial)) << "the registry stands";
 
     // A device that comes is reported by the next poll, as before.
     auto second = plugSecond(0x0003);

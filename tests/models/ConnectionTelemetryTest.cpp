@@ -18,8 +18,8 @@ using namespace modelstest;
 
 namespace {
 
-constexpr int TB = 0;
-constexpr int USB = 1;
+constexpr int TBLink = 0;
+constexpr int USBLink = 1;
 
 // One refresh: seconds passed since the previous step, the devices connected, and the serials
 // reported. Every sequence starts with a first refresh whose devices are never reported.
@@ -78,12 +78,12 @@ TEST_P(ConnectionTelemetry, DecisionTable)
     }
 }
 
-const FakeAdapter MultiBayUsb = adapter("M", 4, USB);
-const FakeAdapter MultiBayTb = adapter("M", 4, TB);
-const FakeAdapter TwoBayUsb = adapter("T", 130, USB);
-const FakeAdapter OtherUsb = adapter("O", 262, USB);
-const FakeAdapter OtherTb = adapter("O", 262, TB);
-const FakeAdapter Anchor = adapter("Z", 1, TB); // keeps the list from being empty
+const FakeAdapter MultiBayUsb = adapter("M", 4, USBLink);
+const FakeAdapter MultiBayTb = adapter("M", 4, TBLink);
+const FakeAdapter TwoBayUsb = adapter("T", 130, USBLink);
+const FakeAdapter OtherUsb = adapter("O", 262, USBLink);
+const FakeAdapter OtherTb = adapter("O", 262, TBLink);
+const FakeAdapter Anchor = adapter("Z", 1, TBLink); // keeps the list from being empty
 
 INSTANTIATE_TEST_SUITE_P(
     Arrivals, ConnectionTelemetry,

@@ -23,7 +23,6 @@ using namespace modelstest;
 
 namespace {
 
-const QString Demo = DemoSerial;
 
 class EventPipelineOverSim : public DemoMachineTest {
 protected:
@@ -34,7 +33,7 @@ TEST_F(EventPipelineOverSim, PendingControllerEventsBecomeCachedRowsOfTheDemoDev
 {
     Models::AdapterListModel adapters(nullptr, nullptr);
     ASSERT_TRUE(adapters.fetchAll());
-    ASSERT_EQ(adapters.currentItem()->serial(), Demo);
+    ASSERT_EQ(adapters.currentItem()->serial(), DemoSerial);
     const QString cache = folder.filePath("events.dat");
     Models::EventListModel log(&adapters, cache);
     NotificationReceiver poller(nullptr, nullptr);
@@ -50,7 +49,7 @@ TEST_F(EventPipelineOverSim, PendingControllerEventsBecomeCachedRowsOfTheDemoDev
     EXPECT_EQ(announced.size(), 3);
     QStringList rows;
     for (const Models::EventRecord& item : log.data()) {
-        EXPECT_EQ(item.adapterSN, Demo);
+        EXPECT_EQ(item.adapterSN, DemoSerial);
         EXPECT_EQ(item.adapterDescription, adapters.currentItem()->subDeviceDescription());
         EXPECT_TRUE(item.isDescribed());
         rows << QStringLiteral("%1/%2").arg(static_cast<int>(item.evtClass)).arg(item.code);
@@ -69,7 +68,7 @@ TEST_F(EventPipelineOverSim, PendingControllerEventsBecomeCachedRowsOfTheDemoDev
     }
     ProxyModels::EventLastNthProxyModel bell;
     bell.setSourceModel(&restarted);
-    bell.setAdapterSN(Demo);
+    bell.setAdapterSN(DemoSerial);
     bell.setLastNthCount(2);
     EXPECT_EQ(bell.rowCount(), 2);
 }

@@ -16,7 +16,7 @@ namespace modelstest {
 
 namespace {
 
-bool answerWith(const std::string& text, char** answer)
+bool answered(const std::string& text, char** answer)
 {
     Kelvor::AnswerBuffer::copy(text.c_str(), answer);
     return true;
@@ -32,7 +32,7 @@ public:
     {
         const std::string type = infoType;
         if (type == "Adapter") {
-            answerWith("<Adapters><Adapter><ID>0</ID><Serial>S1</Serial><SubDevice>4</SubDevice></Adapter></Adapters>",
+            answered("<Adapters><Adapter><ID>0</ID><Serial>S1</Serial><SubDevice>4</SubDevice></Adapter></Adapters>",
                        answer);
             return;
         }
@@ -47,7 +47,7 @@ public:
         for (const auto& entry : *records) {
             list += entry.second;
         }
-        answerWith(list + "</" + type + "s>", answer);
+        answered(list + "</" + type + "s>", answer);
     }
 
     bool selectAdapter(const char*) override { return true; }
@@ -64,7 +64,7 @@ public:
             return false;
         }
         const auto found = records->find(std::atoi(id));
-        return found != records->end() && answerWith(found->second, answer);
+        return found != records->end() && answered(found->second, answer);
     }
 
     void getCondition(const char*, char**) override {}

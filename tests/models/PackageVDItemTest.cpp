@@ -20,7 +20,7 @@ const std::string AllFeatures =
     "<SupportInitialization>1</SupportInitialization><SupportMigration>1</SupportMigration>"
     "<SupportRebuild>1</SupportRebuild>";
 
-struct ArrayCase {
+struct VDItemCase {
     const char* name;
     int raid;
     int status; // as the device reports it
@@ -41,19 +41,19 @@ struct ArrayCase {
     bool addSpare;
 };
 
-void PrintTo(const ArrayCase& c, std::ostream* out)
+void PrintTo(const VDItemCase& c, std::ostream* out)
 {
     *out << c.name;
 }
 
-class ArrayItemState : public ::testing::TestWithParam<ArrayCase> {
+class ArrayItemState : public ::testing::TestWithParam<VDItemCase> {
 protected:
     void SetUp() override { registerStorageTypes(); }
 };
 
 TEST_P(ArrayItemState, TextsStateAndPredicates)
 {
-    const ArrayCase& c = GetParam();
+    const VDItemCase& c = GetParam();
     PackageVDItem item;
     const std::string bga = "<VDBGAType>" + std::to_string(c.bga) + "</VDBGAType>";
     std::string xml = arrayXml(7, c.raid, c.status, c.disks, c.pdCount, c.features);
@@ -88,29 +88,29 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ArrayItemState,
     ::testing::Values(
         // RAID 0 "not initialised" is fine: nothing to initialise, nothing to protect with.
-        ArrayCase{"Raid0Status0", 0, 0, 0, {1, 2}, 2, AllFeatures, "OK", "OK",
+        VDItemCase{"Raid0Status0", 0, 0, 0, {1, 2}, 2, AllFeatures, "OK", "OK",
                   true, false, 0, false, false, true, true, false, false},
-        ArrayCase{"Raid5Degraded3Of4", 5, 1, 0, {1, 2, 3}, 4, AllFeatures, "RAID degraded", "RAID degraded",
+        VDItemCase{"Raid5Degraded3Of4", 5, 1, 0, {1, 2, 3}, 4, AllFeatures, "RAID degraded", "RAID degraded",
                   true, false, 1, false, true, false, false, false, true},
-        ArrayCase{"Raid5DegradedButAllListed", 5, 1, 0, {1, 2, 3, 4}, 4, AllFeatures, "OK", "OK",
+        VDItemCase{"Raid5DegradedButAllListed", 5, 1, 0, {1, 2, 3, 4}, 4, AllFeatures, "OK", "OK",
                   true, false, 0, false, true, false, false, false, true},
-        ArrayCase{"Raid5NotInitialized", 5, 0, 0, {1, 2, 3}, 3, AllFeatures, "OK (Not initialized)",
+        VDItemCase{"Raid5NotInitialized", 5, 0, 0, {1, 2, 3}, 3, AllFeatures, "OK (Not initialized)",
                   "OK (Not initialized)", false, false, 0, true, false, true, true, true, true},
         // Without the initialisation feature the user cannot act on it, so the long text says OK.
-        ArrayCase{"Raid5NotInitializedNoFeature", 5, 0, 0, {1, 2, 3}, 3, "", "OK (Not initialized)", "OK",
+        VDItemCase{"Raid5NotInitializedNoFeature", 5, 0, 0, {1, 2, 3}, 3, "", "OK (Not initialized)", "OK",
                   false, false, 0, false, false, false, false, false, false},
-        ArrayCase{"Raid5Initialized", 5, 15, 0, {1, 2, 3}, 3, AllFeatures, "OK", "OK",
+        VDItemCase{"Raid5Initialized", 5, 15, 0, {1, 2, 3}, 3, AllFeatures, "OK", "OK",
                   false, false, 0, false, false, true, true, true, true},
         // The record's vdStatus dresses a RAID 0 up as 0; the predicates see the stored offline.
-        ArrayCase{"Raid0Offline", 0, 4, 0, {1}, 2, AllFeatures, "RAID broken", "RAID broken",
+        VDItemCase{"Raid0Offline", 0, 4, 0, {1}, 2, AllFeatures, "RAID broken", "RAID broken",
                   true, true, 1, false, false, false, false, false, false},
-        ArrayCase{"Raid1NoMigration", 1, 15, 0, {1, 2}, 2, AllFeatures, "OK", "OK",
+        VDItemCase{"Raid1NoMigration", 1, 15, 0, {1, 2}, 2, AllFeatures, "OK", "OK",
                   false, false, 0, false, false, true, false, true, true},
-        ArrayCase{"MoreDisksThanCount", 5, 15, 0, {1, 2, 3, 4}, 3, AllFeatures, "OK", "OK",
+        VDItemCase{"MoreDisksThanCount", 5, 15, 0, {1, 2, 3, 4}, 3, AllFeatures, "OK", "OK",
                   false, false, 0, false, false, true, true, true, true},
-        ArrayCase{"UndefinedActivityIsBusy", 5, 0, -1, {1, 2, 3}, 3, AllFeatures, "OK (Not initialized)", "OK",
+        VDItemCase{"UndefinedActivityIsBusy", 5, 0, -1, {1, 2, 3}, 3, AllFeatures, "OK (Not initialized)", "OK",
                   false, false, 0, false, false, false, false, false, true}),
-    [](const ::testing::TestParamInfo<ArrayCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<VDItemCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
 TEST(ArrayItem, ARunningRebuildShowsItsTextAndBlocksEveryOperationThatNeedsAnIdleArray)

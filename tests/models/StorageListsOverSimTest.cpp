@@ -28,7 +28,6 @@ using namespace modelstest;
 
 namespace {
 
-const QString Demo = DemoSerial;
 
 class StorageListsOverSim : public DemoMachineTest {
 protected:
@@ -42,7 +41,7 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        ASSERT_TRUE(Bridge::selectAdapter(Demo));
+        ASSERT_TRUE(Bridge::selectAdapter(DemoSerial));
         arrays = std::make_unique<Models::PackageVDListModel>(nullptr, nullptr);
         disks = std::make_unique<Models::PDListModel>(nullptr, nullptr);
         QObject::connect(arrays.get(), &Models::PackageVDListModel::currentItemChanged, &aggregator,

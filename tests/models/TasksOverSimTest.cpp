@@ -26,7 +26,6 @@ namespace {
 
 using namespace modelstest;
 
-const QString Demo = DemoSerial;
 
 class TasksOverSim : public DemoMachineTest {
 protected:
@@ -44,7 +43,7 @@ protected:
         }
         ASSERT_FALSE(platform::sim::QuilletEnclosure::plugged().empty());
         enclosure = platform::sim::QuilletEnclosure::plugged().front();
-        ASSERT_TRUE(Bridge::selectAdapter(Demo));
+        ASSERT_TRUE(Bridge::selectAdapter(DemoSerial));
         adapters = std::make_unique<Models::AdapterListModel>(nullptr, nullptr);
         arrays = std::make_unique<Models::PackageVDListModel>(nullptr, nullptr);
         disks = std::make_unique<Models::PDListModel>(nullptr, nullptr);

@@ -33,7 +33,7 @@ protected:
     KitLogCapture log;
 };
 
-std::vector<uint8_t> pattern(size_t size)
+std::vector<uint8_t> bytePattern(size_t size)
 {
     std::vector<uint8_t> bytes(size);
     for (size_t i = 0; i < size; ++i)
@@ -108,7 +108,7 @@ TEST_F(DeviceInterfaceTest, CommandsTravelBothWaysWithTheirHashesChecked)
     ASSERT_EQ(device->Open(), 0);
 
     // Data to the device, longer than 255 bytes: all of it arrives.
-    std::vector<uint8_t> out = pattern(300);
+    std::vector<uint8_t> out = bytePattern(300);
     size_t transferred = 0;
     EXPECT_EQ(device->sendCmd(0xD1, kCdb, out.data(), 300, &transferred), 0);
     EXPECT_EQ(transferred, 300u);
@@ -119,15 +119,15 @@ TEST_F(DeviceInterfaceTest, CommandsTravelBothWaysWithTheirHashesChecked)
     EXPECT_EQ(log.back().data, out);
 
     // Data from the device: the count and the bytes as the device gave them, the status passed on.
-    drive.device->script(0xD0, KitAnswer{7, pattern(40)});
+    drive.device->script(0xD0, KitAnswer{7, bytePattern(40)});
     std::vector<uint8_t> in(64, 0xEE);
     EXPECT_EQ(device->sendCmd(0xD0, kCdb, in.data(), 64, &transferred), 7);
     EXPECT_EQ(transferred, 40u);
-    EXPECT_TRUE(std::equal(in.begin(), in.begin() + 40, pattern(40).begin()));
+    EXPECT_TRUE(std::equal(in.begin(), in.begin() + 40, bytePattern(40).begin()));
     EXPECT_EQ(in[40], 0xEE);
 
     // A reply whose hash does not match is refused even with status 0; its data stay as received.
-    drive.device->script(0xD0, KitAnswer{0, pattern(16)});
+    drive.device->script(0xD0, KitAnswer{0, bytePattern(16)});
     drive.extension->corruptNextReplyHash();
     EXPECT_EQ(device->sendCmd(0xD0, kCdb, in.data(), 64, &transferred), KitStatus::kHashMismatch);
     EXPECT_EQ(transferred, 16u);
@@ -242,7 +242,7 @@ TEST_F(DeviceInterfaceTest, AFailedSessionSetUpHashesWithZerosOnBothSides)
     ASSERT_TRUE(device);
     ASSERT_EQ(device->Open(), 0);
     drive.extension->failNextSessionSetup();
-    drive.device->script(0xD0, KitAnswer{0, pattern(8)});
+    drive.device->script(0xD0, KitAnswer{0, bytePattern(8)});
     uint8_t buffer[8] = {};
     size_t transferred = 0;
     EXPECT_EQ(device->sendCmd(0xD0, kCdb, buffer, sizeof buffer, &transferred), 0);
@@ -316,7 +316,7 @@ TEST_F(KitWireTest, OnlyTheFirstLengthModulo256BytesOfWrittenDataAreHashed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.length << "/" << c.changedByte);
-        const std::vector<uint8_t> data = pattern(c.length);
+        const std::vector<uint8_t> data = bytePattern(c.length);
         std::vector<uint8_t> signedData = data;
         signedData[c.changedByte] ^= 0x5A;
         EXPECT_EQ(write(data, signedData), c.accepted ? 0u : 16u);
@@ -324,7 +324,7 @@ TEST_F(KitWireTest, OnlyTheFirstLengthModulo256BytesOfWrittenDataAreHashed)
     EXPECT_EQ(drive.extension->counters().refusedRequests, 3u);
     EXPECT_EQ(drive.extension->counters().commands, 3u);
     // The operation is part of the message: one the extension does not move data for gets 1.
-    EXPECT_EQ(write(pattern(4), pattern(4), 0xD0), 1u);
+    EXPECT_EQ(write(bytePattern(4), bytePattern(4), 0xD0), 1u);
 }
 
 TEST_F(KitWireTest, MessagesOfTheWrongShapeAndUnattachedCallsAreRefused)
@@ -337,7 +337,7 @@ TEST_F(KitWireTest, MessagesOfTheWrongShapeAndUnattachedCallsAreRefused)
         platform::ret::kBadArgument);
     size_t none = 0;
     ASSERT_EQ(platform::KernelConnection::callMethod(connection, 1, nullptr, 0, nullptr, &none), 0u);
-    const std::vector<uint8_t> data = pattern(4);
+    const std::vector<uint8_t> data = bytePattern(4);
     statusSize = 4;
     uint8_t message[38] = {};
     EXPECT_EQ(platform::KernelConnection::callMethod(connection, 2, message, 38, &status, &statusSize),
@@ -359,7 +359,7 @@ TEST_F(DeviceInterfaceTest, BothSidesTakeTheSessionValuesFromTheKitConfiguration
     auto device = DeviceInterface::CreateInternal("disk4", nullptr);
     ASSERT_TRUE(device);
     ASSERT_EQ(device->Open(), 0);
-    drive.device->script(0xD0, KitAnswer{0, pattern(8)});
+    drive.device->script(0xD0, KitAnswer{0, bytePattern(8)});
     uint8_t buffer[8] = {};
     size_t transferred = 0;
     EXPECT_EQ(device->sendCmd(0xD0, kCdb, buffer, sizeof buffer, &transferred), 0);
