@@ -10,4 +10,4 @@ void nameThisThread(const std::string& name)
     pthread_setname_np(pthread_self(), name.substr(0, kThreadNameLength).c_str());
 }
 
-}  // namespace platform
+} // namespace platform

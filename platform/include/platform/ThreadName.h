@@ -2,6 +2,7 @@
 // Names the calling thread, so a look at the process's threads (a debugger, /proc, a profiler)
 // tells its long-lived threads apart.
 
+#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -12,4 +13,4 @@ inline constexpr size_t kThreadNameLength = 15;
 /** Names the calling thread. */
 void nameThisThread(const std::string& name);
 
-}  // namespace platform
+} // namespace platform

@@ -33,7 +33,8 @@ public:
     void runTask();
     /** Tells the task, when it exists, that rows were marked "failed" (builds nothing). */
     static void rowsRefused();
-    /** One clean-up of both tables, then the next runTask(). */
+    /** One clean-up of both tables, then the next runTask(); after one that found nothing, the
+     *  next waits for refused rows first. */
     void deleteEvents();
     /** Queues the last-chance posts of the rows without waiting for them. */
     void processFailedEvents(const std::vector<Event>& rows, bool isStream);
