@@ -1,10 +1,12 @@
 #include "platform/ObserverThread.h"
 
+#include "platform/ThreadName.h"
+
 #include <future>
 
 namespace platform {
 
-ObserverThread::ObserverThread() = default;
+ObserverThread::ObserverThread(std::string name) : name_(std::move(name)) {}
 
 ObserverThread::~ObserverThread()
 {
@@ -46,6 +48,7 @@ bool ObserverThread::stop()
 
 void ObserverThread::run(SetUp setUp, TearDown tearDown, std::shared_ptr<std::promise<bool>> started)
 {
+    nameThisThread(name_);
     RunLoop& loop = RunLoop::current();
     // A loop without sources would not wait out its slices; this one is never signalled.
     auto keepAlive = std::make_shared<RunLoopSource>([] {});

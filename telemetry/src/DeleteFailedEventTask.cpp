@@ -8,6 +8,9 @@
 #include "telemetry/TelemetryUtils.h"
 #include "telemetry/db/TelemetryClientDatabase.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace Telemetry {
 
 ProcessWideInstance<DeleteFailedEventTask> DeleteFailedEventTask::instance;
@@ -61,19 +64,60 @@ void DeleteFailedEventTask::runTask()
     pause.queueAfter(timerPool, intervalMs, [this] { deleteEvents(); });
 }
 
+void DeleteFailedEventTask::rowsRefused()
+{
+    if (DeleteFailedEventTask* task = instance.existing())
+        task->pause.signal();
+}
+
+void DeleteFailedEventTask::runTaskAfterRefusal(uint64_t seenReports)
+{
+    const auto interval = std::chrono::milliseconds(std::max(intProperty(kRetryFailedIntervalKey), 0));
+    const platform::Clock::SteadyTime chainStart = platform::Clock::current().steadyNow();
+    timerPool.enqueue([this, interval, chainStart, seenReports] {
+        if (!pause.waitForSignalAfter(seenReports))
+            return;
+        // The first point of the chain at or after the report, as if the idle clean-ups had run.
+        platform::Clock::SteadyTime deadline = chainStart + interval;
+        if (interval.count() > 0) {
+            const auto late = platform::Clock::current().steadyNow() - deadline;
+            if (late.count() > 0) {
+                const auto periods = (late + interval - std::chrono::nanoseconds(1)) / interval; // rounded up
+                deadline += interval * periods;
+            }
+            if (!pause.waitUntil(deadline))
+                return;
+        }
+        deleteEvents();
+    });
+}
+
 void DeleteFailedEventTask::deleteEvents()
 {
+    // A refusal reported from here on may have come after the fetch below.
+    const uint64_t seenReports = pause.signalCount();
     const int limit = intProperty(kRetryFailedThresholdKey);
+    bool found = false;
     for (bool isStream : {false, true}) {
         const std::vector<Event> rows = database->fetch(kStatusFailed, limit, isStream);
         if (rows.empty())
             continue;
+        found = true;
         processFailedEvents(rows, isStream);
         TelemLogDebug("DeleteFailedEventTask | deleteEvents | deleting '%d' events after processing",
                       static_cast<int>(rows.size()));
         database->deleteEvents(rows, isStream);
     }
-    runTask();
+    if (found)
+        runTask();
+    else
+        runTaskAfterRefusal(seenReports);
+    ++cleanUps;
+}
+
+int DeleteFailedEventTask::cleanUpCount() const
+{
+    return cleanUps;
 }
 
 void DeleteFailedEventTask::processFailedEvents(const std::vector<Event>& rows, bool isStream)

@@ -1,5 +1,6 @@
 #include "telemetry/Processor.h"
 
+#include "telemetry/DeleteFailedEventTask.h"
 #include "telemetry/TelemetryClient.h"
 #include "telemetry/TelemetryConstants.h"
 #include "telemetry/TelemetryLog.h"
@@ -173,6 +174,7 @@ void Processor::processedEventsHandler(std::shared_ptr<TelemetryClientDatabase> 
             DBUtils::deleteEventsInRetryCountMap(rows);
         } else if (status >= 400 && status <= 500) {
             database->update(rows, isStream);
+            DeleteFailedEventTask::rowsRefused();
         } else if (status == 503 || status == 504) {
             DBUtils::eventRetryCountTracker(rows, isStream);
         }

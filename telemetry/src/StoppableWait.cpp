@@ -33,6 +33,28 @@ void StoppableWait::queueAfter(ThreadPool& pool, int milliseconds, std::function
     });
 }
 
+void StoppableWait::signal()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++signalled;
+    }
+    wake.notify_all();
+}
+
+uint64_t StoppableWait::signalCount()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return signalled;
+}
+
+bool StoppableWait::waitForSignalAfter(uint64_t seen)
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    wake.wait(lock, [this, seen] { return stopped || signalled > seen; });
+    return !stopped;
+}
+
 void StoppableWait::stop()
 {
     {

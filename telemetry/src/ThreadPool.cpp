@@ -1,5 +1,7 @@
 #include "telemetry/ThreadPool.h"
 
+#include "platform/ThreadName.h"
+
 namespace Telemetry {
 
 ThreadPool::~ThreadPool()
@@ -10,7 +12,10 @@ ThreadPool::~ThreadPool()
 void ThreadPool::init(int threadCount)
 {
     for (int i = 0; i < threadCount; ++i)
-        workers.emplace_back([this] { work(); });
+        workers.emplace_back([this] {
+            platform::nameThisThread("telemetry");
+            work();
+        });
 }
 
 void ThreadPool::shutdown()

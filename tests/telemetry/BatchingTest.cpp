@@ -2,6 +2,7 @@
 // status code, the end of a run without answer, the clean-up of refused rows and the triggers.
 #include "TelemetryRunFixture.h"
 
+#include "telemetry/DeleteFailedEventTask.h"
 #include "telemetry/Processor.h"
 #include "telemetry/TelemetryApi.h"
 #include "telemetry/db/DBUtils.h"
@@ -203,6 +204,38 @@ TEST_F(TelemetryBatchedRun, RefusedRowsGetOneLastPostEachAndLeaveAtTheNextCleanU
         EXPECT_EQ(body(i)["payload"].size(), 1u);
     }
     EXPECT_EQ(storedRows(kStatusNotProcessed), 1u); // the unsent event is not the clean-up's
+}
+
+TEST_F(TelemetryBatchedRun, AfterACleanUpThatFindsNothingARefusalIsCleanedAtTheNextPointOfTheChain)
+{
+    init(config());
+    DeleteFailedEventTask& cleanUp = *DeleteFailedEventTask::getInstance();
+    advance(std::chrono::milliseconds(5000)); // the first clean-up finds nothing; the chain rests from here
+    ASSERT_TRUE(tw::test::eventually([&] { return cleanUp.cleanUpCount() == 1; }));
+
+    advance(std::chrono::milliseconds(7000)); // past the chain's point at 10 s
+    https.server().script({500});
+    client().sendEvent("TWL", TelemetryEvent(Telemetry::parseJsonText(items(1)), Json::Value()));
+    TelemetryFlush();
+    ASSERT_EQ(storedRows(kStatusFailed), 1u);
+
+    advance(std::chrono::milliseconds(2999)); // the chain's next point is 15 s, not 12 s + 5 s
+    EXPECT_EQ(https.server().requests().size(), 1u);
+    EXPECT_EQ(cleanUp.cleanUpCount(), 1);
+    advance(std::chrono::milliseconds(1));
+    EXPECT_TRUE(https.server().waitForRequests(2));
+    EXPECT_TRUE(tw::test::eventually([&] { return storedRows(kStatusFailed) == 0; }));
+    EXPECT_TRUE(tw::test::eventually([&] { return cleanUp.cleanUpCount() == 2; }));
+}
+
+TEST_F(TelemetryBatchedRun, EndingTheClientEndsARestingCleanUpChainAtOnce)
+{
+    init(config());
+    advance(std::chrono::milliseconds(5000));
+    ASSERT_TRUE(tw::test::eventually([] { return DeleteFailedEventTask::getInstance()->cleanUpCount() == 1; }));
+    const auto started = std::chrono::steady_clock::now();
+    TelemetryClient::release();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
 }
 
 TEST_F(TelemetryBatchedRun, ThePeriodicRunFollowsTheClock)

@@ -8,6 +8,7 @@
 #include "devices/core/SleepWakeNotificationHandler.h"
 #include "devices/hid/HIDLegendIdentity.h"
 #include "platform/Clock.h"
+#include "platform/ThreadName.h"
 
 #include <algorithm>
 
@@ -75,7 +76,7 @@ AbstractHIDLegendAdapterPrivate::AbstractHIDLegendAdapterPrivate(std::wstring pa
     sleepWakeNotifier = std::make_unique<SleepWakeNotificationHandler>();
     pipe = std::make_unique<IPC::NamedPipe>(
         kPipeName, IPC::NamedPipe::Client, [this] { notifyIPCThread(); }, std::move(pipeSettings));
-    timerQueue = std::make_unique<TimerQueue>();
+    timerQueue = std::make_unique<TimerQueue>("hid-event-job");
 
     apiVersion = initAndClaimAPIVersion(openInputReports);
     deviceInfo = claimDeviceInfo();
@@ -124,7 +125,10 @@ AbstractHIDLegendAdapterPrivate::initAndClaimAPIVersion(bool openInputReports)
     logSubscribedEvents(getCommand(Function::DeviceEvents, {1}));
     initEventThread();
     pipe->run();
-    ipcThread = std::thread([this] { readIPCEvent(); });
+    ipcThread = std::thread([this] {
+        platform::nameThisThread("hid-ipc-reader");
+        readIPCEvent();
+    });
     logFunctionCapabilities(getCommand(Function::DeviceInformation, {3}));
 
     APIVersion version;

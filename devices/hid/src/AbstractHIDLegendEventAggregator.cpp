@@ -5,6 +5,7 @@
 #include "devices/hid/HIDLegendReadings.h"
 
 #include "platform/Clock.h"
+#include "platform/ThreadName.h"
 
 #include <chrono>
 
@@ -72,7 +73,10 @@ bool AbstractHIDLegendEventAggregator::getEvent(const std::wstring& serial, uint
 AbstractHIDLegendEventAggregator::Data::Data(std::unique_ptr<AbstractHIDLegendConstants>&& constants)
     : constants(std::move(constants))
 {
-    worker = std::thread([this] { processEventFn(); });
+    worker = std::thread([this] {
+        platform::nameThisThread("hid-aggregator");
+        processEventFn();
+    });
 }
 
 AbstractHIDLegendEventAggregator::Data::~Data()

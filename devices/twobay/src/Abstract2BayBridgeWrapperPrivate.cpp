@@ -89,7 +89,7 @@ bool Abstract2BayBridgeWrapperPrivate::start()
 
     if (m_eventAggregator) {
         m_adapters.exclusive([this](const AdapterCache::Entries& adapters) {
-            m_timerQueue = std::make_unique<TimerQueue>();
+            m_timerQueue = std::make_unique<TimerQueue>("2bay-poll");
             followAdapterCount(adapters.empty());
         });
     }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace platform {
@@ -25,7 +26,8 @@ public:
 
     static constexpr Clock::Duration kSlice = std::chrono::milliseconds(10);
 
-    ObserverThread();
+    /** `name` names the thread (platform/ThreadName.h). */
+    explicit ObserverThread(std::string name = "observer");
     /** Stops the thread. */
     ~ObserverThread();
     ObserverThread(const ObserverThread&) = delete;
@@ -41,6 +43,7 @@ public:
 private:
     void run(SetUp setUp, TearDown tearDown, std::shared_ptr<std::promise<bool>> started);
 
+    const std::string name_;
     std::mutex control_; // start and stop from several threads
     std::atomic<bool> running_{false};
     std::thread thread_;

@@ -1,6 +1,8 @@
 #pragma once
 // The clean-up of rows the service refused: every "retry.failed.interval" milliseconds each
-// "failed" row gets one last post of its own and is deleted, whatever the answer.
+// "failed" row gets one last post of its own and is deleted, whatever the answer. Once a
+// clean-up finds no such row, the chain rests until a processor reports refused rows, and the
+// next clean-up comes at the time the interval chain would have given it.
 
 #include "telemetry/ProcessWideInstance.h"
 #include "telemetry/StoppableWait.h"
@@ -9,6 +11,7 @@
 
 #include <json/value.h>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -28,14 +31,22 @@ public:
     void start();
     /** Queues one sleep-then-clean-up. */
     void runTask();
-    /** One clean-up of both tables, then the next runTask(). */
+    /** Tells the task, when it exists, that rows were marked "failed" (builds nothing). */
+    static void rowsRefused();
+    /** One clean-up of both tables, then the next runTask(); after one that found nothing, the
+     *  next waits for refused rows first. */
     void deleteEvents();
     /** Queues the last-chance posts of the rows without waiting for them. */
     void processFailedEvents(const std::vector<Event>& rows, bool isStream);
+    /** The clean-ups ended so far, each with its successor queued (tests). */
+    int cleanUpCount() const;
 
 private:
     DeleteFailedEventTask();
     int intProperty(const std::string& key) const;
+    /** Queues a task that waits for refused rows reported after `seenReports`, then for the next
+     *  point of the interval chain counted from now, then cleans up. */
+    void runTaskAfterRefusal(uint64_t seenReports);
 
     std::shared_ptr<TelemetryClientDatabase> database;
     Json::Value properties;
@@ -43,6 +54,7 @@ private:
     ThreadPool timerPool;
     StoppableWait pause;
     std::atomic<bool> started{false};
+    std::atomic<int> cleanUps{0};
 
     static ProcessWideInstance<DeleteFailedEventTask> instance;
 };

@@ -19,6 +19,8 @@ public:
         instance = built;
         return built;
     }
+    /** The instance when it was built, else null; builds nothing. */
+    T* existing() const { return instance; }
     /** Ends the instance. */
     void release() { delete instance.exchange(nullptr); }
 

@@ -108,7 +108,7 @@ public:
 private:
     std::unique_ptr<platform::DiskSession> m_session;
     platform::DiskSession::CallbackId m_peek = 0;
-    platform::ObserverThread m_thread; // last: stops before the session goes
+    platform::ObserverThread m_thread{"volume-claims"}; // last: stops before the session goes
 };
 
 } // namespace

@@ -36,5 +36,5 @@ private:
     bool m_listening = false;
     std::unique_ptr<platform::DiskSession> m_session;
     platform::DiskSession::CallbackId m_callback = 0;
-    platform::ObserverThread m_thread;
+    platform::ObserverThread m_thread{"wait-for-disk"};
 };

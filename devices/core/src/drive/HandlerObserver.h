@@ -55,7 +55,7 @@ protected:
     virtual void tearDown(platform::RunLoop& loop) = 0;
 
 private:
-    platform::ObserverThread observer;
+    platform::ObserverThread observer{"disk-observer"};
 };
 
 } // namespace Kelvor

@@ -36,7 +36,7 @@ public:
 
     MatchingNotification arrivals;
     MatchingNotification removals;
-    platform::ObserverThread observer;
+    platform::ObserverThread observer{"hid-hotplug"};
 
 private:
     bool armNotifications(platform::RunLoop& loop);

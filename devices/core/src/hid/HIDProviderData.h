@@ -50,7 +50,7 @@ public:
     std::atomic<size_t> queued{0};
     std::atomic<uint64_t> dropped{0};
     std::vector<uint8_t> receiveBuffer; // owned by the reader while it runs
-    platform::ObserverThread observer;
+    platform::ObserverThread observer{"hid-reports"};
 };
 
 /** "XX XX " for each byte, as the transfer log lines write them. */

@@ -2,6 +2,7 @@
 
 #include "devices/core/Logging.h"
 #include "platform/Clock.h"
+#include "platform/ThreadName.h"
 
 #include <concurrentqueue/concurrentqueue.h>
 
@@ -229,7 +230,10 @@ void NamedPipe::run()
     if (d->started || d->stopFlag || (d->mode != Server && d->mode != Client))
         return;
     d->started = true;
-    d->thread = std::thread([this] { d->serve(); });
+    d->thread = std::thread([this] {
+        platform::nameThisThread("msg-queue");
+        d->serve();
+    });
 }
 
 void NamedPipe::stop()

@@ -24,7 +24,7 @@ public:
     Handler wakeHandler;
     // Owned by the observer thread while it runs; messages are allowed on this connection only.
     std::unique_ptr<platform::PowerRegistration> registration;
-    platform::ObserverThread observer;
+    platform::ObserverThread observer{"sleep-wake"};
 };
 
 bool SleepWakeNotificationHandler::Data::startObserver()

@@ -1,14 +1,18 @@
 #include "devices/core/TimerQueue.h"
 
 #include "platform/Clock.h"
+#include "platform/ThreadName.h"
 
 #include <algorithm>
 
-TimerQueue::TimerQueue()
+TimerQueue::TimerQueue(const std::string& name)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     stop_ = false;
-    worker_ = std::thread([this] { work(); });
+    worker_ = std::thread([this, name] {
+        platform::nameThisThread(name);
+        work();
+    });
 }
 
 TimerQueue::~TimerQueue()

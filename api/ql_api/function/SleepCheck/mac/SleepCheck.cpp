@@ -7,6 +7,7 @@
 #include "platform/Power.h"
 #include "platform/RunLoop.h"
 #include "platform/Sysctl.h"
+#include "platform/ThreadName.h"
 
 #include <atomic>
 #include <chrono>
@@ -66,6 +67,7 @@ void allowPowerChange(intptr_t argument)
 
 void SleepCheckThread()
 {
+    platform::nameThisThread("sleep-check");
     platform::RunLoop& loop = platform::RunLoop::current();
     {
         std::lock_guard<std::mutex> lock(gRegistrationMutex);

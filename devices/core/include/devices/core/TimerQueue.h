@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -23,8 +24,8 @@ public:
     /** Never a job's id (0 is one): callers keep it where they hold no job. */
     static constexpr JobId kNoJob = std::numeric_limits<JobId>::max();
 
-    /** Starts the worker. */
-    TimerQueue();
+    /** Starts the worker, a thread named `name` (platform/ThreadName.h). */
+    explicit TimerQueue(const std::string& name = "timer-queue");
     /** Stops the worker after the job that runs now; armed jobs never run. Must not be called from
      *  a job of this queue. */
     ~TimerQueue();
