@@ -56,22 +56,34 @@ struct HandOver {
     uint8_t* callerBuffer = nullptr;
 };
 
-// Commands in flight, so a shutdown can let them end first.
-std::mutex g_runningMutex;
-std::condition_variable g_runningChanged;
-uint32_t g_running = 0;
+// Commands in flight, so a shutdown can let them end first. A command's thread is detached and may
+// still be ending while the process exits: the count is never destroyed, so that thread never meets
+// a mutex or condition that the exit has torn down.
+struct RunningCount {
+    std::mutex mutex;
+    std::condition_variable changed;
+    uint32_t running = 0;
+};
+
+RunningCount& runningCount()
+{
+    static RunningCount* const count = new RunningCount;
+    return *count;
+}
 
 struct RunningCommand {
     RunningCommand()
     {
-        std::lock_guard<std::mutex> lock(g_runningMutex);
-        ++g_running;
+        RunningCount& count = runningCount();
+        std::lock_guard<std::mutex> lock(count.mutex);
+        ++count.running;
     }
     ~RunningCommand()
     {
-        std::lock_guard<std::mutex> lock(g_runningMutex);
-        --g_running;
-        g_runningChanged.notify_all();
+        RunningCount& count = runningCount();
+        std::lock_guard<std::mutex> lock(count.mutex);
+        --count.running;
+        count.changed.notify_all();
     }
 };
 
@@ -205,14 +217,16 @@ bool SCSIEntryPoint::sendCommandWithTimeout(Direction direction, const uint8_t* 
 
 uint32_t SCSIEntryPoint::runningCommands()
 {
-    std::lock_guard<std::mutex> lock(g_runningMutex);
-    return g_running;
+    RunningCount& count = runningCount();
+    std::lock_guard<std::mutex> lock(count.mutex);
+    return count.running;
 }
 
 bool SCSIEntryPoint::waitForRunningCommands(std::chrono::milliseconds timeout)
 {
-    std::unique_lock<std::mutex> lock(g_runningMutex);
-    return g_runningChanged.wait_for(lock, timeout, [] { return g_running == 0; });
+    RunningCount& count = runningCount();
+    std::unique_lock<std::mutex> lock(count.mutex);
+    return count.changed.wait_for(lock, timeout, [&count] { return count.running == 0; });
 }
 
 } // namespace Kelvor
