@@ -17,12 +17,13 @@ function(tw_add_static_library name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# tw_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [QT])
+# tw_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [QT] [GUI] [STARTS_WINDOWS])
 # A GoogleTest program run through the test launcher, which gives every test process its own
 # home, temporary folder, machine root and System V key folder. Tests are discovered per case.
 # QT selects the Qt test main (a QCoreApplication or QGuiApplication around RUN_ALL_TESTS).
+# STARTS_WINDOWS: the tests start programs that show a window on the offscreen platform.
 function(tw_add_test name)
-  cmake_parse_arguments(ARG "QT;GUI" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;GUI;STARTS_WINDOWS" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE tw_test_main_gui)
@@ -44,7 +45,7 @@ function(tw_add_test name)
     list(APPEND labels qt)
   endif()
   set(properties LABELS "${labels}" TIMEOUT 120)
-  if(ARG_GUI)
+  if(ARG_GUI OR ARG_STARTS_WINDOWS)
     # A GUI program, and the helper programs it starts, run on the offscreen platform.
     tw_offscreen_leak_environment(environment)
     if(environment)
@@ -60,9 +61,10 @@ endfunction()
 # tw_offscreen_leak_environment(<variable>)
 # Under AddressSanitizer, the LeakSanitizer options for a process on Qt's offscreen platform;
 # empty otherwise. Qt 5.15's offscreen platform never frees its screen and cursor, nor the
-# connections a Quick window makes to that screen; with the test view the render loop keeps its
-# texture cache and the pictures it was made from. Full stacks let these suppressions match those
-# alone.
+# connections a Quick window makes to that screen; Qt 5.15's software scene graph keeps, past the
+# window's end, the textures it made for the window's images and the pictures they were made from
+# (with the test view, and with the program when it quits, on X11 as on the offscreen platform).
+# Full stacks let these suppressions match those alone.
 function(tw_offscreen_leak_environment variable)
   set(${variable} "" PARENT_SCOPE)
   if(NOT TARNWELL_SANITIZE MATCHES "address")

@@ -38,6 +38,8 @@ QC1.ApplicationWindow {
     // Adapter serial of each formatting task, recorded when the task is made: a finished RAID change
     // starts formatting only for the device the task was made for.
     property var formatTaskSerials: ({})
+    // Whether the back end has started and the first screen is made (see startUp()).
+    property bool started: false
 
     title: "Tarnwell"
     visible: true
@@ -265,12 +267,48 @@ QC1.ApplicationWindow {
         focus: item !== null
     }
 
-    Component.onCompleted: {
+    // The back end starts, and the first screen is made, once the window has shown its first frame:
+    // the window appears at once and the devices are read behind it (on a controller every read
+    // is a round trip to the device). Until then the window shows the frame of the main screen.
+    function startUp() {
+        if (started)
+            return
+        started = true
         App.init()
         adapterConnections.target = AdapterListModel
         eventConnections.target = EventListModel
         formatterConnections.target = DiskFormatter
         changeScreen(loginWizardRequired() ? screenLoginUrl : screenIndexUrl)
         LogUI.info("Main: complete loading")
+    }
+    Rectangle {
+        id: startingScreen
+        objectName: "startingScreen"
+        anchors.fill: parent
+        visible: !window.started
+        color: AppStyle.white
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: AppStyle.screenHeaderHeight
+            color: AppStyle.grey86
+        }
+    }
+    // afterAnimating comes on this thread as a frame is prepared; the start is queued behind that
+    // frame. A window started minimized draws no frame and starts at once; the timer covers a
+    // window that the platform keeps from drawing (hidden behind others).
+    Connections {
+        target: window
+        enabled: !window.started
+        function onAfterAnimating() { Qt.callLater(window.startUp) }
+    }
+    Timer {
+        interval: 5000
+        running: !window.started
+        onTriggered: window.startUp()
+    }
+    Component.onCompleted: {
+        if (App.visibilityMinimized)
+            Qt.callLater(window.startUp)
     }
 }

@@ -30,12 +30,8 @@ protected:
         for (const QString& entry : extraEnvironment)
             env.insert(entry.section('=', 0, 0), entry.section('=', 1));
         env.insert("TARNWELL_MACHINE", machine);
-        // Under the leak checker: Qt 5.15's offscreen platform never frees its screen, nor the
-        // connections a Quick window makes to it; only those are let through.
-        const std::string suppressions = platform::Paths::home() + "/qt-offscreen.lsan.supp";
-        tw::test::writeFile(suppressions, "leak:libqoffscreen.so\nleak:QQuickWindowPrivate::init\n");
-        env.insert("LSAN_OPTIONS", env.value("LSAN_OPTIONS") + ":suppressions=" + QString::fromStdString(suppressions) +
-                                       ":fast_unwind_on_malloc=0:print_suppressions=0");
+        // Under the sanitizers the program inherits the test's leak options, made for a window on
+        // the offscreen platform.
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedChannels);
         process.start(TW_TARNWELL_PROGRAM, arguments);

@@ -65,6 +65,10 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null, { width: 1280, height: 800 })
         waitForRendering(window.contentItem)
+        // The back end starts behind the window's first frame.
+        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        window.update()
+        waitForRendering(window.contentItem)
         if (window.loginWizardRequired())
             skip("the main screen needs an administrator")
     }

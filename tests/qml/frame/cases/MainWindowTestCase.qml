@@ -45,7 +45,8 @@ TestCase {
             window = null
         }
     }
-    // `beforeShown`: return before the window is rendered, while self-closing popups still wait.
+    // `beforeShown`: return before the window is rendered, while self-closing popups still wait:
+    // the start that follows the first frame is made at once.
     function openWindow(beforeShown) {
         var component = Qt.createComponent("qrc:/qml/main.qml")
         compare(component.status, Component.Ready, component.errorString())
@@ -54,9 +55,15 @@ TestCase {
         // The delay runs on the test's clock from the first showing on.
         window.mailServerCheckDelay.now = function () { return testCase.fakeNow }
         window.mailServerCheckDelay.startedAt = fakeNow
-        // Clicks reach the window once it is on screen.
-        if (!beforeShown)
-            waitForRendering(window.contentItem)
+        if (beforeShown) {
+            window.startUp()
+            return window
+        }
+        // Clicks reach the window once it is on screen; the back end starts behind its first frame.
+        waitForRendering(window.contentItem)
+        tryVerify(function () { return window.started }, 5000, "the start follows the first frame")
+        window.update()
+        waitForRendering(window.contentItem)
         return window
     }
     function fileName(url) {

@@ -10,6 +10,7 @@ QtObject {
     function record(call) { calls = calls.concat([call]) }
     function reset() {
         calls = []
+        visibilityMinimized = false
         notificationSender.enabled = false
     }
     function init() { record("init") }

@@ -59,6 +59,10 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null, { width: 1280, height: 800 })
         waitForRendering(window.contentItem)
+        // The back end starts behind the window's first frame.
+        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        window.update()
+        waitForRendering(window.contentItem)
         compare(fileName(window.screenLoader.source), "ScreenIndex.qml")
         // The demo machine's other devices are listed beside it; this test needs only its own.
         tryVerify(function () { return adapterIndex(serial) >= 0 }, 5000, "the HID enclosure is listed")

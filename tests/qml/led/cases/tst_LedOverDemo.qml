@@ -38,6 +38,10 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null, { width: 1280, height: 800 })
         waitForRendering(window.contentItem)
+        // The back end starts behind the window's first frame.
+        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        window.update()
+        waitForRendering(window.contentItem)
         compare(fileName(window.screenLoader.source), "ScreenIndex.qml")
         // The demo machine's other devices are listed beside it; this test needs only the controller.
         tryVerify(function () { return ledRow() >= 0 }, 5000, "the LED controller is listed")

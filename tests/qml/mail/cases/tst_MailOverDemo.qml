@@ -33,6 +33,10 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null, { width: 1280, height: 800 })
         waitForRendering(window.contentItem)
+        // The back end starts behind the window's first frame.
+        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        window.update()
+        waitForRendering(window.contentItem)
         compare(fileName(window.screenLoader.source), "ScreenIndex.qml")
         // The start-up delay runs on the test's time from here on.
         window.mailServerCheckDelay.now = function () { return testCase.fakeNow }

@@ -111,6 +111,10 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null, { width: 1200, height: 800 })
         waitForRendering(window.contentItem)
+        // The back end starts behind the window's first frame.
+        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        window.update()
+        waitForRendering(window.contentItem)
         if (signInExpected) {
             signInFirst()
         } else {

@@ -46,6 +46,9 @@ TestCase {
         var component = Qt.createComponent("qrc:/qml/main.qml")
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null, { width: 1280, height: 800 })
+        waitForRendering(window.contentItem)
+        // The back end starts behind the window's first frame.
+        tryVerify(function () { return window.started }, 5000, "the back end starts")
         // The start-up checks after the delay have popups of their own.
         window.mailServerCheckDelay.running = false
         waitForRendering(window.contentItem)

@@ -49,6 +49,10 @@ TestCase {
         // The start-up check and its popups are the test's to trigger.
         window.mailServerCheckDelay.now = function () { return window.mailServerCheckDelay.startedAt }
         waitForRendering(window.contentItem)
+        // The back end starts behind the window's first frame.
+        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        window.update()
+        waitForRendering(window.contentItem)
         compare(fileName(window.screenLoader.source), "ScreenIndex.qml")
         tryVerify(function () { return AdapterListModel.count > 0 && AdapterListModel.currentItem !== null }, 10000)
     }

@@ -132,6 +132,10 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null, { width: 1200, height: 800 })
         waitForRendering(window.contentItem)
+        // The back end starts behind the window's first frame.
+        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        window.update()
+        waitForRendering(window.contentItem)
         tryVerify(function () { return PackageVDListModel.count === 2 }, 5000, "the demo arrays are read")
         window.mailServerCheckDelay.running = false
         window.mailServerCheckDelay.startedAt = 0
