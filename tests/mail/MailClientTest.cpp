@@ -45,8 +45,10 @@ struct Events {
                          [this](const QString& m) { log << "connectionFailed: " + m; });
         QObject::connect(&client, qOverload<const QString&>(&C::connectionTimeout),
                          [this](const QString& m) { log << "connectionTimeout: " + m; });
-        QObject::connect(&client, qOverload<const QString&>(&C::encryptionFailed),
-                         [this](const QString&) { log << "encryptionFailed"; });
+        QObject::connect(&client, qOverload<const QString&>(&C::encryptionFailed), [this](const QString& m) {
+            log << "encryptionFailed";
+            encryptionTexts << m;
+        });
         QObject::connect(&client, qOverload<const QString&>(&C::authenticationFailed),
                          [this](const QString& m) { log << "authenticationFailed: " + m; });
         QObject::connect(&client, qOverload<int, int, const QString&>(&C::mailFailed),
@@ -65,6 +67,7 @@ struct Events {
         QObject::connect(&client, qOverload<int, int>(&C::mailFailed), [this](int, int) { textless << "mailFailed"; });
         QObject::connect(&client, qOverload<>(&C::authenticationFailed),
                          [this] { textless << "authenticationFailed"; });
+        QObject::connect(&client, qOverload<>(&C::encryptionFailed), [this] { textless << "encryptionFailed"; });
     }
     bool has(const QString& entry) const { return log.contains(entry); }
     bool hasPrefix(const QString& prefix) const
@@ -76,6 +79,8 @@ struct Events {
         return false;
     }
     QStringList textless;
+    /** The texts of encryptionFailed (the socket's own texts vary, so the log has none). */
+    QStringList encryptionTexts;
 };
 
 class SmtpDialogue : public ::testing::Test {
@@ -225,22 +230,65 @@ INSTANTIATE_TEST_SUITE_P(
         AuthCase{"OnlyADisabledMethodOffered", "250-AUTH CRAM-MD5\r\n", "secret", {MailClient::AuthCramMD5}, {}}),
     [](const ::testing::TestParamInfo<AuthCase>& info) { return std::string(info.param.name); });
 
+struct UnencryptedCase {
+    const char* name;
+    QList<SmtpExchange> exchanges; // after the greeting
+    QString reason;
+};
+
+class SmtpStartTlsRequired : public SmtpDialogue, public ::testing::WithParamInterface<UnencryptedCase> {};
+
+// STARTTLS is on unless disabled: a server that cannot give it gets no AUTH and no message, only
+// the commands that asked for TLS.
+TEST_P(SmtpStartTlsRequired, APlainConnectionThatCannotBeEncryptedEndsBeforeAuthenticationAndMessages)
+{
+    const UnencryptedCase& c = GetParam();
+    client.setUserName("tim");
+    client.setPassword("tanstaaftanstaaf");
+    client.send(simpleMessage());
+    startServer(QList<SmtpExchange>{{{}, "220 ready\r\n"}} + c.exchanges);
+    connectPlain();
+    ASSERT_TRUE(eventArrives("encryptionFailed")) << events.log.join(" | ").toStdString();
+    ASSERT_TRUE(runEventsUntil([&] { return server->peerClosed(); })) << "the client hangs up";
+    expectScriptFollowed();
+    EXPECT_EQ(events.log, (QStringList{"connected", "encryptionFailed"}));
+    EXPECT_EQ(events.textless, QStringList{"encryptionFailed"});
+    EXPECT_EQ(events.encryptionTexts, QStringList{c.reason + ": nothing is sent over the unencrypted connection"});
+    EXPECT_EQ(server->received().size(), c.exchanges.size()) << "nothing beyond the script";
+    EXPECT_EQ(client.pendingMessages(), 1) << "the message waits for a secure connection";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, SmtpStartTlsRequired,
+    ::testing::Values(UnencryptedCase{"NoStartTlsOffered",
+                                      {{{ehloLine}, "250-plain.test\r\n250-AUTH CRAM-MD5 PLAIN\r\n250 PIPELINING\r\n"}},
+                                      "The server does not offer STARTTLS"},
+                      UnencryptedCase{"StartTlsRefused",
+                                      {{{ehloLine}, "250-plain.test\r\n250-STARTTLS\r\n250 AUTH CRAM-MD5\r\n"},
+                                       {{"starttls"}, "454 4.7.0 TLS not available\r\n"}},
+                                      "The server refused STARTTLS (454 4.7.0 TLS not available)"},
+                      UnencryptedCase{"OnlyHelo",
+                                      {{{ehloLine}, "502 5.5.1 no ehlo here\r\n"}, {{"helo"}, "250 old.test\r\n"}},
+                                      "The server does not offer STARTTLS"}),
+    [](const ::testing::TestParamInfo<UnencryptedCase>& info) { return std::string(info.param.name); });
+
 struct CleartextCase {
     const char* name;
     QByteArray capabilities;
-    bool startTlsDisabled;
     QList<SmtpExchange> exchanges;
     bool refused;
 };
 
 class SmtpCleartext : public SmtpDialogue, public ::testing::WithParamInterface<CleartextCase> {};
 
-TEST_P(SmtpCleartext, ThePasswordIsNeverSentOverAConnectionWithoutEncryption)
+// A plain connection chosen as plain (STARTTLS disabled) goes on in the clear, but the password
+// never does.
+TEST_P(SmtpCleartext, ThePasswordIsNeverSentOverAConnectionChosenAsPlain)
 {
     const CleartextCase& c = GetParam();
     client.setUserName("tim");
     client.setPassword("tanstaaftanstaaf");
-    client.setStartTlsDisabled(c.startTlsDisabled);
+    client.setStartTlsDisabled(true);
     client.send(simpleMessage());
     startServer(QList<SmtpExchange>{{{}, "220 ready\r\n"}, {{ehloLine}, "250-plain.test\r\n" + c.capabilities}} +
                 c.exchanges);
@@ -252,7 +300,9 @@ TEST_P(SmtpCleartext, ThePasswordIsNeverSentOverAConnectionWithoutEncryption)
         EXPECT_EQ(events.textless, QStringList{"authenticationFailed"});
         EXPECT_EQ(client.pendingMessages(), 1) << "the message waits for a better connection";
     } else {
-        ASSERT_TRUE(eventArrives("authenticated")) << events.log.join(" | ").toStdString();
+        ASSERT_TRUE(eventArrives("finished")) << events.log.join(" | ").toStdString();
+        closeAndCollect();
+        EXPECT_EQ(events.log, (QStringList{"connected", "authenticated", "mailSent 1", "finished"}));
     }
     expectScriptFollowed();
     for (const QByteArray& line : server->received()) {
@@ -263,19 +313,18 @@ TEST_P(SmtpCleartext, ThePasswordIsNeverSentOverAConnectionWithoutEncryption)
 
 INSTANTIATE_TEST_SUITE_P(
     Connections, SmtpCleartext,
-    ::testing::Values(CleartextCase{"StartTlsRefused",
-                                    "250-STARTTLS\r\n250 AUTH PLAIN LOGIN\r\n",
-                                    false,
-                                    {{{"starttls"}, "454 4.7.0 TLS not available\r\n"}},
-                                    true},
-                      CleartextCase{"NoStartTlsOffered", "250 AUTH PLAIN LOGIN\r\n", false, {}, true},
-                      CleartextCase{"StartTlsSwitchedOff", "250-STARTTLS\r\n250 AUTH LOGIN\r\n", true, {}, true},
-                      CleartextCase{
-                          "CramMd5SendsNoPassword",
-                          "250 AUTH CRAM-MD5 PLAIN\r\n",
-                          false,
-                          {{{"auth cram-md5"}, "334 " + cramChallenge + "\r\n"}, {{cramResponse}, "235 ok\r\n"}},
-                          false}),
+    ::testing::Values(CleartextCase{"StartTlsSwitchedOff", "250-STARTTLS\r\n250 AUTH LOGIN\r\n", {}, true},
+                      CleartextCase{"NoStartTlsOffered", "250 AUTH PLAIN LOGIN\r\n", {}, true},
+                      CleartextCase{"CramMd5SendsNoPassword",
+                                    "250-STARTTLS\r\n250 AUTH CRAM-MD5 PLAIN\r\n",
+                                    {{{"auth cram-md5"}, "334 " + cramChallenge + "\r\n"},
+                                     {{cramResponse}, "235 ok\r\n"},
+                                     {{"rset"}, "250 ok\r\n"},
+                                     {{"mail from:<ops@example.org>"}, "250 ok\r\n"},
+                                     {{"rcpt to:<a@example.org>"}, "250 ok\r\n"},
+                                     {{"data"}, "354 go\r\n"},
+                                     {{}, "250 queued\r\n", false, true}},
+                                    false}),
     [](const ::testing::TestParamInfo<CleartextCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SmtpDialogue, MessagesThatCannotBeSentSafelyFailBeforeAnyByteOfThem)
@@ -291,6 +340,7 @@ TEST_F(SmtpDialogue, MessagesThatCannotBeSentSafelyFailBeforeAnyByteOfThem)
     EXPECT_EQ(client.send(injectedSender), 2);
     EXPECT_EQ(client.send(injectedRecipient), 3);
     EXPECT_EQ(client.send(good), 4);
+    client.setStartTlsDisabled(true); // a plain connection, chosen as such
 
     startServer({
         {{}, "220 ready\r\n"},
@@ -320,6 +370,7 @@ TEST_F(SmtpDialogue, RepliesStillDueAfterAPipelinedRefusalAreReadBeforeTheReset)
     const MailMessage next = simpleMessage("d@example.org");
     client.send(three);
     client.send(next);
+    client.setStartTlsDisabled(true);
 
     startServer({
         {{}, "220 ready\r\n"},
@@ -339,6 +390,60 @@ TEST_F(SmtpDialogue, RepliesStillDueAfterAPipelinedRefusalAreReadBeforeTheReset)
     ASSERT_EQ(server->data().size(), 1);
     EXPECT_EQ(server->data()[0], next.rfc2822());
 }
+
+struct DataReplyCase {
+    const char* name;
+    QByteArray toData;    // the reply to the DATA command
+    QByteArray toContent; // the reply to the message text and its "." line; empty: no text sent
+    QString outcome;
+};
+
+class SmtpDataReplies : public SmtpDialogue, public ::testing::WithParamInterface<DataReplyCase> {};
+
+// DATA is answered with 3xx before the text goes; the text and its "." line with 2xx. Any other
+// reply fails the message, and the next one goes on.
+TEST_P(SmtpDataReplies, OnlyAnIntermediateReplyToDataAndAPositiveOneToTheTextSendAMessage)
+{
+    const DataReplyCase& c = GetParam();
+    const MailMessage first = simpleMessage();
+    const MailMessage second = simpleMessage("b@example.org");
+    client.send(first);
+    client.send(second);
+    client.setStartTlsDisabled(true);
+    QList<SmtpExchange> script{
+        {{}, "220 ready\r\n"},
+        {{ehloLine}, "250 plain.test\r\n"},
+        {{"rset"}, "250 ok\r\n"},
+        {{"mail from:<ops@example.org>"}, "250 ok\r\n"},
+        {{"rcpt to:<a@example.org>"}, "250 ok\r\n"},
+        {{"data"}, c.toData + "\r\n"},
+    };
+    if (!c.toContent.isEmpty())
+        script.append({{}, c.toContent + "\r\n", false, true});
+    script += QList<SmtpExchange>{
+        {{"rset"}, "250 ok\r\n"},
+        {{"mail from:<ops@example.org>"}, "250 ok\r\n"},
+        {{"rcpt to:<b@example.org>"}, "250 ok\r\n"},
+        {{"data"}, "354 go\r\n"},
+        {{}, "250 queued\r\n", false, true},
+    };
+    startServer(script);
+    ASSERT_NO_FATAL_FAILURE(runToTheEnd());
+    EXPECT_EQ(events.log, (QStringList{"connected", "authenticated", c.outcome, "mailSent 2", "finished"}));
+    const QList<QByteArray> texts = c.toContent.isEmpty() ? QList<QByteArray>{second.rfc2822()}
+                                                          : QList<QByteArray>{first.rfc2822(), second.rfc2822()};
+    EXPECT_EQ(server->data(), texts) << "a text goes only after a 3xx to DATA";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, SmtpDataReplies,
+    ::testing::Values(DataReplyCase{"Accepted", "354 go", "250 queued", "mailSent 1"},
+                      DataReplyCase{"PositiveToData", "250 ok", "", "mailFailed 1 250: 250 ok"},
+                      DataReplyCase{"RefusedData", "451 4.3.0 try later", "", "mailFailed 1 451: 451 4.3.0 try later"},
+                      DataReplyCase{"IntermediateToTheText", "354 go", "354 more?", "mailFailed 1 354: 354 more?"},
+                      DataReplyCase{"RefusedText", "354 go", "554 5.6.0 rejected",
+                                    "mailFailed 1 554: 554 5.6.0 rejected"}),
+    [](const ::testing::TestParamInfo<DataReplyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SmtpDialogue, PlainTextBytesThatFollowTheStartTlsAnswerAreDropped)
 {

@@ -213,7 +213,7 @@ bool MailClient::handleLine(const QByteArray& line)
             ehlo();
             return false;
         }
-        authenticate();
+        refuseUnencrypted(QStringLiteral("The server refused STARTTLS (%1)").arg(text(line)));
         break;
     case AuthCommandSent:
     case AuthUserSent:
@@ -307,10 +307,13 @@ void MailClient::parseEhlo(const QByteArray& code, bool multiline, const QString
         m_state = EhloContinuation; // the first line is the server's greeting
         return;
     }
-    if (m_extensions.contains(QStringLiteral("STARTTLS")) && !m_startTlsDisabled)
+    // A plain connection goes on in the clear only when it was chosen so (STARTTLS disabled).
+    if (m_socket->isEncrypted() || m_startTlsDisabled)
+        authenticate();
+    else if (m_extensions.contains(QStringLiteral("STARTTLS")))
         startTLS();
     else
-        authenticate();
+        refuseUnencrypted(QStringLiteral("The server does not offer STARTTLS"));
 }
 
 void MailClient::startTLS()
@@ -353,6 +356,15 @@ void MailClient::refuseCleartextPassword()
     const QString message = QStringLiteral("The connection is not encrypted: the password is not sent in the clear");
     emit authenticationFailed();
     emit authenticationFailed(message);
+    m_socket->disconnectFromHost();
+}
+
+void MailClient::refuseUnencrypted(const QString& reason)
+{
+    m_state = Disconnected;
+    const QString message = reason + QStringLiteral(": nothing is sent over the unencrypted connection");
+    emit encryptionFailed();
+    emit encryptionFailed(message);
     m_socket->disconnectFromHost();
 }
 

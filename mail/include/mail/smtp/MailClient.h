@@ -5,8 +5,11 @@
 // failure twice (without, then with the server's line or the socket's error text). Driven by the
 // socket's signals and a connection timer; no call blocks.
 //
-// The password is never sent in the clear: PLAIN and LOGIN are used only on an encrypted
-// connection (CRAM-MD5 sends a digest and may be used on any), and certificates are verified.
+// A plain connection is upgraded with STARTTLS unless STARTTLS was disabled: when the server does
+// not offer it or refuses it, the client ends with encryptionFailed() before any authentication or
+// message, so nothing goes in the clear over a connection that was not chosen as plain. On a plain
+// connection so chosen the password is still never sent in the clear: PLAIN and LOGIN are used
+// only on an encrypted connection (CRAM-MD5 sends a digest). Certificates are always verified.
 
 #include "mail/smtp/MailMessage.h"
 
@@ -63,7 +66,8 @@ public:
     /** Queued messages, the one in progress included. */
     int pendingMessages() const;
     bool startTlsDisabled() const;
-    /** STARTTLS is used whenever the server offers it, unless disabled here. */
+    /** A plain connection is upgraded with STARTTLS, or ends when it cannot be; disabled, the
+     *  plain connection is chosen and the dialogue goes on in the clear. */
     void setStartTlsDisabled(bool disabled);
     /** Whether the server's last EHLO reply announced the keyword (upper case). */
     bool hasExtension(const QString& extension);
@@ -134,6 +138,8 @@ private:
     void parseEhlo(const QByteArray& code, bool multiline, const QString& text);
     void authenticate();
     void refuseCleartextPassword();
+    /** Ends a connection that was to be encrypted and cannot be. */
+    void refuseUnencrypted(const QString& reason);
     void authPlain();
     void authLogin();
     void authCramMD5(const QByteArray& challenge);
