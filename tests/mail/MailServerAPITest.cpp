@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -132,6 +134,54 @@ TEST_F(MailRelayClient, ChecksTheServiceFirstThenPostsOneMessageAtATime)
     api->sendMessage(message("third"), S::SubDevice_Kelvor_Octvane);
     ASSERT_TRUE(runEventsUntil([&] { return reports.sent.size() == 3; }));
     EXPECT_EQ(server->requests().size(), 4) << "a ready client posts without asking the service again";
+}
+
+// A status check asked while a post is in flight is answered beside it: whatever the answer, it is
+// only told, and the post's own reply decides. The message is neither cut short nor posted again,
+// and the next one waits for it.
+TEST_F(MailRelayClient, AStatusAnswerDuringASendOnlyEmitsItsSignal)
+{
+    const HttpAnswer answers[] = {{200, "{}"}, {503, R"({"error": "maintenance", "delay": 30})"}};
+    for (const HttpAnswer& statusAnswer : answers) {
+        SCOPED_TRACE(statusAnswer.status);
+        auto client = std::make_unique<MailServerAPI>(server->baseUrl() + "/mail/v1");
+        Reports seen;
+        seen.listen(*client);
+        server->clearRequests();
+        int posts = 0;
+        int checks = 0;
+        serve([&](const HttpRequest& request) -> HttpAnswer {
+            if (request.target.endsWith("/monitoring/status") && ++checks > 1)
+                return statusAnswer;
+            HttpAnswer answer = up(request);
+            if (request.target.endsWith("/sendmessage") && ++posts == 1)
+                answer.sendBytes = 0; // the first post's reply is held back
+            return answer;
+        });
+        client->sendMessage(message("first"), S::SubDevice_Kelvor_Octvane);
+        client->sendMessage(message("second"), S::SubDevice_Kelvor_Octvane);
+        ASSERT_TRUE(runEventsUntil([&] { return server->heldCount() == 1; })) << "the first post is in flight";
+        ASSERT_EQ(client->sendState(), MailServerAPI::Sending);
+
+        client->getServerStatus();
+        ASSERT_TRUE(runEventsUntil([&] { return seen.serverUp.size() == 2; }));
+        EXPECT_EQ(seen.serverUp, (QVector<bool>{true, statusAnswer.status == 200}));
+        EXPECT_EQ(client->sendState(), MailServerAPI::Sending);
+        EXPECT_EQ(client->queuedMessages(), 2);
+        EXPECT_EQ(posts, 1) << "nothing more is posted while the first waits";
+        EXPECT_FALSE(client->findChild<ClockTimer*>(QStringLiteral("retryTimer"))->isActive());
+
+        server->releaseHeld();
+        ASSERT_TRUE(runEventsUntil([&] { return seen.sent.size() == 2; }));
+        QStringList posted;
+        for (const HttpRequest& request : server->requests()) {
+            if (request.target.endsWith("/sendmessage"))
+                posted << QJsonDocument::fromJson(request.body).object().value("event_id").toString();
+        }
+        EXPECT_EQ(posted, (QStringList{"first", "second"})) << "each message posted once, in order";
+        EXPECT_EQ(client->sendState(), MailServerAPI::Ready);
+        EXPECT_EQ(client->queuedMessages(), 0);
+    }
 }
 
 TEST_F(MailRelayClient, AServiceThatIsDownIsAskedAgainAfterTheDelayItNames)

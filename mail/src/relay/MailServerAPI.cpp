@@ -172,7 +172,10 @@ void MailServerAPI::getServerStatus()
         return;
     QNetworkReply* reply = d->network->get(formRequest(QUrl(match.captured(1) + QStringLiteral("/monitoring/status"))));
     watchReply(reply, &MailServerAPI::serverStatusResponseReceived);
-    d->state = CheckingServer;
+    // While a post is in flight its own reply decides what comes next: a check asked meanwhile
+    // must not post the message again (and drop the next one when both replies come back).
+    if (d->state != Sending)
+        d->state = CheckingServer;
 }
 
 void MailServerAPI::getJobStatus(const QString& id, EnumTypes::SubDeviceType subDevice)
@@ -214,6 +217,8 @@ void MailServerAPI::serverStatusResponseReceived()
     }
     GeneralResponseError error(readBody(reply), status);
     emit serverStatusReceived(false, &error);
+    if (d->state == Sending)
+        return;
     d->state = Unchecked;
     retryLater(error.delay());
 }

@@ -45,7 +45,8 @@ public:
 
     /** Queues a copy of the message for that device and drives the queue. */
     void sendMessage(const KelvorREST::SendMessageData& message, EnumTypes::SubDeviceType subDevice);
-    /** Asks whether the service is up. */
+    /** Asks whether the service is up. Asked while a post is in flight, the answer is only
+     *  reported: the post's own reply decides what comes next. */
     void getServerStatus();
     /** Asks for the status records of a job; an empty id asks nothing. */
     void getJobStatus(const QString& id, EnumTypes::SubDeviceType subDevice);
