@@ -94,6 +94,35 @@ TEST(MailMessages, PlainBodiesWrapBetweenWordsAtTheLimit)
     }
 }
 
+// A new message wraps plain bodies at 78 bytes and cuts base64 bodies into lines of 78 characters.
+TEST(MailMessages, ANewMessageKeepsItsLinesTo78Characters)
+{
+    const QString euro(QChar(0x20AC));
+    const QString wide = euro + QString(100, '='); // base64 for its 21 and more "="
+    const QByteArray base64 = wide.toUtf8().toBase64();
+    ASSERT_EQ(base64.size(), 140);
+    struct Case {
+        const char* name;
+        QString body;
+        QByteArray written;
+    };
+    const Case cases[] = {
+        {"78 bytes stay on one line", QString(38, 'a') + " " + QString(39, 'b'),
+         "\r\n" + QByteArray(38, 'a') + " " + QByteArray(39, 'b') + "\r\n"},
+        {"79 bytes wrap", QString(38, 'a') + " " + QString(40, 'b'),
+         "\r\n" + QByteArray(38, 'a') + "\r\n" + QByteArray(40, 'b') + "\r\n"},
+        {"base64 in lines of 78", wide,
+         "MIME-Version: 1.0\r\nContent-Transfer-Encoding: base64\r\n\r\n" + base64.left(78) + "\r\n" + base64.mid(78) +
+             "\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MailMessage message;
+        message.setBody(c.body);
+        EXPECT_EQ(message.rfc2822(), c.written);
+    }
+}
+
 TEST(MailMessages, ASoftBrokenQuotedPrintableLineThatStartsWithADotIsStuffed)
 {
     const QString body = QString(75, 'x') + ".abc" + QChar(0x20AC);

@@ -18,7 +18,9 @@ class MailMessageData;
 
 class MailMessage {
 public:
-    enum RecipientType { To = 0, Cc = 1, Bcc = 2 };
+    // Every int is a value of the type (any other than Cc and Bcc counts as To), so a value cast
+    // from a number is well defined.
+    enum RecipientType : int { To = 0, Cc = 1, Bcc = 2 };
 
     MailMessage();
     MailMessage(const QString& sender, const QString& recipient);
