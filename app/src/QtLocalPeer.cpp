@@ -11,8 +11,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtDebug>
 
@@ -37,6 +39,23 @@ bool ensurePrivateFolder(const QString& path)
     if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
         return false;
     return info.st_uid == StoreOwnership::realUser().uid && (info.st_mode & 077) == 0;
+}
+
+// The folder in the shared temporary folder when it is ours; otherwise (another user made it
+// first, opened it up or put a link there) our own one in the user's cache folder, so the guard
+// keeps working instead of being switched off by a stranger.
+QString chooseLockFolder()
+{
+    const QString shared = QtLocalPeer::sharedLockFolder();
+    if (ensurePrivateFolder(shared))
+        return shared;
+    const QString own = QtLocalPeer::ownLockFolder();
+    qWarning("QtLocalPeer: the lock folder %s is not this user's own; %s is used instead", qPrintable(shared),
+             qPrintable(own));
+    const QString cache = QFileInfo(own).absolutePath();
+    if (!own.isEmpty() && !QFileInfo::exists(cache) && QDir().mkpath(cache))
+        StoreOwnership::restrictForThisProcess(cache, StoreOwnership::kFolderMode);
+    return own;
 }
 
 // Our user: the real one, the effective one of an instance elevated on its behalf, and the
@@ -66,6 +85,7 @@ QtLocalPeer::QtLocalPeer(QObject* parent, const QString& appId)
     if (m_id.isEmpty())
         m_id = QCoreApplication::applicationFilePath();
     m_socketName = appSessionId(m_id);
+    m_lockFolder = chooseLockFolder();
     m_lockFile.setFileName(lockFilePath());
 }
 
@@ -78,10 +98,23 @@ QString QtLocalPeer::appSessionId(const QString& id)
     return QStringLiteral("qtsingleapplication-kv-") + QString::number(checksum, 16);
 }
 
-QString QtLocalPeer::lockFolder()
+QString QtLocalPeer::sharedLockFolder()
 {
     return QDir::tempPath() + QStringLiteral("/qtsingleapplication-u") +
            QString::number(StoreOwnership::realUser().uid);
+}
+
+QString QtLocalPeer::ownLockFolder()
+{
+    // The home folder, not XDG_RUNTIME_DIR: an instance restarted with rights keeps HOME only,
+    // and must find the same folder.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.isEmpty() ? QString() : cache + QStringLiteral("/qtsingleapplication");
+}
+
+QString QtLocalPeer::lockFolder() const
+{
+    return m_lockFolder;
 }
 
 QString QtLocalPeer::lockFilePath() const

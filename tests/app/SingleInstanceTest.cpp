@@ -3,6 +3,7 @@
 #include "app/SingleInstanceCommands.h"
 
 #include <platform/SocketPeer.h>
+#include <MessageCapture.h>
 #include <TestEnvironment.h>
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -168,13 +170,14 @@ TEST(SingleInstanceLock, NameIsTheCrcOfTheIdInAPrivateFolderOfThisUser)
     EXPECT_EQ(name, "qtsingleapplication-kv-" + QString::number(iso3309(kId.toUtf8()), 16));
     EXPECT_TRUE(QRegularExpression("^qtsingleapplication-kv-[0-9a-f]{1,4}$").match(name).hasMatch());
     EXPECT_EQ(QFileInfo(peer.lockFilePath()).fileName(), name + "-lockfile");
-    EXPECT_EQ(QFileInfo(peer.lockFilePath()).absolutePath(), QtLocalPeer::lockFolder());
-    EXPECT_EQ(QFileInfo(peer.serverPath()).absolutePath(), QtLocalPeer::lockFolder());
-    EXPECT_EQ(QFileInfo(QtLocalPeer::lockFolder()).absolutePath(), QDir::tempPath());
+    EXPECT_EQ(peer.lockFolder(), QtLocalPeer::sharedLockFolder());
+    EXPECT_EQ(QFileInfo(peer.lockFilePath()).absolutePath(), peer.lockFolder());
+    EXPECT_EQ(QFileInfo(peer.serverPath()).absolutePath(), peer.lockFolder());
+    EXPECT_EQ(QFileInfo(peer.lockFolder()).absolutePath(), QDir::tempPath());
 
     EXPECT_FALSE(peer.isClient()) << "the first peer serves";
     struct stat info {};
-    ASSERT_EQ(::lstat(QFile::encodeName(QtLocalPeer::lockFolder()).constData(), &info), 0);
+    ASSERT_EQ(::lstat(QFile::encodeName(peer.lockFolder()).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     EXPECT_EQ(info.st_uid, ::getuid());
     ASSERT_EQ(::lstat(QFile::encodeName(peer.lockFilePath()).constData(), &info), 0);
@@ -182,15 +185,61 @@ TEST(SingleInstanceLock, NameIsTheCrcOfTheIdInAPrivateFolderOfThisUser)
     EXPECT_FALSE(peer.isClient()) << "and keeps serving";
 }
 
-// Another user who made the lock folder first (or opened it up) must not hold our lock: the
-// program then runs unguarded instead of deferring to that user.
-TEST(SingleInstanceLock, AFolderOthersCanEnterIsNotUsed)
+// Another user who made the lock folder first (or opened it up, or put a link there) must neither
+// hold our lock nor switch the guard off: our own folder in the cache folder takes its place, and
+// a second start finds the instance there.
+TEST(SingleInstanceLock, ASquattedLockFolderGivesWayToOneOfOurOwn)
 {
-    ASSERT_TRUE(QDir().mkpath(QtLocalPeer::lockFolder()));
-    ASSERT_EQ(::chmod(QFile::encodeName(QtLocalPeer::lockFolder()).constData(), 0777), 0);
-    QtLocalPeer peer(nullptr, kId);
-    EXPECT_FALSE(peer.isClient());
-    EXPECT_FALSE(QFileInfo::exists(peer.lockFilePath()));
+    const QString shared = QtLocalPeer::sharedLockFolder();
+    const QByteArray native = QFile::encodeName(shared);
+    const QString elsewhere = QDir::tempPath() + "/elsewhere";
+    struct Case {
+        const char* name;
+        std::function<bool()> squat; // false: cannot be set up here
+    };
+    const Case cases[] = {
+        {"opened up to everyone",
+         [&] { return ::mkdir(native.constData(), 0777) == 0 && ::chmod(native.constData(), 0777) == 0; }},
+        {"another user's",
+         // Handing a folder to another user needs the superuser, as CI has.
+         [&] {
+             return ::geteuid() == 0 && ::mkdir(native.constData(), 0700) == 0 &&
+                    ::chown(native.constData(), 4242, 4242) == 0;
+         }},
+        {"a link to a folder of ours",
+         [&] {
+             return QDir().mkpath(elsewhere) && ::chmod(QFile::encodeName(elsewhere).constData(), 0700) == 0 &&
+                    ::symlink(QFile::encodeName(elsewhere).constData(), native.constData()) == 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.squat())
+            continue;
+        {
+            bridgeclienttest::MessageCapture messages;
+            QtLocalPeer peer(nullptr, kId);
+            EXPECT_EQ(peer.lockFolder(), QtLocalPeer::ownLockFolder());
+            EXPECT_TRUE(peer.lockFolder().startsWith(QDir::homePath() + "/")) << peer.lockFolder().toStdString();
+            ASSERT_EQ(messages.warnings.size(), 1);
+            EXPECT_TRUE(messages.warnings[0].contains(shared)) << messages.warnings[0].toStdString();
+            EXPECT_FALSE(peer.isClient()) << "it serves, guarded";
+            struct stat info {};
+            ASSERT_EQ(::lstat(QFile::encodeName(peer.lockFolder()).constData(), &info), 0);
+            EXPECT_TRUE(S_ISDIR(info.st_mode));
+            EXPECT_EQ(info.st_mode & 0777, 0700u);
+            EXPECT_EQ(info.st_uid, ::getuid());
+            EXPECT_TRUE(QFileInfo::exists(peer.lockFilePath()));
+            EXPECT_TRUE(QDir(shared).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).isEmpty())
+                << "nothing of ours in the squatted folder";
+
+            ServingInstance second;
+            EXPECT_FALSE(second.started);
+            EXPECT_EQ(second.outputAfterEnd(), QStringList());
+            EXPECT_EQ(second.process.exitCode(), 1) << "a second start finds the instance";
+        }
+        ASSERT_TRUE(QFile::remove(shared) || QDir(shared).removeRecursively());
+    }
 }
 
 TEST(SingleInstanceLock, LockedFileRefusesTruncateAndLinksAndGoesWithItsHolder)
@@ -438,8 +487,8 @@ TEST(SingleInstanceLock, RelockedInstanceLockExcludesASecondStart)
     {
         QtLocalPeer peer(nullptr, kId);
         QtLockedFile lock(peer.lockFilePath());
-        ASSERT_TRUE(QDir().mkpath(QtLocalPeer::lockFolder()));
-        ASSERT_EQ(::chmod(QFile::encodeName(QtLocalPeer::lockFolder()).constData(), 0700), 0);
+        ASSERT_TRUE(QDir().mkpath(peer.lockFolder()));
+        ASSERT_EQ(::chmod(QFile::encodeName(peer.lockFolder()).constData(), 0700), 0);
         ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
         ASSERT_TRUE(lock.lock(QtLockedFile::ReadLock, false));
         ASSERT_TRUE(lock.unlock());
@@ -490,8 +539,8 @@ TEST_F(SingleInstanceProtocol, ASecondStartSpeaksToNoListenerOfAnotherUser)
 TEST_F(SingleInstanceProtocol, ALockHolderThatCannotListenStaysTheInstance)
 {
     QtLocalPeer first(nullptr, kId);
-    ASSERT_TRUE(QDir().mkpath(QtLocalPeer::lockFolder()));
-    ASSERT_EQ(::chmod(QFile::encodeName(QtLocalPeer::lockFolder()).constData(), 0700), 0);
+    ASSERT_TRUE(QDir().mkpath(first.lockFolder()));
+    ASSERT_EQ(::chmod(QFile::encodeName(first.lockFolder()).constData(), 0700), 0);
     ASSERT_TRUE(QDir().mkpath(first.serverPath() + "/occupied")); // a folder the socket cannot replace
     EXPECT_FALSE(first.isClient());
     EXPECT_FALSE(first.isClient());

@@ -4,7 +4,9 @@
 //
 // Both the lock file that decides who serves and the local socket the serving process listens on
 // lie in a private folder of this user in the temporary folder, so no other user can hold the
-// lock, listen in our place or connect. A message is a 4-byte big-endian length, the UTF-8 text,
+// lock, listen in our place or connect. When that folder is not ours (another user made it first,
+// opened it up or put a link under its name), a private folder in the user's cache folder takes
+// its place, with a warning. A message is a 4-byte big-endian length, the UTF-8 text,
 // and the answer "ack". Each side asks the kernel who the other is (one call, whatever else runs)
 // and speaks only to its own user. The server reads without blocking, gives each connection a
 // deadline and drops messages over kMaxMessageBytes; the sender's waits are all bounded.
@@ -36,8 +38,13 @@ public:
     bool sendMessage(const QString& message, int timeout, bool block);
 
     static QString appSessionId(const QString& id);
-    /** The private folder holding this user's lock files and sockets. */
-    static QString lockFolder();
+    /** The private folder holding this user's lock file and socket: sharedLockFolder() when it
+     *  is this user's own, else ownLockFolder(). Chosen when the peer is made. */
+    QString lockFolder() const;
+    /** This user's lock folder in the temporary folder, the usual place. */
+    static QString sharedLockFolder();
+    /** The folder used in its place, in the user's cache folder. */
+    static QString ownLockFolder();
     QString lockFilePath() const;
     /** Where the serving process listens. */
     QString serverPath() const;
@@ -53,6 +60,7 @@ private:
 
     QString m_id;
     QString m_socketName;
+    QString m_lockFolder;
     QLocalServer* m_server;
     QtLockedFile m_lockFile;
     bool m_unguarded = false;
