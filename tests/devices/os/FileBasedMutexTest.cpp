@@ -63,19 +63,10 @@ TEST(CityHash64Test, MatchesTheStringHashOfTheLlvmLibrary)
 
 TEST(FileBasedMutexTest, TheLockFileIsNamedByTheHashAndLabelledOnce)
 {
-    const std::string folder = platform::Paths::tempDir() + "/tarnwell-device-locks-u" + std::to_string(getuid());
-    EXPECT_EQ(FileBasedMutex::lockFolder(), folder);
+    // In the shared temporary folder itself, where every user's process finds it.
+    const std::string folder = platform::Paths::tempDir();
     EXPECT_EQ(FileBasedMutex::pathForKey("S3R1ALNUMBER-0001-XYZ"), folder + "/3686bbc7cee8a7e4");
     EXPECT_EQ(FileBasedMutex::pathForKey("0123456789abcdef"), folder + "/99d21e99dac3317");
-    {
-        FileBasedMutex first("FIRST"); // makes the folder: this user's, and nobody else's to enter
-        EXPECT_EQ(first.state(), FileBasedMutex::State::Usable);
-    }
-    struct stat folderInfo {};
-    ASSERT_EQ(lstat(folder.c_str(), &folderInfo), 0);
-    EXPECT_TRUE(S_ISDIR(folderInfo.st_mode));
-    EXPECT_EQ(folderInfo.st_mode & 07777, 0700u);
-    EXPECT_EQ(folderInfo.st_uid, geteuid());
 
     struct Case {
         const char* key;
@@ -104,7 +95,7 @@ TEST(FileBasedMutexTest, TheLockFileIsNamedByTheHashAndLabelledOnce)
     // Any user may open a file it created, whatever the creation mask; the mask stays as it was.
     struct stat info {};
     ASSERT_EQ(stat(FileBasedMutex::pathForKey("ABCD").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0666u);
+    EXPECT_EQ(info.st_mode & 07777, 0777u);
     EXPECT_EQ(umask(mask), 022u);
 }
 
@@ -137,7 +128,6 @@ TEST(FileBasedMutexTest, PlantedLinksAreNeitherFollowedNorWritten)
     ASSERT_TRUE(tw::test::writeFile(victim, ""));
     ASSERT_EQ(chmod(victim.c_str(), 0600), 0);
 
-    FileBasedMutex("KVH-FOLDER"); // the lock folder is there
     // A symbolic link under the lock's name: not opened, so no lock and the target untouched.
     ASSERT_EQ(symlink(victim.c_str(), FileBasedMutex::pathForKey("KVH-SYMLINK").c_str()), 0);
     {
@@ -176,12 +166,11 @@ TEST(FileBasedMutexTest, TheLockExcludesAnotherProcess)
     EXPECT_EQ(tw::test::runHelper(TW_DEVICE_IPC_HELPER, {"lock-try", key, "100"}), 0);
 }
 
-TEST(FileBasedMutexTest, AnUnusableLockIsReportedAndFailsAtOnce)
+// The lock serialises every user's sessions with a device: a lock file another user made is used
+// like our own (and not labelled again); only something that is no file is refused, at once.
+TEST(FileBasedMutexTest, AnotherUsersLockFileIsSharedAndANonFileIsRefused)
 {
     tw::test::ManualClockScope clock;
-    const std::string folder = FileBasedMutex::lockFolder();
-    FileBasedMutex("KVH-FOLDER"); // the lock folder is there
-
     struct Case {
         const char* name;
         std::function<bool(const std::string& path)> plant; // false: cannot be set up here
@@ -191,14 +180,14 @@ TEST(FileBasedMutexTest, AnUnusableLockIsReportedAndFailsAtOnce)
         {"a file of another user",
          [](const std::string& path) {
              // Handing a file to another user needs the superuser, as CI has.
-             return geteuid() == 0 && tw::test::writeFile(path, "theirs") && chmod(path.c_str(), 0600) == 0 &&
+             return geteuid() == 0 && tw::test::writeFile(path, "theirs") && chmod(path.c_str(), 0777) == 0 &&
                     chown(path.c_str(), 4242, 4242) == 0;
          },
-         FileBasedMutex::State::ForeignOwner},
+         FileBasedMutex::State::Usable},
         {"a folder under the name", [](const std::string& path) { return mkdir(path.c_str(), 0700) == 0; },
          FileBasedMutex::State::Unopened},
-        {"a lock folder others may enter", [&](const std::string&) { return chmod(folder.c_str(), 0755) == 0; },
-         FileBasedMutex::State::UnsafeFolder},
+        {"a FIFO under the name", [](const std::string& path) { return mkfifo(path.c_str(), 0666) == 0; },
+         FileBasedMutex::State::Unopened},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -209,14 +198,21 @@ TEST(FileBasedMutexTest, AnUnusableLockIsReportedAndFailsAtOnce)
         FileBasedMutex lock(key.c_str());
         EXPECT_EQ(lock.state(), c.state);
         clock.clock().clearSleeps();
-        EXPECT_FALSE(lock.tryLock(5000));
-        EXPECT_TRUE(clock.clock().sleeps().empty()) << "reported, not waited out";
-        lock.unlock();
-        if (c.state == FileBasedMutex::State::ForeignOwner) {
+        if (c.state == FileBasedMutex::State::Usable) {
             EXPECT_EQ(tw::test::readFile(FileBasedMutex::pathForKey(key)), "theirs") << "not labelled";
+            // Their session holds the device: ours waits it out.
+            tw::test::ChildProcess holder(TW_DEVICE_IPC_HELPER, {"lock-hold", key});
+            ASSERT_TRUE(holder.started());
+            ASSERT_EQ(holder.readLine(), "locked");
+            EXPECT_FALSE(lock.tryLock(100));
+            holder.closeInput();
+            ASSERT_EQ(holder.readLine(), "released");
+            EXPECT_TRUE(lock.tryLock(100));
+            EXPECT_EQ(holder.wait(), 0);
+        } else {
+            EXPECT_FALSE(lock.tryLock(5000));
+            EXPECT_TRUE(clock.clock().sleeps().empty()) << "reported, not waited out";
         }
+        lock.unlock();
     }
-    ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
-    FileBasedMutex again("KVH-PLANTED-3");
-    EXPECT_EQ(again.state(), FileBasedMutex::State::Usable) << "a private folder again";
 }

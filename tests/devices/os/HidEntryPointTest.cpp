@@ -216,10 +216,10 @@ TEST_F(HidEntryPointTest, TheSessionLockExcludesObjectsOfTheSameSerialAndNeedsOn
     const auto nameless = plug(anonymous);
     HIDFeatureReportProvider provider(pathOf(nameless), kAccess, IEntryPoint::Shared, 256);
     ASSERT_TRUE(provider.start());
-    const size_t before = filesIn(FileBasedMutex::lockFolder());
+    const size_t before = filesIn(platform::Paths::tempDir());
     EXPECT_FALSE(provider.lockSession(1000));
     EXPECT_TRUE(provider.unlockSession());
-    EXPECT_EQ(filesIn(FileBasedMutex::lockFolder()), before); // no lock file made
+    EXPECT_EQ(filesIn(platform::Paths::tempDir()), before); // no lock file made
 }
 
 TEST_F(HidEntryPointTest, OpeningSeizesForShareModeZeroAndAFailedOpenIsTriedAgain)

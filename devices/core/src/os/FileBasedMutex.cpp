@@ -25,36 +25,20 @@ public:
 namespace {
 
 constexpr uint32_t kPollMs = 20;
-
-bool ownedByUs(uid_t owner)
-{
-    return owner == getuid() || owner == geteuid();
-}
-
-// The lock folder exists, is a real folder of this user (or of the administrator it runs as for
-// this user) and nobody else may enter it. A run on behalf of a user gives a new folder to that
-// user, so the user's ordinary runs share its locks.
-bool preparePrivateFolder(const std::string& folder)
-{
-    if (mkdir(folder.c_str(), 0700) == 0)
-        platform::Paths::restrictForThisProcess(folder, 0700);
-    struct stat info {};
-    return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && ownedByUs(info.st_uid) &&
-           (info.st_mode & 077) == 0;
-}
+constexpr mode_t kLockFileMode = 0777;
 
 // Opens the lock file without following a link under its name. A file this call creates gets mode
-// 0666 on its descriptor, as the convention gives; the process-wide creation mask is never
-// changed, since other threads create files meanwhile.
+// 0777 on its descriptor, as the convention gives, so every user's process can open and lock it;
+// the process-wide creation mask is never changed, since other threads create files meanwhile.
 int openLockFile(const std::string& path)
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
         int fd = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
         if (fd != -1 || errno != ENOENT)
             return fd;
-        fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kLockFileMode);
         if (fd != -1) {
-            fchmod(fd, 0666);
+            fchmod(fd, kLockFileMode);
             return fd;
         }
         if (errno != EEXIST)
@@ -81,44 +65,31 @@ void writeLabel(int fd, const std::string& key)
 
 } // namespace
 
-std::string FileBasedMutex::lockFolder()
-{
-    return platform::Paths::tempDir() + "/tarnwell-device-locks-u" + std::to_string(getuid());
-}
-
 std::string FileBasedMutex::pathForKey(const std::string& key)
 {
     char name[32];
     std::snprintf(name, sizeof(name), "%llx",
                   static_cast<unsigned long long>(Kelvor::cityHash64(key.data(), key.size())));
-    return lockFolder() + "/" + name;
+    return platform::Paths::tempDir() + "/" + name;
 }
 
 FileBasedMutex::FileBasedMutex(const char* key) : d(std::make_unique<Data>())
 {
     const std::string text = key ? key : "";
     const std::string path = pathForKey(text);
-    if (!preparePrivateFolder(lockFolder())) {
-        d->state = State::UnsafeFolder;
-        Kelvor::Logging::error() << "FileBasedMutex: the lock folder " << lockFolder()
-                                 << " is not a private folder of this user; the device lock is not used";
-        return;
-    }
     d->fd = openLockFile(path);
     if (d->fd == -1) {
         Kelvor::Logging::error() << "FileBasedMutex: cannot open the lock file " << path << ": "
                                  << std::strerror(errno);
         return;
     }
-    // Ours, or the administrator's (a run on behalf of this user); anyone else's could be held
-    // for ever by its owner.
+    // Whoever made it: the file is shared by every user's process that drives the device. Only
+    // something other than a file (a FIFO, a device) is refused.
     struct stat info {};
-    if (fstat(d->fd, &info) != 0 || !S_ISREG(info.st_mode) || (!ownedByUs(info.st_uid) && info.st_uid != 0)) {
-        Kelvor::Logging::error() << "FileBasedMutex: the lock file " << path << " belongs to another user (uid "
-                                 << info.st_uid << ") or is no file; not used";
+    if (fstat(d->fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        Kelvor::Logging::error() << "FileBasedMutex: the lock file " << path << " is no regular file; not used";
         close(d->fd);
         d->fd = -1;
-        d->state = State::ForeignOwner;
         return;
     }
     d->state = State::Usable;

@@ -1,8 +1,8 @@
 #pragma once
-// A lock between objects, processes and programs that follow the same convention: an advisory
-// lock on a small file whose name is the hash of a key (in practice a device's serial number).
-// The files live in a lock folder of the user's own in the temporary folder (mode 0700), not in
-// the shared folder itself, where serials are public and anyone could hold or block the lock.
+// A lock between objects, processes, users and programs that follow the same convention: an
+// advisory lock on a small file in the temporary folder whose name is the hash of a key (in
+// practice a device's serial number). The file is shared by every user's process (mode 0777), so
+// two users' sessions with one device exclude each other; it is opened without following a link.
 // Waits by polling on platform::Clock.
 
 #include <cstdint>
@@ -12,10 +12,8 @@
 class FileBasedMutex {
 public:
     enum class State {
-        Usable,       // the lock file is open
-        Unopened,     // the lock file cannot be opened (missing folder, a link or folder under its name, ...)
-        ForeignOwner, // the lock file belongs to another user: not used, whoever holds it
-        UnsafeFolder, // the lock folder is not a private folder of this user
+        Usable,   // the lock file is open
+        Unopened, // the lock file cannot be opened (a link, folder or other non-file under its name, ...)
     };
 
     /** Opens (or creates) the lock file of the key. A file that cannot be used leaves the object
@@ -35,8 +33,6 @@ public:
 
     /** The lock file's path for a key. */
     static std::string pathForKey(const std::string& key);
-    /** The folder of this user's lock files. */
-    static std::string lockFolder();
 
     class Data;
 
