@@ -53,6 +53,10 @@ int main(int argc, char** argv)
             qCritical("Option %s refused: the program runs with another user's rights", qPrintable(refused));
             return -1;
         }
+        // Qt reads its plugin and import paths and its platform from the environment too, when the
+        // application object is built and when the first QML import is made.
+        for (const char* name : CommandLineParser::pluginEnvironment())
+            qunsetenv(name);
     }
 
     static const bool debugInfo = CommandLineParser::showDebugInfoEnabled(arguments);

@@ -33,7 +33,7 @@ protected:
         // Under the sanitizers the program inherits the test's leak options, made for a window on
         // the offscreen platform.
         process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.setProcessChannelMode(channels);
         process.start(TW_TARNWELL_PROGRAM, arguments);
         ASSERT_TRUE(process.waitForStarted(10000));
     }
@@ -54,6 +54,7 @@ protected:
     }
 
     QProcess process;
+    QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels;
 };
 
 TEST_F(Program, StartsOverTheDemoMachineServesAndQuitsCleanlyWhenAskedToClose)
@@ -139,6 +140,81 @@ TEST_F(Program, ElevatedInstanceRefusesQtPluginOptions)
         EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + "/qtsingleapplication-u1"))
             << "no application object was made";
     }
+}
+
+// An X server of the test's own, for a program whose platform the test may not choose.
+class OwnDisplay {
+public:
+    OwnDisplay()
+    {
+        server.setProcessChannelMode(QProcess::SeparateChannels);
+        server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x800x24"});
+        if (!server.waitForStarted(10000))
+            return;
+        while (!server.canReadLine() && server.waitForReadyRead(10000)) {
+        }
+        const QByteArray number = server.readLine().trimmed();
+        if (!number.isEmpty())
+            name = ":" + QString::fromLatin1(number);
+    }
+    ~OwnDisplay()
+    {
+        server.terminate();
+        if (!server.waitForFinished(10000))
+            server.kill();
+    }
+    QProcess server;
+    QString name; // empty when no server started
+};
+
+// The same instance under Qt's plugin, import-path and platform variables: it clears them before
+// Qt reads them, so it neither looks into the planted folder nor takes the planted platform and
+// QML module, and starts on the system's own.
+TEST_F(Program, ElevatedInstanceClearsQtsPluginEnvironment)
+{
+    OwnDisplay display;
+    ASSERT_FALSE(display.name.isEmpty()) << "Xvfb did not start";
+    const QString planted = QString::fromStdString(platform::Paths::home() + "/planted");
+    // A QtQuick module whose plugin does not exist: taken, it keeps the main window from loading.
+    ASSERT_TRUE(tw::test::writeFile(planted.toStdString() + "/QtQuick.2/qmldir", "module QtQuick\nplugin planted\n"));
+    ASSERT_TRUE(tw::test::writeFile(planted.toStdString() + "/platforms/libqplanted.so", "not a plugin"));
+    // What it prints goes to a file: read only at the end, a pipe could fill and stall it.
+    const QString printedFile = QString::fromStdString(platform::Paths::home() + "/printed.txt");
+    channels = QProcess::ForwardedOutputChannel;
+    process.setStandardErrorFile(printedFile);
+    start(scenario(R"({"user": {"realUid": 1, "effectiveUid": 0}})"), {},
+          {"QT_QPA_PLATFORM_PLUGIN_PATH=" + planted, "QT_PLUGIN_PATH=" + planted, "QML2_IMPORT_PATH=" + planted,
+           "QT_QPA_PLATFORM=planted", "QT_DEBUG_PLUGINS=1", "DISPLAY=" + display.name});
+    const auto printed = [&] { return QString::fromStdString(tw::test::readFile(printedFile.toStdString())); };
+
+    const QString socketPath = QDir::tempPath() + "/qtsingleapplication-u1/qtsingleapplication-kv-" +
+                               QString::number(qChecksum("Tarnwell", 8), 16);
+    QLocalSocket socket;
+    bool connected = false;
+    for (int attempt = 0; attempt < 300 && !connected; ++attempt) {
+        socket.connectToServer(socketPath);
+        connected = socket.waitForConnected(1000);
+        if (!connected) {
+            socket.abort();
+            if (process.waitForFinished(50))
+                break;
+        }
+    }
+    ASSERT_TRUE(connected) << "the elevated instance never served:\n" << printed().right(4000).toStdString();
+
+    const QByteArray text("CloseInstanceCmd");
+    QByteArray frame;
+    QDataStream(&frame, QIODevice::WriteOnly).writeBytes(text.constData(), static_cast<uint>(text.size()));
+    socket.write(frame);
+    while (socket.bytesAvailable() < 3 && socket.waitForReadyRead(20000)) {
+    }
+    EXPECT_EQ(socket.read(3), QByteArray("ack"));
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString said = printed();
+    EXPECT_TRUE(said.contains("checking directory path")) << "Qt said which plugin folders it looked into";
+    EXPECT_FALSE(said.contains(planted)) << said.toStdString();
+    EXPECT_FALSE(said.contains("\"planted\"")) << said.toStdString();
 }
 
 } // namespace
