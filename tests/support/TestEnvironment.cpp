@@ -3,10 +3,15 @@
 #include "platform/Paths.h"
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
+#include <iostream>
 #include <fstream>
 #include <sstream>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,7 +29,65 @@ std::string programDir()
     return path.substr(0, path.rfind('/'));
 }
 
-int runHelper(const std::string& name, const std::vector<std::string>& args)
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+int exitStatus(int status)
+{
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int msLeft(SteadyClock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// Waits for the child to end, reading `output` (when not -1) to its end meanwhile. A child still
+// running at the deadline is killed. False when it had to be killed.
+bool waitForChild(pid_t child, int output, std::string* collected, int limitMs, int* status)
+{
+    const auto deadline = SteadyClock::now() + std::chrono::milliseconds(limitMs);
+    const int exited = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+    bool ended = exited == -1; // without a process descriptor the wait below is unbounded
+    bool outputOpen = output != -1;
+    while (!ended || outputOpen) {
+        pollfd fds[2] = {{exited, POLLIN, 0}, {outputOpen ? output : -1, POLLIN, 0}};
+        const int ready = poll(fds, 2, msLeft(deadline));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            break;
+        if (fds[0].revents != 0)
+            ended = true;
+        if (fds[1].revents != 0) {
+            char buffer[4096];
+            const ssize_t got = read(output, buffer, sizeof buffer);
+            if (got > 0)
+                collected->append(buffer, static_cast<size_t>(got));
+            else if (got == 0 || errno != EINTR)
+                outputOpen = false;
+        }
+    }
+    const bool inTime = ended || waitpid(child, status, WNOHANG) == child;
+    if (!inTime)
+        kill(child, SIGKILL);
+    if (exited != -1)
+        close(exited);
+    while (waitpid(child, status, 0) == -1 && errno == EINTR) {
+    }
+    return inTime;
+}
+
+std::string hungNote(const std::string& program, int limitMs)
+{
+    return "\n[" + program + " still ran after " + std::to_string(limitMs) + " ms and was killed]\n";
+}
+
+} // namespace
+
+int runHelper(const std::string& name, const std::vector<std::string>& args, int limitMs)
 {
     const std::string program = programDir() + "/" + name;
     std::vector<char*> argv;
@@ -36,12 +99,14 @@ int runHelper(const std::string& name, const std::vector<std::string>& args)
     if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
         return -1;
     int status = 0;
-    while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
+    if (!waitForChild(child, -1, nullptr, limitMs, &status)) {
+        std::cerr << hungNote(program, limitMs);
+        return -1;
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return exitStatus(status);
 }
 
-ProgramRun runCapturing(const std::string& program, const std::vector<std::string>& argv)
+ProgramRun runCapturing(const std::string& program, const std::vector<std::string>& argv, int limitMs)
 {
     ProgramRun run;
     int output[2];
@@ -60,16 +125,11 @@ ProgramRun runCapturing(const std::string& program, const std::vector<std::strin
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
     if (spawned == 0) {
-        char buffer[4096];
-        ssize_t got = 0;
-        while ((got = read(output[0], buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)) {
-            if (got > 0)
-                run.output.append(buffer, static_cast<size_t>(got));
-        }
         int status = 0;
-        while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
-        }
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.hung = !waitForChild(child, output[0], &run.output, limitMs, &status);
+        if (run.hung)
+            run.output += hungNote(program, limitMs);
+        run.status = run.hung ? -1 : exitStatus(status);
     }
     close(output[0]);
     return run;

@@ -11,13 +11,18 @@ bool runEventsUntil(const std::function<bool()>& done, int limitMs)
 {
     QElapsedTimer elapsed;
     elapsed.start();
-    // Ends the last wait below when nothing else arrives in time.
+    // Wakes the wait below when nothing else arrives in time. A timer may fire a little before
+    // the elapsed time says the limit has passed: it is started again for what is left, so no
+    // wait is ever left without something to end it.
     QTimer limit;
     limit.setSingleShot(true);
-    limit.start(limitMs);
+    limit.setTimerType(Qt::PreciseTimer);
     while (!done()) {
-        if (elapsed.hasExpired(limitMs))
+        const qint64 left = limitMs - elapsed.elapsed();
+        if (left <= 0)
             return done();
+        if (!limit.isActive())
+            limit.start(static_cast<int>(left));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
