@@ -1,13 +1,15 @@
 // Qt Quick Test main for the e-mail notification popup and settings wizard in the program's own
 // main window, over the real back end and the simulated demo machine: the program's start-up
 // routines register everything. The process clock is a manual one, so the notification sender's
-// delayed reload runs when the test says.
+// delayed reload runs when the test says. The demo machine's devices sleep on that clock too
+// (every HID report exchange pauses 20 ms), so it moves whenever the program polls them.
 
 #include "ManualClockScope.h"
 #include "QmlWarningWatch.h"
 #include "StartupQuestions.h"
 
 #include <app/StartupRoutines.h>
+#include <mail/ClockTimer.h>
 #include <mail/MailNotificationSender.h>
 
 #include <QFile>
@@ -54,6 +56,13 @@ public:
         auto* mail = qobject_cast<MailNotificationSender*>(sender);
         return mail ? mail->reloadIfDue() : -1;
     }
+    /** The sender's reloads still waiting for their delay. */
+    Q_INVOKABLE int pendingReloads(QObject* sender) const
+    {
+        auto* timer = sender ? sender->findChild<ClockTimer*>(QStringLiteral("reloadTimer")) : nullptr;
+        return timer ? timer->pending() : -1;
+    }
+
 private:
     platform::ManualClock& clock_;
 };

@@ -166,10 +166,13 @@ TestCase {
         verify(mailProbe.settingsText().indexOf("s3cret-pass") < 0, "the password never reaches the file")
         compare(App.notificationSender.password, "s3cret-pass", "held in memory for this run")
 
-        // The sender takes up the stored switch 750 ms after Save.
-        compare(mailProbe.reloadsAfter(App.notificationSender, 749), 0)
+        // The sender takes up the stored switch once the delay that Save scheduled has run, not at
+        // once. The program's polls of the demo machine move the same clock meanwhile, so the
+        // length of the delay is held by the sender's own test, on a clock nothing else moves.
         verify(!App.notificationSender.enabled)
-        compare(mailProbe.reloadsAfter(App.notificationSender, 1), 1)
+        compare(mailProbe.pendingReloads(App.notificationSender), 1, "Save schedules one reload")
+        mailProbe.reloadsAfter(App.notificationSender, 750)
+        compare(mailProbe.pendingReloads(App.notificationSender), 0)
         verify(App.notificationSender.enabled)
 
         // Reopened: the stored choices come back; an empty port with SSL gives 465.
@@ -187,7 +190,9 @@ TestCase {
         compare(Number(mailProbe.stored("email/smtpPort")), 465, "no port with SSL: 465")
         compare(mailProbe.stored("email/smtpUseSSL"), "true")
         compare(mailProbe.stored("email/enabled"), "false")
-        compare(mailProbe.reloadsAfter(App.notificationSender, 750), 1)
+        compare(mailProbe.pendingReloads(App.notificationSender), 1)
+        mailProbe.reloadsAfter(App.notificationSender, 750)
+        compare(mailProbe.pendingReloads(App.notificationSender), 0)
         verify(!App.notificationSender.enabled)
 
         // Opened and cancelled: nothing is stored, not even the defaults.
@@ -199,6 +204,6 @@ TestCase {
         tryCompare(window.wizardLoader, "item", null)
         wait(0)
         compare(mailProbe.settingsText().indexOf("[email]"), -1, mailProbe.settingsText())
-        compare(mailProbe.reloadsAfter(App.notificationSender, 10000), 0, "Cancel schedules no reload")
+        compare(mailProbe.pendingReloads(App.notificationSender), 0, "Cancel schedules no reload")
     }
 }
