@@ -219,7 +219,7 @@ TEST(SingleInstanceLock, ASquattedLockFolderGivesWayToOneOfOurOwn)
         {
             bridgeclienttest::MessageCapture messages;
             QtLocalPeer peer(nullptr, kId);
-            EXPECT_EQ(peer.lockFolder(), QtLocalPeer::ownLockFolder());
+            EXPECT_EQ(peer.lockFolder().toStdString(), QtLocalPeer::ownLockFolder().toStdString());
             EXPECT_TRUE(peer.lockFolder().startsWith(QDir::homePath() + "/")) << peer.lockFolder().toStdString();
             ASSERT_EQ(messages.warnings.size(), 1);
             EXPECT_TRUE(messages.warnings[0].contains(shared)) << messages.warnings[0].toStdString();

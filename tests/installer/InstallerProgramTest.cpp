@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 using platform::sim::DriverModel;
@@ -104,6 +106,7 @@ TEST_F(InstallerProgram, PrintsTheSystemsAnswerAndAlwaysEndsWithStatusZero)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(DriverModel::setState(c.before));
         const tw::test::ProgramRun run = tw::test::runCapturing(TW_INSTALLER_PROGRAM, c.argv);
+        ASSERT_FALSE(run.hung) << run.output;
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.output, c.printed);
         const DriverState after = DriverModel::state();
@@ -116,10 +119,14 @@ TEST_F(InstallerProgram, PrintsTheSystemsAnswerAndAlwaysEndsWithStatusZero)
 TEST_F(InstallerProgram, OpenedFromTheProgramsBundleTheSystemListsTheOutcome)
 {
     // As the driver loader starts it: "open" on the bundle, which returns once the installer
-    // has ended, and the outcome read from the system's list of extensions.
+    // has ended, and the outcome read from the system's list of extensions. An installer that
+    // never ends is killed and reported as a time-out.
     ASSERT_TRUE(DriverModel::setState(driverWith(false, "1.11.20")));
     platform::ToolResult opened;
-    ASSERT_EQ(platform::Tools::run(platform::Tools::kOpen, {TW_INSTALLER_BUNDLE}, &opened), platform::ret::kSuccess);
+    ASSERT_EQ(platform::Tools::run(platform::Tools::kOpen, {TW_INSTALLER_BUNDLE}, &opened,
+                                   std::chrono::milliseconds(tw::test::kProgramLimitMs)),
+              platform::ret::kSuccess)
+        << opened.output;
     EXPECT_EQ(opened.output, kLaunched + "Request needs approval.\n");
     platform::ToolResult listed;
     ASSERT_EQ(platform::Tools::run(platform::Tools::kSystemExtensionsCtl, {"list"}, &listed), platform::ret::kSuccess);

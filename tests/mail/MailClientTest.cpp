@@ -114,10 +114,12 @@ protected:
     void runToTheEnd()
     {
         connectPlain();
-        ASSERT_TRUE(eventArrives("finished")) << events.log.join(" | ").toStdString();
+        ASSERT_TRUE(eventArrives("finished")) << events.log.join(" | ").toStdString() << "\n" << transcript();
         closeAndCollect();
         expectScriptFollowed();
     }
+    /** What the server made of the dialogue, for a failed wait. */
+    std::string transcript() const { return server->mismatches().join("\n").toStdString(); }
     static MailMessage simpleMessage(const QString& to = "a@example.org")
     {
         MailMessage message("Tarnwell <ops@example.org>", to);
@@ -236,6 +238,11 @@ struct UnencryptedCase {
     QString reason;
 };
 
+void PrintTo(const UnencryptedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class SmtpStartTlsRequired : public SmtpDialogue, public ::testing::WithParamInterface<UnencryptedCase> {};
 
 // STARTTLS is on unless disabled: a server that cannot give it gets no AUTH and no message, only
@@ -248,7 +255,7 @@ TEST_P(SmtpStartTlsRequired, APlainConnectionThatCannotBeEncryptedEndsBeforeAuth
     client.send(simpleMessage());
     startServer(QList<SmtpExchange>{{{}, "220 ready\r\n"}} + c.exchanges);
     connectPlain();
-    ASSERT_TRUE(eventArrives("encryptionFailed")) << events.log.join(" | ").toStdString();
+    ASSERT_TRUE(eventArrives("encryptionFailed")) << events.log.join(" | ").toStdString() << "\n" << transcript();
     ASSERT_TRUE(runEventsUntil([&] { return server->peerClosed(); })) << "the client hangs up";
     expectScriptFollowed();
     EXPECT_EQ(events.log, (QStringList{"connected", "encryptionFailed"}));
@@ -279,6 +286,11 @@ struct CleartextCase {
     bool refused;
 };
 
+void PrintTo(const CleartextCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class SmtpCleartext : public SmtpDialogue, public ::testing::WithParamInterface<CleartextCase> {};
 
 // A plain connection chosen as plain (STARTTLS disabled) goes on in the clear, but the password
@@ -300,7 +312,7 @@ TEST_P(SmtpCleartext, ThePasswordIsNeverSentOverAConnectionChosenAsPlain)
         EXPECT_EQ(events.textless, QStringList{"authenticationFailed"});
         EXPECT_EQ(client.pendingMessages(), 1) << "the message waits for a better connection";
     } else {
-        ASSERT_TRUE(eventArrives("finished")) << events.log.join(" | ").toStdString();
+        ASSERT_TRUE(eventArrives("finished")) << events.log.join(" | ").toStdString() << "\n" << transcript();
         closeAndCollect();
         EXPECT_EQ(events.log, (QStringList{"connected", "authenticated", "mailSent 1", "finished"}));
     }
@@ -397,6 +409,11 @@ struct DataReplyCase {
     QByteArray toContent; // the reply to the message text and its "." line; empty: no text sent
     QString outcome;
 };
+
+void PrintTo(const DataReplyCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class SmtpDataReplies : public SmtpDialogue, public ::testing::WithParamInterface<DataReplyCase> {};
 
