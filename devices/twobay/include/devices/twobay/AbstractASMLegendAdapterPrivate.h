@@ -44,6 +44,8 @@ public:
     /** Chunks sent carry at most this many payload bytes; answer chunks are read whole. */
     static constexpr size_t kMaxChunkPayload = 62;
     static constexpr uint32_t kAnswerChunkSize = 16;
+    /** The most payload an answer chunk's length byte can announce. */
+    static constexpr size_t kMaxAnnouncedPayload = 253;
     /** The longest answer packet taken; a device that streams further chunks is cut off there. */
     static constexpr size_t kMaxPacketSize = 4096;
     /** The group id that createGroup answers on failure. */
@@ -100,6 +102,9 @@ public:
      *  was read). Empty for a failed read or a length byte below 2; a length above 16 gives the
      *  14 bytes read and zeros for the rest. */
     Bytes recvChunk(ChunkType& type) const;
+    /** The payload length an answer chunk's length byte announces, at most kMaxAnnouncedPayload;
+     *  nothing for a length below the two header bytes. recvChunk allocates no more than this. */
+    static std::optional<size_t> announcedPayload(uint8_t lengthByte);
     bool sendPacket(const Bytes& packet) const;
     /** Empty on any failure, a transport error chunk, or an answer past kMaxPacketSize. */
     Bytes recvPacket() const;
