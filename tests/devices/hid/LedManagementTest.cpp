@@ -427,7 +427,7 @@ TEST_F(HidLedManagementTest, AnAllGroupsCommandSuspendsTheUserLEDsOnlyWhenItFits
     // Two items for three groups: refused before anything reaches the enclosure.
     takeRequests();
     EXPECT_EQ(executor.startCommand(publicAdapter, command({3, 4}, 50).c_str()), 7);
-    EXPECT_TRUE(takeRequests().empty());
+    EXPECT_TRUE(takeRequests().empty()) << "the user LEDs were suspended for nothing";
 
     // The second group fails: the first keeps its change, the third is not sent, and the user
     // LEDs run again.

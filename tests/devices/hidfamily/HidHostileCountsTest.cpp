@@ -90,20 +90,20 @@ private:
 };
 
 /** The indexes asked for with device-state requests of each kind (2 sensors, 3 fans, 6 ports). */
-std::map<uint8_t, std::set<uint8_t>> indexesAsked(const platform::sim::HidEnclosure& enclosure)
+std::map<int, std::set<int>> indexesAsked(const platform::sim::HidEnclosure& enclosure)
 {
-    std::map<uint8_t, std::set<uint8_t>> asked;
+    std::map<int, std::set<int>> asked;
     for (const auto& packet : enclosure.requests())
         if (packet.size() == 6 && packet[1] == 2 && packet[2] == 2 && packet[3] == 1)
             asked[packet[4]].insert(packet[5]);
     return asked;
 }
 
-std::set<uint8_t> firstIndexes(size_t count)
+std::set<int> firstIndexes(int count)
 {
-    std::set<uint8_t> indexes;
-    for (size_t i = 0; i < count; ++i)
-        indexes.insert(static_cast<uint8_t>(i));
+    std::set<int> indexes;
+    for (int i = 0; i < count; ++i)
+        indexes.insert(i);
     return indexes;
 }
 
@@ -139,11 +139,12 @@ TEST_F(HidHostileCountsTest, TheFamilyStartsBoundedAndReadsDoNotWaitForARefresh)
         const auto startedAt = manualClock().steadyNow();
         Diradov2::BridgeWrapperPrivate wrapper;
         ASSERT_TRUE(wrapper.start());
-        EXPECT_LT(manualClock().steadyNow() - startedAt, 10s) << "on the manual clock";
+        const double startSeconds = std::chrono::duration<double>(manualClock().steadyNow() - startedAt).count();
+        EXPECT_LT(startSeconds, 10.0) << "seconds of paced requests on the manual clock";
         const auto asked = indexesAsked(*plugged);
-        const auto askedOf = [&](uint8_t kind) {
+        const auto askedOf = [&](int kind) {
             const auto found = asked.find(kind);
-            return found == asked.end() ? std::set<uint8_t>{} : found->second;
+            return found == asked.end() ? std::set<int>{} : found->second;
         };
         EXPECT_EQ(askedOf(2), firstIndexes(std::min(r.sensors, kMaxTemperatureSensors))) << "sensors";
         EXPECT_EQ(askedOf(3), firstIndexes(std::min(r.fans, kMaxFans))) << "fans";
@@ -165,11 +166,12 @@ TEST_F(HidHostileCountsTest, TheFamilyStartsBoundedAndReadsDoNotWaitForARefresh)
             const bool held = gate->holding();
             auto read = std::async(std::launch::async,
                                    [&] { return arrayInfo(wrapper, "Adapter") + arrayInfo(wrapper, "PD"); });
-            const bool answered = held && read.wait_for(10s) == std::future_status::ready;
+            // Not a measurement: a read that waits for the refresh would wait for ever.
+            const bool answered = held && read.wait_for(5s) == std::future_status::ready;
             gate->open();
-            EXPECT_TRUE(held) << "the refresh paces its requests";
-            EXPECT_TRUE(answered) << "the read waited for the refresh's requests";
             EXPECT_TRUE(refresh.get());
+            ASSERT_TRUE(held) << "the refresh paces its requests";
+            ASSERT_TRUE(answered) << "the read waited for the refresh's requests";
             const std::string documents = read.get();
             EXPECT_NE(documents.find("<Serial>" + serial + "</Serial>"), std::string::npos) << documents;
             EXPECT_NE(documents.find("<PD>"), std::string::npos) << documents;
