@@ -467,17 +467,17 @@ bool AbstractHIDLegendAdapter::isRAIDChangeInAction() const
 
 bool AbstractHIDLegendAdapter::resetCacheData(bool* changed)
 {
-    return exclusive([&] { return d->resetCacheData(changed); });
+    return refreshing([&] { return d->resetCacheData(changed); });
 }
 
 bool AbstractHIDLegendAdapter::actualizeOptionalData(bool* changed)
 {
-    return exclusive([&] { return d->actualizeOptionalData(changed); });
+    return refreshing([&] { return d->actualizeOptionalData(changed); });
 }
 
 bool AbstractHIDLegendAdapter::actualizeHDDRebuildCacheData(bool* changed)
 {
-    const bool rebuiltChanged = exclusive([&] { return d->actualizeHDDRebuildCacheData(); });
+    const bool rebuiltChanged = refreshing([&] { return d->actualizeHDDRebuildCacheData(); });
     if (changed)
         *changed = *changed || rebuiltChanged;
     return true;
@@ -485,7 +485,7 @@ bool AbstractHIDLegendAdapter::actualizeHDDRebuildCacheData(bool* changed)
 
 bool AbstractHIDLegendAdapter::tryProcessInputReport()
 {
-    return exclusive([&] { return d->tryProcessInputReport(true); });
+    return refreshing([&] { return d->tryProcessInputReport(true); });
 }
 
 std::shared_future<bool> AbstractHIDLegendAdapter::safeFullInit()
@@ -557,14 +557,17 @@ void AbstractHIDLegendAdapter::addEventCallback(std::function<void()>&& callback
 {
     std::function<void()> taken = std::move(callback);
     callback = nullptr;
-    exclusive([&] { d->addEventCallback(std::move(taken)); });
+    // Not behind a refresh: the bridge wrapper installs callbacks with its table locked.
+    const std::unique_lock<std::shared_mutex> lock(d->cacheMutex);
+    d->addEventCallback(std::move(taken));
 }
 
 void AbstractHIDLegendAdapter::addRaidSetupSMCallback(std::function<void()>&& callback)
 {
     std::function<void()> taken = std::move(callback);
     callback = nullptr;
-    exclusive([&] { d->addRaidSetupSMCallback(std::move(taken)); });
+    const std::unique_lock<std::shared_mutex> lock(d->cacheMutex);
+    d->addRaidSetupSMCallback(std::move(taken));
 }
 
 } // namespace Kelvor

@@ -7,6 +7,7 @@
 #include "devices/core/Logging.h"
 #include "devices/core/SleepWakeNotificationHandler.h"
 #include "devices/hid/HIDLegendIdentity.h"
+#include "devices/hid/HIDLegendModelLimits.h"
 #include "platform/Clock.h"
 #include "platform/ThreadName.h"
 
@@ -43,6 +44,16 @@ void logSubscribedEvents(const Bytes& answer)
     for (int bit = 0; bit < 8; ++bit)
         Logging::info() << labels[bit] << ((answer[0] >> bit) & 1);
     Logging::info() << "[SE] Power Pass-Through State: " << (answer[1] & 1);
+}
+
+/** A count of the description, at most what the model can have. */
+uint8_t bounded(uint8_t count, uint8_t most, const char* what)
+{
+    if (count <= most)
+        return count;
+    Logging::error() << "claimDeviceInfo: " << what << " count " << unsigned(count) << " is more than the model has, "
+                     << unsigned(most) << " taken";
+    return most;
 }
 
 void logFunctionCapabilities(const Bytes& answer)
@@ -166,13 +177,13 @@ DeviceInfoTypeASM AbstractHIDLegendAdapterPrivate::claimDeviceInfo() const
     std::copy_n(answer.begin(), std::min<size_t>(answer.size(), 8), bytes);
     info.hardwareType = bytes[0];
     info.byte1 = bytes[1];
-    info.hddCount = bytes[2];
-    info.fanCount = bytes[3];
-    info.temperatureSensorCount = bytes[4];
+    info.hddCount = bounded(bytes[2], HIDLegendModelLimits::kMaxDriveSlots, "drive slot");
+    info.fanCount = bounded(bytes[3], HIDLegendModelLimits::kMaxFans, "fan");
+    info.temperatureSensorCount = bounded(bytes[4], HIDLegendModelLimits::kMaxTemperatureSensors, "temperature sensor");
     info.byte5 = bytes[5];
     info.interfaceType = bytes[6];
     info.capabilities = bytes[7] & 0x7F;
-    info.portCount = answer.size() >= kDeviceInfoSize ? answer[9] : 0;
+    info.portCount = answer.size() >= kDeviceInfoSize ? bounded(answer[9], HIDLegendModelLimits::kMaxPorts, "port") : 0;
     return info;
 }
 

@@ -7,6 +7,9 @@
 
 #include "devices/core/AbstractDriveEntryPoint.h"
 
+#include <map>
+#include <utility>
+
 namespace Kelvor {
 
 namespace {
@@ -18,16 +21,16 @@ constexpr uint64_t kOnBoardSectorSize = 512;
 
 enum Category : uint8_t { RaidState = 0, Slot = 1, Temperature = 2, Fan = 3, Acknowledge = 4, PowerMode = 5 };
 
-/** Sets the time point to now however the scope is left. */
-class StampOnExit {
+/** Runs the action however the scope is left. */
+template <typename Action> class ScopeExit {
 public:
-    explicit StampOnExit(std::chrono::steady_clock::time_point& stamp) : stamp_(stamp) {}
-    ~StampOnExit() { stamp_ = platform::Clock::current().steadyNow(); }
-    StampOnExit(const StampOnExit&) = delete;
-    StampOnExit& operator=(const StampOnExit&) = delete;
+    explicit ScopeExit(Action action) : action_(std::move(action)) {}
+    ~ScopeExit() { action_(); }
+    ScopeExit(const ScopeExit&) = delete;
+    ScopeExit& operator=(const ScopeExit&) = delete;
 
 private:
-    std::chrono::steady_clock::time_point& stamp_;
+    Action action_;
 };
 
 bool sameRecord(const AbstractHIDLegendHDDInfo& a, const AbstractHIDLegendHDDInfo& b)
@@ -37,21 +40,19 @@ bool sameRecord(const AbstractHIDLegendHDDInfo& a, const AbstractHIDLegendHDDInf
            a.sectorSize == b.sectorSize;
 }
 
-/** Swaps `fresh` into `cached`; whether anything differed. */
-bool replaceRecords(HDDInfoMap& cached, HDDInfoMap& fresh)
+bool sameRecords(const HDDInfoMap& cached, const HDDInfoMap& fresh)
 {
-    bool changed = cached.size() != fresh.size();
-    for (auto a = cached.begin(), b = fresh.begin(); !changed && a != cached.end(); ++a, ++b)
-        changed = a->first != b->first || !sameRecord(a->second, b->second);
-    cached.swap(fresh);
-    return changed;
+    if (cached.size() != fresh.size())
+        return false;
+    for (auto a = cached.begin(), b = fresh.begin(); a != cached.end(); ++a, ++b)
+        if (a->first != b->first || !sameRecord(a->second, b->second))
+            return false;
+    return true;
 }
 
-template <typename Map> bool replaceStates(Map& cached, Map& fresh)
+platform::Clock::SteadyTime clockNow()
 {
-    const bool changed = cached != fresh;
-    cached.swap(fresh);
-    return changed;
+    return platform::Clock::current().steadyNow();
 }
 
 AbstractHIDLegendHDDInfo recordOf(const AbstractDriveEntryPoint& drive)
@@ -66,11 +67,31 @@ AbstractHIDLegendHDDInfo recordOf(const AbstractDriveEntryPoint& drive)
 
 } // namespace
 
+void AbstractHIDLegendAdapterPrivate::store(const std::function<void()>& change)
+{
+    const std::unique_lock<std::shared_mutex> cache(cacheMutex);
+    change();
+}
+
 bool AbstractHIDLegendAdapterPrivate::actualizeHDDCacheData()
 {
-    const StampOnExit stamp(hddRebuildLBACountUpdateTimestamp);
+    return refreshDriveInformation(false);
+}
+
+bool AbstractHIDLegendAdapterPrivate::refreshDriveInformation(bool whole)
+{
+    const ScopeExit stamp([this] { store([this] { hddRebuildLBACountUpdateTimestamp = clockNow(); }); });
     const HDDStates connected = calcConnectedHDDStates(hddStates);
     HDDInfoMap fresh;
+    // A whole refresh compares with an emptied cache.
+    const auto replace = [&] {
+        bool changed = false;
+        store([&] {
+            changed = whole ? !fresh.empty() : !sameRecords(connectedHDDInfo, fresh);
+            connectedHDDInfo.swap(fresh);
+        });
+        return changed;
+    };
     bool requested = false;
     if (testOnBoardHDDRequest()) {
         size_t answered = 0;
@@ -92,7 +113,7 @@ bool AbstractHIDLegendAdapterPrivate::actualizeHDDCacheData()
             platform::Clock::sleepMs(kRequestPauseMs);
         }
         if (answered == connected.size())
-            return replaceRecords(connectedHDDInfo, fresh);
+            return replace();
     }
     if (testAssociatedHDDRequest()) {
         fresh.clear();
@@ -105,26 +126,34 @@ bool AbstractHIDLegendAdapterPrivate::actualizeHDDCacheData()
             else if (const auto& entry = *drive++)
                 fresh[slot.first] = recordOf(*entry);
         }
-        return replaceRecords(connectedHDDInfo, fresh);
+        return replace();
     }
     if (!requested)
         for (const auto& slot : connected)
             fresh[slot.first] = {};
-    return replaceRecords(connectedHDDInfo, fresh);
+    return replace();
 }
 
 bool AbstractHIDLegendAdapterPrivate::actualizeHDDRebuildCacheData()
 {
     if (raidStateInfo != 1 || !testOnBoardHDDRequest())
         return false;
-    const StampOnExit stamp(hddRebuildLBACountUpdateTimestamp);
-    bool changed = false;
-    for (auto& slot : connectedHDDInfo) {
-        const uint64_t rebuilt = claimHDDRebuildLBACount(slot.first);
-        changed = changed || rebuilt != slot.second.rebuildLBACount;
-        slot.second.rebuildLBACount = rebuilt;
+    const ScopeExit stamp([this] { store([this] { hddRebuildLBACountUpdateTimestamp = clockNow(); }); });
+    std::map<uint8_t, uint64_t> counts;
+    for (const auto& slot : connectedHDDInfo) {
+        counts[slot.first] = claimHDDRebuildLBACount(slot.first);
         platform::Clock::sleepMs(kRequestPauseMs);
     }
+    bool changed = false;
+    store([&] {
+        for (const auto& [slot, rebuilt] : counts) {
+            const auto record = connectedHDDInfo.find(slot);
+            if (record == connectedHDDInfo.end())
+                continue;
+            changed = changed || rebuilt != record->second.rebuildLBACount;
+            record->second.rebuildLBACount = rebuilt;
+        }
+    });
     return changed;
 }
 
@@ -157,24 +186,51 @@ bool AbstractHIDLegendAdapterPrivate::resetCacheData(bool*)
 
 bool AbstractHIDLegendAdapterPrivate::actualizeOptionalData(bool* changed)
 {
-    if (isRAIDSetupInProgress())
-        return true;
-    if (!isMCUConfigurationValid())
-        return false;
-    bool anyChange = false;
-    if (invalidateRequired(deviceInfo, connectedHDDInfo))
-        anyChange = actualizeHDDCacheData() || anyChange;
-    if (invalidateRequired(deviceInfo.temperatureSensorCount, tempStates)) {
-        auto fresh = claimTempStates(deviceInfo);
-        anyChange = replaceStates(tempStates, fresh) || anyChange;
+    return refreshOptionalData(changed, false);
+}
+
+bool AbstractHIDLegendAdapterPrivate::refreshOptionalData(bool* changed, bool whole)
+{
+    const bool settingUp = isRAIDSetupInProgress();
+    if (settingUp || !isMCUConfigurationValid()) {
+        if (whole)
+            store([this] {
+                connectedHDDInfo.clear();
+                tempStates.clear();
+                fanStates.clear();
+            });
+        return settingUp;
     }
-    if (invalidateRequired(deviceInfo.fanCount, fanStates)) {
+    bool anyChange = false;
+    // A whole refresh compares with emptied maps, and empties those of a count of 0.
+    const auto replace = [&](std::map<uint8_t, uint8_t>& cached, std::map<uint8_t, uint8_t>& fresh) {
+        store([&] {
+            anyChange = (whole ? !fresh.empty() : cached != fresh) || anyChange;
+            cached.swap(fresh);
+        });
+    };
+    if (whole ? deviceInfo.hddCount != 0 : invalidateRequired(deviceInfo, connectedHDDInfo))
+        anyChange = refreshDriveInformation(whole) || anyChange;
+    else if (whole)
+        store([this] { connectedHDDInfo.clear(); });
+    std::map<uint8_t, uint8_t> none;
+    if (whole ? deviceInfo.temperatureSensorCount != 0
+              : invalidateRequired(deviceInfo.temperatureSensorCount, tempStates)) {
+        auto fresh = claimTempStates(deviceInfo);
+        replace(tempStates, fresh);
+    } else if (whole) {
+        replace(tempStates, none);
+    }
+    if (whole ? deviceInfo.fanCount != 0 : invalidateRequired(deviceInfo.fanCount, fanStates)) {
         auto fresh = claimFanStates(deviceInfo);
-        anyChange = replaceStates(fanStates, fresh) || anyChange;
+        replace(fanStates, fresh);
+    } else if (whole) {
+        none.clear();
+        replace(fanStates, none);
     }
     if (changed && anyChange)
         *changed = true;
-    optionalConfigUpdateTimestamp = platform::Clock::current().steadyNow();
+    store([this] { optionalConfigUpdateTimestamp = clockNow(); });
     return true;
 }
 
@@ -192,47 +248,54 @@ void AbstractHIDLegendAdapterPrivate::processInputReport(InputReport report, boo
     const Bytes& bytes = report.second;
     bool driveInformationMark = false;
     bool raidModeMark = false;
+    bool sessionBack = false;
     if (bytes.size() >= 2) {
-        const uint8_t category = bytes[0];
-        const uint8_t value = bytes[1];
-        const bool indexed = bytes.size() >= 3;
-        const uint8_t index = indexed ? bytes[2] : 0;
-        if (category == RaidState) {
-            Logging::info() << "Detect packageVD changes: " << unsigned(value);
-            raidStateInfo = value <= 3 || value == 15 ? value : kUndefinedState;
-        } else if (category == Slot && indexed && index < deviceInfo.hddCount) {
-            Logging::info() << "Detect HDD #" << unsigned(index) << " state change: " << unsigned(value);
-            const HardDiskStateInfo previous = hddStates.emplace(index, 0).first->second;
-            const HardDiskStateInfo stored = value <= 3 ? value : kUndefinedState;
-            hddStates[index] = stored;
-            if (stored == 0 && previous != 0)
-                driveInformationMark = true;
-            if (stored == 1 || stored == 2 || stored == kUndefinedState)
-                connectedHDDInfo.erase(index);
-            if ((stored == 3) != (previous == 3))
-                raidModeMark = true;
-        } else if (category == Temperature && indexed && index < deviceInfo.temperatureSensorCount) {
-            Logging::debug() << "Detect temperature sensor #" << unsigned(index)
-                             << " state change: " << unsigned(value);
-            tempStates[index] = value < 3 ? value : kUndefinedState;
-        } else if (category == Fan && indexed && index < deviceInfo.fanCount) {
-            Logging::debug() << "Detect fan #" << unsigned(index) << " state change: " << unsigned(value);
-            fanStates[index] = value < 3 ? value : kUndefinedState;
-        } else if (category == Acknowledge) {
-            processAcknowledgeState(report, raidModeMark);
-        } else if (category == PowerMode) {
-            Logging::info() << "Detect power mode changes: " << unsigned(value);
-            powerModeState = value < 2 ? value : kUndefinedState;
-            if (powerModeState == 0)
-                driveInformationMark = raidModeMark = true;
-        }
+        store([&] {
+            const uint8_t category = bytes[0];
+            const uint8_t value = bytes[1];
+            const bool indexed = bytes.size() >= 3;
+            const uint8_t index = indexed ? bytes[2] : 0;
+            if (category == RaidState) {
+                Logging::info() << "Detect packageVD changes: " << unsigned(value);
+                raidStateInfo = value <= 3 || value == 15 ? value : kUndefinedState;
+            } else if (category == Slot && indexed && index < deviceInfo.hddCount) {
+                Logging::info() << "Detect HDD #" << unsigned(index) << " state change: " << unsigned(value);
+                const HardDiskStateInfo previous = hddStates.emplace(index, 0).first->second;
+                const HardDiskStateInfo stored = value <= 3 ? value : kUndefinedState;
+                hddStates[index] = stored;
+                if (stored == 0 && previous != 0)
+                    driveInformationMark = true;
+                if (stored == 1 || stored == 2 || stored == kUndefinedState)
+                    connectedHDDInfo.erase(index);
+                if ((stored == 3) != (previous == 3))
+                    raidModeMark = true;
+            } else if (category == Temperature && indexed && index < deviceInfo.temperatureSensorCount) {
+                Logging::debug() << "Detect temperature sensor #" << unsigned(index)
+                                 << " state change: " << unsigned(value);
+                tempStates[index] = value < 3 ? value : kUndefinedState;
+            } else if (category == Fan && indexed && index < deviceInfo.fanCount) {
+                Logging::debug() << "Detect fan #" << unsigned(index) << " state change: " << unsigned(value);
+                fanStates[index] = value < 3 ? value : kUndefinedState;
+            } else if (category == Acknowledge) {
+                sessionBack = processAcknowledgeState(report, raidModeMark);
+            } else if (category == PowerMode) {
+                Logging::info() << "Detect power mode changes: " << unsigned(value);
+                powerModeState = value < 2 ? value : kUndefinedState;
+                if (powerModeState == 0)
+                    driveInformationMark = raidModeMark = true;
+            }
+        });
+    }
+    if (sessionBack) {
+        releaseSession();
+        setEventPacketRetrieveBehavior(EventBehavior::NoEventPacketOnPacketRequest);
     }
     if (!actualize)
         return;
     if (raidModeMark && testRAIDModificationRequest()) {
         const uint8_t mode = claimRAID();
         if (isBaseRAIDMode(mode))
-            baseRAIDMode = mode;
+            store([&] { baseRAIDMode = mode; });
     }
     if (driveInformationMark)
         actualizeHDDCacheData();
@@ -240,29 +303,28 @@ void AbstractHIDLegendAdapterPrivate::processInputReport(InputReport report, boo
         actualizeHDDRebuildCacheData();
 }
 
-void AbstractHIDLegendAdapterPrivate::processAcknowledgeState(const InputReport& report, bool& raidModeMark)
+bool AbstractHIDLegendAdapterPrivate::processAcknowledgeState(const InputReport& report, bool& raidModeMark)
 {
     const uint8_t value = report.second[1];
     Logging::info() << "Detect acknowledge mode changes: " << unsigned(value);
     if (value >= 5) {
         acknowledgeState = kUndefinedState;
         raidModeMark = true;
-        return;
+        return false;
     }
     const uint8_t previous = acknowledgeState;
     acknowledgeState = value;
-    if (value == 3 || value == 4) {
-        releaseSession();
-        setEventPacketRetrieveBehavior(EventBehavior::NoEventPacketOnPacketRequest);
-    } else if (value == 1) {
+    if (value == 3 || value == 4)
+        return true;
+    if (value == 1) {
         acknowledgeRequestTimestamp = report.first;
     } else if (value == 0 && previous == 2) {
-        releaseSession();
-        setEventPacketRetrieveBehavior(EventBehavior::NoEventPacketOnPacketRequest);
         baseRAIDMode = acknowledgeRAID.second;
+        return true;
     } else {
         raidModeMark = true;
     }
+    return false;
 }
 
 } // namespace Kelvor

@@ -5,6 +5,8 @@
 #include "platform/Clock.h"
 
 #include <random>
+#include <string>
+#include <utility>
 
 namespace Kelvor {
 
@@ -88,22 +90,22 @@ bool AbstractHIDLegendAdapterPrivate::prepareForFirstUsage()
         return false;
     }
     {
-        const std::unique_lock<std::shared_mutex> cache(cacheMutex);
-        deviceInfo = claimDeviceInfo();
-        fwVersion = claimFWVersion();
+        // Readers of the cache do not wait for these requests: it is locked only to store.
+        const std::lock_guard<std::mutex> refresh(refreshMutex);
+        const DeviceInfoTypeASM info = claimDeviceInfo();
+        std::string firmware = claimFWVersion();
         const uint8_t mode = claimRAID();
-        baseRAIDMode = isBaseRAIDMode(mode) ? mode : kUndefinedRAIDMode;
-        powerModeState = claimPowerModeState();
-    }
-    {
-        const std::shared_lock<std::shared_mutex> cache(cacheMutex);
+        const uint8_t power = claimPowerModeState();
+        store([&] {
+            deviceInfo = info;
+            fwVersion = std::move(firmware);
+            baseRAIDMode = isBaseRAIDMode(mode) ? mode : kUndefinedRAIDMode;
+            powerModeState = power;
+        });
         if (!isMCUConfigurationValid()) {
             Logging::error() << "Adapter' MCU cache not available: mcu not found or device not opened!";
             return false;
         }
-    }
-    {
-        const std::unique_lock<std::shared_mutex> cache(cacheMutex);
         if (!isMinConfigurationValid() && !resetCacheData(nullptr)) {
             Logging::wError() << L"Adapter' minimal cache not reset because device can't be cleared  " << getPath()
                               << L" " << getSerialNumber();
@@ -152,13 +154,18 @@ bool AbstractHIDLegendAdapterPrivate::prepareFully()
                 clock.sleepFor(std::chrono::milliseconds(pauses.e));
             }
         }
-        // The pauses come after the cache lock is given up, so readers are not held off for seconds.
+        // The pauses come after the refresh is given up, so commands are not held off for seconds;
+        // readers of the cache never wait for the requests.
         uint32_t pauseMs = 0;
         {
-            const std::unique_lock<std::shared_mutex> cache(cacheMutex);
+            const std::lock_guard<std::mutex> refresh(refreshMutex);
             if (!isMCUConfigurationValid()) {
-                deviceInfo = claimDeviceInfo();
-                fwVersion = claimFWVersion();
+                const DeviceInfoTypeASM info = claimDeviceInfo();
+                std::string firmware = claimFWVersion();
+                store([&] {
+                    deviceInfo = info;
+                    fwVersion = std::move(firmware);
+                });
                 pauseMs = pauses.f;
             } else if (isMinConfigurationValid() || (resetCacheData(nullptr) && isMinConfigurationValid())) {
                 break;

@@ -5,6 +5,7 @@
 #include "devices/twobay/AbstractASMLegendAdapterPrivate.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Kelvor {
 
@@ -139,15 +140,21 @@ bool decodeRGB(const Bytes& answer, Legend& legend)
     }
 }
 
-template <size_t N> std::array<uint8_t, N> fixedAnswer(const Bytes& answer, const char* command)
+/** An answer of exactly N bytes; nothing, with the log line, for any other length. */
+template <size_t N> std::optional<std::array<uint8_t, N>> exactAnswer(const Bytes& answer, const char* command)
 {
-    std::array<uint8_t, N> result{};
     if (answer.size() != N) {
         Logging::error() << "Error answer for command " << command << ". Need " << N << " , received " << answer.size();
-        return result;
+        return std::nullopt;
     }
+    std::array<uint8_t, N> result{};
     std::copy(answer.begin(), answer.end(), result.begin());
     return result;
+}
+
+template <size_t N> std::array<uint8_t, N> fixedAnswer(const Bytes& answer, const char* command)
+{
+    return exactAnswer<N>(answer, command).value_or(std::array<uint8_t, N>{});
 }
 
 } // namespace
@@ -268,9 +275,17 @@ bool AbstractASMLegendAdapterPrivate::removeGroup(uint8_t groupId) const
 
 LEDGroupMonoConfigurationTypeLegend AbstractASMLegendAdapterPrivate::claimLEDGroupMonoConfiguration(uint8_t ledId) const
 {
-    const auto bytes = fixedAnswer<2>(getCommand(Function::LEDManagement, {kMonoConfiguration, ledId}),
+    return readLEDGroupMonoConfiguration(ledId).value_or(LEDGroupMonoConfigurationTypeLegend{});
+}
+
+std::optional<LEDGroupMonoConfigurationTypeLegend>
+AbstractASMLegendAdapterPrivate::readLEDGroupMonoConfiguration(uint8_t ledId) const
+{
+    const auto bytes = exactAnswer<2>(getCommand(Function::LEDManagement, {kMonoConfiguration, ledId}),
                                       "claimLEDGroupMonoConfiguration");
-    return {bytes[0], bytes[1]};
+    if (!bytes)
+        return std::nullopt;
+    return LEDGroupMonoConfigurationTypeLegend{(*bytes)[0], (*bytes)[1]};
 }
 
 bool AbstractASMLegendAdapterPrivate::assignConfiguration(const LEDGroupMonoConfigurationTypeLegend& legend,
@@ -281,17 +296,23 @@ bool AbstractASMLegendAdapterPrivate::assignConfiguration(const LEDGroupMonoConf
 
 LEDGroupRGBConfigurationTypeLegend AbstractASMLegendAdapterPrivate::claimLEDGroupRGBConfiguration(uint8_t groupId) const
 {
+    return readLEDGroupRGBConfiguration(groupId).value_or(Legend{});
+}
+
+std::optional<LEDGroupRGBConfigurationTypeLegend>
+AbstractASMLegendAdapterPrivate::readLEDGroupRGBConfiguration(uint8_t groupId) const
+{
     const Bytes answer = getCommand(Function::LEDManagement, {kRGBConfiguration, groupId});
     if (answer.size() < 2) {
         Logging::error() << "Error answer for command claimLEDGroupRGBConfiguration. Header: Need 2, received "
                          << answer.size();
-        return {};
+        return std::nullopt;
     }
     Legend legend;
     legend.sequenceType = answer[0];
     legend.header = answer[1];
     if (!decodeRGB(answer, legend))
-        return {};
+        return std::nullopt;
     return legend;
 }
 
@@ -349,13 +370,20 @@ bool AbstractASMLegendAdapterPrivate::setGroupBrightness(uint8_t groupId, GroupB
 
 GroupBrightnessData AbstractASMLegendAdapterPrivate::getGroupBrightness(uint8_t groupId) const
 {
+    return readGroupBrightness(groupId).value_or(GroupBrightnessData{});
+}
+
+std::optional<GroupBrightnessData> AbstractASMLegendAdapterPrivate::readGroupBrightness(uint8_t groupId) const
+{
     const Bytes answer = getCommand(Function::LEDManagement, {kBrightness, groupId});
     if (answer.empty()) {
         Logging::error() << "Empty answer for command getGroupBrightness.";
-        return {};
+        return std::nullopt;
     }
-    const auto bytes = fixedAnswer<2>(answer, "getGroupBrightness");
-    return {bytes[0], bytes[1]};
+    const auto bytes = exactAnswer<2>(answer, "getGroupBrightness");
+    if (!bytes)
+        return std::nullopt;
+    return GroupBrightnessData{(*bytes)[0], (*bytes)[1]};
 }
 
 bool AbstractASMLegendAdapterPrivate::userLEDSuspend() const

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace Kelvor {
 
@@ -65,19 +66,27 @@ bool AbstractASMLegendAdapterPrivate::sendChunk(const uint8_t* data, size_t leng
     return sendCommand(setLedCdb(chunkLength).data(), chunk, chunkLength, true);
 }
 
+std::optional<size_t> AbstractASMLegendAdapterPrivate::announcedPayload(uint8_t lengthByte)
+{
+    // A length below the header's own two bytes carries nothing that can be read; subtracted
+    // unchecked, it would announce some four billion bytes.
+    if (lengthByte < 2)
+        return std::nullopt;
+    return lengthByte - size_t{2};
+}
+
 Bytes AbstractASMLegendAdapterPrivate::recvChunk(ChunkType& type) const
 {
     type = ChunkType::TransportError;
     uint8_t chunk[kAnswerChunkSize] = {};
     if (!sendCommand(getLedCdb(kAnswerChunkSize).data(), chunk, kAnswerChunkSize, false))
         return {};
-    const uint8_t length = chunk[0];
-    // A length below the header's own two bytes carries nothing that can be read.
-    if (length < 2)
+    const std::optional<size_t> size = announcedPayload(chunk[0]);
+    if (!size)
         return {};
     type = static_cast<ChunkType>(chunk[1]);
     // Only 16 bytes were read: what a longer chunk announces past them reads as zeros.
-    Bytes payload(length - 2u, 0);
+    Bytes payload(*size, 0);
     const size_t read = std::min<size_t>(payload.size(), kAnswerChunkSize - 2);
     std::copy_n(chunk + 2, read, payload.begin());
     return payload;

@@ -283,6 +283,31 @@ TEST_F(HidDeviceStateCacheTest, AcknowledgeStatesFollowARaidChangeToItsEnd)
     EXPECT_EQ(a.acknowledgeState, 127);
 }
 
+TEST_F(HidDeviceStateCacheTest, AcknowledgeStatesEndAtFourAndFiveIsUndefined)
+{
+    auto& a = openWith({});
+    struct Case {
+        uint8_t value;
+        uint8_t stored;
+        bool pollingAgain; // the change is over: events are polled again
+        bool modeReadAgain;
+    };
+    const Case cases[] = {
+        {4, 4, true, false},   // timed out
+        {5, 127, false, true}, // the first value past the stages
+        {255, 127, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.value));
+        a.acknowledgeState = 1;
+        enclosure->clearLog();
+        report({4, c.value});
+        EXPECT_EQ(a.acknowledgeState, c.stored);
+        EXPECT_EQ(asked(set(8, {2, 0})), c.pollingAgain);
+        EXPECT_EQ(asked(get(3)), c.modeReadAgain);
+    }
+}
+
 TEST_F(HidDeviceStateCacheTest, OptionalDataIsReadOnlyWhereItIsIncomplete)
 {
     auto& a = openWith({});

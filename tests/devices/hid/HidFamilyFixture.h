@@ -29,7 +29,8 @@ public:
     using AbstractHIDLegendAdapterPrivate::AbstractHIDLegendAdapterPrivate;
     ~TestEnclosureAdapter() override { safeRelease(); }
 
-    /** A model's full refresh of the cache, as far as the preparations need one. */
+    /** A model's full refresh of the cache, as far as the preparations need one: the requests
+     *  first, then what they brought stored under the cache lock. */
     bool resetCacheData(bool* changed) override
     {
         if (!isMCUConfigurationValid())
@@ -37,18 +38,22 @@ public:
         const uint8_t state = claimRaidStateInfo();
         if (state == 15 || state == Kelvor::kUndefinedState)
             return false;
-        raidStateInfo = state;
-        interfaceType = claimInterfaceType();
+        const uint8_t interface = claimInterfaceType();
         const uint8_t mode = claimRAID();
-        baseRAIDMode = Kelvor::isBaseRAIDMode(mode) ? mode : Kelvor::kUndefinedRAIDMode;
-        hddStates = claimHDDStates(deviceInfo);
-        acknowledgeState = claimRaidButtonAcknowledgeStateInfo();
-        powerModeState = claimPowerModeState();
-        alias = claimAlias();
-        connectedHDDInfo.clear();
-        tempStates.clear();
-        fanStates.clear();
-        actualizeOptionalData(changed);
+        HDDStates slots = claimHDDStates(deviceInfo);
+        const uint8_t acknowledge = claimRaidButtonAcknowledgeStateInfo();
+        const uint8_t power = claimPowerModeState();
+        std::string name = claimAlias();
+        store([&] {
+            raidStateInfo = state;
+            interfaceType = interface;
+            baseRAIDMode = Kelvor::isBaseRAIDMode(mode) ? mode : Kelvor::kUndefinedRAIDMode;
+            hddStates = std::move(slots);
+            acknowledgeState = acknowledge;
+            powerModeState = power;
+            alias = std::move(name);
+        });
+        refreshOptionalData(changed, true);
         ++resets;
         return true;
     }

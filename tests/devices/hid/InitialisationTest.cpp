@@ -63,11 +63,13 @@ TEST_F(HidInitialisationTest, ANewAdapterNegotiatesAndReadsTheEnclosuresDescript
 
 TEST_F(HidInitialisationTest, TheApiVersionNeedsTheSignature)
 {
-    plug();
-    Bytes wrong = apiAnswer(3, 7);
-    wrong[0] ^= 0xFF;
-    enclosure->overrideApiAnswer(wrong);
-    EXPECT_EQ(open().getAPIVersion().major, 0);
+    // Every byte of the signature counts, the first and the eighth alike.
+    for (size_t at : {0, 7}) {
+        Bytes wrong = apiAnswer(3, 7);
+        wrong[at] ^= 0xFF;
+        plug().overrideApiAnswer(wrong);
+        EXPECT_EQ(open().getAPIVersion().major, 0) << "byte " << at;
+    }
 
     plug().overrideApiAnswer(apiAnswer(9, 1));
     const auto version = open().getAPIVersion();

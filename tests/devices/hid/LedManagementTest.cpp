@@ -3,6 +3,8 @@
 // and whether a change may be made.
 
 #include "HidFamilyFixture.h"
+#include "devices/hid/AbstractHIDLegendCommandExecutor.h"
+#include "devices/hid/Diradov2/BridgeWrapper.h"
 
 #include <algorithm>
 #include <functional>
@@ -390,4 +392,57 @@ TEST_F(HidLedManagementTest, ReadersGetCopiesWhileTheGroupListIsReplaced)
     EXPECT_EQ(a.getUserLEDDesc(10)[0], 0x31);
     EXPECT_EQ(a.getUserLEDDesc(99), Kelvor::UserLEDDesc{});
     EXPECT_EQ(std::get<1>(inner->userLEDs).size(), 2u);
+}
+
+TEST_F(HidLedManagementTest, AnAllGroupsCommandSuspendsTheUserLEDsOnlyWhenItFitsAndAlwaysRestartsThem)
+{
+    platform::sim::HidEnclosureConfig config;
+    config.userLeds.push_back({0x31, 12, 0, 0, 0, 0, 0, 0, 0, 0});
+    plug(config);
+    auto& a = openPrepared();
+    for (uint8_t led : {10, 11, 12})
+        ASSERT_NE(a.createGroup({led}), 255);
+    a.refreshGroupInfo();
+    ASSERT_EQ(a.getGroupInfo().size(), 3u);
+    const Kelvor::AbstractHIDLegendCommandExecutor executor(std::make_unique<Kelvor::Diradov2::Constants>());
+    // The groups follow the two system LEDs: IDs 3 to 5 are groups 1 to 3.
+    const auto command = [](std::initializer_list<int> ids, int red) {
+        std::string xml = "<LEDAllGroupsRGBConfiguration><Groups>";
+        for (int id : ids)
+            xml += "<Group><ID>" + std::to_string(id) +
+                   "</ID><SequenceType>1</SequenceType><GlobalBrightness>9</GlobalBrightness>"
+                   "<ColorQuantity>1</ColorQuantity><HighDelayValue>0</HighDelayValue><LowDelayValue>0"
+                   "</LowDelayValue><RampUpValue>0</RampUpValue><RampDownValue>0</RampDownValue><ColorTable><RGBI>"
+                   "<ID>1</ID><R>" +
+                   std::to_string(red) + "</R><G>2</G><B>3</B><Intensity>4</Intensity></RGBI></ColorTable></Group>";
+        return xml + "</Groups></LEDAllGroupsRGBConfiguration>";
+    };
+    const auto red = [&](uint8_t group) {
+        const Bytes record = enclosure->firmware([group](auto& f) { return f.leds().rgbRecord(group); });
+        return record.size() > 2 ? int(record[2]) : -1;
+    };
+    const Bytes suspend = set(9, {8, 1});
+    const Bytes restart = set(9, {8, 0});
+
+    // Two items for three groups: refused before anything reaches the enclosure.
+    takeRequests();
+    EXPECT_EQ(executor.startCommand(publicAdapter, command({3, 4}, 50).c_str()), 7);
+    EXPECT_TRUE(takeRequests().empty()) << "the user LEDs were suspended for nothing";
+
+    // The second group fails: the first keeps its change, the third is not sent, and the user
+    // LEDs run again.
+    enclosure->refuseSetReport(4); // suspend, group 1 and its brightness, then group 2
+    EXPECT_EQ(executor.startCommand(publicAdapter, command({3, 4, 5}, 60).c_str()), 1);
+    EXPECT_FALSE(enclosure->firmware([](auto& f) { return f.leds().suspended(); })) << "left suspended";
+    const auto requests = takeRequests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.front(), suspend);
+    EXPECT_EQ(requests.back(), restart);
+    EXPECT_EQ(red(1), 60);
+    EXPECT_NE(red(2), 60);
+    EXPECT_NE(red(3), 60);
+
+    EXPECT_EQ(executor.startCommand(publicAdapter, command({3, 4, 5}, 70).c_str()), 0);
+    EXPECT_FALSE(enclosure->firmware([](auto& f) { return f.leds().suspended(); }));
+    EXPECT_EQ((std::vector<int>{red(1), red(2), red(3)}), (std::vector<int>{70, 70, 70}));
 }

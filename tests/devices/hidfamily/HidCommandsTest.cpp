@@ -6,6 +6,8 @@
 #include "HidFamilyFixture.h"
 #include "devices/hid/Diradov2/BridgeWrapper.h"
 
+#include <algorithm>
+
 using namespace Kelvor;
 using tw::test::eventually;
 
@@ -142,4 +144,60 @@ TEST_F(HidCommandGateTest, GatedCommandsAnswer13WhileTheHostSleeps)
     EXPECT_EQ(executor.startCommand(publicAdapter, "<Rescan/>"), 0);
     EXPECT_EQ(executor.startCommand(nullptr, kAdapterConfig), 13);
     EXPECT_EQ(executor.startCommand(publicAdapter, nullptr), 6);
+}
+
+// The program changes the RAID mode of an enclosure with the command alone: the command sends the
+// mode and the enclosure's button and acknowledge reports finish the change. The staged set-up the
+// event worker can carry out is a second way of sending the mode that nothing in the program asks
+// for; were a change to start it too, the mode would go out twice.
+TEST_F(HidCommandsTest, OverTheDemoMachineARAIDChangeNeedsNoStagedSetUp)
+{
+    std::string error;
+    ASSERT_TRUE(machine.world().loadScenarioFile(TW_DEMO_MACHINE, &error)) << error;
+    const auto plugged = platform::sim::HidEnclosure::plugged();
+    ASSERT_EQ(plugged.size(), 1u);
+    enclosure = plugged.front();
+    const std::string serial = enclosure->config().hidSerial;
+    auto& wrapper = start();
+    ASSERT_TRUE(wrapper.selectAdapter(serial.c_str()));
+    const auto adapter = wrapper.findAdapterPtr(serial);
+    ASSERT_TRUE(adapter);
+    ASSERT_EQ(adapter->getBaseRAID(), BaseRAID_1);
+
+    // Every mode packet the enclosure receives from the command on, whatever thread sends it.
+    const tw::test::Bytes modePacket{1, 3, 1, 0};
+    long modePackets = 0;
+    const auto collect = [&] {
+        const auto requests = enclosure->requests();
+        modePackets += std::count(requests.begin(), requests.end(), modePacket);
+        enclosure->clearLog();
+    };
+    // A second of manual time at a time, the adapter's event job reading the enclosure's news.
+    const auto passUntil = [&](const std::function<bool()>& done) {
+        for (int run = 0; run < 30 && !done(); ++run) {
+            collect();
+            manualClock().advance(std::chrono::seconds(1));
+            if (!eventually([&] { return !enclosure->reports().empty(); }))
+                return false;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+            while (!done() && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+        }
+        return done();
+    };
+
+    enclosure->clearLog();
+    ASSERT_EQ(wrapper.sendCommand(modify(1, 0).c_str()), 0);
+    ASSERT_TRUE(passUntil([&] { return adapter->getAcknowledgeState() == 1; })) << "the enclosure asks for the button";
+    ASSERT_TRUE(enclosure->firmware([](auto& firmware) { return firmware.pressRaidButton(); }));
+    ASSERT_TRUE(passUntil([&] { return adapter->getAcknowledgeState() == 0 && adapter->getBaseRAID() == BaseRAID_0; }));
+    EXPECT_TRUE(passUntil([&] {
+        return enclosure->firmware([](auto& firmware) { return firmware.eventBehavior(); }) == 0;
+    })) << "events are polled again";
+    collect();
+
+    EXPECT_EQ(modePackets, 1) << "the mode goes out once, with the command";
+    EXPECT_EQ(adapter->getRAIDSetupStatus(), RaidSetupStatus::Idle);
+    EXPECT_EQ(enclosure->firmware([](auto& firmware) { return firmware.raidMode(); }), 0);
+    EXPECT_NE(arrayInfo(wrapper, "PackageVD").find("<RAID>0</RAID>"), std::string::npos);
 }

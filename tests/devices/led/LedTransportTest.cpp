@@ -77,6 +77,7 @@ TEST_F(LedTransportTest, PacketsAreCutIntoChunksOfAtMost62Bytes)
             joined.insert(joined.end(), chunks[i].begin() + 2, chunks[i].end());
         }
         EXPECT_EQ(joined, packet);
+        ASSERT_FALSE(controller->packets().empty()) << "the MCU received no packet";
         EXPECT_EQ(controller->packets().back(), packet) << "the MCU put the packet together again";
     }
 }
@@ -146,6 +147,28 @@ TEST_F(LedTransportTest, AChunkLongerThanTheReadIsFilledWithZeros)
     EXPECT_EQ(device->recvChunk(type).size(), 253u);
 }
 
+TEST_F(LedTransportTest, AChunkShorterThanItsHeaderIsRefusedWithoutAllocating)
+{
+    // What a length byte lets a received chunk allocate: nothing below the two header bytes,
+    // never more than the byte can announce.
+    for (unsigned length = 0; length < 256; ++length) {
+        const auto size = AbstractASMLegendAdapterPrivate::announcedPayload(static_cast<uint8_t>(length));
+        if (length < 2) {
+            ASSERT_FALSE(size.has_value()) << "length " << length << " announces " << size.value_or(0) << " bytes";
+            continue;
+        }
+        ASSERT_TRUE(size.has_value()) << length;
+        EXPECT_EQ(*size, length - 2);
+        ASSERT_LE(*size, AbstractASMLegendAdapterPrivate::kMaxAnnouncedPayload);
+    }
+    // A chunk of length 1 that says "whole packet" and carries what looks like an answer: none of
+    // it is taken.
+    controller->queueRawChunks({rawChunk(1, 0, {0x02, 0x00, 0xAA})});
+    ChunkType type = ChunkType::Single;
+    EXPECT_TRUE(device->recvChunk(type).empty());
+    EXPECT_EQ(type, ChunkType::TransportError);
+}
+
 TEST_F(LedTransportTest, AnEndlessAnswerIsCutOff)
 {
     controller->streamMiddleChunks(true);
@@ -211,6 +234,12 @@ TEST_F(LedTransportTest, TheAPIProbeAnswersWithTheVersion)
     EXPECT_EQ((std::array<int, 3>{version.major, version.minor, version.patch}), (std::array<int, 3>{2, 3, 7}));
     // The reset goes first, then the bare probe outside the packet layer.
     EXPECT_EQ(probed->packets().back(), (Bytes{0x04, 0x01}));
+
+    // Every byte of the signature counts, the eighth too.
+    auto unsignedConfig = ledConfig("disk9", "RWN0009");
+    unsignedConfig.mcu.apiSignature[7] = '3';
+    plug(unsignedConfig);
+    EXPECT_EQ(TestLedDevice(driveEntry("disk9")).apiVersion().major, 0);
 
     auto silentConfig = ledConfig("disk8", "RWN0008");
     silentConfig.mcu.apiProbe = false;

@@ -295,6 +295,37 @@ TEST_F(TwoBayEventsTest, PeriodicRefreshesPhotographOnlyWhatChanged)
     EXPECT_EQ(data.heldStates(serial, PackageVDRebuildProgressEventKind), held + 1);
 }
 
+TEST_F(TwoBayEventsTest, TheRebuildCountersAreReadEverySixtyPassesNotMoreOften)
+{
+    auto enclosure = plug();
+    auto adapter = facade(enclosure);
+    Data data(tw::test::testConstants(), recordingBuilders());
+    data.resetCacheAndCheckForChanges(adapter);
+    enclosure->startRebuild();
+    ASSERT_TRUE(reportsDelivered(enclosure));
+    EXPECT_TRUE(data.resetCacheAndCheckForChanges(adapter)) << "the report, with its own read of the counters";
+
+    // One pass a second, as the bridge wrapper's refresh job runs.
+    const auto start = clock.clock().steadyNow();
+    std::vector<double> readsAt; // seconds after the start
+    for (int pass = 0; pass < 150; ++pass) {
+        enclosure->clearRequests();
+        clock.clock().advance(std::chrono::seconds(1));
+        data.resetCacheAndCheckForChanges(adapter);
+        for (const auto& request : enclosure->requests()) {
+            if (request.set && request.bytes.size() == 3 && request.bytes[0] == 0x04 && request.bytes[1] == 0x05) {
+                readsAt.push_back(std::chrono::duration<double>(clock.clock().steadyNow() - start).count());
+                break;
+            }
+        }
+    }
+    ASSERT_EQ(readsAt.size(), 2u) << "read first after " << (readsAt.empty() ? 0 : readsAt.front()) << " s";
+    EXPECT_GE(readsAt[0], 60.0);
+    EXPECT_LT(readsAt[0], 62.0);
+    EXPECT_GE(readsAt[1] - readsAt[0], 60.0);
+    EXPECT_LT(readsAt[1] - readsAt[0], 62.0);
+}
+
 TEST(TwoBayEventDocument, EventElementsCarryTheirChildrenInOrder)
 {
     tinyxml2::XMLDocument document;

@@ -1,5 +1,7 @@
 #include "devices/hid/models/HIDLegendModelAdapterPrivate.h"
 
+#include <string>
+
 namespace Kelvor {
 
 namespace {
@@ -49,23 +51,30 @@ bool HIDLegendModelAdapterPrivate::resetCacheData(bool* changed)
     const uint8_t state = claimRaidStateInfo();
     if (state == kUndefinedRAIDMode || state == kUndefinedState)
         return false;
-    if (interfaceType == kUndefinedState)
-        note(interfaceType, claimInterfaceType(), changed);
+    // Everything is asked for first and stored in one step: readers see the old cache or the new.
+    const uint8_t interface = interfaceType == kUndefinedState ? claimInterfaceType() : interfaceType;
     const uint8_t mode = claimRAID();
-    note(baseRAIDMode, isBaseRAIDMode(mode) ? mode : kUndefinedRAIDMode, changed);
-    note(raidStateInfo, state, changed);
-    note(hddStates, claimHDDStates(deviceInfo), changed);
-    note(acknowledgeState, claimRaidButtonAcknowledgeStateInfo(), changed);
-    note(powerModeState, claimPowerModeState(), changed);
-    note(alias, claimAlias(), changed);
-    connectedHDDInfo.clear();
-    tempStates.clear();
-    fanStates.clear();
-    actualizeOptionalData(changed);
-    if (acknowledgeRAID.first == kUndefinedRAIDMode && acknowledgeRAID.second == kUndefinedRAIDMode) {
-        acknowledgeRAID = {baseRAIDMode, baseRAIDMode};
-        raidButtonAcknowledgeInitiator = InitiatorNone;
-    }
+    const uint8_t base = isBaseRAIDMode(mode) ? mode : kUndefinedRAIDMode;
+    HDDStates slots = claimHDDStates(deviceInfo);
+    const uint8_t acknowledge = claimRaidButtonAcknowledgeStateInfo();
+    const uint8_t power = claimPowerModeState();
+    const std::string name = claimAlias();
+    store([&] {
+        note(interfaceType, interface, changed);
+        note(baseRAIDMode, base, changed);
+        note(raidStateInfo, state, changed);
+        note(hddStates, slots, changed);
+        note(acknowledgeState, acknowledge, changed);
+        note(powerModeState, power, changed);
+        note(alias, name, changed);
+    });
+    refreshOptionalData(changed, true);
+    store([this] {
+        if (acknowledgeRAID.first == kUndefinedRAIDMode && acknowledgeRAID.second == kUndefinedRAIDMode) {
+            acknowledgeRAID = {baseRAIDMode, baseRAIDMode};
+            raidButtonAcknowledgeInitiator = InitiatorNone;
+        }
+    });
     return true;
 }
 

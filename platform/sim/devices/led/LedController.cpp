@@ -253,7 +253,7 @@ KitAnswer LedController::getLed(uint32_t length)
         probePending_ = false;
         Bytes probe(10, 0);
         if (config_.mcu.apiProbe) {
-            std::memcpy(probe.data(), "DASAPIV2", 8);
+            std::memcpy(probe.data(), config_.mcu.apiSignature.data(), config_.mcu.apiSignature.size());
             probe[8] = config_.mcu.apiMinor;
             probe[9] = config_.mcu.apiPatch;
         }

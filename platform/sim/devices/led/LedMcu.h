@@ -22,8 +22,10 @@ struct LedGroupConfig {
 };
 
 struct LedMcuConfig {
-    /** Answers the API probe with "DASAPIV2", minor, patch; false answers zeros (version 0.0.0). */
+    /** Answers the API probe with the signature, minor, patch; false answers zeros (version 0.0.0). */
     bool apiProbe = true;
+    /** The eight bytes the probe answer starts with. */
+    std::array<char, 8> apiSignature = {'D', 'A', 'S', 'A', 'P', 'I', 'V', '2'};
     uint8_t apiMinor = 1;
     uint8_t apiPatch = 0;
     uint8_t maxDisks = 1;

@@ -1,8 +1,9 @@
 #pragma once
 // The public handle of one connected HID enclosure. It owns the device logic and adds the locking
-// over it: reads of the cache share the lock, device commands and cache changes hold it alone.
-// Everything passed out is a copy taken under the lock, so callers never read what another
-// thread replaces.
+// over it: reads of the cache share the lock and device commands hold it alone; a refresh of the
+// cache sends its requests without it and holds it only to store their answers, so reads never
+// wait for the enclosure. Everything passed out is a copy taken under the lock, so callers never
+// read what another thread replaces.
 
 #include "devices/hid/AbstractHIDLegendAdapterPrivate.h"
 
@@ -191,7 +192,10 @@ public:
 
 private:
     template <class F> auto shared(F&& f) const;
+    /** One writer at a time, readers held off for the whole call. */
     template <class F> auto exclusive(F&& f) const;
+    /** One writer at a time; readers are held off only while the answers are stored. */
+    template <class F> auto refreshing(F&& f) const;
     uint8_t driveQuantity(uint8_t mode) const;
     /** What `read` takes from the slot's drive record; a slot without one gives Value{}. */
     template <typename Value, typename Read> Value ofSlot(uint8_t slot, Read read) const;
@@ -207,7 +211,14 @@ template <class F> auto AbstractHIDLegendAdapter::shared(F&& f) const
 
 template <class F> auto AbstractHIDLegendAdapter::exclusive(F&& f) const
 {
+    const std::lock_guard<std::mutex> writer(d->refreshMutex);
     const std::unique_lock<std::shared_mutex> lock(d->cacheMutex);
+    return f();
+}
+
+template <class F> auto AbstractHIDLegendAdapter::refreshing(F&& f) const
+{
+    const std::lock_guard<std::mutex> writer(d->refreshMutex);
     return f();
 }
 

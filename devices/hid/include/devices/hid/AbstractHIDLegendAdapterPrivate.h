@@ -271,7 +271,8 @@ public:
     std::string claimHDDModelName(uint8_t slot) const;
     uint64_t claimHDDRebuildLBACount(uint8_t slot) const;
 
-    // Cache refresh and input reports; the caller holds cacheMutex exclusively.
+    // Cache refresh and input reports. The caller holds refreshMutex; the requests go out without
+    // cacheMutex, which is taken exclusively only to store what they brought.
     virtual bool resetCacheData(bool* changed);
     virtual bool actualizeOptionalData(bool* changed);
     virtual bool actualizeHDDRebuildCacheData();
@@ -319,12 +320,25 @@ protected:
     /** Registered with the sleep and wake notifier. */
     void sleepHandler();
     void wakeHandler();
-    /** The acknowledge state of an input report [4, value]. */
-    void processAcknowledgeState(const InputReport& report, bool& raidModeMark);
+    /** The acknowledge state of an input report [4, value], with cacheMutex held exclusively;
+     *  whether the session goes back and events are polled again (requests the caller sends once
+     *  the lock is given up). */
+    bool processAcknowledgeState(const InputReport& report, bool& raidModeMark);
+    /** Runs `change` with cacheMutex held exclusively; the caller holds refreshMutex. */
+    void store(const std::function<void()>& change);
+    /** The optional parts read again where incomplete; `whole` reads every one of them as if the
+     *  cache held none (the full refresh), while readers keep the old ones until the new are in. */
+    bool refreshOptionalData(bool* changed, bool whole);
+    /** The drive information of the connected slots; `whole` as above. */
+    bool refreshDriveInformation(bool whole);
 
     // The public adapter reads the cache through its getters (shared) and changes it (exclusive).
     friend class AbstractHIDLegendAdapter;
 
+    /** One writer of the cache at a time: a refresh or a change holds it through its requests to
+     *  the enclosure, and takes cacheMutex exclusively only to store what they brought, so that
+     *  readers never wait for the device. Taken before cacheMutex. */
+    mutable std::mutex refreshMutex;
     mutable std::shared_mutex cacheMutex;
     std::pair<uint8_t, uint8_t> acknowledgeRAID{kUndefinedRAIDMode, kUndefinedRAIDMode}; // current, target
     uint8_t raidButtonAcknowledgeInitiator = InitiatorNone;

@@ -12,12 +12,14 @@
 #include "devices/core/SCSIEntryPoint.h"
 #include "devices/core/parsers/RequestArgs.h"
 #include "devices/hid/HIDLegendLEDTypes.h"
+#include "devices/twobay/LEDConfigurationCache.h"
 
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <shared_mutex>
 #include <string>
 #include <vector>
@@ -42,6 +44,8 @@ public:
     /** Chunks sent carry at most this many payload bytes; answer chunks are read whole. */
     static constexpr size_t kMaxChunkPayload = 62;
     static constexpr uint32_t kAnswerChunkSize = 16;
+    /** The most payload an answer chunk's length byte can announce. */
+    static constexpr size_t kMaxAnnouncedPayload = 253;
     /** The longest answer packet taken; a device that streams further chunks is cut off there. */
     static constexpr size_t kMaxPacketSize = 4096;
     /** The group id that createGroup answers on failure. */
@@ -98,6 +102,9 @@ public:
      *  was read). Empty for a failed read or a length byte below 2; a length above 16 gives the
      *  14 bytes read and zeros for the rest. */
     Bytes recvChunk(ChunkType& type) const;
+    /** The payload length an answer chunk's length byte announces, at most kMaxAnnouncedPayload;
+     *  nothing for a length below the two header bytes. recvChunk allocates no more than this. */
+    static std::optional<size_t> announcedPayload(uint8_t lengthByte);
     bool sendPacket(const Bytes& packet) const;
     /** Empty on any failure, a transport error chunk, or an answer past kMaxPacketSize. */
     Bytes recvPacket() const;
@@ -128,6 +135,14 @@ public:
     /** Bit 2 of function-capability byte 7. */
     bool supportsLEDRequests() const;
 
+    // The configuration reads as the documents keep them: nothing when the MCU did not answer as
+    // it should (where the claims above give their empty values).
+    std::optional<LEDGroupRGBConfigurationTypeLegend> readLEDGroupRGBConfiguration(uint8_t groupId) const;
+    std::optional<LEDGroupMonoConfigurationTypeLegend> readLEDGroupMonoConfiguration(uint8_t ledId) const;
+    std::optional<GroupBrightnessData> readGroupBrightness(uint8_t groupId) const;
+    /** What the MCU answered to those reads since the last change through the facade. */
+    LEDConfigurationCache& keptConfigurations() const { return m_keptConfigurations; }
+
     /** The admission rules without a lock (the facade's own take it). */
     bool testModification(const LEDGroupRGBConfigurationTypeLegend& legend, uint8_t index) const;
     bool testModification(const LEDGroupMonoConfigurationTypeLegend& legend, uint8_t index) const;
@@ -147,6 +162,7 @@ private:
     std::vector<SystemLEDDesc> m_systemLEDs;
     std::map<uint8_t, UserLEDDesc> m_userLEDs;
     std::vector<LEDGroup> m_groups;
+    mutable LEDConfigurationCache m_keptConfigurations;
 };
 
 } // namespace Kelvor
