@@ -3,6 +3,7 @@
 // step by step as the pages' handlers do it, each answering the controller requests it cost.
 
 #include "ControllerRequests.h"
+#include "InstructionCount.h"
 
 #include "app/Application.h"
 
@@ -40,6 +41,7 @@ inline size_t renameFirstArray(Application& app, const QString& name)
 {
     Models::PackageVDListModel* arrays = Models::PackageVDListModel::instance();
     const Models::PackageVDItem::Ptr array = arrays->data().at(0);
+    const InstructionCount instructions("rename");
     const size_t before = controllerRequests();
     Commands::PackageVDConfig rename;
     rename.setID(array->id());
@@ -72,6 +74,7 @@ inline size_t addGlobalSpare(Application& app, int diskId)
 {
     Models::PDListModel::instance()->extendItem(rowOfDisk(diskId));
     drain();
+    const InstructionCount instructions("add spare");
     const size_t before = controllerRequests();
     Commands::SparePD spare;
     spare.setDiskID(diskId);
@@ -85,6 +88,7 @@ inline size_t removeSpare(Application& app, int diskId)
 {
     Models::PDListModel::instance()->extendItem(rowOfDisk(diskId));
     drain();
+    const InstructionCount instructions("remove spare");
     const size_t before = controllerRequests();
     Commands::FreePD release;
     release.setDiskID(diskId);

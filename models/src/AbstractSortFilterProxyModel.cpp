@@ -15,7 +15,13 @@ bool toInt(const QVariant& value, int* result)
     return true;
 }
 
-AbstractSortFilterProxyModel::AbstractSortFilterProxyModel(QObject* parent) : QSortFilterProxyModel(parent)
+AbstractSortFilterProxyModel::AbstractSortFilterProxyModel(QObject* parent)
+    : AbstractSortFilterProxyModel(SourceChanges::RefilterAll, parent)
+{
+}
+
+AbstractSortFilterProxyModel::AbstractSortFilterProxyModel(SourceChanges changes, QObject* parent)
+    : QSortFilterProxyModel(parent), m_sourceChanges(changes)
 {
     connect(this, &QAbstractItemModel::rowsInserted, this, &AbstractSortFilterProxyModel::countChanged);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &AbstractSortFilterProxyModel::countChanged);
@@ -36,8 +42,16 @@ void AbstractSortFilterProxyModel::setSourceModel(QAbstractItemModel* model)
     if (model == sourceModel()) {
         return;
     }
+    if (model) {
+        // Qt's proxy takes the source's role names again with a reset, then filters and sorts
+        // anew: this runs ahead of both.
+        connect(model, &QAbstractItemModel::modelReset, this, &AbstractSortFilterProxyModel::forgetRoles,
+                Qt::UniqueConnection);
+    }
     QSortFilterProxyModel::setSourceModel(model);
-    if (!model) {
+    // Whatever was looked up while the proxy changed sources may name the old source's roles.
+    forgetRoles();
+    if (!model || m_sourceChanges == SourceChanges::FollowRows) {
         return;
     }
     // The filters read derived roles that a plain data change may not announce for every row.
@@ -45,6 +59,32 @@ void AbstractSortFilterProxyModel::setSourceModel(QAbstractItemModel* model)
     connect(model, &QAbstractItemModel::rowsRemoved, this, &QSortFilterProxyModel::invalidate);
     connect(model, &QAbstractItemModel::modelReset, this, &QSortFilterProxyModel::invalidate);
     connect(model, &QAbstractItemModel::layoutChanged, this, &QSortFilterProxyModel::invalidate);
+}
+
+void AbstractSortFilterProxyModel::forgetRoles()
+{
+    m_roles.clear();
+    m_rolesKnown = false;
+    ++m_roleNamesGeneration;
+}
+
+int AbstractSortFilterProxyModel::roleNamesGeneration() const
+{
+    return m_roleNamesGeneration;
+}
+
+int AbstractSortFilterProxyModel::cachedRole(const QByteArray& name) const
+{
+    if (!m_rolesKnown) {
+        const QHash<int, QByteArray> roles = roleNames();
+        for (auto it = roles.cbegin(); it != roles.cend(); ++it) {
+            if (!m_roles.contains(it.value())) {
+                m_roles.insert(it.value(), it.key());
+            }
+        }
+        m_rolesKnown = true;
+    }
+    return m_roles.value(name, -1);
 }
 
 QModelIndex AbstractSortFilterProxyModel::mapToSource(const QModelIndex& proxyIndex) const
@@ -99,14 +139,12 @@ QVariant AbstractSortFilterProxyModel::sourceData(const QModelIndex& sourceIndex
 
 int AbstractSortFilterProxyModel::roleForName(const QString& roleName) const
 {
-    const QByteArray name = roleName.toUtf8();
-    const QHash<int, QByteArray> roles = roleNames();
-    for (auto it = roles.cbegin(); it != roles.cend(); ++it) {
-        if (it.value() == name) {
-            return it.key();
-        }
-    }
-    return -1;
+    return cachedRole(roleName.toUtf8());
+}
+
+int AbstractSortFilterProxyModel::roleForName(QLatin1String roleName) const
+{
+    return cachedRole(QByteArray::fromRawData(roleName.data(), roleName.size()));
 }
 
 QVariantMap AbstractSortFilterProxyModel::get(int row) const
@@ -141,7 +179,7 @@ QVariant AbstractSortFilterProxyModel::sourceValue(int sourceRow, const QModelIn
     if (!index.isValid()) {
         return QVariant();
     }
-    const int role = roleForName(QString::fromLatin1(roleName));
+    const int role = roleForName(QLatin1String(roleName));
     return role < 0 ? QVariant() : source->data(index, role);
 }
 

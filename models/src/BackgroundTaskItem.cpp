@@ -49,27 +49,45 @@ bool BackgroundTaskItemPrivate::parseXMLContent(const QString& xml)
         return false;
     }
     const QDomNode node = parser.rootNode();
-    BackgroundTaskItem* q = q_func();
-    q->setVDTaskType(array);
+    BackgroundTaskFields fields;
+    fields.array = array;
     if (array) {
-        q->setVDBGAType(valueAs<VD>(parser, node, QStringLiteral("VDBGAType"), VD::VDBGA_Undefined));
-    }
-    q->setPDTaskType(disk);
-    if (disk) {
-        q->setPDBGAType(valueAs<EnumTypes::PDBGAType>(parser, node, QStringLiteral("PDBGAType"),
-                                                      EnumTypes::PDBGAType::PDBGA_Undefined));
-    }
-    q->setStatus(valueAs<Status>(parser, node, QStringLiteral("BGAStatus"), Status::BGAStatus_Undefined));
-    q->setDeviceID(valueAs<int>(parser, node, QStringLiteral("ID"), -1));
-    q->setPercentage(valueAs<int>(parser, node, QStringLiteral("BGAPercentage"), 0));
-    q->setSupportBGAControl(valueAs<bool>(parser, node, QStringLiteral("SupportBGAControl"), false));
-    q->setSupportBGAPercentage(valueAs<bool>(parser, node, QStringLiteral("SupportBGAPercentage"), false));
-    if (disk) {
-        diskNumber = valueAs<int>(parser, node, QStringLiteral("ID"), -1);
+        fields.vdBGAType = valueAs<VD>(parser, node, QStringLiteral("VDBGAType"), VD::VDBGA_Undefined);
+        fields.arrayName = valueAs<QString>(parser, node, QStringLiteral("Name"), QString());
     } else {
-        arrayName = valueAs<QString>(parser, node, QStringLiteral("Name"), QString());
+        fields.pdBGAType = valueAs<EnumTypes::PDBGAType>(parser, node, QStringLiteral("PDBGAType"),
+                                                         EnumTypes::PDBGAType::PDBGA_Undefined);
     }
+    fields.status = valueAs<Status>(parser, node, QStringLiteral("BGAStatus"), Status::BGAStatus_Undefined);
+    fields.id = valueAs<int>(parser, node, QStringLiteral("ID"), -1);
+    fields.percentage = valueAs<int>(parser, node, QStringLiteral("BGAPercentage"), 0);
+    fields.supportBGAControl = valueAs<bool>(parser, node, QStringLiteral("SupportBGAControl"), false);
+    fields.supportBGAPercentage = valueAs<bool>(parser, node, QStringLiteral("SupportBGAPercentage"), false);
+    fill(fields);
     return true;
+}
+
+void BackgroundTaskItemPrivate::fill(const BackgroundTaskFields& fields)
+{
+    BackgroundTaskItem* q = q_func();
+    q->setVDTaskType(fields.array);
+    if (fields.array) {
+        q->setVDBGAType(fields.vdBGAType);
+    }
+    q->setPDTaskType(!fields.array);
+    if (!fields.array) {
+        q->setPDBGAType(fields.pdBGAType);
+    }
+    q->setStatus(fields.status);
+    q->setDeviceID(fields.id);
+    q->setPercentage(fields.percentage);
+    q->setSupportBGAControl(fields.supportBGAControl);
+    q->setSupportBGAPercentage(fields.supportBGAPercentage);
+    if (fields.array) {
+        arrayName = fields.arrayName;
+    } else {
+        diskNumber = fields.id;
+    }
 }
 
 BackgroundTaskItem* BackgroundTaskItemPrivate::q_func() const
@@ -105,6 +123,27 @@ BackgroundTaskItem* BackgroundTaskItem::clone(const BackgroundTaskItem* other)
 BackgroundTaskItem::Ptr BackgroundTaskItem::clone(const Ptr& other)
 {
     return other ? Ptr(clone(other.get())) : Ptr();
+}
+
+BackgroundTaskItem::Ptr BackgroundTaskItem::fromFields(const BackgroundTaskFields& fields)
+{
+    auto item = std::make_shared<BackgroundTaskItem>();
+    item->d_func()->fill(fields);
+    return item;
+}
+
+bool BackgroundTaskItem::showsFields(const BackgroundTaskFields& fields) const
+{
+    const auto* d = d_func();
+    const bool sameKind = fields.array ? d->vdTaskType && !d->pdTaskType && d->vdBGAType == fields.vdBGAType &&
+                                             d->pdBGAType == EnumTypes::PDBGAType::PDBGA_Undefined &&
+                                             d->arrayName == fields.arrayName && d->diskNumber == -1
+                                       : d->pdTaskType && !d->vdTaskType && d->pdBGAType == fields.pdBGAType &&
+                                             d->vdBGAType == VD::VDBGA_Undefined && d->arrayName.isEmpty() &&
+                                             d->diskNumber == fields.id;
+    return sameKind && d->status == fields.status && d->deviceID == fields.id && d->percentage == fields.percentage &&
+           d->supportBGAControl == fields.supportBGAControl && d->supportBGAPercentage == fields.supportBGAPercentage &&
+           !d->markedAsFinal && !d->markedAsLost;
 }
 
 bool BackgroundTaskItem::isVDTaskType() const

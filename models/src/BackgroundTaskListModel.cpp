@@ -1,6 +1,7 @@
 #include "models/BackgroundTaskListModel.h"
 
 #include "models/AdapterListModel.h"
+#include "models/BackgroundTaskFields.h"
 #include "models/BackgroundTaskListModelPrivate.h"
 #include "models/PDListModel.h"
 #include "models/PackageVDListModel.h"
@@ -211,22 +212,24 @@ void BackgroundTaskListModel::rebuild()
 {
     auto* d = d_func();
     d->currentAdapter = m_adapters->currentItemPtr();
-    const auto candidatesOf = [](const auto& records) {
+    // From the fields the lists' records hold; a candidate that still shows its record as it is
+    // stays the same object (a row may share it), any other is made afresh.
+    const auto candidatesOf = [](const auto& records, const BackgroundTaskListModelPrivate::Tasks& before) {
         BackgroundTaskListModelPrivate::Tasks tasks;
         tasks.reserve(records.size());
         for (const auto& record : records) {
-            if (!record) {
+            if (!record || !record->isDecoded()) {
                 continue;
             }
-            auto task = std::make_shared<BackgroundTaskItem>();
-            if (task->parseXMLContent(record->xmlContent())) {
-                tasks.append(task);
-            }
+            const BackgroundTaskFields fields = BackgroundTaskFields::of(*record);
+            const int at = tasks.size();
+            const bool unchanged = at < before.size() && before.at(at) && before.at(at)->showsFields(fields);
+            tasks.append(unchanged ? before.at(at) : BackgroundTaskItem::fromFields(fields));
         }
         return tasks;
     };
-    d->arrayCandidates = candidatesOf(m_arrays->data());
-    d->diskCandidates = candidatesOf(m_disks->data());
+    d->arrayCandidates = candidatesOf(m_arrays->data(), d->arrayCandidates);
+    d->diskCandidates = candidatesOf(m_disks->data(), d->diskCandidates);
     fetchAll();
 }
 

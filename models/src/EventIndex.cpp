@@ -55,6 +55,22 @@ int EventIndex::positionOf(quint64 order, const QString& adapterSN) const
     return static_cast<int>(std::upper_bound(adapter->cbegin(), adapter->cend(), order) - adapter->cbegin()) - 1;
 }
 
+quint64 EventIndex::orderAt(const QString& adapterSN, int position) const
+{
+    return m_ordersByAdapter.value(adapterSN).value(position);
+}
+
+QVector<quint64> EventIndex::ordersBetween(const QString& adapterSN, quint64 from, quint64 to) const
+{
+    const auto adapter = m_ordersByAdapter.constFind(adapterSN);
+    if (adapter == m_ordersByAdapter.cend() || from >= to) {
+        return {};
+    }
+    const auto first = std::lower_bound(adapter->cbegin(), adapter->cend(), from);
+    const auto last = std::lower_bound(first, adapter->cend(), to);
+    return QVector<quint64>(first, last);
+}
+
 bool EventIndex::contains(const EventRecord& record, const QVector<EventRecord>& rows) const
 {
     const uint hash = record.sameEventHash();

@@ -8,6 +8,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace Models {
@@ -214,6 +215,29 @@ int EventListModel::rowMappedByAdapter(int row, const QString& adapterSN) const
 int EventListModel::eventCountByAdapter(const QString& adapterSN) const
 {
     return d_func()->index.count(adapterSN);
+}
+
+quint64 EventListModel::newestEventsStart(const QString& adapterSN, int count) const
+{
+    const EventListModelPrivate* d = d_func();
+    const int events = d->index.count(adapterSN);
+    if (count < 1) {
+        return std::numeric_limits<quint64>::max();
+    }
+    return events <= count ? 0 : d->index.orderAt(adapterSN, events - count);
+}
+
+QVector<int> EventListModel::adapterRowsArrivedBetween(const QString& adapterSN, quint64 from, quint64 to) const
+{
+    const EventListModelPrivate* d = d_func();
+    QVector<int> rows;
+    for (const quint64 order : d->index.ordersBetween(adapterSN, from, to)) {
+        const int row = EventIndex::rowOf(order, d->items);
+        if (row >= 0) {
+            rows.append(row);
+        }
+    }
+    return rows;
 }
 
 MailNotificationSender* EventListModel::notificationSender() const

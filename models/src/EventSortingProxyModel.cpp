@@ -14,7 +14,12 @@
 
 namespace ProxyModels {
 
-EventSortingProxyModel::EventSortingProxyModel(QObject* parent) : AbstractSortFilterProxyModel(parent) {}
+// An event's place in the view depends on its own fields alone: Qt's proxy files new and removed
+// events one by one, which is what an append to a long log must cost.
+EventSortingProxyModel::EventSortingProxyModel(QObject* parent)
+    : AbstractSortFilterProxyModel(SourceChanges::FollowRows, parent)
+{
+}
 
 EventSortingProxyModel::~EventSortingProxyModel() = default;
 
@@ -68,14 +73,14 @@ void EventSortingProxyModel::sortBy(int role)
 void EventSortingProxyModel::sortByEventSource()
 {
     if (eventList()) {
-        sortBy(roleForName(QStringLiteral("source")));
+        sortBy(roleForName(QLatin1String("source")));
     }
 }
 
 void EventSortingProxyModel::sortByEventDate()
 {
     if (eventList()) {
-        sortBy(roleForName(QStringLiteral("dateTime")));
+        sortBy(roleForName(QLatin1String("dateTime")));
     }
 }
 
@@ -150,7 +155,7 @@ bool EventSortingProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& 
         }
         severity = static_cast<int>(item.evtSeverity);
     } else {
-        const int serialRole = roleForName(QStringLiteral("adapterSN"));
+        const int serialRole = roleForName(QLatin1String("adapterSN"));
         if (serialRole < 0) {
             qWarning() << "Missing filtering role: adapterSN";
             return false;
@@ -158,7 +163,7 @@ bool EventSortingProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& 
         if (index.data(serialRole).toString() != m_adapterSN) {
             return false;
         }
-        const int severityRole = roleForName(QStringLiteral("evtSeverity"));
+        const int severityRole = roleForName(QLatin1String("evtSeverity"));
         if (severityRole < 0) {
             qWarning() << "Missing filtering role: evtSeverity";
             return false;
@@ -177,12 +182,21 @@ bool EventSortingProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& 
     return false;
 }
 
+int EventSortingProxyModel::dateTimeRole() const
+{
+    if (m_dateTimeRoleGeneration != roleNamesGeneration()) {
+        m_dateTimeRole = roleForName(QLatin1String("dateTime"));
+        m_dateTimeRoleGeneration = roleNamesGeneration();
+    }
+    return m_dateTimeRole;
+}
+
 bool EventSortingProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
     // Sorting by date compares the items' time stamps: the same order as their local date-times
     // (both whole seconds), without converting two time stamps to local time per comparison.
     const Models::EventListModel* events = eventList();
-    if (events && sortRole() == roleForName(QStringLiteral("dateTime"))) {
+    if (events && sortRole() == dateTimeRole()) {
         const Models::EventRecord& a = events->data().at(left.row());
         const Models::EventRecord& b = events->data().at(right.row());
         if (a.timeStamp != b.timeStamp) {
@@ -200,11 +214,11 @@ bool EventSortingProxyModel::lessThan(const QModelIndex& left, const QModelIndex
     }
     int order = Models::compareVariants(a, b);
     if (order == 0) {
-        const int id = roleForName(QStringLiteral("id"));
+        const int id = roleForName(QLatin1String("id"));
         order = Models::compareVariants(left.data(id), right.data(id));
     }
     if (order == 0) {
-        const int severity = roleForName(QStringLiteral("evtSeverity"));
+        const int severity = roleForName(QLatin1String("evtSeverity"));
         order = Models::compareVariants(left.data(severity), right.data(severity));
     }
     return order < 0;
@@ -249,12 +263,12 @@ bool EventSortingProxyModel::downloadLog(const QString& absoluteFilePath)
     }
     // Everything that can refuse the export is settled before the file is touched, and the file is
     // replaced only once the export is whole: a refused export leaves an existing file as it was.
-    const int dateRole = roleForName(QStringLiteral("dateTime"));
+    const int dateRole = roleForName(QLatin1String("dateTime"));
     if (dateRole < 0) {
         qWarning() << "Missing sorting role: dateTime";
         return false;
     }
-    const int textRole = roleForName(QStringLiteral("description"));
+    const int textRole = roleForName(QLatin1String("description"));
     if (textRole < 0) {
         qWarning() << "Missing sorting role: description";
         return false;

@@ -182,6 +182,42 @@ TEST_F(TaskList, ARunningActivityBecomesARowProgressesAndFinishesFromItsEvent)
         << "the same activity reported again is a new row";
 }
 
+// A row finished by its event while the device still reports the activity running shares no
+// state with what the next refresh makes of the record, whichever list changed: the activity is
+// listed anew, as its record says.
+TEST_F(TaskList, ARefreshAfterAnEventListsTheRecordAsItIsWhicheverListChanged)
+{
+    setArray(1, Rebuild, Running, 10);
+    setDisk(2, 0, 0);
+    refetch();
+    deliver({vd(75, 1)});
+    ASSERT_EQ(rows(), QStringList{"vd1 a1 s1025 100% final"});
+
+    setDisk(2, Patrol, Running);
+    disks->fetchAll(); // the array list is as it was
+    EXPECT_EQ(rows(), (QStringList{"vd1 a1 s1025 100% final", "vd1 a1 s1 10%", "pd2 a1 s1 0%"}));
+}
+
+// A row shows what its record holds now: an array renamed under a running activity, a disk whose
+// own answer does not read (its list entry is not enough for a row).
+TEST_F(TaskList, RowsShowWhatTheRecordsHoldNow)
+{
+    setArray(1, Rebuild, Running, 10);
+    refetch();
+    ASSERT_EQ(tasks->data()[0]->description(), "Rebuilding [A1]");
+    state->arrays[1].replace(state->arrays[1].find("<Name>A1</Name>"), 15, "<Name>Media</Name>");
+    arrays->fetchAll();
+    ASSERT_EQ(rows(), QStringList{"vd1 a1 s1 10%"});
+    EXPECT_EQ(tasks->data()[0]->description(), "Rebuilding [Media]");
+
+    setDisk(2, Patrol, Running);
+    state->singleDisks[2] = "<PD><ID>2</ID><PDBGAType>1</PDBGAType><BGAStatus>1";
+    MessageCapture quiet;
+    disks->fetchAll();
+    ASSERT_EQ(disks->rowCount(), 1) << "the disk is listed from its entry";
+    EXPECT_EQ(rows(), QStringList{"vd1 a1 s1 10%"});
+}
+
 TEST_F(TaskList, AnEventFinishesTheRowOfItsOwnActivity)
 {
     setArray(0, Check, Running, 30);
@@ -417,9 +453,9 @@ TEST_F(TaskList, EveryWayARowLeavesAnnouncesTheCountsWithoutTheRow)
         EXPECT_GE(rowSignals, 1) << "the row count is announced";
         EXPECT_EQ(atRowCount.rows, way.after.rows);
         EXPECT_GE(jobSignals, 1) << "the status counts are announced";
-        EXPECT_TRUE(atJobCount == way.after) << "the last announcement saw " << atJobCount.rows << " rows, "
-                                             << atJobCount.running << " running, " << atJobCount.paused
-                                             << " paused, " << atJobCount.ready << " ready";
+        EXPECT_TRUE(atJobCount == way.after)
+            << "the last announcement saw " << atJobCount.rows << " rows, " << atJobCount.running << " running, "
+            << atJobCount.paused << " paused, " << atJobCount.ready << " ready";
     }
 }
 

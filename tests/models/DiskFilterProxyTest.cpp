@@ -78,6 +78,51 @@ QList<int> shownIds(const QAbstractItemModel& proxy)
     return ids;
 }
 
+/** The rows of a table under role numbers moved up by `shift` (above Qt::UserRole); a new shift is
+ *  announced by a reset, as a model whose roles change must. */
+class RenumberedRows : public QAbstractListModel {
+public:
+    RenumberedRows(const QStandardItemModel& table, int shift) : m_names(table.roleNames())
+    {
+        for (int row = 0; row < table.rowCount(); ++row) {
+            QHash<QByteArray, QVariant> values;
+            for (auto it = m_names.cbegin(); it != m_names.cend(); ++it) {
+                values.insert(it.value(), table.item(row)->data(it.key()));
+            }
+            m_rows.append(values);
+        }
+        m_shift = shift;
+    }
+    void renumber(int shift)
+    {
+        beginResetModel();
+        m_shift = shift;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : m_rows.size();
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const int original = role > Qt::UserRole + m_shift ? role - m_shift : role;
+        return index.isValid() ? m_rows.at(index.row()).value(m_names.value(original)) : QVariant();
+    }
+    QHash<int, QByteArray> roleNames() const override
+    {
+        QHash<int, QByteArray> moved;
+        for (auto it = m_names.cbegin(); it != m_names.cend(); ++it) {
+            moved.insert(it.key() > Qt::UserRole ? it.key() + m_shift : it.key(), it.value());
+        }
+        return moved;
+    }
+
+private:
+    QHash<int, QByteArray> m_names;
+    QVector<QHash<QByteArray, QVariant>> m_rows;
+    int m_shift = 0;
+};
+
 class DiskFilters : public ::testing::Test {
 protected:
     void SetUp() override
@@ -232,6 +277,25 @@ TEST_F(DiskFilters, BaseMapsRowsAndReadsByName)
     bare.appendRow(new QStandardItem(QStringLiteral("x")));
     free.setSourceModel(&bare);
     EXPECT_EQ(free.rowCount(), 0);
+}
+
+// The base reads a source by that source's role numbers: another source with other numbers, and
+// the same source reset with numbers moved again.
+TEST_F(DiskFilters, BaseReadsEachSourceByItsOwnRoleNumbers)
+{
+    FreePDFilterProxyModel free;
+    watch(free);
+    ASSERT_EQ(shownIds(free), (QList<int>{5, 10}));
+    const int isFree = free.roleForName(QStringLiteral("isFree"));
+
+    RenumberedRows moved(*table, 100);
+    free.setSourceModel(&moved);
+    EXPECT_EQ(free.roleForName(QStringLiteral("isFree")), isFree + 100);
+    EXPECT_EQ(shownIds(free), (QList<int>{5, 10}));
+
+    moved.renumber(200);
+    EXPECT_EQ(free.roleForName(QStringLiteral("isFree")), isFree + 200);
+    EXPECT_EQ(shownIds(free), (QList<int>{5, 10}));
 }
 
 } // namespace

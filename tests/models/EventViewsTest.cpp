@@ -198,6 +198,187 @@ TEST_F(EventViews, LastNKeepsTheNewestAsEventsArrive)
     EXPECT_EQ(changed.at(0).at(2).value<QVector<int>>(), QVector<int>{proxy.roleForName("dateTimeElapsedString")});
 }
 
+// What a view tells its own views while it follows the log: each change checked as it comes.
+struct WatchedView {
+    explicit WatchedView(EventSortingProxyModel& view)
+        : view(view), tester(&view, QAbstractItemModelTester::FailureReportingMode::Fatal),
+          inserted(&view, &QAbstractItemModel::rowsInserted), removed(&view, &QAbstractItemModel::rowsRemoved),
+          reset(&view, &QAbstractItemModel::modelReset), layout(&view, &QAbstractItemModel::layoutChanged)
+    {
+    }
+    void clear()
+    {
+        inserted.clear();
+        removed.clear();
+        reset.clear();
+        layout.clear();
+    }
+    EventSortingProxyModel& view;
+    QAbstractItemModelTester tester;
+    QSignalSpy inserted, removed, reset, layout;
+};
+
+// A new event is filed where it belongs and the rows that leave or enter the last N go one by one:
+// the views say so row by row, never by redoing their whole layout, and show what views made
+// afresh from the log show.
+TEST_F(EventViews, ViewsFollowEachChangeOfTheLogRowByRow)
+{
+    // Arrival order 1, 2, 3, 4 for A with times that sort otherwise; one event of B.
+    deliver({{1, 3, 2, "A", 100, 1},
+             {1, 3, 2, "A", 300, 2},
+             {1, 3, 2, "A", 50, 3},
+             {1, 3, 2, "A", 400, 4},
+             {1, 3, 2, "B", 250, 5}});
+    EventSortingProxyModel page;
+    page.setSourceModel(events.get());
+    page.setAdapterSN("A");
+    EventLastNthProxyModel bell;
+    bell.setSourceModel(events.get());
+    bell.setLastNthCount(3);
+    bell.setAdapterSN("A");
+    WatchedView watchedPage(page);
+    WatchedView watchedBell(bell);
+    ASSERT_EQ(ids(page), (QStringList{"4", "2", "1", "3"}));
+    ASSERT_EQ(ids(bell), (QStringList{"4", "2", "3"}));
+
+    const auto removeShown = [&](const QString& id) { ASSERT_TRUE(page.remove(ids(page).indexOf(id))); };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        QStringList page, bell;
+        int pageInsertedAt; // -1: nothing inserted
+        int pageRemoved, bellInserted, bellRemoved;
+    };
+    const std::vector<Step> steps = {
+        {"an event of A that sorts into the middle",
+         [&] {
+             deliver({{1, 3, 2, "A", 200, 6}});
+         },
+         {"4", "2", "6", "1", "3"},
+         {"4", "6", "3"},
+         2,
+         0,
+         1,
+         1},
+        {"an event of another device",
+         [&] {
+             deliver({{1, 3, 2, "B", 500, 7}});
+         },
+         {"4", "2", "6", "1", "3"},
+         {"4", "6", "3"},
+         -1,
+         0,
+         0,
+         0},
+        {"an event of A older than every other",
+         [&] {
+             deliver({{1, 3, 2, "A", 10, 8}});
+         },
+         {"4", "2", "6", "1", "3", "8"},
+         {"4", "6", "8"},
+         5,
+         0,
+         1,
+         1},
+        {"the newest event removed: an earlier one is among the last three again",
+         [&] { removeShown("4"); },
+         {"2", "6", "1", "3", "8"},
+         {"6", "3", "8"},
+         -1,
+         1,
+         1,
+         1},
+        {"an event outside the last three removed",
+         [&] { removeShown("1"); },
+         {"2", "6", "3", "8"},
+         {"6", "3", "8"},
+         -1,
+         1,
+         0,
+         0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        watchedPage.clear();
+        watchedBell.clear();
+        step.change();
+        EXPECT_EQ(ids(page), step.page);
+        EXPECT_EQ(ids(bell), step.bell);
+        ASSERT_EQ(watchedPage.inserted.count(), step.pageInsertedAt < 0 ? 0 : 1);
+        if (step.pageInsertedAt >= 0) {
+            EXPECT_EQ(watchedPage.inserted.at(0).at(1).toInt(), step.pageInsertedAt);
+        }
+        EXPECT_EQ(watchedPage.removed.count(), step.pageRemoved);
+        EXPECT_EQ(watchedBell.inserted.count(), step.bellInserted);
+        EXPECT_EQ(watchedBell.removed.count(), step.bellRemoved);
+        for (const WatchedView* watched : {&watchedPage, &watchedBell}) {
+            EXPECT_EQ(watched->layout.count(), 0) << "no view redone";
+            EXPECT_EQ(watched->reset.count(), 0);
+        }
+        EventSortingProxyModel freshPage;
+        freshPage.setSourceModel(events.get());
+        freshPage.setAdapterSN("A");
+        EventLastNthProxyModel freshBell;
+        freshBell.setSourceModel(events.get());
+        freshBell.setLastNthCount(3);
+        freshBell.setAdapterSN("A");
+        EXPECT_EQ(ids(page), ids(freshPage));
+        EXPECT_EQ(ids(bell), ids(freshBell));
+    }
+}
+
+// At the log's bound a new event of the device pushes its oldest out of the log: the page keeps
+// its count with the new event on top, and the bell its ten newest.
+TEST_F(EventViews, ViewsFollowTheLogAtItsBound)
+{
+    QVector<Models::EventRecord> stored;
+    // More of A than the log keeps, a few of B among them.
+    for (int i = 0; i < Models::EventCache::MaxEventsPerAdapter + 20; ++i) {
+        Models::EventRecord record;
+        record.adapterID = 0;
+        record.adapterSN = QString::fromLatin1(i % 1000 == 500 ? "B" : "A");
+        record.evtClass = EnumTypes::EvtClassType::EvtClass_VD;
+        record.code = 3;
+        record.deviceID = 2;
+        record.evtSeverity = EnumTypes::EvtSeverityType::EvtSeverity_Info;
+        record.timeStamp = 1700000000u + static_cast<quint32>(i);
+        record.id = i;
+        stored.append(record);
+    }
+    ASSERT_TRUE(Models::EventCache(folder.filePath("full.dat")).save(stored));
+    EventListModel log(adapters.get(), folder.filePath("full.dat"));
+    const int kept = log.eventCountByAdapter("A");
+    ASSERT_EQ(kept, Models::EventCache::MaxEventsPerAdapter);
+    EventSortingProxyModel page;
+    page.setSourceModel(&log);
+    page.setAdapterSN("A");
+    EventLastNthProxyModel bell;
+    bell.setSourceModel(&log);
+    bell.setAdapterSN("A");
+    const QString oldest = ids(page).last();
+    WatchedView watchedPage(page);
+    WatchedView watchedBell(bell);
+
+    log.processRAWEvents({eventText({1, 3, 2, "A", 1800000000, 777777})}, false);
+    ASSERT_EQ(log.eventCountByAdapter("A"), kept);
+    EXPECT_EQ(page.rowCount(), kept);
+    EXPECT_EQ(page.get(0, "id").toString(), "777777");
+    EXPECT_FALSE(ids(page).contains(oldest));
+    EXPECT_EQ(watchedPage.inserted.count(), 1);
+    EXPECT_EQ(watchedPage.removed.count(), 1);
+    EXPECT_EQ(ids(bell).size(), 10);
+    EXPECT_EQ(ids(bell).first(), "777777");
+    EXPECT_EQ(watchedBell.inserted.count(), 1);
+    EXPECT_EQ(watchedBell.removed.count(), 1);
+    for (const WatchedView* watched : {&watchedPage, &watchedBell}) {
+        EXPECT_EQ(watched->layout.count() + watched->reset.count(), 0) << "no view redone";
+    }
+    EventLastNthProxyModel freshBell;
+    freshBell.setSourceModel(&log);
+    freshBell.setAdapterSN("A");
+    EXPECT_EQ(ids(bell), ids(freshBell));
+}
+
 TEST_F(EventViews, RemovalAndClearingGoThroughTheLog)
 {
     deliver({{1, 3, 2, "A", 1, 1}, {1, 3, 2, "B", 2, 2}, {1, 3, 2, "A", 3, 3}});
@@ -252,8 +433,8 @@ TEST_F(EventViews, ExportWritesTheDateTheWayTheChosenLanguageWritesIt)
     const QString path = folder.filePath("log.txt");
     ASSERT_TRUE(proxy.downloadLog(path));
     const QDateTime stamp = proxy.get(0, "dateTime").toDateTime();
-    EXPECT_EQ(readFile(path), QLocale("de_DE").toString(stamp, "d. MMMM yyyy HH:mm") + ",\t" +
-                                  proxy.get(0, "description").toString());
+    EXPECT_EQ(readFile(path),
+              QLocale("de_DE").toString(stamp, "d. MMMM yyyy HH:mm") + ",\t" + proxy.get(0, "description").toString());
     EXPECT_TRUE(readFile(path).contains(". Januar 2026 ")) << readFile(path).toStdString();
 }
 

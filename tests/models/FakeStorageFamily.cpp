@@ -33,7 +33,7 @@ public:
         const std::string type = infoType;
         if (type == "Adapter") {
             answered("<Adapters><Adapter><ID>0</ID><Serial>S1</Serial><SubDevice>4</SubDevice></Adapter></Adapters>",
-                       answer);
+                     answer);
             return;
         }
         s->calls.push_back("list " + type);
@@ -62,6 +62,9 @@ public:
                                                                                : nullptr;
         if (!records) {
             return false;
+        }
+        if (type == "PD" && s->singleDisks.count(std::atoi(id))) {
+            return answered(s->singleDisks.at(std::atoi(id)), answer);
         }
         const auto found = records->find(std::atoi(id));
         return found != records->end() && answered(found->second, answer);

@@ -18,6 +18,8 @@ struct FakeStorageState {
     std::map<int, std::string> arrays;
     std::map<int, std::string> distributions;
     std::map<int, std::string> disks;
+    /** A disk's own answer where it differs from its entry in the list. */
+    std::map<int, std::string> singleDisks;
     /** "list PackageVD", "single PackageVD 3", "single VDDistribution 3", "list PD", "single PD 2". */
     std::vector<std::string> calls;
     /** Every command text that reached the family, and the status it answers with. */

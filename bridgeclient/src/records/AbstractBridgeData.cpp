@@ -17,12 +17,18 @@ AbstractBridgeData::~AbstractBridgeData()
 bool AbstractBridgeData::parseXMLContent(const QString& xml)
 {
     m_private->xmlContent = xml;
-    return m_private->parseXMLContent(xml);
+    m_private->decoded = m_private->parseXMLContent(xml);
+    return m_private->decoded;
 }
 
 QString AbstractBridgeData::xmlContent() const
 {
     return m_private->xmlContent;
+}
+
+bool AbstractBridgeData::isDecoded() const
+{
+    return m_private->decoded;
 }
 
 bool AbstractBridgeData::serialize(QDataStream& stream) const

@@ -1,8 +1,11 @@
 #pragma once
 // Base of the filter and sort proxies that QML creates by name: a live row count, row access by
-// role name, and row mapping by number. Every structural change of the source re-runs filtering
-// and sorting from scratch.
+// role name, and row mapping by number. By default every structural change of the source re-runs
+// filtering and sorting from scratch; a proxy whose rows depend on their own source row alone
+// follows the source's inserts and removals row by row instead.
 
+#include <QHash>
+#include <QLatin1String>
 #include <QSortFilterProxyModel>
 #include <QVariantMap>
 
@@ -38,11 +41,35 @@ signals:
     void countChanged();
 
 protected:
+    /** How the proxy follows rows inserted into or removed from its source, a reset of it or a
+     *  new layout: filtering and sorting everything again, or only what changed (Qt's own
+     *  handling, for proxies whose rows depend on their own source row alone). */
+    enum class SourceChanges { RefilterAll, FollowRows };
+
+    AbstractSortFilterProxyModel(SourceChanges changes, QObject* parent);
+
+    /** roleForName() without a conversion of the name, for the filters and comparisons that run
+     *  per row. */
+    int roleForName(QLatin1String roleName) const;
+    /** Changes whenever the role names may have: a role looked up before is good while it stays. */
+    int roleNamesGeneration() const;
     /** The source's value of the named role at (sourceRow, 0); invalid for an invalid index or
      *  an unknown role, which reads as false or 0. */
     QVariant sourceValue(int sourceRow, const QModelIndex& sourceParent, const char* roleName) const;
     /** Whether the source has that row. */
     bool hasSourceRow(int sourceRow, const QModelIndex& sourceParent) const;
+
+private:
+    int cachedRole(const QByteArray& name) const;
+    /** The proxy's role names, Qt's copy of its source's, change with another source and with a
+     *  reset of it. */
+    void forgetRoles();
+
+    SourceChanges m_sourceChanges = SourceChanges::RefilterAll;
+    // Role by name, first match in roleNames() order, built on first use.
+    mutable QHash<QByteArray, int> m_roles;
+    mutable bool m_rolesKnown = false;
+    int m_roleNamesGeneration = 0;
 };
 
 /** The value as an integer; false for an invalid value or one that does not convert. */

@@ -15,6 +15,7 @@
 namespace Models {
 
 class BackgroundTaskItemPrivate;
+struct BackgroundTaskFields;
 
 class BackgroundTaskItem : public QObject, public AbstractBridgeData {
     Q_OBJECT
@@ -49,6 +50,11 @@ public:
     /** A field-by-field copy (marks and text included) with the source's parent; null for null. */
     static BackgroundTaskItem* clone(const BackgroundTaskItem* other);
     static Ptr clone(const Ptr& other);
+    /** The item a decoded record with these fields gives, without a parent. */
+    static Ptr fromFields(const BackgroundTaskFields& fields);
+    /** Whether the item is still what fromFields() made of these fields: no event, pause or loss
+     *  has changed or marked it since. */
+    bool showsFields(const BackgroundTaskFields& fields) const;
 
     bool isVDTaskType() const;
     EnumTypes::VDBGAType vdBGAType() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/BackgroundTaskFields.h"
 #include "models/BackgroundTaskItem.h"
 
 #include <bridgeclient/records/AbstractBridgeDataPrivate.h>
@@ -15,6 +16,8 @@ public:
     /** False, with nothing changed, for text that does not load or a root other than
      *  "PackageVD" or "PD" (compared case-sensitively). */
     bool parseXMLContent(const QString& xml) override;
+    /** Takes the fields over through the item's setters, as a decoded record gives them. */
+    void fill(const BackgroundTaskFields& fields);
 
     bool vdTaskType = false;
     EnumTypes::VDBGAType vdBGAType = EnumTypes::VDBGAType::VDBGA_Undefined;

@@ -24,6 +24,11 @@ public:
     quint64 oldest(const QString& adapterSN) const;
     /** How many of the adapter's events arrived no later than `order`, less one. */
     int positionOf(quint64 order, const QString& adapterSN) const;
+    /** The arrival order number of the adapter's event at `position` (0 for its oldest); only for
+     *  a position among its events. */
+    quint64 orderAt(const QString& adapterSN, int position) const;
+    /** The arrival order numbers of the adapter's events that arrived in [from, to), oldest first. */
+    QVector<quint64> ordersBetween(const QString& adapterSN, quint64 from, quint64 to) const;
     /** Whether one of the rows is the same event as `record`. */
     bool contains(const EventRecord& record, const QVector<EventRecord>& rows) const;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The last N events of one device, as the bell popup shows them, with a refresh of their
-// "... ago" texts. Which rows are the last N is worked out again whenever the log gains or loses
-// rows, from the log's per-device row index.
+// "... ago" texts. When the log gains or loses rows, the rows that enter or leave the device's
+// last N are worked out from the log's per-device index and only those are checked again.
 
 #include "models/EventSortingProxyModel.h"
 
@@ -30,7 +30,15 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
+    /** The arrival order number from which the device's last N events run now. */
+    quint64 windowStart() const;
+    void noteWindowBeforeChange(const QAbstractItemModel* source);
+    void followWindowAfterChange(const QAbstractItemModel* source);
+    /** Has the filter decide again on these source rows alone. */
+    void recheckRows(const QVector<int>& sourceRows);
+
     int m_lastNthCount = 10;
+    quint64 m_windowStartBeforeChange = 0;
 };
 
 } // namespace ProxyModels

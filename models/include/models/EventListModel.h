@@ -57,6 +57,12 @@ public:
      *  including `row`; -1 when none. Answered from a per-device index, not by walking the list. */
     int rowMappedByAdapter(int row, const QString& adapterSN) const;
     int eventCountByAdapter(const QString& adapterSN) const;
+    /** The arrival order number from which the device's `count` newest events run (rows keep
+     *  theirs while earlier rows go): 0 when it has no more events than that, past the newest
+     *  when `count` is below 1. */
+    quint64 newestEventsStart(const QString& adapterSN, int count) const;
+    /** The rows of the device's events that arrived in [from, to), in row order. */
+    QVector<int> adapterRowsArrivedBetween(const QString& adapterSN, quint64 from, quint64 to) const;
 
     QString cacheFilePath() const;
 

@@ -70,12 +70,16 @@ protected:
 
 private:
     void sortBy(int role);
+    /** The role "dateTime", looked up once for the comparisons of a sort. */
+    int dateTimeRole() const;
     void setFilterFlag(bool& field, bool value, void (EventSortingProxyModel::*changed)());
 
     bool m_infoSeverityFilter = true;
     bool m_warningSeverityFilter = true;
     bool m_criticalSeverityFilter = true;
     QString m_adapterSN;
+    mutable int m_dateTimeRole = -1;
+    mutable int m_dateTimeRoleGeneration = -1;
 };
 
 } // namespace ProxyModels

@@ -25,6 +25,9 @@ public:
      *  is not well-formed or not this record's element, leaving the fields as they were. */
     bool parseXMLContent(const QString& xml);
     QString xmlContent() const;
+    /** Whether the fields are xmlContent() decoded: false before any text and after text that did
+     *  not decode. */
+    bool isDecoded() const;
     /** Marker, version 1, then the fields; false once the stream's status is WriteFailed. */
     bool serialize(QDataStream& stream) const;
     /** False, with the stream's status ReadCorruptData and no field changed, for another record's

@@ -43,6 +43,7 @@ public:
     AbstractBridgeData* q_ptr = nullptr;
     qint32 version = 1;
     QString xmlContent;
+    bool decoded = false;
 };
 
 } // namespace Models

@@ -192,10 +192,15 @@ TestCase {
         compare(shownArray(), data.name)
     }
 
-    // The manage dialog's spare, opened from the overview row of the second array, returns to that
-    // array's page; opened from the array's own page, it leaves that page open.
-    function test_3_addSpareReturnsToTheArray() {
-        var dialog = rowMenuAction("Projects", "addSpare")
+    // The manage dialog's spare, opened from an overview row, returns to that row's array page: the
+    // first row as the second. The second leaves disk 8 the spare of Projects for what follows.
+    function test_3_addSpareReturnsToTheArray_data() {
+        return [ { tag: "first row", name: "Media", row: 0 }, { tag: "second row", name: "Projects", row: 1 } ]
+    }
+    function test_3_addSpareReturnsToTheArray(data) {
+        openOverview()
+        compare(overviewRow(data.name).rowIndex, data.row, "the overview's row of " + data.name)
+        var dialog = rowMenuAction(data.name, "addSpare")
         var addSpare = dialog.currentPage
         compare(addSpare.objectName, "addSparePhase")
         var disk = findChild(addSpare.storageView, "freeDisk8")
@@ -204,12 +209,33 @@ TestCase {
         later()
         mouseClick(addSpare.rightButton)
         compare(wizard(), null)
-        compare(shownArray(), "Projects", "from the overview: the array's own page")
+        compare(shownArray(), data.name, "from the overview: the array's own page")
         pollEvents()
         tryVerify(function () {
             var spares = PackageVDListModel.currentItem.spareDisks
             return spares && spares.length === 1 && spares[0] === 8
-        }, 5000, "disk 8 is the spare of Projects")
+        }, 5000, "disk 8 is the spare of " + data.name)
+        if (data.name !== "Projects")
+            freeDisk(8)
+    }
+    Component {
+        id: freeCommand
+        FreePD {}
+    }
+    // Disk 8 free again, as the device tells it.
+    function freeDisk(id) {
+        var command = freeCommand.createObject(testCase, { diskID: id })
+        later()
+        compare(App.execCommand(command), EnumTypes.Error_NoError)
+        command.destroy()
+        pollEvents()
+        tryVerify(function () {
+            for (var row = 0; row < PDListModel.count; ++row) {
+                if (PDListModel.get(row, "id") === id)
+                    return PDListModel.get(row, "isFree")
+            }
+            return false
+        }, 5000, "disk " + id + " is free again")
     }
 
     // The disk page's spare actions each open the same disk again in its new place.
