@@ -52,8 +52,13 @@ TEST(UpdateArchive, ExtractsIntoAFreshPrivateFolderWithBundlesAndInnerLinks)
 {
     const QByteArray zip = updatestest::makeZip(
         std::vector<ZipEntry>{{ZipEntry::Folder, "__MACOSX/", {}, 0755}} + updatestest::bundle("Installer.app") +
-        std::vector<ZipEntry>{{ZipEntry::Link, "Installer.app/Contents/Current", "MacOS", 0777},
-                              {ZipEntry::Link, "Installer.app/Contents/Resources/Up", "../Info.plist", 0777}});
+        std::vector<ZipEntry>{
+            {ZipEntry::Link, "Installer.app/Contents/Current", "MacOS", 0777},
+            {ZipEntry::Link, "Installer.app/Contents/Resources/Up", "../Info.plist", 0777},
+            // A framework's links lead through one another and stay inside.
+            {ZipEntry::Link, "Installer.app/Contents/Frameworks/F.framework/F", "Versions/Current/F", 0777},
+            {ZipEntry::Link, "Installer.app/Contents/Frameworks/F.framework/Versions/Current", "A", 0777},
+            {ZipEntry::File, "Installer.app/Contents/Frameworks/F.framework/Versions/A/F", "lib", 0755}});
     const UpdateArchive archive(zip);
     ASSERT_TRUE(archive.isValid());
     EXPECT_EQ(archive.directories(),
@@ -80,6 +85,8 @@ TEST(UpdateArchive, ExtractsIntoAFreshPrivateFolderWithBundlesAndInnerLinks)
               first + "/Installer.app/Contents/MacOS");
     EXPECT_EQ(QFileInfo(first + "/Installer.app/Contents/Resources/Up").canonicalFilePath(),
               first + "/Installer.app/Contents/Info.plist");
+    EXPECT_EQ(QFileInfo(first + "/Installer.app/Contents/Frameworks/F.framework/F").canonicalFilePath(),
+              first + "/Installer.app/Contents/Frameworks/F.framework/Versions/A/F");
 }
 
 TEST(UpdateArchive, RefusesEntriesThatLeadOutsideAndExtractsNothingThen)
@@ -95,6 +102,13 @@ TEST(UpdateArchive, RefusesEntriesThatLeadOutsideAndExtractsNothingThen)
         {"a link climbing out", {{ZipEntry::Link, "A.app/link", "../../etc", 0777}}},
         {"a link, then a file through it",
          {{ZipEntry::Link, "A.app/out", "..", 0777}, {ZipEntry::File, "A.app/out/x", "x", 0644}}},
+        // Each target alone stays inside; "l2" through "l1" climbs out.
+        {"a chain of links",
+         {{ZipEntry::Link, "A.app/d/l1", "../..", 0777}, {ZipEntry::Link, "A.app/d/l2", "l1/..", 0777}}},
+        {"a chain of links, the outer one first",
+         {{ZipEntry::Link, "A.app/d/l2", "l1/..", 0777}, {ZipEntry::Link, "A.app/d/l1", "../..", 0777}}},
+        {"links that lead to each other",
+         {{ZipEntry::Link, "A.app/a", "b", 0777}, {ZipEntry::Link, "A.app/b", "a", 0777}}},
     };
     for (const Case& c : cases) {
         const QByteArray zip = updatestest::makeZip(updatestest::bundle("A.app") + c.entries);
