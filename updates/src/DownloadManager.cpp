@@ -100,6 +100,14 @@ void DownloadManager::setComparableMD5Hash(const QString& value)
     emit comparableMD5HashChanged();
 }
 
+int DownloadManager::progressOf(qint64 bytesReceived, qint64 bytesTotal)
+{
+    // Without a total (Qt reports -1) or with an empty one there is no share to show.
+    if (bytesTotal <= 0)
+        return 0;
+    return static_cast<int>(static_cast<float>(bytesReceived) * 100.0f / static_cast<float>(bytesTotal));
+}
+
 QString DownloadManager::safeFileName(const QString& offered)
 {
     const int separator = std::max(offered.lastIndexOf(QLatin1Char('/')), offered.lastIndexOf(QLatin1Char('\\')));
@@ -264,10 +272,7 @@ void DownloadManager::contentDownloadingProgress(qint64 bytesReceived, qint64 by
     if (!takeBody(reply))
         return;
     m_total = bytesTotal;
-    // Without a total (Qt reports -1) or with an empty one there is no share to show.
-    m_progress = bytesTotal > 0
-                     ? static_cast<int>(static_cast<float>(bytesReceived) * 100.0f / static_cast<float>(bytesTotal))
-                     : 0;
+    m_progress = progressOf(bytesReceived, bytesTotal);
     qDebug() << "DownloadManager: download progress:" << m_progress;
     emit progressChanged(m_progress);
     m_fullyDownloaded = bytesTotal >= 0 && bytesReceived == bytesTotal;

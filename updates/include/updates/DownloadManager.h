@@ -87,6 +87,10 @@ public:
     /** The timer that bounds the HEAD request; tests advance the process clock and fire it. */
     ClockTimer* headTimer() const { return m_headTimer.get(); }
 
+    /** The share of `bytesTotal` received, in whole percent cut down; 0 without a total (-1)
+     *  or with an empty one. */
+    static int progressOf(qint64 bytesReceived, qint64 bytesTotal);
+
     /** The last path component of a name offered by a server or taken from an address; empty when
      *  that is empty, "." or "..", or holds NUL or control characters. */
     static QString safeFileName(const QString& offered);
