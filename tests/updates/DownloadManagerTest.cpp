@@ -15,6 +15,8 @@
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -231,6 +233,83 @@ TEST_F(Downloads, ProgressEndsAtAHundredPercent)
     manager.downloadNewFile(server.url("/held.bin"), folder.path());
     EXPECT_EQ(manager.progress(), 0);
     manager.cancel();
+}
+
+TEST_F(Downloads, OnlyHttpsAddressesAreFetched)
+{
+    QTcpServer plain;
+    ASSERT_TRUE(plain.listen(QHostAddress::LocalHost));
+    int connections = 0;
+    QObject::connect(&plain, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = plain.nextPendingConnection()) {
+            ++connections;
+            socket->deleteLater();
+        }
+    });
+    const QString local = QDir(folder.path()).filePath(QStringLiteral("local.txt"));
+    ASSERT_TRUE(updatestest::writeBytes(local, "a file of this machine"));
+    const QUrl refused[] = {QUrl(QStringLiteral("http://127.0.0.1:%1/fw.bin").arg(plain.serverPort())),
+                            QUrl::fromLocalFile(local), QUrl(QStringLiteral("ftp://127.0.0.1/fw.bin"))};
+    for (const QUrl& url : refused) {
+        SCOPED_TRACE(url.toString().toStdString());
+        DownloadManager manager(&network, nullptr);
+        QSignalSpy complete(&manager, &DownloadManager::downloadComplete);
+        manager.downloadNewFile(url, folder.path());
+        EXPECT_TRUE(manager.started());
+        EXPECT_EQ(complete.count(), 0) << "ended from the event loop, as any download";
+        ASSERT_TRUE(complete.wait(10000));
+        EXPECT_FALSE(complete.first().first().toBool());
+        EXPECT_EQ(manager.error(), QNetworkReply::ProtocolUnknownError);
+        EXPECT_TRUE(manager.data().isEmpty());
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"local.txt"});
+    EXPECT_EQ(connections, 0);
+
+    // A refused start that is followed at once by another download does not end that one.
+    server.route("/fw.bin", offering({}));
+    DownloadManager manager(&network, nullptr);
+    Events events(manager);
+    QSignalSpy complete(&manager, &DownloadManager::downloadComplete);
+    manager.downloadNewFile(refused[0], folder.path());
+    manager.downloadNewFile(server.url("/fw.bin"), folder.path());
+    while (complete.count() < 2 && complete.wait(10000)) {
+    }
+    EXPECT_EQ(events.log, (QStringList{"canceled", "complete", "complete"}));
+    EXPECT_EQ(events.results, (QList<bool>{false, true}));
+    EXPECT_EQ(contentOf("fw.bin"), kBody);
+}
+
+TEST_F(Downloads, ARedirectLeadsOnlyToHttpsAndOneNotFollowedFailsTheDownload)
+{
+    server.route("/moved/fw.bin", offering("attachment; filename=\"fw.bin\""));
+    const auto redirect = [](int status, const QByteArray& location) {
+        HttpAnswer answer(status, {});
+        if (!location.isEmpty())
+            answer.headers.append({"Location", location});
+        return answer;
+    };
+    struct Case {
+        const char* name;
+        HttpAnswer answer;
+        bool fetched;
+    };
+    const Case cases[] = {
+        {"to another https address", redirect(302, server.url("/moved/fw.bin").toEncoded()), true},
+        {"to a plain address", redirect(301, "http://127.0.0.1:9/fw.bin"), false},
+        {"without a target", redirect(302, {}), false},
+        {"a choice the client does not make", redirect(300, server.url("/moved/fw.bin").toEncoded()), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.route("/fw.bin", c.answer);
+        DownloadManager manager(&network, nullptr);
+        EXPECT_EQ(fetch(manager, "/fw.bin"), c.fetched);
+        EXPECT_EQ(manager.hasError(), !c.fetched);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), c.fetched ? QStringList{"fw.bin"} : QStringList{});
+        if (c.fetched)
+            EXPECT_EQ(contentOf("fw.bin"), kBody);
+        QFile::remove(manager.absoluteFilePath());
+    }
 }
 
 TEST_F(Downloads, NeverWriteOverAFileButTakeTheNextFreeNumber)

@@ -156,6 +156,7 @@ void DownloadManager::prepare(const QString& folder, const QString& fileName)
 
 void DownloadManager::start(const QUrl& url)
 {
+    ++m_attempt;
     m_error = QNetworkReply::NoError;
     m_progress = 0;
     m_total = -1;
@@ -163,6 +164,26 @@ void DownloadManager::start(const QUrl& url)
     m_fullyDownloaded = false;
 
     m_request = QNetworkRequest(url);
+    // What is fetched here is run or flashed afterwards, or names what is: only over TLS, and a
+    // redirect only to another https address (Qt ends one to a plain address with an error).
+    m_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) {
+        qCritical() << "DownloadManager: only https addresses are fetched, not" << url.scheme();
+        emit downloadStarted();
+        // Ended from the event loop, as a download ends, so that whoever started it and then
+        // connected to it hears the end; unless it was cancelled or another one started meanwhile.
+        const quint64 attempt = m_attempt;
+        QMetaObject::invokeMethod(
+            this,
+            [this, attempt] {
+                if (attempt != m_attempt || m_state != InProgress)
+                    return;
+                downloadError(QNetworkReply::ProtocolUnknownError);
+                endDownload();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     if (!m_network) {
         qCritical() << "DownloadManager: the network access manager is gone";
         emit downloadStarted();
@@ -329,6 +350,13 @@ void DownloadManager::contentDownloadingFinished()
         return;
     if (!takeBody(reply))
         return;
+    // A redirect not followed (none where it leads, or too many) ends without an error and
+    // with an empty body: the resource was not fetched.
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (reply->error() == QNetworkReply::NoError && status.isValid() && status.toInt() / 100 != 2) {
+        qCritical() << "DownloadManager: the server answered" << status.toInt();
+        downloadError(QNetworkReply::UnknownContentError);
+    }
     // A server that announced no length: the body is whole when the reply ended without an error.
     // A reply that failed is never whole, whatever its last progress said.
     if (reply->error() != QNetworkReply::NoError)
