@@ -396,11 +396,12 @@ TEST_F(UpdateServer, OnlyADescriptionReplacesTheLastOneAndARedirectLeadsOnlyToHt
         check(*versions);
         const bool taken = !c.tarnwellVersion.isEmpty();
         EXPECT_EQ(versions->errorWhileChecking(), !taken);
-        EXPECT_EQ(versions->actualTarnwellVersion(), taken ? c.tarnwellVersion : QStringLiteral("2.11.0.2"));
-        EXPECT_EQ(versions->raidFirmwareDownloadLink(), QStringLiteral("https://h/dod.bin"));
+        EXPECT_EQ(versions->actualTarnwellVersion().toStdString(),
+                  taken ? c.tarnwellVersion.toStdString() : "2.11.0.2");
+        EXPECT_EQ(versions->raidFirmwareDownloadLink().toStdString(), "https://h/dod.bin");
         // The next run starts from what was kept.
         auto nextRun = helper();
-        EXPECT_EQ(nextRun->actualTarnwellVersion(), versions->actualTarnwellVersion());
+        EXPECT_EQ(nextRun->actualTarnwellVersion().toStdString(), versions->actualTarnwellVersion().toStdString());
         EXPECT_EQ(nextRun->lastCheck().toSecsSinceEpoch(), versions->lastCheck().toSecsSinceEpoch())
             << "the time of the check is kept either way";
     }
@@ -443,6 +444,7 @@ TEST_F(UpdateServer, OnlyHttpsLinksOfTheDescriptionAreDownloaded)
         DownloadManager* manager = (versions.get()->*c.prepared)();
         // The end comes from the event loop, also for a link refused at once: a wizard that
         // connects to the download after starting it hears it.
+        ASSERT_FALSE(manager->complete()) << "ended before anybody could listen";
         QSignalSpy complete(manager, &DownloadManager::downloadComplete);
         ASSERT_TRUE(complete.wait(10000));
         EXPECT_EQ(complete.first().first().toBool(), c.fetched);
@@ -451,10 +453,11 @@ TEST_F(UpdateServer, OnlyHttpsLinksOfTheDescriptionAreDownloaded)
         if (c.fetched)
             QFile::remove(manager->absoluteFilePath());
     }
-    EXPECT_EQ(QDir(downloads).entryList(QDir::Files), before) << "nothing of the refused links was saved";
+    EXPECT_EQ(QDir(downloads).entryList(QDir::Files).join(", ").toStdString(), before.join(", ").toStdString())
+        << "nothing of the refused links was saved";
     EXPECT_EQ(plain.connections(), 0);
-    EXPECT_EQ(server.requestLines(),
-              (QStringList{"HEAD /TWL2.json", "GET /TWL2.json", "HEAD /sys.zip", "GET /sys.zip"}));
+    EXPECT_EQ(server.requestLines().join(", ").toStdString(),
+              "HEAD /TWL2.json, GET /TWL2.json, HEAD /sys.zip, GET /sys.zip");
 }
 
 TEST_F(UpdateServer, TheOverrideFileNextToTheProgramNamesTheAddress)

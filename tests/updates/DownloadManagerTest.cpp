@@ -256,13 +256,13 @@ TEST_F(Downloads, OnlyHttpsAddressesAreFetched)
         QSignalSpy complete(&manager, &DownloadManager::downloadComplete);
         manager.downloadNewFile(url, folder.path());
         EXPECT_TRUE(manager.started());
-        EXPECT_EQ(complete.count(), 0) << "ended from the event loop, as any download";
+        ASSERT_EQ(complete.count(), 0) << "ended from the event loop, as any download";
         ASSERT_TRUE(complete.wait(10000));
         EXPECT_FALSE(complete.first().first().toBool());
         EXPECT_EQ(manager.error(), QNetworkReply::ProtocolUnknownError);
         EXPECT_TRUE(manager.data().isEmpty());
     }
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"local.txt"});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).join(", ").toStdString(), "local.txt");
     EXPECT_EQ(connections, 0);
 
     // A refused start that is followed at once by another download does not end that one.
@@ -274,7 +274,7 @@ TEST_F(Downloads, OnlyHttpsAddressesAreFetched)
     manager.downloadNewFile(server.url("/fw.bin"), folder.path());
     while (complete.count() < 2 && complete.wait(10000)) {
     }
-    EXPECT_EQ(events.log, (QStringList{"canceled", "complete", "complete"}));
+    EXPECT_EQ(events.log.join(", ").toStdString(), "canceled, complete, complete");
     EXPECT_EQ(events.results, (QList<bool>{false, true}));
     EXPECT_EQ(contentOf("fw.bin"), kBody);
 }
@@ -305,7 +305,7 @@ TEST_F(Downloads, ARedirectLeadsOnlyToHttpsAndOneNotFollowedFailsTheDownload)
         DownloadManager manager(&network, nullptr);
         EXPECT_EQ(fetch(manager, "/fw.bin"), c.fetched);
         EXPECT_EQ(manager.hasError(), !c.fetched);
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), c.fetched ? QStringList{"fw.bin"} : QStringList{});
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).join(", ").toStdString(), c.fetched ? "fw.bin" : "");
         if (c.fetched)
             EXPECT_EQ(contentOf("fw.bin"), kBody);
         QFile::remove(manager.absoluteFilePath());

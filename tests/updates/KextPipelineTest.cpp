@@ -302,8 +302,9 @@ protected:
     }
     void expectNeitherBelievedNorRemoved(const std::string& planted)
     {
-        EXPECT_EQ(DriverProbes::findInstalledKext().filePath(), "");
-        EXPECT_EQ(DriverProbes::installedKextVersion().toString(), "1.3.19") << "the loaded driver's version";
+        EXPECT_EQ(DriverProbes::findInstalledKext().filePath().toStdString(), "");
+        EXPECT_EQ(DriverProbes::installedKextVersion().toString().toStdString(), "1.3.19")
+            << "the loaded driver's version";
         EXPECT_FALSE(QuilletDriverLoader::isAlreadyInitialized());
         machine.setOs("23.4.0");
         EXPECT_FALSE(QuilletDriverLoader::needAdminRights());
@@ -365,10 +366,11 @@ TEST_F(PlantedKext, OneOwnedByAnotherUserIsNeitherBelievedNorRemoved)
 TEST_F(PlantedKext, AVersionFileThatOthersMayWriteGivesNoVersion)
 {
     plant("/Library/Extensions/KelvorQlumi.kext");
-    EXPECT_EQ(DriverProbes::installedKextVersion().toString(), "9.9.9") << "the superuser's own bundle counts";
+    EXPECT_EQ(DriverProbes::installedKextVersion().toString().toStdString(), "9.9.9")
+        << "the superuser's own bundle counts";
     ::chmod(local("/Library/Extensions/KelvorQlumi.kext/Contents/Info.plist").c_str(), 0666);
-    EXPECT_EQ(DriverProbes::findInstalledKext().filePath(), "/Library/Extensions/KelvorQlumi.kext");
-    EXPECT_EQ(DriverProbes::installedKextVersion().toString(), "1.3.19");
+    EXPECT_EQ(DriverProbes::findInstalledKext().filePath().toStdString(), "/Library/Extensions/KelvorQlumi.kext");
+    EXPECT_EQ(DriverProbes::installedKextVersion().toString().toStdString(), "1.3.19");
     EXPECT_FALSE(QuilletDriverLoader::isAlreadyInitialized());
 }
 
