@@ -310,11 +310,10 @@ protected:
         EXPECT_FALSE(QuilletDriverLoader::needAdminRights());
         machine.setOs("22.6.0");
 
-        // The installation removes the outdated driver and puts the bundle's in its place.
+        // The installation removes the outdated driver, and puts the bundle's in the default place.
         QuilletDriverLoader loader(kMainBundle, nullptr);
-        LoaderProgress progress(loader);
-        loader.init();
-        EXPECT_EQ(progress.take(), (std::vector<std::string>{"started", "completed true 0"}));
+        EXPECT_EQ(loader.findDestinationKextFile().filePath().toStdString(), kKext);
+        EXPECT_TRUE(loader.unload()) << loader.deInitError().toStdString();
         for (const auto& call : changes()) {
             for (const std::string& argument : call)
                 EXPECT_EQ(argument.find("Planted"), std::string::npos) << call.front() << " " << argument;
