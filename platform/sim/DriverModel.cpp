@@ -227,6 +227,8 @@ void DriverModel::reset()
         fs::remove_all(Paths::system(location), ignored);
         Paths::makeDirs(Paths::system(location));
     }
+    // As on the real system, anybody may put files in "/tmp" (and only remove their own).
+    ::chmod(Paths::system("/tmp").c_str(), 01777);
 }
 
 bool DriverModel::installKext(const std::string& systemPath, const std::string& version, const std::string& identifier)

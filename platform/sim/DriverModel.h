@@ -63,7 +63,8 @@ public:
      *  allowed. */
     static bool approve();
     /** Back to the default driver; the files it left on the system go too ("/Library/Extensions",
-     *  "/Library/LaunchDaemons" and "/tmp" of the machine are left empty). */
+     *  "/Library/LaunchDaemons" and "/tmp" of the machine are left empty; "/tmp" is open to
+     *  everybody, sticky, as on the real system). */
     static void reset();
 
     /** Puts a kernel extension bundle at `systemPath` ("/Library/Extensions/X.kext"): its

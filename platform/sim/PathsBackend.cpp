@@ -176,4 +176,33 @@ bool Paths::isBundle(const std::string& path)
     return ::lstat((folder + "/Contents/Info.plist").c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool Paths::isSystemProtected(const std::string& systemPath)
+{
+    const std::vector<std::string> parts = components(systemPath);
+    if (systemPath.empty() || systemPath.front() != '/' || parts.empty())
+        return false;
+    // The machine root stands for "/", and whoever owns it for the superuser of the simulated
+    // system (the user of a developer's run, root in CI).
+    std::string path = machineRoot();
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    const uid_t superuser = info.st_uid;
+    const auto superusersAlone = [superuser](const struct stat& entry) {
+        return entry.st_uid == superuser && (entry.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    };
+    if (!superusersAlone(info))
+        return false;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i] == "..")
+            return false;
+        path += "/" + parts[i];
+        if (::lstat(path.c_str(), &info) != 0 || S_ISLNK(info.st_mode) || !superusersAlone(info))
+            return false;
+        if (i + 1 < parts.size() && !S_ISDIR(info.st_mode))
+            return false;
+    }
+    return true;
+}
+
 } // namespace platform

@@ -10,6 +10,7 @@
 #include <models/AdapterItem.h>
 #include <models/CurrentItemsAggregator.h>
 #include <updates/ActualVersionHelper.h>
+#include <updates/DownloadManager.h>
 #include <updates/KernelVersion.h>
 
 #include <QCoreApplication>
@@ -21,6 +22,9 @@
 #include <QLocale>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -329,6 +333,131 @@ TEST_F(UpdateServer, AFailedCheckKeepsTheLastDescriptionButMovesTheCheckTime)
     EXPECT_EQ(versions->actualTarnwellVersion(), QStringLiteral("2.11.0.2"));
     EXPECT_EQ(versions->tarnwellDownloadLink(), QStringLiteral("https://h/tw.zip"));
     EXPECT_TRUE(versions->raidFirmwareDownloadLink().isEmpty());
+}
+
+// A plain TCP listener on the loopback address that only counts who connects to it.
+class PlainListener {
+public:
+    PlainListener()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                ++m_connections;
+                socket->close();
+                socket->deleteLater();
+            }
+        });
+    }
+    QString url(const char* scheme, const QString& path) const
+    {
+        return QStringLiteral("%1://127.0.0.1:%2%3").arg(QLatin1String(scheme)).arg(m_server.serverPort()).arg(path);
+    }
+    int connections() const { return m_connections; }
+
+private:
+    QTcpServer m_server;
+    int m_connections = 0;
+};
+
+TEST_F(UpdateServer, OnlyADescriptionReplacesTheLastOneAndARedirectLeadsOnlyToHttps)
+{
+    PlainListener plain;
+    tw::test::HttpAnswer moved(200, description().toUtf8());
+    moved.body.replace("2.11.0.2", "2.12.0.1");
+    server.route("/moved/TWL2.json", moved);
+    const auto redirect = [](int status, const QString& location) {
+        tw::test::HttpAnswer answer(status, {});
+        if (!location.isEmpty())
+            answer.headers.append({"Location", location.toUtf8()});
+        return answer;
+    };
+    struct Case {
+        const char* name;
+        tw::test::HttpAnswer answer;
+        QString tarnwellVersion; // empty: the check fails and the last description stays
+    };
+    const Case cases[] = {
+        {"a redirect to a plain address", redirect(301, plain.url("http", "/TWL2.json")), {}},
+        {"a redirect without a target", redirect(302, {}), {}},
+        {"a redirect that is not followed", redirect(300, server.url("/moved/TWL2.json").toString()), {}},
+        {"a page in place of the description", tw::test::HttpAnswer(200, "<html><body>Sign in</body></html>"), {}},
+        {"an empty answer", tw::test::HttpAnswer(200, {}), {}},
+        {"a list in place of the description", tw::test::HttpAnswer(200, "[1, 2]"), {}},
+        {"a redirect to another https address", redirect(302, server.url("/moved/TWL2.json").toString()), "2.12.0.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cache(description());
+        auto versions = helper();
+        currentItems.setCurrentAdapterItemPtr(adapter(Dodvane, "3.2.0.41"));
+        server.route("/TWL2.json", c.answer);
+        time.clock().advance(std::chrono::hours(1));
+        check(*versions);
+        const bool taken = !c.tarnwellVersion.isEmpty();
+        EXPECT_EQ(versions->errorWhileChecking(), !taken);
+        EXPECT_EQ(versions->actualTarnwellVersion().toStdString(),
+                  taken ? c.tarnwellVersion.toStdString() : "2.11.0.2");
+        EXPECT_EQ(versions->raidFirmwareDownloadLink().toStdString(), "https://h/dod.bin");
+        // The next run starts from what was kept.
+        auto nextRun = helper();
+        EXPECT_EQ(nextRun->actualTarnwellVersion().toStdString(), versions->actualTarnwellVersion().toStdString());
+        EXPECT_EQ(nextRun->lastCheck().toSecsSinceEpoch(), versions->lastCheck().toSecsSinceEpoch())
+            << "the time of the check is kept either way";
+    }
+    EXPECT_EQ(plain.connections(), 0);
+}
+
+TEST_F(UpdateServer, OnlyHttpsLinksOfTheDescriptionAreDownloaded)
+{
+    PlainListener plain;
+    const QString local = QDir(data.path()).filePath(QStringLiteral("local.bin"));
+    ASSERT_TRUE(updatestest::writeBytes(local, "a file of this machine"));
+    tw::test::HttpAnswer updater(200, "updater");
+    server.route("/sys.zip", updater);
+    serve(QStringLiteral(R"({"TarnwellMac_10.15+": "2.11.0.2", "TarnwellLinkMac_10.15+": "%1",
+        "TarnwellMD5Mac_10.15+": "%4", "Adapters": [{"SubDevice": 4, "RAIDFirmware": "3.2.0.60",
+        "RAIDFirmwareLink": "%2", "RAIDFirmwareMD5": "%4", "SystemFirmware": "1.5",
+        "SystemFirmwareLinkMac_10.15+": "%3", "SystemFirmwareMD5Mac_10.15+": "%5"}]})")
+              .arg(plain.url("http", "/tw.zip"), QUrl::fromLocalFile(local).toString(),
+                   server.url("/sys.zip").toString(), updatestest::md5Hex("a file of this machine"),
+                   updatestest::md5Hex("updater")));
+    auto versions = helper();
+    currentItems.setCurrentAdapterItemPtr(adapter(Dodvane, "3.2.0.41", "1.3"));
+    check(*versions);
+    ASSERT_FALSE(versions->errorWhileChecking());
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    const QStringList before = QDir(downloads).entryList(QDir::Files);
+
+    struct Case {
+        const char* name;
+        DownloadManager* (ActualVersionHelper::*prepared)() const;
+        bool fetched;
+    };
+    const Case cases[] = {
+        {"plain http", &ActualVersionHelper::preparedInstallerDownloadManager, false},
+        {"a local file", &ActualVersionHelper::preparedRAIDFirmwareDownloadManager, false},
+        {"https", &ActualVersionHelper::preparedSystemFirmwareDownloadManager, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DownloadManager* manager = (versions.get()->*c.prepared)();
+        // The end comes from the event loop, also for a link refused at once: a wizard that
+        // connects to the download after starting it hears it.
+        ASSERT_FALSE(manager->complete()) << "ended before anybody could listen";
+        QSignalSpy complete(manager, &DownloadManager::downloadComplete);
+        ASSERT_TRUE(complete.wait(10000));
+        EXPECT_EQ(complete.first().first().toBool(), c.fetched);
+        EXPECT_EQ(manager->hasError(), !c.fetched);
+        EXPECT_EQ(manager->error(), c.fetched ? QNetworkReply::NoError : QNetworkReply::ProtocolUnknownError);
+        if (c.fetched)
+            QFile::remove(manager->absoluteFilePath());
+    }
+    EXPECT_EQ(QDir(downloads).entryList(QDir::Files).join(", ").toStdString(), before.join(", ").toStdString())
+        << "nothing of the refused links was saved";
+    EXPECT_EQ(plain.connections(), 0);
+    EXPECT_EQ(server.requestLines().join(", ").toStdString(),
+              "HEAD /TWL2.json, GET /TWL2.json, HEAD /sys.zip, GET /sys.zip");
 }
 
 TEST_F(UpdateServer, TheOverrideFileNextToTheProgramNamesTheAddress)

@@ -13,10 +13,15 @@
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using tw::test::HttpAnswer;
 using tw::test::LoopbackHttpsServer;
@@ -99,6 +104,7 @@ TEST_F(Downloads, NameTheFileAfterTheServerTheCallerOrTheAddressAndKeepItInTheFo
         QString explicitName;
         QString suffix;
         QString expected;
+        bool unique = false; // a unique name is wanted
     };
     const Case cases[] = {
         {"quoted name", "/a/one.bin", "attachment; filename=\"fw 3.2.bin\"", {}, {}, "fw 3.2.bin"},
@@ -134,6 +140,15 @@ TEST_F(Downloads, NameTheFileAfterTheServerTheCallerOrTheAddressAndKeepItInTheFo
          {},
          {},
          "ctl.bin"},
+        // A generated name stands in only for a name the server does not offer.
+        {"a unique name wanted, the server's name stands",
+         "/u/one.bin",
+         "attachment; filename=\"offered.zip\"",
+         {},
+         "zip",
+         "offered.zip",
+         true},
+        {"a unique name wanted, the caller's name stands", "/u/two.bin", {}, "chosen.zip", "zip", "chosen.zip", true},
     };
     for (const Case& c : cases) {
         HttpAnswer answer;
@@ -143,6 +158,7 @@ TEST_F(Downloads, NameTheFileAfterTheServerTheCallerOrTheAddressAndKeepItInTheFo
         server.route(c.path, answer);
         DownloadManager manager(&network, nullptr);
         manager.setUniqueFileNameSuffix(c.suffix);
+        manager.setGenerateUniqueFileName(c.unique);
         EXPECT_TRUE(fetch(manager, QString::fromLatin1(c.path), c.explicitName)) << c.name;
         EXPECT_EQ(manager.fileName(), c.expected) << c.name;
         EXPECT_EQ(manager.absoluteFilePath(), QDir(folder.path()).filePath(c.expected)) << c.name;
@@ -154,6 +170,146 @@ TEST_F(Downloads, NameTheFileAfterTheServerTheCallerOrTheAddressAndKeepItInTheFo
     parent.cdUp();
     EXPECT_FALSE(parent.exists(QStringLiteral("evil.sh")));
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST_F(Downloads, AUniqueNameIsGeneratedOnlyWhereTheServerOffersNone)
+{
+    // Before the address's own name, and with the suffix.
+    server.route("/u/named.bin", offering({}));
+    DownloadManager manager(&network, nullptr);
+    manager.setGenerateUniqueFileName(true);
+    manager.setUniqueFileNameSuffix(QStringLiteral("zip"));
+    EXPECT_TRUE(fetch(manager, "/u/named.bin"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}\\.zip$"))
+                    .match(manager.fileName())
+                    .hasMatch())
+        << qPrintable(manager.fileName());
+    EXPECT_EQ(contentOf(manager.fileName()), kBody);
+}
+
+TEST(DownloadProgress, IsTheShareReceivedInWholePercentCutDown)
+{
+    struct Case {
+        qint64 received;
+        qint64 total;
+        int progress;
+    };
+    const Case cases[] = {
+        {0, 1000, 0},      {333, 1000, 33},
+        {999, 1000, 99},                                           // not rounded up before the end
+        {1000, 1000, 100}, {qint64(3) << 30, qint64(4) << 30, 75}, // beyond 32 bits
+        {5, 0, 0},                                                 // an empty total gives no share
+        {5, -1, 0},                                                // nor does an unknown one
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DownloadManager::progressOf(c.received, c.total), c.progress) << c.received << " of " << c.total;
+}
+
+TEST_F(Downloads, ProgressEndsAtAHundredPercent)
+{
+    HttpAnswer held = offering({}, QByteArray(1000, 'x'));
+    held.sendBytes = 333;
+    server.route("/held.bin", held);
+    DownloadManager manager(&network, nullptr);
+    QList<int> reported;
+    QObject::connect(&manager, &DownloadManager::progressChanged, [&](int value) {
+        EXPECT_EQ(value, manager.progress());
+        reported << value;
+    });
+    QSignalSpy asked(&server, &LoopbackHttpsServer::requestReceived);
+    QSignalSpy complete(&manager, &DownloadManager::downloadComplete);
+    manager.downloadNewFile(server.url("/held.bin"), folder.path());
+    while (server.heldCount() == 0 && asked.wait(10000)) {
+    }
+    EXPECT_LT(manager.progress(), 100) << "a third of the body is on its way";
+    server.releaseHeld();
+    ASSERT_TRUE(complete.wait(10000));
+    EXPECT_EQ(manager.progress(), 100);
+    ASSERT_FALSE(reported.isEmpty());
+    EXPECT_EQ(reported.last(), 100);
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+
+    // The next download starts again from nothing.
+    manager.downloadNewFile(server.url("/held.bin"), folder.path());
+    EXPECT_EQ(manager.progress(), 0);
+    manager.cancel();
+}
+
+TEST_F(Downloads, OnlyHttpsAddressesAreFetched)
+{
+    QTcpServer plain;
+    ASSERT_TRUE(plain.listen(QHostAddress::LocalHost));
+    int connections = 0;
+    QObject::connect(&plain, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = plain.nextPendingConnection()) {
+            ++connections;
+            socket->deleteLater();
+        }
+    });
+    const QString local = QDir(folder.path()).filePath(QStringLiteral("local.txt"));
+    ASSERT_TRUE(updatestest::writeBytes(local, "a file of this machine"));
+    const QUrl refused[] = {QUrl(QStringLiteral("http://127.0.0.1:%1/fw.bin").arg(plain.serverPort())),
+                            QUrl::fromLocalFile(local), QUrl(QStringLiteral("ftp://127.0.0.1/fw.bin"))};
+    for (const QUrl& url : refused) {
+        SCOPED_TRACE(url.toString().toStdString());
+        DownloadManager manager(&network, nullptr);
+        QSignalSpy complete(&manager, &DownloadManager::downloadComplete);
+        manager.downloadNewFile(url, folder.path());
+        EXPECT_TRUE(manager.started());
+        ASSERT_EQ(complete.count(), 0) << "ended from the event loop, as any download";
+        ASSERT_TRUE(complete.wait(10000));
+        EXPECT_FALSE(complete.first().first().toBool());
+        EXPECT_EQ(manager.error(), QNetworkReply::ProtocolUnknownError);
+        EXPECT_TRUE(manager.data().isEmpty());
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).join(", ").toStdString(), "local.txt");
+    EXPECT_EQ(connections, 0);
+
+    // A refused start that is followed at once by another download does not end that one.
+    server.route("/fw.bin", offering({}));
+    DownloadManager manager(&network, nullptr);
+    Events events(manager);
+    QSignalSpy complete(&manager, &DownloadManager::downloadComplete);
+    manager.downloadNewFile(refused[0], folder.path());
+    manager.downloadNewFile(server.url("/fw.bin"), folder.path());
+    while (complete.count() < 2 && complete.wait(10000)) {
+    }
+    EXPECT_EQ(events.log.join(", ").toStdString(), "canceled, complete, complete");
+    EXPECT_EQ(events.results, (QList<bool>{false, true}));
+    EXPECT_EQ(contentOf("fw.bin"), kBody);
+}
+
+TEST_F(Downloads, ARedirectLeadsOnlyToHttpsAndOneNotFollowedFailsTheDownload)
+{
+    server.route("/moved/fw.bin", offering("attachment; filename=\"fw.bin\""));
+    const auto redirect = [](int status, const QByteArray& location) {
+        HttpAnswer answer(status, {});
+        if (!location.isEmpty())
+            answer.headers.append({"Location", location});
+        return answer;
+    };
+    struct Case {
+        const char* name;
+        HttpAnswer answer;
+        bool fetched;
+    };
+    const Case cases[] = {
+        {"to another https address", redirect(302, server.url("/moved/fw.bin").toEncoded()), true},
+        {"to a plain address", redirect(301, "http://127.0.0.1:9/fw.bin"), false},
+        {"without a target", redirect(302, {}), false},
+        {"a choice the client does not make", redirect(300, server.url("/moved/fw.bin").toEncoded()), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.route("/fw.bin", c.answer);
+        DownloadManager manager(&network, nullptr);
+        EXPECT_EQ(fetch(manager, "/fw.bin"), c.fetched);
+        EXPECT_EQ(manager.hasError(), !c.fetched);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).join(", ").toStdString(), c.fetched ? "fw.bin" : "");
+        if (c.fetched)
+            EXPECT_EQ(contentOf("fw.bin"), kBody);
+        QFile::remove(manager.absoluteFilePath());
+    }
 }
 
 TEST_F(Downloads, NeverWriteOverAFileButTakeTheNextFreeNumber)

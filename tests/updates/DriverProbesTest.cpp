@@ -177,8 +177,7 @@ TEST_F(DriverProbesOverMachine, ProbesAskTheToolsAndReadTheirAnswers)
 
     // Per tool: the two tools of a pipe start at the same time.
     using Calls = std::vector<std::vector<std::string>>;
-    const std::vector<std::string> kextfind{"-search-item", "/tmp", "/Library/Extensions", "-b",
-                                            "com.kelvor.driver.qlumi"};
+    const std::vector<std::string> kextfind{"-search-item", "/Library/Extensions", "-b", "com.kelvor.driver.qlumi"};
     EXPECT_EQ(machine.callsOf("kextstat"), (Calls{{}, {}}));
     EXPECT_EQ(machine.callsOf("systemextensionsctl"), (Calls{{"list"}, {"list"}}));
     EXPECT_EQ(machine.callsOf("kextfind"), (Calls{kextfind, kextfind}));
@@ -217,7 +216,7 @@ TEST_F(DriverProbesOverMachine, AnswersOfOtherShapes)
     EXPECT_EQ(text(DriverProbes::installedKextVersion()), "1.3.19");
 
     // Two installed copies: a path that does not exist.
-    machine.installKext("/tmp/KelvorQlumi.kext", "1.3.20");
+    machine.installKext("/Library/Extensions/Second.kext", "1.3.20");
     const SystemFileInfo found = DriverProbes::findInstalledKext();
     EXPECT_TRUE(found.filePath().contains('\n'));
     EXPECT_FALSE(found.exists());

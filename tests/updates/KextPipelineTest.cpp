@@ -25,6 +25,9 @@
 #include <chrono>
 #include <set>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace Kelvor;
@@ -276,32 +279,148 @@ TEST_F(KextPipeline, AllowedAfterTheUserAgreedTheDriverLoadsWithoutAnotherCopy)
     EXPECT_EQ(loader.initError().toStdString(), "Driver (v 1.3.21) is already loaded at " + kKext + ". Skip reloading");
 }
 
-TEST_F(KextPipeline, AKernelExtensionWhereAnybodyMayWriteIsNeverCopiedIntoOrLoaded)
-{
-    machine.installKext("/tmp/KelvorQlumi.kext", "1.3.30");
-    QuilletDriverLoader loader(kMainBundle, nullptr);
-    EXPECT_EQ(loader.findDestinationKextFile().filePath().toStdString(), kKext);
-    // Its version still counts for the probes.
-    EXPECT_EQ(DriverProbes::installedKextVersion().toString(), "1.3.30");
-
-    // Neither the poll after the user allowed the driver nor the installation takes it.
-    loader.tryContinueFromPermissionRequiredStep();
-    EXPECT_EQ(ToolState("kextload").calls(), (Calls{{kKext, "-v", "6"}}));
-    QuilletDriverLoader installer(kMainBundle, nullptr);
-    LoaderProgress progress(installer);
-    installer.init();
-    EXPECT_EQ(progress.take(), (std::vector<std::string>{"started", "completed true 0"}));
-    for (const auto& call : changes()) {
-        for (const std::string& argument : call)
-            EXPECT_EQ(argument.find("/tmp/KelvorQlumi.kext"), std::string::npos) << call.front();
+// A kernel extension of a newer version that somebody else could have put or changed: it must
+// neither pass for the installed driver (which would let an outdated loaded one count as current
+// and ask for administrator rights) nor be removed or written into with those rights.
+class PlantedKext : public KextPipeline {
+protected:
+    static std::string local(const std::string& systemPath) { return platform::Paths::system(systemPath); }
+    static void kextfindAnswers(const std::string& path)
+    {
+        ASSERT_TRUE(ToolState("kextfind").setAnswer("-search-item", {0, path + "\n"}));
     }
-    EXPECT_NE(machineFile("/tmp/KelvorQlumi.kext/Contents/Info.plist").find("1.3.30"), std::string::npos);
+    /** An outdated driver loaded, and a bundle of version 9.9.9 at `planted`. */
+    void plant(const std::string& planted)
+    {
+        machine.world().reset();
+        machine.setOs("22.6.0");
+        DriverState outdated = DriverMachine::noDriver();
+        outdated.kextLoaded = true;
+        outdated.kextVersion = "1.3.19";
+        machine.setDriver(outdated);
+        ASSERT_TRUE(DriverModel::installKext(planted, "9.9.9"));
+    }
+    void expectNeitherBelievedNorRemoved(const std::string& planted)
+    {
+        EXPECT_EQ(DriverProbes::findInstalledKext().filePath().toStdString(), "");
+        EXPECT_EQ(DriverProbes::installedKextVersion().toString().toStdString(), "1.3.19")
+            << "the loaded driver's version";
+        EXPECT_FALSE(QuilletDriverLoader::isAlreadyInitialized());
+        machine.setOs("23.4.0");
+        EXPECT_FALSE(QuilletDriverLoader::needAdminRights());
+        machine.setOs("22.6.0");
 
-    // One installed in the system's own folder under another name is the one replaced.
-    machine.world().reset();
-    machine.setOs("22.6.0");
-    machine.installKext("/Library/Extensions/Quillet.kext", "1.3.19");
-    EXPECT_EQ(loader.findDestinationKextFile().filePath(), "/Library/Extensions/Quillet.kext");
+        // The installation removes the outdated driver, and puts the bundle's in the default place.
+        QuilletDriverLoader loader(kMainBundle, nullptr);
+        EXPECT_EQ(loader.findDestinationKextFile().filePath().toStdString(), kKext);
+        EXPECT_TRUE(loader.unload()) << loader.deInitError().toStdString();
+        for (const auto& call : changes()) {
+            for (const std::string& argument : call)
+                EXPECT_EQ(argument.find("Planted"), std::string::npos) << call.front() << " " << argument;
+        }
+        EXPECT_NE(machineFile(planted + "/Contents/Info.plist").find("9.9.9"), std::string::npos);
+    }
+};
+
+TEST_F(PlantedKext, OneThatOthersMayWriteOrThatLiesElsewhereIsNeitherBelievedNorRemoved)
+{
+    struct Case {
+        const char* name;
+        std::string planted;
+        std::function<void()> then;
+    };
+    const Case cases[] = {
+        // As a search of "/tmp" too would report it.
+        {"in /tmp, where anybody may write", "/tmp/Planted.kext", [] { kextfindAnswers("/tmp/Planted.kext"); }},
+        {"in the system's folder, writable by its group", "/Library/Extensions/Planted.kext",
+         [] { ::chmod(local("/Library/Extensions/Planted.kext").c_str(), 0775); }},
+        {"in the system's folder while others may write that", "/Library/Extensions/Planted.kext",
+         [] { ::chmod(local("/Library/Extensions").c_str(), 0777); }},
+        {"a link in the system's folder to one in /tmp", "/tmp/Planted.kext",
+         [] {
+             ASSERT_EQ(::symlink(local("/tmp/Planted.kext").c_str(), local("/Library/Extensions/Planted.kext").c_str()),
+                       0);
+             kextfindAnswers("/Library/Extensions/Planted.kext");
+         }},
+        {"a path that climbs out of the system's folder", "/tmp/Planted.kext",
+         [] { kextfindAnswers("/Library/Extensions/../../tmp/Planted.kext"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plant(c.planted);
+        c.then();
+        expectNeitherBelievedNorRemoved(c.planted);
+    }
+}
+
+TEST_F(PlantedKext, OneOwnedByAnotherUserIsNeitherBelievedNorRemoved)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file away needs the superuser";
+    plant("/Library/Extensions/Planted.kext");
+    ASSERT_EQ(::lchown(local("/Library/Extensions/Planted.kext").c_str(), 4242, 4242), 0);
+    expectNeitherBelievedNorRemoved("/Library/Extensions/Planted.kext");
+}
+
+TEST_F(PlantedKext, AVersionFileThatOthersMayWriteGivesNoVersion)
+{
+    plant("/Library/Extensions/KelvorQlumi.kext");
+    EXPECT_EQ(DriverProbes::installedKextVersion().toString().toStdString(), "9.9.9")
+        << "the superuser's own bundle counts";
+    ::chmod(local("/Library/Extensions/KelvorQlumi.kext/Contents/Info.plist").c_str(), 0666);
+    EXPECT_EQ(DriverProbes::findInstalledKext().filePath().toStdString(), "/Library/Extensions/KelvorQlumi.kext");
+    EXPECT_EQ(DriverProbes::installedKextVersion().toString().toStdString(), "1.3.19");
+    EXPECT_FALSE(QuilletDriverLoader::isAlreadyInitialized());
+}
+
+TEST_F(KextPipeline, NothingOutsideTheSystemsFolderOfExtensionsIsEverRemoved)
+{
+    machine.installKext("/tmp/Planted.kext", "9.9.9");
+    machine.installKext("/Library/Extensions.old/Planted.kext", "9.9.9");
+    QuilletDriverLoader loader(kMainBundle, nullptr);
+    for (const char* path :
+         {"/tmp/Planted.kext", "/Library/Extensions/../../tmp/Planted.kext", "/Library/Extensions.old/Planted.kext",
+          "/Library/Extensions", "/Library/Extensions/.", "Library/Extensions/Planted.kext"}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(loader.unload_removeKext(QString::fromLatin1(path)));
+        EXPECT_EQ(loader.deInitErrorCode(), -1);
+    }
+    EXPECT_TRUE(ToolState("rm").calls().empty());
+    EXPECT_TRUE(machineFileExists("/tmp/Planted.kext/Contents/Info.plist"));
+    EXPECT_TRUE(machineFileExists("/Library/Extensions.old/Planted.kext/Contents/Info.plist"));
+
+    machine.installKext("/Library/Extensions/Old.kext", "1.3.19");
+    EXPECT_TRUE(loader.unload_removeKext(QStringLiteral("/Library/Extensions/Old.kext")));
+    EXPECT_EQ(ToolState("rm").calls(), (Calls{{"-rf", "/Library/Extensions/Old.kext"}}));
+    EXPECT_FALSE(machineFileExists("/Library/Extensions/Old.kext"));
+}
+
+TEST_F(KextPipeline, TheLaunchDaemonIsWrittenOnlyForADriverInsideTheSystemsFolder)
+{
+    struct Case {
+        std::string kext;
+        bool daemon;
+    };
+    const Case cases[] = {
+        {"/Library/Extensions/KelvorQlumi.kext", true},
+        {"/Library/Extensions/Vendor/KelvorQlumi.kext", true},
+        {"/tmp/KelvorQlumi.kext", false},
+        {"/Library/Extensions.old/KelvorQlumi.kext", false},
+        {"/Library/Extensions/../KelvorQlumi.kext", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kext);
+        machine.world().reset();
+        machine.setOs("22.6.0");
+        machine.setDriver(DriverMachine::noDriver());
+        machine.installKext(c.kext, "1.3.21");
+        QuilletDriverLoader loader(kMainBundle, nullptr);
+        EXPECT_TRUE(loader.loadFromKExtStep(SystemFileInfo(QString::fromStdString(c.kext))));
+        EXPECT_TRUE(machine.driver().kextLoaded);
+        EXPECT_EQ(machineFileExists(kPlist), c.daemon);
+        EXPECT_EQ(ToolState("launchctl").calls().size(), c.daemon ? 1u : 0u);
+        EXPECT_EQ(machine.driver().launchDaemons.size(), c.daemon ? 1u : 0u);
+    }
 }
 
 TEST_F(KextPipeline, RemovalTakesEverythingOutAndNothingIsNoFailure)

@@ -48,12 +48,47 @@ std::vector<ZipEntry> operator+(std::vector<ZipEntry> a, const std::vector<ZipEn
     return a;
 }
 
+// Takes out, when it ends, whatever appeared in a folder while it lived (extraction folders,
+// downloads), so that the next test of the program finds the folder as this one did.
+class NewEntriesRemoved {
+public:
+    explicit NewEntriesRemoved(const QString& folder) : m_folder(folder), m_before(entries()) {}
+    ~NewEntriesRemoved()
+    {
+        for (const QString& name : entries()) {
+            if (m_before.contains(name))
+                continue;
+            const QFileInfo entry(m_folder.filePath(name));
+            if (entry.isDir() && !entry.isSymLink())
+                QDir(entry.filePath()).removeRecursively();
+            else
+                QFile::remove(entry.filePath());
+        }
+    }
+    NewEntriesRemoved(const NewEntriesRemoved&) = delete;
+    NewEntriesRemoved& operator=(const NewEntriesRemoved&) = delete;
+
+private:
+    QStringList entries() const
+    {
+        return m_folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    QDir m_folder;
+    QStringList m_before;
+};
+
 TEST(UpdateArchive, ExtractsIntoAFreshPrivateFolderWithBundlesAndInnerLinks)
 {
+    const NewEntriesRemoved extracted(QDir::tempPath());
     const QByteArray zip = updatestest::makeZip(
         std::vector<ZipEntry>{{ZipEntry::Folder, "__MACOSX/", {}, 0755}} + updatestest::bundle("Installer.app") +
-        std::vector<ZipEntry>{{ZipEntry::Link, "Installer.app/Contents/Current", "MacOS", 0777},
-                              {ZipEntry::Link, "Installer.app/Contents/Resources/Up", "../Info.plist", 0777}});
+        std::vector<ZipEntry>{
+            {ZipEntry::Link, "Installer.app/Contents/Current", "MacOS", 0777},
+            {ZipEntry::Link, "Installer.app/Contents/Resources/Up", "../Info.plist", 0777},
+            // A framework's links lead through one another and stay inside.
+            {ZipEntry::Link, "Installer.app/Contents/Frameworks/F.framework/F", "Versions/Current/F", 0777},
+            {ZipEntry::Link, "Installer.app/Contents/Frameworks/F.framework/Versions/Current", "A", 0777},
+            {ZipEntry::File, "Installer.app/Contents/Frameworks/F.framework/Versions/A/F", "lib", 0755}});
     const UpdateArchive archive(zip);
     ASSERT_TRUE(archive.isValid());
     EXPECT_EQ(archive.directories(),
@@ -80,10 +115,13 @@ TEST(UpdateArchive, ExtractsIntoAFreshPrivateFolderWithBundlesAndInnerLinks)
               first + "/Installer.app/Contents/MacOS");
     EXPECT_EQ(QFileInfo(first + "/Installer.app/Contents/Resources/Up").canonicalFilePath(),
               first + "/Installer.app/Contents/Info.plist");
+    EXPECT_EQ(QFileInfo(first + "/Installer.app/Contents/Frameworks/F.framework/F").canonicalFilePath(),
+              first + "/Installer.app/Contents/Frameworks/F.framework/Versions/A/F");
 }
 
 TEST(UpdateArchive, RefusesEntriesThatLeadOutsideAndExtractsNothingThen)
 {
+    const NewEntriesRemoved extracted(QDir::tempPath());
     struct Case {
         const char* name;
         std::vector<ZipEntry> entries;
@@ -95,6 +133,13 @@ TEST(UpdateArchive, RefusesEntriesThatLeadOutsideAndExtractsNothingThen)
         {"a link climbing out", {{ZipEntry::Link, "A.app/link", "../../etc", 0777}}},
         {"a link, then a file through it",
          {{ZipEntry::Link, "A.app/out", "..", 0777}, {ZipEntry::File, "A.app/out/x", "x", 0644}}},
+        // Each target alone stays inside; "l2" through "l1" climbs out.
+        {"a chain of links",
+         {{ZipEntry::Link, "A.app/d/l1", "../..", 0777}, {ZipEntry::Link, "A.app/d/l2", "l1/..", 0777}}},
+        {"a chain of links, the outer one first",
+         {{ZipEntry::Link, "A.app/d/l2", "l1/..", 0777}, {ZipEntry::Link, "A.app/d/l1", "../..", 0777}}},
+        {"links that lead to each other",
+         {{ZipEntry::Link, "A.app/a", "b", 0777}, {ZipEntry::Link, "A.app/b", "a", 0777}}},
     };
     for (const Case& c : cases) {
         const QByteArray zip = updatestest::makeZip(updatestest::bundle("A.app") + c.entries);
@@ -111,6 +156,7 @@ TEST(UpdateArchive, RefusesEntriesThatLeadOutsideAndExtractsNothingThen)
 
 TEST(UpdateRunner, OpensTheFirstFolderThatIsABundle)
 {
+    const NewEntriesRemoved extracted(QDir::tempPath());
     QTemporaryDir downloads;
     struct Case {
         const char* name;
@@ -143,6 +189,8 @@ TEST(UpdateRunner, OpensTheFirstFolderThatIsABundle)
 // links point at the same server.
 class UpdateActions : public ::testing::Test {
 protected:
+    const NewEntriesRemoved extracted{QDir::tempPath()};
+    const NewEntriesRemoved downloaded{QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)};
     tw::test::SimulatedMachine machine;
     tw::test::ManualClockScope time;
     tw::test::TestCertificateAuthority authority;
@@ -179,7 +227,12 @@ protected:
         item->setNXPVersion(QStringLiteral("1.3"));
         currentItems.setCurrentAdapterItemPtr(item);
     }
-    void TearDown() override { qunsetenv(ActualVersionHelper::kLinkEnvironmentVariable); }
+    void TearDown() override
+    {
+        qunsetenv(ActualVersionHelper::kLinkEnvironmentVariable);
+        // The update actions' marks for the next start.
+        QSettings().clear();
+    }
 
     // Serves the description naming these files and checksums, and checks once.
     void publish(const QByteArray& installer, const QString& installerMD5, const QByteArray& updater,
@@ -213,10 +266,15 @@ protected:
     // Runs an action the way the interface does, inside the event loop; the loop's exit code.
     int runInLoop(const std::function<bool()>& action, bool* result)
     {
+        // Ends the loop when the action did not ask it to. It goes with this call: one left
+        // pending would end the next test's waits at once (an exit marks every later loop of
+        // the thread as ended).
+        QTimer fallback;
+        fallback.setSingleShot(true);
+        QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(1); });
         QTimer::singleShot(0, [&] {
             *result = action();
-            // Reached only when the action did not ask the loop to end.
-            QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
+            fallback.start(0);
         });
         return QCoreApplication::exec();
     }

@@ -159,10 +159,18 @@ bool ActualVersionHelperPrivate::saveConfig() const
 
 void ActualVersionHelperPrivate::onUpdateInfoDownloaded()
 {
-    errorWhileChecking = descriptionManager->hasError();
-    // Only a whole description replaces the one kept.
-    if (!errorWhileChecking && descriptionManager->fullyDownloaded())
-        downloadedDescription = descriptionManager->data();
+    // Only a whole description replaces the one kept: whatever else a server or a portal on the
+    // way answers (a page, an empty body) fails the check and leaves the last one in place.
+    bool taken = false;
+    if (!descriptionManager->hasError() && descriptionManager->fullyDownloaded()) {
+        const QByteArray received = descriptionManager->data();
+        taken = QJsonDocument::fromJson(received).isObject();
+        if (taken)
+            downloadedDescription = received;
+        else
+            qWarning() << "Update: the answer is not an update description";
+    }
+    errorWhileChecking = !taken;
     checkingNow = false;
     lastCheck = Models::clockNow();
     saveConfig();

@@ -100,6 +100,14 @@ void DownloadManager::setComparableMD5Hash(const QString& value)
     emit comparableMD5HashChanged();
 }
 
+int DownloadManager::progressOf(qint64 bytesReceived, qint64 bytesTotal)
+{
+    // Without a total (Qt reports -1) or with an empty one there is no share to show.
+    if (bytesTotal <= 0)
+        return 0;
+    return static_cast<int>(static_cast<float>(bytesReceived) * 100.0f / static_cast<float>(bytesTotal));
+}
+
 QString DownloadManager::safeFileName(const QString& offered)
 {
     const int separator = std::max(offered.lastIndexOf(QLatin1Char('/')), offered.lastIndexOf(QLatin1Char('\\')));
@@ -148,6 +156,7 @@ void DownloadManager::prepare(const QString& folder, const QString& fileName)
 
 void DownloadManager::start(const QUrl& url)
 {
+    ++m_attempt;
     m_error = QNetworkReply::NoError;
     m_progress = 0;
     m_total = -1;
@@ -155,6 +164,26 @@ void DownloadManager::start(const QUrl& url)
     m_fullyDownloaded = false;
 
     m_request = QNetworkRequest(url);
+    // What is fetched here is run or flashed afterwards, or names what is: only over TLS, and a
+    // redirect only to another https address (Qt ends one to a plain address with an error).
+    m_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) {
+        qCritical() << "DownloadManager: only https addresses are fetched, not" << url.scheme();
+        emit downloadStarted();
+        // Ended from the event loop, as a download ends, so that whoever started it and then
+        // connected to it hears the end; unless it was cancelled or another one started meanwhile.
+        const quint64 attempt = m_attempt;
+        QMetaObject::invokeMethod(
+            this,
+            [this, attempt] {
+                if (attempt != m_attempt || m_state != InProgress)
+                    return;
+                downloadError(QNetworkReply::ProtocolUnknownError);
+                endDownload();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     if (!m_network) {
         qCritical() << "DownloadManager: the network access manager is gone";
         emit downloadStarted();
@@ -264,10 +293,7 @@ void DownloadManager::contentDownloadingProgress(qint64 bytesReceived, qint64 by
     if (!takeBody(reply))
         return;
     m_total = bytesTotal;
-    // Without a total (Qt reports -1) or with an empty one there is no share to show.
-    m_progress = bytesTotal > 0
-                     ? static_cast<int>(static_cast<float>(bytesReceived) * 100.0f / static_cast<float>(bytesTotal))
-                     : 0;
+    m_progress = progressOf(bytesReceived, bytesTotal);
     qDebug() << "DownloadManager: download progress:" << m_progress;
     emit progressChanged(m_progress);
     m_fullyDownloaded = bytesTotal >= 0 && bytesReceived == bytesTotal;
@@ -324,6 +350,13 @@ void DownloadManager::contentDownloadingFinished()
         return;
     if (!takeBody(reply))
         return;
+    // A redirect not followed (none where it leads, or too many) ends without an error and
+    // with an empty body: the resource was not fetched.
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (reply->error() == QNetworkReply::NoError && status.isValid() && status.toInt() / 100 != 2) {
+        qCritical() << "DownloadManager: the server answered" << status.toInt();
+        downloadError(QNetworkReply::UnknownContentError);
+    }
     // A server that announced no length: the body is whole when the reply ended without an error.
     // A reply that failed is never whole, whatever its last progress said.
     if (reply->error() != QNetworkReply::NoError)

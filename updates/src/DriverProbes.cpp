@@ -4,6 +4,7 @@
 #include "updates/DriverTools.h"
 #include "updates/KernelVersion.h"
 
+#include <platform/Paths.h>
 #include <platform/Tools.h>
 
 #include <QFile>
@@ -73,18 +74,27 @@ QVersionNumber enabledDextVersion()
 
 SystemFileInfo findInstalledKext()
 {
+    // Only the system's own folder is searched: what is found here is removed and compared
+    // with administrator rights, so a bundle anybody could have put somewhere ("/tmp") must not
+    // count.
     const DriverTools::Run found =
-        DriverTools::run(tool(platform::Tools::kKextFind), {QStringLiteral("-search-item"), QStringLiteral("/tmp"),
-                                                            QString::fromLatin1(ControllerDriver::kExtensionsFolder),
-                                                            QStringLiteral("-b"), kKextIdentifier});
-    return SystemFileInfo(found.output.trimmed());
+        DriverTools::run(tool(platform::Tools::kKextFind),
+                         {QStringLiteral("-search-item"), QString::fromLatin1(ControllerDriver::kExtensionsFolder),
+                          QStringLiteral("-b"), kKextIdentifier});
+    const SystemFileInfo kext(found.output.trimmed());
+    if (kext.exists() && !platform::Paths::isSystemProtected(kext.filePath().toStdString())) {
+        qWarning().noquote() << QStringLiteral("Driver at %1 is not the system's own: ignored").arg(kext.filePath());
+        return SystemFileInfo();
+    }
+    return kext;
 }
 
 QVersionNumber installedKextVersion()
 {
     const SystemFileInfo installed = findInstalledKext();
-    if (installed.exists()) {
-        QFile plist(installed.localFilePath() + QStringLiteral("/Contents/Info.plist"));
+    const SystemFileInfo infoPlist(installed.filePath() + QStringLiteral("/Contents/Info.plist"));
+    if (installed.exists() && platform::Paths::isSystemProtected(infoPlist.filePath().toStdString())) {
+        QFile plist(infoPlist.localFilePath());
         if (plist.open(QIODevice::ReadOnly | QIODevice::Text)) {
             const QVersionNumber version = bundleVersionInInfoPlist(plist);
             if (!version.isNull())

@@ -11,6 +11,7 @@
 
 #include <platform/Tools.h>
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -25,6 +26,16 @@ const QString kKextIdentifier = QString::fromLatin1(ControllerDriver::kKextIdent
 QString tool(const char* path)
 {
     return QString::fromLatin1(path);
+}
+
+// The system's folder of kernel extensions holds it, directly or deeper ("/Library/Extensions.old"
+// does not).
+bool insideExtensionsFolder(const QString& path)
+{
+    const QString extensions = QString::fromLatin1(ControllerDriver::kExtensionsFolder);
+    const QString clean = QDir::cleanPath(path);
+    return clean.startsWith(extensions + QLatin1Char('/')) &&
+           !path.split(QLatin1Char('/')).contains(QLatin1String(".."));
 }
 
 } // namespace
@@ -120,8 +131,7 @@ SystemFileInfo QuilletDriverLoader::findDestinationKextFile() const
 {
     const QString extensions = QString::fromLatin1(ControllerDriver::kExtensionsFolder);
     const SystemFileInfo installed = DriverProbes::findInstalledKext();
-    // A kernel extension anywhere else (such as "/tmp", where anybody may put one) is never
-    // copied into or loaded from.
+    // A kernel extension anywhere else is never copied into or loaded from.
     if (installed.exists() && installed.path() == extensions)
         return installed;
     if (installed.exists())
@@ -144,8 +154,8 @@ bool QuilletDriverLoader::loadFromKExtStep(const SystemFileInfo& kext)
         qWarning().noquote() << m_initError;
         return false;
     }
-    if (kext.path().startsWith(QString::fromLatin1(ControllerDriver::kExtensionsFolder), Qt::CaseSensitive) &&
-        !load_writePlist(kext))
+    // Only a driver in the system's folder comes back at every start.
+    if (insideExtensionsFolder(kext.filePath()) && !load_writePlist(kext))
         return false;
     m_initResult = true;
     return true;
@@ -239,6 +249,14 @@ bool QuilletDriverLoader::unload_removeKext(const QString& path)
 {
     if (path.isEmpty()) {
         qCritical("Driver unloading failed: driver path not found!");
+        return false;
+    }
+    // Removed with administrator rights: nothing outside the system's folder of extensions.
+    if (!insideExtensionsFolder(path)) {
+        m_deInitErrorCode = -1;
+        m_deInitError = QStringLiteral("Driver unloading pipeline: %1 is not in %2, not removed")
+                            .arg(path, QString::fromLatin1(ControllerDriver::kExtensionsFolder));
+        qCritical().noquote() << m_deInitError;
         return false;
     }
     return runStep(Step::Removal, tool(platform::Tools::kRemove), {QStringLiteral("-rf"), path});

@@ -1,6 +1,7 @@
 #include "updates/UpdateArchive.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace {
+
+constexpr qint64 kMaxLinkTargetBytes = 4096;
 
 struct Entry {
     zip_uint64_t index;
@@ -36,22 +39,46 @@ bool relativeParts(QString name, QStringList* parts)
     return true;
 }
 
-// A link at `linkParts` to `target` stays inside the folder when read part by part.
-bool targetStaysInside(const QStringList& linkParts, const QString& target)
+// Links followed while one link's target is resolved; a longer chain is refused, as the system
+// gives up on one.
+constexpr int kMaxLinksFollowed = 32;
+// Path parts looked at while all links are resolved: an archive made to cost more is refused.
+constexpr qint64 kMaxResolutionSteps = qint64(1) << 24;
+
+// A link at `linkParts` to `target` stays inside the folder when resolved part by part, following
+// the archive's other links (`links`: path to target) on the way, as the system would once they
+// are all made: a chain such as "d/l2" -> "../l1/.." with "l1" -> ".." leads outside although
+// each target alone stays inside.
+bool targetStaysInside(const QHash<QString, QString>& links, const QStringList& linkParts, const QString& target,
+                       qint64* steps)
 {
+    QStringList at = linkParts.mid(0, linkParts.size() - 1);
+    QStringList rest = target.split(QLatin1Char('/'));
     if (target.isEmpty() || target.startsWith(QLatin1Char('/')))
         return false;
-    QStringList at = linkParts.mid(0, linkParts.size() - 1);
-    for (const QString& part : target.split(QLatin1Char('/'))) {
+    int followed = 0;
+    while (!rest.isEmpty()) {
+        const QString part = rest.takeFirst();
+        *steps -= at.size() + 1;
+        if (*steps < 0)
+            return false;
         if (part.isEmpty() || part == QLatin1String("."))
             continue;
         if (part == QLatin1String("..")) {
             if (at.isEmpty())
                 return false;
             at.removeLast();
-        } else {
-            at.append(part);
+            continue;
         }
+        at.append(part);
+        const auto link = links.constFind(at.join(QLatin1Char('/')));
+        if (link == links.constEnd())
+            continue;
+        // Through another link: on from the folder that holds it, along its target.
+        if (++followed > kMaxLinksFollowed || link->isEmpty() || link->startsWith(QLatin1Char('/')))
+            return false;
+        at.removeLast();
+        rest = link->split(QLatin1Char('/')) + rest;
     }
     return true;
 }
@@ -148,8 +175,9 @@ QString UpdateArchive::extract(const QString& folderTemplate, QString* error) co
     if (count < 0 || count > kMaxEntries)
         return fail(QStringLiteral("too many entries"));
 
-    // Every entry is checked before anything is written.
+    // Every entry is checked before anything is written; links once all are known.
     std::vector<Entry> entries;
+    QHash<QString, QString> links;
     qint64 total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
@@ -180,11 +208,16 @@ QString UpdateArchive::extract(const QString& folderTemplate, QString* error) co
             return fail(QStringLiteral("archive too large"));
         if (entry.kind == Entry::Link) {
             QByteArray target;
-            if (!readEntry(m_archive, index, 4096, &target) || target.contains('\0') ||
-                !targetStaysInside(parts, QString::fromUtf8(target)))
-                return fail(QStringLiteral("link leads outside the folder: %1").arg(name));
+            if (!readEntry(m_archive, index, kMaxLinkTargetBytes, &target) || target.contains('\0'))
+                return fail(QStringLiteral("unreadable link: %1").arg(name));
+            links.insert(entry.name, QString::fromUtf8(target));
         }
         entries.push_back(entry);
+    }
+    qint64 steps = kMaxResolutionSteps;
+    for (auto link = links.constBegin(); link != links.constEnd(); ++link) {
+        if (!targetStaysInside(links, link.key().split(QLatin1Char('/')), link.value(), &steps))
+            return fail(QStringLiteral("link leads outside the folder: %1").arg(link.key()));
     }
 
     QTemporaryDir folder(folderTemplate);

@@ -74,6 +74,13 @@ public:
     /** True for a folder the system opens as one application (a bundle): a folder, not a link,
      *  whose name ends in ".app" and which holds "Contents/Info.plist". */
     static bool isBundle(const std::string& path);
+
+    /** True when the system location `systemPath` ("/Library/Extensions/X.kext") and every
+     *  folder above it belong to the superuser and no one else may write them: each one there,
+     *  none a link, none with a group or other write bit. What steers a step run with
+     *  administrator rights (a driver to remove, its version) is taken only from such a place.
+     *  False for a relative path or one with ".." in it. */
+    static bool isSystemProtected(const std::string& systemPath);
 };
 
 } // namespace platform

@@ -1,10 +1,13 @@
 #include "UpdateServerFixture.h"
 
 #include "SimulatedMachine.h"
+#include "ZipFixture.h"
 
 #include <updates/ActualVersionHelper.h>
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QStandardPaths>
 #include <QMutex>
 
 #include <condition_variable>
@@ -39,6 +42,16 @@ QString md5(const QByteArray& bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 }
+
+// The system firmware updater as published: a zip archive holding its application bundle.
+const QByteArray& systemFirmwareUpdater()
+{
+    static const QByteArray zip = updatestest::makeZip(updatestest::bundle("Chipwright.app"));
+    return zip;
+}
+
+const QByteArray kInstaller = QByteArray("not the published installer ").repeated(100);
+const char* const kInstallerMD5 = "00000000000000000000000000000000";
 
 } // namespace
 
@@ -80,9 +93,11 @@ void UpdateServerFixture::publish(bool outOfDate, bool raidLink)
                                         outOfDate ? QStringLiteral("3.2.0.42") : QStringLiteral("3.2.0.1"))
                              : QString();
     m_description = QStringLiteral(R"({"TarnwellMac_10.15+": "2.11.0.2", "TarnwellLinkMac_10.15+": "%1",
-        "TarnwellMD5Mac_10.15+": "00000000000000000000000000000000",
-        "Adapters": [{"SubDevice": 4, %2 "SystemFirmware": "1.0"}]})")
-                        .arg(m_server->url("/installer/Tarnwell.zip").toString(), raid)
+        "TarnwellMD5Mac_10.15+": "%2",
+        "Adapters": [{"SubDevice": 4, %3 "SystemFirmware": "9.0.0.1", "SystemFirmwareMinimum": "0.0.0.1",
+                      "SystemFirmwareLinkMac_10.15+": "%4", "SystemFirmwareMD5Mac_10.15+": "%5"}]})")
+                        .arg(m_server->url("/installer/Tarnwell.zip").toString(), QLatin1String(kInstallerMD5), raid,
+                             m_server->url("/system/Chipwright.zip").toString(), md5(systemFirmwareUpdater()))
                         .toUtf8();
     route();
 }
@@ -107,10 +122,13 @@ void UpdateServerFixture::route()
         firmware.sendBytes = firmware.body.size() / 2;
     }
     tw::test::HttpAnswer installer;
-    installer.body = QByteArray("not the published installer ").repeated(100);
+    installer.body = kInstaller;
+    tw::test::HttpAnswer updater;
+    updater.body = systemFirmwareUpdater();
     m_server->route("/TWL2.json", description);
     m_server->route("/firmware/fw-3.2.0.42.bin", firmware);
     m_server->route("/installer/Tarnwell.zip", installer);
+    m_server->route("/system/Chipwright.zip", updater);
 }
 
 void UpdateServerFixture::holdBodies(bool hold)
@@ -157,4 +175,37 @@ int UpdateServerFixture::openCalls() const
 {
     platform::sim::World::instance().tools().waitForStartedTools();
     return static_cast<int>(platform::sim::ToolState("open").calls().size());
+}
+
+QStringList UpdateServerFixture::opened() const
+{
+    platform::sim::World::instance().tools().waitForStartedTools();
+    QStringList programs;
+    for (const auto& call : platform::sim::ToolState("open").calls())
+        programs << (call.empty() ? QString() : QString::fromStdString(call.back()));
+    return programs;
+}
+
+void UpdateServerFixture::clearRequests()
+{
+    if (m_server)
+        m_server->clearRequests();
+}
+
+void UpdateServerFixture::clearDownloads()
+{
+    QDir downloads(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+    for (const QString& name : downloads.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        downloads.remove(name);
+}
+
+QString UpdateServerFixture::publishedMD5(const QString& what) const
+{
+    if (what == QLatin1String("installer"))
+        return QString::fromLatin1(kInstallerMD5);
+    if (what == QLatin1String("raid"))
+        return md5(firmwareImage());
+    if (what == QLatin1String("system"))
+        return md5(systemFirmwareUpdater());
+    return QString();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The update server of the interface's update tests and pictures: a loopback HTTPS server with a
 // certificate authority made at run time (trusted through Qt's default configuration), serving an
-// update description for the demo enclosure, its RAID firmware image and an installer whose
-// published checksum does not match. The program's check is pointed at it. It can hold the
-// firmware's body and the controller's flash back.
+// update description for the demo enclosure, its RAID firmware image, its system firmware updater
+// (a zip archive holding "Chipwright.app") and an installer whose published checksum does not
+// match. The program's check is pointed at it. It can hold the firmware's body and the
+// controller's flash back.
 
 #include "LoopbackHttpsServer.h"
 
@@ -37,7 +38,14 @@ public:
     Q_INVOKABLE void releaseFlash();
     /** The programs the simulated "open" tool was asked to open. */
     Q_INVOKABLE int openCalls() const;
+    /** The last argument of each of those calls: what was opened. */
+    Q_INVOKABLE QStringList opened() const;
     Q_INVOKABLE QStringList requests() const { return m_server ? m_server->requestLines() : QStringList(); }
+    Q_INVOKABLE void clearRequests();
+    /** Empties the user's Downloads folder, where the update wizards' downloads go. */
+    Q_INVOKABLE void clearDownloads();
+    /** The checksums the description publishes: "installer", "raid" and "system". */
+    Q_INVOKABLE QString publishedMD5(const QString& what) const;
 
 private:
     void route();

@@ -6,6 +6,9 @@
 //
 // Certificates are checked as Qt checks them by default: what is fetched here (the update
 // description with its links and checksums, installers, firmware) is run or flashed afterwards.
+// For the same reason only https addresses are fetched (any other ends at once with
+// ProtocolUnknownError), a redirect is followed only to another https address, and an answer
+// that is not a success (a redirect not followed) ends with an error.
 // A file is never written over: an existing name gets the next free numbered name instead.
 
 #include <QByteArray>
@@ -87,6 +90,10 @@ public:
     /** The timer that bounds the HEAD request; tests advance the process clock and fire it. */
     ClockTimer* headTimer() const { return m_headTimer.get(); }
 
+    /** The share of `bytesTotal` received, in whole percent cut down; 0 without a total (-1)
+     *  or with an empty one. */
+    static int progressOf(qint64 bytesReceived, qint64 bytesTotal);
+
     /** The last path component of a name offered by a server or taken from an address; empty when
      *  that is empty, "." or "..", or holds NUL or control characters. */
     static QString safeFileName(const QString& offered);
@@ -153,6 +160,8 @@ private:
     // The total the server announced at the last progress report; -1 when it gave none.
     qint64 m_total = -1;
     State m_state = NotStarted;
+    // Counts the starts, so that an end queued for one start does not end a later one.
+    quint64 m_attempt = 0;
     // Only the replies of the running download count; signals of earlier ones are ignored.
     QPointer<QNetworkReply> m_headReply;
     QPointer<QNetworkReply> m_getReply;

@@ -19,10 +19,12 @@ bool isKextLoaded();
 bool isDextEnabled();
 /** Version of the enabled DriverKit extension; the empty version when none is enabled. */
 QVersionNumber enabledDextVersion();
-/** The installed kernel extension that kextfind finds in "/tmp" and "/Library/Extensions"; an
- *  empty path when none, a path that does not exist when several. */
+/** The installed kernel extension that kextfind finds in "/Library/Extensions"; an empty path
+ *  when none or when it, or a folder above it, is not the superuser's alone
+ *  (platform::Paths::isSystemProtected); a path that does not exist when several. */
 SystemFileInfo findInstalledKext();
-/** The installed kernel extension's version from its Info.plist, else loadedKextVersion(). */
+/** The installed kernel extension's version from its Info.plist (itself the superuser's alone),
+ *  else loadedKextVersion(). */
 QVersionNumber installedKextVersion();
 /** Version of the loaded kernel extension; the empty version when none is loaded. */
 QVersionNumber loadedKextVersion();

@@ -69,8 +69,8 @@ public:
     /** Where the kernel extension goes: the installed one when it lies in "/Library/Extensions",
      *  else "/Library/Extensions/KelvorQlumi.kext". */
     SystemFileInfo findDestinationKextFile() const;
-    /** Loads `kext`, checks that it is loaded and, in "/Library/Extensions", registers its launch
-     *  daemon. */
+    /** Loads `kext`, checks that it is loaded and, inside "/Library/Extensions" (not merely a
+     *  folder whose name begins so), registers its launch daemon. */
     bool loadFromKExtStep(const SystemFileInfo& kext);
 
     // Removal of whatever controller driver is present.
@@ -80,6 +80,7 @@ public:
     /** Unmounts and ejects the whole disks the driver serves. */
     bool unload_detachDiskAndVolumes();
     bool unload_kextUnload();
+    /** Removes the kernel extension at `path`; a path outside "/Library/Extensions" is refused. */
     bool unload_removeKext(const QString& path);
     bool unload_dextUnload();
 

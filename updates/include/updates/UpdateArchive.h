@@ -2,8 +2,9 @@
 // Extraction of an installer or updater delivered as a zip archive. Everything lands in a new
 // private folder (owner-only, a fresh name each time), never in a folder that was there before.
 // Each entry must be a relative path that stays inside; links are made last, only with relative
-// targets that stay inside, so nothing is ever written through a link. An archive that breaks a
-// rule is not extracted at all.
+// targets that stay inside once every link of the archive on their way is followed, so nothing is
+// ever written through a link and no chain of links leads out. An archive that breaks a rule is
+// not extracted at all.
 
 #include <QByteArray>
 #include <QString>

@@ -66,6 +66,7 @@ TestCase {
     function init() {
         updateServer.holdBodies(false)
         updateServer.publish(false, true)
+        updateServer.clearDownloads()
     }
     function cleanup() {
         window.clearLoader(window.wizardLoader)
@@ -191,6 +192,56 @@ TestCase {
         compare(updateServer.openCalls(), 0)
         mouseClick(p.leftButton)
         compare(window.wizardLoader.source, "")
+    }
+
+    // Each link of the page opens its own wizard, which downloads its own file and checks it
+    // against its own published checksum.
+    function test_3a_eachLinkDownloadsAndChecksItsOwnFile_data() {
+        return [
+            { tag: "Tarnwell", cell: "tarnwellCell", wizard: "UpdateTarnwellWizard.qml", title: "Update Tarnwell",
+              path: "/installer/Tarnwell.zip", file: "Tarnwell.zip", md5: "installer" },
+            { tag: "RAID firmware", cell: "raidFirmwareCell", wizard: "UpdateRAIDFirmwareWizard.qml",
+              title: "Update RAID Firmware", path: "/firmware/fw-3.2.0.42.bin", file: "fw-3.2.0.42.bin", md5: "raid" },
+            { tag: "system firmware", cell: "systemFirmwareCell", wizard: "UpdateSystemFirmwareWizard.qml",
+              title: "Update System Firmware", path: "/system/Chipwright.zip", file: "Chipwright.zip", md5: "system" }
+        ]
+    }
+    function test_3a_eachLinkDownloadsAndChecksItsOwnFile(data) {
+        var updates = openUpdates()
+        check()
+        var cell = updates[data.cell]
+        verify(cell.visible)
+        compare(cell.state, "updateAvailable")
+        updateServer.clearRequests()
+        var opened = updateServer.openCalls()
+        mouseClick(cell.link)
+        var w = wizard()
+        compare(fileName(window.wizardLoader.source), data.wizard)
+        compare(w.title, data.title)
+        var p = w.currentPage
+        tryVerify(function () { return p.downloadComplete }, 10000, "the download ends")
+        compare(updateServer.requests(), ["HEAD " + data.path, "GET " + data.path])
+        compare(fileName(p.downloadedFilePath), data.file)
+        compare(p.downloader.comparableMD5Hash, updateServer.publishedMD5(data.md5))
+        verify(p.downloader.fullyDownloaded)
+        // Only the installer is published with a checksum that is not its own.
+        compare(p.downloadError, data.md5 === "installer")
+        compare(p.rightButton.enabled, data.md5 !== "installer")
+        if (data.md5 === "raid") {
+            verify(p.validator.valid)
+            compare(p.details.text, "<b>3.2.0.42</b> selected")
+        }
+        if (data.md5 === "system") {
+            snapshot("system-firmware-download.png")
+            // The back end opens the updater of that very download and the program goes on.
+            mouseClick(p.rightButton)
+            compare(window.wizardLoader.source, "")
+            compare(updateServer.openCalls(), opened + 1)
+            var program = updateServer.opened()[opened]
+            compare(fileName(program), "Chipwright.app")
+        } else {
+            compare(updateServer.openCalls(), opened)
+        }
     }
 
     function test_4_withoutALinkTheFirmwareWizardFailsAtOnce() {
