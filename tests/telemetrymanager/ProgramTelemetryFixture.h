@@ -2,7 +2,7 @@
 // What the tests of the program's telemetry share: the program's settings store of the test's own
 // home, emptied around each test, and the events the wrapper would have handed to the library.
 
-#include "telemetry/TelvaneWrapper.h"
+#include "telemetrymanager/TelvaneWrapper.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

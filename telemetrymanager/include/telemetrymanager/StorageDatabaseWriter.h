@@ -4,7 +4,7 @@
 // in the interface and facts about the host, and sends them under one header.
 
 #include "telemetry/ActionData.h"
-#include "telemetry/TelvaneWrapper.h"
+#include "telemetrymanager/TelvaneWrapper.h"
 
 #include <vocabulary/EnumTypes.h>
 

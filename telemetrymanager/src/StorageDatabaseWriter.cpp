@@ -1,8 +1,8 @@
-#include "telemetry/StorageDatabaseWriter.h"
+#include "telemetrymanager/StorageDatabaseWriter.h"
 
 #include "telemetry/ApplicationUpdateData.h"
 #include "telemetry/FirmwareUpdateData.h"
-#include "telemetry/MachineFingerprintGenerator.h"
+#include "telemetrymanager/MachineFingerprintGenerator.h"
 #include "telemetry/TelemetryStatusData.h"
 #include "telemetry/TelemetryUtils.h"
 

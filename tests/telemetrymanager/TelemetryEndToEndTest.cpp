@@ -5,7 +5,7 @@
 #include "TelemetryRunFixture.h"
 
 #include "telemetry/ApplicationUpdateData.h"
-#include "telemetry/Manager.h"
+#include "telemetrymanager/Manager.h"
 #include "telemetry/TelemetryStatusData.h"
 
 #include <models/CurrentItemsAggregator.h>

@@ -1,4 +1,4 @@
-#include "telemetry/TelvaneWrapper.h"
+#include "telemetrymanager/TelvaneWrapper.h"
 
 #include "telemetry/TelemetryApi.h"
 #include "telemetry/TelemetryConstants.h"
