@@ -51,7 +51,8 @@ protected:
     tw::test::ManualClockScope clock;
     tw::test::TelemetryServer https;
     tw::test::ProgramSettingsScope settings;
-    tw::test::TelemetryStateScope state; // the library ends before the server and the clock
+    tw::test::StoreFolderScope storeFolder;
+    tw::test::TelemetryStateScope state; // the library ends before the store, the server and the clock
 };
 
 TEST_F(ProgramTelemetry, WithoutConsentOnlyTheConsentRecordIsStored)
