@@ -1,6 +1,7 @@
 // The program's telemetry over the real client library: what the store keeps under each consent,
-// the posts that reach the loopback server at quit, the bounded wait for the store to empty, the
-// store folder's modes, and a library that cannot be set up.
+// the posts that reach the loopback server at quit, the bounded wait for the store to empty, a
+// quit that a silent service or an unknown name cannot hold past its bound, the store folder's
+// modes, and a library that cannot be set up.
 #include "ProgramTelemetryFixture.h"
 #include "TelemetryRunFixture.h"
 
@@ -13,8 +14,15 @@
 
 #include "platform/Paths.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
 
 using namespace Telemetry;
 using tw::test::logged;
@@ -139,6 +147,153 @@ TEST_F(ProgramTelemetry, QuitWaitsAboutTenSecondsAtMostForRowsThatStay)
     const double waited = std::chrono::duration<double>(clock.clock().totalSlept()).count();
     EXPECT_GE(waited, 9.5);
     EXPECT_LE(waited, 10.5);
+}
+
+// A loopback port that takes connections and never says a word: a post stalls in its handshake.
+class MuteListener {
+public:
+    MuteListener() : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(fd_, 8) == 0 && ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            port_ = ntohs(address.sin_port);
+    }
+    ~MuteListener()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    MuteListener(const MuteListener&) = delete;
+    MuteListener& operator=(const MuteListener&) = delete;
+    int port() const { return port_; }
+
+private:
+    int fd_;
+    int port_ = 0;
+};
+
+// The quit of a program whose posts cannot get through. Their own time-outs are far longer than
+// the bound, so only the bound can end the quit in time.
+class ProgramQuit : public ProgramTelemetry {
+protected:
+    static constexpr std::chrono::milliseconds kBound{300};
+    static constexpr auto kHung = std::chrono::seconds(8); // the posts alone would take 20 s
+
+    void SetUp() override
+    {
+        SenderOptions patient = https.options();
+        patient.connectTimeoutMs = 20000;
+        patient.transferTimeoutMs = 20000;
+        https.setOptions(patient);
+    }
+    static std::vector<ActionData::Ptr> twoRecords()
+    {
+        std::vector<ActionData::Ptr> records;
+        records.push_back(std::make_unique<ApplicationUpdateData>(ActionType::application_install, 11, "2.10.0.67"));
+        records.push_back(std::make_unique<TelemetryStatusData>(12, true));
+        return records;
+    }
+    static std::vector<int64_t> activityTimes(const std::vector<Json::Value>& items)
+    {
+        std::vector<int64_t> times;
+        for (const Json::Value& item : items)
+            times.push_back(item["activity_ts"].asInt64());
+        return times;
+    }
+    /** The next start is a new process: the library starts afresh, with no quit under way, and
+     *  posts what the store kept. */
+    void startAgainWithAServiceThatAnswers()
+    {
+        TelemetryClient::release();
+        clearPostDeadline();
+        https.server().setSilent(false);
+        https.setOptions(https.options());
+        const size_t before = https.server().requests().size();
+        StorageDatabaseWriter next;
+        const auto requests = https.server().requests();
+        ASSERT_EQ(requests.size(), before + 1) << "the records kept are posted at the next start";
+        const Json::Value body = parseJsonText(requests.back().body);
+        std::vector<Json::Value> posted(body["payload"].begin(), body["payload"].end());
+        EXPECT_EQ(activityTimes(posted), (std::vector<int64_t>{11, 12}));
+        EXPECT_TRUE(storedItems().empty());
+    }
+};
+
+struct Unreachable {
+    const char* name;
+    std::function<void(tw::test::TelemetryServer&, const MuteListener&)> apply;
+};
+
+void PrintTo(const Unreachable& unreachable, std::ostream* out)
+{
+    *out << unreachable.name;
+}
+
+class ProgramQuitUnreachable : public ProgramQuit, public ::testing::WithParamInterface<Unreachable> {};
+
+TEST_P(ProgramQuitUnreachable, EndsWithinItsBoundAndKeepsTheRecordsForTheNextStart)
+{
+    MuteListener mute;
+    ASSERT_NE(mute.port(), 0);
+    {
+        StorageDatabaseWriter writer;
+        ASSERT_TRUE(writer.write(twoRecords(), true));
+        ASSERT_EQ(storedItems().size(), 2u);
+        GetParam().apply(https, mute);
+
+        clock.clock().clearSleeps();
+        const auto started = std::chrono::steady_clock::now();
+        writer.flush(kBound);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, kHung) << "the quit waited for the posts' own time-outs";
+        EXPECT_LE(clock.clock().totalSlept(), kBound) << "the wait for the store stops at the bound too";
+        EXPECT_EQ(activityTimes(storedItems()), (std::vector<int64_t>{11, 12}));
+    }
+    startAgainWithAServiceThatAnswers();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Services, ProgramQuitUnreachable,
+    ::testing::Values(Unreachable{"SilentService", [](tw::test::TelemetryServer& https,
+                                                      const MuteListener&) { https.server().setSilent(true); }},
+                      Unreachable{"MuteListener",
+                                  [](tw::test::TelemetryServer& https, const MuteListener& mute) {
+                                      SenderOptions routed = https.options();
+                                      routed.connectTo = {"::127.0.0.1:" + std::to_string(mute.port())};
+                                      Telemetry::setSenderOptions(routed);
+                                  }},
+                      Unreachable{"NameThatDoesNotResolve",
+                                  [](tw::test::TelemetryServer& https, const MuteListener&) {
+                                      SenderOptions routed = https.options();
+                                      routed.connectTo = {"::no-such-telemetry-host.invalid:443"};
+                                      Telemetry::setSenderOptions(routed);
+                                  }}),
+    [](const ::testing::TestParamInfo<Unreachable>& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramQuit, APostUnderWayWhenTheQuitBeginsIsCutAtTheBound)
+{
+    {
+        StorageDatabaseWriter writer;
+        ASSERT_TRUE(writer.write(twoRecords(), true));
+        https.server().setSilent(true);
+        // The periodic run posts and waits for an answer that never comes.
+        clock.clock().advance(std::chrono::milliseconds(900000));
+        ASSERT_TRUE(https.server().waitForRequests(1));
+
+        const auto started = std::chrono::steady_clock::now();
+        std::thread quit([&writer] { writer.flush(kBound); });
+        // Once the quit has begun, its bound passes while the run still holds the store.
+        EXPECT_TRUE(tw::test::eventually([] { return logged("flushing the telemetry DB"); }));
+        clock.clock().advance(kBound);
+        quit.join();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, kHung) << "the post under way outlasted the quit";
+        EXPECT_EQ(https.server().requests().size(), 1u) << "no post starts once the bound has passed";
+        EXPECT_EQ(activityTimes(storedItems()), (std::vector<int64_t>{11, 12}));
+    }
+    startAgainWithAServiceThatAnswers();
 }
 
 TEST_F(ProgramTelemetry, AStoreThatIsGoneIsNotMadeAgainAtQuit)

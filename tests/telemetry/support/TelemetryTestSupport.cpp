@@ -45,6 +45,7 @@ TelemetryStateScope::~TelemetryStateScope()
     Telemetry::setDatabaseDirectoryPath("");
     Telemetry::setUsingKinesis(false);
     Telemetry::setSenderOptions(Telemetry::SenderOptions());
+    Telemetry::clearPostDeadline();
 }
 
 TelemetryServer::TelemetryServer(std::vector<std::string> names) : server_(authority_.issue(names))
