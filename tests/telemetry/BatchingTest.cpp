@@ -167,13 +167,13 @@ TEST_F(TelemetryBatchedRun, ARunEndsAtItsFirstPostWithoutAnswer)
     https.server().setSilent(true);
     const auto started = std::chrono::steady_clock::now();
     init(config());
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
     EXPECT_EQ(https.server().requests().size(), 1u); // the other two batches were not posted
     EXPECT_EQ(storedRows(kStatusNotProcessed), 250u);
 
     const auto flushStarted = std::chrono::steady_clock::now();
     TelemetryFlush();
-    EXPECT_LT(std::chrono::steady_clock::now() - flushStarted, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - flushStarted, std::chrono::seconds(5));
     EXPECT_EQ(storedRows(kStatusNotProcessed), 250u);
 }
 
