@@ -17,7 +17,7 @@
 #include <models/PackageVDListModel.h>
 #include <models/ScheduleListModel.h>
 #include <models/UpgradeWizardProxyModel.h>
-#include <telemetry/Manager.h>
+#include <telemetrymanager/Manager.h>
 #include <updates/ActualVersionHelper.h>
 
 #include <QCoreApplication>

@@ -129,7 +129,7 @@ QString QtLocalPeer::serverPath() const
 
 bool QtLocalPeer::isClient()
 {
-    if (m_unguarded || m_lockFile.isLocked())
+    if (m_stopped || m_unguarded || m_lockFile.isLocked())
         return false;
     if (!ensurePrivateFolder(lockFolder())) {
         qWarning("QtLocalPeer: the lock folder %s is not private; no single-instance guard", qPrintable(lockFolder()));
@@ -151,6 +151,22 @@ bool QtLocalPeer::isClient()
     }
     listen();
     return false;
+}
+
+void QtLocalPeer::stopServing()
+{
+    m_stopped = true;
+    if (!m_lockFile.isLocked())
+        return;
+    m_server->close();
+    // As at the end of the process: the file goes first, so nobody locks it in the meantime, and
+    // the lock before the connections, so a sender that sees its connection go finds it free.
+    ::unlink(QFile::encodeName(m_lockFile.fileName()).constData());
+    m_lockFile.unlock();
+    m_lockFile.close();
+    // A sender that waits for the instance to drop its connection is let go now.
+    for (QLocalSocket* socket : m_server->findChildren<QLocalSocket*>())
+        socket->disconnectFromServer();
 }
 
 void QtLocalPeer::listen()

@@ -14,6 +14,9 @@ QtSingleApplication::QtSingleApplication(const QString& appId, int& argc, char**
 {
     connect(m_peer, &QtLocalPeer::messageReceived, this, &QtSingleApplication::messageReceived);
     connect(m_peer, &QtLocalPeer::messageReceived, this, &QtSingleApplication::onCommandReceived);
+    // Connected before anything else can be: once the window has closed, the work that is still
+    // done before the process ends (the telemetry posts) must not keep a new start out.
+    connect(this, &QCoreApplication::aboutToQuit, m_peer, &QtLocalPeer::stopServing);
     m_peer->isClient();
 }
 

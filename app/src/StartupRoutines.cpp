@@ -11,7 +11,7 @@
 #include "app/ScriptLauncher.h"
 #include "app/SettingsManager.h"
 #include "models/StoreOwnership.h"
-#include "telemetry/Manager.h"
+#include "telemetrymanager/Manager.h"
 
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/commands/AdapterConfig.h>

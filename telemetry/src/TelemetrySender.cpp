@@ -6,9 +6,14 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <chrono>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace Telemetry {
@@ -23,6 +28,46 @@ SenderOptions& options()
 {
     static auto* value = new SenderOptions;
     return *value;
+}
+
+using Milliseconds = std::chrono::milliseconds;
+
+// The moment posts must have ended by, as process-clock ticks; none until the program quits.
+constexpr int64_t kNoDeadline = std::numeric_limits<int64_t>::max();
+std::atomic<int64_t>& deadlineTicks()
+{
+    static auto* ticks = new std::atomic<int64_t>(kNoDeadline);
+    return *ticks;
+}
+
+// The time posts may still take: no limit without a deadline, else what is left of it (0 once it
+// has come).
+std::optional<Milliseconds> timeLeft()
+{
+    const int64_t ticks = deadlineTicks().load();
+    if (ticks == kNoDeadline)
+        return std::nullopt;
+    const auto now = std::chrono::duration_cast<platform::Clock::Duration>(
+        platform::Clock::current().steadyNow().time_since_epoch());
+    const auto left = std::chrono::ceil<Milliseconds>(platform::Clock::Duration(ticks) - now);
+    return std::max(Milliseconds(0), left);
+}
+
+// A time-out no longer than the time left. libcurl reads 0 as no time-out at all.
+long boundedTimeout(long configuredMs, const std::optional<Milliseconds>& left)
+{
+    if (!left)
+        return configuredMs;
+    const long limit = std::max(1L, static_cast<long>(left->count()));
+    return configuredMs > 0 ? std::min(configuredMs, limit) : limit;
+}
+
+// libcurl's progress call, about once a second even while nothing moves: a post under way when
+// the deadline comes ends there.
+int stopAtDeadline(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const std::optional<Milliseconds> left = timeLeft();
+    return left && left->count() == 0 ? 1 : 0;
 }
 
 std::string lowerCase(std::string text)
@@ -70,6 +115,18 @@ void check(CURLcode code)
         throw std::runtime_error(curl_easy_strerror(code));
 }
 
+// What bounds every transfer. A name look-up still running when a time-out ends the transfer is
+// left to finish on its own thread: libcurl would otherwise wait for it, however long the name
+// server takes.
+void limitTransfer(CURL* curl, const SenderOptions& settings, const std::optional<Milliseconds>& left)
+{
+    check(curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, boundedTimeout(settings.connectTimeoutMs, left)));
+    check(curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, boundedTimeout(settings.transferTimeoutMs, left)));
+    check(curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L));
+    check(curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &stopAtDeadline));
+    check(curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L));
+}
+
 HeaderList appendTo(HeaderList list, const std::string& line)
 {
     curl_slist* grown = curl_slist_append(list.get(), line.c_str());
@@ -92,6 +149,16 @@ SenderOptions senderOptions()
     return options();
 }
 
+void endPostsBy(platform::Clock::SteadyTime deadline)
+{
+    deadlineTicks() = std::chrono::duration_cast<platform::Clock::Duration>(deadline.time_since_epoch()).count();
+}
+
+void clearPostDeadline()
+{
+    deadlineTicks() = kNoDeadline;
+}
+
 std::string getURL(const std::string& requestType, const std::string& environment, bool kinesis)
 {
     const std::string type = lowerCase(requestType);
@@ -106,6 +173,12 @@ std::string getURL(const std::string& requestType, const std::string& environmen
 
 long sendPostRequest(std::string requestType, std::string body, std::string environment, bool kinesis)
 {
+    // Past the deadline a post would get no answer anyway: none is made.
+    const std::optional<Milliseconds> left = timeLeft();
+    if (left && left->count() == 0) {
+        TelemLogInfo("TelemetryUtils| sendPostRequest | Telemetry not sent: no time is left before the program quits");
+        return 0;
+    }
     long result = -1;
     std::string url;
     try {
@@ -132,8 +205,7 @@ long sendPostRequest(std::string requestType, std::string body, std::string envi
         check(curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get()));
         check(curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &discardBody));
         // A service that never answers must not hold the run, start-up or quit for long.
-        check(curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs));
-        check(curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, settings.transferTimeoutMs));
+        limitTransfer(curl, settings, left);
         HeaderList routes;
         for (const std::string& route : settings.connectTo)
             routes = appendTo(std::move(routes), route);
@@ -164,14 +236,16 @@ bool isProxyEnabled()
 {
     try {
         const SenderOptions settings = senderOptions();
+        const std::optional<Milliseconds> left = timeLeft();
+        if (left && left->count() == 0)
+            return false;
         EasyHandle handle = newHandle();
         CURL* curl = handle.get();
         const std::string url = "http://127.0.0.1:" + std::to_string(settings.proxyPort);
         check(curl_easy_setopt(curl, CURLOPT_URL, url.c_str()));
         check(curl_easy_setopt(curl, CURLOPT_NOBODY, 1L));
         check(curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L));
-        check(curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs));
-        check(curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, settings.transferTimeoutMs));
+        limitTransfer(curl, settings, left);
         check(curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &discardBody));
         return curl_easy_perform(curl) == CURLE_OK;
     } catch (const std::exception&) {

@@ -17,7 +17,7 @@
 #include <models/NotificationReceiver.h>
 #include <models/PDListModel.h>
 #include <models/PackageVDListModel.h>
-#include <telemetry/Manager.h>
+#include <telemetrymanager/Manager.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>

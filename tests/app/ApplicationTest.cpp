@@ -23,7 +23,7 @@
 #include <models/PDListModel.h>
 #include <models/PackageVDListModel.h>
 #include <models/ScheduleListModel.h>
-#include <telemetry/Manager.h>
+#include <telemetrymanager/Manager.h>
 #include <updates/ActualVersionHelper.h>
 #include <updates/QuilletDriverLoader.h>
 #include <vocabulary/RangeModel.h>

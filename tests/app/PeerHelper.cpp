@@ -4,14 +4,19 @@
 // and, when it has a window, "window:<shown|hidden>,<minimized|normal>" as the application left
 // it. "CloseInstanceCmd" makes the application quit, and the helper end with 0.
 //
-//   app_peer_helper [foreign] [minimized|hidden]
+//   app_peer_helper [foreign] [minimized|hidden] [lingering]
 //     foreign     every peer looks like another user's
 //     minimized   the activation window is shown minimised; hidden: it is not shown
+//     lingering   a line on the standard input makes the application quit, as a closed window
+//                 does; while quitting it prints "lingering" and works on (blocks) until its
+//                 standard input ends, as the program does while it posts its usage data
 #include "app/QtLocalPeer.h"
 #include "app/QtSingleApplication.h"
 
 #include <platform/SocketPeer.h>
 
+#include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QStringList>
 #include <QWindow>
 
@@ -43,6 +48,22 @@ int main(int argc, char** argv)
                         window->windowStates() & Qt::WindowMinimized ? "minimized" : "normal");
         std::fflush(stdout);
     });
+    std::unique_ptr<QSocketNotifier> quitRequest;
+    if (options.contains("lingering")) {
+        quitRequest = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(quitRequest.get(), &QSocketNotifier::activated, &app, [&quitRequest] {
+            quitRequest->setEnabled(false);
+            QCoreApplication::quit();
+        });
+        // Connected after the application's own handling of the quit, as the program's work is.
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
+            std::printf("lingering\n");
+            std::fflush(stdout);
+            char bytes[64];
+            while (::read(STDIN_FILENO, bytes, sizeof bytes) > 0) {
+            }
+        });
+    }
     const bool client = app.isRunning();
     std::printf("%s\n", client ? "client" : "serving");
     std::fflush(stdout);

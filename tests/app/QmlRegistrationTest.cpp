@@ -3,7 +3,7 @@
 #include "app/PlatformInfo.h"
 #include "models/QMLSingletonPattern.h"
 #include "app/StartupRoutines.h"
-#include "telemetry/Manager.h"
+#include "telemetrymanager/Manager.h"
 
 #include <vocabulary/EnumTypes.h>
 

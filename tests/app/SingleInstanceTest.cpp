@@ -421,6 +421,24 @@ TEST_F(SingleInstanceProtocol, YesClosesTheRunningInstanceAndTakesOver)
     EXPECT_EQ(first.outputAfterEnd(), QStringList({"message:CloseInstanceCmd"}));
 }
 
+TEST_F(SingleInstanceProtocol, AStartWhileTheClosedInstanceFinishesItsWorkServesWithoutAsking)
+{
+    ServingInstance first({"lingering"});
+    ASSERT_TRUE(first.started);
+    first.process.write("quit\n");
+    ASSERT_EQ(first.readLine(), "lingering");
+
+    QtLocalPeer second(nullptr, kId);
+    FakeQuestions yes(true);
+    EXPECT_EQ(SingleInstanceCommands::handOver(second, yes), SingleInstanceCommands::Outcome::Continue);
+    EXPECT_EQ(yes.asked, 0) << "the closed instance still counted as open";
+    EXPECT_EQ(yes.warned, 0);
+    EXPECT_FALSE(second.isClient()) << "this process serves now";
+    EXPECT_TRUE(first.outputAfterEnd().isEmpty());
+    EXPECT_EQ(first.process.exitCode(), 0);
+    EXPECT_FALSE(second.isClient()) << "the first instance's end took nothing from this one";
+}
+
 TEST_F(SingleInstanceProtocol, YesWithAnUnansweringInstanceWarnsAndContinues)
 {
     ServingInstance first({"foreign"});

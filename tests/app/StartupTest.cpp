@@ -1,7 +1,7 @@
 #include "app/LogUI.h"
 #include "app/MessageHandler.h"
 #include "app/StartupRoutines.h"
-#include "telemetry/Manager.h"
+#include "telemetrymanager/Manager.h"
 #include <updates/QuilletDriverLoader.h>
 
 #include <TestEnvironment.h>

@@ -1,7 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "app/SettingsManager.h"
-#include "telemetry/Manager.h"
+#include "telemetrymanager/Manager.h"
 
 #include <QSettings>
 #include <QSignalSpy>

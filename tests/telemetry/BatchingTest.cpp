@@ -7,6 +7,9 @@
 #include "telemetry/TelemetryApi.h"
 #include "telemetry/db/DBUtils.h"
 
+#include <chrono>
+#include <thread>
+
 using namespace Telemetry;
 using tw::test::TelemetryRunFixture;
 
@@ -164,13 +167,13 @@ TEST_F(TelemetryBatchedRun, ARunEndsAtItsFirstPostWithoutAnswer)
     https.server().setSilent(true);
     const auto started = std::chrono::steady_clock::now();
     init(config());
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
     EXPECT_EQ(https.server().requests().size(), 1u); // the other two batches were not posted
     EXPECT_EQ(storedRows(kStatusNotProcessed), 250u);
 
     const auto flushStarted = std::chrono::steady_clock::now();
     TelemetryFlush();
-    EXPECT_LT(std::chrono::steady_clock::now() - flushStarted, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - flushStarted, std::chrono::seconds(5));
     EXPECT_EQ(storedRows(kStatusNotProcessed), 250u);
 }
 
@@ -247,6 +250,25 @@ TEST_F(TelemetryBatchedRun, ThePeriodicRunFollowsTheClock)
     EXPECT_TRUE(https.server().waitForRequests(1));
     EXPECT_EQ(body(0)["payload"].size(), 2u);
     EXPECT_TRUE(tw::test::eventually([&] { return storedRows(kStatusNotProcessed) == 0; }));
+
+    // Every later interval posts what was stored since the run before.
+    for (size_t run = 1; run < 4; ++run) {
+        client().sendEvent(
+            "TWL", TelemetryEvent(Telemetry::parseJsonText(items(static_cast<int>(run), 10 * static_cast<int>(run))),
+                                  Json::Value()));
+        // The next wait starts when a run has ended; an interval that passed a moment before it
+        // started is made up by the next one.
+        for (int interval = 0; interval < 2 && https.server().requests().size() <= run; ++interval) {
+            advance(std::chrono::milliseconds(60000));
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            while (https.server().requests().size() <= run && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::yield();
+        }
+        ASSERT_EQ(https.server().requests().size(), run + 1) << "no run after interval " << run;
+        EXPECT_EQ(body(run)["payload"].size(), run);
+        EXPECT_EQ(body(run)["payload"][0]["n"].asInt(), 10 * static_cast<int>(run));
+        EXPECT_TRUE(tw::test::eventually([&] { return storedRows(kStatusNotProcessed) == 0; }));
+    }
 }
 
 TEST_F(TelemetryBatchedRun, AFlushDuringAPeriodicRunWaitsForItThenPostsWhatIsLeft)

@@ -129,7 +129,7 @@ TEST_F(TelemetryEntryPoints, StartUpAndQuitStayBoundedWhenTheServiceNeverAnswers
     initThroughApi(config());
     TelemetrySend("TWL", R"({"payload":[{"a":1}]})");
     TelemetryFlush();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(8));
     EXPECT_EQ(storedRows(kStatusNotProcessed), 6u);
 
     // Once the service answers, a flush posts everything stored.

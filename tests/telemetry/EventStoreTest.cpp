@@ -140,6 +140,42 @@ TEST_F(TelemetryStore, AStoreThatCannotBeMadeIsNotDeletedAndReportsFailure)
     EXPECT_TRUE(tw::test::logged("insert | Error occured in insertion"));
 }
 
+TEST_F(TelemetryStore, AStoreThatFailsItsIntegrityCheckIsReplaced)
+{
+    const std::string path = storePath();
+    {
+        TelemetryClientDatabase store;
+        ASSERT_TRUE(store.Open(path));
+        setUsingKinesis(true);
+        store.insert("TWL", "[1,2,3]", "");
+    }
+    // An index whose entries no longer match its own definition: SQLite opens the file and reads
+    // its tables as ever, only the integrity check finds the damage.
+    {
+        SQLite::Database raw(path, SQLite::OPEN_READWRITE);
+        raw.exec("CREATE INDEX damaged ON KinesisTelemetryEvent(status)");
+        raw.exec("PRAGMA writable_schema = ON");
+        raw.exec("UPDATE sqlite_master SET sql = 'CREATE INDEX damaged ON KinesisTelemetryEvent(payload)' WHERE "
+                 "name = 'damaged'");
+    }
+    {
+        SQLite::Database raw(path);
+        ASSERT_NE(raw.execAndGet("PRAGMA integrity_check(1)").getString(), "ok");
+        ASSERT_EQ(raw.execAndGet("SELECT COUNT(*) FROM KinesisTelemetryEvent").getInt(), 3);
+    }
+
+    TelemetryClientDatabase store;
+    ASSERT_TRUE(store.Open(path));
+    EXPECT_EQ(tw::test::loggedCount("SqliteDatabase | Init | ERROR: database integrity check failed"), 2u);
+    EXPECT_TRUE(tw::test::logged("open of " + path + " failed, deleting and retrying"));
+    EXPECT_FALSE(tw::test::logged("FATAL"));
+    EXPECT_EQ(store.count(kStatusNotProcessed), 0) << "the damaged store was kept";
+    SQLite::Database raw(path);
+    EXPECT_EQ(raw.execAndGet("PRAGMA integrity_check(1)").getString(), "ok");
+    EXPECT_EQ(userVersion(path), 3);
+    EXPECT_EQ(modeOf(path), 0600u);
+}
+
 class TelemetryQueue : public TelemetryStore {
 protected:
     void SetUp() override
@@ -166,6 +202,26 @@ TEST_F(TelemetryQueue, AStreamEventBecomesOneRowPerItem)
     EXPECT_EQ(stored[0].status, "not_processed");
     EXPECT_EQ(stored[0].optional_headers, "");
     EXPECT_TRUE(store.fetch(kStatusNotProcessed, 10, false).empty());
+}
+
+TEST_F(TelemetryQueue, AStreamEventWhoseInsertFailsPartWayLeavesNoRowOfIt)
+{
+    setUsingKinesis(true);
+    {
+        // Another connection makes the store refuse one item: the one in the middle.
+        SQLite::Database raw(storePath(), SQLite::OPEN_READWRITE);
+        raw.exec("CREATE TRIGGER refuse BEFORE INSERT ON KinesisTelemetryEvent WHEN NEW.payload LIKE "
+                 "'%refused%' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    store.insert("TWL", R"([{"n":1},{"n":2,"refused":true},{"n":3}])", "");
+    EXPECT_TRUE(tw::test::logged("insert | Error occured in insertion"));
+    EXPECT_TRUE(store.fetch(kStatusNotProcessed, 10, true).empty()) << "the items before the refused one stayed";
+    EXPECT_EQ(rows(storePath(), "KinesisTelemetryEvent"), 0);
+
+    // The failed call left no transaction open: the next event is stored and seen by others.
+    store.insert("TWL", R"([{"n":4},{"n":5}])", "");
+    EXPECT_EQ(store.fetch(kStatusNotProcessed, 10, true).size(), 2u);
+    EXPECT_EQ(rows(storePath(), "KinesisTelemetryEvent"), 2);
 }
 
 TEST_F(TelemetryQueue, ADataCollectionEventIsOneRowWithItsHeaders)

@@ -94,7 +94,7 @@ TEST_F(TelemetryPost, AServerThatNeverAnswersEndsWithinTheTimeout)
     https.server().setSilent(true);
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(sendPostRequest("TWL", "{}", "stage", true), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
     EXPECT_EQ(https.server().requests().size(), 1u);
 }
 

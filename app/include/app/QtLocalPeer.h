@@ -31,7 +31,8 @@ public:
     /** True when another process serves; false when this process serves, taking the lock and
      *  starting to listen on the first such call. The holder of the lock is the instance, also
      *  when it cannot listen; a start that cannot guard at all (no private folder or lock file)
-     *  says so and runs as an unguarded instance. */
+     *  says so and runs as an unguarded instance. After stopServing(), false without taking
+     *  anything. */
     bool isClient();
     /** Sends one message to the serving process; with `block`, also waits (at most `timeout`
      *  ms) for it to drop the connection. True when "ack" came back. */
@@ -49,6 +50,12 @@ public:
     /** Where the serving process listens. */
     QString serverPath() const;
 
+public slots:
+    /** This process stops being the instance for good: it stops listening, ends the connections
+     *  it holds and gives up the lock, so a start from now on serves at once. For a program that
+     *  quits but still has work to finish. */
+    void stopServing();
+
 signals:
     void messageReceived(const QString& message, QObject* socket);
 
@@ -64,4 +71,5 @@ private:
     QLocalServer* m_server;
     QtLockedFile m_lockFile;
     bool m_unguarded = false;
+    bool m_stopped = false;
 };

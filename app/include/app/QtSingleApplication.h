@@ -1,7 +1,8 @@
 #pragma once
 // The program's application object. It owns the single-instance peer: constructing it takes the
-// instance lock when no other process of this user serves. The serving instance obeys two
-// messages, "ActivateInstanceCmd" (raise the window) and "CloseInstanceCmd" (quit).
+// instance lock when no other process of this user serves, and the lock is given up as soon as
+// the program begins to quit. The serving instance obeys two messages, "ActivateInstanceCmd"
+// (raise the window) and "CloseInstanceCmd" (quit).
 
 #include <QApplication>
 #include <QPointer>

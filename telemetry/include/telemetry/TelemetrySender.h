@@ -1,6 +1,9 @@
 #pragma once
 // The HTTPS posts of request bodies to the telemetry services. Certificates and host names are
-// always verified; every post is bounded by a connect and a transfer time-out.
+// always verified; every post is bounded by a connect and a transfer time-out, and, once the
+// program quits, by the moment its quit must have ended.
+
+#include "platform/Clock.h"
 
 #include <string>
 #include <vector>
@@ -22,6 +25,13 @@ struct SenderOptions {
 
 void setSenderOptions(const SenderOptions& options);
 SenderOptions senderOptions();
+
+/** No post lasts past `deadline` on the process clock: a post that starts later gets at most the
+ *  time left for each of its time-outs, none starts once the moment has come, and one under way
+ *  then is cut short. The posts that did not get through leave their rows stored. */
+void endPostsBy(platform::Clock::SteadyTime deadline);
+/** Posts are bounded by their time-outs alone again (tests). */
+void clearPostDeadline();
 
 /** The endpoint address of the stream service (`kinesis`) or the data-collection service. */
 std::string getURL(const std::string& requestType, const std::string& environment, bool kinesis);

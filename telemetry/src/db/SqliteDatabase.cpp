@@ -142,6 +142,8 @@ bool SqliteDatabase::UpgradeDatabase(long long version)
         const long long reached = UpgradeDatabaseVersion(version);
         if (reached == version)
             break;
+        // The steps only change the schema; the version each one reached is written here.
+        SetDatabaseVersion(reached);
         version = reached;
     }
     const long long current = GetDatabaseVersion();

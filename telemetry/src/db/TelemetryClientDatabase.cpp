@@ -29,7 +29,8 @@ constexpr size_t kIdsPerStatement = 500;
 
 TelemetryClientDatabase::~TelemetryClientDatabase()
 {
-    Close();
+    // The statements go before the base drops the connection they were prepared on.
+    ShutdownDatabase();
 }
 
 SQLite::Statement& TelemetryClientDatabase::prepared(const StatementPtr& statement) const
@@ -56,7 +57,7 @@ long long TelemetryClientDatabase::UpgradeDatabaseVersion(long long version)
     connection->exec(Sql::kCreateKinesisEvents);
     connection->exec(Sql::kDropEvents);
     connection->exec(Sql::kCreateEvents);
-    return SetDatabaseVersion(kSchemaVersion);
+    return kSchemaVersion;
 }
 
 void TelemetryClientDatabase::InitializeDatabase()

@@ -9,7 +9,7 @@
 #include <app/StartupRoutines.h>
 #include <telemetry/TelemetryConstants.h>
 #include <telemetry/TelemetryUtils.h>
-#include <telemetry/TelvaneWrapper.h>
+#include <telemetrymanager/TelvaneWrapper.h>
 #include <telemetry/db/TelemetryClientDatabase.h>
 
 #include <QLocale>

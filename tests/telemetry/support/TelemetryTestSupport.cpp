@@ -45,6 +45,7 @@ TelemetryStateScope::~TelemetryStateScope()
     Telemetry::setDatabaseDirectoryPath("");
     Telemetry::setUsingKinesis(false);
     Telemetry::setSenderOptions(Telemetry::SenderOptions());
+    Telemetry::clearPostDeadline();
 }
 
 TelemetryServer::TelemetryServer(std::vector<std::string> names) : server_(authority_.issue(names))
@@ -70,8 +71,9 @@ void TelemetryServer::setOptions(const Telemetry::SenderOptions& options)
 void TelemetryServer::useShortTimeouts()
 {
     Telemetry::SenderOptions shorter = options_;
-    shorter.connectTimeoutMs = 150;
-    shorter.transferTimeoutMs = 250;
+    // Room for the handshake on a busy machine under the sanitizers, so the post reaches the server.
+    shorter.connectTimeoutMs = 1000;
+    shorter.transferTimeoutMs = 1500;
     setOptions(shorter);
 }
 

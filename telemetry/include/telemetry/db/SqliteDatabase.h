@@ -40,6 +40,7 @@ protected:
     virtual void CreateDatabase();
     virtual void InitializeDatabase() = 0;
     virtual void ShutdownDatabase() = 0;
+    /** One schema step from `version`; returns the version reached, which the base records. */
     virtual long long UpgradeDatabaseVersion(long long version) { return version; }
     virtual long long GetLatestDatabaseVersion() = 0;
 

@@ -1,6 +1,6 @@
-#include "telemetry/MachineFingerprintGenerator.h"
+#include "telemetrymanager/MachineFingerprintGenerator.h"
 
-#include "telemetry/MachineSMBIOS.h"
+#include "telemetrymanager/MachineSMBIOS.h"
 #include "telemetry/TelemetryUtils.h"
 
 #include "devices/core/IOKitUtilities.h"

@@ -1,4 +1,4 @@
-#include "telemetry/MachineSMBIOS.h"
+#include "telemetrymanager/MachineSMBIOS.h"
 
 #include "platform/PropertyValue.h"
 #include "platform/Registry.h"

@@ -1,7 +1,8 @@
-#include "telemetry/TelvaneWrapper.h"
+#include "telemetrymanager/TelvaneWrapper.h"
 
 #include "telemetry/TelemetryApi.h"
 #include "telemetry/TelemetryConstants.h"
+#include "telemetry/TelemetrySender.h"
 #include "telemetry/TelemetryUtils.h"
 
 #include "devices/core/Logging.h"
@@ -14,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <memory>
@@ -26,7 +28,6 @@ namespace {
 
 const QString kTelvaneAppVersion = QStringLiteral("2.10.0.67");
 constexpr auto kPollInterval = std::chrono::milliseconds(500);
-constexpr long kWaitSeconds = 9;
 
 bool exists(const std::string& path)
 {
@@ -132,14 +133,17 @@ void TelvaneWrapper::send(const QJsonObject& message) const
         TelemetrySend(kRequestType, text.constData());
 }
 
-void TelvaneWrapper::flush() const
+void TelvaneWrapper::flush(std::chrono::milliseconds bound) const
 {
     // Without a library that was set up there is no store to wait for.
     if (m_sink || getDatabaseDirectoryPath().empty())
         return;
-    TelemetryFlush();
     const platform::HeldClock clock = platform::Clock::current();
     const platform::Clock::SteadyTime start = clock.steadyNow();
+    // The bound holds for the posts too: a slow name server or a silent service costs no more
+    // than the time left, and the rows they carried wait in the store for the next start.
+    endPostsBy(start + bound);
+    TelemetryFlush();
     for (;;) {
         std::string path;
         try {
@@ -152,10 +156,10 @@ void TelvaneWrapper::flush() const
         const std::optional<long long> rows = storedStreamEvents(path, &unopenable);
         if (unopenable || rows == 0)
             return;
-        const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(clock.steadyNow() - start);
-        if (elapsed.count() > kWaitSeconds)
+        const auto left = std::chrono::duration_cast<platform::Clock::Duration>(bound - (clock.steadyNow() - start));
+        if (left.count() <= 0)
             return;
-        clock.sleepFor(kPollInterval);
+        clock.sleepFor(std::min<platform::Clock::Duration>(kPollInterval, left));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -26,9 +27,13 @@ public:
 
     /** Passes the writer's {"header", "payload"} message on, with the program's version added. */
     void send(const QJsonObject& message) const;
+    /** How long the quit may take, posts included. */
+    static constexpr std::chrono::milliseconds kQuitBound{10000};
+
     /** Asks the library to post everything, then waits until its store holds no stream event,
-     *  the store cannot be opened, or about 10 s have passed. */
-    void flush() const;
+     *  the store cannot be opened, or `bound` has passed since the call. Posts still under way
+     *  then are cut short; what they carried stays stored for the next start. */
+    void flush(std::chrono::milliseconds bound = kQuitBound) const;
 
     /** The configuration the library is set up with, for the store folder `folder`. */
     static QJsonObject configuration(const std::string& folder);

@@ -1,4 +1,4 @@
-#include "telemetry/Manager.h"
+#include "telemetrymanager/Manager.h"
 
 #include "telemetry/TelemetryStatusData.h"
 

@@ -7,7 +7,7 @@
 
 #include "telemetry/ApplicationUpdateData.h"
 #include "telemetry/FirmwareUpdateData.h"
-#include "telemetry/StorageDatabaseWriter.h"
+#include "telemetrymanager/StorageDatabaseWriter.h"
 #include "telemetry/TelemetryStatusData.h"
 #include "telemetry/TelemetryUtils.h"
 

@@ -4,7 +4,7 @@
 // in the interface and facts about the host, and sends them under one header.
 
 #include "telemetry/ActionData.h"
-#include "telemetry/TelvaneWrapper.h"
+#include "telemetrymanager/TelvaneWrapper.h"
 
 #include <vocabulary/EnumTypes.h>
 
@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <chrono>
 #include <vector>
 
 namespace Telemetry {
@@ -48,7 +49,8 @@ public:
      *  allow one. */
     QJsonObject prepare(const ActionData& record) const;
     QJsonObject makeHeader() const;
-    void flush() const;
+    /** The wrapper's flush at quit (see TelvaneWrapper::flush). */
+    void flush(std::chrono::milliseconds bound = TelvaneWrapper::kQuitBound) const;
 
     QString clientId() const { return m_clientId; }
 

@@ -1,8 +1,9 @@
 #pragma once
-// What the tests of the program's telemetry share: the program's settings store of the test's own
-// home, emptied around each test, and the events the wrapper would have handed to the library.
+// What the tests of the program's telemetry share: the program's settings store and telemetry store
+// folder of the test's own home, emptied around each test, and the events the wrapper would have
+// handed to the library.
 
-#include "telemetry/TelvaneWrapper.h"
+#include "telemetrymanager/TelvaneWrapper.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -10,6 +11,7 @@
 #include <QJsonObject>
 #include <QSettings>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,23 @@ public:
     ~ProgramSettingsScope() { QSettings().clear(); }
     ProgramSettingsScope(const ProgramSettingsScope&) = delete;
     ProgramSettingsScope& operator=(const ProgramSettingsScope&) = delete;
+};
+
+/** The program's telemetry store folder, gone before and after the test: a store left behind would
+ *  be posted by the next test's library at its start. Ends after the library. */
+class StoreFolderScope {
+public:
+    StoreFolderScope() { clear(); }
+    ~StoreFolderScope() { clear(); }
+    StoreFolderScope(const StoreFolderScope&) = delete;
+    StoreFolderScope& operator=(const StoreFolderScope&) = delete;
+
+private:
+    static void clear()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(Telemetry::getDbDirectoryPath(), ignored);
+    }
 };
 
 /** The events sent, parsed, in order; every one under the program's request type. */

@@ -3,8 +3,8 @@
 // probes that step over the boot volume.
 #include "SimulatedMachine.h"
 
-#include "telemetry/MachineFingerprintGenerator.h"
-#include "telemetry/MachineSMBIOS.h"
+#include "telemetrymanager/MachineFingerprintGenerator.h"
+#include "telemetrymanager/MachineSMBIOS.h"
 
 #include "platform/NetworkInterfaces.h"
 #include "sim/ToolsModel.h"

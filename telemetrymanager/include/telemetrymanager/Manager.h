@@ -5,7 +5,7 @@
 // answered is recorded itself.
 
 #include "telemetry/ActionData.h"
-#include "telemetry/StorageDatabaseWriter.h"
+#include "telemetrymanager/StorageDatabaseWriter.h"
 
 #include <models/AdapterItem.h>
 

@@ -1,8 +1,8 @@
-#include "telemetry/StorageDatabaseWriter.h"
+#include "telemetrymanager/StorageDatabaseWriter.h"
 
 #include "telemetry/ApplicationUpdateData.h"
 #include "telemetry/FirmwareUpdateData.h"
-#include "telemetry/MachineFingerprintGenerator.h"
+#include "telemetrymanager/MachineFingerprintGenerator.h"
 #include "telemetry/TelemetryStatusData.h"
 #include "telemetry/TelemetryUtils.h"
 
@@ -270,9 +270,9 @@ void StorageDatabaseWriter::writePayloads(const QJsonArray& payloads) const
     m_wrapper.send(QJsonObject{{QStringLiteral("header"), makeHeader()}, {QStringLiteral("payload"), payloads}});
 }
 
-void StorageDatabaseWriter::flush() const
+void StorageDatabaseWriter::flush(std::chrono::milliseconds bound) const
 {
-    m_wrapper.flush();
+    m_wrapper.flush(bound);
 }
 
 QString StorageDatabaseWriter::describe(ActionType type)

@@ -5,7 +5,7 @@
 #include "ProgramTelemetryFixture.h"
 #include "SimulatedMachine.h"
 
-#include "telemetry/Manager.h"
+#include "telemetrymanager/Manager.h"
 #include "telemetry/TelemetryStatusData.h"
 #include "telemetry/TelemetryUtils.h"
 

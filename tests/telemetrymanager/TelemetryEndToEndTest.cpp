@@ -1,0 +1,336 @@
+// The program's telemetry over the real client library: what the store keeps under each consent,
+// the posts that reach the loopback server at quit, the bounded wait for the store to empty, a
+// quit that a silent service or an unknown name cannot hold past its bound, the store folder's
+// modes, and a library that cannot be set up.
+#include "ProgramTelemetryFixture.h"
+#include "TelemetryRunFixture.h"
+
+#include "telemetry/ApplicationUpdateData.h"
+#include "telemetrymanager/Manager.h"
+#include "telemetry/TelemetryStatusData.h"
+
+#include <models/CurrentItemsAggregator.h>
+#include <models/DeviceConnectedData.h>
+
+#include "platform/Paths.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+using namespace Telemetry;
+using tw::test::logged;
+
+namespace {
+
+using tw::test::modeOf;
+
+class ProgramTelemetry : public ::testing::Test {
+protected:
+    std::string folder() const { return getDbDirectoryPath(); }
+    std::string store() const { return folder() + "/Telemetry/TWL.db"; }
+    /** Stream rows waiting to be posted, as another connection sees them. */
+    std::vector<Json::Value> storedItems() const
+    {
+        std::vector<Json::Value> items;
+        TelemetryClientDatabase database;
+        if (!database.Open(store()))
+            return items;
+        for (const Event& row : database.fetch(kStatusNotProcessed, 1000, true))
+            items.push_back(parseJsonText(row.payload));
+        return items;
+    }
+    static std::vector<ActionData::Ptr> oneOfEachProducer()
+    {
+        std::vector<ActionData::Ptr> records;
+        records.push_back(std::make_unique<BaseRAIDVolumeData>(ActionType::raid_volume_create, 1, 5, 4));
+        records.push_back(std::make_unique<ExtendedRAIDVolumeData>(ActionType::raid_alert, 2, 5, 4, 1));
+        records.push_back(std::make_unique<DeviceConnectedData>(3, "QL0000000001", 2, 0));
+        records.push_back(std::make_unique<ApplicationUpdateData>(ActionType::application_install, 4, "2.10.0.67"));
+        return records;
+    }
+
+    tw::test::ManualClockScope clock;
+    tw::test::TelemetryServer https;
+    tw::test::ProgramSettingsScope settings;
+    tw::test::StoreFolderScope storeFolder;
+    tw::test::TelemetryStateScope state; // the library ends before the store, the server and the clock
+};
+
+TEST_F(ProgramTelemetry, WithoutConsentOnlyTheConsentRecordIsStored)
+{
+    ProxyModels::CurrentItemsAggregator aggregator;
+    Manager manager(&aggregator);
+    auto item = std::make_shared<Models::AdapterItem>();
+    item->setSerial("QL0000000001");
+    item->setSubDevice(EnumTypes::SubDeviceType::SubDevice_Kelvor_Pentvane);
+    item->setAdapterLinkType(EnumTypes::AdapterLinkType::AdapterLink_TB);
+    aggregator.setCurrentAdapterItemPtr(item);
+
+    EXPECT_FALSE(manager.addAction(oneOfEachProducer()));
+    for (const ActionData::Ptr& record : oneOfEachProducer())
+        EXPECT_FALSE(manager.addAction(record));
+    EXPECT_TRUE(storedItems().empty());
+
+    // Answered with the box ticked, then switched off on the settings page.
+    manager.setTelemetryWizardAccepted(true);
+    manager.setTelemetryEnabled(true);
+    manager.setTelemetryEnabled(false);
+    EXPECT_FALSE(manager.addAction(oneOfEachProducer()));
+    const auto items = storedItems();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]["action"].asString(), "telemetry_enabled");
+    EXPECT_TRUE(items[0]["telemetry_enabled"].asBool());
+    EXPECT_FALSE(items[1]["telemetry_enabled"].asBool());
+    EXPECT_TRUE(https.server().requests().empty()) << "nothing is posted before the periodic run or quit";
+}
+
+TEST_F(ProgramTelemetry, WithConsentTheRecordsReachTheServiceAtQuit)
+{
+    ProxyModels::CurrentItemsAggregator aggregator;
+    Manager manager(&aggregator);
+    auto item = std::make_shared<Models::AdapterItem>();
+    item->setSerial("QL0000000001");
+    item->setSubDevice(EnumTypes::SubDeviceType::SubDevice_Kelvor_Dodvane);
+    item->setAdapterLinkType(EnumTypes::AdapterLinkType::AdapterLink_USB);
+    aggregator.setCurrentAdapterItemPtr(item);
+    manager.setTelemetryEnabled(true);
+    manager.setTelemetryWizardAccepted(true);
+
+    ActionData::Ptr created = std::make_unique<BaseRAIDVolumeData>(ActionType::raid_volume_create, 1234, 5, 4);
+    EXPECT_TRUE(manager.addAction(created));
+    EXPECT_EQ(storedItems().size(), 1u);
+    manager.waitForSendPayloads();
+
+    const auto requests = https.server().requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "PUT");
+    EXPECT_EQ(requests[0].target, "/rest/v1/twl/records");
+    const Json::Value body = parseJsonText(requests[0].body);
+    ASSERT_EQ(body["payload"].size(), 1u);
+    const Json::Value posted = body["payload"][0];
+    EXPECT_EQ(posted["action"].asString(), "raid_volume_create");
+    EXPECT_EQ(posted["activity_ts"].asInt64(), 1234);
+    EXPECT_EQ(posted["twl_current_version"].asString(), "2.10.0.67");
+    EXPECT_EQ(posted["app_version"].asString(), "2.10.0.67");
+    EXPECT_EQ(posted["product_type"].asString(), "Dodvane");
+    EXPECT_EQ(posted["raid_mode"].asString(), "Raid5");
+    EXPECT_EQ(posted["client_id"].asString(), GetClientUuid());
+    EXPECT_EQ(posted["host_uuid"].asString(), GetClientUuid());
+    EXPECT_TRUE(posted["request_ts"].isIntegral());
+    EXPECT_TRUE(storedItems().empty());
+    EXPECT_TRUE(clock.sleepsMs().empty()) << "an empty store ends the wait at its first check";
+}
+
+TEST_F(ProgramTelemetry, QuitWaitsAboutTenSecondsAtMostForRowsThatStay)
+{
+    Manager manager(nullptr);
+    manager.setTelemetryWizardAccepted(true);
+    manager.setTelemetryEnabled(true);
+    ASSERT_EQ(storedItems().size(), 1u);
+    https.useShortTimeouts();
+    https.server().setSilent(true);
+
+    clock.clock().clearSleeps();
+    manager.waitForSendPayloads();
+    const std::vector<double> sleeps = clock.sleepsMs();
+    EXPECT_EQ(storedItems().size(), 1u);
+    ASSERT_FALSE(sleeps.empty());
+    for (double sleep : sleeps)
+        EXPECT_EQ(sleep, 500.0);
+    const double waited = std::chrono::duration<double>(clock.clock().totalSlept()).count();
+    EXPECT_GE(waited, 9.5);
+    EXPECT_LE(waited, 10.5);
+}
+
+// A loopback port that takes connections and never says a word: a post stalls in its handshake.
+class MuteListener {
+public:
+    MuteListener() : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(fd_, 8) == 0 && ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            port_ = ntohs(address.sin_port);
+    }
+    ~MuteListener()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    MuteListener(const MuteListener&) = delete;
+    MuteListener& operator=(const MuteListener&) = delete;
+    int port() const { return port_; }
+
+private:
+    int fd_;
+    int port_ = 0;
+};
+
+// The quit of a program whose posts cannot get through. Their own time-outs are far longer than
+// the bound, so only the bound can end the quit in time.
+class ProgramQuit : public ProgramTelemetry {
+protected:
+    static constexpr std::chrono::milliseconds kBound{300};
+    static constexpr auto kHung = std::chrono::seconds(8); // the posts alone would take 20 s
+
+    void SetUp() override
+    {
+        SenderOptions patient = https.options();
+        patient.connectTimeoutMs = 20000;
+        patient.transferTimeoutMs = 20000;
+        https.setOptions(patient);
+    }
+    static std::vector<ActionData::Ptr> twoRecords()
+    {
+        std::vector<ActionData::Ptr> records;
+        records.push_back(std::make_unique<ApplicationUpdateData>(ActionType::application_install, 11, "2.10.0.67"));
+        records.push_back(std::make_unique<TelemetryStatusData>(12, true));
+        return records;
+    }
+    static std::vector<int64_t> activityTimes(const std::vector<Json::Value>& items)
+    {
+        std::vector<int64_t> times;
+        for (const Json::Value& item : items)
+            times.push_back(item["activity_ts"].asInt64());
+        return times;
+    }
+    /** The next start is a new process: the library starts afresh, with no quit under way, and
+     *  posts what the store kept. */
+    void startAgainWithAServiceThatAnswers()
+    {
+        TelemetryClient::release();
+        clearPostDeadline();
+        https.server().setSilent(false);
+        https.setOptions(https.options());
+        const size_t before = https.server().requests().size();
+        StorageDatabaseWriter next;
+        const auto requests = https.server().requests();
+        ASSERT_EQ(requests.size(), before + 1) << "the records kept are posted at the next start";
+        const Json::Value body = parseJsonText(requests.back().body);
+        std::vector<Json::Value> posted(body["payload"].begin(), body["payload"].end());
+        EXPECT_EQ(activityTimes(posted), (std::vector<int64_t>{11, 12}));
+        EXPECT_TRUE(storedItems().empty());
+    }
+};
+
+struct Unreachable {
+    const char* name;
+    std::function<void(tw::test::TelemetryServer&, const MuteListener&)> apply;
+};
+
+void PrintTo(const Unreachable& unreachable, std::ostream* out)
+{
+    *out << unreachable.name;
+}
+
+class ProgramQuitUnreachable : public ProgramQuit, public ::testing::WithParamInterface<Unreachable> {};
+
+TEST_P(ProgramQuitUnreachable, EndsWithinItsBoundAndKeepsTheRecordsForTheNextStart)
+{
+    MuteListener mute;
+    ASSERT_NE(mute.port(), 0);
+    {
+        StorageDatabaseWriter writer;
+        ASSERT_TRUE(writer.write(twoRecords(), true));
+        ASSERT_EQ(storedItems().size(), 2u);
+        GetParam().apply(https, mute);
+
+        clock.clock().clearSleeps();
+        const auto started = std::chrono::steady_clock::now();
+        writer.flush(kBound);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, kHung) << "the quit waited for the posts' own time-outs";
+        EXPECT_LE(clock.clock().totalSlept(), kBound) << "the wait for the store stops at the bound too";
+        EXPECT_EQ(activityTimes(storedItems()), (std::vector<int64_t>{11, 12}));
+    }
+    startAgainWithAServiceThatAnswers();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Services, ProgramQuitUnreachable,
+    ::testing::Values(Unreachable{"SilentService", [](tw::test::TelemetryServer& https,
+                                                      const MuteListener&) { https.server().setSilent(true); }},
+                      Unreachable{"MuteListener",
+                                  [](tw::test::TelemetryServer& https, const MuteListener& mute) {
+                                      SenderOptions routed = https.options();
+                                      routed.connectTo = {"::127.0.0.1:" + std::to_string(mute.port())};
+                                      Telemetry::setSenderOptions(routed);
+                                  }},
+                      Unreachable{"NameThatDoesNotResolve",
+                                  [](tw::test::TelemetryServer& https, const MuteListener&) {
+                                      SenderOptions routed = https.options();
+                                      routed.connectTo = {"::no-such-telemetry-host.invalid:443"};
+                                      Telemetry::setSenderOptions(routed);
+                                  }}),
+    [](const ::testing::TestParamInfo<Unreachable>& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramQuit, APostUnderWayWhenTheQuitBeginsIsCutAtTheBound)
+{
+    {
+        StorageDatabaseWriter writer;
+        ASSERT_TRUE(writer.write(twoRecords(), true));
+        https.server().setSilent(true);
+        // The periodic run posts and waits for an answer that never comes.
+        clock.clock().advance(std::chrono::milliseconds(900000));
+        ASSERT_TRUE(https.server().waitForRequests(1));
+
+        const auto started = std::chrono::steady_clock::now();
+        std::thread quit([&writer] { writer.flush(kBound); });
+        // Once the quit has begun, its bound passes while the run still holds the store.
+        EXPECT_TRUE(tw::test::eventually([] { return logged("flushing the telemetry DB"); }));
+        clock.clock().advance(kBound);
+        quit.join();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, kHung) << "the post under way outlasted the quit";
+        EXPECT_EQ(https.server().requests().size(), 1u) << "no post starts once the bound has passed";
+        EXPECT_EQ(activityTimes(storedItems()), (std::vector<int64_t>{11, 12}));
+    }
+    startAgainWithAServiceThatAnswers();
+}
+
+TEST_F(ProgramTelemetry, AStoreThatIsGoneIsNotMadeAgainAtQuit)
+{
+    Manager manager(nullptr);
+    ASSERT_EQ(::unlink(store().c_str()), 0);
+    manager.waitForSendPayloads();
+    EXPECT_TRUE(clock.sleepsMs().empty());
+    struct stat info {};
+    EXPECT_NE(::lstat(store().c_str(), &info), 0) << "the wait opens the store read-only";
+}
+
+TEST_F(ProgramTelemetry, AStoreFolderMadeNowIsTheUsersAloneOneThatWasThereIsLeftAlone)
+{
+    {
+        Manager first(nullptr);
+        EXPECT_EQ(modeOf(folder()), 0700u);
+        EXPECT_EQ(modeOf(folder() + "/Telemetry"), 0700u);
+        EXPECT_EQ(modeOf(store()), 0600u);
+    }
+    TelemetryClient::release();
+    ASSERT_EQ(::chmod(folder().c_str(), 0750), 0);
+    Manager second(nullptr);
+    EXPECT_EQ(modeOf(folder()), 0750u);
+}
+
+TEST_F(ProgramTelemetry, ALibraryThatCannotBeSetUpLeavesTelemetryInert)
+{
+    auto& registry = platform::sim::World::instance().registry();
+    registry.removeProperty(registry.root(), "IOPlatformUUID");
+    Manager manager(nullptr); // does not throw
+    EXPECT_TRUE(logged("Client Id is empty"));
+    manager.setTelemetryWizardAccepted(true);
+    manager.setTelemetryEnabled(true);
+    manager.waitForSendPayloads();
+    EXPECT_TRUE(clock.sleepsMs().empty());
+    EXPECT_TRUE(https.server().requests().empty());
+}
+
+} // namespace
