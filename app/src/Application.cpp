@@ -21,6 +21,7 @@
 #include <updates/ActualVersionHelper.h>
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 
 Application::Application(QQmlEngine* engine, QJSEngine* scriptEngine, QObject* parent)
     : QObject(parent), d(std::make_unique<ApplicationPrivate>(engine, scriptEngine))
@@ -95,6 +96,16 @@ void Application::init()
             [telemetry](Telemetry::ActionData::Ptr& record) { telemetry->addAction(record); });
     connect(adapters, &AdapterListModel::newAdapterSelected, poller, &NotificationReceiver::newAdapterSelected);
 
+    // The families of paced devices end their first enumeration seconds after the window shows;
+    // each tells so through the bridge's descriptor, and its devices, there since the start, join
+    // the list as quietly as the first fetch's.
+    if (Bridge::familyStartDescriptor() >= 0) {
+        auto* familyStarts = new QSocketNotifier(Bridge::familyStartDescriptor(), QSocketNotifier::Read, this);
+        connect(familyStarts, &QSocketNotifier::activated, adapters, [adapters] {
+            if (Bridge::takeFamilyStarts())
+                adapters->fetchAllPresentAtStart();
+        });
+    }
     adapters->fetchAll();
     poller->init();
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, telemetry,

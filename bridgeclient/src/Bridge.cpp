@@ -2,6 +2,7 @@
 
 #include "bridgeclient/commands/AbstractCommand.h"
 #include "bridgeclient/conditions/AbstractCondition.h"
+#include "WakePipe.h"
 
 #include <devices/core/Logging.h>
 #include <devices/core/UniversalAdapterWrapper.h>
@@ -17,6 +18,9 @@ namespace Logging = Kelvor::Logging;
 
 struct BridgeState {
     Bridge::WrapperMaker maker;
+    // Written by the device families' threads as each ends its start; made before, and so
+    // destroyed after, the facade whose families write to it.
+    WakePipe familyStarts;
     std::unique_ptr<UniversalAdapterWrapper> wrapper;
     bool firmwareUploadInProgress = false;
     std::atomic<quint64> changeMark{0};
@@ -32,7 +36,11 @@ BridgeState& state()
 std::unique_ptr<UniversalAdapterWrapper> makeWrapper()
 {
     const Bridge::WrapperMaker& maker = state().maker;
-    return maker ? maker() : std::make_unique<UniversalAdapterWrapper>();
+    if (maker) {
+        return maker();
+    }
+    WakePipe* familyStarts = &state().familyStarts;
+    return UniversalAdapterWrapper::withDefaultFamilies([familyStarts] { familyStarts->wake(); });
 }
 
 UniversalAdapterWrapper& wrapper()
@@ -292,6 +300,21 @@ void Bridge::setFirmwareUploadInProgress(bool inProgress)
 bool Bridge::isFirmwareUploadInProgress()
 {
     return state().firmwareUploadInProgress;
+}
+
+int Bridge::familyStartDescriptor()
+{
+    return state().familyStarts.readDescriptor();
+}
+
+bool Bridge::takeFamilyStarts()
+{
+    if (!state().familyStarts.take()) {
+        return false;
+    }
+    // The next adapter list holds the family's devices.
+    markChange();
+    return true;
 }
 
 quint64 Bridge::changeMark()

@@ -133,6 +133,11 @@ bool AdapterListModel::fetchAll()
     return d_func()->fetchAll();
 }
 
+bool AdapterListModel::fetchAllPresentAtStart()
+{
+    return d_func()->fetchAll(true);
+}
+
 bool AdapterListModel::extendItem(int modelIndex)
 {
     return d_func()->setCurrentItem(modelIndex);

@@ -45,7 +45,7 @@ AdapterListModel* AdapterListModelPrivate::q_func() const
     return static_cast<AdapterListModel*>(q_ptr);
 }
 
-bool AdapterListModelPrivate::fetchAll()
+bool AdapterListModelPrivate::fetchAll(bool presentAtStart)
 {
     if (Bridge::isFirmwareUploadInProgress()) {
         return true;
@@ -94,14 +94,14 @@ bool AdapterListModelPrivate::fetchAll()
     fillSubDeviceNamePostfix();
     emit q->currentItemChanged(currentItem);
 
-    if (currentItem) {
+    if (currentItem && !presentAtStart) {
         for (const AdapterItem::Ptr& item : newlyConnected) {
             if (item->serial() != currentItem->serial()) {
                 emit q->newAdapterConnected(item->serial(), item->subDeviceDescription(), item->alias());
             }
         }
     }
-    if (initialFetchDone.load()) {
+    if (initialFetchDone.load() && !presentAtStart) {
         processNewConnectedAdapterListForTelemetry(newlyConnected);
     }
     if (previousSerial != serialOf(currentItem)) {

@@ -83,11 +83,13 @@ PropertyValue HidDevice::property(const std::string& key) const
 
 ReturnCode HidDevice::setReport(hid::ReportType type, uint32_t reportId, const uint8_t* data, size_t length)
 {
+    sim::World::instance().beforeExchange(sim::World::Exchange::HidReport);
     return bus().setReport(d->object, type, reportId, data, length);
 }
 
 ReturnCode HidDevice::getReport(hid::ReportType type, uint32_t reportId, uint8_t* buffer, size_t* length)
 {
+    sim::World::instance().beforeExchange(sim::World::Exchange::HidReport);
     return bus().getReport(d->object, type, reportId, buffer, length);
 }
 

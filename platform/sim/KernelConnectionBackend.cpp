@@ -18,6 +18,7 @@ ReturnCode KernelConnection::close(ConnectionHandle connection)
 ReturnCode KernelConnection::callMethod(ConnectionHandle connection, uint32_t selector, const void* input,
                                         size_t inputSize, void* output, size_t* outputSize)
 {
+    sim::World::instance().beforeExchange(sim::World::Exchange::ConnectionCall);
     return sim::World::instance().connections().callMethod(connection, selector, input, inputSize, output, outputSize);
 }
 

@@ -40,6 +40,7 @@ public:
     {
         if (command_.cdb.empty() || state_ != ScsiTaskState::NewTask)
             return ret::kBadArgument;
+        World::instance().beforeExchange(World::Exchange::ScsiCommand);
         ScsiResponse response;
         const ReturnCode result = World::instance().scsi().execute(service_, command_, &response);
         if (result != ret::kSuccess)

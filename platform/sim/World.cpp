@@ -109,6 +109,26 @@ World::World()
     host_->apply(HostState());
 }
 
+void World::setExchangeHook(ExchangeHook hook)
+{
+    std::shared_ptr<const ExchangeHook> installed;
+    if (hook)
+        installed = std::make_shared<const ExchangeHook>(std::move(hook));
+    std::lock_guard<std::mutex> lock(exchangeHookMutex_);
+    exchangeHook_.swap(installed);
+}
+
+void World::beforeExchange(Exchange exchange) const
+{
+    std::shared_ptr<const ExchangeHook> hook;
+    {
+        std::lock_guard<std::mutex> lock(exchangeHookMutex_);
+        hook = exchangeHook_;
+    }
+    if (hook)
+        (*hook)(exchange);
+}
+
 void World::reset()
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);

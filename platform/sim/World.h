@@ -133,6 +133,15 @@ public:
     void removeSysctl(const std::string& name);
     std::optional<SysctlValue> sysctl(const std::string& name) const;
 
+    enum class Exchange { ScsiCommand, HidReport, ConnectionCall };
+    /** Runs on the exchanging thread before every exchange with a device, with its kind, outside
+     *  every lock of the machine, so a test can note where exchanges happen or hold them back.
+     *  Not part of the machine: a reset keeps it, and the test that sets it sets it empty again. */
+    using ExchangeHook = std::function<void(Exchange)>;
+    void setExchangeHook(ExchangeHook hook);
+    /** Called by the backends before each exchange. */
+    void beforeExchange(Exchange exchange) const;
+
     /** The world's lock, for device models that keep state with it. Re-entrant. */
     std::recursive_mutex& mutex() const { return mutex_; }
 
@@ -157,6 +166,8 @@ private:
     std::unique_ptr<ConnectionModel> connections_;
     std::unique_ptr<SystemLogModel> systemLog_;
     std::map<std::string, SysctlValue> sysctls_;
+    mutable std::mutex exchangeHookMutex_;
+    std::shared_ptr<const ExchangeHook> exchangeHook_;
     std::unique_ptr<HostModel> host_ = std::make_unique<HostModel>(*this);
 };
 

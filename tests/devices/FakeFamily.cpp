@@ -3,6 +3,8 @@
 #include "devices/core/AbstractBridgeWrapperPrivate.h"
 
 #include <devices/core/AnswerBuffer.h>
+
+#include <chrono>
 #include <cstring>
 
 namespace devicestest {
@@ -17,6 +19,53 @@ std::vector<std::string> Journal::snapshot()
 {
     std::lock_guard<std::mutex> lock(mutex);
     return lines;
+}
+
+namespace {
+
+// Long enough for any sound run, sanitizers included.
+constexpr std::chrono::seconds WaitBound{60};
+
+} // namespace
+
+void Gate::open()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = true;
+    }
+    m_opened.notify_all();
+}
+
+bool Gate::wait()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_opened.wait_for(lock, m_bound, [this] { return m_open; })) {
+        return true;
+    }
+    ++m_timedOut;
+    return false;
+}
+
+int Gate::waitsThatTimedOut()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_timedOut;
+}
+
+void Counter::add()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_count;
+    }
+    m_changed.notify_all();
+}
+
+bool Counter::reaches(int count)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, WaitBound, [this, count] { return m_count >= count; });
 }
 
 namespace {

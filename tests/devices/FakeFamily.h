@@ -5,6 +5,8 @@
 #include "devices/core/AbstractBridgeWrapper.h"
 #include "devices/core/BridgeWrapperFactory.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,6 +45,37 @@ struct FakeFamilyState {
     std::function<void()> onStart; // runs inside start(), on the factory's task
     std::shared_ptr<Journal> journal;
     std::vector<std::string> calls; // bridge calls made on this family, in order
+};
+
+/** Holds whoever waits on it until it is opened. The bound only ends a broken test: a sound one
+ *  opens the gate; waits that reach the bound are counted. */
+class Gate {
+public:
+    explicit Gate(std::chrono::seconds bound = std::chrono::seconds(60)) : m_bound(bound) {}
+    void open();
+    /** False when the bound ended the wait. */
+    bool wait();
+    int waitsThatTimedOut();
+
+private:
+    const std::chrono::seconds m_bound;
+    std::mutex m_mutex;
+    std::condition_variable m_opened;
+    bool m_open = false;
+    int m_timedOut = 0;
+};
+
+/** Counts what happens on other threads and lets a test wait, with a bound, for a count. */
+class Counter {
+public:
+    void add();
+    /** True once the count has reached `count`; false when the bound ended the wait. */
+    bool reaches(int count);
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_count = 0;
 };
 
 /** A facade over a fake private part that works on the given state. */

@@ -316,6 +316,66 @@ TEST_F(UniversalWrapper, LedRequestsReachEachFamilyWithAdaptersOnce)
     EXPECT_TRUE(wrapper->ReconnectTinctor());
 }
 
+// A family that ends its first enumeration after the first refresh joins at the next one: its
+// adapters, there since the start, are listed in its place and make no plug-in event, while an
+// adapter that came meanwhile in another family still does.
+TEST(UniversalAdapterWrapperLateFamilies, AdaptersOfAFamilyThatStartsLaterMakeNoPlugInEvent)
+{
+    std::vector<std::shared_ptr<FakeFamilyState>> states;
+    std::vector<BridgeWrapperFactory::Creator> creators;
+    for (const char* name : {"A", "B", "C"}) {
+        states.push_back(std::make_shared<FakeFamilyState>());
+        states.back()->name = name;
+        creators.push_back(fakeFamilyCreator(states.back()));
+    }
+    states[0]->adapters = {S1};
+    states[0]->events["S1"] = "<Events/>";
+    states[1]->adapters = {S2};
+    states[2]->adapters = {S4};
+    Gate startOfB;
+    Gate startOfC;
+    states[1]->onStart = [&] { startOfB.wait(); };
+    states[2]->onStart = [&] { startOfC.wait(); };
+    Counter started;
+    UniversalAdapterWrapper facade(creators, 1, [&] { started.add(); });
+    auto adaptersOf = [&facade] {
+        char* answer = nullptr;
+        facade.GetArrayInfo("Adapter", &answer);
+        const std::string text = answer ? answer : "(none)";
+        UniversalAdapterWrapper::FreeData(answer);
+        return text;
+    };
+    auto eventsOf = [&facade] {
+        char* answer = nullptr;
+        facade.GetEvent(&answer);
+        const std::string text = answer ? answer : "(none)";
+        UniversalAdapterWrapper::FreeData(answer);
+        return text;
+    };
+
+    ASSERT_TRUE(facade.SelectAdapter("S1"));
+    EXPECT_EQ(adaptersOf(), "<Adapters>" + adapter(S1) + "</Adapters>");
+    EXPECT_EQ(eventsOf(), "<Events/>");
+
+    startOfC.open();
+    ASSERT_TRUE(started.reaches(2)) << "family C never told that it had started";
+    const FakeAdapter S5{"S5", "1", "1"};
+    states[0]->adapters = {S1, S5};
+    EXPECT_EQ(eventsOf(), "<Events>" + plugEvent(true, "1", "S5", "1") + "</Events>");
+    EXPECT_EQ(adaptersOf(), "<Adapters>" + adapter(S1) + adapter(S5) + adapter(S4) + "</Adapters>");
+
+    startOfB.open();
+    ASSERT_TRUE(started.reaches(3)) << "family B never told that it had started";
+    EXPECT_EQ(adaptersOf(), "<Adapters>" + adapter(S1) + adapter(S5) + adapter(S2) + adapter(S4) + "</Adapters>");
+    EXPECT_EQ(eventsOf(), "<Events/>");
+    EXPECT_TRUE(facade.SelectAdapter("S2"));
+    EXPECT_STREQ(facade.GetBridgeVersion(), "B");
+
+    // Once joined, a family's adapter that leaves is news like any other.
+    states[2]->adapters.clear();
+    EXPECT_EQ(eventsOf(), "<Events>" + plugEvent(false, "0", "S4", "263") + "</Events>");
+}
+
 TEST(UniversalAdapterWrapperBuffers, FreeDataIgnoresNullsAndPrintToBufferIsCompact)
 {
     UniversalAdapterWrapper::FreeData(static_cast<char*>(nullptr));

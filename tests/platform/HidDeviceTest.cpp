@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 using namespace platform;
 using platform::sim::HidDeviceConfig;
@@ -175,4 +177,40 @@ TEST(ObserverThreadTest, StartsOnceRunsSlicesAndTearsDownOnItsOwnThread)
     EXPECT_EQ(setUps, 2);
     EXPECT_TRUE(observer.stop());
     EXPECT_TRUE(observer.stop()); // stopping an idle observer is harmless
+}
+
+// A test's exchange hook runs before each report transfer, on the thread that makes it, outside
+// the bus's lock (it can read the bus's log, which does not hold the transfer yet).
+TEST_F(HidDeviceTest, TheExchangeHookRunsBeforeEachTransferOnItsThread)
+{
+    const RegistryEntryId service = plug();
+    auto device = HidDevice::create(service);
+    ASSERT_EQ(device->open(hid::kOptionsNone), ret::kSuccess);
+    std::mutex mutex;
+    std::vector<std::thread::id> threads;
+    std::vector<size_t> loggedBefore;
+    std::vector<sim::World::Exchange> kinds;
+    machine.world().setExchangeHook([&](sim::World::Exchange kind) {
+        const size_t logged = bus().exchanges().size();
+        std::lock_guard<std::mutex> lock(mutex);
+        threads.push_back(std::this_thread::get_id());
+        loggedBefore.push_back(logged);
+        kinds.push_back(kind);
+    });
+    const uint8_t data[2] = {1, 2};
+    EXPECT_EQ(device->setReport(hid::ReportType::Feature, 3, data, sizeof data), ret::kSuccess);
+    std::thread::id other;
+    std::thread([&] {
+        other = std::this_thread::get_id();
+        uint8_t buffer[8] = {};
+        size_t length = sizeof buffer;
+        EXPECT_EQ(device->getReport(hid::ReportType::Feature, 3, buffer, &length), ret::kSuccess);
+    }).join();
+    machine.world().setExchangeHook({});
+    EXPECT_EQ(device->setReport(hid::ReportType::Feature, 3, data, sizeof data), ret::kSuccess);
+
+    EXPECT_EQ(threads, (std::vector<std::thread::id>{std::this_thread::get_id(), other}));
+    EXPECT_EQ(kinds, std::vector<sim::World::Exchange>(2, sim::World::Exchange::HidReport));
+    ASSERT_EQ(loggedBefore.size(), 2u);
+    EXPECT_EQ(loggedBefore[1], loggedBefore[0] + 1) << "each transfer is logged after its hook ran";
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace platform;
 using platform::sim::ScsiCommand;
 using platform::sim::ScsiResponse;
@@ -175,4 +177,27 @@ TEST(SysctlTest, TypedValuesByName)
     EXPECT_FALSE(Sysctl::readInt32("debug.1D7A.qlumi.isfwready"));
     machine.world().reset();
     EXPECT_FALSE(Sysctl::readInt64("big"));
+}
+
+// A test's exchange hook runs before each command, outside the bus's lock.
+TEST_F(ScsiTaskTest, TheExchangeHookRunsBeforeEachCommand)
+{
+    std::unique_ptr<ScsiDevice> device;
+    ASSERT_EQ(ScsiDevice::createUserClient(service, ScsiUserClientType::TaskDevice, &device), ret::kSuccess);
+    ASSERT_EQ(device->queryDeviceInterface(), ret::kSuccess);
+    ASSERT_EQ(device->obtainExclusiveAccess(), ret::kSuccess);
+    std::vector<uint64_t> commandsBefore;
+    machine.world().setExchangeHook([&](sim::World::Exchange kind) {
+        EXPECT_EQ(kind, sim::World::Exchange::ScsiCommand);
+        commandsBefore.push_back(bus().commandCount(service));
+    });
+    const uint8_t inquiry[6] = {0x12};
+    for (int i = 0; i < 2; ++i) {
+        auto task = device->createTask();
+        ASSERT_NE(task, nullptr);
+        ASSERT_EQ(task->setCommand(inquiry, 6), ret::kSuccess);
+        ASSERT_EQ(task->execute(nullptr, nullptr, nullptr), ret::kSuccess);
+    }
+    machine.world().setExchangeHook({});
+    EXPECT_EQ(commandsBefore, (std::vector<uint64_t>{0, 1}));
 }

@@ -51,7 +51,8 @@ public:
     Bridge() = delete;
 
     /** Creates a facade with the installed maker and installs it; a previous facade is destroyed
-     *  once the new one is in place. */
+     *  once the new one is in place. The default facade returns once the controller family has
+     *  started; the other families join as they end their first enumeration. */
     static void init();
     /** Destroys the installed facade, if any. The next device call creates a new one. */
     static void destroy();
@@ -74,12 +75,20 @@ public:
     static EnumTypes::ErrorType sendCommand(Commands::AbstractCommand* command);
     static QString getEvent();
 
+    /** Readable once a device family of the default facade has ended its start (its first
+     *  enumeration) since the last takeFamilyStarts(): its devices, there since the start, are in
+     *  the next adapter list. The GUI watches it and pulls; the families only write to it. Valid
+     *  for the life of the process; -1 when it could not be made. */
+    static int familyStartDescriptor();
+    /** Takes what waits on familyStartDescriptor(); true when a family has started since. */
+    static bool takeFamilyStarts();
+
     static void setFirmwareUploadInProgress(bool inProgress);
     static bool isFirmwareUploadInProgress();
 
     /** Advances with every call that can change what the device reports or that tells of such a
-     *  change: commands, conditions, looks for events, adapter selection, the upload flag and a
-     *  new facade. Records and lists read while it stood still are what a read now would give,
-     *  short of a change the device made on its own and has not told yet. */
+     *  change: commands, conditions, looks for events, adapter selection, the upload flag, a family
+     *  that joined and a new facade. Records and lists read while it stood still are what a read
+     *  now would give, short of a change the device made on its own and has not told yet. */
     static quint64 changeMark();
 };

@@ -10,8 +10,11 @@
 #include "devices/twobay/Juniper/BridgeWrapper.h"
 #include "devices/twobay/Rowan/BridgeWrapper.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <exception>
-#include <future>
+#include <mutex>
+#include <thread>
 
 namespace Kelvor {
 
@@ -24,6 +27,57 @@ template <typename Wrapper> BridgeWrapperFactory::Creator creator()
 
 } // namespace
 
+// One family's start. The family's thread fills it, sets `finished`, calls the started callback
+// and sets `done`; everything else is the factory's own, on the thread that uses the wrappers.
+struct BridgeWrapperFactory::Start {
+    std::mutex mutex;
+    std::condition_variable finishedCondition;
+    bool finished = false;
+    bool done = false;
+    std::unique_ptr<AbstractBridgeWrapper> wrapper;
+    std::exception_ptr error;
+
+    std::thread thread;
+    bool takenIn = false;
+
+    bool hasFinished()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return finished;
+    }
+    bool isDone()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return done;
+    }
+    void markDone()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+    }
+    void join()
+    {
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+    void waitUntilFinished()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        finishedCondition.wait(lock, [this] { return finished; });
+    }
+    void finish(std::unique_ptr<AbstractBridgeWrapper> made, std::exception_ptr failure)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            wrapper = std::move(made);
+            error = failure;
+            finished = true;
+        }
+        finishedCondition.notify_all();
+    }
+};
+
 std::vector<BridgeWrapperFactory::Creator> BridgeWrapperFactory::defaultCreators()
 {
     return {creator<Quillet::BridgeWrapper>(),  creator<Alder::BridgeWrapper>(),
@@ -32,51 +86,43 @@ std::vector<BridgeWrapperFactory::Creator> BridgeWrapperFactory::defaultCreators
             creator<Diradov2::BridgeWrapper>(), creator<CedarDCv2PID0x1101::BridgeWrapper>()};
 }
 
-BridgeWrapperFactory::BridgeWrapperFactory() : BridgeWrapperFactory(defaultCreators()) {}
+BridgeWrapperFactory::BridgeWrapperFactory() : BridgeWrapperFactory(defaultCreators(), kControllerFamilies) {}
 
-BridgeWrapperFactory::BridgeWrapperFactory(std::vector<Creator> creators)
+BridgeWrapperFactory::BridgeWrapperFactory(std::vector<Creator> creators, std::size_t waitedFor,
+                                           StartedCallback started)
+    : m_onStarted(std::move(started))
 {
-    // Enumeration takes time in every family, so all of them start at once, each on its own thread.
-    std::vector<std::future<std::unique_ptr<AbstractBridgeWrapper>>> tasks;
     std::exception_ptr error;
-    try {
-        tasks.reserve(creators.size());
-        for (const Creator& create : creators) {
-            tasks.push_back(std::async(std::launch::async, [create] {
-                std::unique_ptr<AbstractBridgeWrapper> wrapper = create();
-                if (wrapper) {
-                    wrapper->start();
-                }
-                return wrapper;
-            }));
+    m_starts.reserve(creators.size());
+    for (Creator& create : creators) {
+        m_starts.push_back(std::make_unique<Start>());
+        Start& start = *m_starts.back();
+        try {
+            start.thread = std::thread([this, &start, create = std::move(create)] { run(start, create, m_onStarted); });
+        } catch (...) {
+            // A family that cannot be started fails the factory like one whose start throws.
+            start.finish(nullptr, std::current_exception());
+            error = start.error;
+            break;
         }
-    } catch (...) {
-        error = std::current_exception();
     }
 
-    // Collect in factory order. After a failure the remaining tasks are still waited for and
-    // their wrappers destroyed (never stopped), so no family outlives the error.
-    for (auto& task : tasks) {
-        try {
-            std::unique_ptr<AbstractBridgeWrapper> wrapper = task.get();
-            if (wrapper && !error) {
-                m_wrappers.push_back(std::move(wrapper));
-            }
-        } catch (...) {
-            if (!error) {
-                error = std::current_exception();
-            }
-        }
+    for (std::size_t i = 0; i < m_starts.size() && i < waitedFor && !error; ++i) {
+        Start& start = *m_starts[i];
+        start.waitUntilFinished();
+        error = start.error;
     }
     if (error) {
-        destroyLastToFirst();
+        abandon();
         std::rethrow_exception(error);
     }
+    takeStarted();
 }
 
 BridgeWrapperFactory::~BridgeWrapperFactory()
 {
-    for (auto& wrapper : m_wrappers) {
+    waitForAll();
+    for (AbstractBridgeWrapper* wrapper : m_all) {
         try {
             wrapper->stop();
         } catch (...) {
@@ -87,15 +133,93 @@ BridgeWrapperFactory::~BridgeWrapperFactory()
     destroyLastToFirst();
 }
 
-const std::vector<std::unique_ptr<AbstractBridgeWrapper>>& BridgeWrapperFactory::all() const
+void BridgeWrapperFactory::run(Start& start, const Creator& create, const StartedCallback& started)
 {
-    return m_wrappers;
+    std::unique_ptr<AbstractBridgeWrapper> wrapper;
+    std::exception_ptr error;
+    try {
+        std::unique_ptr<AbstractBridgeWrapper> made = create();
+        if (made) {
+            made->start();
+        }
+        wrapper = std::move(made);
+    } catch (...) {
+        // A wrapper whose start failed is destroyed here, without stop().
+        error = std::current_exception();
+    }
+    start.finish(std::move(wrapper), error);
+    if (started) {
+        started();
+    }
+    start.markDone();
+}
+
+std::vector<AbstractBridgeWrapper*> BridgeWrapperFactory::takeStarted()
+{
+    std::vector<AbstractBridgeWrapper*> joined;
+    for (auto& start : m_starts) {
+        // A thread is joined once it has told, so that taking a family in never waits for it.
+        if (start->isDone()) {
+            start->join();
+        }
+        if (start->takenIn || !start->hasFinished()) {
+            continue;
+        }
+        start->takenIn = true;
+        if (start->error) {
+            try {
+                std::rethrow_exception(start->error);
+            } catch (const std::exception& failure) {
+                Logging::error() << "BridgeWrapperFactory: a device family failed to start: " << failure.what();
+            } catch (...) {
+                Logging::error() << "BridgeWrapperFactory: a device family failed to start";
+            }
+        } else if (start->wrapper) {
+            joined.push_back(start->wrapper.get());
+        }
+    }
+    if (!joined.empty()) {
+        m_all.clear();
+        for (const auto& start : m_starts) {
+            if (start->takenIn && start->wrapper) {
+                m_all.push_back(start->wrapper.get());
+            }
+        }
+    }
+    return joined;
+}
+
+const std::vector<AbstractBridgeWrapper*>& BridgeWrapperFactory::all() const
+{
+    return m_all;
+}
+
+bool BridgeWrapperFactory::starting() const
+{
+    return std::any_of(m_starts.begin(), m_starts.end(), [](const auto& start) { return !start->takenIn; });
+}
+
+std::vector<AbstractBridgeWrapper*> BridgeWrapperFactory::waitForAll()
+{
+    for (auto& start : m_starts) {
+        start->join();
+    }
+    return takeStarted();
+}
+
+void BridgeWrapperFactory::abandon()
+{
+    for (auto& start : m_starts) {
+        start->join();
+    }
+    m_all.clear();
+    destroyLastToFirst();
 }
 
 void BridgeWrapperFactory::destroyLastToFirst()
 {
-    while (!m_wrappers.empty()) {
-        m_wrappers.pop_back();
+    for (auto start = m_starts.rbegin(); start != m_starts.rend(); ++start) {
+        (*start)->wrapper.reset();
     }
 }
 

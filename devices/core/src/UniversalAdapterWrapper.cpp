@@ -30,6 +30,7 @@ struct SnapshotEntry {
     std::string serial;
     int id = -1;
     int subDevice = -1;
+    const AbstractBridgeWrapper* family = nullptr; // who reported it; not compared
 
     bool operator==(const SnapshotEntry& other) const
     {
@@ -113,10 +114,30 @@ const char* childText(const tinyxml2::XMLElement* parent, const char* name)
     return child ? child->GetText() : nullptr;
 }
 
-std::unique_ptr<BridgeWrapperFactory> startFamilies(std::vector<BridgeWrapperFactory::Creator> creators)
+// The older snapshot with the entries of the families that have just joined, each family's in its
+// place in factory order (`rank`): those adapters were there from the start.
+Snapshot withJoinedEntries(const Snapshot& older, const Snapshot& joinedEntries,
+                           const std::map<const AbstractBridgeWrapper*, std::size_t>& rank)
+{
+    Snapshot merged;
+    merged.reserve(older.size() + joinedEntries.size());
+    auto joined = joinedEntries.begin();
+    for (const SnapshotEntry& entry : older) {
+        while (joined != joinedEntries.end() && rank.at(joined->family) < rank.at(entry.family)) {
+            merged.push_back(*joined++);
+        }
+        merged.push_back(entry);
+    }
+    merged.insert(merged.end(), joined, joinedEntries.end());
+    return merged;
+}
+
+std::unique_ptr<BridgeWrapperFactory> startFamilies(std::vector<BridgeWrapperFactory::Creator> creators,
+                                                    std::size_t waitedFor,
+                                                    BridgeWrapperFactory::StartedCallback familyStarted)
 {
     try {
-        return std::make_unique<BridgeWrapperFactory>(std::move(creators));
+        return std::make_unique<BridgeWrapperFactory>(std::move(creators), waitedFor, std::move(familyStarted));
     } catch (const std::exception& error) {
         Logging::error() << "UniversalAdapterWrapper: device families failed to start: " << error.what();
     } catch (...) {
@@ -148,25 +169,38 @@ struct UniversalAdapterWrapper::Data {
     std::vector<AbstractBridgeWrapper*> familiesWithAdapters() const
     {
         std::vector<AbstractBridgeWrapper*> families;
-        for (const auto& wrapper : factory->all()) {
+        for (AbstractBridgeWrapper* wrapper : factory->all()) {
             const bool owns = std::any_of(registry.begin(), registry.end(),
-                                          [&wrapper](const auto& item) { return item.second == wrapper.get(); });
+                                          [wrapper](const auto& item) { return item.second == wrapper; });
             if (owns) {
-                families.push_back(wrapper.get());
+                families.push_back(wrapper);
             }
         }
         return families;
     }
 };
 
-UniversalAdapterWrapper::UniversalAdapterWrapper() : UniversalAdapterWrapper(BridgeWrapperFactory::defaultCreators())
+UniversalAdapterWrapper::UniversalAdapterWrapper()
+    : UniversalAdapterWrapper(BridgeWrapperFactory::defaultCreators(), BridgeWrapperFactory::kControllerFamilies)
 {
     d->deviceChanges = std::make_unique<DeviceChangeWatch>();
 }
 
-UniversalAdapterWrapper::UniversalAdapterWrapper(std::vector<BridgeWrapperFactory::Creator> creators) : d(new Data)
+std::unique_ptr<UniversalAdapterWrapper>
+UniversalAdapterWrapper::withDefaultFamilies(BridgeWrapperFactory::StartedCallback familyStarted)
 {
-    d->factory = startFamilies(std::move(creators));
+    auto facade = std::make_unique<UniversalAdapterWrapper>(
+        BridgeWrapperFactory::defaultCreators(), BridgeWrapperFactory::kControllerFamilies, std::move(familyStarted));
+    facade->d->deviceChanges = std::make_unique<DeviceChangeWatch>();
+    return facade;
+}
+
+UniversalAdapterWrapper::UniversalAdapterWrapper(std::vector<BridgeWrapperFactory::Creator> creators,
+                                                 std::size_t waitedFor,
+                                                 BridgeWrapperFactory::StartedCallback familyStarted)
+    : d(new Data)
+{
+    d->factory = startFamilies(std::move(creators), waitedFor, std::move(familyStarted));
 }
 
 UniversalAdapterWrapper::~UniversalAdapterWrapper()
@@ -402,10 +436,13 @@ bool UniversalAdapterWrapper::ReconnectTinctor() const
 
 void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
 {
+    const std::vector<AbstractBridgeWrapper*> joined = d->factory->takeStarted();
     // Without a list to hand out a refresh only tells which adapters are there. While no device
-    // came or went the registry and the history stand as the last refresh left them, so the
-    // event poll costs the families nothing (the controller's rescan sets it up anew).
-    if (!answer && d->deviceChanges && !d->history.empty() && !d->deviceChanges->changedSinceLastLook()) {
+    // came or went and no family joined, the registry and the history stand as the last refresh
+    // left them, so the event poll costs the families nothing (the controller's rescan sets it up
+    // anew).
+    if (!answer && joined.empty() && d->deviceChanges && !d->history.empty() &&
+        !d->deviceChanges->changedSinceLastLook()) {
         return;
     }
     tinyxml2::XMLDocument merged;
@@ -414,7 +451,7 @@ void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
     d->registry.clear();
     Snapshot snapshot;
 
-    for (const auto& wrapper : d->factory->all()) {
+    for (AbstractBridgeWrapper* wrapper : d->factory->all()) {
         wrapper->sendCommand("<Rescan/>");
         char* list = nullptr;
         wrapper->getArrayInfo("Adapter", &list);
@@ -433,14 +470,32 @@ void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
                 continue;
             }
             // A later family reporting the same serial takes it over.
-            d->registry[serial] = wrapper.get();
-            snapshot.push_back(SnapshotEntry{serial, numberOrMinusOne(id), numberOrMinusOne(subDevice)});
+            d->registry[serial] = wrapper;
+            snapshot.push_back(SnapshotEntry{serial, numberOrMinusOne(id), numberOrMinusOne(subDevice), wrapper});
         }
         FreeData(list);
     }
 
     if (answer) {
         AnswerBuffer::print(merged, answer);
+    }
+    if (!joined.empty() && !d->history.empty()) {
+        // The adapters of a family that has just ended its first enumeration were there from the
+        // start: every snapshot of the history gets them, so they make no plug-in event, while a
+        // device that came or went meanwhile in another family still makes its event.
+        std::map<const AbstractBridgeWrapper*, std::size_t> rank;
+        for (AbstractBridgeWrapper* wrapper : d->factory->all()) {
+            rank.emplace(wrapper, rank.size());
+        }
+        Snapshot joinedEntries;
+        for (const SnapshotEntry& entry : snapshot) {
+            if (std::find(joined.begin(), joined.end(), entry.family) != joined.end()) {
+                joinedEntries.push_back(entry);
+            }
+        }
+        for (Snapshot& older : d->history) {
+            older = withJoinedEntries(older, joinedEntries, rank);
+        }
     }
     if (d->history.empty() || !(d->history.back() == snapshot)) {
         d->history.push_back(std::move(snapshot));

@@ -46,6 +46,10 @@ public:
 
     /** Full refresh from the bridge; always true. */
     Q_INVOKABLE bool fetchAll();
+    /** The same when the bridge tells that a device family has ended its first enumeration after
+     *  the first fetch: the devices it finds new were there at start, so, as at the first fetch,
+     *  it announces none of them (no newAdapterConnected, no telemetry record). */
+    bool fetchAllPresentAtStart();
     /** Makes the row current and refreshes it; true when the row's data changed, or when a
      *  device had gone and a full refresh ran instead. */
     Q_INVOKABLE bool extendItem(int modelIndex);

@@ -31,7 +31,9 @@ public:
 
     AdapterListModel* q_func() const;
 
-    bool fetchAll();
+    /** Devices found new are announced (the signal and telemetry) unless they were there at
+     *  start: at the first fetch, or when `presentAtStart`. */
+    bool fetchAll(bool presentAtStart = false);
     QVector<AdapterItem::Ptr> fetchExtendedItems() const;
     /** Reads the item's adapter again; true when its data changed. */
     static bool extendBaseUpdateExistedItem(const AdapterItem::Ptr& item);

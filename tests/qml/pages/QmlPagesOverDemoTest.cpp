@@ -4,6 +4,7 @@
 
 #include "QmlWarningWatch.h"
 #include "AppTestSupport.h"
+#include "EveryDeviceFamily.h"
 #include "ManualClockScope.h"
 #include "SimulatedMachine.h"
 
@@ -46,8 +47,8 @@ public slots:
         if (!machine->world().loadScenarioFile(TW_DEMO_MACHINE, &error))
             qFatal("demo machine not loaded: %s", error.c_str());
         QL_API_RescanAdapter();
-        Bridge::setWrapperMaker({});
-        Bridge::init();
+        if (!tw::test::initBridgeWithEveryFamily())
+            qFatal("the demo machine's device families did not all start");
         SettingsManager::init();
         apptest::registerProgramTypesOnce();
         static DemoClock demoClock(time->clock());

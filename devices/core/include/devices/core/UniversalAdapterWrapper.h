@@ -4,6 +4,9 @@
 // serial, routes every other request to the family of the selected serial, and adds plug-in and
 // plug-out events when the set of connected adapters changes. Used from the GUI thread only.
 //
+// A family that ends its first enumeration after the facade was made joins at the next refresh:
+// its adapters were there from the start, so, as the first refresh's, they make no plug-in event.
+//
 // Every answer written through a char** is a new buffer owned by the caller, who releases it with
 // FreeData; an operation that has no answer leaves the caller's pointer as it was.
 
@@ -19,10 +22,18 @@ namespace Kelvor {
 
 class UniversalAdapterWrapper {
 public:
-    /** Creates the factory, which creates and starts every family before this returns. */
+    /** Creates the factory, which starts every family; returns once the controller family has
+     *  started, while the others go on with their first enumeration. */
     UniversalAdapterWrapper();
-    /** The same over the given family creators (tests inject their families this way). */
-    explicit UniversalAdapterWrapper(std::vector<BridgeWrapperFactory::Creator> creators);
+    /** The same; `familyStarted` is called on a family's own thread once the family can join
+     *  (see BridgeWrapperFactory). It must be quick and must not call into the facade. */
+    static std::unique_ptr<UniversalAdapterWrapper>
+    withDefaultFamilies(BridgeWrapperFactory::StartedCallback familyStarted);
+    /** A facade over the given family creators, of which the first `waitedFor` are waited for
+     *  (tests inject their families this way). */
+    explicit UniversalAdapterWrapper(std::vector<BridgeWrapperFactory::Creator> creators,
+                                     std::size_t waitedFor = BridgeWrapperFactory::kWaitForAll,
+                                     BridgeWrapperFactory::StartedCallback familyStarted = {});
     ~UniversalAdapterWrapper();
 
     UniversalAdapterWrapper(const UniversalAdapterWrapper&) = delete;

@@ -1,0 +1,130 @@
+// Preloaded (LD_PRELOAD) into a Qt Quick program by bench/app/measure-first-frame: notes the
+// wall-clock time of the window's first frame, of the first frame that shows the program's main
+// screen, and of the moment the program's device list holds every device of the machine, in the
+// file that TW_FRAME_CLOCK names ("<what> <nanoseconds since the epoch> <frame number>" a line).
+// Once it has seen all it waits for, it ends the program. It changes nothing of the program: it
+// finds the window through an application-wide event filter and only reads what the window and
+// the device list say.
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+long long nowNs()
+{
+    timespec time{};
+    ::clock_gettime(CLOCK_REALTIME, &time);
+    return static_cast<long long>(time.tv_sec) * 1000000000LL + time.tv_nsec;
+}
+
+class FrameClock : public QObject {
+public:
+    FrameClock(std::FILE* out, int devices) : m_out(out), m_devices(devices) {}
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        Q_UNUSED(event);
+        auto* window = qobject_cast<QQuickWindow*>(receiver);
+        if (window && !m_window) {
+            m_window = window;
+            QCoreApplication::instance()->removeEventFilter(this);
+            connect(window, &QQuickWindow::frameSwapped, this, &FrameClock::frameSwapped, Qt::DirectConnection);
+        }
+        return false;
+    }
+
+private:
+    void note(const char* what)
+    {
+        std::fprintf(m_out, "%s %lld %d\n", what, nowNs(), m_frames);
+        std::fflush(m_out);
+    }
+
+    void frameSwapped()
+    {
+        ++m_frames;
+        if (m_frames == 1)
+            note("first-frame");
+        // The program's window tells when its back end has started and its first screen is made
+        // (the screen then shows from the next frame); a window without that (the yardstick)
+        // has shown all it will with its first frame.
+        const QVariant started = m_window ? m_window->property("started") : QVariant();
+        if (!started.isValid()) {
+            finish();
+            return;
+        }
+        if (!m_overview && started.toBool()) {
+            m_overview = true;
+            note("overview");
+            watchDevices();
+        }
+    }
+
+    void watchDevices()
+    {
+        QQmlEngine* engine = qmlEngine(m_window);
+        const int type = qmlTypeId("KelvorQml", 2, 10, "AdapterListModel");
+        m_list = engine && type >= 0 ? engine->singletonInstance<QAbstractItemModel*>(type) : nullptr;
+        if (!m_list) {
+            finish();
+            return;
+        }
+        connect(m_list, &QAbstractItemModel::rowsInserted, this, &FrameClock::countDevices);
+        connect(m_list, &QAbstractItemModel::modelReset, this, &FrameClock::countDevices);
+        countDevices();
+    }
+
+    void countDevices()
+    {
+        if (m_listed || !m_list || m_list->rowCount() < m_devices)
+            return;
+        m_listed = true;
+        note("devices");
+        finish();
+    }
+
+    void finish()
+    {
+        if (m_finished)
+            return;
+        m_finished = true;
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    }
+
+    std::FILE* m_out;
+    int m_devices;
+    QPointer<QQuickWindow> m_window;
+    QPointer<QAbstractItemModel> m_list;
+    int m_frames = 0;
+    bool m_overview = false;
+    bool m_listed = false;
+    bool m_finished = false;
+};
+
+void installFrameClock()
+{
+    const char* path = std::getenv("TW_FRAME_CLOCK");
+    if (!path || !*path)
+        return;
+    std::FILE* out = std::fopen(path, "a");
+    if (!out)
+        return;
+    const char* devices = std::getenv("TW_FRAME_CLOCK_DEVICES");
+    auto* clock = new FrameClock(out, devices ? std::atoi(devices) : 0);
+    clock->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(clock);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installFrameClock)
