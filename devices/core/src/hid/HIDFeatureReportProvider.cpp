@@ -86,18 +86,6 @@ template <typename Work> auto timedOnOwnThread(Work work)
 
 } // namespace
 
-// "%02X " per byte, without a formatted print per byte: every report exchanged is logged.
-std::string hexBytes(const std::vector<uint8_t>& bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string text(bytes.size() * 3, ' ');
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        text[3 * i] = digits[bytes[i] >> 4];
-        text[3 * i + 1] = digits[bytes[i] & 0x0F];
-    }
-    return text;
-}
-
 bool HIDFeatureReportProvider::Data::start()
 {
     if (holdsDevice())

@@ -5,6 +5,7 @@
 #include "devices/core/HIDFeatureReportProvider.h"
 #include "devices/core/HIDInputReportProvider.h"
 #include "devices/core/HandleContainer.h"
+#include "devices/core/HexBytes.h"
 #include "platform/ObserverThread.h"
 
 #include <concurrentqueue/concurrentqueue.h>
@@ -52,8 +53,5 @@ public:
     std::vector<uint8_t> receiveBuffer; // owned by the reader while it runs
     platform::ObserverThread observer{"hid-reports"};
 };
-
-/** "XX XX " for each byte, as the transfer log lines write them. */
-std::string hexBytes(const std::vector<uint8_t>& bytes);
 
 } // namespace Kelvor
