@@ -3,6 +3,8 @@
 // start threads of its own.
 
 #include <dirent.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cstddef>
 
@@ -18,6 +20,13 @@ inline size_t threadsOfThisProcess()
         closedir(tasks);
     }
     return count;
+}
+
+/** The calling thread's id as the system gives it: unlike a std::thread::id it is not handed on
+ *  to the next thread once this one has ended, so threads made one after another tell apart. */
+inline pid_t systemThreadId()
+{
+    return static_cast<pid_t>(::syscall(SYS_gettid));
 }
 
 } // namespace tw::test

@@ -129,11 +129,11 @@ TEST_F(LedCommandsTest, CommandsGoOutOnTheDrivesOneThreadAndALateOneFails)
 {
     start();
     std::mutex mutex;
-    std::set<std::thread::id> senders;
+    std::set<pid_t> senders;
     bool late = false;
     controller->setHook([&](const platform::sim::KitCommand&) {
         std::lock_guard<std::mutex> lock(mutex);
-        senders.insert(std::this_thread::get_id());
+        senders.insert(systemThreadId());
         if (late) // longer than the family waits for a command
             clock.clock().advance(std::chrono::seconds(1));
         late = false;
@@ -146,7 +146,7 @@ TEST_F(LedCommandsTest, CommandsGoOutOnTheDrivesOneThreadAndALateOneFails)
     {
         std::lock_guard<std::mutex> lock(mutex);
         EXPECT_EQ(senders.size(), 1u);
-        EXPECT_EQ(senders.count(std::this_thread::get_id()), 0u);
+        EXPECT_EQ(senders.count(systemThreadId()), 0u);
         late = true;
     }
     EXPECT_EQ(run(rgbCommand(5, 1, 2, 3)), kInvalidRequest);

@@ -150,9 +150,9 @@ TEST_F(HidEntryPointTest, TimedTransfersRunOnTheCallersThread)
     const auto service = plug(tw::test::hidConfig("KVH-0004"));
     HIDFeatureReportProvider provider(pathOf(service), kAccess, IEntryPoint::Shared, 256);
     ASSERT_TRUE(provider.start());
-    std::set<std::thread::id> readers;
+    std::set<pid_t> readers;
     responder->answerWith = [&](uint32_t reportId, size_t, std::vector<uint8_t>* answer) {
-        readers.insert(std::this_thread::get_id());
+        readers.insert(tw::test::systemThreadId());
         answer->assign({static_cast<uint8_t>(reportId), 0x5A});
         return platform::ret::kSuccess;
     };
@@ -165,7 +165,7 @@ TEST_F(HidEntryPointTest, TimedTransfersRunOnTheCallersThread)
         EXPECT_EQ(written.get().outcome, std::make_pair(size_t(3), true));
         EXPECT_EQ(read.get().outcome, std::make_pair(std::vector<uint8_t>{4, 0x5A}, true));
     }
-    EXPECT_EQ(readers, std::set<std::thread::id>{std::this_thread::get_id()});
+    EXPECT_EQ(readers, std::set<pid_t>{tw::test::systemThreadId()});
     EXPECT_EQ(tw::test::threadsOfThisProcess(), threads);
 }
 

@@ -244,10 +244,10 @@ TEST_F(SCSIEntryPointTest, ADrivesCommandsShareOneThreadAndOneConnection)
     tw::test::ManualClockScope clock;
     auto drive = plugKitDrive("disk4", "KIT-0004");
     std::mutex mutex;
-    std::set<std::thread::id> senders;
+    std::set<pid_t> senders;
     drive.device->setHook([&](const platform::sim::KitCommand&) {
         std::lock_guard<std::mutex> lock(mutex);
-        senders.insert(std::this_thread::get_id());
+        senders.insert(tw::test::systemThreadId());
     });
     const auto service = drive.extension->service();
     size_t threads = 0;
@@ -265,7 +265,7 @@ TEST_F(SCSIEntryPointTest, ADrivesCommandsShareOneThreadAndOneConnection)
         {
             std::lock_guard<std::mutex> lock(mutex);
             EXPECT_EQ(senders.size(), 1u);
-            EXPECT_EQ(senders.count(std::this_thread::get_id()), 0u) << "not the caller's thread";
+            EXPECT_EQ(senders.count(tw::test::systemThreadId()), 0u) << "not the caller's thread";
         }
         const auto counters = drive.extension->counters();
         EXPECT_EQ(counters.commands, 40u);
