@@ -428,7 +428,7 @@ ReturnCode HidBus::takeFailureLocked(Device& device, HidOperation operation)
 
 void HidBus::logLocked(HidExchange exchange)
 {
-    if (log_.size() >= kLogLimit)
+    if (log_.size() >= kExchangeLogLimit)
         log_.pop_front();
     log_.push_back(std::move(exchange));
 }

@@ -112,6 +112,9 @@ public:
     ReturnCode getReport(uint64_t object, hid::ReportType type, uint32_t reportId, uint8_t* buffer, size_t* length);
 
     static constexpr size_t kLogLimit = 4096;
+    /** Exchanges kept for tests: minutes of an enclosure's polling, so that a program that runs
+     *  for hours reaches the bound soon and then stays flat. */
+    static constexpr size_t kExchangeLogLimit = 512;
     static constexpr size_t kPendingInputLimit = 1024;
 
 private:

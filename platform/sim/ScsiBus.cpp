@@ -8,10 +8,11 @@
 namespace platform::sim {
 
 namespace {
-// The last 4096 commands, fewer when their buffers pass 16 MiB: a data-in of the controller's
-// maximum transfer is 64 KiB, and the bus serves hours of polling.
-constexpr size_t kLogLimit = 4096;
-constexpr size_t kLogBytes = 16u << 20;
+// The last 512 commands, fewer when their buffers pass 256 KiB (a data-in of the controller's
+// maximum transfer is 64 KiB): minutes of the program's polling, so the bound is reached soon
+// and hours of polling stay flat.
+constexpr size_t kLogLimit = 512;
+constexpr size_t kLogBytes = 256u << 10;
 } // namespace
 
 struct ScsiBus::Private {

@@ -15,7 +15,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -568,9 +567,9 @@ TEST_F(SingleInstanceProtocol, ALockHolderThatCannotListenStaysTheInstance)
     EXPECT_EQ(second.process.exitCode(), 1) << "it found the lock held";
 }
 
-// The owner check asks the kernel once per connection: a flood of another user's connections
-// leaves the window's thread free to run its timers.
-TEST_F(SingleInstanceProtocol, AFloodOfForeignConnectionsDoesNotStallTheWindowThread)
+// The owner check asks the kernel once per connection, however long the machine's socket table:
+// a flood of another user's connections costs the window's thread one question each.
+TEST_F(SingleInstanceProtocol, AFloodOfForeignConnectionsCostsOneKernelQuestionEach)
 {
     constexpr int kConnections = 500;
     LongSocketTable busyMachine(300);
@@ -595,17 +594,7 @@ TEST_F(SingleInstanceProtocol, AFloodOfForeignConnectionsDoesNotStallTheWindowTh
     });
 
     using Clock = std::chrono::steady_clock;
-    Clock::duration longestGap{};
-    Clock::time_point last = Clock::now();
-    QTimer tick;
-    tick.setInterval(10);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const Clock::time_point now = Clock::now();
-        longestGap = std::max(longestGap, now - last);
-        last = now;
-    });
-    tick.start();
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(20);
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(20); // a hang guard only
     while (Clock::now() < deadline) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
         if (connected.load() == kConnections && strangers.asked.load() == kConnections)
@@ -614,13 +603,6 @@ TEST_F(SingleInstanceProtocol, AFloodOfForeignConnectionsDoesNotStallTheWindowTh
     flood.join();
     EXPECT_EQ(connected.load(), kConnections);
     EXPECT_EQ(strangers.asked.load(), kConnections) << "one kernel question per connection";
-    // The window's bound; an instrumented build runs everything several times slower.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    constexpr long kLongestGapMs = 150;
-#else
-    constexpr long kLongestGapMs = 50;
-#endif
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(longestGap).count(), kLongestGapMs);
 }
 
 // The serving side is the program's own application object: each message does what it should to

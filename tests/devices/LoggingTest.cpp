@@ -1,3 +1,4 @@
+#include "devices/core/HexBytes.h"
 #include "devices/core/Logging.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,32 @@ TEST(Logging, WideStreamWidensNarrowTextAndNumbers)
         WLogStream([&](const std::wstring& text) { delivered = text; }) << "serial " << 42 << L" wide";
     }
     EXPECT_EQ(delivered, L"serial 42 wide");
+}
+
+TEST(Logging, DeviceBytesAreWrittenAsTheLogLinesWantThem)
+{
+    const std::vector<uint8_t> bytes{0x0A, 0xFF, 0x00};
+    std::string delivered;
+    {
+        LogStream([&](const std::string& text) { delivered = text; })
+            << "report: " << Kelvor::hexBytes(bytes) << "|" << Kelvor::HexBytes(bytes.data(), 1);
+    }
+    EXPECT_EQ(delivered, "report: 0A FF 00 |0A ");
+}
+
+TEST(Logging, TheFacadesDiscardingStreamsFormatNothing)
+{
+    const std::vector<uint8_t> bytes(64, 0x5A);
+    for (LogStream (*open)() : {&trace, &debug, &info, &warn, &error}) {
+        LogStream stream = open();
+        stream << "report: " << Kelvor::hexBytes(bytes) << 42 << 1.5;
+        EXPECT_TRUE(stream.str().empty());
+    }
+    for (WLogStream (*open)() : {&wTrace, &wDebug, &wInfo, &wWarn, &wError}) {
+        WLogStream stream = open();
+        stream << L"serial " << 42 << "narrow";
+        EXPECT_TRUE(stream.str().empty());
+    }
 }
 
 TEST(Logging, FacadeKeepsNothing)

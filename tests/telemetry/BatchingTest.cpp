@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <thread>
+#include <future>
 
 using namespace Telemetry;
 using tw::test::TelemetryRunFixture;
@@ -165,15 +166,14 @@ TEST_F(TelemetryBatchedRun, ARunEndsAtItsFirstPostWithoutAnswer)
     storeLeftOver(items(250), true);
     https.useShortTimeouts();
     https.server().setSilent(true);
-    const auto started = std::chrono::steady_clock::now();
     init(config());
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
     EXPECT_EQ(https.server().requests().size(), 1u); // the other two batches were not posted
+    EXPECT_EQ(https.server().clientsGone(), 1u) << "given up at the time-out";
     EXPECT_EQ(storedRows(kStatusNotProcessed), 250u);
 
-    const auto flushStarted = std::chrono::steady_clock::now();
     TelemetryFlush();
-    EXPECT_LT(std::chrono::steady_clock::now() - flushStarted, std::chrono::seconds(5));
+    EXPECT_EQ(https.server().requests().size(), 2u);
+    EXPECT_EQ(https.server().clientsGone(), 2u);
     EXPECT_EQ(storedRows(kStatusNotProcessed), 250u);
 }
 
@@ -236,9 +236,13 @@ TEST_F(TelemetryBatchedRun, EndingTheClientEndsARestingCleanUpChainAtOnce)
     init(config());
     advance(std::chrono::milliseconds(5000));
     ASSERT_TRUE(tw::test::eventually([] { return DeleteFailedEventTask::getInstance()->cleanUpCount() == 1; }));
-    const auto started = std::chrono::steady_clock::now();
-    TelemetryClient::release();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    // The chain rests until a point of the clock that the test never reaches: a release that
+    // waited for it would never return.
+    auto released = std::async(std::launch::async, [] { TelemetryClient::release(); });
+    const bool ended = released.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    if (!ended)
+        advance(std::chrono::hours(1)); // lets it end, so the failure is reported
+    EXPECT_TRUE(ended) << "the release waited for the chain's next point";
 }
 
 TEST_F(TelemetryBatchedRun, ThePeriodicRunFollowsTheClock)

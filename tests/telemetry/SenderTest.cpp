@@ -88,14 +88,14 @@ TEST_F(TelemetryPost, AServerThatIsNotTrustedOrNotTheHostGetsNothing)
     EXPECT_TRUE(other.server().requests().empty());
 }
 
-TEST_F(TelemetryPost, AServerThatNeverAnswersEndsWithinTheTimeout)
+TEST_F(TelemetryPost, AServerThatNeverAnswersIsGivenUpAtTheTimeout)
 {
     https.useShortTimeouts();
     https.server().setSilent(true);
-    const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(sendPostRequest("TWL", "{}", "stage", true), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
     EXPECT_EQ(https.server().requests().size(), 1u);
+    // The server never answers and never closes: the client's time-out ended the wait.
+    EXPECT_EQ(https.server().clientsGone(), 1u);
 }
 
 TEST(TelemetryUtilities, JsonTextHelpers)

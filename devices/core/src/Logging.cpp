@@ -7,46 +7,47 @@ namespace Logging {
 
 namespace {
 
-// Sinks per level and width. They discard the text on purpose (see the header).
+// Sinks per level and width. They discard the text on purpose (see the header); an empty sink
+// says so to its stream, which then formats nothing.
 LogStream::Sink logTrace()
 {
-    return [](const std::string&) {};
+    return {};
 }
 LogStream::Sink logDebug()
 {
-    return [](const std::string&) {};
+    return {};
 }
 LogStream::Sink logInfo()
 {
-    return [](const std::string&) {};
+    return {};
 }
 LogStream::Sink logWarn()
 {
-    return [](const std::string&) {};
+    return {};
 }
 LogStream::Sink logError()
 {
-    return [](const std::string&) {};
+    return {};
 }
 WLogStream::Sink wLogTrace()
 {
-    return [](const std::wstring&) {};
+    return {};
 }
 WLogStream::Sink wLogDebug()
 {
-    return [](const std::wstring&) {};
+    return {};
 }
 WLogStream::Sink wLogInfo()
 {
-    return [](const std::wstring&) {};
+    return {};
 }
 WLogStream::Sink wLogWarn()
 {
-    return [](const std::wstring&) {};
+    return {};
 }
 WLogStream::Sink wLogError()
 {
-    return [](const std::wstring&) {};
+    return {};
 }
 
 // A stream in a good state with nothing written delivers nothing; otherwise its text, once.
@@ -64,7 +65,12 @@ template <typename Stream, typename Sink> void deliver(Stream& stream, Sink& sin
 
 } // namespace
 
-LogStream::LogStream(Sink sink) : m_sink(std::move(sink)) {}
+LogStream::LogStream(Sink sink) : m_sink(std::move(sink))
+{
+    // Every insertion into a failed stream is skipped: text nobody keeps is never formatted.
+    if (!m_sink)
+        setstate(std::ios_base::badbit);
+}
 
 LogStream::LogStream(LogStream&& other) : std::ostringstream(std::move(other)), m_sink(std::move(other.m_sink))
 {
@@ -80,7 +86,11 @@ LogStream::~LogStream()
     }
 }
 
-WLogStream::WLogStream(Sink sink) : m_sink(std::move(sink)) {}
+WLogStream::WLogStream(Sink sink) : m_sink(std::move(sink))
+{
+    if (!m_sink)
+        setstate(std::ios_base::badbit);
+}
 
 WLogStream::WLogStream(WLogStream&& other) : std::wostringstream(std::move(other)), m_sink(std::move(other.m_sink))
 {

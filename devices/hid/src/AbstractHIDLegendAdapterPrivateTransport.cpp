@@ -14,7 +14,8 @@ namespace {
 constexpr size_t kReportSize = 64;
 constexpr size_t kChunkHeader = 2;
 constexpr size_t kChunkPayload = kReportSize - kChunkHeader; // 62
-constexpr uint32_t kReportPauseMs = 20;
+// The device wants this long between two reports; a report that comes later goes at once.
+constexpr std::chrono::milliseconds kReportPause(20);
 // Far above the longest answer of the protocol (a full user LED list is 2551 bytes): a device
 // that keeps sending middle chunks cannot make the program grow without bound.
 constexpr size_t kMaxPacketSize = 8192;
@@ -25,7 +26,7 @@ bool AbstractHIDLegendAdapterPrivate::writeHID(const Bytes& bytes) const
 {
     if (hostAsleep)
         return false;
-    platform::Clock::sleepMs(kReportPauseMs);
+    keepGapAfterLastTransfer(kReportPause);
     auto transfer = setFeatureReportAsync(bytes);
     const auto outcome = outcomeWithin(transfer, std::chrono::milliseconds(maxSetRequestTimeout()));
     return outcome && outcome->second;
@@ -36,7 +37,7 @@ AbstractHIDLegendAdapterPrivate::Bytes AbstractHIDLegendAdapterPrivate::readHID(
     if (hostAsleep)
         return {};
     Bytes request(length, 0);
-    platform::Clock::sleepMs(kReportPauseMs);
+    keepGapAfterLastTransfer(kReportPause);
     auto transfer = getFeatureReportAsync(std::move(request));
     auto outcome = outcomeWithin(transfer, std::chrono::milliseconds(maxGetRequestTimeout()));
     if (!outcome || !outcome->second)

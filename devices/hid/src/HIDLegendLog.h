@@ -1,15 +1,14 @@
 #pragma once
 // How the family writes device bytes into its log lines.
 
+#include "devices/core/HexBytes.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace Kelvor {
-
-/** "XX " per byte (shared with the HID access layer). */
-std::string hexBytes(const std::vector<uint8_t>& bytes);
 
 /** "0x0A". */
 inline std::string hexCode(uint8_t value)

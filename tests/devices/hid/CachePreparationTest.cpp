@@ -20,6 +20,7 @@ public:
     }
     WallTime now() const override { return inner_.now(); }
     SteadyTime steadyNow() const override { return inner_.steadyNow(); }
+    SteadyTime threadNow() const override { return inner_.threadNow(); }
     void sleepFor(Duration duration) override
     {
         probe_(duration);
@@ -229,11 +230,22 @@ TEST_F(HidCachePreparationTest, AReleaseWhilePreparationsRunEndsThemAndCanBeRepe
 {
     plug();
     auto& a = openPublic();
+    // Once the release is under way the full preparation's pauses last until it has taken effect,
+    // as a real pause outlasts a release: its turns cannot use up the two minutes first, however
+    // fast they run.
+    std::atomic<bool> releasing{false};
+    auto probing = std::make_shared<ProbingClock>(manualClock(), [&](platform::Clock::Duration duration) {
+        if (releasing && duration >= 100ms && duration <= 150ms)
+            eventually([&] { return !inner->isInitializing(); });
+    });
+    const ClockSwap swap(probing);
     initialiseFor(1h);
     const auto full = a.safeFullInit();
     const auto minimal = a.safePrepareForFirstUsage();
     ASSERT_TRUE(eventually([&] { return enclosure->requests().size() >= 6; }));
+    releasing = true;
     a.safeRelease();
+    releasing = false;
     // The full one ends through its success path, the minimal one found the array initialising.
     ASSERT_TRUE(ready(full));
     EXPECT_TRUE(full.get());
@@ -254,9 +266,18 @@ TEST_F(HidCachePreparationTest, AReleaseWaitsForAPreparationThatHoldsTheCache)
     plug();
     auto& a = openPublic();
     enclosure->overrideAnswer(get(2, {1, 1, 1}), {9});
+    // As above: once the release is under way, a pause between turns lasts until it has taken
+    // effect.
+    std::atomic<bool> releasing{false};
+    auto probing = std::make_shared<ProbingClock>(manualClock(), [&](platform::Clock::Duration duration) {
+        if (releasing && duration >= 2s && duration <= 3s)
+            eventually([&] { return !inner->isInitializing(); });
+    });
+    const ClockSwap swap(probing);
     const auto full = a.safeFullInit();
     // Releases while turns run, some of them inside the cache lock.
     ASSERT_TRUE(eventually([&] { return inner->resets >= 3; }));
+    releasing = true;
     a.safeRelease();
     ASSERT_TRUE(ready(full));
     EXPECT_TRUE(full.get());

@@ -2,11 +2,16 @@
 // describe them: what a command changes shows in the next document.
 
 #include "LedFixture.h"
+#include "ProcessThreads.h"
 #include "devices/twobay/AbstractASMLegendXMLGenerator.h"
 #include "devices/twobay/Rowan/Adapter.h"
 #include "devices/twobay/Rowan/CommandExecutor.h"
 #include "devices/twobay/Rowan/XMLGenerator.h"
 #include "devices/twobay/XMLElementWriters.h"
+
+#include <mutex>
+#include <set>
+#include <thread>
 
 using namespace Kelvor;
 using namespace tw::test;
@@ -118,6 +123,36 @@ TEST_F(LedCommandsTest, AGroupCommandChangesTheNextDocument)
     EXPECT_EQ(controller->mono(0x81), (std::array<uint8_t, 2>{99, 1}));
     EXPECT_EQ(groupField(1, "Intensity"), "99");
     EXPECT_EQ(groupField(1, "Blink"), "1");
+}
+
+TEST_F(LedCommandsTest, CommandsGoOutOnTheDrivesOneThreadAndALateOneFails)
+{
+    start();
+    std::mutex mutex;
+    std::set<pid_t> senders;
+    bool late = false;
+    controller->setHook([&](const platform::sim::KitCommand&) {
+        std::lock_guard<std::mutex> lock(mutex);
+        senders.insert(systemThreadId());
+        if (late) // longer than the family waits for a command
+            clock.clock().advance(std::chrono::seconds(1));
+        late = false;
+    });
+    ASSERT_EQ(run(rgbCommand(5, 10, 20, 30)), kDone);
+    const size_t threads = threadsOfThisProcess();
+    for (int i = 0; i < 20; ++i)
+        ASSERT_EQ(run(rgbCommand(5, i, 20, 30)), kDone);
+    EXPECT_EQ(threadsOfThisProcess(), threads);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(senders.size(), 1u);
+        EXPECT_EQ(senders.count(systemThreadId()), 0u);
+        late = true;
+    }
+    EXPECT_EQ(run(rgbCommand(5, 1, 2, 3)), kInvalidRequest);
+    controller->setHook(nullptr);
+    EXPECT_EQ(run(rgbCommand(5, 1, 2, 3)), kDone) << "the drive is used again after a late command";
+    EXPECT_EQ(controller->rgb(2), (Bytes{1, 3, 1, 2, 3, 1, 250}));
 }
 
 TEST_F(LedCommandsTest, RequestsAreCheckedBeforeTheDevice)

@@ -4,6 +4,7 @@
 // integration is a switch.
 
 #include "DriveTestSupport.h"
+#include "ManualClockScope.h"
 #include "devices/core/SCSIEntryPoint.h"
 #include "devices/twobay/AbstractASMLegendAdapter.h"
 #include "devices/twobay/AbstractASMLegendConstants.h"
@@ -123,6 +124,8 @@ protected:
     }
 
     SimulatedMachine machine;
+    // Time-outs and pauses follow the test, never the load of the machine it runs on.
+    ManualClockScope clock;
 };
 
 } // namespace tw::test

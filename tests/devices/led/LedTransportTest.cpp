@@ -2,7 +2,6 @@
 // header, the reset exchange, the API probe and the device lock.
 
 #include "LedFixture.h"
-#include "ManualClockScope.h"
 #include "devices/core/FileBasedMutex.h"
 
 #include <numeric>
@@ -251,7 +250,7 @@ TEST_F(LedTransportTest, TheAPIProbeAnswersWithTheVersion)
 
 TEST_F(LedTransportTest, NothingIsSentWhileAnotherHoldsTheDeviceLock)
 {
-    ManualClockScope clock;
+    clock.clock().clearSleeps();
     FileBasedMutex elsewhere("RWN0001");
     ASSERT_TRUE(elsewhere.tryLock(100));
     EXPECT_TRUE(device->getCommand(Function::DeviceInformation, {0x01}).empty());

@@ -1,6 +1,7 @@
 // The HID entry point and its feature and input reports over scripted simulated HID devices.
 
 #include "HidTestSupport.h"
+#include "ProcessThreads.h"
 #include "ManualClockScope.h"
 #include "TestEnvironment.h"
 #include "devices/core/EntryIDPath.h"
@@ -11,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+
+#include <optional>
+#include <set>
+#include <thread>
 
 using namespace Kelvor;
 using platform::sim::HidExchange;
@@ -140,22 +145,44 @@ TEST_F(HidEntryPointTest, BeforeStartOnlyEmptyOrALoneZeroPassAndStillFindNoDevic
     EXPECT_TRUE(bus().exchanges().empty());
 }
 
-TEST_F(HidEntryPointTest, AnAsynchronousTransferOutlivesItsProvider)
+TEST_F(HidEntryPointTest, TimedTransfersRunOnTheCallersThread)
 {
     const auto service = plug(tw::test::hidConfig("KVH-0004"));
-    std::future<HIDFeatureReportProvider::Timed<HIDFeatureReportProvider::ReadOutcome>> pending;
-    responder->closeGate();
-    {
-        HIDFeatureReportProvider provider(pathOf(service), kAccess, IEntryPoint::Shared, 256);
-        ASSERT_TRUE(provider.start());
+    HIDFeatureReportProvider provider(pathOf(service), kAccess, IEntryPoint::Shared, 256);
+    ASSERT_TRUE(provider.start());
+    std::set<pid_t> readers;
+    responder->answerWith = [&](uint32_t reportId, size_t, std::vector<uint8_t>* answer) {
+        readers.insert(tw::test::systemThreadId());
+        answer->assign({static_cast<uint8_t>(reportId), 0x5A});
+        return platform::ret::kSuccess;
+    };
+    const size_t threads = tw::test::threadsOfThisProcess();
+    for (int i = 0; i < 50; ++i) {
         auto written = provider.setFeatureReportAsync({0, 9, 9});
+        auto read = provider.getFeatureReportAsync({4});
+        // The outcome is there when the call returns: nothing is left running.
+        ASSERT_EQ(read.wait_for(std::chrono::seconds(0)), std::future_status::ready);
         EXPECT_EQ(written.get().outcome, std::make_pair(size_t(3), true));
-        pending = provider.getFeatureReportAsync({4});
-        ASSERT_TRUE(responder->waitForHeldRead());
-    } // the provider goes while its read waits in the device
+        EXPECT_EQ(read.get().outcome, std::make_pair(std::vector<uint8_t>{4, 0x5A}, true));
+    }
+    EXPECT_EQ(readers, std::set<pid_t>{tw::test::systemThreadId()});
+    EXPECT_EQ(tw::test::threadsOfThisProcess(), threads);
+}
+
+TEST_F(HidEntryPointTest, ATransferKeepsItsDeviceWhenTheProviderIsStoppedMeanwhile)
+{
+    const auto service = plug(tw::test::hidConfig("KVH-0007"));
+    HIDFeatureReportProvider provider(pathOf(service), kAccess, IEntryPoint::Shared, 256);
+    ASSERT_TRUE(provider.start());
+    responder->closeGate();
+    HIDFeatureReportProvider::ReadOutcome outcome;
+    std::thread reader([&] { outcome = provider.getFeatureReportAsync({4}).get().outcome; });
+    ASSERT_TRUE(responder->waitForHeldRead());
+    EXPECT_TRUE(provider.stop()); // a removal lets the device go while the read waits in it
     responder->openGate();
-    EXPECT_EQ(pending.get().outcome, std::make_pair(std::vector<uint8_t>{4, 0xA5}, true));
-    EXPECT_EQ(responder->sets.size(), 1u);
+    reader.join();
+    EXPECT_EQ(outcome, std::make_pair(std::vector<uint8_t>{4, 0xA5}, true));
+    EXPECT_FALSE(provider.getFeatureReport({4}).second) << "stopped";
 }
 
 // A transfer is late by the time the device itself takes. Time that passes on other threads
@@ -169,12 +196,16 @@ TEST_F(HidEntryPointTest, ATransferIsLateOnlyByTheTimeItTakesItself)
     const std::chrono::milliseconds timeout(1000);
 
     responder->closeGate();
-    auto pending = provider.getFeatureReportAsync({4});
+    std::optional<HIDFeatureReportProvider::ReadOutcome> outcome;
+    std::thread reader([&] {
+        auto pending = provider.getFeatureReportAsync({4});
+        outcome = outcomeWithin(pending, timeout);
+    });
     ASSERT_TRUE(responder->waitForHeldRead());
     clock.clock().sleepFor(std::chrono::seconds(5));
     clock.clock().advance(std::chrono::seconds(5));
     responder->openGate();
-    const auto outcome = outcomeWithin(pending, timeout);
+    reader.join();
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(*outcome, std::make_pair(std::vector<uint8_t>{4, 0xA5}, true));
 
@@ -187,6 +218,49 @@ TEST_F(HidEntryPointTest, ATransferIsLateOnlyByTheTimeItTakesItself)
     EXPECT_TRUE(outcomeWithin(justInTime, timeout).has_value());
     std::future<HIDFeatureReportProvider::Timed<HIDFeatureReportProvider::WriteOutcome>> never;
     EXPECT_FALSE(outcomeWithin(never, timeout).has_value());
+}
+
+// A device that wants its reports spaced gets its pause when the last report was recent, and
+// none when the caller comes later than that anyway.
+TEST_F(HidEntryPointTest, APauseBeforeATransferIsMadeOnlyWhenTheLastOneWasRecent)
+{
+    tw::test::ManualClockScope clock;
+    const auto service = plug(tw::test::hidConfig("KVH-0008"));
+    HIDFeatureReportProvider provider(pathOf(service), kAccess, IEntryPoint::Shared, 256);
+    ASSERT_TRUE(provider.start());
+    const std::chrono::milliseconds gap(20);
+
+    clock.clock().clearSleeps();
+    provider.keepGapAfterLastTransfer(gap);
+    EXPECT_EQ(clock.clock().sleeps().size(), 1u) << "before the first transfer";
+
+    struct Case {
+        std::chrono::milliseconds since; // from the end of the last transfer
+        bool paused;
+    };
+    const Case cases[] = {{std::chrono::milliseconds(0), true},
+                          {std::chrono::milliseconds(19), true},
+                          {std::chrono::milliseconds(20), false},
+                          {std::chrono::seconds(1), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.since.count());
+        ASSERT_TRUE(provider.getFeatureReportAsync({4}).get().outcome.second);
+        clock.clock().advance(c.since);
+        clock.clock().clearSleeps();
+        provider.keepGapAfterLastTransfer(gap);
+        const auto sleeps = clock.clock().sleeps();
+        if (c.paused) {
+            ASSERT_EQ(sleeps.size(), 1u);
+            EXPECT_EQ(sleeps[0], gap) << "the whole pause, as the device asks for it";
+        } else {
+            EXPECT_TRUE(sleeps.empty());
+        }
+    }
+    // The plain transfers count as well.
+    ASSERT_TRUE(provider.setFeatureReport({0, 1, 2}).second);
+    clock.clock().clearSleeps();
+    provider.keepGapAfterLastTransfer(gap);
+    EXPECT_EQ(clock.clock().sleeps().size(), 1u);
 }
 
 TEST_F(HidEntryPointTest, TheSessionLockExcludesObjectsOfTheSameSerialAndNeedsOne)

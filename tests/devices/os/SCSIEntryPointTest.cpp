@@ -1,8 +1,10 @@
 // Vendor SCSI commands through the SCSI entry point and the kit, under the per-drive command
 // lock, and the time-out after which the caller's memory is its own again.
 
+#include "HidTestSupport.h"
 #include "KitTestSupport.h"
 #include "ManualClockScope.h"
+#include "ProcessThreads.h"
 #include "devices/core/FileBasedMutex.h"
 #include "devices/core/SCSICmdLock.h"
 #include "devices/core/SCSIEntryPoint.h"
@@ -12,6 +14,8 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <set>
+#include <thread>
 
 using namespace Kelvor;
 using platform::sim::KitAnswer;
@@ -172,17 +176,139 @@ TEST_F(SCSIEntryPointTest, AfterATimeOutTheCommandNeverTouchesTheCallersBuffer)
     EXPECT_EQ(drive.extension->counters().detaches, 1u);
 }
 
-TEST_F(SCSIEntryPointTest, AZeroTimeOutAnswersFalseWhileTheCommandRuns)
+TEST_F(SCSIEntryPointTest, ATimedOutCommandRunsOnWithItsDataAndOneNotStartedIsNeverSent)
 {
+    tw::test::ManualClockScope clock;
     auto drive = plugKitDrive("disk4", "KIT-0004");
     Gate gate;
-    drive.device->setHook([&](const platform::sim::KitCommand&) { gate.enter(); });
+    drive.device->setHook([&](const platform::sim::KitCommand&) {
+        clock.clock().advance(std::chrono::seconds(5));
+        gate.enter();
+    });
     SCSIEntryPoint entry(driveEntry("disk4"));
     uint8_t buffer[4] = {1, 2, 3, 4};
     EXPECT_FALSE(entry.sendCommandWithTimeout(SCSIEntryPoint::Write, kVendorCdb, buffer, sizeof buffer,
+                                              std::chrono::milliseconds(1000)));
+    std::memset(buffer, 7, sizeof buffer);
+    // The drive is still busy with the first: a caller that waits no longer gives up before its
+    // command is sent, and it never is. A time-out of 0 gives up at once.
+    uint8_t other[4] = {9, 9, 9, 9};
+    EXPECT_FALSE(entry.sendCommandWithTimeout(SCSIEntryPoint::Write, kVendorCdb, other, sizeof other,
                                               std::chrono::milliseconds(0)));
+    EXPECT_EQ(SCSIEntryPoint::runningCommands(), 1u);
     gate.open();
     ASSERT_TRUE(SCSIEntryPoint::waitForRunningCommands(std::chrono::seconds(10)));
-    // The command went out with the data as they were when it started.
-    EXPECT_EQ(drive.device->log().back().data, (std::vector<uint8_t>{1, 2, 3, 4}));
+    // The command went out with the data as they were when it was handed over.
+    const auto log = drive.device->log();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.back().data, (std::vector<uint8_t>{1, 2, 3, 4}));
+}
+
+TEST_F(SCSIEntryPointTest, ALateAnswerReachesNeitherItsCallerNorTheNextCommand)
+{
+    tw::test::ManualClockScope clock;
+    auto drive = plugKitDrive("disk4", "KIT-0004");
+    Gate gate;
+    int commands = 0; // the hook runs on the entry point's one thread
+    drive.device->setHook([&](const platform::sim::KitCommand&) {
+        if (++commands == 1) {
+            drive.device->script(0xD0, KitAnswer{0, std::vector<uint8_t>(4, 0xAB)});
+            clock.clock().advance(std::chrono::seconds(5));
+            gate.enter();
+        } else {
+            drive.device->script(0xD0, KitAnswer{0, std::vector<uint8_t>(4, 0xCD)});
+        }
+    });
+    SCSIEntryPoint entry(driveEntry("disk4"));
+    uint8_t late[4] = {};
+    EXPECT_FALSE(entry.sendCommandWithTimeout(SCSIEntryPoint::Read, kVendorCdb, late, sizeof late,
+                                              std::chrono::milliseconds(1000)));
+
+    uint8_t next[4] = {};
+    bool nextDone = false;
+    std::thread reader([&] {
+        nextDone = entry.sendCommandWithTimeout(SCSIEntryPoint::Read, kVendorCdb, next, sizeof next,
+                                                std::chrono::milliseconds(1000));
+    });
+    ASSERT_TRUE(tw::test::eventually([] { return SCSIEntryPoint::runningCommands() == 2; })) << "waits its turn";
+    gate.open();
+    reader.join();
+    EXPECT_TRUE(nextDone);
+    EXPECT_EQ(std::vector<uint8_t>(next, next + 4), std::vector<uint8_t>(4, 0xCD));
+    EXPECT_EQ(std::vector<uint8_t>(late, late + 4), std::vector<uint8_t>(4, 0));
+    EXPECT_EQ(drive.device->log().size(), 2u);
+}
+
+TEST_F(SCSIEntryPointTest, ADrivesCommandsShareOneThreadAndOneConnection)
+{
+    tw::test::ManualClockScope clock;
+    auto drive = plugKitDrive("disk4", "KIT-0004");
+    std::mutex mutex;
+    std::set<pid_t> senders;
+    drive.device->setHook([&](const platform::sim::KitCommand&) {
+        std::lock_guard<std::mutex> lock(mutex);
+        senders.insert(tw::test::systemThreadId());
+    });
+    const auto service = drive.extension->service();
+    size_t threads = 0;
+    {
+        SCSIEntryPoint entry(driveEntry("disk4"));
+        uint8_t buffer[16] = {};
+        for (int i = 0; i < 40; ++i) {
+            const auto direction = i % 2 ? SCSIEntryPoint::Read : SCSIEntryPoint::Write;
+            ASSERT_TRUE(entry.sendCommandWithTimeout(direction, kVendorCdb, buffer, sizeof buffer,
+                                                     std::chrono::milliseconds(500)));
+            if (i == 0)
+                threads = tw::test::threadsOfThisProcess();
+        }
+        EXPECT_EQ(tw::test::threadsOfThisProcess(), threads);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            EXPECT_EQ(senders.size(), 1u);
+            EXPECT_EQ(senders.count(tw::test::systemThreadId()), 0u) << "not the caller's thread";
+        }
+        const auto counters = drive.extension->counters();
+        EXPECT_EQ(counters.commands, 40u);
+        EXPECT_EQ(counters.attaches, 1u);
+        EXPECT_EQ(counters.sessionSetups, 1u);
+        EXPECT_EQ(machine.world().connections().openCount(service), 1u);
+    }
+    // The entry point's end gives the connection and the drive back, and ends its thread.
+    EXPECT_EQ(machine.world().connections().openCount(service), 0u);
+    EXPECT_EQ(machine.world().registry().referenceCount(service), 0u);
+    EXPECT_EQ(drive.extension->counters().detaches, 1u);
+    EXPECT_EQ(tw::test::threadsOfThisProcess(), threads - 1);
+}
+
+TEST_F(SCSIEntryPointTest, AConnectionIsOpenedAfreshAfterItFailedOrTheDriveCameBack)
+{
+    tw::test::ManualClockScope clock;
+    const auto usb = machine.world().drives().plug(tw::test::driveConfig("disk4"));
+    auto device = std::make_shared<platform::sim::ScriptedKitDevice>();
+    platform::sim::KitExtensionConfig config;
+    config.bsdName = "disk4";
+    config.serial = "KIT-0004";
+    auto extension = platform::sim::KitExtension::attach(usb, config, device);
+    ASSERT_TRUE(extension);
+    SCSIEntryPoint entry(driveEntry("disk4"));
+    uint8_t buffer[4] = {};
+    auto send = [&] {
+        return entry.sendCommandWithTimeout(SCSIEntryPoint::Write, kVendorCdb, buffer, sizeof buffer,
+                                            std::chrono::milliseconds(500));
+    };
+    ASSERT_TRUE(send());
+    // A call that cannot reach the extension: that command fails, the next one connects again.
+    extension->failNextCall(2, platform::ret::kNoDevice);
+    EXPECT_FALSE(send());
+    EXPECT_TRUE(send());
+    EXPECT_EQ(extension->counters().attaches, 2u);
+
+    // The extension's service goes and comes back: the entry point finds the new one.
+    extension->detach();
+    EXPECT_FALSE(send());
+    EXPECT_FALSE(send()) << "nothing to open";
+    auto again = platform::sim::KitExtension::attach(usb, config, device);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(send());
+    EXPECT_EQ(again->counters().commands, 1u);
 }

@@ -11,12 +11,6 @@ using std::chrono::seconds;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-
 class TwoBayInitTasksTest : public tw::test::TwoBayTest {
 protected:
     /** Waits (real time, bounded) for a task's result. */
@@ -97,12 +91,12 @@ TEST_F(TwoBayInitTasksTest, FullInitWaitsOutTheDevicesInitialisation)
     EXPECT_TRUE(device->isMinConfigurationValid());
 }
 
-TEST_F(TwoBayInitTasksTest, FullInitGivesUpAfterTwoMinutesOfInitialisationWithinASecond)
+TEST_F(TwoBayInitTasksTest, FullInitGivesUpAfterTwoMinutesOfInitialisation)
 {
     auto enclosure = plug();
     enclosure->setInitialising(std::chrono::hours(24));
     auto device = open(enclosure);
-    const auto realStart = std::chrono::steady_clock::now();
+    clock.clock().clearSleeps();
     const auto start = clock.clock().steadyNow();
     const auto& result = device->safeFullInit();
     ASSERT_TRUE(finished(result));
@@ -110,11 +104,9 @@ TEST_F(TwoBayInitTasksTest, FullInitGivesUpAfterTwoMinutesOfInitialisationWithin
     const auto took = clock.clock().steadyNow() - start;
     EXPECT_GE(took, seconds(120));
     EXPECT_LT(took, seconds(121));
-    // Two minutes of the device's time pass in a fraction of a second on a quiet machine; the
-    // bound leaves room for a loaded two-core test machine, and still fails if a wait were slept.
-    if (!kSanitized) {
-        EXPECT_LT(std::chrono::steady_clock::now() - realStart, seconds(10));
-    }
+    // The two minutes are the task's own pauses on the platform clock: none of it is waited in
+    // real time, so the test takes none.
+    EXPECT_GE(clock.clock().totalSlept(), seconds(120));
     EXPECT_FALSE(device->isMinConfigurationValid());
 }
 
@@ -182,9 +174,10 @@ TEST_F(TwoBayInitTasksTest, ReleaseEndsARunningFullInitQuickly)
     enclosure->setInitialising(std::chrono::hours(24));
     auto device = open(enclosure);
     const auto& result = device->safeFullInit();
-    const auto realStart = std::chrono::steady_clock::now();
+    clock.clock().clearSleeps();
     device->safeRelease();
     ASSERT_EQ(result.wait_for(std::chrono::seconds(0)), std::future_status::ready) << "joined";
     EXPECT_FALSE(result.get());
-    EXPECT_LT(std::chrono::steady_clock::now() - realStart, seconds(2));
+    // The task ended at its next check: it did not wait out the device's initialisation first.
+    EXPECT_LT(clock.clock().totalSlept(), seconds(5));
 }

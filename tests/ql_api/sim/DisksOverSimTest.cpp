@@ -182,8 +182,9 @@ TEST_F(DisksOverSim, PagingThatDoesNotAdvanceEnds)
     EXPECT_EQ(QL_Spare_GetCurrentInfo(0, summary.data()), 0);
     EXPECT_EQ(requests(0xF1, 0x0E).size(), 1u);
     model().setStuckPaging(0xF1, 0x0E, false);
+    controller().clearLog();
     EXPECT_EQ(QL_Spare_GetCurrentInfo(0, summary.data()), 0);
-    EXPECT_EQ(requests(0xF1, 0x0E).size(), 1u + 3u); // every page of 245, then the end
+    EXPECT_EQ(requests(0xF1, 0x0E).size(), 3u); // every page of 245, then the end
 }
 
 TEST_F(DisksOverSim, MediaPatrolRunsOneAtATime)

@@ -201,10 +201,24 @@ void ThreadedHttpsServer::handle(int fd)
     }
     SSL_free(ssl);
     ERR_clear_error();
-    if (keep)
+    if (keep) {
+        std::lock_guard<std::mutex> lock(mutex_);
         held_.push_back(fd);
-    else
+    } else {
         ::close(fd);
+    }
+}
+
+size_t ThreadedHttpsServer::clientsGone() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    size_t gone = 0;
+    for (int fd : held_) {
+        pollfd end{fd, POLLRDHUP, 0};
+        if (::poll(&end, 1, 0) > 0 && (end.revents & (POLLRDHUP | POLLHUP | POLLERR)))
+            ++gone;
+    }
+    return gone;
 }
 
 } // namespace tw::test

@@ -42,6 +42,8 @@ public:
     std::vector<RecordedRequest> requests() const;
     /** Waits until `count` requests arrived; false after a generous bound. */
     bool waitForRequests(size_t count) const;
+    /** Unanswered connections (silent) that their client has closed: it stopped waiting. */
+    size_t clientsGone() const;
 
 private:
     void serve();

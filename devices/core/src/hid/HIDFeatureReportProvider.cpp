@@ -1,6 +1,5 @@
 #include "devices/core/HIDFeatureReportProvider.h"
 
-#include "devices/core/WideText.h"
 #include "HIDProviderData.h"
 #include "devices/core/IOKitUtilities.h"
 #include "devices/core/Logging.h"
@@ -20,9 +19,9 @@ bool withinCeiling(const std::vector<uint8_t>& report, uint64_t maximum)
     return report.size() <= maximum || (report.size() <= maximum + 1 && report[0] == 0);
 }
 
-// Transfers work on their own copies of the path and the device reference, so an asynchronous
-// transfer stays sound even if its provider goes first.
-HIDFeatureReportProvider::WriteOutcome writeReport(const std::wstring& path, const IOHIDDevicePtr& device,
+// Transfers work on their own reference to the device, so the provider can be stopped by another
+// thread meanwhile.
+HIDFeatureReportProvider::WriteOutcome writeReport(const std::string& path, const IOHIDDevicePtr& device,
                                                    uint64_t maximum, const std::vector<uint8_t>& report)
 {
     if (!withinCeiling(report, maximum) || !device || report.empty())
@@ -32,17 +31,16 @@ HIDFeatureReportProvider::WriteOutcome writeReport(const std::wstring& path, con
     const uint8_t* data = report.data() + (dropId ? 1 : 0);
     const size_t length = report.size() - (dropId ? 1 : 0);
     const platform::ReturnCode result = device->setReport(ReportType::Feature, reportId, data, length);
-    const std::string narrowPath = narrowLow8(path);
     if (result == platform::ret::kSuccess) {
-        Logging::info() << narrowPath << " set feature report OK: " << hexBytes(report);
+        Logging::info() << path << " set feature report OK: " << hexBytes(report);
         return {report.size(), true};
     }
-    Logging::error() << narrowPath << " set feature report failed: " << hexBytes(report)
+    Logging::error() << path << " set feature report failed: " << hexBytes(report)
                      << "IOHIDDeviceSetReport return error code: " << result;
     return {0, false};
 }
 
-HIDFeatureReportProvider::ReadOutcome readReport(const std::wstring& path, const IOHIDDevicePtr& device,
+HIDFeatureReportProvider::ReadOutcome readReport(const std::string& path, const IOHIDDevicePtr& device,
                                                  uint64_t maximum, const std::vector<uint8_t>& request)
 {
     if (!withinCeiling(request, maximum) || !device || request.empty())
@@ -51,51 +49,45 @@ HIDFeatureReportProvider::ReadOutcome readReport(const std::wstring& path, const
     std::copy(request.begin(), request.end(), buffer.begin());
     size_t length = buffer.size();
     const platform::ReturnCode result = device->getReport(ReportType::Feature, buffer[0], buffer.data(), &length);
-    const std::string narrowPath = narrowLow8(path);
     if (result == platform::ret::kSuccess) {
         buffer.resize(std::min(length, buffer.size()));
-        Logging::info() << narrowPath << " get feature report OK: " << hexBytes(request)
+        Logging::info() << path << " get feature report OK: " << hexBytes(request)
                         << " and return answer: " << hexBytes(buffer);
         return {std::move(buffer), true};
     }
-    Logging::error() << narrowPath << " get feature report failed: " << hexBytes(request)
+    Logging::error() << path << " get feature report failed: " << hexBytes(request)
                      << "IOHIDDeviceGetReport return error code: " << result;
     return {{}, false};
 }
 
-template <typename T> std::future<HIDFeatureReportProvider::Timed<T>> ready(T value)
+template <typename T> std::future<HIDFeatureReportProvider::Timed<T>> ready(T value, platform::Clock::Duration took)
 {
     std::promise<HIDFeatureReportProvider::Timed<T>> promise;
-    promise.set_value({std::move(value), {}});
+    promise.set_value({std::move(value), took});
     return promise.get_future();
-}
-
-// Runs the transfer on a thread of its own and times it there: what other threads wait or
-// sleep meanwhile is no part of how long the device took.
-template <typename Work> auto timedOnOwnThread(Work work)
-{
-    using Outcome = decltype(work());
-    return std::async(std::launch::async, [work = std::move(work)] {
-        const platform::HeldClock clock = platform::Clock::current();
-        const platform::Clock::SteadyTime start = clock.threadNow();
-        Outcome outcome = work();
-        const auto took = std::chrono::duration_cast<platform::Clock::Duration>(clock.threadNow() - start);
-        return HIDFeatureReportProvider::Timed<Outcome>{std::move(outcome), took};
-    });
 }
 
 } // namespace
 
-// "%02X " per byte, without a formatted print per byte: every report exchanged is logged.
-std::string hexBytes(const std::vector<uint8_t>& bytes)
+// Runs the transfer on the calling thread and times it there: what other threads wait or sleep
+// meanwhile is no part of how long the device took. The caller waited for the transfer's end in
+// any case (a pending transfer's future waits for it when released), so a thread per transfer
+// bought nothing but its own start and end.
+template <typename Work> auto HIDFeatureReportProvider::timed(Work work) const
 {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string text(bytes.size() * 3, ' ');
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        text[3 * i] = digits[bytes[i] >> 4];
-        text[3 * i + 1] = digits[bytes[i] & 0x0F];
-    }
-    return text;
+    using Outcome = decltype(work());
+    const platform::HeldClock clock = platform::Clock::current();
+    const platform::Clock::SteadyTime start = clock.threadNow();
+    Outcome outcome = work();
+    const auto took = std::chrono::duration_cast<platform::Clock::Duration>(clock.threadNow() - start);
+    d->transferEnded();
+    return ready<Outcome>(std::move(outcome), took);
+}
+
+void HIDFeatureReportProvider::Data::transferEnded()
+{
+    lastTransferEnd = platform::Clock::current().steadyNow().time_since_epoch().count();
+    transferred = true;
 }
 
 bool HIDFeatureReportProvider::Data::start()
@@ -132,31 +124,45 @@ bool HIDFeatureReportProvider::stop() const
 HIDFeatureReportProvider::WriteOutcome
 HIDFeatureReportProvider::setFeatureReport(const std::vector<uint8_t>& report) const
 {
-    return writeReport(d->path, d->deviceNow(), d->maxFeatureReportSize, report);
+    WriteOutcome outcome = writeReport(d->logPath, d->deviceNow(), d->maxFeatureReportSize, report);
+    d->transferEnded();
+    return outcome;
 }
 
 std::future<HIDFeatureReportProvider::Timed<HIDFeatureReportProvider::WriteOutcome>>
 HIDFeatureReportProvider::setFeatureReportAsync(std::vector<uint8_t> report) const
 {
     if (!withinCeiling(report, d->maxFeatureReportSize))
-        return ready<WriteOutcome>({0, false});
-    return timedOnOwnThread([path = d->path, device = d->deviceNow(), maximum = d->maxFeatureReportSize.load(),
-                             report = std::move(report)] { return writeReport(path, device, maximum, report); });
+        return ready<WriteOutcome>({0, false}, {});
+    return timed([&] { return writeReport(d->logPath, d->deviceNow(), d->maxFeatureReportSize, report); });
 }
 
 HIDFeatureReportProvider::ReadOutcome
 HIDFeatureReportProvider::getFeatureReport(const std::vector<uint8_t>& request) const
 {
-    return readReport(d->path, d->deviceNow(), d->maxFeatureReportSize, request);
+    ReadOutcome outcome = readReport(d->logPath, d->deviceNow(), d->maxFeatureReportSize, request);
+    d->transferEnded();
+    return outcome;
+}
+
+void HIDFeatureReportProvider::keepGapAfterLastTransfer(platform::Clock::Duration gap) const
+{
+    const platform::HeldClock clock = platform::Clock::current();
+    if (d->transferred) {
+        const platform::Clock::SteadyTime last{platform::Clock::SteadyTime::duration(d->lastTransferEnd.load())};
+        // A reading from before a change of clock can lie ahead: the pause is made then.
+        if (clock.steadyNow() - last >= gap)
+            return;
+    }
+    clock.sleepFor(gap);
 }
 
 std::future<HIDFeatureReportProvider::Timed<HIDFeatureReportProvider::ReadOutcome>>
 HIDFeatureReportProvider::getFeatureReportAsync(std::vector<uint8_t> request) const
 {
     if (!withinCeiling(request, d->maxFeatureReportSize))
-        return ready<ReadOutcome>({{}, false});
-    return timedOnOwnThread([path = d->path, device = d->deviceNow(), maximum = d->maxFeatureReportSize.load(),
-                             request = std::move(request)] { return readReport(path, device, maximum, request); });
+        return ready<ReadOutcome>({{}, false}, {});
+    return timed([&] { return readReport(d->logPath, d->deviceNow(), d->maxFeatureReportSize, request); });
 }
 
 bool HIDFeatureReportProvider::lockSession(uint32_t timeoutMs) const

@@ -5,6 +5,9 @@
 #include "devices/core/HIDFeatureReportProvider.h"
 #include "devices/core/HIDInputReportProvider.h"
 #include "devices/core/HandleContainer.h"
+#include "devices/core/HexBytes.h"
+#include "devices/core/WideText.h"
+#include "platform/Clock.h"
 #include "platform/ObserverThread.h"
 
 #include <concurrentqueue/concurrentqueue.h>
@@ -24,6 +27,14 @@ public:
     /** Opens the device when none is held and reads its ceiling. */
     bool start();
 
+    /** Notes that a transfer ended now on the platform clock. */
+    void transferEnded();
+
+    /** The path as the transfer log lines write it, narrowed once. */
+    const std::string logPath = narrowLow8(path);
+    /** When the last transfer ended (platform clock ticks), and whether there was one. */
+    std::atomic<platform::Clock::SteadyTime::rep> lastTransferEnd{0};
+    std::atomic<bool> transferred{false};
     std::atomic<uint64_t> maxFeatureReportSize{0};
     std::string lockName;
     std::unique_ptr<FileBasedMutex> sessionLock;
@@ -52,8 +63,5 @@ public:
     std::vector<uint8_t> receiveBuffer; // owned by the reader while it runs
     platform::ObserverThread observer{"hid-reports"};
 };
-
-/** "XX XX " for each byte, as the transfer log lines write them. */
-std::string hexBytes(const std::vector<uint8_t>& bytes);
 
 } // namespace Kelvor

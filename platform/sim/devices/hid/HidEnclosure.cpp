@@ -43,7 +43,7 @@ bool isApiRequest(const Bytes& data)
 
 template <typename Log, typename Entry> void keep(Log& log, Entry entry)
 {
-    if (log.size() >= HidEnclosure::kLogLimit)
+    if (log.size() >= HidEnclosure::kReportLogLimit)
         log.pop_front();
     log.push_back(std::move(entry));
 }

@@ -35,6 +35,8 @@ public:
     };
 
     static constexpr size_t kLogLimit = 4096;
+    /** Reports and packets kept for tests: minutes of polling, then the oldest make room. */
+    static constexpr size_t kReportLogLimit = 512;
     static constexpr size_t kMaxPacketSize = 8192;
 
     /** Attaches a new enclosure to the machine. */

@@ -104,7 +104,9 @@ private:
     std::map<uint16_t, Entry> handlers_;
     std::map<uint16_t, Injection> injections_;
     std::map<uint16_t, std::vector<uint8_t>> sentHeaders_;
-    BoundedLog<LoggedRequest> log_{4096, 8u << 20};
+    // Small entries (the requests, not the answers): the count lets a test see a long paging
+    // run whole, and the bytes keep hours of polling flat.
+    BoundedLog<LoggedRequest> log_{4096, 256u << 10};
 };
 
 }  // namespace platform::sim

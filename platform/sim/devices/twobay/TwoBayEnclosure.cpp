@@ -474,7 +474,7 @@ void TwoBayEnclosure::clearRequests()
 
 void TwoBayEnclosure::logLocked(TwoBayRequest request)
 {
-    if (log_.size() >= kLogLimit)
+    if (log_.size() >= kRequestLogLimit)
         log_.pop_front();
     log_.push_back(std::move(request));
 }

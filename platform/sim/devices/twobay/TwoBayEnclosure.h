@@ -124,6 +124,8 @@ public:
     /** A transfer the device leaves unanswered ends after this, failing, as the system's does. */
     static constexpr Clock::Duration kReportTimeout = std::chrono::seconds(5);
     static constexpr size_t kLogLimit = 4096;
+    /** Requests kept for tests: minutes of polling, then the oldest make room. */
+    static constexpr size_t kRequestLogLimit = 512;
 
     /** Attaches a new enclosure to the machine's HID bus. */
     static std::shared_ptr<TwoBayEnclosure> plug(const TwoBayEnclosureConfig& config);

@@ -22,8 +22,8 @@ public:
     using WriteOutcome = std::pair<size_t, bool>;
     /** (report bytes, success) */
     using ReadOutcome = std::pair<std::vector<uint8_t>, bool>;
-    /** An outcome and how long its transfer took on the platform clock, timed on the transfer's
-     *  own thread (see Clock::threadNow). */
+    /** An outcome and how long its transfer took on the platform clock, timed on the thread
+     *  that made it (see Clock::threadNow). */
     template <class Outcome> struct Timed {
         Outcome outcome;
         platform::Clock::Duration took{};
@@ -45,11 +45,18 @@ public:
 
     /** Sends the report; its first byte is the report id. */
     WriteOutcome setFeatureReport(const std::vector<uint8_t>& report) const;
-    /** The same on a thread of its own; the future's destruction waits for the transfer. */
+    /** The same, timed: the transfer runs on the calling thread, and the future holds its
+     *  outcome when the call returns (the caller bounds the wait by the time it took, see
+     *  outcomeWithin). No thread is started. */
     std::future<Timed<WriteOutcome>> setFeatureReportAsync(std::vector<uint8_t> report) const;
     /** Reads a report; the request's first byte is the report id. */
     ReadOutcome getFeatureReport(const std::vector<uint8_t>& request) const;
     std::future<Timed<ReadOutcome>> getFeatureReportAsync(std::vector<uint8_t> request) const;
+
+    /** Pauses `gap` on the platform clock unless that much has passed since this provider's last
+     *  transfer ended: a device that wants its reports spaced has had its pause already when the
+     *  caller comes later. The pause is made before the first transfer. */
+    void keepGapAfterLastTransfer(platform::Clock::Duration gap) const;
 
     /** Takes the session lock, waiting at most `timeoutMs`; false without a serial number. */
     bool lockSession(uint32_t timeoutMs) const;
@@ -64,12 +71,14 @@ protected:
     Data& featureData() const { return *d; }
 
 private:
+    template <typename Work> auto timed(Work work) const;
+
     std::unique_ptr<Data> d;
 };
 
-/** The outcome of an asynchronous transfer when the transfer took at most `timeout`; nothing
- *  when it took longer or never started (an invalid future). Waits for the transfer, so a late
- *  one never outlives the exchange that asked for it. */
+/** The outcome of a timed transfer when the transfer took at most `timeout`; nothing when it
+ *  took longer or never started (an invalid future). A late answer is dropped here, so it never
+ *  reaches a later exchange. */
 template <class Outcome>
 std::optional<Outcome> outcomeWithin(std::future<HIDFeatureReportProvider::Timed<Outcome>>& transfer,
                                      std::chrono::milliseconds timeout)

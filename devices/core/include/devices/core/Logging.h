@@ -1,7 +1,9 @@
 #pragma once
 // The program's log. A caller writes one message into a short-lived stream; when the stream ends
 // its text goes to the sink of its level. Every sink discards the text: device requests and
-// answers pass through here and may carry secrets, so nothing is kept or written anywhere.
+// answers pass through here and may carry secrets, so nothing is kept or written anywhere. A
+// stream without a sink is failed from the start, so what is written into it is never formatted
+// (device bytes go in as HexBytes, which are turned into text only for a stream that keeps it).
 
 #include <functional>
 #include <sstream>
@@ -17,6 +19,7 @@ class LogStream : public std::ostringstream {
 public:
     using Sink = std::function<void(const std::string&)>;
 
+    /** Without a sink the stream is failed from the start and formats nothing. */
     explicit LogStream(Sink sink = Sink());
     LogStream(LogStream&& other);
     LogStream(const LogStream&) = delete;

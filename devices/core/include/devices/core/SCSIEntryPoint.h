@@ -1,7 +1,9 @@
 #pragma once
 // Vendor SCSI commands to one drive through the device-access kit, each bounded by a time-out.
-// A command runs on a thread of its own over private copies of the block and the data; after a
-// time-out it runs on but never touches the caller's memory again.
+// The drive's commands run one after the other on one long-lived thread of the entry point, over
+// private copies of the block and the data, and over one connection to the kernel extension that
+// is kept between them. After a time-out a command that had started runs on but never touches the
+// caller's memory again; one that had not started is never sent.
 
 #include "devices/core/AbstractDriveEntryPoint.h"
 #include "devices/core/IEntryPoint.h"
@@ -15,12 +17,15 @@ class DeviceInterface;
 
 namespace Kelvor {
 
+class SCSICommandWorker;
+
 class SCSIEntryPoint : public IEntryPoint {
 public:
     enum Direction : uint32_t { Read = 0, Write = 1 };
 
     explicit SCSIEntryPoint(const std::shared_ptr<AbstractDriveEntryPoint>& drive);
-    /** Closes the kit's interface. */
+    /** Closes the kit's interface: at once when no command runs, else when the running one
+     *  ends. */
     ~SCSIEntryPoint() override;
     SCSIEntryPoint(const SCSIEntryPoint&) = delete;
     SCSIEntryPoint& operator=(const SCSIEntryPoint&) = delete;
@@ -49,6 +54,8 @@ private:
     std::wstring m_path;
     std::shared_ptr<AbstractDriveEntryPoint> m_drive;
     std::shared_ptr<DeviceInterface> m_device;
+    /** Sends the commands; present with the device. */
+    std::unique_ptr<SCSICommandWorker> m_worker;
 };
 
 } // namespace Kelvor
