@@ -44,8 +44,8 @@ public slots:
     /** The volume names for the next task only. */
     void setFutureDriveLabels(const QStringList& futureDriveLabels);
     /** The drives of the array the next task formats, for that task only: the enclosure's USB
-     *  vendor and product (0: any) and the unit serials the controller reports for the new
-     *  virtual disk. A task without them formats nothing. */
+     *  vendor and product and the unit serials it reports for the new array. A task without the
+     *  vendor and product formats nothing. */
     void setFutureArrayDrives(int vendorId, int productId, const QStringList& units);
     void processFinishedTask(const QString& uniqueTaskId);
 
