@@ -787,6 +787,14 @@ Najděte %3 a zapněte ho.</translation>
     </message>
 </context>
 <context>
+    <name>FormattingFailedNotice</name>
+    <message>
+        <source>The new volume was not formatted. Use %1 to format it.</source>
+        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
+        <translation>Nový svazek nebyl naformátován. Naformátujte jej pomocí aplikace %1.</translation>
+    </message>
+</context>
+<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>

@@ -787,6 +787,14 @@ Recherchez %3 et activez-le.</translation>
     </message>
 </context>
 <context>
+    <name>FormattingFailedNotice</name>
+    <message>
+        <source>The new volume was not formatted. Use %1 to format it.</source>
+        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
+        <translation>Le nouveau volume n’a pas été formaté. Formatez-le avec l’%1.</translation>
+    </message>
+</context>
+<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>

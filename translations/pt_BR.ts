@@ -787,6 +787,14 @@ Encontre %3 e ative-o.</translation>
     </message>
 </context>
 <context>
+    <name>FormattingFailedNotice</name>
+    <message>
+        <source>The new volume was not formatted. Use %1 to format it.</source>
+        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
+        <translation>O novo volume não foi formatado. Formate-o com o %1.</translation>
+    </message>
+</context>
+<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>

@@ -787,6 +787,14 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
+    <name>FormattingFailedNotice</name>
+    <message>
+        <source>The new volume was not formatted. Use %1 to format it.</source>
+        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
+        <translation>新卷未格式化。请使用%1将其格式化。</translation>
+    </message>
+</context>
+<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>

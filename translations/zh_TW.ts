@@ -787,6 +787,14 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
+    <name>FormattingFailedNotice</name>
+    <message>
+        <source>The new volume was not formatted. Use %1 to format it.</source>
+        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
+        <translation>新卷宗未格式化。請使用%1將其格式化。</translation>
+    </message>
+</context>
+<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>

@@ -56,9 +56,17 @@ signals:
     void taskComplete(QString uniqueId);
     void taskFailed(QString uniqueId);
     void taskFinished(QString uniqueId, bool ok);
+    /** A task ended without formatting its drives for another reason than a cancel: the drives
+     *  did not come in time, one was refused, or the disk utility failed. The user must know
+     *  that the new volume is not ready. */
+    void formattingFailed(QString uniqueId);
 
 private:
+    void reportFailure(const QString& uniqueTaskId, bool ok);
+
     std::vector<QPointer<DiskFormatterTask>> m_tasks;
+    /** Tasks stopped by a cancel: their failure is no news to anyone. */
+    QStringList m_cancelled;
     QStringList m_futureDriveLabels;
     Kelvor::ArrayDriveIdentity m_futureArrayDrives;
 };
