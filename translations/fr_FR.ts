@@ -4742,6 +4742,14 @@ Recherchez %3 et activez-le.</translation>
         <source>RAW VALUE 1</source>
         <translation>VALEUR BRUTE 1</translation>
     </message>
+    <message>
+        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
+        <translation>Le disque signale qu’un seuil SMART est dépassé : il risque de tomber en panne bientôt. Sauvegardez ses données et remplacez-le.</translation>
+    </message>
+    <message>
+        <source>The disk reports no SMART data.</source>
+        <translation>Le disque ne signale aucune donnée SMART.</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>

@@ -4742,6 +4742,14 @@ Trova %3 e attivalo.</translation>
         <source>RAW VALUE 1</source>
         <translation>VALORE GREZZO 1</translation>
     </message>
+    <message>
+        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
+        <translation>Il disco segnala il superamento di una soglia SMART: potrebbe guastarsi a breve. Esegui il backup dei dati e sostituiscilo.</translation>
+    </message>
+    <message>
+        <source>The disk reports no SMART data.</source>
+        <translation>Il disco non segnala dati SMART.</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>

@@ -4734,6 +4734,14 @@ Find the %3 and enable it.</source>
         <source>RAW VALUE 1</source>
         <translation>生の値 1</translation>
     </message>
+    <message>
+        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
+        <translation>ディスクが SMART のしきい値超過を報告しています。ディスクはまもなく故障する可能性があります。データをバックアップし、ディスクを交換してください。</translation>
+    </message>
+    <message>
+        <source>The disk reports no SMART data.</source>
+        <translation>ディスクから SMART データが報告されていません。</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>

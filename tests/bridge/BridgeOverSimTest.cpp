@@ -131,7 +131,8 @@ TEST_F(BridgeOverSim, DiskWithSmart)
               "<RawValue0>47</RawValue0><RawValue0>36</RawValue0><RawValue0>0</RawValue0></SMARTRawValue0>"
               "<SMARTRawValue1><RawValue1>0</RawValue1><RawValue1>0</RawValue1><RawValue1>20</RawValue1>"
               "<RawValue1>5</RawValue1><RawValue1>0</RawValue1><RawValue1>0</RawValue1><RawValue1>0</RawValue1>"
-              "</SMARTRawValue1><SMARTStatusFlags><StatusFlags>0</StatusFlags><StatusFlags>0</StatusFlags>"
+              "</SMARTRawValue1><SMARTStatus>79</SMARTStatus><SMARTStatusFlags><StatusFlags>0</"
+              "StatusFlags><StatusFlags>0</StatusFlags>"
               "<StatusFlags>0</StatusFlags><StatusFlags>0</StatusFlags><StatusFlags>0</StatusFlags>"
               "<StatusFlags>0</StatusFlags><StatusFlags>0</StatusFlags></SMARTStatusFlags><SMARTThresholdValue>"
               "<ThresholdValue>6</ThresholdValue><ThresholdValue>10</ThresholdValue><ThresholdValue>21</ThresholdValue>"
@@ -141,6 +142,15 @@ TEST_F(BridgeOverSim, DiskWithSmart)
               "<WorstValue>100</WorstValue><WorstValue>52</WorstValue><WorstValue>100</WorstValue></SMARTWorstValue>"
               "<Serial>QA4K00000105</Serial><Size>3907018584</Size></PD>");
     EXPECT_TRUE(result);
+
+    // A disk past its thresholds answers the read with no attribute: its answer to the status
+    // request is what tells it from a disk that keeps none.
+    ASSERT_TRUE(enclosure->model().setSmartExceeded(7, true));
+    const std::string failing = single("PD", "7", &result);
+    EXPECT_TRUE(result);
+    EXPECT_NE(failing.find("<PDSMART>1</PDSMART>"), std::string::npos) << failing;
+    EXPECT_NE(failing.find("<SMARTStatus>44</SMARTStatus>"), std::string::npos) << failing;
+    EXPECT_EQ(failing.find("<ID>1</ID>"), std::string::npos) << "no attribute: " << failing;
 }
 
 TEST_F(BridgeOverSim, EventsArePassedOnOnce)
