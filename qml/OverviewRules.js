@@ -10,6 +10,7 @@ var lowPowerPage = "qrc:///qml/PageOverviewLowPower.qml"
 var firmwareOutOfDatePage = "qrc:/qml/PageOverviewFirmwareOutOfDate.qml"
 var arraysPage = "qrc:///qml/PageOverview.qml"
 var emptyPage = "qrc:///qml/PageOverviewEmpty.qml"
+var ledDevicePage = "qrc:///qml/PageOverviewLedDevice.qml"
 
 var createArrayWizard = "qrc:///qml/Wizards/CreateArray/CreateArrayWizard.qml"
 var modifyArrayBivaneWizard = "qrc:///qml/Wizards/ModifyArrayBivane/ModifyArrayWizardBivane.qml"
@@ -25,8 +26,9 @@ function code(value) {
 
 // Which overview page stands for the device: the first matching line wins. A locked device says
 // nothing else that can be trusted, so it comes before idle; a device whose firmware is below
-// the supported minimum must not be managed at all.
-function choosePage(connected, locked, idle, firmwareOutOfDate, arrayCount) {
+// the supported minimum must not be managed at all. A device without storage (an LED-lit drive) is
+// never asked for an array.
+function choosePage(connected, locked, idle, firmwareOutOfDate, arrayCount, ledDevice) {
     if (!connected)
         return rescanPage
     if (locked)
@@ -35,6 +37,8 @@ function choosePage(connected, locked, idle, firmwareOutOfDate, arrayCount) {
         return lowPowerPage
     if (firmwareOutOfDate)
         return firmwareOutOfDatePage
+    if (ledDevice)
+        return ledDevicePage
     if (arrayCount > 0)
         return arraysPage
     return emptyPage

@@ -269,7 +269,8 @@ ScrollablePage {
                                                    isOffline: isOffline, isOnline: isOnline,
                                                    isDedicatedSpare: isDedicatedSpare, isSmartChecking: isSmartChecking,
                                                    mediaPatrolRunningOnDrive: mediaPatrolRunningOnDrive,
-                                                   bgaPercentage: bgaPercentage, pdSmart: pdSmart, sizeStr: sizeStr })
+                                                   bgaPercentage: bgaPercentage, pdSmart: pdSmart, sizeStr: sizeStr,
+                                                   smartThresholdsExceeded: smartThresholdsExceeded })
                     readonly property var status: page.diskStatus(disk, page.currentArray
                                                                   ? page.currentArray.vdBGADescription : "")
                     readonly property alias smartLink: smartLink
@@ -324,11 +325,27 @@ ScrollablePage {
                             width: table.smartWidth
                             height: parent.height
                             visible: page.smartColumnShown
+                            // A disk past its SMART thresholds is expected to fail: its details say
+                            // so, in red.
+                            Image {
+                                id: smartWarning
+                                objectName: "smartWarning"
+                                anchors.left: parent.left
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 20
+                                height: 20
+                                visible: !row.disk.isOffline && !!row.disk.smartThresholdsExceeded
+                                source: AppStyle.notifWarningIcon
+                                sourceSize: Qt.size(width, height)
+                            }
                             LinkItem {
                                 id: smartLink
+                                anchors.left: smartWarning.visible ? smartWarning.right : parent.left
+                                anchors.leftMargin: smartWarning.visible ? 6 : 0
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: !row.disk.isOffline
                                 enabled: row.disk.pdSmart
+                                colorScheme: smartWarning.visible ? AppStyle.redScheme : AppStyle.blueScheme
                                 text: row.disk.pdSmart ? qsTr("Details") : "--"
                                 onClicked: popupLoader.setSource("qrc:///qml/SmartStatusInfo.qml",
                                                                  { modelIndex: row.diskRow })

@@ -23,6 +23,8 @@ ScrollablePage {
                                                 && Number(currentArray.size) === 0
     readonly property bool usbNoteVisible: usbLink && ViewSettings.accessTheFirstArrayByUSBConnectionWarningVisible
     readonly property bool createButtonVisible: Rules.createButtonVisible(isBivane, freeDisks.count)
+    readonly property bool raidChangeSent: typeof raidChangeSentTo !== "undefined" && !!adapter
+                                           && raidChangeSentTo !== "" && raidChangeSentTo === adapter.serial
     readonly property real tableWidth: bodyWidth - 20
     readonly property var columnWidths: Rules.columnWidths(tableWidth - 20)
     readonly property int rowHeight: 44
@@ -111,14 +113,28 @@ ScrollablePage {
             }
         }
 
-        PushButton {
-            id: createButton
-            objectName: "createArrayButton"
+        Row {
             Layout.topMargin: 26
             Layout.leftMargin: 20
+            spacing: 10
             visible: page.createButtonVisible
-            caption: page.isBivane ? qsTr("Modify") : qsTr("Create array")
-            onClicked: page.openCreateWizard()
+            PushButton {
+                id: createButton
+                objectName: "createArrayButton"
+                // A RAID change was sent and the enclosure has not asked for its button yet.
+                enabled: !page.raidChangeSent
+                caption: page.isBivane ? qsTr("Modify") : qsTr("Create array")
+                onClicked: page.openCreateWizard()
+            }
+            AnimatedImage {
+                objectName: "raidChangeBusy"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20
+                height: 20
+                visible: page.raidChangeSent
+                playing: visible
+                source: AppStyle.loadingIcon
+            }
         }
 
         Row {

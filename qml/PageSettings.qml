@@ -21,6 +21,10 @@ ScrollablePage {
     readonly property bool supportPerformanceControl: adapter ? adapter.supportPerformanceControl === true : false
     readonly property bool supportSMARTStatus: adapter ? adapter.supportSMARTStatus === true : false
     readonly property bool isBivane: ViewSettings.isBivaneDevice
+    // Two-bay models and LED-lit drives have no RAID controller settings; an LED-lit drive has no
+    // performance settings either, so its page keeps the name, the details and the registration.
+    readonly property bool raidSettingsShown: !isBivane && !ViewSettings.isLedDevice
+    readonly property bool reducedHeader: !raidSettingsShown
     readonly property bool supportsAnySetting: supportAlias || supportAudibleAlarm || supportAutoRebuild
                                               || supportPerformanceControl || supportSMARTStatus
     readonly property bool locked: state === "locked"
@@ -294,9 +298,9 @@ ScrollablePage {
             objectName: "performanceHeader"
             Layout.columnSpan: 3
             Layout.fillWidth: true
-            text: page.isBivane ? "" : qsTr("PERFORMANCE")
-            color: page.isBivane ? AppStyle.white : AppStyle.grey95
-            state: page.isBivane ? "leftOriented" : "default"
+            text: page.reducedHeader ? "" : qsTr("PERFORMANCE")
+            color: page.reducedHeader ? AppStyle.white : AppStyle.grey95
+            state: page.reducedHeader ? "leftOriented" : "default"
             details.text: qsTr("Device details")
             onDetailsClicked: showWizard("qrc:///qml/Wizards/AdapterInfo/AdapterInfo.qml")
         }
@@ -366,30 +370,30 @@ ScrollablePage {
         SettingsLine { visible: page.supportPerformanceControl }
 
         // Health and alarm
-        SettingsLabel { text: qsTr("Poll SMART status"); visible: !page.isBivane; enabled: page.supportSMARTStatus }
+        SettingsLabel { text: qsTr("Poll SMART status"); visible: page.raidSettingsShown; enabled: page.supportSMARTStatus }
         Switch {
             id: smartSwitch
             objectName: "smartSwitch"
             Layout.columnSpan: 2
-            visible: !page.isBivane
+            visible: page.raidSettingsShown
             enabled: page.supportSMARTStatus
             checked: page.deviceValue("smartPoll", false)
             onUserCheckedChanged: page.smartSwitchToggled()
         }
-        SettingsLabel { text: qsTr("Auto rebuild"); visible: !page.isBivane; enabled: page.supportAutoRebuild }
+        SettingsLabel { text: qsTr("Auto rebuild"); visible: page.raidSettingsShown; enabled: page.supportAutoRebuild }
         Switch {
             id: autoRebuildSwitch
             objectName: "autoRebuildSwitch"
             Layout.columnSpan: 2
-            visible: !page.isBivane
+            visible: page.raidSettingsShown
             enabled: page.supportAutoRebuild
             checked: page.deviceValue("autoRebuild", false)
             onUserCheckedChanged: page.applyChanges(autoRebuildSwitch)
         }
-        SettingsLabel { text: qsTr("Audible alarm"); visible: !page.isBivane; enabled: page.supportAudibleAlarm }
+        SettingsLabel { text: qsTr("Audible alarm"); visible: page.raidSettingsShown; enabled: page.supportAudibleAlarm }
         Row {
             Layout.columnSpan: 2
-            visible: !page.isBivane
+            visible: page.raidSettingsShown
             spacing: 20
             Switch {
                 id: alarmSwitch
@@ -406,17 +410,17 @@ ScrollablePage {
                 onClicked: page.buzzerHelper.muteAlarm()
             }
         }
-        SettingsLine { visible: !page.isBivane }
+        SettingsLine { visible: page.raidSettingsShown }
 
         // Settings file
         SettingsLabel {
             text: qsTr("Save device settings")
-            visible: !page.isBivane
+            visible: page.raidSettingsShown
             enabled: page.supportPerformanceControl
         }
         Row {
             Layout.columnSpan: 2
-            visible: !page.isBivane
+            visible: page.raidSettingsShown
             spacing: 20
             Switch {
                 id: saveSettingsSwitch
@@ -457,7 +461,7 @@ ScrollablePage {
                 }
             }
         }
-        SettingsLine { visible: !page.isBivane }
+        SettingsLine { visible: page.raidSettingsShown }
 
         LinkItem {
             objectName: "registerLink"

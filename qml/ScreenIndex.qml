@@ -13,6 +13,7 @@ ScreenShape {
     readonly property string alarmMuteUrl: "qrc:///qml/Wizards/AlarmMute/AlarmMute.qml"
     readonly property string modifyRaidRequestUrl: "qrc:///qml/Wizards/ModifyRAIDRequest/ModifyRAIDRequest.qml"
     readonly property string formattingPopupUrl: "qrc:///qml/Wizards/FormattingStorage/FormattingStoragePopup.qml"
+    readonly property string formattingFailedUrl: "qrc:///qml/Wizards/FormattingStorage/FormattingFailedNotice.qml"
     readonly property string dataUsePoliciesUrl: "qrc:///qml/Wizards/DataUsePolicies/DataUsePolicies.qml"
     readonly property string driverInstallationUrl: "qrc:///qml/Wizards/QuilletDriverInstallation/QuilletDriverInstallationWizard.qml"
     readonly property string telemetryNotificationUrl: "qrc:///qml/Wizards/Telemetry/TelemetryNotification.qml"
@@ -72,6 +73,12 @@ ScreenShape {
         LogUI.info("Screen Index: event code: " + item.code)
         if (item.evtClass !== EnumTypes.EvtClass_MISC)
             return
+        if (modifyRequestCodes.indexOf(item.code) >= 0 || modifyErrorCodes.indexOf(item.code) >= 0
+                || modifyCancelCodes.indexOf(item.code) >= 0 || modifyAcknowledgedCodes.indexOf(item.code) >= 0
+                || modifyFinishedCodes.indexOf(item.code) >= 0) {
+            if (typeof raidChangeAnswered === "function")
+                raidChangeAnswered(item.adapterSN)
+        }
         if (modifyFinishedCodes.indexOf(item.code) >= 0) {
             if (formattingMayStartFor(item.adapterSN)) {
                 LogUI.info("Screen Index: start formatting")
@@ -130,6 +137,7 @@ ScreenShape {
         function onTaskActivated(uniqueId) { showTopLevelPopup(screen.formattingPopupUrl) }
         function onTaskStarted(uniqueId) { showTopLevelPopup(screen.formattingPopupUrl) }
         function onActiveTaskListChanged() { screen.formattingTasksChanged() }
+        function onFormattingFailed(uniqueId) { popupLoader.showPopup(screen.formattingFailedUrl) }
     }
     Connections {
         target: AdapterListModel

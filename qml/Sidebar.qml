@@ -21,6 +21,7 @@ Item {
     readonly property string pageOverviewFirmwareOutOfDateUrl: "qrc:/qml/PageOverviewFirmwareOutOfDate.qml"
     readonly property string pageOverviewUrl: "qrc:///qml/PageOverview.qml"
     readonly property string pageOverviewEmptyUrl: "qrc:///qml/PageOverviewEmpty.qml"
+    readonly property string pageOverviewLedDeviceUrl: "qrc:///qml/PageOverviewLedDevice.qml"
     readonly property string pageArrayUrl: "qrc:///qml/PageArray.qml"
     readonly property string pageDiskUrl: "qrc:///qml/PageDisk.qml"
     readonly property string pageSettingsUrl: "qrc:///qml/PageSettings.qml"
@@ -28,13 +29,15 @@ Item {
     readonly property string pageNotificationsUrl: "qrc:///qml/PageNotifications.qml"
     readonly property string pageUpdatesUrl: "qrc:///qml/PageUpdates.qml"
     readonly property var overviewPageUrls: [pageOverviewRescanUrl, pageOverviewDeviceEncryptedUrl, pageOverviewLowPowerUrl,
-                                             pageOverviewFirmwareOutOfDateUrl, pageOverviewUrl, pageOverviewEmptyUrl]
+                                             pageOverviewFirmwareOutOfDateUrl, pageOverviewUrl, pageOverviewEmptyUrl,
+                                             pageOverviewLedDeviceUrl]
     readonly property var managementPageUrls: [pageSettingsUrl, pageApplicationSettingsUrl, pageNotificationsUrl,
                                                pageUpdatesUrl]
 
     readonly property bool deviceConnected: AdapterListModel.count > 0
     readonly property var adapterItem: AdapterListModel.currentItem
     readonly property bool bivaneDevice: ViewSettings.isBivaneDevice
+    readonly property bool ledDevice: ViewSettings.isLedDevice
     readonly property bool idle: adapterItem ? adapterItem.lowPowerMode : false
     readonly property bool locked: adapterItem ? adapterItem.encrypted : false
     readonly property bool firmwareOutOfDate: ActualVersionHelper.raidFirmwareOutOfDate
@@ -42,7 +45,7 @@ Item {
     readonly property int arrayCount: PackageVDListModel.count
     // What the page loader shows now.
     readonly property string shownPage: pageLoader ? normalUrl(pageLoader.source) : ""
-    readonly property bool storageGroupsVisible: deviceConnected && !bivaneDevice && !firmwareOutOfDate
+    readonly property bool storageGroupsVisible: deviceConnected && !bivaneDevice && !ledDevice && !firmwareOutOfDate
 
     readonly property alias managementGroup: managementGroup
     readonly property alias arraysGroup: arraysGroup
@@ -79,8 +82,8 @@ Item {
     }
 
     // The overview page for the device's state, in order of precedence.
-    function overviewPageFor(connected, isLocked, isIdle, outOfDate, arrays) {
-        return OverviewRules.choosePage(connected, isLocked, isIdle, outOfDate, arrays)
+    function overviewPageFor(connected, isLocked, isIdle, outOfDate, arrays, isLedDevice) {
+        return OverviewRules.choosePage(connected, isLocked, isIdle, outOfDate, arrays, isLedDevice)
     }
     function globalSparesHeader(spareCount) {
         return spareCount > 1 ? qsTr("GLOBAL SPARES") : qsTr("GLOBAL SPARE")
@@ -109,7 +112,7 @@ Item {
     function openPageOverview() {
         if (!pageLoader)
             return
-        var url = overviewPageFor(deviceConnected, locked, idle, firmwareOutOfDate, arrayCount)
+        var url = overviewPageFor(deviceConnected, locked, idle, firmwareOutOfDate, arrayCount, ledDevice)
         if (!shows(url))
             pageLoader.setSource(url)
     }
@@ -158,6 +161,7 @@ Item {
     onFirmwareOutOfDateChanged: openPageOverview()
     onIdleChanged: openPageOverview()
     onLockedChanged: openPageOverview()
+    onLedDeviceChanged: openPageOverview()
     Connections {
         target: AdapterListModel
         function onNewAdapterSelected() { sidebar.openPageOverview() }

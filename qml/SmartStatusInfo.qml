@@ -16,6 +16,9 @@ Item {
     readonly property string currentSerial: disk ? disk.serial : ""
     readonly property alias smartModel: smartModel
     readonly property alias rows: rows
+    readonly property alias emptyNote: emptyNote
+    // A disk past its SMART thresholds answers with no attribute at all.
+    readonly property bool thresholdsExceeded: disk ? !!disk.smartThresholdsExceeded : false
     // Column shares of the table width.
     readonly property var columnShares: [0.10, 0.07, 0.24, 0.10, 0.10, 0.10, 0.145, 0.145]
 
@@ -25,6 +28,11 @@ Item {
     }
     function statusText(flag) {
         return flag === 0 ? qsTr("OK") : qsTr("Failed")
+    }
+    // Why the table is empty.
+    function emptyText(exceeded) {
+        return exceeded ? qsTr("The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.")
+                        : qsTr("The disk reports no SMART data.")
     }
 
     anchors.fill: parent
@@ -137,6 +145,21 @@ Item {
             Item {
                 width: parent.width
                 height: body.height - y
+                Text {
+                    id: emptyNote
+                    objectName: "smartEmptyNote"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.topMargin: 13
+                    visible: rows.count === 0
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    text: popup.emptyText(popup.thresholdsExceeded)
+                    color: popup.thresholdsExceeded ? AppStyle.redRegular : AppStyle.grey30
+                    font.family: AppFonts.latoRegular
+                    font.pixelSize: AppStyle.regularFontSize
+                }
                 ListView {
                     id: rows
                     anchors.fill: parent

@@ -38,6 +38,10 @@ QC1.ApplicationWindow {
     // Adapter serial of each formatting task, recorded when the task is made: a finished RAID change
     // starts formatting only for the device the task was made for.
     property var formatTaskSerials: ({})
+    // The device a two-bay RAID change was just sent to, until it asks for its button (or a while
+    // has passed): the overview shows meanwhile that the change is under way.
+    property string raidChangeSentTo: ""
+    property alias raidChangeSentDelay: raidChangeSentDelay
     // Whether the back end has started and the first screen is made (see startUp()).
     property bool started: false
 
@@ -132,6 +136,15 @@ QC1.ApplicationWindow {
         }
     }
 
+    function raidChangeSent(adapterSerial) {
+        raidChangeSentTo = adapterSerial
+        raidChangeSentDelay.restart()
+    }
+    function raidChangeAnswered(adapterSerial) {
+        if (adapterSerial === raidChangeSentTo)
+            raidChangeSentTo = ""
+    }
+
     function recordFormatTask(taskId, adapterSerial) {
         if (!taskId)
             return
@@ -182,6 +195,11 @@ QC1.ApplicationWindow {
     }
     SettingsManager {
         id: settingsManager
+    }
+    DelayTimer {
+        id: raidChangeSentDelay
+        timeout: 15000
+        callback: function () { window.raidChangeSentTo = "" }
     }
     DelayTimer {
         id: mailServerCheckDelay

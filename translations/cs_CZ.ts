@@ -787,6 +787,14 @@ Najděte %3 a zapněte ho.</translation>
     </message>
 </context>
 <context>
+    <name>FormattingFailedNotice</name>
+    <message>
+        <source>The new volume was not formatted. Use %1 to format it.</source>
+        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
+        <translation>Nový svazek nebyl naformátován. Naformátujte jej pomocí aplikace %1.</translation>
+    </message>
+</context>
+<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>
@@ -4013,6 +4021,13 @@ Najděte %3 a zapněte ho.</translation>
     </message>
 </context>
 <context>
+    <name>PageOverviewLedDevice</name>
+    <message>
+        <source>This device has no arrays or disks to manage.</source>
+        <translation>Toto zařízení nemá žádná pole ani disky ke správě.</translation>
+    </message>
+</context>
+<context>
     <name>PageOverviewLowPower</name>
     <message>
         <source>Adapter</source>
@@ -4734,6 +4749,14 @@ Najděte %3 a zapněte ho.</translation>
     <message>
         <source>RAW VALUE 1</source>
         <translation>SUROVÁ HODNOTA 1</translation>
+    </message>
+    <message>
+        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
+        <translation>Disk hlásí překročení prahové hodnoty SMART: disk může brzy selhat. Zálohujte jeho data a vyměňte jej.</translation>
+    </message>
+    <message>
+        <source>The disk reports no SMART data.</source>
+        <translation>Disk nehlásí žádná data SMART.</translation>
     </message>
 </context>
 <context>

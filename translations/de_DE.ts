@@ -787,6 +787,14 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
     </message>
 </context>
 <context>
+    <name>FormattingFailedNotice</name>
+    <message>
+        <source>The new volume was not formatted. Use %1 to format it.</source>
+        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
+        <translation>Das neue Volume wurde nicht formatiert. Formatieren Sie es mit dem %1.</translation>
+    </message>
+</context>
+<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>
@@ -4010,6 +4018,13 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
     </message>
 </context>
 <context>
+    <name>PageOverviewLedDevice</name>
+    <message>
+        <source>This device has no arrays or disks to manage.</source>
+        <translation>Dieses Gerät hat keine Arrays oder Festplatten, die verwaltet werden können.</translation>
+    </message>
+</context>
+<context>
     <name>PageOverviewLowPower</name>
     <message>
         <source>Adapter</source>
@@ -4726,6 +4741,14 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
     <message>
         <source>RAW VALUE 1</source>
         <translation>ROHWERT 1</translation>
+    </message>
+    <message>
+        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
+        <translation>Die Festplatte meldet, dass ein SMART-Schwellenwert überschritten ist: Sie kann bald ausfallen. Sichern Sie ihre Daten und ersetzen Sie sie.</translation>
+    </message>
+    <message>
+        <source>The disk reports no SMART data.</source>
+        <translation>Die Festplatte meldet keine SMART-Daten.</translation>
     </message>
 </context>
 <context>

@@ -787,6 +787,14 @@ Busque %3 y actívelo.</translation>
     </message>
 </context>
 <context>
+    <name>FormattingFailedNotice</name>
+    <message>
+        <source>The new volume was not formatted. Use %1 to format it.</source>
+        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
+        <translation>El nuevo volumen no se ha formateado. Formatéelo con %1.</translation>
+    </message>
+</context>
+<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>
@@ -4010,6 +4018,13 @@ Busque %3 y actívelo.</translation>
     </message>
 </context>
 <context>
+    <name>PageOverviewLedDevice</name>
+    <message>
+        <source>This device has no arrays or disks to manage.</source>
+        <translation>Este dispositivo no tiene matrices ni discos que administrar.</translation>
+    </message>
+</context>
+<context>
     <name>PageOverviewLowPower</name>
     <message>
         <source>Adapter</source>
@@ -4726,6 +4741,14 @@ Busque %3 y actívelo.</translation>
     <message>
         <source>RAW VALUE 1</source>
         <translation>VALOR BRUTO 1</translation>
+    </message>
+    <message>
+        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
+        <translation>El disco informa de que se ha superado un umbral SMART: el disco puede fallar pronto. Haga una copia de seguridad de sus datos y sustitúyalo.</translation>
+    </message>
+    <message>
+        <source>The disk reports no SMART data.</source>
+        <translation>El disco no informa de datos SMART.</translation>
     </message>
 </context>
 <context>

@@ -787,6 +787,14 @@ Recherchez %3 et activez-le.</translation>
     </message>
 </context>
 <context>
+    <name>FormattingFailedNotice</name>
+    <message>
+        <source>The new volume was not formatted. Use %1 to format it.</source>
+        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
+        <translation>Le nouveau volume n’a pas été formaté. Formatez-le avec l’%1.</translation>
+    </message>
+</context>
+<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>
@@ -4010,6 +4018,13 @@ Recherchez %3 et activez-le.</translation>
     </message>
 </context>
 <context>
+    <name>PageOverviewLedDevice</name>
+    <message>
+        <source>This device has no arrays or disks to manage.</source>
+        <translation>Ce périphérique n’a ni grappe ni disque à gérer.</translation>
+    </message>
+</context>
+<context>
     <name>PageOverviewLowPower</name>
     <message>
         <source>Adapter</source>
@@ -4726,6 +4741,14 @@ Recherchez %3 et activez-le.</translation>
     <message>
         <source>RAW VALUE 1</source>
         <translation>VALEUR BRUTE 1</translation>
+    </message>
+    <message>
+        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
+        <translation>Le disque signale qu’un seuil SMART est dépassé : il risque de tomber en panne bientôt. Sauvegardez ses données et remplacez-le.</translation>
+    </message>
+    <message>
+        <source>The disk reports no SMART data.</source>
+        <translation>Le disque ne signale aucune donnée SMART.</translation>
     </message>
 </context>
 <context>

@@ -787,6 +787,14 @@ Trova %3 e attivalo.</translation>
     </message>
 </context>
 <context>
+    <name>FormattingFailedNotice</name>
+    <message>
+        <source>The new volume was not formatted. Use %1 to format it.</source>
+        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
+        <translation>Il nuovo volume non è stato formattato. Formattalo con %1.</translation>
+    </message>
+</context>
+<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>
@@ -4010,6 +4018,13 @@ Trova %3 e attivalo.</translation>
     </message>
 </context>
 <context>
+    <name>PageOverviewLedDevice</name>
+    <message>
+        <source>This device has no arrays or disks to manage.</source>
+        <translation>Questo dispositivo non ha array né dischi da gestire.</translation>
+    </message>
+</context>
+<context>
     <name>PageOverviewLowPower</name>
     <message>
         <source>Adapter</source>
@@ -4726,6 +4741,14 @@ Trova %3 e attivalo.</translation>
     <message>
         <source>RAW VALUE 1</source>
         <translation>VALORE GREZZO 1</translation>
+    </message>
+    <message>
+        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
+        <translation>Il disco segnala il superamento di una soglia SMART: potrebbe guastarsi a breve. Esegui il backup dei dati e sostituiscilo.</translation>
+    </message>
+    <message>
+        <source>The disk reports no SMART data.</source>
+        <translation>Il disco non segnala dati SMART.</translation>
     </message>
 </context>
 <context>

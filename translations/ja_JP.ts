@@ -787,6 +787,14 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
+    <name>FormattingFailedNotice</name>
+    <message>
+        <source>The new volume was not formatted. Use %1 to format it.</source>
+        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
+        <translation>新しいボリュームはフォーマットされていません。%1 でフォーマットしてください。</translation>
+    </message>
+</context>
+<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>
@@ -4007,6 +4015,13 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
+    <name>PageOverviewLedDevice</name>
+    <message>
+        <source>This device has no arrays or disks to manage.</source>
+        <translation>このデバイスには管理するアレイもディスクもありません。</translation>
+    </message>
+</context>
+<context>
     <name>PageOverviewLowPower</name>
     <message>
         <source>Adapter</source>
@@ -4718,6 +4733,14 @@ Find the %3 and enable it.</source>
     <message>
         <source>RAW VALUE 1</source>
         <translation>生の値 1</translation>
+    </message>
+    <message>
+        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
+        <translation>ディスクが SMART のしきい値超過を報告しています。ディスクはまもなく故障する可能性があります。データをバックアップし、ディスクを交換してください。</translation>
+    </message>
+    <message>
+        <source>The disk reports no SMART data.</source>
+        <translation>ディスクから SMART データが報告されていません。</translation>
     </message>
 </context>
 <context>

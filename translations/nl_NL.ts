@@ -787,6 +787,14 @@ Zoek %3 en schakel het in.</translation>
     </message>
 </context>
 <context>
+    <name>FormattingFailedNotice</name>
+    <message>
+        <source>The new volume was not formatted. Use %1 to format it.</source>
+        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
+        <translation>Het nieuwe volume is niet geformatteerd. Formatteer het met %1.</translation>
+    </message>
+</context>
+<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>
@@ -4010,6 +4018,13 @@ Zoek %3 en schakel het in.</translation>
     </message>
 </context>
 <context>
+    <name>PageOverviewLedDevice</name>
+    <message>
+        <source>This device has no arrays or disks to manage.</source>
+        <translation>Dit apparaat heeft geen arrays of schijven om te beheren.</translation>
+    </message>
+</context>
+<context>
     <name>PageOverviewLowPower</name>
     <message>
         <source>Adapter</source>
@@ -4726,6 +4741,14 @@ Zoek %3 en schakel het in.</translation>
     <message>
         <source>RAW VALUE 1</source>
         <translation>RUWE WAARDE 1</translation>
+    </message>
+    <message>
+        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
+        <translation>De schijf meldt dat een SMART-drempel is overschreden: de schijf kan binnenkort uitvallen. Maak een reservekopie van de gegevens en vervang de schijf.</translation>
+    </message>
+    <message>
+        <source>The disk reports no SMART data.</source>
+        <translation>De schijf meldt geen SMART-gegevens.</translation>
     </message>
 </context>
 <context>

@@ -787,6 +787,14 @@ Znajdź %3 i włącz.</translation>
     </message>
 </context>
 <context>
+    <name>FormattingFailedNotice</name>
+    <message>
+        <source>The new volume was not formatted. Use %1 to format it.</source>
+        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
+        <translation>Nowy wolumin nie został sformatowany. Sformatuj go za pomocą programu %1.</translation>
+    </message>
+</context>
+<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>
@@ -4013,6 +4021,13 @@ Znajdź %3 i włącz.</translation>
     </message>
 </context>
 <context>
+    <name>PageOverviewLedDevice</name>
+    <message>
+        <source>This device has no arrays or disks to manage.</source>
+        <translation>To urządzenie nie ma macierzy ani dysków do zarządzania.</translation>
+    </message>
+</context>
+<context>
     <name>PageOverviewLowPower</name>
     <message>
         <source>Adapter</source>
@@ -4734,6 +4749,14 @@ Znajdź %3 i włącz.</translation>
     <message>
         <source>RAW VALUE 1</source>
         <translation>WARTOŚĆ SUROWA 1</translation>
+    </message>
+    <message>
+        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
+        <translation>Dysk zgłasza przekroczenie progu SMART: może wkrótce ulec awarii. Wykonaj kopię zapasową danych i wymień dysk.</translation>
+    </message>
+    <message>
+        <source>The disk reports no SMART data.</source>
+        <translation>Dysk nie zgłasza danych SMART.</translation>
     </message>
 </context>
 <context>

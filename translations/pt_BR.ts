@@ -787,6 +787,14 @@ Encontre %3 e ative-o.</translation>
     </message>
 </context>
 <context>
+    <name>FormattingFailedNotice</name>
+    <message>
+        <source>The new volume was not formatted. Use %1 to format it.</source>
+        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
+        <translation>O novo volume não foi formatado. Formate-o com o %1.</translation>
+    </message>
+</context>
+<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>
@@ -4010,6 +4018,13 @@ Encontre %3 e ative-o.</translation>
     </message>
 </context>
 <context>
+    <name>PageOverviewLedDevice</name>
+    <message>
+        <source>This device has no arrays or disks to manage.</source>
+        <translation>Este dispositivo não tem matrizes nem discos para gerenciar.</translation>
+    </message>
+</context>
+<context>
     <name>PageOverviewLowPower</name>
     <message>
         <source>Adapter</source>
@@ -4726,6 +4741,14 @@ Encontre %3 e ative-o.</translation>
     <message>
         <source>RAW VALUE 1</source>
         <translation>VALOR BRUTO 1</translation>
+    </message>
+    <message>
+        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
+        <translation>O disco informa que um limite SMART foi excedido: o disco pode falhar em breve. Faça backup dos dados e substitua-o.</translation>
+    </message>
+    <message>
+        <source>The disk reports no SMART data.</source>
+        <translation>O disco não informa dados SMART.</translation>
     </message>
 </context>
 <context>

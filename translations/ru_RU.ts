@@ -787,6 +787,14 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
+    <name>FormattingFailedNotice</name>
+    <message>
+        <source>The new volume was not formatted. Use %1 to format it.</source>
+        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
+        <translation>Новый том не отформатирован. Отформатируйте его с помощью программы «%1».</translation>
+    </message>
+</context>
+<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>
@@ -4013,6 +4021,13 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
+    <name>PageOverviewLedDevice</name>
+    <message>
+        <source>This device has no arrays or disks to manage.</source>
+        <translation>У этого устройства нет массивов и дисков для управления.</translation>
+    </message>
+</context>
+<context>
     <name>PageOverviewLowPower</name>
     <message>
         <source>Adapter</source>
@@ -4734,6 +4749,14 @@ Find the %3 and enable it.</source>
     <message>
         <source>RAW VALUE 1</source>
         <translation>НЕОБРАБ. ЗНАЧЕНИЕ 1</translation>
+    </message>
+    <message>
+        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
+        <translation>Диск сообщает о превышении порогового значения SMART: он может скоро выйти из строя. Сохраните резервную копию данных и замените диск.</translation>
+    </message>
+    <message>
+        <source>The disk reports no SMART data.</source>
+        <translation>Диск не сообщает данных SMART.</translation>
     </message>
 </context>
 <context>

@@ -787,6 +787,14 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
+    <name>FormattingFailedNotice</name>
+    <message>
+        <source>The new volume was not formatted. Use %1 to format it.</source>
+        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
+        <translation>新卷未格式化。请使用%1将其格式化。</translation>
+    </message>
+</context>
+<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>
@@ -4007,6 +4015,13 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
+    <name>PageOverviewLedDevice</name>
+    <message>
+        <source>This device has no arrays or disks to manage.</source>
+        <translation>此设备没有可管理的阵列或磁盘。</translation>
+    </message>
+</context>
+<context>
     <name>PageOverviewLowPower</name>
     <message>
         <source>Adapter</source>
@@ -4718,6 +4733,14 @@ Find the %3 and enable it.</source>
     <message>
         <source>RAW VALUE 1</source>
         <translation>原始值 1</translation>
+    </message>
+    <message>
+        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
+        <translation>磁盘报告已超出 SMART 阈值：磁盘可能很快发生故障。请备份其数据并更换磁盘。</translation>
+    </message>
+    <message>
+        <source>The disk reports no SMART data.</source>
+        <translation>磁盘未报告 SMART 数据。</translation>
     </message>
 </context>
 <context>

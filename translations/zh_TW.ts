@@ -787,6 +787,14 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
+    <name>FormattingFailedNotice</name>
+    <message>
+        <source>The new volume was not formatted. Use %1 to format it.</source>
+        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
+        <translation>新卷宗未格式化。請使用%1將其格式化。</translation>
+    </message>
+</context>
+<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>
@@ -4007,6 +4015,13 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
+    <name>PageOverviewLedDevice</name>
+    <message>
+        <source>This device has no arrays or disks to manage.</source>
+        <translation>此裝置沒有可管理的陣列或磁碟。</translation>
+    </message>
+</context>
+<context>
     <name>PageOverviewLowPower</name>
     <message>
         <source>Adapter</source>
@@ -4718,6 +4733,14 @@ Find the %3 and enable it.</source>
     <message>
         <source>RAW VALUE 1</source>
         <translation>原始值 1</translation>
+    </message>
+    <message>
+        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
+        <translation>磁碟報告已超出 SMART 閾值：磁碟可能很快發生故障。請備份其資料並更換磁碟。</translation>
+    </message>
+    <message>
+        <source>The disk reports no SMART data.</source>
+        <translation>磁碟未報告 SMART 資料。</translation>
     </message>
 </context>
 <context>

@@ -164,4 +164,10 @@ bool PDItem::supportSpare() const
     return hasFeature(FeatureSpare);
 }
 
+bool PDItem::smartThresholdsExceeded() const
+{
+    constexpr int kWithinThresholds = 0x4F;
+    return pdSMART() && smartStatus() >= 0 && smartStatus() != kWithinThresholds;
+}
+
 } // namespace Models

@@ -154,6 +154,18 @@ RegistryEntryId DriveBay::plug(const SimulatedDriveConfig& config)
     return plugged.usbDevice;
 }
 
+std::string DriveBay::plugAtFreeUnit(SimulatedDriveConfig config, unsigned firstUnit)
+{
+    constexpr unsigned kUnitsTried = 64;
+    for (unsigned unit = firstUnit; unit < firstUnit + kUnitsTried; ++unit) {
+        config.bsdName = "disk" + std::to_string(unit);
+        // plug() refuses a taken name itself; a name taken meanwhile is simply passed over.
+        if (plug(config) != 0)
+            return config.bsdName;
+    }
+    return {};
+}
+
 std::vector<ArbitratedDisk> DriveBay::addPartitions(Plugged& plugged, const std::string& whole)
 {
     std::vector<ArbitratedDisk> disks;

@@ -57,6 +57,9 @@ public:
     /** Plugs the drive; its USB device entry, or 0 when the BSD name is not "diskN" or is taken.
      *  Mounts that approval sessions refuse stay unmounted. */
     RegistryEntryId plug(const SimulatedDriveConfig& config);
+    /** Plugs the drive under the first BSD name "diskN" free from unit `firstUnit` on (the
+     *  config's name is not used); that name, or empty when none of the next 64 is free. */
+    std::string plugAtFreeUnit(SimulatedDriveConfig config, unsigned firstUnit);
     /** What a successful erase does: the drive's partitions go and a new scheme holds an "EFI"
      *  partition (msdos, not mountable) and one volume of `fsType` named `volumeName`, which is
      *  mounted if the approval sessions agree. False when no such drive is plugged. */

@@ -111,6 +111,20 @@ bool readText(const Json::Value& object, const char* key, size_t maxLength, std:
     return true;
 }
 
+bool readSeconds(const Json::Value& object, const char* key, uint64_t maxSeconds, std::optional<Clock::Duration>* field,
+                 std::string* error)
+{
+    if (!object.isMember(key))
+        return true;
+    uint64_t value = 0;
+    if (!readNumber(object[key], maxSeconds, &value)) {
+        *error = quoted(key) + " must be a number of seconds up to " + std::to_string(maxSeconds);
+        return false;
+    }
+    *field = std::chrono::seconds(value);
+    return true;
+}
+
 std::string quoted(const std::string& key)
 {
     return "\"" + key + "\"";

@@ -3,11 +3,15 @@
 // before it is used, so a wrong value refuses the file with a reason instead of throwing out
 // of jsoncpp; the reason names the key and what it must hold.
 
+#include "platform/Clock.h"
+
 #include <json/value.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -40,6 +44,9 @@ template <typename T> bool readNumberField(const Json::Value& object, const char
     *field = static_cast<T>(value);
     return true;
 }
+/** An optional whole number of seconds, at most `maxSeconds`. */
+bool readSeconds(const Json::Value& object, const char* key, uint64_t maxSeconds, std::optional<Clock::Duration>* field,
+                 std::string* error);
 /** `"key"` with quotes, as reasons name keys. */
 std::string quoted(const std::string& key);
 

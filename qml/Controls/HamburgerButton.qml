@@ -31,6 +31,10 @@ Item {
         return widest
     }
 
+    // The current device's arrays and disks: a fault flags its row in the menu.
+    StorageHealth { id: currentDeviceHealth }
+    readonly property alias currentDeviceHealth: currentDeviceHealth
+
     implicitWidth: visibleRow.implicitWidth
     implicitHeight: visibleRow.implicitHeight
     enabled: deviceCount > 0
@@ -216,6 +220,7 @@ Item {
                     icon: AppStyle.arraySimpleIcon
                     overlayColor: AppStyle.grey40
                     selected: hamburger.adapterItem !== null && hamburger.adapterItem.serial === model.serial
+                    warningShown: selected && currentDeviceHealth.state !== "ok"
                     subMenuShowing: hamburger.subMenuRow === deviceRow && subMenu.showing
                     subMenuArrowVisible: hasFeatures
                     onEntered: hamburger.rowHovered(deviceRow)

@@ -3,7 +3,8 @@ import KelvorQml 2.10
 import "../Styles"
 
 // The bar under a screen: how the device is linked, the background-task summary and a light for the
-// enclosure's temperature, fans and power supply as its events report them.
+// enclosure's hardware: its temperature, fans and power supply as its events report them, and its
+// arrays and disks as the device reports them now.
 Rectangle {
     id: bar
 
@@ -12,9 +13,11 @@ Rectangle {
     property bool adapterTemperatureCritical: false
     property bool adapterFanError: false
     property bool adapterPsuError: false
+    readonly property alias storageHealth: storageHealth
     // "ok", "warning" or "serious".
-    readonly property string hardwareState: adapterTemperatureCritical ? "serious"
-                                          : (adapterTemperatureWarning || adapterFanError || adapterPsuError) ? "warning"
+    readonly property string hardwareState: (adapterTemperatureCritical || storageHealth.state === "serious") ? "serious"
+                                          : (adapterTemperatureWarning || adapterFanError || adapterPsuError
+                                             || storageHealth.state === "warning") ? "warning"
                                           : "ok"
     readonly property string hardwareText: hardwareState === "serious" ? qsTr("Hardware: Serious")
                                          : hardwareState === "warning" ? qsTr("Hardware: Warning")
@@ -26,6 +29,8 @@ Rectangle {
     readonly property alias linkLabel: linkLabel
 
     color: AppStyle.grey90
+
+    StorageHealth { id: storageHealth }
 
     function applyOemEvent(code) {
         switch (code) {

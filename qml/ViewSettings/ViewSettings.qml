@@ -3,8 +3,8 @@ import QtQuick 2.9
 import KelvorQml 2.10
 
 // The switches the pages read from the model of the selected device: the 5-, 6-, 8- and 12-bay
-// enclosures get the full array management, the two-bay models a reduced one. Any other model code,
-// and no device at all, gets neither.
+// enclosures get the full array management, the two-bay models a reduced one, and the LED-lit drives
+// none at all. Any other model code, and no device at all, gets neither.
 QtObject {
     readonly property var adapterItem: AdapterListModel.currentItem
     readonly property int subDevice: adapterItem ? adapterItem.subDevice : EnumTypes.SubDevice_Undefined
@@ -22,4 +22,7 @@ QtObject {
                                            || subDevice === EnumTypes.SubDevice_Kelvor_Cedar
                                            || subDevice === EnumTypes.SubDevice_Kelvor_CedarDCv2
                                            || subDevice === EnumTypes.SubDevice_Kelvor_CedarDCv2PID0x1101
+    // The LED-lit drives (model codes 262 to 286) hold no array and no disk for the user to manage.
+    readonly property bool isLedDevice: subDevice >= EnumTypes.SubDevice_Kelvor_Aspen
+                                        && subDevice <= EnumTypes.SubDevice_Kelvor_Tamarack
 }

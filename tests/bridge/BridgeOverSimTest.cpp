@@ -6,6 +6,7 @@
 #include "qlbridge/QlBridge.h"
 
 #include "ql_api/QlApi.h"
+#include "sim/World.h"
 #include "sim/devices/quillet/QuilletEnclosure.h"
 #include "sim/devices/quillet/QuilletModel.h"
 
@@ -130,7 +131,8 @@ TEST_F(BridgeOverSim, DiskWithSmart)
               "<RawValue0>47</RawValue0><RawValue0>36</RawValue0><RawValue0>0</RawValue0></SMARTRawValue0>"
               "<SMARTRawValue1><RawValue1>0</RawValue1><RawValue1>0</RawValue1><RawValue1>20</RawValue1>"
               "<RawValue1>5</RawValue1><RawValue1>0</RawValue1><RawValue1>0</RawValue1><RawValue1>0</RawValue1>"
-              "</SMARTRawValue1><SMARTStatusFlags><StatusFlags>0</StatusFlags><StatusFlags>0</StatusFlags>"
+              "</SMARTRawValue1><SMARTStatus>79</SMARTStatus><SMARTStatusFlags><StatusFlags>0</"
+              "StatusFlags><StatusFlags>0</StatusFlags>"
               "<StatusFlags>0</StatusFlags><StatusFlags>0</StatusFlags><StatusFlags>0</StatusFlags>"
               "<StatusFlags>0</StatusFlags><StatusFlags>0</StatusFlags></SMARTStatusFlags><SMARTThresholdValue>"
               "<ThresholdValue>6</ThresholdValue><ThresholdValue>10</ThresholdValue><ThresholdValue>21</ThresholdValue>"
@@ -140,6 +142,15 @@ TEST_F(BridgeOverSim, DiskWithSmart)
               "<WorstValue>100</WorstValue><WorstValue>52</WorstValue><WorstValue>100</WorstValue></SMARTWorstValue>"
               "<Serial>QA4K00000105</Serial><Size>3907018584</Size></PD>");
     EXPECT_TRUE(result);
+
+    // A disk past its thresholds answers the read with no attribute: its answer to the status
+    // request is what tells it from a disk that keeps none.
+    ASSERT_TRUE(enclosure->model().setSmartExceeded(7, true));
+    const std::string failing = single("PD", "7", &result);
+    EXPECT_TRUE(result);
+    EXPECT_NE(failing.find("<PDSMART>1</PDSMART>"), std::string::npos) << failing;
+    EXPECT_NE(failing.find("<SMARTStatus>44</SMARTStatus>"), std::string::npos) << failing;
+    EXPECT_EQ(failing.find("<ID>1</ID>"), std::string::npos) << "no attribute: " << failing;
 }
 
 TEST_F(BridgeOverSim, EventsArePassedOnOnce)
@@ -249,6 +260,31 @@ TEST_F(BridgeOverSim, AControllerClaimingAHugeTransferReadsAsAnyOther)
 }
 
 // The name of a deleted array travels in its event: nothing can read it from the device any more.
+// Behind its USB bridge the enclosure shows the computer the array holding disk 1 as a drive of the
+// bridge, with its volume; an array the controller makes comes blank, for the program to format,
+// and a deleted one goes.
+TEST_F(BridgeOverSim, TheComputerSeesTheArrayHoldingDisk1AsADriveOfTheBridge)
+{
+    auto listing = [](const std::string& drive) { return World::instance().drives().listing(drive); };
+    const auto drives = enclosure->hostDrives();
+    ASSERT_EQ(drives.size(), 1u) << "Media; Projects lies beyond the USB link";
+    EXPECT_NE(listing(drives[0]).find("Apple_HFS Media"), std::string::npos) << listing(drives[0]);
+
+    ASSERT_EQ(sendCommand("<DeletePackageVD><DeleteMBR>1</DeleteMBR><ID>0</ID></DeletePackageVD>"), 0);
+    EXPECT_TRUE(enclosure->hostDrives().empty());
+    EXPECT_EQ(listing(drives[0]), "") << "unplugged";
+
+    ASSERT_EQ(sendCommand("<CreatePackageVD><Disks><ID>1</ID><ID>2</ID><ID>3</ID></Disks><InitType>2</InitType>"
+                          "<Name>Fresh</Name><ParityNumber>1</ParityNumber><PDCache>1</PDCache><RAID>5</RAID>"
+                          "<RoundingScheme>1</RoundingScheme><Spare>0</Spare><SpareDiskID>0</SpareDiskID>"
+                          "<StripeSize>64</StripeSize></CreatePackageVD>"),
+              0);
+    const auto made = enclosure->hostDrives();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_NE(listing(made[0]), "");
+    EXPECT_EQ(listing(made[0]).find("Apple_HFS"), std::string::npos) << "blank: " << listing(made[0]);
+}
+
 TEST_F(BridgeOverSim, ADeletedArrayIsNamedByItsEvent)
 {
     events();
@@ -260,7 +296,7 @@ TEST_F(BridgeOverSim, ADeletedArrayIsNamedByItsEvent)
     EXPECT_NE(answer.find("<Name>Projects</Name>", deleted), std::string::npos) << answer;
 }
 
-// The controller's background jobs move with the machine's clock: each step of 5 % is announced,
+// The controller's background jobs move with the machine's clock: each step of 10 % is announced,
 // a paused job stands still, and the job ends with its completion event.
 TEST_F(BridgeOverSim, AConsistencyCheckRunsWithTheClock)
 {
@@ -274,18 +310,20 @@ TEST_F(BridgeOverSim, AConsistencyCheckRunsWithTheClock)
     EXPECT_EQ(percent(), 0);
     EXPECT_NE(events().find("<Code>20</Code>"), std::string::npos) << "started";
 
-    // The demo controller runs a job at 30 % a minute: 10 s is 5 %, one announced step.
+    // The demo controller runs a job at 30 % a minute: 10 s is 5 %, short of the first step.
     time.clock().advance(std::chrono::seconds(10));
     EXPECT_EQ(percent(), 5);
     std::string answer = events();
-    EXPECT_NE(answer.find("<Code>26</Code><DeviceID>0</DeviceID><Index>"), std::string::npos) << answer;
-    EXPECT_NE(answer.find("<Params><Param>5</Param>"), std::string::npos) << answer;
-    // Many short looks lose nothing of the time between them.
+    EXPECT_EQ(answer.find("<Code>26</Code>"), std::string::npos) << "no step reached yet: " << answer;
+    // Many short looks lose nothing of the time between them, and 10 % is announced.
     for (int look = 0; look < 100; ++look) {
         time.clock().advance(std::chrono::milliseconds(100));
         percent();
     }
     EXPECT_EQ(percent(), 10);
+    answer = events();
+    EXPECT_NE(answer.find("<Code>26</Code><DeviceID>0</DeviceID><Index>"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("<Params><Param>10</Param>"), std::string::npos) << answer;
 
     ASSERT_EQ(sendCommand("<PackageVDBGAControl><BGAControl>2</BGAControl><PackageVDID>0</PackageVDID>"
                           "</PackageVDBGAControl>"),

@@ -522,6 +522,7 @@ TEST_F(Providers, PhysicalDiskWithSmart)
               "<SMARTID><ID>194</ID><ID>5</ID></SMARTID>"
               "<SMARTRawValue0><RawValue0>1</RawValue0><RawValue0>2</RawValue0></SMARTRawValue0>"
               "<SMARTRawValue1><RawValue1>2</RawValue1><RawValue1>2</RawValue1></SMARTRawValue1>"
+              "<SMARTStatus>79</SMARTStatus>"
               "<SMARTStatusFlags><StatusFlags>1</StatusFlags><StatusFlags>1</StatusFlags></SMARTStatusFlags>"
               "<SMARTThresholdValue><ThresholdValue>10</ThresholdValue><ThresholdValue>11</ThresholdValue>"
               "</SMARTThresholdValue><SMARTWorstValue><WorstValue>90</WorstValue><WorstValue>89</WorstValue>"

@@ -99,3 +99,26 @@ TEST_F(DiskItem, CloneCopiesTheSmartTable)
 }
 
 } // namespace
+
+// A disk past its SMART thresholds reads with no attribute at all; its answer to the status
+// request (0x4F within the thresholds) is what the item goes by, and only when SMART was read.
+TEST_F(DiskItem, SmartThresholdsExceededFollowsTheDisksStatusAnswer)
+{
+    const struct {
+        const char* fields;
+        bool exceeded;
+    } cases[] = {
+        {"<PDSMART>1</PDSMART><SMARTStatus>44</SMARTStatus>", true},
+        {"<PDSMART>1</PDSMART><SMARTStatus>79</SMARTStatus>", false},
+        {"<PDSMART>1</PDSMART>", false},
+        {"<PDSMART>0</PDSMART><SMARTStatus>44</SMARTStatus>", false},
+    };
+    PDItem item;
+    QSignalSpy announced(&item, &PDItem::pdSMARTChanged);
+    for (const auto& c : cases) {
+        ASSERT_TRUE(item.parseXMLContent(QString("<PD><ID>3</ID>%1</PD>").arg(c.fields))) << c.fields;
+        EXPECT_EQ(item.smartThresholdsExceeded(), c.exceeded) << c.fields;
+        EXPECT_EQ(item.property("smartThresholdsExceeded").toBool(), c.exceeded) << c.fields;
+    }
+    EXPECT_EQ(announced.count(), 4) << "each read announces the SMART state";
+}

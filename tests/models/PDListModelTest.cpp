@@ -111,8 +111,9 @@ TEST_F(DiskList, FullRefreshReadsOnlyTheDisksTheListShowsChangedAndKeepsTheCurre
     ASSERT_TRUE(model->fetchAll());
     EXPECT_EQ(log->take(), (QStringList{"count", "removed:2-2", "changed:0-1", "current:C"}));
     EXPECT_EQ(model->currentItem()->id(), 1);
-    EXPECT_EQ(model->roleNames().size(), 49);
+    EXPECT_EQ(model->roleNames().size(), 50);
     EXPECT_EQ(model->roleNames().value(305), "supportSpare");
+    EXPECT_EQ(model->roleNames().value(306), "smartThresholdsExceeded") << "added last, the others keep theirs";
 }
 
 TEST_F(DiskList, DiskEventsRefreshRowsOrTheWholeList)

@@ -117,8 +117,12 @@ bool PdInfo::getSingle(unsigned int adapter, const std::string& id, std::string&
         bool smartRead = false;
         const SmartArrayRecord& table = *smart.getData(diskId, smartRead);
         record.u8("PDSMART", smartRead ? 1 : 0);
-        if (smartRead)
+        if (smartRead) {
+            // A disk past its thresholds answers the read with no attribute at all: only its
+            // answer to the status request tells it from a disk without attributes.
+            record.u8("SMARTStatus", table.raw[sa::kStatus]);
             smartLists(record, table);
+        }
     }
 
     out = document.toString();

@@ -24,6 +24,8 @@ using LDStatusRecord = RawRecord<8>;      // _LD_STATUS
 using SmartArrayRecord = RawRecord<1444>; // _SMART_ARRAY of 30 attributes
 
 namespace smart_array {
+constexpr size_t kStatus = 0;             // the disk's answer to SMART RETURN STATUS
+constexpr uint8_t kThresholdsKept = 0x4F; // the answer of a disk within its thresholds
 constexpr size_t kCount = 2;   // u16
 constexpr size_t kEntries = 4; // 48-byte attribute entries
 constexpr size_t kEntrySize = 48;

@@ -216,6 +216,11 @@ void PDBridgeData::setPDFeature(unsigned int value)
     d_func()->store(d_func()->pdFeature, quint32(value), &PDBridgeData::pdFeatureChanged);
 }
 
+int PDBridgeData::smartStatus() const
+{
+    return d_func()->smartStatus;
+}
+
 void PDBridgeData::setPDSMART(bool value)
 {
     d_func()->store(d_func()->pdSMART, value, &PDBridgeData::pdSMARTChanged, PDBridgeDataPrivate::Always);

@@ -85,6 +85,7 @@ bool PDBridgeDataPrivate::parseXMLContent(const QString& xml)
     store(pdBGA, code("PDBGAType", EnumTypes::PDBGAType::PDBGA_Undefined), &Q::pdBGAChanged);
     store(pdCache, code("PDCache", EnumTypes::PDCacheType::PDCache_Undefined), &Q::pdCacheChanged);
     store(pdFeature, valueAs<quint32>(parser, node, QStringLiteral("Feature"), 0u), &Q::pdFeatureChanged);
+    smartStatus = number("SMARTStatus", -1);
     store(pdSMART, flag("PDSMART"), &Q::pdSMARTChanged, Always);
     store(pdStatus, code("PDStatus", EnumTypes::PDStatusType::PDStatus_Undefined), &Q::pdStatusChanged);
     store(serial, serialText, &Q::serialChanged);

@@ -34,6 +34,8 @@ class PDItem : public PDBridgeData {
     Q_PROPERTY(bool supportPerformanceControl READ supportPerformanceControl NOTIFY helperStatusChanged)
     Q_PROPERTY(bool supportSMARTStatus READ supportSMARTStatus NOTIFY helperStatusChanged)
     Q_PROPERTY(bool supportSpare READ supportSpare NOTIFY helperStatusChanged)
+    // Last, so that the roles of the properties above keep their numbers.
+    Q_PROPERTY(bool smartThresholdsExceeded READ smartThresholdsExceeded NOTIFY pdSMARTChanged)
 
 public:
     using Ptr = std::shared_ptr<PDItem>;
@@ -72,6 +74,10 @@ public:
     bool supportPerformanceControl() const;
     bool supportSMARTStatus() const;
     bool supportSpare() const;
+
+    /** SMART was read and the disk reports that an attribute passed its threshold: the disk is
+     *  expected to fail, and it shows no attribute table. */
+    bool smartThresholdsExceeded() const;
 
 signals:
     void featureStringChanged();

@@ -278,12 +278,16 @@ Wizard {
         closeWizard()
     }
 
-    // The host sees the new array as a drive of the enclosure, carrying the serial the controller
-    // reports for the adapter; only such a drive may be formatted. Empty when it is unknown.
+    // The host sees the new array as a drive of the enclosure's USB bridge, carrying the serial the
+    // controller reports for the adapter; only such a drive may be formatted. Empty when it is unknown.
     function arrayDriveUnits() {
         var serial = currentAdapter ? String(currentAdapter.serial).trim() : ""
         return serial !== "" ? [serial] : []
     }
+    // The bridge enumerates as the enclosure's maker and model: the controller's subsystem vendor and
+    // device ids name them.
+    function arrayDriveVendor() { return currentAdapter ? currentAdapter.subVendor : 0 }
+    function arrayDriveProduct() { return currentAdapter ? currentAdapter.subDevice : 0 }
 
     // With auto-format the formatter is armed first and the array created once it waits; when it
     // cannot be armed the array is created without formatting instead of waiting for nothing.
@@ -291,7 +295,7 @@ Wizard {
         var units = arrayDriveUnits()
         if (autoFormatFeature && autoFormatEnabled && units.length > 0) {
             formatterConnection.enabled = true
-            DiskFormatter.setFutureArrayDrives(0, 0, units)
+            DiskFormatter.setFutureArrayDrives(arrayDriveVendor(), arrayDriveProduct(), units)
             formatTaskId = DiskFormatter.waitFor(1, true, true)
             if (DiskFormatter.activate(formatTaskId))
                 return

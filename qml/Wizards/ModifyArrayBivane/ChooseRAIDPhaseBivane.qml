@@ -110,6 +110,8 @@ ButtonsWizardPage {
             Layout.fillWidth: true
             model: page.proxy.supportRAIDMode
             currentIndex: -1
+            // The enclosure's present layout is not a change: it is not offered.
+            unchangedRaid: page.proxy.currentRAID
             usePDSizes: page.proxy.pdSizeAvailable
             allocationSchemeLayout: ({ fillWidth: false, alignment: Qt.AlignRight | Qt.AlignTop,
                                        minimumWidth: 202, preferredWidth: page.barWidth })

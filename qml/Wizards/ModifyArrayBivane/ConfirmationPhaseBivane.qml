@@ -23,7 +23,9 @@ ButtonsWizardPage {
     // The user still has to acknowledge the change on the device: ask for its events on a later
     // turn instead of refreshing everything now.
     onRightButtonClicked: {
-        wizard.modifyArrayWizardProxyModel.createCommands()
+        var adapter = AdapterListModel.currentItem
+        if (wizard.modifyArrayWizardProxyModel.createCommands() && adapter && typeof raidChangeSent === "function")
+            raidChangeSent(adapter.serial)
         wizard.closeWizard()
         NotificationReceiver.fetchAllEventsSignal()
         PackageVDListModel.extendCurrentItemSignal()

@@ -157,8 +157,12 @@ Wizard {
         if (acknowledgedRAID !== EnumTypes.RAID_Undefined && driveQuantity !== -1) {
             rememberUnitSerial()
             if (unitSerial === "")
-                LogUI.warn("Modify RAID: the device's unit serial is unknown; its new drives are not formatted")
-            DiskFormatter.setFutureArrayDrives(0, 0, unitSerial !== "" ? [unitSerial] : [])
+                LogUI.info("Modify RAID: the device reports no unit serial; its new drives are told by vendor and product")
+            // The family reports the enclosure's USB vendor as the adapter's vendor and its USB
+            // product as the sub-vendor; the re-created drives enumerate with them.
+            DiskFormatter.setFutureArrayDrives(currentAdapter ? currentAdapter.vendor : 0,
+                                               currentAdapter ? currentAdapter.subVendor : 0,
+                                               unitSerial !== "" ? [unitSerial] : [])
             var taskId = DiskFormatter.waitFor(driveQuantity, true, adapterSoftRebootPossible, isCedarDCv2)
             var serials = formatTaskSerials
             serials[taskId] = adapterSerial

@@ -33,6 +33,7 @@ struct Progress {
         QObject::connect(&formatter, &DiskFormatter::taskStarted, &context, note("started"));
         QObject::connect(&formatter, &DiskFormatter::taskComplete, &context, note("complete"));
         QObject::connect(&formatter, &DiskFormatter::taskFailed, &context, note("failed"));
+        QObject::connect(&formatter, &DiskFormatter::formattingFailed, &context, note("not formatted"));
         QObject::connect(&formatter, &DiskFormatter::taskFinished, &context, [this](const QString& id, bool ok) {
             events.append(QString("finished %1 %2").arg(id, ok ? "true" : "false"));
         });
@@ -99,6 +100,31 @@ TEST_F(DiskFormatterTest, ACancelledTaskLeavesTheListBeforeItReportsAndIsRelease
     // A task that never ran its thread is released all the same.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(task.isNull());
+}
+
+// A task that ends without formatting its drives tells the interface so; one that the interface
+// cancelled itself does not.
+TEST_F(DiskFormatterTest, AFailureIsReportedUnlessTheTaskWasCancelled)
+{
+    DiskFormatter formatter;
+    Progress progress(formatter);
+    formatter.setFutureArrayDrives(0x1D7A, 0x0300, {"SER-disk5"});
+    const QString timedOut = formatter.waitFor(1);
+    formatter.task(timedOut)->setStartupTimeout(50);
+    ASSERT_TRUE(formatter.activate(timedOut));
+    ASSERT_TRUE(waitUntil([&] { return progress.events.contains("finished " + timedOut + " false"); }))
+        << "the drive never comes";
+    EXPECT_EQ(progress.events.filter("not formatted"), QStringList{"not formatted " + timedOut});
+
+    const QString cancelled = formatter.waitFor(1);
+    const QString cancelledWithAll = formatter.waitFor(1);
+    ASSERT_TRUE(formatter.activate(cancelled));
+    ASSERT_TRUE(waitUntil([&] { return progress.events.contains("activated " + cancelled); }));
+    ASSERT_TRUE(formatter.cancel(cancelled));
+    formatter.cancelAll();
+    EXPECT_TRUE(progress.events.contains("finished " + cancelled + " false"));
+    EXPECT_TRUE(progress.events.contains("finished " + cancelledWithAll + " false"));
+    EXPECT_EQ(progress.events.filter("not formatted").size(), 1) << progress.events.join(" | ").toStdString();
 }
 
 TEST_F(DiskFormatterTest, CancelAllStopsEveryWaitingTask)

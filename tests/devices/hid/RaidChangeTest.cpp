@@ -282,3 +282,45 @@ TEST_F(HidRaidChangeTest, ChangesAndTheirEndsShareTheSessionWithTheEventJob)
     a.safeRelease();
     EXPECT_TRUE(sessionFree());
 }
+
+// The user at an enclosure whose machine file sets the delays: the RAID button of a waiting change
+// is pressed once its delay has passed on the clock, and the idle enclosure is woken by its power
+// button. The computer sees the array as the enclosure's drive, gone while the enclosure makes the
+// array anew and back blank, for the program to format.
+TEST_F(HidRaidChangeTest, TheUserAtTheEnclosurePressesItsButtonsAfterTheirDelays)
+{
+    platform::sim::HidEnclosureConfig config;
+    config.raidMode = 1;
+    config.alias = "Field";
+    config.hostDrives = true;
+    config.raidButtonPressAfter = 5s;
+    config.powerButtonPressAfter = 20s;
+    plug(config);
+    auto& a = openPrepared();
+    auto listing = [](const std::string& drive) { return platform::sim::World::instance().drives().listing(drive); };
+    std::vector<std::string> drives = enclosure->hostDrives();
+    ASSERT_EQ(drives.size(), 1u);
+    EXPECT_NE(listing(drives[0]).find("Apple_HFS Field"), std::string::npos) << listing(drives[0]);
+
+    ASSERT_TRUE(a.setRAID(Kelvor::BaseRAID_0));
+    EXPECT_EQ(pump(), std::vector<uint8_t>{1});
+    manualClock().advance(4s);
+    EXPECT_EQ(pump(), std::vector<uint8_t>{}) << "the user has not pressed it yet";
+    manualClock().advance(1s);
+    EXPECT_EQ(pump(), (std::vector<uint8_t>{2, 0}));
+    EXPECT_EQ(a.getBaseRAID(), 0);
+    EXPECT_TRUE(enclosure->hostDrives().empty()) << "the array is made anew";
+    manualClock().advance(platform::sim::HidEnclosureFirmware::kRemaking);
+    pump();
+    drives = enclosure->hostDrives();
+    ASSERT_EQ(drives.size(), 1u);
+    EXPECT_EQ(listing(drives[0]).find("Apple_HFS"), std::string::npos) << "blank: " << listing(drives[0]);
+
+    enclosure->firmware([](auto& f) { f.setPowerMode(1); });
+    manualClock().advance(19s);
+    pump();
+    EXPECT_EQ(enclosure->firmware([](auto& f) { return f.powerMode(); }), 1);
+    manualClock().advance(1s);
+    pump();
+    EXPECT_EQ(enclosure->firmware([](auto& f) { return f.powerMode(); }), 0) << "woken by its power button";
+}

@@ -73,6 +73,9 @@ TEST_F(TwoBayScenarioTest, MalformedEntriesAreRefusedWithTheirReason)
         {R"({"fans": [0, 3]})", "\"fans\" must be a list"},
         {R"({"mcuVersion": [1, 2, 3]})", "\"mcuVersion\" must be a list of 5"},
         {R"({"lowPower": 1})", "\"lowPower\" must be true or false"},
+        {R"({"raidButtonPressAfter": -1})", "\"raidButtonPressAfter\" must be a number of seconds up to 3600"},
+        {R"({"raidButtonPressAfter": 3601})", "\"raidButtonPressAfter\" must be a number of seconds"},
+        {R"({"powerButtonPressAfter": "soon"})", "\"powerButtonPressAfter\" must be a number of seconds"},
     };
     for (const auto& [json, reason] : cases) {
         platform::sim::TwoBayEnclosureConfig config;
@@ -118,4 +121,61 @@ TEST(StateMapReplacement, TheCacheTakesTheFreshMapAndTellsWhetherItDiffers)
     EXPECT_TRUE(changed);
     replaceStateMap(cached, fresh, nullptr);
     EXPECT_EQ(cached, (StateMap{{0, 1}}));
+}
+
+// The user at the enclosure of a machine file presses its RAID button and wakes it with its power
+// button once the delays of the file have passed on the machine's clock; meanwhile the computer
+// sees the array as the enclosure's drive, gone while the array is made anew and back blank.
+TEST_F(TwoBayScenarioTest, TheUserAtTheEnclosurePressesItsButtonsAfterTheDelaysOfTheFile)
+{
+    std::string error;
+    ASSERT_TRUE(machine.world().loadScenarioText(R"({"devices": [
+        {"kind": "twobay-enclosure", "serial": "ALD0001", "alias": "Desk", "raid": 1,
+         "raidButtonPressAfter": 5, "powerButtonPressAfter": 20}]})",
+                                                 &error))
+        << error;
+    auto enclosure = platform::sim::TwoBayEnclosure::find("ALD0001");
+    ASSERT_TRUE(enclosure);
+    auto listing = [](const std::string& drive) { return platform::sim::World::instance().drives().listing(drive); };
+    auto& world = platform::sim::World::instance();
+    std::vector<std::string> drives = enclosure->hostDrives();
+    ASSERT_EQ(drives.size(), 1u);
+    EXPECT_NE(listing(drives[0]).find("Apple_HFS Desk"), std::string::npos) << listing(drives[0]);
+    const auto entry = world.drives().blockStorageDevice(drives[0]);
+    EXPECT_NE(entry, 0u);
+
+    ASSERT_EQ(enclosure->setFeatureReport(0x01, {0x01, 0x00}), platform::ret::kSuccess);
+    EXPECT_EQ(enclosure->acknowledge(), 1);
+    clock.clock().advance(std::chrono::seconds(4));
+    enclosure->settle();
+    EXPECT_EQ(enclosure->acknowledge(), 1) << "the user has not pressed it yet";
+    clock.clock().advance(std::chrono::seconds(1));
+    enclosure->settle();
+    EXPECT_EQ(enclosure->acknowledge(), 2);
+    EXPECT_EQ(enclosure->raidByte(), 0xE5) << "the new array is made";
+    EXPECT_TRUE(enclosure->hostDrives().empty());
+    clock.clock().advance(std::chrono::seconds(10));
+    enclosure->settle();
+    EXPECT_EQ(enclosure->acknowledge(), 0);
+    EXPECT_EQ(enclosure->raidByte(), 0);
+    drives = enclosure->hostDrives();
+    ASSERT_EQ(drives.size(), 1u);
+    EXPECT_EQ(listing(drives[0]).find("Apple_HFS"), std::string::npos) << "blank: " << listing(drives[0]);
+
+    ASSERT_EQ(enclosure->setFeatureReport(0x07, {0x07, 0x01, 0x01}), platform::ret::kSuccess);
+    EXPECT_EQ(enclosure->powerMode(), 1);
+    clock.clock().advance(std::chrono::seconds(19));
+    enclosure->settle();
+    EXPECT_EQ(enclosure->powerMode(), 1);
+    clock.clock().advance(std::chrono::seconds(1));
+    enclosure->settle();
+    EXPECT_EQ(enclosure->powerMode(), 0) << "woken by its power button";
+
+    // Without the delays nobody is at the enclosure: only tests press its buttons.
+    ASSERT_EQ(enclosure->setFeatureReport(0x01, {0x01, 0x03}), platform::ret::kSuccess);
+    auto unattended = plug({});
+    ASSERT_EQ(unattended->setFeatureReport(0x01, {0x01, 0x00}), platform::ret::kSuccess);
+    clock.clock().advance(std::chrono::hours(1));
+    unattended->settle();
+    EXPECT_EQ(unattended->acknowledge(), 1);
 }

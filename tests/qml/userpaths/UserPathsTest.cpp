@@ -2,14 +2,18 @@
 // register everything, the bridge runs over the simulated demo machine, and the process runs on a
 // manual clock (CTest sets TARNWELL_CLOCK=manual) that the tests step.
 
+#include "sim/World.h"
+#include "sim/devices/hid/HidEnclosure.h"
+#include "sim/devices/quillet/QuilletEnclosure.h"
+#include "sim/devices/twobay/TwoBayEnclosure.h"
+
+// Qt's keyword macros (slots, emit) after the simulated devices' headers, which use the words.
 #include "QmlWarningWatch.h"
 #include "../QmlTestClock.h"
 #include "StartupQuestions.h"
 
 #include <app/StartupRoutines.h>
 #include <platform/Clock.h>
-
-#include "sim/devices/quillet/QuilletEnclosure.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -22,11 +26,97 @@ namespace {
 
 const bool startupRoutinesRegistered = (Startup::registerStartupRoutines(), true);
 
-// The demo enclosure's side the user cannot reach: events its controller posts by itself.
+std::shared_ptr<platform::sim::HidEnclosure> hidEnclosure(const QString& serial)
+{
+    for (const auto& enclosure : platform::sim::HidEnclosure::plugged())
+        if (enclosure->config().hidSerial == serial.toStdString())
+            return enclosure;
+    return nullptr;
+}
+
+// The demo machine's side the user cannot reach: events a controller posts by itself, what happens
+// to the disks, and what the computer sees of the enclosures' drives.
 class TestMachine : public QObject {
     Q_OBJECT
 
 public:
+    /** The volumes on the drives the enclosure with that serial (adapter, two-bay or HID serial)
+     *  shows the computer, as the disk utility lists them, one listing per drive. */
+    Q_INVOKABLE QStringList hostDriveListings(const QString& serial) const
+    {
+        std::vector<std::string> drives;
+        if (auto quillet = platform::sim::QuilletEnclosure::find(serial.toStdString()))
+            drives = quillet->hostDrives();
+        else if (auto twoBay = platform::sim::TwoBayEnclosure::find(serial.toStdString()))
+            drives = twoBay->hostDrives();
+        else if (auto hid = hidEnclosure(serial))
+            drives = hid->hostDrives();
+        QStringList listings;
+        for (const std::string& drive : drives)
+            listings << QString::fromStdString(platform::sim::World::instance().drives().listing(drive));
+        return listings;
+    }
+    /** A disk of the two-bay enclosure fails (`failed`: its bay offline, the array degraded) or
+     *  is back (online, functional). */
+    Q_INVOKABLE bool setTwoBayDiskFailed(const QString& serial, int bay, bool failed)
+    {
+        auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        if (!enclosure)
+            return false;
+        enclosure->setBayState(static_cast<uint8_t>(bay), failed ? 1 : 0);
+        enclosure->setArrayState(failed ? 2 : 0);
+        return true;
+    }
+    Q_INVOKABLE int twoBayRaidByte(const QString& serial) const
+    {
+        auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        return enclosure ? enclosure->raidByte() : -1;
+    }
+    Q_INVOKABLE int twoBayAcknowledge(const QString& serial) const
+    {
+        auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        return enclosure ? enclosure->acknowledge() : -1;
+    }
+    Q_INVOKABLE int twoBayPowerMode(const QString& serial) const
+    {
+        auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        return enclosure ? enclosure->powerMode() : -1;
+    }
+    Q_INVOKABLE int hidRaidMode(const QString& serial) const
+    {
+        auto enclosure = hidEnclosure(serial);
+        return enclosure ? enclosure->firmware([](auto& firmware) { return int{firmware.raidMode()}; }) : -1;
+    }
+    Q_INVOKABLE int hidAcknowledge(const QString& serial) const
+    {
+        auto enclosure = hidEnclosure(serial);
+        return enclosure ? enclosure->firmware([](auto& firmware) { return int{firmware.acknowledgeState()}; }) : -1;
+    }
+    /** Plugs a drive into the computer: blank, or holding one volume of that name. */
+    Q_INVOKABLE bool plugDrive(const QString& bsdName, const QString& serial, int vendorId, int productId,
+                               const QString& volumeName)
+    {
+        platform::sim::SimulatedDriveConfig config;
+        config.bsdName = bsdName.toStdString();
+        config.serial = serial.toStdString();
+        config.vendorId = static_cast<uint16_t>(vendorId);
+        config.productId = static_cast<uint16_t>(productId);
+        config.size = 4'000'000'000;
+        if (!volumeName.isEmpty()) {
+            platform::sim::SimulatedPartition volume;
+            volume.volumeName = volumeName.toStdString();
+            volume.size = config.size;
+            config.partitions.push_back(volume);
+        }
+        return platform::sim::World::instance().drives().plug(config) != 0;
+    }
+    /** A disk of the demo controller answers SMART as one past its thresholds does. */
+    Q_INVOKABLE bool setSmartExceeded(int disk, bool exceeded)
+    {
+        auto enclosure = platform::sim::QuilletEnclosure::find("HXV24A000173");
+        return enclosure && enclosure->model().setSmartExceeded(static_cast<uint16_t>(disk), exceeded);
+    }
+
     /** Queues `count` "disk online" events, one second apart, for the event poll to find. */
     Q_INVOKABLE bool postDiskEvents(int count)
     {

@@ -89,6 +89,9 @@ public:
     /** Bit set of EnumTypes::PDFeatureType values. */
     unsigned int pdFeature() const;
     bool pdSMART() const;
+    /** The disk's answer to SMART RETURN STATUS when SMART was read (0x4F: within its
+     *  thresholds), else -1. Announced with pdSMARTChanged. */
+    int smartStatus() const;
     EnumTypes::PDStatusType pdStatus() const;
     QString serial() const;
     /** Capacity in bytes. */

@@ -56,6 +56,9 @@ public:
     EnumTypes::PDCacheType pdCache = EnumTypes::PDCacheType::PDCache_Undefined;
     quint32 pdFeature = 0; // bit set of EnumTypes::PDFeatureType
     bool pdSMART = false;
+    /** "SMARTStatus": the disk's answer to SMART RETURN STATUS (0x4F within its thresholds); -1
+     *  when SMART was not read. Not in the binary form, like the features. */
+    int smartStatus = -1;
     EnumTypes::PDStatusType pdStatus = EnumTypes::PDStatusType::PDStatus_Undefined;
     QString serial;
     quint64 size = 0; // bytes

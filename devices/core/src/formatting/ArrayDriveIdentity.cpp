@@ -10,19 +10,17 @@ bool ArrayDriveIdentity::unitMatches(const std::wstring& unit, const std::wstrin
 {
     const std::wstring wanted = trimmedWide(unit);
     const std::wstring serial = trimmedWide(driveSerial);
-    if (wanted.empty() || serial.empty())
+    if (wanted.size() < kShortestUnit || serial.size() != wanted.size())
         return false;
-    const size_t length = std::min(wanted.size(), serial.size());
-    const std::wstring backwards(serial.rbegin(), serial.rend());
-    return wanted.compare(0, length, serial, 0, length) == 0 || wanted.compare(0, length, backwards, 0, length) == 0;
+    return serial == wanted || std::equal(wanted.begin(), wanted.end(), serial.rbegin());
 }
 
 bool ArrayDriveIdentity::owns(const AbstractDriveEntryPoint& drive) const
 {
-    if (vendorId != 0 && drive.getVendorID() != vendorId)
+    if (!isKnown() || drive.getVendorID() != vendorId || drive.getProductID() != productId)
         return false;
-    if (productId != 0 && drive.getProductID() != productId)
-        return false;
+    if (units.empty())
+        return true;
     const std::wstring serial = drive.getSerialNumber();
     return std::any_of(units.begin(), units.end(), [&](const std::wstring& unit) { return unitMatches(unit, serial); });
 }

@@ -85,6 +85,7 @@ QString DiskFormatter::waitFor(ushort diskCount, bool validatePartitionCount, bo
     connect(task, &DiskFormatterTask::taskComplete, this, &DiskFormatter::taskComplete);
     connect(task, &DiskFormatterTask::taskFailed, this, &DiskFormatter::taskFailed);
     connect(task, &DiskFormatterTask::taskFinished, this, &DiskFormatter::processFinishedTask);
+    connect(task, &DiskFormatterTask::taskFinished, this, &DiskFormatter::reportFailure);
     connect(task, &QThread::finished, task, &QObject::deleteLater);
     releaseWhenFinishedUnstarted(task);
     m_tasks.emplace_back(task);
@@ -146,6 +147,7 @@ bool DiskFormatter::cancel(const QString& uniqueTaskId)
         if (*it && (*it)->uniqueId() == uniqueTaskId) {
             QPointer<DiskFormatterTask> task = *it;
             m_tasks.erase(it);
+            m_cancelled.append(uniqueTaskId);
             emit activeTaskListChanged();
             emit task->forceStop();
             return true;
@@ -167,6 +169,10 @@ void DiskFormatter::cancelAll()
     const std::vector<QPointer<DiskFormatterTask>> tasks = m_tasks;
     for (const auto& task : tasks) {
         if (task)
+            m_cancelled.append(task->uniqueId());
+    }
+    for (const auto& task : tasks) {
+        if (task)
             emit task->forceStop();
     }
     m_tasks.clear();
@@ -184,4 +190,11 @@ void DiskFormatter::processFinishedTask(const QString& uniqueTaskId)
             return;
         }
     }
+}
+
+void DiskFormatter::reportFailure(const QString& uniqueTaskId, bool ok)
+{
+    const bool cancelled = m_cancelled.removeAll(uniqueTaskId) > 0;
+    if (!ok && !cancelled)
+        emit formattingFailed(uniqueTaskId);
 }

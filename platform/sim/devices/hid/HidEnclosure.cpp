@@ -74,6 +74,22 @@ std::shared_ptr<HidEnclosure> HidEnclosure::plug(const HidEnclosureConfig& confi
     enclosure->service_ = world.hid().plug(device, enclosure);
     enclosure->plugged_ = true;
     pluggedList().push_back(enclosure);
+    std::weak_ptr<HidEnclosure> weak = enclosure;
+    enclosure->timer_ = std::make_unique<DeviceTimer>([weak] {
+        if (auto self = weak.lock())
+            self->settle();
+    });
+    // The storage bridge enumerates with the enclosure's ids and names its drives after the unit.
+    HostArrayDrives::Bridge bridge;
+    bridge.serial = config.unitSerial;
+    bridge.vendorId = config.vendorId;
+    bridge.productId = config.productId;
+    bridge.vendorName = device.manufacturer;
+    bridge.productName = config.product;
+    if (config.hostDrives) {
+        enclosure->hostDrives_ = std::make_unique<HostArrayDrives>(bridge);
+        enclosure->presentArrays();
+    }
     return enclosure;
 }
 
@@ -93,6 +109,11 @@ void HidEnclosure::unplug()
     auto& list = pluggedList();
     list.erase(std::remove(list.begin(), list.end(), shared_from_this()), list.end());
     world.hid().unplug(service_);
+    if (timer_)
+        timer_->stop();
+    std::lock_guard<std::mutex> drives(drivesMutex_);
+    if (hostDrives_)
+        hostDrives_->clear();
 }
 
 void HidEnclosure::sleepIfStalled()
@@ -109,7 +130,101 @@ void HidEnclosure::sleepIfStalled()
 ReturnCode HidEnclosure::setFeatureReport(uint32_t, const Bytes& data)
 {
     sleepIfStalled();
+    const ReturnCode result = handleSetReport(data);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        awaitDueLocked();
+    }
+    presentArrays();
+    return result;
+}
+
+ReturnCode HidEnclosure::getFeatureReport(uint32_t, size_t capacity, Bytes* answer)
+{
+    sleepIfStalled();
+    const ReturnCode result = handleGetReport(capacity, answer);
+    presentArrays();
+    return result;
+}
+
+void HidEnclosure::settle()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        firmware_.settle();
+        awaitDueLocked();
+    }
+    presentArrays();
+}
+
+void HidEnclosure::awaitDueLocked()
+{
+    if (!timer_)
+        return;
+    if (const auto due = firmware_.nextDue())
+        timer_->schedule(*due);
+}
+
+std::vector<std::string> HidEnclosure::hostDrives() const
+{
+    std::lock_guard<std::mutex> drives(drivesMutex_);
+    return hostDrives_ ? hostDrives_->bsdNames() : std::vector<std::string>{};
+}
+
+std::vector<HostArrayDrives::Array> HidEnclosure::hostArraysLocked() const
+{
+    const uint8_t mode = firmware_.raidMode();
+    if (firmware_.remaking() || (mode != 0 && mode != 1 && mode != 3))
+        return {};
+    std::vector<uint64_t> sizes;
+    for (const HidEnclosureSlot& slot : firmware_.slots()) {
+        if ((slot.state == 0 || slot.state == 3) && slot.blocks > 0)
+            sizes.push_back(slot.blocks * 512);
+    }
+    if (sizes.empty())
+        return {};
+    const std::string generation = std::to_string(firmware_.arrayGeneration()) + "/";
+    // The array the enclosure started with was formatted long ago; one it made comes blank.
+    const std::string volume = firmware_.arrayGeneration() == 0 ? firmware_.alias() : std::string();
+    std::vector<HostArrayDrives::Array> arrays;
+    if (mode == 3) {
+        for (size_t i = 0; i < sizes.size(); ++i)
+            arrays.push_back({generation + std::to_string(i), sizes[i],
+                              volume.empty() ? volume : volume + " " + std::to_string(i + 1)});
+        return arrays;
+    }
+    const uint64_t smallest = *std::min_element(sizes.begin(), sizes.end());
+    arrays.push_back({generation + "array", mode == 0 ? smallest * sizes.size() : smallest, volume});
+    return arrays;
+}
+
+void HidEnclosure::presentArrays()
+{
+    // Most transfers change nothing: they are told apart without the machine's lock.
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (hostArraysLocked() == presentedArrays_)
+            return;
+    }
+    // The machine's lock first, as plugging and unplugging take it.
+    std::lock_guard<std::recursive_mutex> machine(World::instance().mutex());
+    std::lock_guard<std::mutex> drives(drivesMutex_);
+    if (!hostDrives_ || !plugged_)
+        return;
+    std::vector<HostArrayDrives::Array> arrays;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        arrays = hostArraysLocked();
+    }
+    hostDrives_->present(arrays);
     std::lock_guard<std::mutex> lock(mutex_);
+    presentedArrays_ = arrays;
+}
+
+ReturnCode HidEnclosure::handleSetReport(const Bytes& data)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    firmware_.settle();
     if (refuseSetIn_ && --refuseSetIn_ == 0)
         return ret::kError;
     logReport(true, data);
@@ -152,10 +267,10 @@ ReturnCode HidEnclosure::setFeatureReport(uint32_t, const Bytes& data)
     return ret::kSuccess;
 }
 
-ReturnCode HidEnclosure::getFeatureReport(uint32_t, size_t capacity, Bytes* answer)
+ReturnCode HidEnclosure::handleGetReport(size_t capacity, Bytes* answer)
 {
-    sleepIfStalled();
     std::lock_guard<std::mutex> lock(mutex_);
+    firmware_.settle();
     if (apiRequested_) {
         apiRequested_ = false;
         *answer = apiAnswer_ ? *apiAnswer_ : firmware_.apiVersionAnswer();

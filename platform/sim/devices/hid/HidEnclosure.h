@@ -3,12 +3,15 @@
 // reports into packets, hands requests to its firmware and answers each GET with the next chunk
 // of what it has to say (or an empty chunk). Test control: the firmware's state, failures of
 // every kind (busy and error statuses, transport errors, dropped, late and malformed answers,
-// unplugging) and a log of every report with its time.
+// unplugging) and a log of every report with its time. The host sees the array as the
+// enclosure's drives (one, or one per disk in JBOD), gone while a RAID change makes it anew.
 
 #include "HidEnclosureConfig.h"
 #include "HidEnclosureFirmware.h"
 #include "platform/Registry.h"
+#include "sim/DeviceTimer.h"
 #include "sim/HidBus.h"
+#include "sim/HostArrayDrives.h"
 
 #include <chrono>
 #include <deque>
@@ -58,8 +61,16 @@ public:
     template <typename Change> auto firmware(Change change)
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        // What the change makes due is awaited after it, whatever it returns.
+        struct AwaitDue {
+            HidEnclosure& enclosure;
+            ~AwaitDue() { enclosure.awaitDueLocked(); }
+        } awaitDue{*this};
         return change(firmware_);
     }
+    /** Does what fell due on the clock (the user's buttons, the end of making the array) and
+     *  shows the computer the drives as they are then. The enclosure's timer does this too. */
+    void settle();
 
     // Failures.
     /** The next `times` answers come after as many busy responses [2][status]. */
@@ -86,6 +97,9 @@ public:
     /** The answer to the API version request, in place of the firmware's. */
     void overrideApiAnswer(const Bytes& answer);
 
+    /** The host drives of the array, as the enclosure presents them after its last transfer. */
+    std::vector<std::string> hostDrives() const;
+
     // The log.
     std::vector<LoggedReport> reports() const;
     std::vector<LoggedPacket> packets() const;
@@ -94,6 +108,14 @@ public:
     void clearLog();
 
 private:
+    ReturnCode handleSetReport(const Bytes& data);
+    ReturnCode handleGetReport(size_t capacity, Bytes* answer);
+    /** The arrays the host sees, as the firmware stands; the lock is held. */
+    std::vector<HostArrayDrives::Array> hostArraysLocked() const;
+    /** Brings the host's drives in line with the array; never called with `mutex_` held. */
+    void presentArrays();
+    /** Has the timer wake the enclosure when the firmware's next time falls due; lock held. */
+    void awaitDueLocked();
     /** A complete packet from the host; the lock is held. */
     void receivePacket(const Bytes& packet);
     void queuePacket(const Bytes& packet);
@@ -122,6 +144,15 @@ private:
     unsigned refuseSetIn_ = 0;
     std::deque<LoggedReport> reports_;
     std::deque<LoggedPacket> packets_;
+
+    /** Settles the enclosure when something falls due on the clock, unasked by the host. */
+    std::unique_ptr<DeviceTimer> timer_;
+
+    /** Taken after the machine's lock and before `mutex_`, never while holding it. */
+    mutable std::mutex drivesMutex_;
+    std::unique_ptr<HostArrayDrives> hostDrives_;
+    /** What the host was last shown (under `mutex_`, written with `drivesMutex_` held too). */
+    std::vector<HostArrayDrives::Array> presentedArrays_;
 };
 
 } // namespace platform::sim

@@ -2,8 +2,11 @@
 // What a simulated HID enclosure is made of: its identity on the USB bus and the state its
 // firmware starts with.
 
+#include "platform/Clock.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +72,16 @@ struct HidEnclosureConfig {
     uint8_t aliasLimit = 32;
     /** The alias answer is padded with zero bytes up to the limit. */
     bool aliasZeroPadded = false;
+
+    // The computer sees the array as the enclosure's drives. A machine file always asks for it; a
+    // test that builds the enclosure in code and plugs drives of its own leaves it off.
+    bool hostDrives = false;
+
+    // The user at the enclosure: the RAID button is pressed this long after a change asks for it,
+    // and an idle enclosure gets a short push on its power button this long after it went idle.
+    // Unset: only tests press them.
+    std::optional<Clock::Duration> raidButtonPressAfter;
+    std::optional<Clock::Duration> powerButtonPressAfter;
 
     // LEDs of LED API 2.
     std::vector<std::array<uint8_t, 2>> systemLeds = {{0x10, 1}, {0x10, 2}};

@@ -70,8 +70,39 @@ HidEnclosureFirmware::HidEnclosureFirmware(const HidEnclosureConfig& config)
 {
 }
 
+void HidEnclosureFirmware::settle()
+{
+    const auto now = platform::Clock::current().steadyNow();
+    if (raidButtonDue_ && now >= *raidButtonDue_ && acknowledge_ == 1)
+        pressRaidButton();
+    if (powerButtonDue_ && now >= *powerButtonDue_ && powerMode_ == 1)
+        setPowerMode(0);
+}
+
+bool HidEnclosureFirmware::remaking() const
+{
+    return platform::Clock::current().steadyNow() < remadeAt_;
+}
+
+std::optional<std::chrono::steady_clock::time_point> HidEnclosureFirmware::nextDue() const
+{
+    std::optional<std::chrono::steady_clock::time_point> due;
+    const auto consider = [&due](std::chrono::steady_clock::time_point when) {
+        if (!due || when < *due)
+            due = when;
+    };
+    if (raidButtonDue_ && acknowledge_ == 1)
+        consider(*raidButtonDue_);
+    if (powerButtonDue_ && powerMode_ == 1)
+        consider(*powerButtonDue_);
+    if (remaking())
+        consider(remadeAt_);
+    return due;
+}
+
 std::optional<Reply> HidEnclosureFirmware::handleRequest(const Bytes& packet)
 {
+    settle();
     if (packet.size() < 3)
         return std::nullopt;
     const uint8_t function = packet[1];
@@ -211,6 +242,8 @@ void HidEnclosureFirmware::setRaid(uint8_t mode)
     targetMode_ = mode;
     acknowledge_ = 1;
     emit(kAcknowledge, 1);
+    if (config_.raidButtonPressAfter)
+        raidButtonDue_ = platform::Clock::current().steadyNow() + *config_.raidButtonPressAfter;
 }
 
 std::optional<Reply> HidEnclosureFirmware::alias(uint8_t operation, const Bytes& args)
@@ -262,6 +295,7 @@ void HidEnclosureFirmware::handleResetPacket()
 {
     if (acknowledge_ != 1)
         return;
+    raidButtonDue_.reset();
     acknowledge_ = 3;
     emit(kAcknowledge, 3);
 }
@@ -337,12 +371,18 @@ void HidEnclosureFirmware::setPowerMode(uint8_t mode)
 {
     powerMode_ = mode;
     emit(kPower, mode);
+    powerButtonDue_.reset();
+    if (mode == 1 && config_.powerButtonPressAfter)
+        powerButtonDue_ = platform::Clock::current().steadyNow() + *config_.powerButtonPressAfter;
 }
 
 bool HidEnclosureFirmware::pressRaidButton()
 {
     if (acknowledge_ != 1)
         return false;
+    raidButtonDue_.reset();
+    ++arrayGeneration_;
+    remadeAt_ = platform::Clock::current().steadyNow() + kRemaking;
     acknowledge_ = 2;
     emit(kAcknowledge, 2);
     raidMode_ = targetMode_;
@@ -358,6 +398,7 @@ bool HidEnclosureFirmware::expireRaidRequest(bool cancelled)
 {
     if (acknowledge_ != 1)
         return false;
+    raidButtonDue_.reset();
     acknowledge_ = cancelled ? 3 : 4;
     emit(kAcknowledge, acknowledge_);
     return true;

@@ -28,9 +28,13 @@ public:
     enum Category : uint8_t { kRaidState = 0, kSlot = 1, kTemperature = 2, kFan = 3, kAcknowledge = 4, kPower = 5 };
 
     static constexpr size_t kMaxPendingEvents = 256;
+    static constexpr std::chrono::seconds kRemaking{10};
 
     explicit HidEnclosureFirmware(const HidEnclosureConfig& config);
 
+    /** Does what the user at the enclosure does by himself once it is due by the platform clock:
+     *  presses the RAID button of a waiting change, wakes the idle enclosure. */
+    void settle();
     /** Carries out a request packet; an answer when its operation asks for one. */
     std::optional<Reply> handleRequest(const Bytes& packet);
     /** The reset packet [4][0]: a RAID change that waits for the button is cancelled. */
@@ -52,7 +56,8 @@ public:
     void setPowerMode(uint8_t mode);
     /** Any event, unchecked, as long as its class is subscribed (a category above 5 always is). */
     void queueEvent(const Bytes& event);
-    /** The RAID button confirms a waiting change: acknowledge 2, then 0 with the mode applied. */
+    /** The RAID button confirms a waiting change: acknowledge 2, then 0 with the mode applied; the
+     *  host sees no array while the enclosure makes it anew (kRemaking on the platform clock). */
     bool pressRaidButton();
     /** A waiting change ends without effect: acknowledge 3 (cancelled) or 4 (timed out). */
     bool expireRaidRequest(bool cancelled);
@@ -68,6 +73,14 @@ public:
     /** The last non-base mode byte the host set (176 restores). */
     std::optional<uint8_t> lastDirectMode() const { return lastDirectMode_; }
     uint8_t powerMode() const { return powerMode_; }
+    const std::vector<HidEnclosureSlot>& slots() const { return slots_; }
+    /** Counts the arrays the enclosure made; the first is the one it started with. */
+    unsigned arrayGeneration() const { return arrayGeneration_; }
+    /** The enclosure is making its array anew after a confirmed change. */
+    bool remaking() const;
+    /** The earliest time something falls due by itself (a button, the end of the making); none
+     *  while nothing waits. */
+    std::optional<std::chrono::steady_clock::time_point> nextDue() const;
     const std::string& alias() const { return alias_; }
     HidEnclosureLeds& leds() { return leds_; }
 
@@ -94,6 +107,10 @@ private:
     uint8_t targetMode_ = 15;
     std::optional<uint8_t> lastDirectMode_;
     std::chrono::steady_clock::time_point initialisingUntil_{};
+    std::optional<std::chrono::steady_clock::time_point> raidButtonDue_;
+    std::optional<std::chrono::steady_clock::time_point> powerButtonDue_;
+    std::chrono::steady_clock::time_point remadeAt_{};
+    unsigned arrayGeneration_ = 0;
     uint16_t subscriptions_ = 0;
     uint8_t eventBehavior_ = 0;
     bool wholeEventAnswers_ = false;

@@ -15,6 +15,8 @@ constexpr Json::ArrayIndex kMaxSensors = 8;
 constexpr Json::ArrayIndex kMaxPorts = 8;
 constexpr size_t kMaxText = 64;
 constexpr size_t kUnitSerialLength = 16;
+// How long the user at the enclosure may wait before pressing one of its buttons, in seconds.
+constexpr uint64_t kLongestButtonDelay = 3600;
 
 bool fail(std::string* error, const std::string& text)
 {
@@ -103,7 +105,7 @@ bool parseHidEnclosure(const Json::Value& entry, HidEnclosureConfig* config, std
     if (!scenario::onlyKnownKeys(entry,
                                  {"kind", "serial", "productId", "unitSerial", "firmware", "hardwareType",
                                   "interfaceType", "raidMode", "raidState", "powerMode", "alias", "aliasLimit", "slots",
-                                  "temperatures", "fans", "ports"},
+                                  "temperatures", "fans", "ports", "raidButtonPressAfter", "powerButtonPressAfter"},
                                  error))
         return false;
     const bool read = readText(entry, "serial", kMaxText, &config->hidSerial, error) &&
@@ -120,7 +122,11 @@ bool parseHidEnclosure(const Json::Value& entry, HidEnclosureConfig* config, std
                       readSlots(entry, config, error) &&
                       readStates(entry, "temperatures", kMaxSensors, 2, &config->temperatures, error) &&
                       readStates(entry, "fans", kMaxSensors, 2, &config->fans, error) &&
-                      readStates(entry, "ports", kMaxPorts, 255, &config->portFlags, error);
+                      readStates(entry, "ports", kMaxPorts, 255, &config->portFlags, error) &&
+                      scenario::readSeconds(entry, "raidButtonPressAfter", kLongestButtonDelay,
+                                            &config->raidButtonPressAfter, error) &&
+                      scenario::readSeconds(entry, "powerButtonPressAfter", kLongestButtonDelay,
+                                            &config->powerButtonPressAfter, error);
     if (!read)
         return false;
     if (config->hidSerial.empty())
@@ -136,6 +142,7 @@ void registerHidEnclosureKind()
         HidEnclosureConfig config;
         if (!parseHidEnclosure(entry, &config, error))
             return false;
+        config.hostDrives = true;
         HidEnclosure::plug(config);
         return true;
     });

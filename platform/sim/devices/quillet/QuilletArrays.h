@@ -47,8 +47,8 @@ public:
 
     /** The rate of a machine whose description names none: a job takes a few minutes. */
     static constexpr uint32_t kDefaultActivityRate = 30;
-    /** Progress is announced in steps of this many percent. */
-    static constexpr uint16_t kProgressStep = 5;
+    /** Progress is announced in steps of this many percent, as the enclosures announce a rebuild. */
+    static constexpr uint16_t kProgressStep = 10;
 
 private:
     using Handler = void (QuilletArrays::*)(const QuilletRequest& request, QuilletReply& reply);

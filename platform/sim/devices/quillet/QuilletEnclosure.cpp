@@ -93,6 +93,16 @@ std::shared_ptr<QuilletEnclosure> QuilletEnclosure::plug(const QuilletEnclosureC
     enclosure->buildRegistry();
     world.scsi().attach(enclosure->service(), enclosure);
     enclosure->plugged_ = true;
+    if (!isDriver(config.transport) && config.hostDrives) {
+        HostArrayDrives::Bridge bridge;
+        bridge.serial = config.adapter.serial;
+        bridge.vendorId = config.adapter.subVendor;
+        bridge.productId = config.adapter.subDevice;
+        bridge.vendorName = "Kelvor";
+        bridge.productName = enclosure->inquiryProduct();
+        enclosure->hostDrives_ = std::make_unique<HostArrayDrives>(bridge);
+        enclosure->presentArrays();
+    }
     if (config.transport == QuilletTransport::Driver) {
         const std::string name = firmwareReadyName(config.adapter.subVendor);
         if (!world.sysctl(name))
@@ -128,6 +138,8 @@ void QuilletEnclosure::unplug()
     auto& list = pluggedList();
     list.erase(std::remove(list.begin(), list.end(), shared_from_this()), list.end());
     world.scsi().detach(service());
+    if (hostDrives_)
+        hostDrives_->clear();
     if (!entries_.empty())
         world.registry().remove(entries_.front());
     if (config_.transport == QuilletTransport::Driver) {
@@ -163,6 +175,38 @@ void QuilletEnclosure::setFirmwareReady(bool ready)
 }
 
 std::vector<ScsiExchange> QuilletEnclosure::exchanges() const { return World::instance().scsi().log(service()); }
+
+std::vector<std::string> QuilletEnclosure::hostDrives() const
+{
+    std::lock_guard<std::recursive_mutex> lock(World::instance().mutex());
+    return hostDrives_ ? hostDrives_->bsdNames() : std::vector<std::string>{};
+}
+
+void QuilletEnclosure::presentArrays()
+{
+    if (!hostDrives_ || !plugged_)
+        return;
+    // Over a USB link the bridge reaches only the array that holds disk 1.
+    const bool usb = model_.settings().oem().linkType == 1;
+    std::vector<HostArrayDrives::Array> arrays;
+    for (const QuilletGroup& group : model_.groups()) {
+        if (usb && std::find(group.members.begin(), group.members.end(), 1) == group.members.end())
+            continue;
+        for (const QuilletVirtualDisk& vd : group.virtualDisks) {
+            if (vd.status == quillet_vd_status::kOffline)
+                continue;
+            HostArrayDrives::Array array;
+            array.key = std::to_string(group.id) + "/" + std::to_string(vd.id);
+            array.bytes = vd.blocks * group.blockSize;
+            // The arrays of the machine's description were formatted long ago.
+            if (!arraysPresented_)
+                array.volumeName = vd.name.empty() ? group.name : vd.name;
+            arrays.push_back(array);
+        }
+    }
+    arraysPresented_ = true;
+    hostDrives_->present(arrays);
+}
 
 std::string QuilletEnclosure::inquiryVendor() const
 {
@@ -233,7 +277,10 @@ void QuilletEnclosure::buildRegistry()
     parent = add(kNoRegistryEntry, "IOUSBHostDevice", {"IOUSBDevice", "IOService"}, inquiryProduct(),
                  {{"USB Product Name", inquiryProduct()},
                   {"USB Vendor Name", "Kelvor"},
-                  {"USB Serial Number", adapter.serial}});
+                  {"USB Serial Number", adapter.serial},
+                  // The bridge enumerates as the enclosure: its maker and model.
+                  {"idVendor", PropertyValue::number(adapter.subVendor, 16)},
+                  {"idProduct", PropertyValue::number(adapter.subDevice, 16)}});
     parent = add(parent, "IOUSBMassStorageInterfaceNub", {"IOService"}, "IOUSBMassStorageInterfaceNub", {});
     parent = add(parent, "IOSCSILogicalUnitNub", {"IOService"}, "IOSCSILogicalUnitNub", {});
     if (config_.transport == QuilletTransport::MailboxAtapi) {
@@ -289,8 +336,11 @@ ScsiResponse QuilletEnclosure::execute(const ScsiCommand& command)
         return buffer;
     if (isDriver(config_.transport) && ((op >= 0xF0 && op <= 0xFD) || op == 0xD2))
         return vendorCommand(command);
-    if (!isDriver(config_.transport) && op == kSendDiagnostic)
-        return sendDiagnostic(command);
+    if (!isDriver(config_.transport) && op == kSendDiagnostic) {
+        ScsiResponse response = sendDiagnostic(command);
+        presentArrays();
+        return response;
+    }
     if (!isDriver(config_.transport) && op == kReceiveDiagnostic)
         return receiveDiagnostic(command);
     return checkCondition(0x05, 0x20, 0x00);  // invalid command operation code

@@ -9,11 +9,14 @@
 //  - mailbox-atapi: the enclosure's USB bridge as an ATAPI device (type 3); request and answer
 //                   travel in diagnostic pages 0xE0 / 0xE1 (SEND / RECEIVE DIAGNOSTIC);
 //  - mailbox-cdrom: the same bridge shown as a CD-ROM authoring device (MMC user client).
+// Behind the USB bridge the host also sees the arrays as drives of the bridge (over a USB link
+// only the array holding disk 1), so a new array reaches the host's formatter as a blank drive.
 // Test control: the controller (request log, injected statuses), scripted RECEIVE failures,
 // the firmware-ready value, plug and unplug.
 
 #include "QuilletController.h"
 #include "QuilletModel.h"
+#include "sim/HostArrayDrives.h"
 #include "platform/ScsiTask.h"
 #include "sim/ScsiBus.h"
 
@@ -48,6 +51,9 @@ struct QuilletEnclosureConfig {
     bool statusInSenseByte0 = false;
     /** Driver paths: fixed-format sense with the valid bit (0xF0). */
     bool senseValidBit = false;
+    /** The computer sees the arrays as the enclosure's drives. A machine file always asks for
+     *  it; a test that builds the enclosure in code and plugs drives of its own leaves it off. */
+    bool hostDrives = false;
     QuilletAdapterIdentity adapter;
     /** Disks, arrays, spares and pending events of the controller. */
     QuilletModelConfig model;
@@ -93,6 +99,8 @@ public:
 
     std::string inquiryVendor() const;
     std::string inquiryProduct() const;
+    /** The host drives of the arrays, as the bridge presents them now (none on the driver). */
+    std::vector<std::string> hostDrives() const;
 
 private:
     ScsiResponse inquiry(const ScsiCommand& command) const;
@@ -101,6 +109,8 @@ private:
     ScsiResponse receiveDiagnostic(const ScsiCommand& command);
     ScsiResponse checkCondition(uint8_t key, uint8_t asc, uint8_t ascq) const;
     void buildRegistry();
+    /** Brings the host's drives in line with the arrays the controller holds now. */
+    void presentArrays();
 
     QuilletEnclosureConfig config_;
     QuilletController controller_;
@@ -110,6 +120,8 @@ private:
     bool plugged_ = false;
     int receiveFailures_ = 0;
     std::vector<uint8_t> responsePage_;  // the answer page of the last SEND DIAGNOSTIC
+    std::unique_ptr<HostArrayDrives> hostDrives_; // behind the USB bridge only
+    bool arraysPresented_ = false;                // the arrays of the description came formatted
 };
 
 }  // namespace platform::sim

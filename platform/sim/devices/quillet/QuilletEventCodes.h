@@ -50,6 +50,7 @@ constexpr uint16_t kOnline = 1;  // also: plugged in
 constexpr uint16_t kSetDown = 2;
 constexpr uint16_t kSpareAssigned = 9;
 constexpr uint16_t kSpareRemoved = 10;
+constexpr uint16_t kSmartThresholdOver = 11;
 constexpr uint16_t kCachePolicyChanged = 16;
 constexpr uint16_t kPatrolStarted = 17;
 constexpr uint16_t kPatrolPaused = 19;

@@ -165,6 +165,10 @@ bool QuilletModel::setSmartExceeded(uint16_t diskId, bool exceeded)
     QuilletDisk* d = state_.disk(diskId);
     if (!d)
         return false;
+    // The controller's SMART polling notices the disk passing its thresholds and says so.
+    if (exceeded && !d->smartExceeded)
+        events_.post(quillet_event::kDiskClass, quillet_event::disk::kSmartThresholdOver, diskId,
+                     quillet_severity::kWarning);
     d->smartExceeded = exceeded;
     return true;
 }

@@ -67,6 +67,8 @@ public:
     bool setDiskOffline(uint16_t id, bool offline);
     /** Sets (or adds) one SMART attribute of a disk. */
     bool setSmartAttribute(uint16_t disk, const QuilletSmartAttribute& attribute);
+    /** The disk answers SMART as one past its thresholds; passing them is announced with the
+     *  controller's "SMART over threshold" event. */
     bool setSmartExceeded(uint16_t disk, bool exceeded);
     bool setSatPassThrough(uint16_t disk, bool answers);
     uint32_t injectEvent(const QuilletEvent& event);

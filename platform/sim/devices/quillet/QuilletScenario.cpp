@@ -390,6 +390,7 @@ void registerQuilletEnclosureKind()
 {
     World::registerDeviceKind("quillet-enclosure", [](World&, const Json::Value& entry, std::string* error) {
         QuilletEnclosureConfig config;
+        config.hostDrives = true;
         bool firmwareReady = true;
         if (!parseQuilletEnclosure(entry, &config, &firmwareReady, error))
             return false;

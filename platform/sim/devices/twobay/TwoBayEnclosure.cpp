@@ -139,8 +139,26 @@ std::shared_ptr<TwoBayEnclosure> TwoBayEnclosure::plug(const TwoBayEnclosureConf
     hid.locationId = 0x14200000 + static_cast<uint32_t>(pluggedList().size() + 1) * 0x1000;
     enclosure->service_ = world.hid().plug(hid, enclosure);
     enclosure->plugged_ = enclosure->service_ != kNoRegistryEntry;
-    if (enclosure->plugged_)
+    if (enclosure->plugged_) {
         pluggedList().push_back(enclosure);
+        std::weak_ptr<TwoBayEnclosure> weak = enclosure;
+        enclosure->timer_ = std::make_unique<DeviceTimer>([weak] {
+            if (auto self = weak.lock())
+                self->settle();
+        });
+        // The bridge enumerates with the enclosure's ids and names its drives after the unit.
+        HostArrayDrives::Bridge bridge;
+        const TwoBayEnclosureConfig& own = enclosure->config_;
+        bridge.serial = own.unitSerial.empty() ? own.serial : own.unitSerial;
+        bridge.vendorId = own.vendorId;
+        bridge.productId = own.productId;
+        bridge.vendorName = own.manufacturer;
+        bridge.productName = own.product;
+        if (own.hostDrives) {
+            enclosure->hostDrives_ = std::make_unique<HostArrayDrives>(bridge);
+            enclosure->presentArrays();
+        }
+    }
     return enclosure;
 }
 
@@ -169,6 +187,11 @@ void TwoBayEnclosure::unplug()
     auto& list = pluggedList();
     list.erase(std::remove(list.begin(), list.end(), shared_from_this()), list.end());
     world.hid().unplug(service_);
+    if (timer_)
+        timer_->stop();
+    std::lock_guard<std::mutex> drives(drivesMutex_);
+    if (hostDrives_)
+        hostDrives_->clear();
 }
 
 bool TwoBayEnclosure::isPlugged() const
@@ -298,10 +321,16 @@ void TwoBayEnclosure::wake()
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        state_.powerMode = 0;
-        reportLocked(0x06, 0, 0);
+        wakeLocked();
     }
     flushReports();
+}
+
+void TwoBayEnclosure::wakeLocked()
+{
+    powerButtonDue_.reset();
+    state_.powerMode = 0;
+    reportLocked(0x06, 0, 0);
 }
 
 void TwoBayEnclosure::startRebuild()
@@ -348,16 +377,25 @@ void TwoBayEnclosure::pressRaidButton(Clock::Duration initialising)
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (state_.acknowledge != 1 || !pendingRaid_)
-            return;
-        state_.acknowledge = 2;
-        reportLocked(0x05, 0, 2);
-        layoutAfterInitialising_ = *pendingRaid_;
-        pendingRaid_.reset();
-        initialisingUntil_ = Clock::current().steadyNow() + initialising;
-        settleLocked(Clock::current().steadyNow());
+        pressRaidButtonLocked(initialising, Clock::current().steadyNow());
     }
     flushReports();
+}
+
+void TwoBayEnclosure::pressRaidButtonLocked(Clock::Duration initialising, Clock::SteadyTime now)
+{
+    if (state_.acknowledge != 1 || !pendingRaid_)
+        return;
+    raidButtonDue_.reset();
+    state_.acknowledge = 2;
+    reportLocked(0x05, 0, 2);
+    layoutAfterInitialising_ = *pendingRaid_;
+    pendingRaid_.reset();
+    ++arrayGeneration_;
+    initialisingUntil_ = now + initialising;
+    if (timer_)
+        timer_->schedule(*initialisingUntil_);
+    settleLocked(now);
 }
 
 void TwoBayEnclosure::cancelAtDevice()
@@ -367,6 +405,7 @@ void TwoBayEnclosure::cancelAtDevice()
         if (state_.acknowledge != 1)
             return;
         pendingRaid_.reset();
+        raidButtonDue_.reset();
         state_.acknowledge = 3;
         reportLocked(0x05, 0, 3);
         state_.acknowledge = 0;
@@ -382,6 +421,7 @@ void TwoBayEnclosure::timeOutAtDevice()
         if (state_.acknowledge != 1)
             return;
         pendingRaid_.reset();
+        raidButtonDue_.reset();
         state_.acknowledge = 4;
         reportLocked(0x05, 0, 4);
         state_.acknowledge = 0;
@@ -394,6 +434,8 @@ void TwoBayEnclosure::setInitialising(Clock::Duration duration)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     initialisingUntil_ = Clock::current().steadyNow() + duration;
+    if (timer_)
+        timer_->schedule(*initialisingUntil_);
 }
 
 void TwoBayEnclosure::settle()
@@ -405,8 +447,18 @@ void TwoBayEnclosure::settle()
     flushReports();
 }
 
+std::vector<std::string> TwoBayEnclosure::hostDrives() const
+{
+    std::lock_guard<std::mutex> drives(drivesMutex_);
+    return hostDrives_ ? hostDrives_->bsdNames() : std::vector<std::string>{};
+}
+
 void TwoBayEnclosure::settleLocked(Clock::SteadyTime now)
 {
+    if (raidButtonDue_ && now >= *raidButtonDue_)
+        pressRaidButtonLocked(std::chrono::seconds(10), now);
+    if (powerButtonDue_ && now >= *powerButtonDue_ && state_.powerMode == 1)
+        wakeLocked();
     if (!initialisingUntil_ || now < *initialisingUntil_)
         return;
     initialisingUntil_.reset();
@@ -434,6 +486,59 @@ void TwoBayEnclosure::flushReports()
         return;
     for (const auto& report : reports)
         World::instance().hid().injectInputReport(service_, report);
+    presentArrays();
+}
+
+std::vector<HostArrayDrives::Array> TwoBayEnclosure::hostArraysLocked() const
+{
+    // While the array is made anew the host sees none of it.
+    if (initialisingUntil_ && layoutAfterInitialising_)
+        return {};
+    if (state_.arrayState == 3 || (state_.raid != 0 && state_.raid != 1 && state_.raid != 3))
+        return {};
+    std::vector<uint64_t> sizes;
+    for (const TwoBayDisk& disk : state_.bays) {
+        if (disk.state == 0 || disk.state == 5)
+            sizes.push_back(disk.blocks * 512);
+    }
+    if (sizes.empty())
+        return {};
+    const std::string generation = std::to_string(arrayGeneration_) + "/";
+    // The array of the description was formatted long ago; one the enclosure made comes blank.
+    const std::string volume = arrayGeneration_ == 0 ? state_.alias : std::string();
+    std::vector<HostArrayDrives::Array> arrays;
+    if (state_.raid == 3) {
+        for (size_t i = 0; i < sizes.size(); ++i)
+            arrays.push_back({generation + std::to_string(i), sizes[i],
+                              volume.empty() ? volume : volume + " " + std::to_string(i + 1)});
+        return arrays;
+    }
+    const uint64_t smallest = *std::min_element(sizes.begin(), sizes.end());
+    arrays.push_back({generation + "array", state_.raid == 0 ? smallest * sizes.size() : smallest, volume});
+    return arrays;
+}
+
+void TwoBayEnclosure::presentArrays()
+{
+    // Most transfers change nothing: they are told apart without the machine's lock.
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (hostArraysLocked() == presentedArrays_)
+            return;
+    }
+    // The machine's lock first, as plugging and unplugging take it.
+    std::lock_guard<std::recursive_mutex> machine(World::instance().mutex());
+    std::lock_guard<std::mutex> drives(drivesMutex_);
+    if (!hostDrives_ || !plugged_)
+        return;
+    std::vector<HostArrayDrives::Array> arrays;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        arrays = hostArraysLocked();
+    }
+    hostDrives_->present(arrays);
+    std::lock_guard<std::mutex> lock(mutex_);
+    presentedArrays_ = arrays;
 }
 
 // Faults and the log.
@@ -545,8 +650,13 @@ void TwoBayEnclosure::applySetLocked(const std::vector<uint8_t>& data)
             pendingRaid_ = mode;
             state_.acknowledge = 1;
             reportLocked(0x05, 0, 1);
+            if (config_.raidButtonPressAfter && timer_) {
+                raidButtonDue_ = Clock::current().steadyNow() + *config_.raidButtonPressAfter;
+                timer_->schedule(*raidButtonDue_);
+            }
         } else if (mode == 0xA6 && state_.acknowledge == 1) {
             pendingRaid_.reset();
+            raidButtonDue_.reset();
             state_.acknowledge = 3;
             reportLocked(0x05, 0, 3);
         }
@@ -562,6 +672,10 @@ void TwoBayEnclosure::applySetLocked(const std::vector<uint8_t>& data)
         if (data.size() >= 3 && data[1] == 0x01 && data[2] == 0x01) {
             state_.powerMode = 1;
             reportLocked(0x06, 0, 1);
+            if (config_.powerButtonPressAfter && timer_) {
+                powerButtonDue_ = Clock::current().steadyNow() + *config_.powerButtonPressAfter;
+                timer_->schedule(*powerButtonDue_);
+            }
         }
         return;
     case 0x21:

@@ -3,6 +3,9 @@
 // feature reports from real state, sends input reports when its state changes, and runs the
 // steps of a RAID change that waits for its RAID button.
 //
+// The host sees the array as its drives (one, or one per disk in JBOD), which go while a RAID change
+// re-makes the array and come back blank when it is done.
+//
 // Protocol: a SET selects what the next GET of the same report id answers; the GET repeats that
 // request and puts the answer after it ([request] + payload + zero padding). The reads of the
 // RAID byte (01) and the alias (06) answer a GET alone: [id] + payload. Writes: 01 m (RAID
@@ -14,7 +17,9 @@
 
 #include "platform/Clock.h"
 #include "platform/Registry.h"
+#include "sim/DeviceTimer.h"
 #include "sim/HidBus.h"
+#include "sim/HostArrayDrives.h"
 
 #include <array>
 #include <chrono>
@@ -84,6 +89,15 @@ struct TwoBayEnclosureConfig {
     uint8_t portByte = 0;
     uint8_t extendedStorage = 0;
     uint8_t powerPassthrough = 0;
+
+    /** The computer sees the array as the enclosure's drives. A machine file always asks for
+     *  it; a test that builds the enclosure in code and plugs drives of its own leaves it off. */
+    bool hostDrives = false;
+    /** The user at the enclosure: the RAID button is pressed this long after a change asks for
+     *  it, and an idle enclosure gets a short push on its power button this long after it went
+     *  idle. Unset: only tests press them. */
+    std::optional<Clock::Duration> raidButtonPressAfter;
+    std::optional<Clock::Duration> powerButtonPressAfter;
 };
 
 enum class TwoBayFaultKind {
@@ -181,9 +195,11 @@ public:
     void timeOutAtDevice();
     /** The RAID byte reads 0xE5 for `duration` (a very long one keeps it initialising). */
     void setInitialising(Clock::Duration duration);
-    /** Applies what is due by the platform clock (the end of an initialisation). Every request
-     *  does this too. */
+    /** Applies what is due by the platform clock (the end of an initialisation, a button the
+     *  user presses by himself). Every request does this too. */
     void settle();
+    /** The host drives of the array now. */
+    std::vector<std::string> hostDrives() const;
 
     // Faults and the request log.
     void addFault(const TwoBayFault& fault);
@@ -205,6 +221,12 @@ private:
     std::vector<uint8_t> payloadLocked(const std::vector<uint8_t>& request) const;
     void applySetLocked(const std::vector<uint8_t>& data);
     void settleLocked(Clock::SteadyTime now);
+    void pressRaidButtonLocked(Clock::Duration initialising, Clock::SteadyTime now);
+    void wakeLocked();
+    /** The arrays the host sees, as the state stands. */
+    std::vector<HostArrayDrives::Array> hostArraysLocked() const;
+    /** Brings the host's drives in line with the array; never called with `mutex_` held. */
+    void presentArrays();
     void reportLocked(uint8_t kind, uint8_t index, uint8_t value);
     void logLocked(TwoBayRequest request);
     /** Sends the input reports queued under the lock. */
@@ -225,6 +247,19 @@ private:
     std::vector<TwoBayFault> faults_;
     std::deque<TwoBayRequest> log_;
     std::vector<std::vector<uint8_t>> outgoing_;
+    std::optional<Clock::SteadyTime> raidButtonDue_;
+    std::optional<Clock::SteadyTime> powerButtonDue_;
+    /** Counts the arrays the enclosure made; the first is the one of the description. */
+    unsigned arrayGeneration_ = 0;
+
+    /** Settles the enclosure when something falls due on the clock, unasked by the host. */
+    std::unique_ptr<DeviceTimer> timer_;
+
+    /** Taken after the machine's lock and before `mutex_`, never while holding it. */
+    mutable std::mutex drivesMutex_;
+    std::unique_ptr<HostArrayDrives> hostDrives_;
+    /** What the host was last shown (under `mutex_`, written with `drivesMutex_` held too). */
+    std::vector<HostArrayDrives::Array> presentedArrays_;
 };
 
 } // namespace platform::sim

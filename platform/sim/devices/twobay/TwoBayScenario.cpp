@@ -11,6 +11,8 @@ namespace {
 
 constexpr Json::ArrayIndex kMaxBays = 4;
 constexpr Json::ArrayIndex kMaxSensors = 8;
+// How long the user at the enclosure may wait before pressing one of its buttons, in seconds.
+constexpr uint64_t kLongestButtonDelay = 3600;
 
 bool fail(std::string* error, const std::string& text)
 {
@@ -89,10 +91,29 @@ bool readMcuVersion(const Json::Value& object, std::array<uint8_t, 5>* version, 
 
 bool parseTwoBayEnclosure(const Json::Value& entry, TwoBayEnclosureConfig* config, std::string* error)
 {
-    if (!scenario::onlyKnownKeys(entry, {"kind",        "model",      "serial",   "vendorId",     "productId",
-                                         "product",     "unitSerial", "alias",    "raid",         "arrayState",
-                                         "acknowledge", "interface",  "lowPower", "mcuVersion",   "psuCount",
-                                         "identify",    "flags",      "bays",     "temperatures", "fans"},
+    if (!scenario::onlyKnownKeys(entry,
+                                 {"kind",
+                                  "model",
+                                  "serial",
+                                  "vendorId",
+                                  "productId",
+                                  "product",
+                                  "unitSerial",
+                                  "alias",
+                                  "raid",
+                                  "arrayState",
+                                  "acknowledge",
+                                  "interface",
+                                  "lowPower",
+                                  "mcuVersion",
+                                  "psuCount",
+                                  "identify",
+                                  "flags",
+                                  "bays",
+                                  "temperatures",
+                                  "fans",
+                                  "raidButtonPressAfter",
+                                  "powerButtonPressAfter"},
                                  error))
         return false;
     if (entry.isMember("model")) {
@@ -116,7 +137,11 @@ bool parseTwoBayEnclosure(const Json::Value& entry, TwoBayEnclosureConfig* confi
                       scenario::readNumberField(entry, "identify", &config->identify, error) &&
                       scenario::readNumberField(entry, "flags", &config->flags, error) &&
                       readStateList(entry, "temperatures", &config->temperatures, error) &&
-                      readStateList(entry, "fans", &config->fans, error);
+                      readStateList(entry, "fans", &config->fans, error) &&
+                      scenario::readSeconds(entry, "raidButtonPressAfter", kLongestButtonDelay,
+                                            &config->raidButtonPressAfter, error) &&
+                      scenario::readSeconds(entry, "powerButtonPressAfter", kLongestButtonDelay,
+                                            &config->powerButtonPressAfter, error);
     if (!read)
         return false;
     config->powerMode = lowPower ? 1 : 0;
@@ -143,6 +168,7 @@ void registerTwoBayEnclosureKind()
         TwoBayEnclosureConfig config;
         if (!parseTwoBayEnclosure(entry, &config, error))
             return false;
+        config.hostDrives = true;
         if (!TwoBayEnclosure::plug(config)->isPlugged())
             return fail(error, "the enclosure could not be attached");
         return true;

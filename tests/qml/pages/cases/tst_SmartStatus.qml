@@ -45,11 +45,31 @@ PageHarness {
             compare(popup.smartModel.smartSource, PDListModel.rows[2])
             compare(findChild(popup, "smartTitle").text, "SMART status - Drive [2]")
             compare(popup.rows.count, 2)
+            verify(!popup.emptyNote.visible, "rows need no word on them")
             compare(popup.statusText(0), "OK")
             compare(popup.statusText(5), "Failed")
             tryVerify(function () { return popup.rows.itemAtIndex(1) !== null }, 1000, "the list lays out its rows")
             var failed = popup.rows.itemAtIndex(1)
             compare(failed.cells, ["Failed", 197, "Current Pending Sector", 90, 88, 95, 12, 0])
+        }
+
+        // An empty table says why: a disk without attributes, or one past its thresholds, which
+        // answers with none.
+        function test_anEmptyTableSaysWhy_data() {
+            return [
+                { tag: "no attributes", exceeded: false, text: "The disk reports no SMART data." },
+                { tag: "past its thresholds", exceeded: true,
+                  text: "The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it." }
+            ]
+        }
+        function test_anEmptyTableSaysWhy(data) {
+            FakeRows.setRows("PDSMARTListProxyModel", [])
+            PDListModel.rows[2].smartThresholdsExceeded = data.exceeded
+            var popup = open(2)
+            compare(popup.rows.count, 0)
+            verify(popup.emptyNote.visible)
+            compare(popup.emptyNote.text, data.text)
+            verify(Qt.colorEqual(popup.emptyNote.color, data.exceeded ? "#ee4444" : "#4c4c4c"), "a warning is red")
         }
 
         function test_closesWhenTheDiskGoes() {

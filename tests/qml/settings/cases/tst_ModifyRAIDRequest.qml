@@ -22,6 +22,9 @@ Item {
         QtObject {
             property int subDevice: EnumTypes.SubDevice_Kelvor_Birch
             property string serial: "TB-0001"
+            // The family's USB vendor and product, as it reports them.
+            property int vendor: 0x1D7A
+            property int subVendor: 0x10CB
         }
     }
     Component {
@@ -261,10 +264,8 @@ Item {
             PackageVDListModel.currentItem = array(data.arrayAtAck)
             deliver(codes.birch[1], 0, [1, 2, 2, 1], EnumTypes.EvtClass_MISC, data.opener || "TB-0001")
             compare(DiskFormatter.waitCalls.length, 1)
-            compare(DiskFormatter.arrayDrives, [[0, 0, data.units]], "handed over before the task is made")
-            compare(LogUI.warnings.indexOf(
-                        "Modify RAID: the device's unit serial is unknown; its new drives are not formatted") >= 0,
-                    data.units.length === 0)
+            compare(DiskFormatter.arrayDrives, [[0x1D7A, 0x10CB, data.units]],
+                    "the enclosure's drives, handed over before the task is made")
         }
 
         function test_runningFormatTasksCloseTheWizardWithoutANewOne() {

@@ -468,7 +468,7 @@ TestCase {
         // Beside it, the initialisations of the arrays deleted while they ran, which failed.
         tryVerify(function () { return /^1 job running/.test(jobSummary()) }, 5000, jobSummary())
 
-        // The demo controller runs a job at 30 % a minute and announces every 5 %. The machine's
+        // The demo controller runs a job at 30 % a minute and announces every 10 %. The machine's
         // clock also moves with the pauses the devices' own exchanges take meanwhile, so a job
         // may be a little further along than the time the test lets pass.
         timePasses(50)

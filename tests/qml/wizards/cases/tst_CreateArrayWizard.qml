@@ -157,7 +157,7 @@ Item {
             verify(summary.rightButton.enabled)
 
             mouseClick(summary.rightButton)
-            compare(DiskFormatter.calls, ["arrayDrives 0 0 [QL-UNIT-0001]",
+            compare(DiskFormatter.calls, ["arrayDrives 7546 1 [QL-UNIT-0001]",
                                           "waitFor 1 true true -> task" + DiskFormatter.taskCount,
                                           "activate task" + DiskFormatter.taskCount],
                     "the formatter is armed for the enclosure's drive before the array is created")

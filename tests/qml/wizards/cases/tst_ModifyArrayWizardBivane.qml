@@ -96,9 +96,22 @@ Item {
             compare(wizard.currentPage.objectName, "confirmationPhaseBivane")
         }
 
+        // The array's present layout (RAID 1) is no change: it cannot be chosen and gives no "Next".
+        function test_thePresentLayoutIsNotOfferedAgain() {
+            var wizard = openWizard()
+            var choose = wizard.currentPage
+            tryVerify(function () { return choose.selector.button(2).y > 0 })
+            compare(wizard.modifyArrayWizardProxyModel.supportRAIDMode[1].type, EnumTypes.RAID_1)
+            verify(!choose.selector.button(1).enabled)
+            verify(choose.selector.button(0).enabled && choose.selector.button(2).enabled)
+            mouseClick(choose.selector.button(1))
+            compare(wizard.modifyArrayWizardProxyModel.selectedIndex, -1)
+            verify(!choose.rightButton.enabled)
+        }
+
         function test_oneVolumeAndTheRefusedName() {
             var wizard = openWizard()
-            var naming = chooseLayout(wizard, 1)
+            var naming = chooseLayout(wizard, 0)
             verify(!naming.secondName.visible)
             compare(naming.firstName.text, "Kelvor")
             naming.firstName.text = "Bad/Name"

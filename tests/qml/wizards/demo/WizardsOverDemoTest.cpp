@@ -40,8 +40,18 @@ public:
     Q_INVOKABLE QString controllerEnclosureSerial() const
     {
         const auto enclosures = platform::sim::QuilletEnclosure::plugged();
-        return enclosures.empty() ? QString()
-                                  : QString::fromStdString(enclosures.front()->config().adapter.serial);
+        return enclosures.empty() ? QString() : QString::fromStdString(enclosures.front()->config().adapter.serial);
+    }
+    /** The drives the demo's controller enclosure shows the computer for its arrays. */
+    Q_INVOKABLE QStringList controllerEnclosureDrives() const
+    {
+        QStringList names;
+        const auto enclosures = platform::sim::QuilletEnclosure::plugged();
+        if (!enclosures.empty()) {
+            for (const std::string& name : enclosures.front()->hostDrives())
+                names << QString::fromStdString(name);
+        }
+        return names;
     }
     /** The drive's partition scheme as the disk utility lists it; empty when it has none. */
     Q_INVOKABLE QString listing(const QString& bsdName) const

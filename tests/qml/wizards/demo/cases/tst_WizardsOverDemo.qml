@@ -3,8 +3,8 @@ import QtTest 1.2
 import KelvorQml 2.10
 
 // The wizards over the real back end: a spare is added to "Media", "Media" is deleted, the quick
-// path builds a RAID 5 array from every free disk, and its formatting task erases the new array's
-// drive alone.
+// path builds a RAID 5 array from every free disk, and its formatting task erases the drive the
+// enclosure shows for it, alone.
 Item {
     id: root
     width: 1000
@@ -149,26 +149,24 @@ Item {
             compare(members.sort(), free.slice().sort())
         }
 
-        // The task the quick path armed waits for the drive of the new array: a blank stick plugged
-        // meanwhile is left alone; the enclosure's drive is erased and named.
+        // The task the quick path armed formats the drive the enclosure shows the computer for the
+        // new array, and that drive alone; a blank stick plugged beside it is left alone.
         function test_4_theArmedFormatterErasesOnlyTheNewArraysDrive() {
-            compare(DiskFormatter.activeTaskList.length, 1, "the quick path armed one task")
-            var enclosure = demoDrives.controllerEnclosureSerial()
-            verify(enclosure !== "")
-            compare(AdapterListModel.currentItem.serial, enclosure, "what the wizard hands over")
-
             verify(demoDrives.plugBlank("disk8", "4C530001", 0x0781, 0x5581))
             var stick = demoDrives.listing("disk8")
-            verify(demoDrives.plugBlank("disk7", enclosure, 0x1D7A, 0x0300))
             tryCompare(DiskFormatter.activeTaskList, "length", 0, 20000)
+            compare(AdapterListModel.currentItem.serial, demoDrives.controllerEnclosureSerial(),
+                    "what the wizard hands over")
+            var drives = demoDrives.controllerEnclosureDrives()
+            compare(drives.length, 1, "the new array, which holds disk 1")
 
             var calls = demoDrives.diskUtilityCalls()
             var erased = calls.filter(function (call) { return call.indexOf("eraseDisk") === 0 })
-            compare(erased.length, 1, calls.join(" | "))
-            verify(erased[0].indexOf("disk7") >= 0, erased[0])
+            compare(erased, ["eraseDisk JHFS+ Kelvor Hexvane USB3.1 " + drives[0]], calls.join(" | "))
             for (var i = 0; i < calls.length; ++i)
                 verify(calls[i].indexOf("disk8") < 0, calls[i])
-            verify(demoDrives.listing("disk7").indexOf("GUID_partition_scheme") >= 0, demoDrives.listing("disk7"))
+            verify(demoDrives.listing(drives[0]).indexOf("Apple_HFS Kelvor Hexvane USB3.1") >= 0,
+                   demoDrives.listing(drives[0]))
             compare(demoDrives.listing("disk8"), stick, "the stick is untouched")
         }
     }

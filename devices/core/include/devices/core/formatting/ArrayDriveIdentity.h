@@ -1,10 +1,11 @@
 #pragma once
 // Which drives belong to an array being made: those of the enclosure (USB vendor and product)
-// whose serial is a unit the controller reports for the new virtual disk. A formatting task
-// erases only such drives; any other drive that comes meanwhile is not the task's business.
+// whose serial is a unit the enclosure reports for the new array. A formatting task erases only
+// such drives; any other drive that comes meanwhile is not the task's business.
 
 #include "devices/core/AbstractDriveEntryPoint.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,17 +13,22 @@
 namespace Kelvor {
 
 struct ArrayDriveIdentity {
-    /** USB vendor and product of the drives; 0 accepts any (a bridge that reports its own). */
+    /** A unit serial shorter than this names no drive: too many drives of other makers could
+     *  carry it. It is the short form the enclosures themselves publish for a unit. */
+    static constexpr size_t kShortestUnit = 8;
+
+    /** USB vendor and product of the enclosure's drives; without both no drive is the array's. */
     uint16_t vendorId = 0;
     uint16_t productId = 0;
-    /** The unit serials the controller reports; without one no drive belongs to the array. */
+    /** The unit serials the enclosure reports for the array; none when the enclosure reports
+     *  none, and then its vendor and product decide alone. */
     std::vector<std::wstring> units;
 
-    bool isKnown() const { return !units.empty(); }
+    bool isKnown() const { return vendorId != 0 && productId != 0; }
     /** True when the drive is one of the array's. */
     bool owns(const AbstractDriveEntryPoint& drive) const;
-    /** The enclosures' rule: the blank-trimmed texts agree over the shorter one's length, the
-     *  drive's serial read forwards or backwards (some bridges report it byte-reversed). */
+    /** The drive's blank-trimmed serial is the whole unit serial, read forwards or backwards
+     *  (some bridges report it byte-reversed); a unit shorter than kShortestUnit matches nothing. */
     static bool unitMatches(const std::wstring& unit, const std::wstring& driveSerial);
 };
 

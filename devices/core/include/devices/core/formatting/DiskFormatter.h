@@ -44,8 +44,8 @@ public slots:
     /** The volume names for the next task only. */
     void setFutureDriveLabels(const QStringList& futureDriveLabels);
     /** The drives of the array the next task formats, for that task only: the enclosure's USB
-     *  vendor and product (0: any) and the unit serials the controller reports for the new
-     *  virtual disk. A task without them formats nothing. */
+     *  vendor and product and the unit serials it reports for the new array. A task without the
+     *  vendor and product formats nothing. */
     void setFutureArrayDrives(int vendorId, int productId, const QStringList& units);
     void processFinishedTask(const QString& uniqueTaskId);
 
@@ -56,9 +56,17 @@ signals:
     void taskComplete(QString uniqueId);
     void taskFailed(QString uniqueId);
     void taskFinished(QString uniqueId, bool ok);
+    /** A task ended without formatting its drives for another reason than a cancel: the drives
+     *  did not come in time, one was refused, or the disk utility failed. The user must know
+     *  that the new volume is not ready. */
+    void formattingFailed(QString uniqueId);
 
 private:
+    void reportFailure(const QString& uniqueTaskId, bool ok);
+
     std::vector<QPointer<DiskFormatterTask>> m_tasks;
+    /** Tasks stopped by a cancel: their failure is no news to anyone. */
+    QStringList m_cancelled;
     QStringList m_futureDriveLabels;
     Kelvor::ArrayDriveIdentity m_futureArrayDrives;
 };

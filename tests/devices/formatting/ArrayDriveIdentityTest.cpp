@@ -1,0 +1,98 @@
+// Which drives a formatting task may erase: the enclosure's drives (its USB vendor and product)
+// carrying the whole unit serial, forwards or backwards. A stick whose serial merely starts like
+// the unit's, or extends it, or comes from another maker, is never the array's.
+
+#include "DriveTestSupport.h"
+#include "devices/core/formatting/ArrayDriveIdentity.h"
+
+#include <gtest/gtest.h>
+
+using namespace tw::test;
+
+namespace {
+
+constexpr uint16_t kEnclosureVendor = 0x1D7A;
+constexpr uint16_t kEnclosureProduct = 0x0300;
+constexpr uint16_t kStickVendor = 0x0781;
+constexpr uint16_t kStickProduct = 0x5581;
+
+Kelvor::ArrayDriveIdentity enclosureArray(std::vector<std::wstring> units)
+{
+    Kelvor::ArrayDriveIdentity identity;
+    identity.vendorId = kEnclosureVendor;
+    identity.productId = kEnclosureProduct;
+    identity.units = std::move(units);
+    return identity;
+}
+
+struct Drive {
+    const char* what;
+    const char* serial;
+    uint16_t vendor;
+    uint16_t product;
+    bool owned;
+};
+
+class ArrayDriveIdentityTest : public ::testing::Test {
+protected:
+    /** Whether `identity` claims a drive plugged with that serial and those ids. */
+    bool owns(const Kelvor::ArrayDriveIdentity& identity, const std::string& serial, uint16_t vendor, uint16_t product)
+    {
+        const std::string name = "disk" + std::to_string(nextUnit++);
+        auto config = driveConfig(name, {}, vendor, product);
+        config.serial = serial;
+        config.size = 16'000'000'000;
+        EXPECT_NE(machine.world().drives().plug(config), 0u);
+        const auto drive = driveEntry(name);
+        EXPECT_TRUE(drive);
+        return drive && identity.owns(*drive);
+    }
+
+    SimulatedMachine machine;
+    int nextUnit = 4;
+};
+
+} // namespace
+
+TEST_F(ArrayDriveIdentityTest, OnlyTheEnclosuresDriveWithTheWholeUnitSerialBelongsToTheArray)
+{
+    const auto identity = enclosureArray({L"SER-disk5"});
+    const Drive drives[] = {
+        {"the true serial", "SER-disk5", kEnclosureVendor, kEnclosureProduct, true},
+        {"reversed, as some bridges report it", "5ksid-RES", kEnclosureVendor, kEnclosureProduct, true},
+        {"blanks around it", "  SER-disk5 ", kEnclosureVendor, kEnclosureProduct, true},
+        {"a prefix", "SER-d", kEnclosureVendor, kEnclosureProduct, false},
+        {"one character", "S", kEnclosureVendor, kEnclosureProduct, false},
+        {"an extension", "SER-disk5-OTHER", kEnclosureVendor, kEnclosureProduct, false},
+        {"the reversed prefix", "5ksid", kEnclosureVendor, kEnclosureProduct, false},
+        {"the true serial on another maker's stick", "SER-disk5", kStickVendor, kStickProduct, false},
+        {"reversed on another maker's stick", "5ksid-RES", kStickVendor, kStickProduct, false},
+        {"another product of the maker", "SER-disk5", kEnclosureVendor, kEnclosureProduct + 1, false},
+    };
+    for (const Drive& drive : drives)
+        EXPECT_EQ(owns(identity, drive.serial, drive.vendor, drive.product), drive.owned) << drive.what;
+}
+
+TEST_F(ArrayDriveIdentityTest, AUnitSerialTooShortToTellDrivesApartNamesNoDrive)
+{
+    const std::wstring shortest(Kelvor::ArrayDriveIdentity::kShortestUnit - 1, L'7');
+    EXPECT_FALSE(owns(enclosureArray({shortest}), "7777777", kEnclosureVendor, kEnclosureProduct));
+    EXPECT_FALSE(owns(enclosureArray({L"A1"}), "A1", kEnclosureVendor, kEnclosureProduct));
+    // One long enough among them still names its drive.
+    EXPECT_TRUE(
+        owns(enclosureArray({L"A1", L"KLV2410000004711"}), "KLV2410000004711", kEnclosureVendor, kEnclosureProduct));
+}
+
+TEST_F(ArrayDriveIdentityTest, WithoutAUnitSerialTheEnclosuresIdsDecideAndWithoutIdsNothingIsTheArrays)
+{
+    // An enclosure that reports no unit serial: its drives are told by its vendor and product.
+    const auto byIds = enclosureArray({});
+    EXPECT_TRUE(owns(byIds, "ALD2B0004127", kEnclosureVendor, kEnclosureProduct));
+    EXPECT_FALSE(owns(byIds, "ALD2B0004127", kStickVendor, kStickProduct));
+
+    Kelvor::ArrayDriveIdentity anyVendor;
+    anyVendor.units = {L"SER-disk5"};
+    EXPECT_FALSE(anyVendor.isKnown());
+    EXPECT_FALSE(owns(anyVendor, "SER-disk5", kEnclosureVendor, kEnclosureProduct))
+        << "vendor and product 0 no longer mean any drive";
+}

@@ -1,0 +1,455 @@
+import QtQuick 2.15
+import QtTest 1.2
+import QtQuick.Window 2.15
+import KelvorQml 2.10
+import UserPaths 1.0
+
+// The demo machine's devices as a user meets them in the program's own window: the device menu,
+// the LED controller, the two-bay and HID enclosures, whose RAID button the user at the desk
+// presses some seconds after the change asks for it, and the enclosure whose new array must end
+// with a formatted volume. The tests run in the order of their names and change the machine.
+TestCase {
+    id: testCase
+    name: "DevicePaths"
+    when: windowShown
+
+    property var window: null
+    readonly property string enclosureSerial: "HXV24A000173"
+    readonly property string twoBaySerial: "ALD2B0004127"
+    readonly property string hidSerial: "KLVHID004711"
+    readonly property string ledSerial: "RWN24B000042"
+
+    function fileName(url) { return String(url).replace(/^.*\//, "") }
+    function sidebar() { return window.sidebar }
+    function page() { return window.sidebar.pageLoader.item }
+    function wizard() { return window.wizardLoader.item }
+    function screen() { return window.screenLoader.item }
+    function hamburger() { return screen().hamburgerButton }
+    function statusBar() { return screen().statusBar }
+    function drawn() { wait(20) }
+    function pollEvents() {
+        NotificationReceiver.fetchAllEvents()
+        wait(0)
+    }
+    // Time passes on the machine's clock: a device does what falls due, the poller fetches events.
+    function timePasses(seconds) {
+        verify(TestClock.advanceSeconds(seconds))
+        pollEvents()
+    }
+    function settled(dialog) {
+        verify(dialog)
+        dialog.animatedResizing = false
+        tryVerify(function () { return !dialog.animationRunning })
+        drawn()
+        return dialog
+    }
+    function wizardPage(objectName) {
+        var dialog = settled(wizard())
+        tryVerify(function () { return dialog.currentPage !== null && !dialog.animationRunning })
+        compare(dialog.currentPage.objectName, objectName)
+        return dialog.currentPage
+    }
+    function wizardName() { return wizard() ? fileName(window.wizardLoader.source) : "" }
+    // Waits (in real time) until `done` holds; whether it did.
+    function waitFor(done, ms) {
+        for (var waited = 0; waited < ms; waited += 20) {
+            if (done())
+                return true
+            wait(20)
+        }
+        return done()
+    }
+    function snapshot(name) {
+        if (screenshotFolder === "")
+            return
+        var saved = false
+        window.screenLoader.Window.contentItem.grabToImage(function (result) {
+            saved = result.saveToFile(screenshotFolder + "/" + name)
+        })
+        tryVerify(function () { return saved }, 5000, "picture " + name)
+    }
+    function adapterRow(serial) {
+        for (var i = 0; i < AdapterListModel.count; ++i) {
+            if (AdapterListModel.get(i).serial === serial)
+                return i
+        }
+        return -1
+    }
+    function selectDevice(serial) {
+        tryVerify(function () { return adapterRow(serial) >= 0 }, 15000, "device " + serial + " listed")
+        hamburger().selectDevice(adapterRow(serial))
+        tryVerify(function () { return AdapterListModel.currentItem && AdapterListModel.currentItem.serial === serial })
+        tryCompare(window.screenLoader, "status", Loader.Ready)
+        tryVerify(function () { return page() !== null })
+        drawn()
+    }
+    function openWindow(width, height) {
+        var component = Qt.createComponent("qrc:/qml/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        window = component.createObject(null, { width: width, height: height })
+        waitForRendering(window.contentItem)
+        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        window.update()
+        waitForRendering(window.contentItem)
+        tryVerify(function () { return PackageVDListModel.count === 2 }, 5000, "the demo arrays are read")
+        window.mailServerCheckDelay.running = false
+        window.mailServerCheckDelay.startedAt = 0
+        window.delayedStartupCheck()
+        while (window.popupLoader.item) {
+            window.popupLoader.closePopup()
+            wait(0)
+        }
+    }
+
+    function initTestCase() {
+        openWindow(960, 536)
+    }
+    function cleanupTestCase() {
+        DiskFormatter.cancelAll()
+        if (window) {
+            window.close()
+            window.destroy()
+        }
+    }
+
+    // The device rows of the open device menu, in the order of the devices.
+    function menuRows() {
+        var rows = []
+        var children = hamburger().menu.frame.contentHolder.children[0].children
+        for (var i = 0; i < children.length; ++i) {
+            if (children[i].device !== undefined)
+                rows.push(children[i])
+        }
+        return rows
+    }
+    // What the device's sub-menu offers, hovering its row as the user does.
+    function offeredFor(row) {
+        mouseMove(row, row.width / 2, row.height / 2)
+        var menu = hamburger()
+        if (!menu.deviceHasFeatures(row.device))
+            return []
+        tryVerify(function () { return menu.subMenu.showing && menu.subMenuRow === row }, 3000, "the sub-menu opens")
+        var offered = []
+        var names = ["muteRow", "identifyRow", "sleepRow"]
+        for (var i = 0; i < names.length; ++i) {
+            var entry = findChild(menu.subMenu, names[i])
+            if (entry.visible)
+                offered.push(entry.text)
+        }
+        return offered
+    }
+    function expectedFor(adapter) {
+        var expected = []
+        if (adapter.lowPowerMode)
+            return expected
+        if (adapter.supportMute)
+            expected.push("Mute on/off")
+        if (adapter.supportIdentify)
+            expected.push("Identify")
+        if (adapter.supportLowPowerMode)
+            expected.push("Sleep")
+        return expected
+    }
+
+    function test_1_theDeviceMenuOffersWhatEachDeviceSupports() {
+        var menu = hamburger()
+        menu.toggleMenu()
+        tryCompare(menu.menu, "heightFactor", 1)
+        var rows = menuRows()
+        compare(rows.length, AdapterListModel.count)
+        var offeredByDevice = {}
+        for (var i = 0; i < rows.length; ++i) {
+            var adapter = AdapterListModel.get(i)
+            var offered = offeredFor(rows[i])
+            compare(offered, expectedFor(adapter), adapter.subDeviceCurrentName)
+            offeredByDevice[adapter.serial] = offered
+        }
+        // Beside the device's own flags: the demo's devices offer these.
+        compare(offeredByDevice[enclosureSerial], ["Mute on/off", "Identify", "Sleep"])
+        compare(offeredByDevice[twoBaySerial], ["Identify", "Sleep"])
+        compare(offeredByDevice[ledSerial], [])
+        menu.toggleMenu()
+        verify(!menu.menu.showing)
+    }
+
+    // The LED controller has no arrays and no disks: its page names it and offers its details, and
+    // nothing asks for arrays, disks or RAID settings.
+    function test_2_theLedControllerShowsWhatItIs() {
+        selectDevice(ledSerial)
+        tryCompare(page(), "objectName", "pageOverviewLedDevice")
+        compare(findChild(page(), "deviceName").text, "Rowan HDD LED device")
+        verify(findChild(page(), "noStorageText").visible)
+        compare(findChild(page(), "createArrayButton"), null, "no array to create")
+        var bar = sidebar()
+        verify(bar.overviewButton.visible)
+        verify(!bar.arraysGroup.visible && !bar.globalSpareGroup.visible && !bar.freeDisksGroup.visible,
+               "no array or disk groups")
+        waitForRendering(window.contentItem)
+        snapshot("led-controller-page.png")
+
+        mouseClick(page().detailsLink)
+        compare(wizardName(), "AdapterInfo.qml")
+        var details = settled(wizard()).currentPage
+        var labels = details.rows.map(function (row) { return row.label })
+        verify(labels.indexOf("Serial Number") >= 0, labels)
+        verify(labels.indexOf("Supported RAID") < 0 && labels.indexOf("Max disks / Device") < 0, labels)
+        wizard().closeWizard()
+
+        // The settings page keeps the device's name, details and registration: no RAID switches.
+        bar.openPageDeviceSettings()
+        drawn()
+        compare(page().objectName, "pageSettings")
+        verify(!page().raidSettingsShown)
+        verify(!findChild(page(), "saveSettingsSwitch").visible)
+        waitForRendering(window.contentItem)
+        snapshot("led-controller-settings.png")
+        bar.openPageOverview()
+        tryCompare(page(), "objectName", "pageOverviewLedDevice")
+    }
+
+    // A two-bay array that loses a disk: the status bar and the device menu say what the page says.
+    function test_3_aDegradedTwoBayArrayShowsInTheStatusBarAndTheMenu() {
+        selectDevice(twoBaySerial)
+        compare(statusBar().hardwareLabel.text, "Hardware: OK")
+        verify(TestMachine.setTwoBayDiskFailed(twoBaySerial, 1, true))
+        tryVerify(function () {
+            pollEvents()
+            return statusBar().hardwareLabel.text === "Hardware: Warning"
+        }, 5000, "the status bar reports the degraded array: " + statusBar().hardwareLabel.text)
+        compare(Number(PackageVDListModel.get(0, "vdStatus")), EnumTypes.VDStatus_Degrade)
+        // The page says the same as the bar.
+        var status = findChild(findChild(page(), "arrayRow0"), "statusText")
+        tryCompare(status, "text", "RAID degraded")
+        var menu = hamburger()
+        menu.toggleMenu()
+        tryCompare(menu.menu, "heightFactor", 1)
+        var rows = menuRows()
+        for (var i = 0; i < rows.length; ++i)
+            compare(rows[i].warningShown, AdapterListModel.get(i).serial === twoBaySerial, AdapterListModel.get(i).serial)
+        waitForRendering(window.contentItem)
+        snapshot("twobay-degraded-status-bar.png")
+        menu.toggleMenu()
+
+        verify(TestMachine.setTwoBayDiskFailed(twoBaySerial, 1, false))
+        tryVerify(function () {
+            pollEvents()
+            return statusBar().hardwareLabel.text === "Hardware: OK"
+        }, 5000, "healthy again: " + statusBar().hardwareLabel.text)
+    }
+
+    // The modify wizard up to "Modify": the present layout is not offered again.
+    function sendRaidChange(serial, targetRaid) {
+        mouseClick(findChild(page(), "createArrayButton"))
+        compare(wizardName(), "ModifyArrayWizardBivane.qml")
+        var choose = wizardPage("chooseRAIDPhaseBivane")
+        var current = -1
+        var target = -1
+        tryVerify(function () { return choose.selector.count > 0 })
+        var items = choose.proxy.supportRAIDMode
+        for (var i = 0; i < items.length; ++i) {
+            if (items[i].type === choose.proxy.currentRAID)
+                current = i
+            if (items[i].type === targetRaid)
+                target = i
+        }
+        verify(current >= 0 && target >= 0, "both layouts listed")
+        verify(!choose.selector.button(current).enabled, "the present layout is not a change")
+        mouseClick(choose.selector.button(current))
+        verify(!choose.rightButton.enabled, "nothing chosen, no Next")
+        mouseClick(choose.selector.button(target))
+        verify(choose.rightButton.enabled)
+        mouseClick(choose.rightButton)
+        mouseClick(wizardPage("chooseNamePhaseBivane").rightButton)
+        mouseClick(wizardPage("confirmationPhaseBivane").rightButton)
+        // Until the enclosure asks for its button, the overview shows that the change is under way.
+        tryCompare(window, "raidChangeSentTo", serial)
+        var busy = findChild(page(), "raidChangeBusy")
+        verify(busy.visible && busy.playing, "work in progress")
+        verify(!findChild(page(), "createArrayButton").enabled)
+        // The HID family reads its events as the clock moves; a second at a time, well before the user
+        // at the desk presses the button.
+        for (var second = 0; second < 3 && !waitFor(function () { pollEvents(); return wizardName() === "ModifyRAIDRequest.qml" }, 2000); ++second)
+            verify(TestClock.advanceSeconds(1))
+        compare(wizardName(), "ModifyRAIDRequest.qml", "the enclosure asks for its button")
+        compare(wizard().modifyState, "confirmationWaiting")
+        compare(window.raidChangeSentTo, "", "the enclosure answered")
+    }
+    // The user presses the button some seconds later; the enclosure makes the array anew and its
+    // new drive comes blank, which the program formats. The change ends with the formatted volume.
+    function changeEndsFormatted(serial, acknowledged) {
+        timePasses(6)
+        tryVerify(function () {
+            pollEvents()
+            return wizardName() !== "ModifyRAIDRequest.qml"
+        }, 10000, "the press confirms the change")
+        verify(acknowledged(), "the enclosure took the change")
+        tryCompare(DiskFormatter.activeTaskList, "length", 1, 5000, "a formatting task waits for the new drive")
+        tryVerify(function () {
+            timePasses(2)
+            return DiskFormatter.activeTaskList.length === 0
+        }, 20000, "the new drive is formatted")
+        compare(window.popupLoader.item, null, "no failure to report")
+        var listings = TestMachine.hostDriveListings(serial)
+        compare(listings.length, 1, listings.join("\n"))
+        verify(listings[0].indexOf("Apple_HFS Kelvor") >= 0, listings[0])
+    }
+
+    function test_4_aTwoBayRaidChangeEndsWhenTheUserPressesTheButton() {
+        selectDevice(twoBaySerial)
+        sendRaidChange(twoBaySerial, EnumTypes.RAID_0)
+        changeEndsFormatted(twoBaySerial, function () { return TestMachine.twoBayAcknowledge(twoBaySerial) !== 1 })
+        tryVerify(function () {
+            pollEvents()
+            return PackageVDListModel.count === 1 && Number(PackageVDListModel.get(0, "raid")) === EnumTypes.RAID_0
+        }, 10000, "the array reads its new layout")
+        compare(TestMachine.twoBayRaidByte(twoBaySerial), 0)
+        waitForRendering(window.contentItem)
+        snapshot("twobay-change-done.png")
+    }
+
+    function test_5_anHidRaidChangeEndsWhenTheUserPressesTheButton() {
+        selectDevice(hidSerial)
+        sendRaidChange(hidSerial, EnumTypes.RAID_0)
+        changeEndsFormatted(hidSerial, function () { return TestMachine.hidRaidMode(hidSerial) === 0 })
+        tryVerify(function () {
+            pollEvents()
+            return PackageVDListModel.count === 1 && Number(PackageVDListModel.get(0, "raid")) === EnumTypes.RAID_0
+        }, 10000, "the array reads its new layout")
+    }
+
+    // Asleep, the two-bay enclosure waits for a push on its power button, which the user gives it.
+    function test_6_theTwoBayEnclosureWakesWhenTheUserPushesItsPowerButton() {
+        selectDevice(twoBaySerial)
+        var adapter = AdapterListModel.currentItem
+        verify(adapter.supportLowPowerMode)
+        hamburger().sleep(adapter)
+        compare(wizardName(), "SleepModeWarning.qml")
+        mouseClick(wizardPage(wizard().currentPage.objectName).leftButton)
+        tryVerify(function () { return TestMachine.twoBayPowerMode(twoBaySerial) === 1 }, 5000, "asleep")
+        tryVerify(function () {
+            pollEvents()
+            return page().objectName === "pageOverviewLowPower"
+        }, 10000, "the idle page")
+        timePasses(21)
+        tryVerify(function () {
+            pollEvents()
+            return page().objectName === "pageOverview"
+        }, 10000, "awake again")
+        compare(TestMachine.twoBayPowerMode(twoBaySerial), 0)
+    }
+
+    // An array made on the enclosure ends with its volume formatted: "Media" (disks 1 to 4) goes,
+    // and a quick array of the free disks takes disk 1, the one a USB link reaches.
+    function test_7_aCreatedArrayEndsWithItsVolumeFormatted() {
+        selectDevice(enclosureSerial)
+        compare(TestMachine.hostDriveListings(enclosureSerial).length, 1, "Media, the array with disk 1")
+        var media = -1
+        for (var i = 0; i < PackageVDListModel.count; ++i) {
+            if (PackageVDListModel.get(i, "name") === "Media")
+                media = i
+        }
+        verify(media >= 0)
+        sidebar().openPageArray(media)
+        tryCompare(page(), "objectName", "pageArray")
+        var disks = page().tabs.getTab(0).item
+        tryVerify(function () { return disks && disks.manageButton.enabled })
+        mouseClick(disks.manageButton)
+        var menu = wizardPage("manageMenuPhase")
+        mouseClick(menu.deleteLink)
+        var question = wizardPage("deleteArrayPhase")
+        timePasses(2)
+        mouseClick(question.rightButton)
+        tryCompare(PackageVDListModel, "count", 1)
+        compare(TestMachine.hostDriveListings(enclosureSerial).length, 0, "Media's drive went with it")
+        timePasses(2)
+
+        sidebar().openPageOverview()
+        tryVerify(function () { return findChild(page(), "createArrayButton") !== null })
+        mouseClick(findChild(page(), "createArrayButton"))
+        compare(wizardName(), "CreateArrayWizard.qml")
+        var step = wizardPage("quickCustomPhase")
+        mouseClick(step.quickButton)
+        mouseClick(step.rightButton)
+        step = wizardPage("summaryPhase")
+        mouseClick(step.rightButton)
+        tryCompare(PackageVDListModel, "count", 2, 5000, "the array is made")
+        tryVerify(function () {
+            return DiskFormatter.activeTaskList.length === 0
+        }, 20000, "the new volume is formatted, without waiting for the formatter's time-out")
+        compare(window.topPopupLoader.item, null, "the formatting popup is gone")
+        compare(window.popupLoader.item, null, "no failure to report")
+        var listings = TestMachine.hostDriveListings(enclosureSerial)
+        compare(listings.length, 1)
+        verify(listings[0].indexOf("Apple_HFS Kelvor") >= 0, listings[0])
+    }
+
+    // A disk past its SMART thresholds: the disk's row warns, its SMART dialog says why it shows no
+    // attribute, and the status bar reports it.
+    function test_8_aDiskPastItsSmartThresholdsIsFlagged() {
+        selectDevice(enclosureSerial)
+        verify(TestMachine.setSmartExceeded(1, true))
+        // The controller's SMART polling tells of it with an event, which refreshes the disk.
+        timePasses(2)
+        var withDisk1 = -1
+        for (var a = 0; a < PackageVDListModel.count; ++a) {
+            if (PackageVDListModel.get(a, "disks").indexOf(1) >= 0)
+                withDisk1 = a
+        }
+        verify(withDisk1 >= 0, "the array that holds disk 1")
+        sidebar().openPageArray(withDisk1)
+        tryCompare(page(), "objectName", "pageArray")
+        var disks = page().tabs.getTab(0).item
+        tryVerify(function () { return disks.diskRows.count > 0 })
+        var row = null
+        for (var i = 0; i < disks.diskRows.count; ++i) {
+            var candidate = findChild(disks, "diskRow" + i)
+            if (candidate && candidate.disk.id === 1)
+                row = candidate
+        }
+        verify(row, "disk 1's row")
+        tryVerify(function () { return findChild(row, "smartWarning").visible }, 5000, "disk 1 is flagged")
+        compare(statusBar().hardwareLabel.text, "Hardware: Warning")
+        mouseClick(row.smartLink)
+        tryVerify(function () { return window.popupLoader.item !== null })
+        var smart = window.popupLoader.item
+        compare(smart.rows.count, 0)
+        verify(smart.emptyNote.visible)
+        verify(smart.emptyNote.text.indexOf("SMART threshold is exceeded") >= 0, smart.emptyNote.text)
+        waitForRendering(window.contentItem)
+        snapshot("smart-exceeded.png")
+        smart.close()
+        verify(TestMachine.setSmartExceeded(1, false))
+        for (var d = 0; d < PDListModel.count; ++d)
+            PDListModel.extendItem(d)
+        tryCompare(statusBar().hardwareLabel, "text", "Hardware: OK")
+    }
+
+    // A format that ends without formatting tells the user; one the program cancels does not.
+    function test_9_aFormatThatFailsTellsTheUser() {
+        DiskFormatter.setFutureArrayDrives(0x1D7A, 0x0300, ["SIMDRIVE0009"])
+        var task = DiskFormatter.waitFor(1, true, true)
+        verify(DiskFormatter.activate(task))
+        tryVerify(function () { return window.topPopupLoader.item !== null }, 5000, "the formatting popup")
+        // The window records the device of a task once the task waits.
+        tryVerify(function () { return window.formatTaskSerial(task) !== undefined }, 5000, "the task waits")
+        // The array's drive comes holding a volume already: it is not erased.
+        verify(TestMachine.plugDrive("disk9", "SIMDRIVE0009", 0x1D7A, 0x0300, "Old"))
+        tryCompare(DiskFormatter.activeTaskList, "length", 0, 20000)
+        compare(window.topPopupLoader.item, null, "the formatting popup goes")
+        tryVerify(function () { return window.popupLoader.item !== null }, 5000, "the user is told")
+        var notice = settled(window.popupLoader.item)
+        compare(notice.objectName, "formattingFailedNotice")
+        compare(notice.title, "Formatting Kelvor storage")
+        verify(notice.currentPage.text.indexOf("The new volume was not formatted.") === 0, notice.currentPage.text)
+        waitForRendering(window.contentItem)
+        snapshot("formatting-failed.png")
+        mouseClick(notice.currentPage.rightButton)
+        compare(window.popupLoader.item, null)
+
+        var cancelled = DiskFormatter.waitFor(1, true, true)
+        verify(DiskFormatter.activate(cancelled))
+        verify(DiskFormatter.cancel(cancelled))
+        wait(100)
+        compare(window.popupLoader.item, null, "a cancel is no news")
+    }
+}
