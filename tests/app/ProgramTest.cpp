@@ -210,8 +210,9 @@ TEST_F(Program, ElevatedInstanceClearsQtsPluginEnvironment)
     }
     EXPECT_EQ(socket.read(3), QByteArray("ack"));
     ASSERT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.exitCode(), 0);
     const QString said = printed();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << said.right(4000).toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << said.right(4000).toStdString();
     EXPECT_TRUE(said.contains("checking directory path")) << "Qt said which plugin folders it looked into";
     EXPECT_FALSE(said.contains(planted)) << said.toStdString();
     EXPECT_FALSE(said.contains("\"planted\"")) << said.toStdString();
