@@ -89,6 +89,19 @@ Item {
         source: AppStyle.notificationIcon
         sourceSize: Qt.size(width, height)
         opacity: bell.active ? 1 : 0.4
+        // Tab reaches the bell; Space, Return and Enter open its list.
+        enabled: bell.active
+        activeFocusOnTab: true
+        Keys.onPressed: {
+            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                event.accepted = true
+                if (!event.isAutoRepeat)
+                    bell.toggle()
+            }
+        }
+        FocusRing {
+            target: bellImage
+        }
         MouseArea {
             anchors.fill: parent
             enabled: bell.active

@@ -96,6 +96,18 @@ Row {
             visible: !field.editing && !field.locked
             source: field.enabled ? AppStyle.editIcon : AppStyle.editDisabledIcon
             sourceSize: Qt.size(width, height)
+            enabled: field.enabled
+            activeFocusOnTab: true
+            Keys.onPressed: {
+                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                    event.accepted = true
+                    if (!event.isAutoRepeat)
+                        field.startEditing()
+                }
+            }
+            FocusRing {
+                target: editButton
+            }
             MouseArea {
                 anchors.fill: parent
                 enabled: field.enabled
@@ -109,6 +121,18 @@ Row {
             visible: field.editing
             source: field.enabled ? AppStyle.editIcon : AppStyle.editDisabledIcon
             sourceSize: Qt.size(width, height)
+            enabled: field.enabled
+            activeFocusOnTab: true
+            Keys.onPressed: {
+                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                    event.accepted = true
+                    if (!event.isAutoRepeat)
+                        field.confirm()
+                }
+            }
+            FocusRing {
+                target: confirmButton
+            }
             MouseArea {
                 anchors.fill: parent
                 enabled: field.enabled
