@@ -50,6 +50,25 @@ KeyboardWindow {
         press(Qt.Key_Up)
         press(Qt.Key_Up)
         compare(menu.list.keyIndex, 0, "the first entry stays the first")
+
+        // Return on a switch's entry toggles it; the menu stays as it is while the array is read
+        // again, the keyboard on the same entry.
+        var cacheAt = row.menuEntryNames.indexOf("diskCache")
+        verify(cacheAt > 0)
+        for (var step = 0; step < cacheAt; ++step)
+            press(Qt.Key_Down)
+        var cacheEntry = view.itemAtIndex(cacheAt).item.item
+        var before = row.diskCacheOn
+        press(Qt.Key_Return)
+        tryVerify(function () { return row.diskCacheOn === !before }, 5000, "the device took the change")
+        verify(menu.dropDown.showing)
+        compare(view.itemAtIndex(cacheAt).item.item, cacheEntry, "the menu was not built anew")
+        compare(menu.list.keyIndex, cacheAt)
+        compare(cacheEntry.toggle.checked, !before)
+        press(Qt.Key_Return)
+        tryVerify(function () { return row.diskCacheOn === before }, 5000, "and back")
+        press(Qt.Key_Home)
+        compare(menu.list.keyIndex, 0)
         press(Qt.Key_Escape)
         verify(!menu.dropDown.showing, "Escape closes the menu")
         verify(focusIs(menu), "the keyboard is back on the menu's button")
