@@ -3,35 +3,18 @@
 
 #include "QmlWarningWatch.h"
 #include "StartupQuestions.h"
+#include "WindowKeyboard.h"
 
 #include <app/StartupRoutines.h>
 
 #include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QTest>
-#include <QWindow>
 #include <QtQuickTest>
 
 namespace {
 const bool startupRoutinesRegistered = (Startup::registerStartupRoutines(), true);
 }
-
-/** Types keys into a window of the test's choice: the test case's own key functions reach only
- *  the test's window, not the program's main window. */
-class Keyboard : public QObject {
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE bool click(QObject* window, int key, int modifiers = Qt::NoModifier)
-    {
-        auto* target = qobject_cast<QWindow*>(window);
-        if (!target)
-            return false;
-        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        return true;
-    }
-};
 
 class KeyboardOverDemoSetup : public QObject {
     Q_OBJECT
@@ -41,7 +24,7 @@ public slots:
     {
         Q_UNUSED(startupRoutinesRegistered);
         tw::test::answerStartupQuestions();
-        static Keyboard keyboard;
+        static tw::test::WindowKeyboard keyboard;
         qmlRegisterSingletonInstance("KeyboardTest", 1, 0, "Keyboard", &keyboard);
     }
     void qmlEngineAvailable(QQmlEngine* engine)
