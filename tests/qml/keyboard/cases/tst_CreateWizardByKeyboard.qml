@@ -13,6 +13,16 @@ KeyboardWindow {
     function wizard() { return window.wizardLoader.item }
     function page() { return wizard().currentPage }
 
+    // The machine's disks stand in bays 1 to 8, as the user counts them: none is left out of
+    // the enclosure's picture.
+    function test_disksNumberedAsTheirBays() {
+        var ids = []
+        for (var row = 0; row < PDListModel.count; ++row)
+            ids.push(PDListModel.get(row).id)
+        ids.sort(function (a, b) { return a - b })
+        compare(ids, [1, 2, 3, 4, 5, 6, 7, 8])
+    }
+
     function test_createWizard() {
         var overview = window.sidebar.pageLoader.item
         var create = findChild(overview, "createArrayButton")
