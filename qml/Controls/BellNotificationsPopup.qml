@@ -46,6 +46,8 @@ Item {
         list.populated = true
         dropDown.open(bellImage, 0, 0)
         list.positionViewAtBeginning()
+        // The open list takes the keyboard: Escape closes it and the focus goes back.
+        dropDown.forceActiveFocus()
     }
     function openAllNotifications() {
         dropDown.close()

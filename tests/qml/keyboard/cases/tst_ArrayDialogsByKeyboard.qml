@@ -20,6 +20,17 @@ KeyboardWindow {
         }
         fail("no row " + name)
     }
+    // An item of the visual tree by its objectName.
+    function itemNamed(item, name) {
+        if (item.objectName === name)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = itemNamed(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
     function settle() {
         tryVerify(function () { return !wizard() || !wizard().animationRunning })
     }
@@ -137,5 +148,35 @@ KeyboardWindow {
         press(Qt.Key_Escape)
         tryVerify(function () { return wizard() === null }, 5000, "Escape closes the Manage dialog")
         verify(focusIs(manage), "the keyboard is back on Manage")
+    }
+
+    // The device menu and the bell's list: Return opens them, the arrows move in the device menu,
+    // Escape closes each and gives the keyboard back.
+    function test_3_deviceMenuAndBell() {
+        window.sidebar.openPageOverview()
+        waitForRendering(window.contentItem)
+        var hamburger = window.screenLoader.item.hamburgerButton
+        tabTo(hamburger, false, 80)
+        press(Qt.Key_Return)
+        verify(hamburger.menu.showing, "Return opens the device menu")
+        tryCompare(hamburger.menu, "heightFactor", 1)
+        var first = focused()
+        verify(focusRingShown(root()) !== null, "the menu's row shows the focus")
+        press(Qt.Key_Down)
+        verify(focused() !== first, "Down moves to the next row")
+        snapshot("keyboard-device-menu.png")
+        press(Qt.Key_Escape)
+        verify(!hamburger.menu.showing, "Escape closes the device menu")
+        verify(focusIs(hamburger), "the keyboard is back on the device name")
+
+        var bell = itemNamed(window.screenLoader.item, "bell")
+        verify(bell, "the bell")
+        verify(bell.active, "the bell can be opened")
+        tabTo(bell)
+        press(Qt.Key_Return)
+        verify(bell.dropDown.showing, "Return opens the bell's list")
+        press(Qt.Key_Escape)
+        verify(!bell.dropDown.showing, "Escape closes the bell's list")
+        verify(focusIs(bell), "the keyboard is back on the bell")
     }
 }
