@@ -45,8 +45,20 @@ Item {
             plan.push(["rebuild", rebuildEntry])
         return plan
     }
-    readonly property var menuEntries: menuPlan.map(function (entry) { return entry[1] })
-    readonly property var menuEntryNames: menuPlan.map(function (entry) { return entry[0] })
+    // The menu's entries change only when the set of entries does: the array's record is read
+    // again after every cache switch, and a new list of the same entries would build the open
+    // menu anew and scroll it back to its top under the user's pointer.
+    property var menuEntries: []
+    property var menuEntryNames: []
+    function updateMenuEntries() {
+        var names = menuPlan.map(function (entry) { return entry[0] })
+        if (names.join(",") === menuEntryNames.join(",") && menuEntries.length === names.length)
+            return
+        menuEntries = menuPlan.map(function (entry) { return entry[1] })
+        menuEntryNames = names
+    }
+    onMenuPlanChanged: updateMenuEntries()
+    Component.onCompleted: updateMenuEntries()
 
     function openManageWizard(initPage) {
         showWizard(overview.manageArrayWizard, { modelIndex: rowIndex, initPage: initPage })

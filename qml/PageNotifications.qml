@@ -204,6 +204,7 @@ ScrollablePage {
 
         ListView {
             id: rows
+            objectName: "eventRows"
             anchors.top: headerLine.bottom
             anchors.left: parent.left
             anchors.right: parent.right

@@ -31,6 +31,8 @@ ScrollablePage {
     readonly property alias systemFirmwareCell: systemFirmwareCell
 
     bodyWidth: Math.max(header.implicitWidth + 40, grid.implicitWidth + 40, 600)
+    // Two cells and the line between them share the room the window leaves the page.
+    readonly property real cellMaximumWidth: Math.max(200, Math.floor((width - 40 - 2 * 25 - 1) / 2) - 2)
     bodyHeight: header.implicitHeight + controls.implicitHeight + grid.implicitHeight + 100
 
     // The state of one cell, in order of precedence.
@@ -124,6 +126,7 @@ ScrollablePage {
         UpdateInfoItem {
             id: tarnwellCell
             objectName: "tarnwellCell"
+            maximumWidth: page.cellMaximumWidth
             Layout.row: 0
             Layout.column: 0
             Layout.minimumHeight: 120
@@ -148,6 +151,7 @@ ScrollablePage {
         UpdateInfoItem {
             id: systemFirmwareCell
             objectName: "systemFirmwareCell"
+            maximumWidth: page.cellMaximumWidth
             Layout.row: 0
             Layout.column: 2
             Layout.minimumHeight: 120
@@ -163,6 +167,7 @@ ScrollablePage {
         UpdateInfoItem {
             id: raidFirmwareCell
             objectName: "raidFirmwareCell"
+            maximumWidth: page.cellMaximumWidth
             Layout.row: 1
             Layout.column: 0
             Layout.minimumHeight: 120

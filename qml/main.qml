@@ -44,6 +44,9 @@ QC1.ApplicationWindow {
     property alias raidChangeSentDelay: raidChangeSentDelay
     // Whether the back end has started and the first screen is made (see startUp()).
     property bool started: false
+    // What drop-down lists leave free at the bottom: the main screen's status bar.
+    readonly property int popupBottomInset: screenLoader.item && screenLoader.item.statusBarVisible === true
+                                            ? AppStyle.screenStatusBarHeight : 0
 
     title: "Tarnwell"
     visible: true
@@ -230,22 +233,34 @@ QC1.ApplicationWindow {
         }
     }
 
+    // The keyboard stays in the topmost layer that shows something (see FocusKeeper).
+    FocusKeeper {
+        id: focusKeeper
+        window: window
+        layers: [screenLoader, wizardLoader, popupLoader, topPopupLoader]
+    }
+    Connections {
+        target: window
+        function onActiveFocusItemChanged() { focusKeeper.activeFocusMoved() }
+    }
+
     Loader {
         id: screenLoader
         objectName: "screenLoader"
         anchors.fill: parent
+        onItemChanged: focusKeeper.layerContentChanged()
     }
     Loader {
         id: wizardLoader
         objectName: "wizardLoader"
         anchors.fill: parent
-        focus: item !== null
+        onItemChanged: focusKeeper.layerContentChanged()
     }
     Loader {
         id: popupLoader
         objectName: "popupLoader"
         anchors.fill: parent
-        focus: item !== null
+        onItemChanged: focusKeeper.layerContentChanged()
 
         // Pairs of { url, props } waiting to be shown.
         property var queue: []
@@ -282,7 +297,7 @@ QC1.ApplicationWindow {
         id: topPopupLoader
         objectName: "topPopupLoader"
         anchors.fill: parent
-        focus: item !== null
+        onItemChanged: focusKeeper.layerContentChanged()
     }
 
     // The back end starts, and the first screen is made, once the window has shown its first frame:

@@ -216,6 +216,10 @@
 <context>
     <name>AppPermissionPage</name>
     <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
         <source>Go</source>
         <translation>Přejít</translation>
     </message>
@@ -597,6 +601,10 @@ Malé prokládání pro menší soubory (např. databáze)</translation>
 </context>
 <context>
     <name>DEXTPermissionPage</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
     <message>
         <source>Go</source>
         <translation>Přejít</translation>

@@ -216,6 +216,10 @@
 <context>
     <name>AppPermissionPage</name>
     <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
         <source>Go</source>
         <translation>Los</translation>
     </message>
@@ -597,6 +601,10 @@ Kleine Stripe-Größe für kleinere Dateien (z. B. Datenbanken)</translation>
 </context>
 <context>
     <name>DEXTPermissionPage</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
     <message>
         <source>Go</source>
         <translation>Los</translation>

@@ -216,6 +216,10 @@
 <context>
     <name>AppPermissionPage</name>
     <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
         <source>Go</source>
         <translation>Aller</translation>
     </message>
@@ -597,6 +601,10 @@ Utilisez une petite taille de bande pour les petits fichiers (p. ex. bases de do
 </context>
 <context>
     <name>DEXTPermissionPage</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
     <message>
         <source>Go</source>
         <translation>Aller</translation>

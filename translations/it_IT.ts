@@ -216,6 +216,10 @@
 <context>
     <name>AppPermissionPage</name>
     <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
         <source>Go</source>
         <translation>Vai</translation>
     </message>
@@ -597,6 +601,10 @@ Usa una dimensione stripe piccola per file più piccoli (es. database)</translat
 </context>
 <context>
     <name>DEXTPermissionPage</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
     <message>
         <source>Go</source>
         <translation>Vai</translation>

@@ -216,6 +216,10 @@
 <context>
     <name>AppPermissionPage</name>
     <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
         <source>Go</source>
         <translation>Ga</translation>
     </message>
@@ -597,6 +601,10 @@ Gebruik een kleine stripegrootte voor kleinere bestanden (bijv. databases)</tran
 </context>
 <context>
     <name>DEXTPermissionPage</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
     <message>
         <source>Go</source>
         <translation>Ga</translation>

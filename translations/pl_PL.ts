@@ -216,6 +216,10 @@
 <context>
     <name>AppPermissionPage</name>
     <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
         <source>Go</source>
         <translation>Przejdź</translation>
     </message>
@@ -597,6 +601,10 @@ Mały rozmiar paska dla mniejszych plików (np. baz danych)</translation>
 </context>
 <context>
     <name>DEXTPermissionPage</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
     <message>
         <source>Go</source>
         <translation>Przejdź</translation>

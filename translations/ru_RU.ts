@@ -216,6 +216,10 @@
 <context>
     <name>AppPermissionPage</name>
     <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
         <source>Go</source>
         <translation>Перейти</translation>
     </message>
@@ -597,6 +601,10 @@ Use a small stripe size for smaller files (e.g. databases)</source>
 </context>
 <context>
     <name>DEXTPermissionPage</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
     <message>
         <source>Go</source>
         <translation>Перейти</translation>

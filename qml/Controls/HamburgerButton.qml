@@ -39,6 +39,20 @@ Item {
     implicitHeight: visibleRow.implicitHeight
     enabled: deviceCount > 0
 
+    // Tab reaches the device name; Space, Return, Enter and the down arrow open the menu on its
+    // first row.
+    activeFocusOnTab: true
+    Keys.onPressed: {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                || event.key === Qt.Key_Down) {
+            event.accepted = true
+            if (!event.isAutoRepeat && !menu.showing) {
+                toggleMenu()
+                menu.moveFocus(true)
+            }
+        }
+    }
+
     function deviceRowText(name, postfix) {
         return postfix > 1 ? name + " (" + postfix + ")" : name
     }
@@ -91,6 +105,18 @@ Item {
             return
         subMenuRow = hoveredRow
         subMenu.open(hoveredRow)
+    }
+    // The right arrow on a device row: its sub-menu opens with the keyboard on its first row; the
+    // left arrow or Escape closes it again.
+    function openSubMenuByKey(row) {
+        if (!deviceHasFeatures(row.device))
+            return
+        hoverDelay.stop()
+        hoveredRow = row
+        subMenuRow = row
+        subMenu.open(row)
+        subMenu.forceActiveFocus()
+        subMenu.moveFocus(true)
     }
     function selectDevice(index) {
         closeMenus()
@@ -182,6 +208,13 @@ Item {
             visible: hamburger.deviceCount > 0
         }
     }
+    FocusRing {
+        target: hamburger
+        x: visibleRow.x - distance
+        y: visibleRow.y - distance
+        width: visibleRow.width + 2 * distance
+        height: visibleRow.height + 2 * distance
+    }
     MouseArea {
         anchors.fill: visibleRow
         cursorShape: hamburger.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
@@ -225,6 +258,7 @@ Item {
                     subMenuArrowVisible: hasFeatures
                     onEntered: hamburger.rowHovered(deviceRow)
                     onClicked: hamburger.selectDevice(index)
+                    onSubMenuRequested: hamburger.openSubMenuByKey(deviceRow)
                     onHasFeaturesChanged: if (!hasFeatures && hamburger.subMenuRow === deviceRow) hamburger.closeSubMenu()
                 }
             }
@@ -256,6 +290,7 @@ Item {
         id: subMenu
         anchor: Item.Left
         closeOnOutsideClick: false
+        Keys.onLeftPressed: hamburger.closeSubMenu()
         readonly property var device: hamburger.subMenuRow ? hamburger.subMenuRow.device : null
 
         Column {

@@ -21,6 +21,21 @@ RoundedRectangle {
 
     signal clicked
     signal entered
+    // The right arrow asks for the device's sub-menu.
+    signal subMenuRequested
+
+    // Tab and the arrow keys reach the row; Space, Return and Enter choose it.
+    activeFocusOnTab: true
+    Keys.onPressed: {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true
+            if (!event.isAutoRepeat)
+                row.clicked()
+        } else if (event.key === Qt.Key_Right && row.subMenuArrowVisible) {
+            event.accepted = true
+            row.subMenuRequested()
+        }
+    }
 
     implicitWidth: 10 + 20 + 8 + label.implicitWidth + (warningShown ? 8 + 20 : 0) + 8 + 20 + 10
     implicitHeight: Math.max(AppStyle.popupItemHeight, label.implicitHeight)
@@ -82,6 +97,16 @@ RoundedRectangle {
         source: AppStyle.rightGreyIcon
         sourceSize: Qt.size(20, 20)
         visible: row.subMenuArrowVisible
+    }
+    // Inside the row: the menu's frame ends at its edge.
+    FocusRing {
+        target: row
+        border.color: row.selected ? AppStyle.white : AppStyle.focusRingColor
+        x: distance
+        y: distance
+        width: row.width - 2 * distance
+        height: row.height - 2 * distance
+        targetRadius: 2
     }
     MouseArea {
         id: area

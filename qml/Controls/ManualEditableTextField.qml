@@ -11,6 +11,7 @@ Row {
     property alias placeholderText: input.placeholderText
     property alias validator: input.validator
     property bool locked: false
+    property int pixelSize: AppStyle.extraLargeFontSize
     property bool hintEnabled: false
     property var hintModel: []
     property string hintHeader: ""
@@ -67,7 +68,7 @@ Row {
         id: input
         enabled: false
         text: field.text
-        font.pixelSize: AppStyle.extraLargeFontSize
+        font.pixelSize: field.pixelSize
         font.bold: true
         textColor: AppStyle.greyPressed
         borderVisibleOnFocusOnly: true
@@ -96,6 +97,18 @@ Row {
             visible: !field.editing && !field.locked
             source: field.enabled ? AppStyle.editIcon : AppStyle.editDisabledIcon
             sourceSize: Qt.size(width, height)
+            enabled: field.enabled
+            activeFocusOnTab: true
+            Keys.onPressed: {
+                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                    event.accepted = true
+                    if (!event.isAutoRepeat)
+                        field.startEditing()
+                }
+            }
+            FocusRing {
+                target: editButton
+            }
             MouseArea {
                 anchors.fill: parent
                 enabled: field.enabled
@@ -109,6 +122,18 @@ Row {
             visible: field.editing
             source: field.enabled ? AppStyle.editIcon : AppStyle.editDisabledIcon
             sourceSize: Qt.size(width, height)
+            enabled: field.enabled
+            activeFocusOnTab: true
+            Keys.onPressed: {
+                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                    event.accepted = true
+                    if (!event.isAutoRepeat)
+                        field.confirm()
+                }
+            }
+            FocusRing {
+                target: confirmButton
+            }
             MouseArea {
                 anchors.fill: parent
                 enabled: field.enabled

@@ -15,6 +15,16 @@ Item {
 
     signal clicked
 
+    // Tab reaches the entry; Space, Return and Enter open it.
+    activeFocusOnTab: true
+    Keys.onPressed: {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true
+            if (!event.isAutoRepeat)
+                button.clicked()
+        }
+    }
+
     implicitWidth: 20 + iconImage.width + 5 + Math.max(captionText.implicitWidth, boldMeasure.advanceWidth(captionText.text)) + 20
     implicitHeight: Math.max(40, captionText.implicitHeight)
 
@@ -61,6 +71,14 @@ Item {
         width: 6
         color: AppStyle.blueRegular
         visible: button.selected
+    }
+    FocusRing {
+        target: button
+        x: 10 + distance
+        width: button.width - 10 - 2 * distance
+        y: distance
+        height: button.height - 2 * distance
+        targetRadius: 6
     }
     MouseArea {
         id: area

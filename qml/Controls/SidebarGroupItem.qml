@@ -28,6 +28,31 @@ Item {
         height: Math.max(30, headerLabel.implicitHeight)
         implicitWidth: 20 + headerLabel.implicitWidth + 8 + 12 + 20
 
+        // Tab reaches the header; Space, Return and Enter open or close the group, the right and
+        // left arrows open and close it.
+        activeFocusOnTab: true
+        Keys.onPressed: {
+            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                if (!event.isAutoRepeat)
+                    group.expanded = !group.expanded
+            } else if (event.key === Qt.Key_Right) {
+                group.expanded = true
+            } else if (event.key === Qt.Key_Left) {
+                group.expanded = false
+            } else {
+                return
+            }
+            event.accepted = true
+        }
+        FocusRing {
+            target: headerArea
+            x: 10 + distance
+            width: headerArea.width - 10 - 2 * distance
+            y: distance
+            height: headerArea.height - 2 * distance
+            targetRadius: 6
+        }
+
         HeadLabel {
             id: headerLabel
             anchors.left: parent.left

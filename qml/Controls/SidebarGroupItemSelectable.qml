@@ -32,6 +32,9 @@ Item {
         anchors.right: parent.right
         height: implicitHeight
         onClicked: group.clicked()
+        // The right and left arrows open and close the group.
+        Keys.onRightPressed: group.expanded = true
+        Keys.onLeftPressed: group.expanded = false
     }
     Item {
         id: arrowArea

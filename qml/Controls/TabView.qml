@@ -48,6 +48,11 @@ QC1.TabView {
                     color: AppStyle.white
                 }
             }
+            // The tab bar takes the focus; the selected tab shows it.
+            FocusRing {
+                target: parent
+                shown: styleData.activeFocus && styleData.selected
+            }
             Text {
                 id: tabTitle
                 anchors.centerIn: parent

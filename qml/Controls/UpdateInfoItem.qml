@@ -9,6 +9,8 @@ Column {
     property string description: ""
     property string downloadLinkDescription: ""
     property string actualVersion: "1.00"
+    // The widest the cell may be: a longer state wraps.
+    property real maximumWidth: 100000
     readonly property alias statusText: status.text
     readonly property alias link: link
 
@@ -18,10 +20,12 @@ Column {
     spacing: 10
 
     Row {
-        height: 30
+        height: Math.max(30, implicitHeight)
         spacing: 8
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, item.maximumWidth - version.implicitWidth - 8)
+            wrapMode: Text.WordWrap
             text: item.description
             textFormat: Text.PlainText
             color: AppStyle.grey30
@@ -30,6 +34,7 @@ Column {
             font.pixelSize: 14
         }
         InfoLabel {
+            id: version
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("(v %1)").arg(item.actualVersion)
         }
@@ -63,6 +68,8 @@ Column {
         Text {
             id: status
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, item.maximumWidth - 28)
+            wrapMode: Text.WordWrap
             text: item.state === "checking" ? qsTr("checking")
                 : item.state === "upToDate" ? qsTr("Up to date")
                 : item.state === "updateAvailable" ? qsTr("Update available")

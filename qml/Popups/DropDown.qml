@@ -19,6 +19,8 @@ PopupBase {
     property bool closeOnOutsideClick: true
     // Open above the caller instead (no room below); the frame then has no pointer.
     property bool upward: false
+    // Room kept free at the window's bottom (the status bar of the main screen).
+    property real bottomInset: 0
     readonly property int windowMargin: 16
     readonly property alias frame: frame
     // Where the frame stands, in the coordinates of the window's root.
@@ -129,13 +131,15 @@ PopupBase {
             fy = origin.y + (caller.height - h) / 2
         fx += offsetX
         fy += offsetY
-        // Keep the frame inside the window, with a margin.
+        // Keep the frame inside the window, with a margin, and above the room kept at the bottom.
         var overflowX = fx + w - parent.width
         if (overflowX > 0)
             fx -= overflowX + windowMargin
-        var overflowY = fy + h - parent.height
+        var overflowY = fy + h - (parent.height - bottomInset)
         if (overflowY > 0)
             fy -= overflowY + windowMargin
+        if (fy < windowMargin && h <= parent.height - bottomInset - 2 * windowMargin)
+            fy = windowMargin
         reveal.x = fx
         reveal.y = fy
         frame.width = w

@@ -12,6 +12,8 @@ FooterWizardPage {
     signal leftButtonClicked
     signal rightButtonClicked
 
+    defaultButton: rightButton
+
     Row {
         parent: page.footer
         anchors.right: parent.right

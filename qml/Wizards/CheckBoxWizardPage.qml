@@ -13,6 +13,8 @@ FooterWizardPage {
     signal checkBoxClickDisabled
     signal rightButtonClicked
 
+    defaultButton: rightButton
+
     Item {
         parent: page.footer
         anchors.fill: parent

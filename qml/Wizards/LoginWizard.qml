@@ -120,9 +120,7 @@ Wizard {
                         readOnly: authorization.checking
                         placeholderText: qsTr("Computer administrator")
                         text: storedLogin.username
-                        KeyNavigation.tab: passwordInput
                         onTextChanged: page.setHighlight(false)
-                        onAccepted: page.signIn()
                     }
                 }
                 Row {
@@ -142,9 +140,7 @@ Wizard {
                         width: grid.inputWidth
                         readOnly: authorization.checking
                         echoMode: TextInput.Password
-                        KeyNavigation.tab: userInput
                         onTextChanged: page.setHighlight(false)
-                        onAccepted: page.signIn()
                     }
                 }
                 Label {

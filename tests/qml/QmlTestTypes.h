@@ -63,4 +63,6 @@ inline void registerInterfaceTestTypes()
     qmlRegisterSingletonType<TestLogUI>("KelvorQml", 2, 10, "LogUI",
                                         [](QQmlEngine*, QJSEngine*) -> QObject* { return new TestLogUI; });
     qmlRegisterType<QQuickItemsCollection::RoundedRectangle>("QQuickItemsCollection", 2, 10, "RoundedRectangle");
+    // As the program registers it: with the item properties of Qt's later revisions.
+    qmlRegisterRevision<QQuickItem, 11>("QQuickItemsCollection", 2, 10);
 }

@@ -11,14 +11,20 @@ ButtonsWizardPage {
     readonly property var adapter: AdapterListModel.currentItem
     readonly property var rows: rowsOf(adapter)
 
+    // PCI identifiers read as they are written everywhere else: four hexadecimal digits.
+    function hexId(value) {
+        if (typeof value !== "number" || value <= 0)
+            return value
+        return "0x" + ("0000" + value.toString(16).toUpperCase()).slice(-4)
+    }
     function rowsOf(item) {
         if (!item)
             return []
         var fields = [
             [qsTr("Firmware version"), item.firmware], [qsTr("Bootloader version"), item.bootLoader],
             [qsTr("Driver version"), item.driver], [qsTr("Vendor version"), item.revision],
-            [qsTr("Vendor ID"), item.vendor], [qsTr("Subvendor ID"), item.subVendor],
-            [qsTr("Device ID"), item.device], [qsTr("Subdevice ID"), item.subDevice],
+            [qsTr("Vendor ID"), hexId(item.vendor)], [qsTr("Subvendor ID"), hexId(item.subVendor)],
+            [qsTr("Device ID"), hexId(item.device)], [qsTr("Subdevice ID"), hexId(item.subDevice)],
             [qsTr("Port count"), item.portCount], [qsTr("Supported RAID"), item.supportRAIDModeString],
             [qsTr("Supported stripe size"), item.supportStripeSizeString], [qsTr("Max disks / Device"), item.maxPD],
             [qsTr("Serial Number"), item.serial]

@@ -24,7 +24,13 @@ ButtonsWizardPage {
     readonly property real imageHeight: Math.max(120, Math.min(280, windowHeight - chromeHeight
                                                                - AppStyle.modalWizardHeaderHeight
                                                                - texts.implicitHeight - column.spacing))
-    leftButton.visible: false
+    // The wait can be given up: Cancel (or Escape) ends the installation.
+    leftButton.caption: qsTr("Cancel")
+    cancelButton: leftButton
+    onLeftButtonClicked: {
+        poll.stop()
+        wizard.cancelInstallation()
+    }
     rightButton.caption: qsTr("Go")
     onActivatingPage: {
         wizard.title = qsTr("App permission required")

@@ -46,6 +46,12 @@ Wizard {
         }
         push(pagesUrl + page)
     }
+    // The user stops waiting for a permission: the installation ends, cancelled, and the wizard is
+    // offered again at the next start.
+    function cancelInstallation() {
+        LogUI.info("Driver installation cancelled by the user")
+        requestClose()
+    }
     // The final pages' buttons end the wizard.
     function requestClose() {
         if (mainApplicationWindow.sidebar) {

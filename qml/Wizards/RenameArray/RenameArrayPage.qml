@@ -29,6 +29,5 @@ ButtonsWizardPage {
         borderColor: AppStyle.grey60
         redHighlight: !acceptableInput
         validator: ArrayNameValidator {}
-        onAccepted: wizard.confirm(text)
     }
 }

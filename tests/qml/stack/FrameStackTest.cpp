@@ -7,6 +7,7 @@
 #include "QmlWarningWatch.h"
 #include "../QmlTestClock.h"
 #include "StartupQuestions.h"
+#include "WindowKeyboard.h"
 
 #include <app/StartupRoutines.h>
 
@@ -31,6 +32,8 @@ public slots:
         // The run as a user without administrator rights waits out the sign-in's back-off on it.
         static QmlTestClock clock;
         qmlRegisterSingletonInstance("FrameStack", 1, 0, "TestClock", &clock);
+        static tw::test::WindowKeyboard keyboard;
+        qmlRegisterSingletonInstance("FrameStack", 1, 0, "Keyboard", &keyboard);
     }
     void qmlEngineAvailable(QQmlEngine* engine)
     {

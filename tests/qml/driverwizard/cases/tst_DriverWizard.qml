@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import QtQuick.Window 2.15
 import KelvorQml 2.10
+import DriverWizardTest 1.0
 
 // The driver installation wizard in the program's main window, over the real back end, on the demo
 // machine whose DriverKit extension is missing. The main screen offers the wizard; "Install" makes
@@ -232,5 +233,42 @@ TestCase {
         compare(wizard().stack.depth, 2)
         click(page().rightButton)
         tryVerify(function () { return !wizardShown() })
+    }
+
+    // The user stops waiting for a permission: Cancel on the driver extension's approval page,
+    // Escape on the kernel extension's. The wizard closes, the installation ends there (no poll
+    // runs on) and the main screen shows the overview, without the driver.
+    function test_6_theWaitForAPermissionCanBeGivenUp() {
+        driverMachine.setDarwinRelease("24.1.0")
+        driverMachine.removeDriver(true, -1)
+        openWizard()
+        click(page().rightButton)
+        waitForPage("driverDEXTPermissionPage")
+        var approval = page()
+        verify(approval.leftButton.visible)
+        compare(approval.leftButton.caption, "Cancel")
+        verify(approval.pollTimer.running)
+        snapshot("driver-approval-cancel.png")
+        click(approval.leftButton)
+        tryVerify(function () { return !wizardShown() }, 5000, "Cancel closes the wizard")
+        verify(!window.sidebar.isDriverInstallerPopupActive)
+        compare(fileName(window.sidebar.pageLoader.source), "PageOverview.qml")
+        verify(!QuilletDriverLoader.isAlreadyInitialized())
+        compare(QuilletDriverLoader.initErrorCode, -100, "the approval was never given")
+
+        driverMachine.setDarwinRelease("22.6.0")
+        driverMachine.removeDriver(false, -1)
+        openWizard()
+        click(page().rightButton)
+        waitForPage("driverAppPermissionPage")
+        click(page().rightButton)
+        var permission = page()
+        verify(permission.pollTimer.running, "Go starts the polling")
+        window.requestActivate()
+        tryVerify(function () { return window.active }, 5000, "the window takes the keyboard")
+        verify(Keyboard.click(window, Qt.Key_Escape))
+        tryVerify(function () { return !wizardShown() }, 5000, "Escape closes the wizard")
+        verify(!window.sidebar.isDriverInstallerPopupActive)
+        compare(QuilletDriverLoader.initErrorCode, 27, "the kernel extension was never allowed")
     }
 }

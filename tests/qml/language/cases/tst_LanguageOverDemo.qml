@@ -246,4 +246,67 @@ TestCase {
         compare(overviewHeadings(), english.overview)
         verify(eventDescriptions().indexOf(spareEvent) >= 0)
     }
+
+    // What the user cannot read whole on the page shown: a visible text cut short (elided) or a
+    // view that scrolls sideways. A cut text that shows whole while the pointer rests on it (the
+    // sidebar's captions at its widest, the cells of the event list) is read whole.
+    function readOnHover(item, covered) {
+        if (item.label !== undefined && item.wanted !== undefined && item.label)
+            covered.push(item.label)
+        if (item.objectName === "eventRows")
+            covered.push(item)
+        for (var i = 0; i < item.children.length; ++i)
+            readOnHover(item.children[i], covered)
+        return covered
+    }
+    function cutTexts(item, faults, where, covered) {
+        if (!item || !item.visible || item.opacity === 0 || covered.indexOf(item) >= 0)
+            return faults
+        if (item.truncated === true && item.text !== undefined && item.text !== "")
+            faults.push(where + ": cut \"" + item.text + "\"")
+        if (item.contentWidth !== undefined && item.flickableDirection !== undefined && item.interactive
+                && item.contentWidth > item.width + 1)
+            faults.push(where + ": scrolls sideways (" + Math.round(item.contentWidth) + " in " + Math.round(item.width) + ")")
+        for (var i = 0; i < item.children.length; ++i)
+            cutTexts(item.children[i], faults, where, covered)
+        return faults
+    }
+    function pageFaults(where) {
+        drawn()
+        snapshot("small-" + where.replace(/ /g, "-") + ".png")
+        var root = window.screenLoader.Window.contentItem
+        return cutTexts(root, [], where, readOnHover(root, []))
+    }
+
+    function test_everyPageWholeAtTheSmallestSize() {
+        window.width = 960
+        window.height = 536
+        var faults = []
+        for (var language = 0; language < LanguageListModel.count; ++language) {
+            LanguageListModel.currentIndex = language
+            window.resetScreenIndex()
+            tryVerify(function () { return window.sidebar !== null && window.sidebar !== undefined })
+            var code = "language " + language
+            var bar = sidebar()
+            bar.openPageOverview()
+            faults = faults.concat(pageFaults(code + " overview"))
+            bar.openPageArray(0)
+            faults = faults.concat(pageFaults(code + " array"))
+            bar.openPageAssignedDisk(0)
+            faults = faults.concat(pageFaults(code + " disk"))
+            bar.openPageDeviceSettings()
+            faults = faults.concat(pageFaults(code + " device settings"))
+            bar.openPageApplicationSettings()
+            faults = faults.concat(pageFaults(code + " app settings"))
+            bar.openPageNotification()
+            faults = faults.concat(pageFaults(code + " notifications"))
+            bar.openPageUpdates()
+            faults = faults.concat(pageFaults(code + " updates"))
+        }
+        LanguageListModel.currentIndex = 0
+        window.resetScreenIndex()
+        window.width = 1280
+        window.height = 800
+        compare(faults, [])
+    }
 }

@@ -63,7 +63,13 @@ Item {
         function cacheSwitch(row) {
             if (row.actionMenu.dropDown.showing)
                 row.actionMenu.dropDown.close()
-            return findChild(menuEntry(row, "diskCache"), "entrySwitch")
+            var toggle = findChild(menuEntry(row, "diskCache"), "entrySwitch")
+            // The menu keeps its entries while it is closed and opened again, and the switch's
+            // handle slides to the device's setting: a click lands where the user sees it at rest.
+            var handle = toggle.__panel.__handle
+            tryVerify(function () { return handle.x === (toggle.checked ? toggle.__panel.max : toggle.__panel.min) },
+                      5000, "the switch's handle comes to rest")
+            return toggle
         }
 
         function test_diskCacheSwitchFollowsTheDevice() {

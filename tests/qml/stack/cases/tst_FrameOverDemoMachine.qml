@@ -102,8 +102,27 @@ TestCase {
                                     "Too many failed attempts. Try again in 10 seconds."])
         verify(TestClock.advanceSeconds(10))
         tryCompare(page.authorizationModel, "retryWaitSeconds", 0)
-        signIn("alice", "alice-secret")
-        compare(screenName(), "ScreenIndex.qml")
+        // With the keyboard: Escape closes the dialog; opened again, the keyboard is in the user
+        // name, Tab goes on to the password and Return signs in.
+        window.requestActivate()
+        tryVerify(function () { return window.active }, 5000, "the window takes the keyboard")
+        verify(Keyboard.click(window, Qt.Key_Escape))
+        tryVerify(function () { return window.wizardLoader.item === null }, 5000, "Escape closes the sign-in")
+        compare(screenName(), "ScreenLogin.qml")
+        mouseClick(window.screenLoader.item.signInButton)
+        var wizard = window.wizardLoader.item
+        tryVerify(function () { return !wizard.animationRunning })
+        page = wizard.currentPage
+        verify(page.userInput.activeFocus, "the user name takes the keys")
+        page.userInput.text = "alice"
+        verify(Keyboard.click(window, Qt.Key_Tab))
+        verify(page.passwordInput.activeFocus, "Tab goes on to the password")
+        page.passwordInput.text = "alice-secret"
+        checkingSpy.target = page.authorizationModel
+        checkingSpy.clear()
+        verify(Keyboard.click(window, Qt.Key_Return))
+        tryVerify(function () { return checkingSpy.count === 2 }, 10000, "Return signs in, once")
+        tryVerify(function () { return screenName() === "ScreenIndex.qml" }, 10000, "signed in")
     }
 
     function test_workOnTheMainScreen() {

@@ -645,6 +645,19 @@ TestCase {
 
     // Every stripe size the controller offers has its own label, the same in the create wizard's
     // list and in the device's details.
+    // The device's identifiers in the details, hexadecimal as the machine gives them.
+    function test_deviceDetailsShowHexadecimalIds() {
+        sidebar().openPageDeviceSettings()
+        drawn()
+        window.showWizard("qrc:///qml/Wizards/AdapterInfo/AdapterInfo.qml")
+        var details = settled(wizard()).currentPage
+        var values = {}
+        details.rows.forEach(function (row) { values[row.label] = row.value })
+        compare(values["Device ID"], "0x6320")
+        compare(values["Subdevice ID"], "0x0004")
+        wizard().closeWizard()
+    }
+
     function test_stripeSizeLabels_data() {
         return [
             { tag: "16 KiB", code: 16, label: "16 K" },

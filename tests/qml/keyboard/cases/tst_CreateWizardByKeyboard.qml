@@ -1,0 +1,84 @@
+import QtQuick 2.15
+import QtTest 1.2
+import KelvorQml 2.10
+
+// The create wizard over the enclosure without arrays, with the keyboard alone: Tab reaches the
+// create button and, in the wizard, every control of the page in reading order, each with its
+// focus ring; Return presses the page's default button; Escape closes the wizard and gives the
+// keyboard back to the button that opened it.
+KeyboardWindow {
+    name: "CreateWizardByKeyboard"
+    machine: "overview-no-array.json"
+
+    function wizard() { return window.wizardLoader.item }
+    function page() { return wizard().currentPage }
+
+    // The machine's disks stand in bays 1 to 8, as the user counts them: none is left out of
+    // the enclosure's picture.
+    function test_disksNumberedAsTheirBays() {
+        var ids = []
+        for (var row = 0; row < PDListModel.count; ++row)
+            ids.push(PDListModel.get(row).id)
+        ids.sort(function (a, b) { return a - b })
+        compare(ids, [1, 2, 3, 4, 5, 6, 7, 8])
+    }
+
+    function test_createWizard() {
+        var overview = window.sidebar.pageLoader.item
+        var create = findChild(overview, "createArrayButton")
+        verify(create)
+        tryVerify(function () { return create.visible }, 5000, "free disks to create from")
+        tabTo(create)
+        snapshot("keyboard-create-button.png")
+        press(Qt.Key_Return)
+        tryVerify(function () { return wizard() && wizard().objectName === "createArrayWizard" }, 5000,
+                  "Return opens the wizard")
+        compare(page().objectName, "quickCustomPhase")
+        verify(focusIs(wizard()), "the wizard holds the keyboard")
+        // The page's body shows once the dialog has its size.
+        tryVerify(function () { return !wizard().animationRunning })
+
+        // Next waits for a choice: it is no tab stop until then.
+        verify(!page().rightButton.enabled)
+        var stops = tabTo(page().leftButton)
+        verify(focusIs(page().leftButton))
+        var quickAt = -1
+        var customAt = -1
+        for (var i = 0; i < stops.length; ++i) {
+            for (var p = stops[i]; p; p = p.parent) {
+                if (p === page().quickButton)
+                    quickAt = i
+                if (p === page().customButton)
+                    customAt = i
+            }
+        }
+        verify(quickAt >= 0 && customAt > quickAt, "Quick, then Custom, then Cancel: " + stops)
+        // Tab goes round the dialog, never to the screen below it.
+        press(Qt.Key_Tab)
+        verify(focusIs(wizard()), "Tab stays in the dialog")
+        // Return with no choice made presses nothing.
+        press(Qt.Key_Return)
+        compare(page().objectName, "quickCustomPhase")
+
+        tabTo(page().quickButton)
+        press(Qt.Key_Space)
+        verify(page().quickButton.checked)
+        verify(page().rightButton.enabled)
+        tabTo(page().rightButton)
+        snapshot("keyboard-create-wizard.png")
+        press(Qt.Key_Tab, Qt.ShiftModifier)
+        verify(focusIs(page().leftButton), "Shift+Tab goes back to Cancel")
+
+        // Return presses Next from the radio button as from the button itself.
+        tabTo(page().quickButton, true)
+        press(Qt.Key_Return)
+        tryVerify(function () { return page().objectName === "summaryPhase" }, 5000, "Return presses Next")
+        verify(focusIs(wizard()), "the next page keeps the keyboard in the dialog")
+        tryVerify(function () { return !wizard().animationRunning })
+        snapshot("keyboard-create-summary.png")
+
+        press(Qt.Key_Escape)
+        tryVerify(function () { return wizard() === null }, 5000, "Escape closes the wizard")
+        verify(focusIs(create), "the keyboard is back on the create button")
+    }
+}
