@@ -27,6 +27,8 @@ TestCase {
     function check() {
         ActualVersionHelper.checkNow()
         tryVerify(function () { return !ActualVersionHelper.checkingNow }, 10000, "the check ends")
+        // The cells lay out their new links before a click aims at them.
+        waitForRendering(window.contentItem)
     }
     function openUpdates() {
         window.sidebar.openPageUpdates()
@@ -35,8 +37,9 @@ TestCase {
         return page()
     }
     function wizard() {
+        // The loader builds the wizard from an event after the click: under load, later.
+        tryVerify(function () { return window.wizardLoader.item !== null }, 5000, "a wizard is open")
         var w = window.wizardLoader.item
-        verify(w, "a wizard is open")
         w.animatedResizing = false
         tryCompare(w, "animationRunning", false)
         return w
