@@ -163,6 +163,9 @@ void World::resetLocked()
     sysctls_.clear();
     storage_->reset(*registry_);
     host_->apply(HostState());
+    // The privileged starts so far are a record of this machine's past, too.
+    ::unlink((Paths::stateDir() + "/privileged-starts").c_str());
+    ::unlink((Paths::stateDir() + "/privileged-environments").c_str());
 }
 
 bool World::loadScenarioFile(const std::string& path, std::string* error)

@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -51,6 +52,13 @@ protected:
             process.kill();
             process.waitForFinished(10000);
         }
+        // What the started programs leave for the next test: the instance lock folders (a killed
+        // instance keeps its socket and lock file) and the record of privileged starts.
+        QDir temp(QDir::tempPath());
+        for (const QString& folder : temp.entryList({"qtsingleapplication-u*"}, QDir::Dirs | QDir::NoDotAndDotDot))
+            QDir(temp.filePath(folder)).removeRecursively();
+        for (const char* record : {"/privileged-starts", "/privileged-environments"})
+            QFile::remove(QString::fromStdString(platform::Paths::stateDir() + record));
     }
 
     QProcess process;

@@ -19,12 +19,22 @@ using apptest::modeOf;
 
 class SettingsManagerTest : public ::testing::Test {
 protected:
+    // Each case is a first start: no settings of an earlier test in this process, none left after.
     void SetUp() override
     {
         apptest::useProgramIdentity();
         ASSERT_TRUE(SettingsManager::dir().path().startsWith(QDir::homePath()));
+        removeSettings();
         ASSERT_FALSE(SettingsManager::dir().exists());
         ASSERT_TRUE(SettingsManager::init());
+    }
+    void TearDown() override { removeSettings(); }
+
+    static void removeSettings()
+    {
+        QDir organization = SettingsManager::dir();
+        if (organization.cdUp())
+            organization.removeRecursively();
     }
 };
 

@@ -162,7 +162,21 @@ private:
     bool m_yes;
 };
 
-TEST(SingleInstanceLock, NameIsTheCrcOfTheIdInAPrivateFolderOfThisUser)
+// The lock folders go after each test: a killed serving process leaves its socket and lock file
+// behind, and some tests plant things there.
+class SingleInstanceFolders : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        for (const QString& folder : {QtLocalPeer::sharedLockFolder(), QtLocalPeer::ownLockFolder()})
+            if (!QFile::remove(folder))
+                QDir(folder).removeRecursively();
+    }
+};
+
+class SingleInstanceLock : public SingleInstanceFolders {};
+
+TEST_F(SingleInstanceLock, NameIsTheCrcOfTheIdInAPrivateFolderOfThisUser)
 {
     QtLocalPeer peer(nullptr, kId);
     const QString name = QtLocalPeer::appSessionId(kId);
@@ -187,7 +201,7 @@ TEST(SingleInstanceLock, NameIsTheCrcOfTheIdInAPrivateFolderOfThisUser)
 // Another user who made the lock folder first (or opened it up, or put a link there) must neither
 // hold our lock nor switch the guard off: our own folder in the cache folder takes its place, and
 // a second start finds the instance there.
-TEST(SingleInstanceLock, ASquattedLockFolderGivesWayToOneOfOurOwn)
+TEST_F(SingleInstanceLock, ASquattedLockFolderGivesWayToOneOfOurOwn)
 {
     const QString shared = QtLocalPeer::sharedLockFolder();
     const QByteArray native = QFile::encodeName(shared);
@@ -239,9 +253,10 @@ TEST(SingleInstanceLock, ASquattedLockFolderGivesWayToOneOfOurOwn)
         }
         ASSERT_TRUE(QFile::remove(shared) || QDir(shared).removeRecursively());
     }
+    QDir(elsewhere).removeRecursively();
 }
 
-TEST(SingleInstanceLock, LockedFileRefusesTruncateAndLinksAndGoesWithItsHolder)
+TEST_F(SingleInstanceLock, LockedFileRefusesTruncateAndLinksAndGoesWithItsHolder)
 {
     const QString path = QDir::tempPath() + "/lockfile";
     {
@@ -295,7 +310,7 @@ TEST(SocketPeer, KernelNamesTheUserOnEitherEndOfALocalConnection)
     EXPECT_FALSE(platform::SocketPeer::localPeerUid(-1).has_value());
 }
 
-class SingleInstanceProtocol : public ::testing::Test {};
+class SingleInstanceProtocol : public SingleInstanceFolders {};
 
 TEST_F(SingleInstanceProtocol, SecondPeerIsAClientAndItsMessagesArriveOnePerConnection)
 {
@@ -449,7 +464,7 @@ TEST_F(SingleInstanceProtocol, YesWithAnUnansweringInstanceWarnsAndContinues)
 }
 
 // A lock can change its mode and be taken again after unlock(): the file stays open and in place.
-TEST(SingleInstanceLock, LockedFileChangesModeAndLocksAgainAfterUnlock)
+TEST_F(SingleInstanceLock, LockedFileChangesModeAndLocksAgainAfterUnlock)
 {
     using Mode = QtLockedFile::LockMode;
     struct Step {
@@ -499,7 +514,7 @@ TEST(SingleInstanceLock, LockedFileChangesModeAndLocksAgainAfterUnlock)
 }
 
 // The lock taken again after unlock() excludes another process, and the holder's file goes with it.
-TEST(SingleInstanceLock, RelockedInstanceLockExcludesASecondStart)
+TEST_F(SingleInstanceLock, RelockedInstanceLockExcludesASecondStart)
 {
     {
         QtLocalPeer peer(nullptr, kId);

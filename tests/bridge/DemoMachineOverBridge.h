@@ -1,11 +1,15 @@
 #pragma once
 // A test over the shipped demo machine as the bridge sees it: its one enclosure rescanned as
 // adapter 0 and selected, on a manual clock; the machine is emptied and rescanned afterwards, so
-// the next test finds no adapter left over.
+// the next test finds no adapter, nor anything the bridge kept of one, left over. For programs
+// that link the bridge's objects.
 
 #include "ManualClockScope.h"
 #include "SimulatedMachine.h"
 #include "qlbridge/QlBridge.h"
+
+#include "core/Management.h"
+#include "events/EventSources.h"
 
 #include "ql_api/QlApi.h"
 #include "sim/devices/quillet/QuilletEnclosure.h"
@@ -36,7 +40,12 @@ protected:
     {
         enclosure.reset();
         machine.world().reset();
-        QL_API_RescanAdapter();
+        // The bridge's own rescan, which also drops what the bridge kept of the adapters gone.
+        sendCommand("<Rescan/>");
+        // The bridge remembers, for the life of the process, the last event it passed on per
+        // controller serial; the next test's demo controller has the same serial and numbers its
+        // events afresh.
+        management.eventSources() = EventSources();
     }
 };
 

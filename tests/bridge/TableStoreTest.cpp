@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -17,6 +18,9 @@ namespace {
 class TableStore : public ::testing::Test {
 protected:
     std::string path = platform::Paths::tempDir() + "/etc/db.xml";
+
+    // The store, its copies kept aside and whatever a case planted beside it.
+    void TearDown() override { std::filesystem::remove_all(path.substr(0, path.rfind('/'))); }
 
     std::unique_ptr<DataTable> load(DataReader& reader)
     {
@@ -52,7 +56,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TableStore, NewFileHoldsTheEmptyTableAndAppendsRows)
 {
@@ -67,7 +71,7 @@ TEST_F(TableStore, NewFileHoldsTheEmptyTableAndAppendsRows)
     auto table = load(reader);
     ASSERT_EQ(table->getRowCount(), 1);
     const DataRow* row = table->getRow(0);
-    EXPECT_EQ(row->values().size(), 3u);  // the empty column is not a value
+    EXPECT_EQ(row->values().size(), 3u); // the empty column is not a value
     EXPECT_EQ(row->getValueByName("AdapterSN"), "SN");
     EXPECT_EQ(row->getValueByName("Empty"), "");
     EXPECT_FALSE(row->isChanged());
@@ -147,12 +151,12 @@ TEST_F(TableStore, DamagedVanishedAndForeignFiles)
     EXPECT_EQ(load(reader)->getRowCount(), 1);
 
     ASSERT_EQ(unlink(path.c_str()), 0);
-    EXPECT_TRUE(add(reader, "5"));  // the vanished store is recreated with its table
+    EXPECT_TRUE(add(reader, "5")); // the vanished store is recreated with its table
     EXPECT_EQ(load(reader)->getRowCount(), 1);
 
     ASSERT_TRUE(tw::test::writeFile(path, "<other><BGASchedules><Sch><index>1</index></Sch></BGASchedules></other>"));
     EXPECT_EQ(load(reader)->getRowCount(), 0);
-    EXPECT_TRUE(add(reader, "6"));  // appended under the root it has
+    EXPECT_TRUE(add(reader, "6")); // appended under the root it has
     EXPECT_EQ(keptAside().size(), 2u);
 }
 

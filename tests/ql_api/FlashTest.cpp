@@ -163,6 +163,8 @@ protected:
         QL_API_Initialize();
         controller->log.clear();
     }
+    // The library would keep this test's controller past its end.
+    void TearDown() override { QL_API_Finalize(); }
     void fill(uint32_t bytes, uint16_t index)
     {
         setU32le(page.data(), fl::page::kBytes, bytes);

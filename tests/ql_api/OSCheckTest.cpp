@@ -24,6 +24,7 @@ protected:
     void TearDown() override
     {
         OSCheckManagement_finally();
+        QL_API_Finalize();  // the library would keep this test's controller past its end
         World::instance().reset();
     }
     void rootOn(const std::string& disk, const std::string& serial, const std::string& fsType = "apfs")

@@ -43,7 +43,7 @@ protected:
     ~DiskFormatterTaskTest() override
     {
         qInstallMessageHandler(previousHandler);
-        DumpFileManager::deleteConfigFileBackup();
+        removeVolumesAndBackup();
     }
 
     /** Starts the task's thread and waits for it to be activated. */

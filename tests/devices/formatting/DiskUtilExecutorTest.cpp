@@ -45,7 +45,7 @@ private:
 
 class DiskUtilExecutorTest : public ::testing::Test {
 protected:
-    ~DiskUtilExecutorTest() override { DumpFileManager::deleteConfigFileBackup(); }
+    ~DiskUtilExecutorTest() override { removeVolumesAndBackup(); }
 
     /** Runs the executor on the drive to its end; its outcome. */
     bool run(const std::shared_ptr<Kelvor::AbstractDriveEntryPoint>& drive)

@@ -22,7 +22,7 @@ protected:
         for (const char* volume : {"/Volumes/Old", "/Volumes/New"})
             platform::Paths::makeDirs(platform::Paths::system(volume));
     }
-    ~DumpFileManagerTest() override { DumpFileManager::deleteConfigFileBackup(); }
+    ~DumpFileManagerTest() override { removeVolumesAndBackup(); }
 
     const std::wstring oldVolume = L"/Volumes/Old";
     const std::wstring newVolume = L"/Volumes/New";

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
@@ -54,6 +55,14 @@ inline std::vector<std::string> diskUtilityCalls()
 }
 
 /** The dump file's place on a volume mounted at `mountPoint` ("/Volumes/Media"). */
+/** Removes the simulated volumes' folders and the dump-file backup: a dump file a test wrote,
+ *  copied or restored there is what the next test would find. */
+inline void removeVolumesAndBackup()
+{
+    DumpFileManager::deleteConfigFileBackup();
+    std::filesystem::remove_all(platform::Paths::system("/Volumes"));
+}
+
 inline std::string dumpFileOn(const std::string& mountPoint)
 {
     return platform::Paths::system(mountPoint) + "/" + DumpFileManager::configFileName.toStdString();

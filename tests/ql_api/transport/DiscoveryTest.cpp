@@ -229,27 +229,3 @@ TEST_F(DiscoveryTest, DemoControllerAnswersWithItsOwnStatusCodes)
     adapter = gAdapterManagement->getAdapter(gAdapterManagement, 0);
     EXPECT_EQ(adapter->process(adapter, block, parameters, sizeof(parameters), 0), 0x70);
 }
-
-TEST_F(DiscoveryTest, FirmwareReadyValueIsNamedByTheFilterSettings)
-{
-    // The first listed vendor id names the driver's firmware-ready value.
-    ASSERT_TRUE(tw::test::writeFile(Paths::system(std::string(kConfigFileFolder) + kConfigFileName),
-                                    "[Filter-]\nType=1\nVendor=ABCD,1D7A\n"));
-    QuilletEnclosureConfig config;
-    config.transport = QuilletTransport::Driver;
-    config.adapter.subVendor = 0xABCD;
-    auto enclosure = machine.plug(config);
-    enclosure->setFirmwareReady(false);
-    ASSERT_EQ(QL_API_Initialize(), 0);
-    // Identified by INQUIRY, but its adapter-information request waited 3 times and gave up.
-    EXPECT_TRUE(sawInquiry(*enclosure));
-    EXPECT_EQ(QL_Adapter_GetCount(), 0);
-    EXPECT_EQ(time.sleepsMs(), (std::vector<double> {2000, 2000, 2000}));
-    EXPECT_EQ(enclosure->controller().requestCount(), 0u);
-
-    enclosure->setFirmwareReady(true);
-    time.clock().clearSleeps();
-    QL_API_RescanAdapter();
-    EXPECT_EQ(QL_Adapter_GetCount(), 1);
-    EXPECT_TRUE(time.clock().sleeps().empty());
-}

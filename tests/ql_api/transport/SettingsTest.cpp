@@ -32,9 +32,23 @@ std::unique_ptr<GlobalSetting, SettingsDeleter> readFilter(const std::string& co
 std::vector<uint16_t> vendors(const GlobalSetting& s) { return {s.vendorIds, s.vendorIds + s.vendorCount}; }
 std::vector<uint16_t> devices(const GlobalSetting& s) { return {s.deviceIds, s.deviceIds + s.deviceCount}; }
 
+// Each test starts without settings and leaves none: the library's discovery reads them too.
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { removeSettings(); }
+    void TearDown() override { removeSettings(); }
+    static void removeSettings()
+    {
+        ::unlink(settingsPath().c_str());
+        ::unlink((settingsPath() + ".new").c_str());
+        ::unlink(platform::Paths::system("/twl/storage").c_str());  // a file planted for its folder
+        ::unlink((platform::Paths::tempDir() + "/elsewhere.ini").c_str());
+    }
+};
+
 }  // namespace
 
-TEST(SettingsTest, FilterSectionGivesTypeAndIds)
+TEST_F(SettingsTest, FilterSectionGivesTypeAndIds)
 {
     auto filter = readFilter("[Filter-]\nType=         2\nVendor=1a2B, 0x3c\nDevice=\"6320\"\n");
     EXPECT_EQ(filter->filterType, 2);
@@ -66,7 +80,7 @@ TEST(SettingsTest, FilterSectionGivesTypeAndIds)
     }
 }
 
-TEST(SettingsTest, FilterPassesListedIds)
+TEST_F(SettingsTest, FilterPassesListedIds)
 {
     GlobalSetting settings {};
     auto owned = readFilter("");
@@ -101,7 +115,7 @@ TEST(SettingsTest, FilterPassesListedIds)
     }
 }
 
-TEST(SettingsTest, MissingSectionIsAddedAndKeysAreWrittenWhole)
+TEST_F(SettingsTest, MissingSectionIsAddedAndKeysAreWrittenWhole)
 {
     // On an empty file the section header is the first line.
     auto empty = readFilter("");
@@ -130,7 +144,7 @@ TEST(SettingsTest, MissingSectionIsAddedAndKeysAreWrittenWhole)
     EXPECT_NE(access((settingsPath() + ".new").c_str(), F_OK), 0);
 }
 
-TEST(SettingsTest, UnreadableSettingsGiveTheDefaults)
+TEST_F(SettingsTest, UnreadableSettingsGiveTheDefaults)
 {
     // A link in place of the file is not followed.
     const std::string target = platform::Paths::tempDir() + "/elsewhere.ini";
@@ -160,7 +174,7 @@ TEST(SettingsTest, UnreadableSettingsGiveTheDefaults)
     EXPECT_EQ(settings->filterType, 0);
 }
 
-TEST(SettingsTest, SleepCheckerReadsTheFirmwareReadyValue)
+TEST_F(SettingsTest, SleepCheckerReadsTheFirmwareReadyValue)
 {
     tw::test::SimulatedMachine machine;
     SleepChecker* checker = CreateSleepChecker(0x1D7A);
