@@ -97,7 +97,6 @@ public:
 private:
     static void completeDisk(QuilletDisk& disk);
 
-    QuilletController& controller_;
     QuilletState state_;
     QuilletEvents events_;
     QuilletSettings settings_;
