@@ -110,6 +110,13 @@ void ConnectionModel::removeUserClient(RegistryEntryId service)
     setUserClient(service, nullptr);
 }
 
+std::shared_ptr<UserClient> ConnectionModel::userClient(RegistryEntryId service) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it = clients_.find(service);
+    return it == clients_.end() ? nullptr : it->second;
+}
+
 uint32_t ConnectionModel::openCount(RegistryEntryId service) const
 {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -40,6 +40,8 @@ public:
     /** Method calls on connections to `service` go to `client` (none: kUnsupported). */
     void setUserClient(RegistryEntryId service, std::shared_ptr<UserClient> client);
     void removeUserClient(RegistryEntryId service);
+    /** The user client serving `service`; null for none. */
+    std::shared_ptr<UserClient> userClient(RegistryEntryId service) const;
 
     // Test control.
     /** Connections open to the service now. */

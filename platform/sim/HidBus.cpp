@@ -155,6 +155,21 @@ size_t HidBus::injectInputReport(RegistryEntryId service, const std::vector<uint
     return queued;
 }
 
+std::shared_ptr<HidResponder> HidBus::responder(RegistryEntryId service) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it = devices_.find(service);
+    return it == devices_.end() ? nullptr : it->second.responder;
+}
+
+void HidBus::setResponder(RegistryEntryId service, std::shared_ptr<HidResponder> responder)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it = devices_.find(service);
+    if (it != devices_.end())
+        it->second.responder = std::move(responder);
+}
+
 void HidBus::failNext(RegistryEntryId service, HidOperation operation, ReturnCode code, unsigned times)
 {
     std::lock_guard<std::mutex> lock(mutex_);

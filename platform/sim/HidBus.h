@@ -87,6 +87,10 @@ public:
     /** Queues an input report for every open, scheduled device object of the service; the
      *  number of objects it was queued for. */
     size_t injectInputReport(RegistryEntryId service, const std::vector<uint8_t>& report);
+    /** The device's responder; null for a service the bus does not know. */
+    std::shared_ptr<HidResponder> responder(RegistryEntryId service) const;
+    /** Puts `responder` in the place of the device's own (a wrapper that changes its answers). */
+    void setResponder(RegistryEntryId service, std::shared_ptr<HidResponder> responder);
     /** The next `times` calls of the operation on the service answer `code`. */
     void failNext(RegistryEntryId service, HidOperation operation, ReturnCode code, unsigned times = 1);
     std::vector<HidExchange> exchanges() const;

@@ -247,7 +247,7 @@ TEST_F(EventLog, RowIndexPerDeviceAgreesWithCountingFromTheTop)
         }
         return model->rowCount() == 0 ? -1 : count - 1;
     };
-    for (const QString serial : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
+    for (const QString& serial : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
         for (int row = -1; row <= model->rowCount() + 1; ++row) {
             EXPECT_EQ(model->rowMappedByAdapter(row, serial), walked(row, serial)) << serial.toStdString() << row;
         }

@@ -16,7 +16,7 @@ struct EventSpec {
     unsigned long long timeStamp = 1767225600;
     int id = 1;
     int deviceID = 2;
-    std::string params; // "<Param>5</Param>..."
+    std::string params = {}; // "<Param>5</Param>..."
 };
 
 inline std::string eventXml(const EventSpec& e)

@@ -244,7 +244,8 @@ TEST_F(HidRaidChangeTest, APendingChangeIsMeasuredInDrivesAndTime)
     const auto start = manualClock().steadyNow();
     for (const auto& [after, instantiated] : std::vector<std::pair<std::chrono::milliseconds, bool>>{
              {-5s, true}, {0s, true}, {59999ms, true}, {60s, false}}) {
-        inCache([&](TestEnclosureAdapter& d) {
+        // A lambda cannot capture a structured binding before C++20: it takes a copy.
+        inCache([&, after = after](TestEnclosureAdapter& d) {
             d.raidSetupStartTimestamp = start;
             d.acknowledgeRequestTimestamp = start + after;
         });

@@ -7,7 +7,7 @@ namespace Kelvor {
 
 // What comes before the first start has returned is answered as if no handler were stored:
 // nothing reported, every request approved.
-class DADiskHandler::Data : public HandlerObserver {
+class DADiskHandler::Data final : public HandlerObserver {
 public:
     ~Data() { stopObserver(); }
 

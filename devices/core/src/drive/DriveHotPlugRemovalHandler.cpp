@@ -14,7 +14,7 @@ namespace ret = platform::ret;
 
 // What arrives before the first start has returned is taken from the iterators and released
 // without a call, like the disks present before the start.
-class DriveHotPlugRemovalHandler::Data : public HandlerObserver {
+class DriveHotPlugRemovalHandler::Data final : public HandlerObserver {
 public:
     ~Data() { stopObserver(); }
 

@@ -125,18 +125,23 @@ void DiskUtilExecutor::processNextStep(int exitCode, QProcess::ExitStatus exitSt
     }
 }
 
-void DiskUtilExecutor::verify()
+bool DiskUtilExecutor::listingShowsPartition(const QByteArray& listing, const QString& bsdName)
 {
-    QByteArray raw = d->output;
+    QByteArray raw = listing;
     const int nul = raw.indexOf('\0');
     if (nul >= 0)
         raw.truncate(nul);
     const QString output = QString::fromUtf8(raw);
-    Logging::info() << "DiskUtil [Pipeline::Verification]: BSD name: " << d->bsdName.toStdString();
+    Logging::info() << "DiskUtil [Pipeline::Verification]: BSD name: " << bsdName.toStdString();
     Logging::info() << "DiskUtil [Pipeline::Verification]: data: " << output.toStdString();
-    const QRegularExpression partition(QRegularExpression::escape(d->bsdName) + QStringLiteral("s(\\d)"),
+    const QRegularExpression partition(QRegularExpression::escape(bsdName) + QStringLiteral("s(\\d)"),
                                        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
-    const bool found = partition.match(output).hasMatch();
+    return partition.match(output).hasMatch();
+}
+
+void DiskUtilExecutor::verify()
+{
+    const bool found = listingShowsPartition(d->output, d->bsdName);
     Logging::info() << "DiskUtil [Pipeline::Verification]: found volumes: " << (found ? "true" : "false");
     exitDiskUtil();
     // The dump file goes back whatever the outcome, and before it is reported, so that a

@@ -230,6 +230,18 @@ KitExtension::Counters KitExtension::counters() const
     return counters_;
 }
 
+std::shared_ptr<KitDeviceModel> KitExtension::device() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return device_;
+}
+
+void KitExtension::setDevice(std::shared_ptr<KitDeviceModel> device)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    device_ = std::move(device);
+}
+
 void KitExtension::closed(ConnectionHandle connection)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -296,12 +308,14 @@ ReturnCode KitExtension::callMethod(ConnectionHandle connection, uint32_t select
     case kSelectorRead:
         *outputSize = capacity;
         return command(session, selector == kSelectorWrite, input, inputSize, output, outputSize);
-    case kSelectorMedia:
+    case kSelectorMedia: {
         if (inputSize != 4 || capacity < 4)
             return ret::kBadArgument;
-        writeU32(output, device_ ? device_->mediaOnline(readU32(input) != 0) : kStatusGeneral);
+        const std::shared_ptr<KitDeviceModel> drive = device();
+        writeU32(output, drive ? drive->mediaOnline(readU32(input) != 0) : kStatusGeneral);
         *outputSize = 4;
         return ret::kSuccess;
+    }
     case kSelectorVersion:
         if (inputSize != 4 || capacity < 12)
             return ret::kBadArgument;
@@ -365,7 +379,8 @@ ReturnCode KitExtension::command(const Session& session, bool toDevice, const ui
         std::lock_guard<std::mutex> lock(mutex_);
         ++counters_.commands;
     }
-    KitAnswer result = device_ ? device_->command(request) : KitAnswer{kStatusGeneral, {}};
+    const std::shared_ptr<KitDeviceModel> drive = device();
+    KitAnswer result = drive ? drive->command(request) : KitAnswer{kStatusGeneral, {}};
     if (toDevice)
         return answer(result.status, 0, 0);
     const uint32_t count = static_cast<uint32_t>(std::min<size_t>(result.data.size(), request.length));

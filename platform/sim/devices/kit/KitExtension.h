@@ -59,6 +59,9 @@ public:
     /** The next call of `selector` fails with `code`. */
     void failNextCall(uint32_t selector, ReturnCode code);
     Counters counters() const;
+    /** The drive behind the extension, and one in its place (a wrapper that changes its answers). */
+    std::shared_ptr<KitDeviceModel> device() const;
+    void setDevice(std::shared_ptr<KitDeviceModel> device);
 
     ReturnCode callMethod(ConnectionHandle connection, uint32_t selector, const uint8_t* input, size_t inputSize,
                           uint8_t* output, size_t* outputSize) override;

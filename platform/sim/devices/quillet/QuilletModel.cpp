@@ -19,7 +19,7 @@ std::unique_lock<std::recursive_mutex> machineLock()
 } // namespace
 
 QuilletModel::QuilletModel(QuilletController& controller, uint8_t defaultLinkType)
-    : controller_(controller), settings_(events_, controller.identity().serial), disks_(state_, events_),
+    : settings_(events_, controller.identity().serial), disks_(state_, events_),
       arrays_(controller, state_, events_, disks_), smart_(state_), responder_(controller)
 {
     settings_.oem().linkType = defaultLinkType;

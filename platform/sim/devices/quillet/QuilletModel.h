@@ -99,7 +99,6 @@ public:
 private:
     static void completeDisk(QuilletDisk& disk);
 
-    QuilletController& controller_;
     QuilletState state_;
     QuilletEvents events_;
     QuilletSettings settings_;

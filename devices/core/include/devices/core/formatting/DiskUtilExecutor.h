@@ -38,6 +38,10 @@ public:
 
     Pipeline step() const;
 
+    /** Whether the disk utility's listing of the disk `bsdName` ("disk4") shows a partition of it;
+     *  the listing is read up to its first NUL byte. */
+    static bool listingShowsPartition(const QByteArray& listing, const QString& bsdName);
+
 signals:
     void complete();
     void failed();
