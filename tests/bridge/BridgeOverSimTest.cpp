@@ -155,18 +155,17 @@ TEST_F(BridgeOverSim, DiskWithSmart)
 
 TEST_F(BridgeOverSim, EventsArePassedOnOnce)
 {
-    // The demo's four pending events; the array creations before them (class 13) are not
-    // answered.
+    // The demo's four pending events, numbered from 1 as by a controller just started.
     EXPECT_EQ(events(),
               "<Events><Event><AdapterID>0</AdapterID><Class>0</Class><Code>17</Code><DeviceID>0</DeviceID>"
-              "<Index>5</Index><Serial>HXV24A000173</Serial><Severity>2</Severity><TimeStamp>1767225600</TimeStamp>"
+              "<Index>1</Index><Serial>HXV24A000173</Serial><Severity>2</Severity><TimeStamp>1767225600</TimeStamp>"
               "</Event><Event><AdapterID>0</AdapterID><Class>2</Class><Code>1</Code><DeviceID>8</DeviceID>"
-              "<Index>6</Index><Serial>HXV24A000173</Serial><Severity>2</Severity><TimeStamp>1767225600</TimeStamp>"
+              "<Index>2</Index><Serial>HXV24A000173</Serial><Severity>2</Severity><TimeStamp>1767225600</TimeStamp>"
               "</Event><Event><AdapterID>0</AdapterID><Class>1</Class><Code>25</Code><DeviceID>0</DeviceID>"
-              "<Index>7</Index><Name>Media</Name><Params><Param>0</Param><Param>0</Param><Param>0</Param>"
+              "<Index>3</Index><Name>Media</Name><Params><Param>0</Param><Param>0</Param><Param>0</Param>"
               "<Param>0</Param></Params><Serial>HXV24A000173</Serial><Severity>2</Severity>"
               "<TimeStamp>1767225600</TimeStamp></Event><Event><AdapterID>0</AdapterID><Class>2</Class>"
-              "<Code>9</Code><DeviceID>7</DeviceID><Index>8</Index><Serial>HXV24A000173</Serial>"
+              "<Code>9</Code><DeviceID>7</DeviceID><Index>4</Index><Serial>HXV24A000173</Serial>"
               "<Severity>2</Severity><TimeStamp>1767225600</TimeStamp></Event></Events>");
     EXPECT_EQ(events(), "<Events />");
 

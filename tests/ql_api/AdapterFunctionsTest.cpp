@@ -1,6 +1,7 @@
 // Adapter functions over scripted controllers: record normalisation, settings with the alarm
 // kept in step, OEM blocks, registers and sensors.
 
+#include "StartedLibraryTest.h"
 #include "AdapterManagement.h"
 #include "ScriptedController.h"
 #include "platform/Bytes.h"
@@ -48,9 +49,14 @@ std::shared_ptr<ScriptedController> startWith(uint32_t features, uint8_t alarmSu
     return c;
 }
 
+using AdapterInfo = StartedLibraryTest;
+using AdapterConfig = StartedLibraryTest;
+using AdapterOem = StartedLibraryTest;
+using AdapterMisc = StartedLibraryTest;
+
 }  // namespace
 
-TEST(AdapterInfo, NormalisationOfTheRecord)
+TEST_F(AdapterInfo, NormalisationOfTheRecord)
 {
     const MappingCase cases[] = {
         {"MaxPD above 128 caps MaxHD", [](uint8_t* r) { setU16le(r, ai::kMaxPD, 200); r[ai::kMaxHD] = 40; },
@@ -88,7 +94,7 @@ TEST(AdapterInfo, NormalisationOfTheRecord)
     }
 }
 
-TEST(AdapterConfig, ReadsOneOrAllAndReportsTheFirstFailure)
+TEST_F(AdapterConfig, ReadsOneOrAllAndReportsTheFirstFailure)
 {
     auto a = std::make_shared<ScriptedController>();
     auto b = std::make_shared<ScriptedController>();
@@ -118,7 +124,7 @@ TEST(AdapterConfig, ReadsOneOrAllAndReportsTheFirstFailure)
     EXPECT_EQ(count, 0);
 }
 
-TEST(AdapterConfig, AllAdaptersWithNoneAnswers187)
+TEST_F(AdapterConfig, AllAdaptersWithNoneAnswers187)
 {
     installScriptedControllers({});
     QL_API_Initialize();
@@ -128,7 +134,7 @@ TEST(AdapterConfig, AllAdaptersWithNoneAnswers187)
     EXPECT_EQ(count, 0);
 }
 
-TEST(AdapterConfig, SetConfigKeepsTheAlarmInStep)
+TEST_F(AdapterConfig, SetConfigKeepsTheAlarmInStep)
 {
     struct Case {
         uint8_t alarmSetting;
@@ -169,7 +175,7 @@ TEST(AdapterConfig, SetConfigKeepsTheAlarmInStep)
     EXPECT_EQ(c->requests().size(), 1u);
 }
 
-TEST(AdapterOem, ReadsSendTheHeaderFirstWhenTheHandleNeedsIt)
+TEST_F(AdapterOem, ReadsSendTheHeaderFirstWhenTheHandleNeedsIt)
 {
     for (uint8_t sendHeader : {0, 1}) {
         auto c = std::make_shared<ScriptedController>();
@@ -196,7 +202,7 @@ TEST(AdapterOem, ReadsSendTheHeaderFirstWhenTheHandleNeedsIt)
     }
 }
 
-TEST(AdapterOem, RefusalsSendNothing)
+TEST_F(AdapterOem, RefusalsSendNothing)
 {
     auto c = startWith(0x40000000);
     _Adapter_OEM_Data data;
@@ -225,7 +231,7 @@ TEST(AdapterOem, RefusalsSendNothing)
     EXPECT_TRUE(noOem->requests().empty());
 }
 
-TEST(AdapterMisc, MuteRegistersAndSensors)
+TEST_F(AdapterMisc, MuteRegistersAndSensors)
 {
     auto c = startWith(0x20000000, 1);
     c->responder = [](const uint8_t* block, uint8_t* buffer, uint32_t, uint8_t) {

@@ -1,5 +1,6 @@
 // Encryption functions: the array-member guard and the gating.
 
+#include "StartedLibraryTest.h"
 #include "DiskShelf.h"
 #include "ListHeader.h"
 #include "platform/Bytes.h"
@@ -17,7 +18,7 @@ namespace ai = ql::adapter_info;
 
 namespace {
 
-class Aes : public ::testing::Test {
+class Aes : public StartedLibraryTest {
 protected:
     std::shared_ptr<ScriptedController> controller = std::make_shared<ScriptedController>();
     DiskShelf shelf;

@@ -1,6 +1,7 @@
 // Block lists, battery, tiering, debug requests: packing, mapping and the requests that are
 // refused without sending anything.
 
+#include "StartedLibraryTest.h"
 #include "DiskShelf.h"
 #include "ListHeader.h"
 #include "platform/Bytes.h"
@@ -29,9 +30,11 @@ std::shared_ptr<ScriptedController> start(uint32_t features, uint8_t maxBlock = 
     return c;
 }
 
+using Blocks = StartedLibraryTest;
+
 }  // namespace
 
-TEST(Blocks, ListIsMappedToKiBAndCompacted)
+TEST_F(Blocks, ListIsMappedToKiBAndCompacted)
 {
     auto c = start(0);
     c->responder = [](const uint8_t*, uint8_t* buffer, uint32_t, uint8_t direction) {
@@ -64,7 +67,7 @@ TEST(Blocks, ListIsMappedToKiBAndCompacted)
     EXPECT_EQ(QL_BLK_GetInfo(1, beyond.data()), kInvalidAdapter);
 }
 
-TEST(Blocks, DiskBlockListsArePresetAndCappedAtMaxPD)
+TEST_F(Blocks, DiskBlockListsArePresetAndCappedAtMaxPD)
 {
     auto c = start(0);
     c->responder = [](const uint8_t*, uint8_t* buffer, uint32_t, uint8_t direction) {
@@ -81,7 +84,7 @@ TEST(Blocks, DiskBlockListsArePresetAndCappedAtMaxPD)
     EXPECT_EQ(lh::returned(list.data()), 10);
 }
 
-TEST(Blocks, RequestPackingAndRefusals)
+TEST_F(Blocks, RequestPackingAndRefusals)
 {
     struct Case {
         const char* name;

@@ -1,6 +1,7 @@
 // List requests through the page and predefined data packages: fitting to the controller's
 // largest transfer, refusals before anything is sent, and what goes over the wire.
 
+#include "StartedLibraryTest.h"
 #include "AdapterManagement.h"
 #include "DataPackage.h"
 #include "ListHeader.h"
@@ -38,7 +39,7 @@ struct ListCase {
 
 void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 
-class ListExchangeTest : public ::testing::TestWithParam<ListCase> {};
+class ListExchangeTest : public StartedLibraryTest, public ::testing::WithParamInterface<ListCase> {};
 
 TEST_P(ListExchangeTest, FitsRefusesAndSends)
 {
@@ -104,9 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
             "PredefinedHugeIsNotLimited", 0, 0, 1, 0, 300, 312, kSuccess, 300, {300 * 312}, {2}, 255, 0, 300, 0xFFFF}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
+using DataPackages = StartedLibraryTest;
+
 }  // namespace
 
-TEST(DataPackage, UnknownAdapterIsRefusedByTheNullPackage)
+TEST_F(DataPackages, UnknownAdapterIsRefusedByTheNullPackage)
 {
     installScriptedControllers({});
     QL_API_Initialize();
@@ -122,7 +125,7 @@ TEST(DataPackage, UnknownAdapterIsRefusedByTheNullPackage)
     EXPECT_EQ(null->process(null, 2), kInvalidAdapter);
 }
 
-TEST(DataPackage, PagePackageRefusesWhileARescanIsAwaited)
+TEST_F(DataPackages, PagePackageRefusesWhileARescanIsAwaited)
 {
     auto controller = std::make_shared<ScriptedController>();
     installScriptedControllers({controller});
@@ -144,7 +147,7 @@ TEST(DataPackage, PagePackageRefusesWhileARescanIsAwaited)
     package->destructor(package);
 }
 
-TEST(DataPackage, AdapterChoosesItsPackageFromTheInformationRecord)
+TEST_F(DataPackages, AdapterChoosesItsPackageFromTheInformationRecord)
 {
     auto paging = std::make_shared<ScriptedController>();
     auto fixed = std::make_shared<ScriptedController>();

@@ -1,6 +1,8 @@
 // The library's facilities: time synchronisation, the debug log, and the disk checks that run
 // before arrays are created.
 
+#include "ManualClockScope.h"
+#include "StartedLibraryTest.h"
 #include "DiskShelf.h"
 #include "LibraryStartup.h"
 #include "LibraryUtilities.h"
@@ -23,7 +25,14 @@ using namespace platform::bytes;
 namespace lh = ql::list_header;
 namespace ai = ql::adapter_info;
 
-TEST(TimeSync, PacketLayout)
+namespace {
+
+using TimeSync = StartedLibraryTest;
+using Utilities = StartedLibraryTest;
+
+}  // namespace
+
+TEST_F(TimeSync, PacketLayout)
 {
     uint8_t packet[36];
     QL_BuildTimeSyncPacket(packet, 0x67752E40);
@@ -37,10 +46,10 @@ TEST(TimeSync, PacketLayout)
     EXPECT_EQ(packet[27], 0x23);
 }
 
-TEST(TimeSync, SentAtStartOnlyToAdaptersThatAskForIt)
+TEST_F(TimeSync, SentAtStartOnlyToAdaptersThatAskForIt)
 {
-    auto clock = std::make_shared<platform::ManualClock>(platform::Clock::WallTime(std::chrono::seconds(0x67752E40)));
-    platform::Clock::install(clock);
+    tw::test::ManualClockScope clock;
+    clock.clock().setNow(platform::Clock::WallTime(std::chrono::seconds(0x67752E40)));
     setenv("TZ", "UTC", 1);
     auto asks = std::make_shared<ScriptedController>();
     setU32le(asks->record, ai::kAdvancedFeatures, 0x2000);
@@ -104,7 +113,7 @@ TEST(DebugLog, PathUnderTheHomeFolder)
     EXPECT_NE(tw::test::readFile(path).find("hello"), std::string::npos);
 }
 
-TEST(Utilities, Trim)
+TEST_F(Utilities, Trim)
 {
     struct Case {
         const char* text;
@@ -121,7 +130,7 @@ TEST(Utilities, Trim)
     }
 }
 
-TEST(Utilities, UsableDisksShareABlockSizeAndType)
+TEST_F(Utilities, UsableDisksShareABlockSizeAndType)
 {
     auto controller = std::make_shared<ScriptedController>();
     controller->record[ai::kFeatureFlags] = 0x80;  // one disk type per array
@@ -150,7 +159,7 @@ TEST(Utilities, UsableDisksShareABlockSizeAndType)
     }
 }
 
-TEST(Utilities, FreeDiskCheckFindsTheOwningGroupAndStopsOnAStuckController)
+TEST_F(Utilities, FreeDiskCheckFindsTheOwningGroupAndStopsOnAStuckController)
 {
     auto controller = std::make_shared<ScriptedController>();
     setU16le(controller->record, ai::kDevice, 0x6301);
@@ -180,7 +189,7 @@ TEST(Utilities, FreeDiskCheckFindsTheOwningGroupAndStopsOnAStuckController)
     EXPECT_EQ(reads, 1);
 }
 
-TEST(Utilities, FreeDiskCheckSkipsOlderControllers)
+TEST_F(Utilities, FreeDiskCheckSkipsOlderControllers)
 {
     auto controller = std::make_shared<ScriptedController>();
     setU16le(controller->record, ai::kDevice, 0x6300);
@@ -193,7 +202,7 @@ TEST(Utilities, FreeDiskCheckSkipsOlderControllers)
     EXPECT_EQ(HDisFreeDisk(3, 1, &owner), kInvalidAdapter);
 }
 
-TEST(Utilities, AllAdaptersNumberIsRefusedWhereOneRecordIsRead)
+TEST_F(Utilities, AllAdaptersNumberIsRefusedWhereOneRecordIsRead)
 {
     // With two adapters, 255 would copy both records into room for one.
     auto a = std::make_shared<ScriptedController>();

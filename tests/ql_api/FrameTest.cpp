@@ -1,10 +1,11 @@
 // The library life cycle, the adapter table and the request frame over scripted controllers.
-// Every test runs in a process of its own, so each starts with the library never initialised.
 
 #include "AdapterManagement.h"
 #include "AdapterTableGuard.h"
 #include "RequestFrame.h"
+#include "ManualClockScope.h"
 #include "ScriptedController.h"
+#include "StartedLibraryTest.h"
 #include "platform/Clock.h"
 #include "ql_api/QlApi.h"
 
@@ -43,37 +44,21 @@ uint8_t sendTo(uint8_t adapterNo, FrameVariant variant, uint8_t cls, CapabilityT
 
 bool needsFeatureBit3(const uint8_t* record) { return QL_HasAdvancedFeature(record, 0x8); }
 
+using LibraryFrame = StartedLibraryTest;
+
 }  // namespace
 
-TEST(LibraryFrame, BeforeInitialiseEveryFrameAnswers187)
-{
-    EXPECT_STREQ(QL_API_Version(), "5.0.0.1079");
-    EXPECT_EQ(QL_Adapter_GetCount(), 0);
-    uint8_t count = 9;
-    _Adapter_Info info[8];
-    EXPECT_EQ(QL_Adapter_GetInfo(0, &count, info), kNotInitialized);
-    EXPECT_EQ(count, 0);
-    EXPECT_EQ(QL_Adapter_GetInfo(255, &count, info), kNotInitialized);
-    for (FrameVariant v : {FrameVariant::Checked, FrameVariant::Lookup, FrameVariant::Held, FrameVariant::HeldWithIndex})
-        EXPECT_EQ(sendTo(0, v, 0xF0), kNotInitialized);
-    // Finalise and rescan before any start change nothing.
-    EXPECT_EQ(QL_API_Finalize(), 0);
-    EXPECT_EQ(QL_API_RescanAdapter(), 0);
-    EXPECT_EQ(sendTo(0, FrameVariant::Checked, 0xF0), kNotInitialized);
-    EXPECT_EQ(QL_API_GetRescanCount(), 0);
-}
-
-TEST(LibraryFrame, InitialiseFindsAdaptersAndASecondInitialiseChangesNothing)
+TEST_F(LibraryFrame, InitialiseFindsAdaptersAndASecondInitialiseChangesNothing)
 {
     auto first = controller("SER-A");
     auto second = controller("SER-B");
     installScriptedControllers({first, second});
     ASSERT_EQ(QL_API_Initialize(), 0);
-    EXPECT_EQ(scriptedScanCount(), 1);
+    EXPECT_EQ(scansInThisTest(), 1);
     EXPECT_EQ(QL_Adapter_GetCount(), 2);
 
     ASSERT_EQ(QL_API_Initialize(), 0);
-    EXPECT_EQ(scriptedScanCount(), 1);
+    EXPECT_EQ(scansInThisTest(), 1);
     EXPECT_EQ(QL_Adapter_GetCount(), 2);
     EXPECT_EQ(first->log.size(), 1u);  // the one adapter-information request
 
@@ -91,7 +76,7 @@ TEST(LibraryFrame, InitialiseFindsAdaptersAndASecondInitialiseChangesNothing)
     EXPECT_EQ(first->log.size(), 1u);  // cached records: nothing sent
 }
 
-TEST(LibraryFrame, ControllerSilentOnAdapterInformationGetsNoNumber)
+TEST_F(LibraryFrame, ControllerSilentOnAdapterInformationGetsNoNumber)
 {
     auto silent = controller("SILENT");
     silent->answersInfo = false;
@@ -108,7 +93,7 @@ TEST(LibraryFrame, ControllerSilentOnAdapterInformationGetsNoNumber)
     EXPECT_TRUE(silent->requests().empty());
 }
 
-TEST(LibraryFrame, AtMostEightAdapters)
+TEST_F(LibraryFrame, AtMostEightAdapters)
 {
     std::vector<std::shared_ptr<ScriptedController>> nine;
     for (int i = 0; i < 9; ++i)
@@ -124,7 +109,7 @@ TEST(LibraryFrame, AtMostEightAdapters)
     EXPECT_EQ(serialOf(info[7]), "C7");
 }
 
-TEST(LibraryFrame, NoControllerMeansCountZero)
+TEST_F(LibraryFrame, NoControllerMeansCountZero)
 {
     installScriptedControllers({});
     QL_API_Initialize();
@@ -136,7 +121,7 @@ TEST(LibraryFrame, NoControllerMeansCountZero)
     EXPECT_EQ(sendTo(0, FrameVariant::Lookup, 0xF0), kInvalidAdapter);  // the null adapter's exchange
 }
 
-TEST(LibraryFrame, FrameChecksInOrder)
+TEST_F(LibraryFrame, FrameChecksInOrder)
 {
     auto c = controller("X");
     installScriptedControllers({c});
@@ -165,7 +150,7 @@ TEST(LibraryFrame, FrameChecksInOrder)
     }
 }
 
-TEST(LibraryFrame, ControllerWithoutRaidFunctionsRefusesRaidAndBlockRequests)
+TEST_F(LibraryFrame, ControllerWithoutRaidFunctionsRefusesRaidAndBlockRequests)
 {
     auto c = controller("NORAID");
     c->setSupportRAIDMode(0);
@@ -182,7 +167,7 @@ TEST(LibraryFrame, ControllerWithoutRaidFunctionsRefusesRaidAndBlockRequests)
     EXPECT_EQ(c->log.size(), 1u);
 }
 
-TEST(LibraryFrame, FinaliseLeavesTheNullManagerAndCanStartAgain)
+TEST_F(LibraryFrame, FinaliseLeavesTheNullManagerAndCanStartAgain)
 {
     auto c = controller("X");
     installScriptedControllers({c});
@@ -201,10 +186,10 @@ TEST(LibraryFrame, FinaliseLeavesTheNullManagerAndCanStartAgain)
     installScriptedControllers({c});
     QL_API_Initialize();
     EXPECT_EQ(QL_Adapter_GetCount(), 1);
-    EXPECT_EQ(scriptedScanCount(), 2);
+    EXPECT_EQ(scansInThisTest(), 2);
 }
 
-TEST(LibraryFrame, RescanRebuildsTheAdapters)
+TEST_F(LibraryFrame, RescanRebuildsTheAdapters)
 {
     auto a = controller("A");
     auto b = controller("B");
@@ -220,10 +205,10 @@ TEST(LibraryFrame, RescanRebuildsTheAdapters)
     EXPECT_EQ(serialOf(info[0]), "B");
 }
 
-TEST(LibraryFrame, WaitRefGivesUpAfterFourSleepsWhileAnExchangeIsInFlight)
+TEST_F(LibraryFrame, WaitRefGivesUpAfterFourSleepsWhileAnExchangeIsInFlight)
 {
-    auto clock = std::make_shared<platform::ManualClock>();
-    platform::Clock::install(clock);
+    tw::test::ManualClockScope clockScope;
+    platform::ManualClock* clock = &clockScope.clock();
     auto c = controller("X");
     installScriptedControllers({c});
     QL_API_Initialize();
@@ -252,7 +237,7 @@ TEST(LibraryFrame, WaitRefGivesUpAfterFourSleepsWhileAnExchangeIsInFlight)
     EXPECT_EQ(manager->refCount.load(), 0);
 }
 
-TEST(LibraryFrame, NestedCallsInsideAnExchangeAndDuringTheScanDoNotDeadlock)
+TEST_F(LibraryFrame, NestedCallsInsideAnExchangeAndDuringTheScanDoNotDeadlock)
 {
     auto c = controller("X");
     uint8_t countSeenDuringScan = 99;
@@ -279,7 +264,7 @@ TEST(LibraryFrame, NestedCallsInsideAnExchangeAndDuringTheScanDoNotDeadlock)
     EXPECT_EQ(countSeenDuringScan, 1);
 }
 
-TEST(LibraryFrame, RescanWaitsForACallInFlight)
+TEST_F(LibraryFrame, RescanWaitsForACallInFlight)
 {
     auto c = controller("X");
     std::mutex m;
@@ -292,7 +277,7 @@ TEST(LibraryFrame, RescanWaitsForACallInFlight)
         inside = true;
         cv.notify_all();
         cv.wait(lock, [&] { return release; });
-        scansWhenExchangeEnded = scriptedScanCount();
+        scansWhenExchangeEnded = scansInThisTest();
         return uint8_t(0);
     };
     installScriptedControllers({c});
@@ -314,6 +299,6 @@ TEST(LibraryFrame, RescanWaitsForACallInFlight)
     call.join();
     rescan.join();
     EXPECT_EQ(scansWhenExchangeEnded.load(), 1);  // the adapter object outlived the exchange
-    EXPECT_EQ(scriptedScanCount(), 2);
+    EXPECT_EQ(scansInThisTest(), 2);
     EXPECT_EQ(QL_Adapter_GetCount(), 1);
 }

@@ -1,5 +1,6 @@
 // Physical-disk functions over a scripted controller's disk shelf.
 
+#include "StartedLibraryTest.h"
 #include "AdapterManagement.h"
 #include "DiskShelf.h"
 #include "ListHeader.h"
@@ -18,7 +19,7 @@ namespace ai = ql::adapter_info;
 
 namespace {
 
-class DiskFunctions : public ::testing::Test {
+class DiskFunctions : public StartedLibraryTest {
 protected:
     std::shared_ptr<ScriptedController> controller = std::make_shared<ScriptedController>();
     DiskShelf shelf;

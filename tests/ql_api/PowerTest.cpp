@@ -1,6 +1,7 @@
 // The sleep check follows the machine's power messages through its power registration.
 
 #include "ScriptedController.h"
+#include "StartedLibraryTest.h"
 #include "TestEnvironment.h"
 #include "SleepCheck.h"
 #include "platform/Power.h"
@@ -21,9 +22,25 @@ void waitFor(Condition condition)
     while (!condition())
         std::this_thread::yield();
 }
+
+// The simulated power source keeps its registrations, answers and refusal across tests.
+class SleepCheck : public StartedLibraryTest {
+protected:
+    void SetUp() override
+    {
+        StartedLibraryTest::SetUp();
+        World::instance().power().reset();
+    }
+    void TearDown() override
+    {
+        StartedLibraryTest::TearDown();
+        World::instance().power().reset();
+    }
+};
+
 }  // namespace
 
-TEST(SleepCheck, FlagFollowsPowerMessagesWhileRegistered)
+TEST_F(SleepCheck, FlagFollowsPowerMessagesWhileRegistered)
 {
     installScriptedControllers({});
     QL_API_Initialize();
@@ -48,7 +65,7 @@ TEST(SleepCheck, FlagFollowsPowerMessagesWhileRegistered)
     waitFor([] { return World::instance().power().registrations() == 1; });
 }
 
-TEST(SleepCheck, RefusedRegistrationLeavesCommandsFlowing)
+TEST_F(SleepCheck, RefusedRegistrationLeavesCommandsFlowing)
 {
     World::instance().power().refuseRegistrations(true);
     installScriptedControllers({});
@@ -59,7 +76,7 @@ TEST(SleepCheck, RefusedRegistrationLeavesCommandsFlowing)
     EXPECT_TRUE(World::instance().power().allows().empty());
 }
 
-TEST(SleepCheck, ProcessEndsWithTheThreadStillRunning)
+TEST_F(SleepCheck, ProcessEndsWithTheThreadStillRunning)
 {
     // The thread uses the simulated machine until it is joined at exit: the join must come
     // before the machine's objects go (ThreadSanitizer reports the race otherwise).

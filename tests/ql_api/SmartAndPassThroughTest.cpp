@@ -1,5 +1,6 @@
 // SMART reading through the ATA and SCSI pass-through, and the pass-through requests themselves.
 
+#include "StartedLibraryTest.h"
 #include "DiskShelf.h"
 #include "platform/Bytes.h"
 #include "ql_api/DiskRecords.h"
@@ -48,7 +49,7 @@ struct SmartDisk {
     }
 };
 
-class Smart : public ::testing::Test {
+class Smart : public StartedLibraryTest {
 protected:
     std::shared_ptr<ScriptedController> controller = std::make_shared<ScriptedController>();
     DiskShelf shelf;
@@ -79,6 +80,8 @@ protected:
     }
     std::string name(int i) { return reinterpret_cast<const char*>(smart + 4 + i * 48 + 1); }
 };
+
+using SsdDiagnostic = StartedLibraryTest;
 
 }  // namespace
 
@@ -170,7 +173,7 @@ TEST_F(Smart, PassThroughIdsAndGates)
     EXPECT_EQ(sent[1].data[3], 0xD0);
 }
 
-TEST(SsdDiagnostic, PhasesAttemptsAndCodes)
+TEST_F(SsdDiagnostic, PhasesAttemptsAndCodes)
 {
     struct Case {
         uint8_t dataMode;
@@ -202,7 +205,7 @@ TEST(SsdDiagnostic, PhasesAttemptsAndCodes)
     }
 }
 
-TEST(SsdDiagnostic, FailingPhasesGiveTheirCodes)
+TEST_F(SsdDiagnostic, FailingPhasesGiveTheirCodes)
 {
     for (int failing = 0; failing < 3; ++failing) {
         auto c = std::make_shared<ScriptedController>();

@@ -2,7 +2,9 @@
 
 #include "ReScanNotify.h"
 #include "ShareMemory.h"
+#include "ManualClockScope.h"
 #include "ScriptedController.h"
+#include "StartedLibraryTest.h"
 #include "platform/Clock.h"
 #include "ql_api/QlApi.h"
 
@@ -11,9 +13,11 @@
 #include <atomic>
 #include <thread>
 
-TEST(Worker, OneRunnerCallsTheCallbackOthersOnlyCount)
+using Worker = StartedLibraryTest;
+
+TEST_F(Worker, OneRunnerCallsTheCallbackOthersOnlyCount)
 {
-    platform::Clock::install(std::make_shared<platform::ManualClock>());
+    tw::test::ManualClockScope clock;
     installScriptedControllers({});
     QL_API_Initialize();
     std::atomic<int> firstCalls {0};

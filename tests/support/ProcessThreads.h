@@ -6,7 +6,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstddef>
+#include <thread>
 
 namespace tw::test {
 
@@ -18,6 +20,19 @@ inline size_t threadsOfThisProcess()
         while (const dirent* entry = readdir(tasks))
             count += entry->d_name[0] != '.';
         closedir(tasks);
+    }
+    return count;
+}
+
+/** The thread count once it is `expected`, or after a few seconds what it is then. A joined thread
+ *  stays listed for a moment after the join returned, until the system has reaped it. */
+inline size_t threadsOfThisProcessOnceAt(size_t expected)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    size_t count = threadsOfThisProcess();
+    while (count != expected && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+        count = threadsOfThisProcess();
     }
     return count;
 }

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -42,6 +44,12 @@ protected:
     DiskFormatterTaskTest() : previousHandler(qInstallMessageHandler(keepMessage)) { messages().clear(); }
     ~DiskFormatterTaskTest() override
     {
+        // A task stopped while formatting leaves its executors to the event loop and their
+        // disk-utility runs on the thread pool: both end here, so their calls and files are not
+        // the next test's.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(10'000));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         qInstallMessageHandler(previousHandler);
         removeVolumesAndBackup();
     }

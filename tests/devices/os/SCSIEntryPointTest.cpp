@@ -277,7 +277,7 @@ TEST_F(SCSIEntryPointTest, ADrivesCommandsShareOneThreadAndOneConnection)
     EXPECT_EQ(machine.world().connections().openCount(service), 0u);
     EXPECT_EQ(machine.world().registry().referenceCount(service), 0u);
     EXPECT_EQ(drive.extension->counters().detaches, 1u);
-    EXPECT_EQ(tw::test::threadsOfThisProcess(), threads - 1);
+    EXPECT_EQ(tw::test::threadsOfThisProcessOnceAt(threads - 1), threads - 1);
 }
 
 TEST_F(SCSIEntryPointTest, AConnectionIsOpenedAfreshAfterItFailedOrTheDriveCameBack)

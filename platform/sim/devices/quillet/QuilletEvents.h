@@ -55,6 +55,12 @@ public:
     size_t pending() const { return queue_.size(); }
     std::vector<QuilletDriverEvent> queued() const { return {queue_.begin(), queue_.end()}; }
     void clear() { queue_.clear(); }
+    /** Empties the queue and numbers the next event 1, as a controller does when it starts. */
+    void restart()
+    {
+        queue_.clear();
+        sequence_ = 1;
+    }
     uint32_t lastSequence() const { return sequence_ - 1; }
     /** Answers of the event request so far. */
     size_t requests() const { return requests_; }

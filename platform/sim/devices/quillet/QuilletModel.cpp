@@ -95,8 +95,9 @@ bool QuilletModel::load(const QuilletModelConfig& config, std::string* error)
             disk->globalSpare = true;
         }
     }
-    // The machine starts with only the events it describes.
-    events_.clear();
+    // The machine starts with only the events it describes, numbered from 1 as by a controller
+    // just started (the events of building its arrays above are gone).
+    events_.restart();
     for (const QuilletEvent& event : config.events)
         events_.post(event);
     state_.refreshHealth(nullptr);
