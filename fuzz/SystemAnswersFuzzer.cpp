@@ -21,7 +21,7 @@
 #include "platform/Registry.h"
 #include "platform/Tools.h"
 #include "sim/World.h"
-#include "telemetry/MachineFingerprintGenerator.h"
+#include "telemetrymanager/MachineFingerprintGenerator.h"
 #include "updates/DriverProbes.h"
 
 #include <QBuffer>

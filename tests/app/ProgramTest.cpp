@@ -192,7 +192,10 @@ TEST_F(Program, ElevatedInstanceClearsQtsPluginEnvironment)
     process.setStandardErrorFile(printedFile);
     start(scenario(R"({"user": {"realUid": 1, "effectiveUid": 0}})"), {},
           {"QT_QPA_PLATFORM_PLUGIN_PATH=" + planted, "QT_PLUGIN_PATH=" + planted, "QML2_IMPORT_PATH=" + planted,
-           "QT_QPA_PLATFORM=planted", "QT_DEBUG_PLUGINS=1", "DISPLAY=" + display.name});
+           "QT_QPA_PLATFORM=planted", "QT_DEBUG_PLUGINS=1", "DISPLAY=" + display.name,
+           // No session bus here: without this, Qt's D-Bus thread asks the X display to launch one
+           // and is still at it when the program ends.
+           "DBUS_SESSION_BUS_ADDRESS=disabled:"});
     const auto printed = [&] { return QString::fromStdString(tw::test::readFile(printedFile.toStdString())); };
 
     const QString socketPath = QDir::tempPath() + "/qtsingleapplication-u1/qtsingleapplication-kv-" +
