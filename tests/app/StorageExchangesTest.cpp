@@ -37,6 +37,7 @@ protected:
     {
         Startup::destroySingletons();
         DemoMachineTest::TearDown();
+        modelstest::emptyProgramLists();
     }
 
     /** Starts the program's models over the machine and checks a spare's cost against a rename. */
