@@ -46,6 +46,7 @@ protected:
     {
         Startup::destroySingletons();
         DemoMachineTest::TearDown();
+        modelstest::emptyProgramLists();
     }
 };
 

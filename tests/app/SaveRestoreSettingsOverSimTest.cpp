@@ -44,6 +44,11 @@ protected:
         adapters()->fetchAll();
         ASSERT_NE(current(), nullptr);
     }
+    void TearDown() override
+    {
+        DemoMachineTest::TearDown();
+        modelstest::emptyProgramLists();
+    }
 
     static Models::AdapterListModel* adapters() { return Models::AdapterListModel::instance(); }
     static Models::AdapterItem::Ptr current() { return adapters()->currentItemPtr(); }

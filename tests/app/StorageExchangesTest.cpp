@@ -37,6 +37,7 @@ protected:
     {
         Startup::destroySingletons();
         DemoMachineTest::TearDown();
+        modelstest::emptyProgramLists();
     }
 
     /** Starts the program's models over the machine and checks a spare's cost against a rename. */
@@ -47,16 +48,20 @@ protected:
         tw::bench::drain();
         Models::PDListModel* pds = Models::PDListModel::instance();
         ASSERT_EQ(pds->rowCount(), disks);
+        ASSERT_GE(tw::bench::rowOfDisk(freeDisk), 0) << "disk " << freeDisk << " is listed";
+        ASSERT_FALSE(Models::PackageVDListModel::instance()->data().isEmpty());
 
         const size_t rename = tw::bench::renameFirstArray(app, QStringLiteral("Renamed"));
         EXPECT_EQ(Models::PackageVDListModel::instance()->data().at(0)->name(), QStringLiteral("Renamed"));
 
         const size_t add = tw::bench::addGlobalSpare(app, freeDisk);
+        ASSERT_GE(tw::bench::rowOfDisk(freeDisk), 0) << "disk " << freeDisk << " is still listed";
         const Models::PDItem::Ptr disk = pds->data().at(tw::bench::rowOfDisk(freeDisk));
         EXPECT_TRUE(disk->isGlobalSpare()) << "the disk page shows the new role";
         EXPECT_FALSE(disk->serial().isEmpty()) << "and the disk's own record";
 
         const size_t remove = tw::bench::removeSpare(app, freeDisk);
+        ASSERT_GE(tw::bench::rowOfDisk(freeDisk), 0) << "disk " << freeDisk << " is still listed";
         EXPECT_TRUE(pds->data().at(tw::bench::rowOfDisk(freeDisk))->isFree());
 
         RecordProperty("rename", static_cast<int>(rename));

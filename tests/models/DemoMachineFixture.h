@@ -19,6 +19,7 @@
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/XMLDomParser.h>
 #include <models/AdapterItem.h>
+#include <models/AdapterListModel.h>
 #include <models/EventItem.h>
 #include <models/PDItem.h>
 #include <models/PDListModel.h>
@@ -72,6 +73,18 @@ inline void handToStorageLists(const PolledEvents& polled, Models::PackageVDList
     arrays.hdEventListReceived(polled.hd, false);
     disks.vdEventListReceived(polled.vd, false);
     disks.hdEventListReceived(polled.hd, false);
+}
+
+/** Empties the program's adapter, array and disk lists, which outlive each test's bridge: a list
+ *  still holding the last test's records finds the next machine's records unchanged and so never
+ *  selects its device on the new bridge. Call it after DemoMachineTest::TearDown, with the machine
+ *  empty; the bridge the lists read through is let go again. */
+inline void emptyProgramLists()
+{
+    Models::AdapterListModel::instance()->fetchAll();
+    Models::PackageVDListModel::instance()->fetchAll();
+    Models::PDListModel::instance()->fetchAll();
+    Bridge::destroy();
 }
 
 class DemoMachineTest : public ::testing::Test {
