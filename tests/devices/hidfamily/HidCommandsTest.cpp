@@ -170,21 +170,9 @@ TEST_F(HidCommandsTest, OverTheDemoMachineARAIDChangeNeedsNoStagedSetUp)
     const auto collect = [&] {
         const auto requests = enclosure->requests();
         modePackets += std::count(requests.begin(), requests.end(), modePacket);
-        enclosure->clearLog();
     };
     // A second of manual time at a time, the adapter's event job reading the enclosure's news.
-    const auto passUntil = [&](const std::function<bool()>& done) {
-        for (int run = 0; run < 30 && !done(); ++run) {
-            collect();
-            manualClock().advance(std::chrono::seconds(1));
-            if (!eventually([&] { return !enclosure->reports().empty(); }))
-                return false;
-            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-            while (!done() && std::chrono::steady_clock::now() < until)
-                std::this_thread::yield();
-        }
-        return done();
-    };
+    const auto passUntil = [&](const std::function<bool()>& done) { return letEventJobRunUntil(done, collect); };
 
     enclosure->clearLog();
     ASSERT_EQ(wrapper.sendCommand(modify(1, 0).c_str()), 0);

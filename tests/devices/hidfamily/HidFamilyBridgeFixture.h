@@ -89,12 +89,15 @@ protected:
     platform::ManualClock& manualClock() { return clock.clock(); }
     /** Lets a second of manual time pass at a time and waits for the enclosure to hear from its
      *  adapter's event job each time, until `done` holds (at most 30 runs). The pace matters:
-     *  time that runs faster than the job times its own requests out. */
-    bool letEventJobRunUntil(const std::function<bool()>& done)
+     *  time that runs faster than the job times its own requests out. `beforeEachRun` sees the
+     *  enclosure's log of the run before, which is then cleared. */
+    bool letEventJobRunUntil(const std::function<bool()>& done, const std::function<void()>& beforeEachRun = {})
     {
         for (int run = 0; run < 30; ++run) {
             if (done())
                 return true;
+            if (beforeEachRun)
+                beforeEachRun();
             enclosure->clearLog();
             manualClock().advance(std::chrono::seconds(1));
             if (!eventually([&] { return !enclosure->reports().empty(); }))
