@@ -17,6 +17,16 @@ function(tw_add_static_library name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# tw_test_timeout(<seconds> <variable>)
+# A test's time-out: <seconds> in a normal build, three times as long in a sanitizer build, where
+# the same work takes several times longer (the time-out only stops a test that hangs).
+function(tw_test_timeout seconds variable)
+  if(TARNWELL_SANITIZE)
+    math(EXPR seconds "${seconds} * 3")
+  endif()
+  set(${variable} ${seconds} PARENT_SCOPE)
+endfunction()
+
 # tw_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [QT] [GUI] [STARTS_WINDOWS])
 # A GoogleTest program run through the test launcher, which gives every test process its own
 # home, temporary folder, machine root and System V key folder. Tests are discovered per case.
@@ -44,7 +54,8 @@ function(tw_add_test name)
   else()
     list(APPEND labels qt)
   endif()
-  set(properties LABELS "${labels}" TIMEOUT 120)
+  tw_test_timeout(120 timeout)
+  set(properties LABELS "${labels}" TIMEOUT ${timeout})
   if(ARG_GUI OR ARG_STARTS_WINDOWS)
     # A GUI program, and the helper programs it starts, run on the offscreen platform.
     tw_offscreen_leak_environment(environment)
@@ -64,7 +75,11 @@ endfunction()
 # connections a Quick window makes to that screen; Qt 5.15's software scene graph keeps, past the
 # window's end, the textures it made for the window's images and the pictures they were made from
 # (with the test view, and with the program when it quits, on X11 as on the offscreen platform).
-# Full stacks let these suppressions match those alone.
+# These suppressions name Qt functions a few frames above the allocation, and Qt's libraries keep no
+# frame pointers, so the stacks are taken by the slow unwinder; each costs time in proportion to
+# its depth, and at the default depth of 30 the Quick tests ran 5 to 27 times slower than without
+# leak checking, beyond their time-out on a busy machine. Twelve frames still reach the functions
+# named (eight were enough in every Quick test) at about half the cost.
 function(tw_offscreen_leak_environment variable)
   set(${variable} "" PARENT_SCOPE)
   if(NOT TARNWELL_SANITIZE MATCHES "address")
@@ -73,7 +88,8 @@ function(tw_offscreen_leak_environment variable)
   set(suppressions ${CMAKE_BINARY_DIR}/tests/qt-offscreen.lsan.supp)
   file(WRITE ${suppressions} "leak:libqoffscreen.so\nleak:QQuickWindowPrivate::init\n"
                              "leak:QSGRenderContext::textureForFactory\nleak:QQuickPixmap::load\n")
-  set(${variable} "LSAN_OPTIONS=suppressions=${suppressions}:fast_unwind_on_malloc=0:print_suppressions=0"
+  set(${variable}
+      "LSAN_OPTIONS=suppressions=${suppressions}:fast_unwind_on_malloc=0:malloc_context_size=12:print_suppressions=0"
       PARENT_SCOPE)
 endfunction()
 
@@ -127,7 +143,8 @@ function(tw_add_quick_test name)
   # The launcher goes in front explicitly: add_test does not expand a generator expression in the
   # target's CROSSCOMPILING_EMULATOR.
   add_test(NAME ${name} COMMAND tw_test_launcher $<TARGET_FILE:${name}>)
-  set_tests_properties(${name} PROPERTIES LABELS "qml;${ARG_LABELS}" TIMEOUT 120)
+  tw_test_timeout(120 timeout)
+  set_tests_properties(${name} PROPERTIES LABELS "qml;${ARG_LABELS}" TIMEOUT ${timeout})
   tw_offscreen_leak_environment(environment)
   if(environment)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "${environment}")
