@@ -117,6 +117,7 @@ protected:
         waitForEnd();
         FWOperation::getInstance().resetPercentage();
         FWOperation::s_failThreadStart = false;
+        FWOperation::s_beforeEnd = nullptr;
     }
 };
 
@@ -139,6 +140,23 @@ TEST_F(FirmwareUpload, OnePassReportsProgressAndGatesEverythingElse)
     char* out = nullptr;
     EXPECT_FALSE(getSingleInfo("Adapter", "0", &out));
     EXPECT_EQ(updateProcess(), "<UpdateProcess><LastRet>0</LastRet><Percentage>100</Percentage></UpdateProcess>");
+    EXPECT_EQ(updateProcess(), "<UpdateProcess><LastRet>0</LastRet><Percentage>0</Percentage></UpdateProcess>");
+}
+
+// The end (100) is reported only once the worker has nothing left to do. Were it reported at the
+// last page, the program's poll could read it (and reset it) before the worker's final 100, which
+// no one would then read: every request after the flash would be refused as if it still ran.
+TEST_F(FirmwareUpload, TheEndIsReportedOnceAndOnlyWhenTheWorkerIsDone)
+{
+    plug(0x6);
+    std::vector<uint16_t> beforeEnd;
+    FWOperation::s_beforeEnd = [&] { beforeEnd.push_back(percentageFromBridge()); };
+    const std::string path = write("fw.bin", image(65536));
+    EXPECT_EQ(sendCommand(("<Upload><Address>" + path + "</Address></Upload>").c_str()), 0);
+    waitForEnd();
+    EXPECT_EQ(beforeEnd, (std::vector<uint16_t> {99}));
+    EXPECT_EQ(updateProcess(), "<UpdateProcess><LastRet>0</LastRet><Percentage>100</Percentage></UpdateProcess>");
+    EXPECT_EQ(sendCommand("<Rescan/>"), 0);
     EXPECT_EQ(updateProcess(), "<UpdateProcess><LastRet>0</LastRet><Percentage>0</Percentage></UpdateProcess>");
 }
 

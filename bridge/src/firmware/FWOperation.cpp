@@ -5,6 +5,7 @@
 #include "platform/Bytes.h"
 #include "ql_api/QlApi.h"
 
+#include <algorithm>
 #include <cstring>
 #include <system_error>
 #include <vector>
@@ -15,6 +16,7 @@ namespace fl = ql::flash;
 
 FWOperation* FWOperation::s_instance = nullptr;
 bool FWOperation::s_failThreadStart = false;
+std::function<void()> FWOperation::s_beforeEnd;
 
 namespace {
 constexpr uint16_t kInvalidImage = 185;
@@ -123,7 +125,10 @@ bool FWOperation::pass(FileHelper& file, uint8_t type, bool twoPass, bool second
         if (twoPass)
             progress /= 2;
         progress += second ? 55 : 10;
-        m_percentage.store(static_cast<uint16_t>(progress > 99 && !last ? 99 : progress));
+        // 100 is the end, which run() alone reports once the worker is done: a poll that read an
+        // earlier 100 would reset it, and the worker's own 100 after that would then never be read
+        // and keep every other request refused.
+        m_percentage.store(static_cast<uint16_t>(std::min<uint64_t>(progress, 99)));
     }
     return true;
 }
@@ -169,6 +174,8 @@ void FWOperation::run()
             return;
     }
     file.closeFile();
+    if (s_beforeEnd)
+        s_beforeEnd();
     if (m_lastRet.load() == 0)
         m_percentage.store(100);
 }

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -24,8 +25,10 @@ public:
     /** For tests of the gate: sets the percentage directly. */
     void setPercentageForTest(uint16_t percentage) { m_percentage.store(percentage); }
 
-    /** Seams for tests: the thread starter can be made to fail. */
+    /** Seams for tests: the thread starter can be made to fail; the worker calls s_beforeEnd after
+     *  its last page, before it reports the end. */
     static bool s_failThreadStart;
+    static std::function<void()> s_beforeEnd;
 
 private:
     FWOperation();
