@@ -93,6 +93,17 @@ function(tw_offscreen_leak_environment variable)
       PARENT_SCOPE)
 endfunction()
 
+# tw_quick_test_leak_environment(<variable>)
+# The same for a Quick test program, whose launcher also runs it again once when LeakSanitizer's own
+# tracer crashed in the exit check (tests/support/launcher).
+function(tw_quick_test_leak_environment variable)
+  tw_offscreen_leak_environment(environment)
+  if(environment)
+    list(APPEND environment "TW_RERUN_ON_LEAK_TRACER_CRASH=1")
+  endif()
+  set(${variable} "${environment}" PARENT_SCOPE)
+endfunction()
+
 # tw_add_helper_program(<name> SOURCES ... [LIBS ...])
 # A small program that a test starts as a second process.
 function(tw_add_helper_program name)
@@ -145,7 +156,7 @@ function(tw_add_quick_test name)
   add_test(NAME ${name} COMMAND tw_test_launcher $<TARGET_FILE:${name}>)
   tw_test_timeout(120 timeout)
   set_tests_properties(${name} PROPERTIES LABELS "qml;${ARG_LABELS}" TIMEOUT ${timeout})
-  tw_offscreen_leak_environment(environment)
+  tw_quick_test_leak_environment(environment)
   if(environment)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "${environment}")
   endif()

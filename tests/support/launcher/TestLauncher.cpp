@@ -8,12 +8,19 @@
 // TW_TEST_RUN_AS_UID=<uid> runs the program under that user and group id when the launcher runs as
 // root (the folders become that user's), for tests of what a user without administrator rights sees;
 // the launcher exits with 77 when that user may not run the program.
+// TW_RERUN_ON_LEAK_TRACER_CRASH=1 (the Quick tests under AddressSanitizer) collects the sanitizer's
+// reports in the program's folder, prints them when it ends, and runs the program once more in a
+// fresh world when LeakSanitizer's own tracer crashed in its exit check (a fault of GCC 12's
+// runtime that strikes now and then while it scans thread-local storage, not of the program).
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fstream>
+#include <sstream>
 #include <grp.h>
 #include <ftw.h>
 #include <spawn.h>
@@ -64,12 +71,33 @@ void removeIpcObjects(const std::string& keyDir)
 
 } // namespace
 
-int main(int argc, char** argv)
+// Prints the sanitizer reports the program's processes left in `root` and tells whether one of
+// them is LeakSanitizer's tracer crash.
+bool printReportsAndFindTracerCrash(const std::string& root)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <program> [arguments...]\n", argv[0]);
-        return 2;
+    bool tracerCrashed = false;
+    DIR* dir = opendir(root.c_str());
+    if (!dir)
+        return false;
+    while (dirent* entry = readdir(dir)) {
+        if (std::strncmp(entry->d_name, "sanitizer-report.", 17) != 0)
+            continue;
+        std::ifstream file(root + "/" + entry->d_name);
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::string report = text.str();
+        std::fputs(report.c_str(), stderr);
+        if (report.find("Tracer caught signal") != std::string::npos &&
+            report.find("LeakSanitizer has encountered a fatal error") != std::string::npos)
+            tracerCrashed = true;
     }
+    closedir(dir);
+    return tracerCrashed;
+}
+
+int runInWorld(int argc, char** argv, bool collectReports, bool* tracerCrashed)
+{
+    (void)argc;
     const char* base = std::getenv("TW_TEST_TMP_BASE");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/twtest.XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
@@ -99,6 +127,12 @@ int main(int argc, char** argv)
     // The program's update check never leaves the machine in a test: unless a test serves the
     // description itself, it asks a loopback port where nothing listens.
     setenv("TARNWELL_UPDATE_JSON_LINK", "https://127.0.0.1:9/TWL2.json", 0);
+    if (collectReports) {
+        static std::string sanitizerOptions;
+        static const std::string original = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+        sanitizerOptions = original + (original.empty() ? "" : ":") + "log_path=" + root + "/sanitizer-report";
+        setenv("ASAN_OPTIONS", sanitizerOptions.c_str(), 1);
+    }
     // A machine file of the developer's shell must not leak into a test.
     if (!std::getenv("TW_TEST_KEEP_MACHINE"))
         unsetenv("TARNWELL_MACHINE");
@@ -145,6 +179,8 @@ int main(int argc, char** argv)
         }
     }
 
+    if (collectReports)
+        *tracerCrashed = printReportsAndFindTracerCrash(root) && WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT;
     removeIpcObjects(ipc);
     const char* keep = std::getenv("TW_KEEP_TEST_DIRS");
     if (keep && std::strcmp(keep, "1") == 0)
@@ -159,4 +195,21 @@ int main(int argc, char** argv)
         return 128 + WTERMSIG(status);
     }
     return 1;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <program> [arguments...]\n", argv[0]);
+        return 2;
+    }
+    const char* rerun = std::getenv("TW_RERUN_ON_LEAK_TRACER_CRASH");
+    const bool collectReports = rerun && std::strcmp(rerun, "1") == 0 && std::getenv("ASAN_OPTIONS");
+    bool tracerCrashed = false;
+    const int status = runInWorld(argc, argv, collectReports, &tracerCrashed);
+    if (!tracerCrashed)
+        return status;
+    std::fprintf(stderr, "tw_test_launcher: LeakSanitizer's tracer crashed at the end of %s; running it once more\n",
+                 argv[1]);
+    return runInWorld(argc, argv, collectReports, &tracerCrashed);
 }
