@@ -11,6 +11,7 @@
 
 #include "AnswerEdits.h"
 #include "EditedHidAnswers.h"
+#include "FamilyDocuments.h"
 #include "FuzzClock.h"
 
 #include "devices/hid/CedarDCv2PID0x1101/BridgeWrapper.h"
@@ -26,6 +27,9 @@
 
 namespace {
 
+using tw::fuzz::freeAnswer;
+using tw::fuzz::readDocuments;
+
 constexpr char kSerial[] = "KLVHID-FZ";
 
 platform::sim::HidEnclosureConfig configFor(uint8_t setup)
@@ -38,34 +42,6 @@ platform::sim::HidEnclosureConfig configFor(uint8_t setup)
     if (setup & 0x10)
         config.ledVersion = {1, 0, 0, 2, 0x03};
     return config;
-}
-
-void freeAnswer(char* out)
-{
-    delete[] out;
-}
-
-void readDocuments(Kelvor::AbstractBridgeWrapperPrivate& wrapper)
-{
-    for (const char* type : {"Adapter", "PackageVD", "PD", "Buzzer", "VDDistribution"}) {
-        char* out = nullptr;
-        wrapper.getArrayInfo(type, &out);
-        freeAnswer(out);
-    }
-    const char* const singles[][2] = {{"Adapter", kSerial},    {"PackageVD", "1"}, {"PD", "1"},           {"PD", "2"},
-                                      {"VDDistribution", "1"}, {"Buzzer", "1"},    {"UpdateProcess", "1"}};
-    for (const auto& single : singles) {
-        char* out = nullptr;
-        wrapper.getSingleInfo(single[0], single[1], &out);
-        freeAnswer(out);
-    }
-    for (const char* request : {"<GetOEMStatus><OEMType>8</OEMType><OEMValue>0</OEMValue></GetOEMStatus>",
-                                "<GetModifyTarget><ID>1</ID><RAID>0</RAID></GetModifyTarget>",
-                                "<GetModifyTarget><ID>1</ID><RAID>1</RAID></GetModifyTarget>"}) {
-        char* out = nullptr;
-        wrapper.getCondition(request, &out);
-        freeAnswer(out);
-    }
 }
 
 /** Lets the event job's next run come; waits a moment (real time) for it to ask the enclosure. */
@@ -82,7 +58,7 @@ template <class Wrapper> void run(platform::sim::HidEnclosure& enclosure)
 {
     Wrapper wrapper;
     if (wrapper.start() && wrapper.selectAdapter(kSerial)) {
-        readDocuments(wrapper);
+        readDocuments(wrapper, kSerial);
         enclosure.firmware([](platform::sim::HidEnclosureFirmware& firmware) {
             firmware.setSlotState(1, 2);
             firmware.setTemperature(0, 1);
@@ -93,7 +69,7 @@ template <class Wrapper> void run(platform::sim::HidEnclosure& enclosure)
         char* out = nullptr;
         wrapper.getEvent(&out);
         freeAnswer(out);
-        readDocuments(wrapper);
+        readDocuments(wrapper, kSerial);
     }
     wrapper.stop();
 }

@@ -12,6 +12,7 @@
 
 #include "AnswerEdits.h"
 #include "EditedHidAnswers.h"
+#include "FamilyDocuments.h"
 #include "FuzzClock.h"
 
 #include "devices/twobay/Alder/BridgeWrapper.h"
@@ -29,6 +30,9 @@
 #include <vector>
 
 namespace {
+
+using tw::fuzz::freeAnswer;
+using tw::fuzz::readDocuments;
 
 constexpr char kSerial[] = "TB-FUZZ";
 constexpr size_t kMaxInputReport = 64;
@@ -52,34 +56,6 @@ platform::sim::TwoBayEnclosureConfig configFor(uint8_t setup)
     return config;
 }
 
-void freeAnswer(char* out)
-{
-    delete[] out;
-}
-
-void readDocuments(Kelvor::AbstractBridgeWrapperPrivate& wrapper)
-{
-    for (const char* type : {"Adapter", "PackageVD", "PD", "Buzzer", "VDDistribution"}) {
-        char* out = nullptr;
-        wrapper.getArrayInfo(type, &out);
-        freeAnswer(out);
-    }
-    const char* const singles[][2] = {{"Adapter", kSerial},    {"PackageVD", "1"}, {"PD", "1"},           {"PD", "2"},
-                                      {"VDDistribution", "1"}, {"Buzzer", "1"},    {"UpdateProcess", "1"}};
-    for (const auto& single : singles) {
-        char* out = nullptr;
-        wrapper.getSingleInfo(single[0], single[1], &out);
-        freeAnswer(out);
-    }
-    for (const char* request : {"<GetOEMStatus><OEMType>8</OEMType><OEMValue>0</OEMValue></GetOEMStatus>",
-                                "<GetModifyTarget><ID>1</ID><RAID>0</RAID></GetModifyTarget>",
-                                "<GetModifyTarget><ID>1</ID><RAID>1</RAID></GetModifyTarget>"}) {
-        char* out = nullptr;
-        wrapper.getCondition(request, &out);
-        freeAnswer(out);
-    }
-}
-
 /** Lets the wrapper's next refresh come; waits a moment (real time) for it to ask the enclosure. */
 void letRefreshRun(TwoBayEnclosure& enclosure)
 {
@@ -94,7 +70,7 @@ template <class Wrapper> void run(TwoBayEnclosure& enclosure, const std::vector<
 {
     Wrapper wrapper;
     if (wrapper.start() && wrapper.selectAdapter(kSerial)) {
-        readDocuments(wrapper);
+        readDocuments(wrapper, kSerial);
         char* out = nullptr;
         wrapper.getEvent(&out);
         freeAnswer(out);
@@ -108,7 +84,7 @@ template <class Wrapper> void run(TwoBayEnclosure& enclosure, const std::vector<
         out = nullptr;
         wrapper.getEvent(&out);
         freeAnswer(out);
-        readDocuments(wrapper);
+        readDocuments(wrapper, kSerial);
     }
     wrapper.stop();
 }
