@@ -110,6 +110,11 @@ public:
         }
         return platform::sim::World::instance().drives().plug(config) != 0;
     }
+    /** What the disk utility lists of the plugged drive `bsdName` ("disk9"). */
+    Q_INVOKABLE QString driveListing(const QString& bsdName) const
+    {
+        return QString::fromStdString(platform::sim::World::instance().drives().listing(bsdName.toStdString()));
+    }
     /** A disk of the demo controller answers SMART as one past its thresholds does. */
     Q_INVOKABLE bool setSmartExceeded(int disk, bool exceeded)
     {

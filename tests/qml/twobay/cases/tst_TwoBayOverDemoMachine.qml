@@ -149,12 +149,16 @@ TestCase {
         waitForRendering(window.contentItem)
         snapshot("twobay-push-to-confirm.png")
 
-        // The press is this program's change: a formatting task waits for the new drives, and
-        // the wizard leaves the rest to it.
+        // The press is this program's change, but the enclosure reports no unit serial for its
+        // array: no task could tell its new drive from another enclosure's, so none waits and the
+        // user is told that the new volume is not formatted.
         verify(twoBay.pressRaidButton(serial))
         tryVerify(function () { fetchEvents(); return wizardName() !== "ModifyRAIDRequest.qml" }, 5000,
                   "the wizard follows the acknowledgement")
-        compare(DiskFormatter.activeTaskList.length, 1)
+        tryVerify(function () { return window.popupLoader.item !== null }, 5000, "the user is told")
+        compare(window.popupLoader.item.objectName, "formattingFailedNotice")
+        compare(DiskFormatter.activeTaskList.length, 0)
+        window.popupLoader.closePopup()
 
         // The enclosure builds the array in RAID 0, then ends the acknowledgement.
         verify(twoBay.letTimePass(11000))
