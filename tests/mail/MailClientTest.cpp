@@ -118,6 +118,16 @@ protected:
         closeAndCollect();
         expectScriptFollowed();
     }
+    /** The client's timer of that name ends its wait at the connection's time-out, not before. */
+    void expireAtTheTimeOut(MailClient& owner, const char* timerName)
+    {
+        auto* timer = owner.findChild<ClockTimer*>(QString::fromLatin1(timerName));
+        ASSERT_NE(timer, nullptr) << timerName;
+        time.clock().advance(std::chrono::milliseconds(MailClient::kConnectTimeoutMs - 1));
+        EXPECT_EQ(timer->fireDue(), 0);
+        time.clock().advance(std::chrono::milliseconds(1));
+        EXPECT_EQ(timer->fireDue(), 1);
+    }
     /** What the server made of the dialogue, for a failed wait. */
     std::string transcript() const { return server->mismatches().join("\n").toStdString(); }
     static MailMessage simpleMessage(const QString& to = "a@example.org")
@@ -500,12 +510,7 @@ TEST_F(SmtpDialogue, AServerThatNeverGreetsTimesOutAfterThreeSeconds)
     startServer({});
     connectPlain();
     ASSERT_TRUE(eventArrives("connected"));
-    auto* timer = client.findChild<ClockTimer*>(QStringLiteral("connectTimer"));
-    ASSERT_NE(timer, nullptr);
-    time.clock().advance(std::chrono::milliseconds(MailClient::kConnectTimeoutMs - 1));
-    EXPECT_EQ(timer->fireDue(), 0);
-    time.clock().advance(std::chrono::milliseconds(1));
-    EXPECT_EQ(timer->fireDue(), 1);
+    ASSERT_NO_FATAL_FAILURE(expireAtTheTimeOut(client, "connectTimer"));
     EXPECT_EQ(events.log, (QStringList{"connected", "connectionTimeout: Socket connected, bug doesn't send data"}));
     ASSERT_TRUE(runEventsUntil([&] { return server->peerClosed(); })) << "the socket is aborted";
 }
@@ -564,13 +569,7 @@ TEST_F(SmtpDialogue, AServerThatStopsAnsweringEndsTheConnectionAndTheMessageInPr
             << transcript();
         if (!c.halfReadLine.isEmpty())
             ASSERT_TRUE(runEventsUntil([&] { return silent.hasExtension(c.halfReadLine); }));
-
-        auto* timer = silent.findChild<ClockTimer*>(QStringLiteral("replyTimer"));
-        ASSERT_NE(timer, nullptr);
-        time.clock().advance(std::chrono::milliseconds(MailClient::kConnectTimeoutMs - 1));
-        EXPECT_EQ(timer->fireDue(), 0);
-        time.clock().advance(std::chrono::milliseconds(1));
-        EXPECT_EQ(timer->fireDue(), 1);
+        ASSERT_NO_FATAL_FAILURE(expireAtTheTimeOut(silent, "replyTimer"));
         EXPECT_EQ(events.log, c.log);
         EXPECT_EQ(silent.pendingMessages(), c.pending) << "the others wait for the next connection";
         ASSERT_TRUE(runEventsUntil([&] { return server->peerClosed(); })) << "the socket is aborted";
