@@ -67,6 +67,16 @@ public:
         enclosure->setArrayState(failed ? 2 : 0);
         return true;
     }
+    /** The two-bay enclosure's array alone takes `state` (0 functional, 2 degraded, 3 offline);
+     *  its bays stay as they are. */
+    Q_INVOKABLE bool setTwoBayArrayState(const QString& serial, int state)
+    {
+        auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        if (!enclosure)
+            return false;
+        enclosure->setArrayState(static_cast<uint8_t>(state));
+        return true;
+    }
     Q_INVOKABLE int twoBayRaidByte(const QString& serial) const
     {
         auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());

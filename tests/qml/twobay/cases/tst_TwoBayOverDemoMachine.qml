@@ -7,7 +7,8 @@ import KelvorQml 2.10
 // and the overview show the enclosure's one array, the array's page its two disks on the device
 // map. Changing the layout asks the enclosure, which waits for its RAID button: the confirmation
 // wizard opens by itself, follows the press, and the array reads the new layout once the
-// enclosure has built it.
+// enclosure has built it. No one else is at the demo machine's enclosures: only the test presses
+// the buttons.
 TestCase {
     id: testCase
     name: "TwoBayOverDemoMachine"

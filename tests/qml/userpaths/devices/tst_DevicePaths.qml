@@ -237,6 +237,35 @@ TestCase {
         }, 5000, "healthy again: " + statusBar().hardwareLabel.text)
     }
 
+    // The array alone changes state in place, its disks as they were: the status bar follows the
+    // array list, with no change of the disk list to make it look again.
+    function test_3b_aTwoBayArrayChangingAloneShowsInTheStatusBar() {
+        selectDevice(twoBaySerial)
+        compare(statusBar().hardwareLabel.text, "Hardware: OK")
+        var disks = function () {
+            var states = []
+            for (var d = 0; d < PDListModel.count; ++d)
+                states.push(PDListModel.get(d, "id") + ":" + PDListModel.get(d, "pdStatus"))
+            return states.join(" ")
+        }
+        var before = disks()
+        var steps = [
+            { arrayState: 2, status: EnumTypes.VDStatus_Degrade, label: "Hardware: Warning" },
+            { arrayState: 3, status: EnumTypes.VDStatus_Offline, label: "Hardware: Serious" },
+            { arrayState: 0, status: EnumTypes.VDStatus_FunctionalAndInitialized, label: "Hardware: OK" }
+        ]
+        for (var i = 0; i < steps.length; ++i) {
+            var step = steps[i]
+            verify(TestMachine.setTwoBayArrayState(twoBaySerial, step.arrayState))
+            tryVerify(function () {
+                pollEvents()
+                return PackageVDListModel.count === 1 && Number(PackageVDListModel.get(0, "vdStatus")) === step.status
+            }, 5000, "the array reads state " + step.arrayState)
+            compare(disks(), before, "the disks are untouched")
+            compare(statusBar().hardwareLabel.text, step.label, "array state " + step.arrayState)
+        }
+    }
+
     // The modify wizard up to "Modify": the present layout is not offered again.
     function sendRaidChange(serial, targetRaid) {
         mouseClick(findChild(page(), "createArrayButton"))
