@@ -166,7 +166,7 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     text: arrayRow.row.name
-                    onDoubleClicked: sidebar.openPageArray(arrayRow.rowIndex)
+                    onClicked: sidebar.openPageArray(arrayRow.rowIndex)
                 }
             }
             Text {

@@ -81,4 +81,53 @@ KeyboardWindow {
         tryVerify(function () { return wizard() === null }, 5000, "Escape closes the wizard")
         verify(focusIs(create), "the keyboard is back on the create button")
     }
+
+    // Configure RAID is taller than the smallest window: Tab scrolls its body to the stripe size
+    // and the initialization, below the fold, and back up to the name.
+    function test_configureRAIDScrollsToTheFocus() {
+        var create = findChild(window.sidebar.pageLoader.item, "createArrayButton")
+        tryVerify(function () { return create.visible }, 5000, "free disks to create from")
+        tabTo(create)
+        press(Qt.Key_Return)
+        tryVerify(function () { return wizard() && !wizard().animationRunning }, 5000)
+        tabTo(page().customButton)
+        press(Qt.Key_Space)
+        press(Qt.Key_Return)
+        tryVerify(function () { return page().objectName !== "quickCustomPhase" && !wizard().animationRunning })
+        if (page().objectName === "assigningDiskPhase") {
+            press(Qt.Key_Return)
+            tryVerify(function () { return page().objectName !== "assigningDiskPhase" && !wizard().animationRunning })
+        }
+        compare(page().objectName, "chooseRAIDPhase")
+        for (var id = 1; id <= 4; ++id) {
+            tabTo(findChild(page(), "freeDisk" + id))
+            press(Qt.Key_Space)
+        }
+        compare(wizard().selectedDisks, [1, 2, 3, 4])
+        var raid5 = -1
+        for (var i = 0; i < wizard().raidModesModel.count; ++i) {
+            if (wizard().raidModesModel.get(i).type === EnumTypes.RAID_5)
+                raid5 = i
+        }
+        verify(raid5 >= 0)
+        wizard().raidTypeIdx = raid5
+        tabTo(page().rightButton)
+        press(Qt.Key_Return)
+        tryVerify(function () { return page().objectName !== "chooseRAIDPhase" && !wizard().animationRunning })
+        // Neighbouring disks bring the advice against them first; its left button goes on.
+        if (page().objectName === "arrayIsNotOptimizedWarning") {
+            tabTo(page().leftButton)
+            press(Qt.Key_Return)
+        }
+        tryVerify(function () { return page().objectName === "configureRAIDPhase" && !wizard().animationRunning })
+        verify(page().flickable.interactive, "the body scrolls in the smallest window")
+        tabTo(page().stripeCombo)
+        snapshot("keyboard-configure-stripe.png")
+        tabTo(page().initCombo)
+        verify(page().flickable.contentY > 0, "the body scrolled down")
+        snapshot("keyboard-configure-init.png")
+        tabTo(page().nameInput, true)
+        press(Qt.Key_Escape)
+        tryVerify(function () { return wizard() === null }, 5000)
+    }
 }
