@@ -20,8 +20,10 @@ Item {
     readonly property alias emptyNote: emptyNote
     // A disk past its SMART thresholds answers with no attribute at all.
     readonly property bool thresholdsExceeded: disk ? !!disk.smartThresholdsExceeded : false
-    // Column shares of the table width, the same for the titles and the rows.
-    readonly property var columnShares: [0.10, 0.07, 0.24, 0.10, 0.10, 0.10, 0.145, 0.145]
+    // Column shares of the table width, the same for the titles and the rows. THRESHOLD, the
+    // longest title, takes from VALUE, WORST and the raw values, which need less, so that it shows
+    // whole in the smallest window.
+    readonly property var columnShares: [0.10, 0.07, 0.24, 0.09, 0.09, 0.13, 0.14, 0.14]
     // Room kept at each column's end, so that a long title or value never meets the next column.
     readonly property int columnGap: 8
 

@@ -182,11 +182,12 @@ KeyboardWindow {
         waitForRendering(window.contentItem)
         chooseLanguage("日本語")
         snapshot("keyboard-language-ja.png")
-        smartTitlesInJapanese()
+        smartTitlesWhole("ja")
         eventsWholeInJapanese()
         window.sidebar.openPageApplicationSettings()
         waitForRendering(window.contentItem)
         chooseLanguage("English")
+        smartTitlesWhole("en")
     }
     // In Japanese at the smallest size each event's message and date show whole.
     function eventsWholeInJapanese() {
@@ -207,9 +208,9 @@ KeyboardWindow {
                    "the message stays in its row")
         }
     }
-    // In Japanese at the smallest size each SMART column title stands whole over its own column
-    // and clear of the next.
-    function smartTitlesInJapanese() {
+    // At the smallest size each SMART column title stands whole over its own column and clear of
+    // the next, in Japanese as in English.
+    function smartTitlesWhole(language) {
         var diskRow = -1
         for (var row = 0; row < PDListModel.count && diskRow < 0; ++row) {
             if (PDListModel.get(row).pdSmart)
@@ -221,7 +222,7 @@ KeyboardWindow {
         var smart = window.popupLoader.item
         tryVerify(function () { return smart.rows.count > 0 }, 5000, "the attributes are read")
         waitForRendering(window.contentItem)
-        snapshot("smart-ja-960x536.png")
+        snapshot("smart-" + language + "-960x536.png")
         var texts = function (row) {
             var found = []
             for (var c = 0; c < row.children.length; ++c) {
