@@ -82,9 +82,20 @@ KeyboardWindow {
         verify(focusIs(create), "the keyboard is back on the create button")
     }
 
-    // Configure RAID is taller than the smallest window: Tab scrolls its body to the stripe size
-    // and the initialization, below the fold, and back up to the name.
-    function test_configureRAIDScrollsToTheFocus() {
+    // The events the program announces, read while each is announced (the list exists once the
+    // back end has started).
+    property var announced: []
+    Connections {
+        id: eventWatch
+        target: null
+        function onNewEventFound(arg) {
+            if (arg && arg.description)
+                announced = announced.concat([arg.description])
+        }
+    }
+
+    // From the overview to Configure RAID with the keyboard, a RAID 5 of disks 1 to 4.
+    function openConfigureRAID() {
         var create = findChild(window.sidebar.pageLoader.item, "createArrayButton")
         tryVerify(function () { return create.visible }, 5000, "free disks to create from")
         tabTo(create)
@@ -120,6 +131,12 @@ KeyboardWindow {
             press(Qt.Key_Return)
         }
         tryVerify(function () { return page().objectName === "configureRAIDPhase" && !wizard().animationRunning })
+    }
+
+    // Configure RAID is taller than the smallest window: Tab scrolls its body to the stripe size
+    // and the initialization, below the fold, and back up to the name.
+    function test_configureRAIDScrollsToTheFocus() {
+        openConfigureRAID()
         verify(page().flickable.interactive, "the body scrolls in the smallest window")
         tabTo(page().stripeCombo)
         snapshot("keyboard-configure-stripe.png")
@@ -129,5 +146,30 @@ KeyboardWindow {
         tabTo(page().nameInput, true)
         press(Qt.Key_Escape)
         tryVerify(function () { return wizard() === null }, 5000)
+    }
+
+    // An array created with a background initialization is announced as one, as the summary
+    // called it (last: it takes disks 1 to 4).
+    function test_zBackgroundInitializationIsAnnouncedAsSuch() {
+        openConfigureRAID()
+        compare(page().initCombo.currentText, "Background")
+        if (page().autoFormatSwitch.checked) {
+            tabTo(page().autoFormatSwitch)
+            press(Qt.Key_Space)
+        }
+        verify(!page().autoFormatSwitch.checked)
+        var name = page().nameInput.text
+        tabTo(page().rightButton)
+        press(Qt.Key_Return)
+        tryVerify(function () { return page().objectName === "summaryPhase" && !wizard().animationRunning })
+        announced = []
+        eventWatch.target = EventListModel
+        tabTo(page().rightButton)
+        press(Qt.Key_Return)
+        tryVerify(function () { return wizard() === null }, 5000, "Finish creates the array")
+        // The device's events, as the poller fetches them at its next tick.
+        NotificationReceiver.fetchAllEvents()
+        var expected = "Background initialization on \"" + name + "\" started."
+        verify(announced.indexOf(expected) >= 0, "announced: " + expected + " among " + JSON.stringify(announced))
     }
 }
