@@ -26,8 +26,8 @@ ScrollablePage {
         languageBox.currentIndex = Qt.binding(function () { return languageProxy.currentIndex })
         resetScreenIndex()
         sidebar.openPageApplicationSettings()
-        var rebuilt = sidebar.pageLoader.item
-        if (byKeyboard && rebuilt && rebuilt.languageBox)
+        var rebuilt = byKeyboard && sidebar.pageLoader ? sidebar.pageLoader.item : null
+        if (rebuilt && rebuilt.languageBox)
             rebuilt.languageBox.forceActiveFocus(Qt.TabFocusReason)
     }
     function setTelemetry(enabled) {

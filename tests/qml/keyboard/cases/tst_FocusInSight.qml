@@ -65,8 +65,8 @@ KeyboardWindow {
         showOverview()
         var link = itemNamed(mediaRow(), "nameLink")
         mouseClick(link)
-        tryCompare(window.sidebar.pageLoader, "status", Loader.Ready)
-        compare(fileName(window.sidebar.pageLoader.source), "PageArray.qml", "one click opens the array")
+        tryVerify(function () { return fileName(window.sidebar.pageLoader.source) === "PageArray.qml" }, 5000,
+                  "one click opens the array")
         compare(PackageVDListModel.currentItem.name, "Media")
 
         showOverview()
