@@ -1,6 +1,7 @@
 #include "telemetry/Processor.h"
 
 #include "telemetry/DeleteFailedEventTask.h"
+#include "telemetry/PostDeadlineScope.h"
 #include "telemetry/TelemetryClient.h"
 #include "telemetry/TelemetryConstants.h"
 #include "telemetry/TelemetryLog.h"
@@ -59,9 +60,12 @@ std::future<long> Processor::queuePost(const std::string& requestType, const std
                                        const std::string& environment, bool isStream)
 {
     const std::shared_ptr<std::atomic<bool>> ended = runEnded;
-    return threadPool.enqueue([ended, requestType, body, environment, isStream]() -> long {
+    // The run's bound (the start-up flush's) holds for its posts on the pool's thread too.
+    const PostDeadlineScope::Deadline deadline = PostDeadlineScope::current();
+    return threadPool.enqueue([ended, deadline, requestType, body, environment, isStream]() -> long {
         if (*ended)
             return kNoAnswer;
+        const PostDeadlineScope bound(deadline);
         const long status = sendPostRequest(requestType, body, environment, isStream);
         // Marked here, before the pool takes the next post of the run.
         if (status == kNoAnswer)

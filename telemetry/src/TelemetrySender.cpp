@@ -1,5 +1,6 @@
 #include "telemetry/TelemetrySender.h"
 
+#include "telemetry/PostDeadlineScope.h"
 #include "telemetry/TelemetryConstants.h"
 #include "telemetry/TelemetryLog.h"
 
@@ -40,16 +41,26 @@ std::atomic<int64_t>& deadlineTicks()
     return *ticks;
 }
 
+// The quit moment or the calling thread's own (the start-up flush), whichever comes first.
+PostDeadlineScope::Deadline postDeadline()
+{
+    PostDeadlineScope::Deadline deadline = PostDeadlineScope::current();
+    const int64_t ticks = deadlineTicks().load();
+    if (ticks != kNoDeadline) {
+        const platform::Clock::SteadyTime quit(platform::Clock::Duration{ticks});
+        deadline = deadline ? std::min(*deadline, quit) : quit;
+    }
+    return deadline;
+}
+
 // The time posts may still take: no limit without a deadline, else what is left of it (0 once it
 // has come).
 std::optional<Milliseconds> timeLeft()
 {
-    const int64_t ticks = deadlineTicks().load();
-    if (ticks == kNoDeadline)
+    const PostDeadlineScope::Deadline deadline = postDeadline();
+    if (!deadline)
         return std::nullopt;
-    const auto now = std::chrono::duration_cast<platform::Clock::Duration>(
-        platform::Clock::current().steadyNow().time_since_epoch());
-    const auto left = std::chrono::ceil<Milliseconds>(platform::Clock::Duration(ticks) - now);
+    const auto left = std::chrono::ceil<Milliseconds>(*deadline - platform::Clock::current().steadyNow());
     return std::max(Milliseconds(0), left);
 }
 
@@ -176,7 +187,7 @@ long sendPostRequest(std::string requestType, std::string body, std::string envi
     // Past the deadline a post would get no answer anyway: none is made.
     const std::optional<Milliseconds> left = timeLeft();
     if (left && left->count() == 0) {
-        TelemLogInfo("TelemetryUtils| sendPostRequest | Telemetry not sent: no time is left before the program quits");
+        TelemLogInfo("TelemetryUtils| sendPostRequest | Telemetry not sent: no time is left for posts");
         return 0;
     }
     long result = -1;

@@ -1,5 +1,6 @@
 #include "telemetrymanager/TelvaneWrapper.h"
 
+#include "telemetry/PostDeadlineScope.h"
 #include "telemetry/TelemetryApi.h"
 #include "telemetry/TelemetryConstants.h"
 #include "telemetry/TelemetrySender.h"
@@ -70,6 +71,9 @@ TelvaneWrapper::TelvaneWrapper()
     const bool existed = exists(folder);
     try {
         const std::string clientId = GetClientUuid();
+        // The set-up posts what earlier runs left on this, the window's, thread: a silent network
+        // costs the start no more than the bound, and the rows not sent wait for the periodic run.
+        const PostDeadlineScope startBound(platform::Clock::current().steadyNow() + kStartBound);
         TelemetryInit(clientId.c_str(), kRequestType, config.constData());
     } catch (const std::exception& e) {
         Kelvor::Logging::error() << "Telemetry: the telemetry library is not set up: " << e.what();

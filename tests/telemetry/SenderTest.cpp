@@ -3,6 +3,7 @@
 #include "ManualClockScope.h"
 #include "TelemetryTestSupport.h"
 
+#include "telemetry/PostDeadlineScope.h"
 #include "telemetry/TelemetrySender.h"
 #include "telemetry/TelemetryUtils.h"
 
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
+#include <optional>
 
 using namespace Telemetry;
 
@@ -96,6 +99,48 @@ TEST_F(TelemetryPost, AServerThatNeverAnswersIsGivenUpAtTheTimeout)
     EXPECT_EQ(https.server().requests().size(), 1u);
     // The server never answers and never closes: the client's time-out ended the wait.
     EXPECT_EQ(https.server().clientsGone(), 1u);
+}
+
+// The start-up flush's bound: whichever of its moment and the quit moment comes first holds for
+// the posts of the thread that opened it, and for no other thread's.
+TEST_F(TelemetryPost, AThreadsOwnMomentEndsItsPostsAndNoOtherThreads)
+{
+    tw::test::ManualClockScope clock;
+    const platform::Clock::SteadyTime now = clock.clock().steadyNow();
+    const auto later = now + std::chrono::hours(1);
+    const auto post = [] { return sendPostRequest("TWL", "{}", "stage", true); };
+    struct Case {
+        const char* name;
+        std::optional<platform::Clock::SteadyTime> quit, outer, inner;
+        long expected; // 0: no post was made
+    };
+    for (const Case& c : std::vector<Case>{
+             {"own moment come", std::nullopt, now, std::nullopt, 0},
+             {"own moment ahead", std::nullopt, later, std::nullopt, 200},
+             {"own moment come, quit ahead", later, now, std::nullopt, 0},
+             {"quit come, own moment ahead", now, later, std::nullopt, 0},
+             {"a later inner moment does not widen", std::nullopt, now, later, 0},
+             {"an inner moment narrows", std::nullopt, later, now, 0},
+         }) {
+        SCOPED_TRACE(c.name);
+        clearPostDeadline();
+        if (c.quit)
+            endPostsBy(*c.quit);
+        const size_t before = https.server().requests().size();
+        {
+            const PostDeadlineScope outer(c.outer);
+            const PostDeadlineScope inner(c.inner);
+            EXPECT_EQ(post(), c.expected);
+            if (!c.quit) {
+                EXPECT_EQ(std::async(std::launch::async, post).get(), 200) << "another thread's posts are free";
+            }
+        }
+        EXPECT_EQ(https.server().requests().size(), before + (c.expected ? 1u : 0u) + (c.quit ? 0u : 1u));
+        if (!c.quit) {
+            EXPECT_EQ(post(), 200) << "the moment ends with its scope";
+        }
+    }
+    EXPECT_TRUE(tw::test::logged("Telemetry not sent: no time is left for posts"));
 }
 
 TEST(TelemetryUtilities, JsonTextHelpers)

@@ -1,8 +1,9 @@
 // The program's telemetry over the real client library: what the store keeps under each consent,
 // the posts that reach the loopback server at quit, the bounded wait for the store to empty, a
-// quit that a silent service or an unknown name cannot hold past its bound, the store folder's
-// modes, and a library that cannot be set up.
+// quit and a start that a silent service or an unknown name cannot hold past their bounds, the
+// store folder's modes, and a library that cannot be set up.
 #include "ProgramTelemetryFixture.h"
+#include "StalledNameLookups.h"
 #include "TelemetryRunFixture.h"
 
 #include "telemetry/ApplicationUpdateData.h"
@@ -22,6 +23,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 using namespace Telemetry;
@@ -223,9 +225,16 @@ protected:
     }
 };
 
+/** What a test can make of the network its posts meet. */
+struct Network {
+    tw::test::TelemetryServer& https;
+    const MuteListener& mute;
+    std::optional<tw::test::StalledNameLookups>& lookups;
+};
+
 struct Unreachable {
     const char* name;
-    std::function<void(tw::test::TelemetryServer&, const MuteListener&)> apply;
+    std::function<void(Network&)> apply;
 };
 
 void PrintTo(const Unreachable& unreachable, std::ostream* out)
@@ -233,17 +242,23 @@ void PrintTo(const Unreachable& unreachable, std::ostream* out)
     *out << unreachable.name;
 }
 
-class ProgramQuitUnreachable : public ProgramQuit, public ::testing::WithParamInterface<Unreachable> {};
+class ProgramQuitUnreachable : public ProgramQuit, public ::testing::WithParamInterface<Unreachable> {
+protected:
+    void TearDown() override { lookups.reset(); }
+
+    MuteListener mute;
+    std::optional<tw::test::StalledNameLookups> lookups;
+    Network network{https, mute, lookups};
+};
 
 TEST_P(ProgramQuitUnreachable, EndsWithinItsBoundAndKeepsTheRecordsForTheNextStart)
 {
-    MuteListener mute;
     ASSERT_NE(mute.port(), 0);
     {
         StorageDatabaseWriter writer;
         ASSERT_TRUE(writer.write(twoRecords(), true));
         ASSERT_EQ(storedItems().size(), 2u);
-        GetParam().apply(https, mute);
+        GetParam().apply(network);
 
         clock.clock().clearSleeps();
         const auto started = std::chrono::steady_clock::now();
@@ -252,26 +267,80 @@ TEST_P(ProgramQuitUnreachable, EndsWithinItsBoundAndKeepsTheRecordsForTheNextSta
         EXPECT_LE(clock.clock().totalSlept(), kBound) << "the wait for the store stops at the bound too";
         EXPECT_EQ(activityTimes(storedItems()), (std::vector<int64_t>{11, 12}));
     }
+    lookups.reset();
     startAgainWithAServiceThatAnswers();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Services, ProgramQuitUnreachable,
-    ::testing::Values(Unreachable{"SilentService", [](tw::test::TelemetryServer& https,
-                                                      const MuteListener&) { https.server().setSilent(true); }},
-                      Unreachable{"MuteListener",
-                                  [](tw::test::TelemetryServer& https, const MuteListener& mute) {
-                                      SenderOptions routed = https.options();
-                                      routed.connectTo = {"::127.0.0.1:" + std::to_string(mute.port())};
-                                      Telemetry::setSenderOptions(routed);
-                                  }},
-                      Unreachable{"NameThatDoesNotResolve",
-                                  [](tw::test::TelemetryServer& https, const MuteListener&) {
-                                      SenderOptions routed = https.options();
-                                      routed.connectTo = {"::no-such-telemetry-host.invalid:443"};
-                                      Telemetry::setSenderOptions(routed);
-                                  }}),
-    [](const ::testing::TestParamInfo<Unreachable>& info) { return std::string(info.param.name); });
+const Unreachable kSilentService{"SilentService", [](Network& network) { network.https.server().setSilent(true); }};
+const Unreachable kMuteListener{"MuteListener", [](Network& network) {
+                                    SenderOptions routed = network.https.options();
+                                    routed.connectTo = {"::127.0.0.1:" + std::to_string(network.mute.port())};
+                                    Telemetry::setSenderOptions(routed);
+                                }};
+const Unreachable kNameThatDoesNotResolve{"NameThatDoesNotResolve", [](Network& network) {
+                                              SenderOptions routed = network.https.options();
+                                              routed.connectTo = {"::no-such-telemetry-host.invalid:443"};
+                                              Telemetry::setSenderOptions(routed);
+                                          }};
+// A name server that never answers: the service's own name is looked up, and the look-up never
+// returns.
+const Unreachable kNameLookupThatNeverReturns{"NameLookupThatNeverReturns", [](Network& network) {
+                                                  SenderOptions direct = network.https.options();
+                                                  direct.connectTo.clear();
+                                                  Telemetry::setSenderOptions(direct);
+                                                  network.lookups.emplace(tw::test::telemetryHostNames());
+                                              }};
+
+std::string nameOf(const ::testing::TestParamInfo<Unreachable>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Services, ProgramQuitUnreachable,
+                         ::testing::Values(kSilentService, kMuteListener, kNameThatDoesNotResolve,
+                                           kNameLookupThatNeverReturns),
+                         nameOf);
+
+// The start of a program whose store holds the records an earlier run left, and whose posts
+// cannot get through: the set-up (the window's thread, in the program) gives up at its own bound,
+// the records wait in the store, and the next periodic run posts them once the service answers.
+class ProgramStartUnreachable : public ProgramQuitUnreachable {};
+
+TEST_P(ProgramStartUnreachable, GivesUpAtItsBoundAndTheNextPeriodicRunPostsTheRecords)
+{
+    ASSERT_NE(mute.port(), 0);
+    {
+        StorageDatabaseWriter earlier;
+        ASSERT_TRUE(earlier.write(twoRecords(), true));
+    }
+    TelemetryClient::release(); // the earlier run has ended
+    GetParam().apply(network);
+
+    const auto started = std::chrono::steady_clock::now();
+    StorageDatabaseWriter writer;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kHung) << "the start waited for the posts' own time-outs";
+    EXPECT_EQ(activityTimes(storedItems()), (std::vector<int64_t>{11, 12}));
+    if (lookups) {
+        EXPECT_TRUE(lookups->waitForLookups(1)) << "the start-up flush looked the service up";
+    } else if (GetParam().name == std::string("SilentService")) {
+        EXPECT_GE(https.server().connectionsTaken(), 1u) << "the start-up flush went out to the service";
+    }
+
+    // The network answers again.
+    lookups.reset();
+    https.server().setSilent(false);
+    https.setOptions(https.options());
+    const size_t before = https.server().requests().size();
+    clock.clock().advance(std::chrono::milliseconds(900000));
+    ASSERT_TRUE(https.server().waitForRequests(before + 1)) << "the next periodic run posts";
+    const Json::Value body = parseJsonText(https.server().requests().back().body);
+    std::vector<Json::Value> posted(body["payload"].begin(), body["payload"].end());
+    EXPECT_EQ(activityTimes(posted), (std::vector<int64_t>{11, 12}));
+    EXPECT_TRUE(tw::test::eventually([this] { return storedItems().empty(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Services, ProgramStartUnreachable,
+                         ::testing::Values(kSilentService, kMuteListener, kNameLookupThatNeverReturns), nameOf);
 
 TEST_F(ProgramQuit, APostUnderWayWhenTheQuitBeginsIsCutAtTheBound)
 {

@@ -47,7 +47,8 @@ public:
                                              const std::string& requestType, bool isStream);
     /** One run: posts the unsent rows of both tables in batches and applies the outcomes. The
      *  runs of a processor follow each other strictly; a run ends at its first post that got no
-     *  answer, leaving the rows of the posts not yet made as they are. */
+     *  answer, leaving the rows of the posts not yet made as they are. The caller's
+     *  PostDeadlineScope bounds the run's posts too. */
     void processBatchedEvents(int batchSize, std::shared_ptr<TelemetryClientDatabase> database,
                               PendingSends* pendingSends);
     /** Waits for each post in order and applies its status code to its rows. */

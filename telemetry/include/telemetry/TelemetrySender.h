@@ -1,7 +1,7 @@
 #pragma once
 // The HTTPS posts of request bodies to the telemetry services. Certificates and host names are
-// always verified; every post is bounded by a connect and a transfer time-out, and, once the
-// program quits, by the moment its quit must have ended.
+// always verified; every post is bounded by a connect and a transfer time-out, once the program
+// quits by the moment its quit must have ended, and within a PostDeadlineScope by its moment.
 
 #include "platform/Clock.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 // The program's one door to the telemetry client library: it sets the library up with the
 // program's configuration and store folder, adds the program's version to every event it passes
-// on, and at quit waits (a bounded while) until the library has posted what it stores.
+// on, bounds the posts of its start-up, and at quit waits (a bounded while) until the library has
+// posted what it stores.
 
 #include <QJsonObject>
 
@@ -19,8 +20,9 @@ public:
     /** Receives the event texts in place of the library (tests). */
     using EventSink = std::function<void(const std::string& requestType, const std::string& eventJson)>;
 
-    /** Sets the library up. Never fails towards the caller: a library that cannot be set up is
-     *  logged and stays inert. */
+    /** Sets the library up; the rows earlier runs left are posted within kStartBound, and what
+     *  is not sent by then waits in the store for the periodic run. Never fails towards the
+     *  caller: a library that cannot be set up is logged and stays inert. */
     TelvaneWrapper();
     /** Leaves the library alone: events go to `sink`, and there is nothing to wait for. */
     explicit TelvaneWrapper(EventSink sink);
@@ -29,6 +31,9 @@ public:
     void send(const QJsonObject& message) const;
     /** How long the quit may take, posts included. */
     static constexpr std::chrono::milliseconds kQuitBound{10000};
+    /** How long the start-up flush may hold the window's thread: about one post's round trips on
+     *  a working network, and short enough that a silent one does not hold the window visibly. */
+    static constexpr std::chrono::milliseconds kStartBound{300};
 
     /** Asks the library to post everything, then waits until its store holds no stream event,
      *  the store cannot be opened, or `bound` has passed since the call. Posts still under way

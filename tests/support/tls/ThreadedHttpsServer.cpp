@@ -145,8 +145,13 @@ void ThreadedHttpsServer::serve()
         if (watched[1].revents)
             return;
         const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd >= 0)
-            handle(fd);
+        if (fd < 0)
+            continue;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            ++taken_;
+        }
+        handle(fd);
     }
 }
 
@@ -219,6 +224,20 @@ size_t ThreadedHttpsServer::clientsGone() const
             ++gone;
     }
     return gone;
+}
+
+void ThreadedHttpsServer::hangUpHeld()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (int fd : held_)
+        ::close(fd);
+    held_.clear();
+}
+
+size_t ThreadedHttpsServer::connectionsTaken() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return taken_;
 }
 
 } // namespace tw::test

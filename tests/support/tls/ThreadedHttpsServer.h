@@ -44,6 +44,10 @@ public:
     bool waitForRequests(size_t count) const;
     /** Unanswered connections (silent) that their client has closed: it stopped waiting. */
     size_t clientsGone() const;
+    /** Closes every unanswered connection: its client gets no answer and stops waiting. */
+    void hangUpHeld();
+    /** Connections taken so far, whether or not a request came over them. */
+    size_t connectionsTaken() const;
 
 private:
     void serve();
@@ -62,6 +66,7 @@ private:
     bool silent_ = false;
     std::vector<RecordedRequest> requests_;
     std::vector<int> held_;
+    size_t taken_ = 0;
     std::thread thread_;
 };
 
