@@ -254,6 +254,8 @@ Item {
                         width: parent ? parent.width : 0
                         icon: AppStyle.driveIcon
                         caption: isSpare ? qsTr("Disk %1 (spare)").arg(diskId) : qsTr("Disk %1").arg(diskId)
+                        diskWarning.thresholdsExceeded: smartThresholdsExceeded === true
+                        diskWarning.offline: isOffline === true
                         selected: sidebar.shows(sidebar.pageDiskUrl) && PDListModel.currentItem !== null
                                   && PDListModel.currentItem.id === diskId
                         onClicked: sidebar.openPageAssignedDisk(arrayDisks.mapToSource(index))
@@ -275,6 +277,8 @@ Item {
                     width: parent ? parent.width : 0
                     icon: AppStyle.spareIcon
                     caption: qsTr("Disk %1").arg(diskId)
+                    diskWarning.thresholdsExceeded: smartThresholdsExceeded === true
+                    diskWarning.offline: isOffline === true
                     selected: sidebar.shows(sidebar.pageDiskUrl) && PDListModel.currentItem !== null
                               && PDListModel.currentItem.id === diskId
                     onClicked: sidebar.openPageGlobalSpare(globalSpares.mapToSource(index))
@@ -295,6 +299,8 @@ Item {
                     width: parent ? parent.width : 0
                     icon: AppStyle.driveIcon
                     caption: qsTr("Disk %1").arg(diskId)
+                    diskWarning.thresholdsExceeded: smartThresholdsExceeded === true
+                    diskWarning.offline: isOffline === true
                     selected: sidebar.shows(sidebar.pageDiskUrl) && PDListModel.currentItem !== null
                               && PDListModel.currentItem.id === diskId
                     onClicked: sidebar.openPageFreeDisk(freeDisks.mapToSource(index))
