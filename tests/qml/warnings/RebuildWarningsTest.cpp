@@ -1,0 +1,87 @@
+// Qt Quick Test main for the program's own main window over a machine of devices that need the
+// user's attention, over the real back end: the program's start-up routines register everything.
+// The process runs on a manual clock from its start (TARNWELL_CLOCK=manual): the two-bay
+// enclosure's rebuild moves only as far as the test lets the time pass.
+
+#include "QmlWarningWatch.h"
+#include "StartupQuestions.h"
+#include "platform/Clock.h"
+#include "sim/devices/twobay/TwoBayEnclosure.h"
+
+#include <app/StartupRoutines.h>
+
+#include <QLocale>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSettings>
+#include <QtQuickTest>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+const bool startupRoutinesRegistered = (Startup::registerStartupRoutines(), true);
+
+} // namespace
+
+// The machine's clock beside the interface.
+class MachineClock : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MachineClock(std::shared_ptr<platform::ManualClock> clock) : clock_(std::move(clock)) {}
+
+    /** Lets `ms` pass; the enclosures do what fell due by then. */
+    Q_INVOKABLE bool letTimePass(int ms)
+    {
+        if (!clock_)
+            return false;
+        clock_->advance(std::chrono::milliseconds(ms));
+        for (const auto& enclosure : platform::sim::TwoBayEnclosure::plugged())
+            enclosure->settle();
+        return true;
+    }
+    /** The two-bay enclosure's array state (1: rebuilding); -1 when none has that serial. */
+    Q_INVOKABLE int arrayState(const QString& serial) const
+    {
+        const auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        return enclosure ? enclosure->arrayState() : -1;
+    }
+
+private:
+    std::shared_ptr<platform::ManualClock> clock_;
+};
+
+class RebuildWarningsSetup : public QObject {
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        Q_UNUSED(startupRoutinesRegistered);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        // A user who has seen the start-up notices.
+        QSettings settings;
+        settings.setValue(QStringLiteral("UI/ShowDisableSchedulingPopup"), false);
+        settings.setValue(QStringLiteral("UI/ShowRequestPermissionPopup"), false);
+        settings.sync();
+        tw::test::answerStartupQuestions();
+    }
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        machineClock = std::make_unique<MachineClock>(
+            std::dynamic_pointer_cast<platform::ManualClock>(platform::Clock::current().shared()));
+        engine->rootContext()->setContextProperty(QStringLiteral("machine"), machineClock.get());
+        // Where the test leaves pictures of what it saw; nothing is written without it.
+        engine->rootContext()->setContextProperty(QStringLiteral("screenshotFolder"),
+                                                  QString::fromLocal8Bit(qgetenv("TW_SCREENSHOT_DIR")));
+    }
+
+private:
+    std::unique_ptr<MachineClock> machineClock;
+};
+
+TW_QUICK_TEST_MAIN_WITH_SETUP(qml_rebuild_warnings, RebuildWarningsSetup)
+
+#include "RebuildWarningsTest.moc"
