@@ -4,6 +4,7 @@
 // enclosure's rebuild moves only as far as the test lets the time pass.
 
 #include "QmlWarningWatch.h"
+#include "ScreenshotFolder.h"
 #include "StartupQuestions.h"
 #include "platform/Clock.h"
 #include "sim/devices/twobay/TwoBayEnclosure.h"
@@ -13,7 +14,6 @@
 #include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QSettings>
 #include <QtQuickTest>
 
 #include <chrono>
@@ -25,28 +25,30 @@ const bool startupRoutinesRegistered = (Startup::registerStartupRoutines(), true
 
 } // namespace
 
-// The machine's clock beside the interface.
+// The machine's clock beside the interface, and what the rebuilding enclosure says.
 class MachineClock : public QObject {
     Q_OBJECT
 
 public:
     explicit MachineClock(std::shared_ptr<platform::ManualClock> clock) : clock_(std::move(clock)) {}
 
-    /** Lets `ms` pass; the enclosures do what fell due by then. */
+    /** Lets `ms` pass on the machine's clock. */
     Q_INVOKABLE bool letTimePass(int ms)
     {
         if (!clock_)
             return false;
         clock_->advance(std::chrono::milliseconds(ms));
-        for (const auto& enclosure : platform::sim::TwoBayEnclosure::plugged())
-            enclosure->settle();
         return true;
     }
-    /** The two-bay enclosure's array state (1: rebuilding); -1 when none has that serial. */
+    /** The array state (1: rebuilding) of the two-bay enclosure with that serial, once it has done
+     *  what fell due by now; -1 when none is plugged. */
     Q_INVOKABLE int arrayState(const QString& serial) const
     {
         const auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
-        return enclosure ? enclosure->arrayState() : -1;
+        if (!enclosure)
+            return -1;
+        enclosure->settle();
+        return enclosure->arrayState();
     }
 
 private:
@@ -61,21 +63,14 @@ public slots:
     {
         Q_UNUSED(startupRoutinesRegistered);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        // A user who has seen the start-up notices.
-        QSettings settings;
-        settings.setValue(QStringLiteral("UI/ShowDisableSchedulingPopup"), false);
-        settings.setValue(QStringLiteral("UI/ShowRequestPermissionPopup"), false);
-        settings.sync();
-        tw::test::answerStartupQuestions();
+        tw::test::answerStartupQuestionsAndNotices();
     }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         machineClock = std::make_unique<MachineClock>(
             std::dynamic_pointer_cast<platform::ManualClock>(platform::Clock::current().shared()));
         engine->rootContext()->setContextProperty(QStringLiteral("machine"), machineClock.get());
-        // Where the test leaves pictures of what it saw; nothing is written without it.
-        engine->rootContext()->setContextProperty(QStringLiteral("screenshotFolder"),
-                                                  QString::fromLocal8Bit(qgetenv("TW_SCREENSHOT_DIR")));
+        tw::test::exposeScreenshotFolder(engine);
     }
 
 private:
