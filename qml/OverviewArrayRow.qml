@@ -60,6 +60,10 @@ Item {
     onMenuPlanChanged: updateMenuEntries()
     Component.onCompleted: updateMenuEntries()
 
+    function openArrayPage() {
+        singleClick.stop()
+        sidebar.openPageArray(arrayRow.rowIndex)
+    }
     function openManageWizard(initPage) {
         showWizard(overview.manageArrayWizard, { modelIndex: rowIndex, initPage: initPage })
     }
@@ -141,7 +145,7 @@ Item {
         id: rowArea
         anchors.fill: parent
         hoverEnabled: true
-        onDoubleClicked: sidebar.openPageArray(arrayRow.rowIndex)
+        onDoubleClicked: arrayRow.openArrayPage()
     }
 
     Item {
@@ -157,6 +161,9 @@ Item {
             Item {
                 width: overview.columnWidths[0]
                 height: parent.height
+                // One click opens the array's page, once it is plain that the click begins no
+                // double click: a double click opens it at once, as on the rest of the row, and its
+                // second click must not land on the new page. Return opens it at once.
                 LinkItem {
                     objectName: "nameLink"
                     anchors.left: parent.left
@@ -166,7 +173,13 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     text: arrayRow.row.name
-                    onDoubleClicked: sidebar.openPageArray(arrayRow.rowIndex)
+                    onClicked: activeFocus ? arrayRow.openArrayPage() : singleClick.restart()
+                    onDoubleClicked: arrayRow.openArrayPage()
+                    Timer {
+                        id: singleClick
+                        interval: Qt.styleHints.mouseDoubleClickInterval
+                        onTriggered: arrayRow.openArrayPage()
+                    }
                 }
             }
             Text {

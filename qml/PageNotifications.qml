@@ -18,6 +18,8 @@ ScrollablePage {
     readonly property alias fileDialog: fileDialog
     readonly property alias rows: rows
     readonly property alias paginator: paginator
+    readonly property alias filterButton: filterButton
+    readonly property alias filterDropDown: filterDropDown
     readonly property int rowHeight: 44
     readonly property int minimumRows: 6
     // Everything above and below the rows: header, filter, column titles and the page links.
@@ -29,19 +31,20 @@ ScrollablePage {
     bodyWidth: width
     bodyHeight: frameHeight + rowsPerPage * rowHeight
 
-    // The date and time of an event in the interface language's style.
-    function dateText(dateTime, locale) {
+    // The date and time of an event in the interface language's style; `stacked`, the time on a
+    // line under the date.
+    function dateText(dateTime, locale, stacked) {
         if (!dateTime)
             return ""
         var name = locale.name
-        if (name === "zh_CN" || name === "zh_TW")
-            return qsTr("%1 %2").arg(dateTime.toLocaleDateString(locale, "yyyy年MM月dd日"))
-                                .arg(dateTime.toLocaleTimeString(locale, "aph点m分"))
-        if (name === "ja_JP")
-            return qsTr("%1 %2").arg(dateTime.toLocaleDateString(locale, "yyyy年MM月dd日"))
-                                .arg(dateTime.toLocaleTimeString(locale, "aph時m分"))
-        return qsTr("%1 at %2").arg(dateTime.toLocaleDateString(locale, LanguageListModel.longDateFormat()))
-                               .arg(dateTime.toLocaleTimeString(locale, Locale.ShortFormat))
+        var cjk = name === "zh_CN" || name === "zh_TW" || name === "ja_JP"
+        var date = dateTime.toLocaleDateString(locale, cjk ? "yyyy年MM月dd日" : LanguageListModel.longDateFormat())
+        var time = name === "ja_JP" ? dateTime.toLocaleTimeString(locale, "aph時m分")
+                 : cjk ? dateTime.toLocaleTimeString(locale, "aph点m分")
+                 : dateTime.toLocaleTimeString(locale, Locale.ShortFormat)
+        if (stacked)
+            return date + "\n" + time
+        return (cjk ? qsTr("%1 %2") : qsTr("%1 at %2")).arg(date).arg(time)
     }
     // The arrow beside a column title: "down", "up" or "" when the column is not the sort column.
     function sortArrow(column) {
@@ -53,6 +56,19 @@ ScrollablePage {
         events.clearAll()
         if (typeof messenger !== "undefined" && messenger)
             messenger.noMoreNewEvents()
+    }
+    // Opened from the keyboard (only the keyboard gives the button the focus), the list takes it
+    // on its first box; Escape gives it back.
+    function toggleFilter(byKeyboard) {
+        if (filterDropDown.showing) {
+            filterDropDown.close()
+            return
+        }
+        filterDropDown.open(filterTitle, 0, 0)
+        if (byKeyboard)
+            firstFilter.forceActiveFocus(Qt.TabFocusReason)
+        else
+            filterDropDown.forceActiveFocus()
     }
     function askClearAll() {
         showWizard("qrc:///qml/Wizards/Warnings/ClearAllNotificationsWarning.qml",
@@ -123,10 +139,10 @@ ScrollablePage {
             source: AppStyle.downBlueIcon
             sourceSize: Qt.size(width, height)
         }
-        MouseArea {
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: filterDropDown.showing ? filterDropDown.close() : filterDropDown.open(filterTitle, 0, 0)
+        FocusableClickArea {
+            id: filterButton
+            objectName: "filterButton"
+            onActivated: page.toggleFilter(activeFocus)
         }
         DropDown {
             id: filterDropDown
@@ -135,6 +151,7 @@ ScrollablePage {
                 padding: 12
                 spacing: 8
                 CheckBox {
+                    id: firstFilter
                     objectName: "infoFilter"
                     text: qsTr("Informational")
                     checked: events.infoSeverityFilter
@@ -192,10 +209,9 @@ ScrollablePage {
                         source: page.sortArrow(modelData.role) === "down" ? AppStyle.downBlackIcon : AppStyle.upBlackIcon
                         sourceSize: Qt.size(width, height)
                     }
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: modelData.role === "source" ? events.sortByEventSource() : events.sortByEventDate()
+                    FocusableClickArea {
+                        objectName: modelData.role + "Sort"
+                        onActivated: modelData.role === "source" ? events.sortByEventSource() : events.sortByEventDate()
                     }
                 }
             }
@@ -248,8 +264,11 @@ ScrollablePage {
                             anchors.right: parent.right
                             anchors.rightMargin: 10
                             anchors.verticalCenter: parent.verticalCenter
+                            // Two lines fit the row: a long message, in Japanese say, shows whole
+                            // before it is cut short.
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
-                            maximumLineCount: 1
                             textFormat: Text.PlainText
                             text: model.description
                             color: AppStyle.grey13
@@ -272,13 +291,23 @@ ScrollablePage {
                         height: parent.height
                         Text {
                             id: dateText
+                            objectName: "eventDate"
                             anchors.left: parent.left
                             anchors.right: deleteLink.visible ? deleteLink.left : parent.right
                             anchors.rightMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
-                            text: row.dateString
+                            // The time goes under the date where the column is too narrow for both.
+                            text: oneLineDate.advanceWidth <= width ? row.dateString
+                                                                    : page.dateText(model.dateTime, Qt.locale(), true)
+                            TextMetrics {
+                                id: oneLineDate
+                                font: dateText.font
+                                text: row.dateString
+                            }
                             color: AppStyle.grey30
                             font.family: AppFonts.latoRegular
                             font.pixelSize: AppStyle.smallFontSize

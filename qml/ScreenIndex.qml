@@ -151,30 +151,28 @@ ScreenShape {
             anchors.leftMargin: 20
             anchors.verticalCenter: parent.verticalCenter
         },
+        // Help, then the bell, in reading order: Tab takes them in this order too.
         Row {
             anchors.right: parent.right
             anchors.rightMargin: 20 + bell.width / 2
             anchors.verticalCenter: parent.verticalCenter
-            layoutDirection: Qt.RightToLeft
             spacing: 25
-            BellNotificationsPopup {
-                id: bell
-                objectName: "bell"
-                width: 24
-                height: 24
-                enabled: !ActualVersionHelper.raidFirmwareOutOfDate && !ActualVersionHelper.systemFirmwareOutOfDate
-            }
             Image {
                 objectName: "helpButton"
                 width: 24
                 height: 24
                 source: AppStyle.helpIcon
                 sourceSize: Qt.size(24, 24)
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: Qt.openUrlExternally(AppStyle.userManualUrl)
+                FocusableClickArea {
+                    onActivated: Qt.openUrlExternally(AppStyle.userManualUrl)
                 }
+            }
+            BellNotificationsPopup {
+                id: bell
+                objectName: "bell"
+                width: 24
+                height: 24
+                enabled: !ActualVersionHelper.raidFirmwareOutOfDate && !ActualVersionHelper.systemFirmwareOutOfDate
             }
         },
         Rectangle {

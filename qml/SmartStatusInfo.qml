@@ -16,11 +16,16 @@ Item {
     readonly property string currentSerial: disk ? disk.serial : ""
     readonly property alias smartModel: smartModel
     readonly property alias rows: rows
+    readonly property alias headerRow: headerRow
     readonly property alias emptyNote: emptyNote
     // A disk past its SMART thresholds answers with no attribute at all.
     readonly property bool thresholdsExceeded: disk ? !!disk.smartThresholdsExceeded : false
-    // Column shares of the table width.
-    readonly property var columnShares: [0.10, 0.07, 0.24, 0.10, 0.10, 0.10, 0.145, 0.145]
+    // Column shares of the table width, the same for the titles and the rows. THRESHOLD, the
+    // longest title, takes from VALUE, WORST and the raw values, which need less, so that it shows
+    // whole in the smallest window.
+    readonly property var columnShares: [0.10, 0.07, 0.24, 0.09, 0.09, 0.13, 0.14, 0.14]
+    // Room kept at each column's end, so that a long title or value never meets the next column.
+    readonly property int columnGap: 8
 
     function close() {
         if (typeof popupLoader !== "undefined" && popupLoader)
@@ -36,6 +41,9 @@ Item {
     }
 
     anchors.fill: parent
+    // The popup takes the keyboard when it opens: Escape closes it as the close image does.
+    focus: true
+    Keys.onEscapePressed: close()
 
     Component.onCompleted: {
         if (modelIndex === -1)
@@ -97,10 +105,9 @@ Item {
                 height: 22
                 source: AppStyle.closeIcon
                 sourceSize: Qt.size(width, height)
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: popup.close()
+                FocusableClickArea {
+                    objectName: "smartClose"
+                    onActivated: popup.close()
                 }
             }
         }
@@ -136,7 +143,8 @@ Item {
                     model: [qsTr("STATUS"), qsTr("ID"), qsTr("ATTRIBUTE"), qsTr("VALUE"), qsTr("WORST"),
                             qsTr("THRESHOLD"), qsTr("RAW VALUE 0"), qsTr("RAW VALUE 1")]
                     TableHeaderLabel {
-                        width: body.width * popup.columnShares[index]
+                        width: rows.width * popup.columnShares[index]
+                        rightPadding: popup.columnGap
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData
                     }
@@ -186,6 +194,7 @@ Item {
                                 model: parent.parent.cells.length
                                 Text {
                                     width: rows.width * popup.columnShares[index]
+                                    rightPadding: popup.columnGap
                                     height: 46
                                     verticalAlignment: Text.AlignVCenter
                                     elide: Text.ElideRight

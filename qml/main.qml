@@ -233,15 +233,28 @@ QC1.ApplicationWindow {
         }
     }
 
+    // The platform's Quit key closes the window as its close button does, which ends the program.
+    Shortcut {
+        objectName: "quitShortcut"
+        sequence: StandardKey.Quit
+        onActivated: window.close()
+    }
+
     // The keyboard stays in the topmost layer that shows something (see FocusKeeper).
     FocusKeeper {
         id: focusKeeper
         window: window
         layers: [screenLoader, wizardLoader, popupLoader, topPopupLoader]
     }
+    FocusScroller {
+        id: focusScroller
+    }
     Connections {
         target: window
-        function onActiveFocusItemChanged() { focusKeeper.activeFocusMoved() }
+        function onActiveFocusItemChanged() {
+            focusKeeper.activeFocusMoved()
+            focusScroller.show(window.activeFocusItem)
+        }
     }
 
     Loader {

@@ -2467,54 +2467,54 @@ Zoek %3 en schakel het in.</translation>
         <translation>Snelle initialisatie van %1 automatisch hervat.</translation>
     </message>
     <message>
-        <source>Full initialization on %1 started.</source>
+        <source>Background initialization on %1 started.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Volledige initialisatie van %1 gestart.</translation>
+        <translation>Achtergrondinitialisatie van %1 gestart.</translation>
     </message>
     <message>
-        <source>Full initialization on %1 restarted.</source>
+        <source>Background initialization on %1 restarted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Volledige initialisatie van %1 opnieuw gestart.</translation>
+        <translation>Achtergrondinitialisatie van %1 opnieuw gestart.</translation>
     </message>
     <message>
-        <source>Full initialization on %1 paused.</source>
+        <source>Background initialization on %1 paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Volledige initialisatie van %1 gepauzeerd.</translation>
+        <translation>Achtergrondinitialisatie van %1 gepauzeerd.</translation>
     </message>
     <message>
-        <source>Full initialization on %1 resumed.</source>
+        <source>Background initialization on %1 resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Volledige initialisatie van %1 hervat.</translation>
+        <translation>Achtergrondinitialisatie van %1 hervat.</translation>
     </message>
     <message>
-        <source>Full initialization on %1 aborted.</source>
+        <source>Background initialization on %1 aborted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Volledige initialisatie van %1 afgebroken.</translation>
+        <translation>Achtergrondinitialisatie van %1 afgebroken.</translation>
     </message>
     <message>
-        <source>Full initialization on %1 completed.</source>
+        <source>Background initialization on %1 completed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Volledige initialisatie van %1 voltooid.</translation>
+        <translation>Achtergrondinitialisatie van %1 voltooid.</translation>
     </message>
     <message>
-        <source>Full initialization on %1 is %2% done.</source>
+        <source>Background initialization on %1 is %2% done.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Volledige initialisatie van %1 %2% klaar.</translation>
+        <translation>Achtergrondinitialisatie van %1 %2% klaar.</translation>
     </message>
     <message>
-        <source>Full initialization on %1 failed.</source>
+        <source>Background initialization on %1 failed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Volledige initialisatie van %1 mislukt.</translation>
+        <translation>Achtergrondinitialisatie van %1 mislukt.</translation>
     </message>
     <message>
-        <source>Full initialization on %1 auto paused.</source>
+        <source>Background initialization on %1 auto paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Volledige initialisatie van %1 automatisch gepauzeerd.</translation>
+        <translation>Achtergrondinitialisatie van %1 automatisch gepauzeerd.</translation>
     </message>
     <message>
-        <source>Full initialization on %1 auto resumed.</source>
+        <source>Background initialization on %1 auto resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Volledige initialisatie van %1 automatisch hervat.</translation>
+        <translation>Achtergrondinitialisatie van %1 automatisch hervat.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 started.</source>

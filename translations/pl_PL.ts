@@ -2468,54 +2468,54 @@ Znajdź %3 i włącz.</translation>
         <translation>Szybka inicjalizacja macierzy %1: automatycznie wznowiono.</translation>
     </message>
     <message>
-        <source>Full initialization on %1 started.</source>
+        <source>Background initialization on %1 started.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Pełna inicjalizacja macierzy %1: rozpoczęto.</translation>
+        <translation>Inicjalizacja macierzy %1 w tle: rozpoczęto.</translation>
     </message>
     <message>
-        <source>Full initialization on %1 restarted.</source>
+        <source>Background initialization on %1 restarted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Pełna inicjalizacja macierzy %1: uruchomiono ponownie.</translation>
+        <translation>Inicjalizacja macierzy %1 w tle: uruchomiono ponownie.</translation>
     </message>
     <message>
-        <source>Full initialization on %1 paused.</source>
+        <source>Background initialization on %1 paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Pełna inicjalizacja macierzy %1: wstrzymano.</translation>
+        <translation>Inicjalizacja macierzy %1 w tle: wstrzymano.</translation>
     </message>
     <message>
-        <source>Full initialization on %1 resumed.</source>
+        <source>Background initialization on %1 resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Pełna inicjalizacja macierzy %1: wznowiono.</translation>
+        <translation>Inicjalizacja macierzy %1 w tle: wznowiono.</translation>
     </message>
     <message>
-        <source>Full initialization on %1 aborted.</source>
+        <source>Background initialization on %1 aborted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Pełna inicjalizacja macierzy %1: przerwano.</translation>
+        <translation>Inicjalizacja macierzy %1 w tle: przerwano.</translation>
     </message>
     <message>
-        <source>Full initialization on %1 completed.</source>
+        <source>Background initialization on %1 completed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Pełna inicjalizacja macierzy %1: zakończono.</translation>
+        <translation>Inicjalizacja macierzy %1 w tle: zakończono.</translation>
     </message>
     <message>
-        <source>Full initialization on %1 is %2% done.</source>
+        <source>Background initialization on %1 is %2% done.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Pełna inicjalizacja macierzy %1: ukończono %2%.</translation>
+        <translation>Inicjalizacja macierzy %1 w tle: ukończono %2%.</translation>
     </message>
     <message>
-        <source>Full initialization on %1 failed.</source>
+        <source>Background initialization on %1 failed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Pełna inicjalizacja macierzy %1: niepowodzenie.</translation>
+        <translation>Inicjalizacja macierzy %1 w tle: niepowodzenie.</translation>
     </message>
     <message>
-        <source>Full initialization on %1 auto paused.</source>
+        <source>Background initialization on %1 auto paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Pełna inicjalizacja macierzy %1: automatycznie wstrzymano.</translation>
+        <translation>Inicjalizacja macierzy %1 w tle: automatycznie wstrzymano.</translation>
     </message>
     <message>
-        <source>Full initialization on %1 auto resumed.</source>
+        <source>Background initialization on %1 auto resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Pełna inicjalizacja macierzy %1: automatycznie wznowiono.</translation>
+        <translation>Inicjalizacja macierzy %1 w tle: automatycznie wznowiono.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 started.</source>

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QtDebug>
 
@@ -35,6 +36,12 @@ QString translationFile(const QString& folder, const QStringList& codes, int ind
 // A compiled translation with no messages is a bare header.
 constexpr qint64 MinimalTranslationSize = 32;
 
+// The texts are written in English, so an English translation without messages is expected.
+bool isSourceLanguage(const QString& code)
+{
+    return QLocale(code).language() == QLocale::English;
+}
+
 } // namespace
 
 LanguageListModelPrivate::LanguageListModelPrivate()
@@ -57,10 +64,11 @@ void LanguageListModelPrivate::removeTranslators()
     }
 }
 
-bool LanguageListModelPrivate::install(const QString& path, QSharedPointer<QTranslator>& translator)
+bool LanguageListModelPrivate::install(const QString& path, QSharedPointer<QTranslator>& translator, bool emptyExpected)
 {
     if (QFileInfo(path).size() < MinimalTranslationSize) {
-        qWarning() << "Seems like translation is empty and can't be loaded:" << path;
+        if (!emptyExpected)
+            qWarning() << "Seems like translation is empty and can't be loaded:" << path;
         translator.reset();
         return true;
     }
@@ -97,8 +105,10 @@ void LanguageListModelPrivate::applyLanguage()
     // Children of the model, so they never outlive it.
     appTranslator.reset(new QTranslator(q));
     qtTranslator.reset(new QTranslator(q));
-    if (install(appPath, appTranslator)) {
-        install(qtPath, qtTranslator);
+    // Qt keeps its own English texts where it has none in the language (English, Dutch): its
+    // catalogue is then one without messages.
+    if (install(appPath, appTranslator, isSourceLanguage(appLocales.value(currentIndex)))) {
+        install(qtPath, qtTranslator, true);
     } else {
         qtTranslator.reset();
     }

@@ -62,6 +62,11 @@ std::string Paths::ipcKeyDir()
     return dir;
 }
 
+std::string Paths::sharedTempDir()
+{
+    return withoutTrailingSlash(envOr("TARNWELL_SHARED_TMP_DIR", "/tmp"));
+}
+
 std::string Paths::stateDir()
 {
     return machineRoot() + "/.state";

@@ -48,10 +48,16 @@ QC1.TabView {
                     color: AppStyle.white
                 }
             }
-            // The tab bar takes the focus; the selected tab shows it.
+            // The tab bar takes the focus; the selected tab shows it. The bar clips its tabs at
+            // their edges, so the ring lies just inside the tab, over its frame.
             FocusRing {
                 target: parent
                 shown: styleData.activeFocus && styleData.selected
+                x: 0
+                y: 0
+                width: parent.width
+                height: parent.height
+                radius: 4
             }
             Text {
                 id: tabTitle

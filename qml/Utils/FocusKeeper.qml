@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "Utils.js" as Utils
 
 // Keeps the keyboard where the user works. The window's layers (the screen, then the wizard, popup
 // and top popup loaders) are stacked; while a layer above the screen shows something, it holds the
@@ -20,11 +21,7 @@ QtObject {
     property bool correcting: false
 
     function contains(ancestor, item) {
-        for (var p = item; p; p = p.parent) {
-            if (p === ancestor)
-                return true
-        }
-        return false
+        return Utils.contains(ancestor, item)
     }
     // The innermost open pop-up surface (a drop-down or menu) that holds the item.
     function surfaceOf(item) {
@@ -50,10 +47,8 @@ QtObject {
     }
     // The first or last tab stop inside `scope`, or null when it has none.
     function edgeStop(scope, forward) {
-        var first = scope.nextItemInFocusChain(true)
-        if (!first || first === scope || !contains(scope, first))
-            return null
-        if (forward)
+        var first = Utils.firstTabStop(scope)
+        if (!first || forward)
             return first
         var last = first
         var item = first

@@ -8,6 +8,8 @@
 
 #include <poll.h>
 
+#include <chrono>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -44,9 +46,22 @@ TEST(WakePipe, WakeUpsFromAnyThreadAreTakenAsOne)
 TEST(WakePipe, AFullPipeNeverHoldsTheWaker)
 {
     WakePipe pipe;
-    for (int i = 0; i < 1 << 17; ++i) {
-        pipe.wake();
+    std::promise<void> woken;
+    std::future<void> done = woken.get_future();
+    std::thread waker([&] {
+        // Far more than a pipe holds.
+        for (int i = 0; i < 1 << 17; ++i) {
+            pipe.wake();
+        }
+        woken.set_value();
+    });
+    // A waker that a full pipe holds fails here, in seconds, and not at the suite's time limit.
+    const bool held = done.wait_for(std::chrono::seconds(10)) != std::future_status::ready;
+    while (done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        pipe.take(); // lets a held waker end
     }
+    waker.join();
+    ASSERT_FALSE(held) << "a full pipe held the thread that wakes the window";
     EXPECT_TRUE(pipe.take());
     EXPECT_FALSE(pipe.take());
 }

@@ -118,6 +118,16 @@ protected:
         closeAndCollect();
         expectScriptFollowed();
     }
+    /** The client's timer of that name ends its wait at the connection's time-out, not before. */
+    void expireAtTheTimeOut(MailClient& owner, const char* timerName)
+    {
+        auto* timer = owner.findChild<ClockTimer*>(QString::fromLatin1(timerName));
+        ASSERT_NE(timer, nullptr) << timerName;
+        time.clock().advance(std::chrono::milliseconds(MailClient::kConnectTimeoutMs - 1));
+        EXPECT_EQ(timer->fireDue(), 0);
+        time.clock().advance(std::chrono::milliseconds(1));
+        EXPECT_EQ(timer->fireDue(), 1);
+    }
     /** What the server made of the dialogue, for a failed wait. */
     std::string transcript() const { return server->mismatches().join("\n").toStdString(); }
     static MailMessage simpleMessage(const QString& to = "a@example.org")
@@ -500,14 +510,71 @@ TEST_F(SmtpDialogue, AServerThatNeverGreetsTimesOutAfterThreeSeconds)
     startServer({});
     connectPlain();
     ASSERT_TRUE(eventArrives("connected"));
-    auto* timer = client.findChild<ClockTimer*>(QStringLiteral("connectTimer"));
-    ASSERT_NE(timer, nullptr);
-    time.clock().advance(std::chrono::milliseconds(MailClient::kConnectTimeoutMs - 1));
-    EXPECT_EQ(timer->fireDue(), 0);
-    time.clock().advance(std::chrono::milliseconds(1));
-    EXPECT_EQ(timer->fireDue(), 1);
+    ASSERT_NO_FATAL_FAILURE(expireAtTheTimeOut(client, "connectTimer"));
     EXPECT_EQ(events.log, (QStringList{"connected", "connectionTimeout: Socket connected, bug doesn't send data"}));
     ASSERT_TRUE(runEventsUntil([&] { return server->peerClosed(); })) << "the socket is aborted";
+}
+
+// Once connected, each reply has the connection's time-out: a server that stops answering ends
+// the connection, and the message in progress fails rather than waiting for ever.
+TEST_F(SmtpDialogue, AServerThatStopsAnsweringEndsTheConnectionAndTheMessageInProgress)
+{
+    const QString timedOut = QStringLiteral("The server did not answer within 3000 ms");
+    const QStringList connectionEnded{"connected", "connectionTimeout: " + timedOut};
+    const QStringList messageFailed{"connected", "authenticated", "mailFailed 1 2: " + timedOut,
+                                    "connectionTimeout: " + timedOut};
+    const QList<SmtpExchange> envelope{
+        {{ehloLine}, "250 plain.test\r\n"}, {{"rset"}, "250 ok\r\n"}, {{"mail from:<ops@example.org>"}, "250 ok\r\n"}};
+    struct Case {
+        const char* name;
+        QList<SmtpExchange> afterGreeting; // the server answers its last exchange with nothing
+        QStringList log;
+        int pending;          // messages still queued afterwards
+        QString halfReadLine; // an extension of a reply cut short, read before the wait ends
+    };
+    const Case cases[] = {
+        {"silent after the greeting", {{{ehloLine}, ""}}, connectionEnded, 2, {}},
+        {"silent in the middle of the EHLO reply",
+         {{{ehloLine}, "250-plain.test\r\n250-PIPELINING\r\n"}},
+         connectionEnded,
+         2,
+         "PIPELINING"},
+        {"silent after a recipient",
+         envelope + QList<SmtpExchange>{{{"rcpt to:<a@example.org>"}, ""}},
+         messageFailed,
+         1,
+         {}},
+        {"silent after the message's text",
+         envelope + QList<SmtpExchange>{{{"rcpt to:<a@example.org>"}, "250 ok\r\n"},
+                                        {{"data"}, "354 go\r\n"},
+                                        {{}, "", false, true}},
+         messageFailed,
+         1,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MailClient silent;
+        events = Events();
+        events.listen(silent);
+        server = std::make_unique<ScriptedSmtpServer>(serverIdentity(), false);
+        ASSERT_TRUE(server->listenOnLoopback());
+        server->setScript(QList<SmtpExchange>{{{}, "220 ready\r\n"}} + c.afterGreeting);
+        silent.setStartTlsDisabled(true);
+        silent.send(simpleMessage());
+        silent.send(simpleMessage("b@example.org"));
+        silent.connectToHost("127.0.0.1", server->serverPort());
+        ASSERT_TRUE(runEventsUntil([&] { return server->scriptDone(); }))
+            << events.log.join(" | ").toStdString() << "\n"
+            << transcript();
+        if (!c.halfReadLine.isEmpty())
+            ASSERT_TRUE(runEventsUntil([&] { return silent.hasExtension(c.halfReadLine); }));
+        ASSERT_NO_FATAL_FAILURE(expireAtTheTimeOut(silent, "replyTimer"));
+        EXPECT_EQ(events.log, c.log);
+        EXPECT_EQ(silent.pendingMessages(), c.pending) << "the others wait for the next connection";
+        ASSERT_TRUE(runEventsUntil([&] { return server->peerClosed(); })) << "the socket is aborted";
+        expectScriptFollowed();
+    }
 }
 
 TEST_F(SmtpDialogue, AServerWithoutATrustedCertificateGetsNothing)

@@ -241,17 +241,23 @@ TEST_F(Languages, ChoosingTheCurrentRowOrNoRowChangesNothing)
     EXPECT_EQ(messages.criticals.size(), 2);
 }
 
-TEST_F(Languages, ATranslationWithoutMessagesIsSkippedAndTheOtherInstalled)
+// Qt's file for English, and for Dutch, which Qt does not translate, holds no messages: it is
+// skipped without a word, as expected, and the application's own is installed.
+TEST_F(Languages, ATranslationWithoutMessagesIsSkippedSilentlyAndTheOtherInstalled)
 {
     LanguageListModel model;
     MessageCapture messages;
-    ASSERT_TRUE(model.selectDefaultLanguage()); // Qt's English file holds no messages
-    EXPECT_TRUE(messages.warnings.contains(
-        "Seems like translation is empty and can't be loaded: \":/qt_translations/en_US.qm\""))
-        << messages.warnings.join('|').toStdString();
+    ASSERT_TRUE(model.selectDefaultLanguage());
     EXPECT_TRUE(messages.warnings.contains("Next translations successfully installed: (\":/translations/en_US.qm\")"))
         << messages.warnings.join('|').toStdString();
     EXPECT_EQ(QCoreApplication::translate("ProgressBar", "%n job(s) failed", "0", 3), "3 jobs failed");
+
+    ASSERT_TRUE(model.setCurrentIndex(LocaleHelper::availableAppLocales().indexOf("nl_NL")));
+    EXPECT_TRUE(messages.warnings.contains("Next translations successfully installed: (\":/translations/nl_NL.qm\")"))
+        << messages.warnings.join('|').toStdString();
+    EXPECT_EQ(qtCancel(), "Cancel");
+    for (const QString& warning : messages.warnings)
+        EXPECT_FALSE(warning.startsWith("Seems like translation is empty")) << warning.toStdString();
 }
 
 TEST_F(Languages, SortingProxyOrdersByNameAndMapsTheChoice)

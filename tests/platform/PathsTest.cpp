@@ -1,3 +1,4 @@
+#include "EnvOverride.h"
 #include "platform/Paths.h"
 
 #include <gtest/gtest.h>
@@ -11,35 +12,7 @@
 
 using platform::Paths;
 
-namespace {
-// Sets an environment variable for one test and restores it afterwards.
-class EnvOverride {
-public:
-    EnvOverride(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name)) {
-            had_ = true;
-            old_ = old;
-        }
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~EnvOverride()
-    {
-        if (had_)
-            setenv(name_, old_.c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_ = false;
-    std::string old_;
-};
-}  // namespace
+using tw::test::EnvOverride;
 
 TEST(Paths, LauncherGivesEachTestItsOwnFolders)
 {
@@ -49,6 +22,8 @@ TEST(Paths, LauncherGivesEachTestItsOwnFolders)
     EXPECT_NE(Paths::machineRoot().find("/twtest."), std::string::npos);
     EXPECT_NE(Paths::ipcKeyDir().find("/twtest."), std::string::npos);
     EXPECT_EQ(Paths::ipcKeyDir().back(), '/');
+    EXPECT_NE(Paths::sharedTempDir().find("/twtest."), std::string::npos);
+    EXPECT_NE(Paths::sharedTempDir(), Paths::tempDir());
 }
 
 TEST(Paths, SystemLocationsMapUnderTheMachineRoot)
@@ -66,10 +41,12 @@ TEST(Paths, DefaultsWhenTheEnvironmentIsSilent)
     EnvOverride tmp("TMPDIR", nullptr);
     EnvOverride root("TARNWELL_MACHINE_ROOT", nullptr);
     EnvOverride keys("TARNWELL_IPC_KEY_DIR", nullptr);
+    EnvOverride shared("TARNWELL_SHARED_TMP_DIR", nullptr);
     EXPECT_EQ(Paths::home(), "/home/someone");
     EXPECT_EQ(Paths::tempDir(), "/tmp");
     EXPECT_EQ(Paths::machineRoot(), "/home/someone/.tarnwell/machine");
     EXPECT_EQ(Paths::ipcKeyDir(), "/tmp/");
+    EXPECT_EQ(Paths::sharedTempDir(), "/tmp") << "never the per-user TMPDIR";
 }
 
 TEST(Paths, MakeDirsCreatesParentsOwnerOnly)

@@ -324,15 +324,6 @@ TEST_F(UpdateServer, AFailedCheckKeepsTheLastDescriptionButMovesTheCheckTime)
     EXPECT_EQ(versions->raidFirmwareDownloadLink(), QStringLiteral("https://h/dod.bin"));
     EXPECT_GT(versions->lastCheck(), before);
     EXPECT_NE(helper()->lastCheck(), before) << "the time of the failed check is kept too";
-
-    // A description without the application's checksum keeps the application's three fields;
-    // the per-model ones follow the new description.
-    serve(QStringLiteral(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "x", "Adapters": []})"));
-    check(*versions);
-    EXPECT_FALSE(versions->errorWhileChecking());
-    EXPECT_EQ(versions->actualTarnwellVersion(), QStringLiteral("2.11.0.2"));
-    EXPECT_EQ(versions->tarnwellDownloadLink(), QStringLiteral("https://h/tw.zip"));
-    EXPECT_TRUE(versions->raidFirmwareDownloadLink().isEmpty());
 }
 
 // A plain TCP listener on the loopback address that only counts who connects to it.
@@ -384,6 +375,26 @@ TEST_F(UpdateServer, OnlyADescriptionReplacesTheLastOneAndARedirectLeadsOnlyToHt
         {"a page in place of the description", tw::test::HttpAnswer(200, "<html><body>Sign in</body></html>"), {}},
         {"an empty answer", tw::test::HttpAnswer(200, {}), {}},
         {"a list in place of the description", tw::test::HttpAnswer(200, "[1, 2]"), {}},
+        // Objects that are no description: with them kept, the next start would know no version.
+        {"an empty object", tw::test::HttpAnswer(200, "{}"), {}},
+        {"a proxy's error", tw::test::HttpAnswer(200, R"({"error": "upstream unreachable", "code": 502})"), {}},
+        {"a description without the program's checksum",
+         tw::test::HttpAnswer(200, R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "x", "Adapters": []})"),
+         {}},
+        {"the version as a number",
+         tw::test::HttpAnswer(200, R"({"TarnwellMac_10.15+": 9, "TarnwellLinkMac_10.15+": "x",
+                                       "TarnwellMD5Mac_10.15+": "aa"})"),
+         {}},
+        {"only the other platform's entries",
+         tw::test::HttpAnswer(200, description(QStringLiteral("Mac")).toUtf8()),
+         {}},
+        {"the models' list as an object",
+         tw::test::HttpAnswer(200, R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "x",
+                                       "TarnwellMD5Mac_10.15+": "aa", "Adapters": {}})"),
+         {}},
+        {"a description without models", tw::test::HttpAnswer(200, R"({"TarnwellMac_10.15+": "9.0",
+            "TarnwellLinkMac_10.15+": "https://h/nine.zip", "TarnwellMD5Mac_10.15+": "aa"})"),
+         "9.0"},
         {"a redirect to another https address", redirect(302, server.url("/moved/TWL2.json").toString()), "2.12.0.1"},
     };
     for (const Case& c : cases) {
@@ -398,7 +409,9 @@ TEST_F(UpdateServer, OnlyADescriptionReplacesTheLastOneAndARedirectLeadsOnlyToHt
         EXPECT_EQ(versions->errorWhileChecking(), !taken);
         EXPECT_EQ(versions->actualTarnwellVersion().toStdString(),
                   taken ? c.tarnwellVersion.toStdString() : "2.11.0.2");
-        EXPECT_EQ(versions->raidFirmwareDownloadLink().toStdString(), "https://h/dod.bin");
+        // A description without models names no firmware for them.
+        EXPECT_EQ(versions->raidFirmwareDownloadLink().toStdString(),
+                  c.tarnwellVersion == QLatin1String("9.0") ? "" : "https://h/dod.bin");
         // The next run starts from what was kept.
         auto nextRun = helper();
         EXPECT_EQ(nextRun->actualTarnwellVersion().toStdString(), versions->actualTarnwellVersion().toStdString());

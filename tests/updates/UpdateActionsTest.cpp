@@ -140,6 +140,19 @@ TEST(UpdateArchive, RefusesEntriesThatLeadOutsideAndExtractsNothingThen)
          {{ZipEntry::Link, "A.app/d/l2", "l1/..", 0777}, {ZipEntry::Link, "A.app/d/l1", "../..", 0777}}},
         {"links that lead to each other",
          {{ZipEntry::Link, "A.app/a", "b", 0777}, {ZipEntry::Link, "A.app/b", "a", 0777}}},
+        // Where names match regardless of case or normalisation (the macOS default), "l1" is
+        // "L1" and "e" with a combining accent is "É": the chains climb out there.
+        {"a chain through a name in another case",
+         {{ZipEntry::Link, "A.app/d/L1", "../..", 0777}, {ZipEntry::Link, "A.app/d/l2", "l1/..", 0777}}},
+        {"a chain through a name in another normalisation",
+         {{ZipEntry::Link, "A.app/d/\xc3\x89", "../..", 0777}, {ZipEntry::Link, "A.app/d/l2", "e\xcc\x81/..", 0777}}},
+        // Entries such a file system takes for one land on each other there.
+        {"a folder and a link whose names differ in case",
+         {{ZipEntry::Folder, "A.app/d/l1/", {}, 0755},
+          {ZipEntry::Link, "A.app/d/L1", "../x/y/z", 0777},
+          {ZipEntry::Link, "A.app/d/l2", "l1/../../..", 0777}}},
+        {"files whose names differ in normalisation",
+         {{ZipEntry::File, "A.app/\xc3\xa9", "x", 0644}, {ZipEntry::File, "A.app/e\xcc\x81", "y", 0644}}},
     };
     for (const Case& c : cases) {
         const QByteArray zip = updatestest::makeZip(updatestest::bundle("A.app") + c.entries);

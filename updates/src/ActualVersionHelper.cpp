@@ -160,11 +160,12 @@ bool ActualVersionHelperPrivate::saveConfig() const
 void ActualVersionHelperPrivate::onUpdateInfoDownloaded()
 {
     // Only a whole description replaces the one kept: whatever else a server or a portal on the
-    // way answers (a page, an empty body) fails the check and leaves the last one in place.
+    // way answers (a page, an empty body, an object of its own such as a JSON error) fails the
+    // check and leaves the last one in place, so the next start still knows the versions.
     bool taken = false;
     if (!descriptionManager->hasError() && descriptionManager->fullyDownloaded()) {
         const QByteArray received = descriptionManager->data();
-        taken = QJsonDocument::fromJson(received).isObject();
+        taken = isDescription(received);
         if (taken)
             downloadedDescription = received;
         else
@@ -181,6 +182,22 @@ void ActualVersionHelperPrivate::onUpdateInfoDownloaded()
 QString ActualVersionHelperPrivate::platformSuffix()
 {
     return darwinMajor() > kLastDarwinBefore1015 ? QStringLiteral("Mac_10.15+") : QStringLiteral("Mac");
+}
+
+bool ActualVersionHelperPrivate::isDescription(const QByteArray& received)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(received);
+    if (!document.isObject())
+        return false;
+    const QJsonObject root = document.object();
+    const QString p = platformSuffix();
+    for (const QString& key :
+         {QStringLiteral("Tarnwell") + p, QStringLiteral("TarnwellLink") + p, QStringLiteral("TarnwellMD5") + p}) {
+        if (root.value(key).toString().isEmpty())
+            return false;
+    }
+    const QJsonValue adapters = root.value(QStringLiteral("Adapters"));
+    return adapters.isUndefined() || adapters.isArray();
 }
 
 void ActualVersionHelperPrivate::updateVersionInformation()

@@ -7,6 +7,9 @@
 
 #include <zip.h>
 
+#include <cerrno>
+#include <cstdlib>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,6 +42,56 @@ bool relativeParts(QString name, QStringList* parts)
     return true;
 }
 
+// Names as the macOS default file system compares them: regardless of case and of Unicode
+// normalisation. "d/l2" -> "l1/.." beside "d/L1" -> ".." leads through "L1" there.
+QString comparable(const QString& name)
+{
+    return name.normalized(QString::NormalizationForm_D).toCaseFolded().normalized(QString::NormalizationForm_D);
+}
+
+// Every entry's path, and each folder on its way, by comparable part. Two entries the file system
+// would take for one (names that differ only in case or normalisation, a file or link where
+// another entry needs a folder, a name twice) make the archive's layout differ from one file
+// system to the next, so the archive is refused.
+class NameTree {
+public:
+    NameTree() : m_nodes(1) {}
+    bool add(const QStringList& parts, Entry::Kind kind)
+    {
+        int at = 0;
+        for (int i = 0; i < parts.size(); ++i) {
+            const Entry::Kind partKind = i + 1 == parts.size() ? kind : Entry::Folder;
+            const QString key = comparable(parts.at(i));
+            const int found = m_nodes[at].children.value(key, -1);
+            if (found < 0) {
+                m_nodes[at].children.insert(key, static_cast<int>(m_nodes.size()));
+                at = static_cast<int>(m_nodes.size());
+                m_nodes.push_back(Node{{}, parts.at(i), partKind});
+                continue;
+            }
+            const Node& node = m_nodes[found];
+            if (node.name != parts.at(i) || node.kind != Entry::Folder || partKind != Entry::Folder)
+                return false;
+            at = found;
+        }
+        return true;
+    }
+
+private:
+    struct Node {
+        QHash<QString, int> children;
+        QString name;
+        Entry::Kind kind;
+    };
+    std::vector<Node> m_nodes;
+};
+
+struct Link {
+    QString name;       // as in the archive
+    QString target;     // as read
+    QByteArray content; // the target's bytes, as the link is made with them
+};
+
 // Links followed while one link's target is resolved; a longer chain is refused, as the system
 // gives up on one.
 constexpr int kMaxLinksFollowed = 32;
@@ -46,10 +99,10 @@ constexpr int kMaxLinksFollowed = 32;
 constexpr qint64 kMaxResolutionSteps = qint64(1) << 24;
 
 // A link at `linkParts` to `target` stays inside the folder when resolved part by part, following
-// the archive's other links (`links`: path to target) on the way, as the system would once they
-// are all made: a chain such as "d/l2" -> "../l1/.." with "l1" -> ".." leads outside although
-// each target alone stays inside.
-bool targetStaysInside(const QHash<QString, QString>& links, const QStringList& linkParts, const QString& target,
+// the archive's other links (`links`: comparable path to link) on the way, as the system would
+// once they are all made: a chain such as "d/l2" -> "../l1/.." with "l1" -> ".." leads outside
+// although each target alone stays inside. Paths are compared by their comparable form.
+bool targetStaysInside(const QHash<QString, Link>& links, const QStringList& linkParts, const QString& target,
                        qint64* steps)
 {
     QStringList at = linkParts.mid(0, linkParts.size() - 1);
@@ -70,17 +123,46 @@ bool targetStaysInside(const QHash<QString, QString>& links, const QStringList& 
             at.removeLast();
             continue;
         }
-        at.append(part);
+        at.append(comparable(part));
         const auto link = links.constFind(at.join(QLatin1Char('/')));
         if (link == links.constEnd())
             continue;
         // Through another link: on from the folder that holds it, along its target.
-        if (++followed > kMaxLinksFollowed || link->isEmpty() || link->startsWith(QLatin1Char('/')))
+        if (++followed > kMaxLinksFollowed || link->target.isEmpty() || link->target.startsWith(QLatin1Char('/')))
             return false;
         at.removeLast();
-        rest = link->split(QLatin1Char('/')) + rest;
+        rest = link->target.split(QLatin1Char('/')) + rest;
     }
     return true;
+}
+
+bool isInside(const QByteArray& canonicalRoot, const char* path)
+{
+    const QByteArray resolved(path);
+    return resolved == canonicalRoot || resolved.startsWith(canonicalRoot + '/');
+}
+
+// Where the link at `linkPath` really leads now that every entry is made, as the file system
+// resolves it: inside the folder, or to nothing yet whose folder is inside (or nowhere at all).
+// It holds whatever names the file system takes for one, which the check by name only models.
+bool leadsInside(const QByteArray& canonicalRoot, const QByteArray& linkPath, const QByteArray& target)
+{
+    if (char* resolved = ::realpath(linkPath.constData(), nullptr)) {
+        const bool inside = isInside(canonicalRoot, resolved);
+        ::free(resolved);
+        return inside;
+    }
+    if (errno != ENOENT && errno != ENOTDIR)
+        return false;
+    // What would be made through it lands in the folder its target names.
+    const QByteArray named = linkPath.left(linkPath.lastIndexOf('/') + 1) + target;
+    const QByteArray folder = named.left(named.lastIndexOf('/'));
+    if (char* resolved = ::realpath(folder.constData(), nullptr)) {
+        const bool inside = isInside(canonicalRoot, resolved);
+        ::free(resolved);
+        return inside;
+    }
+    return errno == ENOENT || errno == ENOTDIR;
 }
 
 // Folders below the root as needed, part by part; no link exists yet to be followed.
@@ -177,7 +259,8 @@ QString UpdateArchive::extract(const QString& folderTemplate, QString* error) co
 
     // Every entry is checked before anything is written; links once all are known.
     std::vector<Entry> entries;
-    QHash<QString, QString> links;
+    NameTree names;
+    QHash<QString, Link> links;
     qint64 total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
@@ -196,6 +279,8 @@ QString UpdateArchive::extract(const QString& folderTemplate, QString* error) co
         } else if (S_ISLNK(unixMode)) {
             entry.kind = Entry::Link;
         }
+        if (!names.add(parts, entry.kind))
+            return fail(QStringLiteral("entry under a name already taken: %1").arg(name));
         // Permission bits only: no set-id or sticky bits, nothing writable by others.
         if (unixMode & 0777)
             entry.mode = (unixMode & 0755) | 0600;
@@ -210,14 +295,14 @@ QString UpdateArchive::extract(const QString& folderTemplate, QString* error) co
             QByteArray target;
             if (!readEntry(m_archive, index, kMaxLinkTargetBytes, &target) || target.contains('\0'))
                 return fail(QStringLiteral("unreadable link: %1").arg(name));
-            links.insert(entry.name, QString::fromUtf8(target));
+            links.insert(comparable(entry.name), Link{entry.name, QString::fromUtf8(target), target});
         }
         entries.push_back(entry);
     }
     qint64 steps = kMaxResolutionSteps;
     for (auto link = links.constBegin(); link != links.constEnd(); ++link) {
-        if (!targetStaysInside(links, link.key().split(QLatin1Char('/')), link.value(), &steps))
-            return fail(QStringLiteral("link leads outside the folder: %1").arg(link.key()));
+        if (!targetStaysInside(links, link.key().split(QLatin1Char('/')), link->target, &steps))
+            return fail(QStringLiteral("link leads outside the folder: %1").arg(link->name));
     }
 
     QTemporaryDir folder(folderTemplate);
@@ -269,6 +354,16 @@ QString UpdateArchive::extract(const QString& folderTemplate, QString* error) co
             if (!ok)
                 return abandon(QStringLiteral("cannot write %1").arg(entry.name));
         }
+    }
+    char* canonical = ::realpath(QFile::encodeName(root).constData(), nullptr);
+    const QByteArray canonicalRoot = canonical ? QByteArray(canonical) : QByteArray();
+    ::free(canonical);
+    if (canonicalRoot.isEmpty())
+        return abandon(QStringLiteral("cannot resolve the folder"));
+    for (const Link& link : links) {
+        const QByteArray path = QFile::encodeName(root + QLatin1Char('/') + link.name);
+        if (!leadsInside(canonicalRoot, path, link.content))
+            return abandon(QStringLiteral("link leads outside the folder: %1").arg(link.name));
     }
     return root;
 }

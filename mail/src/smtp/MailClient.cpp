@@ -17,6 +17,12 @@ bool isPositive(const QByteArray& line)
     return line.startsWith('2');
 }
 
+// "250-..." goes on; "250 ..." (or a bare code) ends the reply.
+bool endsReply(const QByteArray& line)
+{
+    return line.size() <= 3 || line.at(3) != '-';
+}
+
 int replyCode(const QByteArray& code)
 {
     bool ok = false;
@@ -32,9 +38,11 @@ QString text(const QByteArray& line)
 } // namespace
 
 MailClient::MailClient(QObject* parent)
-    : QObject(parent), m_connectTimer(new ClockTimer(this)), m_socket(new QSslSocket(this))
+    : QObject(parent), m_connectTimer(new ClockTimer(this)), m_replyTimer(new ClockTimer(this)),
+      m_socket(new QSslSocket(this))
 {
     m_connectTimer->setObjectName(QStringLiteral("connectTimer"));
+    m_replyTimer->setObjectName(QStringLiteral("replyTimer"));
     qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
     connect(m_socket, &QSslSocket::encrypted, this, &MailClient::encrypted);
     connect(m_socket, &QSslSocket::connected, this, &MailClient::connected);
@@ -43,6 +51,7 @@ MailClient::MailClient(QObject* parent)
     connect(this, &MailClient::authenticated, this, &MailClient::sendNext);
     connect(m_socket, &QSslSocket::readyRead, this, &MailClient::socketRead);
     connect(m_connectTimer, &ClockTimer::timeout, this, &MailClient::timeout);
+    connect(m_replyTimer, &ClockTimer::timeout, this, &MailClient::replyTimeout);
 }
 
 MailClient::~MailClient() = default;
@@ -122,6 +131,7 @@ void MailClient::beginConnect()
     m_readBuffer.clear();
     m_extensions.clear();
     m_repliesToDrop = 0;
+    m_replyTimer->stop();
     m_connectTimer->start(kConnectTimeoutMs);
 }
 
@@ -153,6 +163,29 @@ void MailClient::disconnectFromHost()
 void MailClient::write(const QByteArray& bytes)
 {
     m_socket->write(bytes);
+    // Every command (and the message's body) waits for its reply from now on.
+    m_replyTimer->start(kConnectTimeoutMs);
+}
+
+bool MailClient::awaitsReply() const
+{
+    switch (m_state) {
+    case Disconnected:
+    case Connecting: // the connect timer runs
+    case Authenticated:
+    case Ready:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void MailClient::armReplyTimer()
+{
+    if (awaitsReply())
+        m_replyTimer->start(kConnectTimeoutMs);
+    else
+        m_replyTimer->stop();
 }
 
 void MailClient::socketRead()
@@ -166,10 +199,14 @@ void MailClient::socketRead()
         m_readBuffer.remove(0, end + 2);
         if (!handleLine(line))
             return;
+        // A whole reply came: the next one awaited has a deadline of its own.
+        if (endsReply(line))
+            armReplyTimer();
     }
     if (m_readBuffer.size() > kMaxReplyBytes) {
         m_readBuffer.clear();
         m_connectTimer->stop();
+        m_replyTimer->stop();
         m_state = Disconnected;
         const QString message = QStringLiteral("The server's reply line is too long");
         emit connectionFailed();
@@ -290,6 +327,7 @@ void MailClient::parseEhlo(const QByteArray& code, bool multiline, const QString
         if (m_state == HeloSent) {
             write("QUIT\r\n");
             m_socket->flush();
+            m_state = Disconnected; // no reply is awaited any more
             m_socket->disconnectFromHost();
         } else {
             write("helo\r\n");
@@ -525,6 +563,21 @@ void MailClient::timeout()
     else if (socketState == QAbstractSocket::ConnectedState)
         message = QStringLiteral("Socket connected, bug doesn't send data");
     m_state = Disconnected;
+    emit connectionTimeout();
+    emit connectionTimeout(message);
+    m_socket->abort();
+}
+
+void MailClient::replyTimeout()
+{
+    if (!awaitsReply())
+        return;
+    const bool messageInProgress =
+        m_state == EnvelopeSent || m_state == EnvelopePipelined || m_state == DataSent || m_state == BodySent;
+    m_state = Disconnected;
+    const QString message = QStringLiteral("The server did not answer within %1 ms").arg(kConnectTimeoutMs);
+    if (messageInProgress && !m_queue.isEmpty())
+        failMessage(ReplyTimeout, message);
     emit connectionTimeout();
     emit connectionTimeout(message);
     m_socket->abort();

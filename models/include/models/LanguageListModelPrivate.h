@@ -20,8 +20,9 @@ public:
 
     void applyLanguage();
     void removeTranslators();
-    /** Loads and installs one translation; false when the change must stop here. */
-    bool install(const QString& path, QSharedPointer<QTranslator>& translator);
+    /** Loads and installs one translation; false when the change must stop here. A file without
+     *  messages installs nothing, with a warning unless `emptyExpected`. */
+    bool install(const QString& path, QSharedPointer<QTranslator>& translator, bool emptyExpected);
 
     QStringList appLocales;
     QStringList qtLocales;

@@ -3,8 +3,9 @@
 // locations the code names ("/Library/...", "/etc/db.xml", "/twl/storage/...") are mapped under
 // a machine root, so a run writes nothing outside the home folder, /tmp and the build tree.
 //
-// Environment: HOME, TMPDIR, TARNWELL_MACHINE_ROOT (default ~/.tarnwell/machine) and
-// TARNWELL_IPC_KEY_DIR (the folder of the System V key files, default "/tmp/").
+// Environment: HOME, TMPDIR, TARNWELL_MACHINE_ROOT (default ~/.tarnwell/machine),
+// TARNWELL_IPC_KEY_DIR (the folder of the System V key files, default "/tmp/") and
+// TARNWELL_SHARED_TMP_DIR (the temporary folder every user shares, default "/tmp").
 
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,9 @@ public:
     static std::string system(const std::string& absolutePath);
     /** Folder of the System V key files, with a trailing slash ("/tmp/" by default). */
     static std::string ipcKeyDir();
+    /** The temporary folder every user's processes share ("/tmp" by default), without a trailing
+     *  slash: for files that other users' processes must find. TMPDIR may be per user. */
+    static std::string sharedTempDir();
     /** Folder for machine state that other processes must see (simulated tools). */
     static std::string stateDir();
     /** The program's application bundle, with a trailing slash: the folder whose

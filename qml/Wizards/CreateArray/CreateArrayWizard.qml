@@ -38,10 +38,12 @@ Wizard {
     readonly property string pdCacheText: proxy && pdCacheIdx >= 0 && pdCacheIdx < proxy.supportPDCache.length
                                           ? proxy.supportPDCache[pdCacheIdx] : ""
     property bool autoFormatEnabled: true
-    readonly property bool autoFormatFeature: computeAutoFormatFeature(createArrayCommand.initType,
-                                                                        currentAdapter ? currentAdapter.adapterLinkType
-                                                                                       : EnumTypes.AdapterLink_Undefined,
-                                                                        selectedDisks)
+    // Why the new volume cannot be formatted by the program, for the log; empty when it can.
+    readonly property string autoFormatBlocker: autoFormatBlockerFor(createArrayCommand.initType,
+                                                                     currentAdapter ? currentAdapter.adapterLinkType
+                                                                                    : EnumTypes.AdapterLink_Undefined,
+                                                                     selectedDisks)
+    readonly property bool autoFormatFeature: autoFormatBlocker === ""
     readonly property bool isItSequoiaDevice: currentAdapter !== null && currentAdapter !== undefined
                                               && currentAdapter.subDevice === EnumTypes.SubDevice_Kelvor_Dodvane
     // The id of the format task armed by the summary page, until the create command has run.
@@ -100,12 +102,12 @@ Wizard {
 
     // A foreground initialisation keeps the volume hidden for hours, long after the formatter
     // stops waiting; over USB the new array is only reachable when physical disk 1 is in it.
-    function computeAutoFormatFeature(initType, linkType, disks) {
+    function autoFormatBlockerFor(initType, linkType, disks) {
         if (initType === EnumTypes.Init_ForeGround)
-            return false
-        if (linkType !== EnumTypes.AdapterLink_USB)
-            return true
-        return disks.indexOf(1) >= 0
+            return "a foreground initialization hides the volume until it ends"
+        if (linkType === EnumTypes.AdapterLink_USB && disks.indexOf(1) < 0)
+            return "over USB the computer reaches only the array that holds disk 1"
+        return ""
     }
 
     // On the twelve-bay model, neighbouring bays in one small array slow it down.
@@ -272,9 +274,13 @@ Wizard {
         formatTaskId = ""
     }
 
-    function runCreate() {
-        App.execCommand(createArrayCommand)
+    // Creates the array and closes; `notFormattedBecause`, when given, tells the user that the new
+    // volume is not formatted though auto-format was on.
+    function runCreate(notFormattedBecause) {
+        var answer = App.execCommand(createArrayCommand)
         formatTaskId = ""
+        if (answer === EnumTypes.Error_NoError && notFormattedBecause)
+            DiskFormatter.reportNotFormatted(notFormattedBecause)
         closeWizard()
     }
 
@@ -289,23 +295,28 @@ Wizard {
     function arrayDriveVendor() { return currentAdapter ? currentAdapter.subVendor : 0 }
     function arrayDriveProduct() { return currentAdapter ? currentAdapter.subDevice : 0 }
 
-    // With auto-format the formatter is armed first and the array created once it waits; when it
-    // cannot be armed the array is created without formatting instead of waiting for nothing.
+    // With auto-format the formatter is armed first and the array created once it waits. The task
+    // decides whether the new drive can be told from others: one that cannot ends at once, and
+    // the array is created all the same. Whatever keeps the volume from being formatted, the user
+    // who asked for auto-format is told.
     function finish() {
-        var units = arrayDriveUnits()
-        if (autoFormatFeature && autoFormatEnabled && units.length > 0) {
-            formatterConnection.enabled = true
-            DiskFormatter.setFutureArrayDrives(arrayDriveVendor(), arrayDriveProduct(), units)
-            formatTaskId = DiskFormatter.waitFor(1, true, true)
-            if (DiskFormatter.activate(formatTaskId))
-                return
-            formatterConnection.enabled = false
-            DiskFormatter.cancel(formatTaskId)
-            formatTaskId = ""
+        if (!autoFormatEnabled) {
+            runCreate("")
+            return
         }
-        if (autoFormatFeature && autoFormatEnabled)
-            LogUI.warn("The disk formatter could not be armed; the array is created without formatting")
-        runCreate()
+        if (!autoFormatFeature) {
+            runCreate(autoFormatBlocker)
+            return
+        }
+        formatterConnection.enabled = true
+        DiskFormatter.setFutureArrayDrives(arrayDriveVendor(), arrayDriveProduct(), arrayDriveUnits())
+        formatTaskId = DiskFormatter.waitFor(1, true, true)
+        if (DiskFormatter.activate(formatTaskId))
+            return
+        formatterConnection.enabled = false
+        DiskFormatter.cancel(formatTaskId)
+        formatTaskId = ""
+        runCreate("the disk formatter could not be started")
     }
 
     Connections {
@@ -316,7 +327,14 @@ Wizard {
             if (uniqueId !== wizard.formatTaskId)
                 return
             formatterConnection.enabled = false
-            wizard.runCreate()
+            wizard.runCreate("")
+        }
+        // Ended before it waited: the formatter tells the user why nothing is formatted.
+        function onTaskFinished(uniqueId, ok) {
+            if (uniqueId !== wizard.formatTaskId)
+                return
+            formatterConnection.enabled = false
+            wizard.runCreate("")
         }
     }
 }

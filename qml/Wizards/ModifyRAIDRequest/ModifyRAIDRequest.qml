@@ -156,8 +156,10 @@ Wizard {
             return // only a change this program asked for leads to formatting
         if (acknowledgedRAID !== EnumTypes.RAID_Undefined && driveQuantity !== -1) {
             rememberUnitSerial()
+            // Without it the task cannot tell the new drives from those of another enclosure of
+            // the model: it formats nothing and the user is told.
             if (unitSerial === "")
-                LogUI.info("Modify RAID: the device reports no unit serial; its new drives are told by vendor and product")
+                LogUI.warn("Modify RAID: the device reports no unit serial; its new drives are not formatted")
             // The family reports the enclosure's USB vendor as the adapter's vendor and its USB
             // product as the sub-vendor; the re-created drives enumerate with them.
             DiskFormatter.setFutureArrayDrives(currentAdapter ? currentAdapter.vendor : 0,

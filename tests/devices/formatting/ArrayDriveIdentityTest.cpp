@@ -83,16 +83,34 @@ TEST_F(ArrayDriveIdentityTest, AUnitSerialTooShortToTellDrivesApartNamesNoDrive)
         owns(enclosureArray({L"A1", L"KLV2410000004711"}), "KLV2410000004711", kEnclosureVendor, kEnclosureProduct));
 }
 
-TEST_F(ArrayDriveIdentityTest, WithoutAUnitSerialTheEnclosuresIdsDecideAndWithoutIdsNothingIsTheArrays)
+// Two enclosures of one model show drives of the same vendor and product: without a unit serial
+// that names the array's own drive, no drive is the array's, not even a blank one of that model.
+TEST_F(ArrayDriveIdentityTest, WithoutTheEnclosuresIdsAndAUnitSerialNoDriveIsTheArrays)
 {
-    // An enclosure that reports no unit serial: its drives are told by its vendor and product.
-    const auto byIds = enclosureArray({});
-    EXPECT_TRUE(owns(byIds, "ALD2B0004127", kEnclosureVendor, kEnclosureProduct));
-    EXPECT_FALSE(owns(byIds, "ALD2B0004127", kStickVendor, kStickProduct));
-
-    Kelvor::ArrayDriveIdentity anyVendor;
-    anyVendor.units = {L"SER-disk5"};
-    EXPECT_FALSE(anyVendor.isKnown());
-    EXPECT_FALSE(owns(anyVendor, "SER-disk5", kEnclosureVendor, kEnclosureProduct))
-        << "vendor and product 0 no longer mean any drive";
+    struct Case {
+        const char* what;
+        Kelvor::ArrayDriveIdentity identity;
+        const char* because;
+    };
+    Kelvor::ArrayDriveIdentity noIds;
+    noIds.units = {L"ALD2B0004127"};
+    Kelvor::ArrayDriveIdentity noProduct = enclosureArray({L"ALD2B0004127"});
+    noProduct.productId = 0;
+    const Case cases[] = {
+        {"no unit serial", enclosureArray({}), "the enclosure reports no unit serial for the array"},
+        {"only blank units", enclosureArray({L"   ", L""}), "the enclosure reports no unit serial for the array"},
+        {"only units too short", enclosureArray({L"A1", L" 1234567 "}),
+         "the enclosure reports no unit serial for the array"},
+        {"no vendor and product", noIds, "the enclosure's USB vendor and product are not known"},
+        {"no product", noProduct, "the enclosure's USB vendor and product are not known"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.identity.isKnown()) << c.what;
+        EXPECT_STREQ(c.identity.unknownBecause(), c.because) << c.what;
+        EXPECT_FALSE(owns(c.identity, "ALD2B0004127", kEnclosureVendor, kEnclosureProduct)) << c.what;
+        EXPECT_FALSE(owns(c.identity, "1234567", kEnclosureVendor, kEnclosureProduct)) << c.what;
+    }
+    const auto named = enclosureArray({L"A1", L"ALD2B0004127"});
+    EXPECT_TRUE(named.isKnown());
+    EXPECT_STREQ(named.unknownBecause(), "");
 }

@@ -83,17 +83,23 @@ protected:
         return refusal;
     }
 
-    /** A task that formats the array whose drives are the plugged drives `bsdNames`. */
-    static std::unique_ptr<DiskFormatterTask> arrayTask(ushort count, bool autoStart,
-                                                        std::initializer_list<const char*> bsdNames)
+    /** The array whose drives are the plugged drives `bsdNames`. */
+    static Kelvor::ArrayDriveIdentity arrayOf(std::initializer_list<const char*> bsdNames)
     {
-        auto task = std::make_unique<DiskFormatterTask>(count, true, autoStart, false, "T");
         Kelvor::ArrayDriveIdentity identity;
         identity.vendorId = 0x1D7A;
         identity.productId = 0x0300;
         for (const char* name : bsdNames)
             identity.units.push_back(QString::fromStdString(driveConfig(name).serial).toStdWString());
-        task->setArrayDrives(identity);
+        return identity;
+    }
+
+    /** A task that formats the array whose drives are the plugged drives `bsdNames`. */
+    static std::unique_ptr<DiskFormatterTask> arrayTask(ushort count, bool autoStart,
+                                                        std::initializer_list<const char*> bsdNames)
+    {
+        auto task = std::make_unique<DiskFormatterTask>(count, true, autoStart, false, "T");
+        task->setArrayDrives(arrayOf(bsdNames));
         return task;
     }
 
@@ -174,16 +180,51 @@ TEST_F(DiskFormatterTaskTest, WaitsForTheArraysDrivesLeavingEveryOtherDriveAlone
     EXPECT_EQ(readFile(dumpFileOn("/Volumes/Backup")), "settings");
 }
 
-TEST_F(DiskFormatterTaskTest, WithoutTheArraysIdentityNoDriveIsChosen)
+// A task that cannot tell the array's drives from others waits for none: it ends at once, failed,
+// saying why. A blank drive of the same model (a second enclosure's) that comes meanwhile is not
+// erased.
+TEST_F(DiskFormatterTaskTest, ATaskThatCannotTellItsDrivesEndsAtOnceWithoutFormatting)
 {
-    DiskFormatterTask task(1, true, true, false, "T");
-    QSignalSpy started(&task, &DiskFormatterTask::taskStarted);
-    activate(task);
-    plugAndWaitForTheTask(blankDrive("disk5"), kTooFew);
-    EXPECT_TRUE(started.isEmpty());
-    EXPECT_EQ(task.state(), DiskFormatterTask::Activated);
-    emit task.forceStop();
-    EXPECT_TRUE(diskUtilityCalls().empty());
+    struct Case {
+        const char* what;
+        ushort diskCount;
+        std::vector<std::wstring> units;
+        uint16_t productId;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no unit serial", 1, {}, 0x0300, "the enclosure reports no unit serial for the array"},
+        {"a unit serial too short", 1, {L"A1"}, 0x0300, "the enclosure reports no unit serial for the array"},
+        {"no product", 1, {L"SER-disk9"}, 0, "the enclosure's USB vendor and product are not known"},
+        {"no drive to wait for", 0, {L"SER-disk9"}, 0x0300, "it was given no drive to wait for"},
+    };
+    int unit = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages().clear();
+        DiskFormatterTask task(c.diskCount, true, true, false, "T");
+        Kelvor::ArrayDriveIdentity identity;
+        identity.vendorId = 0x1D7A;
+        identity.productId = c.productId;
+        identity.units = c.units;
+        task.setArrayDrives(identity);
+        QSignalSpy activated(&task, &DiskFormatterTask::taskActivated);
+        QSignalSpy finished(&task, &DiskFormatterTask::taskFinished);
+        task.start();
+        ASSERT_TRUE(waitUntil([&] { return !activated.isEmpty() || !finished.isEmpty(); }));
+
+        const std::string name = "disk" + std::to_string(unit++);
+        machine.world().drives().plug(blankDrive(name));
+        const std::string blank = machine.world().drives().listing(name);
+        ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); })) << "the task still waits";
+        EXPECT_TRUE(activated.isEmpty());
+        EXPECT_FALSE(finished.first().at(1).toBool());
+        EXPECT_EQ(task.state(), DiskFormatterTask::Finished);
+        EXPECT_TRUE(logged(QString("ends without formatting: ") + c.reason)) << messages().join('\n').toStdString();
+        EXPECT_TRUE(diskUtilityCalls().empty());
+        EXPECT_EQ(machine.world().drives().listing(name), blank) << "the other enclosure's drive is still blank";
+        EXPECT_TRUE(task.wait(10'000)) << "the thread ends with the task";
+    }
 }
 
 TEST_F(DiskFormatterTaskTest, AnArrayDriveHoldingDataRejectsTheWholeTask)
@@ -291,13 +332,14 @@ TEST_F(DiskFormatterTaskTest, WithoutAutoStartTheChosenDrivesWaitForAStart)
 
 TEST_F(DiskFormatterTaskTest, NoDrivesInTimeFails)
 {
-    DiskFormatterTask task(1, true, true, false, "T");
-    task.setStartupTimeout(0);
-    QSignalSpy failed(&task, &DiskFormatterTask::taskFailed);
-    activate(task);
+    auto task = arrayTask(1, true, {"disk5"});
+    task->setStartupTimeout(0);
+    QSignalSpy failed(task.get(), &DiskFormatterTask::taskFailed);
+    activate(*task);
     ASSERT_TRUE(waitUntil([&] { return !failed.isEmpty(); }));
-    EXPECT_EQ(task.state(), DiskFormatterTask::Finished);
+    EXPECT_EQ(task->state(), DiskFormatterTask::Finished);
     EXPECT_TRUE(logged("Diskpart executors not started!"));
+    EXPECT_TRUE(logged("ends without formatting: no drive of the array came within 0 s"));
 }
 
 TEST_F(DiskFormatterTaskTest, NothingToWaitForCannotBeActivatedAndFailsWhenStopped)
@@ -320,7 +362,10 @@ TEST_F(DiskFormatterTaskTest, SettingsAreFixedOnceActivated)
     task.setDiskCount(1);
     task.setDiskCount(1);
     EXPECT_EQ(countChanged.size(), 1);
+    task.setArrayDrives(arrayOf({"disk5"}));
     activate(task);
+    task.setArrayDrives({});
+    EXPECT_TRUE(task.arrayDrives().isKnown());
     task.setDiskCount(3);
     task.setValidateNonEmptyPartitionList(false);
     task.setAutoStartFormatting(false);

@@ -102,20 +102,42 @@ TEST_F(DiskFormatterTest, ACancelledTaskLeavesTheListBeforeItReportsAndIsRelease
     EXPECT_TRUE(task.isNull());
 }
 
-// A task that ends without formatting its drives tells the interface so; one that the interface
-// cancelled itself does not.
+// A task that ends without formatting its drives tells the interface so, whatever kept it from
+// formatting; one that the interface cancelled itself does not.
 TEST_F(DiskFormatterTest, AFailureIsReportedUnlessTheTaskWasCancelled)
 {
+    struct Case {
+        const char* what;
+        ushort diskCount;
+        QStringList units;
+        int startupTimeout;
+    };
+    const Case cases[] = {
+        {"the drive never comes", 1, {"SER-disk5"}, 50},
+        // Two enclosures of one model: a blank drive of the other one comes meanwhile.
+        {"no unit serial", 1, {}, DiskFormatterTask::kDefaultStartupTimeout},
+        {"no drive to wait for", 0, {"SER-disk5"}, DiskFormatterTask::kDefaultStartupTimeout},
+    };
     DiskFormatter formatter;
     Progress progress(formatter);
-    formatter.setFutureArrayDrives(0x1D7A, 0x0300, {"SER-disk5"});
-    const QString timedOut = formatter.waitFor(1);
-    formatter.task(timedOut)->setStartupTimeout(50);
-    ASSERT_TRUE(formatter.activate(timedOut));
-    ASSERT_TRUE(waitUntil([&] { return progress.events.contains("finished " + timedOut + " false"); }))
-        << "the drive never comes";
-    EXPECT_EQ(progress.events.filter("not formatted"), QStringList{"not formatted " + timedOut});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        formatter.setFutureArrayDrives(0x1D7A, 0x0300, c.units);
+        const QString id = formatter.waitFor(c.diskCount);
+        formatter.task(id)->setStartupTimeout(c.startupTimeout);
+        ASSERT_TRUE(formatter.activate(id));
+        if (c.units.isEmpty())
+            machine.world().drives().plug(blankDrive("disk6"));
+        ASSERT_TRUE(waitUntil([&] { return progress.events.contains("finished " + id + " false"); }));
+        EXPECT_EQ(progress.events.filter(id).filter("not formatted"), QStringList{"not formatted " + id});
+        EXPECT_FALSE(formatter.activeTaskList().contains(id));
+    }
+    EXPECT_TRUE(diskUtilityCalls().empty()) << "the other enclosure's drive is not erased";
+    // A volume that no task could be made for is news all the same.
+    formatter.reportNotFormatted("over USB the computer reaches only the array that holds disk 1");
+    EXPECT_EQ(progress.events.last(), "not formatted ");
 
+    formatter.setFutureArrayDrives(0x1D7A, 0x0300, {"SER-disk7"});
     const QString cancelled = formatter.waitFor(1);
     const QString cancelledWithAll = formatter.waitFor(1);
     ASSERT_TRUE(formatter.activate(cancelled));
@@ -124,13 +146,15 @@ TEST_F(DiskFormatterTest, AFailureIsReportedUnlessTheTaskWasCancelled)
     formatter.cancelAll();
     EXPECT_TRUE(progress.events.contains("finished " + cancelled + " false"));
     EXPECT_TRUE(progress.events.contains("finished " + cancelledWithAll + " false"));
-    EXPECT_EQ(progress.events.filter("not formatted").size(), 1) << progress.events.join(" | ").toStdString();
+    EXPECT_EQ(progress.events.filter("not formatted").size(), 4) << progress.events.join(" | ").toStdString();
 }
 
 TEST_F(DiskFormatterTest, CancelAllStopsEveryWaitingTask)
 {
     DiskFormatter formatter;
+    formatter.setFutureArrayDrives(0x1D7A, 0x0300, {"SER-disk5"});
     const QString first = formatter.waitFor(1);
+    formatter.setFutureArrayDrives(0x1D7A, 0x0300, {"SER-disk6"});
     const QString second = formatter.waitFor(1);
     ASSERT_TRUE(formatter.activate(first));
     ASSERT_TRUE(formatter.activateLastAdded());

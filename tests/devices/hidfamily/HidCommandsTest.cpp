@@ -149,11 +149,12 @@ TEST_F(HidCommandGateTest, GatedCommandsAnswer13WhileTheHostSleeps)
 // The program changes the RAID mode of an enclosure with the command alone: the command sends the
 // mode and the enclosure's button and acknowledge reports finish the change. The staged set-up the
 // event worker can carry out is a second way of sending the mode that nothing in the program asks
-// for; were a change to start it too, the mode would go out twice.
+// for; were a change to start it too, the mode would go out twice. No one else is at the demo
+// machine's enclosures: the test's press is the only one, however many seconds the waits let pass.
 TEST_F(HidCommandsTest, OverTheDemoMachineARAIDChangeNeedsNoStagedSetUp)
 {
     std::string error;
-    ASSERT_TRUE(machine.world().loadScenarioFile(TW_DEMO_MACHINE, &error)) << error;
+    ASSERT_TRUE(machine.world().loadScenarioFile(TW_UNATTENDED_DEMO_MACHINE, &error)) << error;
     const auto plugged = platform::sim::HidEnclosure::plugged();
     ASSERT_EQ(plugged.size(), 1u);
     enclosure = plugged.front();

@@ -2,7 +2,9 @@
 // processes, and opening it safely in a shared folder.
 
 #include "ChildProcess.h"
+#include "EnvOverride.h"
 #include "ManualClockScope.h"
+#include "SimulatedMachine.h"
 #include "TestEnvironment.h"
 #include "devices/core/FileBasedMutex.h"
 #include "os/CityHash64.h"
@@ -12,6 +14,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,8 +66,8 @@ TEST(CityHash64Test, MatchesTheStringHashOfTheLlvmLibrary)
 
 TEST(FileBasedMutexTest, TheLockFileIsNamedByTheHashAndLabelledOnce)
 {
-    // In the shared temporary folder itself, where every user's process finds it.
-    const std::string folder = platform::Paths::tempDir();
+    // In the temporary folder every user shares, where every user's process finds it.
+    const std::string folder = platform::Paths::sharedTempDir();
     EXPECT_EQ(FileBasedMutex::pathForKey("S3R1ALNUMBER-0001-XYZ"), folder + "/3686bbc7cee8a7e4");
     EXPECT_EQ(FileBasedMutex::pathForKey("0123456789abcdef"), folder + "/99d21e99dac3317");
 
@@ -166,15 +169,41 @@ TEST(FileBasedMutexTest, TheLockExcludesAnotherProcess)
     EXPECT_EQ(tw::test::runHelper(TW_DEVICE_IPC_HELPER, {"lock-try", key, "100"}), 0);
 }
 
+// Each user may have a temporary folder of their own (TMPDIR): the lock is in the folder they
+// all share, so two users' sessions with one device still exclude each other.
+TEST(FileBasedMutexTest, ProcessesWithTheirOwnTemporaryFoldersShareTheLock)
+{
+    tw::test::ManualClockScope clock;
+    const std::string key = "KVH-OWN-TMPDIR";
+    const std::string theirTemp = platform::Paths::tempDir() + "/their-own";
+    ASSERT_EQ(mkdir(theirTemp.c_str(), 0700), 0);
+    std::unique_ptr<tw::test::ChildProcess> holder;
+    {
+        tw::test::EnvOverride tmpdir("TMPDIR", theirTemp.c_str());
+        holder =
+            std::make_unique<tw::test::ChildProcess>(TW_DEVICE_IPC_HELPER, std::vector<std::string>{"lock-hold", key});
+    }
+    ASSERT_TRUE(holder->started());
+    ASSERT_EQ(holder->readLine(), "locked");
+    FileBasedMutex mine(key.c_str());
+    EXPECT_FALSE(mine.tryLock(100));
+    holder->closeInput();
+    ASSERT_EQ(holder->readLine(), "released");
+    EXPECT_TRUE(mine.tryLock(100));
+    EXPECT_EQ(holder->wait(), 0);
+}
+
 // The lock serialises every user's sessions with a device: a lock file another user made is used
 // like our own (and not labelled again); only something that is no file is refused, at once.
-TEST(FileBasedMutexTest, AnotherUsersLockFileIsSharedAndANonFileIsRefused)
+TEST(FileBasedMutexTest, AnotherUsersLockFileIsSharedAndANonFileIsRefusedAndReported)
 {
+    tw::test::SimulatedMachine machine;
     tw::test::ManualClockScope clock;
     struct Case {
         const char* name;
         std::function<bool(const std::string& path)> plant; // false: cannot be set up here
         FileBasedMutex::State state;
+        const char* said; // what the system log says of the file; nullptr: nothing
     };
     const Case cases[] = {
         {"a file of another user",
@@ -183,23 +212,36 @@ TEST(FileBasedMutexTest, AnotherUsersLockFileIsSharedAndANonFileIsRefused)
              return geteuid() == 0 && tw::test::writeFile(path, "theirs") && chmod(path.c_str(), 0777) == 0 &&
                     chown(path.c_str(), 4242, 4242) == 0;
          },
-         FileBasedMutex::State::Usable},
+         FileBasedMutex::State::Usable, nullptr},
         {"a folder under the name", [](const std::string& path) { return mkdir(path.c_str(), 0700) == 0; },
-         FileBasedMutex::State::Unopened},
+         FileBasedMutex::State::Unopened, "a folder of uid "},
         {"a FIFO under the name", [](const std::string& path) { return mkfifo(path.c_str(), 0666) == 0; },
-         FileBasedMutex::State::Unopened},
+         FileBasedMutex::State::Unopened, "a FIFO of uid "},
+        {"a link under the name",
+         [](const std::string& path) { return symlink((path + ".elsewhere").c_str(), path.c_str()) == 0; },
+         FileBasedMutex::State::Unopened, "a symbolic link of uid "},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string key = "KVH-PLANTED-" + std::to_string(++n);
-        if (!c.plant(FileBasedMutex::pathForKey(key)))
+        const std::string path = FileBasedMutex::pathForKey(key);
+        if (!c.plant(path))
             continue;
+        auto& systemLog = platform::sim::World::instance().systemLog();
+        systemLog.reset();
         FileBasedMutex lock(key.c_str());
         EXPECT_EQ(lock.state(), c.state);
+        if (c.said) {
+            // Which file, and what stands there, whose it is.
+            EXPECT_EQ(systemLog.count(path), 1u);
+            EXPECT_TRUE(systemLog.contains(std::string(c.said) + std::to_string(geteuid())));
+        } else {
+            EXPECT_EQ(systemLog.count(path), 0u);
+        }
         clock.clock().clearSleeps();
         if (c.state == FileBasedMutex::State::Usable) {
-            EXPECT_EQ(tw::test::readFile(FileBasedMutex::pathForKey(key)), "theirs") << "not labelled";
+            EXPECT_EQ(tw::test::readFile(path), "theirs") << "not labelled";
             // Their session holds the device: ours waits it out.
             tw::test::ChildProcess holder(TW_DEVICE_IPC_HELPER, {"lock-hold", key});
             ASSERT_TRUE(holder.started());

@@ -67,6 +67,16 @@ public:
         enclosure->setArrayState(failed ? 2 : 0);
         return true;
     }
+    /** The two-bay enclosure's array alone takes `state` (0 functional, 2 degraded, 3 offline);
+     *  its bays stay as they are. */
+    Q_INVOKABLE bool setTwoBayArrayState(const QString& serial, int state)
+    {
+        auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        if (!enclosure)
+            return false;
+        enclosure->setArrayState(static_cast<uint8_t>(state));
+        return true;
+    }
     Q_INVOKABLE int twoBayRaidByte(const QString& serial) const
     {
         auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
@@ -109,6 +119,11 @@ public:
             config.partitions.push_back(volume);
         }
         return platform::sim::World::instance().drives().plug(config) != 0;
+    }
+    /** What the disk utility lists of the plugged drive `bsdName` ("disk9"). */
+    Q_INVOKABLE QString driveListing(const QString& bsdName) const
+    {
+        return QString::fromStdString(platform::sim::World::instance().drives().listing(bsdName.toStdString()));
     }
     /** A disk of the demo controller answers SMART as one past its thresholds does. */
     Q_INVOKABLE bool setSmartExceeded(int disk, bool exceeded)

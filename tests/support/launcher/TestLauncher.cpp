@@ -111,7 +111,8 @@ int runInWorld(int argc, char** argv, bool collectReports, bool* tracerCrashed)
     const std::string tmp = root + "/tmp";
     const std::string machine = root + "/machine";
     const std::string ipc = root + "/ipc";
-    for (const std::string& dir : {home, tmp, machine, ipc}) {
+    const std::string shared = root + "/shared";
+    for (const std::string& dir : {home, tmp, machine, ipc, shared}) {
         if (mkdir(dir.c_str(), 0700) != 0) {
             std::perror("tw_test_launcher: mkdir");
             return 2;
@@ -121,6 +122,7 @@ int runInWorld(int argc, char** argv, bool collectReports, bool* tracerCrashed)
     setenv("TMPDIR", tmp.c_str(), 1);
     setenv("TARNWELL_MACHINE_ROOT", machine.c_str(), 1);
     setenv("TARNWELL_IPC_KEY_DIR", (ipc + "/").c_str(), 1);
+    setenv("TARNWELL_SHARED_TMP_DIR", shared.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", tmp.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QT_QUICK_BACKEND", "software", 0);
@@ -141,7 +143,7 @@ int runInWorld(int argc, char** argv, bool collectReports, bool* tracerCrashed)
     const bool switchUser = runAs && *runAs && geteuid() == 0;
     const uid_t uid = switchUser ? static_cast<uid_t>(std::strtoul(runAs, nullptr, 10)) : 0;
     if (switchUser) {
-        for (const std::string& dir : {root, home, tmp, machine, ipc}) {
+        for (const std::string& dir : {root, home, tmp, machine, ipc, shared}) {
             if (chown(dir.c_str(), uid, uid) != 0) {
                 std::perror("tw_test_launcher: chown");
                 return 2;

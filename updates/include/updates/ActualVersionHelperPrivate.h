@@ -23,6 +23,9 @@ public:
     void updateVersionInformation();
     /** "Mac", with "_10.15+" from Darwin 19 on: the suffix of the platform's keys. */
     static QString platformSuffix();
+    /** True when `received` is an update description for this platform: a JSON object with the
+     *  program's version, link and checksum as texts, and the models' list, if any, as a list. */
+    static bool isDescription(const QByteArray& received);
 
     /** The bytes of the file at `path` when it is what `manager` downloaded and its checksum
      *  equals `publishedMD5` (not empty); false otherwise. Read once, so the bytes checked are

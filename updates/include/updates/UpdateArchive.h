@@ -3,8 +3,10 @@
 // private folder (owner-only, a fresh name each time), never in a folder that was there before.
 // Each entry must be a relative path that stays inside; links are made last, only with relative
 // targets that stay inside once every link of the archive on their way is followed, so nothing is
-// ever written through a link and no chain of links leads out. An archive that breaks a rule is
-// not extracted at all.
+// ever written through a link and no chain of links leads out. Names are compared as the macOS
+// default file system compares them (regardless of case and Unicode normalisation), two entries
+// it would take for one are refused, and each link's real target is checked once all are made.
+// An archive that breaks a rule is not extracted at all (or removed again).
 
 #include <QByteArray>
 #include <QString>

@@ -192,6 +192,12 @@ void DiskFormatter::processFinishedTask(const QString& uniqueTaskId)
     }
 }
 
+void DiskFormatter::reportNotFormatted(const QString& reason)
+{
+    qWarning().noquote() << "DiskFormatter: the new volume is not formatted:" << reason;
+    emit formattingFailed(QString());
+}
+
 void DiskFormatter::reportFailure(const QString& uniqueTaskId, bool ok)
 {
     const bool cancelled = m_cancelled.removeAll(uniqueTaskId) > 0;

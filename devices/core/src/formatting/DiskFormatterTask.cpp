@@ -175,7 +175,7 @@ DiskFormatterTask::DiskFormatterTask(ushort diskCount, bool validateNonEmptyPart
     connect(this, &DiskFormatterTask::forceStop, this, &DiskFormatterTask::stopExecutors);
     connect(this, &DiskFormatterTask::forceFormat, this, &DiskFormatterTask::forceStartExecutors);
     // Emitted on the new thread: activate() runs on the task's own thread, through its queue.
-    connect(this, &QThread::started, this, &DiskFormatterTask::activate);
+    connect(this, &QThread::started, this, &DiskFormatterTask::activateOnStart);
     connect(this, &DiskFormatterTask::taskFinished, this, &QThread::quit);
 }
 
@@ -288,13 +288,12 @@ Kelvor::ArrayDriveIdentity DiskFormatterTask::arrayDrives() const
 
 bool DiskFormatterTask::activate()
 {
-    if (d->state != Created || d->diskCount == 0)
+    // Without the array's identity any drive of the same model could be erased: wait for none.
+    if (d->state != Created || d->diskCount == 0 || !d->arrayDrives.isKnown())
         return false;
     qInfo().nospace() << "DiskFormatterTask::activate"
                       << " ID: " << d->uniqueId << ", Waiting disk count: " << d->diskCount
                       << ", Partition validation: " << (d->validateNonEmptyPartitionList ? "true" : "false");
-    if (!d->arrayDrives.isKnown())
-        qWarning() << "DiskFormatterTask: no drive of the array is known; no drive will be formatted";
     d->hotPlugHandler = std::make_unique<Kelvor::DriveHotPlugRemovalHandler>();
     d->diskHandler = std::make_unique<Kelvor::DADiskHandler>();
     {
@@ -318,6 +317,20 @@ bool DiskFormatterTask::activate()
     return true;
 }
 
+void DiskFormatterTask::activateOnStart()
+{
+    if (activate() || d->state != Created)
+        return;
+    endNotFormatted(d->diskCount == 0 ? QStringLiteral("it was given no drive to wait for")
+                                      : QString::fromLatin1(d->arrayDrives.unknownBecause()));
+}
+
+void DiskFormatterTask::endNotFormatted(const QString& reason)
+{
+    qWarning().noquote() << "DiskFormatterTask" << d->uniqueId << "ends without formatting:" << reason;
+    stopExecutors();
+}
+
 void DiskFormatterTask::startTimeoutTimer()
 {
     d->startupTimer = std::make_unique<QTimer>();
@@ -331,7 +344,7 @@ void DiskFormatterTask::startupTimedOut()
     if (d->state != Activated)
         return;
     d->state = TimedOut;
-    stopExecutors();
+    endNotFormatted(QStringLiteral("no drive of the array came within %1 s").arg(d->startupTimeout / 1000));
 }
 
 void DiskFormatterTask::processGeneralDiskRemoveHandler()
@@ -447,7 +460,7 @@ bool DiskFormatterTask::startExecutors()
     const auto reject = [&] {
         qCritical() << "DiskFormatterTask: Invalid HDD configuration!";
         d->state = Rejected;
-        stopExecutors();
+        endNotFormatted(QStringLiteral("a drive of the array was refused"));
         for (auto& [executor, drive] : prepared)
             executor->deleteLater();
         return false;

@@ -4,6 +4,7 @@
 #include "devices/core/Logging.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "platform/SystemLog.h"
 
 #include <cerrno>
 #include <chrono>
@@ -27,16 +28,18 @@ namespace {
 constexpr uint32_t kPollMs = 20;
 constexpr mode_t kLockFileMode = 0777;
 
-// Opens the lock file without following a link under its name. A file this call creates gets mode
-// 0777 on its descriptor, as the convention gives, so every user's process can open and lock it;
-// the process-wide creation mask is never changed, since other threads create files meanwhile.
+// Opens the lock file without following a link under its name, and without waiting on whatever
+// else stands there (a FIFO, a device). A file this call creates gets mode 0777 on its descriptor,
+// as the convention gives, so every user's process can open and lock it; the process-wide creation
+// mask is never changed, since other threads create files meanwhile.
 int openLockFile(const std::string& path)
 {
+    constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        int fd = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        int fd = open(path.c_str(), kFlags);
         if (fd != -1 || errno != ENOENT)
             return fd;
-        fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kLockFileMode);
+        fd = open(path.c_str(), kFlags | O_CREAT | O_EXCL, kLockFileMode);
         if (fd != -1) {
             fchmod(fd, kLockFileMode);
             return fd;
@@ -46,6 +49,44 @@ int openLockFile(const std::string& path)
         // Someone else created it meanwhile: open theirs.
     }
     return -1;
+}
+
+std::string kindOf(mode_t mode)
+{
+    if (S_ISLNK(mode))
+        return "a symbolic link";
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    return "a file";
+}
+
+// What stands under the lock file's name and whose it is: another user may have made it first.
+std::string describe(const struct stat& info)
+{
+    return kindOf(info.st_mode) + " of uid " + std::to_string(info.st_uid);
+}
+
+std::string whyNotOpened(const std::string& path, int openError)
+{
+    struct stat info {};
+    const std::string reason = std::strerror(openError);
+    return lstat(path.c_str(), &info) == 0 ? describe(info) + ": " + reason : reason;
+}
+
+// Said where it is kept, since the device log keeps nothing: every session with the device now
+// fails at once.
+void reportUnusable(const std::string& path, const std::string& why)
+{
+    const std::string message = "FileBasedMutex: the lock file " + path + " cannot be used (" + why +
+                                "); the device's sessions fail until it is removed";
+    platform::SystemLog::write(platform::SystemLog::Priority::Warning, message);
+    Kelvor::Logging::error() << message;
 }
 
 // The label only names the file for a person who looks; it goes only into a regular file with
@@ -70,7 +111,7 @@ std::string FileBasedMutex::pathForKey(const std::string& key)
     char name[32];
     std::snprintf(name, sizeof(name), "%llx",
                   static_cast<unsigned long long>(Kelvor::cityHash64(key.data(), key.size())));
-    return platform::Paths::tempDir() + "/" + name;
+    return platform::Paths::sharedTempDir() + "/" + name;
 }
 
 FileBasedMutex::FileBasedMutex(const char* key) : d(std::make_unique<Data>())
@@ -79,15 +120,15 @@ FileBasedMutex::FileBasedMutex(const char* key) : d(std::make_unique<Data>())
     const std::string path = pathForKey(text);
     d->fd = openLockFile(path);
     if (d->fd == -1) {
-        Kelvor::Logging::error() << "FileBasedMutex: cannot open the lock file " << path << ": "
-                                 << std::strerror(errno);
+        reportUnusable(path, whyNotOpened(path, errno));
         return;
     }
     // Whoever made it: the file is shared by every user's process that drives the device. Only
     // something other than a file (a FIFO, a device) is refused.
     struct stat info {};
-    if (fstat(d->fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        Kelvor::Logging::error() << "FileBasedMutex: the lock file " << path << " is no regular file; not used";
+    const bool stated = fstat(d->fd, &info) == 0;
+    if (!stated || !S_ISREG(info.st_mode)) {
+        reportUnusable(path, stated ? describe(info) + ", no regular file" : std::string(std::strerror(errno)));
         close(d->fd);
         d->fd = -1;
         return;

@@ -3,7 +3,11 @@
 // or TLS from the first byte. Messages are queued with send() under ids from 1; the outcome of the
 // connection, the TLS upgrade, the authentication and every message is reported by signals, each
 // failure twice (without, then with the server's line or the socket's error text). Driven by the
-// socket's signals and a connection timer; no call blocks.
+// socket's signals and two timers; no call blocks.
+//
+// Once connected, every reply the client waits for has the connection's time-out: a server that
+// stops answering ends the connection with connectionTimeout(), and the message in progress, if
+// any, fails with ReplyTimeout (the others stay queued for the next connection).
 //
 // A plain connection is upgraded with STARTTLS unless STARTTLS was disabled: when the server does
 // not offer it or refuses it, the client ends with encryptionFailed() before any authentication or
@@ -36,6 +40,7 @@ public:
     enum Error {
         NoError = 0,
         NoRecipients = 1,
+        ReplyTimeout = 2,
         CommandUnrecognized = 500,
         SyntaxError = 501,
         CommandNotImplemented = 502,
@@ -51,7 +56,8 @@ public:
     enum AuthType { AuthPlain = 1, AuthLogin = 2, AuthCramMD5 = 4 };
     Q_ENUM(AuthType)
 
-    /** The wait from a connect request to the first line of the greeting. */
+    /** The wait from a connect request to the first line of the greeting, and then for each
+     *  reply line to a command. */
     static constexpr int kConnectTimeoutMs = 3000;
     /** A reply line longer than this ends the connection. */
     static constexpr int kMaxReplyBytes = 64 * 1024;
@@ -111,6 +117,7 @@ private slots:
     void ehlo();
     void sendNext();
     void timeout();
+    void replyTimeout();
 
 private:
     enum ProtocolState {
@@ -150,6 +157,10 @@ private:
     /** Fails the message in progress with the code and text, then goes on with the next. */
     void failMessage(int code, const QString& text);
     void write(const QByteArray& bytes);
+    /** True while a command written waits for its reply. */
+    bool awaitsReply() const;
+    /** Runs the reply deadline while a reply is awaited, else stops it. */
+    void armReplyTimer();
 
     bool m_startTlsDisabled = false;
     ProtocolState m_state = Disconnected;
@@ -171,6 +182,7 @@ private:
      *  dropped before any later reply is matched to a command. */
     int m_repliesToDrop = 0;
     ClockTimer* m_connectTimer;
+    ClockTimer* m_replyTimer;
     QSslSocket* m_socket;
 };
 

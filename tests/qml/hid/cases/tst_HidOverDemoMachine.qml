@@ -6,7 +6,8 @@ import KelvorQml 2.10
 // The program's main window over the demo machine with its HID enclosure selected: the sidebar
 // and the overview show the enclosure's one array, the array's page its two disks. Changing the
 // layout asks the enclosure, which waits for its RAID button: the confirmation wizard opens by
-// itself, follows the press, and the array reads the new layout.
+// itself, follows the press, and the array reads the new layout. No one else is at the demo
+// machine's enclosures: only the test presses the button, however far the clock runs while it waits.
 TestCase {
     id: testCase
     name: "HidOverDemoMachine"

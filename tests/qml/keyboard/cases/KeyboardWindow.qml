@@ -48,6 +48,14 @@ TestCase {
         }
         return null
     }
+    // A text field shows the focus by its own frame, blue while it has the keyboard.
+    function fieldFocusShown(item) {
+        for (var p = item; p; p = p.parent) {
+            if (p.bordered !== undefined && p.redHighlight !== undefined)
+                return p.bordered && p.state === "active"
+        }
+        return false
+    }
     // The control with the focus: the focused item or the nearest of its ancestors named `name`.
     function focusIs(control) {
         for (var p = focused(); p; p = p.parent) {
@@ -56,15 +64,29 @@ TestCase {
         }
         return false
     }
-    // Tab (or Shift+Tab) until `control` has the focus, each stop showing its ring; the stops
-    // passed on the way.
+    // Why `item` cannot be seen whole, or "" when it can: each item that clips it (a page, a
+    // dialog's body, the sidebar, a list) and the window hold it inside their bounds.
+    function outOfSight(item) {
+        for (var p = item.parent; p; p = p.parent) {
+            if (!p.clip && p.parent)
+                continue
+            var r = item.mapToItem(p, 0, 0, item.width, item.height)
+            if (r.x < -0.5 || r.y < -0.5 || r.x + r.width > p.width + 0.5 || r.y + r.height > p.height + 0.5)
+                return item + " at " + JSON.stringify(r) + " outside " + p + " of " + p.width + "x" + p.height
+        }
+        return ""
+    }
+    // Tab (or Shift+Tab) until `control` has the focus, each stop showing its ring and in sight;
+    // the stops passed on the way.
     function tabTo(control, backwards, limit) {
         var stops = []
         for (var n = 0; n < (limit || 40); ++n) {
             press(Qt.Key_Tab, backwards ? Qt.ShiftModifier : Qt.NoModifier)
             var item = focused()
             verify(item !== null, "a Tab leaves the focus somewhere")
-            verify(focusRingShown(root()) !== null, "the focused " + item + " shows a focus ring")
+            verify(focusRingShown(root()) !== null || fieldFocusShown(item),
+                   "the focused " + item + " shows a focus ring")
+            compare(outOfSight(item), "", "the focused control is in sight")
             stops.push(item)
             if (focusIs(control))
                 return stops

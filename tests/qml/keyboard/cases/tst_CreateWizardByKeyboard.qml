@@ -81,4 +81,95 @@ KeyboardWindow {
         tryVerify(function () { return wizard() === null }, 5000, "Escape closes the wizard")
         verify(focusIs(create), "the keyboard is back on the create button")
     }
+
+    // The events the program announces, read while each is announced (the list exists once the
+    // back end has started).
+    property var announced: []
+    Connections {
+        id: eventWatch
+        target: null
+        function onNewEventFound(arg) {
+            if (arg && arg.description)
+                announced = announced.concat([arg.description])
+        }
+    }
+
+    // From the overview to Configure RAID with the keyboard, a RAID 5 of disks 1 to 4.
+    function openConfigureRAID() {
+        var create = findChild(window.sidebar.pageLoader.item, "createArrayButton")
+        tryVerify(function () { return create.visible }, 5000, "free disks to create from")
+        tabTo(create)
+        press(Qt.Key_Return)
+        tryVerify(function () { return wizard() && !wizard().animationRunning }, 5000)
+        tabTo(page().customButton)
+        press(Qt.Key_Space)
+        press(Qt.Key_Return)
+        tryVerify(function () { return page().objectName !== "quickCustomPhase" && !wizard().animationRunning })
+        if (page().objectName === "assigningDiskPhase") {
+            press(Qt.Key_Return)
+            tryVerify(function () { return page().objectName !== "assigningDiskPhase" && !wizard().animationRunning })
+        }
+        compare(page().objectName, "chooseRAIDPhase")
+        for (var id = 1; id <= 4; ++id) {
+            tabTo(findChild(page(), "freeDisk" + id))
+            press(Qt.Key_Space)
+        }
+        compare(wizard().selectedDisks, [1, 2, 3, 4])
+        var raid5 = -1
+        for (var i = 0; i < wizard().raidModesModel.count; ++i) {
+            if (wizard().raidModesModel.get(i).type === EnumTypes.RAID_5)
+                raid5 = i
+        }
+        verify(raid5 >= 0)
+        wizard().raidTypeIdx = raid5
+        tabTo(page().rightButton)
+        press(Qt.Key_Return)
+        tryVerify(function () { return page().objectName !== "chooseRAIDPhase" && !wizard().animationRunning })
+        // Neighbouring disks bring the advice against them first; its left button goes on.
+        if (page().objectName === "arrayIsNotOptimizedWarning") {
+            tabTo(page().leftButton)
+            press(Qt.Key_Return)
+        }
+        tryVerify(function () { return page().objectName === "configureRAIDPhase" && !wizard().animationRunning })
+    }
+
+    // Configure RAID is taller than the smallest window: Tab scrolls its body to the stripe size
+    // and the initialization, below the fold, and back up to the name.
+    function test_configureRAIDScrollsToTheFocus() {
+        openConfigureRAID()
+        verify(page().flickable.interactive, "the body scrolls in the smallest window")
+        tabTo(page().stripeCombo)
+        snapshot("keyboard-configure-stripe.png")
+        tabTo(page().initCombo)
+        verify(page().flickable.contentY > 0, "the body scrolled down")
+        snapshot("keyboard-configure-init.png")
+        tabTo(page().nameInput, true)
+        press(Qt.Key_Escape)
+        tryVerify(function () { return wizard() === null }, 5000)
+    }
+
+    // An array created with a background initialization is announced as one, as the summary
+    // called it (last: it takes disks 1 to 4).
+    function test_zBackgroundInitializationIsAnnouncedAsSuch() {
+        openConfigureRAID()
+        compare(page().initCombo.currentText, "Background")
+        if (page().autoFormatSwitch.checked) {
+            tabTo(page().autoFormatSwitch)
+            press(Qt.Key_Space)
+        }
+        verify(!page().autoFormatSwitch.checked)
+        var name = page().nameInput.text
+        tabTo(page().rightButton)
+        press(Qt.Key_Return)
+        tryVerify(function () { return page().objectName === "summaryPhase" && !wizard().animationRunning })
+        announced = []
+        eventWatch.target = EventListModel
+        tabTo(page().rightButton)
+        press(Qt.Key_Return)
+        tryVerify(function () { return wizard() === null }, 5000, "Finish creates the array")
+        // The device's events, as the poller fetches them at its next tick.
+        NotificationReceiver.fetchAllEvents()
+        var expected = "Background initialization on \"" + name + "\" started."
+        verify(announced.indexOf(expected) >= 0, "announced: " + expected + " among " + JSON.stringify(announced))
+    }
 }

@@ -7,7 +7,8 @@ import KelvorQml 2.10
 // and the overview show the enclosure's one array, the array's page its two disks on the device
 // map. Changing the layout asks the enclosure, which waits for its RAID button: the confirmation
 // wizard opens by itself, follows the press, and the array reads the new layout once the
-// enclosure has built it.
+// enclosure has built it. No one else is at the demo machine's enclosures: only the test presses
+// the buttons.
 TestCase {
     id: testCase
     name: "TwoBayOverDemoMachine"
@@ -149,12 +150,16 @@ TestCase {
         waitForRendering(window.contentItem)
         snapshot("twobay-push-to-confirm.png")
 
-        // The press is this program's change: a formatting task waits for the new drives, and
-        // the wizard leaves the rest to it.
+        // The press is this program's change, but the enclosure reports no unit serial for its
+        // array: no task could tell its new drive from another enclosure's, so none waits and the
+        // user is told that the new volume is not formatted.
         verify(twoBay.pressRaidButton(serial))
         tryVerify(function () { fetchEvents(); return wizardName() !== "ModifyRAIDRequest.qml" }, 5000,
                   "the wizard follows the acknowledgement")
-        compare(DiskFormatter.activeTaskList.length, 1)
+        tryVerify(function () { return window.popupLoader.item !== null }, 5000, "the user is told")
+        compare(window.popupLoader.item.objectName, "formattingFailedNotice")
+        compare(DiskFormatter.activeTaskList.length, 0)
+        window.popupLoader.closePopup()
 
         // The enclosure builds the array in RAID 0, then ends the acknowledgement.
         verify(twoBay.letTimePass(11000))

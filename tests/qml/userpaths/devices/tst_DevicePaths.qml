@@ -237,6 +237,35 @@ TestCase {
         }, 5000, "healthy again: " + statusBar().hardwareLabel.text)
     }
 
+    // The array alone changes state in place, its disks as they were: the status bar follows the
+    // array list, with no change of the disk list to make it look again.
+    function test_3b_aTwoBayArrayChangingAloneShowsInTheStatusBar() {
+        selectDevice(twoBaySerial)
+        compare(statusBar().hardwareLabel.text, "Hardware: OK")
+        var disks = function () {
+            var states = []
+            for (var d = 0; d < PDListModel.count; ++d)
+                states.push(PDListModel.get(d, "id") + ":" + PDListModel.get(d, "pdStatus"))
+            return states.join(" ")
+        }
+        var before = disks()
+        var steps = [
+            { arrayState: 2, status: EnumTypes.VDStatus_Degrade, label: "Hardware: Warning" },
+            { arrayState: 3, status: EnumTypes.VDStatus_Offline, label: "Hardware: Serious" },
+            { arrayState: 0, status: EnumTypes.VDStatus_FunctionalAndInitialized, label: "Hardware: OK" }
+        ]
+        for (var i = 0; i < steps.length; ++i) {
+            var step = steps[i]
+            verify(TestMachine.setTwoBayArrayState(twoBaySerial, step.arrayState))
+            tryVerify(function () {
+                pollEvents()
+                return PackageVDListModel.count === 1 && Number(PackageVDListModel.get(0, "vdStatus")) === step.status
+            }, 5000, "the array reads state " + step.arrayState)
+            compare(disks(), before, "the disks are untouched")
+            compare(statusBar().hardwareLabel.text, step.label, "array state " + step.arrayState)
+        }
+    }
+
     // The modify wizard up to "Modify": the present layout is not offered again.
     function sendRaidChange(serial, targetRaid) {
         mouseClick(findChild(page(), "createArrayButton"))
@@ -294,17 +323,48 @@ TestCase {
         verify(listings[0].indexOf("Apple_HFS Kelvor") >= 0, listings[0])
     }
 
-    function test_4_aTwoBayRaidChangeEndsWhenTheUserPressesTheButton() {
+    // The notice that the new volume is not formatted, closed as the user closes it.
+    function noticeNotFormatted(picture) {
+        tryVerify(function () { return window.popupLoader.item !== null }, 5000, "the user is told")
+        var notice = settled(window.popupLoader.item)
+        compare(notice.objectName, "formattingFailedNotice")
+        verify(notice.currentPage.text.indexOf("The new volume was not formatted.") === 0, notice.currentPage.text)
+        waitForRendering(window.contentItem)
+        snapshot(picture)
+        mouseClick(notice.currentPage.rightButton)
+        compare(window.popupLoader.item, null)
+    }
+
+    // The two-bay enclosure reports no unit serial for its array, so its new drive cannot be told
+    // from a drive of another enclosure of the same model: nothing is formatted and the user is
+    // told. A blank drive of such a second enclosure, come while the change ends, stays blank too.
+    function test_4_aTwoBayRaidChangeWithoutAUnitSerialFormatsNothing() {
         selectDevice(twoBaySerial)
+        var adapter = AdapterListModel.currentItem
+        var vendor = adapter.vendor
+        var product = adapter.subVendor
         sendRaidChange(twoBaySerial, EnumTypes.RAID_0)
-        changeEndsFormatted(twoBaySerial, function () { return TestMachine.twoBayAcknowledge(twoBaySerial) !== 1 })
+        timePasses(6)
+        tryVerify(function () {
+            pollEvents()
+            return wizardName() !== "ModifyRAIDRequest.qml"
+        }, 10000, "the press confirms the change")
+        verify(TestMachine.twoBayAcknowledge(twoBaySerial) !== 1, "the enclosure took the change")
+        verify(TestMachine.plugDrive("disk40", "ALD2B0009999", vendor, product, ""), "the other enclosure's drive")
+        var otherBlank = TestMachine.driveListing("disk40")
+        noticeNotFormatted("twobay-change-not-formatted.png")
+        for (var turn = 0; turn < 5; ++turn)
+            timePasses(2)
+        compare(DiskFormatter.activeTaskList.length, 0, "nothing waits for a drive it cannot tell")
+        var listings = TestMachine.hostDriveListings(twoBaySerial)
+        compare(listings.length, 1, listings.join("\n"))
+        verify(listings[0].indexOf("Apple_HFS") < 0, "the enclosure's new drive stays blank: " + listings[0])
+        compare(TestMachine.driveListing("disk40"), otherBlank, "the other enclosure's drive stays blank")
         tryVerify(function () {
             pollEvents()
             return PackageVDListModel.count === 1 && Number(PackageVDListModel.get(0, "raid")) === EnumTypes.RAID_0
         }, 10000, "the array reads its new layout")
         compare(TestMachine.twoBayRaidByte(twoBaySerial), 0)
-        waitForRendering(window.contentItem)
-        snapshot("twobay-change-done.png")
     }
 
     function test_5_anHidRaidChangeEndsWhenTheUserPressesTheButton() {
@@ -338,18 +398,16 @@ TestCase {
         compare(TestMachine.twoBayPowerMode(twoBaySerial), 0)
     }
 
-    // An array made on the enclosure ends with its volume formatted: "Media" (disks 1 to 4) goes,
-    // and a quick array of the free disks takes disk 1, the one a USB link reaches.
-    function test_7_aCreatedArrayEndsWithItsVolumeFormatted() {
-        selectDevice(enclosureSerial)
-        compare(TestMachine.hostDriveListings(enclosureSerial).length, 1, "Media, the array with disk 1")
-        var media = -1
+    // The array of that name deleted from its page, as the user does.
+    function deleteArray(name) {
+        var row = -1
         for (var i = 0; i < PackageVDListModel.count; ++i) {
-            if (PackageVDListModel.get(i, "name") === "Media")
-                media = i
+            if (PackageVDListModel.get(i, "name") === name)
+                row = i
         }
-        verify(media >= 0)
-        sidebar().openPageArray(media)
+        verify(row >= 0, name)
+        var count = PackageVDListModel.count
+        sidebar().openPageArray(row)
         tryCompare(page(), "objectName", "pageArray")
         var disks = page().tabs.getTab(0).item
         tryVerify(function () { return disks && disks.manageButton.enabled })
@@ -359,10 +417,10 @@ TestCase {
         var question = wizardPage("deleteArrayPhase")
         timePasses(2)
         mouseClick(question.rightButton)
-        tryCompare(PackageVDListModel, "count", 1)
-        compare(TestMachine.hostDriveListings(enclosureSerial).length, 0, "Media's drive went with it")
-        timePasses(2)
-
+        tryCompare(PackageVDListModel, "count", count - 1)
+    }
+    // A quick array of the free disks, up to the summary's Finish; the summary's "Format" row.
+    function createQuickArray() {
         sidebar().openPageOverview()
         tryVerify(function () { return findChild(page(), "createArrayButton") !== null })
         mouseClick(findChild(page(), "createArrayButton"))
@@ -371,7 +429,25 @@ TestCase {
         mouseClick(step.quickButton)
         mouseClick(step.rightButton)
         step = wizardPage("summaryPhase")
+        var format = ""
+        for (var r = 0; r < step.rows.count; ++r) {
+            if (step.rows.get(r).name === "Format")
+                format = step.rows.get(r).value
+        }
         mouseClick(step.rightButton)
+        return format
+    }
+
+    // An array made on the enclosure ends with its volume formatted: "Media" (disks 1 to 4) goes,
+    // and a quick array of the free disks takes disk 1, the one a USB link reaches.
+    function test_7_aCreatedArrayEndsWithItsVolumeFormatted() {
+        selectDevice(enclosureSerial)
+        compare(TestMachine.hostDriveListings(enclosureSerial).length, 1, "Media, the array with disk 1")
+        deleteArray("Media")
+        compare(TestMachine.hostDriveListings(enclosureSerial).length, 0, "Media's drive went with it")
+        timePasses(2)
+
+        verify(createQuickArray().indexOf("Auto (") === 0, "auto-format, with disk 1")
         tryCompare(PackageVDListModel, "count", 2, 5000, "the array is made")
         tryVerify(function () {
             return DiskFormatter.activeTaskList.length === 0
@@ -381,6 +457,20 @@ TestCase {
         var listings = TestMachine.hostDriveListings(enclosureSerial)
         compare(listings.length, 1)
         verify(listings[0].indexOf("Apple_HFS Kelvor") >= 0, listings[0])
+    }
+
+    // Over USB the computer reaches only the array that holds disk 1: a new array without it has
+    // no drive to format, and the user, who left auto-format on, is told its volume is not formatted.
+    function test_7b_anArrayTheComputerCannotReachIsReportedNotFormatted() {
+        selectDevice(enclosureSerial)
+        deleteArray("Projects")
+        timePasses(2)
+        compare(createQuickArray(), "Manual format required", "disks 5 and 6, without disk 1")
+        tryCompare(PackageVDListModel, "count", 2, 5000, "the array is made")
+        compare(DiskFormatter.activeTaskList.length, 0, "nothing waits for a drive that cannot come")
+        noticeNotFormatted("usb-array-without-disk-1-not-formatted.png")
+        compare(TestMachine.hostDriveListings(enclosureSerial).length, 1, "only the array with disk 1 shows")
+        timePasses(2)
     }
 
     // A disk past its SMART thresholds: the disk's row warns, its SMART dialog says why it shows no

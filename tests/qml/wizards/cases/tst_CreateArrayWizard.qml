@@ -191,27 +191,69 @@ Item {
             compare(App.sent.length, 1)
             compare(wizardLoader.item, null)
 
-            // A formatter that refuses to arm: the array is still created, without formatting.
+            // A formatter that refuses to arm: the array is still created, and the user told that
+            // its volume is not formatted.
             wizard = openWizard()
             DiskFormatter.reset()
             DiskFormatter.activateAnswer = false
             summary = takeQuickPath(wizard)
             mouseClick(summary.rightButton)
             task = "task" + DiskFormatter.taskCount
-            compare(DiskFormatter.calls.slice(2), ["activate " + task, "cancel " + task])
+            compare(DiskFormatter.calls.slice(2), ["activate " + task, "cancel " + task,
+                                                   "not formatted: the disk formatter could not be started"])
             compare(App.sent.length, 2)
             compare(wizardLoader.item, null)
 
-            // An adapter without a serial: no drive could be told for the array's, so nothing is
-            // armed and the array is created without formatting.
+            // An adapter without a serial: the task is armed all the same and decides; one that
+            // ends before it waits still lets the array be made (the formatter tells the user).
             adapter.serial = "  "
             wizard = openWizard()
             DiskFormatter.reset()
+            DiskFormatter.activateAtOnce = false
             summary = takeQuickPath(wizard)
             mouseClick(summary.rightButton)
             adapter.serial = "QL-UNIT-0001"
-            compare(DiskFormatter.calls, [])
+            task = "task" + DiskFormatter.taskCount
+            compare(DiskFormatter.calls, ["arrayDrives 7546 1 []", "waitFor 1 true true -> " + task,
+                                          "activate " + task])
+            compare(App.sent.length, 2, "nothing is sent before the task waits or ends")
+            DiskFormatter.taskFinished("another task", false)
+            compare(App.sent.length, 2, "another task's end is not ours")
+            DiskFormatter.taskFinished(task, false)
             compare(App.sent.length, 3)
+            compare(wizardLoader.item, null)
+            compare(DiskFormatter.calls.length, 3, "the task's own failure is the user's news")
+        }
+
+        // Auto-format left on where the program cannot format the new volume: after the array is
+        // made the user is told it is not formatted, with the reason in the log. One switched off by
+        // the user is no news.
+        function test_aVolumeThatCannotBeAutoFormattedIsReported_data() {
+            return [
+                { tag: "USB without disk 1", link: EnumTypes.AdapterLink_USB, init: EnumTypes.Init_BackGround,
+                  enabled: true, answer: 0,
+                  calls: ["not formatted: over USB the computer reaches only the array that holds disk 1"] },
+                { tag: "foreground initialisation", link: EnumTypes.AdapterLink_TB, init: EnumTypes.Init_ForeGround,
+                  enabled: true, answer: 0,
+                  calls: ["not formatted: a foreground initialization hides the volume until it ends"] },
+                { tag: "switched off by the user", link: EnumTypes.AdapterLink_TB, init: EnumTypes.Init_BackGround,
+                  enabled: false, answer: 0, calls: [] },
+                { tag: "the array is not made", link: EnumTypes.AdapterLink_USB, init: EnumTypes.Init_BackGround,
+                  enabled: true, answer: 1, calls: [] }
+            ]
+        }
+        function test_aVolumeThatCannotBeAutoFormattedIsReported(data) {
+            adapter.adapterLinkType = data.link
+            App.nextAnswer = data.answer
+            var wizard = openWizard()
+            var summary = takeQuickPath(wizard)
+            selectDisks(wizard, [2, 4])
+            wizard.createArrayCommand.disks = wizard.selectedDisks
+            wizard.createArrayCommand.initType = data.init
+            wizard.autoFormatEnabled = data.enabled
+            wizard.finish()
+            compare(App.sent.length, 1)
+            compare(DiskFormatter.calls, data.calls)
             compare(wizardLoader.item, null)
         }
 
@@ -347,7 +389,7 @@ Item {
             compare(rowValue(summary, "Array name"), "Media")
             compare(rowValue(summary, "Disk cache"), RangeModel.pdCacheDescription(EnumTypes.PDCache_Disable))
             mouseClick(summary.rightButton)
-            compare(DiskFormatter.calls, [])
+            compare(DiskFormatter.calls, ["not formatted: over USB the computer reaches only the array that holds disk 1"])
             compare(App.sent.length, 1)
             compare(App.sent[0].name, "Media")
             compare(App.sent[0].disks, [2, 4, 5])

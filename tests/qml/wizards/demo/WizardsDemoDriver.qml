@@ -3,7 +3,8 @@ import KelvorQml 2.10
 
 // Opens one array wizard in the main window once the device's arrays are known, and walks it to
 // the page named by `page`. For the create pages the array "Media" is deleted first, so that the
-// demo enclosure has free disks.
+// demo enclosure has free disks. "create-not-formatted" finishes a RAID 5 of disks 2, 4 and 8, which
+// the USB link does not show the computer, up to the notice that its volume is not formatted.
 Item {
     property var window
     property string page: "create-start"
@@ -41,15 +42,21 @@ Item {
             break
         case "create-choose":
         case "create-configure":
+        case "create-not-formatted":
             w = open("qrc:/qml/Wizards/CreateArray/CreateArrayWizard.qml")
             w.currentPage.customButton.checked = true
             w.currentPage.rightButtonClicked()
             if (w.currentPage.objectName === "assigningDiskPhase")
                 w.currentPage.rightButtonClicked()
-            select(w.availableDisksModel, [1, 3, 8])
+            select(w.availableDisksModel, page === "create-not-formatted" ? [2, 4, 8] : [1, 3, 8])
             w.raidTypeIdx = 2
-            if (page === "create-configure")
-                w.currentPage.rightButtonClicked()
+            if (page === "create-choose")
+                break
+            w.currentPage.rightButtonClicked()
+            if (page === "create-not-formatted") {
+                w.currentPage.rightButtonClicked() // to the summary
+                w.currentPage.rightButtonClicked() // Finish
+            }
             break
         case "manage-menu":
             open(manage + "ManageArrayWizard.qml", { modelIndex: rowOf("Media") })

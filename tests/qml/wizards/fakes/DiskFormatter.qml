@@ -2,7 +2,8 @@ pragma Singleton
 import QtQuick 2.15
 
 // Stand-in formatter: tasks are numbered; activate answers activateAnswer and, when true and
-// activateAtOnce, reports the task as activated straight away.
+// activateAtOnce, reports the task as activated straight away. A test ends a task with
+// taskFinished.
 QtObject {
     property bool activateAnswer: true
     property bool activateAtOnce: true
@@ -10,6 +11,7 @@ QtObject {
     property var calls: []
     property int taskCount: 0
     signal taskActivated(string uniqueId)
+    signal taskFinished(string uniqueId, bool ok)
 
     function record(text) {
         var list = calls
@@ -36,6 +38,9 @@ QtObject {
         if (activateAnswer && activateAtOnce)
             taskActivated(id)
         return activateAnswer
+    }
+    function reportNotFormatted(reason) {
+        record("not formatted: " + reason)
     }
     function cancel(id) {
         record("cancel " + id)

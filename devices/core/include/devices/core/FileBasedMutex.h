@@ -1,9 +1,9 @@
 #pragma once
 // A lock between objects, processes, users and programs that follow the same convention: an
-// advisory lock on a small file in the temporary folder whose name is the hash of a key (in
-// practice a device's serial number). The file is shared by every user's process (mode 0777), so
-// two users' sessions with one device exclude each other; it is opened without following a link.
-// Waits by polling on platform::Clock.
+// advisory lock on a small file in the temporary folder every user shares (/tmp, never the
+// per-user TMPDIR) whose name is the hash of a key (in practice a device's serial number). The file is shared by every
+// user's process (mode 0777), so two users' sessions with one device exclude each other; it is opened without following
+// a link. Waits by polling on platform::Clock.
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +17,7 @@ public:
     };
 
     /** Opens (or creates) the lock file of the key. A file that cannot be used leaves the object
-     *  without one (state() says why, and it is logged): every tryLock then fails at once. */
+     *  without one (the system log says which and why): every tryLock then fails at once. */
     explicit FileBasedMutex(const char* key);
     /** Releases a held lock, then closes the file. */
     ~FileBasedMutex();

@@ -1,7 +1,8 @@
 #pragma once
 // Which drives belong to an array being made: those of the enclosure (USB vendor and product)
 // whose serial is a unit the enclosure reports for the new array. A formatting task erases only
-// such drives; any other drive that comes meanwhile is not the task's business.
+// such drives; any other drive that comes meanwhile is not the task's business. Vendor and
+// product alone name no drive: a second enclosure of the same model shows the same ones.
 
 #include "devices/core/AbstractDriveEntryPoint.h"
 
@@ -20,11 +21,15 @@ struct ArrayDriveIdentity {
     /** USB vendor and product of the enclosure's drives; without both no drive is the array's. */
     uint16_t vendorId = 0;
     uint16_t productId = 0;
-    /** The unit serials the enclosure reports for the array; none when the enclosure reports
-     *  none, and then its vendor and product decide alone. */
+    /** The unit serials the enclosure reports for the array; without one long enough no drive is
+     *  the array's. */
     std::vector<std::wstring> units;
 
-    bool isKnown() const { return vendorId != 0 && productId != 0; }
+    /** Whether some drive can be told to be the array's: vendor, product and a unit serial of at
+     *  least kShortestUnit characters are known. */
+    bool isKnown() const;
+    /** Why no drive can be told to be the array's, for the log; empty when isKnown(). */
+    const char* unknownBecause() const;
     /** True when the drive is one of the array's. */
     bool owns(const AbstractDriveEntryPoint& drive) const;
     /** The drive's blank-trimmed serial is the whole unit serial, read forwards or backwards

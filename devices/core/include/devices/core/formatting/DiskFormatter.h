@@ -48,6 +48,9 @@ public slots:
      *  vendor and product formats nothing. */
     void setFutureArrayDrives(int vendorId, int productId, const QStringList& units);
     void processFinishedTask(const QString& uniqueTaskId);
+    /** A new array that the user wanted formatted gets no task at all (why is logged): the user
+     *  is told as for a failed format, with an empty id. */
+    void reportNotFormatted(const QString& reason);
 
 signals:
     void activeTaskListChanged();
@@ -56,9 +59,10 @@ signals:
     void taskComplete(QString uniqueId);
     void taskFailed(QString uniqueId);
     void taskFinished(QString uniqueId, bool ok);
-    /** A task ended without formatting its drives for another reason than a cancel: the drives
-     *  did not come in time, one was refused, or the disk utility failed. The user must know
-     *  that the new volume is not ready. */
+    /** A new volume is not formatted for another reason than a cancel: the task could not tell
+     *  the array's drives, the drives did not come in time, one was refused, the disk utility
+     *  failed, or no task could be made (reportNotFormatted). The user must know that the new
+     *  volume is not ready. */
     void formattingFailed(QString uniqueId);
 
 private:

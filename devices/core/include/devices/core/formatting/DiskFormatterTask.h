@@ -3,7 +3,9 @@
 // while it waits, then has each chosen drive erased and given a volume by a disk utility
 // executor, and reports its progress and outcome. Only drives of the array being made are
 // chosen (ArrayDriveIdentity): any other drive that appears meanwhile is left alone. A start-up
-// timer ends a task that does not find its drives.
+// timer ends a task that does not find its drives; a task that cannot tell its drives from
+// others ends at once. Every end without formatted drives is logged with its reason and reported
+// as a failure.
 //
 // The thread only runs an event loop: the task object stays on the thread that made it (the GUI
 // thread), and all its work runs there. Starting the thread activates the task; taskFinished
@@ -72,7 +74,8 @@ public:
     Q_INVOKABLE void processGeneralDiskRemoveHandler();
 
 public slots:
-    /** Starts waiting: false unless the task was only created and has drives to wait for. */
+    /** Starts waiting: false unless the task was only created, has drives to wait for and can
+     *  tell them from others (arrayDrives().isKnown()). */
     bool activate();
 
 signals:
@@ -92,6 +95,8 @@ signals:
     void forceFormat();
 
 private slots:
+    /** The thread started: activate, or end as not formatted when the task cannot wait. */
+    void activateOnStart();
     bool startExecutors();
     void forceStartExecutors();
     bool stopExecutors();
@@ -100,6 +105,8 @@ private slots:
 private:
     void startTimeoutTimer();
     void startupTimedOut();
+    /** Ends the task without formatting, saying why in the log; the task fails. */
+    void endNotFormatted(const QString& reason);
 
     std::unique_ptr<DiskFormatterTaskPrivate> d;
 };
