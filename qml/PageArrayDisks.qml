@@ -325,18 +325,13 @@ ScrollablePage {
                             width: table.smartWidth
                             height: parent.height
                             visible: page.smartColumnShown
-                            // A disk past its SMART thresholds is expected to fail: its details say
-                            // so, in red.
-                            Image {
+                            // A disk past its SMART thresholds: its details say so, in red.
+                            SmartWarningSign {
                                 id: smartWarning
-                                objectName: "smartWarning"
                                 anchors.left: parent.left
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: 20
-                                height: 20
-                                visible: !row.disk.isOffline && !!row.disk.smartThresholdsExceeded
-                                source: AppStyle.notifWarningIcon
-                                sourceSize: Qt.size(width, height)
+                                thresholdsExceeded: !!row.disk.smartThresholdsExceeded
+                                offline: !!row.disk.isOffline
                             }
                             LinkItem {
                                 id: smartLink

@@ -265,6 +265,8 @@ Item {
                         width: parent ? parent.width : 0
                         icon: AppStyle.driveIcon
                         caption: isSpare ? qsTr("Disk %1 (spare)").arg(diskId) : qsTr("Disk %1").arg(diskId)
+                        diskWarning.thresholdsExceeded: smartThresholdsExceeded === true
+                        diskWarning.offline: isOffline === true
                         selected: sidebar.shows(sidebar.pageDiskUrl) && PDListModel.currentItem !== null
                                   && PDListModel.currentItem.id === diskId
                         onClicked: sidebar.openPageAssignedDisk(arrayDisks.mapToSource(index))
@@ -286,6 +288,8 @@ Item {
                     width: parent ? parent.width : 0
                     icon: AppStyle.spareIcon
                     caption: qsTr("Disk %1").arg(diskId)
+                    diskWarning.thresholdsExceeded: smartThresholdsExceeded === true
+                    diskWarning.offline: isOffline === true
                     selected: sidebar.shows(sidebar.pageDiskUrl) && PDListModel.currentItem !== null
                               && PDListModel.currentItem.id === diskId
                     onClicked: sidebar.openPageGlobalSpare(globalSpares.mapToSource(index))
@@ -306,6 +310,8 @@ Item {
                     width: parent ? parent.width : 0
                     icon: AppStyle.driveIcon
                     caption: qsTr("Disk %1").arg(diskId)
+                    diskWarning.thresholdsExceeded: smartThresholdsExceeded === true
+                    diskWarning.offline: isOffline === true
                     selected: sidebar.shows(sidebar.pageDiskUrl) && PDListModel.currentItem !== null
                               && PDListModel.currentItem.id === diskId
                     onClicked: sidebar.openPageFreeDisk(freeDisks.mapToSource(index))

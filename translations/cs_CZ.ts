@@ -3785,6 +3785,10 @@ Najděte %3 a zapněte ho.</translation>
         <source>Apply</source>
         <translation>Použít</translation>
     </message>
+    <message>
+        <source>SMART</source>
+        <translation>SMART</translation>
+    </message>
 </context>
 <context>
     <name>PageNotifications</name>

@@ -3782,6 +3782,10 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
         <source>Apply</source>
         <translation>Übernehmen</translation>
     </message>
+    <message>
+        <source>SMART</source>
+        <translation>SMART</translation>
+    </message>
 </context>
 <context>
     <name>PageNotifications</name>

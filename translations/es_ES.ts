@@ -3782,6 +3782,10 @@ Busque %3 y actívelo.</translation>
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
+    <message>
+        <source>SMART</source>
+        <translation>SMART</translation>
+    </message>
 </context>
 <context>
     <name>PageNotifications</name>

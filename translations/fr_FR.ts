@@ -3782,6 +3782,10 @@ Recherchez %3 et activez-le.</translation>
         <source>Apply</source>
         <translation>Appliquer</translation>
     </message>
+    <message>
+        <source>SMART</source>
+        <translation>SMART</translation>
+    </message>
 </context>
 <context>
     <name>PageNotifications</name>

@@ -3782,6 +3782,10 @@ Trova %3 e attivalo.</translation>
         <source>Apply</source>
         <translation>Applica</translation>
     </message>
+    <message>
+        <source>SMART</source>
+        <translation>SMART</translation>
+    </message>
 </context>
 <context>
     <name>PageNotifications</name>

@@ -3779,6 +3779,10 @@ Find the %3 and enable it.</source>
         <source>Apply</source>
         <translation>適用</translation>
     </message>
+    <message>
+        <source>SMART</source>
+        <translation>SMART</translation>
+    </message>
 </context>
 <context>
     <name>PageNotifications</name>

@@ -3782,6 +3782,10 @@ Zoek %3 en schakel het in.</translation>
         <source>Apply</source>
         <translation>Toepassen</translation>
     </message>
+    <message>
+        <source>SMART</source>
+        <translation>SMART</translation>
+    </message>
 </context>
 <context>
     <name>PageNotifications</name>

@@ -3782,6 +3782,10 @@ Encontre %3 e ative-o.</translation>
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
+    <message>
+        <source>SMART</source>
+        <translation>SMART</translation>
+    </message>
 </context>
 <context>
     <name>PageNotifications</name>

@@ -3785,6 +3785,10 @@ Find the %3 and enable it.</source>
         <source>Apply</source>
         <translation>Применить</translation>
     </message>
+    <message>
+        <source>SMART</source>
+        <translation>SMART</translation>
+    </message>
 </context>
 <context>
     <name>PageNotifications</name>

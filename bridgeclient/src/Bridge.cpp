@@ -175,6 +175,30 @@ QString Bridge::selectedAdapterSerial()
     return QString::fromUtf8(wrapper().GetSelectedAdapterSerial());
 }
 
+bool Bridge::readOtherAdapter(const QString& serial, const std::function<void()>& reads)
+{
+    if (uploading()) {
+        Logging::info() << "readOtherAdapter while binary firmware is uploading to adapter: " << utf8(serial);
+        return false;
+    }
+    UniversalAdapterWrapper& facade = wrapper();
+    const std::string previous = facade.GetSelectedAdapterSerial();
+    if (previous.empty()) {
+        return false;
+    }
+    Logging::info() << "--> Bridge::readOtherAdapter: " << utf8(serial) << ", then " << previous;
+    markChange();
+    // No rescan either way: the adapter list stays as the program last read it.
+    const bool selected = facade.SelectAdapterWithoutRescan(serial.toUtf8().constData());
+    if (selected) {
+        reads();
+    }
+    facade.SelectAdapterWithoutRescan(previous.c_str());
+    markChange();
+    Logging::info() << "<-- Bridge::readOtherAdapter: " << utf8(serial) << ", status: " << (selected ? 1 : 0);
+    return selected;
+}
+
 QString Bridge::getSingleInfo(SingleInfoType type, int id)
 {
     return getSingleInfo(type, QString::number(id));

@@ -1,6 +1,9 @@
 #include "models/AdapterListModel.h"
 
 #include "models/AdapterListModelPrivate.h"
+#include "models/DeviceStorageFacts.h"
+
+#include <bridgeclient/Bridge.h>
 
 #include <QDebug>
 
@@ -157,6 +160,29 @@ bool AdapterListModel::extendItem(const QString& serial)
 bool AdapterListModel::extendCurrentItem()
 {
     return d_func()->extendCurrentItem();
+}
+
+QVariantMap AdapterListModel::otherDevicesStorage() const
+{
+    return d_func()->otherDevicesStorage;
+}
+
+void AdapterListModel::readOtherDevicesStorage()
+{
+    AdapterListModelPrivate* d = d_func();
+    const QString current = d->currentItem ? d->currentItem->serial() : QString();
+    QVariantMap read;
+    for (const AdapterItem::Ptr& item : d->items) {
+        if (!item || item->serial() == current)
+            continue;
+        DeviceStorageFacts facts;
+        if (Bridge::readOtherAdapter(item->serial(), [&facts] { facts = DeviceStorageFacts::readSelectedDevice(); }))
+            read.insert(item->serial(), facts.toVariantMap());
+    }
+    if (read == d->otherDevicesStorage)
+        return;
+    d->otherDevicesStorage = read;
+    emit otherDevicesStorageChanged();
 }
 
 void AdapterListModel::adapterEventListReceived(const QVector<EventItem::Ptr>& eventItemList,

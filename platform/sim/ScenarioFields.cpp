@@ -125,6 +125,21 @@ bool readSeconds(const Json::Value& object, const char* key, uint64_t maxSeconds
     return true;
 }
 
+bool readActivityRate(const Json::Value& object, std::optional<uint32_t>* field, std::string* error)
+{
+    // A job done in a hundredth of a second of the machine's clock is fast enough for anything.
+    constexpr uint64_t kMostActivityRate = 600000;
+    if (!object.isMember("activityRate"))
+        return true;
+    uint64_t rate = 0;
+    if (!readNumber(object["activityRate"], kMostActivityRate, &rate)) {
+        *error = "\"activityRate\" must be a number of percent per minute up to " + std::to_string(kMostActivityRate);
+        return false;
+    }
+    *field = static_cast<uint32_t>(rate);
+    return true;
+}
+
 std::string quoted(const std::string& key)
 {
     return "\"" + key + "\"";

@@ -47,6 +47,9 @@ template <typename T> bool readNumberField(const Json::Value& object, const char
 /** An optional whole number of seconds, at most `maxSeconds`. */
 bool readSeconds(const Json::Value& object, const char* key, uint64_t maxSeconds, std::optional<Clock::Duration>* field,
                  std::string* error);
+/** The optional "activityRate": how fast a device's background jobs run by themselves, in percent
+ *  per minute of the machine's clock (0 keeps them still). */
+bool readActivityRate(const Json::Value& object, std::optional<uint32_t>* field, std::string* error);
 /** `"key"` with quotes, as reasons name keys. */
 std::string quoted(const std::string& key);
 

@@ -3,6 +3,7 @@ import KelvorQml 2.10
 import "../Styles"
 import "../Popups"
 import "../Utils"
+import "StorageHealthRule.js" as StorageHealthRule
 
 // The device menu of the header: the current device's name opens a list of the connected devices,
 // a rescan, and per device a sub-menu of the user requests it supports (mute, identify, sleep).
@@ -16,6 +17,7 @@ Item {
     property Item subMenuRow: null
     readonly property alias menu: menu
     readonly property alias subMenu: subMenu
+    readonly property alias deviceRows: deviceRows
     readonly property alias nameLabel: nameLabel
     readonly property alias followUpDelay: followUpDelay
     readonly property string sleepWarningUrl: "qrc:///qml/Wizards/Warnings/SleepModeWarning.qml"
@@ -31,9 +33,16 @@ Item {
         return widest
     }
 
-    // The current device's arrays and disks: a fault flags its row in the menu.
+    // The current device's arrays and disks: a fault flags its row in the menu. The other devices'
+    // are read as the menu opens, and the same rule flags theirs.
     StorageHealth { id: currentDeviceHealth }
     readonly property alias currentDeviceHealth: currentDeviceHealth
+    function deviceHealthState(serial, current) {
+        if (current)
+            return currentDeviceHealth.state
+        var facts = AdapterListModel.otherDevicesStorage ? AdapterListModel.otherDevicesStorage[serial] : undefined
+        return facts ? StorageHealthRule.stateOf(facts.arrayStatuses, facts.disksPastThresholds) : "ok"
+    }
 
     implicitWidth: visibleRow.implicitWidth
     implicitHeight: visibleRow.implicitHeight
@@ -77,6 +86,7 @@ Item {
         }
         if (!enabled)
             return
+        AdapterListModel.readOtherDevicesStorage()
         deviceRows.populated = true
         menu.anchor = menuAnchorFor(visibleRow.width, menu.contentWidth)
         menu.open(arrow)
@@ -253,7 +263,7 @@ Item {
                     icon: AppStyle.arraySimpleIcon
                     overlayColor: AppStyle.grey40
                     selected: hamburger.adapterItem !== null && hamburger.adapterItem.serial === model.serial
-                    warningShown: selected && currentDeviceHealth.state !== "ok"
+                    warningShown: hamburger.deviceHealthState(model.serial, selected) !== "ok"
                     subMenuShowing: hamburger.subMenuRow === deviceRow && subMenu.showing
                     subMenuArrowVisible: hasFeatures
                     onEntered: hamburger.rowHovered(deviceRow)

@@ -3,7 +3,7 @@ import "../Styles"
 
 // An entry of the sidebar: icon and caption; selected, it turns demi-bold on a grey pad with a blue
 // marker at the right edge. Its width already counts the demi-bold caption, so selecting it never
-// moves the layout.
+// moves the layout. The entry of a disk past its SMART thresholds carries the warning sign.
 Item {
     id: button
 
@@ -11,6 +11,7 @@ Item {
     property alias caption: captionText.text
     property bool selected: false
     readonly property alias captionItem: captionText
+    readonly property alias diskWarning: diskWarning
     readonly property alias hovered: area.containsMouse
 
     signal clicked
@@ -25,7 +26,8 @@ Item {
         }
     }
 
-    implicitWidth: 20 + iconImage.width + 5 + Math.max(captionText.implicitWidth, boldMeasure.advanceWidth(captionText.text)) + 20
+    implicitWidth: 20 + iconImage.width + 5 + Math.max(captionText.implicitWidth, boldMeasure.advanceWidth(captionText.text))
+                   + (diskWarning.visible ? 5 + diskWarning.width : 0) + 20
     implicitHeight: Math.max(40, captionText.implicitHeight)
 
     FontMetrics {
@@ -55,7 +57,8 @@ Item {
         id: captionText
         anchors.left: iconImage.right
         anchors.leftMargin: 5
-        anchors.right: parent.right
+        anchors.right: diskWarning.visible ? diskWarning.left : parent.right
+        anchors.rightMargin: diskWarning.visible ? 5 : 0
         anchors.verticalCenter: parent.verticalCenter
         elide: Text.ElideRight
         textFormat: Text.PlainText
@@ -63,6 +66,12 @@ Item {
         font.weight: button.selected ? Font.DemiBold : Font.Normal
         font.pixelSize: 16
         color: button.selected ? AppStyle.grey13 : AppStyle.grey30
+    }
+    SmartWarningSign {
+        id: diskWarning
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
     }
     Rectangle {
         anchors.right: parent.right

@@ -15,4 +15,15 @@ inline void answerStartupQuestions()
     settings.setValue(QStringLiteral("UI/TelemetryWizardAccepted"), true);
 }
 
+/** The same, and the notices a returning user has seen (scheduling disabled, the permission
+ *  request), written through: the main screen opens with nothing before it. */
+inline void answerStartupQuestionsAndNotices()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("UI/ShowDisableSchedulingPopup"), false);
+    settings.setValue(QStringLiteral("UI/ShowRequestPermissionPopup"), false);
+    answerStartupQuestions();
+    settings.sync();
+}
+
 } // namespace tw::test

@@ -12,6 +12,7 @@
 #include <models/QMLSingletonPattern.h>
 #include <telemetry/ActionData.h>
 
+#include <QVariantMap>
 #include <QVector>
 
 #include <vector>
@@ -26,6 +27,9 @@ class AdapterListModelPrivate;
 class AdapterListModel : public AbstractListModel, public QMLSingletonPattern<AdapterListModel> {
     Q_OBJECT
     Q_PROPERTY(Models::AdapterItem* currentItem READ currentItem NOTIFY currentItemChanged)
+    /** Serial of each connected device other than the current one, to what it reported of its
+     *  arrays and disks when last read (DeviceStorageFacts): what the device menu flags them by. */
+    Q_PROPERTY(QVariantMap otherDevicesStorage READ otherDevicesStorage NOTIFY otherDevicesStorageChanged)
 
 public:
     /** The full refresh's period. */
@@ -57,9 +61,15 @@ public:
     /** Refreshes the current device; true when its data changed. */
     Q_INVOKABLE bool extendCurrentItem();
 
+    QVariantMap otherDevicesStorage() const;
+    /** Reads the arrays and disks of every device but the current one, each selected for its
+     *  reads alone, the current device selected again after. */
+    Q_INVOKABLE void readOtherDevicesStorage();
+
 signals:
     void currentItemChanged(Models::AdapterItem::Ptr item);
     void newAdapterSelected();
+    void otherDevicesStorageChanged();
     void newAdapterConnected(const QString& serial, const QString& description, const QString& alias);
     void telemetryRecordFound(const std::vector<Telemetry::ActionData::Ptr>& data);
 

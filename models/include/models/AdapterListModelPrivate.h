@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QTimer>
+#include <QVariantMap>
 #include <QVector>
 
 #include <atomic>
@@ -49,6 +50,7 @@ public:
     std::atomic<bool> initialFetchDone{false};
     QVector<AdapterItem::Ptr> items;
     AdapterItem::Ptr currentItem;
+    QVariantMap otherDevicesStorage;
     QTimer adapterRefreshTimer;
 };
 

@@ -179,3 +179,48 @@ TEST_F(TwoBayScenarioTest, TheUserAtTheEnclosurePressesItsButtonsAfterTheDelaysO
     unattended->settle();
     EXPECT_EQ(unattended->acknowledge(), 1);
 }
+
+// A rebuild described in a machine file runs by itself: both disks report how far it has come (the
+// family shows no progress while one reports none), the position moves with the machine's clock at
+// the file's rate, and at 100 % the enclosure ends it and says so.
+TEST_F(TwoBayScenarioTest, ARebuildOfTheFileMovesWithTheClockAndEndsByItself)
+{
+    std::string error;
+    // 6 % a minute: the seconds that the device layer's own pauses let pass show no step.
+    ASSERT_TRUE(machine.world().loadScenarioText(R"({"devices": [
+        {"kind": "twobay-enclosure", "serial": "ALD0002", "raid": 1, "arrayState": 1, "activityRate": 6,
+         "bays": [{"blocks": 1000000}, {"blocks": 1000000, "rebuilt": 400000}]}]})",
+                                                 &error))
+        << error;
+    auto enclosure = platform::sim::TwoBayEnclosure::find("ALD0002");
+    ASSERT_TRUE(enclosure);
+    auto adapter = facade(enclosure);
+    bool complete = false;
+    EXPECT_EQ(adapter->calcPackageVDRebuildPercentage(&complete), 40);
+    EXPECT_TRUE(complete) << "the disk that kept the data reports the position too";
+
+    clock.clock().advance(std::chrono::minutes(5));
+    EXPECT_TRUE(adapter->actualizeHDDRebuildCacheData(nullptr));
+    EXPECT_EQ(adapter->calcPackageVDRebuildPercentage(&complete), 70);
+    EXPECT_EQ(enclosure->rebuiltBlocks(0), enclosure->rebuiltBlocks(1));
+
+    // 30 % remain: done five minutes later, which the enclosure reports.
+    clock.clock().advance(std::chrono::seconds(280));
+    enclosure->settle();
+    EXPECT_EQ(enclosure->arrayState(), 1);
+    clock.clock().advance(std::chrono::seconds(20));
+    enclosure->settle();
+    EXPECT_EQ(enclosure->arrayState(), 0);
+    ASSERT_TRUE(reportsDelivered(enclosure));
+    while (adapter->tryProcessInputReport()) {
+    }
+    EXPECT_FALSE(adapter->hasVDBGA());
+
+    // Without a rate in the file it runs as the controller's jobs do; 0 keeps it still.
+    platform::sim::TwoBayEnclosureConfig config;
+    ASSERT_EQ(parse(R"({"arrayState": 1})", &config), "");
+    EXPECT_EQ(config.rebuildRate, 30u);
+    ASSERT_EQ(parse(R"({"arrayState": 1, "activityRate": 0})", &config), "");
+    EXPECT_EQ(config.rebuildRate, 0u);
+    EXPECT_NE(parse(R"({"activityRate": 600001})", &config).find("\"activityRate\""), std::string::npos);
+}

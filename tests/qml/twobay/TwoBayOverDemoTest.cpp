@@ -5,6 +5,7 @@
 // test lets the time pass.
 
 #include "QmlWarningWatch.h"
+#include "ScreenshotFolder.h"
 #include "platform/Clock.h"
 #include "sim/devices/twobay/TwoBayEnclosure.h"
 
@@ -12,12 +13,9 @@
 
 #include <app/StartupRoutines.h>
 
-#include "StartupQuestions.h"
-
 #include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QSettings>
 #include <QtQuickTest>
 
 #include <chrono>
@@ -92,22 +90,14 @@ public slots:
     {
         Q_UNUSED(startupRoutinesRegistered);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        // A user who has seen the start-up notices.
-        QSettings settings;
-        settings.setValue(QStringLiteral("UI/ShowDisableSchedulingPopup"), false);
-        settings.setValue(QStringLiteral("UI/ShowRequestPermissionPopup"), false);
-        tw::test::answerStartupQuestions();
-        settings.sync();
-        tw::test::answerStartupQuestions();
+        tw::test::answerStartupQuestionsAndNotices();
     }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         probe = std::make_unique<TwoBayProbe>(
             std::dynamic_pointer_cast<platform::ManualClock>(platform::Clock::current().shared()));
         engine->rootContext()->setContextProperty(QStringLiteral("twoBay"), probe.get());
-        // Where the test leaves pictures of what it saw; nothing is written without it.
-        engine->rootContext()->setContextProperty(QStringLiteral("screenshotFolder"),
-                                                  QString::fromLocal8Bit(qgetenv("TW_SCREENSHOT_DIR")));
+        tw::test::exposeScreenshotFolder(engine);
     }
 
 private:

@@ -16,9 +16,6 @@ using scenario::onlyKnownKeys;
 using scenario::readBool;
 using scenario::readNumber;
 
-// A job done in a tenth of a second of the machine's clock is fast enough for anything.
-constexpr uint64_t kMostActivityRate = 600000;
-
 template <class T>
 bool readField(const Json::Value& object, const char* key, T* field, std::string* error)
 {
@@ -306,15 +303,8 @@ bool parseModel(const Json::Value& entry, QuilletModelConfig* model, std::string
     }
     if (!readBool(entry, "lowPower", &model->lowPower, error))
         return false;
-    if (entry.isMember("activityRate")) {
-        uint64_t rate = 0;
-        if (!readNumber(entry["activityRate"], kMostActivityRate, &rate)) {
-            *error =
-                "\"activityRate\" must be a number of percent per minute up to " + std::to_string(kMostActivityRate);
-            return false;
-        }
-        model->activityRate = static_cast<uint32_t>(rate);
-    }
+    if (!scenario::readActivityRate(entry, &model->activityRate, error))
+        return false;
     return parseList(entry, "disks", &model->disks, parseDisk, error) &&
            parseList(entry, "arrays", &model->arrays, parseArray, error) &&
            parseList(entry, "spares", &model->spares, parseSpare, error) &&

@@ -3,6 +3,9 @@
 #include "sim/World.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ratio>
 
 namespace platform::sim {
 
@@ -41,6 +44,14 @@ bool startsWith(const std::vector<uint8_t>& bytes, const std::vector<uint8_t>& p
 {
     return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
 }
+
+// A disk of the array: online, locked or not.
+bool isArrayMember(const TwoBayDisk& disk)
+{
+    return disk.state == 0 || disk.state == 5;
+}
+
+using Minutes = std::chrono::duration<double, std::ratio<60>>;
 
 bool isGetFault(TwoBayFaultKind kind)
 {
@@ -146,6 +157,11 @@ std::shared_ptr<TwoBayEnclosure> TwoBayEnclosure::plug(const TwoBayEnclosureConf
             if (auto self = weak.lock())
                 self->settle();
         });
+        {
+            // A rebuild of the description runs from the moment the enclosure is there.
+            std::lock_guard<std::mutex> lock(enclosure->mutex_);
+            enclosure->moveRebuildLocked(Clock::current().steadyNow());
+        }
         // The bridge enumerates with the enclosure's ids and names its drives after the unit.
         HostArrayDrives::Bridge bridge;
         const TwoBayEnclosureConfig& own = enclosure->config_;
@@ -289,6 +305,7 @@ void TwoBayEnclosure::setArrayState(uint8_t state)
         std::lock_guard<std::mutex> lock(mutex_);
         state_.arrayState = state;
         reportLocked(0x01, 0, state);
+        moveRebuildLocked(Clock::current().steadyNow());
     }
     flushReports();
 }
@@ -341,6 +358,8 @@ void TwoBayEnclosure::startRebuild()
             disk.rebuiltBlocks = 0;
         state_.arrayState = 1;
         reportLocked(0x01, 0, 1);
+        rebuildMovedTo_.reset();
+        moveRebuildLocked(Clock::current().steadyNow());
     }
     flushReports();
 }
@@ -356,12 +375,56 @@ void TwoBayEnclosure::finishRebuild()
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        for (auto& disk : state_.bays)
-            disk.rebuiltBlocks = 0;
-        state_.arrayState = 0;
-        reportLocked(0x01, 0, 0);
+        finishRebuildLocked();
     }
     flushReports();
+}
+
+void TwoBayEnclosure::finishRebuildLocked()
+{
+    for (auto& disk : state_.bays)
+        disk.rebuiltBlocks = 0;
+    rebuildMovedTo_.reset();
+    state_.arrayState = 0;
+    reportLocked(0x01, 0, 0);
+}
+
+uint64_t TwoBayEnclosure::rebuiltBlocks(uint8_t bay) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return bay < state_.bays.size() ? state_.bays[bay].rebuiltBlocks : 0;
+}
+
+// The rebuild reads the disk that kept the data where it writes the new one, so every disk of the
+// array reports the one position, the furthest any of them had reached.
+void TwoBayEnclosure::moveRebuildLocked(Clock::SteadyTime now)
+{
+    if (state_.arrayState != 1 || config_.rebuildRate == 0) {
+        rebuildMovedTo_.reset();
+        return;
+    }
+    double done = 0;
+    for (const TwoBayDisk& disk : state_.bays) {
+        if (isArrayMember(disk) && disk.blocks > 0)
+            done = std::max(done, static_cast<double>(disk.rebuiltBlocks) / static_cast<double>(disk.blocks));
+    }
+    if (rebuildMovedTo_ && now > *rebuildMovedTo_)
+        done += Minutes(now - *rebuildMovedTo_).count() * config_.rebuildRate / 100.0;
+    if (!rebuildMovedTo_ || now > *rebuildMovedTo_)
+        rebuildMovedTo_ = now;
+    if (done >= 1.0) {
+        finishRebuildLocked();
+        return;
+    }
+    for (TwoBayDisk& disk : state_.bays) {
+        if (isArrayMember(disk))
+            disk.rebuiltBlocks = static_cast<uint64_t>(std::llround(done * static_cast<double>(disk.blocks)));
+    }
+    // The end comes unasked, with its report; a millisecond more covers the rounding above.
+    if (timer_) {
+        const Minutes left((1.0 - done) * 100.0 / config_.rebuildRate);
+        timer_->schedule(now + std::chrono::duration_cast<Clock::Duration>(left) + std::chrono::milliseconds(1));
+    }
 }
 
 void TwoBayEnclosure::sendInputReport(const std::vector<uint8_t>& report)
@@ -455,6 +518,7 @@ std::vector<std::string> TwoBayEnclosure::hostDrives() const
 
 void TwoBayEnclosure::settleLocked(Clock::SteadyTime now)
 {
+    moveRebuildLocked(now);
     if (raidButtonDue_ && now >= *raidButtonDue_)
         pressRaidButtonLocked(std::chrono::seconds(10), now);
     if (powerButtonDue_ && now >= *powerButtonDue_ && state_.powerMode == 1)

@@ -98,6 +98,9 @@ struct TwoBayEnclosureConfig {
      *  idle. Unset: only tests press them. */
     std::optional<Clock::Duration> raidButtonPressAfter;
     std::optional<Clock::Duration> powerButtonPressAfter;
+    /** How fast a rebuild runs by itself, in percent per minute of the machine's clock. 0 keeps
+     *  it still, with each bay's count as set: tests that move it themselves want that. */
+    uint32_t rebuildRate = 0;
 };
 
 enum class TwoBayFaultKind {
@@ -182,6 +185,8 @@ public:
     void setRebuiltBlocks(uint8_t bay, uint64_t blocks);
     /** The rebuild ends (state 0). */
     void finishRebuild();
+    /** Blocks of the bay rebuilt so far, as the enclosure answers them now. */
+    uint64_t rebuiltBlocks(uint8_t bay) const;
     /** An input report of any bytes, as if the device sent it. */
     void sendInputReport(const std::vector<uint8_t>& report);
 
@@ -222,6 +227,9 @@ private:
     void applySetLocked(const std::vector<uint8_t>& data);
     void settleLocked(Clock::SteadyTime now);
     void pressRaidButtonLocked(Clock::Duration initialising, Clock::SteadyTime now);
+    /** Moves a running rebuild on to `now` at the configured rate, and ends it at 100 %. */
+    void moveRebuildLocked(Clock::SteadyTime now);
+    void finishRebuildLocked();
     void wakeLocked();
     /** The arrays the host sees, as the state stands. */
     std::vector<HostArrayDrives::Array> hostArraysLocked() const;
@@ -249,6 +257,8 @@ private:
     std::vector<std::vector<uint8_t>> outgoing_;
     std::optional<Clock::SteadyTime> raidButtonDue_;
     std::optional<Clock::SteadyTime> powerButtonDue_;
+    /** How far the clock has moved the running rebuild; unset while none moves. */
+    std::optional<Clock::SteadyTime> rebuildMovedTo_;
     /** Counts the arrays the enclosure made; the first is the one of the description. */
     unsigned arrayGeneration_ = 0;
 

@@ -4,6 +4,7 @@
 #include "sim/World.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform::sim {
 
@@ -13,6 +14,8 @@ constexpr Json::ArrayIndex kMaxBays = 4;
 constexpr Json::ArrayIndex kMaxSensors = 8;
 // How long the user at the enclosure may wait before pressing one of its buttons, in seconds.
 constexpr uint64_t kLongestButtonDelay = 3600;
+// How fast a rebuild of a machine file runs unless the file says: as the controller's jobs run.
+constexpr uint32_t kDefaultRebuildRate = 30;
 
 bool fail(std::string* error, const std::string& text)
 {
@@ -113,7 +116,8 @@ bool parseTwoBayEnclosure(const Json::Value& entry, TwoBayEnclosureConfig* confi
                                   "temperatures",
                                   "fans",
                                   "raidButtonPressAfter",
-                                  "powerButtonPressAfter"},
+                                  "powerButtonPressAfter",
+                                  "activityRate"},
                                  error))
         return false;
     if (entry.isMember("model")) {
@@ -121,6 +125,7 @@ bool parseTwoBayEnclosure(const Json::Value& entry, TwoBayEnclosureConfig* confi
             return fail(error, "\"model\" must be \"alder\", \"birch\", \"hazel\" or \"juniper\"");
     }
     bool lowPower = false;
+    std::optional<uint32_t> rebuildRate;
     const bool read = scenario::readText(entry, "serial", 64, &config->serial, error) &&
                       scenario::readNumberField(entry, "vendorId", &config->vendorId, error) &&
                       scenario::readNumberField(entry, "productId", &config->productId, error) &&
@@ -141,10 +146,12 @@ bool parseTwoBayEnclosure(const Json::Value& entry, TwoBayEnclosureConfig* confi
                       scenario::readSeconds(entry, "raidButtonPressAfter", kLongestButtonDelay,
                                             &config->raidButtonPressAfter, error) &&
                       scenario::readSeconds(entry, "powerButtonPressAfter", kLongestButtonDelay,
-                                            &config->powerButtonPressAfter, error);
+                                            &config->powerButtonPressAfter, error) &&
+                      scenario::readActivityRate(entry, &rebuildRate, error);
     if (!read)
         return false;
     config->powerMode = lowPower ? 1 : 0;
+    config->rebuildRate = rebuildRate.value_or(kDefaultRebuildRate);
     if (entry.isMember("bays")) {
         const Json::Value& bays = entry["bays"];
         if (!bays.isArray() || bays.size() > kMaxBays)

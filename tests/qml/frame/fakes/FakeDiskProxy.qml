@@ -3,7 +3,8 @@ import QtQuick 2.15
 // A disk filter of the sidebar: rows the test sets, each with the row of the disk list it maps to
 // ("sourceRow"), as the real filters map their rows; a row never maps to itself by default. Like
 // the real disk rows they carry only the real rows' roles (`realDiskRoles`), among them "model"
-// (the drive's model name).
+// (the drive's model name), and a row not given the roles every disk entry reads gets a healthy
+// disk's values.
 ListModel {
     property int packageVDID: -1
     property var targetDisks: []
@@ -17,13 +18,15 @@ ListModel {
                 console.warn("FakeDiskProxy: the real disk rows have no role " + names[i])
         }
     }
+    // The roles every sidebar entry of a disk reads, with a healthy disk's values unless given.
+    readonly property var entryDefaults: ({ isOffline: false, smartThresholdsExceeded: false })
     function setDisks(list) {
         clear()
         for (var i = 0; i < list.length; ++i)
             checkRoles(Object.keys(list[i]))
         rows = list
         for (var j = 0; j < list.length; ++j)
-            append(list[j])
+            append(Object.assign({}, entryDefaults, list[j]))
     }
     function get(row, roleName) {
         var item = rows[row]

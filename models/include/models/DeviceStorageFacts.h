@@ -1,0 +1,26 @@
+#pragma once
+// What the selected device reports of its arrays and disks, as the device menu judges a device
+// that is not the current one: each array's status and whether each disk is past its SMART
+// thresholds. The interface applies to them the one rule it applies to the current device's lists.
+
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace Models {
+
+class DeviceStorageFacts {
+public:
+    /** Reads the selected device's arrays and disks through the bridge: the two lists, and each
+     *  disk's own record for its SMART answer. */
+    static DeviceStorageFacts readSelectedDevice();
+
+    /** EnumTypes::VDStatusType values, as the arrays' records give them. */
+    QVariantList arrayStatuses;
+    /** One true or false per disk. */
+    QVariantList disksPastThresholds;
+
+    /** { arrayStatuses, disksPastThresholds }. */
+    QVariantMap toVariantMap() const;
+};
+
+} // namespace Models

@@ -1,0 +1,39 @@
+#include "models/DeviceStorageFacts.h"
+
+#include "models/PDItem.h"
+#include "models/PackageVDItem.h"
+
+#include <bridgeclient/Bridge.h>
+#include <bridgeclient/XMLDomParser.h>
+
+namespace Models {
+
+DeviceStorageFacts DeviceStorageFacts::readSelectedDevice()
+{
+    DeviceStorageFacts facts;
+    const QString arrays = Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD);
+    for (const QString& record : XMLDomParser::splitXMLByTag(arrays, PackageVDItem::rootTagName())) {
+        PackageVDItem array;
+        if (!record.isEmpty() && array.parseXMLContent(record))
+            facts.arrayStatuses.append(static_cast<int>(array.vdStatus()));
+    }
+    const QString disks = Bridge::getArrayInfo(Bridge::ArrayInfo_PD);
+    for (const QString& entry : XMLDomParser::splitXMLByTag(disks, PDItem::rootTagName())) {
+        PDItem disk;
+        if (entry.isEmpty() || !disk.parseXMLContent(entry))
+            continue;
+        // The list leaves the SMART answer out; the disk's own record holds it.
+        const QString record = Bridge::getSingleInfo(Bridge::SingleInfo_PD, disk.id());
+        facts.disksPastThresholds.append(!record.isEmpty() && disk.parseXMLContent(record) &&
+                                         disk.smartThresholdsExceeded());
+    }
+    return facts;
+}
+
+QVariantMap DeviceStorageFacts::toVariantMap() const
+{
+    return {{QStringLiteral("arrayStatuses"), arrayStatuses},
+            {QStringLiteral("disksPastThresholds"), disksPastThresholds}};
+}
+
+} // namespace Models

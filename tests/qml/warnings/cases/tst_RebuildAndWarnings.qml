@@ -1,0 +1,199 @@
+import QtQuick 2.15
+import QtTest 1.2
+import QtQuick.Window 2.15
+import KelvorQml 2.10
+
+// The program's main window over a machine of four devices: a controller enclosure with a free
+// disk past its SMART thresholds, a two-bay enclosure rebuilding its mirror (bay 2 at 40 %, 6 % a
+// minute, slow enough that the seconds the program's own requests take show no step), and a
+// two-bay and an HID enclosure whose mirrors are degraded. The device menu flags every device with
+// a fault, whichever is current; the free disk is flagged in its sidebar entry, on its page and in
+// its details; the rebuild's job shows what the enclosure reports and moves as it moves.
+TestCase {
+    id: testCase
+    name: "RebuildAndWarnings"
+    when: windowShown
+
+    property var window: null
+    readonly property string controllerSerial: "QLW240000011"
+    readonly property string rebuildingSerial: "ALD2B0007001"
+    readonly property string degradedDockSerial: "ALD2B0007002"
+    readonly property string degradedArchiveSerial: "KLVHID007003"
+
+    function snapshot(name) {
+        if (screenshotFolder === "")
+            return
+        var saved = false
+        window.screenLoader.Window.contentItem.grabToImage(function (result) {
+            saved = result.saveToFile(screenshotFolder + "/" + name)
+        })
+        tryVerify(function () { return saved }, 5000, "picture " + name)
+    }
+    function adapterIndex(wanted) {
+        for (var i = 0; i < AdapterListModel.count; ++i) {
+            if (AdapterListModel.get(i).serial === wanted)
+                return i
+        }
+        return -1
+    }
+    function hamburger() { return window.screenLoader.item.hamburgerButton }
+    function sidebar() { return window.screenLoader.item.sidebarView }
+    function page() { return sidebar().pageLoader.item }
+    function statusBar() { return window.screenLoader.item.statusBar }
+    // The poller asks every few seconds; the test asks at once.
+    function fetchEvents() { NotificationReceiver.fetchAllEvents() }
+    function select(serial) {
+        hamburger().selectDevice(adapterIndex(serial))
+        tryVerify(function () { return AdapterListModel.currentItem && AdapterListModel.currentItem.serial === serial })
+    }
+    // The first item under `item` (itself included) that `matches`.
+    function findItem(item, matches) {
+        if (!item)
+            return null
+        if (matches(item))
+            return item
+        var children = item.children || []
+        for (var i = 0; i < children.length; ++i) {
+            var found = findItem(children[i], matches)
+            if (found)
+                return found
+        }
+        return null
+    }
+    function sidebarEntry(group, caption) {
+        return findItem(group, function (item) {
+            return item.diskWarning !== undefined && item.captionItem && item.captionItem.text === caption
+        })
+    }
+    function menuRow(serial) {
+        var rows = hamburger().deviceRows
+        return rows.itemAt(adapterIndex(serial))
+    }
+
+    function cleanupTestCase() {
+        if (window)
+            window.destroy()
+    }
+
+    function test_1_theWindowListsEveryDevice() {
+        var component = Qt.createComponent("qrc:/qml/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        window = component.createObject(null, { width: 1280, height: 800 })
+        waitForRendering(window.contentItem)
+        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        // The HID and two-bay families join once their first enumeration ends.
+        tryVerify(function () { AdapterListModel.fetchAll(); return AdapterListModel.count === 4 }, 20000,
+                  "the four devices are listed")
+        for (var serial of [controllerSerial, rebuildingSerial, degradedDockSerial, degradedArchiveSerial])
+            verify(adapterIndex(serial) >= 0, serial)
+    }
+
+    function test_2_theDeviceMenuFlagsEveryDeviceWithAFault() {
+        select(controllerSerial)
+        tryCompare(PackageVDListModel, "count", 1, 5000, "the controller's mirror")
+        tryCompare(PDListModel, "count", 4, 5000, "its four disks")
+        tryCompare(hamburger().currentDeviceHealth, "state", "warning", 5000, "its free disk past its thresholds")
+
+        hamburger().toggleMenu()
+        tryVerify(function () { return hamburger().menu.showing })
+        tryVerify(function () { return hamburger().deviceRows.count === 4 })
+        // Flagged without being selected: the two degraded mirrors; the current device by its
+        // disk. A rebuild has its redundancy coming back: no sign.
+        tryVerify(function () { return menuRow(degradedDockSerial).warningSign.visible }, 5000, "the degraded dock")
+        verify(menuRow(degradedArchiveSerial).warningSign.visible, "the degraded HID enclosure")
+        verify(menuRow(controllerSerial).warningSign.visible, "the current device")
+        verify(!menuRow(rebuildingSerial).warningSign.visible, "the rebuilding dock")
+        // Reading the others leaves the current device selected on the bridge.
+        compare(AdapterListModel.currentItem.serial, controllerSerial)
+        PackageVDListModel.fetchAll()
+        compare(PackageVDListModel.count, 1)
+        compare(PackageVDListModel.get(0, "name"), "Ledger")
+        tryVerify(function () { return hamburger().menu.opacity === 1 && hamburger().menu.heightFactor === 1 })
+        waitForRendering(window.contentItem)
+        snapshot("device-menu-signs.png")
+        hamburger().closeMenus()
+        tryVerify(function () { return !hamburger().menu.visible })
+    }
+
+    function test_3_aFreeDiskPastItsThresholdsIsFlaggedWhereverItShows() {
+        compare(AdapterListModel.currentItem.serial, controllerSerial)
+        sidebar().freeDisksGroup.expanded = true
+        sidebar().arraysGroup.expanded = true
+        var failing = null
+        tryVerify(function () {
+            failing = sidebarEntry(sidebar().freeDisksGroup, "Disk 3")
+            return failing !== null
+        }, 5000, "the free disk's entry")
+        tryVerify(function () { return failing.diskWarning.visible }, 5000, "its entry carries the sign")
+        tryCompare(sidebar().freeDisksGroup.content, "opacity", 1)
+        tryCompare(sidebar().arraysGroup.content, "opacity", 1)
+        var healthy = sidebarEntry(sidebar().freeDisksGroup, "Disk 4")
+        verify(healthy && !healthy.diskWarning.visible, "a healthy free disk carries none")
+
+        // Its page: the sign beside its name, and its details name SMART in red behind the sign.
+        failing.clicked()
+        tryCompare(page(), "objectName", "pageDisk")
+        compare(page().currentDisk.id, 3)
+        verify(page().titleWarning.visible, "the page's title")
+        page().tabs.currentIndex = 1
+        var details = null
+        tryVerify(function () {
+            details = findChild(page(), "diskDetails")
+            return details !== null && details.visible
+        }, 5000, "the details tab")
+        var sign = findChild(details, "smartWarning")
+        verify(sign && sign.visible, "the details")
+        var link = findChild(details, "smartDetailsLink")
+        verify(link.enabled)
+        waitForRendering(window.contentItem)
+        snapshot("smart-free-disk.png")
+
+        // The link opens the disk's SMART dialog, which says why its table is empty.
+        mouseClick(link)
+        tryVerify(function () { return window.popupLoader.item && window.popupLoader.item.objectName === "smartStatusInfo" })
+        verify(window.popupLoader.item.thresholdsExceeded)
+        window.popupLoader.item.close()
+
+        // The healthy free disk's page carries no sign.
+        healthy.clicked()
+        tryVerify(function () { return page().currentDisk && page().currentDisk.id === 4 })
+        verify(!page().titleWarning.visible)
+    }
+
+    function test_4_aTwoBayRebuildShowsWhatTheEnclosureReportsAndMoves() {
+        select(rebuildingSerial)
+        tryCompare(PackageVDListModel, "count", 1, 5000, "the dock's mirror")
+        tryVerify(function () { return BackgroundTaskListModel.count === 1 }, 5000, "the rebuild is a job")
+        var job = function (role) { return BackgroundTaskListModel.get(0, role) }
+        tryVerify(function () { return job("supportBGAPercentage") === true }, 5000, "the job has a percentage")
+        compare(job("percentage"), 40)
+        compare(findChild(statusBar(), "summaryText").text, "1 job running")
+
+        // The job list draws the percentage under its bar.
+        mouseClick(findChild(statusBar(), "showMoreLink"))
+        var percentage = null
+        tryVerify(function () {
+            percentage = findItem(window.contentItem, function (item) { return item.objectName === "percentageText" })
+            return percentage !== null && percentage.visible
+        }, 5000, "the job list")
+        compare(percentage.text, "40%")
+        var frame = findItem(window.screenLoader.Window.contentItem,
+                             function (item) { return item.objectName === "taskViewFrame" })
+        tryVerify(function () { return frame.y === frame.restY }, 5000, "the job list is up")
+        waitForRendering(window.contentItem)
+        snapshot("twobay-rebuild-40.png")
+
+        // 6 % a minute: five minutes on, the enclosure's counters read 70 %.
+        verify(machine.letTimePass(300000))
+        tryVerify(function () { fetchEvents(); return job("percentage") === 70 }, 10000, "the job moves")
+        tryCompare(percentage, "text", "70%")
+        waitForRendering(window.contentItem)
+        snapshot("twobay-rebuild-70.png")
+
+        // The enclosure ends the rebuild by itself five minutes later, and the job with it.
+        verify(machine.letTimePass(301000))
+        compare(machine.arrayState(rebuildingSerial), 0)
+        tryVerify(function () { fetchEvents(); return BackgroundTaskListModel.get(0, "ready") === true }, 10000,
+                  "the job is done")
+    }
+}
