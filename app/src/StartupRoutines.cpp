@@ -107,6 +107,8 @@
 #include <QtDebug>
 #include <QtQml>
 
+#include <platform/UserFileIdentity.h>
+
 #include <sys/resource.h>
 
 namespace Startup {
@@ -157,14 +159,26 @@ void initApplicationIdentity()
 
 void secureSettingsFile()
 {
+    // The settings file is the user's: made and judged with the user's own identity.
+    platform::UserFileIdentity asUser;
+    if (!asUser.held()) {
+        qWarning("The settings file is left alone: the user's identity could not be taken");
+        return;
+    }
     QSettings settings;
     settings.sync();
     const QString file = settings.fileName();
     const QString folder = QFileInfo(file).absolutePath();
     if (QDir().mkpath(folder))
-        StoreOwnership::restrictForThisProcess(folder, StoreOwnership::kFolderMode);
+        StoreOwnership::restrictOwnStore(folder, StoreOwnership::kFolderMode);
     StoreOwnership::createPrivateFile(file);
-    StoreOwnership::restrictForThisProcess(file, StoreOwnership::kFileMode);
+    if (!StoreOwnership::restrictOwnStore(file, StoreOwnership::kFileMode)) {
+        // Another's file, or one linked in from elsewhere: its name gives way to a file of our own.
+        qWarning("The settings file %s is not this user's own file; a new one replaces it", qPrintable(file));
+        QFile::remove(file);
+        StoreOwnership::createPrivateFile(file);
+        settings.sync();
+    }
     if (!QFileInfo(file).isWritable())
         qWarning("The settings file %s is not writable; settings will not be kept", qPrintable(file));
 }

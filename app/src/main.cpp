@@ -57,6 +57,9 @@ int main(int argc, char** argv)
         // application object is built and when the first QML import is made.
         for (const char* name : CommandLineParser::pluginEnvironment())
             qunsetenv(name);
+        // Qt's QML disk cache would be written into the user's home from Qt's own threads, out
+        // of reach of the user's identity: the elevated instance compiles in memory instead.
+        qputenv("QML_DISABLE_DISK_CACHE", "1");
     }
 
     static const bool debugInfo = CommandLineParser::showDebugInfoEnabled(arguments);
