@@ -92,7 +92,12 @@ QtLocalPeer::QtLocalPeer(QObject* parent, const QString& appId)
     m_lockFile.setFileName(lockFilePath());
 }
 
-QtLocalPeer::~QtLocalPeer() = default;
+QtLocalPeer::~QtLocalPeer()
+{
+    // The listener removes its socket from the user's folder as it closes.
+    platform::UserFileIdentity asUser;
+    m_server->close();
+}
 
 QString QtLocalPeer::appSessionId(const QString& id)
 {
@@ -166,11 +171,11 @@ void QtLocalPeer::stopServing()
     m_stopped = true;
     if (!m_lockFile.isLocked())
         return;
-    m_server->close();
     platform::UserFileIdentity asUser;
+    m_server->close(); // removes the socket from the user's folder
     // As at the end of the process: the file goes first, so nobody locks it in the meantime, and
     // the lock before the connections, so a sender that sees its connection go finds it free.
-    ::unlink(QFile::encodeName(m_lockFile.fileName()).constData());
+    ::unlink(QFile::encodeName(lockFilePath()).constData());
     m_lockFile.unlock();
     m_lockFile.close();
     // A sender that waits for the instance to drop its connection is let go now.

@@ -13,7 +13,7 @@
 
 QtLockedFile::QtLockedFile() = default;
 
-QtLockedFile::QtLockedFile(const QString& name) : QFile(name) {}
+QtLockedFile::QtLockedFile(const QString& name) : QFile(name), m_path(name) {}
 
 QtLockedFile::~QtLockedFile()
 {
@@ -24,7 +24,7 @@ QtLockedFile::~QtLockedFile()
     if (m_lockMode == WriteLock) {
         platform::UserFileIdentity asUser;
         if (asUser.held())
-            ::unlink(QFile::encodeName(fileName()).constData());
+            ::unlink(QFile::encodeName(m_path).constData());
     }
     unlock();
 }
@@ -38,7 +38,10 @@ bool QtLockedFile::open(OpenMode mode)
     // One open that follows no link and creates the file owner-only when it is missing, then a
     // look at what was opened: no name is looked at apart from the open, so nothing swapped in
     // between can be changed. Only our own plain file with a single link is kept.
-    return StoreOwnership::openOwnStore(*this, mode, true);
+    // Opened from its descriptor, the file keeps no name: the path is kept here for the next open.
+    if (!fileName().isEmpty())
+        m_path = fileName();
+    return StoreOwnership::openOwnStore(*this, m_path, mode, true);
 }
 
 bool QtLockedFile::lock(LockMode mode, bool block)

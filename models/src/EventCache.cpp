@@ -85,7 +85,7 @@ EventCache::LoadResult EventCache::load(QVector<EventRecord>& records)
     if (!file.exists()) {
         return LoadResult::Missing;
     }
-    if (!StoreOwnership::openOwnStore(file, QIODevice::ReadOnly, false)) {
+    if (!StoreOwnership::openOwnStore(file, m_path, QIODevice::ReadOnly, false)) {
         qWarning() << "Couldn't open file for reading.";
         // Replaced by the next store: a new file takes the name.
         m_needsRewrite = true;
@@ -175,7 +175,7 @@ bool EventCache::append(const QVector<EventRecord>& records, int added)
         return false;
     }
     QFile file(m_path);
-    if (!StoreOwnership::openOwnStore(file, QIODevice::WriteOnly | QIODevice::Append, false)) {
+    if (!StoreOwnership::openOwnStore(file, m_path, QIODevice::WriteOnly | QIODevice::Append, false)) {
         return false;
     }
     QByteArray bytes;

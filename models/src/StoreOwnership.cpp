@@ -36,7 +36,7 @@ bool restrictOpenFile(QFileDevice& file)
     return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-bool openOwnStore(QFile& file, QIODevice::OpenMode mode, bool create)
+bool openOwnStore(QFile& file, const QString& path, QIODevice::OpenMode mode, bool create)
 {
     const bool reads = mode & QIODevice::ReadOnly;
     const bool writes = mode & QIODevice::WriteOnly;
@@ -44,11 +44,11 @@ bool openOwnStore(QFile& file, QIODevice::OpenMode mode, bool create)
     // Not blocking: a planted FIFO must not hold the opener.
     const int flags = access | (mode & QIODevice::Append ? O_APPEND : 0) | (create && writes ? O_CREAT : 0) |
                       O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), flags, kFileMode);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags, kFileMode);
     if (fd < 0)
         return false;
     if (!platform::Paths::isOwnStoreFile(fd)) {
-        qWarning("%s is not this user's own file; it is not used", qPrintable(file.fileName()));
+        qWarning("%s is not this user's own file; it is not used", qPrintable(path));
         ::close(fd);
         return false;
     }

@@ -24,4 +24,5 @@ public:
 
 private:
     LockMode m_lockMode = NoLock;
+    QString m_path;
 };

@@ -33,10 +33,11 @@ bool restrictOwnStore(const QString& path, mode_t mode);
 /** For a store being written through a file this call created (such as a QSaveFile's new copy):
  *  owner-only. */
 bool restrictOpenFile(QFileDevice& file);
-/** Opens the store at `file`'s name with `mode` in one open that follows no link, creating it
- *  owner-only when missing if `create`; only our own regular file with a single link is kept
- *  (another's file, or a second name of a file elsewhere, is refused with a log line). */
-bool openOwnStore(QFile& file, QIODevice::OpenMode mode, bool create);
+/** Opens the store at `path` into `file` with `mode` in one open that follows no link, creating
+ *  it owner-only when missing if `create`; only our own regular file with a single link is kept
+ *  (another's file, or a second name of a file elsewhere, is refused with a log line). The open
+ *  file, opened from its descriptor, keeps no name. */
+bool openOwnStore(QFile& file, const QString& path, QIODevice::OpenMode mode, bool create);
 /** Writes the settings' changes now, with the user's own identity, so Qt's deferred write
  *  finds nothing left to do; false (with a log line) when they could not be written. */
 bool writeSettings(QSettings& settings);
