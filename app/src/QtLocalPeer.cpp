@@ -5,6 +5,7 @@
 #include <platform/Authorization.h>
 #include <platform/Clock.h>
 #include <platform/SocketPeer.h>
+#include <platform/UserFileIdentity.h>
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -33,8 +34,7 @@ const QByteArray kAck = QByteArrayLiteral("ack");
 bool ensurePrivateFolder(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
-    if (::mkdir(native.constData(), StoreOwnership::kFolderMode) == 0)
-        StoreOwnership::restrictForThisProcess(path, StoreOwnership::kFolderMode);
+    ::mkdir(native.constData(), StoreOwnership::kFolderMode);
     struct stat info {};
     if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
         return false;
@@ -54,7 +54,7 @@ QString chooseLockFolder()
              qPrintable(own));
     const QString cache = QFileInfo(own).absolutePath();
     if (!own.isEmpty() && !QFileInfo::exists(cache) && QDir().mkpath(cache))
-        StoreOwnership::restrictForThisProcess(cache, StoreOwnership::kFolderMode);
+        StoreOwnership::restrictOwnStore(cache, StoreOwnership::kFolderMode);
     return own;
 }
 
@@ -85,11 +85,19 @@ QtLocalPeer::QtLocalPeer(QObject* parent, const QString& appId)
     if (m_id.isEmpty())
         m_id = QCoreApplication::applicationFilePath();
     m_socketName = appSessionId(m_id);
-    m_lockFolder = chooseLockFolder();
+    // The lock folder, its lock file and socket are the user's: made and used with the user's
+    // own identity, so no link the user plants can steer an instance elevated on their behalf.
+    platform::UserFileIdentity asUser;
+    m_lockFolder = asUser.held() ? chooseLockFolder() : QString();
     m_lockFile.setFileName(lockFilePath());
 }
 
-QtLocalPeer::~QtLocalPeer() = default;
+QtLocalPeer::~QtLocalPeer()
+{
+    // The listener removes its socket from the user's folder as it closes.
+    platform::UserFileIdentity asUser;
+    m_server->close();
+}
 
 QString QtLocalPeer::appSessionId(const QString& id)
 {
@@ -131,6 +139,12 @@ bool QtLocalPeer::isClient()
 {
     if (m_stopped || m_unguarded || m_lockFile.isLocked())
         return false;
+    platform::UserFileIdentity asUser;
+    if (!asUser.held() || lockFolder().isEmpty()) {
+        qWarning("QtLocalPeer: the user's identity could not be taken; no single-instance guard");
+        m_unguarded = true;
+        return false;
+    }
     if (!ensurePrivateFolder(lockFolder())) {
         qWarning("QtLocalPeer: the lock folder %s is not private; no single-instance guard", qPrintable(lockFolder()));
         m_unguarded = true;
@@ -143,7 +157,6 @@ bool QtLocalPeer::isClient()
             m_unguarded = true;
             return false;
         }
-        StoreOwnership::restrictForThisProcess(m_lockFile.fileName(), StoreOwnership::kFileMode);
     }
     if (!m_lockFile.lock(QtLockedFile::WriteLock, false)) {
         m_lockFile.close();
@@ -158,10 +171,11 @@ void QtLocalPeer::stopServing()
     m_stopped = true;
     if (!m_lockFile.isLocked())
         return;
-    m_server->close();
+    platform::UserFileIdentity asUser;
+    m_server->close(); // removes the socket from the user's folder
     // As at the end of the process: the file goes first, so nobody locks it in the meantime, and
     // the lock before the connections, so a sender that sees its connection go finds it free.
-    ::unlink(QFile::encodeName(m_lockFile.fileName()).constData());
+    ::unlink(QFile::encodeName(lockFilePath()).constData());
     m_lockFile.unlock();
     m_lockFile.close();
     // A sender that waits for the instance to drop its connection is let go now.
@@ -175,14 +189,10 @@ void QtLocalPeer::listen()
     // removing it.
     QLocalServer::removeServer(serverPath());
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // Made with the user's identity (listen() runs inside isClient()'s), the socket is the
+    // user's, so an instance elevated on the user's behalf stays reachable by later starts.
     if (!m_server->listen(serverPath()))
         qWarning("QtSingleCoreApplication: listen on local socket failed, %s", qPrintable(m_server->errorString()));
-    else if (StoreOwnership::runsOnBehalfOfAnotherUser()) {
-        // An instance elevated on the user's behalf stays reachable by that user's later starts.
-        const StoreOwnership::Owner user = StoreOwnership::realUser();
-        if (::lchown(QFile::encodeName(serverPath()).constData(), user.uid, user.gid) != 0)
-            qWarning("QtLocalPeer: the socket %s cannot be given to the user", qPrintable(serverPath()));
-    }
     connect(m_server, &QLocalServer::newConnection, this, &QtLocalPeer::receiveConnection, Qt::UniqueConnection);
 }
 
@@ -240,13 +250,17 @@ bool QtLocalPeer::sendMessage(const QString& message, int timeout, bool block)
 
     QLocalSocket socket;
     bool connected = false;
-    for (int attempt = 0; attempt < 2 && !connected; ++attempt) {
-        if (attempt > 0)
-            platform::Clock::sleepMs(250);
-        socket.connectToServer(serverPath());
-        connected = socket.waitForConnected(timeout / 2);
-        if (!connected)
-            socket.abort();
+    {
+        // The socket's name lies in the user's folder: reached with the user's identity.
+        platform::UserFileIdentity asUser;
+        for (int attempt = 0; attempt < 2 && !connected && asUser.held(); ++attempt) {
+            if (attempt > 0)
+                platform::Clock::sleepMs(250);
+            socket.connectToServer(serverPath());
+            connected = socket.waitForConnected(timeout / 2);
+            if (!connected)
+                socket.abort();
+        }
     }
     if (!connected)
         return false;

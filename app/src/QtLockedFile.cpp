@@ -1,5 +1,8 @@
 #include "app/QtLockedFile.h"
 
+#include <models/StoreOwnership.h>
+#include <platform/UserFileIdentity.h>
+
 #include <QtDebug>
 
 #include <cerrno>
@@ -10,7 +13,7 @@
 
 QtLockedFile::QtLockedFile() = default;
 
-QtLockedFile::QtLockedFile(const QString& name) : QFile(name) {}
+QtLockedFile::QtLockedFile(const QString& name) : QFile(name), m_path(name) {}
 
 QtLockedFile::~QtLockedFile()
 {
@@ -18,8 +21,11 @@ QtLockedFile::~QtLockedFile()
         return;
     // The holder of the write lock removes the file before it lets go, so nobody can lock the
     // removed file in the meantime and serve beside a holder of a new one.
-    if (m_lockMode == WriteLock)
-        ::unlink(QFile::encodeName(fileName()).constData());
+    if (m_lockMode == WriteLock) {
+        platform::UserFileIdentity asUser;
+        if (asUser.held())
+            ::unlink(QFile::encodeName(m_path).constData());
+    }
     unlock();
 }
 
@@ -29,23 +35,13 @@ bool QtLockedFile::open(OpenMode mode)
         qWarning("QtLockedFile::open(): Truncate mode not allowed.");
         return false;
     }
-    // A link in the file's place is refused: the opened file must be the entry itself.
-    const QByteArray native = QFile::encodeName(fileName());
-    struct stat before {};
-    const bool existed = ::lstat(native.constData(), &before) == 0;
-    if (existed && !S_ISREG(before.st_mode))
-        return false;
-    if (!QFile::open(mode))
-        return false;
-    struct stat opened {};
-    if (::fstat(handle(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
-        (existed && (opened.st_ino != before.st_ino || opened.st_dev != before.st_dev))) {
-        QFile::close();
-        return false;
-    }
-    if (!existed)
-        ::fchmod(handle(), 0600);
-    return true;
+    // One open that follows no link and creates the file owner-only when it is missing, then a
+    // look at what was opened: no name is looked at apart from the open, so nothing swapped in
+    // between can be changed. Only our own plain file with a single link is kept.
+    // Opened from its descriptor, the file keeps no name: the path is kept here for the next open.
+    if (!fileName().isEmpty())
+        m_path = fileName();
+    return StoreOwnership::openOwnStore(*this, m_path, mode, true);
 }
 
 bool QtLockedFile::lock(LockMode mode, bool block)

@@ -5,6 +5,7 @@
 #include <models/AdapterItem.h>
 #include <models/AdapterListModel.h>
 #include <models/UserChosenFile.h>
+#include <platform/UserFileIdentity.h>
 #include <vocabulary/EnumTypes.h>
 
 #include <QBuffer>
@@ -92,6 +93,10 @@ bool SaveRestoreSettingsManager::saveAll(const QString& path)
         qWarning("Current adapter item is NULL.");
         return false;
     }
+    // The user's file: written, and renamed into place, with the user's own identity.
+    platform::UserFileIdentity asUser;
+    if (!asUser.held())
+        return false;
     QSaveFile file(path);
     if (!UserChosenFile::openForWriting(file, QIODevice::WriteOnly)) {
         qWarning("Couldn't open save file.");
@@ -114,14 +119,18 @@ bool SaveRestoreSettingsManager::readSettings(const QString& path, const Models:
         qWarning("Open file path is empty.");
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("Couldn't open file.");
-        return false;
-    }
     // Only the record is read, so only what a record can take is read in; a record may be
-    // followed by anything.
-    QByteArray bytes = file.read(MaxFileSize);
+    // followed by anything. The user's file is read with the user's own identity.
+    QByteArray bytes;
+    {
+        platform::UserFileIdentity asUser;
+        QFile file(path);
+        if (!asUser.held() || !file.open(QIODevice::ReadOnly)) {
+            qWarning("Couldn't open file.");
+            return false;
+        }
+        bytes = file.read(MaxFileSize);
+    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QDataStream stream(&buffer);

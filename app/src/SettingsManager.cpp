@@ -2,6 +2,8 @@
 
 #include "models/StoreOwnership.h"
 
+#include <platform/UserFileIdentity.h>
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -60,6 +62,12 @@ bool SettingsManager::init()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir().path());
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, dir().path());
 
+    // The folders are the user's: made and judged with the user's own identity.
+    platform::UserFileIdentity asUser;
+    if (!asUser.held()) {
+        qWarning("The data folder is left alone: the user's identity could not be taken");
+        return false;
+    }
     QDir folder = dir();
     if (folder.exists()) {
         if (!QFileInfo(folder.path()).isReadable())
@@ -67,12 +75,11 @@ bool SettingsManager::init()
     } else if (!folder.mkpath(QStringLiteral("."))) {
         return false;
     }
-    // The data folder and its organisation folder hold our stores: owner-only (also when an
-    // earlier version left them open to everyone), and the user's own when the program runs
-    // elevated on their behalf.
-    StoreOwnership::restrictForThisProcess(folder.path(), StoreOwnership::kFolderMode);
+    // The data folder and its organisation folder hold our stores: owner-only, also when an
+    // earlier version left them open to everyone.
+    StoreOwnership::restrictOwnStore(folder.path(), StoreOwnership::kFolderMode);
     if (folder.cdUp())
-        StoreOwnership::restrictForThisProcess(folder.path(), StoreOwnership::kFolderMode);
+        StoreOwnership::restrictOwnStore(folder.path(), StoreOwnership::kFolderMode);
     initNetworkProxyFactory();
     return true;
 }
@@ -133,6 +140,7 @@ bool SettingsManager::store(const QString& key, bool current, bool value)
     if (current == value)
         return false;
     setValue(key, value);
+    StoreOwnership::writeSettings(*this);
     return true;
 }
 

@@ -107,6 +107,9 @@
 #include <QtDebug>
 #include <QtQml>
 
+#include <platform/Paths.h>
+#include <platform/UserFileIdentity.h>
+
 #include <sys/resource.h>
 
 namespace Startup {
@@ -151,22 +154,56 @@ void initApplicationIdentity()
     QCoreApplication::setOrganizationName(QStringLiteral("kelvor"));
     Bridge::init();
     SettingsManager::init();
-    Telemetry::Manager::init();
+    // Before any other settings object: Qt makes a missing settings file when one is first made.
     secureSettingsFile();
+    Telemetry::Manager::init();
 }
 
-void secureSettingsFile()
+namespace {
+
+// The settings file as the user's own: made and judged with the user's own identity. False when
+// it cannot be.
+bool makeSettingsFileOwn()
 {
+    platform::UserFileIdentity asUser;
+    if (!asUser.held())
+        return false;
     QSettings settings;
     settings.sync();
     const QString file = settings.fileName();
     const QString folder = QFileInfo(file).absolutePath();
     if (QDir().mkpath(folder))
-        StoreOwnership::restrictForThisProcess(folder, StoreOwnership::kFolderMode);
+        StoreOwnership::restrictOwnStore(folder, StoreOwnership::kFolderMode);
     StoreOwnership::createPrivateFile(file);
-    StoreOwnership::restrictForThisProcess(file, StoreOwnership::kFileMode);
+    if (!StoreOwnership::restrictOwnStore(file, StoreOwnership::kFileMode)) {
+        // Another's file, or one linked in from elsewhere: its name gives way to a file of our own.
+        qWarning("The settings file %s is not this user's own file; a new one replaces it", qPrintable(file));
+        QFile::remove(file);
+        StoreOwnership::createPrivateFile(file);
+        settings.sync();
+    }
+    if (!StoreOwnership::restrictOwnStore(file, StoreOwnership::kFileMode))
+        return false;
     if (!QFileInfo(file).isWritable())
         qWarning("The settings file %s is not writable; settings will not be kept", qPrintable(file));
+    return true;
+}
+
+} // namespace
+
+void secureSettingsFile()
+{
+    if (makeSettingsFileOwn())
+        return;
+    // Qt makes a missing settings file, and its folders, wherever it is first opened: where the
+    // user's own cannot be made, settings go to a private folder of the machine's instead, so
+    // nothing follows a link the user planted with the administrator's rights.
+    const std::string refused = platform::Paths::stateDir() + "/settings-refused";
+    qWarning("The settings file cannot be this user's own; settings are kept in %s", refused.c_str());
+    if (platform::Paths::makeDirs(refused)) {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(refused));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, QString::fromStdString(refused));
+    }
 }
 
 void registerMetaTypes()

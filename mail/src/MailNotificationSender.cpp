@@ -2,6 +2,8 @@
 
 #include "MailNotificationSenderPrivate.h"
 
+#include <platform/UserFileIdentity.h>
+
 #include <QSettings>
 #include <QVariant>
 
@@ -61,7 +63,9 @@ void MailNotificationSender::loadSettings()
         QSettings settings;
         if (settings.contains(passwordKey())) {
             settings.remove(passwordKey());
-            settings.sync();
+            platform::UserFileIdentity asUser; // the settings file is the user's
+            if (asUser.held())
+                settings.sync();
         }
         flag = readFlag(settings.value(enabledKey()));
     }
@@ -105,7 +109,11 @@ void MailNotificationSender::setEnabled(bool flag)
         return;
     QSettings settings;
     settings.setValue(enabledKey(), flag);
-    settings.sync();
+    {
+        platform::UserFileIdentity asUser; // the settings file is the user's
+        if (asUser.held())
+            settings.sync();
+    }
     emit enabledChanged(flag);
 }
 

@@ -2,6 +2,8 @@
 
 #include "models/StoreOwnership.h"
 
+#include <platform/UserFileIdentity.h>
+
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
@@ -73,12 +75,20 @@ EventCache::LoadResult EventCache::load(QVector<EventRecord>& records)
 {
     records.clear();
     m_recordsInFile = 0;
+    // The log lies in the user's folder: read, written and replaced with the user's identity.
+    platform::UserFileIdentity asUser;
+    if (!asUser.held()) {
+        qWarning() << "The event log is left alone: the user's identity could not be taken.";
+        return LoadResult::Unreadable;
+    }
     QFile file(m_path);
     if (!file.exists()) {
         return LoadResult::Missing;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!StoreOwnership::openOwnStore(file, m_path, QIODevice::ReadOnly, false)) {
         qWarning() << "Couldn't open file for reading.";
+        // Replaced by the next store: a new file takes the name.
+        m_needsRewrite = true;
         return LoadResult::Unreadable;
     }
     QDataStream stream(&file);
@@ -112,15 +122,19 @@ EventCache::LoadResult EventCache::load(QVector<EventRecord>& records)
 
 bool EventCache::save(const QVector<EventRecord>& records)
 {
+    platform::UserFileIdentity asUser;
+    if (!asUser.held()) {
+        qWarning() << "The event log is not written: the user's identity could not be taken.";
+        return false;
+    }
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "Couldn't open file for writing.";
         return false;
     }
-    // The new file is ours alone, and the user's own when we run elevated on their behalf, so a
-    // later ordinary run can still replace it.
+    // The new file is ours alone.
     if (!StoreOwnership::restrictOpenFile(file)) {
-        qWarning() << "Couldn't give the event cache to its user.";
+        qWarning() << "Couldn't make the event cache owner-only.";
     }
     QDataStream stream(&file);
     for (const EventRecord& record : records) {
@@ -154,13 +168,14 @@ bool EventCache::store(const QVector<EventRecord>& records, int added)
 
 bool EventCache::append(const QVector<EventRecord>& records, int added)
 {
-    // Only an existing plain file is appended to; a missing one or anything else is written anew.
-    const QFileInfo info(m_path);
-    if (!info.exists() || info.isSymLink() || !info.isFile()) {
+    // Only our own existing plain file is appended to; a missing one or anything else (a link,
+    // another's file, a second name of a file elsewhere) is written anew.
+    platform::UserFileIdentity asUser;
+    if (!asUser.held()) {
         return false;
     }
     QFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (!StoreOwnership::openOwnStore(file, m_path, QIODevice::WriteOnly | QIODevice::Append, false)) {
         return false;
     }
     QByteArray bytes;

@@ -2,6 +2,7 @@
 
 #include "models/LanguageListModelPrivate.h"
 #include "models/LocaleHelper.h"
+#include "models/StoreOwnership.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -92,7 +93,7 @@ void LanguageListModelPrivate::applyLanguage()
 
     QSettings settings;
     settings.setValue(settingsKey(), appLocales.value(currentIndex));
-    settings.sync();
+    StoreOwnership::writeSettings(settings);
 
     const QString appPath = q->currentAppTranslationFilePath();
     const QString qtPath = q->currentQtTranslationFilePath();

@@ -1,9 +1,13 @@
 #include "models/StoreOwnership.h"
 
 #include "platform/Paths.h"
+#include "platform/UserFileIdentity.h"
 
 #include <QFile>
+#include <QSettings>
+#include <QtDebug>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace StoreOwnership {
@@ -22,24 +26,48 @@ bool runsOnBehalfOfAnotherUser()
     return platform::Paths::runsOnBehalfOfAnotherUser();
 }
 
-bool restrict(const QString& path, mode_t mode, const Owner* owner)
+bool restrictOwnStore(const QString& path, mode_t mode)
 {
-    const platform::Paths::StoreOwner given{owner ? owner->uid : 0, owner ? owner->gid : 0};
-    return platform::Paths::restrict(QFile::encodeName(path).toStdString(), mode, owner ? &given : nullptr);
-}
-
-bool restrictForThisProcess(const QString& path, mode_t mode)
-{
-    return platform::Paths::restrictForThisProcess(QFile::encodeName(path).toStdString(), mode);
+    return platform::Paths::restrictOwnStore(QFile::encodeName(path).toStdString(), mode);
 }
 
 bool restrictOpenFile(QFileDevice& file)
 {
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!runsOnBehalfOfAnotherUser())
-        return true;
-    const Owner user = realUser();
-    return ::fchown(file.handle(), user.uid, user.gid) == 0;
+    return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+bool openOwnStore(QFile& file, const QString& path, QIODevice::OpenMode mode, bool create)
+{
+    const bool reads = mode & QIODevice::ReadOnly;
+    const bool writes = mode & QIODevice::WriteOnly;
+    const int access = reads && writes ? O_RDWR : writes ? O_WRONLY : O_RDONLY;
+    // Not blocking: a planted FIFO must not hold the opener.
+    const int flags = access | (mode & QIODevice::Append ? O_APPEND : 0) | (create && writes ? O_CREAT : 0) |
+                      O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int fd = ::open(QFile::encodeName(path).constData(), flags, kFileMode);
+    if (fd < 0)
+        return false;
+    if (!platform::Paths::isOwnStoreFile(fd)) {
+        qWarning("%s is not this user's own file; it is not used", qPrintable(path));
+        ::close(fd);
+        return false;
+    }
+    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+bool writeSettings(QSettings& settings)
+{
+    platform::UserFileIdentity asUser;
+    if (!asUser.held()) {
+        qWarning("The settings are not written: the user's identity could not be taken");
+        return false;
+    }
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 bool createPrivateFile(const QString& path)

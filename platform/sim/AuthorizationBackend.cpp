@@ -18,32 +18,34 @@ namespace {
 
 // Whether `user` holds `bits` (as owner bits: 0200 write, 0100 search) on the entry described by
 // `info`, the way the kernel judges it: owner class, else group class, else the others.
-bool holds(const struct stat& info, uint32_t uid, const std::vector<gid_t>& groups, unsigned bits)
+bool holds(const struct stat& info, uint32_t uid, const std::vector<uint32_t>& groups, unsigned bits)
 {
     if (uid == 0)
         return true;
     if (info.st_uid == uid)
         return (info.st_mode & bits) == bits;
-    for (gid_t group : groups)
+    for (uint32_t group : groups)
         if (info.st_gid == group)
             return (info.st_mode & (bits >> 3)) == (bits >> 3);
     return (info.st_mode & (bits >> 6)) == (bits >> 6);
 }
 
-std::vector<gid_t> groupsOf(uint32_t uid, uint32_t primary)
+} // namespace
+
+std::vector<uint32_t> Authorization::groupsOf(uint32_t uid, uint32_t primaryGid)
 {
-    std::vector<gid_t> groups{primary};
-    const passwd* account = ::getpwuid(uid);
-    if (!account)
+    std::vector<uint32_t> groups{primaryGid};
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* account = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &account) != 0 || !account)
         return groups;
-    int count = 64;
+    int count = 256;
     std::vector<gid_t> listed(static_cast<size_t>(count));
-    if (::getgrouplist(account->pw_name, primary, listed.data(), &count) >= 0 && count > 0)
+    if (::getgrouplist(account->pw_name, primaryGid, listed.data(), &count) >= 0 && count > 0)
         groups.assign(listed.begin(), listed.begin() + count);
     return groups;
 }
-
-} // namespace
 
 bool Authorization::processHasAdminRights()
 {
@@ -71,7 +73,7 @@ bool Authorization::realUserMayWrite(const std::string& path)
         return false;
     const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
     const ProcessUser user = processUser();
-    const std::vector<gid_t> groups = groupsOf(user.realUid, user.realGid);
+    const std::vector<uint32_t> groups = groupsOf(user.realUid, user.realGid);
     struct stat folderInfo {};
     if (::stat(folder.c_str(), &folderInfo) != 0 || !S_ISDIR(folderInfo.st_mode) ||
         !holds(folderInfo, user.realUid, groups, S_IWUSR | S_IXUSR))

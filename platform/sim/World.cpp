@@ -17,6 +17,7 @@
 #include <iterator>
 #include <fcntl.h>
 #include <memory>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +65,18 @@ void setError(std::string* error, const std::string& text)
 {
     if (error)
         *error = text;
+}
+
+// The group of a user the machine file names: the account's own, or for a user without an
+// account the number of the user (a group of its own), never the group of this process.
+uint32_t primaryGroupOf(uint32_t uid)
+{
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return found->pw_gid;
+    return uid;
 }
 } // namespace
 
@@ -274,6 +287,8 @@ bool World::applyScenario(const Json::Value& root, std::string* error)
         }
         if (!authorization.empty())
             access_.authorizationGranted = authorization == "granted";
+        if (user.isMember("realUid"))
+            access_.realGid = primaryGroupOf(access_.realUid);
     }
     if (root.isMember("host")) {
         HostState host;

@@ -2,6 +2,7 @@
 #include "platform/Paths.h"
 
 #include "platform/Authorization.h"
+#include "platform/UserFileIdentity.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -22,7 +23,14 @@ bool Paths::runsOnBehalfOfAnotherUser()
     return user.realUid != user.effectiveUid;
 }
 
-bool Paths::restrict(const std::string& path, unsigned mode, const StoreOwner* owner)
+bool Paths::isOwnStoreFile(int fd)
+{
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1 &&
+           info.st_uid == UserFileIdentity::fileUser();
+}
+
+bool Paths::restrictOwnStore(const std::string& path, unsigned mode)
 {
     // Opening without following a link and then changing the open object leaves no window in
     // which a planted link could redirect the change.
@@ -30,22 +38,12 @@ bool Paths::restrict(const std::string& path, unsigned mode, const StoreOwner* o
     if (fd < 0)
         return false;
     struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode));
-    if (ok && owner && (info.st_uid != owner->uid || info.st_gid != owner->gid))
-        ok = ::fchown(fd, owner->uid, owner->gid) == 0;
+    bool ok = ::fstat(fd, &info) == 0 && info.st_uid == UserFileIdentity::fileUser() &&
+              (S_ISDIR(info.st_mode) || isOwnStoreFile(fd));
     if (ok && (info.st_mode & 07777) != mode)
         ok = ::fchmod(fd, mode) == 0;
     ::close(fd);
     return ok;
-}
-
-bool Paths::restrictForThisProcess(const std::string& path, unsigned mode)
-{
-    if (runsOnBehalfOfAnotherUser()) {
-        const StoreOwner owner = realUser();
-        return restrict(path, mode, &owner);
-    }
-    return restrict(path, mode, nullptr);
 }
 
 bool Paths::createPrivateFile(const std::string& path)

@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "platform/PropertyValue.h"
 #include "platform/Registry.h"
+#include "platform/UserFileIdentity.h"
 #include "platform/ReturnCode.h"
 
 #include <json/reader.h>
@@ -48,21 +49,6 @@ std::string joinPath(const std::string& folder, const std::string& name)
     return folder + "/" + name;
 }
 
-// A folder this run made while acting for another user becomes that user's, so an ordinary run
-// can use it later. Its mode stays as made.
-void giveToUser(const std::string& folder)
-{
-    if (!platform::Paths::runsOnBehalfOfAnotherUser())
-        return;
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    const platform::Paths::StoreOwner owner = platform::Paths::realUser();
-    if (::fchown(fd, owner.uid, owner.gid) != 0)
-        TelemLogWarn("TelemetryUtils | getDatabaseFilePath | could not give %s to its user", folder.c_str());
-    ::close(fd);
-}
-
 // Creates the missing folders of `path` with the default mode; 0 or the errno of the failure.
 int makeFolders(const std::string& path)
 {
@@ -73,9 +59,7 @@ int makeFolders(const std::string& path)
             next = path.size();
         if (next > position) {
             const std::string prefix = path.substr(0, next);
-            if (::mkdir(prefix.c_str(), 0777) == 0)
-                giveToUser(prefix);
-            else if (errno != EEXIST)
+            if (::mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST)
                 return errno;
         }
         position = next + 1;
@@ -96,7 +80,7 @@ int makePrivateFolder(const std::string& folder)
         return errno;
     if (!S_ISDIR(info.st_mode))
         return S_ISLNK(info.st_mode) ? ELOOP : ENOTDIR;
-    return platform::Paths::restrictForThisProcess(folder, 0700) ? 0 : EPERM;
+    return platform::Paths::restrictOwnStore(folder, 0700) ? 0 : EPERM;
 }
 } // namespace
 
@@ -167,7 +151,9 @@ std::string getDatabaseFilePath(const std::string& name)
 {
     const std::string directory = getDatabaseDirectoryPath();
     const std::string folder = joinPath(directory, "Telemetry");
-    int error = makeFolders(directory);
+    // The folders lie in the user's home: made and judged with the user's own identity.
+    platform::UserFileIdentity asUser;
+    int error = asUser.held() ? makeFolders(directory) : EPERM;
     if (error == 0)
         error = makePrivateFolder(folder);
     if (error != 0) {
@@ -178,8 +164,8 @@ std::string getDatabaseFilePath(const std::string& name)
     }
     const std::string file = joinPath(folder, name + ".db");
     struct stat info {};
-    if (::lstat(file.c_str(), &info) == 0)
-        platform::Paths::restrictForThisProcess(file, 0600);
+    if (::lstat(file.c_str(), &info) == 0 && !platform::Paths::restrictOwnStore(file, 0600))
+        TelemLogError("TelemetryUtils | getDatabaseFilePath | %s is not this user's own file", file.c_str());
     return file;
 }
 

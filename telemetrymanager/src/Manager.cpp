@@ -4,6 +4,7 @@
 
 #include <devices/core/Logging.h>
 #include <models/CurrentItemsAggregator.h>
+#include <models/StoreOwnership.h>
 
 #include "platform/Clock.h"
 
@@ -57,6 +58,7 @@ void Manager::init()
         if (!settings.contains(key))
             settings.setValue(key, false);
     }
+    StoreOwnership::writeSettings(settings);
 }
 
 bool Manager::telemetryEnabled() const
@@ -69,6 +71,7 @@ void Manager::setTelemetryEnabled(bool value)
     if (telemetryEnabled() == value)
         return;
     m_settings->setValue(kEnabledKey, value);
+    StoreOwnership::writeSettings(*m_settings);
     emit telemetryEnabledChanged();
     if (!telemetryWizardAccepted())
         return;
@@ -87,6 +90,7 @@ void Manager::setTelemetryWizardAccepted(bool value)
     if (telemetryWizardAccepted() == value)
         return;
     m_settings->setValue(kWizardAcceptedKey, value);
+    StoreOwnership::writeSettings(*m_settings);
     emit telemetryWizardAcceptedChanged();
 }
 

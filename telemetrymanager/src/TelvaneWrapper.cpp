@@ -9,6 +9,7 @@
 #include "devices/core/Logging.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "platform/UserFileIdentity.h"
 
 #include <SQLiteCpp/Database.h>
 
@@ -82,10 +83,13 @@ TelvaneWrapper::TelvaneWrapper()
     }
     // What this start made is the user's alone; a folder that was there is left as it is.
     if (!existed) {
+        platform::UserFileIdentity asUser;
         const std::string store = folder + "/Telemetry";
-        platform::Paths::restrictForThisProcess(folder, 0700);
-        platform::Paths::restrictForThisProcess(store, 0700);
-        platform::Paths::restrictForThisProcess(store + "/" + kRequestType + ".db", 0600);
+        if (asUser.held()) {
+            platform::Paths::restrictOwnStore(folder, 0700);
+            platform::Paths::restrictOwnStore(store, 0700);
+            platform::Paths::restrictOwnStore(store + "/" + kRequestType + ".db", 0600);
+        }
     }
 }
 

@@ -170,35 +170,39 @@ TEST_F(SettingsManagerTest, LicenceTextIsTheBundledLgplText)
     EXPECT_TRUE(settings.licenseText().contains("GNU LESSER GENERAL PUBLIC LICENSE"));
 }
 
-TEST(StoreOwnership, GivesStoresBackToTheUserTheProgramRunsFor)
+// Only our own store, reached by its own single name, has its mode changed: never a link, a
+// hard link to a file elsewhere, or another user's file, and never its owner.
+TEST(StoreOwnership, TightensOnlyOurOwnStoreReachedByItsOwnName)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "changing the owner needs administrator rights";
-    const QString folder = QDir::tempPath() + "/store";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString file = folder + "/events.dat";
-    ASSERT_TRUE(StoreOwnership::createPrivateFile(file));
-    const StoreOwnership::Owner user{4321, 4321};
-    EXPECT_TRUE(StoreOwnership::restrict(folder, StoreOwnership::kFolderMode, &user));
-    EXPECT_TRUE(StoreOwnership::restrict(file, StoreOwnership::kFileMode, &user));
-    EXPECT_EQ(apptest::ownerOf(folder), 4321);
-    EXPECT_EQ(apptest::ownerOf(file), 4321);
-    EXPECT_EQ(modeOf(folder), 0700);
-    EXPECT_EQ(modeOf(file), 0600);
-}
-
-TEST(StoreOwnership, NeverFollowsALink)
-{
+    const QString own = QDir::tempPath() + "/own";
     const QString target = QDir::tempPath() + "/target";
     const QString link = QDir::tempPath() + "/link";
-    QFile out(target);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.close();
-    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0644), 0);
+    const QString hardLink = QDir::tempPath() + "/hard-link";
+    const QString others = QDir::tempPath() + "/others";
+    for (const QString& path : {own, target, others}) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.close();
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    }
     ASSERT_TRUE(QFile::link(target, link));
-    EXPECT_FALSE(StoreOwnership::restrict(link, StoreOwnership::kFileMode, nullptr));
+    ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(hardLink).constData()), 0);
+    const bool changesOwners = ::geteuid() == 0;
+    if (changesOwners) {
+        ASSERT_EQ(::chown(QFile::encodeName(others).constData(), 4321, 4321), 0);
+    }
+
+    EXPECT_TRUE(StoreOwnership::restrictOwnStore(own, StoreOwnership::kFileMode));
+    EXPECT_EQ(modeOf(own), 0600);
+    EXPECT_FALSE(StoreOwnership::restrictOwnStore(link, StoreOwnership::kFileMode));
     EXPECT_FALSE(StoreOwnership::createPrivateFile(link));
+    EXPECT_FALSE(StoreOwnership::restrictOwnStore(hardLink, StoreOwnership::kFileMode));
     EXPECT_EQ(modeOf(target), 0644);
+    if (changesOwners) {
+        EXPECT_FALSE(StoreOwnership::restrictOwnStore(others, StoreOwnership::kFileMode));
+        EXPECT_EQ(modeOf(others), 0644);
+        EXPECT_EQ(apptest::ownerOf(others), 4321);
+    }
 }
 
 } // namespace

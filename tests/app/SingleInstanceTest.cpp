@@ -281,6 +281,84 @@ TEST_F(SingleInstanceLock, LockedFileRefusesTruncateAndLinksAndGoesWithItsHolder
     EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + "/elsewhere"));
 }
 
+// Whatever stands in the lock file's place when it is opened, the one open either makes a new
+// owner-only file or finds our own file under its single name; anything else is refused and
+// keeps its mode, owner and content, and nothing appears where a link points.
+TEST_F(SingleInstanceLock, LockedFileOpensOnlyOurOwnFileUnderItsSingleName)
+{
+    const QString temp = QDir::tempPath();
+    const auto makeFile = [](const QString& path, mode_t mode) {
+        QFile out(path);
+        out.open(QIODevice::WriteOnly);
+        out.write("kept");
+        out.close();
+        ::chmod(QFile::encodeName(path).constData(), mode);
+    };
+    const bool changesOwners = ::geteuid() == 0;
+    struct Case {
+        const char* name;
+        std::function<void(const QString& lock, const QString& target)> plant;
+        bool targetExists;
+    };
+    const Case cases[] = {
+        {"a link to a missing file", [](const QString& lock, const QString& target) { QFile::link(target, lock); },
+         false},
+        {"a link to a file",
+         [&](const QString& lock, const QString& target) {
+             makeFile(target, 0644);
+             QFile::link(target, lock);
+         },
+         true},
+        {"a hard link to a file",
+         [&](const QString& lock, const QString& target) {
+             makeFile(target, 0644);
+             ::link(QFile::encodeName(target).constData(), QFile::encodeName(lock).constData());
+         },
+         true},
+        {"another user's file",
+         [&](const QString& lock, const QString&) {
+             makeFile(lock, 0644);
+             if (changesOwners)
+                 ::chown(QFile::encodeName(lock).constData(), 4321, 4321);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!changesOwners && std::string(c.name) == "another user's file")
+            continue;
+        const QString lock = temp + "/lockfile";
+        const QString target = temp + "/target";
+        c.plant(lock, target);
+        struct stat before {};
+        const QString looked = c.targetExists ? target : lock;
+        const bool existed = ::lstat(QFile::encodeName(looked).constData(), &before) == 0 && S_ISREG(before.st_mode);
+        {
+            QtLockedFile file(lock);
+            EXPECT_FALSE(file.open(QIODevice::ReadWrite));
+        }
+        if (existed) {
+            struct stat after {};
+            ASSERT_EQ(::lstat(QFile::encodeName(looked).constData(), &after), 0);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_uid, before.st_uid);
+            QFile kept(looked);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), QByteArray("kept"));
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(target)) << "nothing made where the link points";
+        }
+        QFile::remove(lock);
+        QFile::remove(target);
+    }
+
+    QtLockedFile fresh(temp + "/lockfile");
+    ASSERT_TRUE(fresh.open(QIODevice::ReadWrite));
+    struct stat made {};
+    ASSERT_EQ(::fstat(fresh.handle(), &made), 0);
+    EXPECT_EQ(made.st_mode & 07777, 0600u);
+}
+
 TEST(SingleInstanceCommands, OnlyTheExactCommandsCount)
 {
     using namespace SingleInstanceCommands;

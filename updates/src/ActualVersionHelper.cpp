@@ -15,6 +15,7 @@
 #include <platform/Paths.h>
 #include <platform/Sysctl.h>
 #include <platform/Tools.h>
+#include <platform/UserFileIdentity.h>
 #include <telemetry/ApplicationUpdateData.h>
 #include <telemetry/FirmwareUpdateData.h>
 
@@ -112,6 +113,11 @@ ActualVersionHelperPrivate::~ActualVersionHelperPrivate() = default;
 
 void ActualVersionHelperPrivate::loadConfig()
 {
+    // The update data, the downloads and what is unpacked from them lie in the user's folders:
+    // read and written with the user's own identity.
+    platform::UserFileIdentity asUser;
+    if (!asUser.held())
+        return;
     QFile file(dataFile);
     if (!file.exists())
         return;
@@ -137,15 +143,20 @@ void ActualVersionHelperPrivate::loadConfig()
 
 bool ActualVersionHelperPrivate::saveConfig() const
 {
+    platform::UserFileIdentity asUser;
+    if (!asUser.held()) {
+        qWarning() << "Couldn't write the update data: the user's identity could not be taken";
+        return false;
+    }
     QSaveFile file(dataFile);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "Couldn't open file for writing!";
         return false;
     }
     // The cached description carries links and checksums of what is later run or flashed: it is
-    // ours alone, and the user's own when we run elevated on their behalf.
+    // ours alone.
     if (!StoreOwnership::restrictOpenFile(file))
-        qWarning() << "Couldn't give the update data to its user.";
+        qWarning() << "Couldn't make the update data owner-only.";
     QJsonObject object;
     object.insert(kDownloadedJSONData, QString::fromUtf8(downloadedDescription));
     object.insert(kLastCheckDateTime, lastCheck.toString(Qt::TextDate));
@@ -266,6 +277,9 @@ void ActualVersionHelperPrivate::updateVersionInformation()
 bool ActualVersionHelperPrivate::checkedDownload(const DownloadManager& manager, const QString& path,
                                                  const QString& publishedMD5, QByteArray* bytes)
 {
+    platform::UserFileIdentity asUser;
+    if (!asUser.held())
+        return false;
     const QString prepared = QFileInfo(manager.absoluteFilePath()).canonicalFilePath();
     if (publishedMD5.isEmpty() || prepared.isEmpty() || QFileInfo(path).canonicalFilePath() != prepared) {
         qWarning() << "Update: not the prepared download:" << path;
@@ -293,6 +307,9 @@ bool ActualVersionHelperPrivate::checkedDownload(const DownloadManager& manager,
 QString ActualVersionHelperPrivate::findUpdateRunner(const QString& file, const QString& folderTemplate,
                                                      const QByteArray& bytes)
 {
+    platform::UserFileIdentity asUser;
+    if (!asUser.held())
+        return QString();
     if (!QFileInfo::exists(file)) {
         qWarning() << "Find Update Runner: file: " << file << " not found";
         return QString();
@@ -339,7 +356,9 @@ QString ActualVersionHelperPrivate::extractionFolderTemplate(const QString& name
 QString ActualVersionHelperPrivate::downloadFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    QDir().mkpath(folder);
+    platform::UserFileIdentity asUser;
+    if (asUser.held())
+        QDir().mkpath(folder);
     return folder;
 }
 
@@ -593,7 +612,7 @@ bool ActualVersionHelper::updateTarnwell(const QString& absoluteFilePath)
     QSettings settings;
     settings.setValue(kFirstRunFlag, true);
     settings.setValue(kPreviousTarnwellVersion, currentTarnwellVersion());
-    settings.sync();
+    StoreOwnership::writeSettings(settings);
     d->emitRecord(std::make_unique<Telemetry::ApplicationUpdateData>(Telemetry::ActionType::application_update,
                                                                      utcMilliseconds(), d->actualTarnwellVersion));
     QCoreApplication::exit(0);
@@ -657,6 +676,7 @@ void ActualVersionHelper::collectTelemetryForFirstStartOrFreshInstall()
     }
     settings.setValue(kPreviousTarnwellVersion, version);
     settings.setValue(kFirstRunFlag, false);
+    StoreOwnership::writeSettings(settings);
 }
 
 } // namespace Helpers

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "platform/UserFileIdentity.h"
 
 #include <cerrno>
 #include <chrono>
@@ -24,7 +25,7 @@ struct LoggerState {
     std::mutex mutex;
     FILE* console = nullptr;
     FILE* file = nullptr;
-    int outputs = 0;  // bit 0 console, bit 1 file
+    int outputs = 0; // bit 0 console, bit 1 file
     int level = LogLevel_INFO;
     long flushIntervalMs = 0;
     std::string fileName;
@@ -52,6 +53,10 @@ FILE* openLog(const std::string& name)
     const int fd = open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd == -1)
         return nullptr;
+    if (!platform::Paths::isOwnStoreFile(fd)) {
+        close(fd);
+        return nullptr;
+    }
     FILE* file = fdopen(fd, "a");
     if (!file)
         close(fd);
@@ -79,6 +84,10 @@ void rotateLogFiles(LoggerState& s)
 {
     if (!s.file || s.currentSize < s.maxFileSize)
         return;
+    // The log lies in the user's home: renamed and made anew with the user's identity.
+    platform::UserFileIdentity asUser;
+    if (!asUser.held())
+        return;
     fclose(s.file);
     s.file = nullptr;
     for (int i = s.maxBackups; i > 0; --i) {
@@ -87,7 +96,8 @@ void rotateLogFiles(LoggerState& s)
         if (exists(target) && remove(target.c_str()) != 0)
             std::fprintf(stderr, "ERROR: logger: Failed to remove file: `%s`\n", target.c_str());
         if (exists(source) && rename(source.c_str(), target.c_str()) != 0)
-            std::fprintf(stderr, "ERROR: logger: Failed to rename file: `%s` -> `%s`\n", source.c_str(), target.c_str());
+            std::fprintf(stderr, "ERROR: logger: Failed to rename file: `%s` -> `%s`\n", source.c_str(),
+                         target.c_str());
     }
     s.file = openLog(s.fileName);
     if (!s.file) {
@@ -108,14 +118,15 @@ void flushIfDue(LoggerState& s, FILE* output, int index)
     }
 }
 
-}  // namespace
+} // namespace
 
 bool config_debug(char* path, size_t size)
 {
     const char* home = std::getenv("HOME");
     if (!home || std::strlen(home) >= 512)
         return false;
-    const int written = std::snprintf(path, size, "%s/%s/%s", home, "Library/Application Support/Pellum/Log", "qlapilib.log");
+    const int written =
+        std::snprintf(path, size, "%s/%s/%s", home, "Library/Application Support/Pellum/Log", "qlapilib.log");
     return written > 0 && static_cast<size_t>(written) < size;
 }
 
@@ -125,6 +136,9 @@ int log_init()
     if (!config_debug(path, sizeof(path)))
         return -1;
     const std::string folder(path, std::strrchr(path, '/') - path);
+    platform::UserFileIdentity asUser;
+    if (!asUser.held())
+        return -1;
     platform::Paths::makeDirs(folder);
     if (!logger_initFileLogger(path, kDefaultMaxSize, 5))
         return -1;
@@ -133,7 +147,10 @@ int log_init()
     return 0;
 }
 
-void log_uninit() { logger_flush(); }
+void log_uninit()
+{
+    logger_flush();
+}
 
 int logger_initFileLogger(const char* fileName, long maxFileSize, unsigned char maxBackupFiles)
 {
@@ -170,10 +187,22 @@ int logger_initConsoleLogger(FILE* output)
     return 1;
 }
 
-void logger_setLevel(int level) { state().level = level; }
-int logger_getLevel() { return state().level; }
-int logger_isEnabled(int level) { return level >= state().level; }
-void logger_autoFlush(long intervalMs) { state().flushIntervalMs = intervalMs; }
+void logger_setLevel(int level)
+{
+    state().level = level;
+}
+int logger_getLevel()
+{
+    return state().level;
+}
+int logger_isEnabled(int level)
+{
+    return level >= state().level;
+}
+void logger_autoFlush(long intervalMs)
+{
+    state().flushIntervalMs = intervalMs;
+}
 
 void logger_flush()
 {

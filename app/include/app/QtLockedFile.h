@@ -13,8 +13,9 @@ public:
     explicit QtLockedFile(const QString& name);
     ~QtLockedFile() override;
 
-    /** Opens the file, creating it owner-only; a link in its place is refused, and so is
-     *  Truncate (it would destroy what another holder relies on). */
+    /** Opens the file, creating it owner-only; a link in its place, a file with more than one
+     *  link or another's file is refused, and so is Truncate (it would destroy what another
+     *  holder relies on). Nothing it did not create changes its mode. */
     bool open(OpenMode mode) override;
     bool lock(LockMode mode, bool block = true);
     bool unlock();
@@ -23,4 +24,5 @@ public:
 
 private:
     LockMode m_lockMode = NoLock;
+    QString m_path;
 };

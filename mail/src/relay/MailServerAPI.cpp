@@ -2,6 +2,8 @@
 
 #include "MailServerAPIPrivate.h"
 
+#include <platform/UserFileIdentity.h>
+
 #include <QDir>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -121,10 +123,16 @@ QString MailServerAPI::developmentServer()
 
 QString MailServerAPI::defaultServer()
 {
-    // The application-data folder of the program's settings.
+    // The application-data folder of the program's settings, read with the user's own identity.
     const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    const QSettings file(folder.filePath(QStringLiteral("KelvorMailServer.conf")), QSettings::IniFormat);
-    const QString configured = file.value(QStringLiteral("DefaultServer")).toString().trimmed();
+    QString configured;
+    {
+        platform::UserFileIdentity asUser;
+        if (!asUser.held())
+            return productionServer();
+        const QSettings file(folder.filePath(QStringLiteral("KelvorMailServer.conf")), QSettings::IniFormat);
+        configured = file.value(QStringLiteral("DefaultServer")).toString().trimmed();
+    }
     if (configured.isEmpty())
         return productionServer();
     // Mail addresses and device data travel to this service: only over verified TLS.

@@ -1,11 +1,14 @@
 #pragma once
-// Our stores and their folders are owner-only. When the program runs elevated on behalf of a user
-// (its real and effective users differ), every store it makes is given back to that user, so a
-// later ordinary run can still read and write it. Links are never followed.
+// Our stores and their folders are owner-only. An instance elevated on a user's behalf makes and
+// changes them in the user's folders with the user's own identity (platform::UserFileIdentity),
+// so they are the user's from the start; nothing here changes an owner. Links are never followed.
 
+#include <QIODevice>
 #include <QString>
 
+class QFile;
 class QFileDevice;
+class QSettings;
 
 #include <sys/types.h>
 
@@ -24,16 +27,20 @@ Owner realUser();
 /** True when the process runs with another effective user than its real one. */
 bool runsOnBehalfOfAnotherUser();
 
-/** Sets `mode` on the file or folder at `path` and, when `owner` differs from the current
- *  owner, makes it the owner. False when the path is missing, a link, or cannot be changed. */
-bool restrict(const QString& path, mode_t mode, const Owner* owner);
-/** restrict() with the store owner of this process: the real user when running on behalf of
- *  another user, else the owner is kept. */
-bool restrictForThisProcess(const QString& path, mode_t mode);
-/** For a store being written through an open file (such as a QSaveFile's new copy): owner-only,
- *  and the real user's when running on behalf of another user. False when it could not be given
- *  to that user. */
+/** Sets `mode` on our own file or folder at `path`; false when the path is missing, a link,
+ *  another's or a file with more than one link, or cannot be changed. */
+bool restrictOwnStore(const QString& path, mode_t mode);
+/** For a store being written through a file this call created (such as a QSaveFile's new copy):
+ *  owner-only. */
 bool restrictOpenFile(QFileDevice& file);
+/** Opens the store at `path` into `file` with `mode` in one open that follows no link, creating
+ *  it owner-only when missing if `create`; only our own regular file with a single link is kept
+ *  (another's file, or a second name of a file elsewhere, is refused with a log line). The open
+ *  file, opened from its descriptor, keeps no name. */
+bool openOwnStore(QFile& file, const QString& path, QIODevice::OpenMode mode, bool create);
+/** Writes the settings' changes now, with the user's own identity, so Qt's deferred write
+ *  finds nothing left to do; false (with a log line) when they could not be written. */
+bool writeSettings(QSettings& settings);
 /** Creates the file (owner-only) when it does not exist, without following a link. */
 bool createPrivateFile(const QString& path);
 

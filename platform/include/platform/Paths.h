@@ -42,9 +42,9 @@ public:
      *  refused. */
     static bool makeDirs(const std::string& path);
 
-    // Our stores and their folders are owner-only. When the process runs elevated on behalf of a
-    // user (its real and effective users differ), each store is given back to that user, so a
-    // later ordinary run can still read and write it. Links are never followed.
+    // Our stores and their folders are owner-only. An instance elevated on a user's behalf works
+    // in that user's folders with the user's identity (UserFileIdentity), so what it makes there
+    // is the user's already. Links are never followed, and no file or folder changes its owner.
 
     /** The user our stores belong to: the real user and group of the process. */
     struct StoreOwner {
@@ -54,13 +54,13 @@ public:
     static StoreOwner realUser();
     /** True when the process runs with another effective user than its real one. */
     static bool runsOnBehalfOfAnotherUser();
-    /** Sets `mode` on the file or folder at `path` and, when `owner` is given and differs from
-     *  the current owner, makes it the owner. False when the path is missing, a link, neither a
-     *  file nor a folder, or cannot be changed. */
-    static bool restrict(const std::string& path, unsigned mode, const StoreOwner* owner);
-    /** restrict() with this process's store owner: the real user when running on behalf of
-     *  another user, else the owner is kept. */
-    static bool restrictForThisProcess(const std::string& path, unsigned mode);
+    /** Sets `mode` on our own file or folder at `path` (one owned by this thread's file user; a
+     *  file with a single link). False when the path is missing, a link, neither a file nor a
+     *  folder, another's, or cannot be changed. */
+    static bool restrictOwnStore(const std::string& path, unsigned mode);
+    /** True when the open `fd` is a store file we may keep using: a regular file with a single
+     *  link, owned by this thread's file user. A hard link to someone else's file fails. */
+    static bool isOwnStoreFile(int fd);
     /** Creates the file owner-only (0600) when it does not exist, without following a link;
      *  true when a regular file is there. */
     static bool createPrivateFile(const std::string& path);

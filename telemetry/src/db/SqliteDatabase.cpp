@@ -3,6 +3,7 @@
 #include "telemetry/TelemetryLog.h"
 
 #include "platform/Paths.h"
+#include "platform/UserFileIdentity.h"
 
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
@@ -31,6 +32,14 @@ void removeFile(const std::string& path)
 bool SqliteDatabase::Open(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(openMutex);
+    // The store lies in the user's home; SQLite opens it (and would open its journal) by name, so
+    // every step runs with the user's own identity.
+    platform::UserFileIdentity asUser;
+    if (!asUser.held()) {
+        TelemLogError("SqliteDatabase | Open | FATAL: %s not opened, the user's identity could not be taken",
+                      path.c_str());
+        return false;
+    }
     const std::string journal = path + "-journal";
     if (TryOpenDatabase(path))
         return true;
@@ -71,7 +80,8 @@ bool SqliteDatabase::TryOpenDatabase(const std::string& path)
         // others, not even for a moment; neither step follows a link.
         if (!platform::Paths::createPrivateFile(path))
             throw std::runtime_error("cannot create " + path + ": " + std::strerror(errno));
-        platform::Paths::restrictForThisProcess(path, 0600);
+        if (!platform::Paths::restrictOwnStore(path, 0600))
+            throw std::runtime_error(path + " is not this user's own file");
         connection = std::make_shared<SQLite::Database>(
             path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOFOLLOW, 1000);
         ConfigureDatabaseConnection();

@@ -1,12 +1,14 @@
 #include "devices/core/formatting/DumpFileManager.h"
 
 #include "platform/Paths.h"
+#include "platform/UserFileIdentity.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,7 +28,8 @@ std::string volumeFilePath(const std::wstring& mountPoint)
     return folder + "/" + local(DumpFileManager::configFileName);
 }
 
-// The backup's folder exists, is ours, is no link and only we can enter it.
+// The backup's folder exists, is ours, is no link and only we can enter it. The caller holds the
+// user's identity: the backup lies in the user's home.
 bool preparePrivateFolder(const QString& folder)
 {
     QDir().mkpath(QFileInfo(folder).path());
@@ -34,7 +37,8 @@ bool preparePrivateFolder(const QString& folder)
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
         return false;
     struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != platform::UserFileIdentity::fileUser())
         return false;
     return (info.st_mode & 07777) == 0700 || ::chmod(path.c_str(), 0700) == 0;
 }
@@ -52,6 +56,9 @@ bool DumpFileManager::backupConfigFile(const std::wstring& mountPoint)
     // Read first: a volume without a usable file leaves the backup as it was.
     const auto content = platform::Paths::readBoundedFile(volumeFilePath(mountPoint), kMaxConfigFileBytes);
     if (!content)
+        return false;
+    platform::UserFileIdentity asUser;
+    if (!asUser.held())
         return false;
     const QString backup = backupFilePath();
     if (!preparePrivateFolder(QFileInfo(backup).path()))
@@ -74,7 +81,12 @@ bool DumpFileManager::backupConfigFile(const std::wstring& mountPoint)
 
 bool DumpFileManager::restoreConfigFile(const std::wstring& mountPoint)
 {
-    const auto content = platform::Paths::readBoundedFile(local(backupFilePath()), kMaxConfigFileBytes);
+    std::optional<std::string> content;
+    {
+        platform::UserFileIdentity asUser;
+        if (asUser.held())
+            content = platform::Paths::readBoundedFile(local(backupFilePath()), kMaxConfigFileBytes);
+    }
     if (!content)
         return false;
     const std::string target = volumeFilePath(mountPoint);
@@ -92,5 +104,7 @@ bool DumpFileManager::restoreConfigFile(const std::wstring& mountPoint)
 
 void DumpFileManager::deleteConfigFileBackup()
 {
-    ::unlink(local(backupFilePath()).c_str());
+    platform::UserFileIdentity asUser;
+    if (asUser.held())
+        ::unlink(local(backupFilePath()).c_str());
 }
