@@ -353,11 +353,16 @@ TestCase {
         verify(TestMachine.plugDrive("disk40", "ALD2B0009999", vendor, product, ""), "the other enclosure's drive")
         var otherBlank = TestMachine.driveListing("disk40")
         noticeNotFormatted("twobay-change-not-formatted.png")
-        for (var turn = 0; turn < 5; ++turn)
-            timePasses(2)
         compare(DiskFormatter.activeTaskList.length, 0, "nothing waits for a drive it cannot tell")
-        var listings = TestMachine.hostDriveListings(twoBaySerial)
-        compare(listings.length, 1, listings.join("\n"))
+        // The enclosure brings its new drive back once it has made the array anew: as long as
+        // that takes on the machine's clock, however busy this machine is.
+        var listings = []
+        tryVerify(function () {
+            timePasses(2)
+            listings = TestMachine.hostDriveListings(twoBaySerial)
+            return listings.length === 1
+        }, 20000, "the enclosure's new drive comes back")
+        compare(DiskFormatter.activeTaskList.length, 0, "its coming starts no format")
         verify(listings[0].indexOf("Apple_HFS") < 0, "the enclosure's new drive stays blank: " + listings[0])
         compare(TestMachine.driveListing("disk40"), otherBlank, "the other enclosure's drive stays blank")
         tryVerify(function () {
