@@ -12,6 +12,8 @@
 #include <mail/ClockTimer.h>
 #include <mail/smtp/MailClient.h>
 
+#include <QSslSocket>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -118,15 +120,19 @@ protected:
         closeAndCollect();
         expectScriptFollowed();
     }
-    /** The client's timer of that name ends its wait at the connection's time-out, not before. */
-    void expireAtTheTimeOut(MailClient& owner, const char* timerName)
+    /** The client's timer of that name ends its wait after `waitMs`, not before. */
+    void expireAfter(MailClient& owner, const char* timerName, int waitMs)
     {
-        auto* timer = owner.findChild<ClockTimer*>(QString::fromLatin1(timerName));
+        ClockTimer* timer = clientTimer(owner, timerName);
         ASSERT_NE(timer, nullptr) << timerName;
-        time.clock().advance(std::chrono::milliseconds(MailClient::kConnectTimeoutMs - 1));
+        time.clock().advance(std::chrono::milliseconds(waitMs - 1));
         EXPECT_EQ(timer->fireDue(), 0);
         time.clock().advance(std::chrono::milliseconds(1));
         EXPECT_EQ(timer->fireDue(), 1);
+    }
+    static ClockTimer* clientTimer(MailClient& owner, const char* timerName)
+    {
+        return owner.findChild<ClockTimer*>(QString::fromLatin1(timerName));
     }
     /** What the server made of the dialogue, for a failed wait. */
     std::string transcript() const { return server->mismatches().join("\n").toStdString(); }
@@ -502,53 +508,178 @@ TEST_F(SmtpDialogue, ARefusedEhloFallsBackToHeloAndARefusedHeloQuits)
     ASSERT_TRUE(runEventsUntil([&] { return server->scriptDone(); }));
     ASSERT_TRUE(runEventsUntil([&] { return server->peerClosed(); }));
     expectScriptFollowed();
+    // The dialogue ended with the QUIT: no reply to it is awaited, so no time-out follows.
+    time.clock().advance(std::chrono::milliseconds(MailClient::kEndOfDataTimeoutMs));
+    EXPECT_EQ(clientTimer(client, "replyTimer")->fireDue(), 0);
+    EXPECT_EQ(clientTimer(client, "connectTimer")->fireDue(), 0);
     EXPECT_EQ(events.log, QStringList{"connected"}) << "a refused HELO reports nothing";
 }
 
-TEST_F(SmtpDialogue, AServerThatNeverGreetsTimesOutAfterThreeSeconds)
+// Servers may pause before their greeting; once the connection stands, the greeting has its own wait.
+TEST_F(SmtpDialogue, AServerThatNeverGreetsTimesOutAfterTheGreetingsWait)
 {
     startServer({});
     connectPlain();
     ASSERT_TRUE(eventArrives("connected"));
-    ASSERT_NO_FATAL_FAILURE(expireAtTheTimeOut(client, "connectTimer"));
+    ASSERT_NO_FATAL_FAILURE(expireAfter(client, "connectTimer", MailClient::kGreetingTimeoutMs));
     EXPECT_EQ(events.log, (QStringList{"connected", "connectionTimeout: Socket connected, bug doesn't send data"}));
     ASSERT_TRUE(runEventsUntil([&] { return server->peerClosed(); })) << "the socket is aborted";
 }
 
-// Once connected, each reply has the connection's time-out: a server that stops answering ends
-// the connection, and the message in progress fails rather than waiting for ever.
+// A server may take long for a reply, longest for the one to the message's end (it may scan the
+// message first): within the waits mail servers are built for, the message is delivered.
+TEST_F(SmtpDialogue, SlowRepliesWithinTheirWaitsStillDeliverTheMessage)
+{
+    using std::chrono::milliseconds;
+    using std::chrono::minutes;
+    using std::chrono::seconds;
+    struct Case {
+        const char* name;
+        int slowExchange; // its answer comes after `delay`
+        const char* timer;
+        milliseconds delay;
+    };
+    const Case cases[] = {
+        {"the greeting after 4 s", 0, "connectTimer", seconds(4)},
+        {"the EHLO reply after 4 s", 1, "replyTimer", seconds(4)},
+        {"the reply to a recipient just within its wait", 4, "replyTimer",
+         milliseconds(MailClient::kReplyTimeoutMs - 1)},
+        {"the reply to the message's end after 9 minutes", 6, "replyTimer", minutes(9)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MailClient patient;
+        events = Events();
+        events.listen(patient);
+        QList<SmtpExchange> script{
+            {{}, "220 ready\r\n"},
+            {{ehloLine}, "250 plain.test\r\n"},
+            {{"rset"}, "250 ok\r\n"},
+            {{"mail from:<ops@example.org>"}, "250 ok\r\n"},
+            {{"rcpt to:<a@example.org>"}, "250 ok\r\n"},
+            {{"data"}, "354 go\r\n"},
+            {{}, "250 queued after a scan\r\n", false, true},
+        };
+        script[c.slowExchange].held = true;
+        server = std::make_unique<ScriptedSmtpServer>(serverIdentity(), false);
+        ASSERT_TRUE(server->listenOnLoopback());
+        server->setScript(script);
+        patient.setStartTlsDisabled(true);
+        patient.send(simpleMessage());
+        patient.connectToHost("127.0.0.1", server->serverPort());
+        ASSERT_TRUE(runEventsUntil([&] { return server->holding() && events.has("connected"); }))
+            << events.log.join(" | ").toStdString() << "\n"
+            << transcript();
+
+        time.clock().advance(c.delay);
+        EXPECT_EQ(clientTimer(patient, c.timer)->fireDue(), 0) << "still waiting";
+        server->release();
+        ASSERT_TRUE(runEventsUntil([&] { return events.has("finished"); }))
+            << events.log.join(" | ").toStdString() << "\n"
+            << transcript();
+        EXPECT_EQ(events.log, (QStringList{"connected", "authenticated", "mailSent 1", "finished"}));
+        patient.disconnectFromHost();
+        ASSERT_TRUE(runEventsUntil([&] { return server->peerClosed(); }));
+        expectScriptFollowed();
+    }
+}
+
+// Each block of the message text the server takes gives the next one a wait of its own: a server
+// that reads slowly is waited for, one that stops reading ends the message.
+TEST_F(SmtpDialogue, EachBlockOfTheMessageTextHasAWaitOfItsOwn)
+{
+    MailMessage large = simpleMessage();
+    large.setBody(QString(76, QLatin1Char('x')).append(QLatin1Char('\n')).repeated(16 * 1024));
+    client.send(large);
+    client.setStartTlsDisabled(true);
+    startServer({
+        {{}, "220 ready\r\n"},
+        {{ehloLine}, "250 plain.test\r\n"},
+        {{"rset"}, "250 ok\r\n"},
+        {{"mail from:<ops@example.org>"}, "250 ok\r\n"},
+        {{"rcpt to:<a@example.org>"}, "250 ok\r\n"},
+        {{"data"}, "354 go\r\n"},
+        {{}, "250 queued\r\n", false, true, false, true},
+    });
+    // Small buffers on both sides, so the text backs up in the client soon after the server
+    // stops reading.
+    server->setReceiveBufferBytes(ScriptedSmtpServer::kStalledBufferBytes);
+    connectPlain();
+    ASSERT_TRUE(eventArrives("connected"));
+    auto* socket = client.findChild<QSslSocket*>();
+    ASSERT_NE(socket, nullptr);
+    socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, ScriptedSmtpServer::kStalledBufferBytes);
+    ASSERT_TRUE(runEventsUntil([&] { return server->stalled() && socket->bytesToWrite() > 0; }))
+        << events.log.join(" | ").toStdString() << "\n"
+        << transcript();
+    ClockTimer* replyTimer = clientTimer(client, "replyTimer");
+
+    const auto block = std::chrono::milliseconds(MailClient::kTextBlockTimeoutMs - 1);
+    time.clock().advance(block);
+    EXPECT_EQ(replyTimer->fireDue(), 0);
+    // The server takes one block: the wait starts anew, from now.
+    const qint64 before = socket->bytesToWrite();
+    server->takeBlock();
+    ASSERT_TRUE(runEventsUntil([&] { return socket->bytesToWrite() < before; }));
+    ASSERT_GT(socket->bytesToWrite(), 0) << "the text is still backed up";
+    time.clock().advance(block);
+    EXPECT_EQ(replyTimer->fireDue(), 0) << "a block taken restarts the wait";
+    // Then it takes nothing more.
+    time.clock().advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(replyTimer->fireDue(), 1);
+    const QString timedOut = QStringLiteral("The server took no more of the message text within 180 s");
+    EXPECT_EQ(events.log, (QStringList{"connected", "authenticated", "mailFailed 1 2: " + timedOut,
+                                       "connectionTimeout: " + timedOut}));
+    // The stalled server reads nothing more, so it is the client's side that shows the end.
+    EXPECT_EQ(socket->state(), QAbstractSocket::UnconnectedState) << "the socket is aborted";
+}
+
+// Once connected, each reply has its wait: a server that stays silent past it ends the connection,
+// and the message in progress fails rather than waiting for ever.
 TEST_F(SmtpDialogue, AServerThatStopsAnsweringEndsTheConnectionAndTheMessageInProgress)
 {
-    const QString timedOut = QStringLiteral("The server did not answer within 3000 ms");
-    const QStringList connectionEnded{"connected", "connectionTimeout: " + timedOut};
-    const QStringList messageFailed{"connected", "authenticated", "mailFailed 1 2: " + timedOut,
-                                    "connectionTimeout: " + timedOut};
+    const auto timedOut = [](int waitMs) {
+        return QStringLiteral("The server did not answer within %1 s").arg(waitMs / 1000);
+    };
+    const auto connectionEnded = [&](int waitMs) {
+        return QStringList{"connected", "connectionTimeout: " + timedOut(waitMs)};
+    };
+    const auto messageFailed = [&](int waitMs) {
+        return QStringList{"connected", "authenticated", "mailFailed 1 2: " + timedOut(waitMs),
+                           "connectionTimeout: " + timedOut(waitMs)};
+    };
+    const int command = MailClient::kReplyTimeoutMs;
+    const int endOfData = MailClient::kEndOfDataTimeoutMs;
     const QList<SmtpExchange> envelope{
         {{ehloLine}, "250 plain.test\r\n"}, {{"rset"}, "250 ok\r\n"}, {{"mail from:<ops@example.org>"}, "250 ok\r\n"}};
     struct Case {
         const char* name;
         QList<SmtpExchange> afterGreeting; // the server answers its last exchange with nothing
+        int waitMs;                        // how long the client waits for that answer
         QStringList log;
         int pending;          // messages still queued afterwards
         QString halfReadLine; // an extension of a reply cut short, read before the wait ends
     };
     const Case cases[] = {
-        {"silent after the greeting", {{{ehloLine}, ""}}, connectionEnded, 2, {}},
+        {"silent after the greeting", {{{ehloLine}, ""}}, command, connectionEnded(command), 2, {}},
         {"silent in the middle of the EHLO reply",
          {{{ehloLine}, "250-plain.test\r\n250-PIPELINING\r\n"}},
-         connectionEnded,
+         command,
+         connectionEnded(command),
          2,
          "PIPELINING"},
         {"silent after a recipient",
          envelope + QList<SmtpExchange>{{{"rcpt to:<a@example.org>"}, ""}},
-         messageFailed,
+         command,
+         messageFailed(command),
          1,
          {}},
         {"silent after the message's text",
          envelope + QList<SmtpExchange>{{{"rcpt to:<a@example.org>"}, "250 ok\r\n"},
                                         {{"data"}, "354 go\r\n"},
                                         {{}, "", false, true}},
-         messageFailed,
+         endOfData,
+         messageFailed(endOfData),
          1,
          {}},
     };
@@ -569,7 +700,7 @@ TEST_F(SmtpDialogue, AServerThatStopsAnsweringEndsTheConnectionAndTheMessageInPr
             << transcript();
         if (!c.halfReadLine.isEmpty())
             ASSERT_TRUE(runEventsUntil([&] { return silent.hasExtension(c.halfReadLine); }));
-        ASSERT_NO_FATAL_FAILURE(expireAtTheTimeOut(silent, "replyTimer"));
+        ASSERT_NO_FATAL_FAILURE(expireAfter(silent, "replyTimer", c.waitMs));
         EXPECT_EQ(events.log, c.log);
         EXPECT_EQ(silent.pendingMessages(), c.pending) << "the others wait for the next connection";
         ASSERT_TRUE(runEventsUntil([&] { return server->peerClosed(); })) << "the socket is aborted";

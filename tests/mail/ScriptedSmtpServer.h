@@ -3,7 +3,8 @@
 // expects (patterns that must match whole lines), answers with the script's bytes, and can switch
 // to TLS (with a certificate of the test authority) after an answer. Every line it received is
 // kept, so tests compare the whole transcript; a line that does not match is kept as a mismatch and
-// nothing more is answered.
+// nothing more is answered. A test may hold an answer back and stall the reading of the message
+// text, to play a slow server on its own clock.
 
 #include "tls/TestCertificateAuthority.h"
 
@@ -27,6 +28,11 @@ struct SmtpExchange {
     /** Instead of `expect`: collect the data phase up to the line "." (kept in data()), then
      *  answer. */
     bool dataPhase = false;
+    /** The answer waits for release(). */
+    bool held = false;
+    /** With `dataPhase`: the server stops reading when the data phase begins; takeBlock() reads
+     *  one block at a time. */
+    bool stallData = false;
 };
 
 class ScriptedSmtpServer : public QTcpServer {
@@ -49,6 +55,20 @@ public:
     const QList<bool>& receivedEncrypted() const { return m_encrypted; }
     /** The client closed the connection (or it broke). */
     bool peerClosed() const { return m_peerClosed; }
+    /** An answer waits for release(): the lines it awaited are all in. */
+    bool holding() const { return m_holding; }
+    /** Gives the answer held. */
+    void release();
+    /** Reading is stalled (see SmtpExchange::stallData). */
+    bool stalled() const { return m_stalled; }
+    /** Reads what the stalled socket holds (at most kStalledBufferBytes); its buffer then takes
+     *  one block more from the network. */
+    void takeBlock();
+    /** The receive buffer of the accepted connection, so that a stalled server backs the client
+     *  up soon; set before the client connects. */
+    void setReceiveBufferBytes(int bytes) { m_receiveBufferBytes = bytes; }
+
+    static constexpr qint64 kStalledBufferBytes = 16 * 1024;
 
 protected:
     void incomingConnection(qintptr descriptor) override;
@@ -57,6 +77,7 @@ private:
     void readLines();
     void handleLine(const QByteArray& line);
     void answerIfComplete();
+    void processBuffer();
 
     tw::test::ServerCertificate m_identity;
     bool m_implicitTls;
@@ -73,6 +94,10 @@ private:
     QByteArray m_buffer;
     QPointer<QSslSocket> m_socket;
     bool m_peerClosed = false;
+    bool m_holding = false;
+    bool m_released = false;
+    bool m_stalled = false;
+    int m_receiveBufferBytes = 0;
 };
 
 } // namespace mailtest

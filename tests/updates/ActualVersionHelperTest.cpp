@@ -351,6 +351,32 @@ private:
     int m_connections = 0;
 };
 
+// Missing entries keep the program's older values and leave a model's block incomplete; the
+// answer is still a description, and its firmware blocks are taken.
+TEST_F(UpdateServer, ADescriptionWithoutTheProgramsChecksumKeepsTheProgramsEntriesAndTakesTheFirmware)
+{
+    cache(description());
+    auto versions = helper();
+    currentItems.setCurrentAdapterItemPtr(adapter(Dodvane, "3.2.0.41", "1.3"));
+    serve(QStringLiteral(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "https://h/nine.zip",
+        "Adapters": [{"SubDevice": 4, "RAIDFirmware": "3.2.0.70", "RAIDFirmwareLink": "https://h/dod70.bin",
+                      "RAIDFirmwareMD5": "ee55", "SystemFirmware": "1.6", "SystemFirmwareLinkMac_10.15+": "https://h/s.zip"}]})"));
+    check(*versions);
+    EXPECT_FALSE(versions->errorWhileChecking());
+    EXPECT_EQ(versions->actualTarnwellVersion(), QStringLiteral("2.11.0.2"));
+    EXPECT_EQ(versions->tarnwellDownloadLink(), QStringLiteral("https://h/tw.zip"));
+    EXPECT_EQ(versions->tarnwellFileMD5(), QStringLiteral("aa11"));
+    EXPECT_EQ(versions->usbFirmwareLink(), QStringLiteral("https://h/usb")) << "missing: the older value stays";
+    EXPECT_EQ(versions->actualRAIDFirmwareVersion(), QStringLiteral("3.2.0.70"));
+    EXPECT_EQ(versions->raidFirmwareDownloadLink(), QStringLiteral("https://h/dod70.bin"));
+    EXPECT_EQ(versions->raidFirmwareFileMD5(), QStringLiteral("ee55"));
+    EXPECT_FALSE(versions->raidFirmwareUpToDate());
+    // The system block lacks its checksum: none of it is offered.
+    EXPECT_TRUE(versions->actualSystemFirmwareVersion().isEmpty());
+    EXPECT_TRUE(versions->systemFirmwareDownloadLink().isEmpty());
+    EXPECT_TRUE(versions->systemFirmwareUpToDate());
+}
+
 TEST_F(UpdateServer, OnlyADescriptionReplacesTheLastOneAndARedirectLeadsOnlyToHttps)
 {
     PlainListener plain;
@@ -363,39 +389,97 @@ TEST_F(UpdateServer, OnlyADescriptionReplacesTheLastOneAndARedirectLeadsOnlyToHt
             answer.headers.append({"Location", location.toUtf8()});
         return answer;
     };
+    const auto body = [](const char* json) { return tw::test::HttpAnswer(200, json); };
+    // What the check leaves: whether the answer was taken, the program's version and the
+    // current model's RAID firmware link.
+    struct Outcome {
+        bool taken;
+        std::string tarnwellVersion;
+        std::string raidFirmwareLink;
+    };
+    const Outcome kept{false, "2.11.0.2", "https://h/dod.bin"};
     struct Case {
         const char* name;
         tw::test::HttpAnswer answer;
-        QString tarnwellVersion; // empty: the check fails and the last description stays
+        Outcome outcome;
     };
     const Case cases[] = {
-        {"a redirect to a plain address", redirect(301, plain.url("http", "/TWL2.json")), {}},
-        {"a redirect without a target", redirect(302, {}), {}},
-        {"a redirect that is not followed", redirect(300, server.url("/moved/TWL2.json").toString()), {}},
-        {"a page in place of the description", tw::test::HttpAnswer(200, "<html><body>Sign in</body></html>"), {}},
-        {"an empty answer", tw::test::HttpAnswer(200, {}), {}},
-        {"a list in place of the description", tw::test::HttpAnswer(200, "[1, 2]"), {}},
+        {"a redirect to a plain address", redirect(301, plain.url("http", "/TWL2.json")), kept},
+        {"a redirect without a target", redirect(302, {}), kept},
+        {"a redirect that is not followed", redirect(300, server.url("/moved/TWL2.json").toString()), kept},
+        {"a page in place of the description", body("<html><body>Sign in</body></html>"), kept},
+        {"an empty answer", tw::test::HttpAnswer(200, {}), kept},
+        {"a list in place of the description", body("[1, 2]"), kept},
         // Objects that are no description: with them kept, the next start would know no version.
-        {"an empty object", tw::test::HttpAnswer(200, "{}"), {}},
-        {"a proxy's error", tw::test::HttpAnswer(200, R"({"error": "upstream unreachable", "code": 502})"), {}},
-        {"a description without the program's checksum",
-         tw::test::HttpAnswer(200, R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "x", "Adapters": []})"),
-         {}},
+        {"an empty object", body("{}"), kept},
+        {"a proxy's error", body(R"({"error": "upstream unreachable", "code": 502})"), kept},
+        {"only the other platform's program entries",
+         body(R"({"TarnwellMac": "9.0", "TarnwellLinkMac": "https://h/nine.zip", "TarnwellMD5Mac": "aa"})"), kept},
+        // Entries of the wrong type or blank.
         {"the version as a number",
-         tw::test::HttpAnswer(200, R"({"TarnwellMac_10.15+": 9, "TarnwellLinkMac_10.15+": "x",
-                                       "TarnwellMD5Mac_10.15+": "aa"})"),
-         {}},
-        {"only the other platform's entries",
-         tw::test::HttpAnswer(200, description(QStringLiteral("Mac")).toUtf8()),
-         {}},
+         body(R"({"TarnwellMac_10.15+": 9, "TarnwellLinkMac_10.15+": "x", "TarnwellMD5Mac_10.15+": "aa"})"), kept},
+        {"a blank version", body(R"({"TarnwellMac_10.15+": " ", "TarnwellLinkMac_10.15+": "https://h/nine.zip",
+                  "TarnwellMD5Mac_10.15+": "aa"})"),
+         kept},
+        {"a blank link",
+         body(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "\t ", "TarnwellMD5Mac_10.15+": "aa"})"),
+         kept},
+        {"a blank checksum", body(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "https://h/nine.zip",
+                  "TarnwellMD5Mac_10.15+": " "})"),
+         kept},
+        {"the USB firmware link as a number",
+         body(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "https://h/nine.zip",
+                  "TarnwellMD5Mac_10.15+": "aa", "USB-firmware": 1})"),
+         kept},
         {"the models' list as an object",
-         tw::test::HttpAnswer(200, R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "x",
-                                       "TarnwellMD5Mac_10.15+": "aa", "Adapters": {}})"),
-         {}},
-        {"a description without models", tw::test::HttpAnswer(200, R"({"TarnwellMac_10.15+": "9.0",
-            "TarnwellLinkMac_10.15+": "https://h/nine.zip", "TarnwellMD5Mac_10.15+": "aa"})"),
-         "9.0"},
-        {"a redirect to another https address", redirect(302, server.url("/moved/TWL2.json").toString()), "2.12.0.1"},
+         body(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "x", "TarnwellMD5Mac_10.15+": "aa",
+                  "Adapters": {}})"),
+         kept},
+        {"a model that is not an object",
+         body(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "https://h/nine.zip",
+                  "TarnwellMD5Mac_10.15+": "aa", "Adapters": [4]})"),
+         kept},
+        {"a model named by a text",
+         body(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "https://h/nine.zip",
+                  "TarnwellMD5Mac_10.15+": "aa", "Adapters": [{"SubDevice": "4"}]})"),
+         kept},
+        {"a blank firmware link", body(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "https://h/nine.zip",
+                  "TarnwellMD5Mac_10.15+": "aa", "Adapters": [{"SubDevice": 4, "RAIDFirmware": "3.2.0.70",
+                  "RAIDFirmwareLink": " ", "RAIDFirmwareMD5": "ee55"}]})"),
+         kept},
+        {"a firmware version as a number",
+         body(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "https://h/nine.zip",
+                  "TarnwellMD5Mac_10.15+": "aa", "Adapters": [{"SubDevice": 3, "SystemFirmware": 2}]})"),
+         kept},
+        // Partial descriptions: what is missing keeps its older value, a model's incomplete block
+        // offers nothing.
+        {"a description without models",
+         body(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "https://h/nine.zip",
+                  "TarnwellMD5Mac_10.15+": "aa"})"),
+         {true, "9.0", ""}},
+        {"a description without the program's checksum",
+         body(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "https://h/nine.zip",
+                  "Adapters": [{"SubDevice": 4, "RAIDFirmware": "3.2.0.70", "RAIDFirmwareLink": "https://h/dod70.bin",
+                                "RAIDFirmwareMD5": "ee55"}]})"),
+         {true, "2.11.0.2", "https://h/dod70.bin"}},
+        {"firmware alone",
+         body(R"({"Adapters": [{"SubDevice": 4, "RAIDFirmware": "3.2.0.70", "RAIDFirmwareLink": "https://h/dod70.bin",
+                                "RAIDFirmwareMD5": "ee55"}]})"),
+         {true, "2.11.0.2", "https://h/dod70.bin"}},
+        {"firmware with only the other platform's program entries",
+         body(R"({"TarnwellMac": "9.0", "TarnwellLinkMac": " ", "TarnwellMD5Mac": 7,
+                  "Adapters": [{"SubDevice": 4, "RAIDFirmware": "3.2.0.70", "RAIDFirmwareLink": "https://h/dod70.bin",
+                                "RAIDFirmwareMD5": "ee55", "SystemFirmwareLinkMac": ""}]})"),
+         {true, "2.11.0.2", "https://h/dod70.bin"}},
+        {"a model's block without its checksum",
+         body(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "https://h/nine.zip",
+                  "TarnwellMD5Mac_10.15+": "aa", "Adapters": [{"SubDevice": 4, "RAIDFirmware": "3.2.0.70",
+                  "RAIDFirmwareLink": "https://h/dod70.bin"}]})"),
+         {true, "9.0", ""}},
+        {"the USB firmware link alone", body(R"({"USB-firmware": "https://h/usb2"})"), {true, "2.11.0.2", ""}},
+        {"a redirect to another https address",
+         redirect(302, server.url("/moved/TWL2.json").toString()),
+         {true, "2.12.0.1", "https://h/dod.bin"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -405,16 +489,15 @@ TEST_F(UpdateServer, OnlyADescriptionReplacesTheLastOneAndARedirectLeadsOnlyToHt
         server.route("/TWL2.json", c.answer);
         time.clock().advance(std::chrono::hours(1));
         check(*versions);
-        const bool taken = !c.tarnwellVersion.isEmpty();
-        EXPECT_EQ(versions->errorWhileChecking(), !taken);
-        EXPECT_EQ(versions->actualTarnwellVersion().toStdString(),
-                  taken ? c.tarnwellVersion.toStdString() : "2.11.0.2");
-        // A description without models names no firmware for them.
-        EXPECT_EQ(versions->raidFirmwareDownloadLink().toStdString(),
-                  c.tarnwellVersion == QLatin1String("9.0") ? "" : "https://h/dod.bin");
+        EXPECT_EQ(versions->errorWhileChecking(), !c.outcome.taken);
+        EXPECT_EQ(versions->actualTarnwellVersion().toStdString(), c.outcome.tarnwellVersion);
+        EXPECT_EQ(versions->raidFirmwareDownloadLink().toStdString(), c.outcome.raidFirmwareLink);
         // The next run starts from what was kept.
         auto nextRun = helper();
-        EXPECT_EQ(nextRun->actualTarnwellVersion().toStdString(), versions->actualTarnwellVersion().toStdString());
+        currentItems.setCurrentAdapterItemPtr(adapter(Dodvane, "3.2.0.41"));
+        EXPECT_EQ(nextRun->raidFirmwareDownloadLink().toStdString(), c.outcome.raidFirmwareLink);
+        if (!c.outcome.taken)
+            EXPECT_EQ(nextRun->actualTarnwellVersion().toStdString(), "2.11.0.2");
         EXPECT_EQ(nextRun->lastCheck().toSecsSinceEpoch(), versions->lastCheck().toSecsSinceEpoch())
             << "the time of the check is kept either way";
     }

@@ -70,6 +70,35 @@ bool firmwareOutOfDate(const QString& installed, const QString& latest, const QS
     return HexVersionNumber(installed) < HexVersionNumber(minimum);
 }
 
+// A text of the description: a string with more than blanks in it.
+bool isFilledText(const QJsonValue& value)
+{
+    return value.isString() && !value.toString().trimmed().isEmpty();
+}
+
+// An element of "Adapters": an object whose model is a whole number and whose firmware entries
+// this platform reads, where present, are filled texts.
+bool isModelEntry(const QJsonValue& value, const QString& platformSuffix)
+{
+    if (!value.isObject())
+        return false;
+    const QJsonObject element = value.toObject();
+    if (element.contains(QStringLiteral("SubDevice"))) {
+        const QJsonValue subDevice = element.value(QStringLiteral("SubDevice"));
+        if (!subDevice.isDouble() || subDevice.toDouble() != static_cast<double>(subDevice.toInt()))
+            return false;
+    }
+    for (const QString& key :
+         {QStringLiteral("RAIDFirmware"), QStringLiteral("RAIDFirmwareLink"), QStringLiteral("RAIDFirmwareMD5"),
+          QStringLiteral("RAIDFirmwareMinimum"), QStringLiteral("SystemFirmware"),
+          QStringLiteral("SystemFirmwareLink") + platformSuffix, QStringLiteral("SystemFirmwareMD5") + platformSuffix,
+          QStringLiteral("SystemFirmwareMinimum")}) {
+        if (element.contains(key) && !isFilledText(element.value(key)))
+            return false;
+    }
+    return true;
+}
+
 int64_t utcMilliseconds()
 {
     return Models::clockNow().toMSecsSinceEpoch();
@@ -170,9 +199,9 @@ bool ActualVersionHelperPrivate::saveConfig() const
 
 void ActualVersionHelperPrivate::onUpdateInfoDownloaded()
 {
-    // Only a whole description replaces the one kept: whatever else a server or a portal on the
-    // way answers (a page, an empty body, an object of its own such as a JSON error) fails the
-    // check and leaves the last one in place, so the next start still knows the versions.
+    // Only a description replaces the one kept: whatever else a server or a portal on the way
+    // answers (a page, an empty body, an object of its own such as a JSON error, blank or mistyped
+    // entries) fails the check and leaves the last one in place.
     bool taken = false;
     if (!descriptionManager->hasError() && descriptionManager->fullyDownloaded()) {
         const QByteArray received = descriptionManager->data();
@@ -202,13 +231,28 @@ bool ActualVersionHelperPrivate::isDescription(const QByteArray& received)
         return false;
     const QJsonObject root = document.object();
     const QString p = platformSuffix();
-    for (const QString& key :
-         {QStringLiteral("Tarnwell") + p, QStringLiteral("TarnwellLink") + p, QStringLiteral("TarnwellMD5") + p}) {
-        if (root.value(key).toString().isEmpty())
+    // Any entry may be missing (what is missing keeps its older value or stays empty), but one
+    // that is there must be usable, and at least one must be there.
+    int entries = 0;
+    for (const QString& key : {QStringLiteral("Tarnwell") + p, QStringLiteral("TarnwellLink") + p,
+                               QStringLiteral("TarnwellMD5") + p, QStringLiteral("USB-firmware")}) {
+        if (!root.contains(key))
+            continue;
+        if (!isFilledText(root.value(key)))
             return false;
+        ++entries;
     }
-    const QJsonValue adapters = root.value(QStringLiteral("Adapters"));
-    return adapters.isUndefined() || adapters.isArray();
+    if (root.contains(QStringLiteral("Adapters"))) {
+        const QJsonValue adapters = root.value(QStringLiteral("Adapters"));
+        if (!adapters.isArray())
+            return false;
+        for (const QJsonValue& element : adapters.toArray()) {
+            if (!isModelEntry(element, p))
+                return false;
+        }
+        ++entries;
+    }
+    return entries > 0;
 }
 
 void ActualVersionHelperPrivate::updateVersionInformation()

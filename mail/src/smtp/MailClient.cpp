@@ -46,12 +46,15 @@ MailClient::MailClient(QObject* parent)
     qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
     connect(m_socket, &QSslSocket::encrypted, this, &MailClient::encrypted);
     connect(m_socket, &QSslSocket::connected, this, &MailClient::connected);
+    connect(m_socket, &QSslSocket::connected, this, &MailClient::socketConnected);
     connect(m_socket, &QSslSocket::disconnected, this, &MailClient::disconnected);
     connect(m_socket, &QAbstractSocket::errorOccurred, this, &MailClient::socketError);
     connect(this, &MailClient::authenticated, this, &MailClient::sendNext);
     connect(m_socket, &QSslSocket::readyRead, this, &MailClient::socketRead);
     connect(m_connectTimer, &ClockTimer::timeout, this, &MailClient::timeout);
     connect(m_replyTimer, &ClockTimer::timeout, this, &MailClient::replyTimeout);
+    connect(m_socket, &QSslSocket::bytesWritten, this, &MailClient::writeProgressed);
+    connect(m_socket, &QSslSocket::encryptedBytesWritten, this, &MailClient::writeProgressed);
 }
 
 MailClient::~MailClient() = default;
@@ -131,6 +134,7 @@ void MailClient::beginConnect()
     m_readBuffer.clear();
     m_extensions.clear();
     m_repliesToDrop = 0;
+    m_quitSent = false;
     m_replyTimer->stop();
     m_connectTimer->start(kConnectTimeoutMs);
 }
@@ -160,11 +164,35 @@ void MailClient::disconnectFromHost()
     m_socket->disconnectFromHost();
 }
 
+void MailClient::socketConnected()
+{
+    // The connection stands: the greeting may come late (servers pause it on purpose).
+    if (m_state == Connecting)
+        m_connectTimer->start(kGreetingTimeoutMs);
+}
+
 void MailClient::write(const QByteArray& bytes)
 {
     m_socket->write(bytes);
-    // Every command (and the message's body) waits for its reply from now on.
-    m_replyTimer->start(kConnectTimeoutMs);
+    // Every command waits for its reply from now on.
+    startReplyWait(kReplyTimeoutMs);
+}
+
+void MailClient::startReplyWait(int ms)
+{
+    m_replyWaitMs = ms;
+    m_replyTimer->start(ms);
+}
+
+qint64 MailClient::textNotTaken() const
+{
+    return m_socket->bytesToWrite() + m_socket->encryptedBytesToWrite();
+}
+
+void MailClient::writeProgressed()
+{
+    if (m_state == BodySent)
+        armReplyTimer();
 }
 
 bool MailClient::awaitsReply() const
@@ -175,6 +203,8 @@ bool MailClient::awaitsReply() const
     case Authenticated:
     case Ready:
         return false;
+    case HeloSent:
+        return !m_quitSent;
     default:
         return true;
     }
@@ -182,10 +212,14 @@ bool MailClient::awaitsReply() const
 
 void MailClient::armReplyTimer()
 {
-    if (awaitsReply())
-        m_replyTimer->start(kConnectTimeoutMs);
-    else
+    if (!awaitsReply())
         m_replyTimer->stop();
+    else if (m_state != BodySent)
+        startReplyWait(kReplyTimeoutMs);
+    else if (textNotTaken() > 0)
+        startReplyWait(kTextBlockTimeoutMs); // each block the server takes starts it anew
+    else
+        startReplyWait(kEndOfDataTimeoutMs);
 }
 
 void MailClient::socketRead()
@@ -325,12 +359,15 @@ void MailClient::parseEhlo(const QByteArray& code, bool multiline, const QString
 {
     if (code != "250") {
         if (m_state == HeloSent) {
-            write("QUIT\r\n");
+            // The dialogue ends here: nothing waits for the reply to QUIT.
+            m_socket->write("QUIT\r\n");
+            m_quitSent = true;
+            m_replyTimer->stop();
             m_socket->flush();
-            m_state = Disconnected; // no reply is awaited any more
             m_socket->disconnectFromHost();
         } else {
             write("helo\r\n");
+            m_quitSent = false;
             m_state = HeloSent;
         }
         return;
@@ -544,6 +581,7 @@ void MailClient::sendBody(const QByteArray& code, const QByteArray& line)
     write(m_queue.first().second.rfc2822());
     write(".\r\n");
     m_state = BodySent;
+    armReplyTimer();
 }
 
 void MailClient::failMessage(int code, const QString& message)
@@ -575,7 +613,10 @@ void MailClient::replyTimeout()
     const bool messageInProgress =
         m_state == EnvelopeSent || m_state == EnvelopePipelined || m_state == DataSent || m_state == BodySent;
     m_state = Disconnected;
-    const QString message = QStringLiteral("The server did not answer within %1 ms").arg(kConnectTimeoutMs);
+    const QString message =
+        m_replyWaitMs == kTextBlockTimeoutMs
+            ? QStringLiteral("The server took no more of the message text within %1 s").arg(m_replyWaitMs / 1000)
+            : QStringLiteral("The server did not answer within %1 s").arg(m_replyWaitMs / 1000);
     if (messageInProgress && !m_queue.isEmpty())
         failMessage(ReplyTimeout, message);
     emit connectionTimeout();

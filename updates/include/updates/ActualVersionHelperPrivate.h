@@ -23,8 +23,9 @@ public:
     void updateVersionInformation();
     /** "Mac", with "_10.15+" from Darwin 19 on: the suffix of the platform's keys. */
     static QString platformSuffix();
-    /** True when `received` is an update description for this platform: a JSON object with the
-     *  program's version, link and checksum as texts, and the models' list, if any, as a list. */
+    /** True when `received` is an update description for this platform: a JSON object holding
+     *  at least one of its entries, each entry present of its type and, as a text, not blank.
+     *  Missing entries are allowed: they keep older values or leave a model's block incomplete. */
     static bool isDescription(const QByteArray& received);
 
     /** The bytes of the file at `path` when it is what `manager` downloaded and its checksum

@@ -5,9 +5,11 @@
 // failure twice (without, then with the server's line or the socket's error text). Driven by the
 // socket's signals and two timers; no call blocks.
 //
-// Once connected, every reply the client waits for has the connection's time-out: a server that
-// stops answering ends the connection with connectionTimeout(), and the message in progress, if
-// any, fails with ReplyTimeout (the others stay queued for the next connection).
+// Once connected, the client waits for the server as long as mail servers are built to take: for
+// the greeting and each command's reply, for each block of the message text to be taken, and for
+// the reply to the text's end, which a server may give only after scanning the message. A server
+// that stays silent past a wait ends the connection with connectionTimeout(), and the message in
+// progress, if any, fails with ReplyTimeout (the others stay queued for the next connection).
 //
 // A plain connection is upgraded with STARTTLS unless STARTTLS was disabled: when the server does
 // not offer it or refuses it, the client ends with encryptionFailed() before any authentication or
@@ -56,9 +58,17 @@ public:
     enum AuthType { AuthPlain = 1, AuthLogin = 2, AuthCramMD5 = 4 };
     Q_ENUM(AuthType)
 
-    /** The wait from a connect request to the first line of the greeting, and then for each
-     *  reply line to a command. */
+    /** The wait from a connect request until the connection stands. */
     static constexpr int kConnectTimeoutMs = 3000;
+    // The waits of RFC 5321 (4.5.3.2), on the program's clock.
+    /** From the connection to the first line of the greeting. */
+    static constexpr int kGreetingTimeoutMs = 5 * 60 * 1000;
+    /** For the reply to each command, from its writing on. */
+    static constexpr int kReplyTimeoutMs = 5 * 60 * 1000;
+    /** For each block of the message text the server takes. */
+    static constexpr int kTextBlockTimeoutMs = 3 * 60 * 1000;
+    /** For the reply to the message's end, once the whole text is handed over. */
+    static constexpr int kEndOfDataTimeoutMs = 10 * 60 * 1000;
     /** A reply line longer than this ends the connection. */
     static constexpr int kMaxReplyBytes = 64 * 1024;
 
@@ -159,8 +169,14 @@ private:
     void write(const QByteArray& bytes);
     /** True while a command written waits for its reply. */
     bool awaitsReply() const;
-    /** Runs the reply deadline while a reply is awaited, else stops it. */
+    /** Runs the wait that fits the state while a reply is awaited, else stops it. */
     void armReplyTimer();
+    void startReplyWait(int ms);
+    /** Bytes of the message text not yet handed over to the network. */
+    qint64 textNotTaken() const;
+    /** The server took a block of what was written. */
+    void writeProgressed();
+    void socketConnected();
 
     bool m_startTlsDisabled = false;
     ProtocolState m_state = Disconnected;
@@ -181,6 +197,10 @@ private:
     /** Replies still due to pipelined commands of a message that has failed: they are read and
      *  dropped before any later reply is matched to a command. */
     int m_repliesToDrop = 0;
+    /** QUIT was written after a refused HELO: no reply is awaited any more. */
+    bool m_quitSent = false;
+    /** The wait the reply timer runs. */
+    int m_replyWaitMs = kReplyTimeoutMs;
     ClockTimer* m_connectTimer;
     ClockTimer* m_replyTimer;
     QSslSocket* m_socket;
