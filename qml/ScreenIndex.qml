@@ -137,7 +137,9 @@ ScreenShape {
         function onTaskActivated(uniqueId) { showTopLevelPopup(screen.formattingPopupUrl) }
         function onTaskStarted(uniqueId) { showTopLevelPopup(screen.formattingPopupUrl) }
         function onActiveTaskListChanged() { screen.formattingTasksChanged() }
-        function onFormattingFailed(uniqueId) { popupLoader.showPopup(screen.formattingFailedUrl) }
+        function onFormattingFailed(uniqueId, reason) {
+            popupLoader.showPopup(screen.formattingFailedUrl, { reason: reason })
+        }
     }
     Connections {
         target: AdapterListModel

@@ -797,9 +797,54 @@ Najděte %3 a zapněte ho.</translation>
 <context>
     <name>FormattingFailedNotice</name>
     <message>
-        <source>The new volume was not formatted. Use %1 to format it.</source>
+        <source>The device did not say how its drives appear on this computer.</source>
+        <translation>Zařízení neuvedlo, jak se jeho jednotky zobrazují v tomto počítači.</translation>
+    </message>
+    <message>
+        <source>The device did not say how many drives the new array has.</source>
+        <translation>Zařízení neuvedlo, kolik jednotek má nové pole.</translation>
+    </message>
+    <message>
+        <source>The new volume did not appear on this computer in time.</source>
+        <translation>Nový svazek se v tomto počítači neobjevil včas.</translation>
+    </message>
+    <message>
+        <source>A drive that appeared for it already holds data, so nothing was erased.</source>
+        <translation>Jednotka, která se pro něj objevila, již obsahuje data, proto nebylo nic smazáno.</translation>
+    </message>
+    <message>
+        <source>The disk utility reported an error.</source>
+        <translation>Disková utilita ohlásila chybu.</translation>
+    </message>
+    <message>
+        <source>A foreground initialization hides it from this computer until the initialization ends.</source>
+        <translation>Inicializace v popředí jej před tímto počítačem skrývá, dokud neskončí.</translation>
+    </message>
+    <message>
+        <source>Over a USB connection this computer reaches only the array that includes disk 1; a Thunderbolt connection gives it access to the new array.</source>
+        <translation>Přes připojení USB tento počítač dosáhne jen na pole obsahující disk 1; připojení Thunderbolt mu zpřístupní nové pole.</translation>
+    </message>
+    <message>
+        <source>The formatting could not be started.</source>
+        <translation>Formátování se nepodařilo spustit.</translation>
+    </message>
+    <message>
+        <source>The new volume was not formatted.</source>
+        <translation>Nový svazek nebyl naformátován.</translation>
+    </message>
+    <message>
+        <source>Then use %1 to format it.</source>
         <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>Nový svazek nebyl naformátován. Naformátujte jej pomocí aplikace %1.</translation>
+        <translation>Poté jej naformátujte pomocí aplikace %1.</translation>
+    </message>
+    <message>
+        <source>Use %1 to format it.</source>
+        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
+        <translation>Naformátujte jej pomocí aplikace %1.</translation>
+    </message>
+    <message>
+        <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
+        <translation>Mezitím se objevilo více jednotek tohoto modelu skříně, než má nové pole, proto nebylo možné jeho jednotky odlišit od ostatních.</translation>
     </message>
 </context>
 <context>

@@ -797,9 +797,54 @@ Find the %3 and enable it.</source>
 <context>
     <name>FormattingFailedNotice</name>
     <message>
-        <source>The new volume was not formatted. Use %1 to format it.</source>
+        <source>The device did not say how its drives appear on this computer.</source>
+        <translation>デバイスから、このコンピューターでのドライブの見え方が通知されませんでした。</translation>
+    </message>
+    <message>
+        <source>The device did not say how many drives the new array has.</source>
+        <translation>デバイスから、新しいアレイのドライブ数が通知されませんでした。</translation>
+    </message>
+    <message>
+        <source>The new volume did not appear on this computer in time.</source>
+        <translation>新しいボリュームが時間内にこのコンピューターに現れませんでした。</translation>
+    </message>
+    <message>
+        <source>A drive that appeared for it already holds data, so nothing was erased.</source>
+        <translation>そのために現れたドライブにすでにデータがあるため、何も消去しませんでした。</translation>
+    </message>
+    <message>
+        <source>The disk utility reported an error.</source>
+        <translation>ディスクユーティリティがエラーを報告しました。</translation>
+    </message>
+    <message>
+        <source>A foreground initialization hides it from this computer until the initialization ends.</source>
+        <translation>フォアグラウンド初期化が終わるまで、ボリュームはこのコンピューターから見えません。</translation>
+    </message>
+    <message>
+        <source>Over a USB connection this computer reaches only the array that includes disk 1; a Thunderbolt connection gives it access to the new array.</source>
+        <translation>USB 接続では、このコンピューターはディスク 1 を含むアレイにしかアクセスできません。Thunderbolt 接続なら新しいアレイにアクセスできます。</translation>
+    </message>
+    <message>
+        <source>The formatting could not be started.</source>
+        <translation>フォーマットを開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>The new volume was not formatted.</source>
+        <translation>新しいボリュームはフォーマットされていません。</translation>
+    </message>
+    <message>
+        <source>Then use %1 to format it.</source>
         <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>新しいボリュームはフォーマットされていません。%1 でフォーマットしてください。</translation>
+        <translation>その後、%1 でフォーマットしてください。</translation>
+    </message>
+    <message>
+        <source>Use %1 to format it.</source>
+        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
+        <translation>%1 でフォーマットしてください。</translation>
+    </message>
+    <message>
+        <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
+        <translation>その間に、このエンクロージャーモデルのドライブが新しいアレイのドライブ数より多く現れたため、そのドライブをほかと区別できませんでした。</translation>
     </message>
 </context>
 <context>

@@ -797,9 +797,54 @@ Encontre %3 e ative-o.</translation>
 <context>
     <name>FormattingFailedNotice</name>
     <message>
-        <source>The new volume was not formatted. Use %1 to format it.</source>
+        <source>The device did not say how its drives appear on this computer.</source>
+        <translation>O dispositivo não informou como suas unidades aparecem neste computador.</translation>
+    </message>
+    <message>
+        <source>The device did not say how many drives the new array has.</source>
+        <translation>O dispositivo não informou quantas unidades a nova matriz tem.</translation>
+    </message>
+    <message>
+        <source>The new volume did not appear on this computer in time.</source>
+        <translation>O novo volume não apareceu neste computador a tempo.</translation>
+    </message>
+    <message>
+        <source>A drive that appeared for it already holds data, so nothing was erased.</source>
+        <translation>Uma unidade que apareceu para ele já contém dados, por isso nada foi apagado.</translation>
+    </message>
+    <message>
+        <source>The disk utility reported an error.</source>
+        <translation>O utilitário de disco informou um erro.</translation>
+    </message>
+    <message>
+        <source>A foreground initialization hides it from this computer until the initialization ends.</source>
+        <translation>Uma inicialização em primeiro plano o oculta deste computador até que a inicialização termine.</translation>
+    </message>
+    <message>
+        <source>Over a USB connection this computer reaches only the array that includes disk 1; a Thunderbolt connection gives it access to the new array.</source>
+        <translation>Por uma conexão USB, este computador só alcança a matriz que inclui o disco 1; uma conexão Thunderbolt dá acesso à nova matriz.</translation>
+    </message>
+    <message>
+        <source>The formatting could not be started.</source>
+        <translation>Não foi possível iniciar a formatação.</translation>
+    </message>
+    <message>
+        <source>The new volume was not formatted.</source>
+        <translation>O novo volume não foi formatado.</translation>
+    </message>
+    <message>
+        <source>Then use %1 to format it.</source>
         <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>O novo volume não foi formatado. Formate-o com o %1.</translation>
+        <translation>Depois, formate-o com o %1.</translation>
+    </message>
+    <message>
+        <source>Use %1 to format it.</source>
+        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
+        <translation>Formate-o com o %1.</translation>
+    </message>
+    <message>
+        <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
+        <translation>Enquanto isso, apareceram mais unidades deste modelo de gabinete do que a nova matriz tem, por isso não foi possível distinguir as unidades dela das outras.</translation>
     </message>
 </context>
 <context>

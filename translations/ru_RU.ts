@@ -797,9 +797,54 @@ Find the %3 and enable it.</source>
 <context>
     <name>FormattingFailedNotice</name>
     <message>
-        <source>The new volume was not formatted. Use %1 to format it.</source>
+        <source>The device did not say how its drives appear on this computer.</source>
+        <translation>Устройство не сообщило, как его накопители отображаются на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>The device did not say how many drives the new array has.</source>
+        <translation>Устройство не сообщило, сколько накопителей в новом массиве.</translation>
+    </message>
+    <message>
+        <source>The new volume did not appear on this computer in time.</source>
+        <translation>Новый том не появился на этом компьютере вовремя.</translation>
+    </message>
+    <message>
+        <source>A drive that appeared for it already holds data, so nothing was erased.</source>
+        <translation>Появившийся для него накопитель уже содержит данные, поэтому ничего не стерто.</translation>
+    </message>
+    <message>
+        <source>The disk utility reported an error.</source>
+        <translation>Дисковая утилита сообщила об ошибке.</translation>
+    </message>
+    <message>
+        <source>A foreground initialization hides it from this computer until the initialization ends.</source>
+        <translation>Монопольная инициализация скрывает его от этого компьютера до своего завершения.</translation>
+    </message>
+    <message>
+        <source>Over a USB connection this computer reaches only the array that includes disk 1; a Thunderbolt connection gives it access to the new array.</source>
+        <translation>При подключении по USB этот компьютер видит только массив, в который входит диск 1; подключение Thunderbolt дает доступ к новому массиву.</translation>
+    </message>
+    <message>
+        <source>The formatting could not be started.</source>
+        <translation>Не удалось начать форматирование.</translation>
+    </message>
+    <message>
+        <source>The new volume was not formatted.</source>
+        <translation>Новый том не отформатирован.</translation>
+    </message>
+    <message>
+        <source>Then use %1 to format it.</source>
         <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>Новый том не отформатирован. Отформатируйте его с помощью программы «%1».</translation>
+        <translation>Затем отформатируйте его с помощью программы «%1».</translation>
+    </message>
+    <message>
+        <source>Use %1 to format it.</source>
+        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
+        <translation>Отформатируйте его с помощью программы «%1».</translation>
+    </message>
+    <message>
+        <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
+        <translation>Тем временем появилось больше накопителей этой модели корпуса, чем в новом массиве, поэтому его накопители не удалось отличить от остальных.</translation>
     </message>
 </context>
 <context>

@@ -38,12 +38,13 @@ Wizard {
     readonly property string pdCacheText: proxy && pdCacheIdx >= 0 && pdCacheIdx < proxy.supportPDCache.length
                                           ? proxy.supportPDCache[pdCacheIdx] : ""
     property bool autoFormatEnabled: true
-    // Why the new volume cannot be formatted by the program, for the log; empty when it can.
-    readonly property string autoFormatBlocker: autoFormatBlockerFor(createArrayCommand.initType,
+    // Why the new volume cannot be formatted by the program (DiskFormatter's reasons); NoReason when
+    // it can.
+    readonly property int autoFormatBlocker: autoFormatBlockerFor(createArrayCommand.initType,
                                                                      currentAdapter ? currentAdapter.adapterLinkType
                                                                                     : EnumTypes.AdapterLink_Undefined,
                                                                      selectedDisks)
-    readonly property bool autoFormatFeature: autoFormatBlocker === ""
+    readonly property bool autoFormatFeature: autoFormatBlocker === DiskFormatter.NoReason
     readonly property bool isItSequoiaDevice: currentAdapter !== null && currentAdapter !== undefined
                                               && currentAdapter.subDevice === EnumTypes.SubDevice_Kelvor_Dodvane
     // The id of the format task armed by the summary page, until the create command has run.
@@ -104,10 +105,10 @@ Wizard {
     // stops waiting; over USB the new array is only reachable when physical disk 1 is in it.
     function autoFormatBlockerFor(initType, linkType, disks) {
         if (initType === EnumTypes.Init_ForeGround)
-            return "a foreground initialization hides the volume until it ends"
+            return DiskFormatter.ForegroundInitialization
         if (linkType === EnumTypes.AdapterLink_USB && disks.indexOf(1) < 0)
-            return "over USB the computer reaches only the array that holds disk 1"
-        return ""
+            return DiskFormatter.OutOfReachOverUsb
+        return DiskFormatter.NoReason
     }
 
     // On the twelve-bay model, neighbouring bays in one small array slow it down.
@@ -274,12 +275,12 @@ Wizard {
         formatTaskId = ""
     }
 
-    // Creates the array and closes; `notFormattedBecause`, when given, tells the user that the new
-    // volume is not formatted though auto-format was on.
+    // Creates the array and closes; `notFormattedBecause`, unless NoReason, tells the user that the
+    // new volume is not formatted though auto-format was on, and why.
     function runCreate(notFormattedBecause) {
         var answer = App.execCommand(createArrayCommand)
         formatTaskId = ""
-        if (answer === EnumTypes.Error_NoError && notFormattedBecause)
+        if (answer === EnumTypes.Error_NoError && notFormattedBecause !== DiskFormatter.NoReason)
             DiskFormatter.reportNotFormatted(notFormattedBecause)
         closeWizard()
     }
@@ -301,7 +302,7 @@ Wizard {
     // who asked for auto-format is told.
     function finish() {
         if (!autoFormatEnabled) {
-            runCreate("")
+            runCreate(DiskFormatter.NoReason)
             return
         }
         if (!autoFormatFeature) {
@@ -316,7 +317,7 @@ Wizard {
         formatterConnection.enabled = false
         DiskFormatter.cancel(formatTaskId)
         formatTaskId = ""
-        runCreate("the disk formatter could not be started")
+        runCreate(DiskFormatter.FormatterNotStarted)
     }
 
     Connections {
@@ -327,14 +328,14 @@ Wizard {
             if (uniqueId !== wizard.formatTaskId)
                 return
             formatterConnection.enabled = false
-            wizard.runCreate("")
+            wizard.runCreate(DiskFormatter.NoReason)
         }
         // Ended before it waited: the formatter tells the user why nothing is formatted.
         function onTaskFinished(uniqueId, ok) {
             if (uniqueId !== wizard.formatTaskId)
                 return
             formatterConnection.enabled = false
-            wizard.runCreate("")
+            wizard.runCreate(DiskFormatter.NoReason)
         }
     }
 }

@@ -3,14 +3,65 @@ import KelvorQml 2.10
 import ".."
 
 // Shown when a new volume could not be formatted: the array exists, but the Mac shows no volume on
-// it until the user formats it. Queued as a popup, so it closes only itself.
+// it until the user formats it. It says why, since some reasons keep the volume out of the
+// computer's sight for a while. Queued as a popup, so it closes only itself.
 Wizard {
     id: wizard
     objectName: "formattingFailedNotice"
 
+    // Why the volume was not formatted: one of DiskFormatter's reasons.
+    property int reason: DiskFormatter.NoReason
+
     function closePopup() {
         if (typeof popupLoader !== "undefined" && popupLoader)
             popupLoader.closePopup()
+    }
+
+    // One sentence on the reason; empty when none was given.
+    function reasonText(reason) {
+        switch (reason) {
+        case DiskFormatter.DrivesNotKnown:
+            return qsTr("The device did not say how its drives appear on this computer.")
+        case DiskFormatter.NoDriveAwaited:
+            return qsTr("The device did not say how many drives the new array has.")
+        case DiskFormatter.DrivesDidNotCome:
+            return qsTr("The new volume did not appear on this computer in time.")
+        case DiskFormatter.DriveHoldsData:
+            return qsTr("A drive that appeared for it already holds data, so nothing was erased.")
+        case DiskFormatter.MoreDrivesThanAwaited:
+            return qsTr("More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.")
+        case DiskFormatter.DiskUtilityFailed:
+            return qsTr("The disk utility reported an error.")
+        case DiskFormatter.ForegroundInitialization:
+            return qsTr("A foreground initialization hides it from this computer until the initialization ends.")
+        case DiskFormatter.OutOfReachOverUsb:
+            return qsTr("Over a USB connection this computer reaches only the array that includes disk 1; a Thunderbolt connection gives it access to the new array.")
+        case DiskFormatter.FormatterNotStarted:
+            return qsTr("The formatting could not be started.")
+        }
+        return ""
+    }
+    // The volume is out of the computer's sight for now: the disk utility is for later.
+    function hiddenFor(reason) {
+        return reason === DiskFormatter.ForegroundInitialization || reason === DiskFormatter.OutOfReachOverUsb
+    }
+    function noticeText(reason, diskUtilityName) {
+        var sentences = [qsTr("The new volume was not formatted.")]
+        var because = reasonText(reason)
+        if (because !== "")
+            sentences.push(because)
+        if (hiddenFor(reason)) {
+            //: The placeholder is the name of the system's disk utility
+            sentences.push(qsTr("Then use %1 to format it.").arg(diskUtilityName))
+        } else {
+            //: The placeholder is the name of the system's disk utility
+            sentences.push(qsTr("Use %1 to format it.").arg(diskUtilityName))
+        }
+        // A sentence that ends in an ideographic full stop takes no space after it.
+        var text = sentences[0]
+        for (var i = 1; i < sentences.length; ++i)
+            text += (text.charAt(text.length - 1) === "\u3002" ? "" : " ") + sentences[i]
+        return text
     }
 
     // The formatting popup's own title: this is what became of that formatting.
@@ -25,8 +76,7 @@ Wizard {
     initPage: Component {
         NoticePage {
             objectName: "formattingFailedPage"
-            //: The placeholder is the name of the system's disk utility
-            text: qsTr("The new volume was not formatted. Use %1 to format it.").arg(diskUtility.externalDiskUtilityName)
+            text: wizard.noticeText(wizard.reason, diskUtility.externalDiskUtilityName)
             leftButton.caption: diskUtility.externalDiskUtilityName
             rightButton.caption: qsTranslate("UnableToPerformDiskCheckWarning", "OK")
             onLeftButtonClicked: {

@@ -28,8 +28,13 @@ Wizard {
     // The formatting tasks made here and the device each is for, so that only that device's
     // FINISHED event starts one (the main window keeps the same map).
     property var formatTaskSerials: ({})
-    // The serial the enclosure's USB bridge gives the drives it re-creates, as the device's array
-    // reported it while it was listed; without it nothing is formatted.
+    // The drives the enclosure re-creates, as the device that asked showed them while it was
+    // selected: its USB vendor and product (the family reports the vendor as the adapter's vendor
+    // and the product as the sub-vendor), and the serial its USB bridge gives them, as its array
+    // reported it. Without the vendor and product nothing is formatted; without the serial the
+    // drives are known by the model alone.
+    property int driveVendor: 0
+    property int driveProduct: 0
     property string unitSerial: ""
     signal formatTaskCreated(string taskId, string adapterSerial)
 
@@ -134,9 +139,12 @@ Wizard {
         }
     }
 
-    function rememberUnitSerial() {
+    function rememberArrayDrives() {
         if (!currentAdapter || currentAdapter.serial !== adapterSerial)
             return
+        // Hexadecimal texts ("0x1d7a").
+        driveVendor = Number(currentAdapter.vendor) || 0
+        driveProduct = Number(currentAdapter.subVendor) || 0
         var array = PackageVDListModel.currentItem
         var serial = array && typeof array.usbBridgeSerial === "function" ? array.usbBridgeSerial() : ""
         if (serial)
@@ -155,16 +163,12 @@ Wizard {
         if (!twlContextUsage)
             return // only a change this program asked for leads to formatting
         if (acknowledgedRAID !== EnumTypes.RAID_Undefined && driveQuantity !== -1) {
-            rememberUnitSerial()
-            // Without it the task cannot tell the new drives from those of another enclosure of
-            // the model: it formats nothing and the user is told.
+            rememberArrayDrives()
+            // Without it the task knows the new drives by the enclosure's model alone: it takes
+            // blank drives only, and none when more of the model come than it waits for.
             if (unitSerial === "")
-                LogUI.warn("Modify RAID: the device reports no unit serial; its new drives are not formatted")
-            // The family reports the enclosure's USB vendor as the adapter's vendor and its USB
-            // product as the sub-vendor; the re-created drives enumerate with them.
-            DiskFormatter.setFutureArrayDrives(currentAdapter ? currentAdapter.vendor : 0,
-                                               currentAdapter ? currentAdapter.subVendor : 0,
-                                               unitSerial !== "" ? [unitSerial] : [])
+                LogUI.info("Modify RAID: the device reports no unit serial; its new drives are known by its model")
+            DiskFormatter.setFutureArrayDrives(driveVendor, driveProduct, unitSerial !== "" ? [unitSerial] : [])
             var taskId = DiskFormatter.waitFor(driveQuantity, true, adapterSoftRebootPossible, isCedarDCv2)
             var serials = formatTaskSerials
             serials[taskId] = adapterSerial
@@ -199,7 +203,7 @@ Wizard {
     Component.onCompleted: {
         if (adapterSerial === "" && currentAdapter)
             adapterSerial = currentAdapter.serial
-        rememberUnitSerial()
+        rememberArrayDrives()
         reacting = true
         enterState(modifyState)
     }

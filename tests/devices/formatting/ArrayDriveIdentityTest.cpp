@@ -1,6 +1,7 @@
 // Which drives a formatting task may erase: the enclosure's drives (its USB vendor and product)
-// carrying the whole unit serial, forwards or backwards. A stick whose serial merely starts like
-// the unit's, or extends it, or comes from another maker, is never the array's.
+// carrying the whole unit serial, forwards or backwards, or, where the enclosure reports no unit
+// serial, every drive of its model. A stick whose serial merely starts like the unit's, or extends
+// it, or comes from another maker, is never the array's.
 
 #include "DriveTestSupport.h"
 #include "devices/core/formatting/ArrayDriveIdentity.h"
@@ -73,44 +74,49 @@ TEST_F(ArrayDriveIdentityTest, OnlyTheEnclosuresDriveWithTheWholeUnitSerialBelon
         EXPECT_EQ(owns(identity, drive.serial, drive.vendor, drive.product), drive.owned) << drive.what;
 }
 
-TEST_F(ArrayDriveIdentityTest, AUnitSerialTooShortToTellDrivesApartNamesNoDrive)
+// A unit serial too short to tell drives apart is no unit serial: alone, the enclosure's model
+// decides; beside one long enough, it names no drive.
+TEST_F(ArrayDriveIdentityTest, AUnitSerialTooShortToTellDrivesApartIsNoUnitSerial)
 {
     const std::wstring shortest(Kelvor::ArrayDriveIdentity::kShortestUnit - 1, L'7');
-    EXPECT_FALSE(owns(enclosureArray({shortest}), "7777777", kEnclosureVendor, kEnclosureProduct));
-    EXPECT_FALSE(owns(enclosureArray({L"A1"}), "A1", kEnclosureVendor, kEnclosureProduct));
-    // One long enough among them still names its drive.
-    EXPECT_TRUE(
-        owns(enclosureArray({L"A1", L"KLV2410000004711"}), "KLV2410000004711", kEnclosureVendor, kEnclosureProduct));
+    EXPECT_FALSE(Kelvor::ArrayDriveIdentity::unitMatches(shortest, shortest));
+    EXPECT_FALSE(enclosureArray({shortest}).hasUnitSerial());
+    EXPECT_TRUE(owns(enclosureArray({shortest}), "KD4K00000301", kEnclosureVendor, kEnclosureProduct));
+    const auto named = enclosureArray({L"A1", L"KLV2410000004711"});
+    EXPECT_TRUE(named.hasUnitSerial());
+    EXPECT_FALSE(owns(named, "A1", kEnclosureVendor, kEnclosureProduct));
+    EXPECT_TRUE(owns(named, "KLV2410000004711", kEnclosureVendor, kEnclosureProduct));
 }
 
-// Two enclosures of one model show drives of the same vendor and product: without a unit serial
-// that names the array's own drive, no drive is the array's, not even a blank one of that model.
-TEST_F(ArrayDriveIdentityTest, WithoutTheEnclosuresIdsAndAUnitSerialNoDriveIsTheArrays)
+// Without a unit serial every drive of the enclosure's model is the array's, whatever its serial
+// (the task then takes blank ones only, and none when too many come); without the enclosure's
+// vendor and product no drive is.
+TEST_F(ArrayDriveIdentityTest, WithoutAUnitSerialTheEnclosuresModelDecidesAndWithoutItsIdsNothingIsTheArrays)
 {
     struct Case {
         const char* what;
         Kelvor::ArrayDriveIdentity identity;
-        const char* because;
+        bool known;
+        bool byModel; // every drive of the model is the array's
     };
     Kelvor::ArrayDriveIdentity noIds;
     noIds.units = {L"ALD2B0004127"};
-    Kelvor::ArrayDriveIdentity noProduct = enclosureArray({L"ALD2B0004127"});
+    Kelvor::ArrayDriveIdentity noProduct = enclosureArray({});
     noProduct.productId = 0;
     const Case cases[] = {
-        {"no unit serial", enclosureArray({}), "the enclosure reports no unit serial for the array"},
-        {"only blank units", enclosureArray({L"   ", L""}), "the enclosure reports no unit serial for the array"},
-        {"only units too short", enclosureArray({L"A1", L" 1234567 "}),
-         "the enclosure reports no unit serial for the array"},
-        {"no vendor and product", noIds, "the enclosure's USB vendor and product are not known"},
-        {"no product", noProduct, "the enclosure's USB vendor and product are not known"},
+        {"no unit serial", enclosureArray({}), true, true},
+        {"only blank units", enclosureArray({L"   ", L""}), true, true},
+        {"only units too short", enclosureArray({L"A1", L" 1234567 "}), true, true},
+        {"a unit serial", enclosureArray({L"ALD2B0004127"}), true, false},
+        {"no vendor and product", noIds, false, false},
+        {"no product", noProduct, false, false},
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(c.identity.isKnown()) << c.what;
-        EXPECT_STREQ(c.identity.unknownBecause(), c.because) << c.what;
-        EXPECT_FALSE(owns(c.identity, "ALD2B0004127", kEnclosureVendor, kEnclosureProduct)) << c.what;
-        EXPECT_FALSE(owns(c.identity, "1234567", kEnclosureVendor, kEnclosureProduct)) << c.what;
+        EXPECT_EQ(c.identity.isKnown(), c.known) << c.what;
+        EXPECT_EQ(c.identity.isKnown() && !c.identity.hasUnitSerial(), c.byModel) << c.what;
+        EXPECT_EQ(owns(c.identity, "ALD2B0004127", kEnclosureVendor, kEnclosureProduct), c.known) << c.what;
+        EXPECT_EQ(owns(c.identity, "ALD2B0009999", kEnclosureVendor, kEnclosureProduct), c.byModel) << c.what;
+        EXPECT_FALSE(owns(c.identity, "ALD2B0004127", kStickVendor, kStickProduct)) << c.what;
+        EXPECT_FALSE(owns(c.identity, "ALD2B0004127", kEnclosureVendor, kEnclosureProduct + 1)) << c.what;
     }
-    const auto named = enclosureArray({L"A1", L"ALD2B0004127"});
-    EXPECT_TRUE(named.isKnown());
-    EXPECT_STREQ(named.unknownBecause(), "");
 }

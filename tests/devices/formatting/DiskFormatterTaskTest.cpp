@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <memory>
 
 using namespace tw::test;
@@ -180,23 +181,21 @@ TEST_F(DiskFormatterTaskTest, WaitsForTheArraysDrivesLeavingEveryOtherDriveAlone
     EXPECT_EQ(readFile(dumpFileOn("/Volumes/Backup")), "settings");
 }
 
-// A task that cannot tell the array's drives from others waits for none: it ends at once, failed,
-// saying why. A blank drive of the same model (a second enclosure's) that comes meanwhile is not
-// erased.
-TEST_F(DiskFormatterTaskTest, ATaskThatCannotTellItsDrivesEndsAtOnceWithoutFormatting)
+// A task that cannot know the enclosure's drives, or has none to wait for, waits for none: it ends
+// at once, failed, saying why. A blank drive that comes meanwhile is not erased.
+TEST_F(DiskFormatterTaskTest, ATaskThatCannotKnowItsDrivesEndsAtOnceWithoutFormatting)
 {
     struct Case {
         const char* what;
         ushort diskCount;
-        std::vector<std::wstring> units;
+        uint16_t vendorId;
         uint16_t productId;
-        const char* reason;
+        DiskFormatter::NotFormattedReason reason;
     };
     const Case cases[] = {
-        {"no unit serial", 1, {}, 0x0300, "the enclosure reports no unit serial for the array"},
-        {"a unit serial too short", 1, {L"A1"}, 0x0300, "the enclosure reports no unit serial for the array"},
-        {"no product", 1, {L"SER-disk9"}, 0, "the enclosure's USB vendor and product are not known"},
-        {"no drive to wait for", 0, {L"SER-disk9"}, 0x0300, "it was given no drive to wait for"},
+        {"no vendor", 1, 0, 0x0300, DiskFormatter::DrivesNotKnown},
+        {"no product", 1, 0x1D7A, 0, DiskFormatter::DrivesNotKnown},
+        {"no drive to wait for", 0, 0x1D7A, 0x0300, DiskFormatter::NoDriveAwaited},
     };
     int unit = 5;
     for (const Case& c : cases) {
@@ -204,9 +203,8 @@ TEST_F(DiskFormatterTaskTest, ATaskThatCannotTellItsDrivesEndsAtOnceWithoutForma
         messages().clear();
         DiskFormatterTask task(c.diskCount, true, true, false, "T");
         Kelvor::ArrayDriveIdentity identity;
-        identity.vendorId = 0x1D7A;
+        identity.vendorId = c.vendorId;
         identity.productId = c.productId;
-        identity.units = c.units;
         task.setArrayDrives(identity);
         QSignalSpy activated(&task, &DiskFormatterTask::taskActivated);
         QSignalSpy finished(&task, &DiskFormatterTask::taskFinished);
@@ -220,10 +218,113 @@ TEST_F(DiskFormatterTaskTest, ATaskThatCannotTellItsDrivesEndsAtOnceWithoutForma
         EXPECT_TRUE(activated.isEmpty());
         EXPECT_FALSE(finished.first().at(1).toBool());
         EXPECT_EQ(task.state(), DiskFormatterTask::Finished);
-        EXPECT_TRUE(logged(QString("ends without formatting: ") + c.reason)) << messages().join('\n').toStdString();
+        EXPECT_EQ(task.notFormattedReason(), c.reason);
+        EXPECT_TRUE(logged(QString("ends without formatting: ") + DiskFormatter::describe(c.reason)))
+            << messages().join('\n').toStdString();
         EXPECT_TRUE(diskUtilityCalls().empty());
-        EXPECT_EQ(machine.world().drives().listing(name), blank) << "the other enclosure's drive is still blank";
+        EXPECT_EQ(machine.world().drives().listing(name), blank) << "the drive is still blank";
         EXPECT_TRUE(task.wait(10'000)) << "the thread ends with the task";
+    }
+}
+
+// Where the enclosure reports no unit serial, its new drives are known by its model: drives of the
+// model that were there before and other makers' drives do not count, blank drives of the model
+// are formatted, and one holding data is not, even where the caller did not ask for that check.
+TEST_F(DiskFormatterTaskTest, WithoutAUnitSerialTheBlankDrivesOfTheModelAreFormatted)
+{
+    struct Case {
+        const char* what;
+        std::vector<platform::sim::SimulatedDriveConfig> drives;
+        DiskFormatter::NotFormattedReason reason; // NoReason: all of them formatted
+    };
+    auto holdingData = driveConfig("disk6", {"Someone's data"});
+    const Case cases[] = {
+        {"one blank drive", {blankDrive("disk5")}, DiskFormatter::NoReason},
+        {"two blank drives, as in JBOD", {blankDrive("disk5"), blankDrive("disk6")}, DiskFormatter::NoReason},
+        {"a drive holding data", {holdingData}, DiskFormatter::DriveHoldsData},
+    };
+    // The enclosure's drive of the old layout, there before the task.
+    machine.world().drives().plug(driveConfig("disk3", {"Old array"}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        diskutil.clear();
+        DiskFormatterTask task(static_cast<ushort>(c.drives.size()), false, true, false, "T");
+        task.setArrayDrives(arrayOf({}));
+        QSignalSpy finished(&task, &DiskFormatterTask::taskFinished);
+        activate(task);
+        plugAndWaitForTheTask(foreignDrive("disk8"), kTooFew);
+        for (size_t i = 0; i + 1 < c.drives.size(); ++i)
+            plugAndWaitForTheTask(c.drives[i], kTooFew);
+        machine.world().drives().plug(c.drives.back());
+        ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
+        const bool formatted = c.reason == DiskFormatter::NoReason;
+        EXPECT_EQ(finished.first().at(1).toBool(), formatted);
+        EXPECT_EQ(task.notFormattedReason(), c.reason);
+        const auto calls = diskUtilityCalls();
+        for (const auto& drive : c.drives) {
+            const bool erased = std::any_of(calls.begin(), calls.end(), [&](const std::string& call) {
+                return call.rfind("eraseDisk", 0) == 0 && call.find(drive.bsdName) != std::string::npos;
+            });
+            EXPECT_EQ(erased, formatted) << drive.bsdName;
+        }
+        for (const std::string& call : calls) {
+            EXPECT_EQ(call.find("disk3"), std::string::npos) << call;
+            EXPECT_EQ(call.find("disk8"), std::string::npos) << call;
+        }
+        for (const auto& drive : c.drives)
+            machine.world().drives().unplug(drive.bsdName);
+        machine.world().drives().unplug("disk8");
+    }
+}
+
+// Known by model alone, the new drives cannot be told from a second enclosure's of the same model:
+// when more drives of the model come before formatting starts than the task waits for, it formats
+// none of them and says why.
+TEST_F(DiskFormatterTaskTest, WithoutAUnitSerialMoreDrivesOfTheModelThanAwaitedAreNotFormatted)
+{
+    enum When { WhileTheChosenDriveWaitsForItsStart, TogetherWithTheArraysDrive, JustBeforeTheStart };
+    struct Case {
+        const char* what;
+        When when;
+    };
+    const Case cases[] = {
+        {"while the chosen drive waits for its start", WhileTheChosenDriveWaitsForItsStart},
+        {"together with the array's drive", TogetherWithTheArraysDrive},
+        {"unseen yet when the start comes", JustBeforeTheStart},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages().clear();
+        DiskFormatterTask task(1, true, c.when == TogetherWithTheArraysDrive, false, "T");
+        task.setArrayDrives(arrayOf({}));
+        QSignalSpy finished(&task, &DiskFormatterTask::taskFinished);
+        activate(task);
+        switch (c.when) {
+        case WhileTheChosenDriveWaitsForItsStart:
+            plugAndWaitForTheTask(blankDrive("disk5"), kStarting);
+            machine.world().drives().plug(blankDrive("disk6"));
+            break;
+        case TogetherWithTheArraysDrive:
+            // Both come before the task looks at the drives again.
+            machine.world().drives().plug(blankDrive("disk5"));
+            machine.world().drives().plug(blankDrive("disk6"));
+            break;
+        case JustBeforeTheStart:
+            plugAndWaitForTheTask(blankDrive("disk5"), kStarting);
+            // The start is asked for before the task hears of the second drive.
+            machine.world().drives().plug(blankDrive("disk6"));
+            emit task.forceFormat();
+            break;
+        }
+        ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
+        EXPECT_FALSE(finished.first().at(1).toBool());
+        EXPECT_EQ(task.notFormattedReason(), DiskFormatter::MoreDrivesThanAwaited);
+        EXPECT_TRUE(logged(QString("ends without formatting: ") +
+                           DiskFormatter::describe(DiskFormatter::MoreDrivesThanAwaited)))
+            << messages().join('\n').toStdString();
+        EXPECT_TRUE(diskUtilityCalls().empty()) << "neither drive is erased";
+        machine.world().drives().unplug("disk5");
+        machine.world().drives().unplug("disk6");
     }
 }
 
@@ -257,6 +358,7 @@ TEST_F(DiskFormatterTaskTest, AnArrayDriveHoldingDataRejectsTheWholeTask)
         plugAndWaitForTheTask(c.drive, kStarting);
         ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
         EXPECT_FALSE(finished.first().at(1).toBool());
+        EXPECT_EQ(task->notFormattedReason(), DiskFormatter::DriveHoldsData);
         EXPECT_TRUE(started.isEmpty());
         EXPECT_TRUE(diskUtilityCalls().empty()) << "not even the blank drive is touched";
         EXPECT_TRUE(isMounted(c.refusedVolume));
@@ -283,6 +385,7 @@ TEST_F(DiskFormatterTaskTest, StoppingWhileDrivesAreFormattedFails)
     EXPECT_TRUE(complete.isEmpty());
     EXPECT_FALSE(finished.first().at(1).toBool());
     EXPECT_EQ(finished.size(), 1);
+    EXPECT_EQ(task->notFormattedReason(), DiskFormatter::NoReason) << "stopped, not refused";
 }
 
 TEST_F(DiskFormatterTaskTest, OneFailedDriveFailsTheTask)
@@ -298,6 +401,7 @@ TEST_F(DiskFormatterTaskTest, OneFailedDriveFailsTheTask)
     ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
     EXPECT_EQ(failed.size(), 1);
     EXPECT_FALSE(finished.first().at(1).toBool());
+    EXPECT_EQ(task->notFormattedReason(), DiskFormatter::DiskUtilityFailed);
     EXPECT_TRUE(isMounted("/dev/disk5s2") && isMounted("/dev/disk6s2"));
 }
 
@@ -339,7 +443,8 @@ TEST_F(DiskFormatterTaskTest, NoDrivesInTimeFails)
     ASSERT_TRUE(waitUntil([&] { return !failed.isEmpty(); }));
     EXPECT_EQ(task->state(), DiskFormatterTask::Finished);
     EXPECT_TRUE(logged("Diskpart executors not started!"));
-    EXPECT_TRUE(logged("ends without formatting: no drive of the array came within 0 s"));
+    EXPECT_TRUE(logged("no drive of the array came within 0 s"));
+    EXPECT_EQ(task->notFormattedReason(), DiskFormatter::DrivesDidNotCome);
 }
 
 TEST_F(DiskFormatterTaskTest, NothingToWaitForCannotBeActivatedAndFailsWhenStopped)

@@ -33,7 +33,10 @@ struct Progress {
         QObject::connect(&formatter, &DiskFormatter::taskStarted, &context, note("started"));
         QObject::connect(&formatter, &DiskFormatter::taskComplete, &context, note("complete"));
         QObject::connect(&formatter, &DiskFormatter::taskFailed, &context, note("failed"));
-        QObject::connect(&formatter, &DiskFormatter::formattingFailed, &context, note("not formatted"));
+        QObject::connect(&formatter, &DiskFormatter::formattingFailed, &context,
+                         [this](const QString& id, DiskFormatter::NotFormattedReason reason) {
+                             events.append(QString("not formatted %1 %2").arg(id, DiskFormatter::describe(reason)));
+                         });
         QObject::connect(&formatter, &DiskFormatter::taskFinished, &context, [this](const QString& id, bool ok) {
             events.append(QString("finished %1 %2").arg(id, ok ? "true" : "false"));
         });
@@ -102,40 +105,46 @@ TEST_F(DiskFormatterTest, ACancelledTaskLeavesTheListBeforeItReportsAndIsRelease
     EXPECT_TRUE(task.isNull());
 }
 
-// A task that ends without formatting its drives tells the interface so, whatever kept it from
-// formatting; one that the interface cancelled itself does not.
-TEST_F(DiskFormatterTest, AFailureIsReportedUnlessTheTaskWasCancelled)
+// A task that ends without formatting its drives tells the interface so, and why, whatever kept
+// it from formatting; one that the interface cancelled itself does not.
+TEST_F(DiskFormatterTest, AFailureIsReportedWithItsReasonUnlessTheTaskWasCancelled)
 {
     struct Case {
         const char* what;
         ushort diskCount;
+        int productId;
         QStringList units;
         int startupTimeout;
+        DiskFormatter::NotFormattedReason reason;
     };
     const Case cases[] = {
-        {"the drive never comes", 1, {"SER-disk5"}, 50},
-        // Two enclosures of one model: a blank drive of the other one comes meanwhile.
-        {"no unit serial", 1, {}, DiskFormatterTask::kDefaultStartupTimeout},
-        {"no drive to wait for", 0, {"SER-disk5"}, DiskFormatterTask::kDefaultStartupTimeout},
+        {"the drive never comes", 1, 0x0300, {"SER-disk5"}, 50, DiskFormatter::DrivesDidNotCome},
+        {"no product", 1, 0, {}, DiskFormatterTask::kDefaultStartupTimeout, DiskFormatter::DrivesNotKnown},
+        {"no drive to wait for",
+         0,
+         0x0300,
+         {"SER-disk5"},
+         DiskFormatterTask::kDefaultStartupTimeout,
+         DiskFormatter::NoDriveAwaited},
     };
     DiskFormatter formatter;
     Progress progress(formatter);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        formatter.setFutureArrayDrives(0x1D7A, 0x0300, c.units);
+        formatter.setFutureArrayDrives(0x1D7A, c.productId, c.units);
         const QString id = formatter.waitFor(c.diskCount);
         formatter.task(id)->setStartupTimeout(c.startupTimeout);
         ASSERT_TRUE(formatter.activate(id));
-        if (c.units.isEmpty())
-            machine.world().drives().plug(blankDrive("disk6"));
         ASSERT_TRUE(waitUntil([&] { return progress.events.contains("finished " + id + " false"); }));
-        EXPECT_EQ(progress.events.filter(id).filter("not formatted"), QStringList{"not formatted " + id});
+        EXPECT_EQ(progress.events.filter(id).filter("not formatted"),
+                  QStringList{QString("not formatted %1 %2").arg(id, DiskFormatter::describe(c.reason))});
         EXPECT_FALSE(formatter.activeTaskList().contains(id));
     }
-    EXPECT_TRUE(diskUtilityCalls().empty()) << "the other enclosure's drive is not erased";
+    EXPECT_TRUE(diskUtilityCalls().empty());
     // A volume that no task could be made for is news all the same.
-    formatter.reportNotFormatted("over USB the computer reaches only the array that holds disk 1");
-    EXPECT_EQ(progress.events.last(), "not formatted ");
+    formatter.reportNotFormatted(DiskFormatter::OutOfReachOverUsb);
+    EXPECT_EQ(progress.events.last(),
+              QString("not formatted  ") + DiskFormatter::describe(DiskFormatter::OutOfReachOverUsb));
 
     formatter.setFutureArrayDrives(0x1D7A, 0x0300, {"SER-disk7"});
     const QString cancelled = formatter.waitFor(1);
@@ -147,6 +156,7 @@ TEST_F(DiskFormatterTest, AFailureIsReportedUnlessTheTaskWasCancelled)
     EXPECT_TRUE(progress.events.contains("finished " + cancelled + " false"));
     EXPECT_TRUE(progress.events.contains("finished " + cancelledWithAll + " false"));
     EXPECT_EQ(progress.events.filter("not formatted").size(), 4) << progress.events.join(" | ").toStdString();
+    EXPECT_FALSE(progress.events.join(" | ").contains(DiskFormatter::describe(DiskFormatter::NoReason)));
 }
 
 TEST_F(DiskFormatterTest, CancelAllStopsEveryWaitingTask)

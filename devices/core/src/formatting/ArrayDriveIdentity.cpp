@@ -17,24 +17,21 @@ bool ArrayDriveIdentity::unitMatches(const std::wstring& unit, const std::wstrin
 
 bool ArrayDriveIdentity::isKnown() const
 {
-    return unknownBecause()[0] == '\0';
+    return vendorId != 0 && productId != 0;
 }
 
-const char* ArrayDriveIdentity::unknownBecause() const
+bool ArrayDriveIdentity::hasUnitSerial() const
 {
-    if (vendorId == 0 || productId == 0)
-        return "the enclosure's USB vendor and product are not known";
-    const bool named = std::any_of(units.begin(), units.end(),
-                                   [](const std::wstring& unit) { return trimmedWide(unit).size() >= kShortestUnit; });
-    if (!named)
-        return "the enclosure reports no unit serial for the array";
-    return "";
+    return std::any_of(units.begin(), units.end(),
+                       [](const std::wstring& unit) { return trimmedWide(unit).size() >= kShortestUnit; });
 }
 
 bool ArrayDriveIdentity::owns(const AbstractDriveEntryPoint& drive) const
 {
-    if (vendorId == 0 || productId == 0 || drive.getVendorID() != vendorId || drive.getProductID() != productId)
+    if (!isKnown() || drive.getVendorID() != vendorId || drive.getProductID() != productId)
         return false;
+    if (!hasUnitSerial())
+        return true;
     const std::wstring serial = drive.getSerialNumber();
     return std::any_of(units.begin(), units.end(), [&](const std::wstring& unit) { return unitMatches(unit, serial); });
 }

@@ -18,6 +18,33 @@ void releaseWhenFinishedUnstarted(DiskFormatterTask* task)
 
 } // namespace
 
+const char* DiskFormatter::describe(NotFormattedReason reason)
+{
+    switch (reason) {
+    case NoReason:
+        break;
+    case DrivesNotKnown:
+        return "the enclosure's USB vendor and product are not known";
+    case NoDriveAwaited:
+        return "it was given no drive to wait for";
+    case DrivesDidNotCome:
+        return "the array's drives did not come in time";
+    case DriveHoldsData:
+        return "a drive taken for the array holds data";
+    case MoreDrivesThanAwaited:
+        return "without a unit serial, more drives of the enclosure's model came than awaited";
+    case DiskUtilityFailed:
+        return "the disk utility failed";
+    case ForegroundInitialization:
+        return "a foreground initialization hides the volume until it ends";
+    case OutOfReachOverUsb:
+        return "over USB the computer reaches only the array that holds disk 1";
+    case FormatterNotStarted:
+        return "the disk formatter could not be started";
+    }
+    return "no reason given";
+}
+
 DiskFormatter::DiskFormatter(QObject* parent) : QObject(parent)
 {
     m_tasks.reserve(12);
@@ -85,7 +112,8 @@ QString DiskFormatter::waitFor(ushort diskCount, bool validatePartitionCount, bo
     connect(task, &DiskFormatterTask::taskComplete, this, &DiskFormatter::taskComplete);
     connect(task, &DiskFormatterTask::taskFailed, this, &DiskFormatter::taskFailed);
     connect(task, &DiskFormatterTask::taskFinished, this, &DiskFormatter::processFinishedTask);
-    connect(task, &DiskFormatterTask::taskFinished, this, &DiskFormatter::reportFailure);
+    connect(task, &DiskFormatterTask::taskFinished, this,
+            [this, task](const QString& id, bool ok) { reportFailure(task, id, ok); });
     connect(task, &QThread::finished, task, &QObject::deleteLater);
     releaseWhenFinishedUnstarted(task);
     m_tasks.emplace_back(task);
@@ -192,15 +220,15 @@ void DiskFormatter::processFinishedTask(const QString& uniqueTaskId)
     }
 }
 
-void DiskFormatter::reportNotFormatted(const QString& reason)
+void DiskFormatter::reportNotFormatted(NotFormattedReason reason)
 {
-    qWarning().noquote() << "DiskFormatter: the new volume is not formatted:" << reason;
-    emit formattingFailed(QString());
+    qWarning().noquote() << "DiskFormatter: the new volume is not formatted:" << describe(reason);
+    emit formattingFailed(QString(), reason);
 }
 
-void DiskFormatter::reportFailure(const QString& uniqueTaskId, bool ok)
+void DiskFormatter::reportFailure(DiskFormatterTask* task, const QString& uniqueTaskId, bool ok)
 {
     const bool cancelled = m_cancelled.removeAll(uniqueTaskId) > 0;
     if (!ok && !cancelled)
-        emit formattingFailed(uniqueTaskId);
+        emit formattingFailed(uniqueTaskId, task->notFormattedReason());
 }

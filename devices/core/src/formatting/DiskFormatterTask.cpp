@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -34,6 +35,7 @@ public:
     std::unique_ptr<QTimer> startupTimer;
     int startupTimeout = DiskFormatterTask::kDefaultStartupTimeout;
     DiskFormatterTask::State state = DiskFormatterTask::Created;
+    DiskFormatter::NotFormattedReason notFormattedReason = DiskFormatter::NoReason;
     DriveList previousDriveState;
     DriveList drivesToFormat;
     std::vector<bool> executorResults;
@@ -51,6 +53,11 @@ public:
     static void logState(const char* prefix, const DriveList& drives);
     /** The drives of `drives` that belong to the array, in their order; the others are logged. */
     DriveList arrayDrivesAmong(const DriveList& drives) const;
+    /** Known by the enclosure's model alone: any drive of the model may be the array's. */
+    bool byModelAlone() const { return !arrayDrives.hasUnitSerial(); }
+    /** Known by model alone, more drives of the model came since the task began to wait than it
+     *  waits for (`newState` is the drives present now): it cannot tell which are the array's. */
+    bool moreOfTheModelThanAwaited(const DriveList& newState, const DriveList& newArrayDrives) const;
     /** Whether the whole disk that holds `bsdName` ("disk5s2") is one of the array's drives. */
     bool belongsToArray(const std::string& bsdName) const;
     platform::DissenterRef approveMount(const platform::DiskRef& disk);
@@ -96,6 +103,13 @@ DriveList DiskFormatterTaskPrivate::arrayDrivesAmong(const DriveList& drives) co
         }
     }
     return owned;
+}
+
+bool DiskFormatterTaskPrivate::moreOfTheModelThanAwaited(const DriveList& newState,
+                                                         const DriveList& newArrayDrives) const
+{
+    // A shorter list's difference names drives that went, not drives that came.
+    return byModelAlone() && newState.size() >= previousDriveState.size() && newArrayDrives.size() > diskCount;
 }
 
 bool DiskFormatterTaskPrivate::belongsToArray(const std::string& bsdName) const
@@ -236,6 +250,10 @@ bool DiskFormatterTask::isFinished() const
 {
     return d->state == Finished;
 }
+DiskFormatter::NotFormattedReason DiskFormatterTask::notFormattedReason() const
+{
+    return d->notFormattedReason;
+}
 
 void DiskFormatterTask::setDiskCount(ushort diskCount)
 {
@@ -288,7 +306,7 @@ Kelvor::ArrayDriveIdentity DiskFormatterTask::arrayDrives() const
 
 bool DiskFormatterTask::activate()
 {
-    // Without the array's identity any drive of the same model could be erased: wait for none.
+    // Without the enclosure's vendor and product any drive could be erased: wait for none.
     if (d->state != Created || d->diskCount == 0 || !d->arrayDrives.isKnown())
         return false;
     qInfo().nospace() << "DiskFormatterTask::activate"
@@ -321,13 +339,14 @@ void DiskFormatterTask::activateOnStart()
 {
     if (activate() || d->state != Created)
         return;
-    endNotFormatted(d->diskCount == 0 ? QStringLiteral("it was given no drive to wait for")
-                                      : QString::fromLatin1(d->arrayDrives.unknownBecause()));
+    endNotFormatted(d->diskCount == 0 ? DiskFormatter::NoDriveAwaited : DiskFormatter::DrivesNotKnown);
 }
 
-void DiskFormatterTask::endNotFormatted(const QString& reason)
+void DiskFormatterTask::endNotFormatted(DiskFormatter::NotFormattedReason reason)
 {
-    qWarning().noquote() << "DiskFormatterTask" << d->uniqueId << "ends without formatting:" << reason;
+    qWarning().noquote() << "DiskFormatterTask" << d->uniqueId
+                         << "ends without formatting:" << DiskFormatter::describe(reason);
+    d->notFormattedReason = reason;
     stopExecutors();
 }
 
@@ -344,7 +363,8 @@ void DiskFormatterTask::startupTimedOut()
     if (d->state != Activated)
         return;
     d->state = TimedOut;
-    endNotFormatted(QStringLiteral("no drive of the array came within %1 s").arg(d->startupTimeout / 1000));
+    qWarning().nospace() << "DiskFormatterTask: no drive of the array came within " << d->startupTimeout / 1000 << " s";
+    endNotFormatted(DiskFormatter::DrivesDidNotCome);
 }
 
 void DiskFormatterTask::processGeneralDiskRemoveHandler()
@@ -376,6 +396,16 @@ void DiskFormatterTask::processGeneralDiskArrivalHandler()
         d->arrayDrivesAmong(Kelvor::DeviceDiscovery::diffDrives(d->previousDriveState, newState));
     qInfo() << "processGeneralDiskArrivalHandler: VDiff State:";
     DiskFormatterTaskPrivate::logState("[VDS]", difference);
+    if (d->moreOfTheModelThanAwaited(newState, difference)) {
+        qWarning().nospace() << "processGeneralDiskArrivalHandler: " << difference.size()
+                             << " new drives of the enclosure's model, disk count to format: " << d->diskCount;
+        endNotFormatted(DiskFormatter::MoreDrivesThanAwaited);
+        return;
+    }
+    // Drives known by model alone are chosen already: the task only watches for more of the model
+    // until formatting starts.
+    if (!d->drivesToFormat.empty())
+        return;
     if (difference.empty() || difference.size() < d->diskCount) {
         qWarning().nospace() << "processGeneralDiskArrivalHandler: empty diff. set for HDD states: vDiff size: "
                              << difference.size() << ", disk count to format: " << d->diskCount;
@@ -385,11 +415,15 @@ void DiskFormatterTask::processGeneralDiskArrivalHandler()
         qWarning() << "processGeneralDiskArrivalHandler: new drive state set is not equivalent to the old one!";
         return;
     }
-    d->previousDriveState = std::move(newState);
     d->drivesToFormat.assign(difference.begin(), difference.begin() + d->diskCount);
-    // No more drive notifications, and mounts are no longer refused.
-    d->hotPlugHandler.reset();
+    // Mounts are no longer refused. Known by a unit serial, the task needs no more drive
+    // notifications; known by model alone, it still counts the drives of the model that come, from
+    // where it began to wait.
     d->diskHandler.reset();
+    if (!d->byModelAlone()) {
+        d->previousDriveState = std::move(newState);
+        d->hotPlugHandler.reset();
+    }
     qInfo().nospace() << "processGeneralDiskArrivalHandler: flag forceStartFormatting: "
                       << (d->forceStartFormatting ? "true" : "false")
                       << ", autoStartFormatting: " << (d->autoStartFormatting ? "true" : "false");
@@ -456,33 +490,45 @@ bool DiskFormatterTask::startExecutors()
         qCritical() << "DiskFormatterTask: Task has nothing to format!";
         return false;
     }
+    if (d->byModelAlone()) {
+        // The last look: a drive of the model may have come since the last notification.
+        const DriveList newState = DiskFormatterTaskPrivate::collectNewState();
+        if (d->moreOfTheModelThanAwaited(
+                newState, d->arrayDrivesAmong(Kelvor::DeviceDiscovery::diffDrives(d->previousDriveState, newState)))) {
+            d->state = Rejected;
+            endNotFormatted(DiskFormatter::MoreDrivesThanAwaited);
+            return false;
+        }
+        d->hotPlugHandler.reset();
+    }
     std::vector<std::pair<Kelvor::DiskUtilExecutor*, std::shared_ptr<AbstractDriveEntryPoint>>> prepared;
-    const auto reject = [&] {
+    const auto reject = [&](DiskFormatter::NotFormattedReason reason) {
         qCritical() << "DiskFormatterTask: Invalid HDD configuration!";
         d->state = Rejected;
-        endNotFormatted(QStringLiteral("a drive of the array was refused"));
+        endNotFormatted(reason);
         for (auto& [executor, drive] : prepared)
             executor->deleteLater();
         return false;
     };
     // Every drive is checked before any is touched: one refused drive leaves all of them as
-    // they are.
+    // they are. A drive known by model alone may be another enclosure's: only a blank one is taken.
+    const bool mustBeBlank = d->validateNonEmptyPartitionList || d->byModelAlone();
     for (const auto& drive : d->drivesToFormat) {
         if (!drive) {
             qCritical() << "DiskFormatterTask: drive entry point is invalid!";
-            return reject();
+            return reject(DiskFormatter::NoReason);
         }
         logDrive(*drive);
-        if (d->validateNonEmptyPartitionList && drive->getPartitionCount() > 0) {
+        if (mustBeBlank && drive->getPartitionCount() > 0) {
             qCritical() << "DiskFormatterTask: Found existing partitions; skip to avoid formatting of existing user "
                            "data!";
-            return reject();
+            return reject(DiskFormatter::DriveHoldsData);
         }
         // A file system on the whole disk, without a partition table, is user data too.
-        if (d->validateNonEmptyPartitionList && hasWholeDiskFileSystem(*drive)) {
+        if (mustBeBlank && hasWholeDiskFileSystem(*drive)) {
             qCritical() << "DiskFormatterTask: Found a file system on the whole disk; skip to avoid formatting of "
                            "existing user data!";
-            return reject();
+            return reject(DiskFormatter::DriveHoldsData);
         }
         if (!d->driveLabels.isEmpty())
             drive->setDriveLabel(d->driveLabels.takeFirst().toStdWString());
@@ -546,6 +592,8 @@ bool DiskFormatterTask::stopExecutors()
             results += result ? QStringLiteral("1 ") : QStringLiteral("0 ");
         }
         qWarning().noquote() << "Diskpart script finished with results: [ " + results + "]";
+        if (std::find(d->executorResults.begin(), d->executorResults.end(), false) != d->executorResults.end())
+            d->notFormattedReason = DiskFormatter::DiskUtilityFailed;
         qWarning() << "All diskpart processes finishedFlag, all handlers will be cleared!";
     } else {
         qWarning() << "Diskpart executors not started!";

@@ -7,7 +7,7 @@ QtObject {
 
     signal taskActivated(string uniqueId)
     signal taskStarted(string uniqueId)
-    signal formattingFailed(string uniqueId)
+    signal formattingFailed(string uniqueId, int reason)
 
     function startFormattingLastAdded() { ++startedLastAdded; return true }
     // What the RAID-change wizard asks of it.

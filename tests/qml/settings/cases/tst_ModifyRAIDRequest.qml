@@ -240,18 +240,19 @@ Item {
             }
         }
 
-        // The re-created drives are known by the unit serial the device's array reported; the
-        // array may be gone once the device acknowledges, so it is read when the wizard opens.
+        // The re-created drives are known by the enclosure's vendor and product and the unit serial
+        // the device's array reported; the array may be gone once the device acknowledges, so it
+        // is read when the wizard opens. Another device's ids are never taken for the asker's.
         function test_theFormatterGetsTheUnitSerialOfTheDevicesArray_data() {
             return [
                 { tag: "read at opening, the array gone by the acknowledgement", arrayAtOpen: "0000UNIT4711",
-                  arrayAtAck: null, opener: "", units: ["0000UNIT4711"] },
+                  arrayAtAck: null, opener: "", drives: [0x1D7A, 0x10CB, ["0000UNIT4711"]] },
                 { tag: "listed only by the acknowledgement", arrayAtOpen: null, arrayAtAck: "0000UNIT4711",
-                  opener: "", units: ["0000UNIT4711"] },
-                { tag: "never listed: no drive is the array's", arrayAtOpen: null, arrayAtAck: null,
-                  opener: "", units: [] },
+                  opener: "", drives: [0x1D7A, 0x10CB, ["0000UNIT4711"]] },
+                { tag: "never listed: known by the model", arrayAtOpen: null, arrayAtAck: null,
+                  opener: "", drives: [0x1D7A, 0x10CB, []] },
                 { tag: "the selected device is not the one that asked", arrayAtOpen: "0000UNIT4711",
-                  arrayAtAck: "0000UNIT4711", opener: "TB-0002", units: [] }
+                  arrayAtAck: "0000UNIT4711", opener: "TB-0002", drives: [0, 0, []] }
             ]
         }
         function test_theFormatterGetsTheUnitSerialOfTheDevicesArray(data) {
@@ -264,7 +265,7 @@ Item {
             PackageVDListModel.currentItem = array(data.arrayAtAck)
             deliver(codes.birch[1], 0, [1, 2, 2, 1], EnumTypes.EvtClass_MISC, data.opener || "TB-0001")
             compare(DiskFormatter.waitCalls.length, 1)
-            compare(DiskFormatter.arrayDrives, [[0x1D7A, 0x10CB, data.units]],
+            compare(DiskFormatter.arrayDrives, [data.drives],
                     "the enclosure's drives, handed over before the task is made")
         }
 

@@ -17,6 +17,10 @@ TestCase {
     property var window: null
     readonly property string serial: "ALD2B0004127"
 
+    // Formatting tasks that began to wait: a drive that comes before is no new drive to them.
+    // Aimed at the formatter once the window has started the back end that holds it.
+    SignalSpy { id: taskActivated; signalName: "taskActivated" }
+
     function fileName(url) { return String(url).replace(/^.*\//, "") }
     function snapshot(name) {
         if (screenshotFolder === "")
@@ -69,6 +73,7 @@ TestCase {
         waitForRendering(window.contentItem)
         // The back end starts behind the window's first frame.
         tryVerify(function () { return window.started }, 5000, "the back end starts")
+        taskActivated.target = DiskFormatter
         window.update()
         waitForRendering(window.contentItem)
         compare(fileName(window.screenLoader.source), "ScreenIndex.qml")
@@ -150,18 +155,15 @@ TestCase {
         waitForRendering(window.contentItem)
         snapshot("twobay-push-to-confirm.png")
 
-        // The press is this program's change, but the enclosure reports no unit serial for its
-        // array: no task could tell its new drive from another enclosure's, so none waits and the
-        // user is told that the new volume is not formatted.
+        // The press is this program's change: a formatting task waits for the new drive, which
+        // the enclosure's model names, as it reports no unit serial for its array.
         verify(twoBay.pressRaidButton(serial))
         tryVerify(function () { fetchEvents(); return wizardName() !== "ModifyRAIDRequest.qml" }, 5000,
                   "the wizard follows the acknowledgement")
-        tryVerify(function () { return window.popupLoader.item !== null }, 5000, "the user is told")
-        compare(window.popupLoader.item.objectName, "formattingFailedNotice")
-        compare(DiskFormatter.activeTaskList.length, 0)
-        window.popupLoader.closePopup()
+        tryCompare(taskActivated, "count", 1, 5000, "a formatting task waits")
 
-        // The enclosure builds the array in RAID 0, then ends the acknowledgement.
+        // The enclosure builds the array in RAID 0, then ends the acknowledgement; its new drive
+        // comes blank and is formatted.
         verify(twoBay.letTimePass(11000))
         compare(twoBay.acknowledgeStage(serial), 0)
         compare(twoBay.raidByte(serial), 0)
@@ -170,7 +172,8 @@ TestCase {
             return PackageVDListModel.count === 1 && PackageVDListModel.extendItem(0)
                    && PackageVDListModel.currentItem.raid === EnumTypes.RAID_0
         }, 5000, "the array reads its new layout")
-        DiskFormatter.cancelAll()
+        tryCompare(DiskFormatter.activeTaskList, "length", 0, 10000, "the new drive is formatted")
+        compare(window.popupLoader.item, null, "no failure to report")
         waitForRendering(window.contentItem)
         snapshot("twobay-raid0.png")
     }

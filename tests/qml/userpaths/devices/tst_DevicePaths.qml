@@ -19,6 +19,10 @@ TestCase {
     readonly property string hidSerial: "KLVHID004711"
     readonly property string ledSerial: "RWN24B000042"
 
+    // Formatting tasks that began to wait: a drive plugged before that is no new drive to them.
+    // Aimed at the formatter once the window has started the back end that holds it.
+    SignalSpy { id: taskActivated; signalName: "taskActivated" }
+
     function fileName(url) { return String(url).replace(/^.*\//, "") }
     function sidebar() { return window.sidebar }
     function page() { return window.sidebar.pageLoader.item }
@@ -103,6 +107,7 @@ TestCase {
 
     function initTestCase() {
         openWindow(960, 536)
+        taskActivated.target = DiskFormatter
     }
     function cleanupTestCase() {
         DiskFormatter.cancelAll()
@@ -306,13 +311,15 @@ TestCase {
     // The user presses the button some seconds later; the enclosure makes the array anew and its
     // new drive comes blank, which the program formats. The change ends with the formatted volume.
     function changeEndsFormatted(serial, acknowledged) {
+        taskActivated.clear()
         timePasses(6)
         tryVerify(function () {
             pollEvents()
             return wizardName() !== "ModifyRAIDRequest.qml"
         }, 10000, "the press confirms the change")
         verify(acknowledged(), "the enclosure took the change")
-        tryCompare(DiskFormatter.activeTaskList, "length", 1, 5000, "a formatting task waits for the new drive")
+        tryCompare(taskActivated, "count", 1, 5000, "a formatting task waits for the new drive")
+        compare(DiskFormatter.activeTaskList.length, 1)
         tryVerify(function () {
             timePasses(2)
             return DiskFormatter.activeTaskList.length === 0
@@ -323,53 +330,70 @@ TestCase {
         verify(listings[0].indexOf("Apple_HFS Kelvor") >= 0, listings[0])
     }
 
-    // The notice that the new volume is not formatted, closed as the user closes it.
-    function noticeNotFormatted(picture) {
+    // The notice that the new volume is not formatted, saying why, closed as the user closes it.
+    function noticeNotFormatted(picture, because) {
         tryVerify(function () { return window.popupLoader.item !== null }, 5000, "the user is told")
         var notice = settled(window.popupLoader.item)
         compare(notice.objectName, "formattingFailedNotice")
-        verify(notice.currentPage.text.indexOf("The new volume was not formatted.") === 0, notice.currentPage.text)
+        var text = notice.currentPage.text
+        verify(text.indexOf("The new volume was not formatted. ") === 0, text)
+        verify(text.indexOf(because) > 0, "the reason: " + text)
         waitForRendering(window.contentItem)
         snapshot(picture)
         mouseClick(notice.currentPage.rightButton)
         compare(window.popupLoader.item, null)
     }
+    // The two-bay enclosure's array as the program reads it, once it has its new layout.
+    function twoBayArrayReads(raid) {
+        tryVerify(function () {
+            pollEvents()
+            return PackageVDListModel.count === 1 && Number(PackageVDListModel.get(0, "raid")) === raid
+        }, 10000, "the array reads its new layout")
+    }
 
-    // The two-bay enclosure reports no unit serial for its array, so its new drive cannot be told
-    // from a drive of another enclosure of the same model: nothing is formatted and the user is
-    // told. A blank drive of such a second enclosure, come while the change ends, stays blank too.
-    function test_4_aTwoBayRaidChangeWithoutAUnitSerialFormatsNothing() {
+    // The demo's two-bay model reports no unit serial for its array: its new drive is known by the
+    // enclosure's model and, blank, formatted when the change ends.
+    function test_4_aTwoBayRaidChangeEndsWithItsNewVolumeFormatted() {
+        selectDevice(twoBaySerial)
+        sendRaidChange(twoBaySerial, EnumTypes.RAID_0)
+        changeEndsFormatted(twoBaySerial, function () { return TestMachine.twoBayAcknowledge(twoBaySerial) !== 1 })
+        twoBayArrayReads(EnumTypes.RAID_0)
+        compare(TestMachine.twoBayRaidByte(twoBaySerial), 0)
+    }
+
+    // Known by its model alone, the new drive cannot be told from a blank drive of a second
+    // enclosure of the same model that comes while the change ends: neither is formatted, and the
+    // user is told why.
+    function test_4b_aSecondDriveOfTheModelDuringTheWaitFormatsNothing() {
         selectDevice(twoBaySerial)
         var adapter = AdapterListModel.currentItem
         var vendor = adapter.vendor
         var product = adapter.subVendor
-        sendRaidChange(twoBaySerial, EnumTypes.RAID_0)
+        sendRaidChange(twoBaySerial, EnumTypes.RAID_1)
+        taskActivated.clear()
         timePasses(6)
         tryVerify(function () {
             pollEvents()
             return wizardName() !== "ModifyRAIDRequest.qml"
         }, 10000, "the press confirms the change")
         verify(TestMachine.twoBayAcknowledge(twoBaySerial) !== 1, "the enclosure took the change")
+        tryCompare(taskActivated, "count", 1, 5000, "a formatting task waits for the new drive")
         verify(TestMachine.plugDrive("disk40", "ALD2B0009999", vendor, product, ""), "the other enclosure's drive")
         var otherBlank = TestMachine.driveListing("disk40")
-        noticeNotFormatted("twobay-change-not-formatted.png")
-        compare(DiskFormatter.activeTaskList.length, 0, "nothing waits for a drive it cannot tell")
         // The enclosure brings its new drive back once it has made the array anew: as long as
         // that takes on the machine's clock, however busy this machine is.
-        var listings = []
         tryVerify(function () {
             timePasses(2)
-            listings = TestMachine.hostDriveListings(twoBaySerial)
-            return listings.length === 1
-        }, 20000, "the enclosure's new drive comes back")
-        compare(DiskFormatter.activeTaskList.length, 0, "its coming starts no format")
+            return window.popupLoader.item !== null
+        }, 20000, "the change ends")
+        noticeNotFormatted("twobay-change-not-formatted.png", "More drives of this enclosure model appeared")
+        compare(DiskFormatter.activeTaskList.length, 0, "nothing waits any more")
+        var listings = TestMachine.hostDriveListings(twoBaySerial)
+        compare(listings.length, 1, "the enclosure's new drive is back")
         verify(listings[0].indexOf("Apple_HFS") < 0, "the enclosure's new drive stays blank: " + listings[0])
         compare(TestMachine.driveListing("disk40"), otherBlank, "the other enclosure's drive stays blank")
-        tryVerify(function () {
-            pollEvents()
-            return PackageVDListModel.count === 1 && Number(PackageVDListModel.get(0, "raid")) === EnumTypes.RAID_0
-        }, 10000, "the array reads its new layout")
-        compare(TestMachine.twoBayRaidByte(twoBaySerial), 0)
+        twoBayArrayReads(EnumTypes.RAID_1)
+        compare(TestMachine.twoBayRaidByte(twoBaySerial), 1)
     }
 
     function test_5_anHidRaidChangeEndsWhenTheUserPressesTheButton() {
@@ -473,7 +497,8 @@ TestCase {
         compare(createQuickArray(), "Manual format required", "disks 5 and 6, without disk 1")
         tryCompare(PackageVDListModel, "count", 2, 5000, "the array is made")
         compare(DiskFormatter.activeTaskList.length, 0, "nothing waits for a drive that cannot come")
-        noticeNotFormatted("usb-array-without-disk-1-not-formatted.png")
+        noticeNotFormatted("usb-array-without-disk-1-not-formatted.png",
+                           "Over a USB connection this computer reaches only the array that includes disk 1")
         compare(TestMachine.hostDriveListings(enclosureSerial).length, 1, "only the array with disk 1 shows")
         timePasses(2)
     }
@@ -535,7 +560,8 @@ TestCase {
         var notice = settled(window.popupLoader.item)
         compare(notice.objectName, "formattingFailedNotice")
         compare(notice.title, "Formatting Kelvor storage")
-        verify(notice.currentPage.text.indexOf("The new volume was not formatted.") === 0, notice.currentPage.text)
+        compare(notice.currentPage.text, "The new volume was not formatted. A drive that appeared for it already "
+                + "holds data, so nothing was erased. Use " + notice.currentPage.leftButton.caption + " to format it.")
         waitForRendering(window.contentItem)
         snapshot("formatting-failed.png")
         mouseClick(notice.currentPage.rightButton)

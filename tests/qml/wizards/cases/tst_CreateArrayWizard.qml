@@ -200,7 +200,7 @@ Item {
             mouseClick(summary.rightButton)
             task = "task" + DiskFormatter.taskCount
             compare(DiskFormatter.calls.slice(2), ["activate " + task, "cancel " + task,
-                                                   "not formatted: the disk formatter could not be started"])
+                                                   "not formatted: " + DiskFormatter.FormatterNotStarted])
             compare(App.sent.length, 2)
             compare(wizardLoader.item, null)
 
@@ -226,16 +226,16 @@ Item {
         }
 
         // Auto-format left on where the program cannot format the new volume: after the array is
-        // made the user is told it is not formatted, with the reason in the log. One switched off by
-        // the user is no news.
+        // made the user is told it is not formatted, and why. One switched off by the user is no
+        // news.
         function test_aVolumeThatCannotBeAutoFormattedIsReported_data() {
             return [
                 { tag: "USB without disk 1", link: EnumTypes.AdapterLink_USB, init: EnumTypes.Init_BackGround,
                   enabled: true, answer: 0,
-                  calls: ["not formatted: over USB the computer reaches only the array that holds disk 1"] },
+                  calls: ["not formatted: " + DiskFormatter.OutOfReachOverUsb] },
                 { tag: "foreground initialisation", link: EnumTypes.AdapterLink_TB, init: EnumTypes.Init_ForeGround,
                   enabled: true, answer: 0,
-                  calls: ["not formatted: a foreground initialization hides the volume until it ends"] },
+                  calls: ["not formatted: " + DiskFormatter.ForegroundInitialization] },
                 { tag: "switched off by the user", link: EnumTypes.AdapterLink_TB, init: EnumTypes.Init_BackGround,
                   enabled: false, answer: 0, calls: [] },
                 { tag: "the array is not made", link: EnumTypes.AdapterLink_USB, init: EnumTypes.Init_BackGround,
@@ -389,7 +389,7 @@ Item {
             compare(rowValue(summary, "Array name"), "Media")
             compare(rowValue(summary, "Disk cache"), RangeModel.pdCacheDescription(EnumTypes.PDCache_Disable))
             mouseClick(summary.rightButton)
-            compare(DiskFormatter.calls, ["not formatted: over USB the computer reaches only the array that holds disk 1"])
+            compare(DiskFormatter.calls, ["not formatted: " + DiskFormatter.OutOfReachOverUsb])
             compare(App.sent.length, 1)
             compare(App.sent[0].name, "Media")
             compare(App.sent[0].disks, [2, 4, 5])

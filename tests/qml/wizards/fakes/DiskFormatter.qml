@@ -5,6 +5,20 @@ import QtQuick 2.15
 // activateAtOnce, reports the task as activated straight away. A test ends a task with
 // taskFinished.
 QtObject {
+    // The formatter's reasons, with its values.
+    enum NotFormattedReason {
+        NoReason,
+        DrivesNotKnown,
+        NoDriveAwaited,
+        DrivesDidNotCome,
+        DriveHoldsData,
+        MoreDrivesThanAwaited,
+        DiskUtilityFailed,
+        ForegroundInitialization,
+        OutOfReachOverUsb,
+        FormatterNotStarted
+    }
+
     property bool activateAnswer: true
     property bool activateAtOnce: true
     property var futureDriveLabels: []

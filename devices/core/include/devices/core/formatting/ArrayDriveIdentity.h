@@ -1,8 +1,10 @@
 #pragma once
-// Which drives belong to an array being made: those of the enclosure (USB vendor and product)
-// whose serial is a unit the enclosure reports for the new array. A formatting task erases only
-// such drives; any other drive that comes meanwhile is not the task's business. Vendor and
-// product alone name no drive: a second enclosure of the same model shows the same ones.
+// Which drives belong to an array being made: those of the enclosure (USB vendor and product),
+// and, where the enclosure reports a unit serial for the new array, only those carrying it. A
+// formatting task erases only such drives; any other drive that comes meanwhile is not the
+// task's business. Without a unit serial the enclosure's vendor and product name every drive of
+// its model, a second enclosure's too: the task then takes only blank drives and none at all when
+// more of the model come than it waits for.
 
 #include "devices/core/AbstractDriveEntryPoint.h"
 
@@ -21,15 +23,15 @@ struct ArrayDriveIdentity {
     /** USB vendor and product of the enclosure's drives; without both no drive is the array's. */
     uint16_t vendorId = 0;
     uint16_t productId = 0;
-    /** The unit serials the enclosure reports for the array; without one long enough no drive is
-     *  the array's. */
+    /** The unit serials the enclosure reports for the array; without one long enough the
+     *  enclosure's vendor and product decide alone. */
     std::vector<std::wstring> units;
 
-    /** Whether some drive can be told to be the array's: vendor, product and a unit serial of at
-     *  least kShortestUnit characters are known. */
+    /** Whether some drive can be the array's: the enclosure's vendor and product are known. */
     bool isKnown() const;
-    /** Why no drive can be told to be the array's, for the log; empty when isKnown(). */
-    const char* unknownBecause() const;
+    /** Whether a unit serial of at least kShortestUnit characters tells the array's own drives
+     *  from other drives of the model. */
+    bool hasUnitSerial() const;
     /** True when the drive is one of the array's. */
     bool owns(const AbstractDriveEntryPoint& drive) const;
     /** The drive's blank-trimmed serial is the whole unit serial, read forwards or backwards

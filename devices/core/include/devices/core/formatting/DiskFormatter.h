@@ -20,6 +20,33 @@ class DiskFormatter : public QObject {
     Q_PROPERTY(QStringList futureDriveLabels READ futureDriveLabels WRITE setFutureDriveLabels)
 
 public:
+    /** Why a new volume is not formatted; the interface tells the user, the log says it too. */
+    enum NotFormattedReason {
+        NoReason = 0,
+        /** The enclosure's USB vendor and product are not known, so no drive can be the array's. */
+        DrivesNotKnown,
+        /** The device gave no number of drives to wait for. */
+        NoDriveAwaited,
+        /** The array's drives did not come within the task's time. */
+        DrivesDidNotCome,
+        /** A drive taken for the array already holds a partition or a file system. */
+        DriveHoldsData,
+        /** Without a unit serial, more drives of the enclosure's model came than awaited. */
+        MoreDrivesThanAwaited,
+        /** The disk utility failed on a drive. */
+        DiskUtilityFailed,
+        /** A foreground initialization hides the volume until it ends. */
+        ForegroundInitialization,
+        /** Over USB the computer reaches only the array that holds disk 1. */
+        OutOfReachOverUsb,
+        /** No formatting task could be started. */
+        FormatterNotStarted,
+    };
+    Q_ENUM(NotFormattedReason)
+
+    /** The reason in English words, for the log. */
+    static const char* describe(NotFormattedReason reason);
+
     explicit DiskFormatter(QObject* parent = nullptr);
     /** Cancels every task still in the list. */
     ~DiskFormatter() override;
@@ -44,13 +71,13 @@ public slots:
     /** The volume names for the next task only. */
     void setFutureDriveLabels(const QStringList& futureDriveLabels);
     /** The drives of the array the next task formats, for that task only: the enclosure's USB
-     *  vendor and product and the unit serials it reports for the new array. A task without the
-     *  vendor and product formats nothing. */
+     *  vendor and product and the unit serials it reports for the new array (none: the vendor and
+     *  product decide alone). A task without the vendor and product formats nothing. */
     void setFutureArrayDrives(int vendorId, int productId, const QStringList& units);
     void processFinishedTask(const QString& uniqueTaskId);
-    /** A new array that the user wanted formatted gets no task at all (why is logged): the user
-     *  is told as for a failed format, with an empty id. */
-    void reportNotFormatted(const QString& reason);
+    /** A new array that the user wanted formatted gets no task at all: the user is told why, as
+     *  for a failed format, with an empty id. */
+    void reportNotFormatted(DiskFormatter::NotFormattedReason reason);
 
 signals:
     void activeTaskListChanged();
@@ -62,11 +89,11 @@ signals:
     /** A new volume is not formatted for another reason than a cancel: the task could not tell
      *  the array's drives, the drives did not come in time, one was refused, the disk utility
      *  failed, or no task could be made (reportNotFormatted). The user must know that the new
-     *  volume is not ready. */
-    void formattingFailed(QString uniqueId);
+     *  volume is not ready, and why. */
+    void formattingFailed(QString uniqueId, DiskFormatter::NotFormattedReason reason);
 
 private:
-    void reportFailure(const QString& uniqueTaskId, bool ok);
+    void reportFailure(DiskFormatterTask* task, const QString& uniqueTaskId, bool ok);
 
     std::vector<QPointer<DiskFormatterTask>> m_tasks;
     /** Tasks stopped by a cancel: their failure is no news to anyone. */

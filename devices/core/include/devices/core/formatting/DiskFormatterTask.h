@@ -2,16 +2,19 @@
 // Waits for the new drives of a created or changed array, refuses the mounts of those drives
 // while it waits, then has each chosen drive erased and given a volume by a disk utility
 // executor, and reports its progress and outcome. Only drives of the array being made are
-// chosen (ArrayDriveIdentity): any other drive that appears meanwhile is left alone. A start-up
-// timer ends a task that does not find its drives; a task that cannot tell its drives from
-// others ends at once. Every end without formatted drives is logged with its reason and reported
-// as a failure.
+// chosen (ArrayDriveIdentity): any other drive that appears meanwhile is left alone. Where the
+// enclosure reports no unit serial, its drives are known by its model alone: only blank drives
+// are taken, and when more of the model come before formatting starts than the task waits for,
+// none is formatted. A start-up timer ends a task that does not find its drives; a task that
+// cannot know its drives ends at once. Every end without formatted drives is logged and reported
+// with its reason.
 //
 // The thread only runs an event loop: the task object stays on the thread that made it (the GUI
 // thread), and all its work runs there. Starting the thread activates the task; taskFinished
 // ends the thread.
 
 #include "devices/core/formatting/ArrayDriveIdentity.h"
+#include "devices/core/formatting/DiskFormatter.h"
 
 #include <QString>
 #include <QStringList>
@@ -68,14 +71,17 @@ public:
     bool isActivated() const;
     bool isStarted() const;
     bool isFinished() const;
+    /** Why the task ended without formatting; NoReason while it runs, once it formatted its
+     *  drives, and when it was stopped before. */
+    DiskFormatter::NotFormattedReason notFormattedReason() const;
 
     /** Posted by the hot-plug handler when a whole disk came or went. */
     Q_INVOKABLE void processGeneralDiskArrivalHandler();
     Q_INVOKABLE void processGeneralDiskRemoveHandler();
 
 public slots:
-    /** Starts waiting: false unless the task was only created, has drives to wait for and can
-     *  tell them from others (arrayDrives().isKnown()). */
+    /** Starts waiting: false unless the task was only created, has drives to wait for and knows
+     *  the enclosure's drives (arrayDrives().isKnown()). */
     bool activate();
 
 signals:
@@ -106,7 +112,7 @@ private:
     void startTimeoutTimer();
     void startupTimedOut();
     /** Ends the task without formatting, saying why in the log; the task fails. */
-    void endNotFormatted(const QString& reason);
+    void endNotFormatted(DiskFormatter::NotFormattedReason reason);
 
     std::unique_ptr<DiskFormatterTaskPrivate> d;
 };
