@@ -134,6 +134,13 @@ TestCase {
         closePopups()
         arrayEvents.target = EventListModel
     }
+    // Whatever a test left open, as if it failed half-way, is closed before the next.
+    function cleanup() {
+        if (wizard())
+            wizard().closeWizard()
+        tryVerify(function () { return wizard() === null })
+        closePopups()
+    }
     function cleanupTestCase() {
         TestMachine.setControllerAnswerDelay(0)
         DiskFormatter.cancelAll()
@@ -208,5 +215,98 @@ TestCase {
             pollEvents()
             return statusBar().hardwareLabel.text === "Hardware: OK"
         }, 5000, "healthy again")
+    }
+
+    // The two-bay answers the read of its RAID byte later than the program waits, once, as a
+    // loaded machine made it do: the Modify dialog shows no refusal the enclosure never gave, and
+    // offers the layouts once the enclosure has answered for each.
+    function test_2_theTwoBayModifyWaitsForTheEnclosuresAnswers() {
+        selectDevice(twoBaySerial)
+        verify(TestMachine.slowTwoBayAnswers(twoBaySerial, [0x01], 300, 1))
+        mouseClick(findChild(page(), "createArrayButton"))
+        compare(wizardName(), "ModifyArrayWizardBivane.qml")
+        var choose = wizardPage("chooseRAIDPhaseBivane")
+        waitForRendering(window.contentItem)
+        snapshot("twobay-modify-waiting.png")
+        var raid0 = levelIndex(choose, EnumTypes.RAID_0)
+        var raid1 = levelIndex(choose, EnumTypes.RAID_1)
+        var jbod = levelIndex(choose, EnumTypes.RAID_JBOD)
+        verify(raid0 >= 0 && raid1 >= 0 && jbod >= 0, "the enclosure's three layouts")
+        verify(!choose.selector.enabled || choose.selector.button(raid0).enabled,
+               "RAID 0 is not shown refused for an answer that did not come")
+        verify(!choose.selector.enabled || choose.proxy.pdSizeAvailable, "nor without its sizes")
+        verify(!choose.rightButton.enabled, "nothing to go on with yet")
+
+        // A second later the enclosure is asked again, and answers in time.
+        verify(TestClock.advanceSeconds(1))
+        tryVerify(function () { return choose.proxy.ready }, 5000, "every layout answered")
+        wait(20)
+        verify(choose.selector.enabled && choose.selector.opacity === 1)
+        verify(!choose.waitingSign.visible)
+        verify(choose.selector.button(raid0).enabled, "RAID 0 is offered")
+        verify(!choose.selector.button(raid1).enabled, "the present layout is not a change")
+        verify(choose.selector.button(jbod).enabled, "JBOD is offered")
+        verify(choose.proxy.pdSizeAvailable, "with the sizes")
+        mouseClick(choose.selector.button(raid0))
+        verify(choose.rightButton.enabled)
+        compare(choose.proxy.futureRAID.type, EnumTypes.RAID_0)
+        wizard().closeWizard()
+        tryVerify(function () { return wizard() === null })
+    }
+
+    // A change to RAID 0: the enclosure makes it, and its answer to the read of the new layout
+    // comes late once. The change ends at the level chosen, and says so.
+    function test_3_aTwoBayChangeEndsAtTheLevelChosen() {
+        selectDevice(twoBaySerial)
+        compare(Number(PackageVDListModel.get(0, "raid")), EnumTypes.RAID_1)
+        mouseClick(findChild(page(), "createArrayButton"))
+        var choose = wizardPage("chooseRAIDPhaseBivane")
+        var raid0 = levelIndex(choose, EnumTypes.RAID_0)
+        tryVerify(function () { return choose.selector.enabled && choose.selector.button(raid0).enabled })
+        mouseClick(choose.selector.button(raid0))
+        mouseClick(choose.rightButton)
+        var naming = wizardPage("chooseNamePhaseBivane")
+        verify(!naming.secondName.visible, "one volume for RAID 0")
+        mouseClick(naming.rightButton)
+        mouseClick(wizardPage("confirmationPhaseBivane").rightButton)
+        tryCompare(window, "raidChangeSentTo", twoBaySerial)
+        // The enclosure's events are read as the clock moves, a second at a time.
+        for (var second = 0; second < 3 && !waitFor(function () {
+            pollEvents()
+            return wizardName() === "ModifyRAIDRequest.qml"
+        }, 2000); ++second)
+            verify(TestClock.advanceSeconds(1))
+        compare(wizardName(), "ModifyRAIDRequest.qml", "the enclosure asks for its button")
+        // The user at the desk presses it; the enclosure then makes the array anew.
+        timePasses(6)
+        tryVerify(function () {
+            pollEvents()
+            return TestMachine.twoBayAcknowledge(twoBaySerial) === 2
+        }, 10000, "the press is taken")
+        tryVerify(function () {
+            pollEvents()
+            return wizardName() !== "ModifyRAIDRequest.qml"
+        }, 10000, "the press confirms the change")
+        arrayEventTexts = []
+        // Its layout, read back once the enclosure reports the change done, comes late once.
+        verify(TestMachine.slowTwoBayAnswers(twoBaySerial, [0x01], 300, 1))
+        tryVerify(function () {
+            timePasses(2)
+            return TestMachine.twoBayAcknowledge(twoBaySerial) === 0
+        }, 20000, "the enclosure ends the change")
+        compare(TestMachine.twoBayRaidByte(twoBaySerial), 0, "the enclosure made RAID 0")
+        tryVerify(function () {
+            pollEvents()
+            return arrayEventTexts.some(function (text) { return text.indexOf("modified to") >= 0 })
+        }, 10000, "the change is announced")
+        var announced = arrayEventTexts.filter(function (text) { return text.indexOf("modified to") >= 0 })
+        verify(announced[announced.length - 1].indexOf("RAID 0") >= 0, announced.join(" | "))
+        tryVerify(function () {
+            pollEvents()
+            return PackageVDListModel.count === 1
+        }, 10000)
+        compare(Number(PackageVDListModel.get(0, "raid")), EnumTypes.RAID_0, "the array shows the level chosen")
+        closePopups()
+        DiskFormatter.cancelAll()
     }
 }
