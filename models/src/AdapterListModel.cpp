@@ -202,7 +202,8 @@ void AdapterListModel::readUnknownDeviceStorage()
     AdapterListModelPrivate* d = d_func();
     d->storageReadScheduled = false;
     const AdapterItem::Ptr device = d->nextUnknownStorageDevice();
-    if (!device)
+    // Nothing is read during a firmware upload; the next list refresh asks again.
+    if (!device || Bridge::isFirmwareUploadInProgress())
         return;
     const QString serial = device->serial();
     DeviceStorageFacts facts;

@@ -290,8 +290,13 @@ void AdapterListModelPrivate::followListedDevicesStorage()
             forgotten = true;
         }
     }
-    // A new list is a new chance for a device whose read failed.
-    storageReadFailed.clear();
+    // A device that could not be read is tried again only once it has gone and come back.
+    for (auto failed = storageReadFailed.begin(); failed != storageReadFailed.end();) {
+        if (listed.contains(*failed))
+            ++failed;
+        else
+            failed = storageReadFailed.erase(failed);
+    }
     if (forgotten)
         emit q_func()->devicesStorageChanged();
     scheduleStorageRead();

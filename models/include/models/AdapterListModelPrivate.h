@@ -62,7 +62,8 @@ public:
     QVector<AdapterItem::Ptr> items;
     AdapterItem::Ptr currentItem;
     QHash<QString, DeviceStorageFacts> storageBySerial;
-    /** Devices whose read failed since the list was last refreshed: not tried again before. */
+    /** Listed devices whose read failed (they could not be selected): not tried again while
+     *  they stay listed. */
     QSet<QString> storageReadFailed;
     bool storageReadScheduled = false;
     QTimer adapterRefreshTimer;
