@@ -2,10 +2,13 @@
 
 #include "models/AdapterListModelPrivate.h"
 #include "models/DeviceStorageFacts.h"
+#include "models/PDListModel.h"
+#include "models/PackageVDListModel.h"
 
 #include <bridgeclient/Bridge.h>
 
 #include <QDebug>
+#include <QPointer>
 
 namespace Models {
 
@@ -162,27 +165,53 @@ bool AdapterListModel::extendCurrentItem()
     return d_func()->extendCurrentItem();
 }
 
-QVariantMap AdapterListModel::otherDevicesStorage() const
+QVariantMap AdapterListModel::devicesStorage() const
 {
-    return d_func()->otherDevicesStorage;
+    QVariantMap map;
+    const QHash<QString, DeviceStorageFacts>& known = d_func()->storageBySerial;
+    for (auto entry = known.cbegin(); entry != known.cend(); ++entry)
+        map.insert(entry.key(), entry.value().toVariantMap());
+    return map;
 }
 
-void AdapterListModel::readOtherDevicesStorage()
+void AdapterListModel::followCurrentDeviceStorage(PackageVDListModel* arrays, PDListModel* disks)
+{
+    if (!arrays || !disks)
+        return;
+    QPointer<PackageVDListModel> arrayList(arrays);
+    QPointer<PDListModel> diskList(disks);
+    // The lists hold the current device's arrays and disks: what they say is that device's now.
+    const auto record = [this, arrayList, diskList] {
+        AdapterListModelPrivate* d = d_func();
+        if (!arrayList || !diskList || !d->currentItem || d->currentItem->serial().isEmpty())
+            return;
+        d->keepStorage(d->currentItem->serial(), DeviceStorageFacts::fromLists(*arrayList, *diskList));
+    };
+    for (QAbstractItemModel* list :
+         {static_cast<QAbstractItemModel*>(arrays), static_cast<QAbstractItemModel*>(disks)}) {
+        connect(list, &QAbstractItemModel::dataChanged, this, record);
+        connect(list, &QAbstractItemModel::rowsInserted, this, record);
+        connect(list, &QAbstractItemModel::rowsRemoved, this, record);
+        connect(list, &QAbstractItemModel::modelReset, this, record);
+    }
+    record();
+}
+
+void AdapterListModel::readUnknownDeviceStorage()
 {
     AdapterListModelPrivate* d = d_func();
-    const QString current = d->currentItem ? d->currentItem->serial() : QString();
-    QVariantMap read;
-    for (const AdapterItem::Ptr& item : d->items) {
-        if (!item || item->serial() == current)
-            continue;
-        DeviceStorageFacts facts;
-        if (Bridge::readOtherAdapter(item->serial(), [&facts] { facts = DeviceStorageFacts::readSelectedDevice(); }))
-            read.insert(item->serial(), facts.toVariantMap());
-    }
-    if (read == d->otherDevicesStorage)
+    d->storageReadScheduled = false;
+    const AdapterItem::Ptr device = d->nextUnknownStorageDevice();
+    // Nothing is read during a firmware upload; the next list refresh asks again.
+    if (!device || Bridge::isFirmwareUploadInProgress())
         return;
-    d->otherDevicesStorage = read;
-    emit otherDevicesStorageChanged();
+    const QString serial = device->serial();
+    DeviceStorageFacts facts;
+    if (Bridge::readOtherAdapter(serial, [&facts] { facts = DeviceStorageFacts::readSelectedDevice(); }))
+        d->keepStorage(serial, facts);
+    else
+        d->storageReadFailed.insert(serial);
+    d->scheduleStorageRead();
 }
 
 void AdapterListModel::adapterEventListReceived(const QVector<EventItem::Ptr>& eventItemList,

@@ -60,6 +60,7 @@ bool AdapterListModelPrivate::fetchAll(bool presentAtStart)
     }
     if (unchanged) {
         initialFetchDone.exchange(true);
+        followListedDevicesStorage();
         return true;
     }
 
@@ -108,6 +109,7 @@ bool AdapterListModelPrivate::fetchAll(bool presentAtStart)
         emit q->newAdapterSelected();
     }
     initialFetchDone.exchange(true);
+    followListedDevicesStorage();
     return true;
 }
 
@@ -270,6 +272,67 @@ bool AdapterListModelPrivate::extendCurrentItem()
     fillSubDeviceNamePostfix();
     emit q->currentItemChanged(currentItem);
     return true;
+}
+
+void AdapterListModelPrivate::followListedDevicesStorage()
+{
+    QSet<QString> listed;
+    for (const AdapterItem::Ptr& item : items) {
+        if (item)
+            listed.insert(item->serial());
+    }
+    bool forgotten = false;
+    for (auto entry = storageBySerial.begin(); entry != storageBySerial.end();) {
+        if (listed.contains(entry.key())) {
+            ++entry;
+        } else {
+            entry = storageBySerial.erase(entry);
+            forgotten = true;
+        }
+    }
+    // A device that could not be read is tried again only once it has gone and come back.
+    for (auto failed = storageReadFailed.begin(); failed != storageReadFailed.end();) {
+        if (listed.contains(*failed))
+            ++failed;
+        else
+            failed = storageReadFailed.erase(failed);
+    }
+    if (forgotten)
+        emit q_func()->devicesStorageChanged();
+    scheduleStorageRead();
+}
+
+AdapterItem::Ptr AdapterListModelPrivate::nextUnknownStorageDevice() const
+{
+    const QString current = serialOf(currentItem);
+    for (const AdapterItem::Ptr& item : items) {
+        // A sleeping device is left alone; it is read once it has woken.
+        if (!item || item->serial().isEmpty() || item->serial() == current || item->lowPowerMode() ||
+            storageBySerial.contains(item->serial()) || storageReadFailed.contains(item->serial()))
+            continue;
+        return item;
+    }
+    return nullptr;
+}
+
+void AdapterListModelPrivate::scheduleStorageRead()
+{
+    if (storageReadScheduled || !nextUnknownStorageDevice())
+        return;
+    storageReadScheduled = true;
+    // A later turn: the read holds up neither the list refresh nor whoever asked for it, and one
+    // device is read per turn.
+    QMetaObject::invokeMethod(
+        q_func(), [q = q_func()] { q->readUnknownDeviceStorage(); }, Qt::QueuedConnection);
+}
+
+void AdapterListModelPrivate::keepStorage(const QString& serial, const DeviceStorageFacts& facts)
+{
+    const auto known = storageBySerial.constFind(serial);
+    if (known != storageBySerial.cend() && known.value() == facts)
+        return;
+    storageBySerial.insert(serial, facts);
+    emit q_func()->devicesStorageChanged();
 }
 
 void AdapterListModelPrivate::processNewConnectedAdapterListForTelemetry(const QVector<AdapterItem::Ptr>& newItems)

@@ -1,7 +1,9 @@
 #include "models/DeviceStorageFacts.h"
 
 #include "models/PDItem.h"
+#include "models/PDListModel.h"
 #include "models/PackageVDItem.h"
+#include "models/PackageVDListModel.h"
 
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/XMLDomParser.h>
@@ -28,6 +30,25 @@ DeviceStorageFacts DeviceStorageFacts::readSelectedDevice()
                                          disk.smartThresholdsExceeded());
     }
     return facts;
+}
+
+DeviceStorageFacts DeviceStorageFacts::fromLists(const PackageVDListModel& arrays, const PDListModel& disks)
+{
+    DeviceStorageFacts facts;
+    for (const PackageVDItem::Ptr& array : arrays.data()) {
+        if (array)
+            facts.arrayStatuses.append(static_cast<int>(array->vdStatus()));
+    }
+    for (const PDItem::Ptr& disk : disks.data()) {
+        if (disk)
+            facts.disksPastThresholds.append(disk->smartThresholdsExceeded());
+    }
+    return facts;
+}
+
+bool DeviceStorageFacts::operator==(const DeviceStorageFacts& other) const
+{
+    return arrayStatuses == other.arrayStatuses && disksPastThresholds == other.disksPastThresholds;
 }
 
 QVariantMap DeviceStorageFacts::toVariantMap() const

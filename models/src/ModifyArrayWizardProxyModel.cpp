@@ -17,13 +17,26 @@ namespace ProxyModels {
 
 using RAIDType = EnumTypes::RAIDType;
 
+namespace {
+
+// How soon a layout the device could not answer for is asked again.
+constexpr int AskAgainAfterMs = 1000;
+
+} // namespace
+
 bool ModifyChoice::operator==(const ModifyChoice& other) const
 {
     return raid == other.raid && available == other.available && mirror == other.mirror && parity == other.parity &&
-           acceptable == other.acceptable && disks == other.disks && capacities == other.capacities;
+           answered == other.answered && acceptable == other.acceptable && disks == other.disks &&
+           capacities == other.capacities;
 }
 
-ModifyArrayWizardProxyModelPrivate::ModifyArrayWizardProxyModelPrivate(ModifyArrayWizardProxyModel* owner) : q(owner) {}
+ModifyArrayWizardProxyModelPrivate::ModifyArrayWizardProxyModelPrivate(ModifyArrayWizardProxyModel* owner) : q(owner)
+{
+    // A child, so a test on the manual clock can find it; it goes with this part, before the owner.
+    askAgain.setObjectName(QStringLiteral("askAgain"));
+    askAgain.setParent(owner);
+}
 
 ModifyArrayWizardProxyModelPrivate::~ModifyArrayWizardProxyModelPrivate()
 {
@@ -61,7 +74,9 @@ void ModifyArrayWizardProxyModelPrivate::updateCurrentArray(const Models::Packag
 
 ModifyChoice ModifyArrayWizardProxyModelPrivate::askDevice(RAIDType level) const
 {
+    // A level no question is asked for has its answer: it cannot be chosen.
     ModifyChoice choice;
+    choice.answered = true;
     if (level == RAIDType::RAID_Undefined)
         return choice;
     const bool mirrored = level == RAIDType::RAID_1 || level == RAIDType::RAID_10 || level == RAIDType::RAID_JBOD;
@@ -75,6 +90,7 @@ ModifyChoice ModifyArrayWizardProxyModelPrivate::askDevice(RAIDType level) const
     target.setRAID(level);
     Bridge::getCondition(&target);
     choice.raid = level;
+    choice.answered = target.answered();
     choice.available = target.available();
     choice.mirror = mirrored ? target.backup() : 0;
     choice.parity = parity ? target.backup() : 0;
@@ -95,15 +111,28 @@ bool ModifyArrayWizardProxyModelPrivate::pdSizeAvailable() const
     return true;
 }
 
+bool ModifyArrayWizardProxyModelPrivate::ready() const
+{
+    if (arrayID < 0 || choices.isEmpty())
+        return false;
+    for (const ModifyChoice& choice : choices) {
+        if (!choice.answered)
+            return false;
+    }
+    return true;
+}
+
 void ModifyArrayWizardProxyModelPrivate::invalidate()
 {
+    askAgain.stop();
     QList<ModifyChoice> fresh;
     if (arrayID >= 0) {
         for (RAIDType level : supportedLevels)
             fresh << askDevice(level);
     }
 
-    if (!(fresh == choices)) {
+    const bool answersChanged = !(fresh == choices);
+    if (answersChanged) {
         const bool sizesWereAvailable = pdSizeAvailable();
         choices = fresh;
         if (items.size() != choices.size()) {
@@ -121,7 +150,7 @@ void ModifyArrayWizardProxyModelPrivate::invalidate()
             item->setAvailableSize(choice.available);
             item->setMirrorSize(choice.mirror);
             item->setParitySize(choice.parity);
-            item->setEnabled(choice.acceptable);
+            item->setEnabled(choice.answered && choice.acceptable);
             item->setDiskList(choice.disks);
             QList<qreal> capacities;
             for (quint64 bytes : choice.capacities)
@@ -133,13 +162,25 @@ void ModifyArrayWizardProxyModelPrivate::invalidate()
         // answer from the device must reach them too, not only a change of the current array.
         if (pdSizeAvailable() != sizesWereAvailable)
             emit q->currentSchemeChanged();
+        // The page clears its choice with new answers: the model does too, so what is sent is
+        // what the user chose from the answers shown.
+        q->select(RAIDType::RAID_Undefined);
     }
-    q->select(selectedRAID);
+    const bool isReady = ready();
+    if (isReady != wasReady) {
+        wasReady = isReady;
+        emit q->readyChanged();
+    }
+    // A device that could not answer for a layout yet is asked again, for as long as the
+    // wizard waits.
+    if (!isReady && arrayID >= 0 && !choices.isEmpty())
+        askAgain.start(AskAgainAfterMs);
 }
 
 ModifyArrayWizardProxyModel::ModifyArrayWizardProxyModel(QObject* parent)
     : QObject(parent), d(std::make_unique<ModifyArrayWizardProxyModelPrivate>(this))
 {
+    connect(&d->askAgain, &ClockTimer::timeout, this, [this] { d->invalidate(); });
 }
 
 ModifyArrayWizardProxyModel::~ModifyArrayWizardProxyModel() = default;
@@ -234,6 +275,11 @@ bool ModifyArrayWizardProxyModel::pdSizeAvailable() const
     return d->pdSizeAvailable();
 }
 
+bool ModifyArrayWizardProxyModel::ready() const
+{
+    return d->ready();
+}
+
 void ModifyArrayWizardProxyModel::select(EnumTypes::RAIDType v)
 {
     bool found = false;
@@ -254,7 +300,7 @@ void ModifyArrayWizardProxyModel::select(int v)
 bool ModifyArrayWizardProxyModel::createCommands()
 {
     const ModifyExtendedRAIDItem* chosen = futureRAID();
-    if (!chosen) {
+    if (!d->ready() || !chosen || !chosen->enabled()) {
         qWarning() << "Can't modify array with undefined raid type";
         return false;
     }

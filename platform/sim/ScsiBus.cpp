@@ -198,6 +198,15 @@ void ScsiBus::closeTask(RegistryEntryId service)
 ReturnCode ScsiBus::execute(RegistryEntryId service, const ScsiCommand& command, ScsiResponse* response)
 {
     World& world = World::instance();
+    Clock::Duration delay = Clock::Duration::zero();
+    {
+        std::lock_guard<std::recursive_mutex> lock(d->mutex);
+        auto it = d->targets.find(service);
+        if (it != d->targets.end())
+            delay = it->second->answerDelay(command);
+    }
+    if (delay > Clock::Duration::zero())
+        Clock::current().sleepFor(delay);
     std::lock_guard<std::recursive_mutex> worldLock(world.mutex());
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
     ScsiFaults& faults = d->faults[service];

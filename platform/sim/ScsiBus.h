@@ -4,6 +4,7 @@
 // failure injection per service (return codes of each step, task states, statuses and sense)
 // and a log of every command.
 
+#include "platform/Clock.h"
 #include "platform/Registry.h"
 #include "platform/ScsiTask.h"
 
@@ -37,6 +38,9 @@ public:
     virtual ~ScsiTarget() = default;
     virtual bool supportsClient(ScsiUserClientType type) const = 0;
     virtual ScsiResponse execute(const ScsiCommand& command) = 0;
+    /** How long the device takes before it answers the command, slept on the machine's clock
+     *  outside the machine's lock, so a slow device holds only its caller. */
+    virtual Clock::Duration answerDelay(const ScsiCommand&) const { return Clock::Duration::zero(); }
 };
 
 /** Values a test scripts for successive calls: `next` is used up first, then `always` holds. */

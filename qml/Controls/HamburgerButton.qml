@@ -34,13 +34,14 @@ Item {
     }
 
     // The current device's arrays and disks: a fault flags its row in the menu. The other devices'
-    // are read as the menu opens, and the same rule flags theirs.
+    // are flagged by the same rule from what they last said, which the adapter list keeps: opening
+    // the menu asks no device anything.
     StorageHealth { id: currentDeviceHealth }
     readonly property alias currentDeviceHealth: currentDeviceHealth
     function deviceHealthState(serial, current) {
         if (current)
             return currentDeviceHealth.state
-        var facts = AdapterListModel.otherDevicesStorage ? AdapterListModel.otherDevicesStorage[serial] : undefined
+        var facts = AdapterListModel.devicesStorage ? AdapterListModel.devicesStorage[serial] : undefined
         return facts ? StorageHealthRule.stateOf(facts.arrayStatuses, facts.disksPastThresholds) : "ok"
     }
 
@@ -86,7 +87,6 @@ Item {
         }
         if (!enabled)
             return
-        AdapterListModel.readOtherDevicesStorage()
         deviceRows.populated = true
         menu.anchor = menuAnchorFor(visibleRow.width, menu.contentWidth)
         menu.open(arrow)

@@ -184,7 +184,9 @@ TEST_F(ApplicationTest, OneFetchAllReachesEachListOnceAfterTheEmitterReturned)
 {
     Application app(nullptr, nullptr);
     app.init();
-    QCoreApplication::processEvents();
+    // The later turns on which the devices found at start are read once for the device menu.
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
     const Startup::Singletons& owned = Startup::singletons();
     ASSERT_TRUE(owned.currentItemsAggregator->currentAdapterItem());
     EXPECT_EQ(owned.currentItemsAggregator->currentAdapterItem()->serial(), "S1")

@@ -16,7 +16,9 @@
 
 #include "ql_api/QlApi.h"
 #include "sim/devices/quillet/QuilletEnclosure.h"
+#include "sim/devices/twobay/TwoBayEnclosure.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -194,7 +196,7 @@ TEST_F(AdapterListOverSim, PlugEventsOfThePollReadAsSentencesAndLeadToARefresh)
 TEST_F(AdapterListOverSim, AnIdlePollLeavesTheAdaptersAloneAndAPlugIsStillReported)
 {
     ASSERT_TRUE(model->fetchAll());
-    Bridge::getEvent(); // the demo's pending events
+    Bridge::getEvent();                             // the demo's pending events
     time.clock().advance(std::chrono::seconds(11)); // past the settling time of the start
     Bridge::getEvent();
 
@@ -220,6 +222,69 @@ TEST_F(AdapterListOverSim, AnIdlePollLeavesTheAdaptersAloneAndAPlugIsStillReport
     EXPECT_EQ(plugIns, 1);
     ASSERT_TRUE(model->fetchAll());
     EXPECT_TRUE(serials().contains("E2E0002"));
+}
+
+// What the device menu flags each device by: the current device's arrays and disks as its lists
+// read them, another device's as they were when it was last current, or as read once on a later
+// turn when it appeared. A refresh of the list asks no device again, and a device gone is
+// forgotten.
+TEST_F(AdapterListOverSim, EachDeviceIsJudgedByWhatItLastSaid)
+{
+    Models::PackageVDListModel arrays(nullptr, nullptr);
+    Models::PDListModel disks(nullptr, nullptr);
+    QObject::connect(model.get(), &Models::AdapterListModel::currentItemChanged, &arrays,
+                     &Models::PackageVDListModel::fetchAll);
+    QObject::connect(model.get(), &Models::AdapterListModel::currentItemChanged, &disks,
+                     &Models::PDListModel::fetchAll);
+    model->followCurrentDeviceStorage(&arrays, &disks);
+    const auto arrayStatuses = [this](const QString& serial) {
+        return model->devicesStorage().value(serial).toMap().value(QStringLiteral("arrayStatuses")).toList();
+    };
+    // The later turns on which the reads are made, one device per turn.
+    const auto laterTurns = [] {
+        for (int turn = 0; turn < 4; ++turn)
+            QCoreApplication::processEvents();
+    };
+    const QVariantList functional{static_cast<int>(EnumTypes::VDStatusType::VDStatus_FunctionalAndInitialized)};
+    const QVariantList degraded{static_cast<int>(EnumTypes::VDStatusType::VDStatus_Degrade)};
+
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_EQ(arrayStatuses(DemoSerial).size(), 2) << "the current device, from its lists";
+    EXPECT_FALSE(model->devicesStorage().contains(TwoBay)) << "not read inside the refresh";
+    laterTurns();
+    EXPECT_EQ(arrayStatuses(TwoBay), functional) << "read once, on a later turn";
+    EXPECT_EQ(Bridge::selectedAdapterSerial(), DemoSerial);
+
+    // The two-bay loses a disk while another device is current: nothing asks it again.
+    auto twoBay = TwoBayEnclosure::find(TwoBay.toStdString());
+    ASSERT_TRUE(twoBay);
+    twoBay->setBayState(1, 1);
+    twoBay->setArrayState(2);
+    ASSERT_TRUE(model->fetchAll());
+    laterTurns();
+    EXPECT_EQ(arrayStatuses(TwoBay), functional);
+
+    // Made current, its lists tell; made the other again, it keeps what they told.
+    model->extendItem(TwoBay);
+    Bridge::getEvent();
+    arrays.fetchAll();
+    disks.fetchAll();
+    EXPECT_EQ(arrayStatuses(TwoBay), degraded);
+    model->extendItem(DemoSerial);
+    laterTurns();
+    EXPECT_EQ(arrayStatuses(TwoBay), degraded);
+    EXPECT_EQ(arrayStatuses(DemoSerial).size(), 2);
+
+    // A device that came is read once; gone, it is forgotten.
+    auto second = plugSecond(0x0003);
+    ASSERT_TRUE(model->fetchAll());
+    laterTurns();
+    EXPECT_TRUE(model->devicesStorage().contains(QStringLiteral("E2E0002")));
+    second->unplug();
+    QL_API_RescanAdapter();
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_FALSE(model->devicesStorage().contains(QStringLiteral("E2E0002")));
+    EXPECT_EQ(arrayStatuses(TwoBay), degraded);
 }
 
 } // namespace

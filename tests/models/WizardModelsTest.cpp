@@ -2,9 +2,11 @@
 // levels they offer, how they read the device's answers, what they ask and when, and what the
 // modify wizard sends.
 
+#include "ManualClockScope.h"
 #include "ScriptedFamily.h"
 
 #include <bridgeclient/Bridge.h>
+#include <mail/ClockTimer.h>
 #include <models/AdapterListModel.h>
 #include <models/CreateArrayWizardProxyModel.h>
 #include <models/ExtendedRAIDItem.h>
@@ -484,6 +486,46 @@ TEST_F(ModifyWizard, WithoutAnArrayThereIsNothingToChooseOrSend)
     qInstallMessageHandler(previous);
     EXPECT_EQ(warnings, QStringList({"Can't modify array with undefined raid type"}));
     EXPECT_EQ(family->count("command"), 0);
+}
+
+// The device answers the empty element for a layout it cannot judge now (a read that did not
+// come): the model is not ready, offers nothing to send, and asks again a second later; a choice
+// made from earlier answers goes with the new ones.
+TEST_F(ModifyWizard, ALayoutWithoutAnAnswerIsAskedAgainAndNothingIsSentMeanwhile)
+{
+    tw::test::ManualClockScope time;
+    ASSERT_TRUE(model.ready());
+    model.select(RAID::RAID_0);
+    QSignalSpy readiness(&model, &ProxyModels::ModifyArrayWizardProxyModel::readyChanged);
+    answers[0] = "<GetModifyTarget/>";
+    diskRowChanged();
+    EXPECT_FALSE(model.ready());
+    EXPECT_EQ(readiness.count(), 1);
+    EXPECT_FALSE(items()[0]->enabled()) << "no refusal the device gave, but nothing to choose either";
+    EXPECT_EQ(model.futureRAID(), nullptr) << "the choice goes with the answers it was made from";
+    family->take();
+    model.select(RAID::RAID_0);
+    EXPECT_FALSE(model.createCommands()) << "a layout without an answer is not sent";
+    model.select(RAID::RAID_JBOD);
+    EXPECT_FALSE(model.createCommands()) << "nor anything before every layout is answered";
+    EXPECT_EQ(family->count("command"), 0);
+
+    ClockTimer* askAgain = model.findChild<ClockTimer*>(QStringLiteral("askAgain"));
+    ASSERT_TRUE(askAgain);
+    EXPECT_TRUE(askAgain->isActive());
+    time.clock().advance(std::chrono::milliseconds(999));
+    EXPECT_EQ(askAgain->fireDue(), 0);
+    EXPECT_EQ(family->count("condition"), 0);
+    answers[0] = modifyAnswer(true, 2000, 0);
+    time.clock().advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(askAgain->fireDue(), 1);
+    EXPECT_EQ(family->count("condition"), 3) << "every layout asked again";
+    EXPECT_TRUE(model.ready());
+    EXPECT_EQ(readiness.count(), 2);
+    EXPECT_FALSE(askAgain->isActive());
+    EXPECT_TRUE(items()[0]->enabled());
+    model.select(RAID::RAID_0);
+    EXPECT_EQ(model.futureRAID()->type(), RAID::RAID_0);
 }
 
 TEST_F(ModifyWizard, SendingCancelsAPendingRequestThenChangesTheArray)

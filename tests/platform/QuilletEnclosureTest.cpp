@@ -1,3 +1,4 @@
+#include "ManualClockScope.h"
 #include "SimulatedMachine.h"
 #include "platform/Bytes.h"
 #include "platform/Registry.h"
@@ -364,6 +365,9 @@ TEST_F(QuilletEnclosureTest, ScenarioEntriesDescribeEnclosures)
         {R"({"kind": "quillet-enclosure", "adapter": []})", "\"adapter\""},
         {R"({"kind": "quillet-enclosure", "dextDistance": 0})", "\"dextDistance\""},
         {R"({"kind": "quillet-enclosure", "firmwareReady": "yes"})", "\"firmwareReady\""},
+        {R"({"kind": "quillet-enclosure", "answerDelayMs": 8001})", "\"answerDelayMs\""},
+        {R"({"kind": "quillet-enclosure", "answerDelayMs": -5})", "\"answerDelayMs\""},
+        {R"({"kind": "quillet-enclosure", "answerDelayMs": "slow"})", "\"answerDelayMs\""},
     };
     for (const Case& c : cases) {
         const std::string text = std::string(R"({"devices": [)") + c.entry + "]}";
@@ -371,6 +375,48 @@ TEST_F(QuilletEnclosureTest, ScenarioEntriesDescribeEnclosures)
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.entry << " gave " << error;
         EXPECT_TRUE(QuilletEnclosure::plugged().empty()) << c.entry;  // a refused machine is left empty
     }
+}
+
+// A slow controller: each request costs its caller the delay on the machine's clock, once per
+// request whatever the transport, and the delay can change while the machine runs.
+TEST_F(QuilletEnclosureTest, ControllerAnswersAfterItsDelay)
+{
+    tw::test::ManualClockScope clock;
+    std::string error;
+    ASSERT_TRUE(machine.world().loadScenarioText(R"({"devices": [
+        {"kind": "quillet-enclosure", "transport": "mailbox-atapi", "serial": "SLOW1", "answerDelayMs": 20},
+        {"kind": "quillet-enclosure", "transport": "driver", "serial": "SLOW2", "answerDelayMs": "0x1F40"}]})",
+                                                 &error))
+        << error;
+    const auto enclosures = QuilletEnclosure::plugged();
+    ASSERT_EQ(enclosures.size(), 2u);
+    EXPECT_EQ(enclosures[1]->config().answerDelay, std::chrono::seconds(8));
+
+    const RegistryEntryId mailbox = enclosures[0]->service();
+    std::vector<uint8_t> request = requestPage(block(0xF0, 0x01), std::vector<uint8_t>(304, 0));
+    std::vector<uint8_t> response(request.size(), 0);
+    std::vector<uint8_t> inquiry(36, 0);
+    clock.clock().clearSleeps();
+    run(mailbox, ScsiUserClientType::TaskDevice, {0x12, 0, 0, 0, 36, 0}, ScsiDataDirection::FromTargetToInitiator,
+        &inquiry);
+    run(mailbox, ScsiUserClientType::TaskDevice, diagnosticCdb(0x1D, 0, 0, request.size()),
+        ScsiDataDirection::FromInitiatorToTarget, &request);
+    run(mailbox, ScsiUserClientType::TaskDevice, diagnosticCdb(0x1C, 1, 0xE1, response.size()),
+        ScsiDataDirection::FromTargetToInitiator, &response);
+    EXPECT_EQ(response[24], 0) << "answered";
+    EXPECT_EQ(clock.sleepsMs(), std::vector<double>{20}) << "one delay for the request, none for INQUIRY";
+
+    std::vector<uint8_t> record(304, 0);
+    clock.clock().clearSleeps();
+    run(enclosures[1]->service(), ScsiUserClientType::TaskDevice, block(0xF0, 0x01),
+        ScsiDataDirection::FromTargetToInitiator, &record);
+    EXPECT_EQ(clock.sleepsMs(), std::vector<double>{8000});
+
+    enclosures[0]->setAnswerDelay(std::chrono::milliseconds(0));
+    clock.clock().clearSleeps();
+    run(mailbox, ScsiUserClientType::TaskDevice, diagnosticCdb(0x1D, 0, 0, request.size()),
+        ScsiDataDirection::FromInitiatorToTarget, &request);
+    EXPECT_TRUE(clock.sleepsMs().empty());
 }
 
 TEST_F(QuilletEnclosureTest, DemoMachineHasAnEnclosureBehindTheUsbBridge)

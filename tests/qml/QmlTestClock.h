@@ -21,4 +21,12 @@ public:
         manual->advance(std::chrono::seconds(seconds));
         return true;
     }
+    /** How long the calling thread has waited on the process clock, in milliseconds: on the
+     *  manual clock, the sum of its own sleeps, so the difference of two readings is the time a
+     *  device held the window meanwhile. */
+    Q_INVOKABLE double threadMs() const
+    {
+        const auto since = platform::Clock::current().threadNow().time_since_epoch();
+        return std::chrono::duration<double, std::milli>(since).count();
+    }
 };

@@ -40,6 +40,7 @@ bool GetModifyTargetPrivate::parseAnswer(const QString& answer)
         return false;
     }
     const QDomNode node = parser.rootNode();
+    answered = parser.value(node, QStringLiteral("Acceptable")).isValid();
     available = kibToBytes(valueAs<quint64>(parser, node, QStringLiteral("Available"), 0));
     backup = kibToBytes(valueAs<quint64>(parser, node, QStringLiteral("Backup"), 0));
     unused = kibToBytes(valueAs<quint64>(parser, node, QStringLiteral("Unused"), 0));
@@ -53,6 +54,7 @@ bool GetModifyTargetPrivate::parseAnswer(const QString& answer)
     emit q->availableChanged();
     emit q->backupChanged();
     emit q->unusedChanged();
+    emit q->answeredChanged();
     emit q->acceptableChanged();
     emit q->diskListChanged();
     emit q->capacityListChanged();

@@ -658,6 +658,15 @@ bool Abstract2BayAdapter::testModification(BaseRAIDMode mode) const
     });
 }
 
+std::optional<bool> Abstract2BayAdapter::testModificationAnswer(BaseRAIDMode mode) const
+{
+    return shared([&] {
+        const auto inputs =
+            d->readCache([](const TwoBayCache& c) { return std::make_pair(c.capabilities, c.hddInfo); });
+        return d->testModificationAnswer(mode, inputs.first, inputs.second);
+    });
+}
+
 bool Abstract2BayAdapter::testModification(const LEDGroupRGBConfigurationType& configuration) const
 {
     return shared([&] { return d->testModification(configuration); });

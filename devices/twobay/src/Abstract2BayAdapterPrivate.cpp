@@ -15,6 +15,8 @@ constexpr auto kAccessMode = static_cast<IEntryPoint::AccessMode>(3);
 constexpr unsigned kInputReportBufferSize = 256;
 // Pauses are slept in slices so that a release ends them soon.
 constexpr uint32_t kPauseSliceMs = 50;
+// Further reads of the RAID byte when a report's read-back got no answer.
+constexpr int kRAIDReadBackRetries = 2;
 
 bool isStoredArrayState(uint8_t value)
 {
@@ -185,7 +187,11 @@ void Abstract2BayAdapterPrivate::processInputReport(const InputReport& report, b
     if (!applyFollowUps)
         return;
     if (readRaid && testRAIDRequest()) {
-        const ExtendedRAIDMode mode = claimRAID();
+        // The read-back after a RAID change is the only read of the layout it made: a byte that
+        // did not come in time is asked for again rather than leaving the old layout in place.
+        ExtendedRAIDMode mode = claimRAID();
+        for (int retry = 0; mode == ExtendedRAID_NoValue && retry < kRAIDReadBackRetries; ++retry)
+            mode = claimRAID();
         if (mode == ExtendedRAID_0 || mode == ExtendedRAID_1 || mode == ExtendedRAID_JBOD)
             writeCache([mode](TwoBayCache& cache) { cache.raidMode = static_cast<BaseRAIDMode>(mode); });
     }

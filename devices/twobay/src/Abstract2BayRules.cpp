@@ -223,6 +223,13 @@ bool Abstract2BayAdapterPrivate::isEncryptionSupported() const
 bool Abstract2BayAdapterPrivate::testModification(BaseRAIDMode target, const TwoBayCapabilities& capabilities,
                                                   const HDDInfoMap& hddInfo) const
 {
+    return testModificationAnswer(target, capabilities, hddInfo).value_or(false);
+}
+
+std::optional<bool> Abstract2BayAdapterPrivate::testModificationAnswer(BaseRAIDMode target,
+                                                                       const TwoBayCapabilities& capabilities,
+                                                                       const HDDInfoMap& hddInfo) const
+{
     if (!testRAIDRequest())
         return false;
     if (readCache([](const TwoBayCache& cache) { return cache.powerModeState; }) == TwoBayStates::PowerLow)
@@ -233,7 +240,12 @@ bool Abstract2BayAdapterPrivate::testModification(BaseRAIDMode target, const Two
         return false;
     if (hddInfo.empty() || (target != BaseRAID_JBOD && hddInfo.size() != capabilities.maxHDD))
         return false;
-    return isLayout(claimRAID());
+    // A RAID byte that did not come (an answer later than the transport waits for) says nothing of
+    // the device: no answer, rather than a refusal the device never gave.
+    const ExtendedRAIDMode mode = claimRAID();
+    if (mode == ExtendedRAID_NoValue)
+        return std::nullopt;
+    return isLayout(mode);
 }
 
 bool Abstract2BayAdapterPrivate::testModification(const LEDGroupRGBConfigurationType& configuration) const

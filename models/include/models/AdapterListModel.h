@@ -23,13 +23,18 @@ class QQmlEngine;
 namespace Models {
 
 class AdapterListModelPrivate;
+class PackageVDListModel;
+class PDListModel;
 
 class AdapterListModel : public AbstractListModel, public QMLSingletonPattern<AdapterListModel> {
     Q_OBJECT
     Q_PROPERTY(Models::AdapterItem* currentItem READ currentItem NOTIFY currentItemChanged)
-    /** Serial of each connected device other than the current one, to what it reported of its
-     *  arrays and disks when last read (DeviceStorageFacts): what the device menu flags them by. */
-    Q_PROPERTY(QVariantMap otherDevicesStorage READ otherDevicesStorage NOTIFY otherDevicesStorageChanged)
+    /** Serial of each connected device to what it last reported of its arrays and disks
+     *  (DeviceStorageFacts): what the device menu flags the devices that are not current by. The
+     *  current device's are taken from its lists as they are read; another's are those it had
+     *  when it was last current, or read once when it appeared (or woke) with none known. Opening
+     *  the menu reads nothing. */
+    Q_PROPERTY(QVariantMap devicesStorage READ devicesStorage NOTIFY devicesStorageChanged)
 
 public:
     /** The full refresh's period. */
@@ -61,15 +66,15 @@ public:
     /** Refreshes the current device; true when its data changed. */
     Q_INVOKABLE bool extendCurrentItem();
 
-    QVariantMap otherDevicesStorage() const;
-    /** Reads the arrays and disks of every device but the current one, each selected for its
-     *  reads alone, the current device selected again after. */
-    Q_INVOKABLE void readOtherDevicesStorage();
+    QVariantMap devicesStorage() const;
+    /** Keeps what the current device's lists say of its arrays and disks from now on, and does so
+     *  again whenever the lists change. */
+    void followCurrentDeviceStorage(PackageVDListModel* arrays, PDListModel* disks);
 
 signals:
     void currentItemChanged(Models::AdapterItem::Ptr item);
     void newAdapterSelected();
-    void otherDevicesStorageChanged();
+    void devicesStorageChanged();
     void newAdapterConnected(const QString& serial, const QString& description, const QString& alias);
     void telemetryRecordFound(const std::vector<Telemetry::ActionData::Ptr>& data);
 
@@ -83,6 +88,10 @@ public slots:
 
 private:
     friend class AdapterListModelPrivate;
+
+    /** Reads the arrays and disks of one device that has none known, is listed, awake and not
+     *  current, selected for its reads alone; then asks for the next on a later turn. */
+    void readUnknownDeviceStorage();
 
     AdapterListModelPrivate* d_func() const;
 };

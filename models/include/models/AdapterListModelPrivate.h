@@ -4,8 +4,11 @@
 
 #include "models/AbstractListModelPrivate.h"
 #include "models/AdapterItem.h"
+#include "models/DeviceStorageFacts.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QVariantMap>
@@ -45,12 +48,24 @@ public:
     bool extendCurrentItem();
     static int connectedAdapterCount();
     void processNewConnectedAdapterListForTelemetry(const QVector<AdapterItem::Ptr>& items);
+    /** Forgets the storage of devices no longer listed and asks for the read of those with none
+     *  known; emits when something was forgotten. */
+    void followListedDevicesStorage();
+    /** The listed device whose storage is to be read next; null when none is. */
+    AdapterItem::Ptr nextUnknownStorageDevice() const;
+    void scheduleStorageRead();
+    /** Stores `facts` for `serial`; emits when they changed. */
+    void keepStorage(const QString& serial, const DeviceStorageFacts& facts);
 
     std::map<QString, ConnectedDeviceState> connectedDevices;
     std::atomic<bool> initialFetchDone{false};
     QVector<AdapterItem::Ptr> items;
     AdapterItem::Ptr currentItem;
-    QVariantMap otherDevicesStorage;
+    QHash<QString, DeviceStorageFacts> storageBySerial;
+    /** Listed devices whose read failed (they could not be selected): not tried again while
+     *  they stay listed. */
+    QSet<QString> storageReadFailed;
+    bool storageReadScheduled = false;
     QTimer adapterRefreshTimer;
 };
 

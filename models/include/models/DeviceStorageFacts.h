@@ -1,18 +1,23 @@
 #pragma once
-// What the selected device reports of its arrays and disks, as the device menu judges a device
-// that is not the current one: each array's status and whether each disk is past its SMART
-// thresholds. The interface applies to them the one rule it applies to the current device's lists.
+// What a device reports of its arrays and disks, as the device menu judges a device that is not
+// the current one: each array's status and whether each disk is past its SMART thresholds. The
+// interface applies to them the one rule it applies to the current device's lists.
 
 #include <QVariantList>
 #include <QVariantMap>
 
 namespace Models {
 
+class PackageVDListModel;
+class PDListModel;
+
 class DeviceStorageFacts {
 public:
     /** Reads the selected device's arrays and disks through the bridge: the two lists, and each
      *  disk's own record for its SMART answer. */
     static DeviceStorageFacts readSelectedDevice();
+    /** What the current device's lists hold now; asks the device nothing. */
+    static DeviceStorageFacts fromLists(const PackageVDListModel& arrays, const PDListModel& disks);
 
     /** EnumTypes::VDStatusType values, as the arrays' records give them. */
     QVariantList arrayStatuses;
@@ -21,6 +26,9 @@ public:
 
     /** { arrayStatuses, disksPastThresholds }. */
     QVariantMap toVariantMap() const;
+
+    bool operator==(const DeviceStorageFacts& other) const;
+    bool operator!=(const DeviceStorageFacts& other) const { return !(*this == other); }
 };
 
 } // namespace Models

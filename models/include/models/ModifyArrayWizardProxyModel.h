@@ -3,7 +3,8 @@
 // device answers for changing it into each layout it supports (one GetModifyTarget condition per
 // level), the user's choice among them, and sending the change. The wizard creates one and binds
 // the adapter, array and disk lists to it; every change of the current array, of the device's
-// levels or of a disk row asks the device again.
+// levels or of a disk row asks the device again. Until the device has answered for every layout
+// the model is not ready: it asks again a second later, and the wizard waits.
 
 #include "models/ModifyExtendedRAIDItem.h"
 
@@ -41,6 +42,7 @@ class ModifyArrayWizardProxyModel : public QObject {
     Q_PROPERTY(qulonglong currentVDDistributionBackup READ currentVDDistributionBackup NOTIFY currentSchemeChanged)
     Q_PROPERTY(EnumTypes::RAIDType currentRAID READ currentRAID NOTIFY currentSchemeChanged)
     Q_PROPERTY(bool pdSizeAvailable READ pdSizeAvailable NOTIFY currentSchemeChanged)
+    Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
 
 public:
     explicit ModifyArrayWizardProxyModel(QObject* parent = nullptr);
@@ -64,13 +66,18 @@ public:
     EnumTypes::RAIDType currentRAID() const;
     /** With a current array: every layout has usable bytes. */
     bool pdSizeAvailable() const;
+    /** An array to change, the device's layouts known, and the device's answer for each of them:
+     *  what the wizard needs before it offers a choice. */
+    bool ready() const;
 
-    /** Chooses the level when one of the layouts has it, else clears the choice. */
+    /** Chooses the level when one of the layouts has it, else clears the choice. A new set of
+     *  answers clears the choice, as the wizard's page does. */
     Q_INVOKABLE void select(EnumTypes::RAIDType v);
     /** Chooses the layout at this position, or clears the choice outside the list. */
     Q_INVOKABLE void select(int v);
     /** Cancels a pending request and sends the change of the current array to the chosen level;
-     *  false when nothing is chosen, there is no array, or the device refused. */
+     *  false before the model is ready, when nothing the device accepts is chosen, when there is
+     *  no array, or when the device refused. */
     Q_INVOKABLE bool createCommands();
 
 signals:
@@ -80,6 +87,7 @@ signals:
     void supportRAIDModeChanged();
     void futureRAIDChanged();
     void currentSchemeChanged();
+    void readyChanged();
 
 private:
     friend class ModifyArrayWizardProxyModelPrivate;

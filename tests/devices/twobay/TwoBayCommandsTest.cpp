@@ -254,6 +254,17 @@ TEST_F(TwoBayCommandsTest, TheModifyTargetCondition)
     EXPECT_EQ(condition(adapter, modifyTarget(1, 5)), nothing) << "no two-bay layout";
     EXPECT_EQ(condition(nullptr, modifyTarget(1, 1)), "<GetModifyTarget/>");
     EXPECT_EQ(condition(adapter, "<GetModifyTarget><ID>1</ID></GetModifyTarget>"), "<GetModifyTarget/>");
+
+    // The RAID byte comes later than the transport waits, for either of the condition's two tests:
+    // the device could not say, which is not a refusal. A byte that came and is no layout refuses.
+    using platform::sim::TwoBayFaultKind;
+    enclosure->addFault({TwoBayFaultKind::SlowGet, {0x01}, 1, std::chrono::milliseconds(300)});
+    EXPECT_EQ(condition(adapter, modifyTarget(1, 0)), "<GetModifyTarget/>") << "the first test's byte late";
+    enclosure->addFault({TwoBayFaultKind::SlowGet, {0x01}, 1, std::chrono::milliseconds(10)});
+    enclosure->addFault({TwoBayFaultKind::SlowGet, {0x01}, 1, std::chrono::milliseconds(300)});
+    EXPECT_EQ(condition(adapter, modifyTarget(1, 0)), "<GetModifyTarget/>") << "the second test's byte late";
+    enclosure->setInitialising(std::chrono::seconds(10));
+    EXPECT_EQ(condition(adapter, modifyTarget(1, 0)), nothing) << "an initialising array refuses";
 }
 
 TEST_F(TwoBayCommandsTest, TheLowPowerConditionReadsTheCacheOnly)

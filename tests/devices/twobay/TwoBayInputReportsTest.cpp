@@ -216,6 +216,39 @@ TEST_F(TwoBayInputReportsTest, TheRaidReadBackStoresOnlyALayout)
     EXPECT_FALSE(device->tryProcessInputReport(true));
 }
 
+// After a RAID change the read-back is the only read of the new layout: a RAID byte that comes
+// later than the transport waits is asked for again, at most twice, rather than leaving the old
+// layout in place (which the change's event would then name).
+TEST_F(TwoBayInputReportsTest, ALateRaidReadBackIsAskedAgain)
+{
+    using platform::sim::TwoBayFaultKind;
+    struct Case {
+        unsigned late;
+        BaseRAIDMode stored;
+        size_t reads;
+    };
+    for (const Case& c :
+         {Case{0, BaseRAID_0, 1}, Case{1, BaseRAID_0, 2}, Case{2, BaseRAID_0, 3}, Case{3, BaseRAID_1, 3}}) {
+        SCOPED_TRACE(c.late);
+        platform::sim::TwoBayEnclosureConfig config;
+        config.serial = "TB-LATE-" + std::to_string(c.late);
+        auto enclosure = plug(config);
+        auto device = ready(enclosure);
+        ASSERT_EQ(device->cacheCopy().raidMode, BaseRAID_1);
+        enclosure->clearRequests();
+        // The enclosure has made RAID 0 and reports the change done.
+        ASSERT_TRUE(device->assignRAID(ExtendedRAID_0));
+        enclosure->pressRaidButton(std::chrono::seconds(0));
+        enclosure->settle();
+        if (c.late > 0)
+            enclosure->addFault({TwoBayFaultKind::SlowGet, {0x01}, c.late, std::chrono::milliseconds(300)});
+        const std::vector<Bytes> traffic = apply(*device, *enclosure, {0x02, 0x05, 0x00, 0x00});
+        EXPECT_EQ(std::count(traffic.begin(), traffic.end(), kRaidRead), static_cast<long>(c.reads));
+        EXPECT_EQ(device->cacheCopy().raidMode, c.stored);
+        enclosure->unplug();
+    }
+}
+
 TEST_F(TwoBayInputReportsTest, RebuildProgressIsReadWhileTheArrayRebuilds)
 {
     auto enclosure = plug();

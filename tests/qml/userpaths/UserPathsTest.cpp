@@ -77,6 +77,37 @@ public:
         enclosure->setArrayState(static_cast<uint8_t>(state));
         return true;
     }
+    /** The two-bay enclosure answers the next `times` reads that start with `request` (as
+     *  numbers) `ms` late: past the transport's wait, such an answer counts as none. */
+    Q_INVOKABLE bool slowTwoBayAnswers(const QString& serial, const QVariantList& request, int ms, int times)
+    {
+        auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        if (!enclosure)
+            return false;
+        platform::sim::TwoBayFault fault;
+        fault.kind = platform::sim::TwoBayFaultKind::SlowGet;
+        for (const QVariant& byte : request)
+            fault.request.push_back(static_cast<uint8_t>(byte.toUInt()));
+        fault.times = static_cast<unsigned>(times);
+        fault.delay = std::chrono::milliseconds(ms);
+        enclosure->addFault(fault);
+        return true;
+    }
+    /** The reads of the two-bay enclosure that start with `request` so far. */
+    Q_INVOKABLE int twoBayReads(const QString& serial, const QVariantList& request) const
+    {
+        auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        if (!enclosure)
+            return -1;
+        int count = 0;
+        for (const std::vector<uint8_t>& bytes : enclosure->sentRequests(false)) {
+            bool match = bytes.size() >= static_cast<size_t>(request.size());
+            for (int i = 0; match && i < request.size(); ++i)
+                match = bytes[static_cast<size_t>(i)] == static_cast<uint8_t>(request[i].toUInt());
+            count += match ? 1 : 0;
+        }
+        return count;
+    }
     Q_INVOKABLE int twoBayRaidByte(const QString& serial) const
     {
         auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
@@ -130,6 +161,34 @@ public:
     {
         auto enclosure = platform::sim::QuilletEnclosure::find("HXV24A000173");
         return enclosure && enclosure->model().setSmartExceeded(static_cast<uint16_t>(disk), exceeded);
+    }
+
+    /** Every controller of the machine takes `ms` to answer each request from now on. */
+    Q_INVOKABLE bool setControllerAnswerDelay(int ms)
+    {
+        const auto enclosures = platform::sim::QuilletEnclosure::plugged();
+        for (const auto& enclosure : enclosures)
+            enclosure->setAnswerDelay(std::chrono::milliseconds(ms));
+        return !enclosures.empty();
+    }
+    /** The requests every controller of the machine has taken so far. */
+    Q_INVOKABLE double controllerRequests() const
+    {
+        size_t count = 0;
+        for (const auto& enclosure : platform::sim::QuilletEnclosure::plugged())
+            count += enclosure->controller().requestCount();
+        return static_cast<double>(count);
+    }
+    /** Plugs a second two-bay enclosure of the demo's model whose mirror lost its second disk. */
+    Q_INVOKABLE bool plugDegradedTwoBay(const QString& serial, const QString& alias)
+    {
+        platform::sim::TwoBayEnclosureConfig config;
+        config.serial = serial.toStdString();
+        config.alias = alias.toStdString();
+        config.raid = 1;
+        config.arrayState = 2;
+        config.bays[1].state = 1;
+        return platform::sim::TwoBayEnclosure::plug(config) != nullptr;
     }
 
     /** Queues `count` "disk online" events, one second apart, for the event poll to find. */

@@ -18,6 +18,7 @@ class GetModifyTarget : public AbstractCondition {
     Q_OBJECT
     Q_PROPERTY(int ID READ id WRITE setID NOTIFY idChanged)
     Q_PROPERTY(EnumTypes::RAIDType RAID READ RAID WRITE setRAID NOTIFY RAIDChanged)
+    Q_PROPERTY(bool answered READ answered NOTIFY answeredChanged)
     Q_PROPERTY(bool acceptable READ acceptable NOTIFY acceptableChanged)
     Q_PROPERTY(qulonglong available READ available NOTIFY availableChanged)
     Q_PROPERTY(qulonglong backup READ backup NOTIFY backupChanged)
@@ -32,6 +33,9 @@ public:
     /** The array to change. */
     int id() const;
     EnumTypes::RAIDType RAID() const;
+    /** Whether the device judged the change: false for an empty answer, which a device gives
+     *  when it cannot answer now (it did not give a value the question needs). */
+    bool answered() const;
     /** Whether the device accepts the change. */
     bool acceptable() const;
     qulonglong available() const;
@@ -52,6 +56,7 @@ signals:
     void availableChanged();
     void backupChanged();
     void unusedChanged();
+    void answeredChanged();
     void acceptableChanged();
     void diskListChanged();
     void capacityListChanged();

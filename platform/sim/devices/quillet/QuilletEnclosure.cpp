@@ -82,6 +82,7 @@ std::string QuilletEnclosure::firmwareReadyName(uint16_t subVendor)
 QuilletEnclosure::QuilletEnclosure(const QuilletEnclosureConfig& config)
     : config_(config), controller_(config.adapter), model_(controller_, isDriver(config.transport) ? 0 : 1)
 {
+    setAnswerDelay(config.answerDelay);
     model_.load(config.model, &modelError_);
 }
 
@@ -320,6 +321,21 @@ ScsiResponse QuilletEnclosure::checkCondition(uint8_t key, uint8_t asc, uint8_t 
     response.sense[12] = asc;
     response.sense[13] = ascq;
     return response;
+}
+
+void QuilletEnclosure::setAnswerDelay(Clock::Duration delay)
+{
+    answerDelayUs_ = std::max<int64_t>(0, delay.count());
+}
+
+Clock::Duration QuilletEnclosure::answerDelay(const ScsiCommand& command) const
+{
+    if (command.cdb.empty())
+        return Clock::Duration::zero();
+    const uint8_t op = command.cdb[0];
+    // One delay per request: the vendor command of the driver paths, the request page of the mailbox.
+    const bool request = isDriver(config_.transport) ? (op >= 0xF0 && op <= 0xFD) || op == 0xD2 : op == kSendDiagnostic;
+    return request ? Clock::Duration(answerDelayUs_.load()) : Clock::Duration::zero();
 }
 
 ScsiResponse QuilletEnclosure::execute(const ScsiCommand& command)

@@ -11,8 +11,8 @@
 //  - mailbox-cdrom: the same bridge shown as a CD-ROM authoring device (MMC user client).
 // Behind the USB bridge the host also sees the arrays as drives of the bridge (over a USB link
 // only the array holding disk 1), so a new array reaches the host's formatter as a blank drive.
-// Test control: the controller (request log, injected statuses), scripted RECEIVE failures,
-// the firmware-ready value, plug and unplug.
+// Test control: the controller (request log, injected statuses, how long it takes to answer),
+// scripted RECEIVE failures, the firmware-ready value, plug and unplug.
 
 #include "QuilletController.h"
 #include "QuilletModel.h"
@@ -20,6 +20,7 @@
 #include "platform/ScsiTask.h"
 #include "sim/ScsiBus.h"
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,8 @@ struct QuilletEnclosureConfig {
     /** The computer sees the arrays as the enclosure's drives. A machine file always asks for
      *  it; a test that builds the enclosure in code and plugs drives of its own leaves it off. */
     bool hostDrives = false;
+    /** How long the controller takes to answer each request, on the machine's clock. */
+    Clock::Duration answerDelay = Clock::Duration::zero();
     QuilletAdapterIdentity adapter;
     /** Disks, arrays, spares and pending events of the controller. */
     QuilletModelConfig model;
@@ -91,11 +94,15 @@ public:
     void failNextReceives(int count);
     /** Kernel-extension driver: the firmware-ready value (0 not ready). */
     void setFirmwareReady(bool ready);
+    /** The controller takes this long to answer each request from now on. */
+    void setAnswerDelay(Clock::Duration delay);
     /** Commands this enclosure's device received, oldest first. */
     std::vector<ScsiExchange> exchanges() const;
 
     bool supportsClient(ScsiUserClientType type) const override;
     ScsiResponse execute(const ScsiCommand& command) override;
+    /** The answer delay for a command that carries a request to the controller. */
+    Clock::Duration answerDelay(const ScsiCommand& command) const override;
 
     std::string inquiryVendor() const;
     std::string inquiryProduct() const;
@@ -122,6 +129,7 @@ private:
     std::vector<uint8_t> responsePage_;  // the answer page of the last SEND DIAGNOSTIC
     std::unique_ptr<HostArrayDrives> hostDrives_; // behind the USB bridge only
     bool arraysPresented_ = false;                // the arrays of the description came formatted
+    std::atomic<int64_t> answerDelayUs_{0};       // read outside the machine's lock
 };
 
 }  // namespace platform::sim

@@ -12,6 +12,10 @@ namespace platform::sim {
 
 namespace {
 
+// At most as long as the controller library lets a task run (8 s): a controller that takes
+// that long is one that has stopped answering.
+constexpr uint64_t kLongestAnswerDelayMs = 8000;
+
 using scenario::onlyKnownKeys;
 using scenario::readBool;
 using scenario::readNumber;
@@ -335,7 +339,8 @@ bool parseQuilletEnclosure(const Json::Value& entry, QuilletEnclosureConfig* con
                                                 "events",
                                                 "linkType",
                                                 "lowPower",
-                                                "activityRate"};
+                                                "activityRate",
+                                                "answerDelayMs"};
     if (!onlyKnownKeys(entry, known, error))
         return false;
     if (entry.isMember("transport") &&
@@ -362,6 +367,14 @@ bool parseQuilletEnclosure(const Json::Value& entry, QuilletEnclosureConfig* con
             return false;
         }
         config->dextDistance = static_cast<int>(distance);
+    }
+    if (entry.isMember("answerDelayMs")) {
+        uint64_t delay = 0;
+        if (!readNumber(entry["answerDelayMs"], kLongestAnswerDelayMs, &delay)) {
+            *error = "\"answerDelayMs\" must be a number from 0 to " + std::to_string(kLongestAnswerDelayMs);
+            return false;
+        }
+        config->answerDelay = std::chrono::milliseconds(delay);
     }
     if (entry.isMember("adapter") && !parseAdapter(entry["adapter"], &config->adapter, error)) {
         *error = "\"adapter\": " + *error;

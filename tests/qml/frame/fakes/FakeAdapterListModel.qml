@@ -51,7 +51,6 @@ ListModel {
     function record(call) { calls = calls.concat([call]) }
     function fetchAll() { record("fetchAll"); return true }
     function extendItem(which) { record("extendItem " + which); return true }
-    // The other devices' arrays and disks by serial, as a test sets them; the menu asks for them.
-    property var otherDevicesStorage: ({})
-    function readOtherDevicesStorage() {}
+    // The devices' arrays and disks by serial, as a test sets them.
+    property var devicesStorage: ({})
 }

@@ -11,6 +11,7 @@ QtObject {
     property real currentVDDistributionBackup: 1000
     property int currentRAID: 1
     property bool pdSizeAvailable: true
+    property bool ready: true
     property int selectedIndex: -1
     property int createCount: 0
     property list<QtObject> supportRAIDMode: [

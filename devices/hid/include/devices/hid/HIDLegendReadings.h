@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -39,6 +40,12 @@ struct HIDLegendReadings {
     static std::map<uint8_t, uint8_t> tempStates(const AdapterType& a) { return a.getTempStates(); }
     static std::map<uint8_t, uint8_t> fanStates(const AdapterType& a) { return a.getFanStates(); }
     static uint8_t acknowledgeInitiator(const AdapterType& a) { return a.getRaidButtonAcknowledgeInitiator(); }
+    /** Whether the array may change to `mode`: judged from the cached RAID mode, so there is
+     *  always an answer. */
+    static std::optional<bool> modificationAnswer(AdapterType& a, BaseRAIDMode mode)
+    {
+        return a.testModification(mode);
+    }
     /** The slot records in the shape the event photographs keep. */
     static HDDInfoMap hddInfo(const AdapterType& a);
 

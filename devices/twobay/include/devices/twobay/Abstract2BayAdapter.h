@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -140,6 +141,8 @@ public:
     bool getSupportSprucifyLEDIntegration() const;
     /** Whether the array may change to `mode`; asks the device for its RAID byte. */
     bool testModification(BaseRAIDMode mode) const;
+    /** The same; nothing when the device gave no RAID byte. */
+    std::optional<bool> testModificationAnswer(BaseRAIDMode mode) const;
     bool testModification(const LEDGroupRGBConfigurationType& configuration) const;
     /** The drive quantities of the layout before the requested change and of its target. */
     std::pair<uint64_t, uint64_t> getAcknowledgeDriveQuantity() const;

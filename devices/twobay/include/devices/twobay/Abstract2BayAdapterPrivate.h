@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <optional>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
@@ -112,6 +113,10 @@ public:
     /** Whether the array may change to `target`; asks the device for its RAID byte last. */
     virtual bool testModification(BaseRAIDMode target, const TwoBayCapabilities& capabilities,
                                   const HDDInfoMap& hddInfo) const;
+    /** The same, but nothing when the device gave no RAID byte (no answer in time): the test then
+     *  has no answer, which is not a refusal. */
+    std::optional<bool> testModificationAnswer(BaseRAIDMode target, const TwoBayCapabilities& capabilities,
+                                               const HDDInfoMap& hddInfo) const;
 
     /** Nothing in this family. */
     virtual void setLedDirect(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t);

@@ -15,6 +15,7 @@
 #include <vocabulary/EnumTypes.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,11 +82,19 @@ public:
         std::vector<std::pair<int32_t, uint64_t>> disks;
         if (args.id == m_constants.packageVDID()) {
             const BaseRAIDMode mode = baseModeOfRAIDLevel(args.raid);
-            if (adapter->testModification(mode)) {
+            // A field the device did not give makes a question it cannot answer now: the empty
+            // element, which the asker tells from a refusal.
+            const std::optional<bool> permitted = Readings::modificationAnswer(*adapter, mode);
+            if (!permitted)
+                return emptyXMLDocument("GetModifyTarget");
+            if (*permitted) {
                 available = adapter->calcPackageVDAvailableSize(mode, true);
                 backup = adapter->calcPackageVDBackupSize(mode, true);
                 unused = adapter->calcPackageVDUnusedSize(mode, true);
-                acceptable = adapter->testModification(mode);
+                const std::optional<bool> again = Readings::modificationAnswer(*adapter, mode);
+                if (!again)
+                    return emptyXMLDocument("GetModifyTarget");
+                acceptable = *again;
                 // A present but locked disk offers no capacity.
                 for (const auto& [bay, state] : adapter->getConnectedHDDStates())
                     disks.emplace_back(bay + 1, state == 0 ? adapter->getHDDCapacity(bay, true) : 0);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -35,6 +36,12 @@ struct TwoBayReadings {
     static TempStateMap tempStates(const AdapterType& a) { return a.getTempStates(true); }
     static FanStateMap fanStates(const AdapterType& a) { return a.getFanStates(true); }
     static HDDInfoMap hddInfo(const AdapterType& a) { return a.getConnectedHDDInfoMap(); }
+    /** Whether the array may change to `mode`, asking the device for its RAID byte; nothing when
+     *  that byte did not come. */
+    static std::optional<bool> modificationAnswer(const AdapterType& a, BaseRAIDMode mode)
+    {
+        return a.testModificationAnswer(mode);
+    }
     /** The two-bay family does not record who started a RAID change. */
     static uint8_t acknowledgeInitiator(const AdapterType&) { return 255; }
 

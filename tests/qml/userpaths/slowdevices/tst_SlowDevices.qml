@@ -1,0 +1,312 @@
+import QtQuick 2.15
+import QtTest 1.2
+import QtQuick.Window 2.15
+import KelvorQml 2.10
+import UserPaths 1.0
+
+// The demo machine's devices answering slowly, in the program's own window: a controller that
+// takes its time over every request, and a two-bay enclosure whose answer to one read comes later
+// than the program waits for it. The window never waits for the other devices when the device
+// menu opens, and the two-bay's Modify dialog offers nothing on an answer that never came. The
+// tests run in the order of their names and change the machine.
+TestCase {
+    id: testCase
+    name: "SlowDevices"
+    when: windowShown
+
+    property var window: null
+    readonly property string enclosureSerial: "HXV24A000173"
+    readonly property string twoBaySerial: "ALD2B0004127"
+    readonly property string secondTwoBaySerial: "ALD2B0009001"
+    // Two frames at 60 frames a second.
+    readonly property real twoFramesMs: 2 * 1000 / 60
+    // The VD events the event list announced, as their texts.
+    property var arrayEventTexts: []
+
+    // Follows the event list once the back end has made it.
+    Connections {
+        id: arrayEvents
+        target: null
+        function onNewEventFound(item) {
+            if (item && item.evtClass === EnumTypes.EvtClass_VD)
+                testCase.arrayEventTexts = testCase.arrayEventTexts.concat([item.description])
+        }
+    }
+
+    function fileName(url) { return String(url).replace(/^.*\//, "") }
+    function page() { return window.sidebar.pageLoader.item }
+    function wizard() { return window.wizardLoader.item }
+    function wizardName() { return wizard() ? fileName(window.wizardLoader.source) : "" }
+    function hamburger() { return window.screenLoader.item.hamburgerButton }
+    function statusBar() { return window.screenLoader.item.statusBar }
+    function pollEvents() {
+        NotificationReceiver.fetchAllEvents()
+        wait(0)
+    }
+    function timePasses(seconds) {
+        verify(TestClock.advanceSeconds(seconds))
+        pollEvents()
+    }
+    // Waits (in real time) until `done` holds; whether it did.
+    function waitFor(done, ms) {
+        for (var waited = 0; waited < ms; waited += 20) {
+            if (done())
+                return true
+            wait(20)
+        }
+        return done()
+    }
+    function snapshot(name) {
+        if (screenshotFolder === "")
+            return
+        var saved = false
+        window.screenLoader.Window.contentItem.grabToImage(function (result) {
+            saved = result.saveToFile(screenshotFolder + "/" + name)
+        })
+        tryVerify(function () { return saved }, 5000, "picture " + name)
+    }
+    function closePopups() {
+        while (window.popupLoader.item) {
+            window.popupLoader.closePopup()
+            wait(0)
+        }
+    }
+    function settled(dialog) {
+        verify(dialog)
+        dialog.animatedResizing = false
+        tryVerify(function () { return !dialog.animationRunning })
+        wait(20)
+        return dialog
+    }
+    function wizardPage(objectName) {
+        var dialog = settled(wizard())
+        tryVerify(function () { return dialog.currentPage !== null && !dialog.animationRunning })
+        compare(dialog.currentPage.objectName, objectName)
+        return dialog.currentPage
+    }
+    function adapterRow(serial) {
+        for (var i = 0; i < AdapterListModel.count; ++i) {
+            if (AdapterListModel.get(i).serial === serial)
+                return i
+        }
+        return -1
+    }
+    function selectDevice(serial) {
+        tryVerify(function () { return adapterRow(serial) >= 0 }, 15000, "device " + serial + " listed")
+        hamburger().selectDevice(adapterRow(serial))
+        tryVerify(function () { return AdapterListModel.currentItem && AdapterListModel.currentItem.serial === serial })
+        tryCompare(window.screenLoader, "status", Loader.Ready)
+        tryVerify(function () { return page() !== null })
+        wait(20)
+    }
+    // The device rows of the open device menu, by serial.
+    function menuRows() {
+        var rows = {}
+        var children = hamburger().menu.frame.contentHolder.children[0].children
+        for (var i = 0; i < children.length; ++i) {
+            if (children[i].device !== undefined)
+                rows[children[i].device.serial] = children[i]
+        }
+        return rows
+    }
+    // The position of a level among the Modify dialog's layouts.
+    function levelIndex(choose, type) {
+        var items = choose.proxy.supportRAIDMode
+        for (var i = 0; i < items.length; ++i) {
+            if (items[i].type === type)
+                return i
+        }
+        return -1
+    }
+
+    function initTestCase() {
+        var component = Qt.createComponent("qrc:/qml/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        window = component.createObject(null, { width: 960, height: 536 })
+        waitForRendering(window.contentItem)
+        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        window.update()
+        waitForRendering(window.contentItem)
+        tryVerify(function () { return PackageVDListModel.count === 2 }, 5000, "the demo arrays are read")
+        window.mailServerCheckDelay.running = false
+        window.mailServerCheckDelay.startedAt = 0
+        window.delayedStartupCheck()
+        closePopups()
+        arrayEvents.target = EventListModel
+    }
+    // Whatever a test left open, as if it failed half-way, is closed before the next.
+    function cleanup() {
+        if (wizard())
+            wizard().closeWizard()
+        tryVerify(function () { return wizard() === null })
+        closePopups()
+    }
+    function cleanupTestCase() {
+        TestMachine.setControllerAnswerDelay(0)
+        DiskFormatter.cancelAll()
+        if (window) {
+            window.close()
+            window.destroy()
+        }
+    }
+
+    // Opens the device menu with a click, as the user does: it shows at once, the window having
+    // waited for no device and the controllers asked nothing.
+    function openMenuAtOnce() {
+        var menu = hamburger()
+        var requests = TestMachine.controllerRequests()
+        var waitedBefore = TestClock.threadMs()
+        mouseClick(menu.nameLabel)
+        verify(menu.menu.showing, "the menu opens on the click")
+        var waitedMs = TestClock.threadMs() - waitedBefore
+        verify(waitedMs < twoFramesMs, "the window waited " + waitedMs + " ms for devices as the menu opened")
+        compare(TestMachine.controllerRequests() - requests, 0, "the opening asks the controller nothing")
+        tryCompare(menu.menu, "heightFactor", 1)
+        return menuRows()
+    }
+    function closeMenu() {
+        hamburger().toggleMenu()
+        verify(!hamburger().menu.showing)
+    }
+
+    // The controller takes 20 ms over every request. The menu opens on the click, asking no device
+    // anything, and still flags the devices at fault: the current two-bay whose mirror lost a disk,
+    // a second two-bay plugged in already degraded (read once as it came), and the first two-bay
+    // once the controller is current again (as it was when last current).
+    function test_1_theDeviceMenuOpensAtOnceWhileTheControllerIsSlow() {
+        selectDevice(twoBaySerial)
+        verify(TestMachine.setTwoBayDiskFailed(twoBaySerial, 1, true))
+        tryVerify(function () {
+            pollEvents()
+            return statusBar().hardwareLabel.text === "Hardware: Warning"
+        }, 5000, "the status bar reports the degraded mirror")
+        verify(TestMachine.plugDegradedTwoBay(secondTwoBaySerial, "Spare Dock"))
+        tryVerify(function () {
+            pollEvents()
+            return adapterRow(secondTwoBaySerial) >= 0
+        }, 15000, "the second two-bay is listed")
+        closePopups()
+        compare(AdapterListModel.currentItem.serial, twoBaySerial, "the two-bay stays current")
+        // What came since, the new enclosure's arrays read once among it, is done by now.
+        wait(200)
+
+        verify(TestMachine.setControllerAnswerDelay(20))
+        var rows = openMenuAtOnce()
+        waitForRendering(window.contentItem)
+        snapshot("device-menu-slow-controller.png")
+        verify(rows[twoBaySerial].warningShown, "the current, degraded two-bay")
+        verify(rows[secondTwoBaySerial].warningShown, "the second two-bay, degraded when it came")
+        verify(!rows[enclosureSerial].warningShown, "the healthy controller")
+        compare(AdapterListModel.currentItem.serial, twoBaySerial, "the opening selects no other device")
+        closeMenu()
+
+        selectDevice(enclosureSerial)
+        wait(200)
+        rows = openMenuAtOnce()
+        verify(rows[twoBaySerial].warningShown, "the degraded two-bay, as it was when last current")
+        verify(rows[secondTwoBaySerial].warningShown)
+        verify(!rows[enclosureSerial].warningShown)
+        closeMenu()
+
+        verify(TestMachine.setControllerAnswerDelay(0))
+        selectDevice(twoBaySerial)
+        verify(TestMachine.setTwoBayDiskFailed(twoBaySerial, 1, false))
+        tryVerify(function () {
+            pollEvents()
+            return statusBar().hardwareLabel.text === "Hardware: OK"
+        }, 5000, "healthy again")
+    }
+
+    // The two-bay answers the read of its RAID byte later than the program waits, once, as a
+    // loaded machine made it do: the Modify dialog shows no refusal the enclosure never gave, and
+    // offers the layouts once the enclosure has answered for each.
+    function test_2_theTwoBayModifyWaitsForTheEnclosuresAnswers() {
+        selectDevice(twoBaySerial)
+        verify(TestMachine.slowTwoBayAnswers(twoBaySerial, [0x01], 300, 1))
+        mouseClick(findChild(page(), "createArrayButton"))
+        compare(wizardName(), "ModifyArrayWizardBivane.qml")
+        var choose = wizardPage("chooseRAIDPhaseBivane")
+        waitForRendering(window.contentItem)
+        snapshot("twobay-modify-waiting.png")
+        var raid0 = levelIndex(choose, EnumTypes.RAID_0)
+        var raid1 = levelIndex(choose, EnumTypes.RAID_1)
+        var jbod = levelIndex(choose, EnumTypes.RAID_JBOD)
+        verify(raid0 >= 0 && raid1 >= 0 && jbod >= 0, "the enclosure's three layouts")
+        verify(!choose.selector.enabled || choose.selector.button(raid0).enabled,
+               "RAID 0 is not shown refused for an answer that did not come")
+        verify(!choose.selector.enabled || choose.proxy.pdSizeAvailable, "nor without its sizes")
+        verify(!choose.rightButton.enabled, "nothing to go on with yet")
+
+        // A second later the enclosure is asked again, and answers in time.
+        verify(TestClock.advanceSeconds(1))
+        tryVerify(function () { return choose.proxy.ready }, 5000, "every layout answered")
+        wait(20)
+        verify(choose.selector.enabled && choose.selector.opacity === 1)
+        verify(!choose.waitingSign.visible)
+        verify(choose.selector.button(raid0).enabled, "RAID 0 is offered")
+        verify(!choose.selector.button(raid1).enabled, "the present layout is not a change")
+        verify(choose.selector.button(jbod).enabled, "JBOD is offered")
+        verify(choose.proxy.pdSizeAvailable, "with the sizes")
+        mouseClick(choose.selector.button(raid0))
+        verify(choose.rightButton.enabled)
+        compare(choose.proxy.futureRAID.type, EnumTypes.RAID_0)
+        wizard().closeWizard()
+        tryVerify(function () { return wizard() === null })
+    }
+
+    // A change to RAID 0: the enclosure makes it, and its answer to the read of the new layout
+    // comes late once. The change ends at the level chosen, and says so.
+    function test_3_aTwoBayChangeEndsAtTheLevelChosen() {
+        selectDevice(twoBaySerial)
+        compare(Number(PackageVDListModel.get(0, "raid")), EnumTypes.RAID_1)
+        mouseClick(findChild(page(), "createArrayButton"))
+        var choose = wizardPage("chooseRAIDPhaseBivane")
+        var raid0 = levelIndex(choose, EnumTypes.RAID_0)
+        tryVerify(function () { return choose.selector.enabled && choose.selector.button(raid0).enabled })
+        mouseClick(choose.selector.button(raid0))
+        mouseClick(choose.rightButton)
+        var naming = wizardPage("chooseNamePhaseBivane")
+        verify(!naming.secondName.visible, "one volume for RAID 0")
+        mouseClick(naming.rightButton)
+        mouseClick(wizardPage("confirmationPhaseBivane").rightButton)
+        tryCompare(window, "raidChangeSentTo", twoBaySerial)
+        // The enclosure's events are read as the clock moves, a second at a time.
+        for (var second = 0; second < 3 && !waitFor(function () {
+            pollEvents()
+            return wizardName() === "ModifyRAIDRequest.qml"
+        }, 2000); ++second)
+            verify(TestClock.advanceSeconds(1))
+        compare(wizardName(), "ModifyRAIDRequest.qml", "the enclosure asks for its button")
+        // The user at the desk presses it; the enclosure then makes the array anew.
+        timePasses(6)
+        tryVerify(function () {
+            pollEvents()
+            return TestMachine.twoBayAcknowledge(twoBaySerial) === 2
+        }, 10000, "the press is taken")
+        tryVerify(function () {
+            pollEvents()
+            return wizardName() !== "ModifyRAIDRequest.qml"
+        }, 10000, "the press confirms the change")
+        arrayEventTexts = []
+        // Its layout, read back once the enclosure reports the change done, comes late once.
+        verify(TestMachine.slowTwoBayAnswers(twoBaySerial, [0x01], 300, 1))
+        tryVerify(function () {
+            timePasses(2)
+            return TestMachine.twoBayAcknowledge(twoBaySerial) === 0
+        }, 20000, "the enclosure ends the change")
+        compare(TestMachine.twoBayRaidByte(twoBaySerial), 0, "the enclosure made RAID 0")
+        tryVerify(function () {
+            pollEvents()
+            return arrayEventTexts.some(function (text) { return text.indexOf("modified to") >= 0 })
+        }, 10000, "the change is announced")
+        var announced = arrayEventTexts.filter(function (text) { return text.indexOf("modified to") >= 0 })
+        verify(announced[announced.length - 1].indexOf("RAID 0") >= 0, announced.join(" | "))
+        tryVerify(function () {
+            pollEvents()
+            return PackageVDListModel.count === 1
+        }, 10000)
+        compare(Number(PackageVDListModel.get(0, "raid")), EnumTypes.RAID_0, "the array shows the level chosen")
+        closePopups()
+        DiskFormatter.cancelAll()
+    }
+}
