@@ -186,6 +186,10 @@ KeyboardWindow {
         eventsWholeInJapanese()
         window.sidebar.openPageApplicationSettings()
         waitForRendering(window.contentItem)
+        chooseLanguage("Deutsch")
+        smartTitlesWhole("de")
+        window.sidebar.openPageApplicationSettings()
+        waitForRendering(window.contentItem)
         chooseLanguage("English")
         smartTitlesWhole("en")
     }
@@ -209,7 +213,8 @@ KeyboardWindow {
         }
     }
     // At the smallest size each SMART column title stands whole over its own column and clear of
-    // the next, in Japanese as in English.
+    // the next, and no cell is cut, in Japanese and German (whose titles are single long words) as
+    // in English.
     function smartTitlesWhole(language) {
         var diskRow = -1
         for (var row = 0; row < PDListModel.count && diskRow < 0; ++row) {
@@ -220,6 +225,14 @@ KeyboardWindow {
         window.popupLoader.showPopup("qrc:///qml/SmartStatusInfo.qml", { modelIndex: diskRow })
         tryVerify(function () { return window.popupLoader.item !== null })
         var smart = window.popupLoader.item
+        try {
+            smartTableWhole(smart, language)
+        } finally {
+            if (window.popupLoader.item === smart)
+                window.popupLoader.closePopup()
+        }
+    }
+    function smartTableWhole(smart, language) {
         tryVerify(function () { return smart.rows.count > 0 }, 5000, "the attributes are read")
         waitForRendering(window.contentItem)
         snapshot("smart-" + language + "-960x536.png")
@@ -243,6 +256,15 @@ KeyboardWindow {
             compare(title.width, cell.width, title.text + " is as wide as its column")
             verify(title.leftPadding + title.contentWidth <= title.width - 4, title.text + " keeps clear of the next column: "
                    + title.contentWidth + " in " + title.width)
+        }
+        // Nor is a cell cut: a long attribute name takes a second line.
+        for (var r = 0; r < smart.rows.count; ++r) {
+            var row = smart.rows.itemAtIndex(r)
+            if (!row)
+                continue
+            var rowCells = texts(row.children[1])
+            for (var c = 0; c < rowCells.length; ++c)
+                verify(!rowCells[c].truncated, rowCells[c].text + " shows whole in " + language)
         }
         press(Qt.Key_Escape)
         tryVerify(function () { return window.popupLoader.item === null }, 5000)
