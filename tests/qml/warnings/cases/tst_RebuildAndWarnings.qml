@@ -8,7 +8,9 @@ import KelvorQml 2.10
 // minute, slow enough that the seconds the program's own requests take show no step), and a
 // two-bay and an HID enclosure whose mirrors are degraded. The device menu flags every device with
 // a fault, whichever is current; the free disk is flagged in its sidebar entry, on its page and in
-// its details; the rebuild's job shows what the enclosure reports and moves as it moves.
+// its details; the rebuild's job shows what the enclosure reports and moves as it moves. At the
+// smallest size the flagged disk's details scroll to its SMART row, the dialogs that offer it flag
+// it, and the sidebar's closed groups carry its sign, every caption whole (English and German).
 TestCase {
     id: testCase
     name: "RebuildAndWarnings"
@@ -72,7 +74,6 @@ TestCase {
     function wizard() { return window.wizardLoader.item }
     function settle() {
         tryVerify(function () { return !wizard() || !wizard().animationRunning })
-        waitForRendering(window.contentItem)
     }
     // The sidebar's entry of an array, by its caption.
     function arrayEntry(name) {
@@ -376,10 +377,19 @@ TestCase {
         waitForRendering(window.contentItem)
         snapshot("sidebar-closed-de-960x536.png")
 
+        // The spare's own page, with its details.
+        sidebar().openPageAssignedDisk(diskRow(3))
+        tryVerify(function () { return page().objectName === "pageDisk" && page().currentDisk.id === 3 })
+        var details = diskDetails()
+        var link = findChild(details, "smartDetailsLink")
+        waitForRendering(window.contentItem)
+        link.forceActiveFocus(Qt.TabFocusReason)
+        waitForRendering(window.contentItem)
+        verify(inSight(link, details), "the SMART row is in sight")
+        snapshot("disk-details-flagged-de-960x536.png")
+
         chooseLanguage("English")
         arrays = sidebar().arraysGroup
-        verify(arrays.diskWarning.visible, "the closed group in the rebuilt screen")
-        snapshot("sidebar-closed-en-960x536.png")
         arrays.expanded = true
         tryVerify(function () { ledger = arrayEntry("Ledger"); return ledger !== null })
         ledger.expanded = true
@@ -392,18 +402,14 @@ TestCase {
         waitForRendering(window.contentItem)
         verify(!spare.captionItem.truncated, "the caption shows whole: " + spare.captionItem.text)
         snapshot("sidebar-spare-en-960x536.png")
-
-        // The spare's own page, with its details in German.
-        chooseLanguage("Deutsch")
-        sidebar().openPageAssignedDisk(diskRow(3))
-        tryVerify(function () { return page().objectName === "pageDisk" && page().currentDisk.id === 3 })
-        var details = diskDetails()
-        var link = findChild(details, "smartDetailsLink")
+        ledger.expanded = false
+        verify(ledger.header.diskWarning.visible, "the closed array")
+        verify(!ledger.header.captionItem.truncated, "the array's name shows whole beside the sign")
         waitForRendering(window.contentItem)
-        link.forceActiveFocus(Qt.TabFocusReason)
+        snapshot("sidebar-closed-array-en-960x536.png")
+        arrays.expanded = false
+        verify(arrays.diskWarning.visible, "the closed ARRAYS group")
         waitForRendering(window.contentItem)
-        verify(inSight(link, details), "the SMART row is in sight")
-        snapshot("disk-details-flagged-de-960x536.png")
-        chooseLanguage("English")
+        snapshot("sidebar-closed-en-960x536.png")
     }
 }
