@@ -321,7 +321,8 @@ KeyboardWindow {
     }
 
     // Every stop of every page and tab is reached by Tab and shows whole in the smallest window:
-    // Tab goes once round the window's ring on each, each stop in sight with its ring (see tabTo).
+    // Tab goes once round the window's ring on each, each stop in sight with its ring (see tabTo),
+    // over the controller's pages and the other devices' overview and settings.
     function test_7_everyStopOfEveryPage() {
         var firstOfKind = function (role) {
             for (var i = 0; i < PDListModel.count; ++i) {
@@ -341,6 +342,38 @@ KeyboardWindow {
             { name: "notifications", open: function () { window.sidebar.openPageNotification() } },
             { name: "updates", open: function () { window.sidebar.openPageUpdates() } }
         ]
+        walkPages(pages)
+
+        // The demo's other devices: each one's own overview page and its settings.
+        var controller = AdapterListModel.currentItem.serial
+        var others = []
+        for (var d = 0; d < AdapterListModel.count; ++d) {
+            if (AdapterListModel.get(d).serial !== controller)
+                others.push(AdapterListModel.get(d).serial)
+        }
+        verify(others.length >= 3, "the two-bay, HID and LED devices")
+        try {
+            for (var o = 0; o < others.length; ++o) {
+                selectDevice(others[o])
+                walkPages([
+                    { name: others[o] + " overview", open: function () { window.sidebar.openPageOverview() } },
+                    { name: others[o] + " settings", open: function () { window.sidebar.openPageDeviceSettings() } }
+                ])
+            }
+        } finally {
+            selectDevice(controller)
+        }
+    }
+    function selectDevice(serial) {
+        var hamburger = window.screenLoader.item.hamburgerButton
+        for (var i = 0; i < AdapterListModel.count; ++i) {
+            if (AdapterListModel.get(i).serial === serial)
+                hamburger.selectDevice(i)
+        }
+        tryVerify(function () { return AdapterListModel.currentItem && AdapterListModel.currentItem.serial === serial })
+        tryVerify(function () { return window.sidebar && window.sidebar.pageLoader.status === Loader.Ready })
+    }
+    function walkPages(pages) {
         for (var p = 0; p < pages.length; ++p) {
             for (var tab = 0; tab < (pages[p].tabs || 1); ++tab) {
                 pages[p].open()
