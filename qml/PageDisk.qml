@@ -289,6 +289,8 @@ Item {
         anchors.top: parent.top
         readOnly: true
         borderVisible: false
+        // A title, not a control: Tab would stop on it with nothing to show or do.
+        activeFocusOnTab: false
         text: page.titleText(page.currentDisk)
         font.pixelSize: AppStyle.extraLargeFontSize
         font.bold: true
@@ -322,51 +324,56 @@ Item {
         }
         QC1.Tab {
             title: qsTr("Details")
-            Item {
+            // Scrolls when the window is too low for every row, so that the SMART row below them
+            // stays reachable and in sight.
+            ScrollablePage {
+                id: detailsPage
                 objectName: "diskDetails"
-                SinglePDInfoComponent {
-                    id: details
-                    anchors.left: parent.left
-                    anchors.top: parent.top
-                    anchors.topMargin: 20
-                    width: Math.min(parent.width, 500)
-                    pdItem: page.currentDisk
-                }
-                // As in the array's table of disks: the SMART details, in red behind the warning
-                // sign for a disk past its thresholds.
-                Row {
-                    anchors.left: details.left
-                    anchors.top: details.bottom
-                    height: 30
-                    spacing: 20
-                    visible: page.smartShown && !page.offline
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 140
-                        text: qsTr("SMART")
-                        textFormat: Text.PlainText
-                        color: AppStyle.grey13
-                        font.family: AppFonts.latoBold
-                        font.bold: true
-                        font.pixelSize: AppStyle.regularFontSize
+                bodyWidth: Math.max(300, width)
+                bodyHeight: detailsContent.y + detailsContent.implicitHeight + 10
+                Column {
+                    id: detailsContent
+                    y: 20
+                    width: Math.min(detailsPage.bodyWidth, 500)
+                    SinglePDInfoComponent {
+                        id: details
+                        width: parent.width
+                        pdItem: page.currentDisk
                     }
+                    // As in the array's table of disks: the SMART details, in red behind the warning
+                    // sign for a disk past its thresholds.
                     Row {
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 6
-                        SmartWarningSign {
-                            id: detailsWarning
+                        height: 30
+                        spacing: 20
+                        visible: page.smartShown && !page.offline
+                        Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            thresholdsExceeded: page.smartThresholdsExceeded
-                            offline: page.offline
+                            width: 140
+                            text: qsTr("SMART")
+                            textFormat: Text.PlainText
+                            color: AppStyle.grey13
+                            font.family: AppFonts.latoBold
+                            font.bold: true
+                            font.pixelSize: AppStyle.regularFontSize
                         }
-                        LinkItem {
-                            objectName: "smartDetailsLink"
+                        Row {
                             anchors.verticalCenter: parent.verticalCenter
-                            enabled: !!page.currentDisk && !!page.currentDisk.pdSmart
-                            colorScheme: detailsWarning.visible ? AppStyle.redScheme : AppStyle.blueScheme
-                            text: enabled ? qsTr("Details") : "--"
-                            onClicked: popupLoader.setSource("qrc:///qml/SmartStatusInfo.qml",
-                                                             { modelIndex: page.modelIndex })
+                            spacing: 6
+                            SmartWarningSign {
+                                id: detailsWarning
+                                anchors.verticalCenter: parent.verticalCenter
+                                thresholdsExceeded: page.smartThresholdsExceeded
+                                offline: page.offline
+                            }
+                            LinkItem {
+                                objectName: "smartDetailsLink"
+                                anchors.verticalCenter: parent.verticalCenter
+                                enabled: !!page.currentDisk && !!page.currentDisk.pdSmart
+                                colorScheme: detailsWarning.visible ? AppStyle.redScheme : AppStyle.blueScheme
+                                text: enabled ? qsTr("Details") : "--"
+                                onClicked: popupLoader.setSource("qrc:///qml/SmartStatusInfo.qml",
+                                                                 { modelIndex: page.modelIndex })
+                            }
                         }
                     }
                 }

@@ -6,6 +6,7 @@ import "Controls"
 import "ViewSettings"
 import "Utils"
 import "OverviewRules.js" as OverviewRules
+import "Controls/SmartWarningRule.js" as SmartWarningRule
 import "Utils/Utils.js" as Utils
 
 // The navigation of the main screen: the overview, the arrays with their disks, the spares, the free
@@ -86,6 +87,10 @@ Item {
     // The overview page for the device's state, in order of precedence.
     function overviewPageFor(connected, isLocked, isIdle, outOfDate, arrays, isLedDevice) {
         return OverviewRules.choosePage(connected, isLocked, isIdle, outOfDate, arrays, isLedDevice)
+    }
+    // A disk's caption in its entry; an array's dedicated spare says so.
+    function diskCaption(diskId, dedicatedSpare) {
+        return dedicatedSpare ? qsTr("Disk %1 (spare)").arg(diskId) : qsTr("Disk %1").arg(diskId)
     }
     function globalSparesHeader(spareCount) {
         return spareCount > 1 ? qsTr("GLOBAL SPARES") : qsTr("GLOBAL SPARE")
@@ -179,8 +184,32 @@ Item {
     }
 
     // Wide enough for the captions of its fixed entries in the language in force, up to a limit
-    // past which they elide; the names of arrays and disks never widen it.
+    // past which they elide; the names of arrays never widen it. The entries of disks past their
+    // SMART thresholds and the headers of the groups that hold them count too, with their sign,
+    // whether the group is open or not, and past that limit: the sign never cuts a caption, and
+    // opening a group never moves the layout.
     readonly property int maximumWidth: 260
+    readonly property int arrayRowIndent: 25
+    property real flaggedDisksWidth: 0
+    function refreshFlaggedDisksWidth() {
+        var widest = 0
+        for (var row = 0; row < PDListModel.count; ++row) {
+            if (!SmartWarningRule.shown(PDListModel.get(row, "smartThresholdsExceeded"), PDListModel.get(row, "isOffline")))
+                continue
+            var inArray = PDListModel.get(row, "isArrayTemplate") === true
+            var caption = diskCaption(PDListModel.get(row, "id"), inArray && PDListModel.get(row, "isDedicatedSpare") === true)
+            widest = Math.max(widest, (inArray ? arrayRowIndent : 0) + overviewButton.widthFor(caption, true))
+        }
+        flaggedDisksWidth = widest
+    }
+    Connections {
+        target: PDListModel
+        function onDataChanged() { sidebar.refreshFlaggedDisksWidth() }
+        function onRowsInserted() { sidebar.refreshFlaggedDisksWidth() }
+        function onRowsRemoved() { sidebar.refreshFlaggedDisksWidth() }
+        function onModelReset() { sidebar.refreshFlaggedDisksWidth() }
+    }
+    Component.onCompleted: refreshFlaggedDisksWidth()
     function widestFixedEntry() {
         var widest = Math.max(overviewButton.implicitWidth, arraysGroup.header.implicitWidth,
                               globalSpareGroup.header.implicitWidth, freeDisksGroup.header.implicitWidth,
@@ -190,7 +219,16 @@ Item {
             widest = Math.max(widest, rows[i].implicitWidth)
         return widest
     }
-    implicitWidth: Math.min(maximumWidth, widestFixedEntry())
+    function widestFlaggedEntry() {
+        var widest = flaggedDisksWidth
+        var groups = [arraysGroup, globalSpareGroup, freeDisksGroup]
+        for (var i = 0; i < groups.length; ++i) {
+            if (groups[i].holdsFlaggedDisk)
+                widest = Math.max(widest, groups[i].header.implicitWidth)
+        }
+        return widest
+    }
+    implicitWidth: Math.max(Math.min(maximumWidth, widestFixedEntry()), widestFlaggedEntry())
 
     Flickable {
         id: flick
@@ -232,6 +270,12 @@ Item {
                 width: parent.width
                 visible: sidebar.storageGroupsVisible
                 headerCaption: qsTr("ARRAYS")
+                holdsFlaggedDisk: arraysWarning.any
+                SmartWarningWatch {
+                    id: arraysWarning
+                    disks: PDListModel
+                    only: "isArrayTemplate"
+                }
                 Component.onCompleted: expanded = sidebar.rememberedOpen("arrays", false)
                 onExpandedChanged: sidebar.rememberOpen("arrays", expanded)
                 contentModel: PackageVDListModel
@@ -250,6 +294,12 @@ Item {
                     Component.onCompleted: expanded = sidebar.rememberedOpen("array " + arrayId, false) || showsOwnDisk
                     onExpandedChanged: sidebar.rememberOpen("array " + arrayId, expanded)
                     onClicked: sidebar.openPageArray(index)
+                    rowIndent: sidebar.arrayRowIndent
+                    holdsFlaggedDisk: arrayWarning.any
+                    SmartWarningWatch {
+                        id: arrayWarning
+                        disks: arrayDisks
+                    }
                     contentModel: ArrayTemplatePDFilterProxyModel {
                         id: arrayDisks
                         packageVDID: model.id
@@ -264,7 +314,7 @@ Item {
                         readonly property bool isSpare: isDedicatedSpare === true
                         width: parent ? parent.width : 0
                         icon: AppStyle.driveIcon
-                        caption: isSpare ? qsTr("Disk %1 (spare)").arg(diskId) : qsTr("Disk %1").arg(diskId)
+                        caption: sidebar.diskCaption(diskId, isSpare)
                         diskWarning.thresholdsExceeded: smartThresholdsExceeded === true
                         diskWarning.offline: isOffline === true
                         selected: sidebar.shows(sidebar.pageDiskUrl) && PDListModel.currentItem !== null
@@ -280,6 +330,11 @@ Item {
                 width: parent.width
                 visible: sidebar.storageGroupsVisible
                 headerCaption: sidebar.globalSparesHeader(globalSpares.count)
+                holdsFlaggedDisk: globalSparesWarning.any
+                SmartWarningWatch {
+                    id: globalSparesWarning
+                    disks: globalSpares
+                }
                 Component.onCompleted: expanded = sidebar.rememberedOpen("global spares", false)
                 onExpandedChanged: sidebar.rememberOpen("global spares", expanded)
                 contentModel: GlobalSpareProxyModel { id: globalSpares }
@@ -287,7 +342,7 @@ Item {
                     readonly property int diskId: sidebar.diskIdAt(globalSpares, index)
                     width: parent ? parent.width : 0
                     icon: AppStyle.spareIcon
-                    caption: qsTr("Disk %1").arg(diskId)
+                    caption: sidebar.diskCaption(diskId, false)
                     diskWarning.thresholdsExceeded: smartThresholdsExceeded === true
                     diskWarning.offline: isOffline === true
                     selected: sidebar.shows(sidebar.pageDiskUrl) && PDListModel.currentItem !== null
@@ -302,6 +357,11 @@ Item {
                 width: parent.width
                 visible: sidebar.storageGroupsVisible
                 headerCaption: qsTr("AVAILABLE DISKS")
+                holdsFlaggedDisk: freeDisksWarning.any
+                SmartWarningWatch {
+                    id: freeDisksWarning
+                    disks: freeDisks
+                }
                 Component.onCompleted: expanded = sidebar.rememberedOpen("free disks", false)
                 onExpandedChanged: sidebar.rememberOpen("free disks", expanded)
                 contentModel: FreePDFilterProxyModel { id: freeDisks }
@@ -309,7 +369,7 @@ Item {
                     readonly property int diskId: sidebar.diskIdAt(freeDisks, index)
                     width: parent ? parent.width : 0
                     icon: AppStyle.driveIcon
-                    caption: qsTr("Disk %1").arg(diskId)
+                    caption: sidebar.diskCaption(diskId, false)
                     diskWarning.thresholdsExceeded: smartThresholdsExceeded === true
                     diskWarning.offline: isOffline === true
                     selected: sidebar.shows(sidebar.pageDiskUrl) && PDListModel.currentItem !== null

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml 2.15
 import KelvorQml 2.10
 import "Controls"
 import "Styles"
@@ -20,12 +21,53 @@ Item {
     readonly property alias emptyNote: emptyNote
     // A disk past its SMART thresholds answers with no attribute at all.
     readonly property bool thresholdsExceeded: disk ? !!disk.smartThresholdsExceeded : false
-    // Column shares of the table width, the same for the titles and the rows. THRESHOLD, the
-    // longest title, takes from VALUE, WORST and the raw values, which need less, so that it shows
-    // whole in the smallest window.
+    readonly property var columnTitles: [qsTr("STATUS"), qsTr("ID"), qsTr("ATTRIBUTE"), qsTr("VALUE"), qsTr("WORST"),
+                                         qsTr("THRESHOLD"), qsTr("RAW VALUE 0"), qsTr("RAW VALUE 1")]
+    // Column shares of what the table's width leaves once each column has what it needs.
     readonly property var columnShares: [0.10, 0.07, 0.24, 0.09, 0.09, 0.13, 0.14, 0.14]
     // Room kept at each column's end, so that a long title or value never meets the next column.
     readonly property int columnGap: 8
+    readonly property var columnWidths: columnWidthsFor(rows.width, columnTitles, cellRows.cells)
+
+    // The texts of one row's cells, from the table's roles.
+    function cellTexts(row) {
+        return [statusText(row.smartStatusFlag), row.smartID, row.smartAttributeName, row.smartCurrentValue,
+                row.smartWorstValue, row.smartThresholdValue, row.smartRAWValue0, row.smartRAWValue1].map(String)
+    }
+    // Each column gets what its title and its widest cell need in the language in force, and the
+    // rest of `total` by its share. A title is a single word at times (SCHWELLENWERT) and cannot
+    // wrap: when not everything fits, each title keeps its width and the cells share what is left,
+    // the narrowest needs served whole first, so that only the longest texts (attribute names)
+    // wrap. Only below the titles' own needs do the titles shrink.
+    function columnWidthsFor(total, titles, cells) {
+        var titleNeeds = []
+        var needs = []
+        for (var i = 0; i < titles.length; ++i) {
+            var widest = titleMetrics.advanceWidth(titles[i])
+            titleNeeds.push(Math.ceil(widest) + columnGap + 2)
+            for (var r = 0; r < cells.length; ++r)
+                widest = Math.max(widest, cellMetrics.advanceWidth(cells[r][i]))
+            needs.push(Math.ceil(widest) + columnGap + 2)
+        }
+        var sum = function (list) { return list.reduce(function (a, b) { return a + b }, 0) }
+        var titlesNeed = sum(titleNeeds)
+        var allNeed = sum(needs)
+        if (allNeed <= total)
+            return needs.map(function (need, c) { return need + (total - allNeed) * columnShares[c] })
+        if (titlesNeed > total)
+            return titleNeeds.map(function (need) { return total * need / titlesNeed })
+        var widths = titleNeeds.slice()
+        var left = total - titlesNeed
+        var order = needs.map(function (need, c) { return c })
+        order.sort(function (a, b) { return (needs[a] - titleNeeds[a]) - (needs[b] - titleNeeds[b]) })
+        for (var k = 0; k < order.length; ++k) {
+            var column = order[k]
+            var more = Math.min(needs[column] - titleNeeds[column], left / (order.length - k))
+            widths[column] += more
+            left -= more
+        }
+        return widths
+    }
 
     function close() {
         if (typeof popupLoader !== "undefined" && popupLoader)
@@ -53,6 +95,40 @@ Item {
         following = true
     }
     onCurrentSerialChanged: if (following && currentSerial !== rememberedSerial) close()
+
+    // Measures the column titles and the cells in the fonts they are drawn in.
+    TableHeaderLabel {
+        id: titleFont
+        visible: false
+    }
+    FontMetrics {
+        id: titleMetrics
+        font: titleFont.font
+    }
+    FontMetrics {
+        id: cellMetrics
+        font.family: AppFonts.latoRegular
+        font.pixelSize: AppStyle.smallFontSize
+    }
+    // Every row's cell texts, made or not in the list, for the column widths.
+    Instantiator {
+        id: cellRows
+        property var cells: []
+        model: smartModel
+        delegate: QtObject {
+            readonly property var texts: popup.cellTexts(model)
+        }
+        function collect() {
+            var all = []
+            for (var i = 0; i < count; ++i) {
+                if (objectAt(i))
+                    all.push(objectAt(i).texts)
+            }
+            cells = all
+        }
+        onObjectAdded: collect()
+        onObjectRemoved: collect()
+    }
 
     PDSMARTListProxyModel {
         id: smartModel
@@ -140,10 +216,9 @@ Item {
                 id: headerRow
                 height: 30
                 Repeater {
-                    model: [qsTr("STATUS"), qsTr("ID"), qsTr("ATTRIBUTE"), qsTr("VALUE"), qsTr("WORST"),
-                            qsTr("THRESHOLD"), qsTr("RAW VALUE 0"), qsTr("RAW VALUE 1")]
+                    model: popup.columnTitles
                     TableHeaderLabel {
-                        width: rows.width * popup.columnShares[index]
+                        width: popup.columnWidths[index]
                         rightPadding: popup.columnGap
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData
@@ -176,10 +251,7 @@ Item {
                     boundsBehavior: Flickable.StopAtBounds
                     model: smartModel
                     delegate: Rectangle {
-                        readonly property var cells: [popup.statusText(model.smartStatusFlag), model.smartID,
-                                                      model.smartAttributeName, model.smartCurrentValue,
-                                                      model.smartWorstValue, model.smartThresholdValue,
-                                                      model.smartRAWValue0, model.smartRAWValue1]
+                        readonly property var cells: popup.cellTexts(model)
                         width: rows.width
                         height: 46
                         color: rowArea.containsMouse ? AppStyle.grey95 : AppStyle.transparent
@@ -193,16 +265,18 @@ Item {
                             Repeater {
                                 model: parent.parent.cells.length
                                 Text {
-                                    width: rows.width * popup.columnShares[index]
+                                    width: popup.columnWidths[index]
                                     rightPadding: popup.columnGap
                                     height: 46
                                     verticalAlignment: Text.AlignVCenter
+                                    // A name too long for its column takes a second line.
+                                    wrapMode: Text.WordWrap
+                                    maximumLineCount: 2
                                     elide: Text.ElideRight
                                     textFormat: Text.PlainText
                                     text: String(parent.parent.cells[index])
                                     color: AppStyle.grey13
-                                    font.family: AppFonts.latoRegular
-                                    font.pixelSize: AppStyle.smallFontSize
+                                    font: cellMetrics.font
                                 }
                             }
                         }

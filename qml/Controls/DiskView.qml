@@ -1,8 +1,9 @@
 import QtQuick 2.15
 import "../Styles"
 
-// One disk cell: a drive drawn in its state's colour with the disk number and size. An enabled
-// cell toggles between selected and unselected on a click; a disabled one ignores clicks.
+// One disk cell: a drive drawn in its state's colour with the disk number and size, and the SMART
+// warning sign of a disk past its thresholds. An enabled cell toggles between selected and
+// unselected on a click; a disabled one ignores clicks.
 Item {
     id: cell
 
@@ -14,6 +15,7 @@ Item {
     property bool showDiskSize: true
     property bool selectedByDefault: false
     readonly property bool selected: state === "selected"
+    readonly property alias smartWarning: smartWarning
 
     readonly property color tint: state === "selected" ? AppStyle.blueRegular
                                   : state === "unselected" ? AppStyle.greyPressed : AppStyle.greyRegular
@@ -85,6 +87,15 @@ Item {
                 font.family: AppFonts.latoBold
                 font.pixelSize: 11
             }
+        }
+        // A disk past its SMART thresholds is flagged here as wherever else it shows, so that it is
+        // not picked unawares.
+        SmartWarningSign {
+            id: smartWarning
+            x: 3
+            y: 3
+            width: 18
+            height: 18
         }
         Text {
             objectName: "diskNumber"

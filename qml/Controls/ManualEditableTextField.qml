@@ -39,11 +39,16 @@ Row {
             hintDropDown.open(input, 12, 0)
     }
     function stopEditing() {
+        // The keyboard that was in the field or on the confirm button goes back to the edit
+        // button, which shows again, rather than out of the window.
+        var keyboardHere = input.activeFocus || confirmButton.activeFocus
         editing = false
         hintDropDown.close()
         input.focus = false
         input.enabled = false
         input.text = Qt.binding(function () { return field.text })
+        if (keyboardHere && editButton.visible)
+            editButton.forceActiveFocus(Qt.TabFocusReason)
     }
     function isAcceptable(value) {
         if (!input.validator)

@@ -10,6 +10,8 @@ Item {
     property alias icon: iconImage.source
     property alias caption: captionText.text
     property bool selected: false
+    // Room at the right edge for a control laid over the entry (a group's arrow).
+    property real trailingReserve: 0
     readonly property alias captionItem: captionText
     readonly property alias diskWarning: diskWarning
     readonly property alias hovered: area.containsMouse
@@ -26,10 +28,20 @@ Item {
         }
     }
 
-    implicitWidth: 20 + iconImage.width + 5 + Math.max(captionText.implicitWidth, boldMeasure.advanceWidth(captionText.text))
-                   + (diskWarning.visible ? 5 + diskWarning.width : 0) + 20
+    // The width the entry needs for `text` in either weight, with or without the warning sign.
+    function widthFor(text, withSign) {
+        return 20 + iconImage.width + 5 + Math.max(regularMeasure.advanceWidth(text), boldMeasure.advanceWidth(text))
+                + (withSign ? 5 + diskWarning.width : 0) + 20 + trailingReserve
+    }
+
+    implicitWidth: widthFor(captionText.text, diskWarning.visible)
     implicitHeight: Math.max(40, captionText.implicitHeight)
 
+    FontMetrics {
+        id: regularMeasure
+        font.family: AppFonts.latoRegular
+        font.pixelSize: 16
+    }
     FontMetrics {
         id: boldMeasure
         font.family: AppFonts.latoBold
@@ -58,7 +70,7 @@ Item {
         anchors.left: iconImage.right
         anchors.leftMargin: 5
         anchors.right: diskWarning.visible ? diskWarning.left : parent.right
-        anchors.rightMargin: diskWarning.visible ? 5 : 0
+        anchors.rightMargin: diskWarning.visible ? 5 : button.trailingReserve
         anchors.verticalCenter: parent.verticalCenter
         elide: Text.ElideRight
         textFormat: Text.PlainText
@@ -70,7 +82,7 @@ Item {
     SmartWarningSign {
         id: diskWarning
         anchors.right: parent.right
-        anchors.rightMargin: 14
+        anchors.rightMargin: button.trailingReserve > 0 ? button.trailingReserve + 5 : 14
         anchors.verticalCenter: parent.verticalCenter
     }
     Rectangle {

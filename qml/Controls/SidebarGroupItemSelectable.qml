@@ -2,7 +2,7 @@ import QtQuick 2.15
 import "../Styles"
 
 // A sidebar entry that is also a group: clicking it selects, its arrow alone opens or closes the
-// rows below it, which are indented.
+// rows below it, which are indented. Closed, it carries the SMART warning sign of a row it hides.
 Item {
     id: group
 
@@ -12,6 +12,10 @@ Item {
     property var contentModel
     property alias delegate: rows.delegate
     property bool expanded: false
+    // Whether a row of the group carries the SMART warning sign.
+    property bool holdsFlaggedDisk: false
+    // How far the rows below are indented.
+    property int rowIndent: 25
     // The rows are made when the group first opens and kept after: a group that stays closed
     // costs nothing at start. Set it to make them at once.
     property bool rowsMade: false
@@ -23,7 +27,7 @@ Item {
 
     signal clicked
 
-    implicitWidth: Math.max(headerButton.implicitWidth + 12 + 9, expanded ? contentColumn.implicitWidth + 25 : 0)
+    implicitWidth: Math.max(headerButton.implicitWidth, expanded ? contentColumn.implicitWidth + rowIndent : 0)
     implicitHeight: headerButton.height + (expanded ? contentColumn.implicitHeight : 0)
 
     SidebarButton {
@@ -31,6 +35,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         height: implicitHeight
+        trailingReserve: 9 + arrowArea.width
+        diskWarning.thresholdsExceeded: group.holdsFlaggedDisk && !group.expanded
         onClicked: group.clicked()
         // The right and left arrows open and close the group.
         Keys.onRightPressed: group.expanded = true
@@ -60,7 +66,7 @@ Item {
         id: contentColumn
         anchors.top: headerButton.bottom
         anchors.left: parent.left
-        anchors.leftMargin: 25
+        anchors.leftMargin: group.rowIndent
         anchors.right: parent.right
         visible: group.expanded
         opacity: 0

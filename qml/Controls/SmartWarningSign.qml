@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../Styles"
+import "SmartWarningRule.js" as SmartWarningRule
 
 // The sign of a disk past its SMART thresholds, which is expected to fail: every place that shows
 // the disk carries it, so a warning never points at nothing.
@@ -13,7 +14,7 @@ Image {
     objectName: "smartWarning"
     width: 20
     height: 20
-    visible: thresholdsExceeded && !offline
+    visible: SmartWarningRule.shown(thresholdsExceeded, offline)
     source: AppStyle.notifWarningIcon
     sourceSize: Qt.size(width, height)
 }

@@ -8,7 +8,8 @@ import "../Styles"
 Item {
     id: view
 
-    // Any list with count and get(i) whose rows have id, label, size, status, packageVDID, selected.
+    // Any list with count and get(i) whose rows have id, label, size, status, packageVDID, selected,
+    // and may have smartThresholdsExceeded and isOffline for the disk's warning sign.
     property var pdModel: null
     // The arrays to show; every array of the device when not set.
     property var currentArrayModel: null
@@ -101,7 +102,8 @@ Item {
         for (var i = 0; i < pdModel.count; ++i) {
             var row = pdModel.get(i)
             var disk = { id: Number(row.id), label: String(row.label), size: String(row.size),
-                         status: statusCode(row.status), packageVDID: Number(row.packageVDID), selected: !!row.selected }
+                         status: statusCode(row.status), packageVDID: Number(row.packageVDID), selected: !!row.selected,
+                         smartThresholdsExceeded: row.smartThresholdsExceeded === true, offline: row.isOffline === true }
             if (test(disk))
                 result.push(disk)
         }
@@ -246,6 +248,8 @@ Item {
                                 enabled: false
                                 diskID: modelData.id
                                 diskSize: modelData.size
+                                smartWarning.thresholdsExceeded: modelData.smartThresholdsExceeded
+                                smartWarning.offline: modelData.offline
                                 showDiskSize: view.showPdSize
                             }
                         }
@@ -257,6 +261,8 @@ Item {
                                 isSpare: true
                                 diskID: modelData.label
                                 diskSize: modelData.size
+                                smartWarning.thresholdsExceeded: modelData.smartThresholdsExceeded
+                                smartWarning.offline: modelData.offline
                                 showDiskSize: view.showPdSize
                             }
                         }
@@ -294,6 +300,8 @@ Item {
                     isSpare: true
                     diskID: modelData.label
                     diskSize: modelData.size
+                    smartWarning.thresholdsExceeded: modelData.smartThresholdsExceeded
+                    smartWarning.offline: modelData.offline
                     showDiskSize: view.showPdSize
                 }
             }
@@ -306,6 +314,8 @@ Item {
                 enabled: false
                 diskID: modelData.label
                 diskSize: modelData.size
+                smartWarning.thresholdsExceeded: modelData.smartThresholdsExceeded
+                smartWarning.offline: modelData.offline
                 showDiskSize: view.showPdSize
             }
         }
@@ -316,6 +326,8 @@ Item {
                 height: view.rowHeight + 10
                 diskID: modelData.label
                 diskSize: modelData.size
+                smartWarning.thresholdsExceeded: modelData.smartThresholdsExceeded
+                smartWarning.offline: modelData.offline
                 showDiskSize: view.showPdSize
                 selectedByDefault: modelData.selected
                 onSelectedChanged: view.setSelected(modelData.id, selected)

@@ -3,13 +3,15 @@
 // Rules the array wizards share: the disk rows they show, the RAID rows they offer and the
 // redundancy they report.
 
-// One row per disk object of a wizard model, none selected.
+// One row per disk object of a wizard model, none selected. A disk past its SMART thresholds keeps
+// its warning sign in the wizard's cells.
 function diskRows(disks) {
     var rows = []
     for (var i = 0; i < disks.length; ++i) {
         var pd = disks[i]
         rows.push({ id: pd.id, label: String(pd.id), size: pd.sizeStr, status: pd.pdStatus,
-                    packageVDID: pd.packageVDID, selected: false })
+                    packageVDID: pd.packageVDID, selected: false,
+                    smartThresholdsExceeded: pd.smartThresholdsExceeded === true, isOffline: pd.isOffline === true })
     }
     return rows
 }

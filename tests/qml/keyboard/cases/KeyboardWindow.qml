@@ -65,10 +65,12 @@ TestCase {
         return false
     }
     // Why `item` cannot be seen whole, or "" when it can: each item that clips it (a page, a
-    // dialog's body, the sidebar, a list) and the window hold it inside their bounds.
+    // dialog's body, the sidebar, a list), the page's area (which ends above the status bar,
+    // clipped or not) and the window hold it inside their bounds.
     function outOfSight(item) {
+        var pageArea = window.sidebar ? window.sidebar.pageLoader : null
         for (var p = item.parent; p; p = p.parent) {
-            if (!p.clip && p.parent)
+            if (!p.clip && p.parent && p !== pageArea)
                 continue
             var r = item.mapToItem(p, 0, 0, item.width, item.height)
             if (r.x < -0.5 || r.y < -0.5 || r.x + r.width > p.width + 0.5 || r.y + r.height > p.height + 0.5)

@@ -179,4 +179,42 @@ KeyboardWindow {
         verify(!bell.dropDown.showing, "Escape closes the bell's list")
         verify(focusIs(bell), "the keyboard is back on the bell")
     }
+
+    // The pencil renames in place: Space on it opens the name, Return renames, and the keyboard is
+    // back on the pencil, from where Tab goes on into the page, not from the window's top.
+    function test_4_pencilRename() {
+        // The device menu the case before closed is gone (it fades out).
+        var deviceMenu = window.screenLoader.item.hamburgerButton.menu
+        tryVerify(function () { return !deviceMenu.visible })
+        window.sidebar.openPageArray(0)
+        tryCompare(window.sidebar.pageLoader, "status", Loader.Ready)
+        var page = window.sidebar.pageLoader.item
+        compare(page.objectName, "pageArray")
+        waitForRendering(window.contentItem)
+        var field = page.nameField
+        var name = field.text
+        var renameTo = function (text) {
+            tabTo(field.editButton, false, 80)
+            press(Qt.Key_Space)
+            verify(field.editing, "Space opens the name")
+            verify(focusIs(field.input), "the name takes the keys")
+            field.input.text = text
+            press(Qt.Key_Return)
+            tryCompare(PackageVDListModel.currentItem, "name", text, 5000, "Return renames")
+            verify(!field.editing)
+            verify(focusIs(field.editButton), "the keyboard is back on the pencil: " + focused())
+            verify(focusRingShown(root()) !== null, "the pencil shows the focus")
+        }
+        try {
+            renameTo("Archive")
+            snapshot("keyboard-pencil-renamed.png")
+            press(Qt.Key_Tab)
+            verify(focusIs(page), "Tab goes on into the page: " + focused())
+            renameTo(name)
+        } finally {
+            // The next cases expect the demo's names.
+            if (PackageVDListModel.currentItem.name !== name)
+                page.commitName(name)
+        }
+    }
 }

@@ -186,6 +186,10 @@ KeyboardWindow {
         eventsWholeInJapanese()
         window.sidebar.openPageApplicationSettings()
         waitForRendering(window.contentItem)
+        chooseLanguage("Deutsch")
+        smartTitlesWhole("de")
+        window.sidebar.openPageApplicationSettings()
+        waitForRendering(window.contentItem)
         chooseLanguage("English")
         smartTitlesWhole("en")
     }
@@ -209,7 +213,8 @@ KeyboardWindow {
         }
     }
     // At the smallest size each SMART column title stands whole over its own column and clear of
-    // the next, in Japanese as in English.
+    // the next, and no cell is cut, in Japanese and German (whose titles are single long words) as
+    // in English.
     function smartTitlesWhole(language) {
         var diskRow = -1
         for (var row = 0; row < PDListModel.count && diskRow < 0; ++row) {
@@ -220,6 +225,14 @@ KeyboardWindow {
         window.popupLoader.showPopup("qrc:///qml/SmartStatusInfo.qml", { modelIndex: diskRow })
         tryVerify(function () { return window.popupLoader.item !== null })
         var smart = window.popupLoader.item
+        try {
+            smartTableWhole(smart, language)
+        } finally {
+            if (window.popupLoader.item === smart)
+                window.popupLoader.closePopup()
+        }
+    }
+    function smartTableWhole(smart, language) {
         tryVerify(function () { return smart.rows.count > 0 }, 5000, "the attributes are read")
         waitForRendering(window.contentItem)
         snapshot("smart-" + language + "-960x536.png")
@@ -244,6 +257,15 @@ KeyboardWindow {
             verify(title.leftPadding + title.contentWidth <= title.width - 4, title.text + " keeps clear of the next column: "
                    + title.contentWidth + " in " + title.width)
         }
+        // Nor is a cell cut: a long attribute name takes a second line.
+        for (var r = 0; r < smart.rows.count; ++r) {
+            var row = smart.rows.itemAtIndex(r)
+            if (!row)
+                continue
+            var rowCells = texts(row.children[1])
+            for (var c = 0; c < rowCells.length; ++c)
+                verify(!rowCells[c].truncated, rowCells[c].text + " shows whole in " + language)
+        }
         press(Qt.Key_Escape)
         tryVerify(function () { return window.popupLoader.item === null }, 5000)
     }
@@ -266,5 +288,130 @@ KeyboardWindow {
         verify(page().languageBox !== box, "the page was built anew")
         verify(focusIs(page().languageBox), "the keyboard is on the language box: " + focused())
         verify(focusRingShown(root()) !== null)
+    }
+
+    // The disk page's tab bar takes the arrows: Right shows the Details tab, and Tab walks on to the
+    // SMART row below the details, scrolled into sight; Return opens the SMART table from there and
+    // Escape gives the keyboard back to the link.
+    function test_6_diskDetails() {
+        var row = -1
+        for (var i = 0; i < PDListModel.count && row < 0; ++i) {
+            if (PDListModel.get(i, "isAssigned") === true && PDListModel.get(i).pdSmart)
+                row = i
+        }
+        verify(row >= 0, "a disk of an array with SMART data")
+        window.sidebar.openPageAssignedDisk(row)
+        tryVerify(function () { return fileName(window.sidebar.pageLoader.source) === "PageDisk.qml" })
+        waitForRendering(window.contentItem)
+        tabTo(page().tabs, false, 80)
+        compare(page().tabs.currentIndex, 0)
+        press(Qt.Key_Right)
+        compare(page().tabs.currentIndex, 1, "Right shows the Details tab")
+        var link = null
+        tryVerify(function () { link = itemNamed(page(), "smartDetailsLink"); return link !== null })
+        verify(link.enabled, "the disk has SMART details")
+        tabTo(link, false, 20)
+        snapshot("disk-details-960x536.png")
+        press(Qt.Key_Return)
+        tryVerify(function () { return window.popupLoader.item !== null }, 5000, "Return opens the SMART table")
+        compare(window.popupLoader.item.objectName, "smartStatusInfo")
+        press(Qt.Key_Escape)
+        tryVerify(function () { return window.popupLoader.item === null }, 5000)
+        verify(focusIs(link), "the keyboard is back on the link: " + focused())
+    }
+
+    // Every stop of every page and tab is reached by Tab and shows whole in the smallest window:
+    // Tab goes once round the window's ring on each, each stop in sight with its ring (see tabTo),
+    // over the controller's pages and the other devices' overview and settings.
+    function test_7_everyStopOfEveryPage() {
+        var firstOfKind = function (role) {
+            for (var i = 0; i < PDListModel.count; ++i) {
+                if (PDListModel.get(i, role) === true)
+                    return i
+            }
+            return -1
+        }
+        var pages = [
+            { name: "overview", open: function () { window.sidebar.openPageOverview() } },
+            { name: "array", open: function () { window.sidebar.openPageArray(0) }, tabs: 2 },
+            { name: "assigned disk", open: function () { window.sidebar.openPageAssignedDisk(firstOfKind("isAssigned")) }, tabs: 2 },
+            { name: "global spare", open: function () { window.sidebar.openPageGlobalSpare(firstOfKind("isGlobalSpare")) }, tabs: 2 },
+            { name: "free disk", open: function () { window.sidebar.openPageFreeDisk(firstOfKind("isFree")) }, tabs: 2 },
+            { name: "device settings", open: function () { window.sidebar.openPageDeviceSettings() } },
+            { name: "app settings", open: function () { window.sidebar.openPageApplicationSettings() } },
+            { name: "notifications", open: function () { window.sidebar.openPageNotification() } },
+            { name: "updates", open: function () { window.sidebar.openPageUpdates() } }
+        ]
+        walkPages(pages)
+
+        // The demo's other devices: each one's own overview page and its settings.
+        var controller = AdapterListModel.currentItem.serial
+        var others = []
+        for (var d = 0; d < AdapterListModel.count; ++d) {
+            if (AdapterListModel.get(d).serial !== controller)
+                others.push(AdapterListModel.get(d).serial)
+        }
+        verify(others.length >= 3, "the two-bay, HID and LED devices")
+        try {
+            for (var o = 0; o < others.length; ++o) {
+                selectDevice(others[o])
+                walkPages([
+                    { name: others[o] + " overview", open: function () { window.sidebar.openPageOverview() } },
+                    { name: others[o] + " settings", open: function () { window.sidebar.openPageDeviceSettings() } }
+                ])
+            }
+        } finally {
+            selectDevice(controller)
+        }
+    }
+    function selectDevice(serial) {
+        var hamburger = window.screenLoader.item.hamburgerButton
+        for (var i = 0; i < AdapterListModel.count; ++i) {
+            if (AdapterListModel.get(i).serial === serial)
+                hamburger.selectDevice(i)
+        }
+        tryVerify(function () { return AdapterListModel.currentItem && AdapterListModel.currentItem.serial === serial })
+        tryVerify(function () { return window.sidebar && window.sidebar.pageLoader.status === Loader.Ready })
+    }
+    function walkPages(pages) {
+        for (var p = 0; p < pages.length; ++p) {
+            for (var tab = 0; tab < (pages[p].tabs || 1); ++tab) {
+                pages[p].open()
+                tryCompare(window.sidebar.pageLoader, "status", Loader.Ready)
+                if (pages[p].tabs) {
+                    if (!page().tabs.getTab(tab).enabled)
+                        continue
+                    page().tabs.currentIndex = tab
+                }
+                waitForRendering(window.contentItem)
+                var stops = walkRing(200, pages[p].name + " tab " + tab)
+                var onPage = stops.filter(function (stop) { return within(page(), stop) })
+                verify(onPage.length > 0, pages[p].name + " tab " + tab + " has stops")
+            }
+        }
+    }
+    function within(ancestor, item) {
+        for (var p = item; p; p = p.parent) {
+            if (p === ancestor)
+                return true
+        }
+        return false
+    }
+    // Tab once round the window's ring from where the keyboard is, each stop showing its ring and
+    // in sight; the stops, in order.
+    function walkRing(limit, where) {
+        var stops = []
+        for (var n = 0; n < limit; ++n) {
+            press(Qt.Key_Tab)
+            var item = focused()
+            verify(item !== null, where + ": a Tab leaves the focus somewhere")
+            if (stops.length > 0 && item === stops[0])
+                return stops
+            verify(focusRingShown(root()) !== null || fieldFocusShown(item),
+                   where + ": the focused " + item + " shows a focus ring")
+            compare(outOfSight(item), "", where + ": the focused control is in sight")
+            stops.push(item)
+        }
+        fail(where + ": Tab went " + limit + " stops without coming round: " + stops)
     }
 }

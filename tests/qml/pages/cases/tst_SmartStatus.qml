@@ -50,7 +50,7 @@ PageHarness {
             compare(popup.statusText(5), "Failed")
             tryVerify(function () { return popup.rows.itemAtIndex(1) !== null }, 1000, "the list lays out its rows")
             var failed = popup.rows.itemAtIndex(1)
-            compare(failed.cells, ["Failed", 197, "Current Pending Sector", 90, 88, 95, 12, 0])
+            compare(failed.cells, ["Failed", "197", "Current Pending Sector", "90", "88", "95", "12", "0"])
         }
 
         // An empty table says why: a disk without attributes, or one past its thresholds, which

@@ -8,7 +8,9 @@ import KelvorQml 2.10
 // minute, slow enough that the seconds the program's own requests take show no step), and a
 // two-bay and an HID enclosure whose mirrors are degraded. The device menu flags every device with
 // a fault, whichever is current; the free disk is flagged in its sidebar entry, on its page and in
-// its details; the rebuild's job shows what the enclosure reports and moves as it moves.
+// its details; the rebuild's job shows what the enclosure reports and moves as it moves. At the
+// smallest size the flagged disk's details scroll to its SMART row, the dialogs that offer it flag
+// it, and the sidebar's closed groups carry its sign, every caption whole (English and German).
 TestCase {
     id: testCase
     name: "RebuildAndWarnings"
@@ -68,6 +70,76 @@ TestCase {
     function menuRow(serial) {
         var rows = hamburger().deviceRows
         return rows.itemAt(adapterIndex(serial))
+    }
+    function wizard() { return window.wizardLoader.item }
+    function settle() {
+        tryVerify(function () { return !wizard() || !wizard().animationRunning })
+    }
+    // The sidebar's entry of an array, by its caption.
+    function arrayEntry(name) {
+        return findItem(sidebar().arraysGroup.content, function (item) {
+            return item.holdsFlaggedDisk !== undefined && item.caption === name
+        })
+    }
+    // The language of that name, picked on the application settings page; the screen is built anew.
+    function chooseLanguage(name) {
+        sidebar().openPageApplicationSettings()
+        var settings = page()
+        for (var row = 0; row < settings.languageProxy.count; ++row) {
+            if (settings.languageProxy.get(row, "languageName") === name) {
+                settings.chooseLanguage(row)
+                waitForRendering(window.contentItem)
+                return
+            }
+        }
+        fail("no language " + name)
+    }
+    // Ledger's Manage dialog on its Add-spare page, opened with the mouse from the array's page.
+    function openAddSpare() {
+        sidebar().openPageArray(0)
+        tryCompare(page(), "objectName", "pageArray")
+        var manage = null
+        tryVerify(function () {
+            manage = findChild(page(), "manageButton")
+            return manage !== null && manage.visible && manage.enabled
+        }, 5000, "Manage")
+        waitForRendering(window.contentItem)
+        mouseClick(manage)
+        tryVerify(function () { return wizard() !== null }, 5000, "Manage opens its dialog")
+        settle()
+        compare(wizard().currentPage.objectName, "manageMenuPhase")
+        mouseClick(wizard().currentPage.spareLink)
+        tryVerify(function () { return wizard().currentPage.objectName === "addSparePhase" }, 5000)
+        settle()
+        return wizard().currentPage
+    }
+    // The disk's row in the disk list.
+    function diskRow(id) {
+        for (var row = 0; row < PDListModel.count; ++row) {
+            if (PDListModel.get(row, "id") === id)
+                return row
+        }
+        fail("no disk " + id)
+    }
+    // The disk page's Details tab, once it is made.
+    function diskDetails() {
+        page().tabs.currentIndex = 1
+        var details = null
+        tryVerify(function () {
+            details = findChild(page(), "diskDetails")
+            return details !== null && details.visible
+        }, 5000, "the details tab")
+        return details
+    }
+    // Whether the item shows whole inside `view`.
+    function inSight(item, view) {
+        var shown = item.mapToItem(view, 0, 0, item.width, item.height)
+        return shown.y >= 0 && shown.y + shown.height <= view.height + 0.5
+    }
+    function cell(phase, name) {
+        var found = findChild(phase, name)
+        verify(found, name)
+        return found
     }
 
     function cleanupTestCase() {
@@ -195,5 +267,149 @@ TestCase {
         compare(machine.arrayState(rebuildingSerial), 0)
         tryVerify(function () { fetchEvents(); return BackgroundTaskListModel.get(0, "ready") === true }, 10000,
                   "the job is done")
+    }
+
+    // At the smallest size the details of the disk past its thresholds scroll: its SMART row shows
+    // below them, and the link there opens the SMART table.
+    function test_5_theFlaggedDisksDetailsShowItsSmartRowInTheSmallestWindow() {
+        window.width = 960
+        window.height = 536
+        select(controllerSerial)
+        tryCompare(PDListModel, "count", 4, 5000, "the controller's disks")
+        sidebar().openPageFreeDisk(diskRow(3))
+        tryVerify(function () { return page().objectName === "pageDisk" && page().currentDisk.id === 3 })
+        var details = diskDetails()
+        var link = findChild(details, "smartDetailsLink")
+        verify(link.visible && link.enabled)
+        waitForRendering(window.contentItem)
+        // The keyboard on the link scrolls it into sight.
+        link.forceActiveFocus(Qt.TabFocusReason)
+        waitForRendering(window.contentItem)
+        verify(inSight(link, details), "the SMART row is in sight: " + link.mapToItem(details, 0, 0).y + " in "
+               + details.height)
+        verify(findChild(details, "smartWarning").visible)
+        snapshot("disk-details-flagged-en-960x536.png")
+    }
+
+    // The disk past its thresholds carries its sign in the dialogs that offer it, as a spare and to
+    // enlarge the array; the healthy free disk carries none.
+    function test_6_theDialogsThatOfferTheFlaggedDiskFlagIt() {
+        var phase = openAddSpare()
+        verify(cell(phase, "freeDisk3").smartWarning.visible, "the flagged disk in Add spare")
+        verify(!cell(phase, "freeDisk4").smartWarning.visible, "the healthy disk")
+        verify(!cell(phase, "assignedDisk1").smartWarning.visible, "a disk of the mirror")
+        snapshot("add-spare-flagged-en-960x536.png")
+        wizard().closeWizard()
+        tryVerify(function () { return wizard() === null })
+
+        // Add to array: the array's upgrade offers the free disks as cells too.
+        sidebar().openPageArray(0)
+        tryCompare(page(), "objectName", "pageArray")
+        var manage = findChild(page(), "manageButton")
+        tryVerify(function () { return manage.visible && manage.enabled })
+        mouseClick(manage)
+        tryVerify(function () { return wizard() !== null })
+        settle()
+        mouseClick(wizard().currentPage.upgradeLink)
+        tryVerify(function () { return wizard().currentPage.objectName === "migratePackageVDPhase" }, 5000)
+        settle()
+        verify(cell(wizard().currentPage, "freeDisk3").smartWarning.visible, "the flagged disk in Add to array")
+        verify(!cell(wizard().currentPage, "freeDisk4").smartWarning.visible)
+        wizard().closeWizard()
+        tryVerify(function () { return wizard() === null })
+    }
+
+    // A closed group of the sidebar carries the sign of a flagged disk it hides; open, the sign is
+    // on the disk's own entry. Taken as the mirror's spare, in German and in English, the disk's
+    // entry shows its caption whole beside its sign.
+    function test_7_theSidebarFlagsTheSpareAndEveryClosedGroupThatHidesIt() {
+        var free = sidebar().freeDisksGroup
+        free.expanded = false
+        tryVerify(function () { return free.diskWarning.visible }, 5000, "the closed AVAILABLE DISKS")
+        free.expanded = true
+        verify(!free.diskWarning.visible, "open, the sign is on the disk's entry")
+        compare(sidebar().arraysGroup.diskWarning.visible, false, "no flagged disk in an array yet")
+
+        chooseLanguage("Deutsch")
+        free = sidebar().freeDisksGroup
+        free.expanded = false
+        tryVerify(function () { return free.diskWarning.visible }, 5000, "the closed VERFÜGBARE FESTPLATTEN")
+        waitForRendering(window.contentItem)
+        verify(!free.headerToolTip.label.truncated, "the closed group's title shows whole beside the sign: "
+               + free.headerToolTip.label.text)
+        snapshot("sidebar-closed-free-de-960x536.png")
+        var phase = openAddSpare()
+        var flagged = cell(phase, "freeDisk3")
+        verify(flagged.smartWarning.visible)
+        snapshot("add-spare-flagged-de-960x536.png")
+        mouseClick(flagged)
+        compare(wizard().selectedDisks, [3])
+        mouseClick(phase.rightButton)
+        tryVerify(function () { return wizard() === null }, 5000, "Add closes the dialog")
+        tryVerify(function () {
+            fetchEvents()
+            return PackageVDListModel.currentItem.spareDisks.length === 1
+        }, 5000, "disk 3 is the mirror's spare")
+
+        var arrays = sidebar().arraysGroup
+        arrays.expanded = true
+        var ledger = null
+        tryVerify(function () { ledger = arrayEntry("Ledger"); return ledger !== null })
+        ledger.expanded = true
+        var spare = null
+        tryVerify(function () {
+            spare = sidebarEntry(ledger.content, "Festplatte 3 (Ersatz)")
+            return spare !== null && spare.diskWarning.visible
+        }, 5000, "the spare's entry with its sign")
+        tryCompare(arrays.content, "opacity", 1)
+        tryCompare(ledger.content, "opacity", 1)
+        waitForRendering(window.contentItem)
+        verify(!spare.captionItem.truncated, "the caption shows whole: " + spare.captionItem.text)
+        snapshot("sidebar-spare-de-960x536.png")
+
+        // Closed, the array's entry carries the sign; closed too, the ARRAYS group.
+        ledger.expanded = false
+        verify(ledger.header.diskWarning.visible, "the closed array")
+        verify(!arrays.diskWarning.visible, "the open ARRAYS group shows its array's sign")
+        arrays.expanded = false
+        verify(arrays.diskWarning.visible, "the closed ARRAYS group")
+        verify(!sidebar().freeDisksGroup.diskWarning.visible, "the free disks are healthy now")
+        waitForRendering(window.contentItem)
+        snapshot("sidebar-closed-de-960x536.png")
+
+        // The spare's own page, with its details.
+        sidebar().openPageAssignedDisk(diskRow(3))
+        tryVerify(function () { return page().objectName === "pageDisk" && page().currentDisk.id === 3 })
+        var details = diskDetails()
+        var link = findChild(details, "smartDetailsLink")
+        waitForRendering(window.contentItem)
+        link.forceActiveFocus(Qt.TabFocusReason)
+        waitForRendering(window.contentItem)
+        verify(inSight(link, details), "the SMART row is in sight")
+        snapshot("disk-details-flagged-de-960x536.png")
+
+        chooseLanguage("English")
+        arrays = sidebar().arraysGroup
+        arrays.expanded = true
+        tryVerify(function () { ledger = arrayEntry("Ledger"); return ledger !== null })
+        ledger.expanded = true
+        tryVerify(function () {
+            spare = sidebarEntry(ledger.content, "Disk 3 (spare)")
+            return spare !== null && spare.diskWarning.visible
+        }, 5000, "the spare's entry with its sign")
+        tryCompare(arrays.content, "opacity", 1)
+        tryCompare(ledger.content, "opacity", 1)
+        waitForRendering(window.contentItem)
+        verify(!spare.captionItem.truncated, "the caption shows whole: " + spare.captionItem.text)
+        snapshot("sidebar-spare-en-960x536.png")
+        ledger.expanded = false
+        verify(ledger.header.diskWarning.visible, "the closed array")
+        verify(!ledger.header.captionItem.truncated, "the array's name shows whole beside the sign")
+        waitForRendering(window.contentItem)
+        snapshot("sidebar-closed-array-en-960x536.png")
+        arrays.expanded = false
+        verify(arrays.diskWarning.visible, "the closed ARRAYS group")
+        waitForRendering(window.contentItem)
+        snapshot("sidebar-closed-en-960x536.png")
     }
 }
