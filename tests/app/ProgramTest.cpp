@@ -419,16 +419,15 @@ TEST_F(ElevatedInUsersFolders, HardLinksUnderTheStoresNamesLeaveRootsFilesAsThey
     startElevated();
     EXPECT_TRUE(runThenEnd()) << printed().right(4000).toStdString();
     expectRootsThingsUntouched();
-    // The names now hold the user's own files, or were refused with a log line.
-    for (const std::string& store : {data + "/events.dat", data + "/kelvor/Tarnwell.ini"}) {
+    // The stores' names now hold the user's own files; the lock file is refused with a log line.
+    for (const std::string& store :
+         {data + "/events.dat", data + "/kelvor/Tarnwell.ini", pellum + "/Telemetry/TWL.db"}) {
         struct stat info {};
         ASSERT_EQ(::lstat(store.c_str(), &info), 0) << store;
         EXPECT_EQ(info.st_uid, kUser) << store;
         EXPECT_EQ(info.st_nlink, 1u) << store;
     }
     const QString said = printed();
-    EXPECT_TRUE(said.contains("Tarnwell.ini is not this user's own file")) << said.right(4000).toStdString();
-    EXPECT_TRUE(said.contains("TWL.db is not this user's own file")) << said.right(4000).toStdString();
     EXPECT_TRUE(said.contains("lockfile cannot be opened; no single-instance guard")) << said.right(4000).toStdString();
 }
 
