@@ -524,10 +524,10 @@ TEST_F(EventViews, AnElevatedExportIsTheUsersOwnAndWritesOnlyWhereTheUserMay)
     proxy.setSourceModel(events.get());
     proxy.setAdapterSN("A");
     const QString own = folder.filePath("users-own");
-    const QString closed = folder.filePath("closed");  // only the administrator may enter
-    const QString shared = folder.filePath("shared");  // anyone may add files, only owners replace them
-    for (const auto& [path, owner, mode] : {std::tuple{own, user, 0700}, std::tuple{closed, 0u, 0700},
-                                            std::tuple{shared, 0u, 01777}}) {
+    const QString closed = folder.filePath("closed"); // only the administrator may enter
+    const QString shared = folder.filePath("shared"); // anyone may add files, only owners replace them
+    for (const auto& [path, owner, mode] :
+         {std::tuple{own, user, 0700}, std::tuple{closed, 0u, 0700}, std::tuple{shared, 0u, 01777}}) {
         ASSERT_TRUE(QDir().mkpath(path));
         ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner, owner), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(mode)), 0);
