@@ -4,7 +4,9 @@
 # Much of a file's compile time here is spent parsing the same headers and generating the same
 # inline code again in every file:
 # - a precompiled header (cmake/precompiled/Common.h, or Test.h for a program that links
-#   GoogleTest) parses the standard library's and GoogleTest's headers once per target;
+#   GoogleTest) parses the standard library's and GoogleTest's headers once per target; a test
+#   program's holds how failure messages print Qt's values (tests/support/QtPrinters.h), which a
+#   test program without one includes by itself;
 # - a unity build compiles the files of a target in batches of TW_UNITY_BATCH, each batch one
 #   compiler run that parses Qt's and the project's headers once, which roughly halves a test
 #   program's compile time. Files of one target therefore share a scope: names local to a file
@@ -54,10 +56,15 @@ function(tw_speed_up_compiles)
       # The moc output of the target, compiled as one more file.
       math(EXPR count "${count} + 1")
     endif()
+    get_target_property(links ${target} LINK_LIBRARIES)
     if(NOT TARNWELL_PCH OR count LESS TW_SPEED_MIN_SOURCES)
+      # A test program without the precompiled header gets its way of printing Qt's values alone.
+      if(links MATCHES "GTest::|tw_test_main_")
+        target_compile_options(${target} PRIVATE
+          "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h>")
+      endif()
       continue()
     endif()
-    get_target_property(links ${target} LINK_LIBRARIES)
     if(links MATCHES "GTest::|tw_test_main_")
       set(header Test.h)
     else()

@@ -2,6 +2,7 @@
 
 #include "app/ToolStarter.h"
 
+#include <platform/FileIdentity.h>
 #include <platform/Paths.h>
 
 #include <QDesktopServices>
@@ -17,6 +18,14 @@ QString onThisMachine(const QString& systemPath)
     return QString::fromStdString(platform::Paths::system(systemPath.toStdString()));
 }
 
+// Whether something lies at a system location: the system's folders are looked into with the
+// administrator's rights.
+bool existsOnThisMachine(const QString& systemPath)
+{
+    const platform::AdministratorFileRights system;
+    return QFileInfo::exists(onThisMachine(systemPath));
+}
+
 } // namespace
 
 OrrinPellumLauncher::OrrinPellumLauncher(QObject* parent) : AbstractLaunchHelper(parent) {}
@@ -26,7 +35,7 @@ bool OrrinPellumLauncher::isInstalled() const
     QString userPane = QString::fromLatin1(UserPreferencePane);
     if (userPane.startsWith(QLatin1String("~/")))
         userPane.replace(0, 1, QDir::homePath());
-    return QFileInfo::exists(userPane) || QFileInfo::exists(onThisMachine(QString::fromLatin1(SystemPreferencePane)));
+    return QFileInfo::exists(userPane) || existsOnThisMachine(QString::fromLatin1(SystemPreferencePane));
 }
 
 QString OrrinPellumLauncher::installLocation() const
@@ -60,7 +69,7 @@ QUrl OrrinPellumLauncher::supportPage()
 bool OrrinPellumLauncher::launch()
 {
     // The open tool is given the application's system path, as on the system itself.
-    if (!installFileInfo().exists())
+    if (!existsOnThisMachine(installPath()))
         return false;
     return ToolStarter::startOpenCommand(formatAsOpenBundle(installPath()));
 }

@@ -5,7 +5,6 @@
 #include <platform/Authorization.h>
 #include <platform/Clock.h>
 #include <platform/SocketPeer.h>
-#include <platform/UserFileIdentity.h>
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -85,17 +84,13 @@ QtLocalPeer::QtLocalPeer(QObject* parent, const QString& appId)
     if (m_id.isEmpty())
         m_id = QCoreApplication::applicationFilePath();
     m_socketName = appSessionId(m_id);
-    // The lock folder, its lock file and socket are the user's: made and used with the user's
-    // own identity, so no link the user plants can steer an instance elevated on their behalf.
-    platform::UserFileIdentity asUser;
-    m_lockFolder = asUser.held() ? chooseLockFolder() : QString();
+    m_lockFolder = chooseLockFolder();
     m_lockFile.setFileName(lockFilePath());
 }
 
 QtLocalPeer::~QtLocalPeer()
 {
     // The listener removes its socket from the user's folder as it closes.
-    platform::UserFileIdentity asUser;
     m_server->close();
 }
 
@@ -139,13 +134,7 @@ bool QtLocalPeer::isClient()
 {
     if (m_stopped || m_unguarded || m_lockFile.isLocked())
         return false;
-    platform::UserFileIdentity asUser;
-    if (!asUser.held() || lockFolder().isEmpty()) {
-        qWarning("QtLocalPeer: the user's identity could not be taken; no single-instance guard");
-        m_unguarded = true;
-        return false;
-    }
-    if (!ensurePrivateFolder(lockFolder())) {
+    if (lockFolder().isEmpty() || !ensurePrivateFolder(lockFolder())) {
         qWarning("QtLocalPeer: the lock folder %s is not private; no single-instance guard", qPrintable(lockFolder()));
         m_unguarded = true;
         return false;
@@ -171,7 +160,6 @@ void QtLocalPeer::stopServing()
     m_stopped = true;
     if (!m_lockFile.isLocked())
         return;
-    platform::UserFileIdentity asUser;
     m_server->close(); // removes the socket from the user's folder
     // As at the end of the process: the file goes first, so nobody locks it in the meantime, and
     // the lock before the connections, so a sender that sees its connection go finds it free.
@@ -189,8 +177,8 @@ void QtLocalPeer::listen()
     // removing it.
     QLocalServer::removeServer(serverPath());
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // Made with the user's identity (listen() runs inside isClient()'s), the socket is the
-    // user's, so an instance elevated on the user's behalf stays reachable by later starts.
+    // Made with the user's identity, the socket is the user's, so an instance elevated on the
+    // user's behalf stays reachable by later starts.
     if (!m_server->listen(serverPath()))
         qWarning("QtSingleCoreApplication: listen on local socket failed, %s", qPrintable(m_server->errorString()));
     connect(m_server, &QLocalServer::newConnection, this, &QtLocalPeer::receiveConnection, Qt::UniqueConnection);
@@ -250,17 +238,13 @@ bool QtLocalPeer::sendMessage(const QString& message, int timeout, bool block)
 
     QLocalSocket socket;
     bool connected = false;
-    {
-        // The socket's name lies in the user's folder: reached with the user's identity.
-        platform::UserFileIdentity asUser;
-        for (int attempt = 0; attempt < 2 && !connected && asUser.held(); ++attempt) {
-            if (attempt > 0)
-                platform::Clock::sleepMs(250);
-            socket.connectToServer(serverPath());
-            connected = socket.waitForConnected(timeout / 2);
-            if (!connected)
-                socket.abort();
-        }
+    for (int attempt = 0; attempt < 2 && !connected; ++attempt) {
+        if (attempt > 0)
+            platform::Clock::sleepMs(250);
+        socket.connectToServer(serverPath());
+        connected = socket.waitForConnected(timeout / 2);
+        if (!connected)
+            socket.abort();
     }
     if (!connected)
         return false;

@@ -1,7 +1,6 @@
 #include "app/QtLockedFile.h"
 
 #include <models/StoreOwnership.h>
-#include <platform/UserFileIdentity.h>
 
 #include <QtDebug>
 
@@ -21,11 +20,8 @@ QtLockedFile::~QtLockedFile()
         return;
     // The holder of the write lock removes the file before it lets go, so nobody can lock the
     // removed file in the meantime and serve beside a holder of a new one.
-    if (m_lockMode == WriteLock) {
-        platform::UserFileIdentity asUser;
-        if (asUser.held())
-            ::unlink(QFile::encodeName(m_path).constData());
-    }
+    if (m_lockMode == WriteLock)
+        ::unlink(QFile::encodeName(m_path).constData());
     unlock();
 }
 

@@ -3,10 +3,7 @@
 #include "app/QtLocalPeer.h"
 #include "app/SingleInstanceCommands.h"
 
-#include <platform/UserFileIdentity.h>
-
 #include <QFileOpenEvent>
-#include <QSettings>
 #include <QWindow>
 
 const QString QtSingleApplication::activateInstanceCommandStr = QStringLiteral("ActivateInstanceCmd");
@@ -21,21 +18,6 @@ QtSingleApplication::QtSingleApplication(const QString& appId, int& argc, char**
     // done before the process ends (the telemetry posts) must not keep a new start out.
     connect(this, &QCoreApplication::aboutToQuit, m_peer, &QtLocalPeer::stopServing);
     m_peer->isClient();
-}
-
-bool QtSingleApplication::notify(QObject* receiver, QEvent* e)
-{
-    // A settings object (QML's Settings among them) writes its changes when this event reaches
-    // it: the file is the user's, so the write runs with the user's identity, or not at all.
-    if (e->type() == QEvent::UpdateRequest && qobject_cast<QSettings*>(receiver)) {
-        platform::UserFileIdentity asUser;
-        if (!asUser.held()) {
-            qWarning("The settings are not written: the user's identity could not be taken");
-            return true;
-        }
-        return QApplication::notify(receiver, e);
-    }
-    return QApplication::notify(receiver, e);
 }
 
 bool QtSingleApplication::isRunning()

@@ -4,8 +4,6 @@
 #include <bridgeclient/commands/AdapterConfig.h>
 #include <models/AdapterItem.h>
 #include <models/AdapterListModel.h>
-#include <models/UserChosenFile.h>
-#include <platform/UserFileIdentity.h>
 #include <vocabulary/EnumTypes.h>
 
 #include <QBuffer>
@@ -93,12 +91,8 @@ bool SaveRestoreSettingsManager::saveAll(const QString& path)
         qWarning("Current adapter item is NULL.");
         return false;
     }
-    // The user's file: written, and renamed into place, with the user's own identity.
-    platform::UserFileIdentity asUser;
-    if (!asUser.held())
-        return false;
     QSaveFile file(path);
-    if (!UserChosenFile::openForWriting(file, QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly)) {
         qWarning("Couldn't open save file.");
         return false;
     }
@@ -120,12 +114,11 @@ bool SaveRestoreSettingsManager::readSettings(const QString& path, const Models:
         return false;
     }
     // Only the record is read, so only what a record can take is read in; a record may be
-    // followed by anything. The user's file is read with the user's own identity.
+    // followed by anything.
     QByteArray bytes;
     {
-        platform::UserFileIdentity asUser;
         QFile file(path);
-        if (!asUser.held() || !file.open(QIODevice::ReadOnly)) {
+        if (!file.open(QIODevice::ReadOnly)) {
             qWarning("Couldn't open file.");
             return false;
         }

@@ -2,7 +2,6 @@
 
 #include "models/StoreOwnership.h"
 
-#include <platform/UserFileIdentity.h>
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -62,12 +61,6 @@ bool SettingsManager::init()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir().path());
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, dir().path());
 
-    // The folders are the user's: made and judged with the user's own identity.
-    platform::UserFileIdentity asUser;
-    if (!asUser.held()) {
-        qWarning("The data folder is left alone: the user's identity could not be taken");
-        return false;
-    }
     QDir folder = dir();
     if (folder.exists()) {
         if (!QFileInfo(folder.path()).isReadable())
@@ -140,7 +133,6 @@ bool SettingsManager::store(const QString& key, bool current, bool value)
     if (current == value)
         return false;
     setValue(key, value);
-    StoreOwnership::writeSettings(*this);
     return true;
 }
 

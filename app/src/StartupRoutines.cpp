@@ -108,7 +108,6 @@
 #include <QtQml>
 
 #include <platform/Paths.h>
-#include <platform/UserFileIdentity.h>
 
 #include <sys/resource.h>
 
@@ -161,49 +160,25 @@ void initApplicationIdentity()
 
 namespace {
 
-// The settings file as the user's own: made and judged with the user's own identity. False when
-// it cannot be.
-bool makeSettingsFileOwn()
-{
-    platform::UserFileIdentity asUser;
-    if (!asUser.held())
-        return false;
-    QSettings settings;
-    settings.sync();
-    const QString file = settings.fileName();
-    const QString folder = QFileInfo(file).absolutePath();
-    if (QDir().mkpath(folder))
-        StoreOwnership::restrictOwnStore(folder, StoreOwnership::kFolderMode);
-    StoreOwnership::createPrivateFile(file);
-    if (!StoreOwnership::restrictOwnStore(file, StoreOwnership::kFileMode)) {
-        // Another's file, or one linked in from elsewhere: its name gives way to a file of our own.
-        qWarning("The settings file %s is not this user's own file; a new one replaces it", qPrintable(file));
-        QFile::remove(file);
-        StoreOwnership::createPrivateFile(file);
-        settings.sync();
-    }
-    if (!StoreOwnership::restrictOwnStore(file, StoreOwnership::kFileMode))
-        return false;
-    if (!QFileInfo(file).isWritable())
-        qWarning("The settings file %s is not writable; settings will not be kept", qPrintable(file));
-    return true;
-}
+// Far more than the settings ever hold; a larger file an earlier version left gives way.
+constexpr uint64_t kMaxCarriedOverSettingsBytes = 1u << 20;
 
 } // namespace
 
 void secureSettingsFile()
 {
-    if (makeSettingsFileOwn())
-        return;
-    // Qt makes a missing settings file, and its folders, wherever it is first opened: where the
-    // user's own cannot be made, settings go to a private folder of the machine's instead, so
-    // nothing follows a link the user planted with the administrator's rights.
-    const std::string refused = platform::Paths::stateDir() + "/settings-refused";
-    qWarning("The settings file cannot be this user's own; settings are kept in %s", refused.c_str());
-    if (platform::Paths::makeDirs(refused)) {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(refused));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, QString::fromStdString(refused));
-    }
+    const QString file = QSettings().fileName();
+    const QString folder = QFileInfo(file).absolutePath();
+    if (QDir().mkpath(folder))
+        StoreOwnership::restrictOwnStore(folder, StoreOwnership::kFolderMode);
+    // Settings an earlier version left as another's file (made with the administrator's rights, for
+    // every account to read and write) are carried over into a file of the user's own.
+    platform::Paths::adoptStore(QFile::encodeName(file).toStdString(), kMaxCarriedOverSettingsBytes);
+    StoreOwnership::createPrivateFile(file);
+    if (!StoreOwnership::restrictOwnStore(file, StoreOwnership::kFileMode))
+        qWarning("The settings file %s is not this user's own file; settings will not be kept", qPrintable(file));
+    else if (!QFileInfo(file).isWritable())
+        qWarning("The settings file %s is not writable; settings will not be kept", qPrintable(file));
 }
 
 void registerMetaTypes()

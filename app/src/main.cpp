@@ -12,8 +12,6 @@
 #include "app/StartupRoutines.h"
 
 #include <models/StoreOwnership.h>
-#include <platform/Paths.h>
-#include <platform/UserFileIdentity.h>
 
 #include <devices/core/Logging.h>
 #include <updates/QuilletDriverLoader.h>
@@ -59,15 +57,6 @@ int main(int argc, char** argv)
         // application object is built and when the first QML import is made.
         for (const char* name : CommandLineParser::pluginEnvironment())
             qunsetenv(name);
-        // Qt's QML disk cache would be written into the user's home from Qt's own threads, out
-        // of reach of the user's identity: the elevated instance compiles in memory instead.
-        qputenv("QML_DISABLE_DISK_CACHE", "1");
-        // Qt makes its runtime folder in the temporary folder when none is named, looking at the
-        // name through links and changing its mode: the temporary folder is the user's, so the
-        // elevated instance keeps that folder among the machine's own state instead.
-        const std::string runtime = platform::Paths::stateDir() + "/runtime";
-        if (platform::Paths::makeDirs(runtime))
-            qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime));
     }
 
     static const bool debugInfo = CommandLineParser::showDebugInfoEnabled(arguments);
@@ -105,19 +94,13 @@ int main(int argc, char** argv)
     engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
     if (engine->rootObjects().isEmpty()) {
         qCritical("The main window could not be loaded");
-        platform::UserFileIdentity asUser;
-        engine.reset();
         return -1;
     }
     if (auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().first()))
         app->setActivationWindow(window, false);
 
     const int result = app->exec();
-    {
-        // QML's Settings write their last changes into the user's settings file as they go.
-        platform::UserFileIdentity asUser;
-        engine.reset();
-    }
+    engine.reset();
     app.reset();
     return result;
 }

@@ -2,8 +2,6 @@
 
 #include "MailNotificationSenderPrivate.h"
 
-#include <platform/UserFileIdentity.h>
-
 #include <QSettings>
 #include <QVariant>
 
@@ -63,9 +61,7 @@ void MailNotificationSender::loadSettings()
         QSettings settings;
         if (settings.contains(passwordKey())) {
             settings.remove(passwordKey());
-            platform::UserFileIdentity asUser; // the settings file is the user's
-            if (asUser.held())
-                settings.sync();
+            settings.sync();
         }
         flag = readFlag(settings.value(enabledKey()));
     }
@@ -109,11 +105,7 @@ void MailNotificationSender::setEnabled(bool flag)
         return;
     QSettings settings;
     settings.setValue(enabledKey(), flag);
-    {
-        platform::UserFileIdentity asUser; // the settings file is the user's
-        if (asUser.held())
-            settings.sync();
-    }
+    settings.sync();
     emit enabledChanged(flag);
 }
 

@@ -2,7 +2,7 @@
 
 #include "models/StoreOwnership.h"
 
-#include <platform/UserFileIdentity.h>
+#include <platform/Paths.h>
 
 #include <QDataStream>
 #include <QFile>
@@ -21,6 +21,10 @@ namespace {
 // While loading, the records read are cut back to the bound every so often, so that a file of any
 // length costs at most this many records over the bound in memory.
 constexpr int LoadChunk = 1 << 16;
+
+// A log an earlier version left as another's file is carried over up to this size; a larger one,
+// of events no one reads any more, gives way to a new log.
+constexpr uint64_t MaxCarriedOverBytes = 64u << 20;
 
 // Appending stops once this many records in the file are no longer kept: then the whole log is
 // written anew, so the file stays within a fixed factor of the log.
@@ -75,16 +79,18 @@ EventCache::LoadResult EventCache::load(QVector<EventRecord>& records)
 {
     records.clear();
     m_recordsInFile = 0;
-    // The log lies in the user's folder: read, written and replaced with the user's identity.
-    platform::UserFileIdentity asUser;
-    if (!asUser.held()) {
-        qWarning() << "The event log is left alone: the user's identity could not be taken.";
+    switch (platform::Paths::adoptStore(QFile::encodeName(m_path).toStdString(), MaxCarriedOverBytes)) {
+    case platform::Paths::StoreFound::Missing:
+    case platform::Paths::StoreFound::GaveWay:
+        return LoadResult::Missing;
+    case platform::Paths::StoreFound::Unusable:
+        m_needsRewrite = true;
         return LoadResult::Unreadable;
+    case platform::Paths::StoreFound::Own:
+    case platform::Paths::StoreFound::CarriedOver:
+        break;
     }
     QFile file(m_path);
-    if (!file.exists()) {
-        return LoadResult::Missing;
-    }
     if (!StoreOwnership::openOwnStore(file, m_path, QIODevice::ReadOnly, false)) {
         qWarning() << "Couldn't open file for reading.";
         // Replaced by the next store: a new file takes the name.
@@ -122,11 +128,6 @@ EventCache::LoadResult EventCache::load(QVector<EventRecord>& records)
 
 bool EventCache::save(const QVector<EventRecord>& records)
 {
-    platform::UserFileIdentity asUser;
-    if (!asUser.held()) {
-        qWarning() << "The event log is not written: the user's identity could not be taken.";
-        return false;
-    }
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "Couldn't open file for writing.";
@@ -170,10 +171,6 @@ bool EventCache::append(const QVector<EventRecord>& records, int added)
 {
     // Only our own existing plain file is appended to; a missing one or anything else (a link,
     // another's file, a second name of a file elsewhere) is written anew.
-    platform::UserFileIdentity asUser;
-    if (!asUser.held()) {
-        return false;
-    }
     QFile file(m_path);
     if (!StoreOwnership::openOwnStore(file, m_path, QIODevice::WriteOnly | QIODevice::Append, false)) {
         return false;

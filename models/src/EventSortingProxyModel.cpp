@@ -2,10 +2,8 @@
 
 #include "models/EventListModel.h"
 #include "models/LanguageListModel.h"
-#include "models/UserChosenFile.h"
 
 #include <bridgeclient/DeviceText.h>
-#include <platform/UserFileIdentity.h>
 
 #include "VariantCompare.h"
 
@@ -291,12 +289,8 @@ bool EventSortingProxyModel::downloadLog(const QString& absoluteFilePath)
         lines << locale.toString(shown.data(dateRole).toDateTime(), format) + QStringLiteral(",\t") +
                      Models::DeviceText::clean(shown.data(textRole).toString());
     }
-    // The user's file: written, and renamed into place, with the user's own identity.
-    platform::UserFileIdentity asUser;
-    if (!asUser.held())
-        return false;
     QSaveFile file(absoluteFilePath);
-    if (!UserChosenFile::openForWriting(file, QIODevice::WriteOnly | QIODevice::Text)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         qWarning() << "Couldn't open save file.";
         return false;
     }

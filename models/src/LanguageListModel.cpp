@@ -2,7 +2,6 @@
 
 #include "models/LanguageListModelPrivate.h"
 #include "models/LocaleHelper.h"
-#include "models/StoreOwnership.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -93,7 +92,7 @@ void LanguageListModelPrivate::applyLanguage()
 
     QSettings settings;
     settings.setValue(settingsKey(), appLocales.value(currentIndex));
-    StoreOwnership::writeSettings(settings);
+    settings.sync();
 
     const QString appPath = q->currentAppTranslationFilePath();
     const QString qtPath = q->currentQtTranslationFilePath();

@@ -1,10 +1,8 @@
 #include "models/StoreOwnership.h"
 
 #include "platform/Paths.h"
-#include "platform/UserFileIdentity.h"
 
 #include <QFile>
-#include <QSettings>
 #include <QtDebug>
 
 #include <fcntl.h>
@@ -57,17 +55,6 @@ bool openOwnStore(QFile& file, const QString& path, QIODevice::OpenMode mode, bo
         return false;
     }
     return true;
-}
-
-bool writeSettings(QSettings& settings)
-{
-    platform::UserFileIdentity asUser;
-    if (!asUser.held()) {
-        qWarning("The settings are not written: the user's identity could not be taken");
-        return false;
-    }
-    settings.sync();
-    return settings.status() == QSettings::NoError;
 }
 
 bool createPrivateFile(const QString& path)

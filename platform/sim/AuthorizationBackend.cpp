@@ -8,29 +8,12 @@
 #include "platform/Authorization.h"
 #include "platform/Tools.h"
 
+#include <cstdlib>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 
 namespace platform {
-
-namespace {
-
-// Whether `user` holds `bits` (as owner bits: 0200 write, 0100 search) on the entry described by
-// `info`, the way the kernel judges it: owner class, else group class, else the others.
-bool holds(const struct stat& info, uint32_t uid, const std::vector<uint32_t>& groups, unsigned bits)
-{
-    if (uid == 0)
-        return true;
-    if (info.st_uid == uid)
-        return (info.st_mode & bits) == bits;
-    for (uint32_t group : groups)
-        if (info.st_gid == group)
-            return (info.st_mode & (bits >> 3)) == (bits >> 3);
-    return (info.st_mode & (bits >> 6)) == (bits >> 6);
-}
-
-} // namespace
 
 std::vector<uint32_t> Authorization::groupsOf(uint32_t uid, uint32_t primaryGid)
 {
@@ -45,6 +28,17 @@ std::vector<uint32_t> Authorization::groupsOf(uint32_t uid, uint32_t primaryGid)
     if (::getgrouplist(account->pw_name, primaryGid, listed.data(), &count) >= 0 && count > 0)
         groups.assign(listed.begin(), listed.begin() + count);
     return groups;
+}
+
+Authorization::ProcessUser Authorization::processUserAtStart()
+{
+    // Read from the machine file alone: building the machine here would set up its state anew in
+    // every process that loads the platform, tools started by a running program among them.
+    const char* machineFile = std::getenv("TARNWELL_MACHINE");
+    if (!machineFile || !*machineFile)
+        return ProcessUser{::getuid(), ::getgid(), ::geteuid()};
+    const sim::AccessState access = sim::World::accessOfMachineFile(machineFile);
+    return ProcessUser{access.realUid, access.realGid, access.effectiveUid};
 }
 
 bool Authorization::processHasAdminRights()
@@ -64,28 +58,6 @@ Authorization::ProcessUser Authorization::processUser()
 {
     const sim::AccessState access = sim::World::instance().access();
     return ProcessUser{access.realUid, access.realGid, access.effectiveUid};
-}
-
-bool Authorization::realUserMayWrite(const std::string& path)
-{
-    const size_t slash = path.find_last_of('/');
-    if (path.empty() || path.front() != '/' || slash + 1 == path.size())
-        return false;
-    const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-    const ProcessUser user = processUser();
-    const std::vector<uint32_t> groups = groupsOf(user.realUid, user.realGid);
-    struct stat folderInfo {};
-    if (::stat(folder.c_str(), &folderInfo) != 0 || !S_ISDIR(folderInfo.st_mode) ||
-        !holds(folderInfo, user.realUid, groups, S_IWUSR | S_IXUSR))
-        return false;
-    struct stat fileInfo {};
-    if (::lstat(path.c_str(), &fileInfo) != 0)
-        return true; // a new file in a folder the user may write
-    if (!S_ISREG(fileInfo.st_mode) || !holds(fileInfo, user.realUid, groups, S_IWUSR))
-        return false;
-    // In a sticky folder only the file's or the folder's owner may replace the file.
-    return !(folderInfo.st_mode & S_ISVTX) || user.realUid == 0 || fileInfo.st_uid == user.realUid ||
-           folderInfo.st_uid == user.realUid;
 }
 
 uint64_t Authorization::createReference()

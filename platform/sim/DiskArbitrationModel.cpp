@@ -1,5 +1,6 @@
 #include "DiskArbitrationModel.h"
 
+#include "platform/FileIdentity.h"
 #include "platform/Paths.h"
 
 #include "StorageModel.h"
@@ -308,6 +309,7 @@ DissenterRef DiskArbitrationModel::mount(const std::string& device)
         entry.blocks = disk.blockSize ? disk.size / disk.blockSize : 0;
         storage_.addMount(entry);
         // A mounted volume is a real folder under the machine root, so files can be put on it.
+        const AdministratorFileRights machine;
         Paths::makeDirs(Paths::system(point));
     }
     announceVolumePath(bsdName);

@@ -2,6 +2,7 @@
 
 #include "ReplaceFile.h"
 
+#include "platform/FileIdentity.h"
 #include "platform/Paths.h"
 
 #include <json/reader.h>
@@ -126,6 +127,7 @@ Json::Value toJson(const DriverState& state)
 
 DriverState readState()
 {
+    const AdministratorFileRights machine; // the machine's own state
     const auto text = Paths::readBoundedFile(statePath(), kMaxStateBytes);
     if (!text)
         return DriverState();
@@ -146,6 +148,7 @@ DriverState readState()
 
 bool writeState(const DriverState& state)
 {
+    const AdministratorFileRights machine;
     if (!Paths::makeDirs(folder()))
         return false;
     Json::StreamWriterBuilder builder;
@@ -158,6 +161,7 @@ class StateLock {
 public:
     StateLock()
     {
+        const AdministratorFileRights machine;
         if (Paths::makeDirs(folder()))
             fd_ = ::open((folder() + "/lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
@@ -220,6 +224,7 @@ bool DriverModel::approve()
 void DriverModel::reset()
 {
     StateLock lock;
+    const AdministratorFileRights machine;
     ::unlink(statePath().c_str());
     // The system's own folders stay, empty.
     std::error_code ignored;
@@ -234,6 +239,7 @@ void DriverModel::reset()
 bool DriverModel::installKext(const std::string& systemPath, const std::string& version, const std::string& identifier)
 {
     const std::string local = localPath(systemPath);
+    const AdministratorFileRights machine;
     if (!insideMachineRoot(local) || !Paths::makeDirs(local + "/Contents"))
         return false;
     const std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

@@ -2,6 +2,8 @@
 // locations live under the machine root.
 #include "platform/Paths.h"
 
+#include "platform/FileIdentity.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -65,6 +67,11 @@ std::string Paths::ipcKeyDir()
 std::string Paths::sharedTempDir()
 {
     return withoutTrailingSlash(envOr("TARNWELL_SHARED_TMP_DIR", "/tmp"));
+}
+
+std::string Paths::administratorTempDir()
+{
+    return system("/private/var/root/tmp");
 }
 
 std::string Paths::stateDir()
@@ -187,7 +194,9 @@ bool Paths::isSystemProtected(const std::string& systemPath)
     if (systemPath.empty() || systemPath.front() != '/' || parts.empty())
         return false;
     // The machine root stands for "/", and whoever owns it for the superuser of the simulated
-    // system (the user of a developer's run, root in CI).
+    // system (the user of a developer's run, root in CI). Its folders are looked into with the
+    // administrator's rights.
+    const AdministratorFileRights system;
     std::string path = machineRoot();
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))

@@ -2,6 +2,7 @@
 
 #include "ReplaceFile.h"
 
+#include "platform/FileIdentity.h"
 #include "platform/Paths.h"
 #include "platform/Tools.h"
 
@@ -93,6 +94,7 @@ bool appendCall(const std::string& path, const std::vector<std::string>& call)
     for (const std::string& word : call)
         value.append(word);
     const std::string line = compact(value) + "\n";
+    const AdministratorFileRights machine; // the machine's own state
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
@@ -107,6 +109,7 @@ bool appendCall(const std::string& path, const std::vector<std::string>& call)
 std::vector<std::vector<std::string>> readCalls(const std::string& path)
 {
     std::vector<std::vector<std::string>> calls;
+    const AdministratorFileRights machine;
     const auto text = Paths::readBoundedFile(path, ToolState::kMaxCallLogBytes);
     if (!text)
         return calls;
@@ -135,6 +138,7 @@ std::string machineCallLog()
 
 bool ToolState::recordCall(const std::vector<std::string>& arguments) const
 {
+    const AdministratorFileRights machine;
     if (!Paths::makeDirs(folder()))
         return false;
     std::vector<std::string> machineCall{tool_};
@@ -176,6 +180,7 @@ std::optional<ToolAnswer> ToolState::answerFor(const std::vector<std::string>& a
 
 std::optional<ToolAnswer> ToolState::readAnswer(const std::string& path, std::string* error) const
 {
+    const AdministratorFileRights machine;
     if (::access(path.c_str(), F_OK) != 0)
         return std::nullopt;
     const auto text = Paths::readBoundedFile(path, kMaxAnswerBytes);
@@ -211,6 +216,7 @@ bool ToolState::setTargetAnswer(const std::string& subcommand, const std::string
 
 bool ToolState::writeAnswer(const std::string& path, const ToolAnswer& answer) const
 {
+    const AdministratorFileRights machine;
     if (!Paths::makeDirs(folder() + "/answers"))
         return false;
     Json::Value value(Json::objectValue);
@@ -221,6 +227,7 @@ bool ToolState::writeAnswer(const std::string& path, const ToolAnswer& answer) c
 
 void ToolState::clear() const
 {
+    const AdministratorFileRights machine;
     ::unlink((folder() + "/" + kCallLog).c_str());
     ::unlink(machineCallLog().c_str());
     const std::string answers = folder() + "/answers";

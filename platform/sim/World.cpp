@@ -5,6 +5,7 @@
 
 #include "DriverScenario.h"
 #include "ScenarioFields.h"
+#include "platform/FileIdentity.h"
 #include "platform/Paths.h"
 #include "platform/Tools.h"
 
@@ -177,25 +178,87 @@ void World::resetLocked()
     storage_->reset(*registry_);
     host_->apply(HostState());
     // The privileged starts so far are a record of this machine's past, too.
+    const AdministratorFileRights machine; // the machine's own state
     ::unlink((Paths::stateDir() + "/privileged-starts").c_str());
     ::unlink((Paths::stateDir() + "/privileged-environments").c_str());
 }
 
-bool World::loadScenarioFile(const std::string& path, std::string* error)
+namespace {
+
+// The text of a machine file, at most kMaxScenarioBytes.
+bool readScenarioFile(const std::string& path, std::string* text, std::string* error)
 {
+    // The machine description stands for what the system itself knows.
+    const AdministratorFileRights machine;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         setError(error, "cannot open the file");
         return false;
     }
-    std::string text;
-    text.resize(static_cast<size_t>(kMaxScenarioBytes) + 1);
-    in.read(text.data(), kMaxScenarioBytes + 1);
+    text->resize(static_cast<size_t>(kMaxScenarioBytes) + 1);
+    in.read(text->data(), kMaxScenarioBytes + 1);
     if (in.gcount() > kMaxScenarioBytes) {
         setError(error, "the file is larger than 1 MiB");
         return false;
     }
-    text.resize(static_cast<size_t>(in.gcount()));
+    text->resize(static_cast<size_t>(in.gcount()));
+    return true;
+}
+
+// A machine description's JSON object. jsoncpp reports some faults by throwing (nesting beyond its
+// stack limit); the caller catches them.
+bool parseScenario(const std::string& json, Json::Value* root, std::string* error)
+{
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    builder["stackLimit"] = kMaxNesting;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string parseErrors;
+    if (!reader->parse(json.data(), json.data() + json.size(), root, &parseErrors)) {
+        setError(error, "malformed JSON: " + parseErrors);
+        return false;
+    }
+    if (!root->isObject()) {
+        setError(error, "the machine description must be a JSON object");
+        return false;
+    }
+    return true;
+}
+
+// The "user" object of a machine description into `access`.
+bool readUserScenario(const Json::Value& user, AccessState* access, std::string* error)
+{
+    namespace sc = scenario;
+    if (user.isNull())
+        return true;
+    if (!user.isObject()) {
+        setError(error, "\"user\" must be an object");
+        return false;
+    }
+    std::string authorization;
+    std::string reason;
+    if (!sc::onlyKnownKeys(user, {"admin", "authorization", "realUid", "effectiveUid"}, &reason) ||
+        !sc::readBool(user, "admin", &access->processIsAdmin, &reason) ||
+        !sc::readNumberField(user, "realUid", &access->realUid, &reason) ||
+        !sc::readNumberField(user, "effectiveUid", &access->effectiveUid, &reason) ||
+        !sc::readChoice(user, "authorization", {"granted", "refused"}, &authorization, &reason)) {
+        setError(error, "\"user\": " + reason);
+        return false;
+    }
+    if (!authorization.empty())
+        access->authorizationGranted = authorization == "granted";
+    if (user.isMember("realUid"))
+        access->realGid = primaryGroupOf(access->realUid);
+    return true;
+}
+
+} // namespace
+
+bool World::loadScenarioFile(const std::string& path, std::string* error)
+{
+    std::string text;
+    if (!readScenarioFile(path, &text, error))
+        return false;
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (!loadScenarioText(text, error))
         return false;
@@ -208,20 +271,9 @@ bool World::loadScenarioText(const std::string& json, std::string* error)
     // jsoncpp reports some faults by throwing (nesting beyond its stack limit, a wrong type
     // asked of a value); none of that may leave the machine reader.
     try {
-        Json::CharReaderBuilder builder;
-        builder["collectComments"] = false;
-        builder["stackLimit"] = kMaxNesting;
-        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
         Json::Value root;
-        std::string parseErrors;
-        if (!reader->parse(json.data(), json.data() + json.size(), &root, &parseErrors)) {
-            setError(error, "malformed JSON: " + parseErrors);
+        if (!parseScenario(json, &root, error))
             return false;
-        }
-        if (!root.isObject()) {
-            setError(error, "the machine description must be a JSON object");
-            return false;
-        }
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         resetLocked();
         if (!applyScenario(root, error)) {
@@ -235,6 +287,22 @@ bool World::loadScenarioText(const std::string& json, std::string* error)
         setError(error, std::string("unreadable machine description: ") + e.what());
         return false;
     }
+}
+
+AccessState World::accessOfMachineFile(const std::string& path)
+{
+    AccessState access;
+    access.processIsAdmin = ::geteuid() == 0;
+    AccessState described = access;
+    std::string text;
+    Json::Value root;
+    try {
+        if (readScenarioFile(path, &text, nullptr) && parseScenario(text, &root, nullptr) &&
+            readUserScenario(root["user"], &described, nullptr))
+            return described;
+    } catch (const std::exception&) {
+    }
+    return access;
 }
 
 bool World::applyScenario(const Json::Value& root, std::string* error)
@@ -270,26 +338,8 @@ bool World::applyScenario(const Json::Value& root, std::string* error)
             return false;
         }
     }
-    const Json::Value& user = root["user"];
-    if (!user.isNull()) {
-        if (!user.isObject()) {
-            setError(error, "\"user\" must be an object");
-            return false;
-        }
-        std::string authorization;
-        if (!sc::onlyKnownKeys(user, {"admin", "authorization", "realUid", "effectiveUid"}, &reason) ||
-            !sc::readBool(user, "admin", &access_.processIsAdmin, &reason) ||
-            !sc::readNumberField(user, "realUid", &access_.realUid, &reason) ||
-            !sc::readNumberField(user, "effectiveUid", &access_.effectiveUid, &reason) ||
-            !sc::readChoice(user, "authorization", {"granted", "refused"}, &authorization, &reason)) {
-            setError(error, "\"user\": " + reason);
-            return false;
-        }
-        if (!authorization.empty())
-            access_.authorizationGranted = authorization == "granted";
-        if (user.isMember("realUid"))
-            access_.realGid = primaryGroupOf(access_.realUid);
-    }
+    if (!readUserScenario(root["user"], &access_, error))
+        return false;
     if (root.isMember("host")) {
         HostState host;
         if (!readHostScenario(root["host"], &host, &reason)) {
@@ -412,6 +462,7 @@ bool World::recordPrivilegedStart(const std::string& program, const std::vector<
     if (record.size() > kMaxRecordBytes || environmentRecord.size() > kMaxRecordBytes)
         return false;
     const std::string dir = Paths::stateDir();
+    const AdministratorFileRights machine;
     if (!Paths::makeDirs(dir))
         return false;
     std::lock_guard<std::recursive_mutex> lock(mutex_);

@@ -2,9 +2,11 @@
 #include "platform/Paths.h"
 
 #include "platform/Authorization.h"
-#include "platform/UserFileIdentity.h"
+#include "platform/FileIdentity.h"
+#include "platform/SystemLog.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,7 +29,7 @@ bool Paths::isOwnStoreFile(int fd)
 {
     struct stat info {};
     return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1 &&
-           info.st_uid == UserFileIdentity::fileUser();
+           info.st_uid == FileIdentity::fileUser();
 }
 
 bool Paths::restrictOwnStore(const std::string& path, unsigned mode)
@@ -38,7 +40,7 @@ bool Paths::restrictOwnStore(const std::string& path, unsigned mode)
     if (fd < 0)
         return false;
     struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && info.st_uid == UserFileIdentity::fileUser() &&
+    bool ok = ::fstat(fd, &info) == 0 && info.st_uid == FileIdentity::fileUser() &&
               (S_ISDIR(info.st_mode) || isOwnStoreFile(fd));
     if (ok && (info.st_mode & 07777) != mode)
         ok = ::fchmod(fd, mode) == 0;
@@ -55,6 +57,108 @@ bool Paths::createPrivateFile(const std::string& path)
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     ::close(fd);
     return regular;
+}
+
+namespace {
+
+void logStore(const std::string& path, const std::string& what)
+{
+    SystemLog::write(SystemLog::Priority::Warning, "The store " + path + " " + what);
+}
+
+// The name gives way to the store made after it; unlinking a name touches no file behind it.
+Paths::StoreFound giveWay(const std::string& path, const std::string& why)
+{
+    if (::unlink(path.c_str()) != 0) {
+        logStore(path, why + " and its name cannot be freed (" + std::strerror(errno) + "); it is not used");
+        return Paths::StoreFound::Unusable;
+    }
+    logStore(path, why + "; a new store takes its name");
+    return Paths::StoreFound::GaveWay;
+}
+
+// Copies what `from` holds, at most `limit` bytes, into a new owner-only file beside `path` and
+// puts that file under the name. False, with nothing left behind, when any step fails.
+bool carryOver(int from, const std::string& path, uint64_t limit, std::string* why)
+{
+    std::string temporary = path + ".XXXXXX";
+    const int to = ::mkstemp(temporary.data()); // owner-only, made anew, never through a link
+    if (to < 0) {
+        *why = std::string("no new file can be made beside it: ") + std::strerror(errno);
+        return false;
+    }
+    ::fcntl(to, F_SETFD, FD_CLOEXEC);
+    uint64_t copied = 0;
+    bool ok = true;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(from, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got == 0)
+            break;
+        copied += got > 0 ? static_cast<uint64_t>(got) : 0;
+        if (got < 0 || copied > limit || !Paths::writeAll(to, std::string(buffer, static_cast<size_t>(got)))) {
+            *why = got < 0          ? std::string("it cannot be read: ") + std::strerror(errno)
+                   : copied > limit ? "it grew past " + std::to_string(limit) + " bytes"
+                                    : std::string("the copy cannot be written: ") + std::strerror(errno);
+            ok = false;
+            break;
+        }
+    }
+    ok = ok && ::fsync(to) == 0;
+    ok = (::close(to) == 0) && ok;
+    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        *why = std::string("the copy cannot take its name: ") + std::strerror(errno);
+        ok = false;
+    }
+    if (!ok)
+        ::unlink(temporary.c_str());
+    return ok;
+}
+
+} // namespace
+
+Paths::StoreFound Paths::adoptStore(const std::string& path, uint64_t limit)
+{
+    // Not blocking: a planted FIFO must not hold the start.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return StoreFound::Missing;
+        if (errno == EISDIR) {
+            logStore(path, "is a folder; it is not used");
+            return StoreFound::Unusable;
+        }
+        return giveWay(path,
+                       errno == ELOOP ? "is a link" : std::string("cannot be read (") + std::strerror(errno) + ")");
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const bool folder = S_ISDIR(info.st_mode);
+        ::close(fd);
+        if (folder) {
+            logStore(path, "is a folder; it is not used");
+            return StoreFound::Unusable;
+        }
+        return giveWay(path, "is not a file");
+    }
+    if (isOwnStoreFile(fd)) {
+        ::close(fd);
+        return StoreFound::Own;
+    }
+    if (static_cast<uint64_t>(info.st_size) > limit) {
+        ::close(fd);
+        return giveWay(path, "is not this user's own file and larger than " + std::to_string(limit) + " bytes");
+    }
+    std::string why;
+    const bool carried = carryOver(fd, path, limit, &why);
+    ::close(fd);
+    if (!carried)
+        return giveWay(path, "is not this user's own file and " + why);
+    logStore(path, "was not this user's own file (owner " + std::to_string(info.st_uid) + ", " +
+                       std::to_string(info.st_nlink) + " link(s)); its content now lies in a file of the user's own");
+    return StoreFound::CarriedOver;
 }
 
 std::optional<std::string> Paths::readBoundedFile(const std::string& path, size_t limit)

@@ -6,7 +6,6 @@
 #include "platform/Paths.h"
 #include "platform/PropertyValue.h"
 #include "platform/Registry.h"
-#include "platform/UserFileIdentity.h"
 #include "platform/ReturnCode.h"
 
 #include <json/reader.h>
@@ -151,9 +150,7 @@ std::string getDatabaseFilePath(const std::string& name)
 {
     const std::string directory = getDatabaseDirectoryPath();
     const std::string folder = joinPath(directory, "Telemetry");
-    // The folders lie in the user's home: made and judged with the user's own identity.
-    platform::UserFileIdentity asUser;
-    int error = asUser.held() ? makeFolders(directory) : EPERM;
+    int error = makeFolders(directory);
     if (error == 0)
         error = makePrivateFolder(folder);
     if (error != 0) {

@@ -1,7 +1,6 @@
 #include "telemetry/ThreadPool.h"
 
 #include "platform/ThreadName.h"
-#include "platform/UserFileIdentity.h"
 
 namespace Telemetry {
 
@@ -15,10 +14,6 @@ void ThreadPool::init(int threadCount)
     for (int i = 0; i < threadCount; ++i)
         workers.emplace_back([this] {
             platform::nameThisThread("telemetry");
-            // The workers' files are the store in the user's home, which SQLite may open by name
-            // at any step: they work with the user's own identity for their whole life. Without
-            // it the store's own steps refuse, each with its log line.
-            platform::UserFileIdentity asUser;
             work();
         });
 }

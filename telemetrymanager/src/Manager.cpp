@@ -4,7 +4,6 @@
 
 #include <devices/core/Logging.h>
 #include <models/CurrentItemsAggregator.h>
-#include <models/StoreOwnership.h>
 
 #include "platform/Clock.h"
 
@@ -58,7 +57,6 @@ void Manager::init()
         if (!settings.contains(key))
             settings.setValue(key, false);
     }
-    StoreOwnership::writeSettings(settings);
 }
 
 bool Manager::telemetryEnabled() const
@@ -71,7 +69,6 @@ void Manager::setTelemetryEnabled(bool value)
     if (telemetryEnabled() == value)
         return;
     m_settings->setValue(kEnabledKey, value);
-    StoreOwnership::writeSettings(*m_settings);
     emit telemetryEnabledChanged();
     if (!telemetryWizardAccepted())
         return;
@@ -90,7 +87,6 @@ void Manager::setTelemetryWizardAccepted(bool value)
     if (telemetryWizardAccepted() == value)
         return;
     m_settings->setValue(kWizardAcceptedKey, value);
-    StoreOwnership::writeSettings(*m_settings);
     emit telemetryWizardAcceptedChanged();
 }
 

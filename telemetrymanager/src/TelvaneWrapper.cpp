@@ -9,7 +9,6 @@
 #include "devices/core/Logging.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
-#include "platform/UserFileIdentity.h"
 
 #include <SQLiteCpp/Database.h>
 
@@ -42,8 +41,9 @@ std::optional<long long> storedStreamEvents(const std::string& path, bool* unope
 {
     std::unique_ptr<SQLite::Database> store;
     try {
-        // Read-only: a store that is not there holds nothing and is not made here.
-        store = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READONLY);
+        // Read-only: a store that is not there holds nothing and is not made here. A link in its
+        // place is not our store.
+        store = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READONLY | SQLite::OPEN_NOFOLLOW);
     } catch (const std::exception&) {
         Kelvor::Logging::error() << "Telemetry: Can't open database : " << path;
         *unopenable = true;
@@ -83,13 +83,10 @@ TelvaneWrapper::TelvaneWrapper()
     }
     // What this start made is the user's alone; a folder that was there is left as it is.
     if (!existed) {
-        platform::UserFileIdentity asUser;
         const std::string store = folder + "/Telemetry";
-        if (asUser.held()) {
-            platform::Paths::restrictOwnStore(folder, 0700);
-            platform::Paths::restrictOwnStore(store, 0700);
-            platform::Paths::restrictOwnStore(store + "/" + kRequestType + ".db", 0600);
-        }
+        platform::Paths::restrictOwnStore(folder, 0700);
+        platform::Paths::restrictOwnStore(store, 0700);
+        platform::Paths::restrictOwnStore(store + "/" + kRequestType + ".db", 0600);
     }
 }
 

@@ -1,7 +1,6 @@
 // Attachments: their MIME entity, reading a device once (and stopping at one that never ends),
 // header names in any case, and who deletes an owned device.
 
-#include "MailPrinters.h"
 #include "MessageCapture.h"
 
 #include <mail/smtp/MailAttachment.h>

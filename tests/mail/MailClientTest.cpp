@@ -3,7 +3,6 @@
 // byte for byte, the choice of authentication, the password never sent in the clear, pipelined
 // replies after a refusal, injected plain-text bytes before TLS, unsafe addresses and time-outs.
 
-#include "MailPrinters.h"
 #include "EventWait.h"
 #include "ManualClockScope.h"
 #include "ScriptedSmtpServer.h"

@@ -1,7 +1,6 @@
 // The bytes a message is written as for the SMTP data phase: byte-exact fixtures for the header
 // block, the three body encodings with word wrap and dot-stuffing, and the multipart structure.
 
-#include "MailPrinters.h"
 #include "MessageCapture.h"
 
 #include <mail/smtp/MailMessage.h>

@@ -1,7 +1,6 @@
 // Header fields as RFC 2822 and RFC 2047 want them, text-like MIME types, and the bare address of
 // a mailbox: tables of cases, the ones a header injection would use among them.
 
-#include "MailPrinters.h"
 #include "MessageCapture.h"
 
 #include <mail/smtp/MailUtils.h>

@@ -2,7 +2,6 @@
 // bodies with their attachments in every transfer encoding, and messages written by the message
 // writer read back to the same headers, parts and bytes.
 
-#include "MailPrinters.h"
 #include <mail/smtp/MailMessage.h>
 #include <mail/smtp/MailMessageData.h>
 #include <mail/smtp/Rfc2822Parser.h>

@@ -25,7 +25,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <functional>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using Models::AdapterListModel;
 using Models::EventItem;
@@ -476,6 +483,62 @@ TEST_F(EventLog, AMissingOrUnreadableCacheGivesAnEmptyLog)
     EXPECT_EQ(blocked.rowCount(), 1) << "the log works from memory";
     EXPECT_TRUE(messages.warnings.contains("Couldn't open file for writing."))
         << messages.warnings.join('|').toStdString();
+}
+
+// What stands under the log's name and is no file of the log's own gives way to a new log: a FIFO
+// (which must not hold the start: with no one writing, a blocking open would wait forever) and a
+// link, whose target stays as it was.
+TEST_F(EventLog, WhatStandsUnderTheCachesNameThatIsNoFileGivesWayToANewLog)
+{
+    open();
+    const QString elsewhere = folder.filePath(QStringLiteral("elsewhere.dat"));
+    struct Case {
+        const char* what;
+        std::function<bool()> plant;
+    } cases[] = {
+        {"a FIFO", [&] { return ::mkfifo(QFile::encodeName(cachePath).constData(), 0600) == 0; }},
+        {"a link to a file elsewhere",
+         [&] {
+             QFile target(elsewhere);
+             return target.open(QIODevice::WriteOnly) && target.write("not a log") == 9 &&
+                    (target.close(), QFile::link(elsewhere, cachePath));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(cachePath);
+        ASSERT_TRUE(c.plant());
+        // Should the log's opener block on the FIFO, the watch lets it go and the case fails.
+        std::mutex mutex;
+        std::condition_variable loaded;
+        bool done = false;
+        bool blocked = false;
+        std::thread watch([&] {
+            std::unique_lock<std::mutex> lock(mutex);
+            if (!loaded.wait_for(lock, std::chrono::seconds(20), [&] { return done; })) {
+                blocked = true;
+                ::close(::open(QFile::encodeName(cachePath).constData(), O_WRONLY | O_NONBLOCK));
+            }
+        });
+        auto reopened = std::make_unique<EventListModel>(adapters.get(), cachePath);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+        }
+        loaded.notify_one();
+        watch.join();
+        EXPECT_FALSE(blocked) << "the log's opener waited for a writer";
+        EXPECT_EQ(reopened->rowCount(), 0);
+        reopened->processRAWEvents({eventText({1, 3, 2, "A", 100, 1})}, false);
+        struct stat info {};
+        ASSERT_EQ(::lstat(QFile::encodeName(cachePath).constData(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(info.st_mode & 07777, 0600u);
+        EXPECT_EQ(EventListModel(adapters.get(), cachePath).rowCount(), 1);
+    }
+    QFile target(elsewhere);
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), QByteArray("not a log"));
 }
 
 TEST_F(EventLog, DataAnswersRolesByNameAndTheFilterRoles)

@@ -3,6 +3,7 @@
 
 #include "EventTexts.h"
 #include "FakeAdapterFamily.h"
+#include "ActingAsUser.h"
 #include "MessageCapture.h"
 
 #include <models/AdapterListModel.h>
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,6 +80,15 @@ protected:
             result << proxy.index(row, 0).data(idRole).toString();
         }
         return result;
+    }
+    static void writeFileAs(const QString& path, const QByteArray& content, uint32_t owner, mode_t mode)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner, owner), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
     }
     QString readFile(const QString& path)
     {
@@ -501,70 +512,56 @@ TEST_F(EventViews, ARefusedExportCreatesNothingAndKeepsAnExistingFile)
     EXPECT_TRUE(messages.warnings.contains("Couldn't open save file."));
 }
 
-// A program elevated on a user's behalf exports only where that user could write himself, and the
-// export is the user's; refused, it touches nothing.
-TEST_F(EventViews, AnElevatedExportWritesOnlyWhereTheRealUserCould)
+// A program elevated on a user's behalf exports as that user: where the user may write, the export
+// is written and is his; where the system refuses the user, nothing is written or changed.
+TEST_F(EventViews, AnElevatedExportIsTheUsersOwnAndWritesOnlyWhereTheUserMay)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as the user needs the administrator's rights (CI runs as root)";
+    constexpr uint32_t user = 4242;
     deliver({EventSpec()});
     EventSortingProxyModel proxy;
     proxy.setSourceModel(events.get());
     proxy.setAdapterSN("A");
-    const uint32_t me = ::getuid();
-    const uint32_t stranger = 65534;
+    const QString own = folder.filePath("users-own");
+    const QString closed = folder.filePath("closed"); // only the administrator may enter
     const QString shared = folder.filePath("shared"); // anyone may add files, only owners replace them
-    const QString open = folder.filePath("open");     // anyone may add and replace files
-    for (const auto& [path, mode] : {std::pair{shared, 01777}, std::pair{open, 0777}}) {
+    for (const auto& [path, owner, mode] :
+         {std::tuple{own, user, 0700}, std::tuple{closed, 0u, 0700}, std::tuple{shared, 0u, 01777}}) {
         ASSERT_TRUE(QDir().mkpath(path));
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner, owner), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(mode)), 0);
     }
-    const auto existing = [](const QString& path, mode_t mode) {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write("earlier export");
-        file.close();
-        ::chmod(QFile::encodeName(path).constData(), mode);
-    };
+    tw::test::letUsersPassTo(folder.path().toStdString());
+    const QString others = shared + "/others.log";
+    writeFileAs(others, "another's export", 65534, 0666);
+    const QString linkToClosed = own + "/link.log";
+    ASSERT_TRUE(QFile::link(closed + "/through-link.log", linkToClosed));
     struct Case {
         const char* name;
-        uint32_t realUser;
         QString path;
-        std::function<void()> prepare;
         bool written;
     };
     const Case cases[] = {
-        {"the user's own folder", me, folder.filePath("mine.log"), [] {}, true},
-        {"a folder the user cannot enter", stranger, folder.filePath("not-his.log"), [] {}, false},
-        {"a file the user may not change", stranger, open + "/read-only.log",
-         [&] { existing(open + "/read-only.log", 0444); }, false},
-        {"a link in the file's place", me, folder.filePath("link.log"),
-         [&] { QFile::link(folder.filePath("elsewhere.log"), folder.filePath("link.log")); }, false},
-        {"another's file in a shared folder", stranger, shared + "/others.log",
-         [&] { existing(shared + "/others.log", 0666); }, false},
+        {"the user's own folder", own + "/mine.log", true},
+        {"a folder the user cannot enter", closed + "/not-his.log", false},
+        {"another's file in a shared folder", others, false},
+        {"a link into a folder the user cannot enter", linkToClosed, false},
     };
-    const platform::sim::AccessState original = platform::sim::World::instance().access();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        c.prepare();
-        const QByteArray before = QFile::exists(c.path) ? readFile(c.path).toUtf8() : QByteArray();
-        platform::sim::AccessState elevated = original;
-        elevated.realUid = c.realUser;
-        elevated.effectiveUid = c.realUser + 1; // acting with rights that are not the user's own
-        platform::sim::World::instance().setAccess(elevated);
-        const bool written = proxy.downloadLog(c.path);
-        platform::sim::World::instance().setAccess(original);
+        bool written = !c.written;
+        ASSERT_TRUE(tw::test::asRealUser(user, [&] { written = proxy.downloadLog(c.path); }));
         EXPECT_EQ(written, c.written);
-        struct stat info {};
         if (c.written) {
+            struct stat info {};
             ASSERT_EQ(::lstat(QFile::encodeName(c.path).constData(), &info), 0);
-            EXPECT_EQ(info.st_uid, c.realUser);
-        } else if (!before.isEmpty()) {
-            EXPECT_EQ(readFile(c.path).toUtf8(), before) << "left as it was";
-        } else {
-            EXPECT_FALSE(::lstat(QFile::encodeName(c.path).constData(), &info) == 0 && S_ISREG(info.st_mode))
-                << "nothing created";
+            EXPECT_EQ(info.st_uid, user);
         }
     }
-    EXPECT_FALSE(QFile::exists(folder.filePath("elsewhere.log"))) << "nothing written through the link";
+    EXPECT_EQ(readFile(others), QStringLiteral("another's export")) << "left as it was";
+    EXPECT_EQ(QDir(closed).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList())
+        << "nothing made where the user may not";
 }
 
 TEST_F(EventViews, RowWindowShowsTheRowsBetweenItsBounds)

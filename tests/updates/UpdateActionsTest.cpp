@@ -29,6 +29,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using Helpers::ActualVersionHelper;
@@ -196,6 +199,42 @@ TEST(UpdateRunner, OpensTheFirstFolderThatIsABundle)
     }
     EXPECT_TRUE(
         ActualVersionHelperPrivate::findUpdateRunner(QStringLiteral("/no/such.zip"), folderTemplate(), {}).isEmpty());
+}
+
+// With the administrator's rights on a user's behalf the updater is started with those rights: it is
+// unpacked where only the administrator may change it, not in the user's temporary folder, and
+// nothing but what was unpacked from the checked archive is started.
+TEST(UpdateRunner, WithTheAdministratorsRightsOnlyACheckedArchiveRunsFromTheAdministratorsOwnFolder)
+{
+    tw::test::SimulatedMachine machine;
+    platform::sim::AccessState access = machine.world().access();
+    access.realUid = 4242;
+    access.realGid = 4242;
+    access.effectiveUid = 0;
+    machine.world().setAccess(access);
+    const QString own = QString::fromStdString(platform::Paths::administratorTempDir());
+    const NewEntriesRemoved extracted(own);
+    const QString folder = ActualVersionHelperPrivate::extractionFolderTemplate(QStringLiteral("Tarnwell"));
+    EXPECT_TRUE(folder.startsWith(own + QLatin1Char('/'))) << qPrintable(folder);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(own).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+    EXPECT_EQ(info.st_uid, ::geteuid());
+
+    QTemporaryDir downloads;
+    const QByteArray zip = updatestest::makeZip(updatestest::bundle("Setup.app"));
+    const QString file = QDir(downloads.path()).filePath(QStringLiteral("setup.zip"));
+    ASSERT_TRUE(updatestest::writeBytes(file, zip));
+    const QString runner = ActualVersionHelperPrivate::findUpdateRunner(file, folder, zip);
+    EXPECT_TRUE(runner.startsWith(own + QLatin1Char('/')) && runner.endsWith(QStringLiteral("/Setup.app")))
+        << qPrintable(runner);
+
+    // A bundle in the user's folders is the user's to change until it starts.
+    const QString bundle = QDir(downloads.path()).filePath(QStringLiteral("Setup.app"));
+    ASSERT_TRUE(QDir().mkpath(bundle + QStringLiteral("/Contents")));
+    ASSERT_TRUE(updatestest::writeBytes(bundle + QStringLiteral("/Contents/Info.plist"), "<plist/>"));
+    ASSERT_TRUE(platform::Paths::isBundle(bundle.toStdString()));
+    EXPECT_TRUE(ActualVersionHelperPrivate::findUpdateRunner(bundle, folder, {}).isEmpty());
 }
 
 // The helper with a description served on the loopback address, whose installer and updater

@@ -12,10 +12,10 @@
 #include <models/ClockNow.h>
 #include <models/CurrentItemsAggregator.h>
 #include <models/StoreOwnership.h>
+#include <platform/FileIdentity.h>
 #include <platform/Paths.h>
 #include <platform/Sysctl.h>
 #include <platform/Tools.h>
-#include <platform/UserFileIdentity.h>
 #include <telemetry/ApplicationUpdateData.h>
 #include <telemetry/FirmwareUpdateData.h>
 
@@ -142,11 +142,6 @@ ActualVersionHelperPrivate::~ActualVersionHelperPrivate() = default;
 
 void ActualVersionHelperPrivate::loadConfig()
 {
-    // The update data, the downloads and what is unpacked from them lie in the user's folders:
-    // read and written with the user's own identity.
-    platform::UserFileIdentity asUser;
-    if (!asUser.held())
-        return;
     QFile file(dataFile);
     if (!file.exists())
         return;
@@ -172,11 +167,6 @@ void ActualVersionHelperPrivate::loadConfig()
 
 bool ActualVersionHelperPrivate::saveConfig() const
 {
-    platform::UserFileIdentity asUser;
-    if (!asUser.held()) {
-        qWarning() << "Couldn't write the update data: the user's identity could not be taken";
-        return false;
-    }
     QSaveFile file(dataFile);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "Couldn't open file for writing!";
@@ -321,9 +311,6 @@ void ActualVersionHelperPrivate::updateVersionInformation()
 bool ActualVersionHelperPrivate::checkedDownload(const DownloadManager& manager, const QString& path,
                                                  const QString& publishedMD5, QByteArray* bytes)
 {
-    platform::UserFileIdentity asUser;
-    if (!asUser.held())
-        return false;
     const QString prepared = QFileInfo(manager.absoluteFilePath()).canonicalFilePath();
     if (publishedMD5.isEmpty() || prepared.isEmpty() || QFileInfo(path).canonicalFilePath() != prepared) {
         qWarning() << "Update: not the prepared download:" << path;
@@ -351,9 +338,6 @@ bool ActualVersionHelperPrivate::checkedDownload(const DownloadManager& manager,
 QString ActualVersionHelperPrivate::findUpdateRunner(const QString& file, const QString& folderTemplate,
                                                      const QByteArray& bytes)
 {
-    platform::UserFileIdentity asUser;
-    if (!asUser.held())
-        return QString();
     if (!QFileInfo::exists(file)) {
         qWarning() << "Find Update Runner: file: " << file << " not found";
         return QString();
@@ -366,6 +350,9 @@ QString ActualVersionHelperPrivate::findUpdateRunner(const QString& file, const 
             qWarning() << "Find Update Runner: extracted file list is empty";
             return QString();
         }
+        // With the administrator's rights the folder is the administrator's own (see
+        // extractionFolderTemplate): what the rights start lies where the user cannot change it.
+        const platform::AdministratorFileRights administrator;
         QString why;
         const QString folder = archive.extract(folderTemplate, &why);
         if (folder.isEmpty()) {
@@ -383,6 +370,11 @@ QString ActualVersionHelperPrivate::findUpdateRunner(const QString& file, const 
         qInfo() << "Find Update Runner: result file path: " << result;
         return result;
     }
+    if (StoreOwnership::runsOnBehalfOfAnotherUser()) {
+        // The administrator's rights start only what they unpacked from the checked bytes.
+        qWarning() << "Find Update Runner: with the administrator's rights only a checked archive is run:" << file;
+        return QString();
+    }
     if (platform::Paths::isBundle(file.toStdString())) {
         qInfo() << "Find Update Runner: result file path: " << file;
         return file;
@@ -392,17 +384,24 @@ QString ActualVersionHelperPrivate::findUpdateRunner(const QString& file, const 
 
 QString ActualVersionHelperPrivate::extractionFolderTemplate(const QString& name)
 {
-    return QStringLiteral("%1/%2.%3-XXXXXX")
-        .arg(QStandardPaths::writableLocation(QStandardPaths::TempLocation), QCoreApplication::organizationDomain(),
-             name);
+    // The unpacked updater is started with this instance's rights. On a user's behalf they are the
+    // administrator's, and the user's temporary folder is the user's to change, before the start
+    // as well: the administrator's own temporary folder holds it then.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    if (StoreOwnership::runsOnBehalfOfAnotherUser()) {
+        const platform::AdministratorFileRights administrator;
+        const std::string own = platform::Paths::administratorTempDir();
+        folder = platform::Paths::makeDirs(own) ? QString::fromStdString(own) : QString();
+    }
+    if (folder.isEmpty())
+        return QString();
+    return QStringLiteral("%1/%2.%3-XXXXXX").arg(folder, QCoreApplication::organizationDomain(), name);
 }
 
 QString ActualVersionHelperPrivate::downloadFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    platform::UserFileIdentity asUser;
-    if (asUser.held())
-        QDir().mkpath(folder);
+    QDir().mkpath(folder);
     return folder;
 }
 
@@ -656,7 +655,7 @@ bool ActualVersionHelper::updateTarnwell(const QString& absoluteFilePath)
     QSettings settings;
     settings.setValue(kFirstRunFlag, true);
     settings.setValue(kPreviousTarnwellVersion, currentTarnwellVersion());
-    StoreOwnership::writeSettings(settings);
+    settings.sync();
     d->emitRecord(std::make_unique<Telemetry::ApplicationUpdateData>(Telemetry::ActionType::application_update,
                                                                      utcMilliseconds(), d->actualTarnwellVersion));
     QCoreApplication::exit(0);
@@ -720,7 +719,6 @@ void ActualVersionHelper::collectTelemetryForFirstStartOrFreshInstall()
     }
     settings.setValue(kPreviousTarnwellVersion, version);
     settings.setValue(kFirstRunFlag, false);
-    StoreOwnership::writeSettings(settings);
 }
 
 } // namespace Helpers

@@ -1,7 +1,6 @@
 #include "updates/DownloadManager.h"
 
 #include <mail/ClockTimer.h>
-#include <platform/UserFileIdentity.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -394,13 +393,6 @@ void DownloadManager::endDownload()
 
 bool DownloadManager::writeFile()
 {
-    // The download folder is the user's: written with the user's own identity.
-    platform::UserFileIdentity asUser;
-    if (!asUser.held()) {
-        qCritical() << "DownloadManager: the user's identity could not be taken; nothing written";
-        downloadError(QNetworkReply::ContentAccessDenied);
-        return false;
-    }
     const QDir folder(m_filePath);
     QString target = folder.filePath(m_fileName);
     if (nameTaken(target)) {

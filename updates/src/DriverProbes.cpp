@@ -4,6 +4,7 @@
 #include "updates/DriverTools.h"
 #include "updates/KernelVersion.h"
 
+#include <platform/FileIdentity.h>
 #include <platform/Paths.h>
 #include <platform/Tools.h>
 
@@ -95,7 +96,12 @@ QVersionNumber installedKextVersion()
     const SystemFileInfo infoPlist(installed.filePath() + QStringLiteral("/Contents/Info.plist"));
     if (installed.exists() && platform::Paths::isSystemProtected(infoPlist.filePath().toStdString())) {
         QFile plist(infoPlist.localFilePath());
-        if (plist.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        bool opened = false;
+        {
+            const platform::AdministratorFileRights system; // the system's folder of extensions
+            opened = plist.open(QIODevice::ReadOnly | QIODevice::Text);
+        }
+        if (opened) {
             const QVersionNumber version = bundleVersionInInfoPlist(plist);
             if (!version.isNull())
                 return version;

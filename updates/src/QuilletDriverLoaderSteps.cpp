@@ -9,6 +9,7 @@
 #include "updates/KernelVersion.h"
 #include "updates/LaunchDaemonPlist.h"
 
+#include <platform/FileIdentity.h>
 #include <platform/Tools.h>
 
 #include <QDir>
@@ -109,13 +110,18 @@ bool QuilletDriverLoader::load_kextLoad(const SystemFileInfo& kext)
 bool QuilletDriverLoader::load_writePlist(const SystemFileInfo& kext)
 {
     const SystemFileInfo plist(launchDaemonPath());
-    QSaveFile file(plist.localFilePath());
-    // launchd reads the daemons of every user; they are not secret.
-    bool written = file.open(QIODevice::WriteOnly) &&
-                   file.write(LaunchDaemonPlist::text(kKextIdentifier, kext.filePath()).toUtf8()) >= 0 &&
-                   file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                       QFileDevice::ReadOther) &&
-                   file.commit();
+    bool written = false;
+    {
+        // The system's launch daemons: written with the administrator's rights.
+        const platform::AdministratorFileRights system;
+        QSaveFile file(plist.localFilePath());
+        // launchd reads the daemons of every user; they are not secret.
+        written = file.open(QIODevice::WriteOnly) &&
+                  file.write(LaunchDaemonPlist::text(kKextIdentifier, kext.filePath()).toUtf8()) >= 0 &&
+                  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                      QFileDevice::ReadOther) &&
+                  file.commit();
+    }
     if (!written) {
         // Without its launch daemon the driver would not come back after a restart: a failure.
         m_initErrorCode = -1;
@@ -211,7 +217,12 @@ bool QuilletDriverLoader::unload_removePlist()
     const SystemFileInfo plist(launchDaemonPath());
     if (!plist.exists())
         return true;
-    if (QFile::remove(plist.localFilePath())) {
+    bool removed = false;
+    {
+        const platform::AdministratorFileRights system;
+        removed = QFile::remove(plist.localFilePath());
+    }
+    if (removed) {
         m_deInitError = QStringLiteral("Driver unloading pipeline: %1 removed").arg(plist.filePath());
         qWarning().noquote() << m_deInitError;
         return true;

@@ -1,5 +1,6 @@
 #include "updates/SystemFileInfo.h"
 
+#include <platform/FileIdentity.h>
 #include <platform/Paths.h>
 
 #include <QDir>
@@ -24,7 +25,10 @@ QString SystemFileInfo::localFilePath() const
 bool SystemFileInfo::exists() const
 {
     // Several lines of a tool's answer make no path, whatever the mapping makes of them.
-    return !m_path.isEmpty() && !m_path.contains(QLatin1Char('\n')) && QFileInfo::exists(localFilePath());
+    if (m_path.isEmpty() || m_path.contains(QLatin1Char('\n')))
+        return false;
+    const platform::AdministratorFileRights system; // the system's folders
+    return QFileInfo::exists(localFilePath());
 }
 
 } // namespace Kelvor

@@ -2,7 +2,6 @@
 
 #include "platform/Clock.h"
 #include "platform/Paths.h"
-#include "platform/UserFileIdentity.h"
 
 #include <cerrno>
 #include <chrono>
@@ -84,10 +83,6 @@ void rotateLogFiles(LoggerState& s)
 {
     if (!s.file || s.currentSize < s.maxFileSize)
         return;
-    // The log lies in the user's home: renamed and made anew with the user's identity.
-    platform::UserFileIdentity asUser;
-    if (!asUser.held())
-        return;
     fclose(s.file);
     s.file = nullptr;
     for (int i = s.maxBackups; i > 0; --i) {
@@ -136,9 +131,6 @@ int log_init()
     if (!config_debug(path, sizeof(path)))
         return -1;
     const std::string folder(path, std::strrchr(path, '/') - path);
-    platform::UserFileIdentity asUser;
-    if (!asUser.held())
-        return -1;
     platform::Paths::makeDirs(folder);
     if (!logger_initFileLogger(path, kDefaultMaxSize, 5))
         return -1;

@@ -29,9 +29,6 @@ public:
     void setActivationWindow(QWindow* window, bool activateOnMessage = true);
     QWindow* activationWindow() const;
 
-    /** Delivers `e`; a settings object's deferred write runs with the user's own identity. */
-    bool notify(QObject* receiver, QEvent* e) override;
-
 public slots:
     void activateWindow();
     void onCommandReceived(const QString& message, QObject* socket);

@@ -3,7 +3,6 @@
 #include "parsers/NumberText.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
-#include "platform/UserFileIdentity.h"
 
 #include <cerrno>
 #include <cstdarg>
@@ -48,13 +47,9 @@ const char* prefixOf(int category)
 
 // Opens a file of ours in the temporary folder for writing: never through a symbolic link, never
 // a device or pipe (no blocking on a planted FIFO), only a regular file owned by us with one
-// link. The folder is the user's, so an instance elevated on the user's behalf opens it with the
-// user's identity. Returns -1 for anything else.
+// link. Returns -1 for anything else.
 int openOwnFile(const std::string& path, int extraFlags)
 {
-    platform::UserFileIdentity asUser;
-    if (!asUser.held())
-        return -1;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | extraFlags, 0600);
     if (fd < 0)
         return -1;

@@ -2,6 +2,7 @@
 
 #include "log/Log.h"
 #include "platform/Clock.h"
+#include "platform/FileIdentity.h"
 #include "platform/Paths.h"
 
 #include <libxml/parser.h>
@@ -21,8 +22,14 @@
 
 namespace {
 
-const xmlChar* X(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
-const xmlChar* X(const std::string& text) { return X(text.c_str()); }
+const xmlChar* X(const char* text)
+{
+    return reinterpret_cast<const xmlChar*>(text);
+}
+const xmlChar* X(const std::string& text)
+{
+    return X(text.c_str());
+}
 
 bool exists(const std::string& path)
 {
@@ -186,7 +193,7 @@ void release(xmlXPathObject* result, xmlXPathContext* context)
         xmlXPathFreeContext(context);
 }
 
-}  // namespace
+} // namespace
 
 DataReader::DataReader(const std::string& path, int) : m_path(path), m_lock(path + ".lock")
 {
@@ -194,10 +201,14 @@ DataReader::DataReader(const std::string& path, int) : m_path(path), m_lock(path
     initFile();
 }
 
-DataReader::~DataReader() { closeLink(); }
+DataReader::~DataReader()
+{
+    closeLink();
+}
 
 void DataReader::initFile()
 {
+    const platform::AdministratorFileRights system; // the store is the machine's, in a system folder
     if (exists(m_path))
         return;
     const size_t slash = m_path.rfind('/');
@@ -215,16 +226,17 @@ void DataReader::initFile()
 
 void DataReader::openLink()
 {
-    m_lock.lock();
-    // A store that vanished is recreated with its empty table, so appends find it again.
-    if (!exists(m_path))
-        initFile();
-    if (!exists(m_path)) {
-        m_doc = xmlNewDoc(X("1.0"));
-        return;
-    }
     std::string text;
-    const StoreFile file = readStore(m_path, &text);
+    StoreFile file = StoreFile::Missing;
+    {
+        const platform::AdministratorFileRights system; // the store is the machine's, in a system folder
+        m_lock.lock();
+        // A store that vanished is recreated with its empty table, so appends find it again.
+        if (!exists(m_path))
+            initFile();
+        if (exists(m_path))
+            file = readStore(m_path, &text);
+    }
     if (file == StoreFile::Missing) {
         m_doc = xmlNewDoc(X("1.0"));
         return;
@@ -243,7 +255,15 @@ void DataReader::openLink()
     }
     // Damaged: kept aside for inspection, and a new empty store takes its place, so the table
     // works again instead of failing every change.
-    const std::string aside = keepAside(m_path);
+    std::string aside;
+    {
+        const platform::AdministratorFileRights system;
+        aside = keepAside(m_path);
+        if (!aside.empty()) {
+            initFile();
+            file = readStore(m_path, &text);
+        }
+    }
     if (aside.empty()) {
         log.writeFormatInfo("store %s is damaged and could not be moved aside", m_path.c_str());
         log.endLine();
@@ -251,8 +271,7 @@ void DataReader::openLink()
     }
     log.writeFormatInfo("store %s is damaged: kept as %s, a new empty store started", m_path.c_str(), aside.c_str());
     log.endLine();
-    initFile();
-    if (readStore(m_path, &text) == StoreFile::Read)
+    if (file == StoreFile::Read)
         m_doc = parseStore(text, m_path);
 }
 
@@ -262,11 +281,13 @@ void DataReader::closeLink()
         xmlFreeDoc(m_doc);
         m_doc = nullptr;
     }
+    const platform::AdministratorFileRights system;
     m_lock.unlock();
 }
 
 bool DataReader::saveLink()
 {
+    const platform::AdministratorFileRights system;
     return m_doc && saveAtomically(m_doc, m_path);
 }
 

@@ -2,7 +2,6 @@
 
 #include "MailServerAPIPrivate.h"
 
-#include <platform/UserFileIdentity.h>
 
 #include <QDir>
 #include <QNetworkReply>
@@ -123,16 +122,10 @@ QString MailServerAPI::developmentServer()
 
 QString MailServerAPI::defaultServer()
 {
-    // The application-data folder of the program's settings, read with the user's own identity.
+    // The application-data folder of the program's settings.
     const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    QString configured;
-    {
-        platform::UserFileIdentity asUser;
-        if (!asUser.held())
-            return productionServer();
-        const QSettings file(folder.filePath(QStringLiteral("KelvorMailServer.conf")), QSettings::IniFormat);
-        configured = file.value(QStringLiteral("DefaultServer")).toString().trimmed();
-    }
+    const QSettings file(folder.filePath(QStringLiteral("KelvorMailServer.conf")), QSettings::IniFormat);
+    const QString configured = file.value(QStringLiteral("DefaultServer")).toString().trimmed();
     if (configured.isEmpty())
         return productionServer();
     // Mail addresses and device data travel to this service: only over verified TLS.

@@ -1,14 +1,13 @@
 #pragma once
-// Our stores and their folders are owner-only. An instance elevated on a user's behalf makes and
-// changes them in the user's folders with the user's own identity (platform::UserFileIdentity),
-// so they are the user's from the start; nothing here changes an owner. Links are never followed.
+// Our stores and their folders are owner-only. An instance elevated on a user's behalf works in the
+// file system as that user (platform::FileIdentity), so they are the user's from the start; nothing
+// here changes an owner. Links are never followed.
 
 #include <QIODevice>
 #include <QString>
 
 class QFile;
 class QFileDevice;
-class QSettings;
 
 #include <sys/types.h>
 
@@ -38,9 +37,6 @@ bool restrictOpenFile(QFileDevice& file);
  *  (another's file, or a second name of a file elsewhere, is refused with a log line). The open
  *  file, opened from its descriptor, keeps no name. */
 bool openOwnStore(QFile& file, const QString& path, QIODevice::OpenMode mode, bool create);
-/** Writes the settings' changes now, with the user's own identity, so Qt's deferred write
- *  finds nothing left to do; false (with a log line) when they could not be written. */
-bool writeSettings(QSettings& settings);
 /** Creates the file (owner-only) when it does not exist, without following a link. */
 bool createPrivateFile(const QString& path);
 

@@ -26,12 +26,11 @@ public:
         uint32_t effectiveUid;
     };
     static ProcessUser processUser();
+    /** The same, known before anything else of the platform is set up: the program's start asks
+     *  it before any thread runs, and sets nothing else up on the way. */
+    static ProcessUser processUserAtStart();
     /** The groups of user `uid`: `primaryGid` and those the account database lists for the user. */
     static std::vector<uint32_t> groupsOf(uint32_t uid, uint32_t primaryGid);
-    /** True when the real user could write the file at `path` himself: create it or replace it
-     *  in its folder, and change it when it exists (a link or anything but a regular file in
-     *  its place is refused). Judged by owners and modes, so it holds for an elevated process. */
-    static bool realUserMayWrite(const std::string& path);
 
     /** An authorisation reference that holds no rights yet; 0 when none can be made. */
     static uint64_t createReference();

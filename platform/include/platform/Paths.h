@@ -29,6 +29,9 @@ public:
     /** The temporary folder every user's processes share ("/tmp" by default), without a trailing
      *  slash: for files that other users' processes must find. TMPDIR may be per user. */
     static std::string sharedTempDir();
+    /** The administrator's own temporary folder, which no other user may change: what an instance
+     *  with the administrator's rights unpacks and then starts lies there, not in the user's. */
+    static std::string administratorTempDir();
     /** Folder for machine state that other processes must see (simulated tools). */
     static std::string stateDir();
     /** The program's application bundle, with a trailing slash: the folder whose
@@ -43,8 +46,8 @@ public:
     static bool makeDirs(const std::string& path);
 
     // Our stores and their folders are owner-only. An instance elevated on a user's behalf works
-    // in that user's folders with the user's identity (UserFileIdentity), so what it makes there
-    // is the user's already. Links are never followed, and no file or folder changes its owner.
+    // in the file system as that user (FileIdentity), so what it makes there is the user's already.
+    // Links are never followed, and no file or folder changes its owner.
 
     /** The user our stores belong to: the real user and group of the process. */
     struct StoreOwner {
@@ -64,6 +67,24 @@ public:
     /** Creates the file owner-only (0600) when it does not exist, without following a link;
      *  true when a regular file is there. */
     static bool createPrivateFile(const std::string& path);
+
+    /** What a store's name held when it was taken over (adoptStore). */
+    enum class StoreFound {
+        Missing,     // nothing: the store starts empty
+        Own,         // our own file, used as it is
+        CarriedOver, // another's readable file: its content is now in a file of our own
+        GaveWay,     // a name that could not be carried over (unreadable, too large, not a file)
+        Unusable,    // a folder, or a name that could not be changed: the store cannot be kept there
+    };
+    /** Makes the store at `path` our own before it is used. Our own regular file with a single
+     *  link stays as it is. Another regular file under the name (earlier versions made the stores
+     *  as the administrator, for every account to read and write; or a second name of a file
+     *  elsewhere) is read with this thread's identity, so only what the user may read himself is
+     *  read, copied whole (at most `limit` bytes) into a new owner-only file beside it, and that
+     *  file takes the name: the old file itself is never written or changed. A name the user
+     *  cannot read, a larger file or anything but a file (a link, a FIFO) gives way, so that a new
+     *  store takes the name. Every case but Missing and Own writes a system-log line. */
+    static StoreFound adoptStore(const std::string& path, uint64_t limit);
 
     // Files that others can plant or swap (shared folders, volumes, the machine's system
     // locations) are read without following a link and only up to a bound.

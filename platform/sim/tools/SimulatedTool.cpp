@@ -7,12 +7,16 @@
 
 #include "ToolBehaviours.h"
 
+#include "platform/FileIdentity.h"
 #include "sim/ToolsModel.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+// The system's tools work with the administrator's rights they are started with.
+TARNWELL_ADMINISTRATOR_TOOL
 
 int main(int argc, char** argv)
 {

@@ -3,7 +3,6 @@
 #include "telemetry/TelemetryLog.h"
 
 #include "platform/Paths.h"
-#include "platform/UserFileIdentity.h"
 
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
@@ -18,6 +17,9 @@
 namespace Telemetry {
 
 namespace {
+// Unsent records of a computer that never reached the service: far more than one ever holds.
+constexpr uint64_t kMaxAdoptedBytes = 256ull << 20;
+
 class IntegrityError : public std::runtime_error {
 public:
     IntegrityError() : std::runtime_error("database integrity check failed") {}
@@ -32,14 +34,8 @@ void removeFile(const std::string& path)
 bool SqliteDatabase::Open(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(openMutex);
-    // The store lies in the user's home; SQLite opens it (and would open its journal) by name, so
-    // every step runs with the user's own identity.
-    platform::UserFileIdentity asUser;
-    if (!asUser.held()) {
-        TelemLogError("SqliteDatabase | Open | FATAL: %s not opened, the user's identity could not be taken",
-                      path.c_str());
-        return false;
-    }
+    // A store an earlier version left as another's file is carried over into one of our own.
+    platform::Paths::adoptStore(path, kMaxAdoptedBytes);
     const std::string journal = path + "-journal";
     if (TryOpenDatabase(path))
         return true;

@@ -1,6 +1,7 @@
 #include "ConfigFile.h"
 
 #include "QlLock.h"
+#include "platform/FileIdentity.h"
 #include "platform/Paths.h"
 
 #include <cerrno>
@@ -71,6 +72,7 @@ bool readAll(FILE* file, std::string* contents)
 // or the new settings, never a mix; the object then reads the new file.
 bool replaceFile(ConfigFile* self, const std::string& contents)
 {
+    const platform::AdministratorFileRights system; // the controller's settings are the machine's
     const std::string temp = std::string(self->path) + ".new";
     unlink(temp.c_str());
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -259,6 +261,7 @@ ConfigFile* ConfigFileClass()
     const std::string path = folder + kConfigFileName;
     if (path.size() < sizeof(self->path)) {
         std::memcpy(self->path, path.c_str(), path.size() + 1);
+        const platform::AdministratorFileRights system; // a system location, the machine's own
         platform::Paths::makeDirs(folder.substr(0, folder.size() - 1));  // a failure leaves the defaults
         self->file = openSettings(self->path);
     }

@@ -1,5 +1,6 @@
 #include "DeviceInterface/common/KitConfiguration.h"
 
+#include "platform/FileIdentity.h"
 #include "platform/Paths.h"
 
 #include <cstdlib>
@@ -20,6 +21,7 @@ const char* KitConfiguration::path()
 KitConfiguration KitConfiguration::current()
 {
     KitConfiguration configuration{kShippedChallenge, kShippedConstant};
+    const platform::AdministratorFileRights system; // the system's own configuration
     const std::string text = platform::Paths::readBoundedFile(platform::Paths::system(kPath), kMaxBytes).value_or("");
     size_t start = 0;
     while (start < text.size()) {

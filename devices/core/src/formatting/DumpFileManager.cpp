@@ -1,7 +1,7 @@
 #include "devices/core/formatting/DumpFileManager.h"
 
 #include "platform/Paths.h"
-#include "platform/UserFileIdentity.h"
+#include "platform/FileIdentity.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,8 +28,15 @@ std::string volumeFilePath(const std::wstring& mountPoint)
     return folder + "/" + local(DumpFileManager::configFileName);
 }
 
-// The backup's folder exists, is ours, is no link and only we can enter it. The caller holds the
-// user's identity: the backup lies in the user's home.
+// The file on the volume, read without following a link: volumes are mounted in the system's
+// folders, looked into with the administrator's rights.
+std::optional<std::string> readVolumeFile(const std::wstring& mountPoint)
+{
+    const platform::AdministratorFileRights system;
+    return platform::Paths::readBoundedFile(volumeFilePath(mountPoint), DumpFileManager::kMaxConfigFileBytes);
+}
+
+// The backup's folder exists, is ours, is no link and only we can enter it.
 bool preparePrivateFolder(const QString& folder)
 {
     QDir().mkpath(QFileInfo(folder).path());
@@ -38,7 +45,7 @@ bool preparePrivateFolder(const QString& folder)
         return false;
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
-        info.st_uid != platform::UserFileIdentity::fileUser())
+        info.st_uid != platform::FileIdentity::fileUser())
         return false;
     return (info.st_mode & 07777) == 0700 || ::chmod(path.c_str(), 0700) == 0;
 }
@@ -54,11 +61,8 @@ QString DumpFileManager::backupFilePath()
 bool DumpFileManager::backupConfigFile(const std::wstring& mountPoint)
 {
     // Read first: a volume without a usable file leaves the backup as it was.
-    const auto content = platform::Paths::readBoundedFile(volumeFilePath(mountPoint), kMaxConfigFileBytes);
+    const auto content = readVolumeFile(mountPoint);
     if (!content)
-        return false;
-    platform::UserFileIdentity asUser;
-    if (!asUser.held())
         return false;
     const QString backup = backupFilePath();
     if (!preparePrivateFolder(QFileInfo(backup).path()))
@@ -81,15 +85,12 @@ bool DumpFileManager::backupConfigFile(const std::wstring& mountPoint)
 
 bool DumpFileManager::restoreConfigFile(const std::wstring& mountPoint)
 {
-    std::optional<std::string> content;
-    {
-        platform::UserFileIdentity asUser;
-        if (asUser.held())
-            content = platform::Paths::readBoundedFile(local(backupFilePath()), kMaxConfigFileBytes);
-    }
+    const std::optional<std::string> content =
+        platform::Paths::readBoundedFile(local(backupFilePath()), kMaxConfigFileBytes);
     if (!content)
         return false;
     const std::string target = volumeFilePath(mountPoint);
+    const platform::AdministratorFileRights system; // the volume, in the system's folders
     // Never over an existing file, nor through a link planted in its place.
     const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -104,7 +105,5 @@ bool DumpFileManager::restoreConfigFile(const std::wstring& mountPoint)
 
 void DumpFileManager::deleteConfigFileBackup()
 {
-    platform::UserFileIdentity asUser;
-    if (asUser.held())
-        ::unlink(local(backupFilePath()).c_str());
+    ::unlink(local(backupFilePath()).c_str());
 }

@@ -1,5 +1,6 @@
 #include "KitExtension.h"
 
+#include "platform/FileIdentity.h"
 #include "platform/Paths.h"
 #include "sim/World.h"
 
@@ -42,6 +43,7 @@ struct KitKeys {
 KitKeys readKitKeys()
 {
     KitKeys keys;
+    const AdministratorFileRights machine; // the system's own configuration
     const std::string text =
         Paths::readBoundedFile(Paths::system(kKitConfiguration), kMaxConfigurationBytes).value_or("");
     size_t start = 0;

@@ -1,0 +1,220 @@
+// The program's start as its own main makes it (the registered start-up routines, the
+// single-instance application, main.qml), then what a user does in the window, step by step, each
+// as the window's own controls do it: a device chosen in the device menu, a language and usage data
+// switched on in the application settings, a new event of the controller, Notifications' log
+// download with its file dialog opened and closed and a log saved, and the window closed, which
+// ends the program along its own path. A test runs it elevated on a user's behalf and watches its
+// file calls. Prints each step as it is done; exits with 0 when every step was, 2 when one was not
+// done in time.
+
+#include "app/QtSingleApplication.h"
+#include "app/StartupRoutines.h"
+
+#include "StartupQuestions.h"
+#include "sim/devices/quillet/QuilletEnclosure.h"
+
+#include <platform/Clock.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QVariant>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const bool startupRoutinesRegistered = (Startup::registerStartupRoutines(), true);
+
+const QString kControllerSerial = QStringLiteral("HXV24A000173");
+const QString kTwoBaySerial = QStringLiteral("ALD2B0004127");
+
+// What the steps need beyond the window: the machine's controller and the file dialog.
+class Hooks : public QObject {
+    Q_OBJECT
+public:
+    /** The demo controller logs a disk coming online, for the next event poll. */
+    Q_INVOKABLE bool postDiskEvent()
+    {
+        auto enclosure = platform::sim::QuilletEnclosure::find(kControllerSerial.toStdString());
+        if (!enclosure)
+            return false;
+        const auto now = platform::Clock::current().now().time_since_epoch();
+        platform::sim::QuilletEvent event;
+        event.eventClass = 2;
+        event.code = 1;
+        event.device = 3;
+        event.timeStamp = static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+        enclosure->model().injectEvent(event);
+        return true;
+    }
+    /** Whether a file dialog is on the screen. */
+    Q_INVOKABLE bool fileDialogShown() const
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<QFileDialog*>(widget) && widget->isVisible())
+                return true;
+        return false;
+    }
+    Q_INVOKABLE QString home() const { return QDir::homePath(); }
+    /** A value a step keeps for the next one's condition. */
+    Q_PROPERTY(QVariant mark MEMBER m_mark)
+
+private:
+    QVariant m_mark;
+};
+
+struct Step {
+    const char* name;
+    QString action; // run once
+    QString until;  // then waited for
+};
+
+// The steps as the functions of one QML object, which sees the window's types (the singletons of
+// KelvorQml) as the window's own code does: act(i) does step i, done(i) tells whether it took.
+QByteArray stepsObject(const std::vector<Step>& steps)
+{
+    QString acts;
+    QString dones;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        acts += QStringLiteral("case %1: %2; break;\n").arg(i).arg(steps[i].action);
+        dones += QStringLiteral("case %1: return (%2);\n").arg(i).arg(steps[i].until);
+    }
+    return QStringLiteral(
+               "import QtQuick 2.15\n"
+               "import KelvorQml 2.10\n"
+               "import Telemetry 2.10\n"
+               "QtObject {\n"
+               "function screen() { return window.screenLoader.item }\n"
+               "function sidebar() { return window.sidebar }\n"
+               "function page() { return window.sidebar.pageLoader.item }\n"
+               "function adapterRow(serial) {\n"
+               "  for (var i = 0; i < AdapterListModel.count; ++i)\n"
+               "    if (AdapterListModel.get(i).serial === serial) return i;\n"
+               "  return -1 }\n"
+               "function closeNotices() { window.delayedStartupCheck();\n"
+               "  for (var n = 0; window.popupLoader.item && n < 10; ++n) window.popupLoader.closePopup() }\n"
+               "function state() { return 'screen ' + window.screenLoader.source + ', popup ' +\n"
+               "  (window.popupLoader.item ? window.popupLoader.source : 'none') + ', page ' +\n"
+               "  (window.sidebar && page() ? page().objectName : 'none') }\n"
+               "function act(i) { switch (i) {\n%1} }\n"
+               "function done(i) { switch (i) {\n%2} return false }\n"
+               "}\n")
+        .arg(acts, dones)
+        .toUtf8();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Q_UNUSED(startupRoutinesRegistered);
+    QCoreApplication::setSetuidAllowed(true);
+    auto app = std::make_unique<QtSingleApplication>(QStringLiteral("Tarnwell"), argc, argv);
+    tw::test::answerStartupQuestionsAndNotices();
+    Hooks hooks;
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    engine->rootContext()->setContextProperty(QStringLiteral("hooks"), &hooks);
+    engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    if (engine->rootObjects().isEmpty())
+        return 1;
+    QObject* window = engine->rootObjects().first();
+    engine->rootContext()->setContextProperty(QStringLiteral("window"), window);
+
+    const std::vector<Step> steps{
+        {"the window starts over the machine", "",
+         "window.started && adapterRow('" + kTwoBaySerial +
+             "') >= 0 && PackageVDListModel.count >= 1 && "
+             "window.screenLoader.status === Loader.Ready && screen().hamburgerButton !== undefined"},
+        {"the notices of the start are closed", "closeNotices()", "!window.popupLoader.item"},
+        {"the two-bay enclosure is chosen in the device menu",
+         "screen().hamburgerButton.selectDevice(adapterRow('" + kTwoBaySerial + "'))",
+         "AdapterListModel.currentItem && AdapterListModel.currentItem.serial === '" + kTwoBaySerial + "'"},
+        {"the controller enclosure is chosen again",
+         "screen().hamburgerButton.selectDevice(adapterRow('" + kControllerSerial + "'))",
+         "AdapterListModel.currentItem && AdapterListModel.currentItem.serial === '" + kControllerSerial +
+             "' && screen() !== null"},
+        {"the application settings open", "closeNotices(); sidebar().openPageApplicationSettings()",
+         "page() && page().objectName === 'pageApplicationSettings'"},
+        {"usage data is switched on", "page().setTelemetry(true)", "Manager.telemetryEnabled"},
+        {"another language is chosen",
+         "hooks.mark = LanguageListModel.currentIndex;"
+         "page().chooseLanguage((page().languageProxy.currentIndex + 1) % page().languageBox.count)",
+         "LanguageListModel.currentIndex !== hooks.mark"},
+        {"the controller logs a new event",
+         "hooks.mark = EventListModel.count; hooks.postDiskEvent();"
+         "NotificationReceiver.fetchAllEvents()",
+         "EventListModel.count > hooks.mark"},
+        {"the notifications open", "closeNotices(); sidebar().openPageNotification()",
+         "page() && page().fileDialog !== undefined"},
+        {"the log download's file dialog opens", "page().fileDialog.open()", "hooks.fileDialogShown()"},
+        {"the file dialog is closed", "page().fileDialog.close()", "!hooks.fileDialogShown()"},
+        {"the log is saved in the user's home", "hooks.mark = page().events.downloadLog(hooks.home() + '/events.log')",
+         "hooks.mark === true"},
+        {"the window is closed", "window.close()", "false"},
+    };
+
+    QQmlComponent component(engine.get());
+    component.setData(stepsObject(steps), QUrl(QStringLiteral("qrc:/qml/ElevatedWindowDriverSteps.qml")));
+    std::unique_ptr<QObject> driver(component.create());
+    if (!driver) {
+        std::fprintf(stderr, "the steps do not load: %s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+
+    // One step at a time: its action, then its condition looked at every 50 ms, for at most 30 s.
+    size_t current = 0;
+    bool acted = false;
+    QElapsedTimer spent;
+    QTimer ticker;
+    int outcome = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (current >= steps.size())
+            return;
+        const Step& step = steps[current];
+        const QVariant index(static_cast<int>(current));
+        if (!acted) {
+            acted = true;
+            spent.start();
+            QMetaObject::invokeMethod(driver.get(), "act", Q_ARG(QVariant, index));
+        }
+        QVariant done;
+        QMetaObject::invokeMethod(driver.get(), "done", Q_RETURN_ARG(QVariant, done), Q_ARG(QVariant, index));
+        if (done.toBool()) {
+            std::fprintf(stderr, "done: %s\n", step.name);
+            ++current;
+            acted = false;
+        } else if (spent.elapsed() > 30000) {
+            QVariant state;
+            QMetaObject::invokeMethod(driver.get(), "state", Q_RETURN_ARG(QVariant, state));
+            std::fprintf(stderr, "not done in time: %s (%s)\n", step.name, qPrintable(state.toString()));
+            outcome = 2;
+            current = steps.size();
+            QCoreApplication::exit(2);
+        }
+    });
+    // The last step ends the program by itself, as the window's closing ends it.
+    QObject::connect(qobject_cast<QQuickWindow*>(window), &QWindow::visibleChanged, [&](bool visible) {
+        if (!visible && current + 1 == steps.size()) {
+            std::fprintf(stderr, "done: %s\n", steps.back().name);
+        }
+    });
+    ticker.start(50);
+    const int result = app->exec();
+    ticker.stop();
+    driver.reset();
+    engine.reset();
+    app.reset();
+    return outcome ? outcome : result;
+}
+
+#include "ElevatedWindowDriver.moc"

@@ -1,0 +1,194 @@
+// Taking over a store's name before the store is used: our own file stays as it is, another's
+// readable file is carried over into one of our own without the old one being written, and
+// anything else gives way to a new store.
+#include "SimulatedMachine.h"
+#include "TestEnvironment.h"
+#include "platform/FileIdentity.h"
+#include "platform/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+using Found = platform::Paths::StoreFound;
+
+namespace {
+
+constexpr uint64_t kLimit = 1024;
+
+struct Entry {
+    bool exists = false;
+    ino_t inode = 0;
+    uid_t owner = 0;
+    mode_t mode = 0;
+    nlink_t links = 0;
+};
+
+Entry entryAt(const std::string& path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return {};
+    return {true, info.st_ino, info.st_uid, static_cast<mode_t>(info.st_mode & 07777), info.st_nlink};
+}
+
+class StoreAdoption : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = platform::Paths::tempDir() + "/stores";
+        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+        store = folder + "/store.dat";
+        elsewhere = platform::Paths::tempDir() + "/elsewhere";
+        ASSERT_EQ(::mkdir(elsewhere.c_str(), 0700), 0);
+    }
+
+    void writeAs(const std::string& path, const std::string& content, uid_t owner, mode_t mode) const
+    {
+        ASSERT_TRUE(tw::test::writeFile(path, content));
+        ASSERT_EQ(::chown(path.c_str(), owner, owner), 0);
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    }
+
+    // Nothing but the store's name may be left in its folder (no copy left half-made).
+    void expectNothingElseInTheFolder() const
+    {
+        const std::string listed = tw::test::runCapturing("/bin/ls", {"ls", "-A", folder}).output;
+        EXPECT_TRUE(listed.empty() || listed == "store.dat\n") << listed;
+    }
+
+    std::string folder;
+    std::string store;
+    std::string elsewhere;
+};
+
+TEST_F(StoreAdoption, OurOwnFileStaysAndAMissingOneIsNotMade)
+{
+    EXPECT_EQ(platform::Paths::adoptStore(store, kLimit), Found::Missing);
+    EXPECT_FALSE(entryAt(store).exists);
+    ASSERT_TRUE(tw::test::writeFile(store, "ours"));
+    ASSERT_EQ(::chmod(store.c_str(), 0600), 0);
+    const Entry before = entryAt(store);
+    EXPECT_EQ(platform::Paths::adoptStore(store, kLimit), Found::Own);
+    EXPECT_EQ(entryAt(store).inode, before.inode);
+    EXPECT_EQ(tw::test::readFile(store), "ours");
+}
+
+// What earlier versions left: made with the administrator's rights for every account (owner root,
+// mode 0666) while the program now runs as the user; or a second name of a file elsewhere. Here
+// the test is the administrator, so a file of user 4243 stands for another's.
+TEST_F(StoreAdoption, AnothersReadableFileIsCarriedOverAndTheOldFileIsNeverWritten)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another's file needs the administrator's rights to make (CI runs as root)";
+    const std::string known(700, 'h');
+    struct Case {
+        const char* what;
+        bool secondName;
+    } cases[] = {{"another's file, readable and writable by everyone", false},
+                 {"a second name of our own file elsewhere", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string original = c.secondName ? elsewhere + "/original" : store;
+        writeAs(original, known, c.secondName ? 0 : 4243, c.secondName ? 0644 : 0666);
+        if (c.secondName)
+            ASSERT_EQ(::link(original.c_str(), store.c_str()), 0);
+        const int old = ::open(store.c_str(), O_RDONLY);
+        ASSERT_GE(old, 0);
+        const Entry before = entryAt(store);
+
+        EXPECT_EQ(platform::Paths::adoptStore(store, kLimit), Found::CarriedOver);
+        const Entry after = entryAt(store);
+        EXPECT_NE(after.inode, before.inode) << "a new file takes the name";
+        EXPECT_EQ(after.owner, 0u);
+        EXPECT_EQ(after.mode, 0600u);
+        EXPECT_EQ(after.links, 1u);
+        EXPECT_EQ(tw::test::readFile(store), known);
+        // The old file itself is as it was.
+        struct stat info {};
+        ASSERT_EQ(::fstat(old, &info), 0);
+        EXPECT_EQ(info.st_uid, before.owner);
+        EXPECT_EQ(info.st_mode & 07777, before.mode);
+        EXPECT_EQ(static_cast<uint64_t>(info.st_size), known.size());
+        ::close(old);
+        if (c.secondName)
+            EXPECT_EQ(tw::test::readFile(original), known);
+        EXPECT_EQ(platform::Paths::adoptStore(store, kLimit), Found::Own) << "once carried over it is ours";
+        expectNothingElseInTheFolder();
+        ::unlink(store.c_str());
+    }
+}
+
+TEST_F(StoreAdoption, WhatCannotBeCarriedOverGivesWayAndWhatItPointsAtStays)
+{
+    const std::string target = elsewhere + "/target";
+    ASSERT_TRUE(tw::test::writeFile(target, "not a store"));
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        Found found;
+    } cases[] = {
+        {"a link", [&] { ASSERT_EQ(::symlink(target.c_str(), store.c_str()), 0); }, Found::GaveWay},
+        {"a FIFO, which must not hold the start", [&] { ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0); }, Found::GaveWay},
+        {"a file larger than the bound",
+         [&] {
+             ASSERT_TRUE(tw::test::writeFile(store, std::string(kLimit + 1, 'x')));
+             if (::geteuid() == 0)
+                 ASSERT_EQ(::chown(store.c_str(), 4243, 4243), 0);
+             else
+                 ASSERT_EQ(::link(store.c_str(), (elsewhere + "/second").c_str()), 0);
+         },
+         Found::GaveWay},
+        {"a folder", [&] { ASSERT_EQ(::mkdir(store.c_str(), 0700), 0); }, Found::Unusable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.plant();
+        EXPECT_EQ(platform::Paths::adoptStore(store, kLimit), c.found);
+        if (c.found == Found::GaveWay)
+            EXPECT_FALSE(entryAt(store).exists) << "the name is free for a new store";
+        EXPECT_EQ(tw::test::readFile(target), "not a store");
+        ::rmdir(store.c_str());
+        ::unlink(store.c_str());
+        ::unlink((elsewhere + "/second").c_str());
+    }
+}
+
+// Read with the user's identity, the user's stores carry over only what he may read himself.
+TEST_F(StoreAdoption, AFileTheUserCannotReadIsNotReadForHim)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as the user needs the administrator's rights (CI runs as root)";
+    tw::test::SimulatedMachine machine;
+    platform::sim::AccessState access = machine.world().access();
+    access.realUid = 4242;
+    access.realGid = 4242;
+    access.effectiveUid = 0;
+    machine.world().setAccess(access);
+    // The user's own folder, in which a file only the administrator may read carries the name.
+    const std::string temp = platform::Paths::tempDir();
+    ASSERT_EQ(::chmod(temp.substr(0, temp.rfind('/')).c_str(), 0711), 0);
+    ASSERT_EQ(::chmod(temp.c_str(), 0711), 0);
+    ASSERT_EQ(::chown(folder.c_str(), 4242, 4242), 0);
+    const std::string secret = elsewhere + "/secret";
+    writeAs(secret, "the administrator's", 0, 0600);
+    ASSERT_EQ(::link(secret.c_str(), store.c_str()), 0);
+
+    Found found = Found::Own;
+    std::thread([&] {
+        ASSERT_TRUE(platform::FileIdentity::actAsRealUser());
+        found = platform::Paths::adoptStore(store, kLimit);
+    }).join();
+    EXPECT_EQ(found, Found::GaveWay);
+    EXPECT_FALSE(entryAt(store).exists);
+    EXPECT_EQ(tw::test::readFile(secret), "the administrator's");
+    EXPECT_EQ(entryAt(secret).links, 1u);
+    EXPECT_TRUE(machine.world().systemLog().contains("cannot be read"));
+}
+
+} // namespace

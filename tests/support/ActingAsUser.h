@@ -1,0 +1,54 @@
+#pragma once
+// Work done the way a program restarted with the administrator's rights on a user's behalf does
+// it: on a thread that the file system takes for the user. Needs the administrator's rights (CI
+// runs as root); the user needs no account.
+
+#include "platform/FileIdentity.h"
+#include "platform/Paths.h"
+#include "sim/World.h"
+
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+
+namespace tw::test {
+
+/** Runs `body` on a thread of its own that works in the file system as user `uid`, on whose behalf
+ *  the simulated machine's process then runs with the administrator's rights; the machine's users
+ *  are as before afterwards. False when the thread could not become the user. */
+inline bool asRealUser(uint32_t uid, const std::function<void()>& body)
+{
+    platform::sim::World& world = platform::sim::World::instance();
+    const platform::sim::AccessState original = world.access();
+    platform::sim::AccessState elevated = original;
+    elevated.realUid = uid;
+    elevated.realGid = uid;
+    elevated.effectiveUid = 0;
+    world.setAccess(elevated);
+    bool became = false;
+    std::thread([&] {
+        became = platform::FileIdentity::actAsRealUser();
+        if (became)
+            body();
+    }).join();
+    world.setAccess(original);
+    return became;
+}
+
+/** Lets every user pass through the folders from the test's own folder down to `folder` (search
+ *  rights only), as a user passes through the system's folders to his own. */
+inline void letUsersPassTo(const std::string& folder)
+{
+    const std::string temp = platform::Paths::tempDir();
+    const std::string top = temp.substr(0, temp.rfind('/'));
+    for (std::string at = folder; at.size() >= top.size() && at.rfind(top, 0) == 0; at = at.substr(0, at.rfind('/'))) {
+        struct stat info {};
+        if (::stat(at.c_str(), &info) == 0)
+            ::chmod(at.c_str(), (info.st_mode & 07777) | 0111);
+        if (at == top)
+            break;
+    }
+}
+
+} // namespace tw::test
