@@ -1,6 +1,7 @@
 // Taking over a store's name before the store is used: our own file stays as it is, another's
 // readable file is carried over into one of our own without the old one being written, and
 // anything else gives way to a new store.
+#include "ActingAsUser.h"
 #include "SimulatedMachine.h"
 #include "TestEnvironment.h"
 #include "platform/FileIdentity.h"
@@ -12,7 +13,6 @@
 #include <functional>
 #include <string>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 using Found = platform::Paths::StoreFound;
@@ -41,11 +41,22 @@ class StoreAdoption : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = platform::Paths::tempDir() + "/stores";
+        // Folders of each case's own, gone with it: a program may run its cases in one process.
+        const std::string base =
+            platform::Paths::tempDir() + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        ASSERT_EQ(::mkdir(base.c_str(), 0700), 0);
+        folder = base + "/stores";
         ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
         store = folder + "/store.dat";
-        elsewhere = platform::Paths::tempDir() + "/elsewhere";
+        elsewhere = base + "/elsewhere";
         ASSERT_EQ(::mkdir(elsewhere.c_str(), 0700), 0);
+        caseFolder = base;
+    }
+
+    void TearDown() override
+    {
+        if (!caseFolder.empty())
+            tw::test::runCapturing("/bin/rm", {"rm", "-rf", caseFolder});
     }
 
     void writeAs(const std::string& path, const std::string& content, uid_t owner, mode_t mode) const
@@ -62,6 +73,7 @@ protected:
         EXPECT_TRUE(listed.empty() || listed == "store.dat\n") << listed;
     }
 
+    std::string caseFolder;
     std::string folder;
     std::string store;
     std::string elsewhere;
@@ -165,25 +177,15 @@ TEST_F(StoreAdoption, AFileTheUserCannotReadIsNotReadForHim)
     if (::geteuid() != 0)
         GTEST_SKIP() << "acting as the user needs the administrator's rights (CI runs as root)";
     tw::test::SimulatedMachine machine;
-    platform::sim::AccessState access = machine.world().access();
-    access.realUid = 4242;
-    access.realGid = 4242;
-    access.effectiveUid = 0;
-    machine.world().setAccess(access);
     // The user's own folder, in which a file only the administrator may read carries the name.
-    const std::string temp = platform::Paths::tempDir();
-    ASSERT_EQ(::chmod(temp.substr(0, temp.rfind('/')).c_str(), 0711), 0);
-    ASSERT_EQ(::chmod(temp.c_str(), 0711), 0);
+    tw::test::letUsersPassTo(caseFolder);
     ASSERT_EQ(::chown(folder.c_str(), 4242, 4242), 0);
     const std::string secret = elsewhere + "/secret";
     writeAs(secret, "the administrator's", 0, 0600);
     ASSERT_EQ(::link(secret.c_str(), store.c_str()), 0);
 
     Found found = Found::Own;
-    std::thread([&] {
-        ASSERT_TRUE(platform::FileIdentity::actAsRealUser());
-        found = platform::Paths::adoptStore(store, kLimit);
-    }).join();
+    ASSERT_TRUE(tw::test::asRealUser(4242, [&] { found = platform::Paths::adoptStore(store, kLimit); }));
     EXPECT_EQ(found, Found::GaveWay);
     EXPECT_FALSE(entryAt(store).exists);
     EXPECT_EQ(tw::test::readFile(secret), "the administrator's");
