@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,6 +62,30 @@ bool Paths::createPrivateFile(const std::string& path)
 
 namespace {
 
+enum class Read { Whole, Failed, TooLarge };
+
+// Hands what the open file `fd` holds to `take` chunk by chunk, at most `limit` bytes in all;
+// a file that grows past the bound while it is read is too large. `take` answers false to stop.
+Read readChunks(int fd, uint64_t limit, const std::function<bool(const char*, size_t)>& take)
+{
+    uint64_t total = 0;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got == 0)
+            return Read::Whole;
+        if (got < 0)
+            return Read::Failed;
+        total += static_cast<uint64_t>(got);
+        if (total > limit)
+            return Read::TooLarge;
+        if (!take(buffer, static_cast<size_t>(got)))
+            return Read::Failed;
+    }
+}
+
 void logStore(const std::string& path, const std::string& what)
 {
     SystemLog::write(SystemLog::Priority::Warning, "The store " + path + " " + what);
@@ -88,24 +113,15 @@ bool carryOver(int from, const std::string& path, uint64_t limit, std::string* w
         return false;
     }
     ::fcntl(to, F_SETFD, FD_CLOEXEC);
-    uint64_t copied = 0;
-    bool ok = true;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(from, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got == 0)
-            break;
-        copied += got > 0 ? static_cast<uint64_t>(got) : 0;
-        if (got < 0 || copied > limit || !Paths::writeAll(to, std::string(buffer, static_cast<size_t>(got)))) {
-            *why = got < 0          ? std::string("it cannot be read: ") + std::strerror(errno)
-                   : copied > limit ? "it grew past " + std::to_string(limit) + " bytes"
-                                    : std::string("the copy cannot be written: ") + std::strerror(errno);
-            ok = false;
-            break;
-        }
-    }
+    bool written = true;
+    const Read read = readChunks(from, limit, [&](const char* bytes, size_t length) {
+        return written = Paths::writeAll(to, std::string(bytes, length));
+    });
+    bool ok = read == Read::Whole;
+    if (!ok)
+        *why = read == Read::TooLarge ? "it grew past " + std::to_string(limit) + " bytes"
+               : written              ? std::string("it cannot be read: ") + std::strerror(errno)
+                                      : std::string("the copy cannot be written: ") + std::strerror(errno);
     ok = ok && ::fsync(to) == 0;
     ok = (::close(to) == 0) && ok;
     if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
@@ -173,21 +189,14 @@ std::optional<std::string> Paths::readBoundedFile(const std::string& path, size_
         return std::nullopt;
     }
     std::string bytes;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got == 0)
-            break;
-        // A failed read, or a file that grew past the bound while it was read, is no whole file.
-        if (got < 0 || bytes.size() + static_cast<size_t>(got) > limit) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        bytes.append(buffer, static_cast<size_t>(got));
-    }
+    const Read read = readChunks(fd, limit, [&bytes](const char* chunk, size_t length) {
+        bytes.append(chunk, length);
+        return true;
+    });
     ::close(fd);
+    // A failed read, or a file that grew past the bound while it was read, is no whole file.
+    if (read != Read::Whole)
+        return std::nullopt;
     return bytes;
 }
 
