@@ -350,22 +350,25 @@ QString ActualVersionHelperPrivate::findUpdateRunner(const QString& file, const 
             qWarning() << "Find Update Runner: extracted file list is empty";
             return QString();
         }
-        // With the administrator's rights the folder is the administrator's own (see
-        // extractionFolderTemplate): what the rights start lies where the user cannot change it.
-        const platform::AdministratorFileRights administrator;
         QString why;
-        const QString folder = archive.extract(folderTemplate, &why);
+        QString folder;
+        QString result;
+        {
+            // With the administrator's rights the folder is the administrator's own (see
+            // extractionFolderTemplate): what the rights start lies where the user cannot change it.
+            const platform::AdministratorFileRights administrator;
+            folder = archive.extract(folderTemplate, &why);
+            for (const QString& entry : folders) {
+                const QString candidate = QStringLiteral("%1/%2").arg(folder, entry);
+                if (!folder.isEmpty() && platform::Paths::isBundle(candidate.toStdString())) {
+                    result = candidate;
+                    break;
+                }
+            }
+        }
         if (folder.isEmpty()) {
             qWarning() << "Find Update Runner: failed to extract archive to tmp path: " << folderTemplate << why;
             return QString();
-        }
-        QString result;
-        for (const QString& entry : folders) {
-            const QString candidate = QStringLiteral("%1/%2").arg(folder, entry);
-            if (platform::Paths::isBundle(candidate.toStdString())) {
-                result = candidate;
-                break;
-            }
         }
         qInfo() << "Find Update Runner: result file path: " << result;
         return result;

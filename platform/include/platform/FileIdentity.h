@@ -36,8 +36,9 @@ public:
 
 /** For its life, the calling thread works in the file system with the administrator's rights the
  *  process holds, when it acts as the real user; otherwise it changes nothing. Scopes nest; the
- *  outermost one gives the user's identity back. A thread started inside the scope would keep the
- *  rights for its whole life: start none there. */
+ *  outermost one gives the user's identity back. Keep a scope to the steps that need it: a thread
+ *  started inside it would keep the rights for its whole life, and a log line written inside it
+ *  could open the user's log with them. */
 class AdministratorFileRights {
 public:
     AdministratorFileRights();
