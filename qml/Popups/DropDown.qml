@@ -162,18 +162,24 @@ PopupBase {
     }
     Connections {
         target: typeof wizardLoader !== "undefined" ? wizardLoader : null
+        // A loader that is going (the window's end, a rebuilt screen) has lost its signals.
+        ignoreUnknownSignals: true
         enabled: dropDown.closeAfterWizardSourceChanged
         function onSourceChanged() { dropDown.close() }
         function onSourceComponentChanged() { dropDown.close() }
     }
     Connections {
         target: typeof popupLoader !== "undefined" ? popupLoader : null
+        // A loader that is going (the window's end, a rebuilt screen) has lost its signals.
+        ignoreUnknownSignals: true
         enabled: dropDown.closeAfterPopupSourceChanged
         function onSourceChanged() { dropDown.close() }
         function onSourceComponentChanged() { dropDown.close() }
     }
     Connections {
         target: typeof topPopupLoader !== "undefined" ? topPopupLoader : null
+        // A loader that is going (the window's end, a rebuilt screen) has lost its signals.
+        ignoreUnknownSignals: true
         enabled: dropDown.closeAfterTopPopupSourceChanged
         function onSourceChanged() { dropDown.close() }
         function onSourceComponentChanged() { dropDown.close() }

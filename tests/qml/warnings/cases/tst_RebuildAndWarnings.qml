@@ -67,6 +67,17 @@ TestCase {
             return item.diskWarning !== undefined && item.captionItem && item.captionItem.text === caption
         })
     }
+    // Waits until `item` stays where it is on the screen between two frames.
+    function settled(item) {
+        var last = null
+        tryVerify(function () {
+            var at = item.mapToItem(window.contentItem, 0, 0)
+            var still = last !== null && at.x === last.x && at.y === last.y
+            last = at
+            waitForRendering(window.contentItem)
+            return still
+        }, 15000, "the item settles")
+    }
     function menuRow(serial) {
         var rows = hamburger().deviceRows
         return rows.itemAt(adapterIndex(serial))
@@ -171,8 +182,11 @@ TestCase {
         tryVerify(function () { return hamburger().deviceRows.count === 4 })
         // Flagged without being selected: the two degraded mirrors; the current device by its
         // disk. A rebuild has its redundancy coming back: no sign.
-        tryVerify(function () { return menuRow(degradedDockSerial).warningSign.visible }, 5000, "the degraded dock")
-        verify(menuRow(degradedArchiveSerial).warningSign.visible, "the degraded HID enclosure")
+        // The other devices are read one at a time, each in a turn of its own, so their signs come
+        // one after the other.
+        tryVerify(function () { return menuRow(degradedDockSerial).warningSign.visible }, 15000, "the degraded dock")
+        tryVerify(function () { return menuRow(degradedArchiveSerial).warningSign.visible }, 15000,
+                  "the degraded HID enclosure")
         verify(menuRow(controllerSerial).warningSign.visible, "the current device")
         verify(!menuRow(rebuildingSerial).warningSign.visible, "the rebuilding dock")
         // Reading the others leaves the current device selected on the bridge.
@@ -220,9 +234,12 @@ TestCase {
         waitForRendering(window.contentItem)
         snapshot("smart-free-disk.png")
 
-        // The link opens the disk's SMART dialog, which says why its table is empty.
+        // The link opens the disk's SMART dialog, which says why its table is empty. Clicked where it
+        // rests once the tab has settled.
+        settled(link)
         mouseClick(link)
-        tryVerify(function () { return window.popupLoader.item && window.popupLoader.item.objectName === "smartStatusInfo" })
+        tryVerify(function () { return window.popupLoader.item && window.popupLoader.item.objectName === "smartStatusInfo" },
+                  15000)
         verify(window.popupLoader.item.thresholdsExceeded)
         window.popupLoader.item.close()
 
