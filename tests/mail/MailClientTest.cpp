@@ -26,6 +26,16 @@ using SMTP::MailMessage;
 using tw::test::runEventsUntil;
 
 const QString ehloLine = QStringLiteral("ehlo [0-9a-f]{32}");
+
+// A plain server's greeting and its acceptance of simpleMessage()'s envelope, up to the recipient.
+QList<SmtpExchange> plainUpToRecipient()
+{
+    return {{{}, "220 ready\r\n"},
+            {{ehloLine}, "250 plain.test\r\n"},
+            {{"rset"}, "250 ok\r\n"},
+            {{"mail from:<ops@example.org>"}, "250 ok\r\n"},
+            {{"rcpt to:<a@example.org>"}, "250 ok\r\n"}};
+}
 // The example of RFC 2195: this challenge, user and password give this response.
 const QByteArray cramChallenge = "PDE4OTYuNjk3MTcwOTUyQHBvc3RvZmZpY2UucmVzdG9uLm1jaS5uZXQ+";
 const QString cramResponse = QStringLiteral("dGltIGI5MTNhNjAyYzdlZGE3YTQ5NWI0ZTZlNzMzNGQzODkw");
@@ -369,15 +379,10 @@ TEST_F(SmtpDialogue, MessagesThatCannotBeSentSafelyFailBeforeAnyByteOfThem)
     EXPECT_EQ(client.send(good), 4);
     client.setStartTlsDisabled(true); // a plain connection, chosen as such
 
-    startServer({
-        {{}, "220 ready\r\n"},
-        {{ehloLine}, "250 plain.test\r\n"},
-        {{"rset"}, "250 ok\r\n"},
-        {{"mail from:<ops@example.org>"}, "250 ok\r\n"},
-        {{"rcpt to:<a@example.org>"}, "250 ok\r\n"},
-        {{"data"}, "354 go\r\n"},
-        {{}, "250 queued\r\n", false, true},
-    });
+    startServer(plainUpToRecipient() + QList<SmtpExchange>{
+                                           {{"data"}, "354 go\r\n"},
+                                           {{}, "250 queued\r\n", false, true},
+                                       });
     ASSERT_NO_FATAL_FAILURE(runToTheEnd());
     EXPECT_EQ(events.log,
               (QStringList{"connected", "authenticated", "mailFailed 1 1: e-mail has no recipients",
@@ -442,14 +447,9 @@ TEST_P(SmtpDataReplies, OnlyAnIntermediateReplyToDataAndAPositiveOneToTheTextSen
     client.send(first);
     client.send(second);
     client.setStartTlsDisabled(true);
-    QList<SmtpExchange> script{
-        {{}, "220 ready\r\n"},
-        {{ehloLine}, "250 plain.test\r\n"},
-        {{"rset"}, "250 ok\r\n"},
-        {{"mail from:<ops@example.org>"}, "250 ok\r\n"},
-        {{"rcpt to:<a@example.org>"}, "250 ok\r\n"},
-        {{"data"}, c.toData + "\r\n"},
-    };
+    QList<SmtpExchange> script = plainUpToRecipient() + QList<SmtpExchange>{
+                                                            {{"data"}, c.toData + "\r\n"},
+                                                        };
     if (!c.toContent.isEmpty())
         script.append({{}, c.toContent + "\r\n", false, true});
     script += QList<SmtpExchange>{
@@ -550,15 +550,10 @@ TEST_F(SmtpDialogue, SlowRepliesWithinTheirWaitsStillDeliverTheMessage)
         MailClient patient;
         events = Events();
         events.listen(patient);
-        QList<SmtpExchange> script{
-            {{}, "220 ready\r\n"},
-            {{ehloLine}, "250 plain.test\r\n"},
-            {{"rset"}, "250 ok\r\n"},
-            {{"mail from:<ops@example.org>"}, "250 ok\r\n"},
-            {{"rcpt to:<a@example.org>"}, "250 ok\r\n"},
-            {{"data"}, "354 go\r\n"},
-            {{}, "250 queued after a scan\r\n", false, true},
-        };
+        QList<SmtpExchange> script = plainUpToRecipient() + QList<SmtpExchange>{
+                                                                {{"data"}, "354 go\r\n"},
+                                                                {{}, "250 queued after a scan\r\n", false, true},
+                                                            };
         script[c.slowExchange].held = true;
         server = std::make_unique<ScriptedSmtpServer>(serverIdentity(), false);
         ASSERT_TRUE(server->listenOnLoopback());
@@ -591,15 +586,10 @@ TEST_F(SmtpDialogue, EachBlockOfTheMessageTextHasAWaitOfItsOwn)
     large.setBody(QString(76, QLatin1Char('x')).append(QLatin1Char('\n')).repeated(16 * 1024));
     client.send(large);
     client.setStartTlsDisabled(true);
-    startServer({
-        {{}, "220 ready\r\n"},
-        {{ehloLine}, "250 plain.test\r\n"},
-        {{"rset"}, "250 ok\r\n"},
-        {{"mail from:<ops@example.org>"}, "250 ok\r\n"},
-        {{"rcpt to:<a@example.org>"}, "250 ok\r\n"},
-        {{"data"}, "354 go\r\n"},
-        {{}, "250 queued\r\n", false, true, false, true},
-    });
+    startServer(plainUpToRecipient() + QList<SmtpExchange>{
+                                           {{"data"}, "354 go\r\n"},
+                                           {{}, "250 queued\r\n", false, true, false, true},
+                                       });
     // Small buffers on both sides, so the text backs up in the client soon after the server
     // stops reading.
     server->setReceiveBufferBytes(ScriptedSmtpServer::kStalledBufferBytes);
