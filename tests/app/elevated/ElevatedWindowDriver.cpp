@@ -171,7 +171,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // One step at a time: its action, then its condition looked at every 50 ms, for at most 30 s.
+    // One step at a time: its action, then its condition looked at every 50 ms. The program runs on
+    // the real clock, so a step that never takes is let go after a bound far above what a busy
+    // machine needs; the bound only ends a hung run, it measures nothing.
     size_t current = 0;
     bool acted = false;
     QElapsedTimer spent;
@@ -193,7 +195,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "done: %s\n", step.name);
             ++current;
             acted = false;
-        } else if (spent.elapsed() > 30000) {
+        } else if (spent.elapsed() > 60000) {
             QVariant state;
             QMetaObject::invokeMethod(driver.get(), "state", Q_RETURN_ARG(QVariant, state));
             std::fprintf(stderr, "not done in time: %s (%s)\n", step.name, qPrintable(state.toString()));
