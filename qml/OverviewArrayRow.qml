@@ -19,6 +19,7 @@ Item {
     readonly property string okText: qsTranslate("PageOverview", "OK")
     readonly property string statusText: row.supportInitialization ? okText : row.vdConsistentStatusDescription
     readonly property string statusRule: Rules.statusColorRule(row, statusText, okText)
+    readonly property var statusParts: Rules.statusParts(row, statusText, statusRule)
     readonly property real contentOpacity: Rules.rowOpacity(overview.adapter, overview.isBivane,
                                                             row.supportMountViaUSBConnection)
     readonly property bool diskCacheOn: Rules.code(row.pdCache) === EnumTypes.PDCache_Enable
@@ -222,30 +223,48 @@ Item {
                 height: parent.height
                 readonly property real endWidth: overview.isBivane ? infoLink.width + 10 : actionArea.width
 
-                Row {
+                // A long status takes a second line; a running job's percentage follows its
+                // last word, whole.
+                Text {
+                    id: statusLabel
+                    objectName: "statusText"
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 5
-                    Text {
-                        id: statusLabel
-                        objectName: "statusText"
-                        width: Math.min(implicitWidth, Math.max(0, statusCell.width - statusCell.endWidth
-                                                                - (initLink.visible ? initLink.width + 5 : 0)))
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        text: arrayRow.statusText
-                        color: Rules.statusColor(arrayRow.statusRule, AppStyle)
-                        font.family: AppFonts.latoRegular
-                        font.pixelSize: AppStyle.regularFontSize
-                    }
-                    LinkItem {
-                        id: initLink
-                        objectName: "notInitializedLink"
-                        visible: arrayRow.row.supportInitialization
-                        textFormat: Text.PlainText
-                        text: qsTranslate("PageOverview", "(Not initialized)")
-                        onClicked: showWizard(overview.initializeArrayWizard, { modelIndex: arrayRow.rowIndex })
-                    }
+                    width: Math.min(implicitWidth, Math.max(0, statusCell.width - statusCell.endWidth
+                                                            - (initLink.visible ? initLink.width + 5 : 0)
+                                                            - (percentage.visible ? percentage.width + 5 : 0)))
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    text: arrayRow.statusParts.words
+                    color: Rules.statusColor(arrayRow.statusRule, AppStyle)
+                    font.family: AppFonts.latoRegular
+                    font.pixelSize: AppStyle.regularFontSize
+                }
+                // Beside the words as drawn: wrapped, they are narrower than their box.
+                Text {
+                    id: percentage
+                    objectName: "statusPercentage"
+                    anchors.left: statusLabel.left
+                    anchors.leftMargin: statusLabel.contentWidth + 5
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: text !== ""
+                    textFormat: Text.PlainText
+                    text: arrayRow.statusParts.percentage
+                    color: statusLabel.color
+                    font: statusLabel.font
+                }
+                LinkItem {
+                    id: initLink
+                    objectName: "notInitializedLink"
+                    anchors.left: statusLabel.left
+                    anchors.leftMargin: statusLabel.contentWidth + 5 + (percentage.visible ? percentage.width + 5 : 0)
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: arrayRow.row.supportInitialization
+                    textFormat: Text.PlainText
+                    text: qsTranslate("PageOverview", "(Not initialized)")
+                    onClicked: showWizard(overview.initializeArrayWizard, { modelIndex: arrayRow.rowIndex })
                 }
             }
         }

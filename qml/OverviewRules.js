@@ -68,6 +68,16 @@ function statusColorRule(row, statusText, okText) {
     return "ok"
 }
 
+// The status in what it says and a running job's percentage ("(45%)", empty when none), which the
+// row shows whole however little room the words leave.
+function statusParts(row, statusText, rule) {
+    var suffix = " (" + row.bgaPercentage + "%)"
+    var text = String(statusText)
+    if (rule === "bga" && text.length > suffix.length && text.slice(-suffix.length) === suffix)
+        return { words: text.slice(0, -suffix.length), percentage: suffix.slice(1) }
+    return { words: text, percentage: "" }
+}
+
 function statusColor(rule, style) {
     if (rule === "broken")
         return style.redRegular

@@ -28,45 +28,76 @@ Item {
     // Room kept at each column's end, so that a long title or value never meets the next column.
     readonly property int columnGap: 8
     readonly property var columnWidths: columnWidthsFor(rows.width, columnTitles, cellRows.cells)
+    // Whether a title is narrower than its column needs for one line, and so takes two.
+    readonly property bool titlesWrap: columnTitles.some(function (title, c) {
+        return Math.ceil(titleMetrics.advanceWidth(title)) + columnGap + 2 > columnWidths[c] + 0.5
+    })
 
     // The texts of one row's cells, from the table's roles.
     function cellTexts(row) {
         return [statusText(row.smartStatusFlag), row.smartID, row.smartAttributeName, row.smartCurrentValue,
                 row.smartWorstValue, row.smartThresholdValue, row.smartRAWValue0, row.smartRAWValue1].map(String)
     }
+    // The narrowest width that shows `text` in `metrics`' font on at most two lines, broken at a
+    // space.
+    function twoLineWidth(metrics, text) {
+        var words = String(text).split(" ")
+        var best = metrics.advanceWidth(text)
+        for (var k = 1; k < words.length; ++k) {
+            best = Math.min(best, Math.max(metrics.advanceWidth(words.slice(0, k).join(" ")),
+                                           metrics.advanceWidth(words.slice(k).join(" "))))
+        }
+        return best
+    }
     // Each column gets what its title and its widest cell need in the language in force, and the
-    // rest of `total` by its share. A title is a single word at times (SCHWELLENWERT) and cannot
-    // wrap: when not everything fits, each title keeps its width and the cells share what is left,
-    // the narrowest needs served whole first, so that only the longest texts (attribute names)
-    // wrap. Only below the titles' own needs do the titles shrink.
+    // rest of `total` by its share. When not everything fits on one line, first the cells with
+    // more than one word (attribute names) take a second line, then the titles with more than one
+    // word (RAW VALUE 0): a title that is a single word (SCHWELLENWERT) cannot wrap, nor can an ID
+    // or a value, and each keeps its width. What is left goes to the columns nearest their
+    // one-line width first, so that as few texts as possible wrap. Only below every text's
+    // two-line width do the columns shrink, and the titles with them.
     function columnWidthsFor(total, titles, cells) {
-        var titleNeeds = []
-        var needs = []
+        var pad = columnGap + 2
+        var titleLine = []
+        var titleWrapped = []
+        var cellLine = []
+        var cellWrapped = []
         for (var i = 0; i < titles.length; ++i) {
-            var widest = titleMetrics.advanceWidth(titles[i])
-            titleNeeds.push(Math.ceil(widest) + columnGap + 2)
-            for (var r = 0; r < cells.length; ++r)
-                widest = Math.max(widest, cellMetrics.advanceWidth(cells[r][i]))
-            needs.push(Math.ceil(widest) + columnGap + 2)
+            titleLine.push(Math.ceil(titleMetrics.advanceWidth(titles[i])) + pad)
+            titleWrapped.push(Math.ceil(twoLineWidth(titleMetrics, titles[i])) + pad)
+            var line = 0
+            var wrapped = 0
+            for (var r = 0; r < cells.length; ++r) {
+                line = Math.max(line, cellMetrics.advanceWidth(cells[r][i]))
+                wrapped = Math.max(wrapped, twoLineWidth(cellMetrics, cells[r][i]))
+            }
+            cellLine.push(Math.ceil(line) + pad)
+            cellWrapped.push(Math.ceil(wrapped) + pad)
         }
+        var widest = function (a, b) { return a.map(function (value, c) { return Math.max(value, b[c]) }) }
         var sum = function (list) { return list.reduce(function (a, b) { return a + b }, 0) }
-        var titlesNeed = sum(titleNeeds)
-        var allNeed = sum(needs)
-        if (allNeed <= total)
-            return needs.map(function (need, c) { return need + (total - allNeed) * columnShares[c] })
-        if (titlesNeed > total)
-            return titleNeeds.map(function (need) { return total * need / titlesNeed })
-        var widths = titleNeeds.slice()
-        var left = total - titlesNeed
-        var order = needs.map(function (need, c) { return c })
-        order.sort(function (a, b) { return (needs[a] - titleNeeds[a]) - (needs[b] - titleNeeds[b]) })
-        for (var k = 0; k < order.length; ++k) {
-            var column = order[k]
-            var more = Math.min(needs[column] - titleNeeds[column], left / (order.length - k))
-            widths[column] += more
-            left -= more
+        // From the most room to the least: everything on one line, the cells on two, the titles too.
+        var levels = [widest(titleLine, cellLine), widest(titleLine, cellWrapped), widest(titleWrapped, cellWrapped)]
+        if (sum(levels[0]) <= total)
+            return levels[0].map(function (need, c) { return need + (total - sum(levels[0])) * columnShares[c] })
+        for (var level = 1; level < levels.length; ++level) {
+            if (sum(levels[level]) > total)
+                continue
+            var widths = levels[level].slice()
+            var wanted = levels[level - 1]
+            var left = total - sum(widths)
+            var order = widths.map(function (width, c) { return c })
+            order.sort(function (a, b) { return (wanted[a] - widths[a]) - (wanted[b] - widths[b]) })
+            for (var k = 0; k < order.length; ++k) {
+                var column = order[k]
+                var more = Math.min(wanted[column] - widths[column], left / (order.length - k))
+                widths[column] += more
+                left -= more
+            }
+            return widths
         }
-        return widths
+        var least = levels[levels.length - 1]
+        return least.map(function (need) { return total * need / sum(least) })
     }
 
     function close() {
@@ -214,13 +245,18 @@ Item {
             }
             Row {
                 id: headerRow
-                height: 30
+                height: popup.titlesWrap ? Math.max(30, Math.ceil(2 * titleMetrics.lineSpacing) + 2) : 30
                 Repeater {
                     model: popup.columnTitles
+                    // A title of more words takes a second line where its column is narrow; only
+                    // a single word is set smaller to fit.
                     TableHeaderLabel {
                         width: popup.columnWidths[index]
                         rightPadding: popup.columnGap
                         anchors.verticalCenter: parent.verticalCenter
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        fontSizeMode: modelData.indexOf(" ") < 0 ? Text.HorizontalFit : Text.FixedSize
                         text: modelData
                     }
                 }

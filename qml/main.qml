@@ -61,6 +61,10 @@ QC1.ApplicationWindow {
         var norm = function (u) { return String(u).replace(/^qrc:\/\/\//, "qrc:/") }
         return norm(a) === norm(b)
     }
+    // The page the main screen shows beside its sidebar, or null.
+    function shownPage() {
+        return sidebar && sidebar.pageLoader ? sidebar.pageLoader.item : null
+    }
     function clearLoader(loader) {
         if (loader.item && typeof loader.item.completePageMove === "function")
             loader.item.completePageMove()
@@ -262,6 +266,9 @@ QC1.ApplicationWindow {
         objectName: "screenLoader"
         anchors.fill: parent
         onItemChanged: focusKeeper.layerContentChanged()
+        // The keys that move a page and that no control on the screen took move the page, so
+        // that what is not a control can be brought into sight by the keyboard as well.
+        Keys.onPressed: event.accepted = focusScroller.scrollByKey(event, window.shownPage(), window.activeFocusItem)
     }
     Loader {
         id: wizardLoader

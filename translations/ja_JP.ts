@@ -835,12 +835,12 @@ Find the %3 and enable it.</source>
     <message>
         <source>Then use %1 to format it.</source>
         <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>その後、%1 でフォーマットしてください。</translation>
+        <translation>その後、%1でフォーマットしてください。</translation>
     </message>
     <message>
         <source>Use %1 to format it.</source>
         <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>%1 でフォーマットしてください。</translation>
+        <translation>%1でフォーマットしてください。</translation>
     </message>
     <message>
         <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
@@ -851,7 +851,7 @@ Find the %3 and enable it.</source>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>
-        <translation>Kelvor ストレージをフォーマットしています</translation>
+        <translation>Kelvor ストレージのフォーマット</translation>
     </message>
     <message>
         <source>Please do not disconnect your Kelvor storage device during the format and do not connect another storage device.</source>

@@ -68,6 +68,13 @@ QC1.TabView {
                 font.pixelSize: AppStyle.regularFontSize
                 font.bold: styleData.selected
             }
+            // A click only shows the tab. The bar's own click would also hand the keyboard to
+            // the tab's first control, which then shows its ring and scrolls the tab to it.
+            MouseArea {
+                anchors.fill: parent
+                enabled: styleData.enabled
+                onClicked: view.currentIndex = styleData.index
+            }
         }
     }
 }

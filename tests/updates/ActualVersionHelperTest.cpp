@@ -202,6 +202,59 @@ TEST_F(UpdateCheck, DecidesUpToDateAndOutOfDateByHexadecimalVersions)
     EXPECT_FALSE(versions->raidFirmwareOutOfDate());
 }
 
+// A blank or mistyped entry of a model's block counts as missing: a firmware block without all
+// of its version, link and checksum offers nothing, and a minimum that is not a filled text
+// leaves the built-in one.
+TEST_F(UpdateCheck, ABadEntryOfTheModelsBlockCountsAsMissing)
+{
+    struct Case {
+        const char* name;
+        int subDevice;
+        const char* adapters;
+        const char* raidVersion;
+        const char* raidMinimum;
+        const char* systemLink;
+    };
+    const Case cases[] = {
+        {"a blank RAID minimum", Octvane,
+         R"({"SubDevice": 1, "RAIDFirmware": "2.0.3.2000", "RAIDFirmwareLink": "https://h/oct.bin",
+             "RAIDFirmwareMD5": "dd44", "RAIDFirmwareMinimum": " "})",
+         "2.0.3.2000", "2.0.3.1057", ""},
+        {"a RAID minimum as a number", Octvane,
+         R"({"SubDevice": 1, "RAIDFirmware": "2.0.3.2000", "RAIDFirmwareLink": "https://h/oct.bin",
+             "RAIDFirmwareMD5": "dd44", "RAIDFirmwareMinimum": 2})",
+         "2.0.3.2000", "2.0.3.1057", ""},
+        {"a blank RAID link: the system block stays", Dodvane,
+         R"({"SubDevice": 4, "RAIDFirmware": "3.2.0.70", "RAIDFirmwareLink": "", "RAIDFirmwareMD5": "ee55",
+             "SystemFirmware": "1.5", "SystemFirmwareLinkMac_10.15+": "https://h/sys.zip",
+             "SystemFirmwareMD5Mac_10.15+": "cc33"})",
+         "", "", "https://h/sys.zip"},
+        {"a system checksum as a number: the RAID block stays", Dodvane,
+         R"({"SubDevice": 4, "RAIDFirmware": "3.2.0.70", "RAIDFirmwareLink": "https://h/dod70.bin",
+             "RAIDFirmwareMD5": "ee55", "SystemFirmware": "1.5", "SystemFirmwareLinkMac_10.15+": "https://h/sys.zip",
+             "SystemFirmwareMD5Mac_10.15+": 7})",
+         "3.2.0.70", "", ""},
+        {"a later bad block does not replace an earlier whole one", Dodvane,
+         R"({"SubDevice": 4, "RAIDFirmware": "3.2.0.70", "RAIDFirmwareLink": "https://h/dod70.bin",
+             "RAIDFirmwareMD5": "ee55", "RAIDFirmwareMinimum": "3.2.0.40"},
+            {"SubDevice": 4, "RAIDFirmware": 3, "RAIDFirmwareLink": "https://h/dod3.bin", "RAIDFirmwareMD5": "ff66"})",
+         "3.2.0.70", "3.2.0.40", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cache(QStringLiteral(R"({"Adapters": [%1]})").arg(QString::fromUtf8(c.adapters)));
+        auto versions = helper();
+        currentItems.setCurrentAdapterItemPtr(
+            adapter(c.subDevice, QStringLiteral("2.0.3.1056"), QStringLiteral("1.0")));
+        EXPECT_EQ(versions->actualRAIDFirmwareVersion().toStdString(), c.raidVersion);
+        EXPECT_EQ(versions->raidFirmwareDownloadLink().isEmpty(), !*c.raidVersion);
+        EXPECT_EQ(versions->raidFirmwareFileMD5().isEmpty(), !*c.raidVersion);
+        EXPECT_EQ(versions->minimumRAIDFirmwareVersion().toStdString(), c.raidMinimum);
+        EXPECT_EQ(versions->systemFirmwareDownloadLink().toStdString(), c.systemLink);
+        EXPECT_EQ(versions->actualSystemFirmwareVersion().isEmpty(), !*c.systemLink);
+    }
+}
+
 TEST_F(UpdateCheck, ThePlatformKeysFollowTheDarwinRelease)
 {
     struct Case {
@@ -398,6 +451,16 @@ TEST_F(UpdateServer, OnlyADescriptionReplacesTheLastOneAndARedirectLeadsOnlyToHt
         std::string raidFirmwareLink;
     };
     const Outcome kept{false, "2.11.0.2", "https://h/dod.bin"};
+    // A description with the program's entries and the given models.
+    const auto models = [](const QString& adapters) {
+        return tw::test::HttpAnswer(200, QStringLiteral(R"({"TarnwellMac_10.15+": "9.0",
+            "TarnwellLinkMac_10.15+": "https://h/nine.zip", "TarnwellMD5Mac_10.15+": "aa", "Adapters": [%1]})")
+                                             .arg(adapters)
+                                             .toUtf8());
+    };
+    const QString dod70 = QStringLiteral(R"({"SubDevice": 4, "RAIDFirmware": "3.2.0.70",
+        "RAIDFirmwareLink": "https://h/dod70.bin", "RAIDFirmwareMD5": "ee55"})");
+    const std::string dod70Link = "https://h/dod70.bin";
     struct Case {
         const char* name;
         tw::test::HttpAnswer answer;
@@ -435,22 +498,34 @@ TEST_F(UpdateServer, OnlyADescriptionReplacesTheLastOneAndARedirectLeadsOnlyToHt
          body(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "x", "TarnwellMD5Mac_10.15+": "aa",
                   "Adapters": {}})"),
          kept},
-        {"a model that is not an object",
-         body(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "https://h/nine.zip",
-                  "TarnwellMD5Mac_10.15+": "aa", "Adapters": [4]})"),
-         kept},
+        // One model's bad block is that model's alone: the program's entries and every other
+        // model's block are still taken.
+        {"a model that is not an object", models(QStringLiteral("4, %1").arg(dod70)), {true, "9.0", dod70Link}},
+        {"a null model", models(QStringLiteral("null, %1").arg(dod70)), {true, "9.0", dod70Link}},
+        {"another model's blank optional minimum",
+         models(
+             QStringLiteral(R"({"SubDevice": 1, "RAIDFirmware": "2.0.3.2000", "RAIDFirmwareLink": "https://h/oct.bin",
+                                  "RAIDFirmwareMD5": "dd44", "RAIDFirmwareMinimum": ""}, %1)")
+                 .arg(dod70)),
+         {true, "9.0", dod70Link}},
+        {"another model's firmware version as a number",
+         models(QStringLiteral(R"({"SubDevice": 3, "SystemFirmware": 2}, %1)").arg(dod70)),
+         {true, "9.0", dod70Link}},
+        {"another model's blank firmware link",
+         models(QStringLiteral(R"(%1, {"SubDevice": 3, "RAIDFirmware": "9.9.9.A", "RAIDFirmwareLink": " ",
+                                      "RAIDFirmwareMD5": "33"})")
+                    .arg(dod70)),
+         {true, "9.0", dod70Link}},
+        // The bad block itself offers nothing.
         {"a model named by a text",
-         body(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "https://h/nine.zip",
-                  "TarnwellMD5Mac_10.15+": "aa", "Adapters": [{"SubDevice": "4"}]})"),
-         kept},
-        {"a blank firmware link", body(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "https://h/nine.zip",
-                  "TarnwellMD5Mac_10.15+": "aa", "Adapters": [{"SubDevice": 4, "RAIDFirmware": "3.2.0.70",
-                  "RAIDFirmwareLink": " ", "RAIDFirmwareMD5": "ee55"}]})"),
-         kept},
-        {"a firmware version as a number",
-         body(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "https://h/nine.zip",
-                  "TarnwellMD5Mac_10.15+": "aa", "Adapters": [{"SubDevice": 3, "SystemFirmware": 2}]})"),
-         kept},
+         models(
+             QStringLiteral(R"({"SubDevice": "4", "RAIDFirmware": "3.2.0.70", "RAIDFirmwareLink": "https://h/dod70.bin",
+                                  "RAIDFirmwareMD5": "ee55"})")),
+         {true, "9.0", ""}},
+        {"the model's own blank firmware link",
+         models(QStringLiteral(R"({"SubDevice": 4, "RAIDFirmware": "3.2.0.70", "RAIDFirmwareLink": " ",
+                                  "RAIDFirmwareMD5": "ee55"})")),
+         {true, "9.0", ""}},
         // Partial descriptions: what is missing keeps its older value, a model's incomplete block
         // offers nothing.
         {"a description without models",

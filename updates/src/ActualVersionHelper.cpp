@@ -34,6 +34,8 @@
 #include <QUrl>
 #include <QtDebug>
 
+#include <optional>
+
 namespace Helpers {
 
 namespace {
@@ -76,27 +78,37 @@ bool isFilledText(const QJsonValue& value)
     return value.isString() && !value.toString().trimmed().isEmpty();
 }
 
-// An element of "Adapters": an object whose model is a whole number and whose firmware entries
-// this platform reads, where present, are filled texts.
-bool isModelEntry(const QJsonValue& value, const QString& platformSuffix)
+// The model an element of "Adapters" names: its "SubDevice" as a whole number; an element that
+// is no object or names none is no model's.
+std::optional<int> modelOf(const QJsonValue& value)
 {
-    if (!value.isObject())
-        return false;
-    const QJsonObject element = value.toObject();
-    if (element.contains(QStringLiteral("SubDevice"))) {
-        const QJsonValue subDevice = element.value(QStringLiteral("SubDevice"));
-        if (!subDevice.isDouble() || subDevice.toDouble() != static_cast<double>(subDevice.toInt()))
-            return false;
-    }
-    for (const QString& key :
-         {QStringLiteral("RAIDFirmware"), QStringLiteral("RAIDFirmwareLink"), QStringLiteral("RAIDFirmwareMD5"),
-          QStringLiteral("RAIDFirmwareMinimum"), QStringLiteral("SystemFirmware"),
-          QStringLiteral("SystemFirmwareLink") + platformSuffix, QStringLiteral("SystemFirmwareMD5") + platformSuffix,
-          QStringLiteral("SystemFirmwareMinimum")}) {
-        if (element.contains(key) && !isFilledText(element.value(key)))
-            return false;
-    }
-    return true;
+    const QJsonValue subDevice = value.toObject().value(QStringLiteral("SubDevice"));
+    if (!subDevice.isDouble() || subDevice.toDouble() != static_cast<double>(subDevice.toInt()))
+        return std::nullopt;
+    return subDevice.toInt();
+}
+
+// One firmware block of a model: its version, link and checksum, all filled texts, or nothing.
+// A blank or mistyped entry counts as missing, so the block stays that model's incomplete one
+// and no empty link is offered for download.
+struct FirmwareBlock {
+    QString version;
+    QString link;
+    QString md5;
+    QString minimum; // empty when the element names none
+};
+
+std::optional<FirmwareBlock> firmwareBlock(const QJsonObject& element, const QString& versionKey,
+                                           const QString& linkKey, const QString& md5Key, const QString& minimumKey)
+{
+    const QJsonValue version = element.value(versionKey);
+    const QJsonValue link = element.value(linkKey);
+    const QJsonValue md5 = element.value(md5Key);
+    if (!isFilledText(version) || !isFilledText(link) || !isFilledText(md5))
+        return std::nullopt;
+    const QJsonValue minimum = element.value(minimumKey);
+    return FirmwareBlock{version.toString(), link.toString(), md5.toString(),
+                         isFilledText(minimum) ? minimum.toString() : QString()};
 }
 
 int64_t utcMilliseconds()
@@ -232,14 +244,11 @@ bool ActualVersionHelperPrivate::isDescription(const QByteArray& received)
             return false;
         ++entries;
     }
+    // The models' blocks are judged each for its own model when versions are derived: one bad
+    // block must not withhold the program's update and every other model's firmware.
     if (root.contains(QStringLiteral("Adapters"))) {
-        const QJsonValue adapters = root.value(QStringLiteral("Adapters"));
-        if (!adapters.isArray())
+        if (!root.value(QStringLiteral("Adapters")).isArray())
             return false;
-        for (const QJsonValue& element : adapters.toArray()) {
-            if (!isModelEntry(element, p))
-                return false;
-        }
         ++entries;
     }
     return entries > 0;
@@ -279,29 +288,27 @@ void ActualVersionHelperPrivate::updateVersionInformation()
         const QString systemMD5Key = QStringLiteral("SystemFirmwareMD5") + p;
         const QJsonArray adapters = root.value(QStringLiteral("Adapters")).toArray();
         for (const QJsonValue& value : adapters) {
-            const QJsonObject element = value.toObject();
-            if (!element.contains(QStringLiteral("SubDevice")) ||
-                element.value(QStringLiteral("SubDevice")).toInt() != subDevice)
+            if (modelOf(value) != subDevice)
                 continue;
+            const QJsonObject element = value.toObject();
             // A later element for the same model overwrites an earlier one.
-            if (element.contains(QStringLiteral("RAIDFirmware")) &&
-                element.contains(QStringLiteral("RAIDFirmwareLink")) &&
-                element.contains(QStringLiteral("RAIDFirmwareMD5"))) {
-                actualRAIDFirmwareVersion = element.value(QStringLiteral("RAIDFirmware")).toString();
-                raidFirmwareDownloadLink = element.value(QStringLiteral("RAIDFirmwareLink")).toString();
-                raidFirmwareFileMD5 = element.value(QStringLiteral("RAIDFirmwareMD5")).toString();
-                minimumRAIDFirmwareVersion = element.contains(QStringLiteral("RAIDFirmwareMinimum"))
-                                                 ? element.value(QStringLiteral("RAIDFirmwareMinimum")).toString()
-                                                 : minimumSupportedRAIDFirmwareVersionMap.value(subDevice);
+            if (const auto raid =
+                    firmwareBlock(element, QStringLiteral("RAIDFirmware"), QStringLiteral("RAIDFirmwareLink"),
+                                  QStringLiteral("RAIDFirmwareMD5"), QStringLiteral("RAIDFirmwareMinimum"))) {
+                actualRAIDFirmwareVersion = raid->version;
+                raidFirmwareDownloadLink = raid->link;
+                raidFirmwareFileMD5 = raid->md5;
+                minimumRAIDFirmwareVersion =
+                    raid->minimum.isEmpty() ? minimumSupportedRAIDFirmwareVersionMap.value(subDevice) : raid->minimum;
             }
-            if (element.contains(QStringLiteral("SystemFirmware")) && element.contains(systemLinkKey) &&
-                element.contains(systemMD5Key)) {
-                actualSystemFirmwareVersion = element.value(QStringLiteral("SystemFirmware")).toString();
-                systemFirmwareDownloadLink = element.value(systemLinkKey).toString();
-                systemFirmwareFileMD5 = element.value(systemMD5Key).toString();
-                minimumSystemFirmwareVersion = element.contains(QStringLiteral("SystemFirmwareMinimum"))
-                                                   ? element.value(QStringLiteral("SystemFirmwareMinimum")).toString()
-                                                   : minimumSupportedSystemFirmwareVersionMap.value(subDevice);
+            if (const auto system = firmwareBlock(element, QStringLiteral("SystemFirmware"), systemLinkKey,
+                                                  systemMD5Key, QStringLiteral("SystemFirmwareMinimum"))) {
+                actualSystemFirmwareVersion = system->version;
+                systemFirmwareDownloadLink = system->link;
+                systemFirmwareFileMD5 = system->md5;
+                minimumSystemFirmwareVersion = system->minimum.isEmpty()
+                                                   ? minimumSupportedSystemFirmwareVersionMap.value(subDevice)
+                                                   : system->minimum;
             }
         }
     }

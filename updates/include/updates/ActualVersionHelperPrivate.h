@@ -24,8 +24,9 @@ public:
     /** "Mac", with "_10.15+" from Darwin 19 on: the suffix of the platform's keys. */
     static QString platformSuffix();
     /** True when `received` is an update description for this platform: a JSON object holding
-     *  at least one of its entries, each entry present of its type and, as a text, not blank.
-     *  Missing entries are allowed: they keep older values or leave a model's block incomplete. */
+     *  at least one of its entries, the program's entries present as filled texts and the models'
+     *  list, if any, a list. Missing entries are allowed: they keep older values. A model's block
+     *  is judged for that model alone: a bad one leaves that model's values empty. */
     static bool isDescription(const QByteArray& received);
 
     /** The bytes of the file at `path` when it is what `manager` downloaded and its checksum

@@ -188,6 +188,12 @@ KeyboardWindow {
         waitForRendering(window.contentItem)
         chooseLanguage("Deutsch")
         smartTitlesWhole("de")
+        // On one line the Russian titles leave too little for the IDs and names: those of two
+        // words take two lines.
+        window.sidebar.openPageApplicationSettings()
+        waitForRendering(window.contentItem)
+        chooseLanguage("Русский")
+        smartTitlesWhole("ru")
         window.sidebar.openPageApplicationSettings()
         waitForRendering(window.contentItem)
         chooseLanguage("English")
@@ -213,8 +219,8 @@ KeyboardWindow {
         }
     }
     // At the smallest size each SMART column title stands whole over its own column and clear of
-    // the next, and no cell is cut, in Japanese and German (whose titles are single long words) as
-    // in English.
+    // the next, and no cell is cut, in Japanese, German (whose titles are single long words) and
+    // Russian as in English.
     function smartTitlesWhole(language) {
         var diskRow = -1
         for (var row = 0; row < PDListModel.count && diskRow < 0; ++row) {
