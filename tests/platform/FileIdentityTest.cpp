@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
+#include <future>
 #include <string>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -167,6 +168,46 @@ TEST_F(FileIdentityTest, TheUsersOwnGroupsReplaceTheAdministratorsGroups)
         }
         EXPECT_EQ(threadGroups(), (std::vector<gid_t>{kUser, kUsersGroup})) << "the user's groups come back";
     });
+}
+
+// The identity is each thread's own, groups included: while one thread holds the administrator's
+// rights, another working as the user keeps the user's groups (the C library's setgroups would
+// hand the rights' groups to every thread of the process at once).
+TEST_F(FileIdentityTest, AnotherThreadsScopeLeavesThisThreadTheUsersGroups)
+{
+    actFor(kUser);
+    // In turn: this thread becomes the user, the other takes the rights, this one looks, the other
+    // gives them back.
+    std::promise<void> userTaken;
+    std::promise<bool> scopeHeld;
+    std::promise<void> looked;
+    std::thread holder([&] {
+        userTaken.get_future().wait();
+        const bool asUser = FileIdentity::actAsRealUser();
+        const AdministratorFileRights administrator;
+        scopeHeld.set_value(asUser && !FileIdentity::actsAsRealUser());
+        looked.get_future().wait();
+    });
+    bool asUser = false;
+    bool held = false;
+    std::vector<gid_t> before;
+    std::vector<gid_t> meanwhile;
+    bool actsAsUserMeanwhile = false;
+    onOwnThread([&] {
+        asUser = FileIdentity::actAsRealUser();
+        before = threadGroups();
+        userTaken.set_value();
+        held = scopeHeld.get_future().get();
+        meanwhile = threadGroups();
+        actsAsUserMeanwhile = FileIdentity::actsAsRealUser();
+        looked.set_value();
+    });
+    holder.join();
+    ASSERT_TRUE(asUser);
+    ASSERT_TRUE(held) << "the other thread holds the administrator's rights";
+    EXPECT_EQ(before, (std::vector<gid_t>{kUser, kUsersGroup}));
+    EXPECT_EQ(meanwhile, before) << "the other thread's scope changed this thread's groups";
+    EXPECT_TRUE(actsAsUserMeanwhile);
 }
 
 TEST_F(FileIdentityTest, AStepNamesItsNeedForTheAdministratorsRightsAndGivesThemBack)
