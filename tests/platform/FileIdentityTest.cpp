@@ -2,6 +2,7 @@
 // kernel judges it as the user, with the user's own groups, in every thread it starts, unless a
 // step names its need for the administrator's rights. The user (4242) and the user's groups come
 // from the account files of identity/ through the NSS wrapper this program runs under.
+#include "EnvOverride.h"
 #include "SimulatedMachine.h"
 #include "TestEnvironment.h"
 #include "platform/FileIdentity.h"
@@ -263,6 +264,25 @@ TEST_F(FileIdentityTest, RefusesWhenTheSwitchDoesNotTake)
         EXPECT_EQ(ownerOfNewFile("after-refusal"), 0) << "nothing half-switched is left behind";
     });
     EXPECT_TRUE(machine.world().systemLog().contains("could not be taken"));
+}
+
+// As the program loads, a user it cannot become stops it, and the system log says so: started with
+// the rights, its error output may reach no one.
+TEST_F(FileIdentityTest, AUserTheProgramCannotBecomeAtLoadIsNamedInTheSystemLog)
+{
+    const std::string machineFile = platform::Paths::home() + "/unbecoming.json";
+    ASSERT_TRUE(tw::test::writeFile(machineFile, R"({"user": {"realUid": 4294967295, "effectiveUid": 0}})"));
+    const tw::test::EnvOverride onBehalfOfNobody("TARNWELL_MACHINE", machineFile.c_str());
+    bool starts = true;
+    bool actsAsUser = true;
+    onOwnThread([&] {
+        starts = FileIdentity::actAsRealUserAtLoad();
+        actsAsUser = FileIdentity::actsAsRealUser();
+    });
+    EXPECT_FALSE(starts);
+    EXPECT_FALSE(actsAsUser) << "nothing half-switched is left behind";
+    EXPECT_TRUE(
+        machine.world().systemLog().contains("cannot work as user 4294967295 in the file system; it does not start"));
 }
 
 // A program loaded on a user's behalf is the user before its main, in every thread it starts; one
