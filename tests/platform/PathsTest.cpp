@@ -119,9 +119,9 @@ TEST(Paths, ABoundedReadTakesOnlyARegularFileWithinItsBound)
         std::optional<std::string> expected;
     };
     const Case cases[] = {
-        {"exact", std::string(8, 'x')}, {"empty", std::string()}, {"over", std::nullopt}, {"missing", std::nullopt},
-        {"link", std::nullopt},         {"folder", std::nullopt}, {"fifo", std::nullopt},
-        {"hard-link", std::nullopt},    {"named-twice", std::nullopt},
+        {"exact", std::string(8, 'x')}, {"empty", std::string()},    {"over", std::nullopt},
+        {"missing", std::nullopt},      {"link", std::nullopt},      {"folder", std::nullopt},
+        {"fifo", std::nullopt},         {"hard-link", std::nullopt}, {"named-twice", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Paths::readBoundedFile(folder + "/" + c.name, 8), c.expected) << c.name;
