@@ -70,6 +70,11 @@ ScrollablePage {
         else
             filterDropDown.forceActiveFocus()
     }
+    // Once the file dialog has closed, a log that could not be written is no silent failure.
+    function saveLog(url) {
+        if (!events.downloadLog(url))
+            showWizard("qrc:///qml/Wizards/Warnings/EventsLogNotSavedWarning.qml")
+    }
     function askClearAll() {
         showWizard("qrc:///qml/Wizards/Warnings/ClearAllNotificationsWarning.qml",
                    { deleteCallback: function () { page.clearAll() } })
@@ -97,7 +102,7 @@ ScrollablePage {
         folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.HomeLocation)
         fileMode: Platform.FileDialog.SaveFile
         nameFilters: [qsTr("%1 (*.log)").arg(qsTr("Kelvor log files")), qsTr("%1 (*.*)").arg(qsTr("All files"))]
-        onAccepted: events.downloadLog(file)
+        onAccepted: page.saveLog(file)
         onRejected: LogUI.info("FileDialog: Canceled")
     }
 

@@ -795,6 +795,25 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
     </message>
 </context>
 <context>
+    <name>EventsLogNotSavedWarning</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Unable to save the events log to the selected file.</source>
+        <translation>Das Ereignisprotokoll kann nicht in der gewählten Datei gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Check that you may write to its folder, or choose another folder.</source>
+        <translation>Prüfen Sie, ob Sie in ihren Ordner schreiben dürfen, oder wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>FormattingFailedNotice</name>
     <message>
         <source>The device did not say how its drives appear on this computer.</source>

@@ -795,6 +795,25 @@ Busque %3 y actívelo.</translation>
     </message>
 </context>
 <context>
+    <name>EventsLogNotSavedWarning</name>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Unable to save the events log to the selected file.</source>
+        <translation>No se puede guardar el registro de eventos en el archivo seleccionado.</translation>
+    </message>
+    <message>
+        <source>Check that you may write to its folder, or choose another folder.</source>
+        <translation>Compruebe que puede escribir en su carpeta o elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>FormattingFailedNotice</name>
     <message>
         <source>The device did not say how its drives appear on this computer.</source>

@@ -795,6 +795,25 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
+    <name>EventsLogNotSavedWarning</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Unable to save the events log to the selected file.</source>
+        <translation>選択したファイルにイベントログを保存できません。</translation>
+    </message>
+    <message>
+        <source>Check that you may write to its folder, or choose another folder.</source>
+        <translation>そのフォルダーに書き込めるか確認するか、別のフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>FormattingFailedNotice</name>
     <message>
         <source>The device did not say how its drives appear on this computer.</source>

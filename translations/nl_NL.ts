@@ -795,6 +795,25 @@ Zoek %3 en schakel het in.</translation>
     </message>
 </context>
 <context>
+    <name>EventsLogNotSavedWarning</name>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Unable to save the events log to the selected file.</source>
+        <translation>Kan het gebeurtenislogboek niet opslaan in het geselecteerde bestand.</translation>
+    </message>
+    <message>
+        <source>Check that you may write to its folder, or choose another folder.</source>
+        <translation>Controleer of u in de map ervan mag schrijven, of kies een andere map.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>FormattingFailedNotice</name>
     <message>
         <source>The device did not say how its drives appear on this computer.</source>

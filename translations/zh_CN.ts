@@ -795,6 +795,25 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
+    <name>EventsLogNotSavedWarning</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Unable to save the events log to the selected file.</source>
+        <translation>无法将事件日志保存到所选文件。</translation>
+    </message>
+    <message>
+        <source>Check that you may write to its folder, or choose another folder.</source>
+        <translation>请检查您是否可以写入其所在的文件夹，或选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>FormattingFailedNotice</name>
     <message>
         <source>The device did not say how its drives appear on this computer.</source>

@@ -137,23 +137,33 @@ bool actAs(uint32_t uid, uint32_t gid)
 }
 
 // A program restarted with rights on a user's behalf is the user from its start, before any of
-// its libraries starts a thread: the platform layer loads first, and asks who runs the process
-// without setting anything else up.
+// its libraries starts a thread: the platform layer loads first.
 __attribute__((constructor)) void actAsRealUserFromTheStart()
 {
-    if (&tarnwellAdministratorTool != nullptr || ::geteuid() != 0)
+    if (&tarnwellAdministratorTool != nullptr)
         return;
-    const Authorization::ProcessUser user = Authorization::processUserAtStart();
-    if (user.realUid == user.effectiveUid)
-        return;
-    if (!actAs(user.realUid, user.realGid)) {
-        std::fprintf(stderr, "The program cannot work as user %u in the file system; it does not start.\n",
-                     user.realUid);
+    if (!FileIdentity::actAsRealUserAtLoad())
         std::_Exit(EXIT_FAILURE);
-    }
 }
 
 } // namespace
+
+bool FileIdentity::actAsRealUserAtLoad()
+{
+    // Asks who runs the process without setting anything else up.
+    if (::geteuid() != 0)
+        return true;
+    const Authorization::ProcessUser user = Authorization::processUserAtStart();
+    if (user.realUid == user.effectiveUid || actAs(user.realUid, user.realGid))
+        return true;
+    // Started with the rights, the program's error output may reach no one: the administrator
+    // finds why it did not start in the system log.
+    const std::string refusal =
+        "The program cannot work as user " + std::to_string(user.realUid) + " in the file system; it does not start.";
+    std::fprintf(stderr, "%s\n", refusal.c_str());
+    SystemLog::write(SystemLog::Priority::Error, refusal);
+    return false;
+}
 
 bool FileIdentity::actAsRealUser()
 {

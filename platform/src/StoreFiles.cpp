@@ -184,7 +184,10 @@ std::optional<std::string> Paths::readBoundedFile(const std::string& path, size_
     if (fd < 0)
         return std::nullopt;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<uint64_t>(info.st_size) > limit) {
+    // A second name is refused: whoever could make one may have given a file he cannot read a
+    // name where a reader with more rights looks.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1 ||
+        static_cast<uint64_t>(info.st_size) > limit) {
         ::close(fd);
         return std::nullopt;
     }

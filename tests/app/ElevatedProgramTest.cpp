@@ -71,8 +71,9 @@ TEST_F(ElevatedInUsersFolders, EveryFileCallOfTheProgramInTheUsersFoldersIsTheUs
 
 // The same for what a user (here an administrator, who needs no sign-in) does in the window: a device chosen in the
 // device menu, the language and usage data switched in the application settings, a new event, Notifications' log
-// download with Qt's own file dialog opened and closed (which keeps its history in the user's configuration) and a log
-// saved, and the window closed, which ends the program along its own path.
+// download with Qt's own file dialog opened and closed (which keeps its history in the user's configuration), a log
+// saved and one the user may not write where he chose named in the window, and the window closed, which ends the
+// program along its own path.
 TEST_F(ElevatedInUsersFolders, EveryFileCallOfAUsersStepsInTheWindowIsTheUsers)
 {
     program = TW_WINDOW_DRIVER;
@@ -88,6 +89,8 @@ TEST_F(ElevatedInUsersFolders, EveryFileCallOfAUsersStepsInTheWindowIsTheUsers)
         ASSERT_EQ(::lstat(file.c_str(), &info), 0) << file;
         EXPECT_EQ(info.st_uid, kUser) << file;
     }
+    // Beside his home, in a folder only the administrator may write: the log was not saved there.
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(userHome + "/../not-his.log")));
 }
 
 // A rollback journal the user plants beside the usage-data store, naming a file only the

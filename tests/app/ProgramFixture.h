@@ -68,6 +68,20 @@ protected:
             QDir(temp.filePath(folder)).removeRecursively();
         for (const char* record : {"/privileged-starts", "/privileged-environments"})
             QFile::remove(QString::fromStdString(platform::Paths::stateDir() + record));
+        // The folders a case made beside the launcher's own: the next case of the process makes
+        // them anew, or it would find what this one planted and given away.
+        for (const std::string& folder : madeFolders)
+            QDir(QString::fromStdString(folder)).removeRecursively();
+    }
+
+    // A folder made beside the launcher's own folders (mode `mode` whatever the umask), removed
+    // with everything in it when the case ends. False when it cannot be made anew.
+    bool makeCaseFolder(const std::string& folder, mode_t mode)
+    {
+        if (::mkdir(folder.c_str(), mode) != 0)
+            return false;
+        madeFolders.push_back(folder);
+        return ::chmod(folder.c_str(), mode) == 0;
     }
 
     // A home and temporary folder of user `uid` (when the test may give folders away), as the
@@ -81,17 +95,15 @@ protected:
         const bool givesAway = ::geteuid() == 0;
         EXPECT_TRUE(!givesAway || ::chmod(base.c_str(), 0711) == 0);
         for (const std::string& folder : {userHome, userTemp}) {
-            EXPECT_EQ(::mkdir(folder.c_str(), 0700), 0) << folder;
+            EXPECT_TRUE(makeCaseFolder(folder, 0700)) << folder;
             EXPECT_TRUE(!givesAway || ::chown(folder.c_str(), uid, uid) == 0) << folder;
         }
         // The folders every user's processes share, as "/tmp" is: the controller library's key
         // files and the device locks.
         const std::string keys = base + "/shared-keys";
         const std::string shared = base + "/shared-tmp";
-        for (const std::string& folder : {keys, shared}) {
-            EXPECT_EQ(::mkdir(folder.c_str(), 01777), 0) << folder;
-            EXPECT_EQ(::chmod(folder.c_str(), 01777), 0) << folder;
-        }
+        for (const std::string& folder : {keys, shared})
+            EXPECT_TRUE(makeCaseFolder(folder, 01777)) << folder;
         return {"HOME=" + QString::fromStdString(userHome),
                 "TMPDIR=" + QString::fromStdString(userTemp),
                 "TARNWELL_IPC_KEY_DIR=" + QString::fromStdString(keys) + "/",
@@ -107,6 +119,7 @@ protected:
     QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels;
     std::string userHome;
     std::string userTemp;
+    std::vector<std::string> madeFolders;
 };
 
 // An X server of the test's own, for a program whose platform the test may not choose.
@@ -149,6 +162,7 @@ protected:
         usersEnvironment = foldersOfUser(kUser);
         rootOnly = platform::Paths::home() + "/root-only";
         ASSERT_TRUE(makeFolder(rootOnly, 0, 0755));
+        madeFolders.push_back(rootOnly);
     }
 
     // A folder (and its missing parents, made the same way) owned by `owner`.
@@ -232,8 +246,7 @@ protected:
     QStringList watchFileCalls(bool userIsAdministrator = false)
     {
         const std::string folder = platform::Paths::home().substr(0, platform::Paths::home().rfind('/')) + "/watch";
-        EXPECT_EQ(::mkdir(folder.c_str(), 01777), 0);
-        EXPECT_EQ(::chmod(folder.c_str(), 01777), 0);
+        EXPECT_TRUE(makeCaseFolder(folder, 01777)) << folder;
         watchLog = folder + "/calls";
         // The watch is loaded ahead of a sanitizer's runtime, which then does not come first.
         const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");

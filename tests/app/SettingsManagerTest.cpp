@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QNetworkProxyFactory>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -174,11 +175,14 @@ TEST_F(SettingsManagerTest, LicenceTextIsTheBundledLgplText)
 // hard link to a file elsewhere, or another user's file, and never its owner.
 TEST(StoreOwnership, TightensOnlyOurOwnStoreReachedByItsOwnName)
 {
-    const QString own = QDir::tempPath() + "/own";
-    const QString target = QDir::tempPath() + "/target";
-    const QString link = QDir::tempPath() + "/link";
-    const QString hardLink = QDir::tempPath() + "/hard-link";
-    const QString others = QDir::tempPath() + "/others";
+    // A folder of the case's own, gone with it: a later case may plant the same names.
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString own = folder.filePath("own");
+    const QString target = folder.filePath("target");
+    const QString link = folder.filePath("link");
+    const QString hardLink = folder.filePath("hard-link");
+    const QString others = folder.filePath("others");
     for (const QString& path : {own, target, others}) {
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));

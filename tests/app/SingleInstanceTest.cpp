@@ -174,7 +174,19 @@ protected:
     }
 };
 
-class SingleInstanceLock : public SingleInstanceFolders {};
+// The cases plant these names in the temporary folder; none is left for the next case.
+class SingleInstanceLock : public SingleInstanceFolders {
+protected:
+    void TearDown() override
+    {
+        SingleInstanceFolders::TearDown();
+        for (const char* name : {"lockfile", "target", "planted", "elsewhere", "relock"}) {
+            const QString path = QDir::tempPath() + "/" + name;
+            if (!QFile::remove(path))
+                QDir(path).removeRecursively();
+        }
+    }
+};
 
 TEST_F(SingleInstanceLock, NameIsTheCrcOfTheIdInAPrivateFolderOfThisUser)
 {

@@ -2,6 +2,7 @@
 // kernel judges it as the user, with the user's own groups, in every thread it starts, unless a
 // step names its need for the administrator's rights. The user (4242) and the user's groups come
 // from the account files of identity/ through the NSS wrapper this program runs under.
+#include "EnvOverride.h"
 #include "SimulatedMachine.h"
 #include "TestEnvironment.h"
 #include "platform/FileIdentity.h"
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
+#include <future>
 #include <string>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -169,6 +171,46 @@ TEST_F(FileIdentityTest, TheUsersOwnGroupsReplaceTheAdministratorsGroups)
     });
 }
 
+// The identity is each thread's own, groups included: while one thread holds the administrator's
+// rights, another working as the user keeps the user's groups (the C library's setgroups would
+// hand the rights' groups to every thread of the process at once).
+TEST_F(FileIdentityTest, AnotherThreadsScopeLeavesThisThreadTheUsersGroups)
+{
+    actFor(kUser);
+    // In turn: this thread becomes the user, the other takes the rights, this one looks, the other
+    // gives them back.
+    std::promise<void> userTaken;
+    std::promise<bool> scopeHeld;
+    std::promise<void> looked;
+    std::thread holder([&] {
+        userTaken.get_future().wait();
+        const bool asUser = FileIdentity::actAsRealUser();
+        const AdministratorFileRights administrator;
+        scopeHeld.set_value(asUser && !FileIdentity::actsAsRealUser());
+        looked.get_future().wait();
+    });
+    bool asUser = false;
+    bool held = false;
+    std::vector<gid_t> before;
+    std::vector<gid_t> meanwhile;
+    bool actsAsUserMeanwhile = false;
+    onOwnThread([&] {
+        asUser = FileIdentity::actAsRealUser();
+        before = threadGroups();
+        userTaken.set_value();
+        held = scopeHeld.get_future().get();
+        meanwhile = threadGroups();
+        actsAsUserMeanwhile = FileIdentity::actsAsRealUser();
+        looked.set_value();
+    });
+    holder.join();
+    ASSERT_TRUE(asUser);
+    ASSERT_TRUE(held) << "the other thread holds the administrator's rights";
+    EXPECT_EQ(before, (std::vector<gid_t>{kUser, kUsersGroup}));
+    EXPECT_EQ(meanwhile, before) << "the other thread's scope changed this thread's groups";
+    EXPECT_TRUE(actsAsUserMeanwhile);
+}
+
 TEST_F(FileIdentityTest, AStepNamesItsNeedForTheAdministratorsRightsAndGivesThemBack)
 {
     actFor(kUser);
@@ -222,6 +264,25 @@ TEST_F(FileIdentityTest, RefusesWhenTheSwitchDoesNotTake)
         EXPECT_EQ(ownerOfNewFile("after-refusal"), 0) << "nothing half-switched is left behind";
     });
     EXPECT_TRUE(machine.world().systemLog().contains("could not be taken"));
+}
+
+// As the program loads, a user it cannot become stops it, and the system log says so: started with
+// the rights, its error output may reach no one.
+TEST_F(FileIdentityTest, AUserTheProgramCannotBecomeAtLoadIsNamedInTheSystemLog)
+{
+    const std::string machineFile = platform::Paths::home() + "/unbecoming.json";
+    ASSERT_TRUE(tw::test::writeFile(machineFile, R"({"user": {"realUid": 4294967295, "effectiveUid": 0}})"));
+    const tw::test::EnvOverride onBehalfOfNobody("TARNWELL_MACHINE", machineFile.c_str());
+    bool starts = true;
+    bool actsAsUser = true;
+    onOwnThread([&] {
+        starts = FileIdentity::actAsRealUserAtLoad();
+        actsAsUser = FileIdentity::actsAsRealUser();
+    });
+    EXPECT_FALSE(starts);
+    EXPECT_FALSE(actsAsUser) << "nothing half-switched is left behind";
+    EXPECT_TRUE(
+        machine.world().systemLog().contains("cannot work as user 4294967295 in the file system; it does not start"));
 }
 
 // A program loaded on a user's behalf is the user before its main, in every thread it starts; one

@@ -94,8 +94,8 @@ TEST(Paths, MakeDirsRefusesAMachineRootOfAnotherUser)
     EXPECT_NE(lstat((root + "/Library").c_str(), &info), 0);
 }
 
-// Files others can plant are read whole up to a bound, and never through a link, from a folder
-// or from a FIFO (which would block the reader).
+// Files others can plant are read whole up to a bound, and never through a link (symbolic, or a
+// second name of a file elsewhere), from a folder or from a FIFO (which would block the reader).
 TEST(Paths, ABoundedReadTakesOnlyARegularFileWithinItsBound)
 {
     const std::string folder = Paths::tempDir() + "/bounded";
@@ -110,6 +110,8 @@ TEST(Paths, ABoundedReadTakesOnlyARegularFileWithinItsBound)
     make("over", std::string(9, 'x'));
     make("empty", "");
     ASSERT_EQ(symlink((folder + "/exact").c_str(), (folder + "/link").c_str()), 0);
+    make("named-twice", "x");
+    ASSERT_EQ(link((folder + "/named-twice").c_str(), (folder + "/hard-link").c_str()), 0);
     ASSERT_EQ(mkfifo((folder + "/fifo").c_str(), 0600), 0);
 
     struct Case {
@@ -117,8 +119,9 @@ TEST(Paths, ABoundedReadTakesOnlyARegularFileWithinItsBound)
         std::optional<std::string> expected;
     };
     const Case cases[] = {
-        {"exact", std::string(8, 'x')}, {"empty", std::string()}, {"over", std::nullopt}, {"missing", std::nullopt},
-        {"link", std::nullopt},         {"folder", std::nullopt}, {"fifo", std::nullopt},
+        {"exact", std::string(8, 'x')}, {"empty", std::string()},    {"over", std::nullopt},
+        {"missing", std::nullopt},      {"link", std::nullopt},      {"folder", std::nullopt},
+        {"fifo", std::nullopt},         {"hard-link", std::nullopt}, {"named-twice", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Paths::readBoundedFile(folder + "/" + c.name, 8), c.expected) << c.name;

@@ -27,6 +27,12 @@ public:
      *  process. False, with a system-log line, when the switch was needed and did not take. The
      *  platform layer calls it as the program loads; a test calls it on a thread of its own. */
     static bool actAsRealUser();
+    /** What the platform layer does as the program loads, before any thread of its own starts:
+     *  acts as the real user as actAsRealUser does, with the users the process starts with (the
+     *  machine file's on the simulated machine). False when the switch was needed and did not
+     *  take: the program must not start, which its error output and the system log then say. A
+     *  test calls it on a thread of its own. */
+    static bool actAsRealUserAtLoad();
     /** True while the calling thread works with the real user's identity in place of the
      *  administrator's. */
     static bool actsAsRealUser();

@@ -87,10 +87,11 @@ public:
     static StoreFound adoptStore(const std::string& path, uint64_t limit);
 
     // Files that others can plant or swap (shared folders, volumes, the machine's system
-    // locations) are read without following a link and only up to a bound.
+    // locations) are read without following a link, symbolic or hard, and only up to a bound.
 
     /** A regular file of at most `limit` bytes, read whole; nothing when it is missing, a link,
-     *  not a regular file, larger, or cannot be read. */
+     *  not a regular file, a file with more than one name (a hard link), larger, or cannot be
+     *  read. */
     static std::optional<std::string> readBoundedFile(const std::string& path, size_t limit);
     /** Writes all of `bytes` to the open file `fd`, going on after partial and interrupted writes;
      *  false on a failed write. */

@@ -2,10 +2,10 @@
 // single-instance application, main.qml), then what a user does in the window, step by step, each
 // as the window's own controls do it: a device chosen in the device menu, a language and usage data
 // switched on in the application settings, a new event of the controller, Notifications' log
-// download with its file dialog opened and closed and a log saved, and the window closed, which
-// ends the program along its own path. A test runs it elevated on a user's behalf and watches its
-// file calls. Prints each step as it is done; exits with 0 when every step was, 2 when one was not
-// done in time.
+// download with its file dialog opened and closed, a log saved and one that the user may not write
+// where he chose named in the window, and the window closed, which ends the program along its own
+// path. A test runs it elevated on a user's behalf and watches its file calls. Prints each step as
+// it is done; exits with 0 when every step was, 2 when one was not done in time.
 
 #include "app/QtSingleApplication.h"
 #include "app/StartupRoutines.h"
@@ -160,6 +160,10 @@ int main(int argc, char** argv)
         {"the file dialog is closed", "page().fileDialog.close()", "!hooks.fileDialogShown()"},
         {"the log is saved in the user's home", "hooks.mark = page().events.downloadLog(hooks.home() + '/events.log')",
          "hooks.mark === true"},
+        {"a log the user may not write where he chose is named in the window",
+         "page().saveLog(hooks.home() + '/../not-his.log')",
+         "window.wizardLoader.item !== null && window.wizardLoader.item.objectName === 'eventsLogNotSavedNotice'"},
+        {"the notice is closed", "window.wizardLoader.item.closeWizard()", "window.wizardLoader.item === null"},
         {"the window is closed", "window.close()", "false"},
     };
 

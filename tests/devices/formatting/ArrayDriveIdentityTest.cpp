@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace tw::test;
 
 namespace {
@@ -86,6 +88,34 @@ TEST_F(ArrayDriveIdentityTest, AUnitSerialTooShortToTellDrivesApartIsNoUnitSeria
     EXPECT_TRUE(named.hasUnitSerial());
     EXPECT_FALSE(owns(named, "A1", kEnclosureVendor, kEnclosureProduct));
     EXPECT_TRUE(owns(named, "KLV2410000004711", kEnclosureVendor, kEnclosureProduct));
+}
+
+// At least kShortestUnit characters make a unit serial: one of exactly that length names its
+// drive, forwards or backwards, and no other drive of the model; one shorter leaves it to the model.
+TEST_F(ArrayDriveIdentityTest, AUnitSerialOfTheShortestLengthNamesItsDriveAndOneShorterDoesNot)
+{
+    static_assert(Kelvor::ArrayDriveIdentity::kShortestUnit == 8);
+    struct Case {
+        const char* unit;
+        const char* reversed;
+        bool isUnitSerial;
+    };
+    const Case cases[] = {
+        {"A1B2C3D", "D3C2B1A", false},
+        {"A1B2C3D4", "4D3C2B1A", true},
+        {"A1B2C3D4E", "E4D3C2B1A", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        const std::wstring unit(c.unit, c.unit + std::strlen(c.unit));
+        const auto identity = enclosureArray({unit});
+        EXPECT_EQ(identity.hasUnitSerial(), c.isUnitSerial);
+        EXPECT_EQ(Kelvor::ArrayDriveIdentity::unitMatches(unit, unit), c.isUnitSerial);
+        EXPECT_TRUE(owns(identity, c.unit, kEnclosureVendor, kEnclosureProduct));
+        EXPECT_TRUE(owns(identity, c.reversed, kEnclosureVendor, kEnclosureProduct));
+        EXPECT_EQ(owns(identity, "ALD2B0009999", kEnclosureVendor, kEnclosureProduct), !c.isUnitSerial)
+            << "another drive of the model";
+    }
 }
 
 // Without a unit serial every drive of the enclosure's model is the array's, whatever its serial

@@ -105,6 +105,14 @@ TEST_F(DiskFormatterTest, ACancelledTaskLeavesTheListBeforeItReportsAndIsRelease
     EXPECT_TRUE(task.isNull());
 }
 
+// A failure message names the reason, not its bare number.
+TEST(NotFormattedReason, PrintsByItsName)
+{
+    EXPECT_EQ(::testing::PrintToString(DiskFormatter::DrivesDidNotCome), "DrivesDidNotCome (3)");
+    EXPECT_EQ(::testing::PrintToString(DiskFormatter::NoReason), "NoReason (0)");
+    EXPECT_EQ(::testing::PrintToString(static_cast<DiskFormatter::NotFormattedReason>(99)), "unknown reason (99)");
+}
+
 // A task that ends without formatting its drives tells the interface so, and why, whatever kept
 // it from formatting; one that the interface cancelled itself does not.
 TEST_F(DiskFormatterTest, AFailureIsReportedWithItsReasonUnlessTheTaskWasCancelled)

@@ -3,6 +3,7 @@
 // disk utility's calls, dump files on volumes, and turning the event loop until something holds.
 
 #include "DriveTestSupport.h"
+#include "devices/core/formatting/DiskFormatter.h"
 #include "devices/core/formatting/DumpFileManager.h"
 #include "platform/Paths.h"
 #include "sim/ToolsModel.h"
@@ -11,12 +12,22 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaEnum>
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
+
+/** A reason in a failure message by its name and number ("DrivesDidNotCome (3)"). Found by the
+ *  enum's own namespace, the global one. */
+inline void PrintTo(DiskFormatter::NotFormattedReason reason, std::ostream* out)
+{
+    const char* name = QMetaEnum::fromType<DiskFormatter::NotFormattedReason>().valueToKey(reason);
+    *out << (name ? name : "unknown reason") << " (" << static_cast<int>(reason) << ')';
+}
 
 namespace tw::test {
 

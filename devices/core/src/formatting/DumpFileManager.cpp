@@ -28,11 +28,11 @@ std::string volumeFilePath(const std::wstring& mountPoint)
     return folder + "/" + local(DumpFileManager::configFileName);
 }
 
-// The file on the volume, read without following a link: volumes are mounted in the system's
-// folders, looked into with the administrator's rights.
+// The file on the volume, read without following a link, with the user's own identity: the volume
+// is his, and whatever he planted there (a second name of a file only the administrator may read)
+// gives him nothing he could not read himself.
 std::optional<std::string> readVolumeFile(const std::wstring& mountPoint)
 {
-    const platform::AdministratorFileRights system;
     return platform::Paths::readBoundedFile(volumeFilePath(mountPoint), DumpFileManager::kMaxConfigFileBytes);
 }
 
@@ -90,7 +90,9 @@ bool DumpFileManager::restoreConfigFile(const std::wstring& mountPoint)
     if (!content)
         return false;
     const std::string target = volumeFilePath(mountPoint);
-    const platform::AdministratorFileRights system; // the volume, in the system's folders
+    // Only the new file on the volume, a new array's in the system's folders, is made with the
+    // administrator's rights; the backup was read as the user.
+    const platform::AdministratorFileRights system;
     // Never over an existing file, nor through a link planted in its place.
     const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)

@@ -45,7 +45,10 @@ PageHarness {
                 { tag: "disk missing", file: "NoProtectionOneDiskFailsWarning.qml", title: "No protection", left: "",
                   right: "OK", text: "A disk is missing or experiencing errors. No data has been lost but RAID protection is no longer available. Replace the missing disk as soon as possible to avoid potential data loss." },
                 { tag: "clear all", file: "ClearAllNotificationsWarning.qml", title: "Delete notifications",
-                  left: "Cancel", right: "Delete", text: "Delete all notifications?" }
+                  left: "Cancel", right: "Delete", text: "Delete all notifications?" },
+                { tag: "events log not saved", file: "EventsLogNotSavedWarning.qml", title: "Warning", left: "",
+                  right: "OK",
+                  text: "Unable to save the events log to the selected file.\nCheck that you may write to its folder, or choose another folder." }
             ]
         }
         function test_buttons(data) {

@@ -693,6 +693,29 @@ TestCase {
         wizard().closeWizard()
     }
 
+    // "Download log": a log saved where the user chose needs no word; one that cannot be written
+    // there is named in the window once the file dialog has closed.
+    function test_notificationsLogThatCannotBeSavedIsNamedInTheWindow() {
+        sidebar().openPageNotification()
+        drawn()
+        var notifications = page()
+        var dialog = notifications.fileDialog
+        var home = String(dialog.folder)
+        dialog.file = home + "/events.log"
+        dialog.accepted()
+        compare(wizard(), null, "a saved log needs no word")
+        dialog.file = home + "/no-such-folder/events.log"
+        dialog.accepted()
+        tryVerify(function () { return wizard() !== null }, 5000, "the window names the failure")
+        compare(wizard().objectName, "eventsLogNotSavedNotice")
+        settled(wizard())
+        compare(wizard().currentPage.text, "Unable to save the events log to the selected file.\n"
+                + "Check that you may write to its folder, or choose another folder.")
+        snapshot("notifications-log-not-saved.png")
+        mouseClick(wizard().currentPage.rightButton)
+        compare(wizard(), null)
+    }
+
     // The notifications page at three heights of the page: whole rows on every page, at least six,
     // each event on exactly one page, and a page too low for six rows scrolls to show them.
     function test_notificationPages_data() {

@@ -23,11 +23,13 @@ public:
     // system location, so it goes through platform::Paths.
 
     /** Copies the volume's dump file to the backup, replacing an older backup even when it is
-     *  read-only. False when the volume has none (or it is no regular file, or too large); an
+     *  read-only. The file is read as the user, whose volume it is. False when the volume has
+     *  none (or it is no regular file, a hard link, too large, or one the user may not read); an
      *  existing backup then stays. */
     static bool backupConfigFile(const std::wstring& mountPoint);
-    /** Puts the backup on the volume, read-only for everybody; the backup stays. False when
-     *  there is no backup or the volume already has the file (it is then left unchanged). */
+    /** Puts the backup on the volume, read-only for everybody; the backup stays. Only the new
+     *  file is made with the administrator's rights. False when there is no backup the user may
+     *  read or the volume already has the file (it is then left unchanged). */
     static bool restoreConfigFile(const std::wstring& mountPoint);
     static void deleteConfigFileBackup();
 };
