@@ -22,10 +22,6 @@ namespace {
 // length costs at most this many records over the bound in memory.
 constexpr int LoadChunk = 1 << 16;
 
-// A log an earlier version left as another's file is carried over up to this size; a larger one,
-// of events no one reads any more, gives way to a new log.
-constexpr uint64_t MaxCarriedOverBytes = 64u << 20;
-
 // Appending stops once this many records in the file are no longer kept: then the whole log is
 // written anew, so the file stays within a fixed factor of the log.
 int slackFor(int kept)

@@ -393,9 +393,11 @@ Paths::StoreFound Paths::adoptStoreFolders(const std::string& base, const std::s
                 return StoreFound::Unusable;
             }
         }
-        // Ours: owner-only, also when an earlier version left it open to everyone.
-        if ((info.st_mode & 07777) != 0700 && ::fchmod(child.fd(), 0700) != 0) {
-            logStore(path, "folder cannot be made owner-only (" + errorText(errno) + "); it is left as it is");
+        // Ours. Open to others for writing (an earlier version made it so), it would let them swap
+        // what lies in it: that is taken from them, and the rest of its mode left as it is.
+        if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0 &&
+            ::fchmod(child.fd(), info.st_mode & 07777 & ~(S_IWGRP | S_IWOTH)) != 0) {
+            logStore(path, "folder cannot be closed to others (" + errorText(errno) + "); it is left as it is");
             return StoreFound::Unusable;
         }
         parent = std::move(child);

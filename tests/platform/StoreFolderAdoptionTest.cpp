@@ -137,8 +137,9 @@ protected:
         return found;
     }
 
-    // Each folder from the home down to `relative` is the user's own and owner-only.
-    void expectEveryFolderOnThePathTheUsersAlone(const std::string& relative)
+    // Each folder from the home down to `relative` is the user's own, and no one else may write in
+    // it; with `mode`, each has that mode.
+    void expectEveryFolderOnThePathTheUsersAlone(const std::string& relative, mode_t mode = 0)
     {
         std::string path = home;
         for (size_t start = 0; start <= relative.size();) {
@@ -151,7 +152,9 @@ protected:
             const Entry entry = entryAt(path);
             ASSERT_TRUE(S_ISDIR(entry.mode));
             EXPECT_EQ(entry.owner, kUser);
-            EXPECT_EQ(entry.mode & 07777, 0700u);
+            EXPECT_EQ(entry.mode & (S_IWGRP | S_IWOTH), 0u);
+            if (mode != 0)
+                EXPECT_EQ(entry.mode & 07777, mode);
         }
     }
 
@@ -170,15 +173,21 @@ protected:
     std::string elsewhere;
 };
 
-TEST_F(StoreFolderAdoption, TheUsersOwnFoldersStayAndMissingOnesAreMadeOwnerOnly)
+// The user's own folders stay, closed to others' writes where an earlier version (run as the user)
+// opened them to everyone; missing ones are made owner-only.
+TEST_F(StoreFolderAdoption, TheUsersOwnFoldersStayClosedToOthersAndMissingOnesAreMadeOwnerOnly)
 {
     tw::test::SimulatedMachine machine;
-    folderOf(home + "/org", kUser, 0777); // made by an earlier version run as the user
+    folderOf(home + "/org", kUser, 0777);
+    folderOf(home + "/org/app", kUser, 0750);
     fileOf(home + "/org/other.dat", "another program's store", kUser, 0600);
     const Entry before = entryAt(home + "/org");
 
     EXPECT_EQ(adoptAsTheUser(), Found::Own);
     expectEveryFolderOnThePathTheUsersAlone("org/app/settings");
+    EXPECT_EQ(entryAt(home + "/org").mode & 07777, 0755u);
+    EXPECT_EQ(entryAt(home + "/org/app").mode & 07777, 0750u) << "the rest of the mode is the caller's";
+    EXPECT_EQ(entryAt(home + "/org/app/settings").mode & 07777, 0700u);
     EXPECT_EQ(entryAt(home + "/org").inode, before.inode) << "the user's own folder is kept";
     EXPECT_EQ(namesIn(home), std::vector<std::string>{"org"});
     EXPECT_EQ(tw::test::readFile(home + "/org/other.dat"), "another program's store");
@@ -200,7 +209,7 @@ TEST_F(StoreFolderAdoption, AnothersFoldersAreCarriedOverWholeAndTheOldOnesMoveA
 
     EXPECT_EQ(adoptAsTheUser(), Found::CarriedOver);
 
-    expectEveryFolderOnThePathTheUsersAlone("org/app/settings");
+    expectEveryFolderOnThePathTheUsersAlone("org/app/settings", 0700);
     for (const auto& [file, content] :
          std::map<std::string, std::string>{{"org/app/settings/app.ini", "[UI]\nlanguage=de\n"},
                                             {"org/app/events.dat", "the event log"},
@@ -308,7 +317,7 @@ TEST_F(StoreFolderAdoption, WhatIsNoFolderOfItsOwnIsLeftAndAClosedFolderGivesWay
             EXPECT_EQ(entryAt(home + "/org").inode, before.inode);
             EXPECT_EQ(namesIn(elsewhere + "/open"), std::vector<std::string>{});
         } else {
-            expectEveryFolderOnThePathTheUsersAlone("org/app/settings");
+            expectEveryFolderOnThePathTheUsersAlone("org/app/settings", 0700);
             const std::vector<std::string> aside = besideTheTop(".org.earlier-");
             ASSERT_EQ(aside.size(), 1u);
             EXPECT_EQ(entryAt(home + "/" + aside.front()).inode, before.inode);

@@ -17,6 +17,9 @@ namespace Models {
 class EventCache {
 public:
     static constexpr int MaxEventsPerAdapter = 10000;
+    /** A log an earlier version left as another's file is carried over up to this size; a larger
+     *  one, of events no one reads any more, gives way to a new log. */
+    static constexpr uint64_t MaxCarriedOverBytes = 64u << 20;
 
     enum class LoadResult { Missing, Unreadable, Complete, Damaged };
 

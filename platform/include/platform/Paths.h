@@ -92,8 +92,9 @@ public:
      *  takes the name. Every case but Missing and Own writes a system-log line. */
     static StoreFound adoptStore(const std::string& path, uint64_t limit);
     /** Makes the store folders on `relative` ("kelvor/Tarnwell/kelvor") below the user's folder
-     *  `base` ours and owner-only before any store in them is used, making the missing ones (and
-     *  `base`). Earlier versions made them as the administrator, open to every account; such a
+     *  `base` ours before any store in them is used: missing ones (and `base`) are made
+     *  owner-only, and one of ours that others may write loses their write rights (the rest of
+     *  its mode is the caller's). Earlier versions made them as the administrator, open to every account; such a
      *  folder, another's, cannot be given to the user, so it is carried over: a new folder of the
      *  user's own takes its name, holding copies, made as adoptStore makes them, of every file in
      *  it (at most `fileLimit` bytes each) and of every folder in it the same way, and the old
