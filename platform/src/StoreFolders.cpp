@@ -19,6 +19,7 @@
 #include <cstring>
 #include <mutex>
 #include <random>
+#include <set>
 #include <vector>
 
 #include <dirent.h>
@@ -343,6 +344,18 @@ Paths::StoreFound Paths::adoptStoreFolders(const std::string& base, const std::s
     // One carry-over at a time: the stores' users may ask from several threads.
     static std::mutex oneAtATime;
     const std::lock_guard<std::mutex> lock(oneAtATime);
+    // A folder that had to stay as it was is tried again at the next start, not at every call of
+    // this run: a copy can be large.
+    static std::set<std::string> kept;
+    const auto carry = [&](int in, const std::string& name, const OpenFolder& old, const std::string& path,
+                           const struct stat& found) {
+        if (kept.count(path) != 0)
+            return StoreFound::Kept;
+        const StoreFound carried = carryOverFolder(in, name, old, path, found, fileLimit);
+        if (carried == StoreFound::Kept)
+            kept.insert(path);
+        return carried;
+    };
     // The user's own folder that holds the store folders, reached as the user reaches it.
     OpenFolder parent(::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!parent && errno == ENOENT && makeDirs(base))
@@ -364,7 +377,7 @@ Paths::StoreFound Paths::adoptStoreFolders(const std::string& base, const std::s
             // Another's folder this user may not even open is carried over as one holding nothing.
             if (::fstatat(parent.fd(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode) &&
                 info.st_uid != FileIdentity::fileUser()) {
-                const StoreFound carried = carryOverFolder(parent.fd(), name, child, path, info, fileLimit);
+                const StoreFound carried = carry(parent.fd(), name, child, path, info);
                 if (carried != StoreFound::CarriedOver)
                     return carried;
                 result = StoreFound::CarriedOver;
@@ -383,7 +396,7 @@ Paths::StoreFound Paths::adoptStoreFolders(const std::string& base, const std::s
             return StoreFound::Unusable;
         }
         if (info.st_uid != FileIdentity::fileUser()) {
-            const StoreFound carried = carryOverFolder(parent.fd(), name, child, path, info, fileLimit);
+            const StoreFound carried = carry(parent.fd(), name, child, path, info);
             if (carried != StoreFound::CarriedOver)
                 return carried;
             result = StoreFound::CarriedOver;

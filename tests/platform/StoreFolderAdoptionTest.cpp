@@ -280,7 +280,12 @@ TEST_F(StoreFolderAdoption, AFolderWhoseCopyCannotBeWrittenStaysAsItWas)
     }));
     EXPECT_EQ(found, Found::Kept);
     EXPECT_EQ(treeOf(home), before);
-    EXPECT_TRUE(machine.world().systemLog().contains("it stays as it was"));
+    EXPECT_EQ(machine.world().systemLog().count("it stays as it was"), 1u);
+
+    // Asked again in the same run (the store's users ask often), it is not copied again.
+    EXPECT_EQ(adoptAsTheUser(), Found::Kept);
+    EXPECT_EQ(treeOf(home), before);
+    EXPECT_EQ(machine.world().systemLog().count("it stays as it was"), 1u);
 }
 
 // What stands in a store folder's place and is no folder is left as it is, and so is what a link

@@ -101,7 +101,8 @@ public:
      *  folder, never changed, moves aside under a hidden name beside it
      *  (".<name>.earlier-XXXXXX"), with everything in it, what could not be copied too (links,
      *  FIFOs, what the user may not read, what is too large). Nothing is followed through a link.
-     *  A copy that cannot be written leaves the old folder under its name as it was (Kept); a
+     *  A copy that cannot be written leaves the old folder under its name as it was (Kept, and
+     *  so it stays for the rest of the process: the next start tries again); a
      *  link or a file in a folder's place, or a folder that cannot be made, is left as it is
      *  (Unusable). CarriedOver when a folder was carried over, else Own. Every case but Own
      *  writes a system-log line. */
