@@ -114,63 +114,77 @@ Copied carryOver(int from, const std::string& path, uint64_t limit, std::string*
     return copied;
 }
 
+// What the name holds when it cannot even be opened for reading (errno `error`).
+Paths::StoreFound adoptUnopened(const std::string& path, int error)
+{
+    if (error == ENOENT)
+        return Paths::StoreFound::Missing;
+    if (error == ELOOP)
+        return giveWay(path, "is a link");
+    const std::string why = std::string("cannot be read (") + std::strerror(error) + ")";
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return errno == ENOENT ? Paths::StoreFound::Missing : keep(path, why);
+    if (S_ISDIR(info.st_mode)) {
+        logStore(path, "is a folder; it is not used");
+        return Paths::StoreFound::Unusable;
+    }
+    if (!S_ISREG(info.st_mode))
+        return giveWay(path, "is not a file");
+    // Only another's file that this user may not read at all gives way; our own file keeps what it
+    // holds, and a failure of the moment (no file handle left, a disk error) passes.
+    const bool refused = error == EACCES || error == EPERM;
+    if (refused && info.st_uid != FileIdentity::fileUser())
+        return giveWay(path, why);
+    return keep(path, refused ? "is this user's own file but " + why : why);
+}
+
 } // namespace
 
 Paths::StoreFound Paths::adoptStore(const std::string& path, uint64_t limit)
 {
-    // Not blocking: a planted FIFO must not hold the start.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        if (error == ENOENT)
-            return StoreFound::Missing;
-        if (error == ELOOP)
-            return giveWay(path, "is a link");
-        const std::string why = std::string("cannot be read (") + std::strerror(error) + ")";
+    for (int attempt = 1;; ++attempt) {
+        // Not blocking: a planted FIFO must not hold the start.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return adoptUnopened(path, errno);
         struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0)
-            return errno == ENOENT ? StoreFound::Missing : keep(path, why);
-        if (S_ISDIR(info.st_mode)) {
-            logStore(path, "is a folder; it is not used");
-            return StoreFound::Unusable;
-        }
-        if (!S_ISREG(info.st_mode))
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            const bool folder = S_ISDIR(info.st_mode);
+            ::close(fd);
+            if (folder) {
+                logStore(path, "is a folder; it is not used");
+                return StoreFound::Unusable;
+            }
             return giveWay(path, "is not a file");
-        // Only another's file that this user may not read at all gives way; our own file keeps
-        // what it holds, and a failure of the moment (no file handle left, a disk error) passes.
-        const bool refused = error == EACCES || error == EPERM;
-        if (refused && info.st_uid != FileIdentity::fileUser())
-            return giveWay(path, why);
-        return keep(path, refused ? "is this user's own file but " + why : why);
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const bool folder = S_ISDIR(info.st_mode);
-        ::close(fd);
-        if (folder) {
-            logStore(path, "is a folder; it is not used");
-            return StoreFound::Unusable;
         }
-        return giveWay(path, "is not a file");
-    }
-    if (isOwnStoreFile(fd)) {
+        // Replaced under its name since it was opened (this user's program wrote the store anew, or
+        // SQLite ended a journal): a copy of the file that went would bring it back. The name is
+        // looked at again.
+        if (info.st_nlink == 0 && attempt < 3) {
+            ::close(fd);
+            continue;
+        }
+        if (isOwnStoreFile(fd) || info.st_nlink == 0) {
+            ::close(fd);
+            return StoreFound::Own;
+        }
+        if (static_cast<uint64_t>(info.st_size) > limit) {
+            ::close(fd);
+            return giveWay(path, "is not this user's own file and larger than " + std::to_string(limit) + " bytes");
+        }
+        std::string why;
+        const Copied copied = carryOver(fd, path, limit, &why);
         ::close(fd);
-        return StoreFound::Own;
+        if (copied == Copied::TooLarge)
+            return giveWay(path, "is not this user's own file and " + why);
+        if (copied != Copied::Whole)
+            return keep(path, "is not this user's own file and " + why);
+        logStore(path, "was not this user's own file (owner " + std::to_string(info.st_uid) + ", " +
+                           std::to_string(info.st_nlink) +
+                           " link(s)); its content now lies in a file of the user's own");
+        return StoreFound::CarriedOver;
     }
-    if (static_cast<uint64_t>(info.st_size) > limit) {
-        ::close(fd);
-        return giveWay(path, "is not this user's own file and larger than " + std::to_string(limit) + " bytes");
-    }
-    std::string why;
-    const Copied copied = carryOver(fd, path, limit, &why);
-    ::close(fd);
-    if (copied == Copied::TooLarge)
-        return giveWay(path, "is not this user's own file and " + why);
-    if (copied != Copied::Whole)
-        return keep(path, "is not this user's own file and " + why);
-    logStore(path, "was not this user's own file (owner " + std::to_string(info.st_uid) + ", " +
-                       std::to_string(info.st_nlink) + " link(s)); its content now lies in a file of the user's own");
-    return StoreFound::CarriedOver;
 }
 
 std::optional<std::string> Paths::readBoundedFile(const std::string& path, size_t limit)
