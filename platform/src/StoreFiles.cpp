@@ -161,11 +161,13 @@ Paths::StoreFound Paths::adoptStore(const std::string& path, uint64_t limit)
         // Replaced under its name since it was opened (this user's program wrote the store anew, or
         // SQLite ended a journal): a copy of the file that went would bring it back. The name is
         // looked at again.
-        if (info.st_nlink == 0 && attempt < 3) {
+        if (info.st_nlink == 0) {
             ::close(fd);
-            continue;
+            if (attempt < 3)
+                continue;
+            return keep(path, "is replaced again and again while it is looked at");
         }
-        if (isOwnStoreFile(fd) || info.st_nlink == 0) {
+        if (isOwnStoreFile(fd)) {
             ::close(fd);
             return StoreFound::Own;
         }
