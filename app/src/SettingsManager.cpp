@@ -1,7 +1,9 @@
 #include "app/SettingsManager.h"
 
+#include "models/EventCache.h"
 #include "models/StoreOwnership.h"
 
+#include <platform/Paths.h>
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -41,6 +43,11 @@ const QString& keyRestoreAdapterConfigEnabled()
     return key;
 }
 
+// Far more than the settings ever hold; a larger file an earlier version left gives way.
+constexpr uint64_t kMaxCarriedOverSettingsBytes = 1u << 20;
+// Qt's lock file of the settings holds a process number and two names.
+constexpr uint64_t kMaxLockFileBytes = 64u << 10;
+
 } // namespace
 
 SettingsManager::SettingsManager(QObject* parent) : QSettings(parent) {}
@@ -61,6 +68,7 @@ bool SettingsManager::init()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir().path());
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, dir().path());
 
+    adoptStores();
     QDir folder = dir();
     if (folder.exists()) {
         if (!QFileInfo(folder.path()).isReadable())
@@ -68,13 +76,49 @@ bool SettingsManager::init()
     } else if (!folder.mkpath(QStringLiteral("."))) {
         return false;
     }
-    // The data folder and its organisation folder hold our stores: owner-only, also when an
-    // earlier version left them open to everyone.
-    StoreOwnership::restrictOwnStore(folder.path(), StoreOwnership::kFolderMode);
-    if (folder.cdUp())
-        StoreOwnership::restrictOwnStore(folder.path(), StoreOwnership::kFolderMode);
     initNetworkProxyFactory();
     return true;
+}
+
+void SettingsManager::adoptStores()
+{
+    // The organisation folder, the data folder and the settings folder in it hold our stores: the
+    // user's own and owner-only, also when an earlier version left them as the administrator's,
+    // open to everyone.
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString settingsFolder = QFileInfo(settingsFile()).absolutePath();
+    const QString relative = QDir(base).relativeFilePath(settingsFolder);
+    if (!base.isEmpty() && !relative.startsWith(QLatin1String("..")) && QDir::isRelativePath(relative))
+        platform::Paths::adoptStoreFolders(QFile::encodeName(base).toStdString(),
+                                           QFile::encodeName(relative).toStdString(),
+                                           Models::EventCache::MaxCarriedOverBytes);
+    for (const QString& folder : {QFileInfo(dir().path()).absolutePath(), dir().path(), settingsFolder})
+        StoreOwnership::restrictOwnStore(folder, StoreOwnership::kFolderMode);
+    // Before Qt reads them: the settings file, the organisation's file it falls back on and the
+    // lock file of its writes. Another's file an earlier version left is carried over into one of
+    // the user's own; a FIFO or device in their place gives way, so no read waits on it.
+    const QString file = settingsFile();
+    const platform::Paths::StoreFound found =
+        platform::Paths::adoptStore(QFile::encodeName(file).toStdString(), kMaxCarriedOverSettingsBytes);
+    platform::Paths::adoptStore(
+        QFile::encodeName(dir().filePath(QCoreApplication::organizationName() + ".ini")).toStdString(),
+        kMaxCarriedOverSettingsBytes);
+    platform::Paths::adoptStore(QFile::encodeName(file + ".lock").toStdString(), kMaxLockFileBytes);
+    if (found != platform::Paths::StoreFound::Kept)
+        return;
+    // Settings that could not be made the user's own this time (a full disk) stay as they were
+    // until the next start: read as the fallback of a user file that can never be made (a path
+    // below a file), so that every write fails and none replaces them, even half written.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, file + QStringLiteral("/kept"));
+    qWarning("The settings file %s stays as it was in this run: it is read, and changes are kept in memory "
+             "until the next start",
+             qPrintable(file));
+}
+
+QString SettingsManager::settingsFile()
+{
+    return dir().filePath(QCoreApplication::organizationName() + QLatin1Char('/') +
+                          QCoreApplication::applicationName() + QStringLiteral(".ini"));
 }
 
 QDir SettingsManager::dir()

@@ -158,24 +158,14 @@ void initApplicationIdentity()
     Telemetry::Manager::init();
 }
 
-namespace {
-
-// Far more than the settings ever hold; a larger file an earlier version left gives way.
-constexpr uint64_t kMaxCarriedOverSettingsBytes = 1u << 20;
-
-} // namespace
-
 void secureSettingsFile()
 {
-    const QString file = QSettings().fileName();
-    const QString folder = QFileInfo(file).absolutePath();
-    if (QDir().mkpath(folder))
-        StoreOwnership::restrictOwnStore(folder, StoreOwnership::kFolderMode);
-    // Settings an earlier version left as another's file (made with the administrator's rights, for
-    // every account to read and write) are carried over into a file of the user's own.
-    platform::Paths::adoptStore(QFile::encodeName(file).toStdString(), kMaxCarriedOverSettingsBytes);
-    StoreOwnership::createPrivateFile(file);
-    if (!StoreOwnership::restrictOwnStore(file, StoreOwnership::kFileMode))
+    // SettingsManager::init made the folder and the name the user's own, or said why not.
+    const QString file = SettingsManager::settingsFile();
+    // Only a file is made owner-only: a folder in its place keeps its mode.
+    if (!StoreOwnership::createPrivateFile(file))
+        qWarning("The settings file %s cannot be made or is no file; settings will not be kept", qPrintable(file));
+    else if (!StoreOwnership::restrictOwnStore(file, StoreOwnership::kFileMode))
         qWarning("The settings file %s is not this user's own file; settings will not be kept", qPrintable(file));
     else if (!QFileInfo(file).isWritable())
         qWarning("The settings file %s is not writable; settings will not be kept", qPrintable(file));

@@ -22,10 +22,6 @@ namespace {
 // length costs at most this many records over the bound in memory.
 constexpr int LoadChunk = 1 << 16;
 
-// A log an earlier version left as another's file is carried over up to this size; a larger one,
-// of events no one reads any more, gives way to a new log.
-constexpr uint64_t MaxCarriedOverBytes = 64u << 20;
-
 // Appending stops once this many records in the file are no longer kept: then the whole log is
 // written anew, so the file stays within a fixed factor of the log.
 int slackFor(int kept)
@@ -86,12 +82,18 @@ EventCache::LoadResult EventCache::load(QVector<EventRecord>& records)
     case platform::Paths::StoreFound::Unusable:
         m_needsRewrite = true;
         return LoadResult::Unreadable;
+    case platform::Paths::StoreFound::Kept:
+        // Read as it is, and never replaced in this run: the next start carries it over.
+        m_keptAsItWas = true;
+        break;
     case platform::Paths::StoreFound::Own:
     case platform::Paths::StoreFound::CarriedOver:
         break;
     }
     QFile file(m_path);
-    if (!StoreOwnership::openOwnStore(file, m_path, QIODevice::ReadOnly, false)) {
+    const bool opened = m_keptAsItWas ? StoreOwnership::openKeptStore(file, m_path)
+                                      : StoreOwnership::openOwnStore(file, m_path, QIODevice::ReadOnly, false);
+    if (!opened) {
         qWarning() << "Couldn't open file for reading.";
         // Replaced by the next store: a new file takes the name.
         m_needsRewrite = true;
@@ -126,8 +128,22 @@ EventCache::LoadResult EventCache::load(QVector<EventRecord>& records)
     return result;
 }
 
+bool EventCache::keptAsItWas()
+{
+    if (!m_keptAsItWas)
+        return false;
+    if (!m_keptNoted) {
+        qWarning() << "The event cache" << m_path
+                   << "stays as it was in this run; new events are kept in memory until the next start";
+        m_keptNoted = true;
+    }
+    return true;
+}
+
 bool EventCache::save(const QVector<EventRecord>& records)
 {
+    if (keptAsItWas())
+        return false;
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "Couldn't open file for writing.";
@@ -159,6 +175,8 @@ bool EventCache::save(const QVector<EventRecord>& records)
 
 bool EventCache::store(const QVector<EventRecord>& records, int added)
 {
+    if (keptAsItWas())
+        return false;
     added = qBound(0, added, records.size());
     const bool tooManyDropped = m_recordsInFile + added - records.size() > slackFor(records.size());
     if (!m_needsRewrite && !tooManyDropped && append(records, added)) {

@@ -1,13 +1,13 @@
 // The store-file part of platform::Paths: plain POSIX, the same on every system.
 #include "platform/Paths.h"
 
+#include "StoreCopy.h"
+
 #include "platform/Authorization.h"
 #include "platform/FileIdentity.h"
-#include "platform/SystemLog.h"
 
 #include <cerrno>
 #include <cstring>
-#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,34 +62,8 @@ bool Paths::createPrivateFile(const std::string& path)
 
 namespace {
 
-enum class Read { Whole, Failed, TooLarge };
-
-// Hands what the open file `fd` holds to `take` chunk by chunk, at most `limit` bytes in all;
-// a file that grows past the bound while it is read is too large. `take` answers false to stop.
-Read readChunks(int fd, uint64_t limit, const std::function<bool(const char*, size_t)>& take)
-{
-    uint64_t total = 0;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got == 0)
-            return Read::Whole;
-        if (got < 0)
-            return Read::Failed;
-        total += static_cast<uint64_t>(got);
-        if (total > limit)
-            return Read::TooLarge;
-        if (!take(buffer, static_cast<size_t>(got)))
-            return Read::Failed;
-    }
-}
-
-void logStore(const std::string& path, const std::string& what)
-{
-    SystemLog::write(SystemLog::Priority::Warning, "The store " + path + " " + what);
-}
+using storecopy::Copied;
+using storecopy::logStore;
 
 // The name gives way to the store made after it; unlinking a name touches no file behind it.
 Paths::StoreFound giveWay(const std::string& path, const std::string& why)
@@ -102,79 +76,117 @@ Paths::StoreFound giveWay(const std::string& path, const std::string& why)
     return Paths::StoreFound::GaveWay;
 }
 
+// What could not be made ours this time stays as it was; the next start tries again.
+Paths::StoreFound keep(const std::string& path, const std::string& why)
+{
+    logStore(path, why + "; it stays as it was, is not replaced in this run and is tried again at the next start");
+    return Paths::StoreFound::Kept;
+}
+
 // Copies what `from` holds, at most `limit` bytes, into a new owner-only file beside `path` and
-// puts that file under the name. False, with nothing left behind, when any step fails.
-bool carryOver(int from, const std::string& path, uint64_t limit, std::string* why)
+// puts that file under the name. Anything but Whole leaves nothing behind, with `why` said.
+Copied carryOver(int from, const std::string& path, uint64_t limit, std::string* why)
 {
     std::string temporary = path + ".XXXXXX";
     const int to = ::mkstemp(temporary.data()); // owner-only, made anew, never through a link
     if (to < 0) {
         *why = std::string("no new file can be made beside it: ") + std::strerror(errno);
-        return false;
+        return Copied::Unwritable;
     }
     ::fcntl(to, F_SETFD, FD_CLOEXEC);
-    bool written = true;
-    const Read read = readChunks(from, limit, [&](const char* bytes, size_t length) {
-        return written = Paths::writeAll(to, std::string(bytes, length));
-    });
-    bool ok = read == Read::Whole;
-    if (!ok)
-        *why = read == Read::TooLarge ? "it grew past " + std::to_string(limit) + " bytes"
-               : written              ? std::string("it cannot be read: ") + std::strerror(errno)
-                                      : std::string("the copy cannot be written: ") + std::strerror(errno);
-    ok = ok && ::fsync(to) == 0;
-    ok = (::close(to) == 0) && ok;
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        *why = std::string("the copy cannot take its name: ") + std::strerror(errno);
-        ok = false;
+    int error = 0;
+    Copied copied = storecopy::copyContent(from, to, limit, &error);
+    if (::close(to) != 0 && copied == Copied::Whole) {
+        error = errno;
+        copied = Copied::Unwritable;
     }
-    if (!ok)
+    if (copied == Copied::Whole && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        *why = std::string("the copy cannot take its name: ") + std::strerror(errno);
+        copied = Copied::Unwritable;
+    } else if (copied == Copied::TooLarge) {
+        *why = "it grew past " + std::to_string(limit) + " bytes";
+    } else if (copied != Copied::Whole) {
+        *why = std::string(copied == Copied::Unreadable ? "it cannot be read: " : "the copy cannot be written: ") +
+               std::strerror(error);
+    }
+    if (copied != Copied::Whole)
         ::unlink(temporary.c_str());
-    return ok;
+    return copied;
+}
+
+// What the name holds when it cannot even be opened for reading (errno `error`).
+Paths::StoreFound adoptUnopened(const std::string& path, int error)
+{
+    if (error == ENOENT)
+        return Paths::StoreFound::Missing;
+    if (error == ELOOP)
+        return giveWay(path, "is a link");
+    const std::string why = std::string("cannot be read (") + std::strerror(error) + ")";
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return errno == ENOENT ? Paths::StoreFound::Missing : keep(path, why);
+    if (S_ISDIR(info.st_mode)) {
+        logStore(path, "is a folder; it is not used");
+        return Paths::StoreFound::Unusable;
+    }
+    if (!S_ISREG(info.st_mode))
+        return giveWay(path, "is not a file");
+    // Only another's file that this user may not read at all gives way; our own file keeps what it
+    // holds, and a failure of the moment (no file handle left, a disk error) passes.
+    const bool refused = error == EACCES || error == EPERM;
+    if (refused && info.st_uid != FileIdentity::fileUser())
+        return giveWay(path, why);
+    return keep(path, refused ? "is this user's own file but " + why : why);
 }
 
 } // namespace
 
 Paths::StoreFound Paths::adoptStore(const std::string& path, uint64_t limit)
 {
-    // Not blocking: a planted FIFO must not hold the start.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return StoreFound::Missing;
-        if (errno == EISDIR) {
-            logStore(path, "is a folder; it is not used");
-            return StoreFound::Unusable;
+    for (int attempt = 1;; ++attempt) {
+        // Not blocking: a planted FIFO must not hold the start.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return adoptUnopened(path, errno);
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            const bool folder = S_ISDIR(info.st_mode);
+            ::close(fd);
+            if (folder) {
+                logStore(path, "is a folder; it is not used");
+                return StoreFound::Unusable;
+            }
+            return giveWay(path, "is not a file");
         }
-        return giveWay(path,
-                       errno == ELOOP ? "is a link" : std::string("cannot be read (") + std::strerror(errno) + ")");
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const bool folder = S_ISDIR(info.st_mode);
-        ::close(fd);
-        if (folder) {
-            logStore(path, "is a folder; it is not used");
-            return StoreFound::Unusable;
+        // Replaced under its name since it was opened (this user's program wrote the store anew, or
+        // SQLite ended a journal): a copy of the file that went would bring it back. The name is
+        // looked at again.
+        if (info.st_nlink == 0) {
+            ::close(fd);
+            if (attempt < 3)
+                continue;
+            return keep(path, "is replaced again and again while it is looked at");
         }
-        return giveWay(path, "is not a file");
-    }
-    if (isOwnStoreFile(fd)) {
+        if (isOwnStoreFile(fd)) {
+            ::close(fd);
+            return StoreFound::Own;
+        }
+        if (static_cast<uint64_t>(info.st_size) > limit) {
+            ::close(fd);
+            return giveWay(path, "is not this user's own file and larger than " + std::to_string(limit) + " bytes");
+        }
+        std::string why;
+        const Copied copied = carryOver(fd, path, limit, &why);
         ::close(fd);
-        return StoreFound::Own;
+        if (copied == Copied::TooLarge)
+            return giveWay(path, "is not this user's own file and " + why);
+        if (copied != Copied::Whole)
+            return keep(path, "is not this user's own file and " + why);
+        logStore(path, "was not this user's own file (owner " + std::to_string(info.st_uid) + ", " +
+                           std::to_string(info.st_nlink) +
+                           " link(s)); its content now lies in a file of the user's own");
+        return StoreFound::CarriedOver;
     }
-    if (static_cast<uint64_t>(info.st_size) > limit) {
-        ::close(fd);
-        return giveWay(path, "is not this user's own file and larger than " + std::to_string(limit) + " bytes");
-    }
-    std::string why;
-    const bool carried = carryOver(fd, path, limit, &why);
-    ::close(fd);
-    if (!carried)
-        return giveWay(path, "is not this user's own file and " + why);
-    logStore(path, "was not this user's own file (owner " + std::to_string(info.st_uid) + ", " +
-                       std::to_string(info.st_nlink) + " link(s)); its content now lies in a file of the user's own");
-    return StoreFound::CarriedOver;
 }
 
 std::optional<std::string> Paths::readBoundedFile(const std::string& path, size_t limit)
@@ -192,13 +204,13 @@ std::optional<std::string> Paths::readBoundedFile(const std::string& path, size_
         return std::nullopt;
     }
     std::string bytes;
-    const Read read = readChunks(fd, limit, [&bytes](const char* chunk, size_t length) {
+    const storecopy::Read read = storecopy::readChunks(fd, limit, [&bytes](const char* chunk, size_t length) {
         bytes.append(chunk, length);
         return true;
     });
     ::close(fd);
     // A failed read, or a file that grew past the bound while it was read, is no whole file.
-    if (read != Read::Whole)
+    if (read != storecopy::Read::Whole)
         return std::nullopt;
     return bytes;
 }

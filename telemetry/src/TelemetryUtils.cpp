@@ -150,6 +150,15 @@ std::string getDatabaseFilePath(const std::string& name)
 {
     const std::string directory = getDatabaseDirectoryPath();
     const std::string folder = joinPath(directory, "Telemetry");
+    // The directory and its "Telemetry" below the user's folder that holds them: another's, as an
+    // earlier version left them, they are carried over into the user's own.
+    std::string above = directory;
+    while (above.size() > 1 && above.back() == '/')
+        above.pop_back();
+    const size_t slash = above.rfind('/');
+    if (slash != std::string::npos && slash > 0 && slash + 1 < above.size())
+        platform::Paths::adoptStoreFolders(above.substr(0, slash), above.substr(slash + 1) + "/Telemetry",
+                                           kMaxCarriedOverStoreBytes);
     int error = makeFolders(directory);
     if (error == 0)
         error = makePrivateFolder(folder);

@@ -10,7 +10,9 @@
 
 #include <QSettings>
 
+#include <csignal>
 #include <cstdint>
+#include <ostream>
 #include <thread>
 
 namespace {
@@ -193,6 +195,231 @@ TEST_F(ElevatedInUsersFolders, StoresAnEarlierVersionLeftAreCarriedOverIntoTheUs
     SQLite::Statement mark(store, "SELECT mark FROM earlier");
     ASSERT_TRUE(mark.executeStep());
     EXPECT_EQ(mark.getColumn(0).getString(), "kept from an earlier run");
+}
+
+} // namespace
+
+namespace {
+
+using tw::test::ElevatedInUsersFolders;
+
+// The stores the layout below holds, each checked by a case of its own.
+enum class Store { Settings, EventLog, UsageData };
+
+std::ostream& operator<<(std::ostream& out, Store store)
+{
+    return out << (store == Store::Settings   ? "the settings"
+                   : store == Store::EventLog ? "the event log"
+                                              : "usage data");
+}
+
+// The layout an earlier version left in the user's folders when it ran with the administrator's
+// rights (after a first start that installed the driver): the store folders root's and open to
+// every account (0777), the stores root's and readable and writable by everyone (0666). A start
+// on the user's behalf carries the folders over: each store keeps what it holds, is the user's
+// alone, no folder on its path is another's, and usage data is stored again.
+class EarlierRootLayout : public ElevatedInUsersFolders, public ::testing::WithParamInterface<Store> {
+protected:
+    void SetUp() override
+    {
+        ElevatedInUsersFolders::SetUp();
+        if (IsSkipped())
+            return;
+        // The user's own folders above the store folders.
+        for (const std::string& folder : {userHome + "/.local/share", userHome + "/Library/Application Support"})
+            ASSERT_NO_FATAL_FAILURE(makeUsersParents(folder + "/x"));
+        for (const std::string& relative :
+             {std::string("/.local/share/kelvor"), std::string("/.local/share/kelvor/Tarnwell"),
+              std::string("/.local/share/kelvor/Tarnwell/kelvor"), std::string("/Library/Application Support/Pellum"),
+              std::string("/Library/Application Support/Pellum/Telemetry")})
+            ASSERT_TRUE(makeFolder(userHome + relative, 0, 0777)) << relative;
+        leftByTheAdministrator(settingsFile(), "[UI]\nDataUsePoliciesAccepted=true\nTelemetryWizardAccepted=true\n"
+                                               "ShowDisableSchedulingPopup=false\nShowRequestPermissionPopup=false\n"
+                                               "[TelemetrySettings]\nEnabled=false\n[i18n]\nlanguage=de_DE\n");
+        {
+            QVector<Models::EventRecord> history(2);
+            for (int i = 0; i < history.size(); ++i) {
+                history[i].adapterSN = QStringLiteral("HXV24A000173");
+                history[i].adapterDescription = QStringLiteral("Earlier run");
+                history[i].evtClass = EnumTypes::EvtClassType::EvtClass_HD;
+                history[i].evtSeverity = EnumTypes::EvtSeverityType::EvtSeverity_Info;
+                history[i].code = 1;
+                history[i].deviceID = i + 1;
+                history[i].timeStamp = 1500000000u + static_cast<quint64>(i);
+            }
+            const std::string made = platform::Paths::home() + "/events.dat";
+            ASSERT_TRUE(Models::EventCache(QString::fromStdString(made)).save(history));
+            leftByTheAdministrator(eventLog(), tw::test::readFile(made));
+        }
+        {
+            const std::string made = platform::Paths::home() + "/TWL.db";
+            SQLite::Database store(made, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            store.exec("CREATE TABLE earlier (mark TEXT); INSERT INTO earlier VALUES ('kept from an earlier run')");
+            leftByTheAdministrator(storeFile(), tw::test::readFile(made));
+        }
+    }
+
+    static void leftByTheAdministrator(const std::string& path, const std::string& content)
+    {
+        ASSERT_TRUE(tw::test::writeFile(path, content)) << path;
+        ASSERT_EQ(::chown(path.c_str(), 0, 0), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    }
+
+    std::string eventLog() const { return dataFolder() + "/events.dat"; }
+
+    // The user an administrator, through the NSS wrapper's accounts of elevated/: he needs no
+    // sign-in to reach the main screen.
+    static QStringList administratorsAccounts()
+    {
+        const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
+        return {
+            "LD_PRELOAD=libnss_wrapper.so", "NSS_WRAPPER_PASSWD=" + QStringLiteral(TW_ELEVATED_ACCOUNTS) + "/passwd",
+            "NSS_WRAPPER_GROUP=" + QStringLiteral(TW_ELEVATED_ACCOUNTS) + "/group", "NSS_WRAPPER_DISABLE_DEEPBIND=1",
+            "ASAN_OPTIONS=" + sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0"};
+    }
+
+    std::string storeOf(Store store) const
+    {
+        return store == Store::Settings ? settingsFile() : store == Store::EventLog ? eventLog() : storeFile();
+    }
+
+    // From the user's home down to the store: every folder is the user's and no one else may write
+    // in it; the store is the user's alone.
+    void expectTheStoreAndItsPathTheUsers(const std::string& store)
+    {
+        for (std::string at = store.substr(0, store.rfind('/')); at.size() > userHome.size();
+             at = at.substr(0, at.rfind('/'))) {
+            SCOPED_TRACE(at);
+            struct stat info {};
+            ASSERT_EQ(::lstat(at.c_str(), &info), 0);
+            EXPECT_TRUE(S_ISDIR(info.st_mode));
+            EXPECT_EQ(info.st_uid, kUser) << "another's folder on the store's path";
+            EXPECT_EQ(info.st_mode & (S_IWGRP | S_IWOTH), 0u) << "others may write in a folder on the store's path";
+        }
+        struct stat info {};
+        ASSERT_EQ(::lstat(store.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, kUser);
+        EXPECT_EQ(info.st_mode & 07777, 0600u);
+        EXPECT_EQ(info.st_nlink, 1u);
+    }
+};
+
+TEST_P(EarlierRootLayout, EachStoreIsCarriedOverWithItsFoldersIntoTheUsersOwn)
+{
+    if (GetParam() == Store::UsageData) {
+        // A user's steps in the window that record usage data: he switches it on in the settings.
+        program = TW_WINDOW_DRIVER;
+        startElevated(administratorsAccounts());
+        ASSERT_TRUE(process.waitForFinished(150000)) << printed().right(4000).toStdString();
+        EXPECT_EQ(process.exitCode(), 0) << printed().right(4000).toStdString();
+    } else {
+        startElevated();
+        EXPECT_TRUE(runThenEnd()) << printed().right(4000).toStdString();
+    }
+    const std::string store = storeOf(GetParam());
+    expectTheStoreAndItsPathTheUsers(store);
+    switch (GetParam()) {
+    case Store::Settings:
+        EXPECT_EQ(QSettings(QString::fromStdString(store), QSettings::IniFormat).value("i18n/language"),
+                  QStringLiteral("de_DE"));
+        break;
+    case Store::EventLog: {
+        QVector<Models::EventRecord> loaded;
+        Models::EventCache(QString::fromStdString(store)).load(loaded);
+        int kept = 0;
+        for (const Models::EventRecord& record : loaded)
+            kept += record.adapterDescription == QLatin1String("Earlier run") ? 1 : 0;
+        EXPECT_EQ(kept, 2) << "of " << loaded.size() << " events in the log";
+        break;
+    }
+    case Store::UsageData: {
+        EXPECT_FALSE(printed().contains("not set up")) << printed().right(4000).toStdString();
+        SQLite::Database database(store, SQLite::OPEN_READONLY);
+        SQLite::Statement mark(database, "SELECT mark FROM earlier");
+        ASSERT_TRUE(mark.executeStep());
+        EXPECT_EQ(mark.getColumn(0).getString(), "kept from an earlier run");
+        SQLite::Statement recorded(database, "SELECT COUNT(*) FROM KinesisTelemetryEvent WHERE payload LIKE "
+                                             "'%telemetry_enabled%'");
+        ASSERT_TRUE(recorded.executeStep());
+        EXPECT_EQ(recorded.getColumn(0).getInt(), 1) << "the switch of this run is stored";
+        break;
+    }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, EarlierRootLayout,
+                         ::testing::Values(Store::Settings, Store::EventLog, Store::UsageData),
+                         [](const ::testing::TestParamInfo<Store>& info) {
+                             return info.param == Store::Settings   ? std::string("Settings")
+                                    : info.param == Store::EventLog ? std::string("EventLog")
+                                                                    : std::string("UsageData");
+                         });
+
+// The old folders are moved aside beside the new ones, as they were, with the stores they held.
+TEST_F(EarlierRootLayout, TheOldFoldersLieAsideAsTheyWere)
+{
+    const std::string settings = tw::test::readFile(settingsFile());
+    startElevated();
+    EXPECT_TRUE(runThenEnd()) << printed().right(4000).toStdString();
+    struct Aside {
+        std::string parent;
+        std::string prefix;
+        std::string store; // below the old folder
+    } asides[] = {{userHome + "/.local/share", ".kelvor.earlier-", "/Tarnwell/kelvor/Tarnwell.ini"},
+                  {userHome + "/Library/Application Support", ".Pellum.earlier-", "/Telemetry/TWL.db"}};
+    for (const Aside& aside : asides) {
+        SCOPED_TRACE(aside.prefix);
+        const QStringList found = QDir(QString::fromStdString(aside.parent))
+                                      .entryList({QString::fromStdString(aside.prefix) + "*"},
+                                                 QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        ASSERT_EQ(found.size(), 1) << found.join(' ').toStdString();
+        const std::string old = aside.parent + "/" + found.front().toStdString();
+        struct stat info {};
+        ASSERT_EQ(::lstat(old.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, 0u);
+        EXPECT_EQ(info.st_mode & 07777, 0777u);
+        ASSERT_EQ(::lstat((old + aside.store).c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, 0u);
+        EXPECT_EQ(info.st_mode & 07777, 0666u);
+    }
+    const QStringList old = QDir(QString::fromStdString(userHome + "/.local/share"))
+                                .entryList({".kelvor.earlier-*"}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    ASSERT_EQ(old.size(), 1);
+    EXPECT_EQ(
+        tw::test::readFile(userHome + "/.local/share/" + old.front().toStdString() + "/Tarnwell/kelvor/Tarnwell.ini"),
+        settings);
+}
+
+// A full disk under the data folder: the copy of the settings an earlier version left cannot be
+// written, so they stay under their name as they were; the start goes on with what it read.
+TEST_F(ElevatedInUsersFolders, SettingsThatCannotBeCopiedOnAFullDiskStayAsTheyWere)
+{
+    // Larger than any other file the start writes, so that only the copy meets the limit.
+    const std::string settings = "[UI]\nDataUsePoliciesAccepted=true\nTelemetryWizardAccepted=true\n"
+                                 "ShowDisableSchedulingPopup=false\nShowRequestPermissionPopup=false\n"
+                                 "[TelemetrySettings]\nEnabled=false\n[i18n]\nlanguage=de_DE\n[Padding]\nfill=" +
+                                 std::string(512 * 1024, 'p') + "\n";
+    writeUsersFile(settingsFile(), settings);
+    ASSERT_EQ(::chown(settingsFile().c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod(settingsFile().c_str(), 0666), 0);
+    struct stat before {};
+    ASSERT_EQ(::lstat(settingsFile().c_str(), &before), 0);
+
+    // The limit, and the signal a write past it would send ignored, reach the program through the
+    // system's own tool.
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    program = "/usr/bin/prlimit";
+    startElevated({}, {"--fsize=262144", TW_TARNWELL_PROGRAM});
+    const bool ran = runThenEnd();
+    std::signal(SIGXFSZ, previous);
+    EXPECT_TRUE(ran) << printed().right(4000).toStdString();
+
+    struct stat after {};
+    ASSERT_EQ(::lstat(settingsFile().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the settings were replaced";
+    EXPECT_EQ(after.st_uid, 0u);
+    EXPECT_TRUE(tw::test::readFile(settingsFile()) == settings) << "the settings changed";
 }
 
 } // namespace

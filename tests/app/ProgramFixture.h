@@ -280,7 +280,7 @@ protected:
     }
 
     // Starts the elevated instance over the demo machine, printing into a file.
-    void startElevated(const QStringList& extraEnvironment = {})
+    void startElevated(const QStringList& extraEnvironment = {}, const QStringList& arguments = {})
     {
         QFile demo(TW_DEMO_MACHINE);
         ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
@@ -291,7 +291,7 @@ protected:
         process.setStandardErrorFile(printedFile);
         // The instance takes the system's own platform: an X server of the test's own.
         ASSERT_FALSE(display.name.isEmpty()) << "Xvfb did not start";
-        start(scenario(QJsonDocument(machine).toJson().toStdString()), {},
+        start(scenario(QJsonDocument(machine).toJson().toStdString()), arguments,
               usersEnvironment + QStringList{"DISPLAY=" + display.name, "DBUS_SESSION_BUS_ADDRESS=disabled:"} +
                   extraEnvironment);
     }

@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "MessageCapture.h"
 
 #include "app/SettingsManager.h"
 #include "app/StartupRoutines.h"
@@ -150,6 +151,21 @@ TEST_F(SettingsManagerTest, SettingsFileIsOwnerOnlyAndStaysSoAcrossRewrites)
     for (const QString& folder : folders)
         EXPECT_EQ(modeOf(folder), 0700) << folder.toStdString();
     EXPECT_TRUE(SettingsManager().dataUsePoliciesAccepted());
+}
+
+// A folder of the user's own under the settings file's name is no settings file: it keeps its mode
+// (made 0600, it could no longer be entered), and the settings are not kept, with a word saying so.
+TEST_F(SettingsManagerTest, AFolderUnderTheSettingsFilesNameKeepsItsMode)
+{
+    const QString file = SettingsManager::settingsFile();
+    ASSERT_TRUE(QDir().mkpath(file));
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0700), 0);
+    ASSERT_TRUE(SettingsManager::init());
+    bridgeclienttest::MessageCapture messages;
+    Startup::secureSettingsFile();
+    EXPECT_EQ(modeOf(file), 0700);
+    EXPECT_TRUE(messages.warnings.join('|').contains("settings will not be kept"))
+        << messages.warnings.join('|').toStdString();
 }
 
 TEST_F(SettingsManagerTest, ResourceAddressIsALocalFileInsideTheResourcesFolder)

@@ -1,9 +1,13 @@
 // The event log over a scripted device family behind the real gateway: which events become rows,
 // what is handed on by class, removal and clearing, the per-device row index, and the cache file
-// (owner-only, replaced whole, damaged files recovered).
+// (owner-only, replaced whole, damaged files recovered, a FIFO under its name refused at once, a
+// file that cannot be made the user's own read and left as it was).
 
+#include "ActingAsUser.h"
 #include "EventTexts.h"
 #include "FakeAdapterFamily.h"
+#include "FifoWatch.h"
+#include "FileSizeLimit.h"
 #include "MessageCapture.h"
 
 #include <models/AdapterListModel.h>
@@ -25,13 +29,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <fcntl.h>
 #include <functional>
-#include <mutex>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 using Models::AdapterListModel;
@@ -509,25 +509,10 @@ TEST_F(EventLog, WhatStandsUnderTheCachesNameThatIsNoFileGivesWayToANewLog)
         QFile::remove(cachePath);
         ASSERT_TRUE(c.plant());
         // Should the log's opener block on the FIFO, the watch lets it go and the case fails.
-        std::mutex mutex;
-        std::condition_variable loaded;
-        bool done = false;
-        bool blocked = false;
-        std::thread watch([&] {
-            std::unique_lock<std::mutex> lock(mutex);
-            if (!loaded.wait_for(lock, std::chrono::seconds(20), [&] { return done; })) {
-                blocked = true;
-                ::close(::open(QFile::encodeName(cachePath).constData(), O_WRONLY | O_NONBLOCK));
-            }
-        });
-        auto reopened = std::make_unique<EventListModel>(adapters.get(), cachePath);
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            done = true;
-        }
-        loaded.notify_one();
-        watch.join();
-        EXPECT_FALSE(blocked) << "the log's opener waited for a writer";
+        std::unique_ptr<EventListModel> reopened;
+        EXPECT_TRUE(tw::test::endsWithoutWaitingOn(QFile::encodeName(cachePath).toStdString(), [&] {
+            reopened = std::make_unique<EventListModel>(adapters.get(), cachePath);
+        })) << "the log's opener waited for a writer";
         EXPECT_EQ(reopened->rowCount(), 0);
         reopened->processRAWEvents({eventText({1, 3, 2, "A", 100, 1})}, false);
         struct stat info {};
@@ -539,6 +524,113 @@ TEST_F(EventLog, WhatStandsUnderTheCachesNameThatIsNoFileGivesWayToANewLog)
     QFile target(elsewhere);
     ASSERT_TRUE(target.open(QIODevice::ReadOnly));
     EXPECT_EQ(target.readAll(), QByteArray("not a log"));
+}
+
+// The log's file replaced by a FIFO while the program runs (in a folder others could write): the
+// next event's write neither waits for a reader nor is lost from the log.
+TEST_F(EventLog, AFifoPutUnderTheCachesNameWhileItRunsHoldsNoWrite)
+{
+    open();
+    deliver({{1, 3, 2, "A", 100, 1}});
+    ASSERT_EQ(EventListModel(adapters.get(), cachePath).rowCount(), 1);
+    ASSERT_TRUE(QFile::remove(cachePath));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(cachePath).constData(), 0600), 0);
+
+    EXPECT_TRUE(tw::test::endsWithoutWaitingOn(QFile::encodeName(cachePath).toStdString(), [&] {
+        deliver({{2, 0, 2, "A", 300, 3}});
+    })) << "the event's write waited on the FIFO";
+    EXPECT_EQ(model->rowCount(), 2);
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(cachePath).constData(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode)) << "a new log takes the name";
+    EXPECT_EQ(EventListModel(adapters.get(), cachePath).rowCount(), 2);
+}
+
+// A log that cannot be made the user's own this time (an earlier version's, on a full disk; or his
+// own that he may not read) stays under its name as it was: what can be read of it is the log of
+// this run, new events live in memory, and the next start carries it over whole.
+TEST_F(EventLog, ACacheThatCannotBeCopiedIsReadAndNeverReplacedInThatRun)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another's file and the user's identity need the administrator's rights (CI runs as root)";
+    constexpr uid_t user = 4242;
+    tw::test::letUsersPassTo(folder.path().toStdString());
+    ASSERT_EQ(::chown(QFile::encodeName(folder.path()).constData(), user, user), 0);
+    const std::string path = QFile::encodeName(cachePath).toStdString();
+    QVector<Models::EventRecord> history(3);
+    for (int i = 0; i < history.size(); ++i) {
+        history[i].adapterSN = QStringLiteral("A");
+        history[i].code = 1;
+        history[i].deviceID = i + 1;
+        history[i].timeStamp = 1500000000u + static_cast<quint64>(i);
+    }
+    ASSERT_TRUE(Models::EventCache(cachePath).save(history));
+    const QByteArray written = cacheBytes();
+    Models::EventRecord added = history.last();
+    added.timeStamp += 100;
+    struct Case {
+        const char* what;
+        uid_t owner;
+        mode_t mode;
+        rlim_t fileSizeLimit; // 0: none
+        int read;
+    } cases[] = {
+        {"an earlier version's log on a full disk", 0, 0666, 100, 3},
+        {"the user's own log that he may not read", user, 0000, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile file(cachePath);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write(written), written.size());
+        }
+        ASSERT_EQ(::chown(path.c_str(), c.owner, c.owner), 0);
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        struct stat before {};
+        ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+        ASSERT_TRUE(tw::test::asRealUser(user, [&] {
+            Models::EventCache cache(cachePath);
+            QVector<Models::EventRecord> loaded;
+            if (c.fileSizeLimit != 0) {
+                const tw::test::FileSizeLimit full(c.fileSizeLimit);
+                ASSERT_TRUE(full.set());
+                cache.load(loaded);
+            } else {
+                cache.load(loaded);
+            }
+            EXPECT_EQ(loaded.size(), c.read);
+            loaded.append(added);
+            EXPECT_FALSE(cache.store(loaded, 1));
+            EXPECT_FALSE(cache.save(loaded));
+        }));
+        struct stat after {};
+        ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, c.owner);
+        EXPECT_EQ(after.st_mode & 07777, c.mode);
+        ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+        EXPECT_EQ(cacheBytes(), written);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"events.dat"}) << "no copy left beside it";
+    }
+
+    // At the next start the earlier version's log is carried over whole.
+    ASSERT_EQ(::chown(path.c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    ASSERT_TRUE(tw::test::asRealUser(user, [&] {
+        Models::EventCache cache(cachePath);
+        QVector<Models::EventRecord> loaded;
+        EXPECT_EQ(cache.load(loaded), Models::EventCache::LoadResult::Complete);
+        EXPECT_EQ(loaded.size(), 3);
+        loaded.append(added);
+        EXPECT_TRUE(cache.store(loaded, 1));
+    }));
+    struct stat carried {};
+    ASSERT_EQ(::lstat(path.c_str(), &carried), 0);
+    EXPECT_EQ(carried.st_uid, user);
+    QVector<Models::EventRecord> all;
+    Models::EventCache(cachePath).load(all);
+    EXPECT_EQ(all.size(), 4);
 }
 
 TEST_F(EventLog, DataAnswersRolesByNameAndTheFilterRoles)

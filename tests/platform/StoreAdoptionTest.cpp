@@ -1,8 +1,11 @@
 // Taking over a store's name before the store is used: our own file stays as it is, another's
-// readable file is carried over into one of our own without the old one being written, and
-// anything else gives way to a new store.
+// readable file is carried over into one of our own without the old one being written, a store
+// that cannot be copied stays as it was, and anything else gives way to a new store.
 #include "ActingAsUser.h"
+#include "FifoWatch.h"
+#include "FileSizeLimit.h"
 #include "SimulatedMachine.h"
+#include "StorePrinters.h"
 #include "TestEnvironment.h"
 #include "platform/FileIdentity.h"
 #include "platform/Paths.h"
@@ -161,7 +164,10 @@ TEST_F(StoreAdoption, WhatCannotBeCarriedOverGivesWayAndWhatItPointsAtStays)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.plant();
-        EXPECT_EQ(platform::Paths::adoptStore(store, kLimit), c.found);
+        Found found = Found::Own;
+        EXPECT_TRUE(tw::test::endsWithoutWaitingOn(store, [&] { found = platform::Paths::adoptStore(store, kLimit); }))
+            << "the carry-over waited on what stands under the name";
+        EXPECT_EQ(found, c.found);
         if (c.found == Found::GaveWay)
             EXPECT_FALSE(entryAt(store).exists) << "the name is free for a new store";
         EXPECT_EQ(tw::test::readFile(target), "not a store");
@@ -191,6 +197,53 @@ TEST_F(StoreAdoption, AFileTheUserCannotReadIsNotReadForHim)
     EXPECT_EQ(tw::test::readFile(secret), "the administrator's");
     EXPECT_EQ(entryAt(secret).links, 1u);
     EXPECT_TRUE(machine.world().systemLog().contains("cannot be read"));
+}
+
+// A store that cannot be made ours this time keeps what it holds: nothing is unlinked, nothing is
+// left beside it, and the log says it stays. The next start tries again.
+TEST_F(StoreAdoption, AStoreThatCannotBeCopiedStaysAsItWas)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another's file and the user's identity need the administrator's rights (CI runs as root)";
+    tw::test::SimulatedMachine machine;
+    tw::test::letUsersPassTo(caseFolder);
+    ASSERT_EQ(::chown(folder.c_str(), 4242, 4242), 0);
+    const std::string known(700, 'k');
+    struct Case {
+        const char* what;
+        uid_t owner;
+        mode_t mode;
+        rlim_t fileSizeLimit; // 0: none
+    } cases[] = {
+        {"another's readable file on a full disk", 4243, 0666, 100},
+        {"the user's own file that he may not read", 4242, 0000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        machine.world().systemLog().reset();
+        writeAs(store, known, c.owner, c.mode);
+        const Entry before = entryAt(store);
+        Found found = Found::Own;
+        ASSERT_TRUE(tw::test::asRealUser(4242, [&] {
+            if (c.fileSizeLimit == 0) {
+                found = platform::Paths::adoptStore(store, kLimit);
+                return;
+            }
+            const tw::test::FileSizeLimit full(c.fileSizeLimit);
+            ASSERT_TRUE(full.set());
+            found = platform::Paths::adoptStore(store, kLimit);
+        }));
+        EXPECT_EQ(found, Found::Kept);
+        const Entry after = entryAt(store);
+        EXPECT_TRUE(after.exists);
+        EXPECT_EQ(after.inode, before.inode);
+        EXPECT_EQ(after.owner, c.owner);
+        EXPECT_EQ(after.mode, c.mode);
+        EXPECT_EQ(tw::test::readFile(store), known);
+        expectNothingElseInTheFolder();
+        EXPECT_TRUE(machine.world().systemLog().contains("it stays as it was"));
+        ::unlink(store.c_str());
+    }
 }
 
 } // namespace

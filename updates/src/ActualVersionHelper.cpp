@@ -154,10 +154,23 @@ ActualVersionHelperPrivate::~ActualVersionHelperPrivate() = default;
 
 void ActualVersionHelperPrivate::loadConfig()
 {
-    QFile file(dataFile);
-    if (!file.exists())
+    // A description an earlier version left as another's file is carried over into one of the
+    // user's own; a FIFO or device in its place gives way, so the start never waits on it.
+    const platform::Paths::StoreFound found =
+        platform::Paths::adoptStore(QFile::encodeName(dataFile).toStdString(), kMaxDataFileBytes);
+    if (found == platform::Paths::StoreFound::Missing || found == platform::Paths::StoreFound::GaveWay)
         return;
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read as it is, and never replaced in this run: the next start carries it over.
+    keptAsItWas = found == platform::Paths::StoreFound::Kept;
+    if (found == platform::Paths::StoreFound::Unusable) {
+        qWarning() << "Couldn't open file for reading.";
+        return;
+    }
+    QFile file;
+    const bool opened = found == platform::Paths::StoreFound::Kept
+                            ? StoreOwnership::openKeptStore(file, dataFile)
+                            : StoreOwnership::openOwnStore(file, dataFile, QIODevice::ReadOnly, false);
+    if (!opened) {
         qWarning() << "Couldn't open file for reading.";
         return;
     }
@@ -179,6 +192,10 @@ void ActualVersionHelperPrivate::loadConfig()
 
 bool ActualVersionHelperPrivate::saveConfig() const
 {
+    if (keptAsItWas) {
+        qWarning() << "The update data stays as it was in this run; the description is kept in memory.";
+        return false;
+    }
     QSaveFile file(dataFile);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "Couldn't open file for writing!";
@@ -191,7 +208,13 @@ bool ActualVersionHelperPrivate::saveConfig() const
     QJsonObject object;
     object.insert(kDownloadedJSONData, QString::fromUtf8(downloadedDescription));
     object.insert(kLastCheckDateTime, lastCheck.toString(Qt::TextDate));
-    file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    // A write cut short (a full disk) must not put half a description in place of the last one.
+    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        qWarning() << "Couldn't open file for writing!" << file.errorString();
+        return false;
+    }
     if (!file.commit()) {
         qWarning() << "Couldn't open file for writing!" << file.errorString();
         return false;

@@ -24,10 +24,15 @@ public:
     SettingsManager(const QString& organization, const QString& application, QObject* parent = nullptr);
     SettingsManager(const QString& fileName, QSettings::Format format, QObject* parent = nullptr);
 
-    /** Points every INI settings object at the data folder, creating it owner-only, and applies
-     *  the proxy choice. False when the folder cannot be read or created. */
+    /** Points every INI settings object at the data folder, makes the store folders and the
+     *  settings files the user's own (creating the folders owner-only, carrying over what an
+     *  earlier version left), and applies the proxy choice. False when the folder cannot be read or
+     *  created. */
     static bool init();
     static QDir dir();
+    /** The settings file every settings object reads and writes: "<data folder>/<organisation>/
+     *  <application>.ini". */
+    static QString settingsFile();
     static QString eventDataFilePath();
     static QString updatesDataFilePath();
     static void initNetworkProxyFactory();
@@ -60,6 +65,9 @@ signals:
     void restoreAdapterConfigEnabledChanged();
 
 private:
+    // The store folders and the names Qt reads the settings from, made the user's own before any
+    // settings object is made (platform::Paths::adoptStoreFolders, adoptStore).
+    static void adoptStores();
     // Writes `value` under `key` unless the getter already reads it; true when it wrote.
     bool store(const QString& key, bool current, bool value);
 };

@@ -70,9 +70,9 @@ void registerStartupRoutines();
  *  the log. */
 void destroySingletons();
 
-/** Owner-only settings file and folder, the user's own; a file an earlier version left as
- *  another's is carried over into one of the user's own. A file that stays unwritable is reported,
- *  never opened to other users. */
+/** Owner-only settings file (SettingsManager::init made its folder and name the user's own): a
+ *  missing one is made, anything but the user's own writable file is reported, never opened to
+ *  other users. */
 void secureSettingsFile();
 
 /** "<home>/Library/Application Support/Pellum/Log/TWL.log", or "TWL.log" without a home. */

@@ -3,7 +3,9 @@
 // header. New events are appended in the same format; the whole file is rewritten (owner-only,
 // replaced atomically) after a removal and whenever it holds many records the log no longer keeps.
 // A record cut short or corrupt ends loading and the records before it are kept. Each adapter
-// keeps its newest MaxEventsPerAdapter events; older ones are dropped on load and on append.
+// keeps its newest MaxEventsPerAdapter events; older ones are dropped on load and on append. A file
+// that could not be made the user's own this run (platform::Paths::adoptStore's Kept) is read as it
+// is and never written: the log lives in memory until the next start carries the file over.
 
 #include "models/EventRecord.h"
 
@@ -15,6 +17,9 @@ namespace Models {
 class EventCache {
 public:
     static constexpr int MaxEventsPerAdapter = 10000;
+    /** A log an earlier version left as another's file is carried over up to this size; a larger
+     *  one, of events no one reads any more, gives way to a new log. */
+    static constexpr uint64_t MaxCarriedOverBytes = 64u << 20;
 
     enum class LoadResult { Missing, Unreadable, Complete, Damaged };
 
@@ -35,10 +40,14 @@ public:
 
 private:
     bool append(const QVector<EventRecord>& records, int added);
+    /** True, said once, when the file stays as it was in this run and nothing may replace it. */
+    bool keptAsItWas();
 
     QString m_path;
     int m_recordsInFile = 0;
     bool m_needsRewrite = false;
+    bool m_keptAsItWas = false;
+    bool m_keptNoted = false;
 };
 
 /** Keeps the newest `perAdapter` records of each adapter, in order; gives how many were dropped. */

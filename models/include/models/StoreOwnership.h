@@ -37,6 +37,10 @@ bool restrictOpenFile(QFileDevice& file);
  *  (another's file, or a second name of a file elsewhere, is refused with a log line). The open
  *  file, opened from its descriptor, keeps no name. */
 bool openOwnStore(QFile& file, const QString& path, QIODevice::OpenMode mode, bool create);
+/** Opens for reading, into `file`, a store that stays as it was this run (another's file that
+ *  could not be carried over, platform::Paths::StoreFound::Kept): a regular file of any owner,
+ *  reached without a link and opened without waiting on a FIFO. */
+bool openKeptStore(QFile& file, const QString& path);
 /** Creates the file (owner-only) when it does not exist, without following a link. */
 bool createPrivateFile(const QString& path);
 

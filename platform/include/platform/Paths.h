@@ -68,12 +68,16 @@ public:
      *  true when a regular file is there. */
     static bool createPrivateFile(const std::string& path);
 
-    /** What a store's name held when it was taken over (adoptStore). */
+    /** What a store's name held when it was taken over (adoptStore, adoptStoreFolders). */
     enum class StoreFound {
         Missing,     // nothing: the store starts empty
         Own,         // our own file, used as it is
-        CarriedOver, // another's readable file: its content is now in a file of our own
-        GaveWay,     // a name that could not be carried over (unreadable, too large, not a file)
+        CarriedOver, // another's readable file (or folder): its content is now in one of our own
+        GaveWay,     // a name that could not be carried over (another's file this user may not read at
+                     // all, too large, not a file): a new store takes the name
+        Kept,        // not made ours this time (the copy could not be written, or our own file cannot
+                     // be read): it stays as it was, is read if it can be and never replaced in this
+                     // run, and the next start tries again
         Unusable,    // a folder, or a name that could not be changed: the store cannot be kept there
     };
     /** Makes the store at `path` our own before it is used. Our own regular file with a single
@@ -81,10 +85,28 @@ public:
      *  as the administrator, for every account to read and write; or a second name of a file
      *  elsewhere) is read with this thread's identity, so only what the user may read himself is
      *  read, copied whole (at most `limit` bytes) into a new owner-only file beside it, and that
-     *  file takes the name: the old file itself is never written or changed. A name the user
-     *  cannot read, a larger file or anything but a file (a link, a FIFO) gives way, so that a new
-     *  store takes the name. Every case but Missing and Own writes a system-log line. */
+     *  file takes the name: the old file itself is never written or changed. A copy that cannot
+     *  be written (a full disk) leaves the old file under its name as it was (Kept), and so does
+     *  our own file that cannot be read. Another's file the user cannot read at all, a larger
+     *  file or anything but a file (a link, a FIFO, a device) gives way, so that a new store
+     *  takes the name. Every case but Missing and Own writes a system-log line. */
     static StoreFound adoptStore(const std::string& path, uint64_t limit);
+    /** Makes the store folders on `relative` ("kelvor/Tarnwell/kelvor") below the user's folder
+     *  `base` ours before any store in them is used: missing ones (and `base`) are made
+     *  owner-only, and one of ours that others may write loses their write rights (the rest of
+     *  its mode is the caller's). Earlier versions made them as the administrator, open to every account; such a
+     *  folder, another's, cannot be given to the user, so it is carried over: a new folder of the
+     *  user's own takes its name, holding copies, made as adoptStore makes them, of every file in
+     *  it (at most `fileLimit` bytes each) and of every folder in it the same way, and the old
+     *  folder, never changed, moves aside under a hidden name beside it
+     *  (".<name>.earlier-XXXXXX"), with everything in it, what could not be copied too (links,
+     *  FIFOs, what the user may not read, what is too large). Nothing is followed through a link.
+     *  A copy that cannot be written leaves the old folder under its name as it was (Kept, and
+     *  so it stays for the rest of the process: the next start tries again); a
+     *  link or a file in a folder's place, or a folder that cannot be made, is left as it is
+     *  (Unusable). CarriedOver when a folder was carried over, else Own. Every case but Own
+     *  writes a system-log line. */
+    static StoreFound adoptStoreFolders(const std::string& base, const std::string& relative, uint64_t fileLimit);
 
     // Files that others can plant or swap (shared folders, volumes, the machine's system
     // locations) are read without following a link, symbolic or hard, and only up to a bound.

@@ -23,9 +23,16 @@ uint64_t MillisecondsNow();
 /** The machine's platform UUID; empty when the machine has none. */
 std::string GetClientUuid();
 
-/** The store file of `name`: "<database directory>/Telemetry/<name>.db". Creates the folders
- *  when missing (the database directory with the default mode, "Telemetry" owner-only) and
- *  keeps an existing store owner-only. Throws std::runtime_error when the folder cannot be made. */
+/** Unsent records of a computer that never reached the service: far more than a store ever
+ *  holds. A store, or a file in the store's folders, that an earlier version left is carried over
+ *  up to this size. */
+constexpr uint64_t kMaxCarriedOverStoreBytes = 256ull << 20;
+
+/** The store file of `name`: "<database directory>/Telemetry/<name>.db". Makes the database
+ *  directory and "Telemetry" the user's own and owner-only first (creating them when missing, and
+ *  carrying over folders an earlier version left as another's, platform::Paths::adoptStoreFolders)
+ *  and keeps an existing store owner-only. Throws std::runtime_error when the folder cannot be
+ *  made or is not the user's own. */
 std::string getDatabaseFilePath(const std::string& name);
 
 void setDatabaseDirectoryPath(const std::string& path);

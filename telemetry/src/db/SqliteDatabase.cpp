@@ -1,6 +1,7 @@
 #include "telemetry/db/SqliteDatabase.h"
 
 #include "telemetry/TelemetryLog.h"
+#include "telemetry/TelemetryUtils.h"
 
 #include "platform/Paths.h"
 
@@ -17,9 +18,6 @@
 namespace Telemetry {
 
 namespace {
-// Unsent records of a computer that never reached the service: far more than one ever holds.
-constexpr uint64_t kMaxAdoptedBytes = 256ull << 20;
-
 class IntegrityError : public std::runtime_error {
 public:
     IntegrityError() : std::runtime_error("database integrity check failed") {}
@@ -34,9 +32,19 @@ void removeFile(const std::string& path)
 bool SqliteDatabase::Open(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(openMutex);
-    // A store an earlier version left as another's file is carried over into one of our own.
-    platform::Paths::adoptStore(path, kMaxAdoptedBytes);
+    // A store an earlier version left as another's file is carried over into one of our own. One
+    // that cannot be, this time, is neither opened nor touched: not even its journal is removed.
+    const platform::Paths::StoreFound found = platform::Paths::adoptStore(path, kMaxCarriedOverStoreBytes);
+    if (found == platform::Paths::StoreFound::Kept) {
+        TelemLogError("SqliteDatabase | Open | ERROR: %s stays as it was in this run; nothing is stored in it",
+                      path.c_str());
+        return false;
+    }
     const std::string journal = path + "-journal";
+    // SQLite opens its journals by name, waiting on a FIFO in their place: what stands there is
+    // taken over like the store before SQLite looks.
+    for (const std::string& companion : {journal, path + "-wal"})
+        platform::Paths::adoptStore(companion, kMaxCarriedOverStoreBytes);
     if (TryOpenDatabase(path))
         return true;
     // A file that is merely busy (another connection holds its lock) is left as it is; only a

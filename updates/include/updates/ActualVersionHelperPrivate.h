@@ -46,6 +46,8 @@ public:
 
     ActualVersionHelper* q;
     QString dataFile;
+    // The data file could not be made the user's own this run: read as it is, never replaced.
+    bool keptAsItWas = false;
     Models::AdapterItem::Ptr currentAdapter;
     bool checkingNow = false;
     bool errorWhileChecking = false;
