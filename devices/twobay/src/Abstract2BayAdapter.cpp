@@ -317,6 +317,16 @@ bool Abstract2BayAdapter::tryProcessInputReport()
     return exclusive([this] { return d->tryProcessInputReport(true); });
 }
 
+bool Abstract2BayAdapter::isLayoutUnsettled() const
+{
+    return fromCache([](const TwoBayCache& cache) { return cache.layoutUnsettledSince.has_value(); });
+}
+
+bool Abstract2BayAdapter::awaitLayout()
+{
+    return exclusive([this] { return d->settleLayout(); }) == Abstract2BayAdapterPrivate::LayoutReading::Awaited;
+}
+
 bool Abstract2BayAdapter::setRAID(ExtendedRAIDMode mode)
 {
     if (!shared([this] { return d->isMinConfigurationValid(); }))

@@ -76,6 +76,11 @@ public:
     /** Always true; ORs into `changed` whether a rebuilt-block count changed. */
     bool actualizeHDDRebuildCacheData(bool* changed);
     bool tryProcessInputReport();
+    /** Whether the layout read back after the last report is not known yet (the cache alone). */
+    bool isLayoutUnsettled() const;
+    /** For an unsettled layout, asks the enclosure once more; true while it is still awaited,
+     *  false once it is known or given up. */
+    bool awaitLayout();
     /** False without asking the device while the minimum configuration is not valid. */
     bool setRAID(ExtendedRAIDMode mode);
     /** 0, 1, 3 and 15 pass, every other value becomes 15. */

@@ -42,6 +42,10 @@ struct TwoBayReadings {
     {
         return a.testModificationAnswer(mode);
     }
+    /** Whether the last report's layout is not known yet; while awaitLayout() answers true its
+     *  photograph waits. awaitLayout() asks the enclosure once more. */
+    static bool layoutUnsettled(const AdapterType& a) { return a.isLayoutUnsettled(); }
+    static bool awaitLayout(AdapterType& a) { return a.awaitLayout(); }
     /** The two-bay family does not record who started a RAID change. */
     static uint8_t acknowledgeInitiator(const AdapterType&) { return 255; }
 
