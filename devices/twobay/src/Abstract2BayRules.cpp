@@ -229,8 +229,8 @@ bool Abstract2BayAdapterPrivate::testModification(BaseRAIDMode target, const Two
 }
 
 bool Abstract2BayAdapterPrivate::permitsModificationBesidesLayout(BaseRAIDMode target,
-                                                                   const TwoBayCapabilities& capabilities,
-                                                                   const HDDInfoMap& hddInfo) const
+                                                                  const TwoBayCapabilities& capabilities,
+                                                                  const HDDInfoMap& hddInfo) const
 {
     if (!testRAIDRequest())
         return false;

@@ -148,6 +148,9 @@ TestCase {
         compare(confirmation.notSentMessage.text, "The array was not modified. Failed.")
         compare(twoBay.acknowledgeStage(serial), 0, "nothing waits for the button")
         waitForRendering(window.contentItem)
+        // The dialog grows to the message.
+        tryVerify(function () { return !window.wizardLoader.item.animationRunning })
+        waitForRendering(window.contentItem)
         snapshot("twobay-modify-refused.png")
         mouseClick(confirmation.rightButton)
 
@@ -274,5 +277,7 @@ TestCase {
         }, 5000, "the array reads its new layout")
         tryCompare(DiskFormatter.activeTaskList, "length", 0, 10000, "the new drive is formatted")
         compare(window.popupLoader.item, null, "no failure to report")
+        waitForRendering(window.contentItem)
+        snapshot("twobay-missed-request-raid1.png")
     }
 }

@@ -64,9 +64,9 @@ public:
 
     /** Where a layout that was not known after a report stands. */
     enum class LayoutReading {
-        Known,    // the layout in the cache is the enclosure's
-        Awaited,  // the enclosure still says it is initialising: ask again later
-        GivenUp,  // it said so for kInitialisingGiveUpAfter: the last layout read stays
+        Known,   // the layout in the cache is the enclosure's
+        Awaited, // the enclosure still says it is initialising: ask again later
+        GivenUp, // it said so for kInitialisingGiveUpAfter: the last layout read stays
     };
 
     /** Opens the device at `path` (reading input reports when asked). */
