@@ -42,6 +42,11 @@ QC1.ApplicationWindow {
     // has passed): the overview shows meanwhile that the change is under way.
     property string raidChangeSentTo: ""
     property alias raidChangeSentDelay: raidChangeSentDelay
+    // The devices this program sent a RAID change to whose new volume nothing provides for yet: a
+    // formatting task made for the device, or the end of the change, takes the device away. Kept
+    // by the window, not by a wizard: the change's later events lead to formatting, or to a
+    // notice, whichever of them the window sees.
+    property var raidChangesToFormat: ({})
     // Whether the back end has started and the first screen is made (see startUp()).
     property bool started: false
     // What drop-down lists leave free at the bottom: the main screen's status bar.
@@ -146,6 +151,19 @@ QC1.ApplicationWindow {
     function raidChangeSent(adapterSerial) {
         raidChangeSentTo = adapterSerial
         raidChangeSentDelay.restart()
+        var changes = raidChangesToFormat
+        changes[adapterSerial] = true
+        raidChangesToFormat = changes
+    }
+    function raidChangeAwaitsFormatting(adapterSerial) {
+        return !!adapterSerial && raidChangesToFormat.hasOwnProperty(adapterSerial)
+    }
+    function raidChangeProvidedFor(adapterSerial) {
+        if (!raidChangeAwaitsFormatting(adapterSerial))
+            return
+        var changes = raidChangesToFormat
+        delete changes[adapterSerial]
+        raidChangesToFormat = changes
     }
     function raidChangeAnswered(adapterSerial) {
         if (adapterSerial === raidChangeSentTo)
@@ -158,6 +176,7 @@ QC1.ApplicationWindow {
         var serials = formatTaskSerials
         serials[taskId] = adapterSerial
         formatTaskSerials = serials
+        raidChangeProvidedFor(adapterSerial)
     }
     function formatTaskSerial(taskId) {
         return formatTaskSerials.hasOwnProperty(taskId) ? formatTaskSerials[taskId] : undefined

@@ -587,6 +587,11 @@ Malé prokládání pro menší soubory (např. databáze)</translation>
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
         <translation>Opravdu chcete pole změnit? Všechny soubory budou odstraněny.</translation>
     </message>
+    <message>
+        <source>The array was not modified.</source>
+        <extracomment>Shown when the device did not take the change; the reason follows.</extracomment>
+        <translation>Pole nebylo změněno.</translation>
+    </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>

@@ -587,6 +587,11 @@ Kleine Stripe-Größe für kleinere Dateien (z. B. Datenbanken)</translation>
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
         <translation>Möchten Sie das Array wirklich ändern? Alle Dateien werden gelöscht.</translation>
     </message>
+    <message>
+        <source>The array was not modified.</source>
+        <extracomment>Shown when the device did not take the change; the reason follows.</extracomment>
+        <translation>Das Array wurde nicht geändert.</translation>
+    </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>

@@ -587,6 +587,11 @@ Use un tamaño de franja pequeño para archivos pequeños (p. ej., bases de dato
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
         <translation>¿Seguro que quiere modificar la matriz? Se eliminarán todos los archivos.</translation>
     </message>
+    <message>
+        <source>The array was not modified.</source>
+        <extracomment>Shown when the device did not take the change; the reason follows.</extracomment>
+        <translation>La matriz no se ha modificado.</translation>
+    </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>

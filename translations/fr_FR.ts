@@ -587,6 +587,11 @@ Utilisez une petite taille de bande pour les petits fichiers (p. ex. bases de do
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
         <translation>Voulez-vous vraiment modifier la grappe ? Tous les fichiers seront supprimés.</translation>
     </message>
+    <message>
+        <source>The array was not modified.</source>
+        <extracomment>Shown when the device did not take the change; the reason follows.</extracomment>
+        <translation>La grappe n&apos;a pas été modifiée.</translation>
+    </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>

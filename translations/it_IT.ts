@@ -587,6 +587,11 @@ Usa una dimensione stripe piccola per file più piccoli (es. database)</translat
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
         <translation>Modificare l&apos;array? Tutti i file verranno eliminati.</translation>
     </message>
+    <message>
+        <source>The array was not modified.</source>
+        <extracomment>Shown when the device did not take the change; the reason follows.</extracomment>
+        <translation>L&apos;array non è stato modificato.</translation>
+    </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>

@@ -587,6 +587,11 @@ Gebruik een kleine stripegrootte voor kleinere bestanden (bijv. databases)</tran
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
         <translation>Weet u zeker dat u de array wilt wijzigen? Alle bestanden worden verwijderd.</translation>
     </message>
+    <message>
+        <source>The array was not modified.</source>
+        <extracomment>Shown when the device did not take the change; the reason follows.</extracomment>
+        <translation>De array is niet gewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>

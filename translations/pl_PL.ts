@@ -587,6 +587,11 @@ Mały rozmiar paska dla mniejszych plików (np. baz danych)</translation>
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
         <translation>Czy na pewno zmienić macierz? Wszystkie pliki zostaną usunięte.</translation>
     </message>
+    <message>
+        <source>The array was not modified.</source>
+        <extracomment>Shown when the device did not take the change; the reason follows.</extracomment>
+        <translation>Macierz nie została zmieniona.</translation>
+    </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>

@@ -587,6 +587,11 @@ Use um tamanho de faixa pequeno para arquivos menores (ex.: bancos de dados)</tr
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
         <translation>Tem certeza de que deseja modificar a matriz? Todos os arquivos serão excluídos.</translation>
     </message>
+    <message>
+        <source>The array was not modified.</source>
+        <extracomment>Shown when the device did not take the change; the reason follows.</extracomment>
+        <translation>A matriz não foi modificada.</translation>
+    </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>

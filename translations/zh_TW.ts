@@ -587,6 +587,11 @@ Use a small stripe size for smaller files (e.g. databases)</source>
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
         <translation>確定要修改陣列嗎？所有檔案都將被刪除。</translation>
     </message>
+    <message>
+        <source>The array was not modified.</source>
+        <extracomment>Shown when the device did not take the change; the reason follows.</extracomment>
+        <translation>陣列未修改。</translation>
+    </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>

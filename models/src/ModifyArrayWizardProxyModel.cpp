@@ -297,15 +297,30 @@ void ModifyArrayWizardProxyModel::select(int v)
     select(v >= 0 && v < d->choices.size() ? d->choices.at(v).raid : RAIDType::RAID_Undefined);
 }
 
+EnumTypes::ErrorType ModifyArrayWizardProxyModel::sendAnswer() const
+{
+    return d->sendAnswer;
+}
+
 bool ModifyArrayWizardProxyModel::createCommands()
 {
+    using Error = EnumTypes::ErrorType;
+    // Whatever the outcome, the user is told it: a change not sent is never taken for one sent.
+    const auto answer = [this](Error error) {
+        d->sendAnswer = error;
+        emit sendAnswerChanged();
+    };
     const ModifyExtendedRAIDItem* chosen = futureRAID();
     if (!d->ready() || !chosen || !chosen->enabled()) {
         qWarning() << "Can't modify array with undefined raid type";
+        answer(d->arrayID < 0 ? Error::Error_SpecifiedVirtualDiskDoesNotExist
+               : !d->ready()  ? Error::Error_DeviceIsBusy
+                              : Error::Error_InvalidRAIDMode);
         return false;
     }
     if (d->arrayID < 0) {
         qWarning() << "Can't modify array with empty packageVDID:" << d->arrayID;
+        answer(Error::Error_SpecifiedVirtualDiskDoesNotExist);
         return false;
     }
     Commands::CancelRAIDRequest cancel;
@@ -313,8 +328,13 @@ bool ModifyArrayWizardProxyModel::createCommands()
     Commands::ModifyPackageVD modify;
     modify.setID(d->arrayID);
     modify.setRaid(d->selectedRAID);
-    if (Bridge::sendCommand(&modify) != EnumTypes::ErrorType::Error_NoError)
+    const Error sent = Bridge::sendCommand(&modify);
+    answer(sent);
+    if (sent != Error::Error_NoError) {
+        qWarning() << "The device did not take the change of array" << d->arrayID << "to" << d->selectedRAID << ":"
+                   << sent;
         return false;
+    }
     // A JBOD changes only when the device named the disks it would use.
     return d->currentRAID != RAIDType::RAID_JBOD || !chosen->diskList().isEmpty();
 }

@@ -486,6 +486,7 @@ TEST_F(ModifyWizard, WithoutAnArrayThereIsNothingToChooseOrSend)
     qInstallMessageHandler(previous);
     EXPECT_EQ(warnings, QStringList({"Can't modify array with undefined raid type"}));
     EXPECT_EQ(family->count("command"), 0);
+    EXPECT_EQ(model.sendAnswer(), EnumTypes::ErrorType::Error_SpecifiedVirtualDiskDoesNotExist);
 }
 
 // The device answers the empty element for a layout it cannot judge now (a read that did not
@@ -505,10 +506,13 @@ TEST_F(ModifyWizard, ALayoutWithoutAnAnswerIsAskedAgainAndNothingIsSentMeanwhile
     EXPECT_EQ(model.futureRAID(), nullptr) << "the choice goes with the answers it was made from";
     family->take();
     model.select(RAID::RAID_0);
+    QSignalSpy told(&model, &ProxyModels::ModifyArrayWizardProxyModel::sendAnswerChanged);
     EXPECT_FALSE(model.createCommands()) << "a layout without an answer is not sent";
     model.select(RAID::RAID_JBOD);
     EXPECT_FALSE(model.createCommands()) << "nor anything before every layout is answered";
     EXPECT_EQ(family->count("command"), 0);
+    EXPECT_EQ(model.sendAnswer(), EnumTypes::ErrorType::Error_DeviceIsBusy) << "the user is told why";
+    EXPECT_EQ(told.count(), 2) << "each refusal, though the reason is the same";
 
     ClockTimer* askAgain = model.findChild<ClockTimer*>(QStringLiteral("askAgain"));
     ASSERT_TRUE(askAgain);
@@ -524,6 +528,8 @@ TEST_F(ModifyWizard, ALayoutWithoutAnAnswerIsAskedAgainAndNothingIsSentMeanwhile
     EXPECT_EQ(readiness.count(), 2);
     EXPECT_FALSE(askAgain->isActive());
     EXPECT_TRUE(items()[0]->enabled());
+    EXPECT_FALSE(model.createCommands()) << "the choice went with the answers it was made from";
+    EXPECT_EQ(model.sendAnswer(), EnumTypes::ErrorType::Error_InvalidRAIDMode);
     model.select(RAID::RAID_0);
     EXPECT_EQ(model.futureRAID()->type(), RAID::RAID_0);
 }
@@ -536,9 +542,14 @@ TEST_F(ModifyWizard, SendingCancelsAPendingRequestThenChangesTheArray)
         bool chosenHasDisks;
         int status;
         bool result;
+        EnumTypes::ErrorType told; // the device's own answer, whatever the result
     };
-    for (const Case& c : {Case{"accepted", 1, true, 0, true}, Case{"refused", 1, true, 6, false},
-                          Case{"JBOD without disks", 255, false, 0, false}, Case{"JBOD", 255, true, 0, true}}) {
+    using Error = EnumTypes::ErrorType;
+    for (const Case& c : {Case{"accepted", 1, true, 0, true, Error::Error_NoError},
+                          Case{"refused", 1, true, 6, false, Error::Error_InvalidRequest},
+                          Case{"busy", 1, true, 181, false, Error::Error_DeviceIsBusy},
+                          Case{"JBOD without disks", 255, false, 0, false, Error::Error_NoError},
+                          Case{"JBOD", 255, true, 0, true, Error::Error_NoError}}) {
         SCOPED_TRACE(c.name);
         setArrays({arrayRecord(0, c.currentRaid, "<ID>0</ID><ID>1</ID>")});
         answers[0] = modifyAnswer(true, 2000, 0, c.chosenHasDisks);
@@ -549,6 +560,7 @@ TEST_F(ModifyWizard, SendingCancelsAPendingRequestThenChangesTheArray)
         family->take();
 
         EXPECT_EQ(model.createCommands(), c.result);
+        EXPECT_EQ(model.sendAnswer(), c.told);
         const std::vector<std::string> calls = family->take();
         ASSERT_EQ(calls.size(), 2u);
         EXPECT_EQ(calls[0], "command S1 <CancelRAIDRequest/>");

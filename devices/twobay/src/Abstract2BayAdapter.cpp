@@ -317,6 +317,16 @@ bool Abstract2BayAdapter::tryProcessInputReport()
     return exclusive([this] { return d->tryProcessInputReport(true); });
 }
 
+bool Abstract2BayAdapter::isLayoutUnsettled() const
+{
+    return fromCache([](const TwoBayCache& cache) { return cache.layoutUnsettledSince.has_value(); });
+}
+
+bool Abstract2BayAdapter::awaitLayout()
+{
+    return exclusive([this] { return d->settleLayout(); }) == Abstract2BayAdapterPrivate::LayoutReading::Awaited;
+}
+
 bool Abstract2BayAdapter::setRAID(ExtendedRAIDMode mode)
 {
     if (!shared([this] { return d->isMinConfigurationValid(); }))
@@ -648,6 +658,12 @@ bool Abstract2BayAdapter::getSupportSprucifyLEDIntegration() const
     return d->getSupportSprucifyLEDIntegration();
 }
 
+// The cache's own mutex alone: no device exchange holds it, so the window never waits here.
+std::optional<bool> Abstract2BayAdapter::knownModificationAnswer(BaseRAIDMode mode) const
+{
+    return d->knownModificationAnswer(mode);
+}
+
 // These three read cached values beside writers that hold the lock alone: they share it.
 bool Abstract2BayAdapter::testModification(BaseRAIDMode mode) const
 {
@@ -655,15 +671,6 @@ bool Abstract2BayAdapter::testModification(BaseRAIDMode mode) const
         const auto inputs =
             d->readCache([](const TwoBayCache& c) { return std::make_pair(c.capabilities, c.hddInfo); });
         return d->testModification(mode, inputs.first, inputs.second);
-    });
-}
-
-std::optional<bool> Abstract2BayAdapter::testModificationAnswer(BaseRAIDMode mode) const
-{
-    return shared([&] {
-        const auto inputs =
-            d->readCache([](const TwoBayCache& c) { return std::make_pair(c.capabilities, c.hddInfo); });
-        return d->testModificationAnswer(mode, inputs.first, inputs.second);
     });
 }
 

@@ -28,6 +28,11 @@ bool isStoredDiskState(uint8_t value)
     return value <= 2 || value == TwoBayStates::DiskEncrypted;
 }
 
+bool isLayout(ExtendedRAIDMode mode)
+{
+    return mode == ExtendedRAID_0 || mode == ExtendedRAID_1 || mode == ExtendedRAID_JBOD;
+}
+
 } // namespace
 
 Abstract2BayAdapterPrivate::Data::Data(const Abstract2BayAdapterPrivate& owner)
@@ -192,13 +197,48 @@ void Abstract2BayAdapterPrivate::processInputReport(const InputReport& report, b
         ExtendedRAIDMode mode = claimRAID();
         for (int retry = 0; mode == ExtendedRAID_NoValue && retry < kRAIDReadBackRetries; ++retry)
             mode = claimRAID();
-        if (mode == ExtendedRAID_0 || mode == ExtendedRAID_1 || mode == ExtendedRAID_JBOD)
-            writeCache([mode](TwoBayCache& cache) { cache.raidMode = static_cast<BaseRAIDMode>(mode); });
+        const auto now = platform::Clock::current().steadyNow();
+        writeCache([mode, now](TwoBayCache& cache) {
+            if (isLayout(mode)) {
+                cache.raidMode = static_cast<BaseRAIDMode>(mode);
+                cache.layoutUnsettledSince.reset();
+            } else if (cache.acknowledgeState == TwoBayStates::AcknowledgeNone && !cache.layoutUnsettledSince) {
+                // A change may have ended a moment before the enclosure shows its layout: the
+                // old one must not be taken for it.
+                cache.layoutUnsettledSince = now;
+            }
+        });
     }
     if (readDisks)
         actualizeHDDCacheData();
     else if (readCache([](const TwoBayCache& cache) { return cache.packageVDState; }) == TwoBayStates::ArrayRebuilding)
         actualizeHDDRebuildCacheData();
+}
+
+Abstract2BayAdapterPrivate::LayoutReading Abstract2BayAdapterPrivate::settleLayout()
+{
+    const auto since = readCache([](const TwoBayCache& cache) { return cache.layoutUnsettledSince; });
+    if (!since)
+        return LayoutReading::Known;
+    const ExtendedRAIDMode mode = testRAIDRequest() ? claimRAID() : ExtendedRAID_NoValue;
+    const auto now = platform::Clock::current().steadyNow();
+    if (isLayout(mode)) {
+        writeCache([mode](TwoBayCache& cache) {
+            cache.raidMode = static_cast<BaseRAIDMode>(mode);
+            cache.layoutUnsettledSince.reset();
+        });
+        return LayoutReading::Known;
+    }
+    if (now - *since < kInitialisingGiveUpAfter)
+        return LayoutReading::Awaited;
+    const BaseRAIDMode kept = writeCache([](TwoBayCache& cache) {
+        cache.layoutUnsettledSince.reset();
+        return cache.raidMode;
+    });
+    Logging::wError() << "Adapter' RAID mode not known: the device still answers " << int(mode) << " after "
+                      << std::chrono::duration_cast<std::chrono::milliseconds>(kInitialisingGiveUpAfter).count()
+                      << "ms; the mode shown stays " << int(kept) << " " << getPath() << " " << getSerialNumber();
+    return LayoutReading::GivenUp;
 }
 
 bool Abstract2BayAdapterPrivate::resetCacheData(bool*)

@@ -43,6 +43,7 @@ class ModifyArrayWizardProxyModel : public QObject {
     Q_PROPERTY(EnumTypes::RAIDType currentRAID READ currentRAID NOTIFY currentSchemeChanged)
     Q_PROPERTY(bool pdSizeAvailable READ pdSizeAvailable NOTIFY currentSchemeChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+    Q_PROPERTY(EnumTypes::ErrorType sendAnswer READ sendAnswer NOTIFY sendAnswerChanged)
 
 public:
     explicit ModifyArrayWizardProxyModel(QObject* parent = nullptr);
@@ -79,6 +80,12 @@ public:
      *  false before the model is ready, when nothing the device accepts is chosen, when there is
      *  no array, or when the device refused. */
     Q_INVOKABLE bool createCommands();
+    /** What became of the last createCommands(), for the user: Error_NoError once the device
+     *  took the change, the device's own answer when it refused it, and for a change never sent
+     *  Error_SpecifiedVirtualDiskDoesNotExist (no array), Error_DeviceIsBusy (the device has not
+     *  answered for every layout) or Error_InvalidRAIDMode (no layout it accepts is chosen).
+     *  Error_Undefined before the first. */
+    EnumTypes::ErrorType sendAnswer() const;
 
 signals:
     void adapterListModelChanged();
@@ -88,6 +95,7 @@ signals:
     void futureRAIDChanged();
     void currentSchemeChanged();
     void readyChanged();
+    void sendAnswerChanged();
 
 private:
     friend class ModifyArrayWizardProxyModelPrivate;

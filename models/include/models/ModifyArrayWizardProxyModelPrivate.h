@@ -65,6 +65,7 @@ public:
     QList<ModifyChoice> choices;
     QList<ModifyExtendedRAIDItem*> items;
     bool wasReady = false;
+    EnumTypes::ErrorType sendAnswer = EnumTypes::ErrorType::Error_Undefined;
     /** Asks the device again while an answer is missing. */
     ClockTimer askAgain;
 };

@@ -8,7 +8,11 @@ ButtonsWizardPage {
     id: page
     objectName: "confirmationPhaseBivane"
 
-    bodyHeight: text.implicitHeight
+    readonly property alias notSentMessage: notSentMessage
+    // Why the last Modify changed nothing; empty until one was refused.
+    property string notSentReason: ""
+
+    bodyHeight: body.implicitHeight
     leftButton.caption: qsTr("Back")
     rightButton.caption: qsTr("Modify")
     rightButton.colorScheme: AppStyle.redScheme
@@ -20,21 +24,43 @@ ButtonsWizardPage {
     }
     onDeactivatingPage: wizard.icon.visible = false
     onLeftButtonClicked: wizard.pop()
-    // The user still has to acknowledge the change on the device: ask for its events on a later
-    // turn instead of refreshing everything now.
+    // A change the device did not take is told here and the wizard stays, so the user can go back
+    // or try again. The user still has to acknowledge a change on the device: ask for its events
+    // on a later turn instead of refreshing everything now.
     onRightButtonClicked: {
         var adapter = AdapterListModel.currentItem
-        if (wizard.modifyArrayWizardProxyModel.createCommands() && adapter && typeof raidChangeSent === "function")
+        var proxy = wizard.modifyArrayWizardProxyModel
+        proxy.createCommands()
+        if (proxy.sendAnswer !== EnumTypes.Error_NoError) {
+            notSentReason = RangeModel.errorDescription(proxy.sendAnswer)
+            LogUI.warn("Modify RAID: the change was not sent: " + notSentReason)
+            return
+        }
+        if (adapter && typeof raidChangeSent === "function")
             raidChangeSent(adapter.serial)
         wizard.closeWizard()
         NotificationReceiver.fetchAllEventsSignal()
         PackageVDListModel.extendCurrentItemSignal()
     }
 
-    Label {
-        id: text
+    Column {
+        id: body
         width: parent.width
-        textFormat: Text.PlainText
-        text: qsTr("Are you sure you want to modify the array? All files will be deleted.")
+        spacing: 15
+        Label {
+            width: parent.width
+            textFormat: Text.PlainText
+            text: qsTr("Are you sure you want to modify the array? All files will be deleted.")
+        }
+        Label {
+            id: notSentMessage
+            objectName: "notSentMessage"
+            width: parent.width
+            visible: page.notSentReason !== ""
+            textFormat: Text.PlainText
+            color: AppStyle.redRegular
+            //: Shown when the device did not take the change; the reason follows.
+            text: qsTr("The array was not modified.") + " " + page.notSentReason
+        }
     }
 }

@@ -93,6 +93,11 @@ Wizard {
     function param(item, index, fallback) {
         return item.params && item.params.length > index ? item.params[index] : fallback
     }
+    // The window remembers the changes this program sent: the event's own sign of that rests on a
+    // two-second window a busy computer can miss.
+    function sentByThisProgram() {
+        return typeof raidChangeAwaitsFormatting === "function" && raidChangeAwaitsFormatting(adapterSerial)
+    }
     function isFromOurDevice(item) {
         return adapterSerial === "" || item.adapterSN === undefined || item.adapterSN === ""
                || item.adapterSN === adapterSerial
@@ -112,7 +117,7 @@ Wizard {
             acknowledgedRAID = item.deviceID
             previousRAID = param(item, 0, EnumTypes.RAID_Undefined)
             driveQuantity = param(item, 2, 0)
-            twlContextUsage = param(item, 3, 0) === 1
+            twlContextUsage = param(item, 3, 0) === 1 || sentByThisProgram()
             adapterSoftRebootPossible = param(item, 4, 0) === 1
             inputEventCode = item.code
             return
@@ -160,9 +165,15 @@ Wizard {
         var alder = currentAdapter && currentAdapter.subDevice === EnumTypes.SubDevice_Kelvor_Alder
         if (alder && previousRAID === EnumTypes.RAID_JBOD && acknowledgedRAID === EnumTypes.RAID_JBOD)
             return // nothing is re-created; wait for the finished event
-        if (!twlContextUsage)
+        if (!twlContextUsage && !sentByThisProgram())
             return // only a change this program asked for leads to formatting
-        if (acknowledgedRAID !== EnumTypes.RAID_Undefined && driveQuantity !== -1) {
+        if (acknowledgedRAID !== EnumTypes.RAID_Undefined && driveQuantity === 0) {
+            // The device gave no number of new drives: no task waits for none, the user is told.
+            LogUI.warn("Modify RAID: the device gave no number of new drives; nothing is formatted")
+            if (typeof raidChangeProvidedFor === "function")
+                raidChangeProvidedFor(adapterSerial)
+            DiskFormatter.reportNotFormatted(DiskFormatter.NoDriveAwaited)
+        } else if (acknowledgedRAID !== EnumTypes.RAID_Undefined && driveQuantity > 0) {
             rememberArrayDrives()
             // Without it the task knows the new drives by the enclosure's model alone: it takes
             // blank drives only, and none when more of the model come than it waits for.

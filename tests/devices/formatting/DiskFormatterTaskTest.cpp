@@ -181,8 +181,8 @@ TEST_F(DiskFormatterTaskTest, WaitsForTheArraysDrivesLeavingEveryOtherDriveAlone
     EXPECT_EQ(readFile(dumpFileOn("/Volumes/Backup")), "settings");
 }
 
-// A task that cannot know the enclosure's drives, or has none to wait for, waits for none: it ends
-// at once, failed, saying why. A blank drive that comes meanwhile is not erased.
+// A task that cannot know the enclosure's drives waits for none: it ends at once, failed, saying
+// why. A blank drive that comes meanwhile is not erased.
 TEST_F(DiskFormatterTaskTest, ATaskThatCannotKnowItsDrivesEndsAtOnceWithoutFormatting)
 {
     struct Case {
@@ -195,7 +195,6 @@ TEST_F(DiskFormatterTaskTest, ATaskThatCannotKnowItsDrivesEndsAtOnceWithoutForma
     const Case cases[] = {
         {"no vendor", 1, 0, 0x0300, DiskFormatter::DrivesNotKnown},
         {"no product", 1, 0x1D7A, 0, DiskFormatter::DrivesNotKnown},
-        {"no drive to wait for", 0, 0x1D7A, 0x0300, DiskFormatter::NoDriveAwaited},
     };
     int unit = 5;
     for (const Case& c : cases) {
@@ -225,6 +224,42 @@ TEST_F(DiskFormatterTaskTest, ATaskThatCannotKnowItsDrivesEndsAtOnceWithoutForma
         EXPECT_EQ(machine.world().drives().listing(name), blank) << "the drive is still blank";
         EXPECT_TRUE(task.wait(10'000)) << "the thread ends with the task";
     }
+}
+
+// A task given no drive to wait for is not activated and does nothing: it neither waits nor ends
+// by itself (what the user hears is its maker's business), and a forceStop() makes it fail.
+TEST_F(DiskFormatterTaskTest, ATaskGivenNoDriveToWaitForDoesNothingUntilStopped)
+{
+    DiskFormatterTask task(0, true, true, false, "T");
+    task.setArrayDrives(arrayOf({"disk5"}));
+    QSignalSpy activated(&task, &DiskFormatterTask::taskActivated);
+    QSignalSpy finished(&task, &DiskFormatterTask::taskFinished);
+    EXPECT_FALSE(task.activate());
+    EXPECT_EQ(task.state(), DiskFormatterTask::Created);
+
+    // Started as the formatter starts it: the thread runs, the activation does nothing.
+    messages().clear();
+    QSignalSpy threadStarted(&task, &QThread::started);
+    task.start();
+    // The activation was posted to this thread before the spy heard the start.
+    ASSERT_TRUE(waitUntil([&] { return !threadStarted.isEmpty(); }));
+    QCoreApplication::processEvents();
+    machine.world().drives().plug(blankDrive("disk5"));
+    const std::string blank = machine.world().drives().listing("disk5");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(task.state(), DiskFormatterTask::Created);
+    EXPECT_TRUE(activated.isEmpty());
+    EXPECT_TRUE(finished.isEmpty());
+    EXPECT_EQ(task.notFormattedReason(), DiskFormatter::NoReason);
+    EXPECT_FALSE(logged("ends without formatting")) << messages().join('\n').toStdString();
+
+    emit task.forceStop();
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_FALSE(finished.first().at(1).toBool());
+    EXPECT_EQ(task.state(), DiskFormatterTask::Finished);
+    EXPECT_TRUE(diskUtilityCalls().empty());
+    EXPECT_EQ(machine.world().drives().listing("disk5"), blank);
+    EXPECT_TRUE(task.wait(10'000)) << "the thread ends with the task";
 }
 
 // Where the enclosure reports no unit serial, its new drives are known by its model: drives of the

@@ -128,12 +128,6 @@ TEST_F(DiskFormatterTest, AFailureIsReportedWithItsReasonUnlessTheTaskWasCancell
     const Case cases[] = {
         {"the drive never comes", 1, 0x0300, {"SER-disk5"}, 50, DiskFormatter::DrivesDidNotCome},
         {"no product", 1, 0, {}, DiskFormatterTask::kDefaultStartupTimeout, DiskFormatter::DrivesNotKnown},
-        {"no drive to wait for",
-         0,
-         0x0300,
-         {"SER-disk5"},
-         DiskFormatterTask::kDefaultStartupTimeout,
-         DiskFormatter::NoDriveAwaited},
     };
     DiskFormatter formatter;
     Progress progress(formatter);
@@ -163,7 +157,7 @@ TEST_F(DiskFormatterTest, AFailureIsReportedWithItsReasonUnlessTheTaskWasCancell
     formatter.cancelAll();
     EXPECT_TRUE(progress.events.contains("finished " + cancelled + " false"));
     EXPECT_TRUE(progress.events.contains("finished " + cancelledWithAll + " false"));
-    EXPECT_EQ(progress.events.filter("not formatted").size(), 4) << progress.events.join(" | ").toStdString();
+    EXPECT_EQ(progress.events.filter("not formatted").size(), 3) << progress.events.join(" | ").toStdString();
     EXPECT_FALSE(progress.events.join(" | ").contains(DiskFormatter::describe(DiskFormatter::NoReason)));
 }
 

@@ -294,6 +294,65 @@ TEST_F(TwoBayBridgeWrapperTest, ARAIDChangeThroughTheRAIDButtonReportsEachStep)
     EXPECT_EQ(wrapper.findAdapterPtr("TB-A")->getBaseRAID(true), BaseRAID_JBOD);
 }
 
+// An enclosure may report a change done a moment before its RAID byte stops reading 0xE5
+// (initialising). The change is announced, and the array shown, with the layout the enclosure
+// reports once it has stopped saying it initialises; one that never stops ends the wait after the
+// family's two minutes, so the events of the device are not held for good.
+TEST_F(TwoBayBridgeWrapperTest, AChangeIsAnnouncedWithTheLayoutShownOnceTheEnclosureHasInitialised)
+{
+    struct Case {
+        const char* what;
+        std::chrono::seconds shownAfterDone;
+        std::chrono::seconds heldFor; // the events of the finished change wait this long
+    };
+    const Case cases[] = {
+        {"shown three seconds after the change is done", std::chrono::seconds(3), std::chrono::seconds(3)},
+        {"never shown", std::chrono::hours(1), std::chrono::seconds(120)},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string serial = "TB-LATE-" + std::to_string(n++);
+        TwoBayEnclosureConfig config;
+        config.serial = serial;
+        config.layoutShownAfterDone = c.shownAfterDone;
+        auto enclosure = plug(config); // RAID 1 on two disks
+        auto& wrapper = start();
+        ASSERT_TRUE(wrapper.selectAdapter(serial.c_str()));
+        const auto adapter = wrapper.findAdapterPtr(serial);
+        events(wrapper);
+
+        ASSERT_EQ(wrapper.sendCommand("<ModifyPackageVD><ID>1</ID><RAID>0</RAID></ModifyPackageVD>"), 0);
+        enclosure->pressRaidButton(std::chrono::seconds(10));
+        ASSERT_TRUE(reportsDelivered(enclosure));
+        events(wrapper);
+        clock.clock().advance(std::chrono::seconds(10));
+        enclosure->settle();
+        ASSERT_EQ(enclosure->acknowledge(), 0) << "the enclosure says the change is done";
+        ASSERT_EQ(enclosure->raidByte(), 0xE5) << "while its RAID byte says it initialises";
+        ASSERT_TRUE(reportsDelivered(enclosure));
+
+        // While the enclosure still says it initialises, nothing of the finished change is told.
+        EXPECT_EQ(events(wrapper), "<Events/>");
+        clock.clock().advance(c.heldFor - std::chrono::seconds(1));
+        EXPECT_EQ(events(wrapper), "<Events/>") << "a second before the layout shows";
+        EXPECT_TRUE(adapter->isLayoutUnsettled());
+
+        clock.clock().advance(std::chrono::seconds(1));
+        const std::vector<Seen> finished = eventsOf(events(wrapper));
+        ASSERT_FALSE(finished.empty()) << "the wait ends";
+        EXPECT_EQ(finished.front(), (Seen{12, 260, 0, {1, 1, 1}})) << "finished";
+        EXPECT_FALSE(adapter->isLayoutUnsettled());
+        if (c.shownAfterDone < std::chrono::seconds(120)) {
+            EXPECT_TRUE(contains(finished, {1, 256, 1, {0}})) << "VD_MODIFY in RAID 0";
+            EXPECT_EQ(adapter->getBaseRAID(true), BaseRAID_0);
+        }
+        started.back()->stop();
+        started.pop_back();
+        enclosure->unplug();
+    }
+}
+
 TEST_F(TwoBayBridgeWrapperTest, EventsAreFetchedBesideTheRefreshAndTheHotPlugThreads)
 {
     auto enclosure = plugSerial("TB-A");

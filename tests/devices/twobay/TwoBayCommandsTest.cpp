@@ -243,7 +243,8 @@ TEST_F(TwoBayCommandsTest, TheModifyTargetCondition)
     platform::sim::TwoBayEnclosureConfig config;
     config.bays[1].state = 5; // present but locked
     auto enclosure = plug(config);
-    auto adapter = facade(enclosure);
+    TestTwoBayDevice* device = nullptr;
+    auto adapter = facade(enclosure, &device);
     EXPECT_EQ(condition(adapter, modifyTarget(1, 0)),
               "<GetModifyTarget><Acceptable>1</Acceptable><Available>1953125000</Available><Backup>0</Backup>"
               "<Unused>0</Unused><Disks><ID>1</ID><ID>2</ID></Disks><Capacity><ID>976562500</ID><ID>0</ID></Capacity>"
@@ -255,16 +256,37 @@ TEST_F(TwoBayCommandsTest, TheModifyTargetCondition)
     EXPECT_EQ(condition(nullptr, modifyTarget(1, 1)), "<GetModifyTarget/>");
     EXPECT_EQ(condition(adapter, "<GetModifyTarget><ID>1</ID></GetModifyTarget>"), "<GetModifyTarget/>");
 
-    // The RAID byte comes later than the transport waits, for either of the condition's two tests:
-    // the device could not say, which is not a refusal. A byte that came and is no layout refuses.
-    using platform::sim::TwoBayFaultKind;
-    enclosure->addFault({TwoBayFaultKind::SlowGet, {0x01}, 1, std::chrono::milliseconds(300)});
-    EXPECT_EQ(condition(adapter, modifyTarget(1, 0)), "<GetModifyTarget/>") << "the first test's byte late";
-    enclosure->addFault({TwoBayFaultKind::SlowGet, {0x01}, 1, std::chrono::milliseconds(10)});
-    enclosure->addFault({TwoBayFaultKind::SlowGet, {0x01}, 1, std::chrono::milliseconds(300)});
-    EXPECT_EQ(condition(adapter, modifyTarget(1, 0)), "<GetModifyTarget/>") << "the second test's byte late";
-    enclosure->setInitialising(std::chrono::seconds(10));
-    EXPECT_EQ(condition(adapter, modifyTarget(1, 0)), nothing) << "an initialising array refuses";
+    // The window asks while the Modify dialog opens: the answer comes from what is known, and the
+    // enclosure is asked nothing, however slowly it answers. A change it builds (acknowledged, its
+    // RAID byte 0xE5) refuses; a layout it has not shown yet since a report gives no answer, which
+    // is not a refusal.
+    const std::string accepted = condition(adapter, modifyTarget(1, 0));
+    enclosure->clearRequests();
+    enclosure->addFault({platform::sim::TwoBayFaultKind::SilentGet, {}, 0, {}});
+    EXPECT_EQ(condition(adapter, modifyTarget(1, 0)), accepted);
+    EXPECT_TRUE(enclosure->requests().empty());
+    enclosure->clearFaults();
+    struct Case {
+        const char* what;
+        uint8_t acknowledge;
+        bool unsettled;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"a change waits for the button", TwoBayStates::AcknowledgeRequested, false, accepted},
+        {"the enclosure builds an acknowledged change", TwoBayStates::Acknowledged, false, nothing},
+        {"the layout after a report is not shown yet", TwoBayStates::AcknowledgeNone, true, "<GetModifyTarget/>"},
+    };
+    for (const Case& c : cases) {
+        device->writeCache([&](TwoBayCache& cache) {
+            cache.acknowledgeState = c.acknowledge;
+            cache.layoutUnsettledSince.reset();
+            if (c.unsettled)
+                cache.layoutUnsettledSince = clock.clock().steadyNow();
+        });
+        EXPECT_EQ(condition(adapter, modifyTarget(1, 0)), c.answer) << c.what;
+    }
+    EXPECT_TRUE(enclosure->requests().empty());
 }
 
 TEST_F(TwoBayCommandsTest, TheLowPowerConditionReadsTheCacheOnly)

@@ -72,6 +72,15 @@ public:
         enclosure->wake();
         return true;
     }
+    /** The enclosure refuses the next RAID change written to it, as a busy device may. */
+    Q_INVOKABLE bool refuseNextRaidChange(const QString& serial)
+    {
+        const auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        if (!enclosure)
+            return false;
+        enclosure->addFault({platform::sim::TwoBayFaultKind::RefuseSet, {0x01}, 1, {}});
+        return true;
+    }
     Q_INVOKABLE int raidByte(const QString& serial) const
     {
         const auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());

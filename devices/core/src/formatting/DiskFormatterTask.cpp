@@ -337,9 +337,11 @@ bool DiskFormatterTask::activate()
 
 void DiskFormatterTask::activateOnStart()
 {
-    if (activate() || d->state != Created)
+    // A task given no drive to wait for stays as it was made: its maker decides what the user
+    // hears (it should make none), and a forceStop() ends it.
+    if (activate() || d->state != Created || d->diskCount == 0)
         return;
-    endNotFormatted(d->diskCount == 0 ? DiskFormatter::NoDriveAwaited : DiskFormatter::DrivesNotKnown);
+    endNotFormatted(DiskFormatter::DrivesNotKnown);
 }
 
 void DiskFormatterTask::endNotFormatted(DiskFormatter::NotFormattedReason reason)

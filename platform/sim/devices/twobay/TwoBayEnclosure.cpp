@@ -531,6 +531,11 @@ void TwoBayEnclosure::settleLocked(Clock::SteadyTime now)
         layoutAfterInitialising_.reset();
         state_.acknowledge = 0;
         reportLocked(0x05, 0, 0);
+        if (config_.layoutShownAfterDone > Clock::Duration::zero()) {
+            initialisingUntil_ = now + config_.layoutShownAfterDone;
+            if (timer_)
+                timer_->schedule(*initialisingUntil_);
+        }
     }
 }
 

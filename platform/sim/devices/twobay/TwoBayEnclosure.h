@@ -98,6 +98,10 @@ struct TwoBayEnclosureConfig {
      *  idle. Unset: only tests press them. */
     std::optional<Clock::Duration> raidButtonPressAfter;
     std::optional<Clock::Duration> powerButtonPressAfter;
+    /** How long the RAID byte still reads 0xE5 (initialising) after the enclosure has reported
+     *  a change done: its array is there with the new layout, the byte shows it this much
+     *  later. */
+    Clock::Duration layoutShownAfterDone = Clock::Duration::zero();
     /** How fast a rebuild runs by itself, in percent per minute of the machine's clock. 0 keeps
      *  it still, with each bay's count as set: tests that move it themselves want that. */
     uint32_t rebuildRate = 0;

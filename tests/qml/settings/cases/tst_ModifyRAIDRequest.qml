@@ -15,6 +15,13 @@ Item {
     property var recorded: []
     function recordFormatTask(taskId, adapterSerial) {
         recorded.push([taskId, adapterSerial, DiskFormatter.activated.length])
+        raidChangeProvidedFor(adapterSerial)
+    }
+    // The main window's record of the devices this program sent a change to.
+    property var sentTo: []
+    function raidChangeAwaitsFormatting(adapterSerial) { return sentTo.indexOf(adapterSerial) >= 0 }
+    function raidChangeProvidedFor(adapterSerial) {
+        sentTo = sentTo.filter(function (serial) { return serial !== adapterSerial })
     }
 
     Component {
@@ -66,6 +73,7 @@ Item {
             PackageVDListModel.currentItem = arrayComponent.createObject(root, { serial: "0000UNIT4711" })
             createdSpy.clear()
             root.recorded = []
+            root.sentTo = []
         }
         function cleanup() {
             wizardLoader.sourceComponent = undefined
@@ -238,6 +246,38 @@ Item {
             } else {
                 compare(root.recorded, [])
             }
+        }
+
+        // The window knows which changes this program sent: the event's own sign of it (its fourth
+        // parameter, from a two-second window) is not needed for the formatting to follow. A
+        // device that gives no number of new drives gets no task waiting for none; the user is
+        // told that nothing is formatted.
+        function test_acknowledgedChangesThisProgramSent_data() {
+            return [
+                { tag: "sent here, the event does not say so: one task", sentTo: ["TB-0001"],
+                  params: [1, 1, 1, 0], wait: [[1, true, false, false]], notFormatted: [] },
+                { tag: "another device's change sent here: not ours, stays confirmed", sentTo: ["TB-0002"],
+                  params: [1, 1, 1, 0], wait: [], notFormatted: [], open: true },
+                { tag: "sent here, no number of new drives: no task, the user is told", sentTo: ["TB-0001"],
+                  params: [1, 1], wait: [], notFormatted: [DiskFormatter.NoDriveAwaited] },
+                { tag: "asked by us, a number of none: no task, the user is told", sentTo: [],
+                  params: [1, 1, 0, 1], wait: [], notFormatted: [DiskFormatter.NoDriveAwaited] }
+            ]
+        }
+        function test_acknowledgedChangesThisProgramSent(data) {
+            selectAdapter(EnumTypes.SubDevice_Kelvor_Birch)
+            root.sentTo = data.sentTo
+            open(codes.birch[0])
+            deliver(codes.birch[1], 0, data.params)
+            compare(DiskFormatter.waitCalls, data.wait)
+            compare(DiskFormatter.activated.length, data.wait.length)
+            compare(DiskFormatter.notFormatted, data.notFormatted)
+            if (data.open)
+                verify(!closed())
+            else
+                tryVerify(closed)
+            if (data.wait.length > 0 || data.notFormatted.length > 0)
+                verify(!root.raidChangeAwaitsFormatting("TB-0001"), "provided for")
         }
 
         // The re-created drives are known by the enclosure's vendor and product and the unit serial

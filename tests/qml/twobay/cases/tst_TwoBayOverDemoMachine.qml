@@ -138,6 +138,20 @@ TestCase {
         mouseClick(naming.rightButton)
         var confirmation = wizardPage("confirmationPhaseBivane")
         snapshot("twobay-modify-confirmation.png")
+
+        // A change the enclosure does not take is told, and the wizard stays for another try.
+        verify(twoBay.refuseNextRaidChange(serial))
+        mouseClick(confirmation.rightButton)
+        compare(wizardName(), "ModifyArrayWizardBivane.qml", "the wizard stays")
+        compare(wizardPage("confirmationPhaseBivane"), confirmation)
+        verify(confirmation.notSentMessage.visible)
+        compare(confirmation.notSentMessage.text, "The array was not modified. Failed.")
+        compare(twoBay.acknowledgeStage(serial), 0, "nothing waits for the button")
+        waitForRendering(window.contentItem)
+        // The dialog grows to the message.
+        tryVerify(function () { return !window.wizardLoader.item.animationRunning })
+        waitForRendering(window.contentItem)
+        snapshot("twobay-modify-refused.png")
         mouseClick(confirmation.rightButton)
 
         // The enclosure waits for its button; its request opens the confirmation wizard.
@@ -178,6 +192,32 @@ TestCase {
         snapshot("twobay-raid0.png")
     }
 
+    function selectDevice(wanted) {
+        window.screenLoader.item.hamburgerButton.selectDevice(adapterIndex(wanted))
+        tryVerify(function () { return AdapterListModel.currentItem && AdapterListModel.currentItem.serial === wanted })
+    }
+    function anotherDevice() {
+        for (var i = 0; i < AdapterListModel.count; ++i) {
+            if (AdapterListModel.get(i).serial !== serial)
+                return AdapterListModel.get(i).serial
+        }
+        return ""
+    }
+    // Modify, the layout offered at `index`, the proposed name, and Modify again.
+    function sendChange(index) {
+        sidebar().openPageOverview()
+        tryCompare(page(), "objectName", "pageOverview")
+        mouseClick(findChild(page(), "createArrayButton"))
+        var choose = wizardPage("chooseRAIDPhaseBivane")
+        tryVerify(function () { return choose.selector.button(index) && choose.selector.button(index).y > 0 })
+        tryVerify(function () { return choose.proxy.ready })
+        mouseClick(choose.selector.button(index))
+        mouseClick(choose.rightButton)
+        mouseClick(wizardPage("chooseNamePhaseBivane").rightButton)
+        mouseClick(wizardPage("confirmationPhaseBivane").rightButton)
+        tryVerify(function () { return twoBay.acknowledgeStage(serial) === 1 }, 5000, "the enclosure asks")
+    }
+
     function test_3_sleepAndWakeShowTheIdlePage() {
         var adapter = AdapterListModel.currentItem
         compare(adapter.serial, serial)
@@ -205,5 +245,39 @@ TestCase {
             return page().objectName === "pageOverview"
         }, 5000, "awake again")
         verify(!AdapterListModel.currentItem.lowPowerMode)
+    }
+
+    // The confirmation wizard goes when the user looks at another device, and the request event
+    // that opens it is then gone. The change this program sent still gets its new volume
+    // formatted: its acknowledgement, seen once the user is back, makes the formatting task.
+    function test_4_aChangeWhoseRequestWasMissedIsFormattedAllTheSame() {
+        selectDevice(serial)
+        compare(PackageVDListModel.currentItem.raid, EnumTypes.RAID_0)
+        var tasksBefore = taskActivated.count
+        sendChange(1) // RAID 1
+        tryVerify(function () { fetchEvents(); return wizardName() === "ModifyRAIDRequest.qml" }, 5000,
+                  "the request opens the confirmation wizard")
+        var other = anotherDevice()
+        verify(other !== "")
+        selectDevice(other)
+        tryVerify(function () { return wizardName() === "" }, 5000, "the wizard goes with the device")
+
+        verify(twoBay.pressRaidButton(serial))
+        selectDevice(serial)
+        tryVerify(function () { fetchEvents(); return taskActivated.count === tasksBefore + 1 }, 5000,
+                  "the acknowledgement of the change sent here makes the formatting task")
+        tryVerify(function () { return wizardName() !== "ModifyRAIDRequest.qml" })
+
+        verify(twoBay.letTimePass(11000))
+        compare(twoBay.raidByte(serial), 1)
+        tryVerify(function () {
+            fetchEvents()
+            return PackageVDListModel.count === 1 && PackageVDListModel.extendItem(0)
+                   && PackageVDListModel.currentItem.raid === EnumTypes.RAID_1
+        }, 5000, "the array reads its new layout")
+        tryCompare(DiskFormatter.activeTaskList, "length", 0, 10000, "the new drive is formatted")
+        compare(window.popupLoader.item, null, "no failure to report")
+        waitForRendering(window.contentItem)
+        snapshot("twobay-missed-request-raid1.png")
     }
 }

@@ -137,6 +137,38 @@ Item {
             compare(PackageVDListModel.deferredRefreshes, 1)
         }
 
+        // A change the device did not take, or that was never sent, is told on the page in the
+        // program's words for the answer, and the wizard stays; the next Modify may send it.
+        function test_aChangeNotTakenIsToldAndTheWizardStays_data() {
+            return [
+                { tag: "the device is busy", answer: EnumTypes.Error_DeviceIsBusy,
+                  text: "The array was not modified. The device is busy." },
+                { tag: "the device failed", answer: EnumTypes.Error_Failed, text: "The array was not modified. Failed." }
+            ]
+        }
+        function test_aChangeNotTakenIsToldAndTheWizardStays(data) {
+            var wizard = openWizard()
+            var proxy = wizard.modifyArrayWizardProxyModel
+            chooseLayout(wizard, 0)
+            mouseClick(wizard.currentPage.rightButton)
+            var confirm = wizard.currentPage
+            verify(!confirm.notSentMessage.visible)
+            proxy.nextAnswer = data.answer
+            mouseClick(confirm.rightButton)
+            compare(wizardLoader.item, wizard, "the wizard stays")
+            compare(wizard.currentPage, confirm)
+            verify(confirm.notSentMessage.visible)
+            compare(confirm.notSentMessage.text, data.text)
+            compare(NotificationReceiver.queuedFetchCount, 0, "no change to follow")
+            compare(PackageVDListModel.deferredRefreshes, 0)
+
+            proxy.nextAnswer = EnumTypes.Error_NoError
+            mouseClick(confirm.rightButton)
+            compare(proxy.createCount, 2)
+            compare(wizardLoader.item, null)
+            compare(NotificationReceiver.queuedFetchCount, 1)
+        }
+
         function test_fasterEventFetchingOncePerRun_data() {
             return [
                 { tag: "confirmation-button model", subDevice: EnumTypes.SubDevice_Kelvor_CedarDCv2, intervals: [1000] },

@@ -76,6 +76,11 @@ public:
     /** Always true; ORs into `changed` whether a rebuilt-block count changed. */
     bool actualizeHDDRebuildCacheData(bool* changed);
     bool tryProcessInputReport();
+    /** Whether the layout read back after the last report is not known yet (the cache alone). */
+    bool isLayoutUnsettled() const;
+    /** For an unsettled layout, asks the enclosure once more; true while it is still awaited,
+     *  false once it is known or given up. */
+    bool awaitLayout();
     /** False without asking the device while the minimum configuration is not valid. */
     bool setRAID(ExtendedRAIDMode mode);
     /** 0, 1, 3 and 15 pass, every other value becomes 15. */
@@ -141,8 +146,10 @@ public:
     bool getSupportSprucifyLEDIntegration() const;
     /** Whether the array may change to `mode`; asks the device for its RAID byte. */
     bool testModification(BaseRAIDMode mode) const;
-    /** The same; nothing when the device gave no RAID byte. */
-    std::optional<bool> testModificationAnswer(BaseRAIDMode mode) const;
+    /** The same from what is known, asking the device nothing and taking no lock but the
+     *  cache's own, which no device exchange holds: the window's questions never wait for the
+     *  enclosure. Nothing while the layout the enclosure reports is not known yet. */
+    std::optional<bool> knownModificationAnswer(BaseRAIDMode mode) const;
     bool testModification(const LEDGroupRGBConfigurationType& configuration) const;
     /** The drive quantities of the layout before the requested change and of its target. */
     std::pair<uint64_t, uint64_t> getAcknowledgeDriveQuantity() const;

@@ -15,6 +15,7 @@
 #include "devices/twobay/TwoBayTypes.h"
 #include "platform/Clock.h"
 
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -50,10 +51,24 @@ struct TwoBayCache {
     TimePoint acknowledgeRequestedAt;
     TimePoint hddCacheUpdatedAt;
     TimePoint optionalDataUpdatedAt;
+    /** Since when the layout read back after a report is not known: the enclosure said it was
+     *  still initialising (or gave no byte) while no change waited for its button. Unset when
+     *  the layout in `raidMode` is the enclosure's. */
+    std::optional<TimePoint> layoutUnsettledSince;
 };
 
 class Abstract2BayAdapterPrivate : public HIDEntryPoint {
 public:
+    /** How long the family waits for an enclosure that says it is still initialising. */
+    static constexpr std::chrono::seconds kInitialisingGiveUpAfter{120};
+
+    /** Where a layout that was not known after a report stands. */
+    enum class LayoutReading {
+        Known,   // the layout in the cache is the enclosure's
+        Awaited, // the enclosure still says it is initialising: ask again later
+        GivenUp, // it said so for kInitialisingGiveUpAfter: the last layout read stays
+    };
+
     /** Opens the device at `path` (reading input reports when asked). */
     Abstract2BayAdapterPrivate(const std::wstring& path, bool readInputReports);
     /** Closes the device, then joins the task threads. */
@@ -117,6 +132,10 @@ public:
      *  has no answer, which is not a refusal. */
     std::optional<bool> testModificationAnswer(BaseRAIDMode target, const TwoBayCapabilities& capabilities,
                                                const HDDInfoMap& hddInfo) const;
+    /** The same judged from what the cache knows, asking the device nothing: the layout the
+     *  enclosure last showed stands for its RAID byte, a change it builds refuses, and a layout
+     *  not shown yet (layoutUnsettledSince) gives no answer. */
+    std::optional<bool> knownModificationAnswer(BaseRAIDMode target) const;
 
     /** Nothing in this family. */
     virtual void setLedDirect(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t);
@@ -195,8 +214,13 @@ public:
     static bool invalidateRequiredFans(const TwoBayCapabilities& capabilities, const FanStateMap& states);
 
     /** Applies one input report to the cache, and with `applyFollowUps` reads again what it
-     *  calls for (the RAID byte, the disk information or the rebuild progress). */
+     *  calls for (the RAID byte, the disk information or the rebuild progress). A RAID byte that
+     *  names no layout while no change waits for the button leaves the layout unsettled. */
     void processInputReport(const InputReport& report, bool applyFollowUps);
+    /** For an unsettled layout, asks the enclosure for its RAID byte once more; the layout is
+     *  known again once the byte names one, or given up (and logged) after
+     *  kInitialisingGiveUpAfter. */
+    LayoutReading settleLayout();
     /** The system's drives whose serial number matches the unit serial `serial` (directly or
      *  written backwards, over the shorter length). */
     DriveList findDisks(uint16_t vendorId, uint16_t productId, const std::string& serial) const;
@@ -227,6 +251,9 @@ public:
     class Data;
 
 private:
+    /** Every step of the modification test but the device's RAID byte. */
+    bool permitsModificationBesidesLayout(BaseRAIDMode target, const TwoBayCapabilities& capabilities,
+                                          const HDDInfoMap& hddInfo) const;
     bool writeWithConfirmation(const ReportBytes& request, bool skipPause) const;
     ReportBytes fetchAnswer(const ReportBytes& request, size_t length, bool rejectBlank, bool rejectNotReady,
                             bool fullWait) const;

@@ -36,12 +36,16 @@ struct TwoBayReadings {
     static TempStateMap tempStates(const AdapterType& a) { return a.getTempStates(true); }
     static FanStateMap fanStates(const AdapterType& a) { return a.getFanStates(true); }
     static HDDInfoMap hddInfo(const AdapterType& a) { return a.getConnectedHDDInfoMap(); }
-    /** Whether the array may change to `mode`, asking the device for its RAID byte; nothing when
-     *  that byte did not come. */
+    /** Whether the array may change to `mode`, from what is known of the enclosure: the window
+     *  asks it while the Modify dialog opens. Nothing while the layout is not known yet. */
     static std::optional<bool> modificationAnswer(const AdapterType& a, BaseRAIDMode mode)
     {
-        return a.testModificationAnswer(mode);
+        return a.knownModificationAnswer(mode);
     }
+    /** Whether the last report's layout is not known yet; while awaitLayout() answers true its
+     *  photograph waits. awaitLayout() asks the enclosure once more. */
+    static bool layoutUnsettled(const AdapterType& a) { return a.isLayoutUnsettled(); }
+    static bool awaitLayout(AdapterType& a) { return a.awaitLayout(); }
     /** The two-bay family does not record who started a RAID change. */
     static uint8_t acknowledgeInitiator(const AdapterType&) { return 255; }
 

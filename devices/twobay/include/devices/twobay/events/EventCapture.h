@@ -167,9 +167,21 @@ bool captureChanges(EventHistories& histories, std::map<std::wstring, bool>& reo
     EventStateHistory& history = found->second;
 
     bool captured = false;
-    while (adapter->tryProcessInputReport()) {
+    // A report is photographed once the enclosure shows the layout it left: a change that ended
+    // while the enclosure still said it was initialising must not be announced with the old one.
+    // Until then nothing later is photographed either, so the order of the events holds.
+    const auto photographOnceSettled = [&] {
+        if (Readings::layoutUnsettled(*adapter) && Readings::awaitLayout(*adapter))
+            return false;
         addEventState<Readings>(*adapter, history);
         captured = true;
+        return true;
+    };
+    if (Readings::layoutUnsettled(*adapter) && !photographOnceSettled())
+        return captured;
+    while (adapter->tryProcessInputReport()) {
+        if (!photographOnceSettled())
+            return captured;
     }
 
     bool& pending = reopenPending[serial];
