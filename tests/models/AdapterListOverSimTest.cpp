@@ -11,6 +11,7 @@
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/XMLDomParser.h>
 #include <models/EventItem.h>
+#include <models/NotificationReceiver.h>
 #include <vocabulary/RangeModel.h>
 #include <vocabulary/VocabularyRegistration.h>
 
@@ -21,7 +22,10 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
+#include <thread>
 
 using namespace platform::sim;
 using namespace modelstest;
@@ -224,67 +228,211 @@ TEST_F(AdapterListOverSim, AnIdlePollLeavesTheAdaptersAloneAndAPlugIsStillReport
     EXPECT_TRUE(serials().contains("E2E0002"));
 }
 
-// What the device menu flags each device by: the current device's arrays and disks as its lists
-// read them, another device's as they were when it was last current, or as read once on a later
-// turn when it appeared. A refresh of the list asks no device again, and a device gone is
-// forgotten.
-TEST_F(AdapterListOverSim, EachDeviceIsJudgedByWhatItLastSaid)
+// Counts the exchanges with devices that the calling thread (the window's, in the program) makes
+// while it lives; the families' own threads may exchange meanwhile and are not counted.
+class ExchangesOfThisThread {
+public:
+    ExchangesOfThisThread()
+    {
+        const std::thread::id self = std::this_thread::get_id();
+        World::instance().setExchangeHook([this, self](World::Exchange kind) {
+            if (std::this_thread::get_id() != self)
+                return;
+            (kind == World::Exchange::HidReport ? hid : scsi)++;
+        });
+    }
+    ~ExchangesOfThisThread() { World::instance().setExchangeHook({}); }
+
+    std::atomic<int> hid{0};
+    std::atomic<int> scsi{0};
+};
+
+// Waits (with a bound that only ends a broken test) until `done` holds.
+bool eventually(const std::function<bool()>& done)
 {
-    Models::PackageVDListModel arrays(nullptr, nullptr);
-    Models::PDListModel disks(nullptr, nullptr);
-    QObject::connect(model.get(), &Models::AdapterListModel::currentItemChanged, &arrays,
-                     &Models::PackageVDListModel::fetchAll);
-    QObject::connect(model.get(), &Models::AdapterListModel::currentItemChanged, &disks,
-                     &Models::PDListModel::fetchAll);
-    model->followCurrentDeviceStorage(&arrays, &disks);
-    const auto arrayStatuses = [this](const QString& serial) {
-        return model->devicesStorage().value(serial).toMap().value(QStringLiteral("arrayStatuses")).toList();
-    };
-    // The later turns on which the reads are made, one device per turn.
-    const auto laterTurns = [] {
-        for (int turn = 0; turn < 4; ++turn)
-            QCoreApplication::processEvents();
-    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+// The device menu's signs: the current device's arrays and disks as its lists read them, the
+// other devices' as their families hold them, poll by poll, and a controller that is not current
+// as it was when it was last current.
+class DeviceSignsOverSim : public AdapterListOverSim {
+protected:
+    Models::PackageVDListModel arrays{nullptr, nullptr};
+    Models::PDListModel disks{nullptr, nullptr};
+    NotificationReceiver poller{nullptr, nullptr};
     const QVariantList functional{static_cast<int>(EnumTypes::VDStatusType::VDStatus_FunctionalAndInitialized)};
     const QVariantList degraded{static_cast<int>(EnumTypes::VDStatusType::VDStatus_Degrade)};
 
-    ASSERT_TRUE(model->fetchAll());
-    EXPECT_EQ(arrayStatuses(DemoSerial).size(), 2) << "the current device, from its lists";
-    EXPECT_FALSE(model->devicesStorage().contains(TwoBay)) << "not read inside the refresh";
-    laterTurns();
-    EXPECT_EQ(arrayStatuses(TwoBay), functional) << "read once, on a later turn";
-    EXPECT_EQ(Bridge::selectedAdapterSerial(), DemoSerial);
+    void SetUp() override
+    {
+        AdapterListOverSim::SetUp();
+        if (HasFatalFailure())
+            return;
+        // As the program wires them.
+        QObject::connect(model.get(), &Models::AdapterListModel::currentItemChanged, &arrays,
+                         &Models::PackageVDListModel::fetchAll);
+        QObject::connect(model.get(), &Models::AdapterListModel::currentItemChanged, &disks,
+                         &Models::PDListModel::fetchAll);
+        QObject::connect(&poller, &NotificationReceiver::eventsFetched, model.get(),
+                         &Models::AdapterListModel::followOtherDevicesStorage, Qt::QueuedConnection);
+        model->followCurrentDeviceStorage(&arrays, &disks);
+        ASSERT_TRUE(model->fetchAll());
+        // The demo's pending events go; the queued turns run.
+        poll();
+    }
 
-    // The two-bay loses a disk while another device is current: nothing asks it again.
+    QVariantList arrayStatuses(const QString& serial) const
+    {
+        return model->devicesStorage().value(serial).toMap().value(QStringLiteral("arrayStatuses")).toList();
+    }
+    /** One event poll as the program runs it, handed to the storage lists, and the turns after. */
+    void poll()
+    {
+        QObject::connect(&poller, &NotificationReceiver::rawEventsReceived, [this](const QStringList& texts, bool) {
+            PolledEvents polled;
+            for (const QString& text : texts) {
+                auto event = std::make_shared<Models::EventItem>();
+                if (!event->parseXMLContent(text))
+                    continue;
+                polled.all << event;
+                if (event->evtClass() == EnumTypes::EvtClassType::EvtClass_VD)
+                    polled.vd << event;
+                else if (event->evtClass() == EnumTypes::EvtClassType::EvtClass_HD)
+                    polled.hd << event;
+            }
+            handToStorageLists(polled, arrays, disks);
+        });
+        poller.fetchAllEvents();
+        QObject::disconnect(&poller, &NotificationReceiver::rawEventsReceived, nullptr, nullptr);
+        for (int turn = 0; turn < 4; ++turn)
+            QCoreApplication::processEvents();
+    }
+    /** What the two-bay's family holds of its arrays now, read as the tests' own look. */
+    QVariantList twoBayArraysAsItsFamilyHoldsThem() const
+    {
+        QVariantList statuses;
+        Bridge::readOtherAdapter(TwoBay, [&statuses] {
+            for (const QString& record : XMLDomParser::splitXMLByTag(Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD),
+                                                                     Models::PackageVDItem::rootTagName())) {
+                Models::PackageVDItem array;
+                if (array.parseXMLContent(record))
+                    statuses << static_cast<int>(array.vdStatus());
+            }
+        });
+        return statuses;
+    }
+};
+
+// The two-bay's mirror loses a disk while the controller is current: its sign shows after the
+// next event poll, which asks the two-bay nothing and the controller no more than for its events.
+TEST_F(DeviceSignsOverSim, AnotherDevicesFaultShowsWithinOneEventPollWithoutAskingIt)
+{
+    EXPECT_EQ(arrayStatuses(DemoSerial).size(), 2) << "the current device, from its lists";
+    EXPECT_EQ(arrayStatuses(TwoBay), functional) << "the two-bay, from what its family holds";
+    ASSERT_EQ(Bridge::selectedAdapterSerial(), DemoSerial);
+
     auto twoBay = TwoBayEnclosure::find(TwoBay.toStdString());
     ASSERT_TRUE(twoBay);
     twoBay->setBayState(1, 1);
     twoBay->setArrayState(2);
-    ASSERT_TRUE(model->fetchAll());
-    laterTurns();
-    EXPECT_EQ(arrayStatuses(TwoBay), functional);
+    // The enclosure's reports reach its family's thread, which takes them at its next second.
+    ASSERT_TRUE(eventually([] {
+        return World::instance().hid().pendingInputReports(TwoBayEnclosure::find(TwoBay.toStdString())->service()) == 0;
+    }));
+    time.clock().advance(std::chrono::seconds(1));
+    ASSERT_TRUE(eventually([this] { return twoBayArraysAsItsFamilyHoldsThem() == degraded; }));
+    EXPECT_EQ(arrayStatuses(TwoBay), functional) << "nothing has looked since";
 
-    // Made current, its lists tell; made the other again, it keeps what they told.
-    model->extendItem(TwoBay);
-    Bridge::getEvent();
-    arrays.fetchAll();
-    disks.fetchAll();
+    QuilletEnclosure& demo = *QuilletEnclosure::find(DemoSerial.toStdString());
+    const size_t controllerRequests = demo.controller().requestCount();
+    ExchangesOfThisThread exchanges;
+    poll();
     EXPECT_EQ(arrayStatuses(TwoBay), degraded);
-    model->extendItem(DemoSerial);
-    laterTurns();
-    EXPECT_EQ(arrayStatuses(TwoBay), degraded);
+    EXPECT_EQ(exchanges.hid, 0) << "the two-bay is not asked";
+    EXPECT_LE(demo.controller().requestCount() - controllerRequests, kEventPollRequests)
+        << "the controller is asked for its events alone";
+    EXPECT_EQ(Bridge::selectedAdapterSerial(), DemoSerial);
     EXPECT_EQ(arrayStatuses(DemoSerial).size(), 2);
+}
 
-    // A device that came is read once; gone, it is forgotten.
-    auto second = plugSecond(0x0003);
+// A controller's faults seen while it is current (a disk passes its SMART thresholds and the disk
+// list reads that row again; an array loses a disk) are what the menu flags it by once another
+// device is current, through list refreshes and polls that never ask it.
+TEST_F(DeviceSignsOverSim, FaultsSeenWhileCurrentStayWithTheDeviceOnceAnotherIsCurrent)
+{
+    QuilletEnclosure& demo = *QuilletEnclosure::find(DemoSerial.toStdString());
+    const auto pastThresholds = [this] {
+        return model->devicesStorage().value(DemoSerial).toMap().value(QStringLiteral("disksPastThresholds")).toList();
+    };
+    const auto degradedArrays = [this] {
+        return arrayStatuses(DemoSerial).count(static_cast<int>(EnumTypes::VDStatusType::VDStatus_Degrade));
+    };
+    ASSERT_FALSE(pastThresholds().isEmpty());
+    ASSERT_FALSE(pastThresholds().contains(true));
+    ASSERT_EQ(degradedArrays(), 0);
+
+    ASSERT_TRUE(demo.model().setSmartExceeded(demo.model().disks().front().id, true));
+    poll();
+    ASSERT_EQ(pastThresholds().count(true), 1);
+    ASSERT_TRUE(demo.model().removeDisk(demo.model().groups().back().members.front()));
+    poll();
+    ASSERT_EQ(degradedArrays(), 1);
+    const QVariantMap seen = model->devicesStorage().value(DemoSerial).toMap();
+
+    model->extendItem(TwoBay);
+    poll();
+    ASSERT_EQ(Bridge::selectedAdapterSerial(), TwoBay);
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(model->fetchAll());
+        poll();
+    }
+    EXPECT_EQ(model->devicesStorage().value(DemoSerial).toMap(), seen);
+    EXPECT_EQ(arrayStatuses(TwoBay), functional);
+}
+
+// A device that comes is followed from the next turn, a controller that comes is not read until it
+// is current, and a device gone is forgotten.
+TEST_F(DeviceSignsOverSim, DevicesThatComeAreFollowedAndThoseGoneForgotten)
+{
+    platform::sim::TwoBayEnclosureConfig config;
+    config.serial = "ALD2B0009001";
+    config.raid = 1;
+    config.arrayState = 2;
+    config.bays[1].state = 1;
+    auto secondTwoBay = TwoBayEnclosure::plug(config);
+    ASSERT_TRUE(eventually([this] {
+        model->fetchAll();
+        return serials().contains(QStringLiteral("ALD2B0009001"));
+    }));
+    poll();
+    EXPECT_EQ(arrayStatuses(QStringLiteral("ALD2B0009001")), degraded) << "degraded as it came";
+
+    auto secondController = plugSecond(0x0003);
     ASSERT_TRUE(model->fetchAll());
-    laterTurns();
-    EXPECT_TRUE(model->devicesStorage().contains(QStringLiteral("E2E0002")));
-    second->unplug();
+    ASSERT_TRUE(serials().contains(QStringLiteral("E2E0002")));
+    poll();
+    const size_t requests = secondController->controller().requestCount();
+    model->followOtherDevicesStorage();
+    EXPECT_FALSE(model->devicesStorage().contains(QStringLiteral("E2E0002"))) << "never current, never read";
+    EXPECT_EQ(secondController->controller().requestCount(), requests);
+
+    secondTwoBay->unplug();
+    secondController->unplug();
     QL_API_RescanAdapter();
-    ASSERT_TRUE(model->fetchAll());
+    ASSERT_TRUE(eventually([this] {
+        model->fetchAll();
+        return !serials().contains(QStringLiteral("ALD2B0009001"));
+    }));
+    EXPECT_FALSE(model->devicesStorage().contains(QStringLiteral("ALD2B0009001")));
     EXPECT_FALSE(model->devicesStorage().contains(QStringLiteral("E2E0002")));
-    EXPECT_EQ(arrayStatuses(TwoBay), degraded);
+    EXPECT_EQ(arrayStatuses(TwoBay), functional);
 }
 
 } // namespace

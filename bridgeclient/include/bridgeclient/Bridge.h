@@ -65,8 +65,9 @@ public:
     static bool selectAdapter(const QString& serial);
     static QString selectedAdapterSerial();
     /** Runs `reads` (calls of this gateway) with the adapter of `serial` selected, without a rescan,
-     *  then selects the adapter selected before once more. False, with nothing run, while
-     *  uploading, while no adapter is selected, or when that adapter cannot be selected. */
+     *  then gives the selection back, asking the family of the adapter selected before nothing
+     *  when it is another one. False, with nothing run, while uploading, while no adapter is
+     *  selected, or when that adapter cannot be selected. */
     static bool readOtherAdapter(const QString& serial, const std::function<void()>& reads);
     static QString getSingleInfo(SingleInfoType type, int id);
     /** One record; refused (empty) while uploading, except the upload progress. */
