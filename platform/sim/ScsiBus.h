@@ -21,14 +21,14 @@ namespace platform::sim {
 struct ScsiCommand {
     std::vector<uint8_t> cdb;
     ScsiDataDirection direction = ScsiDataDirection::None;
-    uint8_t* buffer = nullptr;  // the initiator's buffer; data-in is written here
+    uint8_t* buffer = nullptr; // the initiator's buffer; data-in is written here
     uint64_t length = 0;
     uint32_t timeoutMs = 0;
 };
 
 struct ScsiResponse {
     ScsiTaskStatus status = ScsiTaskStatus::Good;
-    ScsiSense sense {};
+    ScsiSense sense{};
     uint64_t transferred = 0;
 };
 
@@ -39,13 +39,15 @@ public:
     virtual bool supportsClient(ScsiUserClientType type) const = 0;
     virtual ScsiResponse execute(const ScsiCommand& command) = 0;
     /** How long the device takes before it answers the command, slept on the machine's clock
-     *  outside the machine's lock, so a slow device holds only its caller. */
+     *  outside the machine's lock, so a slow device holds only its caller. An answer that would
+     *  come after the task's time-out never comes. */
     virtual Clock::Duration answerDelay(const ScsiCommand&) const { return Clock::Duration::zero(); }
+    /** False for a command the device leaves unanswered: the task runs out its time-out. */
+    virtual bool answers(const ScsiCommand&) const { return true; }
 };
 
 /** Values a test scripts for successive calls: `next` is used up first, then `always` holds. */
-template <class T>
-struct FaultScript {
+template <class T> struct FaultScript {
     std::deque<T> next;
     std::optional<T> always;
 
@@ -71,17 +73,17 @@ struct FaultScript {
 
 struct InjectedOutcome {
     ScsiTaskStatus status = ScsiTaskStatus::Good;
-    ScsiSense sense {};
+    ScsiSense sense{};
 };
 
 struct ScsiFaults {
-    FaultScript<ReturnCode> createClient;     // plug-in creation
-    FaultScript<ReturnCode> queryInterface;   // device interface
-    FaultScript<ReturnCode> exclusiveAccess;  // each attempt
-    FaultScript<bool> taskCreationFails;      // true: no task
-    FaultScript<ReturnCode> execute;          // the execution itself (the target is not reached)
-    FaultScript<InjectedOutcome> outcome;     // the target is not reached; the task ends so
-    FaultScript<ScsiTaskState> stateReads;    // each state read after execution
+    FaultScript<ReturnCode> createClient;    // plug-in creation
+    FaultScript<ReturnCode> queryInterface;  // device interface
+    FaultScript<ReturnCode> exclusiveAccess; // each attempt
+    FaultScript<bool> taskCreationFails;     // true: no task
+    FaultScript<ReturnCode> execute;         // the execution itself (the target is not reached)
+    FaultScript<InjectedOutcome> outcome;    // the target is not reached; the task ends so
+    FaultScript<ScsiTaskState> stateReads;   // each state read after execution
 };
 
 /** One command as the bus saw it. */
@@ -90,19 +92,21 @@ struct ScsiExchange {
     std::vector<uint8_t> cdb;
     ScsiDataDirection direction = ScsiDataDirection::None;
     uint64_t length = 0;
-    std::vector<uint8_t> dataOut;  // what went to the target
-    std::vector<uint8_t> dataIn;   // what came back (the whole buffer after the command)
+    std::vector<uint8_t> dataOut; // what went to the target
+    std::vector<uint8_t> dataIn;  // what came back (the whole buffer after the command)
     ScsiTaskStatus status = ScsiTaskStatus::Good;
-    ScsiSense sense {};
+    ScsiSense sense{};
     bool reachedTarget = false;
+    /** The device left it unanswered until the task's time-out. */
+    bool timedOut = false;
 };
 
 struct ScsiServiceCounters {
     uint32_t clientsCreated = 0;
-    uint32_t clientsOpen = 0;       // user clients not yet destroyed
-    uint32_t interfacesOpen = 0;    // device interfaces not yet released
+    uint32_t clientsOpen = 0;    // user clients not yet destroyed
+    uint32_t interfacesOpen = 0; // device interfaces not yet released
     uint32_t exclusiveGrants = 0;
-    uint32_t tasksOpen = 0;         // tasks not yet released
+    uint32_t tasksOpen = 0; // tasks not yet released
     bool exclusiveHeld = false;
 };
 
@@ -137,7 +141,9 @@ public:
     ReturnCode releaseExclusive(RegistryEntryId service, uint64_t client);
     bool openTask(RegistryEntryId service);
     void closeTask(RegistryEntryId service);
-    /** Runs one command on the service's target (or the scripted failure instead). */
+    /** Runs one command on the service's target (or the scripted failure instead). A command the
+     *  target leaves unanswered, or answers only after the task's time-out, costs the caller that
+     *  time-out on the machine's clock and ends with kTimeout. */
     ReturnCode execute(RegistryEntryId service, const ScsiCommand& command, ScsiResponse* response);
     /** A state read after execution: the scripted one, else `actual`. */
     ScsiTaskState readState(RegistryEntryId service, ScsiTaskState actual);
@@ -148,4 +154,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-}  // namespace platform::sim
+} // namespace platform::sim

@@ -19,13 +19,13 @@ namespace {
 struct Result {
     ReturnCode code = ret::kError;
     ScsiTaskStatus status = ScsiTaskStatus::DeliveryFailure;
-    ScsiSense sense {};
+    ScsiSense sense{};
     uint64_t transferred = 0;
 };
 
 // One command on a device service, as a host would send it.
 Result run(RegistryEntryId service, ScsiUserClientType type, std::vector<uint8_t> cdb, ScsiDataDirection direction,
-           std::vector<uint8_t>* buffer)
+           std::vector<uint8_t>* buffer, uint32_t timeoutMs = 0)
 {
     Result result;
     std::unique_ptr<ScsiDevice> device;
@@ -37,6 +37,8 @@ Result run(RegistryEntryId service, ScsiUserClientType type, std::vector<uint8_t
     task->setCommand(cdb.data(), static_cast<uint8_t>(cdb.size()));
     if (buffer && !buffer->empty())
         task->setDataRange(buffer->data(), buffer->size(), direction);
+    if (timeoutMs > 0)
+        task->setTimeoutMs(timeoutMs);
     result.code = task->execute(&result.sense, &result.status, &result.transferred);
     return result;
 }
@@ -75,7 +77,7 @@ protected:
     tw::test::SimulatedMachine machine;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(QuilletEnclosureTest, RegistryPresenceOfEachTransport)
 {
@@ -141,7 +143,7 @@ TEST_F(QuilletEnclosureTest, InquiryIdentifiesTheDevice)
     EXPECT_EQ(run(cdrom->service(), ScsiUserClientType::TaskDevice, {0x12, 0, 0, 0, 36, 0},
                   ScsiDataDirection::FromTargetToInitiator, &data)
                   .code,
-              ret::kUnsupported);  // an authoring device offers the multimedia client only
+              ret::kUnsupported); // an authoring device offers the multimedia client only
     const Result result = run(cdrom->service(), ScsiUserClientType::MmcDevice, {0x12, 0, 0, 0, 36, 0},
                               ScsiDataDirection::FromTargetToInitiator, &data);
     ASSERT_EQ(result.code, ret::kSuccess);
@@ -158,7 +160,7 @@ TEST_F(QuilletEnclosureTest, InquiryIdentifiesTheDevice)
                                ScsiDataDirection::FromTargetToInitiator, &shortAnswer);
     EXPECT_EQ(partial.transferred, 8u);
     EXPECT_EQ(shortAnswer[0], 0x0C);
-    EXPECT_EQ(shortAnswer[8], 0xEE);  // nothing beyond the allocation length
+    EXPECT_EQ(shortAnswer[8], 0xEE); // nothing beyond the allocation length
     const Result vpd = run(driver->service(), ScsiUserClientType::TaskDevice, {0x12, 1, 0x80, 0, 36, 0},
                            ScsiDataDirection::FromTargetToInitiator, &data);
     EXPECT_EQ(vpd.status, ScsiTaskStatus::CheckCondition);
@@ -180,10 +182,10 @@ TEST_F(QuilletEnclosureTest, MailboxCarriesRequestAndAnswerPages)
     ASSERT_EQ(received.status, ScsiTaskStatus::Good);
     EXPECT_EQ(response[0], 0xE1);
     EXPECT_EQ(b::u16be(response.data(), 2), 364);
-    EXPECT_EQ(response[24], 0);  // the controller's status
+    EXPECT_EQ(response[24], 0); // the controller's status
     EXPECT_EQ(b::u32le(response.data(), 56), 304u);
-    EXPECT_EQ(b::u16le(response.data(), 60 + 64), 0x1D7A);   // adapter record: vendor
-    EXPECT_EQ(b::u16le(response.data(), 60 + 106), 64);      // MaxTransferKB
+    EXPECT_EQ(b::u16le(response.data(), 60 + 64), 0x1D7A); // adapter record: vendor
+    EXPECT_EQ(b::u16le(response.data(), 60 + 106), 64);    // MaxTransferKB
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(response.data()) + 60 + 124), "QL-MAILBOX-1");
 
     // The controller's own status reaches the page; the request log has the block.
@@ -213,8 +215,8 @@ TEST_F(QuilletEnclosureTest, MailboxCarriesRequestAndAnswerPages)
     run(service, ScsiUserClientType::TaskDevice, diagnosticCdb(0x1D, 0, 0, unknown.size()),
         ScsiDataDirection::FromInitiatorToTarget, &unknown);
     std::vector<uint8_t> answer(64, 0);
-    run(service, ScsiUserClientType::TaskDevice, diagnosticCdb(0x1C, 1, 0xE1, 64), ScsiDataDirection::FromTargetToInitiator,
-        &answer);
+    run(service, ScsiUserClientType::TaskDevice, diagnosticCdb(0x1C, 1, 0xE1, 64),
+        ScsiDataDirection::FromTargetToInitiator, &answer);
     EXPECT_EQ(answer[24], kQuilletUnknownRequest);
 }
 
@@ -225,12 +227,12 @@ TEST_F(QuilletEnclosureTest, MalformedMailboxPagesAreRefused)
     EXPECT_EQ(run(enclosure->service(), ScsiUserClientType::TaskDevice, diagnosticCdb(0x1C, 1, 0xE1, 64),
                   ScsiDataDirection::FromTargetToInitiator, &response)
                   .sense[12],
-              0x2C);  // nothing sent yet to answer
+              0x2C); // nothing sent yet to answer
 
     struct Case {
         const char* what;
         std::function<void(std::vector<uint8_t>&)> spoil;
-        size_t sent;  // bytes the command announces (0: the page size)
+        size_t sent; // bytes the command announces (0: the page size)
     };
     const Case cases[] = {
         {"wrong page code", [](std::vector<uint8_t>& p) { p[0] = 0xE1; }, 0},
@@ -301,7 +303,7 @@ TEST_F(QuilletEnclosureTest, DriverKitReadsSeeTheHeaderSentAhead)
         enclosure->controller().setHandler(0xF3, 0x01, QuilletController::HandlerKind::Read,
                                            [](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
                                                reply.data = request.data;
-                                               reply.data[2] = request.data[1];  // echo of the header type
+                                               reply.data[2] = request.data[1]; // echo of the header type
                                            });
         std::vector<uint8_t> list(16 + 8, 0);
         list[1] = 2;
@@ -315,8 +317,8 @@ TEST_F(QuilletEnclosureTest, DriverKitReadsSeeTheHeaderSentAhead)
         EXPECT_EQ(list[2], expected) << quilletTransportName(transport) << (sendAhead ? " with header" : "");
         enclosure->unplug();
     };
-    check(QuilletTransport::Driver, false, 2);      // the kernel extension carries the buffer
-    check(QuilletTransport::DriverDext, false, 0);  // the DriverKit extension does not
+    check(QuilletTransport::Driver, false, 2);     // the kernel extension carries the buffer
+    check(QuilletTransport::DriverDext, false, 0); // the DriverKit extension does not
     check(QuilletTransport::DriverDext, true, 2);
 }
 
@@ -373,7 +375,7 @@ TEST_F(QuilletEnclosureTest, ScenarioEntriesDescribeEnclosures)
         const std::string text = std::string(R"({"devices": [)") + c.entry + "]}";
         EXPECT_FALSE(machine.world().loadScenarioText(text, &error)) << c.entry;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.entry << " gave " << error;
-        EXPECT_TRUE(QuilletEnclosure::plugged().empty()) << c.entry;  // a refused machine is left empty
+        EXPECT_TRUE(QuilletEnclosure::plugged().empty()) << c.entry; // a refused machine is left empty
     }
 }
 
@@ -417,6 +419,63 @@ TEST_F(QuilletEnclosureTest, ControllerAnswersAfterItsDelay)
     run(mailbox, ScsiUserClientType::TaskDevice, diagnosticCdb(0x1D, 0, 0, request.size()),
         ScsiDataDirection::FromInitiatorToTarget, &request);
     EXPECT_TRUE(clock.sleepsMs().empty());
+}
+
+// A stopped controller leaves every request unanswered: the task runs out its time-out on the
+// machine's clock and ends with the platform's time-out code, whatever the transport, while the
+// bridge still answers INQUIRY; an answer later than the time-out is none either. Once it answers
+// again the next request is served.
+TEST_F(QuilletEnclosureTest, AStoppedControllerLetsEveryRequestRunOutItsTimeOut)
+{
+    tw::test::ManualClockScope clock;
+    std::string error;
+    ASSERT_TRUE(machine.world().loadScenarioText(R"({"devices": [
+        {"kind": "quillet-enclosure", "transport": "mailbox-atapi", "serial": "STOP1"},
+        {"kind": "quillet-enclosure", "transport": "driver", "serial": "STOP2"}]})",
+                                                 &error))
+        << error;
+    const auto enclosures = QuilletEnclosure::plugged();
+    ASSERT_EQ(enclosures.size(), 2u);
+    const RegistryEntryId mailbox = enclosures[0]->service();
+    const RegistryEntryId driver = enclosures[1]->service();
+    std::vector<uint8_t> request = requestPage(block(0xF0, 0x01), std::vector<uint8_t>(304, 0));
+    std::vector<uint8_t> record(304, 0);
+    std::vector<uint8_t> inquiry(36, 0);
+    const auto sendPage = [&] {
+        return run(mailbox, ScsiUserClientType::TaskDevice, diagnosticCdb(0x1D, 0, 0, request.size()),
+                   ScsiDataDirection::FromInitiatorToTarget, &request, 8000);
+    };
+    const auto readRecord = [&] {
+        return run(driver, ScsiUserClientType::TaskDevice, block(0xF0, 0x01), ScsiDataDirection::FromTargetToInitiator,
+                   &record, 8000);
+    };
+
+    for (const auto& enclosure : enclosures)
+        enclosure->setAnswering(false);
+    const size_t requestsBefore = enclosures[1]->controller().requestCount();
+    clock.clock().clearSleeps();
+    EXPECT_EQ(sendPage().code, ret::kTimeout);
+    EXPECT_EQ(readRecord().code, ret::kTimeout);
+    EXPECT_EQ(clock.sleepsMs(), (std::vector<double>{8000, 8000}));
+    EXPECT_EQ(enclosures[1]->controller().requestCount(), requestsBefore) << "nothing reached the controller";
+    EXPECT_TRUE(enclosures[0]->exchanges().back().timedOut);
+    clock.clock().clearSleeps();
+    EXPECT_EQ(run(mailbox, ScsiUserClientType::TaskDevice, {0x12, 0, 0, 0, 36, 0},
+                  ScsiDataDirection::FromTargetToInitiator, &inquiry, 8000)
+                  .code,
+              ret::kSuccess);
+    EXPECT_TRUE(clock.sleepsMs().empty()) << "the bridge answers at once";
+
+    enclosures[1]->setAnswering(true);
+    enclosures[1]->setAnswerDelay(std::chrono::milliseconds(8001));
+    clock.clock().clearSleeps();
+    EXPECT_EQ(readRecord().code, ret::kTimeout) << "an answer after the time-out";
+    EXPECT_EQ(clock.sleepsMs(), std::vector<double>{8000});
+    enclosures[1]->setAnswerDelay(std::chrono::milliseconds(0));
+    const Result answered = readRecord();
+    EXPECT_EQ(answered.code, ret::kSuccess);
+    EXPECT_EQ(answered.status, ScsiTaskStatus::Good);
+    EXPECT_EQ(enclosures[1]->controller().requestCount(), requestsBefore + 1);
 }
 
 TEST_F(QuilletEnclosureTest, DemoMachineHasAnEnclosureBehindTheUsbBridge)

@@ -3,11 +3,13 @@
 #include "DataPackage.h"
 #include "DeviceHandleManagement.h"
 #include "QlLock.h"
+#include "SilentDevices.h"
 #include "platform/Bytes.h"
 #include "ql_api/AdapterInfo.h"
 #include "ql_api/QlStatus.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace ai = ql::adapter_info;
 using namespace ql::status;
@@ -31,6 +33,9 @@ uint8_t process(AdapterData* self, const uint8_t* block, void* buffer, uint32_t 
     // A controller without RAID functions refuses RAID-object and block requests.
     if (u16le(self->record, ai::kSupportRAIDMode) == 0 && (!block || block[0] == 0xF1 || block[0] == 0xF2))
         return kNotSupported;
+    // Held back before the lock too, so it waits neither for the device nor for another's exchange.
+    if (handle && SilentDevices::holdsBack(handle->service))
+        return kFailed;
     // Exchanges of all processes run one at a time: without the lock none is sent.
     if (self->lock && !self->lock->lock(self->lock))
         return kNoDeviceHandle;
@@ -40,15 +45,19 @@ uint8_t process(AdapterData* self, const uint8_t* block, void* buffer, uint32_t 
     return status;
 }
 
+void makePackage(AdapterData* self, bool recordRead)
+{
+    if (self->package)
+        self->package->destructor(self->package);
+    self->package = (recordRead && u16le(self->record, ai::kMaxTransferKB) > 0) ? PageDataPackage(self->adapterNo)
+                                                                                : PredefineDataPackage(self->adapterNo);
+}
+
 uint8_t init(AdapterData* self)
 {
     const uint8_t block[16] = {0xF0, 0x01};
     const uint8_t status = self->process(self, block, self->record, ai::kSize, 1);
-    if (self->package)
-        self->package->destructor(self->package);
-    self->package = (status == kSuccess && u16le(self->record, ai::kMaxTransferKB) > 0)
-                        ? PageDataPackage(self->adapterNo)
-                        : PredefineDataPackage(self->adapterNo);
+    makePackage(self, status == kSuccess);
     if (!self->package)
         return 0;
     if (status != kSuccess)
@@ -71,13 +80,31 @@ void destructor(AdapterData** holder)
     *holder = nullptr;
 }
 
-uint16_t recordU8(AdapterData* self, size_t offset) { return self->record ? u8(self->record, offset) : 0; }
-uint16_t recordU16(AdapterData* self, size_t offset) { return self->record ? u16le(self->record, offset) : 0; }
+uint16_t recordU8(AdapterData* self, size_t offset)
+{
+    return self->record ? u8(self->record, offset) : 0;
+}
+uint16_t recordU16(AdapterData* self, size_t offset)
+{
+    return self->record ? u16le(self->record, offset) : 0;
+}
 
-uint16_t getMaxVD(AdapterData* self) { return recordU8(self, ai::kMaxVD); }
-uint16_t getMaxDG(AdapterData* self) { return recordU8(self, ai::kMaxDG); }
-uint16_t getMaxExp(AdapterData* self) { return recordU8(self, ai::kMaxExpander); }
-uint16_t getMaxPM(AdapterData* self) { return recordU8(self, ai::kMaxPM); }
+uint16_t getMaxVD(AdapterData* self)
+{
+    return recordU8(self, ai::kMaxVD);
+}
+uint16_t getMaxDG(AdapterData* self)
+{
+    return recordU8(self, ai::kMaxDG);
+}
+uint16_t getMaxExp(AdapterData* self)
+{
+    return recordU8(self, ai::kMaxExpander);
+}
+uint16_t getMaxPM(AdapterData* self)
+{
+    return recordU8(self, ai::kMaxPM);
+}
 uint16_t getMaxHD(AdapterData* self)
 {
     const uint16_t maxPD = recordU16(self, ai::kMaxPD);
@@ -94,7 +121,10 @@ uint16_t getMaxPDPerVD(AdapterData* self)
     return perVD != 0 ? perVD : getMaxHD(self);
 }
 
-uint8_t getDeviceID(AdapterData* self) { return self->adapterNo; }
+uint8_t getDeviceID(AdapterData* self)
+{
+    return self->adapterNo;
+}
 void setDeviceID(AdapterData* self, uint8_t adapterNo)
 {
     self->adapterNo = adapterNo;
@@ -107,15 +137,30 @@ uint8_t needSendHeader(AdapterData* self)
     return handle ? handle->sendHeader : 0;
 }
 
-uint8_t nullInit(AdapterData*) { return 0; }
+uint8_t nullInit(AdapterData*)
+{
+    return 0;
+}
 void nullDestructor(AdapterData**) {}
-uint8_t nullProcess(AdapterData*, const uint8_t*, void*, uint32_t, uint8_t) { return kInvalidAdapter; }
-uint16_t zero(AdapterData*) { return 0; }
-uint8_t nullDeviceID(AdapterData*) { return 255; }
+uint8_t nullProcess(AdapterData*, const uint8_t*, void*, uint32_t, uint8_t)
+{
+    return kInvalidAdapter;
+}
+uint16_t zero(AdapterData*)
+{
+    return 0;
+}
+uint8_t nullDeviceID(AdapterData*)
+{
+    return 255;
+}
 void nullSetDeviceID(AdapterData*, uint8_t) {}
-uint8_t nullSendHeader(AdapterData*) { return 0; }
+uint8_t nullSendHeader(AdapterData*)
+{
+    return 0;
+}
 
-}  // namespace
+} // namespace
 
 AdapterData* AdapterDataClass(uint8_t handleIndex, DeviceHandleManagement* handleManagement)
 {
@@ -148,9 +193,18 @@ AdapterData* AdapterDataClass(uint8_t handleIndex, DeviceHandleManagement* handl
     return self;
 }
 
+uint8_t AdapterData_adoptRecord(AdapterData* self, const uint8_t* record)
+{
+    if (!self || !record || !self->record)
+        return 0;
+    std::memcpy(self->record, record, ai::kSize);
+    makePackage(self, true);
+    return self->package ? 1 : 0;
+}
+
 void initAdapterDefaultData()
 {
-    gNullAdapter = AdapterData {};
+    gNullAdapter = AdapterData{};
     gNullAdapter.record = gNullRecord;
     gNullAdapter.init = nullInit;
     gNullAdapter.destructor = nullDestructor;

@@ -9,8 +9,8 @@ struct DeviceHandleManagement;
 struct QlLock;
 
 struct AdapterData {
-    DeviceHandleManagement* handleManagement;  // shared with the manager
-    uint8_t* record;                           // 304-byte _Adapter_Info, owned
+    DeviceHandleManagement* handleManagement; // shared with the manager
+    uint8_t* record;                          // 304-byte _Adapter_Info, owned
     uint8_t (*init)(AdapterData* self);
     void (*destructor)(AdapterData** holder);
     uint8_t (*process)(AdapterData* self, const uint8_t* block, void* buffer, uint32_t length, uint8_t direction);
@@ -27,11 +27,14 @@ struct AdapterData {
     DataPackage* package;
     uint8_t adapterNo;
     uint8_t handleIndex;
-    QlLock* lock;  // "adalock", shared by every adapter of every process
+    QlLock* lock; // "adalock", shared by every adapter of every process
 };
 
 /** A new adapter on the device handle at `handleIndex`; nullptr when it cannot be allocated. */
 AdapterData* AdapterDataClass(uint8_t handleIndex, DeviceHandleManagement* handleManagement);
+/** Takes `record` (an adapter record as init() leaves it) in place of reading it: 1 when the
+ *  adapter is then set up as after a successful init(). */
+uint8_t AdapterData_adoptRecord(AdapterData* self, const uint8_t* record);
 /** Sets up the static null adapter (record all zero, number 255, process 13). */
 void initAdapterDefaultData();
 AdapterData* AdapterDefaultDataClass();

@@ -3,7 +3,9 @@
 #include "AdapterData.h"
 #include "AdapterManagement.h"
 #include "AdapterTableGuard.h"
+#include "DeviceHandleManagement.h"
 #include "RequestFrame.h"
+#include "SilentDevices.h"
 #include "platform/Bytes.h"
 #include "ql_api/QlApi.h"
 #include "ql_api/QlStatus.h"
@@ -18,9 +20,18 @@ namespace {
 constexpr uint32_t kOemDataBit = 0x40000000;
 constexpr uint32_t kRegisterBit = 0x20000000;
 
-bool hasOem(const uint8_t* record) { return QL_HasAdvancedFeature(record, kOemDataBit); }
-bool hasRegisters(const uint8_t* record) { return QL_HasAdvancedFeature(record, kRegisterBit); }
-bool hasAlarm(const uint8_t* record) { return record[ql::adapter_info::kAlarmSupport] != 0; }
+bool hasOem(const uint8_t* record)
+{
+    return QL_HasAdvancedFeature(record, kOemDataBit);
+}
+bool hasRegisters(const uint8_t* record)
+{
+    return QL_HasAdvancedFeature(record, kRegisterBit);
+}
+bool hasAlarm(const uint8_t* record)
+{
+    return record[ql::adapter_info::kAlarmSupport] != 0;
+}
 
 // One held read of a settings record.
 uint8_t readConfig(AdapterManagement* manager, uint8_t adapterNo, _Adapter_Config_V2* out)
@@ -51,7 +62,7 @@ uint8_t oemRead(uint8_t adapterNo, uint8_t function, uint8_t* block, uint8_t pre
         preset);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" {
 
@@ -81,6 +92,24 @@ uint8_t QL_Adapter_GetInfo(uint8_t adapter, uint8_t* count, _Adapter_Info* recor
         return kInvalidAdapter;
     std::memcpy(records[0].raw, manager->getAdapter(manager, adapter)->record, sizeof(records[0].raw));
     *count = 1;
+    return kSuccess;
+}
+
+uint8_t QL_Adapter_GetAnswering(uint8_t adapter, uint8_t* answering)
+{
+    SharedTableHold hold;
+    AdapterManagement* manager = gAdapterManagement;
+    if (!manager)
+        return kNotInitialized;
+    if (!answering)
+        return kInvalidParameter;
+    if (adapter >= manager->getCount(manager))
+        return kInvalidAdapter;
+    const AdapterData* data = manager->getAdapter(manager, adapter);
+    const FileHandle* handle = data->handleManagement
+                                   ? data->handleManagement->getFileHandle(data->handleManagement, data->handleIndex)
+                                   : nullptr;
+    *answering = handle && SilentDevices::isSilent(handle->service) ? 0 : 1;
     return kSuccess;
 }
 
@@ -218,7 +247,7 @@ uint8_t QL_Adapter_Get_SensorData(uint8_t adapter, uint8_t* sensors128)
     return status;
 }
 
-}  // extern "C"
+} // extern "C"
 
 uint8_t QL_ReadAdapterRecord(uint8_t adapter, _Adapter_Info* info)
 {

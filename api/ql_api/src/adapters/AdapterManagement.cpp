@@ -3,10 +3,14 @@
 #include "AdapterData.h"
 #include "DeviceHandleManagement.h"
 #include "QlLock.h"
+#include "SilentDevices.h"
 #include "platform/Clock.h"
+#include "ql_api/AdapterInfo.h"
 
 #include <cstdlib>
+#include <map>
 #include <new>
+#include <vector>
 
 AdapterManagement* gAdapterManagement = nullptr;
 
@@ -22,7 +26,7 @@ struct AdapterTable {
 };
 AdapterTable gTable;
 
-AdapterManagement* gManager = nullptr;  // the real singleton
+AdapterManagement* gManager = nullptr; // the real singleton
 
 void removeAllAdapter(AdapterManagement* self)
 {
@@ -48,6 +52,7 @@ void scan(AdapterManagement* self)
     handles->scan(handles);
     gTable.ready = 1;
     const uint8_t handleCount = handles->getCount(handles);
+    std::map<platform::RegistryEntryId, std::vector<uint8_t>> listed;
     // Controllers beyond the eighth get no adapter object; their handles stay with the manager.
     for (uint8_t i = 0; i < handleCount && gTable.adapterCount < kMaxAdapters; ++i) {
         const uint8_t slot = gTable.slotCount;
@@ -55,19 +60,32 @@ void scan(AdapterManagement* self)
         if (!adapter)
             continue;
         gTable.slots[slot] = adapter;
-        if (adapter->init(adapter)) {
+        const platform::RegistryEntryId service = handles->getFileHandle(handles, i)->service;
+        // A controller that answers nothing is listed as it was when it last answered: it is
+        // there, and says so once it answers again.
+        std::vector<uint8_t> kept;
+        const bool initialised =
+            adapter->init(adapter) ||
+            (SilentDevices::isSilent(service) && SilentDevices::listedRecord(service, &kept) &&
+             kept.size() == ql::adapter_info::kSize && AdapterData_adoptRecord(adapter, kept.data()));
+        if (initialised) {
             gTable.numbers[slot] = slot;
             adapter->setDeviceID(adapter, slot);
             ++gTable.slotCount;
             ++gTable.adapterCount;
+            listed[service].assign(adapter->record, adapter->record + ql::adapter_info::kSize);
         } else {
             adapter->destructor(&adapter);
             gTable.slots[slot] = AdapterDefaultDataClass();
         }
     }
+    SilentDevices::keepListedRecords(std::move(listed));
 }
 
-uint8_t getCount(AdapterManagement*) { return gTable.ready ? gTable.adapterCount : 0; }
+uint8_t getCount(AdapterManagement*)
+{
+    return gTable.ready ? gTable.adapterCount : 0;
+}
 
 AdapterData* getAdapter(AdapterManagement*, uint8_t adapterNo)
 {
@@ -88,7 +106,10 @@ uint8_t AddSelfRef(AdapterManagement* self)
     return ready;
 }
 
-void ReduceSelfRef(AdapterManagement* self) { --self->refCount; }
+void ReduceSelfRef(AdapterManagement* self)
+{
+    --self->refCount;
+}
 
 uint8_t WaitRef(AdapterManagement* self)
 {
@@ -101,8 +122,14 @@ uint8_t WaitRef(AdapterManagement* self)
     return 0;
 }
 
-void removeWaitForRescanFlag(AdapterManagement*) { gTable.ready = 1; }
-uint8_t isReal(AdapterManagement*) { return 0; }
+void removeWaitForRescanFlag(AdapterManagement*)
+{
+    gTable.ready = 1;
+}
+uint8_t isReal(AdapterManagement*)
+{
+    return 0;
+}
 
 void destructor(AdapterManagement* self)
 {
@@ -119,11 +146,20 @@ void destructor(AdapterManagement* self)
 
 // The null manager's operations.
 void nothing(AdapterManagement*) {}
-uint8_t noAdapters(AdapterManagement*) { return 0; }
-AdapterData* nullAdapter(AdapterManagement*, uint8_t) { return AdapterDefaultDataClass(); }
-uint8_t yes(AdapterManagement*) { return 1; }
+uint8_t noAdapters(AdapterManagement*)
+{
+    return 0;
+}
+AdapterData* nullAdapter(AdapterManagement*, uint8_t)
+{
+    return AdapterDefaultDataClass();
+}
+uint8_t yes(AdapterManagement*)
+{
+    return 1;
+}
 
-}  // namespace
+} // namespace
 
 AdapterManagement* AdapterManagementClass()
 {

@@ -5,6 +5,7 @@
 #include "LibraryStartup.h"
 #include "QlLock.h"
 #include "ShareMemory.h"
+#include "SilentDevices.h"
 #include "ql_api/QlApi.h"
 
 namespace {
@@ -36,7 +37,10 @@ void inter_QL_API_RescanAdapter()
 
 extern "C" {
 
-const char* QL_API_Version(void) { return kRaidApiVersion; }
+const char* QL_API_Version(void)
+{
+    return kRaidApiVersion;
+}
 
 uint8_t QL_API_Initialize(void)
 {
@@ -47,7 +51,7 @@ uint8_t QL_API_Initialize(void)
     FlashFunction_Init();
     AdapterManagement* manager = AdapterManagementClass();
     if (!manager)
-        return 0;  // allocation failure: the library stays without a manager
+        return 0; // allocation failure: the library stays without a manager
     gAdapterManagement = manager;
     inter_QL_API_Initialize();
     init_sleepcheck();
@@ -68,6 +72,7 @@ uint8_t QL_API_Finalize(void)
         manager->lock->unlock(manager->lock);
     manager->destructor(manager);
     gAdapterManagement = DefaultAdapterManagementClass();
+    SilentDevices::reset();
     ShareMemoryManagement_finally();
     close_sleepcheck();
     return locked ? 0 : ql::status::kNoDeviceHandle;
@@ -83,6 +88,9 @@ uint8_t QL_API_RescanAdapter(void)
     return 0;
 }
 
-uint8_t QL_API_GetRescanCount(void) { return 0; }
+uint8_t QL_API_GetRescanCount(void)
+{
+    return 0;
+}
 
-}  // extern "C"
+} // extern "C"
