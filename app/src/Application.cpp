@@ -98,6 +98,8 @@ void Application::init()
     // The device menu's signs of the other devices follow them poll by poll.
     connect(poller, &NotificationReceiver::eventsFetched, adapters, &AdapterListModel::followOtherDevicesStorage,
             queued);
+    // So do the pages, when the current device stops or starts answering.
+    connect(poller, &NotificationReceiver::eventsFetched, adapters, &AdapterListModel::followCurrentDeviceAnswers);
 
     // The families of paced devices end their first enumeration seconds after the window shows;
     // each tells so through the bridge's descriptor, and its devices, there since the start, join

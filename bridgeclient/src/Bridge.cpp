@@ -175,6 +175,11 @@ QString Bridge::selectedAdapterSerial()
     return QString::fromUtf8(wrapper().GetSelectedAdapterSerial());
 }
 
+bool Bridge::selectedAdapterAnswers()
+{
+    return wrapper().SelectedAdapterAnswers();
+}
+
 bool Bridge::readOtherAdapter(const QString& serial, const std::function<void()>& reads)
 {
     if (uploading()) {

@@ -165,6 +165,27 @@ bool AdapterListModel::extendCurrentItem()
     return d_func()->extendCurrentItem();
 }
 
+bool AdapterListModel::currentDeviceAnswers() const
+{
+    return d_func()->currentDeviceAnswers;
+}
+
+void AdapterListModel::followCurrentDeviceAnswers()
+{
+    AdapterListModelPrivate* d = d_func();
+    const bool answers = Bridge::selectedAdapterAnswers();
+    if (answers == d->currentDeviceAnswers)
+        return;
+    d->currentDeviceAnswers = answers;
+    emit currentDeviceAnswersChanged();
+    // What was read of it while it did not answer is empty or old: it is read as a device made
+    // current is.
+    if (answers && d->currentItem) {
+        extendCurrentItem();
+        emit currentItemChanged(d->currentItem);
+    }
+}
+
 QVariantMap AdapterListModel::devicesStorage() const
 {
     QVariantMap map;

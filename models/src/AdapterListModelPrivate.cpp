@@ -106,6 +106,7 @@ bool AdapterListModelPrivate::fetchAll(bool presentAtStart)
         processNewConnectedAdapterListForTelemetry(newlyConnected);
     }
     if (previousSerial != serialOf(currentItem)) {
+        q->followCurrentDeviceAnswers();
         emit q->newAdapterSelected();
     }
     initialFetchDone.exchange(true);
@@ -254,6 +255,7 @@ bool AdapterListModelPrivate::setCurrentItem(int row)
         emit q->currentItemChanged(currentItem);
     }
     if (serialOf(currentItem) != previousSerial) {
+        q->followCurrentDeviceAnswers();
         emit q->newAdapterSelected();
     }
     return changed;

@@ -20,6 +20,7 @@
 #include "sim/devices/twobay/TwoBayEnclosure.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -282,6 +283,8 @@ protected:
                          &Models::PDListModel::fetchAll);
         QObject::connect(&poller, &NotificationReceiver::eventsFetched, model.get(),
                          &Models::AdapterListModel::followOtherDevicesStorage, Qt::QueuedConnection);
+        QObject::connect(&poller, &NotificationReceiver::eventsFetched, model.get(),
+                         &Models::AdapterListModel::followCurrentDeviceAnswers);
         model->followCurrentDeviceStorage(&arrays, &disks);
         ASSERT_TRUE(model->fetchAll());
         // The demo's pending events go; the queued turns run.
@@ -433,6 +436,98 @@ TEST_F(DeviceSignsOverSim, DevicesThatComeAreFollowedAndThoseGoneForgotten)
     EXPECT_FALSE(model->devicesStorage().contains(QStringLiteral("ALD2B0009001")));
     EXPECT_FALSE(model->devicesStorage().contains(QStringLiteral("E2E0002")));
     EXPECT_EQ(arrayStatuses(TwoBay), functional);
+}
+
+// A controller that stops answering, in the program: the window's thread waits for it once, then
+// asks it nothing more, whatever the pages and the polls ask, and the device stays listed and
+// current with the lists it had; once the library's probe finds it answering, the next poll reads
+// it anew.
+class SilentControllerOverSim : public DeviceSignsOverSim {
+protected:
+    /** How long the calling thread has slept on the machine's clock since `since`. */
+    platform::Clock::Duration waitedSince(platform::Clock::SteadyTime since)
+    {
+        return std::chrono::duration_cast<platform::Clock::Duration>(time.clock().threadNow() - since);
+    }
+    /** What the pages ask of the current device when the user goes through them. */
+    void useThePages()
+    {
+        arrays.fetchAll();
+        disks.fetchAll();
+        Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, DemoSerial);
+        Bridge::getSingleInfo(Bridge::SingleInfo_PD, 0);
+    }
+};
+
+TEST_F(SilentControllerOverSim, TheCurrentControllerIsWaitedForOnceAndAskedNothingMoreUntilItAnswers)
+{
+    QuilletEnclosure& demo = *QuilletEnclosure::find(DemoSerial.toStdString());
+    ASSERT_EQ(arrays.data().size(), 2);
+    QSignalSpy answers(model.get(), &Models::AdapterListModel::currentDeviceAnswersChanged);
+    demo.setAnswering(false);
+
+    auto since = time.clock().threadNow();
+    poll();
+    EXPECT_EQ(waitedSince(since), std::chrono::seconds(8)) << "the poll's request ran out its time-out";
+    EXPECT_FALSE(model->currentDeviceAnswers());
+    EXPECT_EQ(answers.count(), 1);
+
+    const size_t requests = demo.controller().requestCount();
+    since = time.clock().threadNow();
+    for (int round = 0; round < 3; ++round) {
+        poll();
+        useThePages();
+        ASSERT_TRUE(model->fetchAll());
+        model->extendItem(DemoSerial);
+    }
+    EXPECT_EQ(waitedSince(since), platform::Clock::Duration::zero());
+    EXPECT_EQ(demo.controller().requestCount(), requests) << "nothing reached the controller";
+    EXPECT_EQ(serials(), (QStringList{DemoSerial, TwoBay})) << "listed as it was";
+    EXPECT_EQ(model->currentItem()->serial(), DemoSerial);
+    EXPECT_FALSE(model->currentDeviceAnswers());
+    EXPECT_EQ(answers.count(), 1);
+
+    // It answers again; the library's probe, one event poll after the time-out, finds it so.
+    demo.setAnswering(true);
+    QSignalSpy current(model.get(), &Models::AdapterListModel::currentItemChanged);
+    time.clock().advance(std::chrono::seconds(5));
+    ASSERT_TRUE(eventually([] { return Bridge::selectedAdapterAnswers(); }));
+    poll();
+    EXPECT_TRUE(model->currentDeviceAnswers());
+    EXPECT_EQ(answers.count(), 2);
+    EXPECT_GE(current.count(), 1) << "read anew";
+    EXPECT_EQ(arrays.data().size(), 2);
+    EXPECT_GT(demo.controller().requestCount(), requests);
+}
+
+// Choosing a controller that has stopped answering from the device menu waits for it once: the
+// list refresh of the choice finds it listed as it was, and from then on nothing is waited for.
+TEST_F(SilentControllerOverSim, ChoosingAStoppedControllerWaitsForItOnce)
+{
+    QuilletEnclosure& demo = *QuilletEnclosure::find(DemoSerial.toStdString());
+    model->extendItem(TwoBay);
+    poll();
+    ASSERT_EQ(model->currentItem()->serial(), TwoBay);
+    demo.setAnswering(false);
+
+    auto since = time.clock().threadNow();
+    model->extendItem(DemoSerial);
+    poll();
+    EXPECT_LE(waitedSince(since), std::chrono::seconds(8));
+    EXPECT_EQ(model->currentItem()->serial(), DemoSerial);
+    EXPECT_FALSE(model->currentDeviceAnswers());
+
+    since = time.clock().threadNow();
+    model->extendItem(TwoBay);
+    poll();
+    model->extendItem(DemoSerial);
+    poll();
+    useThePages();
+    EXPECT_EQ(waitedSince(since), platform::Clock::Duration::zero());
+    EXPECT_FALSE(model->currentDeviceAnswers());
+    model->extendItem(TwoBay);
+    poll();
+    EXPECT_TRUE(model->currentDeviceAnswers()) << "the two-bay answers";
 }
 
 } // namespace

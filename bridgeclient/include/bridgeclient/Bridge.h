@@ -64,6 +64,9 @@ public:
     /** Refreshes the adapters and selects the one with this serial; false while uploading. */
     static bool selectAdapter(const QString& serial);
     static QString selectedAdapterSerial();
+    /** False while the device layer holds back every request to the selected adapter, because one
+     *  ran out its time-out, until it finds it answering again; asks the adapter nothing. */
+    static bool selectedAdapterAnswers();
     /** Runs `reads` (calls of this gateway) with the adapter of `serial` selected, without a rescan,
      *  then gives the selection back, asking the family of the adapter selected before nothing
      *  when it is another one. False, with nothing run, while uploading, while no adapter is

@@ -67,6 +67,11 @@ void AbstractBridgeWrapper::setLedDirect(unsigned a, unsigned b, unsigned c, uns
     d_ptr->setLedDirect(a, b, c, d, e);
 }
 
+bool AbstractBridgeWrapper::currentAdapterAnswers() const
+{
+    return d_ptr->currentAdapterAnswers();
+}
+
 void AbstractBridgeWrapper::syncLedDirect(const LEDGroupRGBConfigurationArgs& configuration,
                                           const SyncDevicesArgs& devices)
 {

@@ -4,4 +4,9 @@ namespace Kelvor {
 
 AbstractBridgeWrapperPrivate::~AbstractBridgeWrapperPrivate() = default;
 
+bool AbstractBridgeWrapperPrivate::currentAdapterAnswers() const
+{
+    return true;
+}
+
 } // namespace Kelvor

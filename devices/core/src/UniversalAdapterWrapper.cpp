@@ -403,6 +403,12 @@ const char* UniversalAdapterWrapper::GetSelectedAdapterSerial() const
     return d->selectedSerial.c_str();
 }
 
+bool UniversalAdapterWrapper::SelectedAdapterAnswers() const
+{
+    const AbstractBridgeWrapper* wrapper = d->selectedWrapper();
+    return !wrapper || wrapper->currentAdapterAnswers();
+}
+
 void UniversalAdapterWrapper::FreeData(char* buffer)
 {
     delete[] buffer;

@@ -37,6 +37,10 @@ class AdapterListModel : public AbstractListModel, public QMLSingletonPattern<Ad
      *  only by requests to it, keeps what it said when it was last current. Opening the menu
      *  reads nothing. */
     Q_PROPERTY(QVariantMap devicesStorage READ devicesStorage NOTIFY devicesStorageChanged)
+    /** False while the device layer holds back every request to the current device, which let one
+     *  run out its time-out: until it answers again, what the pages show of it is not what it is
+     *  now. Looked at after every event poll and whenever another device becomes current. */
+    Q_PROPERTY(bool currentDeviceAnswers READ currentDeviceAnswers NOTIFY currentDeviceAnswersChanged)
 
 public:
     /** The full refresh's period. */
@@ -69,6 +73,10 @@ public:
     Q_INVOKABLE bool extendCurrentItem();
 
     QVariantMap devicesStorage() const;
+    bool currentDeviceAnswers() const;
+    /** Looks again whether the current device answers; once it answers again after it did not,
+     *  it is read anew (currentItemChanged), as when it became current. */
+    Q_INVOKABLE void followCurrentDeviceAnswers();
     /** Keeps what the current device's lists say of its arrays and disks from now on, and does so
      *  again whenever the lists change. */
     void followCurrentDeviceStorage(PackageVDListModel* arrays, PDListModel* disks);
@@ -81,6 +89,7 @@ signals:
     void currentItemChanged(Models::AdapterItem::Ptr item);
     void newAdapterSelected();
     void devicesStorageChanged();
+    void currentDeviceAnswersChanged();
     void newAdapterConnected(const QString& serial, const QString& description, const QString& alias);
     void telemetryRecordFound(const std::vector<Telemetry::ActionData::Ptr>& data);
 

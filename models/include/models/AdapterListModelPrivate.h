@@ -63,6 +63,7 @@ public:
     AdapterItem::Ptr currentItem;
     QHash<QString, DeviceStorageFacts> storageBySerial;
     bool storageReadScheduled = false;
+    bool currentDeviceAnswers = true;
     QTimer adapterRefreshTimer;
 };
 

@@ -6,6 +6,8 @@
 #include "devices/core/Logging.h"
 #include "devices/core/QlBridgeApi.h"
 
+#include <ql_api/QlApi.h>
+
 #include <tinyxml2.h>
 #include <vocabulary/EnumTypes.h>
 
@@ -230,6 +232,14 @@ bool BridgeWrapperPrivate::start()
 bool BridgeWrapperPrivate::stop()
 {
     return true;
+}
+
+bool BridgeWrapperPrivate::currentAdapterAnswers() const
+{
+    uint8_t answering = 1;
+    // No claim without a current controller, or when the library cannot tell.
+    return !hasCurrentAdapter() ||
+           ::QL_Adapter_GetAnswering(static_cast<uint8_t>(m_selection.index), &answering) != 0 || answering != 0;
 }
 
 void BridgeWrapperPrivate::appendFlagElement(tinyxml2::XMLElement* parent, const char* name, int value)

@@ -34,6 +34,8 @@ public:
     void syncLedDirect(const LEDGroupRGBConfigurationArgs&, const SyncDevicesArgs&) override;
     bool start() override;
     bool stop() override;
+    /** What the controller library says of the current controller; it asks the controller nothing. */
+    bool currentAdapterAnswers() const override;
 
     /** Appends a child holding the value in decimal at the end of the parent; nothing without a parent. */
     static void appendFlagElement(tinyxml2::XMLElement* parent, const char* name, int value);

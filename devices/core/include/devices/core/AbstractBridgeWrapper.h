@@ -36,6 +36,7 @@ public:
     void getEvent(char** answer);
     void setLedDirect(unsigned a, unsigned b, unsigned c, unsigned d, unsigned e);
     void syncLedDirect(const LEDGroupRGBConfigurationArgs& configuration, const SyncDevicesArgs& devices);
+    bool currentAdapterAnswers() const;
 
 private:
     std::unique_ptr<AbstractBridgeWrapperPrivate> d_ptr;

@@ -35,6 +35,10 @@ public:
     virtual bool start() = 0;
     /** Ends hot-plug observers and periodic work; the wrapper is only destroyed afterwards. */
     virtual bool stop() = 0;
+    /** Whether the current adapter answers, asking it nothing: false while the family holds back
+     *  every request to it because one ran out its time-out. A family that never holds back
+     *  requests keeps this answer. */
+    virtual bool currentAdapterAnswers() const;
 };
 
 } // namespace Kelvor

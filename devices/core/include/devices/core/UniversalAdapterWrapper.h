@@ -64,6 +64,9 @@ public:
     void GetEvent(char** answer) const;
     /** Empty when none; valid until the selection changes. */
     const char* GetSelectedAdapterSerial() const;
+    /** False while the selected adapter's family holds back every request to it (it let one run
+     *  out its time-out); asks the adapter nothing. True without a selection. */
+    bool SelectedAdapterAnswers() const;
 
     static void FreeData(char* buffer);
     /** Releases *buffer; leaves the caller's pointer as it was. */
