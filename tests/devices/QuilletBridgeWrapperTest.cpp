@@ -353,6 +353,27 @@ TEST_F(QuilletWrapper, WhetherTheCurrentControllerAnswersIsAskedOfTheControllerL
     EXPECT_TRUE(wrapper.currentAdapterAnswers());
 }
 
+// A controller that does not answer is described by the record it had: a read of it now would be
+// made of failed requests, and the bridge library is not asked. Answering again, it is read anew.
+TEST_F(QuilletWrapper, AControllerThatDoesNotAnswerKeepsTheRecordItHad)
+{
+    fakeqlbridge::setAdapters({controller("0", "4", "BBB")});
+    refresh();
+    const std::string before = single("Adapter", "BBB");
+    ASSERT_NE(before.find("<SubDevice>4</SubDevice>"), std::string::npos) << before;
+
+    Adapter silent = controller("0", "3", "BBB");
+    silent.answering = false;
+    fakeqlbridge::setAdapters({silent});
+    fakeqlbridge::clearCalls();
+    EXPECT_EQ(single("Adapter", "BBB"), before);
+    EXPECT_TRUE(callsOf("getSingleInfo").empty());
+
+    silent.answering = true;
+    fakeqlbridge::setAdapters({silent});
+    EXPECT_NE(single("Adapter", "BBB").find("<SubDevice>3</SubDevice>"), std::string::npos);
+}
+
 TEST_F(QuilletWrapper, WithoutASelectionOnlyTheRescanReachesTheLibrary)
 {
     fakeqlbridge::setAdapters({controller("0", "3", "AAA")});
