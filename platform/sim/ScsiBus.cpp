@@ -20,7 +20,7 @@ struct ScsiBus::Private {
     std::map<RegistryEntryId, std::shared_ptr<ScsiTarget>> targets;
     std::map<RegistryEntryId, ScsiFaults> faults;
     std::map<RegistryEntryId, ScsiServiceCounters> counters;
-    std::map<RegistryEntryId, uint64_t> exclusiveHolder; // the holding client
+    std::map<RegistryEntryId, uint64_t> exclusiveHolder;  // the holding client
     BoundedLog<ScsiExchange> log{kLogLimit, kLogBytes};
     std::map<RegistryEntryId, uint64_t> commandCounts;
     uint64_t nextClient = 1;
@@ -272,4 +272,4 @@ ScsiTaskState ScsiBus::readState(RegistryEntryId service, ScsiTaskState actual)
     return actual;
 }
 
-} // namespace platform::sim
+}  // namespace platform::sim

@@ -21,14 +21,14 @@ namespace platform::sim {
 struct ScsiCommand {
     std::vector<uint8_t> cdb;
     ScsiDataDirection direction = ScsiDataDirection::None;
-    uint8_t* buffer = nullptr; // the initiator's buffer; data-in is written here
+    uint8_t* buffer = nullptr;  // the initiator's buffer; data-in is written here
     uint64_t length = 0;
     uint32_t timeoutMs = 0;
 };
 
 struct ScsiResponse {
     ScsiTaskStatus status = ScsiTaskStatus::Good;
-    ScsiSense sense{};
+    ScsiSense sense {};
     uint64_t transferred = 0;
 };
 
@@ -47,7 +47,8 @@ public:
 };
 
 /** Values a test scripts for successive calls: `next` is used up first, then `always` holds. */
-template <class T> struct FaultScript {
+template <class T>
+struct FaultScript {
     std::deque<T> next;
     std::optional<T> always;
 
@@ -73,17 +74,17 @@ template <class T> struct FaultScript {
 
 struct InjectedOutcome {
     ScsiTaskStatus status = ScsiTaskStatus::Good;
-    ScsiSense sense{};
+    ScsiSense sense {};
 };
 
 struct ScsiFaults {
-    FaultScript<ReturnCode> createClient;    // plug-in creation
-    FaultScript<ReturnCode> queryInterface;  // device interface
-    FaultScript<ReturnCode> exclusiveAccess; // each attempt
-    FaultScript<bool> taskCreationFails;     // true: no task
-    FaultScript<ReturnCode> execute;         // the execution itself (the target is not reached)
-    FaultScript<InjectedOutcome> outcome;    // the target is not reached; the task ends so
-    FaultScript<ScsiTaskState> stateReads;   // each state read after execution
+    FaultScript<ReturnCode> createClient;     // plug-in creation
+    FaultScript<ReturnCode> queryInterface;   // device interface
+    FaultScript<ReturnCode> exclusiveAccess;  // each attempt
+    FaultScript<bool> taskCreationFails;      // true: no task
+    FaultScript<ReturnCode> execute;          // the execution itself (the target is not reached)
+    FaultScript<InjectedOutcome> outcome;     // the target is not reached; the task ends so
+    FaultScript<ScsiTaskState> stateReads;    // each state read after execution
 };
 
 /** One command as the bus saw it. */
@@ -92,10 +93,10 @@ struct ScsiExchange {
     std::vector<uint8_t> cdb;
     ScsiDataDirection direction = ScsiDataDirection::None;
     uint64_t length = 0;
-    std::vector<uint8_t> dataOut; // what went to the target
-    std::vector<uint8_t> dataIn;  // what came back (the whole buffer after the command)
+    std::vector<uint8_t> dataOut;  // what went to the target
+    std::vector<uint8_t> dataIn;   // what came back (the whole buffer after the command)
     ScsiTaskStatus status = ScsiTaskStatus::Good;
-    ScsiSense sense{};
+    ScsiSense sense {};
     bool reachedTarget = false;
     /** The device left it unanswered until the task's time-out. */
     bool timedOut = false;
@@ -103,10 +104,10 @@ struct ScsiExchange {
 
 struct ScsiServiceCounters {
     uint32_t clientsCreated = 0;
-    uint32_t clientsOpen = 0;    // user clients not yet destroyed
-    uint32_t interfacesOpen = 0; // device interfaces not yet released
+    uint32_t clientsOpen = 0;       // user clients not yet destroyed
+    uint32_t interfacesOpen = 0;    // device interfaces not yet released
     uint32_t exclusiveGrants = 0;
-    uint32_t tasksOpen = 0; // tasks not yet released
+    uint32_t tasksOpen = 0;         // tasks not yet released
     bool exclusiveHeld = false;
 };
 
@@ -154,4 +155,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace platform::sim
+}  // namespace platform::sim

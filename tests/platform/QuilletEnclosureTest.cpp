@@ -19,7 +19,7 @@ namespace {
 struct Result {
     ReturnCode code = ret::kError;
     ScsiTaskStatus status = ScsiTaskStatus::DeliveryFailure;
-    ScsiSense sense{};
+    ScsiSense sense {};
     uint64_t transferred = 0;
 };
 
@@ -77,7 +77,7 @@ protected:
     tw::test::SimulatedMachine machine;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(QuilletEnclosureTest, RegistryPresenceOfEachTransport)
 {
@@ -143,7 +143,7 @@ TEST_F(QuilletEnclosureTest, InquiryIdentifiesTheDevice)
     EXPECT_EQ(run(cdrom->service(), ScsiUserClientType::TaskDevice, {0x12, 0, 0, 0, 36, 0},
                   ScsiDataDirection::FromTargetToInitiator, &data)
                   .code,
-              ret::kUnsupported); // an authoring device offers the multimedia client only
+              ret::kUnsupported);  // an authoring device offers the multimedia client only
     const Result result = run(cdrom->service(), ScsiUserClientType::MmcDevice, {0x12, 0, 0, 0, 36, 0},
                               ScsiDataDirection::FromTargetToInitiator, &data);
     ASSERT_EQ(result.code, ret::kSuccess);
@@ -160,7 +160,7 @@ TEST_F(QuilletEnclosureTest, InquiryIdentifiesTheDevice)
                                ScsiDataDirection::FromTargetToInitiator, &shortAnswer);
     EXPECT_EQ(partial.transferred, 8u);
     EXPECT_EQ(shortAnswer[0], 0x0C);
-    EXPECT_EQ(shortAnswer[8], 0xEE); // nothing beyond the allocation length
+    EXPECT_EQ(shortAnswer[8], 0xEE);  // nothing beyond the allocation length
     const Result vpd = run(driver->service(), ScsiUserClientType::TaskDevice, {0x12, 1, 0x80, 0, 36, 0},
                            ScsiDataDirection::FromTargetToInitiator, &data);
     EXPECT_EQ(vpd.status, ScsiTaskStatus::CheckCondition);
@@ -182,10 +182,10 @@ TEST_F(QuilletEnclosureTest, MailboxCarriesRequestAndAnswerPages)
     ASSERT_EQ(received.status, ScsiTaskStatus::Good);
     EXPECT_EQ(response[0], 0xE1);
     EXPECT_EQ(b::u16be(response.data(), 2), 364);
-    EXPECT_EQ(response[24], 0); // the controller's status
+    EXPECT_EQ(response[24], 0);  // the controller's status
     EXPECT_EQ(b::u32le(response.data(), 56), 304u);
-    EXPECT_EQ(b::u16le(response.data(), 60 + 64), 0x1D7A); // adapter record: vendor
-    EXPECT_EQ(b::u16le(response.data(), 60 + 106), 64);    // MaxTransferKB
+    EXPECT_EQ(b::u16le(response.data(), 60 + 64), 0x1D7A);   // adapter record: vendor
+    EXPECT_EQ(b::u16le(response.data(), 60 + 106), 64);      // MaxTransferKB
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(response.data()) + 60 + 124), "QL-MAILBOX-1");
 
     // The controller's own status reaches the page; the request log has the block.
@@ -215,8 +215,8 @@ TEST_F(QuilletEnclosureTest, MailboxCarriesRequestAndAnswerPages)
     run(service, ScsiUserClientType::TaskDevice, diagnosticCdb(0x1D, 0, 0, unknown.size()),
         ScsiDataDirection::FromInitiatorToTarget, &unknown);
     std::vector<uint8_t> answer(64, 0);
-    run(service, ScsiUserClientType::TaskDevice, diagnosticCdb(0x1C, 1, 0xE1, 64),
-        ScsiDataDirection::FromTargetToInitiator, &answer);
+    run(service, ScsiUserClientType::TaskDevice, diagnosticCdb(0x1C, 1, 0xE1, 64), ScsiDataDirection::FromTargetToInitiator,
+        &answer);
     EXPECT_EQ(answer[24], kQuilletUnknownRequest);
 }
 
@@ -227,12 +227,12 @@ TEST_F(QuilletEnclosureTest, MalformedMailboxPagesAreRefused)
     EXPECT_EQ(run(enclosure->service(), ScsiUserClientType::TaskDevice, diagnosticCdb(0x1C, 1, 0xE1, 64),
                   ScsiDataDirection::FromTargetToInitiator, &response)
                   .sense[12],
-              0x2C); // nothing sent yet to answer
+              0x2C);  // nothing sent yet to answer
 
     struct Case {
         const char* what;
         std::function<void(std::vector<uint8_t>&)> spoil;
-        size_t sent; // bytes the command announces (0: the page size)
+        size_t sent;  // bytes the command announces (0: the page size)
     };
     const Case cases[] = {
         {"wrong page code", [](std::vector<uint8_t>& p) { p[0] = 0xE1; }, 0},
@@ -303,7 +303,7 @@ TEST_F(QuilletEnclosureTest, DriverKitReadsSeeTheHeaderSentAhead)
         enclosure->controller().setHandler(0xF3, 0x01, QuilletController::HandlerKind::Read,
                                            [](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
                                                reply.data = request.data;
-                                               reply.data[2] = request.data[1]; // echo of the header type
+                                               reply.data[2] = request.data[1];  // echo of the header type
                                            });
         std::vector<uint8_t> list(16 + 8, 0);
         list[1] = 2;
@@ -317,8 +317,8 @@ TEST_F(QuilletEnclosureTest, DriverKitReadsSeeTheHeaderSentAhead)
         EXPECT_EQ(list[2], expected) << quilletTransportName(transport) << (sendAhead ? " with header" : "");
         enclosure->unplug();
     };
-    check(QuilletTransport::Driver, false, 2);     // the kernel extension carries the buffer
-    check(QuilletTransport::DriverDext, false, 0); // the DriverKit extension does not
+    check(QuilletTransport::Driver, false, 2);      // the kernel extension carries the buffer
+    check(QuilletTransport::DriverDext, false, 0);  // the DriverKit extension does not
     check(QuilletTransport::DriverDext, true, 2);
 }
 
@@ -375,7 +375,7 @@ TEST_F(QuilletEnclosureTest, ScenarioEntriesDescribeEnclosures)
         const std::string text = std::string(R"({"devices": [)") + c.entry + "]}";
         EXPECT_FALSE(machine.world().loadScenarioText(text, &error)) << c.entry;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.entry << " gave " << error;
-        EXPECT_TRUE(QuilletEnclosure::plugged().empty()) << c.entry; // a refused machine is left empty
+        EXPECT_TRUE(QuilletEnclosure::plugged().empty()) << c.entry;  // a refused machine is left empty
     }
 }
 

@@ -15,8 +15,8 @@
 namespace platform {
 
 enum class ScsiUserClientType {
-    TaskDevice, // the SCSITask device user client
-    MmcDevice,  // the multimedia (authoring) device user client, whose task interface is reached through it
+    TaskDevice,  // the SCSITask device user client
+    MmcDevice,   // the multimedia (authoring) device user client, whose task interface is reached through it
 };
 
 enum class ScsiDataDirection : uint8_t {
@@ -83,4 +83,4 @@ public:
     virtual void releaseDeviceInterface() = 0;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -80,31 +80,13 @@ void destructor(AdapterData** holder)
     *holder = nullptr;
 }
 
-uint16_t recordU8(AdapterData* self, size_t offset)
-{
-    return self->record ? u8(self->record, offset) : 0;
-}
-uint16_t recordU16(AdapterData* self, size_t offset)
-{
-    return self->record ? u16le(self->record, offset) : 0;
-}
+uint16_t recordU8(AdapterData* self, size_t offset) { return self->record ? u8(self->record, offset) : 0; }
+uint16_t recordU16(AdapterData* self, size_t offset) { return self->record ? u16le(self->record, offset) : 0; }
 
-uint16_t getMaxVD(AdapterData* self)
-{
-    return recordU8(self, ai::kMaxVD);
-}
-uint16_t getMaxDG(AdapterData* self)
-{
-    return recordU8(self, ai::kMaxDG);
-}
-uint16_t getMaxExp(AdapterData* self)
-{
-    return recordU8(self, ai::kMaxExpander);
-}
-uint16_t getMaxPM(AdapterData* self)
-{
-    return recordU8(self, ai::kMaxPM);
-}
+uint16_t getMaxVD(AdapterData* self) { return recordU8(self, ai::kMaxVD); }
+uint16_t getMaxDG(AdapterData* self) { return recordU8(self, ai::kMaxDG); }
+uint16_t getMaxExp(AdapterData* self) { return recordU8(self, ai::kMaxExpander); }
+uint16_t getMaxPM(AdapterData* self) { return recordU8(self, ai::kMaxPM); }
 uint16_t getMaxHD(AdapterData* self)
 {
     const uint16_t maxPD = recordU16(self, ai::kMaxPD);
@@ -121,10 +103,7 @@ uint16_t getMaxPDPerVD(AdapterData* self)
     return perVD != 0 ? perVD : getMaxHD(self);
 }
 
-uint8_t getDeviceID(AdapterData* self)
-{
-    return self->adapterNo;
-}
+uint8_t getDeviceID(AdapterData* self) { return self->adapterNo; }
 void setDeviceID(AdapterData* self, uint8_t adapterNo)
 {
     self->adapterNo = adapterNo;
@@ -137,30 +116,15 @@ uint8_t needSendHeader(AdapterData* self)
     return handle ? handle->sendHeader : 0;
 }
 
-uint8_t nullInit(AdapterData*)
-{
-    return 0;
-}
+uint8_t nullInit(AdapterData*) { return 0; }
 void nullDestructor(AdapterData**) {}
-uint8_t nullProcess(AdapterData*, const uint8_t*, void*, uint32_t, uint8_t)
-{
-    return kInvalidAdapter;
-}
-uint16_t zero(AdapterData*)
-{
-    return 0;
-}
-uint8_t nullDeviceID(AdapterData*)
-{
-    return 255;
-}
+uint8_t nullProcess(AdapterData*, const uint8_t*, void*, uint32_t, uint8_t) { return kInvalidAdapter; }
+uint16_t zero(AdapterData*) { return 0; }
+uint8_t nullDeviceID(AdapterData*) { return 255; }
 void nullSetDeviceID(AdapterData*, uint8_t) {}
-uint8_t nullSendHeader(AdapterData*)
-{
-    return 0;
-}
+uint8_t nullSendHeader(AdapterData*) { return 0; }
 
-} // namespace
+}  // namespace
 
 AdapterData* AdapterDataClass(uint8_t handleIndex, DeviceHandleManagement* handleManagement)
 {
@@ -204,7 +168,7 @@ uint8_t AdapterData_adoptRecord(AdapterData* self, const uint8_t* record)
 
 void initAdapterDefaultData()
 {
-    gNullAdapter = AdapterData{};
+    gNullAdapter = AdapterData {};
     gNullAdapter.record = gNullRecord;
     gNullAdapter.init = nullInit;
     gNullAdapter.destructor = nullDestructor;

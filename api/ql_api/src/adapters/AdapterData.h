@@ -9,8 +9,8 @@ struct DeviceHandleManagement;
 struct QlLock;
 
 struct AdapterData {
-    DeviceHandleManagement* handleManagement; // shared with the manager
-    uint8_t* record;                          // 304-byte _Adapter_Info, owned
+    DeviceHandleManagement* handleManagement;  // shared with the manager
+    uint8_t* record;                           // 304-byte _Adapter_Info, owned
     uint8_t (*init)(AdapterData* self);
     void (*destructor)(AdapterData** holder);
     uint8_t (*process)(AdapterData* self, const uint8_t* block, void* buffer, uint32_t length, uint8_t direction);
@@ -27,7 +27,7 @@ struct AdapterData {
     DataPackage* package;
     uint8_t adapterNo;
     uint8_t handleIndex;
-    QlLock* lock; // "adalock", shared by every adapter of every process
+    QlLock* lock;  // "adalock", shared by every adapter of every process
 };
 
 /** A new adapter on the device handle at `handleIndex`; nullptr when it cannot be allocated. */

@@ -20,18 +20,9 @@ namespace {
 constexpr uint32_t kOemDataBit = 0x40000000;
 constexpr uint32_t kRegisterBit = 0x20000000;
 
-bool hasOem(const uint8_t* record)
-{
-    return QL_HasAdvancedFeature(record, kOemDataBit);
-}
-bool hasRegisters(const uint8_t* record)
-{
-    return QL_HasAdvancedFeature(record, kRegisterBit);
-}
-bool hasAlarm(const uint8_t* record)
-{
-    return record[ql::adapter_info::kAlarmSupport] != 0;
-}
+bool hasOem(const uint8_t* record) { return QL_HasAdvancedFeature(record, kOemDataBit); }
+bool hasRegisters(const uint8_t* record) { return QL_HasAdvancedFeature(record, kRegisterBit); }
+bool hasAlarm(const uint8_t* record) { return record[ql::adapter_info::kAlarmSupport] != 0; }
 
 // One held read of a settings record.
 uint8_t readConfig(AdapterManagement* manager, uint8_t adapterNo, _Adapter_Config_V2* out)
@@ -62,7 +53,7 @@ uint8_t oemRead(uint8_t adapterNo, uint8_t function, uint8_t* block, uint8_t pre
         preset);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" {
 
@@ -247,7 +238,7 @@ uint8_t QL_Adapter_Get_SensorData(uint8_t adapter, uint8_t* sensors128)
     return status;
 }
 
-} // extern "C"
+}  // extern "C"
 
 uint8_t QL_ReadAdapterRecord(uint8_t adapter, _Adapter_Info* info)
 {

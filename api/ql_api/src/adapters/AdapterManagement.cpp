@@ -26,7 +26,7 @@ struct AdapterTable {
 };
 AdapterTable gTable;
 
-AdapterManagement* gManager = nullptr; // the real singleton
+AdapterManagement* gManager = nullptr;  // the real singleton
 
 void removeAllAdapter(AdapterManagement* self)
 {
@@ -82,10 +82,7 @@ void scan(AdapterManagement* self)
     SilentDevices::keepListedRecords(std::move(listed));
 }
 
-uint8_t getCount(AdapterManagement*)
-{
-    return gTable.ready ? gTable.adapterCount : 0;
-}
+uint8_t getCount(AdapterManagement*) { return gTable.ready ? gTable.adapterCount : 0; }
 
 AdapterData* getAdapter(AdapterManagement*, uint8_t adapterNo)
 {
@@ -106,10 +103,7 @@ uint8_t AddSelfRef(AdapterManagement* self)
     return ready;
 }
 
-void ReduceSelfRef(AdapterManagement* self)
-{
-    --self->refCount;
-}
+void ReduceSelfRef(AdapterManagement* self) { --self->refCount; }
 
 uint8_t WaitRef(AdapterManagement* self)
 {
@@ -122,14 +116,8 @@ uint8_t WaitRef(AdapterManagement* self)
     return 0;
 }
 
-void removeWaitForRescanFlag(AdapterManagement*)
-{
-    gTable.ready = 1;
-}
-uint8_t isReal(AdapterManagement*)
-{
-    return 0;
-}
+void removeWaitForRescanFlag(AdapterManagement*) { gTable.ready = 1; }
+uint8_t isReal(AdapterManagement*) { return 0; }
 
 void destructor(AdapterManagement* self)
 {
@@ -146,20 +134,11 @@ void destructor(AdapterManagement* self)
 
 // The null manager's operations.
 void nothing(AdapterManagement*) {}
-uint8_t noAdapters(AdapterManagement*)
-{
-    return 0;
-}
-AdapterData* nullAdapter(AdapterManagement*, uint8_t)
-{
-    return AdapterDefaultDataClass();
-}
-uint8_t yes(AdapterManagement*)
-{
-    return 1;
-}
+uint8_t noAdapters(AdapterManagement*) { return 0; }
+AdapterData* nullAdapter(AdapterManagement*, uint8_t) { return AdapterDefaultDataClass(); }
+uint8_t yes(AdapterManagement*) { return 1; }
 
-} // namespace
+}  // namespace
 
 AdapterManagement* AdapterManagementClass()
 {

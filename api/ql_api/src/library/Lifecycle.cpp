@@ -37,10 +37,7 @@ void inter_QL_API_RescanAdapter()
 
 extern "C" {
 
-const char* QL_API_Version(void)
-{
-    return kRaidApiVersion;
-}
+const char* QL_API_Version(void) { return kRaidApiVersion; }
 
 uint8_t QL_API_Initialize(void)
 {
@@ -51,7 +48,7 @@ uint8_t QL_API_Initialize(void)
     FlashFunction_Init();
     AdapterManagement* manager = AdapterManagementClass();
     if (!manager)
-        return 0; // allocation failure: the library stays without a manager
+        return 0;  // allocation failure: the library stays without a manager
     gAdapterManagement = manager;
     inter_QL_API_Initialize();
     init_sleepcheck();
@@ -88,9 +85,6 @@ uint8_t QL_API_RescanAdapter(void)
     return 0;
 }
 
-uint8_t QL_API_GetRescanCount(void)
-{
-    return 0;
-}
+uint8_t QL_API_GetRescanCount(void) { return 0; }
 
-} // extern "C"
+}  // extern "C"

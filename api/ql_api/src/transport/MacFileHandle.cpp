@@ -21,14 +21,8 @@ constexpr uint8_t kTargetBusy = 31;
 constexpr int kReadyWaits = 3;
 constexpr uint32_t kReadyWaitMs = 2000;
 
-uint8_t anyOrder(FileHandle*)
-{
-    return 255;
-}
-uint8_t alwaysController(FileHandle*)
-{
-    return 1;
-}
+uint8_t anyOrder(FileHandle*) { return 255; }
+uint8_t alwaysController(FileHandle*) { return 1; }
 
 uint8_t driverProcess(FileHandle* self, const uint8_t* block, void* buffer, uint32_t length, uint8_t direction)
 {
@@ -92,7 +86,7 @@ FileHandle* newHandle(platform::RegistryEntryId service, uint8_t kind, uint8_t (
     return self;
 }
 
-} // namespace
+}  // namespace
 
 uint16_t fillSubVenID()
 {

@@ -45,11 +45,11 @@ uint16_t fillSubVenID();
 namespace ql::mailbox {
 constexpr uint8_t kRequestPage = 0xE0;
 constexpr uint8_t kResponsePage = 0xE1;
-constexpr uint32_t kPageOverhead = 64; // page = data + 64 bytes
-constexpr size_t kBlock = 8;           // the 16-byte request block
-constexpr size_t kStatus = 24;         // the controller's status in the response
-constexpr size_t kDataLength = 56;     // u32 data length, least significant byte first
+constexpr uint32_t kPageOverhead = 64;  // page = data + 64 bytes
+constexpr size_t kBlock = 8;            // the 16-byte request block
+constexpr size_t kStatus = 24;          // the controller's status in the response
+constexpr size_t kDataLength = 56;      // u32 data length, least significant byte first
 constexpr size_t kData = 60;
-constexpr uint8_t kDataFollows = 0x38; // byte 6
+constexpr uint8_t kDataFollows = 0x38;  // byte 6
 constexpr uint32_t kWriteReadPage = 2048;
-} // namespace ql::mailbox
+}  // namespace ql::mailbox

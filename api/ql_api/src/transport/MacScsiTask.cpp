@@ -51,7 +51,7 @@ uint8_t runTask(ScsiTask& task, const uint8_t* command, uint8_t commandLength, v
     return kFailed;
 }
 
-} // namespace
+}  // namespace
 
 uint8_t MacSCSI_process(FileHandle* handle, const uint8_t* command, uint8_t commandLength, void* buffer,
                         uint32_t length, uint8_t direction)
@@ -104,7 +104,7 @@ uint8_t MacSCSI_process(FileHandle* handle, const uint8_t* command, uint8_t comm
         return kFailed;
     }
 
-    ScsiSense sense{};
+    ScsiSense sense {};
     uint8_t status = kFailed;
     // Whether and how the task reached the device; nothing is known of one never executed.
     ReturnCode executed = ret::kNotOpen;

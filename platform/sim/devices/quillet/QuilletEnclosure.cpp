@@ -18,7 +18,7 @@ constexpr uint8_t kSendDiagnostic = 0x1D;
 constexpr uint8_t kReceiveDiagnostic = 0x1C;
 constexpr uint8_t kRequestPage = 0xE0;
 constexpr uint8_t kResponsePage = 0xE1;
-constexpr size_t kPageHead = 60; // bytes of a mailbox page before its data
+constexpr size_t kPageHead = 60;  // bytes of a mailbox page before its data
 
 // Pages are built in a buffer of data length + 64; the page length counts from byte 4.
 constexpr size_t kStatusOffset = 24;
@@ -43,7 +43,7 @@ std::string padded(const std::string& text, size_t width)
     return result;
 }
 
-} // namespace
+}  // namespace
 
 const char* quilletTransportName(QuilletTransport transport)
 {
@@ -160,18 +160,9 @@ bool QuilletEnclosure::isPlugged() const
     return plugged_;
 }
 
-RegistryEntryId QuilletEnclosure::service() const
-{
-    return entries_.empty() ? kNoRegistryEntry : entries_.back();
-}
-RegistryEntryId QuilletEnclosure::topEntry() const
-{
-    return entries_.empty() ? kNoRegistryEntry : entries_.front();
-}
-QuilletTransport QuilletEnclosure::transport() const
-{
-    return config_.transport;
-}
+RegistryEntryId QuilletEnclosure::service() const { return entries_.empty() ? kNoRegistryEntry : entries_.back(); }
+RegistryEntryId QuilletEnclosure::topEntry() const { return entries_.empty() ? kNoRegistryEntry : entries_.front(); }
+QuilletTransport QuilletEnclosure::transport() const { return config_.transport; }
 
 void QuilletEnclosure::failNextReceives(int count)
 {
@@ -184,10 +175,7 @@ void QuilletEnclosure::setFirmwareReady(bool ready)
     World::instance().setSysctl(firmwareReadyName(config_.adapter.subVendor), SysctlValue::int32(ready ? 1 : 0));
 }
 
-std::vector<ScsiExchange> QuilletEnclosure::exchanges() const
-{
-    return World::instance().scsi().log(service());
-}
+std::vector<ScsiExchange> QuilletEnclosure::exchanges() const { return World::instance().scsi().log(service()); }
 
 std::vector<std::string> QuilletEnclosure::hostDrives() const
 {
@@ -270,9 +258,8 @@ void QuilletEnclosure::buildRegistry()
             parent = add(parent, "com_kelvor_driver_qlumi", {"IOSCSIParallelInterfaceController", "IOService"},
                          "com_kelvor_driver_qlumi", {{"CFBundleIdentifier", "com.kelvor.driver.qlumi"}});
         } else {
-            parent =
-                add(parent, "IOUserSCSIParallelInterfaceController", {"IOSCSIParallelInterfaceController", "IOService"},
-                    "com_kelvor_dext_qlumi_Controller", {{"CFBundleIdentifier", "com.kelvor.dext.qlumi"}});
+            parent = add(parent, "IOUserSCSIParallelInterfaceController", {"IOSCSIParallelInterfaceController", "IOService"},
+                         "com_kelvor_dext_qlumi_Controller", {{"CFBundleIdentifier", "com.kelvor.dext.qlumi"}});
             static const char* const kLayers[] = {"IOSCSIParallelInterfaceDevice", "IOSCSITargetDevice",
                                                   "IOSCSILogicalUnitNub"};
             for (int i = 1; i < std::max(1, config_.dextDistance); ++i) {
@@ -308,10 +295,10 @@ void QuilletEnclosure::buildRegistry()
     device["SCSITaskDeviceCategory"] = "SCSITaskAuthoringDevice";
     device["Peripheral Device Type"] = PropertyValue::number(5);
     if (!config_.omitDeviceCharacteristics) {
-        device["Device Characteristics"] =
-            PropertyValue::dictionary({{"Vendor Name", inquiryVendor()},
-                                       {"Product Name", config_.productName.value_or(inquiryProduct())},
-                                       {"Product Revision Level", config_.inquiryRevision}});
+        device["Device Characteristics"] = PropertyValue::dictionary(
+            {{"Vendor Name", inquiryVendor()},
+             {"Product Name", config_.productName.value_or(inquiryProduct())},
+             {"Product Revision Level", config_.inquiryRevision}});
     }
     add(parent, "IOSCSIPeripheralDeviceType05", {"IOSCSIPeripheralDeviceType05", "IOService"},
         "IOSCSIPeripheralDeviceType05", std::move(device));
@@ -391,13 +378,13 @@ ScsiResponse QuilletEnclosure::execute(const ScsiCommand& command)
     }
     if (!isDriver(config_.transport) && op == kReceiveDiagnostic)
         return receiveDiagnostic(command);
-    return checkCondition(0x05, 0x20, 0x00); // invalid command operation code
+    return checkCondition(0x05, 0x20, 0x00);  // invalid command operation code
 }
 
 ScsiResponse QuilletEnclosure::inquiry(const ScsiCommand& command) const
 {
     if (command.cdb.size() != 6 || (command.cdb[1] & 0x01))
-        return checkCondition(0x05, 0x24, 0x00); // vital product data pages are not offered
+        return checkCondition(0x05, 0x24, 0x00);  // vital product data pages are not offered
     uint8_t data[36] = {};
     switch (config_.transport) {
     case QuilletTransport::Driver:
@@ -468,7 +455,7 @@ ScsiResponse QuilletEnclosure::vendorCommand(const ScsiCommand& command)
     if (reply.status != 0) {
         response.status = ScsiTaskStatus::CheckCondition;
         response.sense[0] = config_.statusInSenseByte0 ? reply.status : (config_.senseValidBit ? 0xF0 : 0x70);
-        response.sense[2] = 0x09; // vendor specific: the controller's own status follows
+        response.sense[2] = 0x09;  // vendor specific: the controller's own status follows
         response.sense[7] = 10;
         response.sense[12] = 0x80;
         response.sense[13] = reply.status;
@@ -524,13 +511,13 @@ ScsiResponse QuilletEnclosure::receiveDiagnostic(const ScsiCommand& command)
         return checkCondition(0x05, 0x24, 0x00);
     if (receiveFailures_ > 0) {
         --receiveFailures_;
-        return checkCondition(0x02, 0x04, 0x01); // becoming ready
+        return checkCondition(0x02, 0x04, 0x01);  // becoming ready
     }
     const bool pageCodeValid = command.cdb[1] & 0x01;
     if (pageCodeValid && command.cdb[2] != kResponsePage)
         return checkCondition(0x05, 0x24, 0x00);
     if (responsePage_.empty())
-        return checkCondition(0x05, 0x2C, 0x00); // nothing was sent to answer
+        return checkCondition(0x05, 0x2C, 0x00);  // nothing was sent to answer
     const size_t allocation = b::u16be(command.cdb.data(), 3);
     const size_t count = std::min<size_t>({allocation, command.length, responsePage_.size()});
     std::copy(responsePage_.begin(), responsePage_.begin() + static_cast<std::ptrdiff_t>(count), command.buffer);
@@ -539,4 +526,4 @@ ScsiResponse QuilletEnclosure::receiveDiagnostic(const ScsiCommand& command)
     return response;
 }
 
-} // namespace platform::sim
+}  // namespace platform::sim

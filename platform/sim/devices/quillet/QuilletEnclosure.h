@@ -131,14 +131,14 @@ private:
     QuilletController controller_;
     QuilletModel model_;
     std::string modelError_;
-    std::vector<RegistryEntryId> entries_; // outermost first; the device last
+    std::vector<RegistryEntryId> entries_;  // outermost first; the device last
     bool plugged_ = false;
     int receiveFailures_ = 0;
-    std::vector<uint8_t> responsePage_;           // the answer page of the last SEND DIAGNOSTIC
+    std::vector<uint8_t> responsePage_;  // the answer page of the last SEND DIAGNOSTIC
     std::unique_ptr<HostArrayDrives> hostDrives_; // behind the USB bridge only
     bool arraysPresented_ = false;                // the arrays of the description came formatted
     std::atomic<int64_t> answerDelayUs_{0};       // read outside the machine's lock
     std::atomic<bool> answering_{true};           // the same
 };
 
-} // namespace platform::sim
+}  // namespace platform::sim
