@@ -413,6 +413,62 @@ TEST(UniversalAdapterWrapperLateFamilies, AdaptersOfAFamilyThatStartsLaterMakeNo
     EXPECT_EQ(eventsOf(), "<Events>" + plugEvent(false, "0", "S4", "263") + "</Events>");
 }
 
+// An adapter there at a family's start that the family could list only after its start (it
+// answered late) joins as one of the start when the family reports it: no plug-in event, between
+// the family's others in the list; one that the family does not report as such is a newcomer. A
+// report tells the window, as a family's start does.
+TEST(UniversalAdapterWrapperLateFamilies, AnAdapterOfTheStartListedLateMakesNoPlugInEvent)
+{
+    std::vector<std::shared_ptr<FakeFamilyState>> states;
+    std::vector<BridgeWrapperFactory::Creator> creators;
+    for (const char* name : {"A", "B", "C"}) {
+        states.push_back(std::make_shared<FakeFamilyState>());
+        states.back()->name = name;
+        creators.push_back(fakeFamilyCreator(states.back()));
+    }
+    states[0]->adapters = {S1};
+    states[0]->events["S1"] = "<Events/>";
+    states[1]->adapters = {S2};
+    states[2]->adapters = {S4};
+    Counter told;
+    UniversalAdapterWrapper facade(creators, BridgeWrapperFactory::kWaitForAll, [&] { told.add(); });
+    ASSERT_TRUE(told.reaches(3));
+    auto adaptersOf = [&facade] {
+        char* answer = nullptr;
+        facade.GetArrayInfo("Adapter", &answer);
+        const std::string text = answer ? answer : "(none)";
+        UniversalAdapterWrapper::FreeData(answer);
+        return text;
+    };
+    auto eventsOf = [&facade] {
+        char* answer = nullptr;
+        facade.GetEvent(&answer);
+        const std::string text = answer ? answer : "(none)";
+        UniversalAdapterWrapper::FreeData(answer);
+        return text;
+    };
+    ASSERT_TRUE(facade.SelectAdapter("S1"));
+    EXPECT_EQ(eventsOf(), "<Events/>");
+
+    // B's second enclosure answers at last: B lists it and says it was there from the start.
+    states[1]->adapters = {S2, S3};
+    states[1]->reportLate("S3");
+    EXPECT_TRUE(told.reaches(4)) << "the window is told";
+    EXPECT_EQ(eventsOf(), "<Events/>");
+    EXPECT_EQ(adaptersOf(), "<Adapters>" + adapter(S1) + adapter(S2) + adapter(S3) + adapter(S4) + "</Adapters>");
+    EXPECT_EQ(eventsOf(), "<Events/>");
+
+    // Reported again, or reported by the list read first: still nothing.
+    states[1]->reportLate("S3");
+    EXPECT_EQ(adaptersOf(), "<Adapters>" + adapter(S1) + adapter(S2) + adapter(S3) + adapter(S4) + "</Adapters>");
+    EXPECT_EQ(eventsOf(), "<Events/>");
+
+    // One that comes without a report is plugged in.
+    const FakeAdapter S6{"S6", "2", "130"};
+    states[1]->adapters = {S2, S3, S6};
+    EXPECT_EQ(eventsOf(), "<Events>" + plugEvent(true, "2", "S6", "130") + "</Events>");
+}
+
 TEST(UniversalAdapterWrapperBuffers, FreeDataIgnoresNullsAndPrintToBufferIsCompact)
 {
     UniversalAdapterWrapper::FreeData(static_cast<char*>(nullptr));

@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -528,6 +530,129 @@ TEST_F(SilentControllerOverSim, ChoosingAStoppedControllerWaitsForItOnce)
     model->extendItem(TwoBay);
     poll();
     EXPECT_TRUE(model->currentDeviceAnswers()) << "the two-bay answers";
+}
+
+// Counts calls from other threads; a test waits, with a bound, for a count.
+class CountOfCalls {
+public:
+    void add()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_count;
+        }
+        m_changed.notify_all();
+    }
+    bool reaches(int count)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(20), [&] { return m_count >= count; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_count = 0;
+};
+
+// Holds every look at the HID devices after the first thread's, until released: the first thread
+// that asks a two-bay enclosure anything at the start is its first, short look, which must end for
+// its family's start to end; its preparation after that waits. The window's thread is never held.
+class HeldAfterFirstLook {
+public:
+    HeldAfterFirstLook() : m_window(std::this_thread::get_id())
+    {
+        World::instance().setExchangeHook([this](World::Exchange kind) {
+            if (kind != World::Exchange::HidReport || std::this_thread::get_id() == m_window)
+                return;
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_firstLook == std::thread::id())
+                m_firstLook = std::this_thread::get_id();
+            if (std::this_thread::get_id() != m_firstLook)
+                m_released.wait_for(lock, std::chrono::seconds(20), [this] { return !m_held; });
+        });
+    }
+    ~HeldAfterFirstLook()
+    {
+        release();
+        World::instance().setExchangeHook({});
+    }
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_held = false;
+        }
+        m_released.notify_all();
+    }
+
+private:
+    const std::thread::id m_window;
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_held = true;
+    std::thread::id m_firstLook;
+};
+
+// A two-bay enclosure there from the start that answers late (it is still initialising when its
+// family's start ends, and its preparation goes on afterwards) is no new device once it answers:
+// the window is told, lists it quietly, and neither the list nor the event poll announces it.
+TEST(DevicePresentAtStartOverSim, AnEnclosureThatAnswersLateIsNotAnnouncedAsNew)
+{
+    tw::test::SimulatedMachine machine;
+    tw::test::ManualClockScope time;
+    registerVocabularyTypes();
+    std::string error;
+    ASSERT_TRUE(machine.world().loadScenarioFile(TW_DEMO_MACHINE, &error)) << error;
+    for (const auto& controller : platform::sim::LedController::plugged())
+        controller->unplug();
+    for (const auto& enclosure : platform::sim::HidEnclosure::plugged())
+        enclosure->unplug();
+    QL_API_RescanAdapter();
+    TwoBayEnclosure::find(TwoBay.toStdString())->setInitialising(std::chrono::seconds(3));
+
+    // The enclosure's preparation after the start waits until the test lets it go on.
+    HeldAfterFirstLook preparation;
+    auto told = std::make_shared<CountOfCalls>();
+    Bridge::setWrapperMaker(
+        [told] { return Kelvor::UniversalAdapterWrapper::withDefaultFamilies([told] { told->add(); }); });
+    Bridge::init();
+    Bridge::setWrapperMaker({});
+    const int families = static_cast<int>(Kelvor::BridgeWrapperFactory::defaultCreators().size());
+    ASSERT_TRUE(told->reaches(families)) << "the families did not all start";
+
+    Models::AdapterListModel model(nullptr, nullptr);
+    AdapterListLog log(model);
+    ASSERT_TRUE(model.fetchAll());
+    ASSERT_EQ(model.data().size(), 1) << "only the controller answers so far";
+    Bridge::getEvent();
+    log.take();
+
+    preparation.release();
+    const bool windowTold = told->reaches(families + 1);
+    EXPECT_TRUE(windowTold) << "the window is not told that the enclosure can be listed";
+    // As the program's window does when it is told.
+    if (windowTold)
+        model.fetchAllPresentAtStart();
+    ASSERT_TRUE(eventually([&model] {
+        model.fetchAll();
+        return model.data().size() == 2;
+    }));
+    // Later refreshes and polls.
+    ASSERT_TRUE(model.fetchAll());
+    int plugIns = 0;
+    for (const QString& text : XMLDomParser::splitXMLByTag(Bridge::getEvent(), QStringLiteral("Event"))) {
+        Models::EventItem event;
+        plugIns += event.parseXMLContent(text) && event.evtClass() == EnumTypes::EvtClassType::EvtClass_INTERNAL_BRIDGE;
+    }
+    EXPECT_EQ(plugIns, 0) << "no plug-in event";
+    const QStringList entries = log.take();
+    EXPECT_FALSE(entries.contains(QStringLiteral("connected:") + TwoBay)) << entries.join(' ').toStdString();
+    EXPECT_TRUE(log.reports.empty()) << "no connection reported to telemetry";
+
+    Bridge::destroy();
+    machine.world().reset();
+    QL_API_RescanAdapter();
 }
 
 } // namespace

@@ -9,4 +9,15 @@ bool AbstractBridgeWrapperPrivate::currentAdapterAnswers() const
     return true;
 }
 
+void AbstractBridgeWrapperPrivate::setLateStartAdapterCallback(LateStartAdapter callback)
+{
+    m_lateStartAdapter = std::move(callback);
+}
+
+void AbstractBridgeWrapperPrivate::reportLateStartAdapter(const std::string& serial) const
+{
+    if (m_lateStartAdapter)
+        m_lateStartAdapter(serial);
+}
+
 } // namespace Kelvor

@@ -6,6 +6,7 @@
 //
 // A family that ends its first enumeration after the facade was made joins at the next refresh:
 // its adapters were there from the start, so, as the first refresh's, they make no plug-in event.
+// Nor does an adapter that a family could list only after its start, once it answered late.
 //
 // Every answer written through a char** is a new buffer owned by the caller, who releases it with
 // FreeData; an operation that has no answer leaves the caller's pointer as it was.
