@@ -173,14 +173,9 @@ bool AdapterListModel::currentDeviceAnswers() const
 void AdapterListModel::followCurrentDeviceAnswers()
 {
     AdapterListModelPrivate* d = d_func();
-    const bool answers = Bridge::selectedAdapterAnswers();
-    if (answers == d->currentDeviceAnswers)
-        return;
-    d->currentDeviceAnswers = answers;
-    emit currentDeviceAnswersChanged();
     // What was read of it while it did not answer is empty or old: it is read as a device made
     // current is.
-    if (answers && d->currentItem) {
+    if (d->takeCurrentDeviceAnswers() && d->currentDeviceAnswers && d->currentItem) {
         extendCurrentItem();
         emit currentItemChanged(d->currentItem);
     }

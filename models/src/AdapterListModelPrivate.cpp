@@ -105,8 +105,9 @@ bool AdapterListModelPrivate::fetchAll(bool presentAtStart)
     if (initialFetchDone.load() && !presentAtStart) {
         processNewConnectedAdapterListForTelemetry(newlyConnected);
     }
+    // The device made current has just been read as such, whether or not the one before answered.
     if (previousSerial != serialOf(currentItem)) {
-        q->followCurrentDeviceAnswers();
+        takeCurrentDeviceAnswers();
         emit q->newAdapterSelected();
     }
     initialFetchDone.exchange(true);
@@ -255,7 +256,7 @@ bool AdapterListModelPrivate::setCurrentItem(int row)
         emit q->currentItemChanged(currentItem);
     }
     if (serialOf(currentItem) != previousSerial) {
-        q->followCurrentDeviceAnswers();
+        takeCurrentDeviceAnswers();
         emit q->newAdapterSelected();
     }
     return changed;
@@ -310,6 +311,16 @@ void AdapterListModelPrivate::followListedDevicesStorage()
 bool AdapterListModelPrivate::storageReadsFromFamily(const AdapterItem& item)
 {
     return !isMultiBayModel(static_cast<int>(item.subDevice()));
+}
+
+bool AdapterListModelPrivate::takeCurrentDeviceAnswers()
+{
+    const bool answers = Bridge::selectedAdapterAnswers();
+    if (answers == currentDeviceAnswers)
+        return false;
+    currentDeviceAnswers = answers;
+    emit q_func()->currentDeviceAnswersChanged();
+    return true;
 }
 
 void AdapterListModelPrivate::keepStorage(const QString& serial, const DeviceStorageFacts& facts)

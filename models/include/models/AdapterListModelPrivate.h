@@ -54,6 +54,8 @@ public:
     /** Whether the device's arrays and disks can be read from what its family holds, without a
      *  request to the device: every device but a controller. */
     static bool storageReadsFromFamily(const AdapterItem& item);
+    /** Takes whether the current device answers now; true, having emitted, when that changed. */
+    bool takeCurrentDeviceAnswers();
     /** Stores `facts` for `serial`; emits when they changed. */
     void keepStorage(const QString& serial, const DeviceStorageFacts& facts);
 
