@@ -7,6 +7,7 @@
 var rescanPage = "qrc:///qml/PageOverviewRescan.qml"
 var encryptedPage = "qrc:///qml/PageOverviewDeviceEncrypted.qml"
 var lowPowerPage = "qrc:///qml/PageOverviewLowPower.qml"
+var notAnsweringPage = "qrc:///qml/PageOverviewNotAnswering.qml"
 var firmwareOutOfDatePage = "qrc:/qml/PageOverviewFirmwareOutOfDate.qml"
 var arraysPage = "qrc:///qml/PageOverview.qml"
 var emptyPage = "qrc:///qml/PageOverviewEmpty.qml"
@@ -24,13 +25,15 @@ function code(value) {
     return Number(value)
 }
 
-// Which overview page stands for the device: the first matching line wins. A locked device says
-// nothing else that can be trusted, so it comes before idle; a device whose firmware is below
-// the supported minimum must not be managed at all. A device without storage (an LED-lit drive) is
-// never asked for an array.
-function choosePage(connected, locked, idle, firmwareOutOfDate, arrayCount, ledDevice) {
+// Which overview page stands for the device: the first matching line wins. A device that does not
+// answer says nothing that can be trusted, nor does a locked one, so they come before idle; a
+// device whose firmware is below the supported minimum must not be managed at all. A device
+// without storage (an LED-lit drive) is never asked for an array. A device answers unless told.
+function choosePage(connected, locked, idle, firmwareOutOfDate, arrayCount, ledDevice, answering) {
     if (!connected)
         return rescanPage
+    if (answering === false)
+        return notAnsweringPage
     if (locked)
         return encryptedPage
     if (idle)

@@ -21,6 +21,7 @@ Item {
     readonly property string pageOverviewRescanUrl: "qrc:///qml/PageOverviewRescan.qml"
     readonly property string pageOverviewDeviceEncryptedUrl: "qrc:///qml/PageOverviewDeviceEncrypted.qml"
     readonly property string pageOverviewLowPowerUrl: "qrc:///qml/PageOverviewLowPower.qml"
+    readonly property string pageOverviewNotAnsweringUrl: "qrc:///qml/PageOverviewNotAnswering.qml"
     readonly property string pageOverviewFirmwareOutOfDateUrl: "qrc:/qml/PageOverviewFirmwareOutOfDate.qml"
     readonly property string pageOverviewUrl: "qrc:///qml/PageOverview.qml"
     readonly property string pageOverviewEmptyUrl: "qrc:///qml/PageOverviewEmpty.qml"
@@ -33,7 +34,7 @@ Item {
     readonly property string pageUpdatesUrl: "qrc:///qml/PageUpdates.qml"
     readonly property var overviewPageUrls: [pageOverviewRescanUrl, pageOverviewDeviceEncryptedUrl, pageOverviewLowPowerUrl,
                                              pageOverviewFirmwareOutOfDateUrl, pageOverviewUrl, pageOverviewEmptyUrl,
-                                             pageOverviewLedDeviceUrl]
+                                             pageOverviewLedDeviceUrl, pageOverviewNotAnsweringUrl]
     readonly property var managementPageUrls: [pageSettingsUrl, pageApplicationSettingsUrl, pageNotificationsUrl,
                                                pageUpdatesUrl]
 
@@ -43,6 +44,7 @@ Item {
     readonly property bool ledDevice: ViewSettings.isLedDevice
     readonly property bool idle: adapterItem ? adapterItem.lowPowerMode : false
     readonly property bool locked: adapterItem ? adapterItem.encrypted : false
+    readonly property bool answering: AdapterListModel.currentDeviceAnswers !== false
     readonly property bool firmwareOutOfDate: ActualVersionHelper.raidFirmwareOutOfDate
                                               || ActualVersionHelper.systemFirmwareOutOfDate
     readonly property int arrayCount: PackageVDListModel.count
@@ -85,8 +87,8 @@ Item {
     }
 
     // The overview page for the device's state, in order of precedence.
-    function overviewPageFor(connected, isLocked, isIdle, outOfDate, arrays, isLedDevice) {
-        return OverviewRules.choosePage(connected, isLocked, isIdle, outOfDate, arrays, isLedDevice)
+    function overviewPageFor(connected, isLocked, isIdle, outOfDate, arrays, isLedDevice, isAnswering) {
+        return OverviewRules.choosePage(connected, isLocked, isIdle, outOfDate, arrays, isLedDevice, isAnswering)
     }
     // A disk's caption in its entry; an array's dedicated spare says so.
     function diskCaption(diskId, dedicatedSpare) {
@@ -128,7 +130,7 @@ Item {
     function openPageOverview() {
         if (!pageLoader)
             return
-        var url = overviewPageFor(deviceConnected, locked, idle, firmwareOutOfDate, arrayCount, ledDevice)
+        var url = overviewPageFor(deviceConnected, locked, idle, firmwareOutOfDate, arrayCount, ledDevice, answering)
         if (!shows(url))
             loadPage(url)
     }
@@ -177,6 +179,7 @@ Item {
     onFirmwareOutOfDateChanged: openPageOverview()
     onIdleChanged: openPageOverview()
     onLockedChanged: openPageOverview()
+    onAnsweringChanged: openPageOverview()
     onLedDeviceChanged: openPageOverview()
     Connections {
         target: AdapterListModel

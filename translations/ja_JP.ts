@@ -4128,6 +4128,22 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
+    <name>PageOverviewNotAnswering</name>
+    <message>
+        <source>Adapter</source>
+        <translation>アダプター</translation>
+    </message>
+    <message>
+        <source>The device does not answer.</source>
+        <translation>デバイスが応答しません。</translation>
+    </message>
+    <message>
+        <source>Your &lt;b&gt;%1&lt;/b&gt; does not answer. Its arrays and disks show again as soon as it answers.</source>
+        <extracomment>Placeholder is adapter name</extracomment>
+        <translation>&lt;b&gt;%1&lt;/b&gt; が応答しません。応答があり次第、アレイとディスクが再び表示されます。</translation>
+    </message>
+</context>
+<context>
     <name>PageOverviewRescan</name>
     <message>
         <source>Connect your Kelvor storage device to get started.</source>

@@ -4134,6 +4134,22 @@ Znajdź %3 i włącz.</translation>
     </message>
 </context>
 <context>
+    <name>PageOverviewNotAnswering</name>
+    <message>
+        <source>Adapter</source>
+        <translation>Adapter</translation>
+    </message>
+    <message>
+        <source>The device does not answer.</source>
+        <translation>Urządzenie nie odpowiada.</translation>
+    </message>
+    <message>
+        <source>Your &lt;b&gt;%1&lt;/b&gt; does not answer. Its arrays and disks show again as soon as it answers.</source>
+        <extracomment>Placeholder is adapter name</extracomment>
+        <translation>Urządzenie &lt;b&gt;%1&lt;/b&gt; nie odpowiada. Jego macierze i dyski zostaną ponownie wyświetlone, gdy tylko odpowie.</translation>
+    </message>
+</context>
+<context>
     <name>PageOverviewRescan</name>
     <message>
         <source>Connect your Kelvor storage device to get started.</source>

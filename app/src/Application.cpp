@@ -95,6 +95,11 @@ void Application::init()
     connect(versions, &Helpers::ActualVersionHelper::telemetryRecordFound, telemetry,
             [telemetry](Telemetry::ActionData::Ptr& record) { telemetry->addAction(record); });
     connect(adapters, &AdapterListModel::newAdapterSelected, poller, &NotificationReceiver::newAdapterSelected);
+    // The device menu's signs of the other devices follow them poll by poll.
+    connect(poller, &NotificationReceiver::eventsFetched, adapters, &AdapterListModel::followOtherDevicesStorage,
+            queued);
+    // So do the pages, when the current device stops or starts answering.
+    connect(poller, &NotificationReceiver::eventsFetched, adapters, &AdapterListModel::followCurrentDeviceAnswers);
 
     // The families of paced devices end their first enumeration seconds after the window shows;
     // each tells so through the bridge's descriptor, and its devices, there since the start, join

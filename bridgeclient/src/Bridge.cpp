@@ -175,6 +175,11 @@ QString Bridge::selectedAdapterSerial()
     return QString::fromUtf8(wrapper().GetSelectedAdapterSerial());
 }
 
+bool Bridge::selectedAdapterAnswers()
+{
+    return wrapper().SelectedAdapterAnswers();
+}
+
 bool Bridge::readOtherAdapter(const QString& serial, const std::function<void()>& reads)
 {
     if (uploading()) {
@@ -188,12 +193,7 @@ bool Bridge::readOtherAdapter(const QString& serial, const std::function<void()>
     }
     Logging::info() << "--> Bridge::readOtherAdapter: " << utf8(serial) << ", then " << previous;
     markChange();
-    // No rescan either way: the adapter list stays as the program last read it.
-    const bool selected = facade.SelectAdapterWithoutRescan(serial.toUtf8().constData());
-    if (selected) {
-        reads();
-    }
-    facade.SelectAdapterWithoutRescan(previous.c_str());
+    const bool selected = facade.ReadOtherAdapter(serial.toUtf8().constData(), reads);
     markChange();
     Logging::info() << "<-- Bridge::readOtherAdapter: " << utf8(serial) << ", status: " << (selected ? 1 : 0);
     return selected;

@@ -165,6 +165,22 @@ bool AdapterListModel::extendCurrentItem()
     return d_func()->extendCurrentItem();
 }
 
+bool AdapterListModel::currentDeviceAnswers() const
+{
+    return d_func()->currentDeviceAnswers;
+}
+
+void AdapterListModel::followCurrentDeviceAnswers()
+{
+    AdapterListModelPrivate* d = d_func();
+    // What was read of it while it did not answer is empty or old: it is read as a device made
+    // current is.
+    if (d->takeCurrentDeviceAnswers() && d->currentDeviceAnswers && d->currentItem) {
+        extendCurrentItem();
+        emit currentItemChanged(d->currentItem);
+    }
+}
+
 QVariantMap AdapterListModel::devicesStorage() const
 {
     QVariantMap map;
@@ -197,21 +213,24 @@ void AdapterListModel::followCurrentDeviceStorage(PackageVDListModel* arrays, PD
     record();
 }
 
-void AdapterListModel::readUnknownDeviceStorage()
+void AdapterListModel::followOtherDevicesStorage()
 {
     AdapterListModelPrivate* d = d_func();
-    d->storageReadScheduled = false;
-    const AdapterItem::Ptr device = d->nextUnknownStorageDevice();
-    // Nothing is read during a firmware upload; the next list refresh asks again.
-    if (!device || Bridge::isFirmwareUploadInProgress())
+    // Nothing is read during a firmware upload; the next poll asks again.
+    if (!d->currentItem || Bridge::isFirmwareUploadInProgress())
         return;
-    const QString serial = device->serial();
-    DeviceStorageFacts facts;
-    if (Bridge::readOtherAdapter(serial, [&facts] { facts = DeviceStorageFacts::readSelectedDevice(); }))
-        d->keepStorage(serial, facts);
-    else
-        d->storageReadFailed.insert(serial);
-    d->scheduleStorageRead();
+    const QString current = d->currentItem->serial();
+    // A copy: a device that goes meanwhile leaves the list while it is walked.
+    const QVector<AdapterItem::Ptr> listed = d->items;
+    for (const AdapterItem::Ptr& item : listed) {
+        // A sleeping device keeps what it said before it fell asleep.
+        if (!item || item->serial().isEmpty() || item->serial() == current || item->lowPowerMode() ||
+            !AdapterListModelPrivate::storageReadsFromFamily(*item))
+            continue;
+        DeviceStorageFacts facts;
+        if (Bridge::readOtherAdapter(item->serial(), [&facts] { facts = DeviceStorageFacts::readSelectedDevice(); }))
+            d->keepStorage(item->serial(), facts);
+    }
 }
 
 void AdapterListModel::adapterEventListReceived(const QVector<EventItem::Ptr>& eventItemList,

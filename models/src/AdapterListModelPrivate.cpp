@@ -105,7 +105,9 @@ bool AdapterListModelPrivate::fetchAll(bool presentAtStart)
     if (initialFetchDone.load() && !presentAtStart) {
         processNewConnectedAdapterListForTelemetry(newlyConnected);
     }
+    // The device made current has just been read as such, whether or not the one before answered.
     if (previousSerial != serialOf(currentItem)) {
+        takeCurrentDeviceAnswers();
         emit q->newAdapterSelected();
     }
     initialFetchDone.exchange(true);
@@ -254,6 +256,7 @@ bool AdapterListModelPrivate::setCurrentItem(int row)
         emit q->currentItemChanged(currentItem);
     }
     if (serialOf(currentItem) != previousSerial) {
+        takeCurrentDeviceAnswers();
         emit q->newAdapterSelected();
     }
     return changed;
@@ -290,40 +293,34 @@ void AdapterListModelPrivate::followListedDevicesStorage()
             forgotten = true;
         }
     }
-    // A device that could not be read is tried again only once it has gone and come back.
-    for (auto failed = storageReadFailed.begin(); failed != storageReadFailed.end();) {
-        if (listed.contains(*failed))
-            ++failed;
-        else
-            failed = storageReadFailed.erase(failed);
-    }
     if (forgotten)
         emit q_func()->devicesStorageChanged();
-    scheduleStorageRead();
-}
-
-AdapterItem::Ptr AdapterListModelPrivate::nextUnknownStorageDevice() const
-{
-    const QString current = serialOf(currentItem);
-    for (const AdapterItem::Ptr& item : items) {
-        // A sleeping device is left alone; it is read once it has woken.
-        if (!item || item->serial().isEmpty() || item->serial() == current || item->lowPowerMode() ||
-            storageBySerial.contains(item->serial()) || storageReadFailed.contains(item->serial()))
-            continue;
-        return item;
-    }
-    return nullptr;
-}
-
-void AdapterListModelPrivate::scheduleStorageRead()
-{
-    if (storageReadScheduled || !nextUnknownStorageDevice())
+    if (storageReadScheduled)
         return;
     storageReadScheduled = true;
-    // A later turn: the read holds up neither the list refresh nor whoever asked for it, and one
-    // device is read per turn.
+    // A later turn: the reads hold up neither the list refresh nor whoever asked for it.
     QMetaObject::invokeMethod(
-        q_func(), [q = q_func()] { q->readUnknownDeviceStorage(); }, Qt::QueuedConnection);
+        q_func(),
+        [this] {
+            storageReadScheduled = false;
+            q_func()->followOtherDevicesStorage();
+        },
+        Qt::QueuedConnection);
+}
+
+bool AdapterListModelPrivate::storageReadsFromFamily(const AdapterItem& item)
+{
+    return !isMultiBayModel(static_cast<int>(item.subDevice()));
+}
+
+bool AdapterListModelPrivate::takeCurrentDeviceAnswers()
+{
+    const bool answers = Bridge::selectedAdapterAnswers();
+    if (answers == currentDeviceAnswers)
+        return false;
+    currentDeviceAnswers = answers;
+    emit q_func()->currentDeviceAnswersChanged();
+    return true;
 }
 
 void AdapterListModelPrivate::keepStorage(const QString& serial, const DeviceStorageFacts& facts)

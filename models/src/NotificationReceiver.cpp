@@ -67,7 +67,9 @@ ClockTimer* NotificationReceiver::fetchTimer() const
 bool NotificationReceiver::fetchAllEvents(bool firstFetchForCurrentAdapter)
 {
     m_fetchTimer->start();
-    return parseAllEvents(Bridge::getEvent(), firstFetchForCurrentAdapter);
+    const bool parsed = parseAllEvents(Bridge::getEvent(), firstFetchForCurrentAdapter);
+    emit eventsFetched();
+    return parsed;
 }
 
 bool NotificationReceiver::fetchAllEvents()

@@ -199,11 +199,29 @@ ReturnCode ScsiBus::execute(RegistryEntryId service, const ScsiCommand& command,
 {
     World& world = World::instance();
     Clock::Duration delay = Clock::Duration::zero();
+    bool answers = true;
     {
         std::lock_guard<std::recursive_mutex> lock(d->mutex);
         auto it = d->targets.find(service);
-        if (it != d->targets.end())
+        if (it != d->targets.end()) {
             delay = it->second->answerDelay(command);
+            answers = it->second->answers(command);
+        }
+    }
+    const Clock::Duration timeout = std::chrono::milliseconds(command.timeoutMs);
+    if (!answers || (command.timeoutMs > 0 && delay > timeout)) {
+        Clock::current().sleepFor(timeout);
+        std::lock_guard<std::recursive_mutex> lock(d->mutex);
+        ScsiExchange exchange;
+        exchange.service = service;
+        exchange.cdb = command.cdb;
+        exchange.direction = command.direction;
+        exchange.length = command.length;
+        exchange.timedOut = true;
+        const size_t bytes = sizeof(ScsiExchange) + exchange.cdb.size();
+        d->log.push(std::move(exchange), bytes);
+        ++d->commandCounts[service];
+        return ret::kTimeout;
     }
     if (delay > Clock::Duration::zero())
         Clock::current().sleepFor(delay);

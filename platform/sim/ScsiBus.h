@@ -39,8 +39,11 @@ public:
     virtual bool supportsClient(ScsiUserClientType type) const = 0;
     virtual ScsiResponse execute(const ScsiCommand& command) = 0;
     /** How long the device takes before it answers the command, slept on the machine's clock
-     *  outside the machine's lock, so a slow device holds only its caller. */
+     *  outside the machine's lock, so a slow device holds only its caller. An answer that would
+     *  come after the task's time-out never comes. */
     virtual Clock::Duration answerDelay(const ScsiCommand&) const { return Clock::Duration::zero(); }
+    /** False for a command the device leaves unanswered: the task runs out its time-out. */
+    virtual bool answers(const ScsiCommand&) const { return true; }
 };
 
 /** Values a test scripts for successive calls: `next` is used up first, then `always` holds. */
@@ -95,6 +98,8 @@ struct ScsiExchange {
     ScsiTaskStatus status = ScsiTaskStatus::Good;
     ScsiSense sense {};
     bool reachedTarget = false;
+    /** The device left it unanswered until the task's time-out. */
+    bool timedOut = false;
 };
 
 struct ScsiServiceCounters {
@@ -137,7 +142,9 @@ public:
     ReturnCode releaseExclusive(RegistryEntryId service, uint64_t client);
     bool openTask(RegistryEntryId service);
     void closeTask(RegistryEntryId service);
-    /** Runs one command on the service's target (or the scripted failure instead). */
+    /** Runs one command on the service's target (or the scripted failure instead). A command the
+     *  target leaves unanswered, or answers only after the task's time-out, costs the caller that
+     *  time-out on the machine's clock and ends with kTimeout. */
     ReturnCode execute(RegistryEntryId service, const ScsiCommand& command, ScsiResponse* response);
     /** A state read after execution: the scripted one, else `actual`. */
     ScsiTaskState readState(RegistryEntryId service, ScsiTaskState actual);

@@ -170,6 +170,7 @@ public:
     bool start() override
     {
         journal("start");
+        s->reportLate = [this](const std::string& serial) { reportLateStartAdapter(serial); };
         if (s->onStart) {
             s->onStart();
         }

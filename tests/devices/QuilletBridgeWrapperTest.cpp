@@ -333,6 +333,47 @@ TEST_F(QuilletWrapper, CommandsFollowTheSelectedEnclosureAcrossARescan)
     EXPECT_EQ(callsOf("sendCommand")[0].selected, "0");
 }
 
+// Whether the current controller answers is the controller library's word on the controller at
+// the selection's index, and nothing reaches the bridge library for it; without a selection nothing
+// is claimed.
+TEST_F(QuilletWrapper, WhetherTheCurrentControllerAnswersIsAskedOfTheControllerLibraryAlone)
+{
+    Adapter silent = controller("1", "4", "BBB");
+    silent.answering = false;
+    fakeqlbridge::setAdapters({controller("0", "3", "AAA"), silent});
+    refresh();
+    EXPECT_TRUE(wrapper.currentAdapterAnswers()) << "no current controller";
+    ASSERT_TRUE(wrapper.selectAdapter("BBB"));
+    fakeqlbridge::clearCalls();
+    EXPECT_FALSE(wrapper.currentAdapterAnswers());
+    ASSERT_EQ(fakeqlbridge::calls().size(), 1u);
+    EXPECT_EQ(fakeqlbridge::calls()[0].function + " " + fakeqlbridge::calls()[0].args, "QL_Adapter_GetAnswering 1");
+
+    ASSERT_TRUE(wrapper.selectAdapter("AAA"));
+    EXPECT_TRUE(wrapper.currentAdapterAnswers());
+}
+
+// A controller that does not answer is described by the record it had: a read of it now would be
+// made of failed requests, and the bridge library is not asked. Answering again, it is read anew.
+TEST_F(QuilletWrapper, AControllerThatDoesNotAnswerKeepsTheRecordItHad)
+{
+    fakeqlbridge::setAdapters({controller("0", "4", "BBB")});
+    refresh();
+    const std::string before = single("Adapter", "BBB");
+    ASSERT_NE(before.find("<SubDevice>4</SubDevice>"), std::string::npos) << before;
+
+    Adapter silent = controller("0", "3", "BBB");
+    silent.answering = false;
+    fakeqlbridge::setAdapters({silent});
+    fakeqlbridge::clearCalls();
+    EXPECT_EQ(single("Adapter", "BBB"), before);
+    EXPECT_TRUE(callsOf("getSingleInfo").empty());
+
+    silent.answering = true;
+    fakeqlbridge::setAdapters({silent});
+    EXPECT_NE(single("Adapter", "BBB").find("<SubDevice>3</SubDevice>"), std::string::npos);
+}
+
 TEST_F(QuilletWrapper, WithoutASelectionOnlyTheRescanReachesTheLibrary)
 {
     fakeqlbridge::setAdapters({controller("0", "3", "AAA")});

@@ -187,6 +187,43 @@ TEST_F(UniversalWrapper, LaterFamilyWinsADuplicateSerialAndBothAreListed)
     EXPECT_STREQ(wrapper->GetBridgeVersion(), "C");
 }
 
+// Another adapter is read with it selected for the reads alone. The family of the adapter
+// selected before hears nothing when it is another one (a controller family would rescan its
+// controllers to be selected again); within one family the selection is given back.
+TEST_F(UniversalWrapper, AnotherAdapterIsReadWithoutAskingTheSelectedAdaptersFamily)
+{
+    family(0).adapters = {S1};
+    family(1).adapters = {S2, S3};
+    adapters();
+    ASSERT_TRUE(wrapper->SelectAdapter("S1"));
+    for (auto& state : families)
+        state->calls.clear();
+
+    std::string readFrom;
+    EXPECT_TRUE(wrapper->ReadOtherAdapter("S2", [&] {
+        readFrom = wrapper->GetSelectedAdapterSerial();
+        char* answer = nullptr;
+        wrapper->GetArrayInfo("PackageVD", &answer);
+        UniversalAdapterWrapper::FreeData(answer);
+    }));
+    EXPECT_EQ(readFrom, "S2");
+    EXPECT_STREQ(wrapper->GetSelectedAdapterSerial(), "S1");
+    EXPECT_EQ(family(0).calls, std::vector<std::string>{});
+    EXPECT_EQ(family(1).calls, (std::vector<std::string>{"selectAdapter S2", "getArrayInfo PackageVD"}));
+    EXPECT_STREQ(wrapper->GetBridgeVersion(), "A") << "requests still reach the selected adapter's family";
+
+    ASSERT_TRUE(wrapper->SelectAdapter("S3"));
+    family(1).calls.clear();
+    EXPECT_TRUE(wrapper->ReadOtherAdapter("S2", [] {}));
+    EXPECT_EQ(family(1).calls, (std::vector<std::string>{"selectAdapter S2", "selectAdapter S3"}));
+    EXPECT_EQ(family(1).current, "S3");
+
+    bool read = false;
+    EXPECT_FALSE(wrapper->ReadOtherAdapter("S9", [&read] { read = true; }));
+    EXPECT_FALSE(read);
+    EXPECT_STREQ(wrapper->GetSelectedAdapterSerial(), "S3");
+}
+
 TEST_F(UniversalWrapper, FirstRefreshReportsNoPlugIn)
 {
     family(0).adapters = {S1};
@@ -374,6 +411,62 @@ TEST(UniversalAdapterWrapperLateFamilies, AdaptersOfAFamilyThatStartsLaterMakeNo
     // Once joined, a family's adapter that leaves is news like any other.
     states[2]->adapters.clear();
     EXPECT_EQ(eventsOf(), "<Events>" + plugEvent(false, "0", "S4", "263") + "</Events>");
+}
+
+// An adapter there at a family's start that the family could list only after its start (it
+// answered late) joins as one of the start when the family reports it: no plug-in event, between
+// the family's others in the list; one that the family does not report as such is a newcomer. A
+// report tells the window, as a family's start does.
+TEST(UniversalAdapterWrapperLateFamilies, AnAdapterOfTheStartListedLateMakesNoPlugInEvent)
+{
+    std::vector<std::shared_ptr<FakeFamilyState>> states;
+    std::vector<BridgeWrapperFactory::Creator> creators;
+    for (const char* name : {"A", "B", "C"}) {
+        states.push_back(std::make_shared<FakeFamilyState>());
+        states.back()->name = name;
+        creators.push_back(fakeFamilyCreator(states.back()));
+    }
+    states[0]->adapters = {S1};
+    states[0]->events["S1"] = "<Events/>";
+    states[1]->adapters = {S2};
+    states[2]->adapters = {S4};
+    Counter told;
+    UniversalAdapterWrapper facade(creators, BridgeWrapperFactory::kWaitForAll, [&] { told.add(); });
+    ASSERT_TRUE(told.reaches(3));
+    auto adaptersOf = [&facade] {
+        char* answer = nullptr;
+        facade.GetArrayInfo("Adapter", &answer);
+        const std::string text = answer ? answer : "(none)";
+        UniversalAdapterWrapper::FreeData(answer);
+        return text;
+    };
+    auto eventsOf = [&facade] {
+        char* answer = nullptr;
+        facade.GetEvent(&answer);
+        const std::string text = answer ? answer : "(none)";
+        UniversalAdapterWrapper::FreeData(answer);
+        return text;
+    };
+    ASSERT_TRUE(facade.SelectAdapter("S1"));
+    EXPECT_EQ(eventsOf(), "<Events/>");
+
+    // B's second enclosure answers at last: B lists it and says it was there from the start.
+    states[1]->adapters = {S2, S3};
+    states[1]->reportLate("S3");
+    EXPECT_TRUE(told.reaches(4)) << "the window is told";
+    EXPECT_EQ(eventsOf(), "<Events/>");
+    EXPECT_EQ(adaptersOf(), "<Adapters>" + adapter(S1) + adapter(S2) + adapter(S3) + adapter(S4) + "</Adapters>");
+    EXPECT_EQ(eventsOf(), "<Events/>");
+
+    // Reported again, or reported by the list read first: still nothing.
+    states[1]->reportLate("S3");
+    EXPECT_EQ(adaptersOf(), "<Adapters>" + adapter(S1) + adapter(S2) + adapter(S3) + adapter(S4) + "</Adapters>");
+    EXPECT_EQ(eventsOf(), "<Events/>");
+
+    // One that comes without a report is plugged in.
+    const FakeAdapter S6{"S6", "2", "130"};
+    states[1]->adapters = {S2, S3, S6};
+    EXPECT_EQ(eventsOf(), "<Events>" + plugEvent(true, "2", "S6", "130") + "</Events>");
 }
 
 TEST(UniversalAdapterWrapperBuffers, FreeDataIgnoresNullsAndPrintToBufferIsCompact)

@@ -11,6 +11,7 @@
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/XMLDomParser.h>
 #include <models/EventItem.h>
+#include <models/NotificationReceiver.h>
 #include <vocabulary/RangeModel.h>
 #include <vocabulary/VocabularyRegistration.h>
 
@@ -19,9 +20,15 @@
 #include "sim/devices/twobay/TwoBayEnclosure.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <chrono>
+#include <functional>
+#include <thread>
 
 using namespace platform::sim;
 using namespace modelstest;
@@ -224,67 +231,428 @@ TEST_F(AdapterListOverSim, AnIdlePollLeavesTheAdaptersAloneAndAPlugIsStillReport
     EXPECT_TRUE(serials().contains("E2E0002"));
 }
 
-// What the device menu flags each device by: the current device's arrays and disks as its lists
-// read them, another device's as they were when it was last current, or as read once on a later
-// turn when it appeared. A refresh of the list asks no device again, and a device gone is
-// forgotten.
-TEST_F(AdapterListOverSim, EachDeviceIsJudgedByWhatItLastSaid)
+// Counts the exchanges with devices that the calling thread (the window's, in the program) makes
+// while it lives; the families' own threads may exchange meanwhile and are not counted.
+class ExchangesOfThisThread {
+public:
+    ExchangesOfThisThread()
+    {
+        const std::thread::id self = std::this_thread::get_id();
+        World::instance().setExchangeHook([this, self](World::Exchange kind) {
+            if (std::this_thread::get_id() != self)
+                return;
+            (kind == World::Exchange::HidReport ? hid : scsi)++;
+        });
+    }
+    ~ExchangesOfThisThread() { World::instance().setExchangeHook({}); }
+
+    std::atomic<int> hid{0};
+    std::atomic<int> scsi{0};
+};
+
+// Waits (with a bound that only ends a broken test) until `done` holds.
+bool eventually(const std::function<bool()>& done)
 {
-    Models::PackageVDListModel arrays(nullptr, nullptr);
-    Models::PDListModel disks(nullptr, nullptr);
-    QObject::connect(model.get(), &Models::AdapterListModel::currentItemChanged, &arrays,
-                     &Models::PackageVDListModel::fetchAll);
-    QObject::connect(model.get(), &Models::AdapterListModel::currentItemChanged, &disks,
-                     &Models::PDListModel::fetchAll);
-    model->followCurrentDeviceStorage(&arrays, &disks);
-    const auto arrayStatuses = [this](const QString& serial) {
-        return model->devicesStorage().value(serial).toMap().value(QStringLiteral("arrayStatuses")).toList();
-    };
-    // The later turns on which the reads are made, one device per turn.
-    const auto laterTurns = [] {
-        for (int turn = 0; turn < 4; ++turn)
-            QCoreApplication::processEvents();
-    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+// The device menu's signs: the current device's arrays and disks as its lists read them, the
+// other devices' as their families hold them, poll by poll, and a controller that is not current
+// as it was when it was last current.
+class DeviceSignsOverSim : public AdapterListOverSim {
+protected:
+    Models::PackageVDListModel arrays{nullptr, nullptr};
+    Models::PDListModel disks{nullptr, nullptr};
+    NotificationReceiver poller{nullptr, nullptr};
     const QVariantList functional{static_cast<int>(EnumTypes::VDStatusType::VDStatus_FunctionalAndInitialized)};
     const QVariantList degraded{static_cast<int>(EnumTypes::VDStatusType::VDStatus_Degrade)};
 
-    ASSERT_TRUE(model->fetchAll());
-    EXPECT_EQ(arrayStatuses(DemoSerial).size(), 2) << "the current device, from its lists";
-    EXPECT_FALSE(model->devicesStorage().contains(TwoBay)) << "not read inside the refresh";
-    laterTurns();
-    EXPECT_EQ(arrayStatuses(TwoBay), functional) << "read once, on a later turn";
-    EXPECT_EQ(Bridge::selectedAdapterSerial(), DemoSerial);
+    void SetUp() override
+    {
+        AdapterListOverSim::SetUp();
+        if (HasFatalFailure())
+            return;
+        // As the program wires them.
+        QObject::connect(model.get(), &Models::AdapterListModel::currentItemChanged, &arrays,
+                         &Models::PackageVDListModel::fetchAll);
+        QObject::connect(model.get(), &Models::AdapterListModel::currentItemChanged, &disks,
+                         &Models::PDListModel::fetchAll);
+        QObject::connect(&poller, &NotificationReceiver::eventsFetched, model.get(),
+                         &Models::AdapterListModel::followOtherDevicesStorage, Qt::QueuedConnection);
+        QObject::connect(&poller, &NotificationReceiver::eventsFetched, model.get(),
+                         &Models::AdapterListModel::followCurrentDeviceAnswers);
+        model->followCurrentDeviceStorage(&arrays, &disks);
+        ASSERT_TRUE(model->fetchAll());
+        // The demo's pending events go; the queued turns run.
+        poll();
+    }
 
-    // The two-bay loses a disk while another device is current: nothing asks it again.
+    QVariantList arrayStatuses(const QString& serial) const
+    {
+        return model->devicesStorage().value(serial).toMap().value(QStringLiteral("arrayStatuses")).toList();
+    }
+    /** One event poll as the program runs it, handed to the storage lists, and the turns after. */
+    void poll()
+    {
+        QObject::connect(&poller, &NotificationReceiver::rawEventsReceived, [this](const QStringList& texts, bool) {
+            PolledEvents polled;
+            for (const QString& text : texts) {
+                auto event = std::make_shared<Models::EventItem>();
+                if (!event->parseXMLContent(text))
+                    continue;
+                polled.all << event;
+                if (event->evtClass() == EnumTypes::EvtClassType::EvtClass_VD)
+                    polled.vd << event;
+                else if (event->evtClass() == EnumTypes::EvtClassType::EvtClass_HD)
+                    polled.hd << event;
+            }
+            handToStorageLists(polled, arrays, disks);
+        });
+        poller.fetchAllEvents();
+        QObject::disconnect(&poller, &NotificationReceiver::rawEventsReceived, nullptr, nullptr);
+        for (int turn = 0; turn < 4; ++turn)
+            QCoreApplication::processEvents();
+    }
+    /** What the two-bay's family holds of its arrays now, read as the tests' own look. */
+    QVariantList twoBayArraysAsItsFamilyHoldsThem() const
+    {
+        QVariantList statuses;
+        Bridge::readOtherAdapter(TwoBay, [&statuses] {
+            for (const QString& record : XMLDomParser::splitXMLByTag(Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD),
+                                                                     Models::PackageVDItem::rootTagName())) {
+                Models::PackageVDItem array;
+                if (array.parseXMLContent(record))
+                    statuses << static_cast<int>(array.vdStatus());
+            }
+        });
+        return statuses;
+    }
+};
+
+// The two-bay's mirror loses a disk while the controller is current: its sign shows after the
+// next event poll, which asks the two-bay nothing and the controller no more than for its events.
+TEST_F(DeviceSignsOverSim, AnotherDevicesFaultShowsWithinOneEventPollWithoutAskingIt)
+{
+    EXPECT_EQ(arrayStatuses(DemoSerial).size(), 2) << "the current device, from its lists";
+    EXPECT_EQ(arrayStatuses(TwoBay), functional) << "the two-bay, from what its family holds";
+    ASSERT_EQ(Bridge::selectedAdapterSerial(), DemoSerial);
+
     auto twoBay = TwoBayEnclosure::find(TwoBay.toStdString());
     ASSERT_TRUE(twoBay);
     twoBay->setBayState(1, 1);
     twoBay->setArrayState(2);
-    ASSERT_TRUE(model->fetchAll());
-    laterTurns();
-    EXPECT_EQ(arrayStatuses(TwoBay), functional);
+    // The enclosure's reports reach its family's thread, which takes them at its next second.
+    ASSERT_TRUE(eventually([] {
+        return World::instance().hid().pendingInputReports(TwoBayEnclosure::find(TwoBay.toStdString())->service()) == 0;
+    }));
+    time.clock().advance(std::chrono::seconds(1));
+    ASSERT_TRUE(eventually([this] { return twoBayArraysAsItsFamilyHoldsThem() == degraded; }));
+    EXPECT_EQ(arrayStatuses(TwoBay), functional) << "nothing has looked since";
 
-    // Made current, its lists tell; made the other again, it keeps what they told.
-    model->extendItem(TwoBay);
-    Bridge::getEvent();
-    arrays.fetchAll();
-    disks.fetchAll();
+    QuilletEnclosure& demo = *QuilletEnclosure::find(DemoSerial.toStdString());
+    const size_t controllerRequests = demo.controller().requestCount();
+    ExchangesOfThisThread exchanges;
+    poll();
     EXPECT_EQ(arrayStatuses(TwoBay), degraded);
-    model->extendItem(DemoSerial);
-    laterTurns();
-    EXPECT_EQ(arrayStatuses(TwoBay), degraded);
+    EXPECT_EQ(exchanges.hid, 0) << "the two-bay is not asked";
+    EXPECT_LE(demo.controller().requestCount() - controllerRequests, kEventPollRequests)
+        << "the controller is asked for its events alone";
+    EXPECT_EQ(Bridge::selectedAdapterSerial(), DemoSerial);
     EXPECT_EQ(arrayStatuses(DemoSerial).size(), 2);
+}
 
-    // A device that came is read once; gone, it is forgotten.
-    auto second = plugSecond(0x0003);
+// A controller's faults seen while it is current (a disk passes its SMART thresholds and the disk
+// list reads that row again; an array loses a disk) are what the menu flags it by once another
+// device is current, through list refreshes and polls that never ask it.
+TEST_F(DeviceSignsOverSim, FaultsSeenWhileCurrentStayWithTheDeviceOnceAnotherIsCurrent)
+{
+    QuilletEnclosure& demo = *QuilletEnclosure::find(DemoSerial.toStdString());
+    const auto pastThresholds = [this] {
+        return model->devicesStorage().value(DemoSerial).toMap().value(QStringLiteral("disksPastThresholds")).toList();
+    };
+    const auto degradedArrays = [this] {
+        return arrayStatuses(DemoSerial).count(static_cast<int>(EnumTypes::VDStatusType::VDStatus_Degrade));
+    };
+    ASSERT_FALSE(pastThresholds().isEmpty());
+    ASSERT_FALSE(pastThresholds().contains(true));
+    ASSERT_EQ(degradedArrays(), 0);
+
+    ASSERT_TRUE(demo.model().setSmartExceeded(demo.model().disks().front().id, true));
+    poll();
+    ASSERT_EQ(pastThresholds().count(true), 1);
+    ASSERT_TRUE(demo.model().removeDisk(demo.model().groups().back().members.front()));
+    poll();
+    ASSERT_EQ(degradedArrays(), 1);
+    const QVariantMap seen = model->devicesStorage().value(DemoSerial).toMap();
+
+    model->extendItem(TwoBay);
+    poll();
+    ASSERT_EQ(Bridge::selectedAdapterSerial(), TwoBay);
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(model->fetchAll());
+        poll();
+    }
+    EXPECT_EQ(model->devicesStorage().value(DemoSerial).toMap(), seen);
+    EXPECT_EQ(arrayStatuses(TwoBay), functional);
+}
+
+// A device that comes is followed from the next turn, a controller that comes is not read until it
+// is current, and a device gone is forgotten.
+TEST_F(DeviceSignsOverSim, DevicesThatComeAreFollowedAndThoseGoneForgotten)
+{
+    platform::sim::TwoBayEnclosureConfig config;
+    config.serial = "ALD2B0009001";
+    config.raid = 1;
+    config.arrayState = 2;
+    config.bays[1].state = 1;
+    auto secondTwoBay = TwoBayEnclosure::plug(config);
+    ASSERT_TRUE(eventually([this] {
+        model->fetchAll();
+        return serials().contains(QStringLiteral("ALD2B0009001"));
+    }));
+    poll();
+    EXPECT_EQ(arrayStatuses(QStringLiteral("ALD2B0009001")), degraded) << "degraded as it came";
+
+    auto secondController = plugSecond(0x0003);
     ASSERT_TRUE(model->fetchAll());
-    laterTurns();
-    EXPECT_TRUE(model->devicesStorage().contains(QStringLiteral("E2E0002")));
-    second->unplug();
+    ASSERT_TRUE(serials().contains(QStringLiteral("E2E0002")));
+    poll();
+    const size_t requests = secondController->controller().requestCount();
+    model->followOtherDevicesStorage();
+    EXPECT_FALSE(model->devicesStorage().contains(QStringLiteral("E2E0002"))) << "never current, never read";
+    EXPECT_EQ(secondController->controller().requestCount(), requests);
+
+    secondTwoBay->unplug();
+    secondController->unplug();
     QL_API_RescanAdapter();
-    ASSERT_TRUE(model->fetchAll());
+    ASSERT_TRUE(eventually([this] {
+        model->fetchAll();
+        return !serials().contains(QStringLiteral("ALD2B0009001"));
+    }));
+    EXPECT_FALSE(model->devicesStorage().contains(QStringLiteral("ALD2B0009001")));
     EXPECT_FALSE(model->devicesStorage().contains(QStringLiteral("E2E0002")));
-    EXPECT_EQ(arrayStatuses(TwoBay), degraded);
+    EXPECT_EQ(arrayStatuses(TwoBay), functional);
+}
+
+// A controller that stops answering, in the program: the window's thread waits for it once, then
+// asks it nothing more, whatever the pages and the polls ask, and the device stays listed and
+// current with the lists it had; once the library's probe finds it answering, the next poll reads
+// it anew.
+class SilentControllerOverSim : public DeviceSignsOverSim {
+protected:
+    /** How long the calling thread has slept on the machine's clock since `since`. */
+    platform::Clock::Duration waitedSince(platform::Clock::SteadyTime since)
+    {
+        return std::chrono::duration_cast<platform::Clock::Duration>(time.clock().threadNow() - since);
+    }
+    /** What the pages ask of the current device when the user goes through them. */
+    void useThePages()
+    {
+        arrays.fetchAll();
+        disks.fetchAll();
+        Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, DemoSerial);
+        Bridge::getSingleInfo(Bridge::SingleInfo_PD, 0);
+    }
+};
+
+TEST_F(SilentControllerOverSim, TheCurrentControllerIsWaitedForOnceAndAskedNothingMoreUntilItAnswers)
+{
+    QuilletEnclosure& demo = *QuilletEnclosure::find(DemoSerial.toStdString());
+    ASSERT_EQ(arrays.data().size(), 2);
+    QSignalSpy answers(model.get(), &Models::AdapterListModel::currentDeviceAnswersChanged);
+    demo.setAnswering(false);
+
+    auto since = time.clock().threadNow();
+    poll();
+    EXPECT_EQ(waitedSince(since), std::chrono::seconds(8)) << "the poll's request ran out its time-out";
+    EXPECT_FALSE(model->currentDeviceAnswers());
+    EXPECT_EQ(answers.count(), 1);
+
+    const size_t requests = demo.controller().requestCount();
+    since = time.clock().threadNow();
+    for (int round = 0; round < 3; ++round) {
+        poll();
+        useThePages();
+        ASSERT_TRUE(model->fetchAll());
+        model->extendItem(DemoSerial);
+    }
+    EXPECT_EQ(waitedSince(since), platform::Clock::Duration::zero());
+    EXPECT_EQ(demo.controller().requestCount(), requests) << "nothing reached the controller";
+    EXPECT_EQ(serials(), (QStringList{DemoSerial, TwoBay})) << "listed as it was";
+    EXPECT_EQ(model->currentItem()->serial(), DemoSerial);
+    EXPECT_FALSE(model->currentDeviceAnswers());
+    EXPECT_EQ(answers.count(), 1);
+
+    // It answers again; the library's probe, one event poll after the time-out, finds it so.
+    demo.setAnswering(true);
+    QSignalSpy current(model.get(), &Models::AdapterListModel::currentItemChanged);
+    time.clock().advance(std::chrono::seconds(5));
+    ASSERT_TRUE(eventually([] { return Bridge::selectedAdapterAnswers(); }));
+    poll();
+    EXPECT_TRUE(model->currentDeviceAnswers());
+    EXPECT_EQ(answers.count(), 2);
+    EXPECT_GE(current.count(), 1) << "read anew";
+    EXPECT_EQ(arrays.data().size(), 2);
+    EXPECT_GT(demo.controller().requestCount(), requests);
+}
+
+// Choosing a controller that has stopped answering from the device menu waits for it once: the
+// list refresh of the choice finds it listed as it was, and from then on nothing is waited for.
+TEST_F(SilentControllerOverSim, ChoosingAStoppedControllerWaitsForItOnce)
+{
+    QuilletEnclosure& demo = *QuilletEnclosure::find(DemoSerial.toStdString());
+    model->extendItem(TwoBay);
+    poll();
+    ASSERT_EQ(model->currentItem()->serial(), TwoBay);
+    demo.setAnswering(false);
+
+    auto since = time.clock().threadNow();
+    model->extendItem(DemoSerial);
+    poll();
+    EXPECT_LE(waitedSince(since), std::chrono::seconds(8));
+    EXPECT_EQ(model->currentItem()->serial(), DemoSerial);
+    EXPECT_FALSE(model->currentDeviceAnswers());
+
+    since = time.clock().threadNow();
+    model->extendItem(TwoBay);
+    poll();
+    model->extendItem(DemoSerial);
+    poll();
+    useThePages();
+    EXPECT_EQ(waitedSince(since), platform::Clock::Duration::zero());
+    EXPECT_FALSE(model->currentDeviceAnswers());
+    model->extendItem(TwoBay);
+    poll();
+    EXPECT_TRUE(model->currentDeviceAnswers()) << "the two-bay answers";
+}
+
+// Counts calls from other threads; a test waits, with a bound, for a count.
+class CountOfCalls {
+public:
+    void add()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_count;
+        }
+        m_changed.notify_all();
+    }
+    bool reaches(int count)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(20), [&] { return m_count >= count; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_count = 0;
+};
+
+// Holds every look at the HID devices after the first thread's, until released: the first thread
+// that asks a two-bay enclosure anything at the start is its first, short look, which must end for
+// its family's start to end; its preparation after that waits. The window's thread is never held.
+class HeldAfterFirstLook {
+public:
+    HeldAfterFirstLook() : m_window(std::this_thread::get_id())
+    {
+        World::instance().setExchangeHook([this](World::Exchange kind) {
+            if (kind != World::Exchange::HidReport || std::this_thread::get_id() == m_window)
+                return;
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_firstLook == std::thread::id())
+                m_firstLook = std::this_thread::get_id();
+            if (std::this_thread::get_id() != m_firstLook)
+                m_released.wait_for(lock, std::chrono::seconds(20), [this] { return !m_held; });
+        });
+    }
+    ~HeldAfterFirstLook()
+    {
+        release();
+        World::instance().setExchangeHook({});
+    }
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_held = false;
+        }
+        m_released.notify_all();
+    }
+
+private:
+    const std::thread::id m_window;
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_held = true;
+    std::thread::id m_firstLook;
+};
+
+// A two-bay enclosure there from the start that answers late (it is still initialising when its
+// family's start ends, and its preparation goes on afterwards) is no new device once it answers:
+// the window is told, lists it quietly, and neither the list nor the event poll announces it.
+TEST(DevicePresentAtStartOverSim, AnEnclosureThatAnswersLateIsNotAnnouncedAsNew)
+{
+    tw::test::SimulatedMachine machine;
+    tw::test::ManualClockScope time;
+    registerVocabularyTypes();
+    std::string error;
+    ASSERT_TRUE(machine.world().loadScenarioFile(TW_DEMO_MACHINE, &error)) << error;
+    for (const auto& controller : platform::sim::LedController::plugged())
+        controller->unplug();
+    for (const auto& enclosure : platform::sim::HidEnclosure::plugged())
+        enclosure->unplug();
+    QL_API_RescanAdapter();
+    TwoBayEnclosure::find(TwoBay.toStdString())->setInitialising(std::chrono::seconds(3));
+
+    // The enclosure's preparation after the start waits until the test lets it go on.
+    HeldAfterFirstLook preparation;
+    auto told = std::make_shared<CountOfCalls>();
+    Bridge::setWrapperMaker(
+        [told] { return Kelvor::UniversalAdapterWrapper::withDefaultFamilies([told] { told->add(); }); });
+    Bridge::init();
+    Bridge::setWrapperMaker({});
+    const int families = static_cast<int>(Kelvor::BridgeWrapperFactory::defaultCreators().size());
+    ASSERT_TRUE(told->reaches(families)) << "the families did not all start";
+
+    Models::AdapterListModel model(nullptr, nullptr);
+    AdapterListLog log(model);
+    ASSERT_TRUE(model.fetchAll());
+    ASSERT_EQ(model.data().size(), 1) << "only the controller answers so far";
+    Bridge::getEvent();
+    log.take();
+
+    preparation.release();
+    const bool windowTold = told->reaches(families + 1);
+    EXPECT_TRUE(windowTold) << "the window is not told that the enclosure can be listed";
+    // As the program's window does when it is told.
+    if (windowTold)
+        model.fetchAllPresentAtStart();
+    ASSERT_TRUE(eventually([&model] {
+        model.fetchAll();
+        return model.data().size() == 2;
+    }));
+    // Later refreshes and polls.
+    ASSERT_TRUE(model.fetchAll());
+    int plugIns = 0;
+    for (const QString& text : XMLDomParser::splitXMLByTag(Bridge::getEvent(), QStringLiteral("Event"))) {
+        Models::EventItem event;
+        plugIns += event.parseXMLContent(text) && event.evtClass() == EnumTypes::EvtClassType::EvtClass_INTERNAL_BRIDGE;
+    }
+    EXPECT_EQ(plugIns, 0) << "no plug-in event";
+    const QStringList entries = log.take();
+    EXPECT_FALSE(entries.contains(QStringLiteral("connected:") + TwoBay)) << entries.join(' ').toStdString();
+    EXPECT_TRUE(log.reports.empty()) << "no connection reported to telemetry";
+
+    Bridge::destroy();
+    machine.world().reset();
+    QL_API_RescanAdapter();
 }
 
 } // namespace

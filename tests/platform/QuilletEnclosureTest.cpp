@@ -25,7 +25,7 @@ struct Result {
 
 // One command on a device service, as a host would send it.
 Result run(RegistryEntryId service, ScsiUserClientType type, std::vector<uint8_t> cdb, ScsiDataDirection direction,
-           std::vector<uint8_t>* buffer)
+           std::vector<uint8_t>* buffer, uint32_t timeoutMs = 0)
 {
     Result result;
     std::unique_ptr<ScsiDevice> device;
@@ -37,6 +37,8 @@ Result run(RegistryEntryId service, ScsiUserClientType type, std::vector<uint8_t
     task->setCommand(cdb.data(), static_cast<uint8_t>(cdb.size()));
     if (buffer && !buffer->empty())
         task->setDataRange(buffer->data(), buffer->size(), direction);
+    if (timeoutMs > 0)
+        task->setTimeoutMs(timeoutMs);
     result.code = task->execute(&result.sense, &result.status, &result.transferred);
     return result;
 }
@@ -417,6 +419,63 @@ TEST_F(QuilletEnclosureTest, ControllerAnswersAfterItsDelay)
     run(mailbox, ScsiUserClientType::TaskDevice, diagnosticCdb(0x1D, 0, 0, request.size()),
         ScsiDataDirection::FromInitiatorToTarget, &request);
     EXPECT_TRUE(clock.sleepsMs().empty());
+}
+
+// A stopped controller leaves every request unanswered: the task runs out its time-out on the
+// machine's clock and ends with the platform's time-out code, whatever the transport, while the
+// bridge still answers INQUIRY; an answer later than the time-out is none either. Once it answers
+// again the next request is served.
+TEST_F(QuilletEnclosureTest, AStoppedControllerLetsEveryRequestRunOutItsTimeOut)
+{
+    tw::test::ManualClockScope clock;
+    std::string error;
+    ASSERT_TRUE(machine.world().loadScenarioText(R"({"devices": [
+        {"kind": "quillet-enclosure", "transport": "mailbox-atapi", "serial": "STOP1"},
+        {"kind": "quillet-enclosure", "transport": "driver", "serial": "STOP2"}]})",
+                                                 &error))
+        << error;
+    const auto enclosures = QuilletEnclosure::plugged();
+    ASSERT_EQ(enclosures.size(), 2u);
+    const RegistryEntryId mailbox = enclosures[0]->service();
+    const RegistryEntryId driver = enclosures[1]->service();
+    std::vector<uint8_t> request = requestPage(block(0xF0, 0x01), std::vector<uint8_t>(304, 0));
+    std::vector<uint8_t> record(304, 0);
+    std::vector<uint8_t> inquiry(36, 0);
+    const auto sendPage = [&] {
+        return run(mailbox, ScsiUserClientType::TaskDevice, diagnosticCdb(0x1D, 0, 0, request.size()),
+                   ScsiDataDirection::FromInitiatorToTarget, &request, 8000);
+    };
+    const auto readRecord = [&] {
+        return run(driver, ScsiUserClientType::TaskDevice, block(0xF0, 0x01), ScsiDataDirection::FromTargetToInitiator,
+                   &record, 8000);
+    };
+
+    for (const auto& enclosure : enclosures)
+        enclosure->setAnswering(false);
+    const size_t requestsBefore = enclosures[1]->controller().requestCount();
+    clock.clock().clearSleeps();
+    EXPECT_EQ(sendPage().code, ret::kTimeout);
+    EXPECT_EQ(readRecord().code, ret::kTimeout);
+    EXPECT_EQ(clock.sleepsMs(), (std::vector<double>{8000, 8000}));
+    EXPECT_EQ(enclosures[1]->controller().requestCount(), requestsBefore) << "nothing reached the controller";
+    EXPECT_TRUE(enclosures[0]->exchanges().back().timedOut);
+    clock.clock().clearSleeps();
+    EXPECT_EQ(run(mailbox, ScsiUserClientType::TaskDevice, {0x12, 0, 0, 0, 36, 0},
+                  ScsiDataDirection::FromTargetToInitiator, &inquiry, 8000)
+                  .code,
+              ret::kSuccess);
+    EXPECT_TRUE(clock.sleepsMs().empty()) << "the bridge answers at once";
+
+    enclosures[1]->setAnswering(true);
+    enclosures[1]->setAnswerDelay(std::chrono::milliseconds(8001));
+    clock.clock().clearSleeps();
+    EXPECT_EQ(readRecord().code, ret::kTimeout) << "an answer after the time-out";
+    EXPECT_EQ(clock.sleepsMs(), std::vector<double>{8000});
+    enclosures[1]->setAnswerDelay(std::chrono::milliseconds(0));
+    const Result answered = readRecord();
+    EXPECT_EQ(answered.code, ret::kSuccess);
+    EXPECT_EQ(answered.status, ScsiTaskStatus::Good);
+    EXPECT_EQ(enclosures[1]->controller().requestCount(), requestsBefore + 1);
 }
 
 TEST_F(QuilletEnclosureTest, DemoMachineHasAnEnclosureBehindTheUsbBridge)

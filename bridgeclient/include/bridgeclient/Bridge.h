@@ -64,9 +64,13 @@ public:
     /** Refreshes the adapters and selects the one with this serial; false while uploading. */
     static bool selectAdapter(const QString& serial);
     static QString selectedAdapterSerial();
+    /** False while the device layer holds back every request to the selected adapter, because one
+     *  ran out its time-out, until it finds it answering again; asks the adapter nothing. */
+    static bool selectedAdapterAnswers();
     /** Runs `reads` (calls of this gateway) with the adapter of `serial` selected, without a rescan,
-     *  then selects the adapter selected before once more. False, with nothing run, while
-     *  uploading, while no adapter is selected, or when that adapter cannot be selected. */
+     *  then gives the selection back, asking the family of the adapter selected before nothing
+     *  when it is another one. False, with nothing run, while uploading, while no adapter is
+     *  selected, or when that adapter cannot be selected. */
     static bool readOtherAdapter(const QString& serial, const std::function<void()>& reads);
     static QString getSingleInfo(SingleInfoType type, int id);
     /** One record; refused (empty) while uploading, except the upload progress. */

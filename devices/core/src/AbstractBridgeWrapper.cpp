@@ -67,6 +67,16 @@ void AbstractBridgeWrapper::setLedDirect(unsigned a, unsigned b, unsigned c, uns
     d_ptr->setLedDirect(a, b, c, d, e);
 }
 
+void AbstractBridgeWrapper::setLateStartAdapterCallback(std::function<void(const std::string& serial)> callback)
+{
+    d_ptr->setLateStartAdapterCallback(std::move(callback));
+}
+
+bool AbstractBridgeWrapper::currentAdapterAnswers() const
+{
+    return d_ptr->currentAdapterAnswers();
+}
+
 void AbstractBridgeWrapper::syncLedDirect(const LEDGroupRGBConfigurationArgs& configuration,
                                           const SyncDevicesArgs& devices)
 {

@@ -4,4 +4,20 @@ namespace Kelvor {
 
 AbstractBridgeWrapperPrivate::~AbstractBridgeWrapperPrivate() = default;
 
+bool AbstractBridgeWrapperPrivate::currentAdapterAnswers() const
+{
+    return true;
+}
+
+void AbstractBridgeWrapperPrivate::setLateStartAdapterCallback(LateStartAdapter callback)
+{
+    m_lateStartAdapter = std::move(callback);
+}
+
+void AbstractBridgeWrapperPrivate::reportLateStartAdapter(const std::string& serial) const
+{
+    if (m_lateStartAdapter)
+        m_lateStartAdapter(serial);
+}
+
 } // namespace Kelvor

@@ -15,6 +15,7 @@
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace Kelvor {
 
@@ -39,6 +40,8 @@ struct BridgeWrapperFactory::Start {
 
     std::thread thread;
     bool takenIn = false;
+    /** Serials the family reported as there at its start but listed late; under `mutex`. */
+    std::vector<std::string> lateSerials;
 
     bool hasFinished()
     {
@@ -65,6 +68,16 @@ struct BridgeWrapperFactory::Start {
     {
         std::unique_lock<std::mutex> lock(mutex);
         finishedCondition.wait(lock, [this] { return finished; });
+    }
+    void addLate(const std::string& serial)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        lateSerials.push_back(serial);
+    }
+    std::vector<std::string> takeLate()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return std::exchange(lateSerials, {});
     }
     void finish(std::unique_ptr<AbstractBridgeWrapper> made, std::exception_ptr failure)
     {
@@ -140,6 +153,14 @@ void BridgeWrapperFactory::run(Start& start, const Creator& create, const Starte
     try {
         std::unique_ptr<AbstractBridgeWrapper> made = create();
         if (made) {
+            // Reports come from the family's threads until it is stopped, which is before the
+            // factory goes.
+            made->setLateStartAdapterCallback([&start, started](const std::string& serial) {
+                start.addLate(serial);
+                if (started) {
+                    started();
+                }
+            });
             made->start();
         }
         wrapper = std::move(made);
@@ -166,6 +187,8 @@ std::vector<AbstractBridgeWrapper*> BridgeWrapperFactory::takeStarted()
             continue;
         }
         start->takenIn = true;
+        // What it reported before it was taken in is listed with the rest of its adapters.
+        start->takeLate();
         if (start->error) {
             try {
                 std::rethrow_exception(start->error);
@@ -187,6 +210,20 @@ std::vector<AbstractBridgeWrapper*> BridgeWrapperFactory::takeStarted()
         }
     }
     return joined;
+}
+
+std::vector<std::pair<AbstractBridgeWrapper*, std::string>> BridgeWrapperFactory::takeLateStartAdapters()
+{
+    std::vector<std::pair<AbstractBridgeWrapper*, std::string>> reported;
+    for (auto& start : m_starts) {
+        if (!start->takenIn || !start->wrapper) {
+            continue;
+        }
+        for (std::string& serial : start->takeLate()) {
+            reported.emplace_back(start->wrapper.get(), std::move(serial));
+        }
+    }
+    return reported;
 }
 
 const std::vector<AbstractBridgeWrapper*>& BridgeWrapperFactory::all() const

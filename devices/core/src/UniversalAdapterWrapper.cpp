@@ -114,21 +114,30 @@ const char* childText(const tinyxml2::XMLElement* parent, const char* name)
     return child ? child->GetText() : nullptr;
 }
 
-// The older snapshot with the entries of the families that have just joined, each family's in its
-// place in factory order (`rank`): those adapters were there from the start.
+// The older snapshot with the entries that were there from the start but join only now (those of
+// families that have just joined, or that a family listed late), each in its place in factory
+// order (`rank`), after the entries of its own family that the snapshot holds; one already there
+// stays as it is.
 Snapshot withJoinedEntries(const Snapshot& older, const Snapshot& joinedEntries,
                            const std::map<const AbstractBridgeWrapper*, std::size_t>& rank)
 {
     Snapshot merged;
     merged.reserve(older.size() + joinedEntries.size());
     auto joined = joinedEntries.begin();
+    const auto place = [&](const SnapshotEntry& entry) {
+        if (!containsSerial(older, entry.serial)) {
+            merged.push_back(entry);
+        }
+    };
     for (const SnapshotEntry& entry : older) {
         while (joined != joinedEntries.end() && rank.at(joined->family) < rank.at(entry.family)) {
-            merged.push_back(*joined++);
+            place(*joined++);
         }
         merged.push_back(entry);
     }
-    merged.insert(merged.end(), joined, joinedEntries.end());
+    for (; joined != joinedEntries.end(); ++joined) {
+        place(*joined);
+    }
     return merged;
 }
 
@@ -246,6 +255,27 @@ bool UniversalAdapterWrapper::SelectAdapterWithoutRescan(const char* serial) con
     // The selection stands even when the family refuses it.
     d->selectedSerial = serial;
     return wrapper->selectAdapter(serial);
+}
+
+bool UniversalAdapterWrapper::ReadOtherAdapter(const char* serial, const std::function<void()>& reads) const
+{
+    AbstractBridgeWrapper* other = serial ? d->wrapperOf(serial) : nullptr;
+    if (!other) {
+        return false;
+    }
+    const std::string previous = d->selectedSerial;
+    AbstractBridgeWrapper* previousFamily = d->selectedWrapper();
+    d->selectedSerial = serial;
+    const bool selected = other->selectAdapter(serial);
+    if (selected && reads) {
+        reads();
+    }
+    d->selectedSerial = previous;
+    // A family keeps a selection of its own: only the one whose selection moved is told again.
+    if (other == previousFamily) {
+        other->selectAdapter(previous.c_str());
+    }
+    return selected;
 }
 
 void UniversalAdapterWrapper::GetArrayInfo(const char* infoType, char** answer) const
@@ -382,6 +412,12 @@ const char* UniversalAdapterWrapper::GetSelectedAdapterSerial() const
     return d->selectedSerial.c_str();
 }
 
+bool UniversalAdapterWrapper::SelectedAdapterAnswers() const
+{
+    const AbstractBridgeWrapper* wrapper = d->selectedWrapper();
+    return !wrapper || wrapper->currentAdapterAnswers();
+}
+
 void UniversalAdapterWrapper::FreeData(char* buffer)
 {
     delete[] buffer;
@@ -437,11 +473,12 @@ bool UniversalAdapterWrapper::ReconnectTinctor() const
 void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
 {
     const std::vector<AbstractBridgeWrapper*> joined = d->factory->takeStarted();
+    const std::vector<std::pair<AbstractBridgeWrapper*, std::string>> lateStart = d->factory->takeLateStartAdapters();
     // Without a list to hand out a refresh only tells which adapters are there. While no device
-    // came or went and no family joined, the registry and the history stand as the last refresh
-    // left them, so the event poll costs the families nothing (the controller's rescan sets it up
-    // anew).
-    if (!answer && joined.empty() && d->deviceChanges && !d->history.empty() &&
+    // came or went and no family joined or listed a device late, the registry and the history
+    // stand as the last refresh left them, so the event poll costs the families nothing (the
+    // controller's rescan sets it up anew).
+    if (!answer && joined.empty() && lateStart.empty() && d->deviceChanges && !d->history.empty() &&
         !d->deviceChanges->changedSinceLastLook()) {
         return;
     }
@@ -479,17 +516,23 @@ void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
     if (answer) {
         AnswerBuffer::print(merged, answer);
     }
-    if (!joined.empty() && !d->history.empty()) {
+    if ((!joined.empty() || !lateStart.empty()) && !d->history.empty()) {
         // The adapters of a family that has just ended its first enumeration were there from the
-        // start: every snapshot of the history gets them, so they make no plug-in event, while a
-        // device that came or went meanwhile in another family still makes its event.
+        // start, and so were those a family could list only once they answered: every snapshot of
+        // the history gets them, so they make no plug-in event, while a device that came or went
+        // meanwhile still makes its event.
         std::map<const AbstractBridgeWrapper*, std::size_t> rank;
         for (AbstractBridgeWrapper* wrapper : d->factory->all()) {
             rank.emplace(wrapper, rank.size());
         }
+        const auto listedLate = [&lateStart](const SnapshotEntry& entry) {
+            return std::any_of(lateStart.begin(), lateStart.end(), [&entry](const auto& late) {
+                return late.first == entry.family && late.second == entry.serial;
+            });
+        };
         Snapshot joinedEntries;
         for (const SnapshotEntry& entry : snapshot) {
-            if (std::find(joined.begin(), joined.end(), entry.family) != joined.end()) {
+            if (std::find(joined.begin(), joined.end(), entry.family) != joined.end() || listedLate(entry)) {
                 joinedEntries.push_back(entry);
             }
         }

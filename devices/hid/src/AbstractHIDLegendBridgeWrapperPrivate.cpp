@@ -90,7 +90,8 @@ void AbstractHIDLegendBridgeWrapperPrivate::enumerate(uint16_t vendorId, uint16_
     m_adapters.listPresent(
         vendorId, productId, m_constants->subDevice(),
         [this](const std::wstring& path) { return makeNewAdapter(path); },
-        [this](const std::string& serial, Adapter adapter) { m_adapters.insert(serial, std::move(adapter)); });
+        [this](const std::string& serial, Adapter adapter) { m_adapters.insert(serial, std::move(adapter)); },
+        [this](const std::string& serial) { reportLateStartAdapter(serial); });
     m_adapters.exclusive([this](const AdapterTable::Entries& adapters) { attachEventHandlerToAdapter(adapters); });
 }
 

@@ -62,7 +62,8 @@ bool Abstract2BayBridgeWrapperPrivate::start()
         m_adapters.listPresent(
             vendorId, productId, m_constants->subDevice(),
             [this](const std::wstring& path) { return makeNewAdapter(path); },
-            [this](const std::string& serial, Adapter adapter) { m_adapters.insert(serial, std::move(adapter)); });
+            [this](const std::string& serial, Adapter adapter) { m_adapters.insert(serial, std::move(adapter)); },
+            [this](const std::string& serial) { reportLateStartAdapter(serial); });
     });
 
     m_hotPlug = std::make_unique<HIDHotPlugRemovalHandler>();

@@ -31,10 +31,16 @@ class AdapterListModel : public AbstractListModel, public QMLSingletonPattern<Ad
     Q_PROPERTY(Models::AdapterItem* currentItem READ currentItem NOTIFY currentItemChanged)
     /** Serial of each connected device to what it last reported of its arrays and disks
      *  (DeviceStorageFacts): what the device menu flags the devices that are not current by. The
-     *  current device's are taken from its lists as they are read; another's are those it had
-     *  when it was last current, or read once when it appeared (or woke) with none known. Opening
-     *  the menu reads nothing. */
+     *  current device's are taken from its lists as they are read. An enclosure whose family
+     *  follows it on a thread of its own is read from what that family holds, after each event
+     *  poll and each list refresh, which asks the device nothing; a controller, which is read
+     *  only by requests to it, keeps what it said when it was last current. Opening the menu
+     *  reads nothing. */
     Q_PROPERTY(QVariantMap devicesStorage READ devicesStorage NOTIFY devicesStorageChanged)
+    /** False while the device layer holds back every request to the current device, which let one
+     *  run out its time-out: until it answers again, what the pages show of it is not what it is
+     *  now. Looked at after every event poll and whenever another device becomes current. */
+    Q_PROPERTY(bool currentDeviceAnswers READ currentDeviceAnswers NOTIFY currentDeviceAnswersChanged)
 
 public:
     /** The full refresh's period. */
@@ -67,14 +73,23 @@ public:
     Q_INVOKABLE bool extendCurrentItem();
 
     QVariantMap devicesStorage() const;
+    bool currentDeviceAnswers() const;
+    /** Looks again whether the current device answers; once it answers again after it did not,
+     *  it is read anew (currentItemChanged), as when it became current. */
+    Q_INVOKABLE void followCurrentDeviceAnswers();
     /** Keeps what the current device's lists say of its arrays and disks from now on, and does so
      *  again whenever the lists change. */
     void followCurrentDeviceStorage(PackageVDListModel* arrays, PDListModel* disks);
+    /** Takes what each listed, awake device other than the current one holds of its arrays and
+     *  disks, where its family keeps that without asking the device (every family but the
+     *  controllers'); devices gone are forgotten. */
+    Q_INVOKABLE void followOtherDevicesStorage();
 
 signals:
     void currentItemChanged(Models::AdapterItem::Ptr item);
     void newAdapterSelected();
     void devicesStorageChanged();
+    void currentDeviceAnswersChanged();
     void newAdapterConnected(const QString& serial, const QString& description, const QString& alias);
     void telemetryRecordFound(const std::vector<Telemetry::ActionData::Ptr>& data);
 
@@ -88,10 +103,6 @@ public slots:
 
 private:
     friend class AdapterListModelPrivate;
-
-    /** Reads the arrays and disks of one device that has none known, is listed, awake and not
-     *  current, selected for its reads alone; then asks for the next on a later turn. */
-    void readUnknownDeviceStorage();
 
     AdapterListModelPrivate* d_func() const;
 };

@@ -48,12 +48,14 @@ public:
     bool extendCurrentItem();
     static int connectedAdapterCount();
     void processNewConnectedAdapterListForTelemetry(const QVector<AdapterItem::Ptr>& items);
-    /** Forgets the storage of devices no longer listed and asks for the read of those with none
-     *  known; emits when something was forgotten. */
+    /** Forgets the storage of devices no longer listed, emitting when something was, and takes
+     *  that of the others on a later turn. */
     void followListedDevicesStorage();
-    /** The listed device whose storage is to be read next; null when none is. */
-    AdapterItem::Ptr nextUnknownStorageDevice() const;
-    void scheduleStorageRead();
+    /** Whether the device's arrays and disks can be read from what its family holds, without a
+     *  request to the device: every device but a controller. */
+    static bool storageReadsFromFamily(const AdapterItem& item);
+    /** Takes whether the current device answers now; true, having emitted, when that changed. */
+    bool takeCurrentDeviceAnswers();
     /** Stores `facts` for `serial`; emits when they changed. */
     void keepStorage(const QString& serial, const DeviceStorageFacts& facts);
 
@@ -62,10 +64,8 @@ public:
     QVector<AdapterItem::Ptr> items;
     AdapterItem::Ptr currentItem;
     QHash<QString, DeviceStorageFacts> storageBySerial;
-    /** Listed devices whose read failed (they could not be selected): not tried again while
-     *  they stay listed. */
-    QSet<QString> storageReadFailed;
     bool storageReadScheduled = false;
+    bool currentDeviceAnswers = true;
     QTimer adapterRefreshTimer;
 };
 

@@ -58,7 +58,8 @@ public:
     /** One scatter-gather range over the buffer; without one the task has no data phase. */
     virtual ReturnCode setDataRange(void* buffer, uint64_t length, ScsiDataDirection direction) = 0;
     virtual ReturnCode setTimeoutMs(uint32_t milliseconds) = 0;
-    /** Executes synchronously. `sense` receives the sense data of a CHECK CONDITION. */
+    /** Executes synchronously. `sense` receives the sense data of a CHECK CONDITION. kTimeout,
+     *  with the task not ended, when the device left it unanswered for its whole time-out. */
     virtual ReturnCode execute(ScsiSense* sense, ScsiTaskStatus* status, uint64_t* transferred) = 0;
     virtual ReturnCode getState(ScsiTaskState* state) = 0;
 };

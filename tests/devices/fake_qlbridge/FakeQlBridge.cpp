@@ -2,6 +2,8 @@
 
 #include "devices/core/QlBridgeApi.h"
 
+#include <ql_api/QlApi.h>
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -282,6 +284,18 @@ void getEvent(char** out)
     }
     const Adapter* adapter = selectedAdapter();
     *out = answer(adapter ? adapter->events : "<Events/>");
+}
+
+uint8_t QL_Adapter_GetAnswering(uint8_t adapter, uint8_t* answering)
+{
+    record("QL_Adapter_GetAnswering", std::to_string(adapter));
+    for (const Adapter& scripted : state().adapters) {
+        if (scripted.id == std::to_string(adapter)) {
+            *answering = scripted.answering ? 1 : 0;
+            return 0;
+        }
+    }
+    return 13;
 }
 
 } // extern "C"

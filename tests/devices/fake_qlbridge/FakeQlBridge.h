@@ -1,7 +1,8 @@
 #pragma once
 // A scripted stand-in for the XML bridge library, for unit tests of the device layer. It exports
 // the library's C functions and, like the real one, hands every answer out of one buffer that
-// its next call overwrites. The control side below scripts controllers and records calls.
+// its next call overwrites; and the one function of the controller library the device layer
+// calls itself. The control side below scripts controllers and records calls.
 
 #include <cstdint>
 #include <optional>
@@ -16,6 +17,7 @@ struct Adapter {
     std::optional<std::string> serial;      // "Serial" of the record; none: no such child
     std::optional<std::string> oemId = "0"; // "OEMID" of the low-power status; none: no such child
     std::string events = "<Events/>";       // answer of getEvent while this adapter is selected
+    bool answering = true;                  // what the controller library says of it
 };
 
 struct Call {

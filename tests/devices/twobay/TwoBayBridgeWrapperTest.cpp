@@ -8,6 +8,7 @@
 #include <tinyxml2.h>
 
 #include <atomic>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -142,6 +143,37 @@ TEST_F(TwoBayBridgeWrapperTest, ListsItsModelsEnclosuresWithIdsInSerialOrder)
     first->unplug();
     ASSERT_TRUE(eventually([&] { return alder.findAdapterID("TB-A") == 0; }));
     EXPECT_EQ(alder.findAdapterID("TB-B"), 1);
+}
+
+// An enclosure there at the start that is still initialising when the start ends is prepared in
+// full afterwards; once it can be listed, the family reports it, once, as one of its start. An
+// enclosure that arrives later is no such report.
+TEST_F(TwoBayBridgeWrapperTest, AnEnclosureOfTheStartPreparedLateIsReportedOnceItCanBeListed)
+{
+    plugSerial("TB-A")->setInitialising(std::chrono::seconds(3));
+    std::mutex mutex;
+    std::vector<std::string> reported;
+    const auto reports = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return reported;
+    };
+    auto made = std::make_unique<Alder::BridgeWrapperPrivate>();
+    made->setLateStartAdapterCallback([&](const std::string& serial) {
+        std::lock_guard<std::mutex> lock(mutex);
+        reported.push_back(serial);
+    });
+    ASSERT_TRUE(made->start());
+    Alder::BridgeWrapperPrivate& alder = *made;
+    started.push_back(std::move(made));
+
+    ASSERT_TRUE(eventually([&] { return !reports().empty(); })) << "never reported";
+    EXPECT_EQ(reports(), std::vector<std::string>{"TB-A"});
+    EXPECT_NE(arrayInfo(alder, "Adapter").find("<Serial>TB-A</Serial>"), std::string::npos) << "listed by then";
+
+    plugSerial("TB-B")->setInitialising(std::chrono::seconds(3));
+    ASSERT_TRUE(
+        eventually([&] { return arrayInfo(alder, "Adapter").find("<Serial>TB-B</Serial>") != std::string::npos; }));
+    EXPECT_EQ(reports(), std::vector<std::string>{"TB-A"});
 }
 
 TEST_F(TwoBayBridgeWrapperTest, HotPlugAddsNewEnclosuresAndDropsGoneAndClosedOnes)

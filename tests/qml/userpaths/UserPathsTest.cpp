@@ -67,6 +67,12 @@ public:
         enclosure->setArrayState(failed ? 2 : 0);
         return true;
     }
+    /** Whether the reports the two-bay enclosure sent have all reached the computer. */
+    Q_INVOKABLE bool twoBayReportsDelivered(const QString& serial) const
+    {
+        auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        return enclosure && platform::sim::World::instance().hid().pendingInputReports(enclosure->service()) == 0;
+    }
     /** The two-bay enclosure's array alone takes `state` (0 functional, 2 degraded, 3 offline);
      *  its bays stay as they are. */
     Q_INVOKABLE bool setTwoBayArrayState(const QString& serial, int state)
@@ -170,6 +176,16 @@ public:
         for (const auto& enclosure : enclosures)
             enclosure->setAnswerDelay(std::chrono::milliseconds(ms));
         return !enclosures.empty();
+    }
+    /** The controller of that serial stops answering (every request runs out its time-out), or
+     *  answers again. */
+    Q_INVOKABLE bool setControllerAnswering(const QString& serial, bool answering)
+    {
+        auto enclosure = platform::sim::QuilletEnclosure::find(serial.toStdString());
+        if (!enclosure)
+            return false;
+        enclosure->setAnswering(answering);
+        return true;
     }
     /** The requests every controller of the machine has taken so far. */
     Q_INVOKABLE double controllerRequests() const

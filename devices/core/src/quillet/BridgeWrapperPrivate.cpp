@@ -6,6 +6,8 @@
 #include "devices/core/Logging.h"
 #include "devices/core/QlBridgeApi.h"
 
+#include <ql_api/QlApi.h>
+
 #include <tinyxml2.h>
 #include <vocabulary/EnumTypes.h>
 
@@ -232,6 +234,20 @@ bool BridgeWrapperPrivate::stop()
     return true;
 }
 
+bool BridgeWrapperPrivate::currentAdapterAnswers() const
+{
+    // No claim without a current controller.
+    return !hasCurrentAdapter() || answers(m_selection.index);
+}
+
+bool BridgeWrapperPrivate::answers(int index)
+{
+    uint8_t answering = 1;
+    // No claim either when the library cannot tell.
+    return index < 0 || index > 255 || ::QL_Adapter_GetAnswering(static_cast<uint8_t>(index), &answering) != 0 ||
+           answering != 0;
+}
+
 void BridgeWrapperPrivate::appendFlagElement(tinyxml2::XMLElement* parent, const char* name, int value)
 {
     if (!parent) {
@@ -313,6 +329,12 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
     }
 
     followSelection();
+    for (auto kept = m_records.begin(); kept != m_records.end();) {
+        if (findAdapter(kept->first))
+            ++kept;
+        else
+            kept = m_records.erase(kept);
+    }
     if (answer) {
         AnswerBuffer::print(out, answer);
     }
@@ -354,6 +376,11 @@ bool BridgeWrapperPrivate::collectAdapterInfo(const char* serial, char** answer)
     if (!entry) {
         AnswerBuffer::emptyElement("Adapter", answer);
         return false;
+    }
+    const auto kept = m_records.find(serial);
+    if (kept != m_records.end() && !answers(entry->index)) {
+        AnswerBuffer::copy(kept->second.c_str(), answer);
+        return true;
     }
     const std::string indexText = std::to_string(entry->index);
     LibraryAnswer library;
@@ -399,7 +426,14 @@ bool BridgeWrapperPrivate::collectAdapterInfo(const char* serial, char** answer)
 
     tinyxml2::XMLDocument out;
     out.InsertEndChild(deepCloneXMLNode(record, &out));
-    AnswerBuffer::print(out, answer);
+    char* printed = nullptr;
+    AnswerBuffer::print(out, &printed);
+    m_records[serial] = printed;
+    if (answer) {
+        *answer = printed;
+    } else {
+        delete[] printed;
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "devices/core/AbstractBridgeWrapperPrivate.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     void syncLedDirect(const LEDGroupRGBConfigurationArgs&, const SyncDevicesArgs&) override;
     bool start() override;
     bool stop() override;
+    /** What the controller library says of the current controller; it asks the controller nothing. */
+    bool currentAdapterAnswers() const override;
 
     /** Appends a child holding the value in decimal at the end of the parent; nothing without a parent. */
     static void appendFlagElement(tinyxml2::XMLElement* parent, const char* name, int value);
@@ -54,12 +57,17 @@ private:
     bool collectBuzzerInfo(const char* serial, char** answer);
     bool collectVDDistributionInfo(const char* id, char** answer);
     const AdapterEntry* findAdapter(const std::string& serial) const;
+    /** What the controller library says of the controller at `index`; it asks the controller nothing. */
+    static bool answers(int index);
     /** A selected adapter that is still present; requests that address the current adapter
      *  are refused without one, so they never reach another enclosure. */
     bool hasCurrentAdapter() const { return m_selection.index >= 0; }
 
     std::vector<AdapterEntry> m_adapters;
     AdapterEntry m_selection;
+    /** The last record handed out for each listed serial: what a controller that does not answer
+     *  is described by, since a read of it now would be made of failed requests. */
+    std::map<std::string, std::string> m_records;
 };
 
 } // namespace Quillet

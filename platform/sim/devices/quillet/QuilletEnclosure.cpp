@@ -328,14 +328,33 @@ void QuilletEnclosure::setAnswerDelay(Clock::Duration delay)
     answerDelayUs_ = std::max<int64_t>(0, delay.count());
 }
 
-Clock::Duration QuilletEnclosure::answerDelay(const ScsiCommand& command) const
+void QuilletEnclosure::setAnswering(bool answering)
+{
+    answering_ = answering;
+}
+
+bool QuilletEnclosure::isAnswering() const
+{
+    return answering_;
+}
+
+bool QuilletEnclosure::carriesRequest(const ScsiCommand& command) const
 {
     if (command.cdb.empty())
-        return Clock::Duration::zero();
+        return false;
     const uint8_t op = command.cdb[0];
-    // One delay per request: the vendor command of the driver paths, the request page of the mailbox.
-    const bool request = isDriver(config_.transport) ? (op >= 0xF0 && op <= 0xFD) || op == 0xD2 : op == kSendDiagnostic;
-    return request ? Clock::Duration(answerDelayUs_.load()) : Clock::Duration::zero();
+    return isDriver(config_.transport) ? (op >= 0xF0 && op <= 0xFD) || op == 0xD2 : op == kSendDiagnostic;
+}
+
+Clock::Duration QuilletEnclosure::answerDelay(const ScsiCommand& command) const
+{
+    // One delay per request.
+    return carriesRequest(command) ? Clock::Duration(answerDelayUs_.load()) : Clock::Duration::zero();
+}
+
+bool QuilletEnclosure::answers(const ScsiCommand& command) const
+{
+    return answering_ || !carriesRequest(command);
 }
 
 ScsiResponse QuilletEnclosure::execute(const ScsiCommand& command)

@@ -11,8 +11,8 @@
 //  - mailbox-cdrom: the same bridge shown as a CD-ROM authoring device (MMC user client).
 // Behind the USB bridge the host also sees the arrays as drives of the bridge (over a USB link
 // only the array holding disk 1), so a new array reaches the host's formatter as a blank drive.
-// Test control: the controller (request log, injected statuses, how long it takes to answer),
-// scripted RECEIVE failures, the firmware-ready value, plug and unplug.
+// Test control: the controller (request log, injected statuses, how long it takes to answer, a
+// stop), scripted RECEIVE failures, the firmware-ready value, plug and unplug.
 
 #include "QuilletController.h"
 #include "QuilletModel.h"
@@ -96,6 +96,10 @@ public:
     void setFirmwareReady(bool ready);
     /** The controller takes this long to answer each request from now on. */
     void setAnswerDelay(Clock::Duration delay);
+    /** A stopped controller leaves every request unanswered (each task runs out its time-out)
+     *  until it answers again; the enclosure still answers what its bridge answers (INQUIRY). */
+    void setAnswering(bool answering);
+    bool isAnswering() const;
     /** Commands this enclosure's device received, oldest first. */
     std::vector<ScsiExchange> exchanges() const;
 
@@ -103,6 +107,8 @@ public:
     ScsiResponse execute(const ScsiCommand& command) override;
     /** The answer delay for a command that carries a request to the controller. */
     Clock::Duration answerDelay(const ScsiCommand& command) const override;
+    /** False for a command that carries a request to a stopped controller. */
+    bool answers(const ScsiCommand& command) const override;
 
     std::string inquiryVendor() const;
     std::string inquiryProduct() const;
@@ -110,6 +116,8 @@ public:
     std::vector<std::string> hostDrives() const;
 
 private:
+    /** The vendor command of the driver paths, the request page of the mailbox. */
+    bool carriesRequest(const ScsiCommand& command) const;
     ScsiResponse inquiry(const ScsiCommand& command) const;
     ScsiResponse vendorCommand(const ScsiCommand& command);
     ScsiResponse sendDiagnostic(const ScsiCommand& command);
@@ -130,6 +138,7 @@ private:
     std::unique_ptr<HostArrayDrives> hostDrives_; // behind the USB bridge only
     bool arraysPresented_ = false;                // the arrays of the description came formatted
     std::atomic<int64_t> answerDelayUs_{0};       // read outside the machine's lock
+    std::atomic<bool> answering_{true};           // the same
 };
 
 }  // namespace platform::sim

@@ -45,6 +45,20 @@ MainWindowTestCase {
                 data.page)
     }
 
+    // A device that stops answering replaces whatever page shows with the overview that says so;
+    // answering again, the overview of what it holds comes back.
+    function test_aDeviceThatStopsAnsweringShowsSoWhereverTheUserIs() {
+        device()
+        openWindow()
+        sidebar().openPageDeviceSettings()
+        compare(pageName(), "PageSettings.qml")
+        AdapterListModel.currentDeviceAnswers = false
+        compare(pageName(), "PageOverviewNotAnswering.qml")
+        verify(sidebar().overviewButton.selected)
+        AdapterListModel.currentDeviceAnswers = true
+        compare(pageName(), "PageOverviewEmpty.qml")
+    }
+
     function test_aGroupOpenAtStartShowsAtOnceAndLaterChangesFade() {
         openWindow()
         var management = sidebar().managementGroup

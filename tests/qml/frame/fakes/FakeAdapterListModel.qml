@@ -46,6 +46,7 @@ ListModel {
     function reset() {
         clear()
         currentItem = null
+        currentDeviceAnswers = true
         calls = []
     }
     function record(call) { calls = calls.concat([call]) }
@@ -53,4 +54,5 @@ ListModel {
     function extendItem(which) { record("extendItem " + which); return true }
     // The devices' arrays and disks by serial, as a test sets them.
     property var devicesStorage: ({})
+    property bool currentDeviceAnswers: true
 }

@@ -31,10 +31,17 @@ TestCase {
               page: Rules.emptyPage },
             { tag: "array count not known", connected: true, locked: false, idle: false, firmware: false,
               arrays: undefined, page: Rules.emptyPage },
+            { tag: "not answering before locked", connected: true, locked: true, idle: true, firmware: true, arrays: 2,
+              answering: false, page: Rules.notAnsweringPage },
+            { tag: "answering", connected: true, locked: false, idle: false, firmware: false, arrays: 2,
+              answering: true, page: Rules.arraysPage },
+            { tag: "no device, whether it answers or not", connected: false, locked: false, idle: false,
+              firmware: false, arrays: 0, answering: false, page: Rules.rescanPage },
         ]
     }
     function test_pageChoice(data) {
-        compare(Rules.choosePage(data.connected, data.locked, data.idle, data.firmware, data.arrays), data.page)
+        compare(Rules.choosePage(data.connected, data.locked, data.idle, data.firmware, data.arrays, false,
+                                 data.answering), data.page)
     }
 
     // Codes of a list model's roles arrive wrapped, never strictly equal to a plain number.

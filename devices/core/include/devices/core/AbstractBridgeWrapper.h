@@ -5,7 +5,9 @@
 
 #include "devices/core/parsers/RequestArgs.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace Kelvor {
 
@@ -36,6 +38,9 @@ public:
     void getEvent(char** answer);
     void setLedDirect(unsigned a, unsigned b, unsigned c, unsigned d, unsigned e);
     void syncLedDirect(const LEDGroupRGBConfigurationArgs& configuration, const SyncDevicesArgs& devices);
+    bool currentAdapterAnswers() const;
+    /** Set by the factory before start(); see AbstractBridgeWrapperPrivate. */
+    void setLateStartAdapterCallback(std::function<void(const std::string& serial)> callback);
 
 private:
     std::unique_ptr<AbstractBridgeWrapperPrivate> d_ptr;

@@ -7,6 +7,9 @@
 
 #include "devices/core/parsers/RequestArgs.h"
 
+#include <functional>
+#include <string>
+
 namespace Kelvor {
 
 class AbstractBridgeWrapperPrivate {
@@ -35,6 +38,23 @@ public:
     virtual bool start() = 0;
     /** Ends hot-plug observers and periodic work; the wrapper is only destroyed afterwards. */
     virtual bool stop() = 0;
+    /** Whether the current adapter answers, asking it nothing: false while the family holds back
+     *  every request to it because one ran out its time-out. A family that never holds back
+     *  requests keeps this answer. */
+    virtual bool currentAdapterAnswers() const;
+
+    /** Called with the serial of an adapter that was there at the family's start but could be
+     *  listed only after the start ended (it answered late); set before start(), kept until the
+     *  wrapper is destroyed. */
+    using LateStartAdapter = std::function<void(const std::string& serial)>;
+    void setLateStartAdapterCallback(LateStartAdapter callback);
+
+protected:
+    /** Tells, from any thread, that the adapter of `serial`, there at the start, can be listed now. */
+    void reportLateStartAdapter(const std::string& serial) const;
+
+private:
+    LateStartAdapter m_lateStartAdapter;
 };
 
 } // namespace Kelvor

@@ -5,8 +5,9 @@
 // first enumeration, which takes seconds where a device is paced between its reports; so the
 // factory waits only for the families it is told to (by default the controller family, whose
 // library scanned its adapters when it was loaded), and the others join once they have started.
-// At the end the families still starting are waited for, every wrapper is stopped, in factory
-// order, before any is destroyed, and they are destroyed last to first.
+// A family may also tell, later, of an adapter that was there at its start but could be listed
+// only once it answered. At the end the families still starting are waited for, every wrapper is
+// stopped, in factory order, before any is destroyed, and they are destroyed last to first.
 
 #include "devices/core/AbstractBridgeWrapper.h"
 
@@ -14,6 +15,8 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Kelvor {
@@ -48,6 +51,10 @@ public:
      *  them, in their places. Answers those newly listed, in factory order. Call it from the
      *  thread that uses the wrappers; it never waits for a start. */
     std::vector<AbstractBridgeWrapper*> takeStarted();
+    /** The serials that families already taken in reported, since the last call, as adapters there
+     *  at their start that could be listed only later; each report also calls the started
+     *  callback. Call it from the thread that uses the wrappers. */
+    std::vector<std::pair<AbstractBridgeWrapper*, std::string>> takeLateStartAdapters();
     /** The families taken in so far, in factory order. */
     const std::vector<AbstractBridgeWrapper*>& all() const;
     /** Whether a family has not been taken in yet. */

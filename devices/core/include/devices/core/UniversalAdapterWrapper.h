@@ -6,12 +6,14 @@
 //
 // A family that ends its first enumeration after the facade was made joins at the next refresh:
 // its adapters were there from the start, so, as the first refresh's, they make no plug-in event.
+// Nor does an adapter that a family could list only after its start, once it answered late.
 //
 // Every answer written through a char** is a new buffer owned by the caller, who releases it with
 // FreeData; an operation that has no answer leaves the caller's pointer as it was.
 
 #include "devices/core/BridgeWrapperFactory.h"
 
+#include <functional>
 #include <memory>
 
 namespace tinyxml2 {
@@ -46,6 +48,11 @@ public:
     /** Refreshes the adapters, then selects by serial. */
     bool SelectAdapter(const char* serial) const;
     bool SelectAdapterWithoutRescan(const char* serial) const;
+    /** Runs `reads` (calls of this facade) with the adapter of `serial` selected, without a
+     *  rescan, then gives the selection back. The family of the adapter selected before is asked
+     *  nothing when it is another one: its own selection never changed. False, with nothing run,
+     *  when `serial` is not registered or its family refuses it. */
+    bool ReadOtherAdapter(const char* serial, const std::function<void()>& reads) const;
     /** "Adapter": the merged list of every family; other types: the selected adapter's list. */
     void GetArrayInfo(const char* infoType, char** answer) const;
     /** "Adapter" takes a serial as id and answers for any connected adapter. */
@@ -58,6 +65,9 @@ public:
     void GetEvent(char** answer) const;
     /** Empty when none; valid until the selection changes. */
     const char* GetSelectedAdapterSerial() const;
+    /** False while the selected adapter's family holds back every request to it (it let one run
+     *  out its time-out); asks the adapter nothing. True without a selection. */
+    bool SelectedAdapterAnswers() const;
 
     static void FreeData(char* buffer);
     /** Releases *buffer; leaves the caller's pointer as it was. */

@@ -1,0 +1,232 @@
+// How long the window's thread stands still while a controller answers slowly or not at all, in the
+// program's own window over the demo machine with a second controller enclosure beside it: a
+// heartbeat on the window's thread every 5 ms notes the longest gap between two beats past its
+// period. On the real clock, so a request that runs out its time-out takes its 8 s.
+//
+//   build/bench/device_stalls_bench start [DELAY_MS]   the second controller answers each request in
+//       DELAY_MS (default 0): from loading the window to its first frame that shows the overview, and
+//       the longest stall from that frame until every device is listed and 10 s more have passed.
+//   build/bench/device_stalls_bench stop               the current controller stops answering; for 30 s
+//       the event poll runs every 5 s and the user opens a page every second.
+//   build/bench/device_stalls_bench choose             the second controller, never current, stops
+//       answering and is chosen in the device menu; then 20 s as for `stop`.
+//
+// bench/app/measure-device-stalls runs them all. Each run prints one line: what it measured, in
+// milliseconds.
+
+#include "ControllerExchanges.h"
+
+#include <app/StartupRoutines.h>
+#include <models/AdapterListModel.h>
+#include <models/PackageVDListModel.h>
+
+#include "sim/devices/quillet/QuilletEnclosure.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace {
+
+const char* kSecondSerial = "HXV24A000999";
+
+/** The longest the window's event loop stood still past the heartbeat's period, from start(). */
+class StallWatch {
+public:
+    static constexpr int kPeriodMs = 5;
+
+    void start()
+    {
+        m_longestMs = 0;
+        m_since.start();
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(kPeriodMs);
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this] { m_longestMs = std::max(m_longestMs, m_since.restart() - kPeriodMs); });
+        m_timer.start();
+    }
+    qint64 longestMs() const { return std::max<qint64>(m_longestMs, m_since.elapsed() - kPeriodMs); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_since;
+    qint64 m_longestMs = 0;
+};
+
+QQuickWindow* gWindow = nullptr;
+
+/** Runs the window's event loop for `ms` of real time, as exec() would. */
+void runFor(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+QObject* sidebar()
+{
+    return gWindow->property("sidebar").value<QObject*>();
+}
+
+/** The user goes through the pages for `seconds`: one page a second, the event poll running. */
+void useTheWindowFor(int seconds)
+{
+    for (int second = 0; second < seconds; ++second) {
+        if (second % 2)
+            QMetaObject::invokeMethod(sidebar(), "openPageOverview");
+        else
+            QMetaObject::invokeMethod(sidebar(), "openPageNotification", Q_ARG(QVariant, QVariant()));
+        runFor(1000);
+    }
+}
+
+bool loadWindow(QQmlApplicationEngine& engine)
+{
+    engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return false;
+    gWindow = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    return gWindow != nullptr;
+}
+
+/** Until the window has started and shows the overview of the demo's enclosure, then its start-up
+ *  notices are answered. */
+bool untilTheOverview()
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!(gWindow->property("started").toBool() && Models::PackageVDListModel::instance()->rowCount() == 2)) {
+        if (timer.elapsed() > 600000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    gWindow->grabWindow();
+    return true;
+}
+
+void answerStartUpNotices()
+{
+    QObject* delay = gWindow->property("mailServerCheckDelay").value<QObject*>();
+    delay->setProperty("running", false);
+    delay->setProperty("startedAt", 0);
+    QMetaObject::invokeMethod(gWindow, "delayedStartupCheck");
+    QObject* popups = gWindow->property("popupLoader").value<QObject*>();
+    for (int i = 0; i < 10 && popups->property("item").value<QObject*>(); ++i) {
+        QMetaObject::invokeMethod(popups, "closePopup");
+        QCoreApplication::processEvents();
+    }
+}
+
+int listedDevices()
+{
+    return Models::AdapterListModel::instance()->rowCount();
+}
+
+int runScenario(const std::string& scenario, int delayMs)
+{
+    QQmlApplicationEngine engine;
+    StallWatch watch;
+    const size_t requestsBefore = platform::sim::QuilletEnclosure::find(kSecondSerial)->controller().requestCount();
+    QElapsedTimer sinceLoad;
+    sinceLoad.start();
+    if (!loadWindow(engine) || !untilTheOverview()) {
+        std::fprintf(stderr, "the window did not show the demo enclosure's overview\n");
+        return 1;
+    }
+    const qint64 overviewMs = sinceLoad.elapsed();
+    // Requests the window's start made of the second controller until its overview showed.
+    const size_t requestsToOverview =
+        platform::sim::QuilletEnclosure::find(kSecondSerial)->controller().requestCount() - requestsBefore;
+    watch.start();
+    if (scenario == "start") {
+        QElapsedTimer listing;
+        listing.start();
+        while (listedDevices() < 5 && listing.elapsed() < 600000)
+            runFor(20);
+
+        runFor(10000);
+        std::printf("start, second controller answering in %d ms a request: overview after %lld ms "
+                    "(%zu requests to it), %d devices listed, longest stall %lld ms\n",
+                    delayMs, static_cast<long long>(overviewMs), requestsToOverview, listedDevices(),
+                    static_cast<long long>(watch.longestMs()));
+        return 0;
+    }
+    answerStartUpNotices();
+    runFor(3000);
+    auto second = platform::sim::QuilletEnclosure::find(kSecondSerial);
+    auto demo = platform::sim::QuilletEnclosure::plugged().front();
+    if (!second || listedDevices() < 5) {
+        std::fprintf(stderr, "the second controller is not listed\n");
+        return 1;
+    }
+    if (scenario == "stop") {
+        demo->setAnswering(false);
+        watch.start();
+        useTheWindowFor(30);
+        std::printf("the current controller stops answering, 30 s of polls and pages: longest stall %lld ms, "
+                    "the overview says it does not answer: %s\n",
+                    static_cast<long long>(watch.longestMs()),
+                    Models::AdapterListModel::instance()->currentDeviceAnswers() ? "no" : "yes");
+        return 0;
+    }
+    if (scenario == "choose") {
+        second->setAnswering(false);
+        watch.start();
+        Models::AdapterListModel::instance()->extendItem(QString::fromLatin1(kSecondSerial));
+        const qint64 choiceMs = watch.longestMs();
+        useTheWindowFor(20);
+        const Models::AdapterItem* current = Models::AdapterListModel::instance()->currentItem();
+        std::printf("a stopped controller chosen in the device menu: the choice stood %lld ms, longest stall over "
+                    "20 s after %lld ms, current: %s\n",
+                    static_cast<long long>(choiceMs), static_cast<long long>(watch.longestMs()),
+                    current ? current->serial().toLatin1().constData() : "-");
+        return 0;
+    }
+    std::fprintf(stderr, "unknown scenario %s\n", scenario.c_str());
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string scenario = argc > 1 ? argv[1] : "start";
+    const int delayMs = argc > 2 ? std::atoi(argv[2]) : 0;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QStandardPaths::setTestModeEnabled(true); // settings and the event log stay out of the user's own
+    if (!tw::bench::loadDemoMachine(TW_BENCH_MACHINE))
+        return 1;
+    // A second enclosure like the demo's, found after it, so the demo's stays the current one.
+    auto reference = platform::sim::QuilletEnclosure::plugged().front();
+    platform::sim::QuilletEnclosureConfig config;
+    config.transport = reference->transport();
+    config.adapter.serial = kSecondSerial;
+    config.adapter.subDevice = 4;
+    config.answerDelay = std::chrono::milliseconds(delayMs);
+    config.model = reference->config().model;
+    platform::sim::QuilletEnclosure::plug(config);
+    QL_API_RescanAdapter();
+
+    Startup::registerStartupRoutines();
+    QApplication app(argc, argv);
+    QSettings settings;
+    settings.setValue(QStringLiteral("UI/DataUsePoliciesAccepted"), true);
+    settings.setValue(QStringLiteral("UI/TelemetryWizardAccepted"), true);
+    settings.sync();
+    return runScenario(scenario, delayMs);
+}

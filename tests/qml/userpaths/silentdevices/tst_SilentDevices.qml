@@ -1,0 +1,238 @@
+import QtQuick 2.15
+import QtTest 1.2
+import QtQuick.Window 2.15
+import KelvorQml 2.10
+import UserPaths 1.0
+
+// The demo machine's devices in the program's own window when one does not answer, or turns faulty
+// while another is current. The window waits for a controller that stops answering once, says so on
+// its page, asks it nothing more and shows it again once it answers; the device menu flags a two-bay
+// whose mirror lost a disk while the controller is current, after the next event poll. The tests
+// run in the order of their names and change the machine.
+TestCase {
+    id: testCase
+    name: "SilentDevices"
+    when: windowShown
+
+    property var window: null
+    readonly property string enclosureSerial: "HXV24A000173"
+    readonly property string twoBaySerial: "ALD2B0004127"
+    // Two frames at 60 frames a second.
+    readonly property real twoFramesMs: 2 * 1000 / 60
+    // What a request to a controller may cost at most: the time-out of its task.
+    readonly property real requestTimeOutMs: 8000
+
+    function page() { return window && window.sidebar && window.sidebar.pageLoader ? window.sidebar.pageLoader.item : null }
+    function pageName() { return page() ? page().objectName : "" }
+    function hamburger() { return window.screenLoader.item.hamburgerButton }
+    function pollEvents() {
+        NotificationReceiver.fetchAllEvents()
+        wait(0)
+    }
+    function snapshot(name) {
+        if (screenshotFolder === "")
+            return
+        var saved = false
+        window.screenLoader.Window.contentItem.grabToImage(function (result) {
+            saved = result.saveToFile(screenshotFolder + "/" + name)
+        })
+        tryVerify(function () { return saved }, 5000, "picture " + name)
+    }
+    function closePopups() {
+        while (window.popupLoader.item) {
+            window.popupLoader.closePopup()
+            wait(0)
+        }
+    }
+    function adapterRow(serial) {
+        for (var i = 0; i < AdapterListModel.count; ++i) {
+            if (AdapterListModel.get(i).serial === serial)
+                return i
+        }
+        return -1
+    }
+    function selectDevice(serial) {
+        tryVerify(function () { return adapterRow(serial) >= 0 }, 15000, "device " + serial + " listed")
+        hamburger().selectDevice(adapterRow(serial))
+        tryVerify(function () { return AdapterListModel.currentItem && AdapterListModel.currentItem.serial === serial })
+        tryCompare(window.screenLoader, "status", Loader.Ready)
+        tryVerify(function () { return page() !== null })
+        wait(20)
+    }
+    // The device rows of the open device menu, by serial.
+    function menuRows() {
+        var rows = {}
+        var children = hamburger().menu.frame.contentHolder.children[0].children
+        for (var i = 0; i < children.length; ++i) {
+            if (children[i].device !== undefined)
+                rows[children[i].device.serial] = children[i]
+        }
+        return rows
+    }
+    function openMenu() {
+        var menu = hamburger()
+        mouseClick(menu.nameLabel)
+        verify(menu.menu.showing, "the menu opens on the click")
+        tryCompare(menu.menu, "heightFactor", 1)
+        return menuRows()
+    }
+    function closeMenu() {
+        hamburger().toggleMenu()
+        verify(!hamburger().menu.showing)
+    }
+    // What the window's thread has waited for on the machine's clock while `work` ran.
+    function waitedMs(work) {
+        var before = TestClock.threadMs()
+        work()
+        return TestClock.threadMs() - before
+    }
+    // The two-bay's reports reach the computer, and its family takes them at its next second, on a
+    // thread of its own.
+    function reportsTakenByTheFamily() {
+        tryVerify(function () { return TestMachine.twoBayReportsDelivered(twoBaySerial) }, 5000, "reports delivered")
+        verify(TestClock.advanceSeconds(1))
+    }
+    // The controller answers again; the library's probe finds it one event poll after the
+    // request that ran out its time-out, and the next poll brings it back.
+    function answersAgain() {
+        verify(TestMachine.setControllerAnswering(enclosureSerial, true))
+        verify(TestClock.advanceSeconds(5))
+        tryVerify(function () {
+            pollEvents()
+            return AdapterListModel.currentDeviceAnswers
+        }, 10000, "the controller answers again")
+    }
+
+    function initTestCase() {
+        var component = Qt.createComponent("qrc:/qml/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        window = component.createObject(null, { width: 960, height: 536 })
+        waitForRendering(window.contentItem)
+        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        window.update()
+        waitForRendering(window.contentItem)
+        tryVerify(function () { return PackageVDListModel.count === 2 }, 5000, "the demo arrays are read")
+        window.mailServerCheckDelay.running = false
+        window.mailServerCheckDelay.startedAt = 0
+        window.delayedStartupCheck()
+        closePopups()
+    }
+    function cleanup() {
+        closePopups()
+        if (hamburger().menu.showing)
+            closeMenu()
+    }
+    function cleanupTestCase() {
+        TestMachine.setControllerAnswering(enclosureSerial, true)
+        TestMachine.setTwoBayDiskFailed(twoBaySerial, 1, false)
+        if (window) {
+            window.close()
+            window.destroy()
+        }
+    }
+
+    // The two-bay's mirror loses a disk while the controller is current: the device menu flags it
+    // once the enclosure's report has reached its family and an event poll has passed, asking
+    // neither device anything when it opens; the controller stays current.
+    function test_1_aTwoBayThatTurnsFaultyWhileTheControllerIsCurrentIsFlagged() {
+        selectDevice(enclosureSerial)
+        pollEvents()
+        var rows = openMenu()
+        verify(!rows[twoBaySerial].warningShown, "healthy so far")
+        closeMenu()
+
+        verify(TestMachine.setTwoBayDiskFailed(twoBaySerial, 1, true))
+        reportsTakenByTheFamily()
+        tryVerify(function () {
+            pollEvents()
+            return hamburger().deviceHealthState(twoBaySerial, false) !== "ok"
+        }, 5000, "the two-bay is flagged after a poll")
+        compare(AdapterListModel.currentItem.serial, enclosureSerial, "the controller stays current")
+
+        var requests = TestMachine.controllerRequests()
+        rows = openMenu()
+        compare(TestMachine.controllerRequests() - requests, 0, "the opening asks the controller nothing")
+        waitForRendering(window.contentItem)
+        snapshot("device-menu-twobay-faulty-while-controller-current.png")
+        verify(rows[twoBaySerial].warningShown, "the two-bay whose mirror lost a disk")
+        verify(!rows[enclosureSerial].warningShown, "the healthy controller")
+        closeMenu()
+
+        verify(TestMachine.setTwoBayDiskFailed(twoBaySerial, 1, false))
+        reportsTakenByTheFamily()
+        tryVerify(function () {
+            pollEvents()
+            return hamburger().deviceHealthState(twoBaySerial, false) === "ok"
+        }, 5000, "healthy again: " + JSON.stringify(AdapterListModel.devicesStorage[twoBaySerial]))
+    }
+
+    // The current controller stops answering: the event poll whose request runs out its time-out
+    // is the last wait; the overview says the device does not answer, whatever page was shown,
+    // and nothing the user does waits for it. Once it answers, its arrays show again.
+    function test_2_aCurrentControllerThatStopsAnsweringIsSaidNotToAnswer() {
+        selectDevice(enclosureSerial)
+        window.sidebar.openPageDeviceSettings()
+        compare(pageName(), "pageSettings")
+        verify(TestMachine.setControllerAnswering(enclosureSerial, false))
+
+        var waited = waitedMs(pollEvents)
+        verify(waited <= requestTimeOutMs, "the poll waited " + waited + " ms")
+        tryCompare(testCase, "pageNameNow", "pageOverviewNotAnswering")
+        verify(!AdapterListModel.currentDeviceAnswers)
+        waitForRendering(window.contentItem)
+        snapshot("controller-not-answering.png")
+        var description = findChild(page(), "notAnsweringDescription")
+        verify(description && description.text.indexOf("does not answer") >= 0, description ? description.text : "")
+
+        var requests = TestMachine.controllerRequests()
+        waited = waitedMs(function () {
+            for (var i = 0; i < 3; ++i)
+                pollEvents()
+            window.sidebar.openPageDeviceSettings()
+            window.sidebar.openPageOverview()
+            openMenu()
+            closeMenu()
+        })
+        verify(waited < twoFramesMs, "the window waited " + waited + " ms for the silent controller")
+        compare(TestMachine.controllerRequests() - requests, 0, "the controller is asked nothing")
+        compare(AdapterListModel.currentItem.serial, enclosureSerial, "it stays current")
+
+        answersAgain()
+        tryCompare(testCase, "pageNameNow", "pageOverview")
+        tryVerify(function () { return PackageVDListModel.count === 2 }, 5000, "its arrays show again")
+    }
+
+    // Choosing, in the device menu, a controller that has stopped answering since it was last
+    // current: the window waits for it once, then the overview says it does not answer.
+    function test_3_choosingAStoppedControllerWaitsForItOnce() {
+        selectDevice(twoBaySerial)
+        verify(TestMachine.setControllerAnswering(enclosureSerial, false))
+        var rows = openMenu()
+        var waited = waitedMs(function () {
+            mouseClick(rows[enclosureSerial])
+            tryVerify(function () {
+                return AdapterListModel.currentItem && AdapterListModel.currentItem.serial === enclosureSerial
+            })
+            pollEvents()
+        })
+        verify(waited <= requestTimeOutMs, "choosing it waited " + waited + " ms")
+        tryCompare(testCase, "pageNameNow", "pageOverviewNotAnswering")
+        waitForRendering(window.contentItem)
+        snapshot("chosen-controller-not-answering.png")
+
+        waited = waitedMs(function () {
+            pollEvents()
+            selectDevice(twoBaySerial)
+            pollEvents()
+            selectDevice(enclosureSerial)
+            pollEvents()
+        })
+        verify(waited < twoFramesMs, "the window waited " + waited + " ms")
+        compare(pageName(), "pageOverviewNotAnswering")
+
+        answersAgain()
+        tryCompare(testCase, "pageNameNow", "pageOverview")
+    }
+
+    readonly property string pageNameNow: pageName()
+}
