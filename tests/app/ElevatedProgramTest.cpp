@@ -9,6 +9,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <csignal>
 #include <cstdint>
@@ -18,6 +19,38 @@
 namespace {
 
 using tw::test::ElevatedInUsersFolders;
+
+// What an earlier version's event log held: two events of the demo controller from long ago. Made
+// in a folder of its own, so that no case finds another's file.
+std::string earlierEventLog()
+{
+    QVector<Models::EventRecord> history(2);
+    for (int i = 0; i < history.size(); ++i) {
+        history[i].adapterSN = QStringLiteral("HXV24A000173");
+        history[i].adapterDescription = QStringLiteral("Earlier run");
+        history[i].evtClass = EnumTypes::EvtClassType::EvtClass_HD;
+        history[i].evtSeverity = EnumTypes::EvtSeverityType::EvtSeverity_Info;
+        history[i].code = 1;
+        history[i].deviceID = i + 1;
+        history[i].timeStamp = 1500000000u + static_cast<quint64>(i);
+    }
+    const QTemporaryDir scratch;
+    const QString made = scratch.filePath(QStringLiteral("events.dat"));
+    EXPECT_TRUE(Models::EventCache(made).save(history));
+    return tw::test::readFile(made.toStdString());
+}
+
+// What an earlier version's usage-data store held: a table of its own beside the store's.
+std::string earlierUsageStore()
+{
+    const QTemporaryDir scratch;
+    const std::string made = scratch.filePath(QStringLiteral("TWL.db")).toStdString();
+    {
+        SQLite::Database store(made, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        store.exec("CREATE TABLE earlier (mark TEXT); INSERT INTO earlier VALUES ('kept from an earlier run')");
+    }
+    return tw::test::readFile(made);
+}
 
 TEST_F(ElevatedInUsersFolders, HardLinksUnderTheStoresNamesLeaveRootsFilesAsTheyWere)
 {
@@ -147,30 +180,9 @@ TEST_F(ElevatedInUsersFolders, StoresAnEarlierVersionLeftAreCarriedOverIntoTheUs
     std::string settings = tw::test::readFile(settingsFile());
     settings += "[i18n]\nlanguage=de_DE\n";
     leftByAnEarlierVersion(settingsFile(), settings);
-    // The event log: two events of the demo controller from long ago.
     const std::string events = dataFolder() + "/events.dat";
-    {
-        QVector<Models::EventRecord> history(2);
-        for (int i = 0; i < history.size(); ++i) {
-            history[i].adapterSN = QStringLiteral("HXV24A000173");
-            history[i].adapterDescription = QStringLiteral("Earlier run");
-            history[i].evtClass = EnumTypes::EvtClassType::EvtClass_HD;
-            history[i].evtSeverity = EnumTypes::EvtSeverityType::EvtSeverity_Info;
-            history[i].code = 1;
-            history[i].deviceID = i + 1;
-            history[i].timeStamp = 1500000000u + static_cast<quint64>(i);
-        }
-        const std::string made = platform::Paths::home() + "/events.dat";
-        ASSERT_TRUE(Models::EventCache(QString::fromStdString(made)).save(history));
-        leftByAnEarlierVersion(events, tw::test::readFile(made));
-    }
-    // The usage-data store, with a table of its own beside the store's.
-    {
-        const std::string made = platform::Paths::home() + "/TWL.db";
-        SQLite::Database store(made, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        store.exec("CREATE TABLE earlier (mark TEXT); INSERT INTO earlier VALUES ('kept from an earlier run')");
-        leftByAnEarlierVersion(storeFile(), tw::test::readFile(made));
-    }
+    leftByAnEarlierVersion(events, earlierEventLog());
+    leftByAnEarlierVersion(storeFile(), earlierUsageStore());
 
     startElevated();
     EXPECT_TRUE(runThenEnd()) << printed().right(4000).toStdString();
@@ -236,27 +248,8 @@ protected:
         leftByTheAdministrator(settingsFile(), "[UI]\nDataUsePoliciesAccepted=true\nTelemetryWizardAccepted=true\n"
                                                "ShowDisableSchedulingPopup=false\nShowRequestPermissionPopup=false\n"
                                                "[TelemetrySettings]\nEnabled=false\n[i18n]\nlanguage=de_DE\n");
-        {
-            QVector<Models::EventRecord> history(2);
-            for (int i = 0; i < history.size(); ++i) {
-                history[i].adapterSN = QStringLiteral("HXV24A000173");
-                history[i].adapterDescription = QStringLiteral("Earlier run");
-                history[i].evtClass = EnumTypes::EvtClassType::EvtClass_HD;
-                history[i].evtSeverity = EnumTypes::EvtSeverityType::EvtSeverity_Info;
-                history[i].code = 1;
-                history[i].deviceID = i + 1;
-                history[i].timeStamp = 1500000000u + static_cast<quint64>(i);
-            }
-            const std::string made = platform::Paths::home() + "/events.dat";
-            ASSERT_TRUE(Models::EventCache(QString::fromStdString(made)).save(history));
-            leftByTheAdministrator(eventLog(), tw::test::readFile(made));
-        }
-        {
-            const std::string made = platform::Paths::home() + "/TWL.db";
-            SQLite::Database store(made, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            store.exec("CREATE TABLE earlier (mark TEXT); INSERT INTO earlier VALUES ('kept from an earlier run')");
-            leftByTheAdministrator(storeFile(), tw::test::readFile(made));
-        }
+        leftByTheAdministrator(eventLog(), earlierEventLog());
+        leftByTheAdministrator(storeFile(), earlierUsageStore());
     }
 
     static void leftByTheAdministrator(const std::string& path, const std::string& content)
