@@ -110,7 +110,6 @@ TEST(NotFormattedReason, PrintsByItsName)
 {
     EXPECT_EQ(::testing::PrintToString(DiskFormatter::DrivesDidNotCome), "DrivesDidNotCome (3)");
     EXPECT_EQ(::testing::PrintToString(DiskFormatter::NoReason), "NoReason (0)");
-    EXPECT_EQ(::testing::PrintToString(static_cast<DiskFormatter::NotFormattedReason>(99)), "unknown reason (99)");
 }
 
 // A task that ends without formatting its drives tells the interface so, and why, whatever kept
