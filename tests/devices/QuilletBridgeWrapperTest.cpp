@@ -437,6 +437,21 @@ TEST_F(QuilletWrapper, AListingsRecordsServeTheRequestsRightAfterItOnce)
     }
 }
 
+// A controller that did not answer while it was listed gave a record made of failed requests: once
+// it answers, its record is read anew, however soon.
+TEST_F(QuilletWrapper, TheRecordOfAControllerListedWhileSilentIsReadAnewOnceItAnswers)
+{
+    Adapter silent = controller("0", "4", "BBB");
+    silent.answering = false;
+    fakeqlbridge::setAdapters({silent});
+    list();
+    silent.answering = true;
+    fakeqlbridge::setAdapters({silent});
+    fakeqlbridge::clearCalls();
+    single("Adapter", "BBB");
+    EXPECT_EQ(callsOf("getSingleInfo").size(), 1u);
+}
+
 TEST_F(QuilletWrapper, ASelectionRightAfterAListingListsNothingAnew)
 {
     fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "4", "BBB")});

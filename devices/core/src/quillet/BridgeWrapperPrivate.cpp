@@ -330,7 +330,10 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
             outAdapters->InsertEndChild(copy);
         }
         m_adapters.push_back(AdapterEntry{index, serial, subDevice, false});
-        m_listedRecords[serial] = ListedRecord{singleResult, single.answered, std::move(single.text)};
+        // A read that failed, or one of a controller held back as silent, is no record to hand out.
+        if (singleResult && answers(index)) {
+            m_listedRecords[serial] = ListedRecord{singleResult, single.answered, std::move(single.text)};
+        }
     }
 
     for (AdapterEntry& entry : m_adapters) {
