@@ -47,6 +47,14 @@ function choosePage(connected, locked, idle, firmwareOutOfDate, arrayCount, ledD
     return emptyPage
 }
 
+// Whether the pages of the device's own state (its arrays, its disks, their details, its settings)
+// are offered: they need a device with firmware it can be managed with, and one that answers, since
+// all they could show of a device that does not is what it said before. A device answers unless
+// told.
+function devicePagesOffered(connected, firmwareOutOfDate, answering) {
+    return connected && !firmwareOutOfDate && answering !== false
+}
+
 // Column widths in whole pixels for a table of the given width.
 function columnWidths(tableWidth) {
     var widths = []

@@ -50,7 +50,11 @@ Item {
     readonly property int arrayCount: PackageVDListModel.count
     // What the page loader shows now.
     readonly property string shownPage: pageLoader ? normalUrl(pageLoader.source) : ""
-    readonly property bool storageGroupsVisible: deviceConnected && !bivaneDevice && !ledDevice && !firmwareOutOfDate
+    // The device's own pages and the entries that lead to them, by one rule; while they are not
+    // offered, whatever else would open one (a wizard that ends, a page's own link) opens the overview.
+    readonly property bool devicePagesOffered: OverviewRules.devicePagesOffered(deviceConnected, firmwareOutOfDate,
+                                                                                answering)
+    readonly property bool storageGroupsVisible: devicePagesOffered && !bivaneDevice && !ledDevice
 
     readonly property alias managementGroup: managementGroup
     readonly property alias arraysGroup: arraysGroup
@@ -97,8 +101,6 @@ Item {
     function globalSparesHeader(spareCount) {
         return spareCount > 1 ? qsTr("GLOBAL SPARES") : qsTr("GLOBAL SPARE")
     }
-    // Which management rows show: device settings and notifications need a device with current
-    // firmware; application settings and updates are always there.
     // A disk's number from its row of a disk filter. Disk rows have a role named "model" (the drive's
     // model name), which hides the delegate's model object, so disk roles are read through the filter.
     function diskIdAt(proxy, row) {
@@ -114,7 +116,11 @@ Item {
         }
         return false
     }
-    function managementRowVisible(row, connected, outOfDate) {
+    // Which management rows show: device settings is one of the device's own pages; notifications
+    // need a device with current firmware; application settings and updates are always there.
+    function managementRowVisible(row, connected, outOfDate, isAnswering) {
+        if (row === 0)
+            return OverviewRules.devicePagesOffered(connected, outOfDate, isAnswering)
         return row === 1 || row === 3 || (connected && !outOfDate)
     }
 
@@ -140,6 +146,8 @@ Item {
     function openPageArray(index, forceReOpenPage) {
         if (!pageLoader)
             return
+        if (!devicePagesOffered)
+            return openPageOverview()
         var reload = !rowShown(pageArrayUrl, index)
         arraysGroup.expanded = true
         if (reload || forceReOpenPage)
@@ -148,6 +156,8 @@ Item {
     function openDiskPage(group, index, forceReOpenPage) {
         if (!pageLoader)
             return
+        if (!devicePagesOffered)
+            return openPageOverview()
         var reload = !rowShown(pageDiskUrl, index)
         group.expanded = true
         if (reload || forceReOpenPage)
@@ -163,6 +173,8 @@ Item {
             console.warn("Can't determine managementSidebarButtonComponent index and page loader source!")
             return
         }
+        if (row === 0 && !devicePagesOffered)
+            return openPageOverview()
         managementGroup.expanded = true
         if (!shows(managementPageUrls[row]) || forceReOpenPage)
             loadPage(managementPageUrls[row])
@@ -394,7 +406,8 @@ Item {
                 delegate: SidebarButton {
                     objectName: "managementRow" + index
                     width: parent ? parent.width : 0
-                    visible: sidebar.managementRowVisible(index, sidebar.deviceConnected, sidebar.firmwareOutOfDate)
+                    visible: sidebar.managementRowVisible(index, sidebar.deviceConnected, sidebar.firmwareOutOfDate,
+                                                          sidebar.answering)
                     height: visible ? implicitHeight : 0
                     icon: AppStyle.sidebarManagementIcons[index]
                     caption: modelData

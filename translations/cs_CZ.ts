@@ -4870,6 +4870,10 @@ Najděte %3 a zapněte ho.</translation>
         <source>Hardware: OK</source>
         <translation>Hardware: OK</translation>
     </message>
+    <message>
+        <source>Hardware: Not answering</source>
+        <translation>Hardware: neodpovídá</translation>
+    </message>
 </context>
 <context>
     <name>StorageView</name>

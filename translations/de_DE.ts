@@ -4862,6 +4862,10 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
         <source>Hardware: OK</source>
         <translation>Hardware: OK</translation>
     </message>
+    <message>
+        <source>Hardware: Not answering</source>
+        <translation>Hardware: Antwortet nicht</translation>
+    </message>
 </context>
 <context>
     <name>StorageView</name>

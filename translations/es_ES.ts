@@ -4862,6 +4862,10 @@ Busque %3 y actívelo.</translation>
         <source>Hardware: OK</source>
         <translation>Hardware: OK</translation>
     </message>
+    <message>
+        <source>Hardware: Not answering</source>
+        <translation>Hardware: no responde</translation>
+    </message>
 </context>
 <context>
     <name>StorageView</name>

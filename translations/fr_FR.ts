@@ -4862,6 +4862,10 @@ Recherchez %3 et activez-le.</translation>
         <source>Hardware: OK</source>
         <translation>Matériel : OK</translation>
     </message>
+    <message>
+        <source>Hardware: Not answering</source>
+        <translation>Matériel : ne répond pas</translation>
+    </message>
 </context>
 <context>
     <name>StorageView</name>

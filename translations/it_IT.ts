@@ -4862,6 +4862,10 @@ Trova %3 e attivalo.</translation>
         <source>Hardware: OK</source>
         <translation>Hardware: OK</translation>
     </message>
+    <message>
+        <source>Hardware: Not answering</source>
+        <translation>Hardware: non risponde</translation>
+    </message>
 </context>
 <context>
     <name>StorageView</name>

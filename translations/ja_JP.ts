@@ -4854,6 +4854,10 @@ Find the %3 and enable it.</source>
         <source>Hardware: OK</source>
         <translation>ハードウェア: OK</translation>
     </message>
+    <message>
+        <source>Hardware: Not answering</source>
+        <translation>ハードウェア: 応答なし</translation>
+    </message>
 </context>
 <context>
     <name>StorageView</name>

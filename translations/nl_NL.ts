@@ -4862,6 +4862,10 @@ Zoek %3 en schakel het in.</translation>
         <source>Hardware: OK</source>
         <translation>Hardware: OK</translation>
     </message>
+    <message>
+        <source>Hardware: Not answering</source>
+        <translation>Hardware: reageert niet</translation>
+    </message>
 </context>
 <context>
     <name>StorageView</name>

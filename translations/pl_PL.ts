@@ -4870,6 +4870,10 @@ Znajdź %3 i włącz.</translation>
         <source>Hardware: OK</source>
         <translation>Sprzęt: OK</translation>
     </message>
+    <message>
+        <source>Hardware: Not answering</source>
+        <translation>Sprzęt: brak odpowiedzi</translation>
+    </message>
 </context>
 <context>
     <name>StorageView</name>

@@ -4862,6 +4862,10 @@ Encontre %3 e ative-o.</translation>
         <source>Hardware: OK</source>
         <translation>Hardware: OK</translation>
     </message>
+    <message>
+        <source>Hardware: Not answering</source>
+        <translation>Hardware: não responde</translation>
+    </message>
 </context>
 <context>
     <name>StorageView</name>

@@ -4870,6 +4870,10 @@ Find the %3 and enable it.</source>
         <source>Hardware: OK</source>
         <translation>Оборудование: ОК</translation>
     </message>
+    <message>
+        <source>Hardware: Not answering</source>
+        <translation>Оборудование: не отвечает</translation>
+    </message>
 </context>
 <context>
     <name>StorageView</name>

@@ -4854,6 +4854,10 @@ Find the %3 and enable it.</source>
         <source>Hardware: OK</source>
         <translation>硬件：正常</translation>
     </message>
+    <message>
+        <source>Hardware: Not answering</source>
+        <translation>硬件：无响应</translation>
+    </message>
 </context>
 <context>
     <name>StorageView</name>

@@ -4854,6 +4854,10 @@ Find the %3 and enable it.</source>
         <source>Hardware: OK</source>
         <translation>硬體：正常</translation>
     </message>
+    <message>
+        <source>Hardware: Not answering</source>
+        <translation>硬體：無回應</translation>
+    </message>
 </context>
 <context>
     <name>StorageView</name>

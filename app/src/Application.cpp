@@ -110,6 +110,8 @@ void Application::init()
             if (Bridge::takeFamilyStarts())
                 adapters->fetchAllPresentAtStart();
         });
+        // The families started by now are in the first list: only a later start asks for another.
+        Bridge::takeFamilyStarts();
     }
     adapters->fetchAll();
     poller->init();

@@ -19,3 +19,18 @@ function stateOf(arrayStatuses, disksPastThresholds) {
         degraded = degraded || disksPastThresholds[d] === true
     return degraded ? "warning" : "ok"
 }
+
+// What the status bar's light says of the current device: a critical temperature (from its
+// enclosure's events) or an array that lost its data (`storageState`, from stateOf) is "serious",
+// any other alert of its enclosure or lost redundancy "warning", else "ok". A device that does
+// not answer is "notAnswering" whatever it said before: what it said then may no longer hold.
+// `alerts` holds the flags temperatureWarning, temperatureCritical, fanError and psuError.
+function hardwareState(answering, storageState, alerts) {
+    if (answering === false)
+        return "notAnswering"
+    if (alerts.temperatureCritical || storageState === "serious")
+        return "serious"
+    if (alerts.temperatureWarning || alerts.fanError || alerts.psuError || storageState === "warning")
+        return "warning"
+    return "ok"
+}

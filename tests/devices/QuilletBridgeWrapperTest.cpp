@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace Kelvor;
 using fakeqlbridge::Adapter;
@@ -383,6 +384,91 @@ TEST_F(QuilletWrapper, WithoutASelectionOnlyTheRescanReachesTheLibrary)
     EXPECT_EQ(wrapper.sendCommand("<Rescan/>"), 0);
     EXPECT_EQ(wrapper.sendCommand(" <Rescan></Rescan>"), 0);
     EXPECT_EQ(callsOf("sendCommand").size(), 2u);
+}
+
+// A list refresh is followed by one record request per adapter and a selection: the records the
+// listing has just read serve those requests once, and the selection needs no listing of its own,
+// as long as nothing else reached the library since; after anything else they are read anew.
+TEST_F(QuilletWrapper, AListingsRecordsServeTheRequestsRightAfterItOnce)
+{
+    struct Case {
+        const char* between;
+        std::function<void()> call;
+        bool readAnew;
+    };
+    const std::vector<Case> cases{
+        {"nothing", [] {}, false},
+        {"the other adapter's record", [this] { single("Adapter", "AAA"); }, false},
+        {"this adapter's record", [this] { single("Adapter", "BBB"); }, true},
+        {"a command", [this] { wrapper.sendCommand("<Rescan/>"); }, true},
+        {"an event poll", [this] { event(); }, true},
+        {"a condition",
+         [this] {
+             char* answer = nullptr;
+             wrapper.getCondition("<GetCreateTarget/>", &answer);
+             UniversalAdapterWrapper::FreeData(answer);
+         },
+         true},
+        {"a disk list",
+         [this] {
+             char* answer = nullptr;
+             wrapper.getArrayInfo("PD", &answer);
+             UniversalAdapterWrapper::FreeData(answer);
+         },
+         true},
+        {"a buzzer record", [this] { single("Buzzer", "AAA"); }, true},
+    };
+    for (const Case& c : cases) {
+        fakeqlbridge::reset();
+        fakeqlbridge::setConditionAnswer(std::string("<GetCreateTarget/>"));
+        fakeqlbridge::setArrayAnswer("PD", "<PDs/>");
+        fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "4", "BBB")});
+        ASSERT_TRUE(wrapper.selectAdapter("AAA"));
+        list();
+        // The enclosure changes after the listing read it; a record read anew says so.
+        fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "3", "BBB")});
+        c.call();
+        fakeqlbridge::clearCalls();
+        const std::string record = single("Adapter", "BBB");
+        const bool read = !callsOf("getSingleInfo").empty();
+        EXPECT_EQ(read, c.readAnew) << c.between;
+        EXPECT_EQ(record.find("<SubDevice>3</SubDevice>") != std::string::npos, c.readAnew)
+            << c.between << ": " << record;
+    }
+}
+
+// A controller that did not answer while it was listed gave a record made of failed requests: once
+// it answers, its record is read anew, however soon.
+TEST_F(QuilletWrapper, TheRecordOfAControllerListedWhileSilentIsReadAnewOnceItAnswers)
+{
+    Adapter silent = controller("0", "4", "BBB");
+    silent.answering = false;
+    fakeqlbridge::setAdapters({silent});
+    list();
+    silent.answering = true;
+    fakeqlbridge::setAdapters({silent});
+    fakeqlbridge::clearCalls();
+    single("Adapter", "BBB");
+    EXPECT_EQ(callsOf("getSingleInfo").size(), 1u);
+}
+
+TEST_F(QuilletWrapper, ASelectionRightAfterAListingListsNothingAnew)
+{
+    fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "4", "BBB")});
+    list();
+    fakeqlbridge::clearCalls();
+    ASSERT_TRUE(wrapper.selectAdapter("BBB"));
+    ASSERT_EQ(fakeqlbridge::calls().size(), 1u);
+    EXPECT_EQ(fakeqlbridge::calls()[0].function + " " + fakeqlbridge::calls()[0].args, "selectAdapter 1");
+
+    // After a command (here a rescan that renumbers), the selection lists the adapters anew and
+    // follows its serial.
+    fakeqlbridge::setAdaptersOnRescan({controller("0", "4", "BBB"), controller("1", "3", "AAA")});
+    wrapper.sendCommand("<Rescan/>");
+    fakeqlbridge::clearCalls();
+    ASSERT_TRUE(wrapper.selectAdapter("BBB"));
+    EXPECT_FALSE(callsOf("getArrayInfo").empty());
+    EXPECT_EQ(fakeqlbridge::selected(), "0");
 }
 
 // The facade the program builds: eight families, the controller family over the library.

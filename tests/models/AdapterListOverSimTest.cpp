@@ -655,4 +655,176 @@ TEST(DevicePresentAtStartOverSim, AnEnclosureThatAnswersLateIsNotAnnouncedAsNew)
     QL_API_RescanAdapter();
 }
 
+// Holds every exchange with a device made by a thread other than the window's, until released: the
+// device families that start on threads of their own cannot end their start meanwhile.
+class OtherThreadsHeld {
+public:
+    OtherThreadsHeld() : m_window(std::this_thread::get_id())
+    {
+        World::instance().setExchangeHook([this](World::Exchange) {
+            if (std::this_thread::get_id() == m_window)
+                return;
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_released.wait_for(lock, std::chrono::seconds(20), [this] { return !m_held; });
+        });
+    }
+    ~OtherThreadsHeld()
+    {
+        release();
+        World::instance().setExchangeHook({});
+    }
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_held = false;
+        }
+        m_released.notify_all();
+    }
+
+private:
+    const std::thread::id m_window;
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_held = true;
+};
+
+// The requests a controller was sent since its log was last cleared, as "class/function" in hex
+// (F0/02: its settings; F0/13: its link and features; F0/10: an OEM status, here whether it
+// sleeps; F0/01: its identity, read by a rescan; FD/00: the clock a rescan sets).
+QStringList requestsTo(QuilletEnclosure& enclosure)
+{
+    QStringList requests;
+    for (const auto& request : enclosure.controller().requestLog())
+        requests << QStringLiteral("%1/%2")
+                        .arg(request.block[0], 2, 16, QLatin1Char('0'))
+                        .arg(request.block[1], 2, 16, QLatin1Char('0'))
+                        .toUpper();
+    return requests;
+}
+
+// The program's start with a second controller enclosure beside the demo machine's devices: the
+// window lists the controllers while the families that start on threads of their own (HID, two-bay,
+// LED) are still starting, and each of them joins afterwards. A family's join makes no device come
+// or go: the refresh it brings asks each controller once for its list entry, its record and whether
+// it sleeps, and rescans none of them, whether an event poll or the list refresh meets the join
+// first. The poll, which hands out no list, asks the controllers nothing for it.
+const QString SecondSerial = QStringLiteral("HXV24A000999");
+
+class StartUpRefreshOverSim : public ::testing::TestWithParam<bool> {
+protected:
+    tw::test::SimulatedMachine machine;
+    tw::test::ManualClockScope time;
+    std::shared_ptr<QuilletEnclosure> second;
+    std::unique_ptr<OtherThreadsHeld> held = std::make_unique<OtherThreadsHeld>();
+    std::shared_ptr<CountOfCalls> told = std::make_shared<CountOfCalls>();
+    const int families = static_cast<int>(Kelvor::BridgeWrapperFactory::defaultCreators().size());
+
+    bool pollFirst() const { return GetParam(); }
+
+    void SetUp() override
+    {
+        registerVocabularyTypes();
+        std::string error;
+        ASSERT_TRUE(machine.world().loadScenarioFile(TW_DEMO_MACHINE, &error)) << error;
+        second = plug(SecondSerial.toStdString());
+        QL_API_RescanAdapter();
+        auto told = this->told;
+        Bridge::setWrapperMaker(
+            [told] { return Kelvor::UniversalAdapterWrapper::withDefaultFamilies([told] { told->add(); }); });
+        Bridge::init();
+        Bridge::setWrapperMaker({});
+    }
+    void TearDown() override
+    {
+        held.reset();
+        Bridge::destroy();
+        machine.world().reset();
+        QL_API_RescanAdapter();
+    }
+    std::shared_ptr<QuilletEnclosure> plug(const std::string& serial)
+    {
+        // Like the demo's, on the same transport, so found after it.
+        const auto demo = QuilletEnclosure::find(DemoSerial.toStdString());
+        QuilletEnclosureConfig config;
+        config.transport = demo->transport();
+        config.model = demo->config().model;
+        config.adapter.serial = serial;
+        config.adapter.subDevice = 4;
+        return machine.plug(config);
+    }
+    static void clearLogs()
+    {
+        for (const auto& enclosure : QuilletEnclosure::plugged())
+            enclosure->controller().clearLog();
+    }
+    /** The families held so far start, and the window meets their joins as the parameter says;
+     *  what the poll, if first, answered and sent the second controller. */
+    struct Poll {
+        QString answer;
+        QStringList requests;
+    };
+    Poll theFamiliesJoin(Models::AdapterListModel& model)
+    {
+        held->release();
+        EXPECT_TRUE(told->reaches(families)) << "the families did not all start";
+        clearLogs();
+        Poll poll;
+        if (pollFirst()) {
+            poll.answer = Bridge::getEvent();
+            poll.requests = requestsTo(*second);
+            // The poll's refresh registered the devices of the families that joined, and kept the
+            // controllers it did not ask.
+            EXPECT_TRUE(Bridge::readOtherAdapter(DemoTwoBaySerial, [] {}));
+            EXPECT_TRUE(Bridge::readOtherAdapter(SecondSerial, [] {}));
+            clearLogs();
+        }
+        model.fetchAllPresentAtStart();
+        return poll;
+    }
+    static QStringList serials(const Models::AdapterListModel& model)
+    {
+        QStringList result;
+        for (const auto& item : model.data())
+            result << item->serial();
+        return result;
+    }
+};
+
+TEST_P(StartUpRefreshOverSim, AFamilysJoinReadsEachControllerOnceAndRescansNone)
+{
+    Models::AdapterListModel model(nullptr, nullptr);
+    ASSERT_TRUE(model.fetchAll());
+    ASSERT_EQ(serials(model), (QStringList{DemoSerial, SecondSerial})) << "the controllers, before the others";
+
+    const Poll poll = theFamiliesJoin(model);
+    EXPECT_EQ(poll.requests, QStringList()) << "the poll";
+    EXPECT_FALSE(poll.answer.contains(QStringLiteral("INTERNAL_BRIDGE"))) << "no device came or went";
+    ASSERT_EQ(model.data().size(), 5) << serials(model).join(' ').toStdString();
+    EXPECT_EQ(model.currentItem()->serial(), DemoSerial);
+    // The bridge library's list reads every controller's settings (for its name); the record adds
+    // its link and features; the low-power state is its own question.
+    const QStringList once{"F0/02", "F0/02", "F0/13", "F0/10"};
+    EXPECT_EQ(requestsTo(*second), once) << "the second controller";
+    EXPECT_EQ(requestsTo(*QuilletEnclosure::find(DemoSerial.toStdString())), once) << "the current controller";
+}
+
+// A controller plugged while the families start is a device that came: the refresh rescans, and
+// it is listed with the families' devices.
+TEST_P(StartUpRefreshOverSim, AControllerPluggedWhileTheFamiliesStartIsFound)
+{
+    Models::AdapterListModel model(nullptr, nullptr);
+    ASSERT_TRUE(model.fetchAll());
+    auto third = plug("HXV24A000777");
+
+    theFamiliesJoin(model);
+    EXPECT_TRUE(serials(model).contains(QStringLiteral("HXV24A000777"))) << serials(model).join(' ').toStdString();
+    EXPECT_EQ(model.data().size(), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Joins, StartUpRefreshOverSim, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "MetFirstByAPoll" : "MetByTheListRefresh";
+                         });
+
 } // namespace

@@ -163,6 +163,12 @@ struct UniversalAdapterWrapper::Data {
     std::string selectedSerial;
     std::unique_ptr<BridgeWrapperFactory> factory;
     std::deque<Snapshot> history;
+    // What the last refresh found, each entry with the family that reported it: a refresh that
+    // leaves a family unasked keeps that family's entries from here.
+    Snapshot listed;
+    // A family joined (or listed a device late) since the last refresh that handed out a list: that
+    // list is owed to the join, not to a device that came or went, and needs no rescan for it.
+    bool joinOwed = false;
     // The device families follow the machine's devices; scripted ones (tests) have none to watch.
     std::unique_ptr<DeviceChangeWatch> deviceChanges;
 
@@ -474,14 +480,29 @@ void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
 {
     const std::vector<AbstractBridgeWrapper*> joined = d->factory->takeStarted();
     const std::vector<std::pair<AbstractBridgeWrapper*, std::string>> lateStart = d->factory->takeLateStartAdapters();
+    // Every refresh looks, so that a device that came or went is never taken for a mere join.
+    // Scripted families (tests) have nothing to watch: for them every refresh is a full one.
+    const bool devicesChanged =
+        (d->deviceChanges ? d->deviceChanges->changedSinceLastLook() : true) || d->history.empty();
+    const bool joinedNow = !joined.empty() || !lateStart.empty();
     // Without a list to hand out a refresh only tells which adapters are there. While no device
     // came or went and no family joined or listed a device late, the registry and the history
     // stand as the last refresh left them, so the event poll costs the families nothing (the
     // controller's rescan sets it up anew).
-    if (!answer && joined.empty() && lateStart.empty() && d->deviceChanges && !d->history.empty() &&
-        !d->deviceChanges->changedSinceLastLook()) {
+    if (!answer && !joinedNow && !devicesChanged) {
         return;
     }
+    d->joinOwed = d->joinOwed || joinedNow;
+    // A refresh owed to a family's join, with no device come or gone, finds the other families'
+    // devices as the last refresh did: their libraries are not rescanned (the controller library
+    // would read and set up every controller anew), and without a list to hand out they are not
+    // even asked, each keeping the entries it last reported.
+    const bool rescan = devicesChanged || !d->joinOwed;
+    const auto mustList = [&](const AbstractBridgeWrapper* wrapper) {
+        return answer || devicesChanged || std::find(joined.begin(), joined.end(), wrapper) != joined.end() ||
+               std::any_of(lateStart.begin(), lateStart.end(),
+                           [wrapper](const auto& late) { return late.first == wrapper; });
+    };
     tinyxml2::XMLDocument merged;
     tinyxml2::XMLElement* mergedAdapters = merged.NewElement("Adapters");
     merged.InsertEndChild(mergedAdapters);
@@ -489,7 +510,18 @@ void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
     Snapshot snapshot;
 
     for (AbstractBridgeWrapper* wrapper : d->factory->all()) {
-        wrapper->sendCommand("<Rescan/>");
+        if (!mustList(wrapper)) {
+            for (const SnapshotEntry& entry : d->listed) {
+                if (entry.family == wrapper) {
+                    d->registry[entry.serial] = wrapper;
+                    snapshot.push_back(entry);
+                }
+            }
+            continue;
+        }
+        if (rescan) {
+            wrapper->sendCommand("<Rescan/>");
+        }
         char* list = nullptr;
         wrapper->getArrayInfo("Adapter", &list);
         tinyxml2::XMLDocument document;
@@ -540,6 +572,10 @@ void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
             older = withJoinedEntries(older, joinedEntries, rank);
         }
     }
+    if (answer) {
+        d->joinOwed = false;
+    }
+    d->listed = snapshot;
     if (d->history.empty() || !(d->history.back() == snapshot)) {
         d->history.push_back(std::move(snapshot));
     }

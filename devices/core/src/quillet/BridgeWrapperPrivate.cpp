@@ -139,12 +139,17 @@ void BridgeWrapperPrivate::getArrayInfo(const char* infoType, char** answer)
     if (!infoType || !answer || !hasCurrentAdapter()) {
         return;
     }
+    forgetListing();
     handOut(libraryArrayInfo(infoType), answer);
 }
 
 bool BridgeWrapperPrivate::selectAdapter(const char* serial)
 {
-    collectAdapters(nullptr);
+    // The adapters are listed anew unless the listing just made stands (the list refresh before a
+    // selection): nothing has reached the library since, so no rescan can have renumbered them.
+    if (!m_listingStands) {
+        collectAdapters(nullptr);
+    }
     m_selection = AdapterEntry();
     const AdapterEntry* entry = serial ? findAdapter(serial) : nullptr;
     if (!entry) {
@@ -164,6 +169,7 @@ bool BridgeWrapperPrivate::getSingleInfo(const char* infoType, const char* id, c
     if (type == "Adapter") {
         return collectAdapterInfo(id, answer);
     }
+    forgetListing();
     if (type == "Buzzer") {
         return collectBuzzerInfo(id, answer);
     }
@@ -191,6 +197,7 @@ void BridgeWrapperPrivate::getCondition(const char* request, char** answer)
     if (!request || !answer || !hasCurrentAdapter()) {
         return;
     }
+    forgetListing();
     handOut(libraryCondition(request), answer);
 }
 
@@ -201,6 +208,7 @@ int BridgeWrapperPrivate::sendCommand(const char* request)
         Logging::error() << "Quillet::BridgeWrapper: no current adapter for command";
         return static_cast<int>(EnumTypes::ErrorType::Error_InvalidAdapterId);
     }
+    forgetListing();
     return ::sendCommand(request);
 }
 
@@ -214,6 +222,7 @@ void BridgeWrapperPrivate::getEvent(char** answer)
     if (!answer || !hasCurrentAdapter()) {
         return;
     }
+    forgetListing();
     char* out = nullptr;
     ::getEvent(&out);
     AnswerBuffer::copy(out, answer);
@@ -258,8 +267,15 @@ void BridgeWrapperPrivate::appendFlagElement(tinyxml2::XMLElement* parent, const
     parent->InsertEndChild(flag);
 }
 
+void BridgeWrapperPrivate::forgetListing()
+{
+    m_listingStands = false;
+    m_listedRecords.clear();
+}
+
 void BridgeWrapperPrivate::collectAdapters(char** answer)
 {
+    forgetListing();
     m_adapters.clear();
     const LibraryAnswer list = libraryArrayInfo("Adapter");
     tinyxml2::XMLDocument listDocument;
@@ -286,7 +302,7 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
             continue;
         }
         LibraryAnswer single;
-        librarySingleInfo("Adapter", idText, single);
+        const bool singleResult = librarySingleInfo("Adapter", idText, single);
         tinyxml2::XMLDocument record;
         const tinyxml2::XMLElement* info = nullptr;
         if (single.answered && AnswerBuffer::parse(record, single.text.c_str())) {
@@ -314,6 +330,10 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
             outAdapters->InsertEndChild(copy);
         }
         m_adapters.push_back(AdapterEntry{index, serial, subDevice, false});
+        // A read that failed, or one of a controller held back as silent, is no record to hand out.
+        if (singleResult && answers(index)) {
+            m_listedRecords[serial] = ListedRecord{singleResult, single.answered, std::move(single.text)};
+        }
     }
 
     for (AdapterEntry& entry : m_adapters) {
@@ -335,6 +355,7 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
         else
             kept = m_records.erase(kept);
     }
+    m_listingStands = true;
     if (answer) {
         AnswerBuffer::print(out, answer);
     }
@@ -384,7 +405,18 @@ bool BridgeWrapperPrivate::collectAdapterInfo(const char* serial, char** answer)
     }
     const std::string indexText = std::to_string(entry->index);
     LibraryAnswer library;
-    const bool result = librarySingleInfo("Adapter", indexText.c_str(), library);
+    bool result = false;
+    // The record the listing read a moment ago, with nothing sent to the library since, is the
+    // one a read now would give; it serves once.
+    const auto listed = m_listedRecords.find(serial);
+    if (listed != m_listedRecords.end()) {
+        result = listed->second.result;
+        library.answered = listed->second.answered;
+        library.text = std::move(listed->second.text);
+        m_listedRecords.erase(listed);
+    } else {
+        result = librarySingleInfo("Adapter", indexText.c_str(), library);
+    }
     tinyxml2::XMLDocument document;
     tinyxml2::XMLElement* record = nullptr;
     if (library.answered && AnswerBuffer::parse(document, library.text.c_str())) {

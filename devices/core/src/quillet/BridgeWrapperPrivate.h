@@ -49,7 +49,15 @@ private:
         bool lowPower = false;
     };
 
+    struct ListedRecord {
+        bool result = false;
+        bool answered = false;
+        std::string text;
+    };
+
     void collectAdapters(char** answer);
+    /** Called before anything else reaches the library: the last listing no longer stands. */
+    void forgetListing();
     void followSelection();
     bool collectAdapterInfo(const char* serial, char** answer);
     bool collectPDInfo(const char* id, char** answer);
@@ -68,6 +76,12 @@ private:
     /** The last record handed out for each listed serial: what a controller that does not answer
      *  is described by, since a read of it now would be made of failed requests. */
     std::map<std::string, std::string> m_records;
+    /** Whether nothing but the listing's own reads has reached the library since the last
+     *  listing, and the library's record of each adapter it listed, until an adapter's own
+     *  request takes it: a list refresh is followed by one request per adapter and a selection,
+     *  which need not read the same records again. */
+    bool m_listingStands = false;
+    std::map<std::string, ListedRecord> m_listedRecords;
 };
 
 } // namespace Quillet

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import KelvorQml 2.10
+import "qrc:/qml/Styles"
 
 // The status bar's hardware light over a sequence of enclosure events.
 MainWindowTestCase {
@@ -40,6 +41,41 @@ MainWindowTestCase {
         compare(bar.hardwareState, data.state)
         var texts = { ok: "Hardware: OK", warning: "Hardware: Warning", serious: "Hardware: Serious" }
         compare(bar.hardwareLabel.text, texts[data.state])
+    }
+
+    // A device that does not answer is said not to, whatever its events and its arrays said before;
+    // the link and the task summary, which it no longer vouches for, go with it, and come back with
+    // what it says once it answers.
+    function test_aDeviceThatDoesNotAnswerIsSaidNotTo_data() {
+        var T = EventTypes
+        return [
+            { tag: "after nothing was reported", events: [] },
+            { tag: "after a critical temperature", events: [T.OEM_ADAPTER_TEMP_CRITICAL] },
+            { tag: "after a fan failure", events: [T.OEM_ADAPTER_FAN_FAILURE] }
+        ]
+    }
+    function test_aDeviceThatDoesNotAnswerIsSaidNotTo(data) {
+        AdapterListModel.setAdapters([{ serial: "D1", subDevice: 2, adapterLinkType: EnumTypes.AdapterLink_USB,
+                                        adapterLinkTypeDescription: "USB" }])
+        openWindow()
+        var bar = screen().statusBar
+        for (var i = 0; i < data.events.length; ++i)
+            oem(data.events[i])
+        var before = bar.hardwareState
+        compare(bar.linkLabel.text, "USB")
+
+        AdapterListModel.currentDeviceAnswers = false
+        compare(bar.hardwareState, "notAnswering")
+        compare(bar.hardwareLabel.text, "Hardware: Not answering")
+        compare(bar.lightColor, AppStyle.greyRegular)
+        compare(bar.linkLabel.text, "")
+        var taskSummary = findChild(bar, "taskSummaryPlace")
+        verify(taskSummary && !taskSummary.visible)
+
+        AdapterListModel.currentDeviceAnswers = true
+        compare(bar.hardwareState, before)
+        compare(bar.linkLabel.text, "USB")
+        verify(taskSummary.visible)
     }
 
     function test_onlyEnclosureEventsCount() {

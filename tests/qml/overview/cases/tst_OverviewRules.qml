@@ -44,6 +44,20 @@ TestCase {
                                  data.answering), data.page)
     }
 
+    function test_devicePagesOffered_data() {
+        return [
+            { tag: "a device that answers", connected: true, firmware: false, answering: true, offered: true },
+            { tag: "answering not told", connected: true, firmware: false, answering: undefined, offered: true },
+            { tag: "a device that does not answer", connected: true, firmware: false, answering: false,
+              offered: false },
+            { tag: "firmware out of date", connected: true, firmware: true, answering: true, offered: false },
+            { tag: "no device", connected: false, firmware: false, answering: true, offered: false }
+        ]
+    }
+    function test_devicePagesOffered(data) {
+        compare(Rules.devicePagesOffered(data.connected, data.firmware, data.answering), data.offered)
+    }
+
     // Codes of a list model's roles arrive wrapped, never strictly equal to a plain number.
     function array(fields) {
         var row = { vdBGA: EnumTypes.VDBGA_None, isBroken: false, isNoProtection: false,

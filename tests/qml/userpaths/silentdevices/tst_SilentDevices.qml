@@ -25,6 +25,7 @@ TestCase {
     function page() { return window && window.sidebar && window.sidebar.pageLoader ? window.sidebar.pageLoader.item : null }
     function pageName() { return page() ? page().objectName : "" }
     function hamburger() { return window.screenLoader.item.hamburgerButton }
+    function statusBar() { return window.screenLoader.item.statusBar }
     function pollEvents() {
         NotificationReceiver.fetchAllEvents()
         wait(0)
@@ -232,6 +233,95 @@ TestCase {
 
         answersAgain()
         tryCompare(testCase, "pageNameNow", "pageOverview")
+    }
+
+    // While the current controller does not answer, the window shows nothing it said before: the
+    // status bar says it does not answer (no "Hardware: OK", no link, no job summary), and its
+    // arrays, disks, their details and its settings are offered nowhere; whatever would open one
+    // opens the overview that says it does not answer. Once it answers, they are read anew and
+    // shown as before.
+    function test_4_nothingTheCurrentControllerSaidBeforeShowsWhileItDoesNotAnswer() {
+        selectDevice(enclosureSerial)
+        pollEvents()
+        var bar = statusBar()
+        compare(bar.hardwareLabel.text, "Hardware: OK")
+        var link = bar.linkLabel.text
+        verify(link !== "", "the link the controller reported")
+        window.sidebar.openPageArray(0)
+        compare(pageName(), "pageArray")
+
+        verify(TestMachine.setControllerAnswering(enclosureSerial, false))
+        pollEvents()
+        tryCompare(testCase, "pageNameNow", "pageOverviewNotAnswering")
+        compare(bar.hardwareLabel.text, "Hardware: Not answering")
+        compare(bar.linkLabel.text, "")
+        var taskSummary = findChild(bar, "taskSummaryPlace")
+        verify(taskSummary && !taskSummary.visible, "nor the jobs it last reported")
+        var sidebar = window.sidebar
+        verify(!sidebar.arraysGroup.visible && !sidebar.globalSpareGroup.visible && !sidebar.freeDisksGroup.visible,
+               "no array or disk is offered")
+        verify(!findChild(sidebar, "managementRow0").visible, "nor the device's settings")
+        var openers = {
+            "an array": function () { sidebar.openPageArray(0) },
+            "a disk of an array": function () { sidebar.openPageAssignedDisk(0) },
+            "a global spare": function () { sidebar.openPageGlobalSpare(6) },
+            "a free disk": function () { sidebar.openPageFreeDisk(7) },
+            "the device's settings": function () { sidebar.openPageDeviceSettings() }
+        }
+        var requests = TestMachine.controllerRequests()
+        for (var what in openers) {
+            openers[what]()
+            compare(pageName(), "pageOverviewNotAnswering", what)
+        }
+        compare(TestMachine.controllerRequests() - requests, 0, "the controller is asked nothing")
+        waitForRendering(window.contentItem)
+        snapshot("status-bar-controller-not-answering.png")
+        picturesInOtherSizesAndLanguage("status-bar-controller-not-answering")
+
+        answersAgain()
+        tryCompare(testCase, "pageNameNow", "pageOverview")
+        bar = statusBar()
+        tryCompare(bar.hardwareLabel, "text", "Hardware: OK")
+        compare(bar.linkLabel.text, link)
+        verify(findChild(bar, "taskSummaryPlace").visible)
+        verify(window.sidebar.arraysGroup.visible)
+        verify(findChild(window.sidebar, "managementRow0").visible)
+        window.sidebar.openPageArray(0)
+        compare(pageName(), "pageArray")
+        window.sidebar.openPageDeviceSettings()
+        compare(pageName(), "pageSettings")
+    }
+
+    // Pictures to look at only: the window at 1440×900 too, and both sizes in German.
+    function picturesInOtherSizesAndLanguage(name) {
+        if (screenshotFolder === "")
+            return
+        var english = LanguageListModel.currentIndex
+        var german = -1
+        for (var row = 0; row < LanguageListModel.count; ++row) {
+            if (LanguageListModel.get(row, "languageName") === "Deutsch")
+                german = row
+        }
+        verify(german >= 0)
+        var sizes = [[1440, 900], [960, 536]]
+        var languages = [[english, "en"], [german, "de"]]
+        for (var l = 0; l < languages.length; ++l) {
+            // As the settings page does: the screen is made anew in the language chosen.
+            LanguageListModel.currentIndex = languages[l][0]
+            window.resetScreenIndex()
+            for (var i = 0; i < sizes.length; ++i) {
+                window.width = sizes[i][0]
+                window.height = sizes[i][1]
+                tryCompare(window.screenLoader, "status", Loader.Ready)
+                wait(50)
+                waitForRendering(window.contentItem)
+                snapshot(name + "-" + languages[l][1] + "-" + sizes[i][0] + "x" + sizes[i][1] + ".png")
+            }
+        }
+        LanguageListModel.currentIndex = english
+        window.resetScreenIndex()
+        tryCompare(window.screenLoader, "status", Loader.Ready)
+        waitForRendering(window.contentItem)
     }
 
     readonly property string pageNameNow: pageName()
