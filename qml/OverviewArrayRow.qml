@@ -195,12 +195,13 @@ Item {
                 font.pixelSize: AppStyle.regularFontSize
             }
             Text {
+                objectName: "raidText"
                 width: overview.columnWidths[2]
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                text: arrayRow.row.raidDescription
+                text: arrayRow.row.raidLevelDescription
                 color: AppStyle.grey13
                 font.family: AppFonts.latoRegular
                 font.pixelSize: AppStyle.regularFontSize

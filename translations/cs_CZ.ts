@@ -1343,6 +1343,11 @@ Najděte %3 a zapněte ho.</translation>
         <source>RAID degraded</source>
         <translation>RAID degradován</translation>
     </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>Zatím neznámá</translation>
+    </message>
 </context>
 <context>
     <name>Models::RangeModel</name>

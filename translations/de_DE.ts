@@ -1342,6 +1342,11 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
         <source>RAID degraded</source>
         <translation>RAID beeinträchtigt</translation>
     </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>Noch nicht bekannt</translation>
+    </message>
 </context>
 <context>
     <name>Models::RangeModel</name>

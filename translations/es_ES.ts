@@ -1342,6 +1342,11 @@ Busque %3 y actívelo.</translation>
         <source>RAID degraded</source>
         <translation>RAID degradado</translation>
     </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>Aún no se conoce</translation>
+    </message>
 </context>
 <context>
     <name>Models::RangeModel</name>

@@ -1342,6 +1342,11 @@ Recherchez %3 et activez-le.</translation>
         <source>RAID degraded</source>
         <translation>RAID dégradé</translation>
     </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>Pas encore connu</translation>
+    </message>
 </context>
 <context>
     <name>Models::RangeModel</name>

@@ -1342,6 +1342,11 @@ Trova %3 e attivalo.</translation>
         <source>RAID degraded</source>
         <translation>RAID degradato</translation>
     </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>Non ancora noto</translation>
+    </message>
 </context>
 <context>
     <name>Models::RangeModel</name>

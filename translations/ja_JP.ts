@@ -1341,6 +1341,11 @@ Find the %3 and enable it.</source>
         <source>RAID degraded</source>
         <translation>RAID 縮退</translation>
     </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>まだ不明</translation>
+    </message>
 </context>
 <context>
     <name>Models::RangeModel</name>

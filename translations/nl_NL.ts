@@ -1342,6 +1342,11 @@ Zoek %3 en schakel het in.</translation>
         <source>RAID degraded</source>
         <translation>RAID gedegradeerd</translation>
     </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>Nog niet bekend</translation>
+    </message>
 </context>
 <context>
     <name>Models::RangeModel</name>

@@ -1343,6 +1343,11 @@ Znajdź %3 i włącz.</translation>
         <source>RAID degraded</source>
         <translation>RAID zdegradowany</translation>
     </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>Jeszcze nieznany</translation>
+    </message>
 </context>
 <context>
     <name>Models::RangeModel</name>

@@ -1342,6 +1342,11 @@ Encontre %3 e ative-o.</translation>
         <source>RAID degraded</source>
         <translation>RAID degradado</translation>
     </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>Ainda não conhecido</translation>
+    </message>
 </context>
 <context>
     <name>Models::RangeModel</name>

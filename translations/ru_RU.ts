@@ -1343,6 +1343,11 @@ Find the %3 and enable it.</source>
         <source>RAID degraded</source>
         <translation>RAID деградирован</translation>
     </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>Пока неизвестен</translation>
+    </message>
 </context>
 <context>
     <name>Models::RangeModel</name>

@@ -1341,6 +1341,11 @@ Find the %3 and enable it.</source>
         <source>RAID degraded</source>
         <translation>RAID 已降级</translation>
     </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>尚不明确</translation>
+    </message>
 </context>
 <context>
     <name>Models::RangeModel</name>

@@ -81,6 +81,16 @@ public:
         enclosure->addFault({platform::sim::TwoBayFaultKind::RefuseSet, {0x01}, 1, {}});
         return true;
     }
+    /** From the next change on, the enclosure names its new layout `ms` after it reports the
+     *  change done, its RAID byte saying it initialises meanwhile. */
+    Q_INVOKABLE bool showLayoutAfterDone(const QString& serial, int ms)
+    {
+        const auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        if (!enclosure)
+            return false;
+        enclosure->showLayoutAfterDone(std::chrono::milliseconds(ms));
+        return true;
+    }
     Q_INVOKABLE int raidByte(const QString& serial) const
     {
         const auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
