@@ -870,6 +870,10 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
         <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
         <translation>Inzwischen sind mehr Laufwerke dieses Gehäusemodells erschienen, als das neue Array hat, daher ließen sich seine Laufwerke nicht von den anderen unterscheiden.</translation>
     </message>
+    <message>
+        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
+        <translation>Es ist auf diesem Computer erschienen, bevor Tarnwell darauf zu warten begann.</translation>
+    </message>
 </context>
 <context>
     <name>FormattingStoragePopup</name>

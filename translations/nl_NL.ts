@@ -870,6 +870,10 @@ Zoek %3 en schakel het in.</translation>
         <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
         <translation>Intussen zijn er meer schijven van dit behuizingsmodel verschenen dan de nieuwe array heeft, dus de schijven ervan waren niet van de andere te onderscheiden.</translation>
     </message>
+    <message>
+        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
+        <translation>Het verscheen op deze computer voordat Tarnwell erop begon te wachten.</translation>
+    </message>
 </context>
 <context>
     <name>FormattingStoragePopup</name>

@@ -358,4 +358,45 @@ TestCase {
         compare(modified[0].params, [EnumTypes.RAID_0], "in RAID 0")
         verify(twoBay.showLayoutAfterDone(serial, 0))
     }
+
+    // The user leaves the two-bay while its change waits for the button and comes back once the
+    // change has ended: its new volume came while the window showed another device, before any
+    // formatting task could watch for it. The window says so as soon as it sees the change's
+    // events, and erases nothing.
+    function test_6_aChangeThatEndedWhileTheUserWasElsewhereIsToldNotFormattedAtOnce() {
+        selectDevice(serial)
+        compare(PackageVDListModel.currentItem.raid, EnumTypes.RAID_0)
+        var erasedBefore = twoBay.erasures()
+        sendChange(1) // RAID 1
+        tryVerify(function () { fetchEvents(); return wizardName() === "ModifyRAIDRequest.qml" }, 5000,
+                  "the request opens the confirmation wizard")
+        selectDevice(anotherDevice())
+        tryVerify(function () { return wizardName() === "" }, 5000, "the wizard goes with the device")
+
+        verify(twoBay.pressRaidButton(serial))
+        verify(twoBay.letTimePass(11000))
+        compare(twoBay.acknowledgeStage(serial), 0, "the change has ended")
+        compare(twoBay.raidByte(serial), 1)
+
+        selectDevice(serial)
+        tryVerify(function () {
+            fetchEvents()
+            return window.popupLoader.item !== null && fileName(window.popupLoader.source) === "FormattingFailedNotice.qml"
+        }, 5000, "told at once")
+        var notice = window.popupLoader.item
+        compare(notice.reason, DiskFormatter.DrivesCameBeforeWaiting)
+        tryVerify(function () { return notice.currentPage !== null && !notice.animationRunning })
+        compare(notice.currentPage.text, "The new volume was not formatted. It appeared on this computer before "
+                + "Tarnwell began to watch for it. Use " + notice.currentPage.leftButton.caption + " to format it.")
+        compare(DiskFormatter.activeTaskList.length, 0, "nothing waits for it")
+        compare(twoBay.erasures(), erasedBefore, "nothing erased")
+        tryVerify(function () {
+            return PackageVDListModel.count === 1 && PackageVDListModel.extendItem(0)
+                   && PackageVDListModel.currentItem.raid === EnumTypes.RAID_1
+        }, 5000, "the array reads its new layout")
+        waitForRendering(window.contentItem)
+        snapshot("twobay-ended-while-elsewhere.png")
+        mouseClick(notice.currentPage.rightButton)
+        tryVerify(function () { return window.popupLoader.item === null })
+    }
 }
