@@ -432,11 +432,21 @@ TEST_F(TwoBayBridgeWrapperTest, NoLayoutIsAnnouncedOrShownBeforeTheEnclosureName
         EXPECT_EQ(shownLayout(wrapper), notKnown);
         EXPECT_EQ(adapter->getBaseRAID(true), BaseRAID_NoValue);
 
-        // The device's other events are no longer held, and the enclosure is still asked, a
-        // minute at a time, until it names the layout.
+        // The device's other events are no longer held, and the enclosure is still asked, at the
+        // pace the family reads again what its cache lacks, until it names the layout.
         enclosure->setFanState(0, 1);
         ASSERT_TRUE(reportsDelivered(enclosure));
         EXPECT_TRUE(contains(eventsOf(events(wrapper)), {15, 4, 0, {}})) << "the fan failure";
+        const auto raidReads = [&] {
+            const auto asked = enclosure->sentRequests(false);
+            return std::count(asked.begin(), asked.end(), std::vector<uint8_t>{0x01});
+        };
+        enclosure->clearRequests();
+        for (int second = 0; second < 10; ++second) {
+            clock.clock().advance(std::chrono::seconds(1));
+            events(wrapper);
+        }
+        EXPECT_LE(raidReads(), 1) << "not at every refresh";
         std::vector<Seen> later;
         for (auto waited = bound; waited < std::chrono::minutes(12); waited += std::chrono::minutes(1)) {
             enclosure->clearRequests();
@@ -444,9 +454,7 @@ TEST_F(TwoBayBridgeWrapperTest, NoLayoutIsAnnouncedOrShownBeforeTheEnclosureName
             clock.clock().advance(std::chrono::minutes(1));
             const std::vector<Seen> fetched = eventsOf(events(wrapper));
             later.insert(later.end(), fetched.begin(), fetched.end());
-            const auto asked = enclosure->sentRequests(false);
-            EXPECT_TRUE(!notKnownYet || std::any_of(asked.begin(), asked.end(),
-                                                    [](const auto& r) { return r == std::vector<uint8_t>{0x01}; }))
+            EXPECT_TRUE(!notKnownYet || raidReads() > 0)
                 << "asked for the RAID byte " << std::chrono::duration_cast<std::chrono::seconds>(waited).count()
                 << " s after the change";
         }

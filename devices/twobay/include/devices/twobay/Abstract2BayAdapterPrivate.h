@@ -57,7 +57,7 @@ struct TwoBayCache {
      *  it named, for the device logic's own rules, and nothing shows or announces it. */
     std::optional<TimePoint> layoutUnsettledSince;
     /** The photographs stopped waiting for that layout (kInitialisingGiveUpAfter passed): the
-     *  device's events go on without it, and it is still asked for. */
+     *  device's events go on without it, and the optional data's refresh asks for it. */
     bool layoutWaitOver = false;
 };
 
@@ -148,7 +148,8 @@ public:
 
     /** The full re-read belongs to the models; here it changes nothing and answers false. */
     virtual bool resetCacheData(bool* changed);
-    /** Reads what the optional configuration still lacks; false without a controller. */
+    /** Reads what the optional configuration still lacks (a layout not named after the wait for
+     *  it, too); false without a controller. */
     virtual bool actualizeOptionalData(bool* changed);
     /** Re-reads the rebuilt-block counts while the array rebuilds; true when one changed. */
     virtual bool actualizeHDDRebuildCacheData();
@@ -224,7 +225,8 @@ public:
     void processInputReport(const InputReport& report, bool applyFollowUps);
     /** For an unsettled layout, asks the enclosure for its RAID byte once more; the layout is
      *  known again once the byte names one. After kInitialisingGiveUpAfter the wait is over
-     *  (logged once) while the layout stays not known. */
+     *  (logged once) while the layout stays not known: the optional configuration is then
+     *  incomplete, and its refresh asks again. */
     LayoutReading settleLayout();
     /** The system's drives whose serial number matches the unit serial `serial` (directly or
      *  written backwards, over the shorter length). */

@@ -174,14 +174,12 @@ bool captureChanges(EventHistories& histories, std::map<std::wstring, bool>& reo
     // A report that ends a change is photographed once the enclosure shows the layout it left, so
     // the change is not announced with the old one; until then nothing later is photographed
     // either, so the order of the events holds. An enclosure that goes on saying it initialises
-    // holds them for a while only: then they go on with the layout not known, which each call
-    // still asks for, and the photograph of the layout it names at last follows.
-    if (Readings::layoutUnsettled(*adapter)) {
-        const bool waitWasOver = Readings::layoutWaitOver(*adapter);
+    // holds them for a while only: then they go on with the layout not known, which the periodic
+    // refresh of what the cache lacks asks for, photographing it once named.
+    if (Readings::layoutUnsettled(*adapter) && !Readings::layoutWaitOver(*adapter)) {
         if (Readings::awaitLayout(*adapter))
             return captured;
-        if (!waitWasOver || !Readings::layoutUnsettled(*adapter))
-            photograph();
+        photograph();
     }
     while (adapter->tryProcessInputReport()) {
         if (Readings::layoutUnsettled(*adapter) && !Readings::layoutWaitOver(*adapter) &&
