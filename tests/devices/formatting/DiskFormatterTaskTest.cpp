@@ -469,6 +469,27 @@ TEST_F(DiskFormatterTaskTest, WithoutAutoStartTheChosenDrivesWaitForAStart)
     EXPECT_TRUE(finished.first().at(1).toBool());
 }
 
+// Found while the change has not ended, the drives wait for its end, which the two-bay family
+// holds until the enclosure names its new layout: two minutes at most, which with the time the
+// enclosure took to build outlasted the task's own two minutes from its activation, and the
+// volume that had come was reported as one that never did. The wait for the start gets the time a
+// start asked for early gets, from the drives' arrival.
+TEST_F(DiskFormatterTaskTest, DrivesFoundBeforeTheChangesEndWaitForItTheForcedTime)
+{
+    auto task = arrayTask(1, false, {"disk5"});
+    QSignalSpy timeoutChanged(task.get(), &DiskFormatterTask::startupTimeoutChanged);
+    QSignalSpy finished(task.get(), &DiskFormatterTask::taskFinished);
+    activate(*task);
+    EXPECT_EQ(task->startupTimeout(), DiskFormatterTask::kDefaultStartupTimeout);
+    plugAndWaitForTheTask(blankDrive("disk5"), kStarting);
+    EXPECT_EQ(task->state(), DiskFormatterTask::Activated);
+    EXPECT_EQ(task->startupTimeout(), DiskFormatterTask::kForcedStartupTimeout);
+    EXPECT_TRUE(timeoutChanged.isEmpty());
+    emit task->forceFormat();
+    ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
+    EXPECT_TRUE(finished.first().at(1).toBool());
+}
+
 TEST_F(DiskFormatterTaskTest, NoDrivesInTimeFails)
 {
     auto task = arrayTask(1, true, {"disk5"});

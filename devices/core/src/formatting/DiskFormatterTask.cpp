@@ -479,7 +479,13 @@ void DiskFormatterTask::processGeneralDiskArrivalHandler()
     if (d->forceStartFormatting || d->autoStartFormatting) {
         qInfo() << "processGeneralDiskArrivalHandler: start executors";
         startExecutors();
+        return;
     }
+    // What it waits for now is the change's end, which the two-bay family holds until the
+    // enclosure names its new layout (two minutes at most): the time of a start asked for early,
+    // from now, so a volume that came is not given up as one that never did.
+    d->startupTimeout = kForcedStartupTimeout;
+    startTimeoutTimer();
 }
 
 namespace {
