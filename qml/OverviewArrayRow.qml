@@ -25,6 +25,8 @@ Item {
     readonly property bool diskCacheOn: Rules.code(row.pdCache) === EnumTypes.PDCache_Enable
     readonly property bool arrayCacheOn: Rules.code(row.vdCache) === EnumTypes.VDCache_Performance
     readonly property bool rebuildShown: row.supportRebuild && rebuildDisks.diskCountEnough
+    // A two-bay enclosure names its new layout a while after a change.
+    readonly property bool levelKnown: Rules.code(row.raid) !== EnumTypes.RAID_Undefined
 
     // What the action menu offers now, in its fixed order; an entry whose condition is false
     // takes no room.
@@ -195,19 +197,22 @@ Item {
                 font.pixelSize: AppStyle.regularFontSize
             }
             Text {
-                width: overview.columnWidths[2]
+                objectName: "raidText"
+                // A level not known yet is said in words, over the distribution it has none of.
+                width: overview.columnWidths[2] + (arrayRow.levelKnown ? 0 : overview.columnWidths[3])
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                text: arrayRow.row.raidDescription
+                text: arrayRow.row.raidLevelDescription
                 color: AppStyle.grey13
                 font.family: AppFonts.latoRegular
                 font.pixelSize: AppStyle.regularFontSize
             }
             Item {
-                width: overview.columnWidths[3]
+                width: arrayRow.levelKnown ? overview.columnWidths[3] : 0
                 height: parent.height
+                visible: arrayRow.levelKnown
                 RAIDAllocationScheme {
                     objectName: "distributionBar"
                     width: parent.width - 20

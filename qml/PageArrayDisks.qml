@@ -133,7 +133,7 @@ ScrollablePage {
                     columnSpacing: 20
                     rowSpacing: 10
                     Label {
-                        text: page.currentArray ? page.currentArray.raidDescription : ""
+                        text: page.currentArray ? page.currentArray.raidLevelDescription : ""
                         textFormat: Text.PlainText
                         font.bold: true
                     }

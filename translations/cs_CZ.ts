@@ -870,6 +870,10 @@ Najděte %3 a zapněte ho.</translation>
         <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
         <translation>Mezitím se objevilo více jednotek tohoto modelu skříně, než má nové pole, proto nebylo možné jeho jednotky odlišit od ostatních.</translation>
     </message>
+    <message>
+        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
+        <translation>Objevil se v tomto počítači dříve, než na něj Tarnwell začal čekat.</translation>
+    </message>
 </context>
 <context>
     <name>FormattingStoragePopup</name>
@@ -1342,6 +1346,11 @@ Najděte %3 a zapněte ho.</translation>
     <message>
         <source>RAID degraded</source>
         <translation>RAID degradován</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>Zatím neznámá</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,10 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
         <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
         <translation>Inzwischen sind mehr Laufwerke dieses Gehäusemodells erschienen, als das neue Array hat, daher ließen sich seine Laufwerke nicht von den anderen unterscheiden.</translation>
     </message>
+    <message>
+        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
+        <translation>Es ist auf diesem Computer erschienen, bevor Tarnwell darauf zu warten begann.</translation>
+    </message>
 </context>
 <context>
     <name>FormattingStoragePopup</name>
@@ -1341,6 +1345,11 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
     <message>
         <source>RAID degraded</source>
         <translation>RAID beeinträchtigt</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>Noch nicht bekannt</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,10 @@ Busque %3 y actívelo.</translation>
         <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
         <translation>Mientras tanto han aparecido más unidades de este modelo de carcasa de las que tiene la nueva matriz, por lo que no se han podido distinguir sus unidades de las demás.</translation>
     </message>
+    <message>
+        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
+        <translation>Apareció en este ordenador antes de que Tarnwell empezara a esperarlo.</translation>
+    </message>
 </context>
 <context>
     <name>FormattingStoragePopup</name>
@@ -1341,6 +1345,11 @@ Busque %3 y actívelo.</translation>
     <message>
         <source>RAID degraded</source>
         <translation>RAID degradado</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>Aún no se conoce</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,10 @@ Recherchez %3 et activez-le.</translation>
         <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
         <translation>Entre-temps, plus de disques de ce modèle de boîtier sont apparus que n’en compte la nouvelle grappe ; ses disques n’ont donc pas pu être distingués des autres.</translation>
     </message>
+    <message>
+        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
+        <translation>Il est apparu sur cet ordinateur avant que Tarnwell ne commence à l’attendre.</translation>
+    </message>
 </context>
 <context>
     <name>FormattingStoragePopup</name>
@@ -1341,6 +1345,11 @@ Recherchez %3 et activez-le.</translation>
     <message>
         <source>RAID degraded</source>
         <translation>RAID dégradé</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>Pas encore connu</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,10 @@ Trova %3 e attivalo.</translation>
         <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
         <translation>Nel frattempo sono apparse più unità di questo modello di contenitore di quante ne abbia il nuovo array, quindi non è stato possibile distinguere le sue unità dalle altre.</translation>
     </message>
+    <message>
+        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
+        <translation>È comparso su questo computer prima che Tarnwell iniziasse ad attenderlo.</translation>
+    </message>
 </context>
 <context>
     <name>FormattingStoragePopup</name>
@@ -1341,6 +1345,11 @@ Trova %3 e attivalo.</translation>
     <message>
         <source>RAID degraded</source>
         <translation>RAID degradato</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>Non ancora noto</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,10 @@ Find the %3 and enable it.</source>
         <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
         <translation>その間に、このエンクロージャーモデルのドライブが新しいアレイのドライブ数より多く現れたため、そのドライブをほかと区別できませんでした。</translation>
     </message>
+    <message>
+        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
+        <translation>Tarnwell が待機を始める前に、このコンピューターに現れました。</translation>
+    </message>
 </context>
 <context>
     <name>FormattingStoragePopup</name>
@@ -1340,6 +1344,11 @@ Find the %3 and enable it.</source>
     <message>
         <source>RAID degraded</source>
         <translation>RAID 縮退</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>まだ不明</translation>
     </message>
 </context>
 <context>

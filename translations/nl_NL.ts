@@ -870,6 +870,10 @@ Zoek %3 en schakel het in.</translation>
         <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
         <translation>Intussen zijn er meer schijven van dit behuizingsmodel verschenen dan de nieuwe array heeft, dus de schijven ervan waren niet van de andere te onderscheiden.</translation>
     </message>
+    <message>
+        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
+        <translation>Het verscheen op deze computer voordat Tarnwell erop begon te wachten.</translation>
+    </message>
 </context>
 <context>
     <name>FormattingStoragePopup</name>
@@ -1341,6 +1345,11 @@ Zoek %3 en schakel het in.</translation>
     <message>
         <source>RAID degraded</source>
         <translation>RAID gedegradeerd</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>Nog niet bekend</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,10 @@ Znajdź %3 i włącz.</translation>
         <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
         <translation>W międzyczasie pojawiło się więcej dysków tego modelu obudowy, niż ma nowa macierz, więc nie dało się odróżnić jej dysków od pozostałych.</translation>
     </message>
+    <message>
+        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
+        <translation>Pojawił się na tym komputerze, zanim Tarnwell zaczął na niego czekać.</translation>
+    </message>
 </context>
 <context>
     <name>FormattingStoragePopup</name>
@@ -1342,6 +1346,11 @@ Znajdź %3 i włącz.</translation>
     <message>
         <source>RAID degraded</source>
         <translation>RAID zdegradowany</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>Jeszcze nieznany</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,10 @@ Encontre %3 e ative-o.</translation>
         <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
         <translation>Enquanto isso, apareceram mais unidades deste modelo de gabinete do que a nova matriz tem, por isso não foi possível distinguir as unidades dela das outras.</translation>
     </message>
+    <message>
+        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
+        <translation>Ele apareceu neste computador antes que o Tarnwell começasse a aguardá-lo.</translation>
+    </message>
 </context>
 <context>
     <name>FormattingStoragePopup</name>
@@ -1341,6 +1345,11 @@ Encontre %3 e ative-o.</translation>
     <message>
         <source>RAID degraded</source>
         <translation>RAID degradado</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>Ainda não conhecido</translation>
     </message>
 </context>
 <context>

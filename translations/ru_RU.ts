@@ -870,6 +870,10 @@ Find the %3 and enable it.</source>
         <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
         <translation>Тем временем появилось больше накопителей этой модели корпуса, чем в новом массиве, поэтому его накопители не удалось отличить от остальных.</translation>
     </message>
+    <message>
+        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
+        <translation>Он появился на этом компьютере раньше, чем Tarnwell начал его ожидать.</translation>
+    </message>
 </context>
 <context>
     <name>FormattingStoragePopup</name>
@@ -1342,6 +1346,11 @@ Find the %3 and enable it.</source>
     <message>
         <source>RAID degraded</source>
         <translation>RAID деградирован</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>Пока неизвестен</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,10 @@ Find the %3 and enable it.</source>
         <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
         <translation>在此期间出现的此机箱型号驱动器多于新阵列的驱动器数，因此无法将其驱动器与其他驱动器区分开。</translation>
     </message>
+    <message>
+        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
+        <translation>它在 Tarnwell 开始等待之前就已出现在这台电脑上。</translation>
+    </message>
 </context>
 <context>
     <name>FormattingStoragePopup</name>
@@ -1340,6 +1344,11 @@ Find the %3 and enable it.</source>
     <message>
         <source>RAID degraded</source>
         <translation>RAID 已降级</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>尚不明确</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,10 @@ Find the %3 and enable it.</source>
         <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
         <translation>在此期間出現的此機殼型號磁碟機多於新陣列的磁碟機數，因此無法將其磁碟機與其他磁碟機區分開來。</translation>
     </message>
+    <message>
+        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
+        <translation>它在 Tarnwell 開始等待之前就已出現在這台電腦上。</translation>
+    </message>
 </context>
 <context>
     <name>FormattingStoragePopup</name>
@@ -1340,6 +1344,11 @@ Find the %3 and enable it.</source>
     <message>
         <source>RAID degraded</source>
         <translation>RAID 已降級</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <comment>RAID level of an array whose device has not named its layout yet</comment>
+        <translation>尚不明確</translation>
     </message>
 </context>
 <context>

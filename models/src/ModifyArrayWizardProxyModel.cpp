@@ -58,7 +58,7 @@ void ModifyArrayWizardProxyModelPrivate::updateCurrentArray(const Models::Packag
     if (array) {
         arrayID = array->id();
         currentRAID = array->raid();
-        currentRaidDescription = array->raidDescription();
+        currentRaidDescription = array->raidLevelDescription();
         currentAvailable = array->vdDistributionAvailable();
         currentBackup = array->vdDistributionBackup() + array->vdDistributionUnused();
     } else {

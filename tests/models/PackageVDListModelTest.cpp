@@ -321,9 +321,9 @@ TEST_F(ArrayList, DataOutsideTheRowsOrRolesIsInvalidWithAMessage)
     start();
     bridgeclienttest::MessageCapture messages;
     EXPECT_FALSE(model->data(model->index(0, 0), 5000).isValid());
-    EXPECT_EQ(model->roleNames().size(), 55);
+    EXPECT_EQ(model->roleNames().size(), 56);
     EXPECT_EQ(model->roleNames().value(257), "available");
-    EXPECT_EQ(model->roleNames().value(311), "supportVDCache");
+    EXPECT_EQ(model->roleNames().value(312), "supportVDCache");
     EXPECT_EQ(messages.criticals, QStringList{"unknown role: 5000"});
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace Kelvor {
 
@@ -202,6 +203,7 @@ void Abstract2BayAdapterPrivate::processInputReport(const InputReport& report, b
             if (isLayout(mode)) {
                 cache.raidMode = static_cast<BaseRAIDMode>(mode);
                 cache.layoutUnsettledSince.reset();
+                cache.layoutWaitOver = false;
             } else if (cache.acknowledgeState == TwoBayStates::AcknowledgeNone && !cache.layoutUnsettledSince) {
                 // A change may have ended a moment before the enclosure shows its layout: the
                 // old one must not be taken for it.
@@ -226,18 +228,20 @@ Abstract2BayAdapterPrivate::LayoutReading Abstract2BayAdapterPrivate::settleLayo
         writeCache([mode](TwoBayCache& cache) {
             cache.raidMode = static_cast<BaseRAIDMode>(mode);
             cache.layoutUnsettledSince.reset();
+            cache.layoutWaitOver = false;
         });
         return LayoutReading::Known;
     }
     if (now - *since < kInitialisingGiveUpAfter)
         return LayoutReading::Awaited;
-    const BaseRAIDMode kept = writeCache([](TwoBayCache& cache) {
-        cache.layoutUnsettledSince.reset();
-        return cache.raidMode;
-    });
-    Logging::wError() << "Adapter' RAID mode not known: the device still answers " << int(mode) << " after "
-                      << std::chrono::duration_cast<std::chrono::milliseconds>(kInitialisingGiveUpAfter).count()
-                      << "ms; the mode shown stays " << int(kept) << " " << getPath() << " " << getSerialNumber();
+    // The device's other events must not wait for good: they go on, and the layout is shown as
+    // not known (never as the one before) until the enclosure names one.
+    const bool firstTime = writeCache([](TwoBayCache& cache) { return !std::exchange(cache.layoutWaitOver, true); });
+    if (firstTime)
+        Logging::wError() << "Adapter' RAID mode not known: the device still answers " << int(mode) << " after "
+                          << std::chrono::duration_cast<std::chrono::milliseconds>(kInitialisingGiveUpAfter).count()
+                          << "ms; it is shown as not known until the device names one " << getPath() << " "
+                          << getSerialNumber();
     return LayoutReading::GivenUp;
 }
 

@@ -38,6 +38,8 @@ Wizard {
             return qsTr("Over a USB connection this computer reaches only the array that includes disk 1; a Thunderbolt connection gives it access to the new array.")
         case DiskFormatter.FormatterNotStarted:
             return qsTr("The formatting could not be started.")
+        case DiskFormatter.DrivesCameBeforeWaiting:
+            return qsTr("It appeared on this computer before Tarnwell began to watch for it.")
         }
         return ""
     }

@@ -469,6 +469,27 @@ TEST_F(DiskFormatterTaskTest, WithoutAutoStartTheChosenDrivesWaitForAStart)
     EXPECT_TRUE(finished.first().at(1).toBool());
 }
 
+// Found while the change has not ended, the drives wait for its end, which the two-bay family
+// holds until the enclosure names its new layout: two minutes at most, which with the time the
+// enclosure took to build outlasted the task's own two minutes from its activation, and the
+// volume that had come was reported as one that never did. The wait for the start gets the time a
+// start asked for early gets, from the drives' arrival.
+TEST_F(DiskFormatterTaskTest, DrivesFoundBeforeTheChangesEndWaitForItTheForcedTime)
+{
+    auto task = arrayTask(1, false, {"disk5"});
+    QSignalSpy timeoutChanged(task.get(), &DiskFormatterTask::startupTimeoutChanged);
+    QSignalSpy finished(task.get(), &DiskFormatterTask::taskFinished);
+    activate(*task);
+    EXPECT_EQ(task->startupTimeout(), DiskFormatterTask::kDefaultStartupTimeout);
+    plugAndWaitForTheTask(blankDrive("disk5"), kStarting);
+    EXPECT_EQ(task->state(), DiskFormatterTask::Activated);
+    EXPECT_EQ(task->startupTimeout(), DiskFormatterTask::kForcedStartupTimeout);
+    EXPECT_TRUE(timeoutChanged.isEmpty());
+    emit task->forceFormat();
+    ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
+    EXPECT_TRUE(finished.first().at(1).toBool());
+}
+
 TEST_F(DiskFormatterTaskTest, NoDrivesInTimeFails)
 {
     auto task = arrayTask(1, true, {"disk5"});
@@ -556,5 +577,88 @@ TEST_F(DiskFormatterTaskTest, AStartAskedForBeforeActivationIsKeptWithTheForcedT
         ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
         EXPECT_TRUE(finished.first().at(1).toBool()) << "formatted though auto-start may be off";
         machine.world().drives().unplug("disk5");
+    }
+}
+
+// A task asked to start (the change has ended) before any drive came to it, while the array's
+// drives have been there since it began to wait: the change ended before the task looked (the
+// window showed another device meanwhile), and they can never come to it. It ends at once, saying
+// so, and erases nothing; waiting the forced time would only tell the user minutes later that
+// they never came. Drives of the model that hold data (another enclosure's), or the old layout's
+// drive that goes while the enclosure builds, are not such drives: the task waits on for the new
+// ones.
+TEST_F(DiskFormatterTaskTest, AStartOnceTheArraysDrivesWereThereBeforeItWaitedEndsAtOnce)
+{
+    enum Start { BeforeActivation, WhileWaiting };
+    struct Case {
+        const char* what;
+        bool byModelAlone;
+        platform::sim::SimulatedDriveConfig there; // present before the task began to wait
+        Start start;
+        bool goesWhileWaiting; // the drive there goes before the start
+        bool endsAtOnce;       // otherwise a blank drive of the array that comes later is formatted
+    };
+    const Case cases[] = {
+        {"the unit's drive, the start asked before the task waited", false, blankDrive("disk5"), BeforeActivation,
+         false, true},
+        {"the unit's drive, the start asked while it waits", false, blankDrive("disk5"), WhileWaiting, false, true},
+        {"a blank drive of the model", true, blankDrive("disk5"), BeforeActivation, false, true},
+        {"only a drive of the model holding data", true, driveConfig("disk5", {"Other enclosure"}), BeforeActivation,
+         false, false},
+        {"the old layout's drive, gone while the enclosure builds", false, driveConfig("disk5", {"Old array"}),
+         WhileWaiting, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        diskutil.clear();
+        messages().clear();
+        machine.world().drives().plug(c.there);
+        const std::string before = machine.world().drives().listing(c.there.bsdName);
+        DiskFormatterTask task(1, true, false, false, "T");
+        task.setArrayDrives(c.byModelAlone ? arrayOf({}) : arrayOf({"disk5"}));
+        QSignalSpy activated(&task, &DiskFormatterTask::taskActivated);
+        QSignalSpy finished(&task, &DiskFormatterTask::taskFinished);
+        if (c.start == BeforeActivation)
+            emit task.forceFormat();
+        task.start();
+        ASSERT_TRUE(waitUntil([&] { return !activated.isEmpty(); }));
+        if (c.goesWhileWaiting) {
+            machine.world().drives().unplug(c.there.bsdName);
+            ASSERT_TRUE(waitUntil([&] { return logged("update previous Drive state"); }));
+        }
+        if (c.start == WhileWaiting)
+            emit task.forceFormat();
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+
+        if (c.endsAtOnce) {
+            EXPECT_EQ(finished.size(), 1) << "ended at once";
+            if (finished.isEmpty())
+                emit task.forceStop(); // still waiting: over for the next case
+            EXPECT_FALSE(finished.first().at(1).toBool());
+            EXPECT_EQ(task.notFormattedReason(), DiskFormatter::DrivesCameBeforeWaiting);
+            EXPECT_TRUE(logged(QString("ends without formatting: ") +
+                               DiskFormatter::describe(DiskFormatter::DrivesCameBeforeWaiting)))
+                << messages().join('\n').toStdString();
+            EXPECT_TRUE(diskUtilityCalls().empty());
+            EXPECT_EQ(machine.world().drives().listing(c.there.bsdName), before) << "left as it was";
+        } else {
+            ASSERT_TRUE(finished.isEmpty()) << "still waiting for the new drive";
+            EXPECT_EQ(task.state(), DiskFormatterTask::Activated);
+            const char* fresh = c.goesWhileWaiting ? "disk5" : "disk6";
+            machine.world().drives().plug(blankDrive(fresh));
+            ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
+            EXPECT_TRUE(finished.first().at(1).toBool()) << "the new drive is formatted";
+            const auto calls = diskUtilityCalls();
+            EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const std::string& call) {
+                return call.rfind("eraseDisk", 0) == 0 && call.find(fresh) != std::string::npos;
+            }));
+            if (!c.goesWhileWaiting)
+                EXPECT_EQ(machine.world().drives().listing(c.there.bsdName), before) << "the other drive is untouched";
+            machine.world().drives().unplug(fresh);
+        }
+        EXPECT_TRUE(task.wait(10'000)) << "the thread ends with the task";
+        if (!c.goesWhileWaiting)
+            machine.world().drives().unplug(c.there.bsdName);
     }
 }

@@ -326,21 +326,56 @@ TEST_F(TwoBayBridgeWrapperTest, ARAIDChangeThroughTheRAIDButtonReportsEachStep)
     EXPECT_EQ(wrapper.findAdapterPtr("TB-A")->getBaseRAID(true), BaseRAID_JBOD);
 }
 
-// An enclosure may report a change done a moment before its RAID byte stops reading 0xE5
-// (initialising). The change is announced, and the array shown, with the layout the enclosure
-// reports once it has stopped saying it initialises; one that never stops ends the wait after the
-// family's two minutes, so the events of the device are not held for good.
-TEST_F(TwoBayBridgeWrapperTest, AChangeIsAnnouncedWithTheLayoutShownOnceTheEnclosureHasInitialised)
+namespace {
+
+// What the array's documents show of its layout: the level of the list and of the array (which
+// must agree), the array's size and the distribution's available size, as one line.
+std::string shownLayout(AbstractBridgeWrapperPrivate& wrapper)
 {
+    const auto childOf = [](const std::string& text, const char* element, const char* child) -> std::string {
+        tinyxml2::XMLDocument document;
+        if (document.Parse(text.c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement())
+            return "?";
+        const tinyxml2::XMLElement* root = document.RootElement();
+        if (element)
+            root = root->FirstChildElement(element);
+        const tinyxml2::XMLElement* found = root ? root->FirstChildElement(child) : nullptr;
+        return found && found->GetText() ? found->GetText() : "none";
+    };
+    char* out = nullptr;
+    wrapper.getArrayInfo("PackageVD", &out);
+    const std::string list = tw::test::taken(out);
+    wrapper.getSingleInfo("PackageVD", "1", &out);
+    const std::string array = tw::test::taken(out);
+    wrapper.getSingleInfo("VDDistribution", "1", &out);
+    const std::string distribution = tw::test::taken(out);
+    const std::string listed = childOf(list, "PackageVD", "RAID");
+    const std::string level = childOf(array, nullptr, "RAID");
+    return "RAID " + level + (listed == level ? "" : " (listed " + listed + ")") + ", size " +
+           childOf(array, nullptr, "Size") + ", available " + childOf(distribution, nullptr, "Available");
+}
+
+} // namespace
+
+// An enclosure may report a change done a while before its RAID byte stops reading 0xE5
+// (initialising). Nothing announces or shows a layout it has not named: from the press of its
+// button the array stands with its layout not known, the photographs of the change's end wait
+// for the layout for the family's two minutes at most, and after them the change is announced
+// without one, the device's other events go on, and the enclosure is still asked until it names
+// the layout, which the cache, the documents and the change's VD_MODIFY then follow.
+TEST_F(TwoBayBridgeWrapperTest, NoLayoutIsAnnouncedOrShownBeforeTheEnclosureNamesIt)
+{
+    const std::string notKnown = "RAID -1, size 0, available 0";
     struct Case {
         const char* what;
         std::chrono::seconds shownAfterDone;
-        std::chrono::seconds heldFor; // the events of the finished change wait this long
     };
     const Case cases[] = {
-        {"shown three seconds after the change is done", std::chrono::seconds(3), std::chrono::seconds(3)},
-        {"never shown", std::chrono::hours(1), std::chrono::seconds(120)},
+        {"shown three seconds after the change is done", std::chrono::seconds(3)},
+        {"shown only after the photographs stopped waiting", std::chrono::seconds(200)},
+        {"never shown", std::chrono::hours(10)},
     };
+    const auto bound = Abstract2BayAdapterPrivate::kInitialisingGiveUpAfter;
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -353,31 +388,87 @@ TEST_F(TwoBayBridgeWrapperTest, AChangeIsAnnouncedWithTheLayoutShownOnceTheEnclo
         ASSERT_TRUE(wrapper.selectAdapter(serial.c_str()));
         const auto adapter = wrapper.findAdapterPtr(serial);
         events(wrapper);
+        const std::string raid1 = shownLayout(wrapper);
+        ASSERT_EQ(raid1.rfind("RAID 1, size ", 0), 0u) << raid1;
 
         ASSERT_EQ(wrapper.sendCommand("<ModifyPackageVD><ID>1</ID><RAID>0</RAID></ModifyPackageVD>"), 0);
+        ASSERT_TRUE(reportsDelivered(enclosure));
+        events(wrapper);
+        EXPECT_EQ(shownLayout(wrapper), raid1) << "waiting for the button, the array is the one before";
         enclosure->pressRaidButton(std::chrono::seconds(10));
         ASSERT_TRUE(reportsDelivered(enclosure));
         events(wrapper);
+        EXPECT_EQ(shownLayout(wrapper), notKnown) << "the enclosure builds the new array";
         clock.clock().advance(std::chrono::seconds(10));
         enclosure->settle();
         ASSERT_EQ(enclosure->acknowledge(), 0) << "the enclosure says the change is done";
         ASSERT_EQ(enclosure->raidByte(), 0xE5) << "while its RAID byte says it initialises";
         ASSERT_TRUE(reportsDelivered(enclosure));
 
-        // While the enclosure still says it initialises, nothing of the finished change is told.
+        // While the photographs wait, nothing of the finished change is told.
         EXPECT_EQ(events(wrapper), "<Events/>");
-        clock.clock().advance(c.heldFor - std::chrono::seconds(1));
-        EXPECT_EQ(events(wrapper), "<Events/>") << "a second before the layout shows";
+        EXPECT_EQ(shownLayout(wrapper), notKnown);
+        const auto held = std::min<std::chrono::seconds>(c.shownAfterDone, bound);
+        clock.clock().advance(held - std::chrono::seconds(1));
+        EXPECT_EQ(events(wrapper), "<Events/>") << "a second before the wait ends";
+        EXPECT_EQ(shownLayout(wrapper), notKnown);
         EXPECT_TRUE(adapter->isLayoutUnsettled());
 
         clock.clock().advance(std::chrono::seconds(1));
         const std::vector<Seen> finished = eventsOf(events(wrapper));
         ASSERT_FALSE(finished.empty()) << "the wait ends";
-        EXPECT_EQ(finished.front(), (Seen{12, 260, 0, {1, 1, 1}})) << "finished";
-        EXPECT_FALSE(adapter->isLayoutUnsettled());
-        if (c.shownAfterDone < std::chrono::seconds(120)) {
+        EXPECT_EQ(finished.front(), (Seen{12, 260, 0, {1, 1, 1}})) << "FINISHED";
+        if (c.shownAfterDone < bound) {
             EXPECT_TRUE(contains(finished, {1, 256, 1, {0}})) << "VD_MODIFY in RAID 0";
             EXPECT_EQ(adapter->getBaseRAID(true), BaseRAID_0);
+            EXPECT_EQ(shownLayout(wrapper).rfind("RAID 0, size ", 0), 0u) << shownLayout(wrapper);
+            started.back()->stop();
+            started.pop_back();
+            enclosure->unplug();
+            continue;
+        }
+        for (const Seen& event : finished)
+            EXPECT_NE(event.code, 256) << "no VD_MODIFY names a layout the enclosure did not: " << event;
+        EXPECT_EQ(shownLayout(wrapper), notKnown);
+        EXPECT_EQ(adapter->getBaseRAID(true), BaseRAID_NoValue);
+
+        // The device's other events are no longer held, and the enclosure is still asked, at the
+        // pace the family reads again what its cache lacks, until it names the layout.
+        enclosure->setFanState(0, 1);
+        ASSERT_TRUE(reportsDelivered(enclosure));
+        EXPECT_TRUE(contains(eventsOf(events(wrapper)), {15, 4, 0, {}})) << "the fan failure";
+        const auto raidReads = [&] {
+            const auto asked = enclosure->sentRequests(false);
+            return std::count(asked.begin(), asked.end(), std::vector<uint8_t>{0x01});
+        };
+        enclosure->clearRequests();
+        for (int second = 0; second < 10; ++second) {
+            clock.clock().advance(std::chrono::seconds(1));
+            events(wrapper);
+        }
+        EXPECT_LE(raidReads(), 1) << "not at every refresh";
+        std::vector<Seen> later;
+        for (auto waited = bound; waited < std::chrono::minutes(12); waited += std::chrono::minutes(1)) {
+            enclosure->clearRequests();
+            const bool notKnownYet = adapter->isLayoutUnsettled();
+            clock.clock().advance(std::chrono::minutes(1));
+            const std::vector<Seen> fetched = eventsOf(events(wrapper));
+            later.insert(later.end(), fetched.begin(), fetched.end());
+            EXPECT_TRUE(!notKnownYet || raidReads() > 0)
+                << "asked for the RAID byte " << std::chrono::duration_cast<std::chrono::seconds>(waited).count()
+                << " s after the change";
+        }
+        if (c.shownAfterDone < std::chrono::minutes(12)) {
+            std::vector<Seen> modified;
+            std::copy_if(later.begin(), later.end(), std::back_inserter(modified),
+                         [](const Seen& event) { return event.code == 256; });
+            EXPECT_EQ(modified, (std::vector<Seen>{{1, 256, 1, {0}}})) << "VD_MODIFY once, in RAID 0";
+            EXPECT_EQ(adapter->getBaseRAID(true), BaseRAID_0);
+            EXPECT_FALSE(adapter->isLayoutUnsettled());
+            EXPECT_EQ(shownLayout(wrapper).rfind("RAID 0, size ", 0), 0u) << shownLayout(wrapper);
+        } else {
+            EXPECT_EQ(later, std::vector<Seen>{}) << "nothing more is said";
+            EXPECT_EQ(shownLayout(wrapper), notKnown);
         }
         started.back()->stop();
         started.pop_back();

@@ -7,6 +7,7 @@
 #include "QmlWarningWatch.h"
 #include "ScreenshotFolder.h"
 #include "platform/Clock.h"
+#include "sim/ToolsModel.h"
 #include "sim/devices/twobay/TwoBayEnclosure.h"
 
 #include "StartupQuestions.h"
@@ -18,8 +19,11 @@
 #include <QQmlEngine>
 #include <QtQuickTest>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -80,6 +84,24 @@ public:
             return false;
         enclosure->addFault({platform::sim::TwoBayFaultKind::RefuseSet, {0x01}, 1, {}});
         return true;
+    }
+    /** From the next change on, the enclosure names its new layout `ms` after it reports the
+     *  change done, its RAID byte saying it initialises meanwhile. */
+    Q_INVOKABLE bool showLayoutAfterDone(const QString& serial, int ms)
+    {
+        const auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        if (!enclosure)
+            return false;
+        enclosure->showLayoutAfterDone(std::chrono::milliseconds(ms));
+        return true;
+    }
+    /** How many drives the disk utility has erased so far. */
+    Q_INVOKABLE int erasures() const
+    {
+        const auto calls = platform::sim::ToolState("diskutil").calls();
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const std::vector<std::string>& call) {
+            return !call.empty() && call.front() == "eraseDisk";
+        }));
     }
     Q_INVOKABLE int raidByte(const QString& serial) const
     {

@@ -41,6 +41,8 @@ const char* DiskFormatter::describe(NotFormattedReason reason)
         return "over USB the computer reaches only the array that holds disk 1";
     case FormatterNotStarted:
         return "the disk formatter could not be started";
+    case DrivesCameBeforeWaiting:
+        return "the array's drives were there before the task began to wait for them";
     }
     return "no reason given";
 }

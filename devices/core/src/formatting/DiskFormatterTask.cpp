@@ -21,6 +21,32 @@
 using Kelvor::AbstractDriveEntryPoint;
 using Kelvor::DriveList;
 
+namespace {
+
+std::string narrow(const std::wstring& text)
+{
+    return QString::fromStdWString(text).toStdString();
+}
+
+bool hasWholeDiskFileSystem(const AbstractDriveEntryPoint& drive)
+{
+    const std::wstring path = drive.getBSDName();
+    const std::wstring prefix = L"/dev/";
+    if (path.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    const auto description = platform::DiskArbitration::copyDescription(
+        std::make_shared<platform::Disk>(narrow(path.substr(prefix.size()))));
+    return description && description->count(platform::diskkey::kVolumeKind) != 0;
+}
+
+/** Neither a partition nor a file system on the whole disk: nothing of anyone's on it. */
+bool isBlank(const AbstractDriveEntryPoint& drive)
+{
+    return drive.getPartitionCount() == 0 && !hasWholeDiskFileSystem(drive);
+}
+
+} // namespace
+
 class DiskFormatterTaskPrivate {
 public:
     QString uniqueId;
@@ -58,6 +84,10 @@ public:
     /** Known by model alone, more drives of the model came since the task began to wait than it
      *  waits for (`newState` is the drives present now): it cannot tell which are the array's. */
     bool moreOfTheModelThanAwaited(const DriveList& newState, const DriveList& newArrayDrives) const;
+    /** Asked to start with no drive found, while drives of the array have been there since the
+     *  task began to wait (by model alone, blank ones: the new array's come blank): the change
+     *  ended before the task looked, and its drives never come to it. */
+    bool drivesCameBeforeWaiting() const;
     /** Whether the whole disk that holds `bsdName` ("disk5s2") is one of the array's drives. */
     bool belongsToArray(const std::string& bsdName) const;
     platform::DissenterRef approveMount(const platform::DiskRef& disk);
@@ -110,6 +140,17 @@ bool DiskFormatterTaskPrivate::moreOfTheModelThanAwaited(const DriveList& newSta
 {
     // A shorter list's difference names drives that went, not drives that came.
     return byModelAlone() && newState.size() >= previousDriveState.size() && newArrayDrives.size() > diskCount;
+}
+
+bool DiskFormatterTaskPrivate::drivesCameBeforeWaiting() const
+{
+    if (!drivesToFormat.empty())
+        return false;
+    // The drives there when the task began to wait, less those that went since.
+    const auto there = std::count_if(previousDriveState.begin(), previousDriveState.end(), [this](const auto& drive) {
+        return drive && arrayDrives.owns(*drive) && (!byModelAlone() || isBlank(*drive));
+    });
+    return there > 0 && static_cast<size_t>(there) >= diskCount;
 }
 
 bool DiskFormatterTaskPrivate::belongsToArray(const std::string& bsdName) const
@@ -339,7 +380,13 @@ void DiskFormatterTask::activateOnStart()
 {
     // A task given no drive to wait for stays as it was made: its maker decides what the user
     // hears (it should make none), and a forceStop() ends it.
-    if (activate() || d->state != Created || d->diskCount == 0)
+    if (activate()) {
+        // Asked to start before it began to wait: the change has ended already.
+        if (d->forceStartFormatting && d->drivesCameBeforeWaiting())
+            endNotFormatted(DiskFormatter::DrivesCameBeforeWaiting);
+        return;
+    }
+    if (d->state != Created || d->diskCount == 0)
         return;
     endNotFormatted(DiskFormatter::DrivesNotKnown);
 }
@@ -432,7 +479,13 @@ void DiskFormatterTask::processGeneralDiskArrivalHandler()
     if (d->forceStartFormatting || d->autoStartFormatting) {
         qInfo() << "processGeneralDiskArrivalHandler: start executors";
         startExecutors();
+        return;
     }
+    // What it waits for now is the change's end, which the two-bay family holds until the
+    // enclosure names its new layout (two minutes at most): the time of a start asked for early,
+    // from now, so a volume that came is not given up as one that never did.
+    d->startupTimeout = kForcedStartupTimeout;
+    startTimeoutTimer();
 }
 
 namespace {
@@ -442,22 +495,6 @@ std::string hex4(uint16_t value)
     char text[8];
     std::snprintf(text, sizeof text, "%4x", value);
     return text;
-}
-
-std::string narrow(const std::wstring& text)
-{
-    return QString::fromStdWString(text).toStdString();
-}
-
-bool hasWholeDiskFileSystem(const AbstractDriveEntryPoint& drive)
-{
-    const std::wstring path = drive.getBSDName();
-    const std::wstring prefix = L"/dev/";
-    if (path.compare(0, prefix.size(), prefix) != 0)
-        return false;
-    const auto description = platform::DiskArbitration::copyDescription(
-        std::make_shared<platform::Disk>(narrow(path.substr(prefix.size()))));
-    return description && description->count(platform::diskkey::kVolumeKind) != 0;
 }
 
 void logDrive(const AbstractDriveEntryPoint& drive)
@@ -565,6 +602,12 @@ void DiskFormatterTask::forceStartExecutors()
         return;
     if (d->state != Activated)
         return; // rejected or over: nothing left to wait for
+    // The change has ended and the array's drives came before the task began to wait: waiting the
+    // forced time would only tell the user later, and wrongly, that they never came.
+    if (d->drivesCameBeforeWaiting()) {
+        endNotFormatted(DiskFormatter::DrivesCameBeforeWaiting);
+        return;
+    }
     d->forceStartFormatting = true;
     d->startupTimeout = kForcedStartupTimeout;
     startTimeoutTimer();

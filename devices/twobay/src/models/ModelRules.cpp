@@ -29,8 +29,10 @@ bool resetModelCache(Abstract2BayAdapterPrivate& device, bool* changed, const Mo
         device.readCache([](const TwoBayCache& cache) { return cache.capabilities; });
     device.writeCache([&](TwoBayCache& cache) {
         note(cache.raidMode, base, changed);
-        if (base != BaseRAID_NoValue)
+        if (base != BaseRAID_NoValue) {
             cache.layoutUnsettledSince.reset();
+            cache.layoutWaitOver = false;
+        }
     });
     if (rules.askInterfaceType) {
         const uint8_t interfaceType = device.claimInterfaceType();

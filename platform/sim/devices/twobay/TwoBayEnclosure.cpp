@@ -501,6 +501,12 @@ void TwoBayEnclosure::setInitialising(Clock::Duration duration)
         timer_->schedule(*initialisingUntil_);
 }
 
+void TwoBayEnclosure::showLayoutAfterDone(Clock::Duration after)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    state_.layoutShownAfterDone = after;
+}
+
 void TwoBayEnclosure::settle()
 {
     {
@@ -531,8 +537,8 @@ void TwoBayEnclosure::settleLocked(Clock::SteadyTime now)
         layoutAfterInitialising_.reset();
         state_.acknowledge = 0;
         reportLocked(0x05, 0, 0);
-        if (config_.layoutShownAfterDone > Clock::Duration::zero()) {
-            initialisingUntil_ = now + config_.layoutShownAfterDone;
+        if (state_.layoutShownAfterDone > Clock::Duration::zero()) {
+            initialisingUntil_ = now + state_.layoutShownAfterDone;
             if (timer_)
                 timer_->schedule(*initialisingUntil_);
         }

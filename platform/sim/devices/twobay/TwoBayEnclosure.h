@@ -204,6 +204,9 @@ public:
     void timeOutAtDevice();
     /** The RAID byte reads 0xE5 for `duration` (a very long one keeps it initialising). */
     void setInitialising(Clock::Duration duration);
+    /** From the next change on, the RAID byte names the new layout `after` the change is
+     *  reported done (see TwoBayEnclosureConfig::layoutShownAfterDone). */
+    void showLayoutAfterDone(Clock::Duration after);
     /** Applies what is due by the platform clock (the end of an initialisation, a button the
      *  user presses by himself). Every request does this too. */
     void settle();

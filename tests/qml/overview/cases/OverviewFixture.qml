@@ -30,7 +30,8 @@ Item {
     }
 
     function arrayData(fields) {
-        var row = { id: 0, name: "Media", sizeStr: "12 TB", raidDescription: "RAID 5", raid: EnumTypes.RAID_5,
+        var row = { id: 0, name: "Media", sizeStr: "12 TB", raidDescription: "RAID 5", raidLevelDescription: "RAID 5",
+                    raid: EnumTypes.RAID_5,
                     vdDistributionAvailable: 12e12, vdDistributionBackup: 4e12, vdBGA: EnumTypes.VDBGA_None,
                     vdStatus: EnumTypes.VDStatus_FunctionalAndInitialized, isBroken: false, isNoProtection: false,
                     vdConsistentStatusDescription: "Functional", supportInitialization: false,

@@ -20,6 +20,21 @@ TestCase {
     // Formatting tasks that began to wait: a drive that comes before is no new drive to them.
     // Aimed at the formatter once the window has started the back end that holds it.
     SignalSpy { id: taskActivated; signalName: "taskActivated" }
+    // The class, code and parameters of each event the window sees, as it comes.
+    property var seenEvents: []
+    Connections {
+        id: eventLog
+        target: null
+        function onNewEventFound(item) {
+            if (!item)
+                return
+            // A copy: the list read from the event follows the event, which goes.
+            var params = []
+            for (var i = 0; item.params && i < item.params.length; ++i)
+                params.push(item.params[i])
+            testCase.seenEvents.push({ evtClass: Number(item.evtClass), code: Number(item.code), params: params })
+        }
+    }
 
     function fileName(url) { return String(url).replace(/^.*\//, "") }
     function snapshot(name) {
@@ -74,6 +89,7 @@ TestCase {
         // The back end starts behind the window's first frame.
         tryVerify(function () { return window.started }, 5000, "the back end starts")
         taskActivated.target = DiskFormatter
+        eventLog.target = EventListModel
         window.update()
         waitForRendering(window.contentItem)
         compare(fileName(window.screenLoader.source), "ScreenIndex.qml")
@@ -209,7 +225,8 @@ TestCase {
         tryCompare(page(), "objectName", "pageOverview")
         mouseClick(findChild(page(), "createArrayButton"))
         var choose = wizardPage("chooseRAIDPhaseBivane")
-        tryVerify(function () { return choose.selector.button(index) && choose.selector.button(index).y > 0 })
+        // Laid out once the last of the three layouts is below the first.
+        tryVerify(function () { return choose.selector.button(2) && choose.selector.button(2).y > 0 })
         tryVerify(function () { return choose.proxy.ready })
         mouseClick(choose.selector.button(index))
         mouseClick(choose.rightButton)
@@ -279,5 +296,107 @@ TestCase {
         compare(window.popupLoader.item, null, "no failure to report")
         waitForRendering(window.contentItem)
         snapshot("twobay-missed-request-raid1.png")
+    }
+
+    // The RAID column of the overview's one array.
+    function raidShown() {
+        var row = findChild(page(), "arrayRow0")
+        return row ? findChild(row, "raidText").text : ""
+    }
+    // The events seen since `from` (a length of seenEvents) of this class and code.
+    function seenSince(from, evtClass, code) {
+        return seenEvents.slice(from).filter(function (event) {
+            return event.evtClass === evtClass && event.code === code
+        })
+    }
+
+    // The enclosure names its new layout minutes after it reports the change done, its RAID byte
+    // saying meanwhile that it initialises. From the press of its button until then the overview
+    // shows the array's level as not known, never the layout before; the change is announced once
+    // its events stop waiting for the layout, without one, and the level follows once the
+    // enclosure names it.
+    function test_5_aLayoutTheEnclosureNamesLateIsNotKnownUntilThen() {
+        selectDevice(serial)
+        compare(PackageVDListModel.currentItem.raid, EnumTypes.RAID_1)
+        verify(twoBay.showLayoutAfterDone(serial, 200000))
+        var tasksBefore = taskActivated.count
+        var eventsBefore = seenEvents.length
+        sendChange(0) // RAID 0
+        tryVerify(function () { fetchEvents(); return wizardName() === "ModifyRAIDRequest.qml" }, 5000,
+                  "the request opens the confirmation wizard")
+        compare(raidShown(), "RAID 1", "waiting for the button, the array is the one before")
+        verify(twoBay.pressRaidButton(serial))
+        tryVerify(function () { fetchEvents(); return taskActivated.count === tasksBefore + 1 }, 5000,
+                  "a formatting task waits")
+        tryVerify(function () { fetchEvents(); return raidShown() === "Not known yet" }, 5000,
+                  "the enclosure builds the new array")
+
+        verify(twoBay.letTimePass(11000))
+        compare(twoBay.acknowledgeStage(serial), 0)
+        compare(twoBay.raidByte(serial), 0xE5)
+        fetchEvents()
+        compare(raidShown(), "Not known yet", "done, the layout not named yet")
+        compare(DiskFormatter.activeTaskList.length, 1, "the new drive waits for the change's end")
+
+        // The change's events wait two minutes for the layout, then it is announced without one.
+        verify(twoBay.letTimePass(120000))
+        tryVerify(function () { fetchEvents(); return seenSince(eventsBefore, EnumTypes.EvtClass_MISC, EventTypes.Misc_MODIFY_ALDER_RAID_ACKNOWLEDGE_FINISHED).length === 1 }, 5000,
+                  "the change is announced as finished")
+        compare(seenSince(eventsBefore, EnumTypes.EvtClass_VD, EventTypes.VD_MODIFY).length, 0, "no level it did not name")
+        compare(raidShown(), "Not known yet")
+        compare(PackageVDListModel.currentItem.sizeStr, "\u2014", "nor a size")
+        tryCompare(DiskFormatter.activeTaskList, "length", 0, 10000, "the new drive is formatted")
+        compare(window.popupLoader.item, null, "no failure to report")
+        waitForRendering(window.contentItem)
+        snapshot("twobay-layout-not-known.png")
+
+        verify(twoBay.letTimePass(80000))
+        compare(twoBay.raidByte(serial), 0)
+        tryVerify(function () { fetchEvents(); return raidShown() === "RAID 0" }, 5000, "the level named at last")
+        var modified = seenSince(eventsBefore, EnumTypes.EvtClass_VD, EventTypes.VD_MODIFY)
+        compare(modified.length, 1)
+        compare(modified[0].params, [EnumTypes.RAID_0], "in RAID 0")
+        verify(twoBay.showLayoutAfterDone(serial, 0))
+    }
+
+    // The user leaves the two-bay while its change waits for the button and comes back once the
+    // change has ended: its new volume came while the window showed another device, before any
+    // formatting task could watch for it. The window says so as soon as it sees the change's
+    // events, and erases nothing.
+    function test_6_aChangeThatEndedWhileTheUserWasElsewhereIsToldNotFormattedAtOnce() {
+        selectDevice(serial)
+        compare(PackageVDListModel.currentItem.raid, EnumTypes.RAID_0)
+        var erasedBefore = twoBay.erasures()
+        sendChange(1) // RAID 1
+        tryVerify(function () { fetchEvents(); return wizardName() === "ModifyRAIDRequest.qml" }, 5000,
+                  "the request opens the confirmation wizard")
+        selectDevice(anotherDevice())
+        tryVerify(function () { return wizardName() === "" }, 5000, "the wizard goes with the device")
+
+        verify(twoBay.pressRaidButton(serial))
+        verify(twoBay.letTimePass(11000))
+        compare(twoBay.acknowledgeStage(serial), 0, "the change has ended")
+        compare(twoBay.raidByte(serial), 1)
+
+        selectDevice(serial)
+        tryVerify(function () {
+            fetchEvents()
+            return window.popupLoader.item !== null && fileName(window.popupLoader.source) === "FormattingFailedNotice.qml"
+        }, 5000, "told at once")
+        var notice = window.popupLoader.item
+        compare(notice.reason, DiskFormatter.DrivesCameBeforeWaiting)
+        tryVerify(function () { return notice.currentPage !== null && !notice.animationRunning })
+        compare(notice.currentPage.text, "The new volume was not formatted. It appeared on this computer before "
+                + "Tarnwell began to watch for it. Use " + notice.currentPage.leftButton.caption + " to format it.")
+        compare(DiskFormatter.activeTaskList.length, 0, "nothing waits for it")
+        compare(twoBay.erasures(), erasedBefore, "nothing erased")
+        tryVerify(function () {
+            return PackageVDListModel.count === 1 && PackageVDListModel.extendItem(0)
+                   && PackageVDListModel.currentItem.raid === EnumTypes.RAID_1
+        }, 5000, "the array reads its new layout")
+        waitForRendering(window.contentItem)
+        snapshot("twobay-ended-while-elsewhere.png")
+        mouseClick(notice.currentPage.rightButton)
+        tryVerify(function () { return window.popupLoader.item === null })
     }
 }

@@ -16,7 +16,8 @@ QtObject {
         DiskUtilityFailed,
         ForegroundInitialization,
         OutOfReachOverUsb,
-        FormatterNotStarted
+        FormatterNotStarted,
+        DrivesCameBeforeWaiting
     }
 
     property bool activateAnswer: true

@@ -26,7 +26,8 @@ public:
     Abstract2BayAdapter& operator=(const Abstract2BayAdapter&) = delete;
 
     // Cached or fresh values.
-    /** Fresh answers other than 0, 1 and 3 give 15. */
+    /** Fresh answers other than 0, 1 and 3 give 15; so does the cache while the layout read back
+     *  after a report is not known (isLayoutUnsettled). */
     BaseRAIDMode getBaseRAID(bool cached) const;
     std::string getAlias(bool cached) const;
     uint8_t getPackageVDState(bool cached) const;
@@ -78,8 +79,13 @@ public:
     bool tryProcessInputReport();
     /** Whether the layout read back after the last report is not known yet (the cache alone). */
     bool isLayoutUnsettled() const;
-    /** For an unsettled layout, asks the enclosure once more; true while it is still awaited,
-     *  false once it is known or given up. */
+    /** Whether the photographs no longer wait for that layout (the cache alone). */
+    bool isLayoutWaitOver() const;
+    /** Whether the array stands with a layout not known: the enclosure builds an acknowledged
+     *  change, or has ended one without naming its layout yet (the cache alone). */
+    bool isLayoutBeingSetUp() const;
+    /** For an unsettled layout, asks the enclosure once more; true while its photographs still
+     *  wait for it, false once it is known or the wait is over. */
     bool awaitLayout();
     /** False without asking the device while the minimum configuration is not valid. */
     bool setRAID(ExtendedRAIDMode mode);

@@ -43,9 +43,14 @@ struct TwoBayReadings {
         return a.knownModificationAnswer(mode);
     }
     /** Whether the last report's layout is not known yet; while awaitLayout() answers true its
-     *  photograph waits. awaitLayout() asks the enclosure once more. */
+     *  photograph waits, and once layoutWaitOver() the photographs go on without it (the
+     *  refresh of the optional configuration asks for it then). awaitLayout() asks the
+     *  enclosure once more. */
     static bool layoutUnsettled(const AdapterType& a) { return a.isLayoutUnsettled(); }
+    static bool layoutWaitOver(const AdapterType& a) { return a.isLayoutWaitOver(); }
     static bool awaitLayout(AdapterType& a) { return a.awaitLayout(); }
+    /** The array stands but its layout is not known: it is being set up. */
+    static bool layoutBeingSetUp(const AdapterType& a) { return a.isLayoutBeingSetUp(); }
     /** The two-bay family does not record who started a RAID change. */
     static uint8_t acknowledgeInitiator(const AdapterType&) { return 255; }
 

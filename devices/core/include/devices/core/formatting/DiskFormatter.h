@@ -41,6 +41,9 @@ public:
         OutOfReachOverUsb,
         /** No formatting task could be started. */
         FormatterNotStarted,
+        /** The array's drives were there before the task began to wait (the change ended while
+         *  the window looked elsewhere, or before its events were read): it cannot see them come. */
+        DrivesCameBeforeWaiting,
     };
     Q_ENUM(NotFormattedReason)
 

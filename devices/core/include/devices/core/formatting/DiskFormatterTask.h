@@ -5,9 +5,11 @@
 // chosen (ArrayDriveIdentity): any other drive that appears meanwhile is left alone. Where the
 // enclosure reports no unit serial, its drives are known by its model alone: only blank drives
 // are taken, and when more of the model come before formatting starts than the task waits for,
-// none is formatted. A start-up timer ends a task that does not find its drives; a task that
-// cannot know its drives ends at once. Every end without formatted drives is logged and reported
-// with its reason.
+// none is formatted. A start-up timer ends a task that does not find its drives (drives found
+// before a start that is not automatic wait the forced time for it); a task that
+// cannot know its drives ends at once, and so does one asked to start (the change has ended)
+// whose array's drives were there before it began to wait, as it can never see them come. Every
+// end without formatted drives is logged and reported with its reason.
 //
 // The thread only runs an event loop: the task object stays on the thread that made it (the GUI
 // thread), and all its work runs there. Starting the thread activates the task; taskFinished

@@ -167,21 +167,25 @@ bool captureChanges(EventHistories& histories, std::map<std::wstring, bool>& reo
     EventStateHistory& history = found->second;
 
     bool captured = false;
-    // A report is photographed once the enclosure shows the layout it left: a change that ended
-    // while the enclosure still said it was initialising must not be announced with the old one.
-    // Until then nothing later is photographed either, so the order of the events holds.
-    const auto photographOnceSettled = [&] {
-        if (Readings::layoutUnsettled(*adapter) && Readings::awaitLayout(*adapter))
-            return false;
+    const auto photograph = [&] {
         addEventState<Readings>(*adapter, history);
         captured = true;
-        return true;
     };
-    if (Readings::layoutUnsettled(*adapter) && !photographOnceSettled())
-        return captured;
-    while (adapter->tryProcessInputReport()) {
-        if (!photographOnceSettled())
+    // A report that ends a change is photographed once the enclosure shows the layout it left, so
+    // the change is not announced with the old one; until then nothing later is photographed
+    // either, so the order of the events holds. An enclosure that goes on saying it initialises
+    // holds them for a while only: then they go on with the layout not known, which the periodic
+    // refresh of what the cache lacks asks for, photographing it once named.
+    if (Readings::layoutUnsettled(*adapter) && !Readings::layoutWaitOver(*adapter)) {
+        if (Readings::awaitLayout(*adapter))
             return captured;
+        photograph();
+    }
+    while (adapter->tryProcessInputReport()) {
+        if (Readings::layoutUnsettled(*adapter) && !Readings::layoutWaitOver(*adapter) &&
+            Readings::awaitLayout(*adapter))
+            return captured;
+        photograph();
     }
 
     bool& pending = reopenPending[serial];
