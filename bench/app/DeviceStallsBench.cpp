@@ -15,6 +15,7 @@
 // milliseconds.
 
 #include "ControllerExchanges.h"
+#include "ProgramWindow.h"
 
 #include <app/StartupRoutines.h>
 #include <models/AdapterListModel.h>
@@ -26,8 +27,6 @@
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
@@ -206,9 +205,7 @@ int main(int argc, char** argv)
 {
     const std::string scenario = argc > 1 ? argv[1] : "start";
     const int delayMs = argc > 2 ? std::atoi(argv[2]) : 0;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QStandardPaths::setTestModeEnabled(true); // settings and the event log stay out of the user's own
+    tw::bench::useOffscreenProgram();
     if (!tw::bench::loadDemoMachine(TW_BENCH_MACHINE))
         return 1;
     // A second enclosure like the demo's, found after it, so the demo's stays the current one.
@@ -224,9 +221,6 @@ int main(int argc, char** argv)
 
     Startup::registerStartupRoutines();
     QApplication app(argc, argv);
-    QSettings settings;
-    settings.setValue(QStringLiteral("UI/DataUsePoliciesAccepted"), true);
-    settings.setValue(QStringLiteral("UI/TelemetryWizardAccepted"), true);
-    settings.sync();
+    tw::bench::answerStartUpQuestions();
     return runScenario(scenario, delayMs);
 }

@@ -15,6 +15,7 @@
 // many times at waits spread over the first seconds, as users come.
 
 #include "ControllerExchanges.h"
+#include "ProgramWindow.h"
 
 #include "sim/devices/twobay/TwoBayEnclosure.h"
 
@@ -26,14 +27,11 @@
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QSettings>
-#include <QStandardPaths>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <thread>
 
 namespace {
@@ -121,38 +119,19 @@ int adapterIndex(const QString& serial)
     return -1;
 }
 
-/** Takes "<option>N" out of the arguments; 0 without it. */
-int takeOption(int& argc, char** argv, const char* option)
-{
-    int value = 0;
-    int kept = 0;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], option, std::strlen(option)) == 0)
-            value = std::atoi(argv[i] + std::strlen(option));
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-    return value;
-}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int waitMs = takeOption(argc, argv, "--wait-ms=");
-    const int slowMs = takeOption(argc, argv, "--slow-ms=");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QStandardPaths::setTestModeEnabled(true);
+    const int waitMs = tw::bench::takeIntOption(argc, argv, "--wait-ms=");
+    const int slowMs = tw::bench::takeIntOption(argc, argv, "--slow-ms=");
+    tw::bench::useOffscreenProgram();
     if (!tw::bench::loadDemoMachine(TW_BENCH_MACHINE))
         return 1;
     Startup::registerStartupRoutines();
     QApplication app(argc, argv);
-    QSettings settings;
-    settings.setValue(QStringLiteral("UI/DataUsePoliciesAccepted"), true);
-    settings.setValue(QStringLiteral("UI/TelemetryWizardAccepted"), true);
-    settings.sync();
+    tw::bench::answerStartUpQuestions();
 
     QQmlApplicationEngine engine;
     engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));

@@ -10,6 +10,7 @@
 // --other-devices-events stores N events of four other devices besides (default 0).
 
 #include "ControllerExchanges.h"
+#include "ProgramWindow.h"
 #include "InstructionCount.h"
 
 #include <app/SettingsManager.h>
@@ -32,11 +33,8 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
-#include <QStandardPaths>
 
 #include <algorithm>
-#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -245,21 +243,6 @@ void notificationsPageOpen(benchmark::State& state)
 }
 BENCHMARK(notificationsPageOpen)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
-/** Takes "--other-devices-events=N" out of the arguments; 0 without it. */
-int takeOtherDevicesEvents(int& argc, char** argv)
-{
-    const char* option = "--other-devices-events=";
-    int value = 0;
-    int kept = 0;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], option, std::strlen(option)) == 0)
-            value = std::atoi(argv[i] + std::strlen(option));
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-    return value;
-}
 
 /** The window up over the demo machine, its arrays read and its start-up notices answered. */
 bool startWindow(QQmlApplicationEngine& engine)
@@ -298,20 +281,14 @@ bool startWindow(QQmlApplicationEngine& engine)
 
 int main(int argc, char** argv)
 {
-    const int otherDevicesEvents = takeOtherDevicesEvents(argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QStandardPaths::setTestModeEnabled(true); // settings and the event log stay out of the user's own
+    const int otherDevicesEvents = tw::bench::takeIntOption(argc, argv, "--other-devices-events=");
+    tw::bench::useOffscreenProgram();
     gSerial = enclosureSerial(TW_BENCH_MACHINE);
     if (gSerial.isEmpty() || !tw::bench::loadDemoMachine(TW_BENCH_MACHINE))
         return 1;
     Startup::registerStartupRoutines();
     QApplication app(argc, argv);
-    // The start-up questions count as answered, without consent to send usage data.
-    QSettings settings;
-    settings.setValue(QStringLiteral("UI/DataUsePoliciesAccepted"), true);
-    settings.setValue(QStringLiteral("UI/TelemetryWizardAccepted"), true);
-    settings.sync();
+    tw::bench::answerStartUpQuestions();
     if (!storeEvents(gSerial, otherDevicesEvents)) {
         std::fprintf(stderr, "could not store the events\n");
         return 1;

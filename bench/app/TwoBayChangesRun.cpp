@@ -12,6 +12,7 @@
 //   taskset -c 0 build/bench/twobay_changes_run [--changes=N]
 
 #include "ControllerExchanges.h"
+#include "ProgramWindow.h"
 #include "sim/World.h"
 #include "sim/devices/twobay/TwoBayEnclosure.h"
 
@@ -22,8 +23,6 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -224,36 +223,18 @@ QtObject {
 }
 )QML";
 
-int takeOption(int& argc, char** argv, const char* option, int fallback)
-{
-    int value = fallback;
-    int kept = 0;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], option, std::strlen(option)) == 0)
-            value = std::atoi(argv[i] + std::strlen(option));
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-    return value;
-}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int changes = takeOption(argc, argv, "--changes=", 20);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QStandardPaths::setTestModeEnabled(true);
+    const int changes = tw::bench::takeIntOption(argc, argv, "--changes=", 20);
+    tw::bench::useOffscreenProgram();
     if (!tw::bench::loadDemoMachine(TW_BENCH_MACHINE))
         return 1;
     Startup::registerStartupRoutines();
     QApplication app(argc, argv);
-    QSettings settings;
-    settings.setValue(QStringLiteral("UI/DataUsePoliciesAccepted"), true);
-    settings.setValue(QStringLiteral("UI/TelemetryWizardAccepted"), true);
-    settings.sync();
+    tw::bench::answerStartUpQuestions();
 
     Machine machine;
     auto engine = std::make_unique<QQmlApplicationEngine>();

@@ -1,0 +1,49 @@
+#pragma once
+// What the measurements in the program's own window share: their integer options, the window
+// offscreen with its files out of the user's own, and the start-up questions answered.
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QString>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace tw::bench {
+
+/** Takes "<option>N" out of the arguments and answers N; `fallback` without it. */
+inline int takeIntOption(int& argc, char** argv, const char* option, int fallback = 0)
+{
+    const size_t length = std::strlen(option);
+    int value = fallback;
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], option, length) == 0)
+            value = std::atoi(argv[i] + length);
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return value;
+}
+
+/** The window offscreen, drawn as the tests draw it, and the settings and the event log kept out
+ *  of the user's own. Before the application object is made. */
+inline void useOffscreenProgram()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+/** The start-up questions count as answered, without consent to send usage data. Once the
+ *  application object is made. */
+inline void answerStartUpQuestions()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("UI/DataUsePoliciesAccepted"), true);
+    settings.setValue(QStringLiteral("UI/TelemetryWizardAccepted"), true);
+    settings.sync();
+}
+
+} // namespace tw::bench
