@@ -29,6 +29,28 @@ std::string adapter(const FakeAdapter& a)
            "</SubDevice></Adapter>";
 }
 
+// The facade's answer as text, freed; "(none)" without one.
+std::string take(char* answer)
+{
+    const std::string text = answer ? answer : "(none)";
+    UniversalAdapterWrapper::FreeData(answer);
+    return text;
+}
+
+std::string adaptersOf(const UniversalAdapterWrapper& facade)
+{
+    char* answer = nullptr;
+    facade.GetArrayInfo("Adapter", &answer);
+    return take(answer);
+}
+
+std::string eventsOf(const UniversalAdapterWrapper& facade)
+{
+    char* answer = nullptr;
+    facade.GetEvent(&answer);
+    return take(answer);
+}
+
 const FakeAdapter S1{"S1", "0", "1"};
 const FakeAdapter S2{"S2", "0", "130"};
 const FakeAdapter S3{"S3", "1", "130"};
@@ -50,26 +72,8 @@ protected:
 
     FakeFamilyState& family(std::size_t index) { return *families[index]; }
 
-    static std::string take(char* answer)
-    {
-        const std::string text = answer ? answer : "(none)";
-        UniversalAdapterWrapper::FreeData(answer);
-        return text;
-    }
-
-    std::string adapters()
-    {
-        char* answer = nullptr;
-        wrapper->GetArrayInfo("Adapter", &answer);
-        return take(answer);
-    }
-
-    std::string events()
-    {
-        char* answer = nullptr;
-        wrapper->GetEvent(&answer);
-        return take(answer);
-    }
+    std::string adapters() { return adaptersOf(*wrapper); }
+    std::string events() { return eventsOf(*wrapper); }
 
     std::string single(const char* type, const char* id, bool* result = nullptr)
     {
@@ -375,42 +379,28 @@ TEST(UniversalAdapterWrapperLateFamilies, AdaptersOfAFamilyThatStartsLaterMakeNo
     states[2]->onStart = [&] { startOfC.wait(); };
     Counter started;
     UniversalAdapterWrapper facade(creators, 1, [&] { started.add(); });
-    auto adaptersOf = [&facade] {
-        char* answer = nullptr;
-        facade.GetArrayInfo("Adapter", &answer);
-        const std::string text = answer ? answer : "(none)";
-        UniversalAdapterWrapper::FreeData(answer);
-        return text;
-    };
-    auto eventsOf = [&facade] {
-        char* answer = nullptr;
-        facade.GetEvent(&answer);
-        const std::string text = answer ? answer : "(none)";
-        UniversalAdapterWrapper::FreeData(answer);
-        return text;
-    };
 
     ASSERT_TRUE(facade.SelectAdapter("S1"));
-    EXPECT_EQ(adaptersOf(), "<Adapters>" + adapter(S1) + "</Adapters>");
-    EXPECT_EQ(eventsOf(), "<Events/>");
+    EXPECT_EQ(adaptersOf(facade), "<Adapters>" + adapter(S1) + "</Adapters>");
+    EXPECT_EQ(eventsOf(facade), "<Events/>");
 
     startOfC.open();
     ASSERT_TRUE(started.reaches(2)) << "family C never told that it had started";
     const FakeAdapter S5{"S5", "1", "1"};
     states[0]->adapters = {S1, S5};
-    EXPECT_EQ(eventsOf(), "<Events>" + plugEvent(true, "1", "S5", "1") + "</Events>");
-    EXPECT_EQ(adaptersOf(), "<Adapters>" + adapter(S1) + adapter(S5) + adapter(S4) + "</Adapters>");
+    EXPECT_EQ(eventsOf(facade), "<Events>" + plugEvent(true, "1", "S5", "1") + "</Events>");
+    EXPECT_EQ(adaptersOf(facade), "<Adapters>" + adapter(S1) + adapter(S5) + adapter(S4) + "</Adapters>");
 
     startOfB.open();
     ASSERT_TRUE(started.reaches(3)) << "family B never told that it had started";
-    EXPECT_EQ(adaptersOf(), "<Adapters>" + adapter(S1) + adapter(S5) + adapter(S2) + adapter(S4) + "</Adapters>");
-    EXPECT_EQ(eventsOf(), "<Events/>");
+    EXPECT_EQ(adaptersOf(facade), "<Adapters>" + adapter(S1) + adapter(S5) + adapter(S2) + adapter(S4) + "</Adapters>");
+    EXPECT_EQ(eventsOf(facade), "<Events/>");
     EXPECT_TRUE(facade.SelectAdapter("S2"));
     EXPECT_STREQ(facade.GetBridgeVersion(), "B");
 
     // Once joined, a family's adapter that leaves is news like any other.
     states[2]->adapters.clear();
-    EXPECT_EQ(eventsOf(), "<Events>" + plugEvent(false, "0", "S4", "263") + "</Events>");
+    EXPECT_EQ(eventsOf(facade), "<Events>" + plugEvent(false, "0", "S4", "263") + "</Events>");
 }
 
 // An adapter there at a family's start that the family could list only after its start (it
@@ -433,40 +423,26 @@ TEST(UniversalAdapterWrapperLateFamilies, AnAdapterOfTheStartListedLateMakesNoPl
     Counter told;
     UniversalAdapterWrapper facade(creators, BridgeWrapperFactory::kWaitForAll, [&] { told.add(); });
     ASSERT_TRUE(told.reaches(3));
-    auto adaptersOf = [&facade] {
-        char* answer = nullptr;
-        facade.GetArrayInfo("Adapter", &answer);
-        const std::string text = answer ? answer : "(none)";
-        UniversalAdapterWrapper::FreeData(answer);
-        return text;
-    };
-    auto eventsOf = [&facade] {
-        char* answer = nullptr;
-        facade.GetEvent(&answer);
-        const std::string text = answer ? answer : "(none)";
-        UniversalAdapterWrapper::FreeData(answer);
-        return text;
-    };
     ASSERT_TRUE(facade.SelectAdapter("S1"));
-    EXPECT_EQ(eventsOf(), "<Events/>");
+    EXPECT_EQ(eventsOf(facade), "<Events/>");
 
     // B's second enclosure answers at last: B lists it and says it was there from the start.
     states[1]->adapters = {S2, S3};
     states[1]->reportLate("S3");
     EXPECT_TRUE(told.reaches(4)) << "the window is told";
-    EXPECT_EQ(eventsOf(), "<Events/>");
-    EXPECT_EQ(adaptersOf(), "<Adapters>" + adapter(S1) + adapter(S2) + adapter(S3) + adapter(S4) + "</Adapters>");
-    EXPECT_EQ(eventsOf(), "<Events/>");
+    EXPECT_EQ(eventsOf(facade), "<Events/>");
+    EXPECT_EQ(adaptersOf(facade), "<Adapters>" + adapter(S1) + adapter(S2) + adapter(S3) + adapter(S4) + "</Adapters>");
+    EXPECT_EQ(eventsOf(facade), "<Events/>");
 
     // Reported again, or reported by the list read first: still nothing.
     states[1]->reportLate("S3");
-    EXPECT_EQ(adaptersOf(), "<Adapters>" + adapter(S1) + adapter(S2) + adapter(S3) + adapter(S4) + "</Adapters>");
-    EXPECT_EQ(eventsOf(), "<Events/>");
+    EXPECT_EQ(adaptersOf(facade), "<Adapters>" + adapter(S1) + adapter(S2) + adapter(S3) + adapter(S4) + "</Adapters>");
+    EXPECT_EQ(eventsOf(facade), "<Events/>");
 
     // One that comes without a report is plugged in.
     const FakeAdapter S6{"S6", "2", "130"};
     states[1]->adapters = {S2, S3, S6};
-    EXPECT_EQ(eventsOf(), "<Events>" + plugEvent(true, "2", "S6", "130") + "</Events>");
+    EXPECT_EQ(eventsOf(facade), "<Events>" + plugEvent(true, "2", "S6", "130") + "</Events>");
 }
 
 TEST(UniversalAdapterWrapperBuffers, FreeDataIgnoresNullsAndPrintToBufferIsCompact)

@@ -3,6 +3,7 @@
 // and out while the program runs.
 
 #include "AdapterListLog.h"
+#include "Eventually.h"
 #include "DemoMachineFixture.h"
 #include "QtPrinters.h"
 
@@ -34,6 +35,8 @@ using namespace platform::sim;
 using namespace modelstest;
 
 namespace {
+
+using tw::test::eventually;
 
 // What one event poll of the demo's controller asks of it when no event is waiting.
 constexpr size_t kEventPollRequests = 3;
@@ -249,18 +252,6 @@ public:
     std::atomic<int> hid{0};
     std::atomic<int> scsi{0};
 };
-
-// Waits (with a bound that only ends a broken test) until `done` holds.
-bool eventually(const std::function<bool()>& done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::yield();
-    }
-    return true;
-}
 
 // The device menu's signs: the current device's arrays and disks as its lists read them, the
 // other devices' as their families hold them, poll by poll, and a controller that is not current
@@ -555,28 +546,29 @@ private:
     int m_count = 0;
 };
 
-// Holds every look at the HID devices after the first thread's, until released: the first thread
-// that asks a two-bay enclosure anything at the start is its first, short look, which must end for
-// its family's start to end; its preparation after that waits. The window's thread is never held.
-class HeldAfterFirstLook {
+// Holds the exchanges with devices that `picks` chooses, made by threads other than the window's,
+// until released: what those threads would do next waits meanwhile. `picks` is asked under the
+// holder's lock, one exchange at a time.
+class ExchangesHeld {
 public:
-    HeldAfterFirstLook() : m_window(std::this_thread::get_id())
+    explicit ExchangesHeld(std::function<bool(World::Exchange)> picks)
+        : m_window(std::this_thread::get_id()), m_picks(std::move(picks))
     {
         World::instance().setExchangeHook([this](World::Exchange kind) {
-            if (kind != World::Exchange::HidReport || std::this_thread::get_id() == m_window)
+            if (std::this_thread::get_id() == m_window)
                 return;
             std::unique_lock<std::mutex> lock(m_mutex);
-            if (m_firstLook == std::thread::id())
-                m_firstLook = std::this_thread::get_id();
-            if (std::this_thread::get_id() != m_firstLook)
+            if (m_held && m_picks(kind))
                 m_released.wait_for(lock, std::chrono::seconds(20), [this] { return !m_held; });
         });
     }
-    ~HeldAfterFirstLook()
+    ~ExchangesHeld()
     {
         release();
         World::instance().setExchangeHook({});
     }
+    ExchangesHeld(const ExchangesHeld&) = delete;
+    ExchangesHeld& operator=(const ExchangesHeld&) = delete;
     void release()
     {
         {
@@ -588,11 +580,25 @@ public:
 
 private:
     const std::thread::id m_window;
+    const std::function<bool(World::Exchange)> m_picks;
     std::mutex m_mutex;
     std::condition_variable m_released;
     bool m_held = true;
-    std::thread::id m_firstLook;
 };
+
+// Every look at the HID devices after the first thread's: the first thread that asks a two-bay
+// enclosure anything at the start is its first, short look, which must end for its family's start
+// to end; its preparation after that waits.
+std::function<bool(World::Exchange)> looksAfterTheFirst()
+{
+    return [first = std::thread::id()](World::Exchange kind) mutable {
+        if (kind != World::Exchange::HidReport)
+            return false;
+        if (first == std::thread::id())
+            first = std::this_thread::get_id();
+        return std::this_thread::get_id() != first;
+    };
+}
 
 // A two-bay enclosure there from the start that answers late (it is still initialising when its
 // family's start ends, and its preparation goes on afterwards) is no new device once it answers:
@@ -612,7 +618,7 @@ TEST(DevicePresentAtStartOverSim, AnEnclosureThatAnswersLateIsNotAnnouncedAsNew)
     TwoBayEnclosure::find(TwoBay.toStdString())->setInitialising(std::chrono::seconds(3));
 
     // The enclosure's preparation after the start waits until the test lets it go on.
-    HeldAfterFirstLook preparation;
+    ExchangesHeld preparation(looksAfterTheFirst());
     auto told = std::make_shared<CountOfCalls>();
     Bridge::setWrapperMaker(
         [told] { return Kelvor::UniversalAdapterWrapper::withDefaultFamilies([told] { told->add(); }); });
@@ -655,40 +661,6 @@ TEST(DevicePresentAtStartOverSim, AnEnclosureThatAnswersLateIsNotAnnouncedAsNew)
     QL_API_RescanAdapter();
 }
 
-// Holds every exchange with a device made by a thread other than the window's, until released: the
-// device families that start on threads of their own cannot end their start meanwhile.
-class OtherThreadsHeld {
-public:
-    OtherThreadsHeld() : m_window(std::this_thread::get_id())
-    {
-        World::instance().setExchangeHook([this](World::Exchange) {
-            if (std::this_thread::get_id() == m_window)
-                return;
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_released.wait_for(lock, std::chrono::seconds(20), [this] { return !m_held; });
-        });
-    }
-    ~OtherThreadsHeld()
-    {
-        release();
-        World::instance().setExchangeHook({});
-    }
-    void release()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_held = false;
-        }
-        m_released.notify_all();
-    }
-
-private:
-    const std::thread::id m_window;
-    std::mutex m_mutex;
-    std::condition_variable m_released;
-    bool m_held = true;
-};
-
 // The requests a controller was sent since its log was last cleared, as "class/function" in hex
 // (F0/02: its settings; F0/13: its link and features; F0/10: an OEM status, here whether it
 // sleeps; F0/01: its identity, read by a rescan; FD/00: the clock a rescan sets).
@@ -716,7 +688,8 @@ protected:
     tw::test::SimulatedMachine machine;
     tw::test::ManualClockScope time;
     std::shared_ptr<QuilletEnclosure> second;
-    std::unique_ptr<OtherThreadsHeld> held = std::make_unique<OtherThreadsHeld>();
+    // The device families that start on threads of their own cannot end their start meanwhile.
+    std::unique_ptr<ExchangesHeld> held = std::make_unique<ExchangesHeld>([](World::Exchange) { return true; });
     std::shared_ptr<CountOfCalls> told = std::make_shared<CountOfCalls>();
     const int families = static_cast<int>(Kelvor::BridgeWrapperFactory::defaultCreators().size());
 

@@ -4,6 +4,7 @@
 // integration is a switch.
 
 #include "DriveTestSupport.h"
+#include "Eventually.h"
 #include "ManualClockScope.h"
 #include "devices/core/SCSIEntryPoint.h"
 #include "devices/twobay/AbstractASMLegendAdapter.h"
@@ -94,18 +95,6 @@ inline std::vector<Bytes> ledRequests(const LedController& controller, uint8_t r
         if (packet.size() > 3 && packet[1] == 0x09 && packet[3] == request)
             found.push_back(packet);
     return found;
-}
-
-/** Polls (yielding) until the condition holds, at most ten seconds. */
-inline bool eventually(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::yield();
-    }
-    return true;
 }
 
 class LedTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 // threads deliver.
 
 #include "SimulatedMachine.h"
+#include "Eventually.h"
 #include "platform/Clock.h"
 
 #include <chrono>
@@ -111,15 +112,4 @@ inline platform::sim::HidDeviceConfig hidConfig(const std::string& serial, uint1
 
 /** Waits until `ready` holds (yielding, at most 20 s): for what an observer thread delivers,
  *  never as a pause of its own. */
-inline bool eventually(const std::function<bool()>& ready)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::yield();
-    }
-    return true;
-}
-
 } // namespace tw::test

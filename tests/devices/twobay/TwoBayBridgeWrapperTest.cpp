@@ -2,6 +2,7 @@
 // plug and stop, the bridge operations, and events from the device to getEvent.
 
 #include "TwoBayFixture.h"
+#include "Eventually.h"
 #include "devices/twobay/Alder/BridgeWrapper.h"
 #include "devices/twobay/Birch/BridgeWrapper.h"
 
@@ -15,6 +16,7 @@
 using namespace Kelvor;
 using platform::sim::TwoBayEnclosureConfig;
 using platform::sim::TwoBayModel;
+using tw::test::eventually;
 
 namespace {
 
@@ -100,17 +102,6 @@ protected:
         return tw::test::taken(out);
     }
     /** Waits (real time, bounded) for what another thread of the wrapper does. */
-    static bool eventually(const std::function<bool()>& done)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::yield();
-        }
-        return true;
-    }
-
     std::vector<std::unique_ptr<Abstract2BayBridgeWrapperPrivate>> started;
 };
 

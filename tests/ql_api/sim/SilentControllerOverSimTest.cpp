@@ -2,6 +2,7 @@
 // caller waits for it once, then nothing more is sent to it until the library's own probe finds it
 // answering again, and a rescan meanwhile lists it as it was.
 #include "SimController.h"
+#include "Eventually.h"
 
 #include "ql_api/AdapterRecords.h"
 #include "ql_api/DiskRecords.h"
@@ -26,18 +27,7 @@ void PrintTo(QuilletTransport transport, std::ostream* out)
 namespace {
 
 using std::chrono::milliseconds;
-
-// Waits (with a bound that only ends a broken test) for what another thread does.
-bool eventually(const std::function<bool()>& done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::yield();
-    }
-    return true;
-}
+using tw::test::eventually;
 
 class SilentControllerOverSim : public tw::test::SimControllerTest,
                                 public ::testing::WithParamInterface<QuilletTransport> {

@@ -95,17 +95,6 @@ void TelemetryServer::routeToNowhere(bool nowhere)
     Telemetry::setSenderOptions(options);
 }
 
-bool eventually(const std::function<bool()>& condition)
-{
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > giveUp)
-            return false;
-        std::this_thread::yield();
-    }
-    return true;
-}
-
 bool logged(const std::string& text)
 {
     return platform::sim::World::instance().systemLog().contains(text);

@@ -2,6 +2,7 @@
 // What the telemetry client's tests share: a loopback HTTPS server that the posts reach through a
 // test authority, the library's process-wide state put back after each test, and the log.
 
+#include "Eventually.h"
 #include "SimulatedMachine.h"
 #include "TestCertificateAuthority.h"
 #include "ThreadedHttpsServer.h"
@@ -59,9 +60,6 @@ private:
 /** True when a kept entry of the system log contains the text. */
 bool logged(const std::string& text);
 size_t loggedCount(const std::string& text);
-/** Waits until the condition holds, checking between yields of the processor; false after a
- *  generous bound. For outcomes that other threads write right after a post ends. */
-bool eventually(const std::function<bool()>& condition);
 /** A new folder of its own in the test's home, for a database directory. */
 std::string freshDirectory(const std::string& name);
 /** The permission bits of what lies at `path` (a link is not followed); 0 when nothing does. */
