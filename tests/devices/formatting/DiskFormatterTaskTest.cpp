@@ -125,8 +125,6 @@ protected:
 const QString kTooFew = "empty diff. set for HDD states";
 const QString kStarting = "flag forceStartFormatting";
 
-} // namespace
-
 TEST_F(DiskFormatterTaskTest, WaitsForTheArraysDrivesLeavingEveryOtherDriveAloneThenFormatsThem)
 {
     // A drive that was there before: its volumes may come and go while the task waits.
@@ -523,3 +521,5 @@ TEST_F(DiskFormatterTaskTest, AStartAskedForBeforeActivationIsKeptWithTheForcedT
         machine.world().drives().unplug("disk5");
     }
 }
+
+} // namespace

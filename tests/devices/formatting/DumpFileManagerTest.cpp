@@ -29,8 +29,6 @@ protected:
     const std::string backup = DumpFileManager::backupFilePath().toStdString();
 };
 
-} // namespace
-
 TEST_F(DumpFileManagerTest, TheFileGoesFromOneVolumeToTheNextThroughAPrivateBackup)
 {
     const QByteArray content("\x01\x00config\xff", 9);
@@ -108,3 +106,5 @@ TEST_F(DumpFileManagerTest, LinksAreNeverFollowed)
     EXPECT_EQ(::access((elsewhere + "/.vaultline.config").c_str(), F_OK), -1);
     ::unlink(folder.c_str());
 }
+
+} // namespace
