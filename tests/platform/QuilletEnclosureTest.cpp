@@ -75,8 +75,6 @@ protected:
     tw::test::SimulatedMachine machine;
 };
 
-}  // namespace
-
 TEST_F(QuilletEnclosureTest, RegistryPresenceOfEachTransport)
 {
     QuilletEnclosureConfig dext;
@@ -431,3 +429,5 @@ TEST_F(QuilletEnclosureTest, DemoMachineHasAnEnclosureBehindTheUsbBridge)
     EXPECT_TRUE(QuilletEnclosure::plugged().empty());
     EXPECT_EQ(machine.world().scsi().target(enclosures[0]->service()), nullptr);
 }
+
+}  // namespace
