@@ -2,11 +2,11 @@
 // wall-clock time of the window's first frame, of the first frame that shows the program's main
 // screen, and of the moment the program's device list holds every device of the machine, in the
 // file that TW_FRAME_CLOCK names ("<what> <nanoseconds since the epoch> <frame number>" a line).
-// Once it has seen all it waits for, it ends the program; with TW_FRAME_CLOCK_CLOSE set (a number of
-// seconds) it closes the window that long afterwards instead, as the user does, and notes the steps of the quit that follows (the close,
-// the event loop's last call, the application object's end, the process's exit). It changes
-// nothing of the program: it finds the window through an application-wide event filter and only
-// reads what the window and the device list say.
+// Once it has seen all it waits for, it ends the program; with TW_FRAME_CLOCK_CLOSE set (a number
+// of seconds) it closes the window that long afterwards instead, as the user does, and notes the
+// steps of the quit that follows: the close, the quit handlers done, the application object's end
+// begun and the process's exit. It changes nothing of the program: it finds the window through an
+// application-wide event filter and only reads what the window and the device list say.
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -112,7 +112,6 @@ private:
         // they are done.
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
                 [this] { note("quit-handlers-done"); });
-        connect(QCoreApplication::instance(), &QObject::destroyed, [] { noteAt("application-destroyed", 0); });
         std::atexit([] { noteAt("exit", 0); });
         QTimer::singleShot(m_closeAfterMs, m_window, [this] {
             note("close");
@@ -140,7 +139,13 @@ void installFrameClock()
         return;
     const char* devices = std::getenv("TW_FRAME_CLOCK_DEVICES");
     const char* close = std::getenv("TW_FRAME_CLOCK_CLOSE");
-    auto* clock = new FrameClock(devices ? std::atoi(devices) : 0, close && *close ? std::atoi(close) * 1000 : -1);
+    const bool closes = close && *close;
+    if (closes) {
+        // Connected before anything of the program or Qt can be, so this notes the start of the
+        // application object's end, before Qt waits there for its name look-ups.
+        QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { noteAt("application-destroyed", 0); });
+    }
+    auto* clock = new FrameClock(devices ? std::atoi(devices) : 0, closes ? std::atoi(close) * 1000 : -1);
     clock->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(clock);
 }
