@@ -12,6 +12,9 @@
 #   program's compile time. Files of one target therefore share a scope: names local to a file
 #   (anonymous namespaces, statics) must differ within its target. Files that cannot share yet are
 #   listed in cmake/unity-skip.txt and compile on their own; TARNWELL_UNITY=OFF builds file by file.
+#   No file of a batch is the compiler's main file, so GCC warns of every class with linkage that
+#   derives from or holds a type local to its file (-Wsubobject-linkage): a test's fixture and its
+#   tests share the anonymous namespace, and a private class's members are of named types.
 # A target of fewer source files than TW_SPEED_MIN_SOURCES would spend more on its precompiled header
 # than it saves.
 option(TARNWELL_PCH "Precompile the common headers of the targets with several source files" ON)

@@ -3,6 +3,13 @@ set(TARNWELL_SANITIZE "" CACHE STRING "Sanitizers to build with: address,undefin
 option(TARNWELL_BUILD_BENCH "Build the benchmarks in bench/" ON)
 
 add_compile_options(-Wall -Wextra)
+# CI builds with warnings as errors (scripts/build passes TARNWELL_WERROR from the environment;
+# .ci/run sets it), so a new warning stops the run instead of hiding among the build's lines. Qt's,
+# GoogleTest's and the other Debian headers are system headers and stay out of it.
+option(TARNWELL_WERROR "Treat compiler warnings as errors" OFF)
+if(TARNWELL_WERROR)
+  add_compile_options(-Werror)
+endif()
 
 # Linking the many test programs with their debug information takes a large share of a build with
 # the default linker; LLVM's (Debian's lld) does the same work in less time and processor time.

@@ -2,9 +2,11 @@
 // wall-clock time of the window's first frame, of the first frame that shows the program's main
 // screen, and of the moment the program's device list holds every device of the machine, in the
 // file that TW_FRAME_CLOCK names ("<what> <nanoseconds since the epoch> <frame number>" a line).
-// Once it has seen all it waits for, it ends the program. It changes nothing of the program: it
-// finds the window through an application-wide event filter and only reads what the window and
-// the device list say.
+// Once it has seen all it waits for, it ends the program; with TW_FRAME_CLOCK_CLOSE set (a number
+// of seconds) it closes the window that long afterwards instead, as the user does, and notes the
+// steps of the quit that follows: the close, the quit handlers done, the application object's end
+// begun and the process's exit. It changes nothing of the program: it finds the window through an
+// application-wide event filter and only reads what the window and the device list say.
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -19,6 +21,8 @@
 
 namespace {
 
+std::FILE* notes = nullptr;
+
 long long nowNs()
 {
     timespec time{};
@@ -26,9 +30,15 @@ long long nowNs()
     return static_cast<long long>(time.tv_sec) * 1000000000LL + time.tv_nsec;
 }
 
+void noteAt(const char* what, int frame)
+{
+    std::fprintf(notes, "%s %lld %d\n", what, nowNs(), frame);
+    std::fflush(notes);
+}
+
 class FrameClock : public QObject {
 public:
-    FrameClock(std::FILE* out, int devices) : m_out(out), m_devices(devices) {}
+    FrameClock(int devices, int closeAfterMs) : m_devices(devices), m_closeAfterMs(closeAfterMs) {}
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
@@ -44,11 +54,7 @@ protected:
     }
 
 private:
-    void note(const char* what)
-    {
-        std::fprintf(m_out, "%s %lld %d\n", what, nowNs(), m_frames);
-        std::fflush(m_out);
-    }
+    void note(const char* what) { noteAt(what, m_frames); }
 
     void frameSwapped()
     {
@@ -98,11 +104,23 @@ private:
         if (m_finished)
             return;
         m_finished = true;
-        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        if (m_closeAfterMs < 0 || !m_window) {
+            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            return;
+        }
+        // Connected after the program's own handlers of the same signal, so this notes when
+        // they are done.
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                [this] { note("quit-handlers-done"); });
+        std::atexit([] { noteAt("exit", 0); });
+        QTimer::singleShot(m_closeAfterMs, m_window, [this] {
+            note("close");
+            m_window->close();
+        });
     }
 
-    std::FILE* m_out;
     int m_devices;
+    int m_closeAfterMs;
     QPointer<QQuickWindow> m_window;
     QPointer<QAbstractItemModel> m_list;
     int m_frames = 0;
@@ -116,11 +134,18 @@ void installFrameClock()
     const char* path = std::getenv("TW_FRAME_CLOCK");
     if (!path || !*path)
         return;
-    std::FILE* out = std::fopen(path, "a");
-    if (!out)
+    notes = std::fopen(path, "a");
+    if (!notes)
         return;
     const char* devices = std::getenv("TW_FRAME_CLOCK_DEVICES");
-    auto* clock = new FrameClock(out, devices ? std::atoi(devices) : 0);
+    const char* close = std::getenv("TW_FRAME_CLOCK_CLOSE");
+    const bool closes = close && *close;
+    if (closes) {
+        // Connected before anything of the program or Qt can be, so this notes the start of the
+        // application object's end, before Qt waits there for its name look-ups.
+        QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { noteAt("application-destroyed", 0); });
+    }
+    auto* clock = new FrameClock(devices ? std::atoi(devices) : 0, closes ? std::atoi(close) * 1000 : -1);
     clock->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(clock);
 }

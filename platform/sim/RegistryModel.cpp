@@ -5,9 +5,8 @@
 
 namespace platform::sim {
 
-namespace {
-
-struct Entry {
+// Not in the anonymous namespace: the model's data, a class every file may name, holds them.
+struct RegistryEntry {
     RegistryEntryId id = 0;
     std::string className;
     std::vector<std::string> superclasses;
@@ -19,7 +18,9 @@ struct Entry {
     uint32_t references = 0;
 };
 
-bool entryMatches(const Entry& entry, const Matching& matching)
+namespace {
+
+bool entryMatches(const RegistryEntry& entry, const Matching& matching)
 {
     if (matching.entryId != kNoRegistryEntry && entry.id != matching.entryId)
         return false;
@@ -123,25 +124,25 @@ struct Registration {
 
 struct RegistryModel::Private {
     mutable std::recursive_mutex mutex;
-    std::map<RegistryEntryId, Entry> entries;
+    std::map<RegistryEntryId, RegistryEntry> entries;
     RegistryEntryId rootId = 0;
     RegistryEntryId nextId = 0x1000;  // ids are never reused, so a stale handle stays stale
     std::vector<Registration> registrations;
     uint64_t nextRegistration = 1;
 
-    Entry* find(RegistryEntryId id)
+    RegistryEntry* find(RegistryEntryId id)
     {
         auto it = entries.find(id);
         return it == entries.end() ? nullptr : &it->second;
     }
-    const Entry* find(RegistryEntryId id) const
+    const RegistryEntry* find(RegistryEntryId id) const
     {
         auto it = entries.find(id);
         return it == entries.end() ? nullptr : &it->second;
     }
     void dropIfUnused(RegistryEntryId id)
     {
-        const Entry* entry = find(id);
+        const RegistryEntry* entry = find(id);
         if (entry && !entry->attached && entry->references == 0)
             entries.erase(id);
     }
@@ -162,7 +163,7 @@ NotificationSource::~NotificationSource()
 
 RegistryModel::RegistryModel() : d(std::make_unique<Private>())
 {
-    Entry root;
+    RegistryEntry root;
     root.id = d->nextId++;
     root.className = "IORegistryEntry";
     root.name = "Root";
@@ -185,10 +186,10 @@ RegistryEntryId RegistryModel::add(RegistryEntryId parent, RegistryEntryDescript
         std::lock_guard<std::recursive_mutex> lock(d->mutex);
         if (parent == kNoRegistryEntry)
             parent = d->rootId;
-        Entry* parentEntry = d->find(parent);
+        RegistryEntry* parentEntry = d->find(parent);
         if (!parentEntry || !parentEntry->attached)
             return kNoRegistryEntry;
-        Entry entry;
+        RegistryEntry entry;
         entry.id = id = d->nextId++;
         entry.className = std::move(description.className);
         entry.superclasses = std::move(description.superclasses);
@@ -196,7 +197,7 @@ RegistryEntryId RegistryModel::add(RegistryEntryId parent, RegistryEntryDescript
         entry.properties = std::move(description.properties);
         entry.parent = parent;
         parentEntry->children.push_back(id);
-        const Entry& added = d->entries.emplace(id, std::move(entry)).first->second;
+        const RegistryEntry& added = d->entries.emplace(id, std::move(entry)).first->second;
         for (Registration& registration : d->registrations) {
             if (registration.type != NotificationType::FirstMatch || !entryMatches(added, registration.matching))
                 continue;
@@ -231,10 +232,10 @@ void RegistryModel::remove(RegistryEntryId id)
     std::vector<std::shared_ptr<NotificationSource>> keepAlive;
     {
         std::lock_guard<std::recursive_mutex> lock(d->mutex);
-        Entry* entry = d->find(id);
+        RegistryEntry* entry = d->find(id);
         if (!entry || !entry->attached || id == d->rootId)
             return;
-        if (Entry* parent = d->find(entry->parent)) {
+        if (RegistryEntry* parent = d->find(entry->parent)) {
             auto& siblings = parent->children;
             siblings.erase(std::remove(siblings.begin(), siblings.end(), id), siblings.end());
         }
@@ -245,12 +246,12 @@ void RegistryModel::remove(RegistryEntryId id)
             const RegistryEntryId current = stack.back();
             stack.pop_back();
             order.push_back(current);
-            if (Entry* e = d->find(current))
+            if (RegistryEntry* e = d->find(current))
                 stack.insert(stack.end(), e->children.begin(), e->children.end());
         }
         std::reverse(order.begin(), order.end());
         for (RegistryEntryId current : order) {
-            Entry* e = d->find(current);
+            RegistryEntry* e = d->find(current);
             if (!e)
                 continue;
             e->attached = false;
@@ -278,7 +279,7 @@ void RegistryModel::remove(RegistryEntryId id)
             }
         }
         for (RegistryEntryId current : order) {
-            if (Entry* e = d->find(current))
+            if (RegistryEntry* e = d->find(current))
                 e->children.clear();
             d->dropIfUnused(current);
         }
@@ -290,7 +291,7 @@ void RegistryModel::remove(RegistryEntryId id)
 bool RegistryModel::setProperty(RegistryEntryId id, const std::string& key, PropertyValue value)
 {
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
-    Entry* entry = d->find(id);
+    RegistryEntry* entry = d->find(id);
     if (!entry)
         return false;
     entry->properties[key] = std::move(value);
@@ -300,14 +301,14 @@ bool RegistryModel::setProperty(RegistryEntryId id, const std::string& key, Prop
 bool RegistryModel::removeProperty(RegistryEntryId id, const std::string& key)
 {
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
-    Entry* entry = d->find(id);
+    RegistryEntry* entry = d->find(id);
     return entry && entry->properties.erase(key) > 0;
 }
 
 bool RegistryModel::isAttached(RegistryEntryId id) const
 {
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
-    const Entry* entry = d->find(id);
+    const RegistryEntry* entry = d->find(id);
     return entry && entry->attached;
 }
 
@@ -325,7 +326,7 @@ void RegistryModel::clear()
 uint32_t RegistryModel::referenceCount(RegistryEntryId id) const
 {
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
-    const Entry* entry = d->find(id);
+    const RegistryEntry* entry = d->find(id);
     return entry ? entry->references : 0;
 }
 
@@ -394,7 +395,7 @@ ReturnCode RegistryModel::copyProperties(RegistryEntryId id, PropertyDictionary*
     if (!properties)
         return ret::kBadArgument;
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
-    const Entry* entry = d->find(id);
+    const RegistryEntry* entry = d->find(id);
     if (!entry)
         return ret::kBadArgument;
     *properties = entry->properties;
@@ -406,7 +407,7 @@ ReturnCode RegistryModel::getName(RegistryEntryId id, std::string* name) const
     if (!name)
         return ret::kBadArgument;
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
-    const Entry* entry = d->find(id);
+    const RegistryEntry* entry = d->find(id);
     if (!entry)
         return ret::kBadArgument;
     *name = entry->name;
@@ -418,7 +419,7 @@ ReturnCode RegistryModel::getClassName(RegistryEntryId id, std::string* classNam
     if (!className)
         return ret::kBadArgument;
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
-    const Entry* entry = d->find(id);
+    const RegistryEntry* entry = d->find(id);
     if (!entry)
         return ret::kBadArgument;
     *className = entry->className;
@@ -428,7 +429,7 @@ ReturnCode RegistryModel::getClassName(RegistryEntryId id, std::string* classNam
 bool RegistryModel::conformsTo(RegistryEntryId id, const std::string& className) const
 {
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
-    const Entry* entry = d->find(id);
+    const RegistryEntry* entry = d->find(id);
     if (!entry)
         return false;
     return entry->className == className ||
@@ -441,13 +442,13 @@ ReturnCode RegistryModel::getParent(RegistryEntryId id, RegistryEntryId* parent)
         return ret::kBadArgument;
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
     *parent = kNoRegistryEntry;
-    const Entry* entry = d->find(id);
+    const RegistryEntry* entry = d->find(id);
     if (!entry)
         return ret::kBadArgument;
     // A detached entry has left the plane: it has no parent any more.
     if (!entry->attached || id == d->rootId)
         return ret::kNotFound;
-    Entry* up = d->find(entry->parent);
+    RegistryEntry* up = d->find(entry->parent);
     if (!up)
         return ret::kNotFound;
     ++up->references;
@@ -460,13 +461,13 @@ ReturnCode RegistryModel::getPath(RegistryEntryId id, std::string* path, size_t 
     if (!path)
         return ret::kBadArgument;
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
-    const Entry* entry = d->find(id);
+    const RegistryEntry* entry = d->find(id);
     if (!entry)
         return ret::kBadArgument;
     if (!entry->attached)
         return ret::kNotFound;
     std::vector<const std::string*> names;
-    for (const Entry* e = entry; e && e->id != d->rootId; e = d->find(e->parent))
+    for (const RegistryEntry* e = entry; e && e->id != d->rootId; e = d->find(e->parent))
         names.push_back(&e->name);
     std::string text = std::string(kServicePlane) + ":";
     if (names.empty())
@@ -485,15 +486,15 @@ RegistryEntryId RegistryModel::entryFromPath(const std::string& path)
     if (path.compare(0, prefix.size(), prefix) != 0)
         return kNoRegistryEntry;
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
-    Entry* current = d->find(d->rootId);
+    RegistryEntry* current = d->find(d->rootId);
     size_t start = prefix.size();
     while (current && start < path.size()) {
         const size_t slash = path.find('/', start);
         const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         start = slash == std::string::npos ? path.size() : slash + 1;
-        Entry* next = nullptr;
+        RegistryEntry* next = nullptr;
         for (RegistryEntryId child : current->children) {
-            Entry* c = d->find(child);
+            RegistryEntry* c = d->find(child);
             if (c && c->attached && c->name == name) {
                 next = c;
                 break;
@@ -513,11 +514,11 @@ ReturnCode RegistryModel::children(RegistryEntryId id, std::vector<RegistryEntry
         return ret::kBadArgument;
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
     children->clear();
-    const Entry* entry = d->find(id);
+    const RegistryEntry* entry = d->find(id);
     if (!entry)
         return ret::kBadArgument;
     for (RegistryEntryId child : entry->children) {
-        if (Entry* c = d->find(child)) {
+        if (RegistryEntry* c = d->find(child)) {
             ++c->references;
             children->push_back(child);
         }
@@ -528,14 +529,14 @@ ReturnCode RegistryModel::children(RegistryEntryId id, std::vector<RegistryEntry
 void RegistryModel::retain(RegistryEntryId id)
 {
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
-    if (Entry* entry = d->find(id))
+    if (RegistryEntry* entry = d->find(id))
         ++entry->references;
 }
 
 ReturnCode RegistryModel::release(RegistryEntryId id)
 {
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
-    Entry* entry = d->find(id);
+    RegistryEntry* entry = d->find(id);
     if (!entry || entry->references == 0)
         return ret::kBadArgument;
     --entry->references;

@@ -6,9 +6,8 @@
 
 namespace platform {
 
-namespace {
-
-// Messages wait in the queue until the run loop that has the port's source performs it.
+// Messages wait in the queue until the run loop that has the port's source performs it. Not in an
+// anonymous namespace: the port's data, a class every file may name, holds one.
 class PortQueue final : public NotificationQueue {
 public:
     void post(std::function<void()> message) override
@@ -43,8 +42,6 @@ private:
     std::deque<std::function<void()>> messages_;
     std::weak_ptr<RunLoopSource> source_;
 };
-
-}  // namespace
 
 struct NotificationPort::Private {
     std::shared_ptr<PortQueue> queue;

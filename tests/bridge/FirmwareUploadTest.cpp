@@ -121,8 +121,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(FirmwareUpload, OnePassReportsProgressAndGatesEverythingElse)
 {
     plug(0x6);
@@ -256,3 +254,5 @@ TEST_F(FirmwareUpload, TheCheckedImageIsTheUploadedImage)
     EXPECT_EQ(std::string(received.image.begin(), received.image.end()), bytes);
     EXPECT_EQ(FWOperation::getInstance().getPercentage(), 100);
 }
+
+}  // namespace

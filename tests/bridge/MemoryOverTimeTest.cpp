@@ -84,8 +84,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(MemoryOverTime, ThousandsOfArrayListsStayFlat)
 {
     expectFlat("array list", kSanitized ? 800 : 3000, listArrays);
@@ -95,3 +93,5 @@ TEST_F(MemoryOverTime, ThousandsOfFiveSecondPollsStayFlat)
 {
     expectFlat("5-second poll", kSanitized ? 500 : 2000, pollAsTheProgramDoes);
 }
+
+} // namespace

@@ -34,8 +34,6 @@ protected:
     void TearDown() override { tw::test::removeStore(); }
 };
 
-} // namespace
-
 TEST_F(ScheduleDue, RulesAtFixedTimes)
 {
     const DueCase cases[] = {
@@ -106,3 +104,5 @@ TEST_F(ScheduleDue, SeveralDueAreListedInIndexTextOrder)
     EXPECT_EQ(due[1].index, 100);
     EXPECT_EQ(due[2].index, 9);
 }
+
+} // namespace

@@ -76,8 +76,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(ScheduleRunner, DailyCheckRunsOnceInItsWindowAndWritesItsOutcome)
 {
     tw::test::setLocal(time.clock(), 2026, 1, 5, 9, 0);
@@ -254,3 +252,5 @@ TEST(ScheduleRunnerSerial, UnprintableSerialBytesAreStoredAsQuestionMarks)
     QL_API_RescanAdapter();
     tw::test::removeStore();
 }
+
+} // namespace

@@ -39,8 +39,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(ScheduleStore, AddedScheduleIsListedWithItsFieldsAndNewStatus)
 {
     EXPECT_EQ(tw::test::scheduleList(), "<Schedules />");
@@ -236,3 +234,5 @@ TEST_F(ScheduleStore, InitScheduleAndSingleAnswer)
     EXPECT_FALSE(getSingleInfo("Schedule", "0", &out));
     EXPECT_EQ(send("<CheckSchedule/>"), 0); // an empty table and no controller
 }
+
+} // namespace

@@ -56,8 +56,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(TableStore, NewFileHoldsTheEmptyTableAndAppendsRows)
 {
     DataReader reader(path);
@@ -211,3 +209,5 @@ TEST_F(TableStore, SavesKeepTheFileModeAndNoLinkIsFollowed)
     EXPECT_EQ(tw::test::readFile(victim), "keep");
     EXPECT_EQ(load(reader)->getRowCount(), 2);
 }
+
+} // namespace

@@ -687,8 +687,9 @@ TEST_F(SmtpDialogue, AServerThatStopsAnsweringEndsTheConnectionAndTheMessageInPr
         ASSERT_TRUE(runEventsUntil([&] { return server->scriptDone(); }))
             << events.log.join(" | ").toStdString() << "\n"
             << transcript();
-        if (!c.halfReadLine.isEmpty())
+        if (!c.halfReadLine.isEmpty()) {
             ASSERT_TRUE(runEventsUntil([&] { return silent.hasExtension(c.halfReadLine); }));
+        }
         ASSERT_NO_FATAL_FAILURE(expireAfter(silent, "replyTimer", c.waitMs));
         EXPECT_EQ(events.log, c.log);
         EXPECT_EQ(silent.pendingMessages(), c.pending) << "the others wait for the next connection";

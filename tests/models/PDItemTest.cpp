@@ -98,8 +98,6 @@ TEST_F(DiskItem, CloneCopiesTheSmartTable)
     EXPECT_FALSE(PDItem::clone(PDItem::Ptr()));
 }
 
-} // namespace
-
 // A disk past its SMART thresholds reads with no attribute at all; its answer to the status
 // request (0x4F within the thresholds) is what the item goes by, and only when SMART was read.
 TEST_F(DiskItem, SmartThresholdsExceededFollowsTheDisksStatusAnswer)
@@ -122,3 +120,5 @@ TEST_F(DiskItem, SmartThresholdsExceededFollowsTheDisksStatusAnswer)
     }
     EXPECT_EQ(announced.count(), 4) << "each read announces the SMART state";
 }
+
+} // namespace

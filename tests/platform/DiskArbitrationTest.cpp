@@ -169,8 +169,6 @@ protected:
     sim::DriveBay& drives() { return machine.world().drives(); }
 };
 
-} // namespace
-
 TEST_F(DiskArbitrationTest, ASessionHearsTheKnownDisksOnRegistrationThenEveryArrivalAndRemoval)
 {
     ASSERT_NE(drives().plug(drive("disk4", {"A", "B"})), 0u);
@@ -362,3 +360,5 @@ TEST_F(DiskArbitrationTest, TheMachineDoesNotMountAClaimedVolumeUntilTheClaimGoe
     EXPECT_EQ(mountNow("disk10s1"), nullptr);
     EXPECT_TRUE(mounted("/dev/disk10s1"));
 }
+
+} // namespace

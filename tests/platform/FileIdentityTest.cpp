@@ -315,8 +315,9 @@ TEST_F(FileIdentityTest, AProgramRunOnAUsersBehalfIsTheUserFromItsStart)
         unsetenv("TARNWELL_MACHINE");
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.substr(0, run.output.find('\n')), c.judgedAs);
-        if (!c.groups.empty())
+        if (!c.groups.empty()) {
             EXPECT_NE(run.output.find("\n" + c.groups + "\n"), std::string::npos) << run.output;
+        }
     }
     // No user can be 4294967295: the program stops before its main.
     ASSERT_TRUE(onBehalfOf(4294967295L));

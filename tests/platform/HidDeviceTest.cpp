@@ -53,8 +53,6 @@ protected:
     std::shared_ptr<EchoResponder> responder = std::make_shared<EchoResponder>();
 };
 
-} // namespace
-
 TEST_F(HidDeviceTest, SharedAndSeizedOpensExcludeEachOtherAsThePlatformDoes)
 {
     const RegistryEntryId service = plug();
@@ -214,3 +212,5 @@ TEST_F(HidDeviceTest, TheExchangeHookRunsBeforeEachTransferOnItsThread)
     ASSERT_EQ(loggedBefore.size(), 2u);
     EXPECT_EQ(loggedBefore[1], loggedBefore[0] + 1) << "each transfer is logged after its hook ran";
 }
+
+} // namespace

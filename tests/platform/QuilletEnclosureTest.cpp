@@ -77,8 +77,6 @@ protected:
     tw::test::SimulatedMachine machine;
 };
 
-}  // namespace
-
 TEST_F(QuilletEnclosureTest, RegistryPresenceOfEachTransport)
 {
     QuilletEnclosureConfig dext;
@@ -490,3 +488,5 @@ TEST_F(QuilletEnclosureTest, DemoMachineHasAnEnclosureBehindTheUsbBridge)
     EXPECT_TRUE(QuilletEnclosure::plugged().empty());
     EXPECT_EQ(machine.world().scsi().target(enclosures[0]->service()), nullptr);
 }
+
+}  // namespace

@@ -52,8 +52,6 @@ protected:
     tw::test::SimulatedMachine machine;
 };
 
-} // namespace
-
 TEST_F(QuilletModelTest, ListsHonourThePageHeaderAndThePredefinedForm)
 {
     auto enclosure = machine.plug(fiveDisks());
@@ -300,3 +298,5 @@ TEST_F(QuilletModelTest, ScenarioDescribesDisksArraysSparesAndEvents)
         EXPECT_TRUE(QuilletEnclosure::plugged().empty()) << c.entry;
     }
 }
+
+} // namespace

@@ -43,8 +43,6 @@ protected:
     sim::RegistryModel& model = machine.world().registry();
 };
 
-}  // namespace
-
 TEST(PropertyValueTest, TypesAndEquality)
 {
     EXPECT_EQ(PropertyValue::number(3, 8), PropertyValue::number(3, 32));  // width does not matter
@@ -359,3 +357,5 @@ TEST_F(RegistryTest, PropertySearchGoesDownOrUpAndGivesBackWhatItWalked)
     EXPECT_EQ(Registry::searchProperty(middle, "Vendor", false, false, &value), ret::kNotFound);
     EXPECT_EQ(model.totalReferences(), 0u);
 }
+
+}  // namespace

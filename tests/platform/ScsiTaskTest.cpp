@@ -50,8 +50,6 @@ protected:
     RegistryEntryId service = 0;
 };
 
-}  // namespace
-
 TEST_F(ScsiTaskTest, ExecutesCommandsWithDataBothWays)
 {
     std::unique_ptr<ScsiDevice> device;
@@ -201,3 +199,5 @@ TEST_F(ScsiTaskTest, TheExchangeHookRunsBeforeEachCommand)
     machine.world().setExchangeHook({});
     EXPECT_EQ(commandsBefore, (std::vector<uint64_t>{0, 1}));
 }
+
+}  // namespace

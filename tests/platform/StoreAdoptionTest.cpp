@@ -111,8 +111,9 @@ TEST_F(StoreAdoption, AnothersReadableFileIsCarriedOverAndTheOldFileIsNeverWritt
         SCOPED_TRACE(c.what);
         const std::string original = c.secondName ? elsewhere + "/original" : store;
         writeAs(original, known, c.secondName ? 0 : 4243, c.secondName ? 0644 : 0666);
-        if (c.secondName)
+        if (c.secondName) {
             ASSERT_EQ(::link(original.c_str(), store.c_str()), 0);
+        }
         const int old = ::open(store.c_str(), O_RDONLY);
         ASSERT_GE(old, 0);
         const Entry before = entryAt(store);
@@ -131,8 +132,9 @@ TEST_F(StoreAdoption, AnothersReadableFileIsCarriedOverAndTheOldFileIsNeverWritt
         EXPECT_EQ(info.st_mode & 07777, before.mode);
         EXPECT_EQ(static_cast<uint64_t>(info.st_size), known.size());
         ::close(old);
-        if (c.secondName)
+        if (c.secondName) {
             EXPECT_EQ(tw::test::readFile(original), known);
+        }
         EXPECT_EQ(platform::Paths::adoptStore(store, kLimit), Found::Own) << "once carried over it is ours";
         expectNothingElseInTheFolder();
         ::unlink(store.c_str());
@@ -168,8 +170,9 @@ TEST_F(StoreAdoption, WhatCannotBeCarriedOverGivesWayAndWhatItPointsAtStays)
         EXPECT_TRUE(tw::test::endsWithoutWaitingOn(store, [&] { found = platform::Paths::adoptStore(store, kLimit); }))
             << "the carry-over waited on what stands under the name";
         EXPECT_EQ(found, c.found);
-        if (c.found == Found::GaveWay)
+        if (c.found == Found::GaveWay) {
             EXPECT_FALSE(entryAt(store).exists) << "the name is free for a new store";
+        }
         EXPECT_EQ(tw::test::readFile(target), "not a store");
         ::rmdir(store.c_str());
         ::unlink(store.c_str());

@@ -153,8 +153,9 @@ protected:
             ASSERT_TRUE(S_ISDIR(entry.mode));
             EXPECT_EQ(entry.owner, kUser);
             EXPECT_EQ(entry.mode & (S_IWGRP | S_IWOTH), 0u);
-            if (mode != 0)
+            if (mode != 0) {
                 EXPECT_EQ(entry.mode & 07777, mode);
+            }
         }
     }
 

@@ -56,8 +56,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(Aes, ArrayMemberPortIsRefusedAndSendsNothing)
 {
     shelf.disks = {{1, 1, 0, 0, 1000, 512, 0}, {2, 1, 0, 0, 1000, 512, 1}};
@@ -125,3 +123,5 @@ TEST_F(Aes, ForceOnlinePacking)
     EXPECT_EQ(sent.length, 72u);
     EXPECT_EQ(key[0], 9);  // the caller's record is left as it was
 }
+
+}  // namespace

@@ -68,8 +68,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(DiskGroups, CreateSendsControllerUnitsAndReportsKiB)
 {
     start();
@@ -522,3 +520,5 @@ TEST_F(DiskGroups, EveryFunctionChecksTheAdapterNumber)
     EXPECT_TRUE(controller->requests().empty());
     platform::Clock::install(previousClock);
 }
+
+} // namespace

@@ -56,8 +56,6 @@ protected:
     uint32_t sequence(int i) const { return u32le(records[i].raw, er::kSequenceNo); }
 };
 
-} // namespace
-
 TEST_F(Events, AllPendingEventsInOneCall)
 {
     queue(firstShelf, 100, 8);
@@ -196,8 +194,6 @@ TEST_F(Events, AControllerThatNeverRunsDryDoesNotHoldTheCaller)
     EXPECT_EQ(firstShelf.eventRequests, 256);
 }
 
-namespace {
-
 struct TextCase {
     uint16_t cls, code, device;
     uint32_t params[4];
@@ -220,8 +216,6 @@ _Event_Record eventRecord(const TextCase& c)
     r.raw[er::kSenseDataLength] = c.senseLength;
     return r;
 }
-
-} // namespace
 
 TEST(EventTexts, TextsByClassAndCode)
 {
@@ -348,3 +342,5 @@ TEST(EventTexts, TimesAreLocalUnlessUtcIsAsked)
     EXPECT_STREQ(text, "Wed Nov 15 01:13:20 2023"); // the adapter-detected event keeps local time
     UTCStatus = 2;
 }
+
+} // namespace

@@ -102,8 +102,6 @@ void expectWithinRoom(const ListFamily& family)
     EXPECT_LE(lh::returned(list.data()), kRoom);
 }
 
-} // namespace
-
 TEST_F(HostileLists, EveryListStaysWithinTheCallersRoom)
 {
     // Segments (bit 28) and encryption (bit 12) on; the RAID-status list then takes its
@@ -129,3 +127,5 @@ TEST_F(HostileLists, InternalPageLoopsStayWithinTheirPages)
     QL_Spare_GetCurrentInfo(0, summary.data());
     EXPECT_LE(u16le(summary.data(), 4), 4);
 }
+
+} // namespace

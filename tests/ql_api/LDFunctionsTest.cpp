@@ -91,8 +91,6 @@ const uint8_t* record(const std::vector<uint8_t>& list, uint16_t i, uint16_t siz
     return list.data() + lh::kSize + static_cast<size_t>(i) * size;
 }
 
-} // namespace
-
 TEST_F(VirtualDisks, ListIsMappedAndStopsAtTheFirstUnfilledPlace)
 {
     ShelfVD ninety{0, 15, 0x31, 0, 0, 128, 5, 3, 184320}; // 90 MiB in 512-byte blocks
@@ -512,3 +510,5 @@ TEST_F(VirtualDisks, TargetSettingsAndSmallRequests)
     EXPECT_EQ(QL_LD_StartRebuild(0, 255, 1), 8);
     EXPECT_TRUE(controller->requests().empty());
 }
+
+} // namespace

@@ -41,8 +41,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(OSCheck, FindsTheWholeDiskUnderTheRootOfAnyLocalFileSystem)
 {
     OSCheckManagement_init();  // the empty machine's system disk
@@ -105,3 +103,5 @@ TEST_F(OSCheck, VirtualDisksMatchByTheirIdentifier)
     OSCheckManagement_init();
     EXPECT_EQ(OSCheckManagement_checkVD(0, 1, vds), 0);
 }
+
+}  // namespace

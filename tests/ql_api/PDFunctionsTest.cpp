@@ -40,8 +40,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(DiskFunctions, DiskListsAreMappedAndCompacted)
 {
     shelf.disks = {{1, 1, 0, 0, 1000000, 4096}, {2, 0}, {3, 1, 0, 0, 1000000, 0}, {4, 1, 13}, {5, 1, 0, 0x20}, {6}};
@@ -300,3 +298,5 @@ TEST_F(DiskFunctions, BootRecordSummaryClampsItsCounts)
     EXPECT_EQ(mbr[ql::mbr::kValues + 1], 0);
     EXPECT_EQ(mbr[ql::mbr::kValues + 127], 0xFF);
 }
+
+}  // namespace

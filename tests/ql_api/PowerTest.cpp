@@ -38,8 +38,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(SleepCheck, FlagFollowsPowerMessagesWhileRegistered)
 {
     installScriptedControllers({});
@@ -82,3 +80,5 @@ TEST_F(SleepCheck, ProcessEndsWithTheThreadStillRunning)
     // before the machine's objects go (ThreadSanitizer reports the race otherwise).
     EXPECT_EQ(tw::test::runHelper(TW_IPC_HELPER, {"exit-running"}), 0);
 }
+
+}  // namespace

@@ -69,8 +69,6 @@ protected:
     static std::string text(const uint8_t* field) { return std::string(reinterpret_cast<const char*>(field)); }
 };
 
-} // namespace
-
 TEST_F(QuickCreate, BuildsRaid10FromTheFourFreeDisks)
 {
     // Disk 9 reads as free but belongs to group 3 by the block map.
@@ -184,3 +182,5 @@ TEST_F(QuickCreate, ListingFailures)
     EXPECT_EQ(QL_LD_DG_QuickCreate(0, 1), 0x40);
     EXPECT_TRUE(sent(0xF1, 0x20).empty());
 }
+
+} // namespace

@@ -53,8 +53,6 @@ bool sent(const ScriptedController& c, uint8_t cls, uint8_t function)
     return false;
 }
 
-} // namespace
-
 TEST_F(RaidRules, Raid6ParityCheck)
 {
     struct Case {
@@ -202,3 +200,5 @@ TEST_F(RaidRules, Raid60ParityOfADirectCreate)
     EXPECT_EQ(QL_LD_Create(0, &create), 66);
     EXPECT_FALSE(sent(*controller, 0xF1, 0x00));
 }
+
+} // namespace

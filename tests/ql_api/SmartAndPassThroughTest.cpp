@@ -83,8 +83,6 @@ protected:
 
 using SsdDiagnostic = StartedLibraryTest;
 
-}  // namespace
-
 TEST_F(Smart, DiskAndSolidStateNames)
 {
     for (bool solidState : {false, true}) {
@@ -221,3 +219,5 @@ TEST_F(SsdDiagnostic, FailingPhasesGiveTheirCodes)
         QL_API_Finalize();
     }
 }
+
+}  // namespace

@@ -91,8 +91,6 @@ protected:
     CountedSleeps sleeps;
 };
 
-} // namespace
-
 TEST_F(TelemetryStoreBusy, AnInsertWaitsTenSecondsForAnotherWriter)
 {
     const std::string path = getDatabaseFilePath("TWL");
@@ -115,3 +113,5 @@ TEST_F(TelemetryStoreBusy, AnInsertWaitsTenSecondsForAnotherWriter)
     EXPECT_EQ(store.count(kStatusNotProcessed), 1);
     EXPECT_GE(sleeps.sleptMs(), 9900);
 }
+
+} // namespace

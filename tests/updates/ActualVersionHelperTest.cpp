@@ -571,8 +571,9 @@ TEST_F(UpdateServer, OnlyADescriptionReplacesTheLastOneAndARedirectLeadsOnlyToHt
         auto nextRun = helper();
         currentItems.setCurrentAdapterItemPtr(adapter(Dodvane, "3.2.0.41"));
         EXPECT_EQ(nextRun->raidFirmwareDownloadLink().toStdString(), c.outcome.raidFirmwareLink);
-        if (!c.outcome.taken)
+        if (!c.outcome.taken) {
             EXPECT_EQ(nextRun->actualTarnwellVersion().toStdString(), "2.11.0.2");
+        }
         EXPECT_EQ(nextRun->lastCheck().toSecsSinceEpoch(), versions->lastCheck().toSecsSinceEpoch())
             << "the time of the check is kept either way";
     }

@@ -306,8 +306,9 @@ TEST_F(Downloads, ARedirectLeadsOnlyToHttpsAndOneNotFollowedFailsTheDownload)
         EXPECT_EQ(fetch(manager, "/fw.bin"), c.fetched);
         EXPECT_EQ(manager.hasError(), !c.fetched);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).join(", ").toStdString(), c.fetched ? "fw.bin" : "");
-        if (c.fetched)
+        if (c.fetched) {
             EXPECT_EQ(contentOf("fw.bin"), kBody);
+        }
         QFile::remove(manager.absoluteFilePath());
     }
 }

@@ -53,8 +53,6 @@ protected:
     std::vector<std::unique_ptr<QTranslator>> m_others;
 };
 
-} // namespace
-
 TEST_F(VocabularyTranslation, NextLookupFollowsTheLanguage)
 {
     const QMap<int, QString> before = RangeModel::RAIDTypeDescriptionMap();
@@ -154,3 +152,5 @@ TEST_F(VocabularyTranslation, AnotherThreadReadsTheLanguageInForce)
     EXPECT_EQ(fromWorker, "RAID 1 (miroir)");
     EXPECT_EQ(RangeModel::raidDescription(E::RAIDType::RAID_1), "RAID 1 (miroir)");
 }
+
+} // namespace

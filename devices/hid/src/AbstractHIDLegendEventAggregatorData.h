@@ -1,10 +1,9 @@
 #pragma once
 // The worker, queues and histories of the HID event aggregator.
 
+#include "devices/core/LockFreeQueue.h"
 #include "devices/hid/AbstractHIDLegendEventAggregator.h"
 #include "devices/twobay/events/EventCapture.h"
-
-#include <concurrentqueue/concurrentqueue.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -34,7 +33,7 @@ public:
     std::atomic<bool> stop{false};
     std::condition_variable signalled;
     std::deque<Adapter> signals;
-    moodycamel::ConcurrentQueue<Adapter> raidSetupQueue{192};
+    LockFreeQueue<Adapter> raidSetupQueue{192};
     EventBuilders builders = eventBuilders(kHIDLegendEventFamily);
     std::thread worker;
 };

@@ -55,8 +55,6 @@ protected:
     int nextUnit = 4;
 };
 
-} // namespace
-
 TEST_F(ArrayDriveIdentityTest, OnlyTheEnclosuresDriveWithTheWholeUnitSerialBelongsToTheArray)
 {
     const auto identity = enclosureArray({L"SER-disk5"});
@@ -150,3 +148,5 @@ TEST_F(ArrayDriveIdentityTest, WithoutAUnitSerialTheEnclosuresModelDecidesAndWit
         EXPECT_FALSE(owns(c.identity, "ALD2B0004127", kEnclosureVendor, kEnclosureProduct + 1)) << c.what;
     }
 }
+
+} // namespace

@@ -125,8 +125,6 @@ protected:
 const QString kTooFew = "empty diff. set for HDD states";
 const QString kStarting = "flag forceStartFormatting";
 
-} // namespace
-
 TEST_F(DiskFormatterTaskTest, WaitsForTheArraysDrivesLeavingEveryOtherDriveAloneThenFormatsThem)
 {
     // A drive that was there before: its volumes may come and go while the task waits.
@@ -653,8 +651,9 @@ TEST_F(DiskFormatterTaskTest, AStartOnceTheArraysDrivesWereThereBeforeItWaitedEn
             EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const std::string& call) {
                 return call.rfind("eraseDisk", 0) == 0 && call.find(fresh) != std::string::npos;
             }));
-            if (!c.goesWhileWaiting)
+            if (!c.goesWhileWaiting) {
                 EXPECT_EQ(machine.world().drives().listing(c.there.bsdName), before) << "the other drive is untouched";
+            }
             machine.world().drives().unplug(fresh);
         }
         EXPECT_TRUE(task.wait(10'000)) << "the thread ends with the task";
@@ -662,3 +661,5 @@ TEST_F(DiskFormatterTaskTest, AStartOnceTheArraysDrivesWereThereBeforeItWaitedEn
             machine.world().drives().unplug(c.there.bsdName);
     }
 }
+
+} // namespace

@@ -47,8 +47,6 @@ struct Progress {
     QStringList events;
 };
 
-} // namespace
-
 TEST_F(DiskFormatterTest, DrivesATaskFromWaitingToCompleteAndReportsItsProgress)
 {
     DiskFormatter formatter;
@@ -195,3 +193,5 @@ TEST_F(DiskFormatterTest, OperationsOnMissingTasksAnswerFalse)
     EXPECT_TRUE(formatter.cancelLastAdded());
     EXPECT_FALSE(formatter.startFormatting(id));
 }
+
+} // namespace

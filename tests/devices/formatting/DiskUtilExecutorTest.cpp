@@ -68,8 +68,6 @@ protected:
     platform::sim::ToolState diskutil{"diskutil"};
 };
 
-} // namespace
-
 TEST_F(DiskUtilExecutorTest, UnmountsEachVolumeThenErasesListsAndRestoresTheDumpFile)
 {
     auto config = blankDrive("disk4");
@@ -154,3 +152,5 @@ TEST(DiskUtilExecutorVolumeName, ComesFromTheLabelOrTheDrivesNames)
         EXPECT_EQ(DiskUtilExecutor::volumeNameFor(drive), c.expected) << c.expected.toStdString();
     }
 }
+
+} // namespace

@@ -35,8 +35,6 @@ protected:
     const std::string backup = DumpFileManager::backupFilePath().toStdString();
 };
 
-} // namespace
-
 TEST_F(DumpFileManagerTest, TheFileGoesFromOneVolumeToTheNextThroughAPrivateBackup)
 {
     const QByteArray content("\x01\x00config\xff", 9);
@@ -115,8 +113,6 @@ TEST_F(DumpFileManagerTest, LinksAreNeverFollowed)
     ::unlink(folder.c_str());
 }
 
-namespace {
-
 // Run for another user by a program restarted with the administrator's rights, the backup and its
 // restore are the user's own work: only what he may read himself is copied from his volume, a link
 // he put among his folders steers none of the administrator's rights, and those rights make only
@@ -162,8 +158,6 @@ protected:
     const std::string usersData = usersHome + "/data";
     const std::string rootOnly = folder + "/root-only";
 };
-
-} // namespace
 
 TEST_F(DumpFileManagerForAUser, TheFileGoesFromHisVolumeToTheNewOneThroughHisOwnBackup)
 {
@@ -246,3 +240,5 @@ TEST_F(DumpFileManagerForAUser, ALinkAmongHisFoldersSteersNoneOfTheAdministrator
     EXPECT_FALSE(restored);
     EXPECT_EQ(::access(dumpFileOn("/Volumes/New").c_str(), F_OK), -1) << "the secret is not on the new volume";
 }
+
+} // namespace

@@ -79,8 +79,6 @@ bool ready(const std::shared_future<bool>& outcome)
     return outcome.wait_for(10s) == std::future_status::ready;
 }
 
-} // namespace
-
 TEST_F(HidCachePreparationTest, TheMinimalPreparationFillsTheCache)
 {
     platform::sim::HidEnclosureConfig config;
@@ -282,3 +280,5 @@ TEST_F(HidCachePreparationTest, AReleaseWaitsForAPreparationThatHoldsTheCache)
     ASSERT_TRUE(ready(full));
     EXPECT_TRUE(full.get());
 }
+
+} // namespace

@@ -46,8 +46,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(HidCommandProtocolTest, ResponseStatusesSettleTheAnswerAtOnce)
 {
     struct Case {
@@ -184,3 +182,5 @@ TEST_F(HidCommandProtocolTest, AnUnpluggedEnclosureIsNotAsked)
     EXPECT_FALSE(adapter->setCommand(Function::Alias, {1}));
     EXPECT_TRUE(enclosure->reports().empty());
 }
+
+} // namespace

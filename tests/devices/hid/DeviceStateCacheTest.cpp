@@ -48,8 +48,6 @@ bool isEmptyRecord(const AbstractHIDLegendHDDInfo& r)
            r.rebuildLBACount == 0 && r.sectorSize == 0;
 }
 
-} // namespace
-
 TEST_F(HidDeviceStateCacheTest, SingleStatesOutsideTheirRangeBecomeUndefined)
 {
     auto& a = openWith({});
@@ -343,3 +341,5 @@ TEST_F(HidDeviceStateCacheTest, QueuedInputReportsAreProcessedOneAtATime)
     EXPECT_EQ(a.raidStateInfo, 1);
     EXPECT_FALSE(a.tryProcessInputReport(false));
 }
+
+} // namespace

@@ -44,8 +44,6 @@ protected:
     std::atomic<int> callbacks{0};
 };
 
-} // namespace
-
 TEST_F(HidEventRetrievalTest, PolledEventsAreQueuedAndAnnouncedOncePerRun)
 {
     onEnclosure([](auto& f) {
@@ -184,3 +182,5 @@ TEST_F(HidEventRetrievalTest, TheToolSuiteHearsOurEventsAndOnlyItsValidMessagesA
     peer.closeInput();
     EXPECT_EQ(peer.wait(), 0);
 }
+
+} // namespace

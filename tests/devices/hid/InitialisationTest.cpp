@@ -24,8 +24,6 @@ Bytes apiAnswer(uint8_t minor, uint8_t patch)
     return bytes;
 }
 
-} // namespace
-
 TEST_F(HidInitialisationTest, ANewAdapterNegotiatesAndReadsTheEnclosuresDescription)
 {
     plug();
@@ -170,3 +168,5 @@ TEST(HidEnclosureIdentityTest, TheHostAndTheSimulatedFirmwareAgreeOnTheIdentity)
     EXPECT_EQ(host::kApiVersionRequest, firmware::kApiVersionRequest);
     EXPECT_EQ(host::kApiVersionSignature, firmware::kApiVersionSignature);
 }
+
+} // namespace

@@ -58,8 +58,6 @@ protected:
     void answer(Bytes args, Bytes data) { enclosure->overrideAnswer(get(9, std::move(args)), std::move(data)); }
 };
 
-} // namespace
-
 TEST_F(HidLedManagementTest, TheInventoryOfLedApi2IsReadAtConstructionWithinItsBounds)
 {
     auto& a = openWith();
@@ -446,3 +444,5 @@ TEST_F(HidLedManagementTest, AnAllGroupsCommandSuspendsTheUserLEDsOnlyWhenItFits
     EXPECT_FALSE(enclosure->firmware([](auto& f) { return f.leds().suspended(); }));
     EXPECT_EQ((std::vector<int>{red(1), red(2), red(3)}), (std::vector<int>{70, 70, 70}));
 }
+
+} // namespace

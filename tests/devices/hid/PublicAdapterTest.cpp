@@ -31,8 +31,6 @@ AbstractHIDLegendHDDInfo rebuilding(uint64_t blocks, uint64_t rebuilt)
     return {blocks, "FW01", "SN", "Model", rebuilt, 512};
 }
 
-} // namespace
-
 TEST_F(HidPublicAdapterTest, AnAliasIsSentOnlyWithinBothLimitsAndReadBack)
 {
     struct Case {
@@ -175,3 +173,5 @@ TEST_F(HidPublicAdapterTest, TheConnectedPortIsTheFirstFlaggedOne)
     EXPECT_TRUE(a.getPortConnectionInfo(port).empty());
     EXPECT_EQ(port, 9);
 }
+
+} // namespace

@@ -70,8 +70,6 @@ protected:
 
 const Bytes kResetPacket{4, 0};
 
-} // namespace
-
 TEST_F(HidRaidChangeTest, TheButtonConfirmsAChangeThatIsAnnouncedToTheToolSuite)
 {
     auto& a = openInMode(0);
@@ -325,3 +323,5 @@ TEST_F(HidRaidChangeTest, TheUserAtTheEnclosurePressesItsButtonsAfterTheirDelays
     pump();
     EXPECT_EQ(enclosure->firmware([](auto& f) { return f.powerMode(); }), 0) << "woken by its power button";
 }
+
+} // namespace

@@ -46,8 +46,6 @@ Bytes counting(size_t length)
     return bytes;
 }
 
-} // namespace
-
 TEST_F(HidTransportTest, PacketsAreCutIntoChunksOfAtMost62Bytes)
 {
     struct Case {
@@ -200,3 +198,5 @@ TEST_F(HidTransportTest, ResetSendsTheResetChunkUnderTheSessionLockOnly)
     otherProcess.unlock();
     EXPECT_TRUE(adapter->reset());
 }
+
+} // namespace

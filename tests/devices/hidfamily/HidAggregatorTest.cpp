@@ -44,8 +44,6 @@ size_t count(const std::string& text, const std::string& part)
     return found;
 }
 
-} // namespace
-
 TEST_F(HidAggregatorTest, CapturesOnItsWorkerWhenAnAdapterSignals)
 {
     openPrepared();
@@ -156,3 +154,5 @@ TEST_F(HidAggregatorTest, NoEventCallbackRunsUnderTheAdaptersCacheLock)
     EXPECT_GT(calls.load(), 0);
     EXPECT_EQ(underLock.load(), 0);
 }
+
+} // namespace

@@ -37,8 +37,6 @@ protected:
     std::unique_ptr<ModelDevice> model;
 };
 
-} // namespace
-
 TEST(HidModelConstants, TheModelsDifferInSubDeviceAndProductIdAlone)
 {
     const Diradov2::Constants diradov;
@@ -117,3 +115,5 @@ TEST_F(HidModelsTest, ARAIDByteOfNoLayoutReadsAsNoMode)
     ASSERT_TRUE(d.resetCacheData(nullptr));
     EXPECT_EQ(d.baseRAIDMode, kUndefinedRAIDMode);
 }
+
+} // namespace

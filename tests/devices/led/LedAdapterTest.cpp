@@ -38,8 +38,6 @@ protected:
     std::shared_ptr<LedController> controller;
 };
 
-} // namespace
-
 TEST_F(LedAdapterTest, OneIndexAddressesSystemLEDsThenGroups)
 {
     auto adapter = sixGroupAdapter();
@@ -149,3 +147,5 @@ TEST_F(LedAdapterTest, WhatTheDeviceReportedIsKept)
     TestLedAdapter detached(std::make_shared<MacDriveEntryPoint>(IOObject()));
     EXPECT_FALSE(detached.isValid());
 }
+
+} // namespace

@@ -97,8 +97,6 @@ protected:
     Rowan::XMLGenerator generator;
 };
 
-} // namespace
-
 TEST_F(LedCommandsTest, AGroupCommandChangesTheNextDocument)
 {
     start();
@@ -363,3 +361,5 @@ TEST_F(LedCommandsTest, TheFamilyDocuments)
     EXPECT_EQ(family.getSingleAdapterInfo(nullptr, 0), "<Adapter/>");
     EXPECT_EQ(family.getAdapterArrayInfo({invalid}), "<Adapters/>");
 }
+
+} // namespace

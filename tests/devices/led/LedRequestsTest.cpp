@@ -56,8 +56,6 @@ std::array<uint8_t, 5> bytes(const Legend::Colour& colour)
     return {colour.red, colour.green, colour.blue, colour.white, colour.intensity};
 }
 
-} // namespace
-
 TEST_F(LedRequestsTest, TheDeviceDescribesItselfAtStart)
 {
     auto config = ledConfig();
@@ -316,3 +314,5 @@ TEST_F(LedRequestsTest, AnswersThatDoNotFitTheirSequenceTypeGiveTheZeroLegend)
         EXPECT_EQ(legend.sequenceType, c.accepted ? c.body[0] : 0);
     }
 }
+
+} // namespace

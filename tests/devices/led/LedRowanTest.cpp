@@ -43,8 +43,6 @@ protected:
     std::shared_ptr<LedController> controller;
 };
 
-} // namespace
-
 TEST_F(LedRowanTest, AControllerWithoutGroupsGetsSixAmberPulses)
 {
     auto adapter = start();
@@ -179,3 +177,5 @@ TEST_F(LedRowanTest, ASynchronisationForThisModelSetsEveryGroup)
     adapter->syncLedDirect(blinkArgs(), SyncDevicesArgs{{12}});
     EXPECT_TRUE(controller->packets().empty()) << "the integration is in charge";
 }
+
+} // namespace

@@ -43,8 +43,6 @@ Bytes rawChunk(uint8_t length, uint8_t type, const Bytes& payload = {})
     return chunk;
 }
 
-} // namespace
-
 TEST_F(LedTransportTest, PacketsAreCutIntoChunksOfAtMost62Bytes)
 {
     struct Case {
@@ -274,3 +272,5 @@ TEST_F(LedTransportTest, ADriveWithoutItsControllerAnswersNothing)
     EXPECT_FALSE(missing.supportsLEDRequests());
     EXPECT_FALSE(missing.sendChunk(nullptr, 0, ChunkType::Single));
 }
+
+} // namespace

@@ -66,8 +66,6 @@ protected:
     Rowan::BridgeWrapperPrivate wrapper;
 };
 
-} // namespace
-
 TEST_F(LedWrapperTest, StartFindsTheControllersAmongTheDrives)
 {
     auto controller = plug();
@@ -258,3 +256,5 @@ TEST_F(LedWrapperTest, TheLEDRecordIsReadOnceAndAgainOnlyAfterAChange)
     EXPECT_EQ(found, 6u) << synchronised;
     controller->setHook(nullptr);
 }
+
+} // namespace

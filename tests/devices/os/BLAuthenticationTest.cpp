@@ -52,8 +52,6 @@ protected:
     BLAuthentication auth;
 };
 
-} // namespace
-
 TEST_F(BLAuthenticationTest, ARightGrantedAtThePromptStaysWithTheReferenceUntilDeauthenticated)
 {
     EXPECT_FALSE(auth.isAuthenticated(platform::Tools::kDiskUtility)); // never prompts
@@ -121,10 +119,12 @@ TEST_F(BLAuthenticationTest, ProcessesAreFoundByTheirExactExecutableNameOnly)
     std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline");
     std::string found;
     // Another test process of this program may have ended since: then there is nothing to read.
-    if (std::getline(in, found, '\0'))
+    if (std::getline(in, found, '\0')) {
         EXPECT_EQ(found.substr(found.rfind('/') + 1), name);
-    if (executable.find('/') != std::string::npos)
+    }
+    if (executable.find('/') != std::string::npos) {
         EXPECT_GT(auth.getPID(executable), 0);
+    }
 
     const std::string misses[] = {
         name.substr(0, name.size() - 1), // a prefix
@@ -160,3 +160,5 @@ TEST_F(BLAuthenticationTest, KillDeliversTheSignalThroughArgumentsWithRights)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Error killing process no-such-process-name, invalid PID.\n"),
               lines.end());
 }
+
+} // namespace

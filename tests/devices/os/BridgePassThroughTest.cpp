@@ -54,8 +54,6 @@ std::vector<uint8_t> pattern(size_t size)
     return bytes;
 }
 
-} // namespace
-
 TEST_F(BridgePassThroughTest, IdentifyArrivesAsAnAtaBlockInAtaStringOrder)
 {
     EXPECT_EQ(device->GetAccess(), DeviceInterfaceAccessBridge);
@@ -154,8 +152,6 @@ TEST_F(BridgePassThroughTest, BridgeAndTransferFailuresAreFailures)
     EXPECT_EQ(device->IssueATAIdentify(0, 0, block.bytes.data(), 512, nullptr), KitStatus::kSuccess);
 }
 
-namespace {
-
 /** The wrapped interface as a bridge that moves a chosen count in the data step. */
 class CountingBridge : public DeviceInterface {
 public:
@@ -183,8 +179,6 @@ public:
         return 0;
     }
 };
-
-} // namespace
 
 TEST(BridgePassThroughCounts, AnyTransferOtherThanTheLengthFails)
 {
@@ -226,3 +220,5 @@ TEST(NvmeIdentifyText, DecodedFieldsStopAtTheirZeroByteAndTheirSize)
                                                           "\nFirmware Rev:FW\niEEE OUI: 00 1b a4\n"
                                                           "Multi interface: 01\nMax Transfert size: 09\n");
 }
+
+} // namespace

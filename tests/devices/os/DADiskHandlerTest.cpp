@@ -31,8 +31,6 @@ protected:
     tw::test::SimulatedMachine machine;
 };
 
-} // namespace
-
 TEST_F(DADiskHandlerTest, AMountDissenterRefusesEveryMountWhileTheHandlerLives)
 {
     std::atomic<int> asked{0};
@@ -110,3 +108,5 @@ TEST_F(DADiskHandlerTest, DescriptionChangesListTheirTextKeysOnly)
     std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(keys, (std::vector<std::string>{"VolumePath", "VolumeName"}));
 }
+
+} // namespace

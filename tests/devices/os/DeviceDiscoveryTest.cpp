@@ -59,8 +59,6 @@ protected:
     tw::test::SimulatedMachine machine;
 };
 
-} // namespace
-
 TEST_F(DeviceDiscoveryTest, ListsValidDrivesByVendorAndProductInIdentityOrder)
 {
     EXPECT_EQ(namesOf(DeviceDiscovery::getAllDrives(0, 0, kAccess, IEntryPoint::Shared)),
@@ -128,3 +126,5 @@ TEST_F(DeviceDiscoveryTest, SnapshotsBeforeAndAfterAPlugShowTheNewDrive)
     const DriveList later = DeviceDiscovery::getAllDrives(0, 0, kAccess, IEntryPoint::Shared);
     EXPECT_EQ(DeviceDiscovery::diffDrives(after, later).size(), 1u);
 }
+
+} // namespace

@@ -41,8 +41,6 @@ std::vector<uint8_t> bytePattern(size_t size)
     return bytes;
 }
 
-} // namespace
-
 TEST_F(DeviceInterfaceTest, DeviceStringsFindTheirServiceAndFlavour)
 {
     auto disk4 = plugKitDrive("disk4", "KIT-0004");
@@ -411,3 +409,5 @@ TEST_F(DeviceInterfaceTest, PassThroughBlocksAndTheRaidRescan)
     EXPECT_FALSE(device->IsOpen());
     EXPECT_EQ(clock.sleepsMs(), (std::vector<double>(14, 1000.0)));
 }
+
+} // namespace

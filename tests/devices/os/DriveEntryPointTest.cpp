@@ -20,8 +20,6 @@ protected:
     platform::sim::ToolState diskutil{"diskutil"};
 };
 
-} // namespace
-
 TEST_F(DriveEntryPointTest, DescribesIdentityInterfaceCapacityPartitionsAndVolumes)
 {
     auto config = driveConfig("disk4", {}, 0x1D7A, 0x0310);
@@ -232,3 +230,5 @@ TEST_F(DriveEntryPointTest, ADriverConnectionIsOpenedToTheServiceOfTheSameDiskAn
     EXPECT_EQ(connections.openCount(service), 0u);
     EXPECT_EQ(registry.totalReferences(), 0u);
 }
+
+} // namespace

@@ -46,8 +46,6 @@ protected:
     tw::test::SimulatedMachine machine;
 };
 
-} // namespace
-
 TEST_F(DriveHotPlugTest, EachWholeDiskArrivesAndLeavesOnceWithTheDiskHandlerFirst)
 {
     drives().plug(driveConfig("disk3", {"Present"}));
@@ -119,3 +117,5 @@ TEST_F(DriveHotPlugTest, DestructionWaitsForARunningHandler)
     destroyer.join();
     EXPECT_TRUE(destroyedAfterReturn);
 }
+
+} // namespace

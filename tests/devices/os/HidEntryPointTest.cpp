@@ -59,8 +59,6 @@ protected:
 
 const IEntryPoint::AccessMode kAccess = static_cast<IEntryPoint::AccessMode>(3);
 
-} // namespace
-
 TEST_F(HidEntryPointTest, ReportsPassTheCeilingOfTheDeviceOrAreRefusedUntouched)
 {
     const auto service = plug(tw::test::hidConfig("KVH-0001"));
@@ -457,3 +455,5 @@ TEST_F(HidEntryPointTest, ReportsNobodyTakesAreCappedKeepingTheNewest)
     EXPECT_FALSE(entry.containsInputReports());
     entry.close();
 }
+
+} // namespace

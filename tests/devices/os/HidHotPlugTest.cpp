@@ -75,8 +75,6 @@ protected:
     tw::test::SimulatedMachine machine;
 };
 
-} // namespace
-
 TEST_F(HidHotPlugTest, ListingFiltersByIdsAndReadsEveryField)
 {
     const auto ours = plug(tw::test::hidConfig("KVH-1", 0x1D7A, 0x0101));
@@ -204,3 +202,5 @@ TEST_F(HidHotPlugTest, ARemovalRacingTheStartIsReportedAtMostOnceAndLaterOnesSti
         }
     }
 }
+
+} // namespace

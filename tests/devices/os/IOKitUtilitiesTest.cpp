@@ -38,8 +38,6 @@ protected:
     platform::sim::RegistryModel& registry = machine.world().registry();
 };
 
-} // namespace
-
 TEST(EntryIDPathTest, PathsRoundTripAndOnlyThePrefixCounts)
 {
     for (uint64_t id : {uint64_t(0), uint64_t(42), uint64_t(1) << 63, UINT64_MAX}) {
@@ -162,3 +160,5 @@ TEST_F(IOKitUtilitiesTest, TheMacOsVersionComesFromTheKernelRelease)
         EXPECT_EQ(IOKitUtilities::DetermineMacOsVersion(), c.version) << c.release;
     }
 }
+
+} // namespace

@@ -73,8 +73,6 @@ public:
     }
 };
 
-} // namespace
-
 TEST(VolumeLocation, FileUrlsAreFullyDecodedAndPlainPathsKept)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -271,3 +269,5 @@ TEST_F(KitVolumesTest, FormatClaimsDisksWithUnrecognisedVolumesThatAppearMeanwhi
     machine.world().drives().plug(later);
     EXPECT_FALSE(platform::DiskArbitration::isClaimed(disk("disk7s1")));
 }
+
+} // namespace

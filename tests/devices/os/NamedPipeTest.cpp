@@ -80,8 +80,6 @@ protected:
     NamedPipe::Settings settings;
 };
 
-} // namespace
-
 TEST_F(NamedPipeTest, LocalQueuesBeforeTheLinkRuns)
 {
     NamedPipe pipe("pipe", NamedPipe::Client, nullptr, settings);
@@ -267,3 +265,5 @@ TEST_F(NamedPipeTest, TheServerUsesOnlyAnOwnerOnlyQueueOfItsOwnAndRemakesAnyOthe
         EXPECT_FALSE(queueExists());
     }
 }
+
+} // namespace

@@ -58,8 +58,6 @@ private:
     bool open_ = false;
 };
 
-} // namespace
-
 TEST_F(SCSIEntryPointTest, AVendorCommandUnderTheCommandLock)
 {
     tw::test::ManualClockScope clock;
@@ -312,3 +310,5 @@ TEST_F(SCSIEntryPointTest, AConnectionIsOpenedAfreshAfterItFailedOrTheDriveCameB
     EXPECT_TRUE(send());
     EXPECT_EQ(again->counters().commands, 1u);
 }
+
+} // namespace

@@ -58,8 +58,6 @@ protected:
     tw::test::SimulatedMachine machine;
 };
 
-} // namespace
-
 TEST_F(SleepWakeTest, MessagesReachTheHandlersAndSleepIsAllowedOnTheOwnConnection)
 {
     Calls calls;
@@ -151,3 +149,5 @@ TEST_F(SleepWakeTest, ARefusedRegistrationFailsTheStartAndALaterStartTriesAgain)
     EXPECT_TRUE(handler.start());
     EXPECT_EQ(power().registrations(), 1u);
 }
+
+} // namespace

@@ -69,8 +69,6 @@ protected:
     tw::test::ManualClockScope clock;
 };
 
-} // namespace
-
 TEST_F(TimerQueueTest, PastDeadlinesRunAtOnceAndEqualDeadlinesInTheOrderOfScheduling)
 {
     Runs runs;
@@ -225,3 +223,5 @@ TEST_F(TimerQueueTest, JobSchedulingFromItsOwnRunWhileTheTableGrowsStaysIntact)
     ASSERT_TRUE(eventually([&] { return done.load(); }));
     EXPECT_EQ(seenAfterGrowth, label);
 }
+
+} // namespace

@@ -22,8 +22,6 @@ HDDInfo record(uint64_t blocks, uint64_t rebuilt, const std::string& model = "Mo
     return info;
 }
 
-} // namespace
-
 TEST_F(TwoBayAdapterTest, CachedAndFreshValues)
 {
     platform::sim::TwoBayEnclosureConfig config;
@@ -231,3 +229,5 @@ TEST_F(TwoBayAdapterTest, ReleaseClosesTheDevice)
     EXPECT_TRUE(enclosure->requests().empty());
     EXPECT_EQ(machine.world().hid().openCount(enclosure->service()), 0u);
 }
+
+} // namespace

@@ -105,8 +105,6 @@ protected:
     std::vector<std::unique_ptr<Abstract2BayBridgeWrapperPrivate>> started;
 };
 
-} // namespace
-
 TEST_F(TwoBayBridgeWrapperTest, ListsItsModelsEnclosuresWithIdsInSerialOrder)
 {
     plugSerial("TB-B");
@@ -510,8 +508,6 @@ TEST_F(TwoBayBridgeWrapperTest, EventsAreFetchedBesideTheRefreshAndTheHotPlugThr
     EXPECT_GT(fanEvents, 0u);
 }
 
-namespace {
-
 // A model whose adapters cannot be made: the listing at start fails.
 class FailingModel : public Abstract2BayBridgeWrapperPrivate {
 public:
@@ -525,8 +521,6 @@ public:
     }
     Adapter makeNewAdapter(const std::wstring&) const override { throw std::runtime_error("out of handles"); }
 };
-
-} // namespace
 
 TEST_F(TwoBayBridgeWrapperTest, AListingThatFailsEndsStartWithFalseNotAnException)
 {
@@ -543,3 +537,5 @@ TEST_F(TwoBayBridgeWrapperTest, AListingThatFailsEndsStartWithFalseNotAnExceptio
     EXPECT_EQ(arrayInfo(withoutConstants, "Adapter"), "");
     EXPECT_TRUE(withoutConstants.stop());
 }
+
+} // namespace

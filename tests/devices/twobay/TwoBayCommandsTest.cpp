@@ -80,8 +80,6 @@ std::string modifyTarget(int id, int raid)
            "</RAID></GetModifyTarget>";
 }
 
-} // namespace
-
 TEST_F(TwoBayCommandsTest, RequestsThatNameNoCommandOfTheFamily)
 {
     auto adapter = facade(plug());
@@ -314,3 +312,5 @@ TEST_F(TwoBayCommandsTest, TheLowPowerConditionReadsTheCacheOnly)
     conditions.getCondition(adapter, "<GetOEMStatus/>", nullptr);
     EXPECT_EQ(out, &marker);
 }
+
+} // namespace

@@ -30,8 +30,6 @@ std::string pd(int id, int status, uint64_t size)
            std::to_string(size) + "</Size></PD>";
 }
 
-} // namespace
-
 TEST_F(TwoBayDocumentsTest, AHealthyMirroredDevice)
 {
     auto adapter = facade(plug());
@@ -302,3 +300,5 @@ TEST_F(TwoBayDocumentsTest, ThePlatformPartNamesTheUnitAndItsDrivesAndKeepsTheir
     Abstract2BayXMLGenerator::addPlatformSpecificPackageVDInfo(adapter, nullptr, document);
     Abstract2BayXMLGenerator::addPlatformSpecificPackageVDInfo(nullptr, root, document);
 }
+
+} // namespace

@@ -66,8 +66,6 @@ protected:
     std::vector<Comparison> comparisons;
 };
 
-} // namespace
-
 TEST(TwoBayEventStates, ValidityPerKind)
 {
     FanEventState fans;
@@ -370,3 +368,5 @@ TEST_F(TwoBayEventsTest, TheFamilysAggregatorAnswersThroughItsHandle)
     EXPECT_TRUE(moved.getEvent(adapter->getHIDSerialNumber(), 1, &out));
     EXPECT_EQ(tw::test::taken(out), "<Events/>");
 }
+
+} // namespace

@@ -20,8 +20,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(TwoBayInitTasksTest, FirstUsageOnAReadyDeviceReadsTheControllerAndNothingMore)
 {
     auto enclosure = plug();
@@ -181,3 +179,5 @@ TEST_F(TwoBayInitTasksTest, ReleaseEndsARunningFullInitQuickly)
     // The task ended at its next check: it did not wait out the device's initialisation first.
     EXPECT_LT(clock.clock().totalSlept(), seconds(5));
 }
+
+} // namespace

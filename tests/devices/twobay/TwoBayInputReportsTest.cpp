@@ -36,8 +36,6 @@ bool readsRaid(const std::vector<Bytes>& traffic)
     return std::find(traffic.begin(), traffic.end(), kRaidRead) != traffic.end();
 }
 
-} // namespace
-
 TEST_F(TwoBayInputReportsTest, EachReportChangesItsValueAndReadsWhatItCallsFor)
 {
     struct Case {
@@ -374,3 +372,5 @@ TEST_F(TwoBayInputReportsTest, OptionalDataFillsWhatIsMissingAndReportsTheChange
     EXPECT_FALSE(changed);
     EXPECT_TRUE(enclosure->requests().empty());
 }
+
+} // namespace

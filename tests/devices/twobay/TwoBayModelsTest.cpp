@@ -71,8 +71,6 @@ bool askedForLinkType(const platform::sim::TwoBayEnclosure& enclosure)
     });
 }
 
-} // namespace
-
 TEST_F(TwoBayModelsTest, EachModelHasItsIdentityAndFindsOnlyItsOwnEnclosures)
 {
     int serial = 0;
@@ -284,3 +282,5 @@ TEST_F(TwoBayModelsTest, JuniperOffersRAID0AndRAID1Only)
                   .find("<SupportRAIDMode><RAID>0</RAID><RAID>1</RAID><RAID>255</RAID></SupportRAIDMode>"),
               std::string::npos);
 }
+
+} // namespace

@@ -13,8 +13,6 @@ namespace {
 
 class TwoBayRequestsTest : public tw::test::TwoBayTest {};
 
-} // namespace
-
 TEST_F(TwoBayRequestsTest, TheRaidByteKeepsItsSetAndEverythingElseIsNoValue)
 {
     auto enclosure = plug();
@@ -220,3 +218,5 @@ TEST_F(TwoBayRequestsTest, LowPowerAndLedWritesHaveTheirLayouts)
     EXPECT_FALSE(device->setSprucifyLEDIntegrationIncluded(true, 10));
     EXPECT_FALSE(device->getSprucifyLEDIntegrationIncluded());
 }
+
+} // namespace

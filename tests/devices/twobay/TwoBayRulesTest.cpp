@@ -31,8 +31,6 @@ TwoBayCapabilities bays(uint8_t count, uint8_t fans = 0, uint8_t sensors = 0)
     return caps;
 }
 
-} // namespace
-
 TEST(TwoBayRules, DiskCapacityExactAndRoundedToSignificantDigits)
 {
     struct Case {
@@ -137,9 +135,7 @@ TEST(TwoBayRules, BaySelectionsAndReReadTests)
     EXPECT_FALSE(Rules::invalidateRequiredFans(bays(2, 1, 0), {{0, 1}}));
 }
 
-namespace {
 class TwoBayDeviceRulesTest : public tw::test::TwoBayTest {};
-} // namespace
 
 TEST_F(TwoBayDeviceRulesTest, CacheValidityFollowsWhatHasBeenRead)
 {
@@ -293,3 +289,5 @@ TEST_F(TwoBayDeviceRulesTest, LedConfigurationsSuitTheDevicesGroups)
     EXPECT_FALSE(plain->testModification(rgb(1, 1, 1)));
     EXPECT_FALSE(plain->testModification(LEDGroupMonoConfigurationType{1, 1}));
 }
+
+} // namespace

@@ -24,8 +24,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(TwoBayScenarioTest, AMachineFileAttachesEnclosuresTheFamilyFinds)
 {
     std::string error;
@@ -224,3 +222,5 @@ TEST_F(TwoBayScenarioTest, ARebuildOfTheFileMovesWithTheClockAndEndsByItself)
     EXPECT_EQ(config.rebuildRate, 0u);
     EXPECT_NE(parse(R"({"activityRate": 600001})", &config).find("\"activityRate\""), std::string::npos);
 }
+
+} // namespace

@@ -60,8 +60,6 @@ void refresh(Abstract2BayAdapter& adapter)
         adapter.resetCacheData(&changed);
 }
 
-} // namespace
-
 TEST_F(TwoBayStressTest, TasksReadersRefreshAndReleaseTogether)
 {
     std::vector<std::shared_ptr<platform::sim::TwoBayEnclosure>> enclosures;
@@ -140,3 +138,5 @@ TEST_F(TwoBayStressTest, TasksReadersRefreshAndReleaseTogether)
     }
     adapters.clear();
 }
+
+} // namespace

@@ -26,8 +26,6 @@ TwoBayFault fault(TwoBayFaultKind kind, Bytes request = {}, std::chrono::millise
     return f;
 }
 
-} // namespace
-
 TEST_F(TwoBayTransportTest, AnswersAreCheckedAgainstTheRequestAndTheFilters)
 {
     struct Case {
@@ -248,3 +246,5 @@ TEST_F(TwoBayTransportTest, ThreadsOfOneDeviceNeverMistakeEachOthersAnswers)
     third.join();
     EXPECT_EQ(wrong, 0);
 }
+
+} // namespace

@@ -23,8 +23,6 @@ _Adapter_OEM_Data oemBlock(uint8_t type, uint8_t value = 0)
     return block;
 }
 
-} // namespace
-
 TEST_F(AdapterOverSim, SettingsWriteKeepsTheEnclosureAlarmInStep)
 {
     start(simShelf(2));
@@ -156,3 +154,5 @@ TEST_F(AdapterOverSim, TimeSynchronisationPacketSetsTheControllerClock)
     start(config);
     EXPECT_TRUE(model().timeSyncPackets().empty());
 }
+
+} // namespace

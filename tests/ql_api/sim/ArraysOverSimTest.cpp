@@ -62,8 +62,6 @@ _Create_PackageVD_Param packageRecord(const std::string& name, uint8_t raid, std
     return p;
 }
 
-} // namespace
-
 TEST_F(ArraysOverSim, CreatedInOneStepAndListed)
 {
     start(simShelf(5));
@@ -377,3 +375,5 @@ TEST_F(ArraysOverSim, EveryTransportCarriesTheModel)
         machine.world().reset();
     }
 }
+
+} // namespace

@@ -43,8 +43,6 @@ QuilletEnclosureConfig mixedShelf()
     return config;
 }
 
-} // namespace
-
 TEST_F(DisksOverSim, DiskListsAreMappedAndCompactedInBothForms)
 {
     start(mixedShelf());
@@ -248,3 +246,5 @@ TEST_F(DisksOverSim, EncryptingAdapterTakesDisksOfLockedPortsOffline)
     EXPECT_EQ(raidStatus(2), rs::kFree);
     EXPECT_FALSE(requests(0xF7, 0x03).empty());
 }
+
+} // namespace

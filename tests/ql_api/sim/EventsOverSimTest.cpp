@@ -34,8 +34,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(EventsOverSim, ThirtyWantedFromEightPendingTakesTwoRequests)
 {
     start(simShelf(1));
@@ -118,3 +116,5 @@ TEST_F(EventsOverSim, StateChangesAreAnnounced)
         seen.emplace_back(u16le(r.raw, er::kClass), u16le(r.raw, er::kCode));
     EXPECT_EQ(seen, (std::vector<std::pair<uint16_t, uint16_t>>{{1, 30}, {1, 36}, {2, 0}, {1, 35}}));
 }
+
+} // namespace

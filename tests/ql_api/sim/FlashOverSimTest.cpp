@@ -39,8 +39,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(FlashOverSim, SelfFlashChunksArriveWhole)
 {
     start(simShelf(0));
@@ -105,3 +103,5 @@ TEST_F(FlashOverSim, Spc4ReadsTheImageAreaBack)
     ASSERT_EQ(QL_Flash_Bin(0, fl::kActionRead, 3, page.data()), kSuccess);
     EXPECT_EQ(page[fl::page::kLast], 1);
 }
+
+}  // namespace

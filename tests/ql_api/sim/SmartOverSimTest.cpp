@@ -44,8 +44,6 @@ QuilletEnclosureConfig smartShelf(uint32_t advancedFeatures2)
     return config;
 }
 
-} // namespace
-
 TEST_F(SmartOverSim, AttributesAreNamedForDisksAndSolidStateDisks)
 {
     start(smartShelf(0x02)); // ATA pass-through only
@@ -116,3 +114,5 @@ TEST_F(SmartOverSim, ExceededThresholdReportsTheVerdictWithoutAttributes)
     EXPECT_EQ(requests(0xFB, 0x00).size(), 1u);
     EXPECT_EQ(read(7, 30, &verdict, &entries), 55); // no such disk
 }
+
+} // namespace

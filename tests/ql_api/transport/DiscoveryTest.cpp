@@ -54,8 +54,6 @@ protected:
     tw::test::ManualClockScope time;
 };
 
-}  // namespace
-
 TEST_F(DiscoveryTest, InitializeFindsAdaptersInDiscoveryOrder)
 {
     // Described in another order: ATAPI devices come first, then driver devices, then CD-ROMs.
@@ -229,3 +227,5 @@ TEST_F(DiscoveryTest, DemoControllerAnswersWithItsOwnStatusCodes)
     adapter = gAdapterManagement->getAdapter(gAdapterManagement, 0);
     EXPECT_EQ(adapter->process(adapter, block, parameters, sizeof(parameters), 0), 0x70);
 }
+
+}  // namespace

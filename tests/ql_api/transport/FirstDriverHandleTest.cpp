@@ -34,8 +34,6 @@ protected:
     tw::test::ManualClockScope time;
 };
 
-} // namespace
-
 TEST_F(FirstDriverHandleTest, FirmwareReadyValueIsNamedByTheFilterSettings)
 {
     // The first listed vendor id names the driver's firmware-ready value.
@@ -59,3 +57,5 @@ TEST_F(FirstDriverHandleTest, FirmwareReadyValueIsNamedByTheFilterSettings)
     EXPECT_EQ(QL_Adapter_GetCount(), 1);
     EXPECT_TRUE(time.clock().sleeps().empty());
 }
+
+} // namespace

@@ -46,8 +46,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(SettingsTest, FilterSectionGivesTypeAndIds)
 {
     auto filter = readFilter("[Filter-]\nType=         2\nVendor=1a2B, 0x3c\nDevice=\"6320\"\n");
@@ -202,3 +200,5 @@ TEST_F(SettingsTest, SleepCheckerReadsTheFirmwareReadyValue)
     checker->destructor(&checker);
     EXPECT_EQ(checker, nullptr);
 }
+
+}  // namespace

@@ -59,8 +59,6 @@ protected:
     tw::test::ManualClockScope time;
 };
 
-}  // namespace
-
 TEST_F(TransportTest, MailboxRequestAndResponsePagesByteForByte)
 {
     for (QuilletTransport transport : {QuilletTransport::MailboxAtapi, QuilletTransport::MailboxCdrom}) {
@@ -255,8 +253,6 @@ TEST_F(TransportTest, PassThroughRetriesAndWaitsFollowThePlatformCodes)
     }
 }
 
-namespace {
-
 // A clock that records sleeps and runs a step at a given one, so a test can change the machine
 // while the code waits.
 class SteppingClock final : public Clock {
@@ -281,8 +277,6 @@ public:
     size_t stepAt = 0;
     std::function<void()> step;
 };
-
-}  // namespace
 
 TEST_F(TransportTest, DriverCommandsWaitWhileTheFirmwareIsNotReady)
 {
@@ -367,8 +361,6 @@ TEST_F(TransportTest, CheckConditionOnTheDriverPathGivesTheFirstSenseByte)
     }
 }
 
-namespace {
-
 // A bridge that takes the write-and-read mailbox: WRITE(10) keeps the page, READ(10) answers.
 class WriteReadBridge final : public ScsiTarget {
 public:
@@ -391,8 +383,6 @@ public:
     }
     std::vector<uint8_t> written;
 };
-
-}  // namespace
 
 TEST_F(TransportTest, WriteReadMailboxCutsPagesToOneBlock)
 {
@@ -450,3 +440,5 @@ TEST_F(TransportTest, HandlesGiveTheirServiceBack)
     EXPECT_EQ(DefaultFileHandleClass()->process(DefaultFileHandleClass(), block.data(), record.data(), 304, 1),
               ql::status::kInvalidAdapter);
 }
+
+}  // namespace

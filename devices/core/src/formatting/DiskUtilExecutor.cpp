@@ -15,16 +15,18 @@
 
 namespace Kelvor {
 
-namespace {
-
-struct CommandResult {
+// Named outside the anonymous namespace: the executor's data, which every file may name, holds a
+// watcher of it.
+struct DiskUtilityResult {
     platform::ReturnCode started = platform::ret::kError;
     platform::ToolResult tool;
 };
 
-CommandResult runDiskUtility(const std::vector<std::string>& arguments)
+namespace {
+
+DiskUtilityResult runDiskUtility(const std::vector<std::string>& arguments)
 {
-    CommandResult result;
+    DiskUtilityResult result;
     result.started = platform::Tools::run(platform::Tools::kDiskUtility, arguments, &result.tool);
     return result;
 }
@@ -32,7 +34,7 @@ CommandResult runDiskUtility(const std::vector<std::string>& arguments)
 } // namespace
 
 struct DiskUtilExecutor::Data {
-    QPointer<QFutureWatcher<CommandResult>> command; // the running command, if any
+    QPointer<QFutureWatcher<DiskUtilityResult>> command; // the running command, if any
     QString bsdName;
     QStringList volumesToUnmount;
     QString volumeName;
@@ -161,10 +163,10 @@ void DiskUtilExecutor::startCommand(const QStringList& arguments)
     for (const QString& argument : arguments)
         argv.push_back(argument.toStdString());
     d->output.clear();
-    auto* watcher = new QFutureWatcher<CommandResult>(this);
+    auto* watcher = new QFutureWatcher<DiskUtilityResult>(this);
     d->command = watcher;
-    connect(watcher, &QFutureWatcher<CommandResult>::finished, this, [this, watcher] {
-        const CommandResult result = watcher->result();
+    connect(watcher, &QFutureWatcher<DiskUtilityResult>::finished, this, [this, watcher] {
+        const DiskUtilityResult result = watcher->result();
         watcher->deleteLater();
         if (d->command != watcher)
             return; // no longer listened to

@@ -6,11 +6,10 @@
 #include "devices/core/HIDInputReportProvider.h"
 #include "devices/core/HandleContainer.h"
 #include "devices/core/HexBytes.h"
+#include "devices/core/LockFreeQueue.h"
 #include "devices/core/WideText.h"
 #include "platform/Clock.h"
 #include "platform/ObserverThread.h"
-
-#include <concurrentqueue/concurrentqueue.h>
 
 #include <atomic>
 #include <memory>
@@ -56,7 +55,7 @@ public:
 
     uint16_t maxOutputReportSize = 0;
     uint16_t maxInputReportSize = 0;
-    moodycamel::ConcurrentQueue<InputReport> queue;
+    LockFreeQueue<InputReport> queue;
     // The queue's own count is approximate; this one bounds it.
     std::atomic<size_t> queued{0};
     std::atomic<uint64_t> dropped{0};

@@ -1,10 +1,9 @@
 #include "devices/core/IPC/NamedPipe.h"
 
+#include "devices/core/LockFreeQueue.h"
 #include "devices/core/Logging.h"
 #include "platform/Clock.h"
 #include "platform/ThreadName.h"
-
-#include <concurrentqueue/concurrentqueue.h>
 
 #include <algorithm>
 #include <atomic>
@@ -72,8 +71,8 @@ public:
     std::function<void()> callback;
     Settings settings;
     int queueId = -1;
-    moodycamel::ConcurrentQueue<PipeMsg> writeQueue;
-    moodycamel::ConcurrentQueue<PipeMsg> readQueue;
+    LockFreeQueue<PipeMsg> writeQueue;
+    LockFreeQueue<PipeMsg> readQueue;
     std::thread thread;
     std::atomic<bool> stopFlag{false};
     std::mutex runMutex; // run and stop
