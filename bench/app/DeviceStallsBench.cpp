@@ -65,17 +65,6 @@ private:
 
 QQuickWindow* gWindow = nullptr;
 
-/** Runs the window's event loop for `ms` of real time, as exec() would. */
-void runFor(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
 QObject* sidebar()
 {
     return gWindow->property("sidebar").value<QObject*>();
@@ -89,7 +78,7 @@ void useTheWindowFor(int seconds)
             QMetaObject::invokeMethod(sidebar(), "openPageOverview");
         else
             QMetaObject::invokeMethod(sidebar(), "openPageNotification", Q_ARG(QVariant, QVariant()));
-        runFor(1000);
+        tw::bench::runWindowFor(1000);
     }
 }
 
@@ -155,9 +144,9 @@ int runScenario(const std::string& scenario, int delayMs)
         QElapsedTimer listing;
         listing.start();
         while (listedDevices() < 5 && listing.elapsed() < 600000)
-            runFor(20);
+            tw::bench::runWindowFor(20);
 
-        runFor(10000);
+        tw::bench::runWindowFor(10000);
         std::printf("start, second controller answering in %d ms a request: overview after %lld ms "
                     "(%zu requests to it), %d devices listed, longest stall %lld ms\n",
                     delayMs, static_cast<long long>(overviewMs), requestsToOverview, listedDevices(),
@@ -165,7 +154,7 @@ int runScenario(const std::string& scenario, int delayMs)
         return 0;
     }
     answerStartUpNotices();
-    runFor(3000);
+    tw::bench::runWindowFor(3000);
     auto second = platform::sim::QuilletEnclosure::find(kSecondSerial);
     auto demo = platform::sim::QuilletEnclosure::plugged().front();
     if (!second || listedDevices() < 5) {

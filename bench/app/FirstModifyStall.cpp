@@ -86,29 +86,6 @@ private:
     std::atomic<long long> longestUs_{0};
 };
 
-void runEventsFor(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-template <class F> bool runEventsUntil(F&& done, int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
-
 int adapterIndex(const QString& serial)
 {
     const QVector<Models::AdapterItem::Ptr>& adapters = Models::AdapterListModel::instance()->data();
@@ -140,7 +117,7 @@ int main(int argc, char** argv)
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window)
         return 1;
-    if (!runEventsUntil([&] { return window->property("started").toBool() && adapterIndex(kTwoBaySerial) >= 0; },
+    if (!tw::bench::runWindowUntil([&] { return window->property("started").toBool() && adapterIndex(kTwoBaySerial) >= 0; },
                         60000)) {
         std::fprintf(stderr, "the two-bay enclosure was not listed\n");
         return 2;
@@ -150,7 +127,7 @@ int main(int argc, char** argv)
     if (!menu)
         return 2;
     QMetaObject::invokeMethod(menu, "selectDevice", Q_ARG(QVariant, adapterIndex(kTwoBaySerial)));
-    if (!runEventsUntil(
+    if (!tw::bench::runWindowUntil(
             [] {
                 const auto current = Models::AdapterListModel::instance()->currentItemPtr();
                 return current && current->serial() == kTwoBaySerial &&
@@ -161,7 +138,7 @@ int main(int argc, char** argv)
         return 2;
     }
     // Whatever else the window shows (start-up notices) stays: the dialog opens over it.
-    runEventsFor(waitMs);
+    tw::bench::runWindowFor(waitMs);
 
     QObject* wizardLoader = window->property("wizardLoader").value<QObject*>();
     if (slowMs > 0) {
@@ -180,8 +157,8 @@ int main(int argc, char** argv)
     const double openMs = static_cast<double>(click.nsecsElapsed()) / 1e6;
     QObject* wizard = wizardLoader->property("item").value<QObject*>();
     QObject* proxy = wizard ? wizard->property("modifyArrayWizardProxyModel").value<QObject*>() : nullptr;
-    const bool ready = proxy && runEventsUntil([&] { return proxy->property("ready").toBool(); }, 30000);
-    runEventsFor(1000);
+    const bool ready = proxy && tw::bench::runWindowUntil([&] { return proxy->property("ready").toBool(); }, 30000);
+    tw::bench::runWindowFor(1000);
     watch.stop();
     std::printf("open_ms %.1f stall_ms %.1f ready %d\n", openMs, watch.longestMs(), ready ? 1 : 0);
     if (std::getenv("TW_TRACE_REQUESTS")) {

@@ -124,17 +124,6 @@ bool storeEvents(const QString& serial, int otherDevicesEvents)
     return Models::EventCache(path).save(records);
 }
 
-void runEventsFor(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        // Outside exec() nothing deletes what QML let go of (a page the loader replaced, say).
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
 QObject* sidebar()
 {
     return gWindow->property("sidebar").value<QObject*>();
@@ -156,7 +145,7 @@ void settleOnOverview()
 {
     QMetaObject::invokeMethod(sidebar(), "openPageOverview");
     gWindow->grabWindow();
-    runEventsFor(20);
+    tw::bench::runWindowFor(20);
 }
 
 /** The banners of the events so far are read and gone, as the user sees them go. */
@@ -181,7 +170,7 @@ double newEventSeconds(const char* step)
         spent = threadSeconds() - start;
     }
     gWindow->grabWindow(); // the frame that shows it
-    runEventsFor(5);
+    tw::bench::runWindowFor(5);
     clearBanners();
     return spent;
 }
@@ -272,7 +261,7 @@ bool startWindow(QQmlApplicationEngine& engine)
     // Banners are on, as in a program that has run for a while.
     if (QObject* area = gWindow->findChild<QObject*>(QStringLiteral("feedbackNotification")))
         area->setProperty("switchedOffUntil", 0);
-    runEventsFor(200);
+    tw::bench::runWindowFor(200);
     const Models::AdapterItem::Ptr current = Models::AdapterListModel::instance()->currentItemPtr();
     return current && current->serial() == gSerial;
 }

@@ -2,6 +2,9 @@
 // What the measurements in the program's own window share: their integer options, the window
 // offscreen with its files out of the user's own, and the start-up questions answered.
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
@@ -44,6 +47,28 @@ inline void answerStartUpQuestions()
     settings.setValue(QStringLiteral("UI/DataUsePoliciesAccepted"), true);
     settings.setValue(QStringLiteral("UI/TelemetryWizardAccepted"), true);
     settings.sync();
+}
+
+/** Runs the window's event loop as exec() would until `done` answers true, for at most
+ *  `milliseconds` of real time; answers whether it came. Outside exec() nothing deletes what QML
+ *  let go of (a page the loader replaced, say), so deferred deletions run here too. */
+template <class Done> bool runWindowUntil(Done&& done, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() >= milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+/** Runs the window's event loop for `milliseconds` of real time. */
+inline void runWindowFor(int milliseconds)
+{
+    runWindowUntil([] { return false; }, milliseconds);
 }
 
 } // namespace tw::bench

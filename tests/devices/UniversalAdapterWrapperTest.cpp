@@ -357,28 +357,38 @@ TEST_F(UniversalWrapper, LedRequestsReachEachFamilyWithAdaptersOnce)
     EXPECT_TRUE(wrapper->ReconnectTinctor());
 }
 
+// Families A, B and C listing S1 (with no events), S2 and S4, for the facades built here by hand.
+struct ThreeFamilies {
+    std::vector<std::shared_ptr<FakeFamilyState>> states;
+    std::vector<BridgeWrapperFactory::Creator> creators;
+
+    ThreeFamilies()
+    {
+        for (const char* name : {"A", "B", "C"}) {
+            states.push_back(std::make_shared<FakeFamilyState>());
+            states.back()->name = name;
+            creators.push_back(fakeFamilyCreator(states.back()));
+        }
+        states[0]->adapters = {S1};
+        states[0]->events["S1"] = "<Events/>";
+        states[1]->adapters = {S2};
+        states[2]->adapters = {S4};
+    }
+};
+
 // A family that ends its first enumeration after the first refresh joins at the next one: its
 // adapters, there since the start, are listed in its place and make no plug-in event, while an
 // adapter that came meanwhile in another family still does.
 TEST(UniversalAdapterWrapperLateFamilies, AdaptersOfAFamilyThatStartsLaterMakeNoPlugInEvent)
 {
-    std::vector<std::shared_ptr<FakeFamilyState>> states;
-    std::vector<BridgeWrapperFactory::Creator> creators;
-    for (const char* name : {"A", "B", "C"}) {
-        states.push_back(std::make_shared<FakeFamilyState>());
-        states.back()->name = name;
-        creators.push_back(fakeFamilyCreator(states.back()));
-    }
-    states[0]->adapters = {S1};
-    states[0]->events["S1"] = "<Events/>";
-    states[1]->adapters = {S2};
-    states[2]->adapters = {S4};
+    ThreeFamilies families;
+    auto& states = families.states;
     Gate startOfB;
     Gate startOfC;
     states[1]->onStart = [&] { startOfB.wait(); };
     states[2]->onStart = [&] { startOfC.wait(); };
     Counter started;
-    UniversalAdapterWrapper facade(creators, 1, [&] { started.add(); });
+    UniversalAdapterWrapper facade(families.creators, 1, [&] { started.add(); });
 
     ASSERT_TRUE(facade.SelectAdapter("S1"));
     EXPECT_EQ(adaptersOf(facade), "<Adapters>" + adapter(S1) + "</Adapters>");
@@ -409,19 +419,10 @@ TEST(UniversalAdapterWrapperLateFamilies, AdaptersOfAFamilyThatStartsLaterMakeNo
 // report tells the window, as a family's start does.
 TEST(UniversalAdapterWrapperLateFamilies, AnAdapterOfTheStartListedLateMakesNoPlugInEvent)
 {
-    std::vector<std::shared_ptr<FakeFamilyState>> states;
-    std::vector<BridgeWrapperFactory::Creator> creators;
-    for (const char* name : {"A", "B", "C"}) {
-        states.push_back(std::make_shared<FakeFamilyState>());
-        states.back()->name = name;
-        creators.push_back(fakeFamilyCreator(states.back()));
-    }
-    states[0]->adapters = {S1};
-    states[0]->events["S1"] = "<Events/>";
-    states[1]->adapters = {S2};
-    states[2]->adapters = {S4};
+    ThreeFamilies families;
+    auto& states = families.states;
     Counter told;
-    UniversalAdapterWrapper facade(creators, BridgeWrapperFactory::kWaitForAll, [&] { told.add(); });
+    UniversalAdapterWrapper facade(families.creators, BridgeWrapperFactory::kWaitForAll, [&] { told.add(); });
     ASSERT_TRUE(told.reaches(3));
     ASSERT_TRUE(facade.SelectAdapter("S1"));
     EXPECT_EQ(eventsOf(facade), "<Events/>");
