@@ -106,19 +106,6 @@ bool untilTheOverview()
     return true;
 }
 
-void answerStartUpNotices()
-{
-    QObject* delay = gWindow->property("mailServerCheckDelay").value<QObject*>();
-    delay->setProperty("running", false);
-    delay->setProperty("startedAt", 0);
-    QMetaObject::invokeMethod(gWindow, "delayedStartupCheck");
-    QObject* popups = gWindow->property("popupLoader").value<QObject*>();
-    for (int i = 0; i < 10 && popups->property("item").value<QObject*>(); ++i) {
-        QMetaObject::invokeMethod(popups, "closePopup");
-        QCoreApplication::processEvents();
-    }
-}
-
 int listedDevices()
 {
     return Models::AdapterListModel::instance()->rowCount();
@@ -153,7 +140,7 @@ int runScenario(const std::string& scenario, int delayMs)
                     static_cast<long long>(watch.longestMs()));
         return 0;
     }
-    answerStartUpNotices();
+    tw::bench::answerStartUpNotices(gWindow);
     tw::bench::runWindowFor(3000);
     auto second = platform::sim::QuilletEnclosure::find(kSecondSerial);
     auto demo = platform::sim::QuilletEnclosure::plugged().front();

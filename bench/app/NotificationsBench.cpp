@@ -249,15 +249,7 @@ bool startWindow(QQmlApplicationEngine& engine)
         gWindow->grabWindow();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
-    QObject* delay = gWindow->property("mailServerCheckDelay").value<QObject*>();
-    delay->setProperty("running", false);
-    delay->setProperty("startedAt", 0);
-    QMetaObject::invokeMethod(gWindow, "delayedStartupCheck");
-    QObject* popups = gWindow->property("popupLoader").value<QObject*>();
-    for (int i = 0; i < 10 && popups->property("item").value<QObject*>(); ++i) {
-        QMetaObject::invokeMethod(popups, "closePopup");
-        QCoreApplication::processEvents();
-    }
+    tw::bench::answerStartUpNotices(gWindow);
     // Banners are on, as in a program that has run for a while.
     if (QObject* area = gWindow->findChild<QObject*>(QStringLiteral("feedbackNotification")))
         area->setProperty("switchedOffUntil", 0);

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QObject>
+#include <QVariant>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
@@ -63,6 +65,21 @@ template <class Done> bool runWindowUntil(Done&& done, int milliseconds)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
+}
+
+/** The start-up check runs now rather than after its delay, and the notices it opens are closed,
+ *  as a user at the window would. */
+inline void answerStartUpNotices(QObject* window)
+{
+    QObject* delay = window->property("mailServerCheckDelay").value<QObject*>();
+    delay->setProperty("running", false);
+    delay->setProperty("startedAt", 0);
+    QMetaObject::invokeMethod(window, "delayedStartupCheck");
+    QObject* popups = window->property("popupLoader").value<QObject*>();
+    for (int i = 0; i < 10 && popups->property("item").value<QObject*>(); ++i) {
+        QMetaObject::invokeMethod(popups, "closePopup");
+        QCoreApplication::processEvents();
+    }
 }
 
 /** Runs the window's event loop for `milliseconds` of real time. */
