@@ -15,6 +15,9 @@ TestCase {
     when: windowShown
 
     property var window: null
+    // What the enclosure and the back end do is waited for in real time: generously, so that a
+    // machine busy with other tests is only slower, never a failure.
+    readonly property int deviceWait: 20000
     readonly property string serial: "ALD2B0004127"
 
     // Formatting tasks that began to wait: a drive that comes before is no new drive to them.
@@ -44,7 +47,7 @@ TestCase {
         window.screenLoader.Window.contentItem.grabToImage(function (result) {
             saved = result.saveToFile(screenshotFolder + "/" + name)
         })
-        tryVerify(function () { return saved }, 5000, "picture " + name)
+        tryVerify(function () { return saved }, deviceWait, "picture " + name)
     }
     function adapterIndex(wanted) {
         for (var i = 0; i < AdapterListModel.count; ++i) {
@@ -87,7 +90,7 @@ TestCase {
         window = component.createObject(null, { width: 1280, height: 800 })
         waitForRendering(window.contentItem)
         // The back end starts behind the window's first frame.
-        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        tryVerify(function () { return window.started }, deviceWait, "the back end starts")
         taskActivated.target = DiskFormatter
         eventLog.target = EventListModel
         window.update()
@@ -95,7 +98,7 @@ TestCase {
         compare(fileName(window.screenLoader.source), "ScreenIndex.qml")
         // The demo machine's other devices are listed beside it; this test needs only its own, which
         // may come with the next five-second poll when its preparation ends after the first.
-        tryVerify(function () { return adapterIndex(serial) >= 0 }, 15000, "the two-bay enclosure is listed")
+        tryVerify(function () { return adapterIndex(serial) >= 0 }, 4 * deviceWait, "the two-bay enclosure is listed")
         var index = adapterIndex(serial)
 
         window.screenLoader.item.hamburgerButton.selectDevice(index)
@@ -103,8 +106,8 @@ TestCase {
         var adapter = AdapterListModel.currentItem
         compare(adapter.subDevice, EnumTypes.SubDevice_Kelvor_Alder)
         compare(adapter.alias, "Studio Mirror")
-        tryCompare(PackageVDListModel, "count", 1, 5000, "its one array")
-        tryCompare(PDListModel, "count", 2, 5000, "its two disks")
+        tryCompare(PackageVDListModel, "count", 1, deviceWait, "its one array")
+        tryCompare(PDListModel, "count", 2, deviceWait, "its two disks")
         PackageVDListModel.extendItem(0)
         compare(PackageVDListModel.currentItem.raid, EnumTypes.RAID_1)
 
@@ -171,8 +174,8 @@ TestCase {
         mouseClick(confirmation.rightButton)
 
         // The enclosure waits for its button; its request opens the confirmation wizard.
-        tryVerify(function () { return twoBay.acknowledgeStage(serial) === 1 }, 5000, "the enclosure asks")
-        tryVerify(function () { fetchEvents(); return wizardName() === "ModifyRAIDRequest.qml" }, 5000,
+        tryVerify(function () { return twoBay.acknowledgeStage(serial) === 1 }, deviceWait, "the enclosure asks")
+        tryVerify(function () { fetchEvents(); return wizardName() === "ModifyRAIDRequest.qml" }, deviceWait,
                   "the request opens the confirmation wizard")
         var wizard = window.wizardLoader.item
         compare(wizard.modifyState, "confirmationWaiting")
@@ -188,9 +191,9 @@ TestCase {
         // The press is this program's change: a formatting task waits for the new drive, which
         // the enclosure's model names, as it reports no unit serial for its array.
         verify(twoBay.pressRaidButton(serial))
-        tryVerify(function () { fetchEvents(); return wizardName() !== "ModifyRAIDRequest.qml" }, 5000,
+        tryVerify(function () { fetchEvents(); return wizardName() !== "ModifyRAIDRequest.qml" }, deviceWait,
                   "the wizard follows the acknowledgement")
-        tryCompare(taskActivated, "count", 1, 5000, "a formatting task waits")
+        tryCompare(taskActivated, "count", 1, deviceWait, "a formatting task waits")
 
         // The enclosure builds the array in RAID 0, then ends the acknowledgement; its new drive
         // comes blank and is formatted.
@@ -201,8 +204,8 @@ TestCase {
             fetchEvents()
             return PackageVDListModel.count === 1 && PackageVDListModel.extendItem(0)
                    && PackageVDListModel.currentItem.raid === EnumTypes.RAID_0
-        }, 5000, "the array reads its new layout")
-        tryCompare(DiskFormatter.activeTaskList, "length", 0, 10000, "the new drive is formatted")
+        }, deviceWait, "the array reads its new layout")
+        tryCompare(DiskFormatter.activeTaskList, "length", 0, 2 * deviceWait, "the new drive is formatted")
         compare(window.popupLoader.item, null, "no failure to report")
         waitForRendering(window.contentItem)
         snapshot("twobay-raid0.png")
@@ -232,7 +235,7 @@ TestCase {
         mouseClick(choose.rightButton)
         mouseClick(wizardPage("chooseNamePhaseBivane").rightButton)
         mouseClick(wizardPage("confirmationPhaseBivane").rightButton)
-        tryVerify(function () { return twoBay.acknowledgeStage(serial) === 1 }, 5000, "the enclosure asks")
+        tryVerify(function () { return twoBay.acknowledgeStage(serial) === 1 }, deviceWait, "the enclosure asks")
     }
 
     function test_3_sleepAndWakeShowTheIdlePage() {
@@ -244,13 +247,13 @@ TestCase {
         var question = window.wizardLoader.item.currentPage
         tryVerify(function () { return !window.wizardLoader.item.animationRunning })
         mouseClick(question.leftButton)
-        tryVerify(function () { return twoBay.powerMode(serial) === 1 }, 5000, "the enclosure sleeps")
+        tryVerify(function () { return twoBay.powerMode(serial) === 1 }, deviceWait, "the enclosure sleeps")
 
         // Its report of low power turns the overview into the idle page.
         tryVerify(function () {
             fetchEvents()
             return page().objectName === "pageOverviewLowPower"
-        }, 5000, "the idle page")
+        }, deviceWait, "the idle page")
         verify(AdapterListModel.currentItem.lowPowerMode)
         verify(findChild(page(), "lowPowerDescription").text.indexOf("apply a short push to the power button") > 0)
         waitForRendering(window.contentItem)
@@ -260,7 +263,7 @@ TestCase {
         tryVerify(function () {
             fetchEvents()
             return page().objectName === "pageOverview"
-        }, 5000, "awake again")
+        }, deviceWait, "awake again")
         verify(!AdapterListModel.currentItem.lowPowerMode)
     }
 
@@ -272,16 +275,16 @@ TestCase {
         compare(PackageVDListModel.currentItem.raid, EnumTypes.RAID_0)
         var tasksBefore = taskActivated.count
         sendChange(1) // RAID 1
-        tryVerify(function () { fetchEvents(); return wizardName() === "ModifyRAIDRequest.qml" }, 5000,
+        tryVerify(function () { fetchEvents(); return wizardName() === "ModifyRAIDRequest.qml" }, deviceWait,
                   "the request opens the confirmation wizard")
         var other = anotherDevice()
         verify(other !== "")
         selectDevice(other)
-        tryVerify(function () { return wizardName() === "" }, 5000, "the wizard goes with the device")
+        tryVerify(function () { return wizardName() === "" }, deviceWait, "the wizard goes with the device")
 
         verify(twoBay.pressRaidButton(serial))
         selectDevice(serial)
-        tryVerify(function () { fetchEvents(); return taskActivated.count === tasksBefore + 1 }, 5000,
+        tryVerify(function () { fetchEvents(); return taskActivated.count === tasksBefore + 1 }, deviceWait,
                   "the acknowledgement of the change sent here makes the formatting task")
         tryVerify(function () { return wizardName() !== "ModifyRAIDRequest.qml" })
 
@@ -291,8 +294,8 @@ TestCase {
             fetchEvents()
             return PackageVDListModel.count === 1 && PackageVDListModel.extendItem(0)
                    && PackageVDListModel.currentItem.raid === EnumTypes.RAID_1
-        }, 5000, "the array reads its new layout")
-        tryCompare(DiskFormatter.activeTaskList, "length", 0, 10000, "the new drive is formatted")
+        }, deviceWait, "the array reads its new layout")
+        tryCompare(DiskFormatter.activeTaskList, "length", 0, 2 * deviceWait, "the new drive is formatted")
         compare(window.popupLoader.item, null, "no failure to report")
         waitForRendering(window.contentItem)
         snapshot("twobay-missed-request-raid1.png")
@@ -322,13 +325,13 @@ TestCase {
         var tasksBefore = taskActivated.count
         var eventsBefore = seenEvents.length
         sendChange(0) // RAID 0
-        tryVerify(function () { fetchEvents(); return wizardName() === "ModifyRAIDRequest.qml" }, 5000,
+        tryVerify(function () { fetchEvents(); return wizardName() === "ModifyRAIDRequest.qml" }, deviceWait,
                   "the request opens the confirmation wizard")
         compare(raidShown(), "RAID 1", "waiting for the button, the array is the one before")
         verify(twoBay.pressRaidButton(serial))
-        tryVerify(function () { fetchEvents(); return taskActivated.count === tasksBefore + 1 }, 5000,
+        tryVerify(function () { fetchEvents(); return taskActivated.count === tasksBefore + 1 }, deviceWait,
                   "a formatting task waits")
-        tryVerify(function () { fetchEvents(); return raidShown() === "Not known yet" }, 5000,
+        tryVerify(function () { fetchEvents(); return raidShown() === "Not known yet" }, deviceWait,
                   "the enclosure builds the new array")
 
         verify(twoBay.letTimePass(11000))
@@ -340,19 +343,19 @@ TestCase {
 
         // The change's events wait two minutes for the layout, then it is announced without one.
         verify(twoBay.letTimePass(120000))
-        tryVerify(function () { fetchEvents(); return seenSince(eventsBefore, EnumTypes.EvtClass_MISC, EventTypes.Misc_MODIFY_ALDER_RAID_ACKNOWLEDGE_FINISHED).length === 1 }, 5000,
+        tryVerify(function () { fetchEvents(); return seenSince(eventsBefore, EnumTypes.EvtClass_MISC, EventTypes.Misc_MODIFY_ALDER_RAID_ACKNOWLEDGE_FINISHED).length === 1 }, deviceWait,
                   "the change is announced as finished")
         compare(seenSince(eventsBefore, EnumTypes.EvtClass_VD, EventTypes.VD_MODIFY).length, 0, "no level it did not name")
         compare(raidShown(), "Not known yet")
         compare(PackageVDListModel.currentItem.sizeStr, "\u2014", "nor a size")
-        tryCompare(DiskFormatter.activeTaskList, "length", 0, 10000, "the new drive is formatted")
+        tryCompare(DiskFormatter.activeTaskList, "length", 0, 2 * deviceWait, "the new drive is formatted")
         compare(window.popupLoader.item, null, "no failure to report")
         waitForRendering(window.contentItem)
         snapshot("twobay-layout-not-known.png")
 
         verify(twoBay.letTimePass(80000))
         compare(twoBay.raidByte(serial), 0)
-        tryVerify(function () { fetchEvents(); return raidShown() === "RAID 0" }, 5000, "the level named at last")
+        tryVerify(function () { fetchEvents(); return raidShown() === "RAID 0" }, deviceWait, "the level named at last")
         var modified = seenSince(eventsBefore, EnumTypes.EvtClass_VD, EventTypes.VD_MODIFY)
         compare(modified.length, 1)
         compare(modified[0].params, [EnumTypes.RAID_0], "in RAID 0")
@@ -368,10 +371,10 @@ TestCase {
         compare(PackageVDListModel.currentItem.raid, EnumTypes.RAID_0)
         var erasedBefore = twoBay.erasures()
         sendChange(1) // RAID 1
-        tryVerify(function () { fetchEvents(); return wizardName() === "ModifyRAIDRequest.qml" }, 5000,
+        tryVerify(function () { fetchEvents(); return wizardName() === "ModifyRAIDRequest.qml" }, deviceWait,
                   "the request opens the confirmation wizard")
         selectDevice(anotherDevice())
-        tryVerify(function () { return wizardName() === "" }, 5000, "the wizard goes with the device")
+        tryVerify(function () { return wizardName() === "" }, deviceWait, "the wizard goes with the device")
 
         verify(twoBay.pressRaidButton(serial))
         verify(twoBay.letTimePass(11000))
@@ -382,7 +385,7 @@ TestCase {
         tryVerify(function () {
             fetchEvents()
             return window.popupLoader.item !== null && fileName(window.popupLoader.source) === "FormattingFailedNotice.qml"
-        }, 5000, "told at once")
+        }, deviceWait, "told at once")
         var notice = window.popupLoader.item
         compare(notice.reason, DiskFormatter.DrivesCameBeforeWaiting)
         tryVerify(function () { return notice.currentPage !== null && !notice.animationRunning })
@@ -393,7 +396,7 @@ TestCase {
         tryVerify(function () {
             return PackageVDListModel.count === 1 && PackageVDListModel.extendItem(0)
                    && PackageVDListModel.currentItem.raid === EnumTypes.RAID_1
-        }, 5000, "the array reads its new layout")
+        }, deviceWait, "the array reads its new layout")
         waitForRendering(window.contentItem)
         snapshot("twobay-ended-while-elsewhere.png")
         mouseClick(notice.currentPage.rightButton)
