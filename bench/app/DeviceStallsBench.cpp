@@ -82,15 +82,6 @@ void useTheWindowFor(int seconds)
     }
 }
 
-bool loadWindow(QQmlApplicationEngine& engine)
-{
-    engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    if (engine.rootObjects().isEmpty())
-        return false;
-    gWindow = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-    return gWindow != nullptr;
-}
-
 /** Until the window has started and shows the overview of the demo's enclosure, then its start-up
  *  notices are answered. */
 bool untilTheOverview()
@@ -118,7 +109,8 @@ int runScenario(const std::string& scenario, int delayMs)
     const size_t requestsBefore = platform::sim::QuilletEnclosure::find(kSecondSerial)->controller().requestCount();
     QElapsedTimer sinceLoad;
     sinceLoad.start();
-    if (!loadWindow(engine) || !untilTheOverview()) {
+    gWindow = tw::bench::loadMainWindow(engine);
+    if (!gWindow || !untilTheOverview()) {
         std::fprintf(stderr, "the window did not show the demo enclosure's overview\n");
         return 1;
     }

@@ -111,10 +111,7 @@ int main(int argc, char** argv)
     tw::bench::answerStartUpQuestions();
 
     QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    if (engine.rootObjects().isEmpty())
-        return 1;
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    QQuickWindow* window = tw::bench::loadMainWindow(engine);
     if (!window)
         return 1;
     if (!tw::bench::runWindowUntil([&] { return window->property("started").toBool() && adapterIndex(kTwoBaySerial) >= 0; },

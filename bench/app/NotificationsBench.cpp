@@ -236,10 +236,7 @@ BENCHMARK(notificationsPageOpen)->UseManualTime()->Iterations(20)->Unit(benchmar
 /** The window up over the demo machine, its arrays read and its start-up notices answered. */
 bool startWindow(QQmlApplicationEngine& engine)
 {
-    engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    if (engine.rootObjects().isEmpty())
-        return false;
-    gWindow = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    gWindow = tw::bench::loadMainWindow(engine);
     if (!gWindow)
         return false;
     QElapsedTimer timer;

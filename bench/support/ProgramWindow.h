@@ -6,6 +6,9 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QUrl>
 #include <QVariant>
 #include <QSettings>
 #include <QStandardPaths>
@@ -49,6 +52,13 @@ inline void answerStartUpQuestions()
     settings.setValue(QStringLiteral("UI/DataUsePoliciesAccepted"), true);
     settings.setValue(QStringLiteral("UI/TelemetryWizardAccepted"), true);
     settings.sync();
+}
+
+/** Loads the program's own main.qml into `engine`; its window, or null when it did not load. */
+inline QQuickWindow* loadMainWindow(QQmlApplicationEngine& engine)
+{
+    engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
 }
 
 /** Runs the window's event loop as exec() would until `done` answers true, for at most
