@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -46,6 +48,13 @@ struct Progress {
     QObject context; // the connections end with the record
     QStringList events;
 };
+
+// Stopped tasks go by deleteLater, from the window's event loop: true once each of them has gone.
+bool allReleased(const QList<QPointer<DiskFormatterTask>>& tasks)
+{
+    return waitUntil(
+        [&] { return std::all_of(tasks.begin(), tasks.end(), [](const auto& task) { return task.isNull(); }); });
+}
 
 TEST_F(DiskFormatterTest, DrivesATaskFromWaitingToCompleteAndReportsItsProgress)
 {
@@ -148,6 +157,8 @@ TEST_F(DiskFormatterTest, AFailureIsReportedWithItsReasonUnlessTheTaskWasCancell
     formatter.setFutureArrayDrives(0x1D7A, 0x0300, {"SER-disk7"});
     const QString cancelled = formatter.waitFor(1);
     const QString cancelledWithAll = formatter.waitFor(1);
+    const QList<QPointer<DiskFormatterTask>> cancelledTasks{formatter.task(cancelled),
+                                                            formatter.task(cancelledWithAll)};
     ASSERT_TRUE(formatter.activate(cancelled));
     ASSERT_TRUE(waitUntil([&] { return progress.events.contains("activated " + cancelled); }));
     ASSERT_TRUE(formatter.cancel(cancelled));
@@ -156,6 +167,7 @@ TEST_F(DiskFormatterTest, AFailureIsReportedWithItsReasonUnlessTheTaskWasCancell
     EXPECT_TRUE(progress.events.contains("finished " + cancelledWithAll + " false"));
     EXPECT_EQ(progress.events.filter("not formatted").size(), 3) << progress.events.join(" | ").toStdString();
     EXPECT_FALSE(progress.events.join(" | ").contains(DiskFormatter::describe(DiskFormatter::NoReason)));
+    EXPECT_TRUE(allReleased(cancelledTasks)) << "the started and the never started task both go";
 }
 
 TEST_F(DiskFormatterTest, CancelAllStopsEveryWaitingTask)
@@ -165,6 +177,7 @@ TEST_F(DiskFormatterTest, CancelAllStopsEveryWaitingTask)
     const QString first = formatter.waitFor(1);
     formatter.setFutureArrayDrives(0x1D7A, 0x0300, {"SER-disk6"});
     const QString second = formatter.waitFor(1);
+    const QList<QPointer<DiskFormatterTask>> tasks{formatter.task(first), formatter.task(second)};
     ASSERT_TRUE(formatter.activate(first));
     ASSERT_TRUE(formatter.activateLastAdded());
     Progress progress(formatter);
@@ -178,6 +191,7 @@ TEST_F(DiskFormatterTest, CancelAllStopsEveryWaitingTask)
     const int changes = progress.events.filter("list").size();
     formatter.cancelAll();
     EXPECT_EQ(progress.events.filter("list").size(), changes + 1) << "told also when the list was empty";
+    EXPECT_TRUE(allReleased(tasks));
 }
 
 TEST_F(DiskFormatterTest, OperationsOnMissingTasksAnswerFalse)
