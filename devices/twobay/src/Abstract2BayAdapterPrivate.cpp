@@ -198,8 +198,10 @@ void Abstract2BayAdapterPrivate::processInputReport(const InputReport& report, b
         ExtendedRAIDMode mode = claimRAID();
         for (int retry = 0; mode == ExtendedRAID_NoValue && retry < kRAIDReadBackRetries; ++retry)
             mode = claimRAID();
-        const auto now = platform::Clock::current().steadyNow();
-        writeCache([mode, now](TwoBayCache& cache) {
+        // The wait for the layout runs from the report that ended the change, not from when this
+        // thread got to it: a busy machine must not stretch it.
+        const auto reportedAt = report.first;
+        writeCache([mode, reportedAt](TwoBayCache& cache) {
             if (isLayout(mode)) {
                 cache.raidMode = static_cast<BaseRAIDMode>(mode);
                 cache.layoutUnsettledSince.reset();
@@ -207,7 +209,7 @@ void Abstract2BayAdapterPrivate::processInputReport(const InputReport& report, b
             } else if (cache.acknowledgeState == TwoBayStates::AcknowledgeNone && !cache.layoutUnsettledSince) {
                 // A change may have ended a moment before the enclosure shows its layout: the
                 // old one must not be taken for it.
-                cache.layoutUnsettledSince = now;
+                cache.layoutUnsettledSince = reportedAt;
             }
         });
     }

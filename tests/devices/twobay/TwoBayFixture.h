@@ -15,9 +15,21 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
+
+namespace Kelvor {
+
+/** A layout reading in a failure message by its name. */
+inline void PrintTo(Abstract2BayAdapterPrivate::LayoutReading reading, std::ostream* out)
+{
+    using Reading = Abstract2BayAdapterPrivate::LayoutReading;
+    *out << (reading == Reading::Known ? "Known" : reading == Reading::Awaited ? "Awaited" : "GivenUp");
+}
+
+} // namespace Kelvor
 
 namespace tw::test {
 

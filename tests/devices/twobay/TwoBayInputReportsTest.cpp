@@ -214,6 +214,28 @@ TEST_F(TwoBayInputReportsTest, TheRaidReadBackStoresOnlyALayout)
     EXPECT_FALSE(device->tryProcessInputReport(true));
 }
 
+// The wait for a layout the enclosure does not name yet runs from the report that ended the
+// change: a reader that gets to the report late (a busy machine) must not stretch it.
+TEST_F(TwoBayInputReportsTest, TheWaitForTheLayoutRunsFromTheReportThatEndedTheChange)
+{
+    auto enclosure = plug();
+    auto device = ready(enclosure);
+    enclosure->setInitialising(std::chrono::hours(1));
+    const auto reported = clock.clock().steadyNow();
+    clock.clock().advance(std::chrono::seconds(30));
+    device->processInputReport({reported, {0x02, 0x05, 0x00, 0x00}}, true);
+    const auto since = device->cacheCopy().layoutUnsettledSince;
+    ASSERT_TRUE(since.has_value());
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(*since - reported).count(), 0)
+        << "seconds after the report";
+
+    using Reading = Abstract2BayAdapterPrivate::LayoutReading;
+    clock.clock().advance(Abstract2BayAdapterPrivate::kInitialisingGiveUpAfter - std::chrono::seconds(31));
+    EXPECT_EQ(device->settleLayout(), Reading::Awaited);
+    clock.clock().advance(std::chrono::seconds(1));
+    EXPECT_EQ(device->settleLayout(), Reading::GivenUp) << "two minutes after the report, not after its reading";
+}
+
 // After a RAID change the read-back is the only read of the new layout: a RAID byte that comes
 // later than the transport waits is asked for again, at most twice, rather than leaving the old
 // layout in place (which the change's event would then name).
