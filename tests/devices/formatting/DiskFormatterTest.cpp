@@ -49,7 +49,7 @@ struct Progress {
     QStringList events;
 };
 
-// Stopped tasks go by deleteLater, from the window's event loop: true once each of them has gone.
+// Stopped tasks go by deleteLater, on the event loop: true once each of them has gone.
 bool allReleased(const QList<QPointer<DiskFormatterTask>>& tasks)
 {
     return waitUntil(
