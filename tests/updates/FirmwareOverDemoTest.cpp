@@ -4,6 +4,7 @@
 // and at the refusals meanwhile.
 
 #include "DemoMachineFixture.h"
+#include "Eventually.h"
 #include "UpdatesTestSupport.h"
 
 #include <bridgeclient/commands/Rescan.h>
@@ -72,11 +73,10 @@ protected:
     // Polls as the uploader's timer would, until `done` holds (bounded by real time).
     template <typename Done> void pollUntil(FirmwareUploader& uploader, Done done)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
+        tw::test::eventually([&] {
             uploader.updateProgress();
-            std::this_thread::yield();
-        }
+            return done();
+        });
     }
 };
 

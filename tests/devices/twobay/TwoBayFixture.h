@@ -2,6 +2,7 @@
 // Two-bay device logic over simulated two-bay enclosures, on the manual clock. The device class
 // here stands in for a model: its feature tests are switches and its cache reset is the models'.
 
+#include "Eventually.h"
 #include "ManualClockScope.h"
 #include "models/ModelRules.h"
 #include "SimulatedMachine.h"
@@ -109,13 +110,8 @@ protected:
      *  queue. */
     static bool reportsDelivered(const std::shared_ptr<platform::sim::TwoBayEnclosure>& enclosure)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (platform::sim::World::instance().hid().pendingInputReports(enclosure->service()) > 0) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::yield();
-        }
-        return true;
+        return eventually(
+            [&] { return platform::sim::World::instance().hid().pendingInputReports(enclosure->service()) == 0; });
     }
 
     SimulatedMachine machine;
