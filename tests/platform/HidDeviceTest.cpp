@@ -1,9 +1,13 @@
 // HID devices over the simulated HID bus, and the observer thread the device layer runs them on.
 
+#include "Eventually.h"
 #include "SimulatedMachine.h"
 #include "platform/Hid.h"
 #include "platform/ObserverThread.h"
+#include "platform/Registry.h"
 #include "platform/RunLoop.h"
+#include "sim/devices/hid/HidEnclosure.h"
+#include "sim/devices/twobay/TwoBayEnclosure.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +215,52 @@ TEST_F(HidDeviceTest, TheExchangeHookRunsBeforeEachTransferOnItsThread)
     EXPECT_EQ(kinds, std::vector<sim::World::Exchange>(2, sim::World::Exchange::HidReport));
     ASSERT_EQ(loggedBefore.size(), 2u);
     EXPECT_EQ(loggedBefore[1], loggedBefore[0] + 1) << "each transfer is logged after its hook ran";
+}
+
+// The device layer opens an enclosure and writes to it on its observer thread the moment the
+// registry announces it, while the thread that plugged it is still in the enclosure's plug. Each
+// simulated enclosure must be whole by then (ThreadSanitizer sees the difference).
+TEST_F(HidDeviceTest, ASimulatedEnclosureIsWholeWhenTheBusAnnouncesIt)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> enclosures = {
+        {"multi-bay HID", [] { sim::HidEnclosure::plug({}); }},
+        {"two-bay", [] { sim::TwoBayEnclosure::plug({}); }},
+    };
+    for (const auto& [what, plugEnclosure] : enclosures) {
+        std::atomic<int> written{0};
+        auto port = NotificationPort::create();
+        ServiceIterator iterator;
+        auto writeToEach = [&written](ServiceIterator& it) {
+            for (RegistryEntryId service; (service = it.next()) != kNoRegistryEntry; Registry::release(service)) {
+                auto device = HidDevice::create(service);
+                if (!device || device->open(hid::kOptionsNone) != ret::kSuccess)
+                    continue;
+                const std::vector<uint8_t> reset(64, 0);
+                device->setReport(hid::ReportType::Feature, 0, reset.data(), reset.size());
+                ++written;
+            }
+        };
+        ObserverThread observer;
+        ASSERT_TRUE(observer.start(
+            [&](RunLoop& loop) {
+                loop.addSource(port->runLoopSource());
+                if (Registry::addMatchingNotification(*port, NotificationType::FirstMatch,
+                                                      Matching::byClass("IOHIDDevice"), writeToEach,
+                                                      &iterator) != ret::kSuccess)
+                    return false;
+                writeToEach(iterator); // none yet; draining arms the notification
+                return true;
+            },
+            [&](RunLoop& loop) {
+                iterator.release();
+                loop.removeSource(port->runLoopSource());
+            }))
+            << what;
+        plugEnclosure();
+        EXPECT_TRUE(tw::test::eventually([&] { return written.load() == 1; })) << what;
+        EXPECT_TRUE(observer.stop()) << what;
+        machine.world().reset();
+    }
 }
 
 } // namespace

@@ -71,14 +71,16 @@ std::shared_ptr<HidEnclosure> HidEnclosure::plug(const HidEnclosureConfig& confi
     device.manufacturer = "Kelvor";
     device.product = config.product;
     device.locationId = config.locationId ? config.locationId : (nextLocation += 0x10000);
-    enclosure->service_ = world.hid().plug(device, enclosure);
-    enclosure->plugged_ = true;
-    pluggedList().push_back(enclosure);
+    // Whole before the bus shows it: a watcher may open the enclosure and write to it the moment
+    // it is plugged, and every transfer may schedule the timer.
     std::weak_ptr<HidEnclosure> weak = enclosure;
     enclosure->timer_ = std::make_unique<DeviceTimer>([weak] {
         if (auto self = weak.lock())
             self->settle();
     });
+    enclosure->service_ = world.hid().plug(device, enclosure);
+    enclosure->plugged_ = true;
+    pluggedList().push_back(enclosure);
     // The storage bridge enumerates with the enclosure's ids and names its drives after the unit.
     HostArrayDrives::Bridge bridge;
     bridge.serial = config.unitSerial;

@@ -148,15 +148,19 @@ std::shared_ptr<TwoBayEnclosure> TwoBayEnclosure::plug(const TwoBayEnclosureConf
     hid.primaryUsage = 1;
     // Each enclosure sits on a port of its own.
     hid.locationId = 0x14200000 + static_cast<uint32_t>(pluggedList().size() + 1) * 0x1000;
+    // Whole before the bus shows it: a watcher may open the enclosure and write to it the moment
+    // it is plugged, and every transfer may schedule the timer.
+    std::weak_ptr<TwoBayEnclosure> weak = enclosure;
+    enclosure->timer_ = std::make_unique<DeviceTimer>([weak] {
+        if (auto self = weak.lock())
+            self->settle();
+    });
     enclosure->service_ = world.hid().plug(hid, enclosure);
     enclosure->plugged_ = enclosure->service_ != kNoRegistryEntry;
+    if (!enclosure->plugged_)
+        enclosure->timer_.reset();
     if (enclosure->plugged_) {
         pluggedList().push_back(enclosure);
-        std::weak_ptr<TwoBayEnclosure> weak = enclosure;
-        enclosure->timer_ = std::make_unique<DeviceTimer>([weak] {
-            if (auto self = weak.lock())
-                self->settle();
-        });
         {
             // A rebuild of the description runs from the moment the enclosure is there.
             std::lock_guard<std::mutex> lock(enclosure->mutex_);
