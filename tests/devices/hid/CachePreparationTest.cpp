@@ -4,7 +4,11 @@
 #include "HidFamilyFixture.h"
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <future>
+#include <memory>
+#include <thread>
 
 using namespace tw::test;
 using namespace std::chrono_literals;
@@ -71,6 +75,33 @@ protected:
     double secondsSince(platform::Clock::SteadyTime start)
     {
         return std::chrono::duration<double>(manualClock().steadyNow() - start).count();
+    }
+    /** A probe for the preparation's pauses between `shortest` and `longest`. On the manual clock
+     *  the turns run as fast as the thread is given the processor, so a busy machine could let them
+     *  use up the two minutes before the test gets to its release: the first such pause of another
+     *  thread than the test's once `running` holds lasts until the test sets `releasing` (the
+     *  test's own, opening an adapter, are not held). The turn after it runs beside the
+     *  release, and every pause while `releasing` holds lasts until the release has taken effect,
+     *  as a real pause outlasts a release. */
+    std::function<void(platform::Clock::Duration)> pausesHeldForRelease(const std::atomic<bool>& releasing,
+                                                                        platform::Clock::Duration shortest,
+                                                                        platform::Clock::Duration longest,
+                                                                        std::function<bool()> running)
+    {
+        auto held = std::make_shared<std::atomic<bool>>(false);
+        const auto testThread = std::this_thread::get_id();
+        return [this, &releasing, shortest, longest, running = std::move(running), held,
+                testThread](platform::Clock::Duration d) {
+            if (d < shortest || d > longest)
+                return;
+            if (!releasing && !*held && std::this_thread::get_id() != testThread && running()) {
+                *held = true;
+                eventually([&] { return releasing.load(); });
+                return;
+            }
+            if (releasing)
+                eventually([&] { return !inner->isInitializing(); });
+        };
     }
 };
 
@@ -228,14 +259,10 @@ TEST_F(HidCachePreparationTest, AReleaseWhilePreparationsRunEndsThemAndCanBeRepe
 {
     plug();
     auto& a = openPublic();
-    // Once the release is under way the full preparation's pauses last until it has taken effect,
-    // as a real pause outlasts a release: its turns cannot use up the two minutes first, however
-    // fast they run.
+    // The full preparation's probes while the array initialises wait for the release.
     std::atomic<bool> releasing{false};
-    auto probing = std::make_shared<ProbingClock>(manualClock(), [&](platform::Clock::Duration duration) {
-        if (releasing && duration >= 100ms && duration <= 150ms)
-            eventually([&] { return !inner->isInitializing(); });
-    });
+    auto probing = std::make_shared<ProbingClock>(
+        manualClock(), pausesHeldForRelease(releasing, 100ms, 150ms, [&] { return enclosure->requests().size() >= 6; }));
     const ClockSwap swap(probing);
     initialiseFor(1h);
     const auto full = a.safeFullInit();
@@ -264,13 +291,10 @@ TEST_F(HidCachePreparationTest, AReleaseWaitsForAPreparationThatHoldsTheCache)
     plug();
     auto& a = openPublic();
     enclosure->overrideAnswer(get(2, {1, 1, 1}), {9});
-    // As above: once the release is under way, a pause between turns lasts until it has taken
-    // effect.
+    // As above, for the pauses between turns.
     std::atomic<bool> releasing{false};
-    auto probing = std::make_shared<ProbingClock>(manualClock(), [&](platform::Clock::Duration duration) {
-        if (releasing && duration >= 2s && duration <= 3s)
-            eventually([&] { return !inner->isInitializing(); });
-    });
+    auto probing = std::make_shared<ProbingClock>(
+        manualClock(), pausesHeldForRelease(releasing, 2s, 3s, [&] { return inner->resets >= 3; }));
     const ClockSwap swap(probing);
     const auto full = a.safeFullInit();
     // Releases while turns run, some of them inside the cache lock.
