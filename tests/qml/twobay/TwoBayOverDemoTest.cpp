@@ -4,10 +4,12 @@
 // manual clock from its start (TARNWELL_CLOCK=manual), so the enclosure builds a new array when the
 // test lets the time pass.
 
+#include "Eventually.h"
 #include "QmlWarningWatch.h"
 #include "ScreenshotFolder.h"
 #include "platform/Clock.h"
 #include "sim/ToolsModel.h"
+#include "sim/World.h"
 #include "sim/devices/twobay/TwoBayEnclosure.h"
 
 #include "StartupQuestions.h"
@@ -47,15 +49,18 @@ public:
         enclosure->pressRaidButton(std::chrono::seconds(10));
         return true;
     }
-    /** Lets `ms` pass; an enclosure that has finished building its array says so. */
+    /** Lets `ms` pass; an enclosure that has finished building its array says so. The program
+     *  stamps each report from an enclosure with the time its reader takes it: on a busy machine
+     *  the reader must have taken what came before time jumps on, and what the jump made before the
+     *  test goes on, as it would while time runs on its own. */
     Q_INVOKABLE bool letTimePass(int ms)
     {
-        if (!clock_)
+        if (!clock_ || !reportsTaken())
             return false;
         clock_->advance(std::chrono::milliseconds(ms));
         for (const auto& enclosure : platform::sim::TwoBayEnclosure::plugged())
             enclosure->settle();
-        return true;
+        return reportsTaken();
     }
     Q_INVOKABLE int acknowledgeStage(const QString& serial) const
     {
@@ -110,6 +115,17 @@ public:
     }
 
 private:
+    /** Waits (bounded) until the program's readers have taken every report the enclosures sent. */
+    static bool reportsTaken()
+    {
+        return tw::test::eventually([] {
+            for (const auto& enclosure : platform::sim::TwoBayEnclosure::plugged())
+                if (platform::sim::World::instance().hid().pendingInputReports(enclosure->service()) != 0)
+                    return false;
+            return true;
+        });
+    }
+
     std::shared_ptr<platform::ManualClock> clock_;
 };
 
