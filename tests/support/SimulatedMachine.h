@@ -2,6 +2,7 @@
 // A test's simulated machine: starts from the empty machine and leaves it empty again, and
 // offers short ways to plug Quillet controller enclosures.
 
+#include "Eventually.h"
 #include "sim/World.h"
 #include "sim/devices/quillet/QuilletEnclosure.h"
 
@@ -9,6 +10,13 @@
 #include <string>
 
 namespace tw::test {
+
+/** Waits (real time, bounded) until the program's readers have taken every input report the HID
+ *  device with that service sent: the program stamps a report with the time its reader takes it. */
+inline bool inputReportsTaken(platform::RegistryEntryId service)
+{
+    return eventually([service] { return platform::sim::World::instance().hid().pendingInputReports(service) == 0; });
+}
 
 class SimulatedMachine {
 public:

@@ -110,8 +110,7 @@ protected:
      *  queue. */
     static bool reportsDelivered(const std::shared_ptr<platform::sim::TwoBayEnclosure>& enclosure)
     {
-        return eventually(
-            [&] { return platform::sim::World::instance().hid().pendingInputReports(enclosure->service()) == 0; });
+        return inputReportsTaken(enclosure->service());
     }
 
     SimulatedMachine machine;

@@ -4,12 +4,11 @@
 // manual clock from its start (TARNWELL_CLOCK=manual), so the enclosure builds a new array when the
 // test lets the time pass.
 
-#include "Eventually.h"
 #include "QmlWarningWatch.h"
 #include "ScreenshotFolder.h"
+#include "SimulatedMachine.h"
 #include "platform/Clock.h"
 #include "sim/ToolsModel.h"
-#include "sim/World.h"
 #include "sim/devices/twobay/TwoBayEnclosure.h"
 
 #include "StartupQuestions.h"
@@ -118,12 +117,10 @@ private:
     /** Waits (bounded) until the program's readers have taken every report the enclosures sent. */
     static bool reportsTaken()
     {
-        return tw::test::eventually([] {
-            for (const auto& enclosure : platform::sim::TwoBayEnclosure::plugged())
-                if (platform::sim::World::instance().hid().pendingInputReports(enclosure->service()) != 0)
-                    return false;
-            return true;
-        });
+        for (const auto& enclosure : platform::sim::TwoBayEnclosure::plugged())
+            if (!tw::test::inputReportsTaken(enclosure->service()))
+                return false;
+        return true;
     }
 
     std::shared_ptr<platform::ManualClock> clock_;
