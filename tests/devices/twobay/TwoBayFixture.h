@@ -106,8 +106,7 @@ protected:
         std::unique_ptr<Kelvor::Abstract2BayAdapterPrivate> base(std::move(opened));
         return std::make_shared<Kelvor::Abstract2BayAdapter>(std::move(base));
     }
-    /** Waits (real time, bounded) until the device's input reports have reached the reader's
-     *  queue. */
+    /** Waits (real time, bounded) until the device's reader has taken its input reports. */
     static bool reportsDelivered(const std::shared_ptr<platform::sim::TwoBayEnclosure>& enclosure)
     {
         return inputReportsTaken(enclosure->service());

@@ -157,9 +157,9 @@ std::shared_ptr<TwoBayEnclosure> TwoBayEnclosure::plug(const TwoBayEnclosureConf
     });
     enclosure->service_ = world.hid().plug(hid, enclosure);
     enclosure->plugged_ = enclosure->service_ != kNoRegistryEntry;
-    if (!enclosure->plugged_)
-        enclosure->timer_.reset();
-    if (enclosure->plugged_) {
+    if (!enclosure->plugged_) {
+        enclosure->timer_.reset(); // never shown: nothing will wake it
+    } else {
         pluggedList().push_back(enclosure);
         {
             // A rebuild of the description runs from the moment the enclosure is there.
