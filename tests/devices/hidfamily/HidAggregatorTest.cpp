@@ -98,20 +98,28 @@ TEST_F(HidAggregatorTest, RunsTheRAIDSetUpStepOfTheAdaptersStatus)
 {
     openPrepared();
     const auto status = [&] { return publicAdapter->getRAIDSetupStatus(); };
+    // A queued push runs the step of the status the adapter has when the worker takes it, so each
+    // status is set only once the pushes before it have run: the queue then no longer holds the
+    // adapter.
+    const auto queuedStepsRun = [&] { return eventually([&] { return publicAdapter.use_count() == 1; }); };
 
     // Statuses without a step are taken and left as they are.
     for (RaidSetupStatus idle : {RaidSetupStatus::Idle, RaidSetupStatus::Executed}) {
         inner->setRaidSetupStatus(idle);
         ASSERT_TRUE(aggregator.pushRAIDSetupState(publicAdapter));
         ASSERT_TRUE(aggregator.pushRAIDSetupState(publicAdapter));
+        ASSERT_TRUE(queuedStepsRun());
+        EXPECT_EQ(status(), idle);
     }
     inner->setRaidSetupStatus(RaidSetupStatus::Aborted);
     ASSERT_TRUE(aggregator.pushRAIDSetupState(publicAdapter));
-    ASSERT_TRUE(eventually([&] { return status() == RaidSetupStatus::Idle; })) << "finished";
+    ASSERT_TRUE(queuedStepsRun());
+    EXPECT_EQ(status(), RaidSetupStatus::Idle) << "finished";
 
     inner->setRaidSetupStatus(RaidSetupStatus::Requested);
     ASSERT_TRUE(aggregator.pushRAIDSetupState(publicAdapter));
-    ASSERT_TRUE(eventually([&] { return status() == RaidSetupStatus::InProgress; })) << "prepared";
+    ASSERT_TRUE(queuedStepsRun());
+    EXPECT_EQ(status(), RaidSetupStatus::InProgress) << "prepared";
 }
 
 TEST_F(HidAggregatorTest, EndsWithAdaptersStillWaiting)
