@@ -339,9 +339,7 @@ TEST_F(DeviceSignsOverSim, AnotherDevicesFaultShowsWithinOneEventPollWithoutAski
     twoBay->setBayState(1, 1);
     twoBay->setArrayState(2);
     // The enclosure's reports reach its family's thread, which takes them at its next second.
-    ASSERT_TRUE(eventually([] {
-        return World::instance().hid().pendingInputReports(TwoBayEnclosure::find(TwoBay.toStdString())->service()) == 0;
-    }));
+    ASSERT_TRUE(tw::test::inputReportsTaken(twoBay->service()));
     time.clock().advance(std::chrono::seconds(1));
     ASSERT_TRUE(eventually([this] { return twoBayArraysAsItsFamilyHoldsThem() == degraded; }));
     EXPECT_EQ(arrayStatuses(TwoBay), functional) << "nothing has looked since";

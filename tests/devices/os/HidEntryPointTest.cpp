@@ -370,7 +370,6 @@ TEST_F(HidEntryPointTest, InputReportsQueueInOrderWithTheirTimeOfArrival)
     HIDEntryPoint entry(pathOf(service), kAccess, IEntryPoint::Shared, 256);
     ASSERT_TRUE(entry.open(true));
     EXPECT_TRUE(entry.open(true)); // running already
-    auto delivered = [&] { return bus().pendingInputReports(service) == 0; };
 
     HIDInputReportProvider::InputReport report;
     report.second = {42};
@@ -379,10 +378,10 @@ TEST_F(HidEntryPointTest, InputReportsQueueInOrderWithTheirTimeOfArrival)
 
     const auto start = clock.clock().steadyNow();
     ASSERT_EQ(bus().injectInputReport(service, {1, 0x10}), 1u);
-    ASSERT_TRUE(tw::test::eventually(delivered));
+    ASSERT_TRUE(tw::test::inputReportsTaken(service));
     clock.clock().advance(std::chrono::milliseconds(250));
     ASSERT_EQ(bus().injectInputReport(service, {1, 0x20}), 1u);
-    ASSERT_TRUE(tw::test::eventually(delivered));
+    ASSERT_TRUE(tw::test::inputReportsTaken(service));
 
     HIDInputReportProvider::InputReport first, second;
     ASSERT_TRUE(entry.getInputReport(first));
@@ -397,7 +396,7 @@ TEST_F(HidEntryPointTest, InputReportsQueueInOrderWithTheirTimeOfArrival)
     EXPECT_TRUE(entry.pushInputReport(std::move(second)));
     EXPECT_TRUE(entry.containsInputReports());
     ASSERT_EQ(bus().injectInputReport(service, {1, 0x30}), 1u);
-    ASSERT_TRUE(tw::test::eventually(delivered));
+    ASSERT_TRUE(tw::test::inputReportsTaken(service));
     entry.close();
     EXPECT_EQ(bus().injectInputReport(service, {1, 0x40}), 0u); // nobody listens any more
     std::vector<std::vector<uint8_t>> left;
@@ -416,7 +415,7 @@ TEST_F(HidEntryPointTest, ADeviceWithoutAnInputSizeReceivesNothing)
     EXPECT_TRUE(provider.stop()); // never started: nothing to do
     ASSERT_TRUE(provider.start());
     EXPECT_EQ(bus().injectInputReport(service, {1, 2, 3}), 1u);
-    ASSERT_TRUE(tw::test::eventually([&] { return bus().pendingInputReports(service) == 0; }));
+    ASSERT_TRUE(tw::test::inputReportsTaken(service));
     EXPECT_FALSE(provider.containsInputReports());
     EXPECT_TRUE(provider.stop());
 }
@@ -431,10 +430,10 @@ TEST_F(HidEntryPointTest, ReportsNobodyTakesAreCappedKeepingTheNewest)
     for (size_t i = 0; i < sent; ++i) {
         ASSERT_EQ(bus().injectInputReport(service, {1, static_cast<uint8_t>(i >> 8), static_cast<uint8_t>(i)}), 1u);
         if (i % 256 == 255) { // within what the bus holds for a device
-            ASSERT_TRUE(tw::test::eventually([&] { return bus().pendingInputReports(service) == 0; }));
+            ASSERT_TRUE(tw::test::inputReportsTaken(service));
         }
     }
-    ASSERT_TRUE(tw::test::eventually([&] { return bus().pendingInputReports(service) == 0; }));
+    ASSERT_TRUE(tw::test::inputReportsTaken(service));
     EXPECT_EQ(entry.droppedInputReports(), sent - cap);
 
     // A report put back counts against the cap as well: it pushes out the oldest one more.

@@ -2,7 +2,6 @@
 // Two-bay device logic over simulated two-bay enclosures, on the manual clock. The device class
 // here stands in for a model: its feature tests are switches and its cache reset is the models'.
 
-#include "Eventually.h"
 #include "ManualClockScope.h"
 #include "models/ModelRules.h"
 #include "SimulatedMachine.h"
