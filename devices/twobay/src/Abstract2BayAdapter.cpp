@@ -676,13 +676,22 @@ std::optional<bool> Abstract2BayAdapter::knownModificationAnswer(BaseRAIDMode mo
     return d->knownModificationAnswer(mode);
 }
 
-// These three read cached values beside writers that hold the lock alone: they share it.
+// These read cached values beside writers that hold the lock alone: they share it.
 bool Abstract2BayAdapter::testModification(BaseRAIDMode mode) const
 {
     return shared([&] {
         const auto inputs =
             d->readCache([](const TwoBayCache& c) { return std::make_pair(c.capabilities, c.hddInfo); });
         return d->testModification(mode, inputs.first, inputs.second);
+    });
+}
+
+std::optional<bool> Abstract2BayAdapter::testModificationAnswer(BaseRAIDMode mode) const
+{
+    return shared([&] {
+        const auto inputs =
+            d->readCache([](const TwoBayCache& c) { return std::make_pair(c.capabilities, c.hddInfo); });
+        return d->testModificationAnswer(mode, inputs.first, inputs.second);
     });
 }
 

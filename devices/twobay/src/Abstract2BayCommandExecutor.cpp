@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace Kelvor {
@@ -145,7 +146,12 @@ uint8_t Abstract2BayCommandExecutor::ModifyPackageVD(const Adapter& adapter, con
     if (!usable(adapter))
         return answer(Error::Error_InvalidAdapterId);
     const BaseRAIDMode mode = baseModeOf(args.raid);
-    if (!adapter->testModification(mode))
+    // A RAID byte that did not come in time is no refusal: the device is busy, and a second try
+    // may pass.
+    const std::optional<bool> permitted = adapter->testModificationAnswer(mode);
+    if (!permitted)
+        return answer(Error::Error_DeviceIsBusy);
+    if (!*permitted)
         return answer(Error::Error_InvalidRequest);
     return answer(adapter->setRAID(mode) ? Error::Error_NoError : Error::Error_Failed);
 }

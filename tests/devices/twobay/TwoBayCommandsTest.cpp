@@ -169,6 +169,42 @@ TEST_F(TwoBayCommandsTest, TheRaidChangeItsCancelAndRestore)
     EXPECT_EQ(run(adapter, modify(1, 0)), 6);
 }
 
+// The RAID byte is read live before a change: one that comes later than the transport waits for
+// (as on a busy machine) is no refusal. The device is told busy, nothing is written, and the next
+// try, answered in time, goes through. (A byte that comes and refuses: TheRaidChangeItsCancelAndRestore.)
+TEST_F(TwoBayCommandsTest, ARaidByteThatCameTooLateIsNoRefusal)
+{
+    using platform::sim::TwoBayFaultKind;
+    using std::chrono::milliseconds;
+    auto enclosure = plug();
+    TestTwoBayDevice* device = nullptr;
+    auto adapter = facade(enclosure, &device);
+    const auto waited = milliseconds(device->maxGetRequestTimeout());
+    struct Case {
+        const char* what;
+        TwoBayFaultKind fault;
+        milliseconds delay;
+        uint8_t code;
+    };
+    const Case cases[] = {
+        {"answered after the wait", TwoBayFaultKind::SlowGet, waited + milliseconds(50), 181},
+        {"not answered at all", TwoBayFaultKind::SilentGet, milliseconds(0), 181},
+        {"answered within the wait", TwoBayFaultKind::SlowGet, waited - milliseconds(50), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enclosure->clearRequests();
+        enclosure->addFault({c.fault, {0x01}, 1, c.delay});
+        EXPECT_EQ(run(adapter, modify(1, 0)), c.code);
+        EXPECT_EQ(wrote(*enclosure, 0x01), c.code == 0) << "a change is written only once permitted";
+        enclosure->clearFaults();
+        if (c.code != 0) {
+            EXPECT_EQ(run(adapter, modify(1, 0)), 0) << "the second press goes through";
+        }
+        EXPECT_EQ(run(adapter, "<CancelRAIDRequest/>"), 0);
+    }
+}
+
 TEST_F(TwoBayCommandsTest, AliasAndLowPower)
 {
     auto enclosure = plug();

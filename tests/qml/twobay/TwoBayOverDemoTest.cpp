@@ -89,6 +89,16 @@ public:
         enclosure->addFault({platform::sim::TwoBayFaultKind::RefuseSet, {0x01}, 1, {}});
         return true;
     }
+    /** The enclosure answers the next read of its RAID byte after 250 ms, later than the 200 ms
+     *  the program waits for it, as on a busy machine. */
+    Q_INVOKABLE bool answerNextRaidReadLate(const QString& serial)
+    {
+        const auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        if (!enclosure)
+            return false;
+        enclosure->addFault({platform::sim::TwoBayFaultKind::SlowGet, {0x01}, 1, std::chrono::milliseconds(250)});
+        return true;
+    }
     /** From the next change on, the enclosure names its new layout `ms` after it reports the
      *  change done, its RAID byte saying it initialises meanwhile. */
     Q_INVOKABLE bool showLayoutAfterDone(const QString& serial, int ms)

@@ -171,6 +171,13 @@ TestCase {
         tryVerify(function () { return !window.wizardLoader.item.animationRunning })
         waitForRendering(window.contentItem)
         snapshot("twobay-modify-refused.png")
+        // A read of the RAID byte answered too late is no refusal: the device was busy, and
+        // another try may pass.
+        verify(twoBay.answerNextRaidReadLate(serial))
+        mouseClick(confirmation.rightButton)
+        compare(wizardName(), "ModifyArrayWizardBivane.qml", "the wizard stays")
+        compare(confirmation.notSentMessage.text, "The array was not modified. The device is busy.")
+        compare(twoBay.acknowledgeStage(serial), 0, "nothing waits for the button")
         mouseClick(confirmation.rightButton)
 
         // The enclosure waits for its button; its request opens the confirmation wizard.
