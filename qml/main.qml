@@ -70,6 +70,12 @@ QC1.ApplicationWindow {
     function shownPage() {
         return sidebar && sidebar.pageLoader ? sidebar.pageLoader.item : null
     }
+    // What the keys that move a page move: what the layer with the keyboard shows, the page beside
+    // the sidebar for the screen.
+    function keyboardPage() {
+        var index = focusKeeper.layerIndexOf(window.activeFocusItem)
+        return index > 0 ? focusKeeper.layers[index].item : shownPage()
+    }
     function clearLoader(loader) {
         if (loader.item && typeof loader.item.completePageMove === "function")
             loader.item.completePageMove()
@@ -280,63 +286,70 @@ QC1.ApplicationWindow {
         }
     }
 
-    Loader {
-        id: screenLoader
-        objectName: "screenLoader"
+    // The window's layers. The keys that move a page and that no control took move what the layer
+    // with the keyboard shows (the screen's page, or the open dialog or popup), so that what is
+    // not a control can be brought into sight by the keyboard as well.
+    Item {
+        id: windowLayers
         anchors.fill: parent
-        onItemChanged: focusKeeper.layerContentChanged()
-        // The keys that move a page and that no control on the screen took move the page, so
-        // that what is not a control can be brought into sight by the keyboard as well.
-        Keys.onPressed: event.accepted = focusScroller.scrollByKey(event, window.shownPage(), window.activeFocusItem)
-    }
-    Loader {
-        id: wizardLoader
-        objectName: "wizardLoader"
-        anchors.fill: parent
-        onItemChanged: focusKeeper.layerContentChanged()
-    }
-    Loader {
-        id: popupLoader
-        objectName: "popupLoader"
-        anchors.fill: parent
-        onItemChanged: focusKeeper.layerContentChanged()
+        Keys.onPressed: event.accepted = focusScroller.scrollByKey(event, window.keyboardPage(),
+                                                                   window.activeFocusItem)
 
-        // Pairs of { url, props } waiting to be shown.
-        property var queue: []
+        Loader {
+            id: screenLoader
+            objectName: "screenLoader"
+            anchors.fill: parent
+            onItemChanged: focusKeeper.layerContentChanged()
+        }
+        Loader {
+            id: wizardLoader
+            objectName: "wizardLoader"
+            anchors.fill: parent
+            onItemChanged: focusKeeper.layerContentChanged()
+        }
+        Loader {
+            id: popupLoader
+            objectName: "popupLoader"
+            anchors.fill: parent
+            onItemChanged: focusKeeper.layerContentChanged()
 
-        function showPopup(url, props) {
-            if (!url || String(url) === "") {
-                LogUI.error("invalid popup url")
-                return
+            // Pairs of { url, props } waiting to be shown.
+            property var queue: []
+
+            function showPopup(url, props) {
+                if (!url || String(url) === "") {
+                    LogUI.error("invalid popup url")
+                    return
+                }
+                queue = queue.concat([{ url: String(url), props: props || {} }])
+                showNext()
             }
-            queue = queue.concat([{ url: String(url), props: props || {} }])
-            showNext()
-        }
-        function closePopup() {
-            window.clearLoader(popupLoader)
-            showNext()
-        }
-        function isInQueue(url) {
-            for (var i = 0; i < queue.length; ++i) {
-                if (queue[i].url === String(url))
-                    return true
+            function closePopup() {
+                window.clearLoader(popupLoader)
+                showNext()
             }
-            return false
+            function isInQueue(url) {
+                for (var i = 0; i < queue.length; ++i) {
+                    if (queue[i].url === String(url))
+                        return true
+                }
+                return false
+            }
+            function showNext() {
+                if (item !== null || status === Loader.Loading || queue.length === 0)
+                    return
+                var next = queue[0]
+                queue = queue.slice(1)
+                if (next.url && next.props)
+                    setSource(Qt.resolvedUrl(next.url), next.props)
+            }
         }
-        function showNext() {
-            if (item !== null || status === Loader.Loading || queue.length === 0)
-                return
-            var next = queue[0]
-            queue = queue.slice(1)
-            if (next.url && next.props)
-                setSource(Qt.resolvedUrl(next.url), next.props)
+        Loader {
+            id: topPopupLoader
+            objectName: "topPopupLoader"
+            anchors.fill: parent
+            onItemChanged: focusKeeper.layerContentChanged()
         }
-    }
-    Loader {
-        id: topPopupLoader
-        objectName: "topPopupLoader"
-        anchors.fill: parent
-        onItemChanged: focusKeeper.layerContentChanged()
     }
 
     // The back end starts, and the first screen is made, once the window has shown its first frame:

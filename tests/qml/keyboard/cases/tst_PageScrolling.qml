@@ -5,7 +5,8 @@ import KeyboardTest 1.0
 
 // The demo machine in the window at its smallest size: what is not a control comes into sight by
 // the keys that move a page (PageUp, PageDown, the arrows, Home and End) when no control takes
-// them, and a tab opened with the mouse shows its top with no keyboard ring.
+// them, on a page as in a dialog or popup over it, and a tab opened with the mouse shows its top
+// with no keyboard ring.
 KeyboardWindow {
     name: "PageScrolling"
     machine: "demo.json"
@@ -186,5 +187,101 @@ KeyboardWindow {
         compare(outOfSight(itemNamed(page(), "smartDetailsLink")), "")
         press(Qt.Key_Home)
         verify(atTop(details))
+    }
+
+    // A case that failed half-way leaves no dialog over the next one.
+    function cleanup() {
+        while (window.popupLoader.item)
+            window.popupLoader.closePopup()
+        window.clearLoader(window.wizardLoader)
+    }
+
+    // The dialog or popup that has the keyboard moves by the same keys as a page, and the page
+    // under it stays: `keys` bring the row that rowOf() finds (null while a list has not made it)
+    // from out of sight into sight, and the other keys move as on a page.
+    function movesByItsKeys(flickable, rowOf, keys, under) {
+        verify(flickable.contentHeight > flickable.height, "taller than the window shows")
+        verify(atTop(flickable), "it opens at its top")
+        verify(!rowOf() || outOfSight(rowOf()) !== "", "the row is out of sight at first")
+        var pageAt = under.contentY
+        for (var i = 0; i < keys.length; ++i)
+            press(keys[i])
+        verify(rowOf(), "the row is made")
+        compare(outOfSight(rowOf()), "", keys.length + " key(s) bring the row into sight")
+        press(Qt.Key_Home)
+        verify(atTop(flickable), "Home: the top")
+        press(Qt.Key_End)
+        verify(atBottom(flickable), "End: the end")
+        compare(outOfSight(rowOf()), "")
+        press(Qt.Key_PageUp)
+        verify(!atBottom(flickable), "PageUp: a page back")
+        press(Qt.Key_Home)
+        press(Qt.Key_Down)
+        var line = flickable.contentY - flickable.originY
+        verify(line > 10 && line < flickable.height / 2, "Down moves a line: " + line)
+        press(Qt.Key_Up)
+        verify(atTop(flickable), "Up moves it back")
+        compare(under.contentY, pageAt, "the page under it stays")
+    }
+
+    // A disk's SMART table at the smallest size: row 197 (Current pending) lies below the fold,
+    // and the popup has no control but its close button.
+    function test_5_theSmartPopupMovesByItsKeys() {
+        open(function () { window.sidebar.openPageAssignedDisk(diskRowWithSmart()) }, "PageDisk.qml")
+        clickTab(page().tabs, "Details")
+        var details = flickableOf(itemNamed(page(), "diskDetails"))
+        var link = itemNamed(page(), "smartDetailsLink")
+        tabTo(link, false, 80)
+        press(Qt.Key_Return)
+        tryVerify(function () { return window.popupLoader.item && window.popupLoader.item.objectName === "smartStatusInfo" },
+                  5000, "the SMART popup opens")
+        var popup = window.popupLoader.item
+        var rows = popup.rows
+        tryVerify(function () { return rows.count > 0 }, 5000, "the disk's attributes")
+        waitForRendering(window.contentItem)
+        verify(focusIs(popup), "the popup has the keyboard: " + focused())
+        var pending = function () {
+            var made = rows.contentItem.children
+            for (var i = 0; i < made.length; ++i) {
+                if (made[i].visible && made[i].cells !== undefined && made[i].cells[1] === "197")
+                    return made[i]
+            }
+            return null
+        }
+        snapshot("smart-before-page-down-960x536.png")
+        movesByItsKeys(rows, pending, [Qt.Key_PageDown], details)
+        press(Qt.Key_Home)
+        press(Qt.Key_PageDown)
+        waitForRendering(window.contentItem)
+        snapshot("smart-after-page-down-960x536.png")
+        press(Qt.Key_Escape)
+        compare(window.popupLoader.item, null, "Escape closes it")
+        verify(focusIs(link), "the keyboard is back on the link: " + focused())
+    }
+
+    // The device's details at the smallest size: the limits and the serial number lie below the
+    // fold, and Tab reaches only the Close button.
+    function test_6_theDeviceDetailsMoveByTheirKeys() {
+        open(function () { window.sidebar.openPageDeviceSettings() }, "PageSettings.qml")
+        var header = itemNamed(page(), "performanceHeader")
+        verify(header, "the performance header with its details link")
+        mouseClick(header.details)
+        tryVerify(function () { return window.wizardLoader.item && window.wizardLoader.item.objectName === "adapterInfo" },
+                  5000, "the details open")
+        var wizard = window.wizardLoader.item
+        tryVerify(function () { return wizard.currentPage !== null && !wizard.animationRunning })
+        var details = wizard.currentPage
+        compare(details.objectName, "adapterInfoPage")
+        var labelOf = function (text) { return function () { return textItem(details.flickable, text) } }
+        movesByItsKeys(details.flickable, labelOf("Serial Number"), [Qt.Key_End], flickableOf(page()))
+        press(Qt.Key_Home)
+        var limits = labelOf("Max disks / Device")()
+        verify(limits, "the device's limits")
+        verify(outOfSight(limits) !== "", "the limits out of sight at the top")
+        press(Qt.Key_PageDown)
+        compare(outOfSight(limits), "", "PageDown brings the limits into sight")
+        snapshot("device-details-page-down-960x536.png")
+        press(Qt.Key_Escape)
+        compare(window.wizardLoader.item, null, "Escape closes it")
     }
 }
