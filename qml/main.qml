@@ -43,9 +43,9 @@ QC1.ApplicationWindow {
     property string raidChangeSentTo: ""
     property alias raidChangeSentDelay: raidChangeSentDelay
     // The devices this program sent a RAID change to whose new volume nothing provides for yet: a
-    // formatting task made for the device, or the end of the change, takes the device away. Kept
-    // by the window, not by a wizard: the change's later events lead to formatting, or to a
-    // notice, whichever of them the window sees.
+    // formatting task made for the device, the end of the change, or the device going, takes the
+    // device away. Kept by the window, not by a wizard: the change's later events lead to
+    // formatting, or to a notice, whichever of them the window sees.
     property var raidChangesToFormat: ({})
     // Whether the back end has started and the first screen is made (see startUp()).
     property bool started: false
@@ -144,6 +144,8 @@ QC1.ApplicationWindow {
             return
         if (eventItem.code !== EventTypes.INTERNAL_BRIDGE_ADAPTER_PLUG_OUT)
             return
+        // A change sent to the device ends with it: a later change on it is not this program's.
+        raidChangeProvidedFor(eventItem.adapterSN)
         var current = AdapterListModel.currentItem
         if (!current || current.serial === eventItem.adapterSN) {
             clearLoader(wizardLoader)

@@ -202,43 +202,63 @@ TEST_F(UpdateCheck, DecidesUpToDateAndOutOfDateByHexadecimalVersions)
     EXPECT_FALSE(versions->raidFirmwareOutOfDate());
 }
 
-// A blank or mistyped entry of a model's block counts as missing: a firmware block without all
-// of its version, link and checksum offers nothing, and a minimum that is not a filled text
-// leaves the built-in one.
-TEST_F(UpdateCheck, ABadEntryOfTheModelsBlockCountsAsMissing)
+// A model's block is there when it names its version, link and checksum; a blank or mistyped
+// value in it reads as empty, and a minimum it names, even an empty one, replaces the built-in
+// one. A blank link leaves the block, and its out-of-date lock, in place but offers no link.
+TEST_F(UpdateCheck, ABlankOrMistypedEntryOfTheModelsBlockReadsAsEmpty)
 {
     struct Case {
         const char* name;
         int subDevice;
         const char* adapters;
         const char* raidVersion;
+        const char* raidLink;
+        const char* raidMD5;
         const char* raidMinimum;
+        bool raidOutOfDate;
+        const char* systemVersion;
         const char* systemLink;
+        const char* systemMD5;
     };
     const Case cases[] = {
+        {"no RAID minimum: the built-in one", Octvane,
+         R"({"SubDevice": 1, "RAIDFirmware": "2.0.3.2000", "RAIDFirmwareLink": "https://h/oct.bin",
+             "RAIDFirmwareMD5": "dd44"})",
+         "2.0.3.2000", "https://h/oct.bin", "dd44", "2.0.3.1057", true, "", "", ""},
         {"a blank RAID minimum", Octvane,
          R"({"SubDevice": 1, "RAIDFirmware": "2.0.3.2000", "RAIDFirmwareLink": "https://h/oct.bin",
              "RAIDFirmwareMD5": "dd44", "RAIDFirmwareMinimum": " "})",
-         "2.0.3.2000", "2.0.3.1057", ""},
+         "2.0.3.2000", "https://h/oct.bin", "dd44", "", false, "", "", ""},
         {"a RAID minimum as a number", Octvane,
          R"({"SubDevice": 1, "RAIDFirmware": "2.0.3.2000", "RAIDFirmwareLink": "https://h/oct.bin",
              "RAIDFirmwareMD5": "dd44", "RAIDFirmwareMinimum": 2})",
-         "2.0.3.2000", "2.0.3.1057", ""},
-        {"a blank RAID link: the system block stays", Dodvane,
+         "2.0.3.2000", "https://h/oct.bin", "dd44", "", false, "", "", ""},
+        {"a null RAID minimum", Octvane,
+         R"({"SubDevice": 1, "RAIDFirmware": "2.0.3.2000", "RAIDFirmwareLink": "https://h/oct.bin",
+             "RAIDFirmwareMD5": "dd44", "RAIDFirmwareMinimum": null})",
+         "2.0.3.2000", "https://h/oct.bin", "dd44", "", false, "", "", ""},
+        {"a blank RAID link keeps the block and its lock", Octvane,
+         R"({"SubDevice": 1, "RAIDFirmware": "2.0.3.2000", "RAIDFirmwareLink": "\t ", "RAIDFirmwareMD5": "dd44"})",
+         "2.0.3.2000", "", "dd44", "2.0.3.1057", true, "", "", ""},
+        {"a blank RAID link beside a system block", Dodvane,
          R"({"SubDevice": 4, "RAIDFirmware": "3.2.0.70", "RAIDFirmwareLink": "", "RAIDFirmwareMD5": "ee55",
-             "SystemFirmware": "1.5", "SystemFirmwareLinkMac_10.15+": "https://h/sys.zip",
-             "SystemFirmwareMD5Mac_10.15+": "cc33"})",
-         "", "", "https://h/sys.zip"},
-        {"a system checksum as a number: the RAID block stays", Dodvane,
+             "RAIDFirmwareMinimum": "3.2.0.40", "SystemFirmware": "1.5",
+             "SystemFirmwareLinkMac_10.15+": "https://h/sys.zip", "SystemFirmwareMD5Mac_10.15+": "cc33"})",
+         "3.2.0.70", "", "ee55", "3.2.0.40", true, "1.5", "https://h/sys.zip", "cc33"},
+        {"a system checksum as a number", Dodvane,
          R"({"SubDevice": 4, "RAIDFirmware": "3.2.0.70", "RAIDFirmwareLink": "https://h/dod70.bin",
              "RAIDFirmwareMD5": "ee55", "SystemFirmware": "1.5", "SystemFirmwareLinkMac_10.15+": "https://h/sys.zip",
              "SystemFirmwareMD5Mac_10.15+": 7})",
-         "3.2.0.70", "", ""},
-        {"a later bad block does not replace an earlier whole one", Dodvane,
+         "3.2.0.70", "https://h/dod70.bin", "ee55", "", false, "1.5", "https://h/sys.zip", ""},
+        {"a later element of the model replaces an earlier one as it reads", Dodvane,
          R"({"SubDevice": 4, "RAIDFirmware": "3.2.0.70", "RAIDFirmwareLink": "https://h/dod70.bin",
              "RAIDFirmwareMD5": "ee55", "RAIDFirmwareMinimum": "3.2.0.40"},
             {"SubDevice": 4, "RAIDFirmware": 3, "RAIDFirmwareLink": "https://h/dod3.bin", "RAIDFirmwareMD5": "ff66"})",
-         "3.2.0.70", "3.2.0.40", ""},
+         "", "https://h/dod3.bin", "ff66", "", false, "", "", ""},
+        {"a block without its checksum is none", Dodvane,
+         R"({"SubDevice": 4, "RAIDFirmware": "3.2.0.70", "RAIDFirmwareLink": "https://h/dod70.bin",
+             "RAIDFirmwareMinimum": "3.2.0.40"})",
+         "", "", "", "", false, "", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,11 +267,13 @@ TEST_F(UpdateCheck, ABadEntryOfTheModelsBlockCountsAsMissing)
         currentItems.setCurrentAdapterItemPtr(
             adapter(c.subDevice, QStringLiteral("2.0.3.1056"), QStringLiteral("1.0")));
         EXPECT_EQ(versions->actualRAIDFirmwareVersion().toStdString(), c.raidVersion);
-        EXPECT_EQ(versions->raidFirmwareDownloadLink().isEmpty(), !*c.raidVersion);
-        EXPECT_EQ(versions->raidFirmwareFileMD5().isEmpty(), !*c.raidVersion);
+        EXPECT_EQ(versions->raidFirmwareDownloadLink().toStdString(), c.raidLink);
+        EXPECT_EQ(versions->raidFirmwareFileMD5().toStdString(), c.raidMD5);
         EXPECT_EQ(versions->minimumRAIDFirmwareVersion().toStdString(), c.raidMinimum);
+        EXPECT_EQ(versions->raidFirmwareOutOfDate(), c.raidOutOfDate);
+        EXPECT_EQ(versions->actualSystemFirmwareVersion().toStdString(), c.systemVersion);
         EXPECT_EQ(versions->systemFirmwareDownloadLink().toStdString(), c.systemLink);
-        EXPECT_EQ(versions->actualSystemFirmwareVersion().isEmpty(), !*c.systemLink);
+        EXPECT_EQ(versions->systemFirmwareFileMD5().toStdString(), c.systemMD5);
     }
 }
 

@@ -88,27 +88,32 @@ std::optional<int> modelOf(const QJsonValue& value)
     return subDevice.toInt();
 }
 
-// One firmware block of a model: its version, link and checksum, all filled texts, or nothing.
-// A blank or mistyped entry counts as missing, so the block stays that model's incomplete one
-// and no empty link is offered for download.
+// A value of a model's block as text: anything but a string reads as empty, and so does a blank
+// string, so that no empty link is offered for download.
+QString textOf(const QJsonValue& value)
+{
+    return isFilledText(value) ? value.toString() : QString();
+}
+
+// One firmware block of a model: there when the element names its version, link and checksum,
+// whatever they hold. A minimum the element names, even an empty one, replaces the built-in one.
 struct FirmwareBlock {
     QString version;
     QString link;
     QString md5;
-    QString minimum; // empty when the element names none
+    std::optional<QString> minimum; // none when the element names none
 };
 
 std::optional<FirmwareBlock> firmwareBlock(const QJsonObject& element, const QString& versionKey,
                                            const QString& linkKey, const QString& md5Key, const QString& minimumKey)
 {
-    const QJsonValue version = element.value(versionKey);
-    const QJsonValue link = element.value(linkKey);
-    const QJsonValue md5 = element.value(md5Key);
-    if (!isFilledText(version) || !isFilledText(link) || !isFilledText(md5))
+    if (!element.contains(versionKey) || !element.contains(linkKey) || !element.contains(md5Key))
         return std::nullopt;
-    const QJsonValue minimum = element.value(minimumKey);
-    return FirmwareBlock{version.toString(), link.toString(), md5.toString(),
-                         isFilledText(minimum) ? minimum.toString() : QString()};
+    FirmwareBlock block{textOf(element.value(versionKey)), textOf(element.value(linkKey)),
+                        textOf(element.value(md5Key)), std::nullopt};
+    if (element.contains(minimumKey))
+        block.minimum = textOf(element.value(minimumKey));
+    return block;
 }
 
 int64_t utcMilliseconds()
@@ -322,16 +327,15 @@ void ActualVersionHelperPrivate::updateVersionInformation()
                 raidFirmwareDownloadLink = raid->link;
                 raidFirmwareFileMD5 = raid->md5;
                 minimumRAIDFirmwareVersion =
-                    raid->minimum.isEmpty() ? minimumSupportedRAIDFirmwareVersionMap.value(subDevice) : raid->minimum;
+                    raid->minimum.value_or(minimumSupportedRAIDFirmwareVersionMap.value(subDevice));
             }
             if (const auto system = firmwareBlock(element, QStringLiteral("SystemFirmware"), systemLinkKey,
                                                   systemMD5Key, QStringLiteral("SystemFirmwareMinimum"))) {
                 actualSystemFirmwareVersion = system->version;
                 systemFirmwareDownloadLink = system->link;
                 systemFirmwareFileMD5 = system->md5;
-                minimumSystemFirmwareVersion = system->minimum.isEmpty()
-                                                   ? minimumSupportedSystemFirmwareVersionMap.value(subDevice)
-                                                   : system->minimum;
+                minimumSystemFirmwareVersion =
+                    system->minimum.value_or(minimumSupportedSystemFirmwareVersionMap.value(subDevice));
             }
         }
     }

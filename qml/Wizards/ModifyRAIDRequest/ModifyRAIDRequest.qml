@@ -168,11 +168,11 @@ Wizard {
         if (!twlContextUsage && !sentByThisProgram())
             return // only a change this program asked for leads to formatting
         if (acknowledgedRAID !== EnumTypes.RAID_Undefined && driveQuantity === 0) {
-            // The device gave no number of new drives: no task waits for none, the user is told.
-            LogUI.warn("Modify RAID: the device gave no number of new drives; nothing is formatted")
+            // No new drive to wait for: there is nothing to format and nothing to tell. A task made
+            // for none would never end, and the formatting popup with it.
+            LogUI.info("Modify RAID: the device gives no new drive to format")
             if (typeof raidChangeProvidedFor === "function")
                 raidChangeProvidedFor(adapterSerial)
-            DiskFormatter.reportNotFormatted(DiskFormatter.NoDriveAwaited)
         } else if (acknowledgedRAID !== EnumTypes.RAID_Undefined && driveQuantity > 0) {
             rememberArrayDrives()
             // Without it the task knows the new drives by the enclosure's model alone: it takes

@@ -10,6 +10,9 @@
 #include "devices/core/WideText.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <stdexcept>
 
 using namespace Kelvor;
@@ -162,6 +165,67 @@ TEST_F(LedWrapperTest, HotPlugAddsAndRemovesControllersAndKeepsTheOthers)
     EXPECT_EQ(serials(wrapper), (std::vector<std::string>{"RWN0002"}));
     EXPECT_EQ(wrapper.sendCommand(kCommand), 13) << "the selected controller is gone";
     EXPECT_TRUE(first->getSerialNumber() == L"RWN0001") << "a holder keeps its adapter";
+}
+
+// A new controller is read on arrival, a round trip for each of its groups and LEDs. The window's
+// requests meanwhile answer at once from what the family holds: they never wait for that read,
+// which here is held inside the device until the requests have answered.
+TEST_F(LedWrapperTest, RequestsDoNotWaitForANewControllerBeingRead)
+{
+    plug();
+    ASSERT_TRUE(wrapper.start());
+    ASSERT_TRUE(wrapper.selectAdapter("RWN0001"));
+
+    // Holds every exchange with the new controller until opened; counts those that came.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+        int held = 0;
+    };
+    const auto gate = std::make_shared<Gate>();
+    const auto held = [gate] {
+        std::lock_guard<std::mutex> lock(gate->mutex);
+        return gate->held;
+    };
+    const auto letGo = [gate] {
+        {
+            std::lock_guard<std::mutex> lock(gate->mutex);
+            gate->open = true;
+        }
+        gate->opened.notify_all();
+    };
+    std::shared_ptr<LedController> second;
+    {
+        // The refresh lists the machine's drives: it cannot reach the new one before the hook is on.
+        std::lock_guard<std::recursive_mutex> machineHeld(machine.world().mutex());
+        second = plug(ledConfig("disk7", "RWN0002"));
+        second->setHook([gate](const platform::sim::KitCommand&) {
+            std::unique_lock<std::mutex> lock(gate->mutex);
+            ++gate->held;
+            gate->opened.wait(lock, [&] { return gate->open; });
+        });
+    }
+    ASSERT_TRUE(eventually([&] { return held() > 0; })) << "the refresh reads the new controller";
+
+    auto requests = std::async(std::launch::async, [&] {
+        std::string answers = answerOf([&](char** answer) { wrapper.getArrayInfo("Adapter", answer); });
+        answers += answerOf([&](char** answer) { wrapper.getSingleInfo("Adapter", "RWN0001", answer); });
+        return answers + (wrapper.selectAdapter("RWN0001") ? " selected" : " not selected");
+    });
+    const bool answered =
+        eventually([&] { return requests.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    const int heldWhileAnswering = held();
+    letGo();
+    ASSERT_TRUE(answered) << "the requests waited for the device";
+    EXPECT_EQ(heldWhileAnswering, 1) << "answered while the read was held in its first exchange";
+    const std::string answers = requests.get();
+    EXPECT_NE(answers.find("<Serial>RWN0001</Serial>"), std::string::npos) << answers;
+    EXPECT_EQ(answers.find("RWN0002"), std::string::npos) << "not listed before it is read: " << answers;
+    EXPECT_EQ(answers.find("not selected"), std::string::npos) << answers;
+
+    ASSERT_TRUE(eventually([&] { return wrapper.adaptersList().size() == 2; }));
+    EXPECT_EQ(second->groups().size(), 6u) << "the new controller was set up on arrival";
 }
 
 TEST_F(LedWrapperTest, AFailingDiscoveryIsReportedAsAFailedStart)

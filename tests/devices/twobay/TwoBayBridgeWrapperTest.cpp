@@ -465,6 +465,53 @@ TEST_F(TwoBayBridgeWrapperTest, NoLayoutIsAnnouncedOrShownBeforeTheEnclosureName
     }
 }
 
+// While the enclosure has not named the layout a change left, only the change's end and the array
+// wait for it: a disk or a fan that fails meanwhile is told at the next fetch, not once the layout
+// is named, and the change is told whole when it is.
+TEST_F(TwoBayBridgeWrapperTest, OnlyTheLayoutWaitsForTheEnclosureToNameIt)
+{
+    TwoBayEnclosureConfig config;
+    config.serial = "TB-WAIT";
+    config.layoutShownAfterDone = std::chrono::seconds(60);
+    auto enclosure = plug(config); // RAID 1 on two disks
+    auto& wrapper = start();
+    ASSERT_TRUE(wrapper.selectAdapter("TB-WAIT"));
+    const auto adapter = wrapper.findAdapterPtr("TB-WAIT");
+    events(wrapper);
+    ASSERT_EQ(wrapper.sendCommand("<ModifyPackageVD><ID>1</ID><RAID>0</RAID></ModifyPackageVD>"), 0);
+    ASSERT_TRUE(reportsDelivered(enclosure));
+    events(wrapper);
+    enclosure->pressRaidButton(std::chrono::seconds(10));
+    ASSERT_TRUE(reportsDelivered(enclosure));
+    events(wrapper);
+    clock.clock().advance(std::chrono::seconds(10));
+    enclosure->settle();
+    ASSERT_EQ(enclosure->acknowledge(), 0) << "the enclosure says the change is done";
+    ASSERT_EQ(enclosure->raidByte(), 0xE5) << "while its RAID byte says it initialises";
+    ASSERT_TRUE(reportsDelivered(enclosure));
+    EXPECT_EQ(events(wrapper), "<Events/>") << "nothing of the change before its layout";
+    ASSERT_TRUE(adapter->isLayoutUnsettled());
+
+    const auto changeEvent = [](const Seen& event) { return event.code == 256 || event.code == 260; };
+    clock.clock().advance(std::chrono::seconds(5));
+    enclosure->setFanState(0, 1);
+    enclosure->setBayState(1, 1);
+    ASSERT_TRUE(reportsDelivered(enclosure));
+    const std::vector<Seen> meanwhile = eventsOf(events(wrapper));
+    EXPECT_TRUE(contains(meanwhile, {15, 4, 0, {}})) << "the fan failure at once";
+    EXPECT_TRUE(contains(meanwhile, {2, 0, 2, {}})) << "the disk going offline at once";
+    EXPECT_EQ(std::count_if(meanwhile.begin(), meanwhile.end(), changeEvent), 0) << "the change still waits";
+    EXPECT_TRUE(adapter->isLayoutUnsettled());
+
+    clock.clock().advance(std::chrono::seconds(55));
+    enclosure->settle();
+    const std::vector<Seen> named = eventsOf(events(wrapper));
+    EXPECT_TRUE(contains(named, {12, 260, 0, {1, 1, 1}})) << "FINISHED";
+    EXPECT_TRUE(contains(named, {1, 256, 1, {0}})) << "VD_MODIFY in RAID 0";
+    EXPECT_FALSE(contains(named, {15, 4, 0, {}})) << "the fan failure told once";
+    EXPECT_EQ(adapter->getBaseRAID(true), BaseRAID_0);
+}
+
 TEST_F(TwoBayBridgeWrapperTest, EventsAreFetchedBesideTheRefreshAndTheHotPlugThreads)
 {
     auto enclosure = plugSerial("TB-A");

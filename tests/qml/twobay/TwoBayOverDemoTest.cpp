@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,32 @@ public:
         return enclosure ? enclosure->raidByte() : -1;
     }
 
+    /** Takes the enclosure off the machine; plugAgain() brings it back as it was configured. */
+    Q_INVOKABLE bool unplug(const QString& serial)
+    {
+        const auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        if (!enclosure)
+            return false;
+        unplugged_ = enclosure->config();
+        enclosure->unplug();
+        return true;
+    }
+    Q_INVOKABLE bool plugAgain()
+    {
+        if (!unplugged_)
+            return false;
+        const bool plugged = platform::sim::TwoBayEnclosure::plug(*unplugged_) != nullptr;
+        unplugged_.reset();
+        return plugged;
+    }
+    /** Another program on the computer asks the enclosure for a RAID change. */
+    Q_INVOKABLE bool changeFromAnotherProgram(const QString& serial, int raid)
+    {
+        const auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        return enclosure &&
+               enclosure->setFeatureReport(0x01, {0x01, static_cast<uint8_t>(raid)}) == platform::ret::kSuccess;
+    }
+
 private:
     /** Waits (bounded) until the program's readers have taken every report the enclosures sent. */
     static bool reportsTaken()
@@ -134,6 +161,7 @@ private:
     }
 
     std::shared_ptr<platform::ManualClock> clock_;
+    std::optional<platform::sim::TwoBayEnclosureConfig> unplugged_;
 };
 
 class TwoBayOverDemoSetup : public QObject {

@@ -250,18 +250,18 @@ Item {
 
         // The window knows which changes this program sent: the event's own sign of it (its fourth
         // parameter, from a two-second window) is not needed for the formatting to follow. A
-        // device that gives no number of new drives gets no task waiting for none; the user is
-        // told that nothing is formatted.
+        // device that gives no number of new drives gets no task waiting for none, and there is
+        // nothing to tell: nothing was to be formatted.
         function test_acknowledgedChangesThisProgramSent_data() {
             return [
                 { tag: "sent here, the event does not say so: one task", sentTo: ["TB-0001"],
                   params: [1, 1, 1, 0], wait: [[1, true, false, false]], notFormatted: [] },
                 { tag: "another device's change sent here: not ours, stays confirmed", sentTo: ["TB-0002"],
                   params: [1, 1, 1, 0], wait: [], notFormatted: [], open: true },
-                { tag: "sent here, no number of new drives: no task, the user is told", sentTo: ["TB-0001"],
-                  params: [1, 1], wait: [], notFormatted: [DiskFormatter.NoDriveAwaited] },
-                { tag: "asked by us, a number of none: no task, the user is told", sentTo: [],
-                  params: [1, 1, 0, 1], wait: [], notFormatted: [DiskFormatter.NoDriveAwaited] }
+                { tag: "sent here, no number of new drives: no task, nothing to tell", sentTo: ["TB-0001"],
+                  params: [1, 1], wait: [], notFormatted: [], providedFor: true },
+                { tag: "asked by us, a number of none: no task, nothing to tell", sentTo: [],
+                  params: [1, 1, 0, 1], wait: [], notFormatted: [] }
             ]
         }
         function test_acknowledgedChangesThisProgramSent(data) {
@@ -276,7 +276,7 @@ Item {
                 verify(!closed())
             else
                 tryVerify(closed)
-            if (data.wait.length > 0 || data.notFormatted.length > 0)
+            if (data.wait.length > 0 || data.providedFor)
                 verify(!root.raidChangeAwaitsFormatting("TB-0001"), "provided for")
         }
 

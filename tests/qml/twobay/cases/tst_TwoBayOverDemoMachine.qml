@@ -23,6 +23,8 @@ TestCase {
     // Formatting tasks that began to wait: a drive that comes before is no new drive to them.
     // Aimed at the formatter once the window has started the back end that holds it.
     SignalSpy { id: taskActivated; signalName: "taskActivated" }
+    // The window's notices that a new volume was not formatted.
+    SignalSpy { id: formattingFailed; signalName: "formattingFailed" }
     // The class, code and parameters of each event the window sees, as it comes.
     property var seenEvents: []
     Connections {
@@ -92,6 +94,7 @@ TestCase {
         // The back end starts behind the window's first frame.
         tryVerify(function () { return window.started }, deviceWait, "the back end starts")
         taskActivated.target = DiskFormatter
+        formattingFailed.target = DiskFormatter
         eventLog.target = EventListModel
         window.update()
         waitForRendering(window.contentItem)
@@ -408,5 +411,75 @@ TestCase {
         snapshot("twobay-ended-while-elsewhere.png")
         mouseClick(notice.currentPage.rightButton)
         tryVerify(function () { return window.popupLoader.item === null })
+    }
+
+    // A change of this program's whose acknowledgement gives no new drive to wait for has nothing
+    // to format: the window shows no formatting and no notice, neither then nor when it ends. (The
+    // enclosure's events are given to the main screen as the event list hands them on.)
+    function test_7_aChangeWithNoNewDriveToFormatShowsNothing() {
+        selectDevice(serial)
+        var screen = window.screenLoader.item
+        var tasksBefore = taskActivated.count
+        var failedBefore = formattingFailed.count
+        window.raidChangeSent(serial)
+        var step = function (code, params) {
+            return { evtClass: EnumTypes.EvtClass_MISC, code: code, deviceID: EnumTypes.RAID_0, params: params,
+                     adapterSN: serial }
+        }
+        screen.raidChangeEvent(step(EventTypes.Misc_MODIFY_ALDER_RAID_ACKNOWLEDGE_ACKNOWLEDGED, [1, 1, 0, 1, 0]))
+        tryVerify(function () { return wizardName() === "" }, deviceWait, "the confirmation wizard closes")
+        verify(!window.raidChangeAwaitsFormatting(serial), "nothing is left to format")
+        screen.raidChangeEvent(step(EventTypes.Misc_MODIFY_ALDER_RAID_ACKNOWLEDGE_FINISHED, [1, 1, 0]))
+        compare(taskActivated.count, tasksBefore, "no task waits for no drive")
+        compare(DiskFormatter.activeTaskList.length, 0)
+        compare(formattingFailed.count, failedBefore, "no notice")
+        compare(window.popupLoader.item, null)
+        compare(window.topPopupLoader.item, null, "no formatting popup")
+        waitForRendering(window.contentItem)
+        snapshot("twobay-no-drive-to-format.png")
+    }
+
+    // The user sends a change and the enclosure is unplugged while it waits for its button: the
+    // change ends with the device. Back on the computer, a change another program asks of the
+    // enclosure is that program's, and nothing here formats its new volume.
+    function test_8_aChangeSentHereEndsWithItsDevice() {
+        selectDevice(serial)
+        compare(PackageVDListModel.currentItem.raid, EnumTypes.RAID_1)
+        sendChange(0) // RAID 0
+        verify(window.raidChangeAwaitsFormatting(serial))
+        verify(twoBay.unplug(serial))
+        tryVerify(function () { fetchEvents(); return adapterIndex(serial) < 0 }, deviceWait, "the enclosure goes")
+        tryVerify(function () { fetchEvents(); return !window.raidChangeAwaitsFormatting(serial) }, deviceWait,
+                  "the change goes with it")
+
+        verify(twoBay.plugAgain())
+        tryVerify(function () { fetchEvents(); return adapterIndex(serial) >= 0 }, 4 * deviceWait, "the enclosure is back")
+        selectDevice(serial)
+        tryVerify(function () {
+            return PackageVDListModel.count === 1 && PackageVDListModel.extendItem(0)
+                   && PackageVDListModel.currentItem.raid === EnumTypes.RAID_1
+        }, deviceWait, "its array as it came")
+        var tasksBefore = taskActivated.count
+        var failedBefore = formattingFailed.count
+        var erasedBefore = twoBay.erasures()
+        verify(twoBay.changeFromAnotherProgram(serial, 0))
+        tryVerify(function () { fetchEvents(); return wizardName() === "ModifyRAIDRequest.qml" }, deviceWait,
+                  "the request opens the confirmation wizard")
+        verify(twoBay.pressRaidButton(serial))
+        tryVerify(function () {
+            fetchEvents()
+            return wizardName() === "ModifyRAIDRequest.qml" && window.wizardLoader.item.modifyState === "confirmed"
+        }, deviceWait, "acknowledged, the wizard waits for the change's end")
+        verify(twoBay.letTimePass(11000))
+        compare(twoBay.raidByte(serial), 0)
+        tryVerify(function () { fetchEvents(); return wizardName() === "" }, deviceWait, "the change ends")
+        tryVerify(function () {
+            fetchEvents()
+            return PackageVDListModel.count === 1 && PackageVDListModel.extendItem(0)
+                   && PackageVDListModel.currentItem.raid === EnumTypes.RAID_0
+        }, deviceWait, "the array reads its new layout")
+        compare(taskActivated.count, tasksBefore, "another program's change is not formatted here")
+        compare(twoBay.erasures(), erasedBefore, "nothing erased")
+        compare(formattingFailed.count, failedBefore, "nor told as not formatted")
     }
 }

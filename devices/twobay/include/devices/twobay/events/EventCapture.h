@@ -133,10 +133,22 @@ template <class Readings, class A> std::unique_ptr<AbstractEventState> photograp
     }
 }
 
-/** Takes one photograph of every kind and keeps the valid ones. */
-template <class Readings, class A> void addEventState(const A& adapter, EventStateHistory& history)
+/** The photographs that tell the end of a RAID change and the array: they carry the layout (or
+ *  belong with it), so they wait while the enclosure has not named the layout it left. */
+constexpr bool belongsToTheLayout(size_t kind)
+{
+    return kind == AcknowledgeEventKind || kind == PackageVDEventKind || kind == PackageVDRebuildProgressEventKind ||
+           kind == RAIDEventKind;
+}
+
+/** Takes one photograph of every kind (without those of the layout, unless `withLayout`) and
+ *  keeps the valid ones. */
+template <class Readings, class A>
+void addEventState(const A& adapter, EventStateHistory& history, bool withLayout = true)
 {
     for (size_t kind = 0; kind < kEventStateKinds; ++kind) {
+        if (!withLayout && belongsToTheLayout(kind))
+            continue;
         std::unique_ptr<AbstractEventState> state = photograph<Readings>(adapter, kind);
         if (!state)
             continue;
@@ -166,27 +178,24 @@ bool captureChanges(EventHistories& histories, std::map<std::wstring, bool>& reo
     }
     EventStateHistory& history = found->second;
 
+    // A report that ends a change is photographed whole once the enclosure shows the layout it
+    // left, so the change is not announced with the old one: until then the photographs of the
+    // change's end and of the array wait, and every other report is photographed as it comes. An
+    // enclosure that goes on saying it initialises holds them for a while only: then they go on
+    // with the layout not known, which the periodic refresh of what the cache lacks asks for,
+    // photographing it once named.
+    const auto layoutAwaited = [&] {
+        return Readings::layoutUnsettled(*adapter) && !Readings::layoutWaitOver(*adapter);
+    };
     bool captured = false;
     const auto photograph = [&] {
-        addEventState<Readings>(*adapter, history);
+        addEventState<Readings>(*adapter, history, !layoutAwaited());
         captured = true;
     };
-    // A report that ends a change is photographed once the enclosure shows the layout it left, so
-    // the change is not announced with the old one; until then nothing later is photographed
-    // either, so the order of the events holds. An enclosure that goes on saying it initialises
-    // holds them for a while only: then they go on with the layout not known, which the periodic
-    // refresh of what the cache lacks asks for, photographing it once named.
-    if (Readings::layoutUnsettled(*adapter) && !Readings::layoutWaitOver(*adapter)) {
-        if (Readings::awaitLayout(*adapter))
-            return captured;
+    if (layoutAwaited() && !Readings::awaitLayout(*adapter))
         photograph();
-    }
-    while (adapter->tryProcessInputReport()) {
-        if (Readings::layoutUnsettled(*adapter) && !Readings::layoutWaitOver(*adapter) &&
-            Readings::awaitLayout(*adapter))
-            return captured;
+    while (adapter->tryProcessInputReport())
         photograph();
-    }
 
     bool& pending = reopenPending[serial];
     if (!adapter->isHIDOpen()) {
@@ -195,7 +204,7 @@ bool captureChanges(EventHistories& histories, std::map<std::wstring, bool>& reo
     }
     if (pending) {
         adapter->resetCacheData(nullptr);
-        addEventState<Readings>(*adapter, history);
+        photograph();
         pending = false;
         return true;
     }
@@ -215,7 +224,7 @@ bool captureChanges(EventHistories& histories, std::map<std::wstring, bool>& reo
         return false;
     if (!changed)
         return false;
-    addEventState<Readings>(*adapter, history);
+    photograph();
     return true;
 }
 
