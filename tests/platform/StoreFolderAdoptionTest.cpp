@@ -474,7 +474,15 @@ TEST_P(StoreFolderCarryOver, OnlyTheStoresAreCopiedWithinTheirBounds)
     sparse(home + "/org/app/settings/sparse-2");
     sparse(home + "/org/app/huge.dat"); // a store's name, larger than its bound
 
-    EXPECT_EQ(adoptAsTheUser("org/app/settings", GetParam()), Found::CarriedOver);
+    // No file may grow past a store's bound: a copy of anything larger fails at once, as on a
+    // full disk, and the carry-over would keep the old folder.
+    Found found = Found::Own;
+    ASSERT_TRUE(tw::test::actingInStart(GetParam(), kUser, [&] {
+        const tw::test::FileSizeLimit bounded(kFileLimit);
+        ASSERT_TRUE(bounded.set());
+        found = platform::Paths::adoptStoreFolders(home, "org/app/settings", kStores);
+    }));
+    ASSERT_EQ(found, Found::CarriedOver) << "more than the stores was copied";
 
     const std::map<std::string, std::string> copied = treeOf(home + "/org");
     std::vector<std::string> names;
