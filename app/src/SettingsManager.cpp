@@ -48,6 +48,18 @@ constexpr uint64_t kMaxCarriedOverSettingsBytes = 1u << 20;
 // Qt's lock file of the settings holds a process number and two names.
 constexpr uint64_t kMaxLockFileBytes = 64u << 10;
 
+// A folder no account can make (a path below a device): what is read there is nothing, and every
+// write there fails.
+const QString& nowhere()
+{
+    static const QString path = QStringLiteral("/dev/null/kept");
+    return path;
+}
+
+// Set when the store folders cannot be used (a link another account planted that could not be
+// moved aside): every store of the folders is then kept in memory for the run.
+bool storesInMemory = false;
+
 } // namespace
 
 SettingsManager::SettingsManager(QObject* parent) : QSettings(parent) {}
@@ -70,6 +82,11 @@ bool SettingsManager::init()
 
     adoptStores();
     QDir folder = dir();
+    if (storesInMemory) {
+        // Nothing is made through what stands in the folders' place.
+        initNetworkProxyFactory();
+        return true;
+    }
     if (folder.exists()) {
         if (!QFileInfo(folder.path()).isReadable())
             return false;
@@ -82,34 +99,53 @@ bool SettingsManager::init()
 
 void SettingsManager::adoptStores()
 {
+    storesInMemory = false;
     // The organisation folder, the data folder and the settings folder in it hold our stores: the
     // user's own and owner-only, also when an earlier version left them as the administrator's,
-    // open to everyone.
+    // open to everyone. Only the stores are carried over from such a folder: not the update data,
+    // a cache of what a server answered that anyone could have written there (it is fetched
+    // again), nor anything else found there.
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QString settingsFolder = QFileInfo(settingsFile()).absolutePath();
+    const QString file = settingsFile();
+    const QString settingsFolder = QFileInfo(file).absolutePath();
     const QString relative = QDir(base).relativeFilePath(settingsFolder);
-    if (!base.isEmpty() && !relative.startsWith(QLatin1String("..")) && QDir::isRelativePath(relative))
-        platform::Paths::adoptStoreFolders(QFile::encodeName(base).toStdString(),
-                                           QFile::encodeName(relative).toStdString(),
-                                           Models::EventCache::MaxCarriedOverBytes);
+    const QString organizationFile = dir().filePath(QCoreApplication::organizationName() + ".ini");
+    if (!base.isEmpty() && !relative.startsWith(QLatin1String("..")) && QDir::isRelativePath(relative)) {
+        const auto store = [&base](const QString& path, uint64_t limit) {
+            return platform::Paths::StoreName{QFile::encodeName(QDir(base).relativeFilePath(path)).toStdString(),
+                                              limit};
+        };
+        const platform::Paths::StoreFound folders = platform::Paths::adoptStoreFolders(
+            QFile::encodeName(base).toStdString(), QFile::encodeName(relative).toStdString(),
+            {store(file, kMaxCarriedOverSettingsBytes), store(organizationFile, kMaxCarriedOverSettingsBytes),
+             store(eventDataFilePath(), Models::EventCache::MaxCarriedOverBytes)});
+        if (folders == platform::Paths::StoreFound::Unusable) {
+            // Nothing is read or written through what stands there: not the settings, not the data.
+            storesInMemory = true;
+            QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere());
+            QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, nowhere());
+            qWarning("The folders of the settings and data files (%s) cannot be used: settings, events and update "
+                     "data are kept in memory in this run",
+                     qPrintable(settingsFolder));
+            return;
+        }
+    }
     for (const QString& folder : {QFileInfo(dir().path()).absolutePath(), dir().path(), settingsFolder})
         StoreOwnership::restrictOwnStore(folder, StoreOwnership::kFolderMode);
     // Before Qt reads them: the settings file, the organisation's file it falls back on and the
     // lock file of its writes. Another's file an earlier version left is carried over into one of
     // the user's own; a FIFO or device in their place gives way, so no read waits on it.
-    const QString file = settingsFile();
     const platform::Paths::StoreFound found =
         platform::Paths::adoptStore(QFile::encodeName(file).toStdString(), kMaxCarriedOverSettingsBytes);
-    platform::Paths::adoptStore(
-        QFile::encodeName(dir().filePath(QCoreApplication::organizationName() + ".ini")).toStdString(),
-        kMaxCarriedOverSettingsBytes);
+    platform::Paths::adoptStore(QFile::encodeName(organizationFile).toStdString(), kMaxCarriedOverSettingsBytes);
     platform::Paths::adoptStore(QFile::encodeName(file + ".lock").toStdString(), kMaxLockFileBytes);
     if (found != platform::Paths::StoreFound::Kept)
         return;
     // Settings that could not be made the user's own this time (a full disk) stay as they were
-    // until the next start: read as the fallback of a user file that can never be made (a path
-    // below a file), so that every write fails and none replaces them, even half written.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, file + QStringLiteral("/kept"));
+    // until the next start: read as the fallback of a user file in a folder no one can make, so
+    // that every write fails and none replaces them, even half written, or lands where another
+    // account could make a folder (their folder may be open to others).
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere());
     qWarning("The settings file %s stays as it was in this run: it is read, and changes are kept in memory "
              "until the next start",
              qPrintable(file));
@@ -117,8 +153,9 @@ void SettingsManager::adoptStores()
 
 QString SettingsManager::settingsFile()
 {
-    return dir().filePath(QCoreApplication::organizationName() + QLatin1Char('/') +
-                          QCoreApplication::applicationName() + QStringLiteral(".ini"));
+    return (storesInMemory ? QDir(nowhere()) : dir())
+        .filePath(QCoreApplication::organizationName() + QLatin1Char('/') + QCoreApplication::applicationName() +
+                  QStringLiteral(".ini"));
 }
 
 QDir SettingsManager::dir()
@@ -128,12 +165,12 @@ QDir SettingsManager::dir()
 
 QString SettingsManager::eventDataFilePath()
 {
-    return dir().filePath(QStringLiteral("events.dat"));
+    return (storesInMemory ? QDir(nowhere()) : dir()).filePath(QStringLiteral("events.dat"));
 }
 
 QString SettingsManager::updatesDataFilePath()
 {
-    return dir().filePath(QStringLiteral("update.dat"));
+    return (storesInMemory ? QDir(nowhere()) : dir()).filePath(QStringLiteral("update.dat"));
 }
 
 void SettingsManager::initNetworkProxyFactory()

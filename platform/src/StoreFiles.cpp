@@ -7,6 +7,7 @@
 #include "platform/FileIdentity.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -187,6 +188,32 @@ Paths::StoreFound Paths::adoptStore(const std::string& path, uint64_t limit)
                            " link(s)); its content now lies in a file of the user's own");
         return StoreFound::CarriedOver;
     }
+}
+
+Paths::StoreFound Paths::adoptCache(const std::string& path)
+{
+    // Not blocking: a planted FIFO must not hold the start.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return adoptUnopened(path, errno);
+    struct stat info {};
+    const bool looked = ::fstat(fd, &info) == 0;
+    const bool own = looked && isOwnStoreFile(fd) && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    ::close(fd);
+    if (own)
+        return StoreFound::Own;
+    if (looked && S_ISDIR(info.st_mode)) {
+        logStore(path, "is a folder; it is not used");
+        return StoreFound::Unusable;
+    }
+    if (!looked || !S_ISREG(info.st_mode))
+        return giveWay(path, "is not a file");
+    // Whoever could write it may have named what is later downloaded and run.
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+    return giveWay(path, "is a cache another account could have written (owner " + std::to_string(info.st_uid) +
+                             ", mode " + mode + ", " + std::to_string(info.st_nlink) +
+                             " link(s)); it is not carried over and is fetched again");
 }
 
 std::optional<std::string> Paths::readBoundedFile(const std::string& path, size_t limit)

@@ -3,11 +3,12 @@
 // An earlier version, run with the administrator's rights, left the store folders in the user's
 // folders as the administrator's, open to every account. Such a folder cannot be given to the
 // user, and while it stays on a store's path anyone may swap what lies in it. So the folder is
-// carried over as a store file is: a new folder of the user's own is filled with copies of what
-// the old one holds and takes its name, and the old folder, never changed, moves aside under a
-// hidden name beside it (".<name>.earlier-XXXXXX") with everything in it, what could not be
-// copied too. All of it is done relative to open folders, with no link followed, so nothing
-// another account swaps in meanwhile can steer a step elsewhere.
+// carried over as a store file is: a new folder of the user's own is filled with copies of the
+// stores the old one holds (and nothing else: anyone may have filled it) and takes its name; the
+// old folder moves aside under a hidden name beside it (".<name>.earlier-XXXXXX") with what was not
+// copied, and each file copied goes from it, as the old file of a carried-over store goes. All of
+// it is done relative to open folders, with no link followed, so nothing another account swaps in
+// meanwhile can steer a step elsewhere; a link in a folder's place moves aside unfollowed.
 #include "platform/Paths.h"
 
 #include "StoreCopy.h"
@@ -17,6 +18,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <random>
 #include <set>
@@ -34,11 +36,8 @@ namespace {
 using storecopy::Copied;
 using storecopy::logStore;
 
-// Far more than the program's folders ever hold; what lies beyond stays in the old folder.
-constexpr int kMaxDepth = 8;
-constexpr size_t kMaxEntries = 10000;
-constexpr uint64_t kMaxBytes = 1ull << 30;
-// How many of the things left behind the log line names.
+// How many entries of an old folder are looked at for the log, and how many it names.
+constexpr size_t kMaxListed = 10000;
 constexpr size_t kNamedLeft = 10;
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
@@ -79,13 +78,21 @@ std::string errorText(int error)
     return std::strerror(error);
 }
 
+// A file copied out of an old folder: where it lay below it, and which file it was.
+struct CopiedFile {
+    std::vector<std::string> folders;
+    std::string name;
+    dev_t device;
+    ino_t inode;
+};
+
 // What the copy of one old folder met.
 struct Carrying {
-    uint64_t fileLimit = 0;
-    size_t entries = 0;
-    uint64_t bytes = 0;
-    std::vector<std::string> left; // what stays in the old folder only
-    std::string failure;           // why a copy could not be written
+    std::vector<Paths::StoreName> stores; // relative to the old folder
+    std::vector<std::string> left;        // stores that stay in the old folder only
+    std::vector<std::string> others;      // what else it holds
+    std::vector<CopiedFile> copied;
+    std::string failure; // why a copy could not be written
 };
 
 void leave(Carrying& carrying, const std::string& where, const std::string& why)
@@ -93,9 +100,11 @@ void leave(Carrying& carrying, const std::string& where, const std::string& why)
     carrying.left.push_back(where + " (" + why + ")");
 }
 
-// Copies the regular file `name` of the old folder `from` into the new folder `to`. False when
-// the copy could not be written; anything else the file is not stays, noted.
-bool copyFile(int from, int to, const std::string& name, const std::string& where, Carrying& carrying)
+// Copies the regular file `name` of the old folder `from` into the new folder `to`, at most
+// `limit` bytes. False when the copy could not be written; anything else the file is not stays,
+// noted.
+bool copyFile(int from, int to, const std::string& name, const std::string& where, uint64_t limit,
+              const std::vector<std::string>& folders, Carrying& carrying)
 {
     // Not blocking: a FIFO swapped in meanwhile must not hold the start.
     const int file = ::openat(from, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -109,8 +118,7 @@ bool copyFile(int from, int to, const std::string& name, const std::string& wher
         leave(carrying, where, "is not a file");
         return true;
     }
-    const uint64_t size = static_cast<uint64_t>(info.st_size);
-    if (size > carrying.fileLimit || carrying.bytes + size > kMaxBytes) {
+    if (static_cast<uint64_t>(info.st_size) > limit) {
         ::close(file);
         leave(carrying, where, "is too large");
         return true;
@@ -122,7 +130,7 @@ bool copyFile(int from, int to, const std::string& name, const std::string& wher
         return false;
     }
     int error = 0;
-    Copied copied = storecopy::copyContent(file, copy, carrying.fileLimit, &error);
+    Copied copied = storecopy::copyContent(file, copy, limit, &error);
     ::close(file);
     if (::close(copy) != 0 && copied == Copied::Whole) {
         error = errno;
@@ -137,71 +145,124 @@ bool copyFile(int from, int to, const std::string& name, const std::string& wher
         leave(carrying, where, copied == Copied::TooLarge ? "grew too large" : "cannot be read: " + errorText(error));
         return true;
     }
-    carrying.bytes += size;
+    carrying.copied.push_back(CopiedFile{folders, name, info.st_dev, info.st_ino});
     return true;
 }
 
-// Copies what the old folder `from` holds into the new folder `to`, ours and owner-only: files
-// whole, folders the same way. What cannot be copied stays in the old folder only, noted; false
-// when a copy could not be written.
-bool copyFolder(int from, int to, const std::string& where, int depth, Carrying& carrying)
+// Notes, for the log, what the old folder `from` holds besides the names the copy looks for.
+void noteTheRest(int from, const std::string& where, const std::set<std::string>& wanted, Carrying& carrying)
 {
     const int listed = ::openat(from, ".", kFolderFlags);
     DIR* listing = listed < 0 ? nullptr : ::fdopendir(listed);
     if (!listing) {
         if (listed >= 0)
             ::close(listed);
-        leave(carrying, where, "cannot be listed");
-        return true;
+        return;
     }
-    bool written = true;
-    while (written) {
-        errno = 0;
-        const dirent* entry = ::readdir(listing);
-        if (!entry) {
-            if (errno != 0)
-                leave(carrying, where, "cannot be listed whole: " + errorText(errno));
-            break;
-        }
+    size_t seen = 0;
+    while (const dirent* entry = ::readdir(listing)) {
         const std::string name = entry->d_name;
-        if (name == "." || name == "..")
+        if (name == "." || name == ".." || wanted.count(name) != 0)
             continue;
-        const std::string inner = where + "/" + name;
-        if (++carrying.entries > kMaxEntries) {
-            leave(carrying, inner, "and what follows it: too many entries");
+        if (++seen > kMaxListed) {
+            carrying.others.push_back("more in " + where);
             break;
         }
-        struct stat info {};
-        if (::fstatat(from, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-            continue; // gone meanwhile
-        if (S_ISREG(info.st_mode)) {
-            written = copyFile(from, to, name, inner, carrying);
-        } else if (!S_ISDIR(info.st_mode)) {
-            leave(carrying, inner, S_ISLNK(info.st_mode) ? "is a link" : "is not a file");
-        } else if (depth >= kMaxDepth) {
-            leave(carrying, inner, "lies too deep");
-        } else {
-            const OpenFolder old(::openat(from, name.c_str(), kFolderFlags));
-            if (!old) {
-                leave(carrying, inner, "cannot be opened: " + errorText(errno));
-                continue;
-            }
-            if (::mkdirat(to, name.c_str(), 0700) != 0) {
-                carrying.failure = inner + ": " + errorText(errno);
-                written = false;
-                continue;
-            }
-            const OpenFolder made(::openat(to, name.c_str(), kFolderFlags));
-            if (!made) {
-                carrying.failure = inner + ": " + errorText(errno);
-                written = false;
-                continue;
-            }
-            written = copyFolder(old.fd(), made.fd(), inner, depth + 1, carrying);
-        }
+        carrying.others.push_back(where + "/" + name);
     }
     ::closedir(listing);
-    return written;
+}
+
+// Copies the stores the old folder `from` holds, and the folders on their paths, into the new
+// folder `to`, ours and owner-only; `folders` leads from the old top folder to `from`. Nothing
+// else is copied: another account may have put any number of files of any size there. What cannot
+// be copied stays in the old folder only, noted; false when a copy could not be written.
+bool copyFolder(int from, int to, const std::string& where, const std::vector<std::string>& folders, Carrying& carrying)
+{
+    std::string below;
+    for (const std::string& folder : folders)
+        below += folder + "/";
+    std::map<std::string, uint64_t> files;
+    std::set<std::string> inner;
+    for (const Paths::StoreName& store : carrying.stores) {
+        if (store.relative.compare(0, below.size(), below) != 0)
+            continue;
+        const std::string rest = store.relative.substr(below.size());
+        const size_t slash = rest.find('/');
+        if (slash == std::string::npos)
+            files[rest] = store.limit;
+        else
+            inner.insert(rest.substr(0, slash));
+    }
+    std::set<std::string> wanted(inner);
+    for (const auto& file : files)
+        wanted.insert(file.first);
+    noteTheRest(from, where, wanted, carrying);
+
+    for (const auto& [name, limit] : files) {
+        struct stat info {};
+        if (::fstatat(from, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue; // not there
+        const std::string path = where + "/" + name;
+        if (!S_ISREG(info.st_mode))
+            leave(carrying, path, S_ISLNK(info.st_mode) ? "is a link" : "is not a file");
+        else if (!copyFile(from, to, name, path, limit, folders, carrying))
+            return false;
+    }
+    for (const std::string& name : inner) {
+        struct stat info {};
+        if (::fstatat(from, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        const std::string path = where + "/" + name;
+        if (!S_ISDIR(info.st_mode)) {
+            leave(carrying, path, S_ISLNK(info.st_mode) ? "is a link" : "is not a folder");
+            continue;
+        }
+        const OpenFolder old(::openat(from, name.c_str(), kFolderFlags));
+        if (!old) {
+            leave(carrying, path, "cannot be opened: " + errorText(errno));
+            continue;
+        }
+        if (::mkdirat(to, name.c_str(), 0700) != 0) {
+            carrying.failure = path + ": " + errorText(errno);
+            return false;
+        }
+        const OpenFolder made(::openat(to, name.c_str(), kFolderFlags));
+        if (!made) {
+            carrying.failure = path + ": " + errorText(errno);
+            return false;
+        }
+        std::vector<std::string> deeper(folders);
+        deeper.push_back(name);
+        if (!copyFolder(old.fd(), made.fd(), path, deeper, carrying))
+            return false;
+    }
+    return true;
+}
+
+// Removes from the old folder `old` each file whose copy is now ours, as a carried-over store
+// file goes: what it held must not stay where others can read or write it. Only the file that
+// was copied goes, not one put under its name meanwhile. Answers what could not be removed.
+std::vector<std::string> removeCopied(int old, const std::string& where, const std::vector<CopiedFile>& copied)
+{
+    std::vector<std::string> stayed;
+    for (const CopiedFile& file : copied) {
+        std::string path = where;
+        OpenFolder in(::openat(old, ".", kFolderFlags));
+        for (const std::string& folder : file.folders) {
+            if (in)
+                in = OpenFolder(::openat(in.fd(), folder.c_str(), kFolderFlags));
+            path += "/" + folder;
+        }
+        path += "/" + file.name;
+        struct stat info {};
+        if (!in || ::fstatat(in.fd(), file.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            info.st_dev != file.device || info.st_ino != file.inode)
+            continue; // gone, or no longer the file copied
+        if (::unlinkat(in.fd(), file.name.c_str(), 0) != 0)
+            stayed.push_back(path + " (" + errorText(errno) + ")");
+    }
+    return stayed;
 }
 
 // Removes what this process made in the new folder `in`, which no one else can write.
@@ -262,9 +323,10 @@ std::string listed(const std::vector<std::string>& left)
 }
 
 // Carries the folder `name` of `parent` over into a new one of ours, `old` being it opened (or
-// not, for a folder this user may not open). See the top of this file.
+// not, for a folder this user may not open), copying the `stores` in it (relative to it). See the
+// top of this file.
 Paths::StoreFound carryOverFolder(int parent, const std::string& name, const OpenFolder& old, const std::string& path,
-                                  const struct stat& found, uint64_t fileLimit)
+                                  const struct stat& found, const std::vector<Paths::StoreName>& stores)
 {
     char mode[8];
     std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(found.st_mode & 07777));
@@ -279,9 +341,9 @@ Paths::StoreFound carryOverFolder(int parent, const std::string& name, const Ope
     if (!made)
         return keep("no new folder can be made beside it: " + errorText(errno));
     Carrying carrying;
-    carrying.fileLimit = fileLimit;
+    carrying.stores = stores;
     const bool written =
-        old ? copyFolder(old.fd(), made.fd(), path, 0, carrying) : (leave(carrying, path, "cannot be opened"), true);
+        old ? copyFolder(old.fd(), made.fd(), path, {}, carrying) : (leave(carrying, path, "cannot be opened"), true);
     const auto dropMade = [&] {
         removeMade(made.fd());
         ::unlinkat(parent, fresh.c_str(), AT_REMOVEDIR);
@@ -311,11 +373,44 @@ Paths::StoreFound carryOverFolder(int parent, const std::string& name, const Ope
         return keep("the new folder cannot take its name: " + errorText(error));
     }
     const std::string where = path.substr(0, path.size() - name.size()) + aside;
-    logStore(path, was +
-                       "; what it held now lies in a folder of the user's own under its name, and the old folder, "
-                       "as it was, lies at " +
-                       where + (carrying.left.empty() ? "" : "; only there: " + listed(carrying.left)));
+    const std::vector<std::string> stayed =
+        old ? removeCopied(old.fd(), where, carrying.copied) : std::vector<std::string>();
+    logStore(
+        path,
+        was +
+            "; its stores now lie in a folder of the user's own under its name, and the old folder, "
+            "without them, lies at " +
+            where + (carrying.left.empty() ? "" : "; only there: " + listed(carrying.left)) +
+            (carrying.others.empty() ? "" : "; there too, none of the program's stores: " + listed(carrying.others)) +
+            (stayed.empty() ? "" : "; copied but not removed from there: " + listed(stayed)));
     return Paths::StoreFound::CarriedOver;
+}
+
+// What stands in a store folder's place and is no folder (a link another account planted, a file)
+// moves aside, unchanged, into a new owner-only folder of ours beside it, and a new folder of the
+// user's own takes the name: nothing is ever opened through it. The new folder, opened, or none.
+OpenFolder moveAside(int parent, const std::string& name, const std::string& path, const std::string& what)
+{
+    std::string aside;
+    const OpenFolder holder = makeFolderBeside(parent, name, "earlier", &aside);
+    std::string failure;
+    if (!holder)
+        failure = "no folder beside it can be made for it: " + errorText(errno);
+    else if (::renameat(parent, name.c_str(), holder.fd(), name.c_str()) != 0)
+        failure = "it cannot be moved aside: " + errorText(errno);
+    else if (::mkdirat(parent, name.c_str(), 0700) != 0)
+        failure = "no folder can be made in its place: " + errorText(errno);
+    if (!failure.empty()) {
+        if (holder)
+            ::unlinkat(parent, aside.c_str(), AT_REMOVEDIR); // only when it is still empty
+        logStore(path, "is " + what + ", not a folder, and " + failure +
+                           "; nothing is kept there, and the stores in it are kept in memory");
+        return OpenFolder();
+    }
+    logStore(path, "was " + what + ", not a folder; it lies, as it was, at " +
+                       path.substr(0, path.size() - name.size()) + aside + "/" + name +
+                       ", and a folder of the user's own takes its name");
+    return OpenFolder(::openat(parent, name.c_str(), kFolderFlags));
 }
 
 std::vector<std::string> namesOf(const std::string& relative)
@@ -332,9 +427,32 @@ std::vector<std::string> namesOf(const std::string& relative)
     return names;
 }
 
+// The stores below the folder `folder` (relative to the base), relative to it.
+std::vector<Paths::StoreName> storesBelow(const std::vector<Paths::StoreName>& stores, const std::string& folder)
+{
+    std::vector<Paths::StoreName> below;
+    const std::string prefix = folder + "/";
+    for (const Paths::StoreName& store : stores) {
+        if (store.relative.compare(0, prefix.size(), prefix) == 0)
+            below.push_back(Paths::StoreName{store.relative.substr(prefix.size()), store.limit});
+    }
+    return below;
+}
+
+// Makes the user's folder `base` and its missing parents, owner-only, as the user makes them.
+bool makeBase(const std::string& base)
+{
+    for (size_t slash = base.find('/', 1); slash != std::string::npos; slash = base.find('/', slash + 1)) {
+        if (::mkdir(base.substr(0, slash).c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    return ::mkdir(base.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
 } // namespace
 
-Paths::StoreFound Paths::adoptStoreFolders(const std::string& base, const std::string& relative, uint64_t fileLimit)
+Paths::StoreFound Paths::adoptStoreFolders(const std::string& base, const std::string& relative,
+                                           const std::vector<StoreName>& stores)
 {
     const std::vector<std::string> names = namesOf(relative);
     for (const std::string& name : names) {
@@ -345,20 +463,22 @@ Paths::StoreFound Paths::adoptStoreFolders(const std::string& base, const std::s
     static std::mutex oneAtATime;
     const std::lock_guard<std::mutex> lock(oneAtATime);
     // A folder that had to stay as it was is tried again at the next start, not at every call of
-    // this run: a copy can be large.
+    // this run.
     static std::set<std::string> kept;
+    std::string below; // the folder being looked at, relative to the base
     const auto carry = [&](int in, const std::string& name, const OpenFolder& old, const std::string& path,
                            const struct stat& found) {
         if (kept.count(path) != 0)
             return StoreFound::Kept;
-        const StoreFound carried = carryOverFolder(in, name, old, path, found, fileLimit);
+        const StoreFound carried = carryOverFolder(in, name, old, path, found, storesBelow(stores, below));
         if (carried == StoreFound::Kept)
             kept.insert(path);
         return carried;
     };
-    // The user's own folder that holds the store folders, reached as the user reaches it.
+    // The user's own folder that holds the store folders, reached as the user reaches it (through
+    // folders he may pass but not list, too).
     OpenFolder parent(::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!parent && errno == ENOENT && makeDirs(base))
+    if (!parent && errno == ENOENT && makeBase(base))
         parent = OpenFolder(::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!parent) {
         logStore(base, "folder cannot be made or opened; the store folders in it are left as they are");
@@ -368,26 +488,30 @@ Paths::StoreFound Paths::adoptStoreFolders(const std::string& base, const std::s
     std::string path = base;
     for (const std::string& name : names) {
         path += "/" + name;
+        below += (below.empty() ? "" : "/") + name;
         OpenFolder child(::openat(parent.fd(), name.c_str(), kFolderFlags));
         if (!child && errno == ENOENT && ::mkdirat(parent.fd(), name.c_str(), 0700) == 0)
             child = OpenFolder(::openat(parent.fd(), name.c_str(), kFolderFlags));
         struct stat info {};
         if (!child) {
             const int error = errno;
-            // Another's folder this user may not even open is carried over as one holding nothing.
-            if (::fstatat(parent.fd(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode) &&
-                info.st_uid != FileIdentity::fileUser()) {
+            const bool looked = ::fstatat(parent.fd(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+            if (looked && S_ISDIR(info.st_mode) && info.st_uid != FileIdentity::fileUser()) {
+                // Another's folder this user may not even open is carried over as one holding nothing.
                 const StoreFound carried = carry(parent.fd(), name, child, path, info);
                 if (carried != StoreFound::CarriedOver)
                     return carried;
                 result = StoreFound::CarriedOver;
                 child = OpenFolder(::openat(parent.fd(), name.c_str(), kFolderFlags));
+            } else if (looked && !S_ISDIR(info.st_mode)) {
+                child = moveAside(parent.fd(), name, path, S_ISLNK(info.st_mode) ? "a link" : "no folder");
+                if (!child)
+                    return StoreFound::Unusable;
+                if (result == StoreFound::Own)
+                    result = StoreFound::GaveWay;
             }
             if (!child) {
-                logStore(path, (error == ELOOP || error == ENOTDIR
-                                    ? std::string("is no folder")
-                                    : "folder cannot be made or opened (" + errorText(error) + ")") +
-                                   "; it is left as it is");
+                logStore(path, "folder cannot be made or opened (" + errorText(error) + "); it is left as it is");
                 return StoreFound::Unusable;
             }
         }

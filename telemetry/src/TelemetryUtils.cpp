@@ -151,15 +151,22 @@ std::string getDatabaseFilePath(const std::string& name)
     const std::string directory = getDatabaseDirectoryPath();
     const std::string folder = joinPath(directory, "Telemetry");
     // The directory and its "Telemetry" below the user's folder that holds them: another's, as an
-    // earlier version left them, they are carried over into the user's own.
+    // earlier version left them, they are carried over into the user's own with the store; where
+    // they cannot be used (a planted link that could not be moved aside), nothing is stored.
     std::string above = directory;
     while (above.size() > 1 && above.back() == '/')
         above.pop_back();
     const size_t slash = above.rfind('/');
-    if (slash != std::string::npos && slash > 0 && slash + 1 < above.size())
-        platform::Paths::adoptStoreFolders(above.substr(0, slash), above.substr(slash + 1) + "/Telemetry",
-                                           kMaxCarriedOverStoreBytes);
-    int error = makeFolders(directory);
+    bool usable = true;
+    if (slash != std::string::npos && slash > 0 && slash + 1 < above.size()) {
+        const std::string relative = above.substr(slash + 1) + "/Telemetry/" + name + ".db";
+        usable = platform::Paths::adoptStoreFolders(above.substr(0, slash), above.substr(slash + 1) + "/Telemetry",
+                                                    {{relative, kMaxCarriedOverStoreBytes},
+                                                     {relative + "-journal", kMaxCarriedOverStoreBytes},
+                                                     {relative + "-wal", kMaxCarriedOverStoreBytes}}) !=
+                 platform::Paths::StoreFound::Unusable;
+    }
+    int error = usable ? makeFolders(directory) : ENOTDIR;
     if (error == 0)
         error = makePrivateFolder(folder);
     if (error != 0) {
@@ -169,8 +176,10 @@ std::string getDatabaseFilePath(const std::string& name)
         throw std::runtime_error("Error occured in creating database directory. Exception - " + description);
     }
     const std::string file = joinPath(folder, name + ".db");
+    // Only a file is made owner-only: a folder of the user's own in its place keeps its mode (made
+    // 0600 it could no longer be entered).
     struct stat info {};
-    if (::lstat(file.c_str(), &info) == 0 && !platform::Paths::restrictOwnStore(file, 0600))
+    if (::lstat(file.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || !platform::Paths::restrictOwnStore(file, 0600)))
         TelemLogError("TelemetryUtils | getDatabaseFilePath | %s is not this user's own file", file.c_str());
     return file;
 }

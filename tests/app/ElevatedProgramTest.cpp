@@ -8,6 +8,9 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -349,10 +352,12 @@ INSTANTIATE_TEST_SUITE_P(Stores, EarlierRootLayout,
                                                                     : std::string("UsageData");
                          });
 
-// The old folders are moved aside beside the new ones, as they were, with the stores they held.
-TEST_F(EarlierRootLayout, TheOldFoldersLieAsideAsTheyWere)
+// The old folders are moved aside beside the new ones, as they were but for the stores copied out
+// of them, which go as a carried-over store file goes; what was no store stays there.
+TEST_F(EarlierRootLayout, TheOldFoldersLieAsideWithoutTheStoresCopiedOutOfThem)
 {
-    const std::string settings = tw::test::readFile(settingsFile());
+    const std::string leftThere = dataFolder() + "/notes.txt";
+    leftByTheAdministrator(leftThere, "no store of the program's");
     startElevated();
     EXPECT_TRUE(runThenEnd()) << printed().right(4000).toStdString();
     struct Aside {
@@ -372,16 +377,113 @@ TEST_F(EarlierRootLayout, TheOldFoldersLieAsideAsTheyWere)
         ASSERT_EQ(::lstat(old.c_str(), &info), 0);
         EXPECT_EQ(info.st_uid, 0u);
         EXPECT_EQ(info.st_mode & 07777, 0777u);
-        ASSERT_EQ(::lstat((old + aside.store).c_str(), &info), 0);
-        EXPECT_EQ(info.st_uid, 0u);
-        EXPECT_EQ(info.st_mode & 07777, 0666u);
+        EXPECT_NE(::lstat((old + aside.store).c_str(), &info), 0) << "the copied store is still there";
     }
     const QStringList old = QDir(QString::fromStdString(userHome + "/.local/share"))
                                 .entryList({".kelvor.earlier-*"}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     ASSERT_EQ(old.size(), 1);
-    EXPECT_EQ(
-        tw::test::readFile(userHome + "/.local/share/" + old.front().toStdString() + "/Tarnwell/kelvor/Tarnwell.ini"),
-        settings);
+    EXPECT_EQ(tw::test::readFile(userHome + "/.local/share/" + old.front().toStdString() + "/Tarnwell/notes.txt"),
+              "no store of the program's");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(leftThere))) << "what is no store was copied";
+}
+
+// Once the stores are carried over, nothing of them is left where another account can read or
+// write it, in a home others may pass through: not the mail password of the old settings (which
+// the program takes out of the live ones), not the event log, not the usage records.
+TEST_F(EarlierRootLayout, NoOtherAccountCanReadAnyCarriedOverStoreUnderTheHome)
+{
+    leftByTheAdministrator(settingsFile(),
+                           tw::test::readFile(settingsFile()) + "[email]\nenabled=false\npassword=the user's secret\n");
+    ASSERT_EQ(::chmod(userHome.c_str(), 0755), 0);
+    startElevated();
+    EXPECT_TRUE(runThenEnd()) << printed().right(4000).toStdString();
+
+    const QStringList stores{"Tarnwell.ini", "events.dat", "TWL.db"};
+    int seen = 0;
+    QDirIterator files(QString::fromStdString(userHome), QDir::Files | QDir::Hidden | QDir::System,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const std::string file = files.next().toStdString();
+        if (!stores.contains(files.fileName()) &&
+            tw::test::readFile(file).find("the user's secret") == std::string::npos)
+            continue;
+        ++seen;
+        // Open to others: every folder from the home down lets them through, and the file lets
+        // them read or write.
+        bool open = true;
+        for (std::string at = file.substr(0, file.rfind('/')); open && at.size() >= userHome.size();
+             at = at.substr(0, at.rfind('/'))) {
+            struct stat info {};
+            open = ::lstat(at.c_str(), &info) == 0 && (info.st_mode & S_IXOTH) != 0;
+        }
+        struct stat info {};
+        ASSERT_EQ(::lstat(file.c_str(), &info), 0);
+        EXPECT_FALSE(open && (info.st_mode & (S_IROTH | S_IWOTH)) != 0) << file << " is open to other accounts";
+    }
+    EXPECT_GE(seen, 3) << "the carried-over stores were not found";
+}
+
+// An update description another account put in the earlier version's folder, open to everyone,
+// is not carried over into the user's own cache: what it names is never downloaded or run.
+TEST_F(EarlierRootLayout, APlantedUpdateDescriptionIsNotCarriedOver)
+{
+    const std::string planted =
+        QJsonDocument(QJsonObject{{"DownloadedJSONData",
+                                   R"({"TarnwellMac_10.15+": "99.0", "TarnwellLinkMac_10.15+": "https://h/his.zip",
+                                   "TarnwellMD5Mac_10.15+": "ff66"})"},
+                                  {"LastCheckDateTime", "Thu Jan 1 10:00:00 2026"}})
+            .toJson()
+            .toStdString();
+    const std::string cache = dataFolder() + "/update.dat";
+    ASSERT_TRUE(tw::test::writeFile(cache, planted));
+    ASSERT_EQ(::chown(cache.c_str(), 1234, 1234), 0);
+    ASSERT_EQ(::chmod(cache.c_str(), 0666), 0);
+    startElevated();
+    EXPECT_TRUE(runThenEnd()) << printed().right(4000).toStdString();
+    struct stat info {};
+    if (::lstat(cache.c_str(), &info) == 0) {
+        EXPECT_EQ(info.st_uid, kUser);
+        EXPECT_EQ(tw::test::readFile(cache).find("his.zip"), std::string::npos) << "the planted cache was taken over";
+    }
+}
+
+// A link another account put in place of the data folder, in the user's own folder that an
+// earlier start left open to everyone: the program writes nothing into the folder it points at
+// and reads none of his settings; the user's stores are his own.
+TEST_F(ElevatedInUsersFolders, ALinkPlantedInPlaceOfTheDataFolderReceivesNothing)
+{
+    const std::string organization = userHome + "/.local/share/kelvor";
+    ASSERT_NO_FATAL_FAILURE(makeUsersParents(organization + "/x"));
+    ASSERT_EQ(::chmod(organization.c_str(), 0777), 0);
+    const std::string his = userHome.substr(0, userHome.rfind('/')) + "/his-folder";
+    ASSERT_TRUE(makeCaseFolder(his, 0777));
+    ASSERT_TRUE(makeFolder(his + "/kelvor", 1234, 0777));
+    ASSERT_TRUE(tw::test::writeFile(his + "/kelvor/Tarnwell.ini", "[i18n]\nlanguage=fr_FR\n"));
+    ASSERT_EQ(::chown(his.c_str(), 1234, 1234), 0);
+    ASSERT_EQ(::chown((his + "/kelvor/Tarnwell.ini").c_str(), 1234, 1234), 0);
+    ASSERT_EQ(::symlink(his.c_str(), dataFolder().c_str()), 0);
+    ASSERT_EQ(::lchown(dataFolder().c_str(), 1234, 1234), 0);
+
+    startElevated();
+    EXPECT_TRUE(runThenEnd()) << printed().right(4000).toStdString();
+
+    EXPECT_EQ(QDir(QString::fromStdString(his))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"kelvor"});
+    EXPECT_EQ(QDir(QString::fromStdString(his + "/kelvor"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"Tarnwell.ini"});
+    EXPECT_EQ(tw::test::readFile(his + "/kelvor/Tarnwell.ini"), "[i18n]\nlanguage=fr_FR\n");
+    struct stat info {};
+    ASSERT_EQ(::lstat(dataFolder().c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_uid, kUser);
+    if (::lstat(settingsFile().c_str(), &info) == 0) {
+        EXPECT_EQ(info.st_uid, kUser);
+        EXPECT_NE(QSettings(QString::fromStdString(settingsFile()), QSettings::IniFormat).value("i18n/language"),
+                  QVariant(QStringLiteral("fr_FR")))
+            << "his settings were read as the user's";
+    }
 }
 
 // A full disk under the data folder: the copy of the settings an earlier version left cannot be

@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "FileSizeLimit.h"
 #include "MessageCapture.h"
 
 #include "app/SettingsManager.h"
@@ -166,6 +167,42 @@ TEST_F(SettingsManagerTest, AFolderUnderTheSettingsFilesNameKeepsItsMode)
     EXPECT_EQ(modeOf(file), 0700);
     EXPECT_TRUE(messages.warnings.join('|').contains("settings will not be kept"))
         << messages.warnings.join('|').toStdString();
+}
+
+// Settings that cannot be made the user's own this time (another's file, the copy on a full disk)
+// are read and never written, not even where another account could make a folder: one he puts in
+// the file's place receives none of the run's settings.
+TEST_F(SettingsManagerTest, KeptSettingsAreWrittenNowhereAnotherAccountCouldMakeAFolder)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another's file needs the administrator's rights to make (CI runs as root)";
+    const QString file = SettingsManager::settingsFile();
+    const QByteArray name = QFile::encodeName(file);
+    {
+        QFile earlier(file);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("[i18n]\nlanguage=de_DE\n[Padding]\nfill=" + QByteArray(4096, 'p') + "\n");
+    }
+    ASSERT_EQ(::chown(name.constData(), 4243, 4243), 0);
+    ASSERT_EQ(::chmod(name.constData(), 0666), 0);
+    {
+        const tw::test::FileSizeLimit full(1024);
+        ASSERT_TRUE(full.set());
+        ASSERT_TRUE(SettingsManager::init());
+    }
+    EXPECT_EQ(SettingsManager().value("i18n/language").toString(), QStringLiteral("de_DE"));
+
+    // Another account moves the file away and makes a folder of his own under its name.
+    ASSERT_EQ(::rename(name.constData(), (name + ".away").constData()), 0);
+    ASSERT_EQ(::mkdir(name.constData(), 0777), 0);
+    ASSERT_EQ(::chown(name.constData(), 4243, 4243), 0);
+    {
+        SettingsManager settings;
+        settings.setValue("email/password", "the user's secret");
+        settings.sync();
+    }
+    EXPECT_TRUE(QDir(file).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty())
+        << "the run's settings went into his folder";
 }
 
 TEST_F(SettingsManagerTest, ResourceAddressIsALocalFileInsideTheResourcesFolder)

@@ -249,4 +249,51 @@ TEST_F(StoreAdoption, AStoreThatCannotBeCopiedStaysAsItWas)
     }
 }
 
+// A cache (the update description: a server's answer, naming what is later downloaded and run) is
+// never carried over: only our own file that no one else could have written is read; anything
+// else gives way and is fetched again. What a link points at stays.
+TEST_F(StoreAdoption, OnlyACacheNoOneElseCouldHaveWrittenIsKept)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another's file needs the administrator's rights to make (CI runs as root)";
+    tw::test::SimulatedMachine machine;
+    const std::string target = elsewhere + "/target";
+    writeAs(target, "not a cache", 0, 0600);
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        Found found;
+    } cases[] = {
+        {"our own file, owner-only", [&] { writeAs(store, "{}", 0, 0600); }, Found::Own},
+        {"our own file, readable by others", [&] { writeAs(store, "{}", 0, 0644); }, Found::Own},
+        {"our own file others may write", [&] { writeAs(store, "{}", 0, 0666); }, Found::GaveWay},
+        {"another's file", [&] { writeAs(store, "{}", 4243, 0644); }, Found::GaveWay},
+        {"another's file everyone may write", [&] { writeAs(store, "{}", 4243, 0666); }, Found::GaveWay},
+        {"a second name of our own file", [&] { ASSERT_EQ(::link(target.c_str(), store.c_str()), 0); }, Found::GaveWay},
+        {"a link", [&] { ASSERT_EQ(::symlink(target.c_str(), store.c_str()), 0); }, Found::GaveWay},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0); }, Found::GaveWay},
+        {"a folder", [&] { ASSERT_EQ(::mkdir(store.c_str(), 0700), 0); }, Found::Unusable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.plant();
+        const Entry before = entryAt(store);
+        Found found = Found::Missing;
+        EXPECT_TRUE(tw::test::endsWithoutWaitingOn(store, [&] { found = platform::Paths::adoptCache(store); }));
+        EXPECT_EQ(found, c.found);
+        if (c.found == Found::GaveWay) {
+            EXPECT_FALSE(entryAt(store).exists) << "the name is free for the next check's answer";
+        } else {
+            EXPECT_EQ(entryAt(store).inode, before.inode);
+            EXPECT_EQ(entryAt(store).mode, before.mode);
+        }
+        EXPECT_EQ(tw::test::readFile(target), "not a cache");
+        EXPECT_EQ(entryAt(target).mode, 0600u);
+        expectNothingElseInTheFolder();
+        ::rmdir(store.c_str());
+        ::unlink(store.c_str());
+    }
+    EXPECT_EQ(platform::Paths::adoptCache(store), Found::Missing);
+}
+
 } // namespace

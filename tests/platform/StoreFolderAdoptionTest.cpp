@@ -1,7 +1,8 @@
 // Taking over the store folders before any store in them is used: the user's own stay (made
 // owner-only), missing ones are made, and another's folder (an earlier version made them as the
-// administrator, open to every account) is carried over whole into one of the user's own, the old
-// one moving aside as it was; one that cannot be copied stays where it was.
+// administrator, open to every account) is carried over with its stores into one of the user's own,
+// the old one moving aside without them; one that cannot be copied stays where it was, and a link
+// in a folder's place moves aside unfollowed.
 #include "ActingAsUser.h"
 #include "FileSizeLimit.h"
 #include "SimulatedMachine.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
@@ -25,8 +27,15 @@ namespace storefolders {
 
 using Found = platform::Paths::StoreFound;
 
+using tw::test::Start;
+
 constexpr uid_t kUser = 4242;
 constexpr uint64_t kFileLimit = 4096;
+
+// The stores of the layout below, and names the carry-over looks for that hold no usable store.
+const std::vector<platform::Paths::StoreName> kStores = {
+    {"org/app/settings/app.ini", kFileLimit}, {"org/app/events.dat", kFileLimit}, {"org/app/link.dat", kFileLimit},
+    {"org/app/fifo.dat", kFileLimit},         {"org/app/secret.dat", kFileLimit}, {"org/app/huge.dat", kFileLimit}};
 
 struct Entry {
     bool exists = false;
@@ -88,7 +97,10 @@ protected:
         if (::geteuid() != 0)
             GTEST_SKIP() << "another's folders and the user's identity need the administrator's rights "
                             "(CI runs as root)";
-        caseFolder = platform::Paths::tempDir() + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        // A parameterised case's name holds a slash.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        caseFolder = platform::Paths::tempDir() + "/" + name;
         ASSERT_EQ(::mkdir(caseFolder.c_str(), 0700), 0);
         home = caseFolder + "/home";
         ASSERT_EQ(::mkdir(home.c_str(), 0700), 0);
@@ -129,11 +141,12 @@ protected:
         fileOf(home + "/org/other.dat", "another program's store", 0, 0666);
     }
 
-    Found adoptAsTheUser(const std::string& relative = "org/app/settings")
+    Found adoptAsTheUser(const std::string& relative = "org/app/settings", Start start = Start::Elevated,
+                         const std::vector<platform::Paths::StoreName>& stores = kStores)
     {
         Found found = Found::Own;
-        EXPECT_TRUE(tw::test::asRealUser(
-            kUser, [&] { found = platform::Paths::adoptStoreFolders(home, relative, kFileLimit); }));
+        EXPECT_TRUE(tw::test::actingInStart(
+            start, kUser, [&] { found = platform::Paths::adoptStoreFolders(home, relative, stores); }));
         return found;
     }
 
@@ -195,26 +208,24 @@ TEST_F(StoreFolderAdoption, TheUsersOwnFoldersStayClosedToOthersAndMissingOnesAr
     EXPECT_EQ(machine.world().systemLog().entries().size(), 0u);
 }
 
-TEST_F(StoreFolderAdoption, AnothersFoldersAreCarriedOverWholeAndTheOldOnesMoveAsideAsTheyWere)
+TEST_F(StoreFolderAdoption, AnothersFoldersAreCarriedOverWithTheirStoresAndTheOldOnesMoveAsideWithTheRest)
 {
     tw::test::SimulatedMachine machine;
     leaveTheEarlierLayout();
-    // What others may have put there meanwhile, and what the user may not read.
+    // What others may have put there meanwhile, and what the user may not read, under stores' names.
     fileOf(elsewhere + "/target", "not a store", 0, 0644);
     ASSERT_EQ(::symlink((elsewhere + "/target").c_str(), (home + "/org/app/link.dat").c_str()), 0);
     ASSERT_EQ(::mkfifo((home + "/org/app/fifo.dat").c_str(), 0666), 0);
     fileOf(home + "/org/app/secret.dat", "the administrator's", 0, 0600);
     fileOf(home + "/org/app/huge.dat", std::string(kFileLimit + 1, 'h'), 0, 0666);
-    const std::map<std::string, std::string> oldTree = treeOf(home + "/org");
+    std::map<std::string, std::string> oldTree = treeOf(home + "/org");
     const Entry oldTop = entryAt(home + "/org");
 
     EXPECT_EQ(adoptAsTheUser(), Found::CarriedOver);
 
     expectEveryFolderOnThePathTheUsersAlone("org/app/settings", 0700);
-    for (const auto& [file, content] :
-         std::map<std::string, std::string>{{"org/app/settings/app.ini", "[UI]\nlanguage=de\n"},
-                                            {"org/app/events.dat", "the event log"},
-                                            {"org/other.dat", "another program's store"}}) {
+    for (const auto& [file, content] : std::map<std::string, std::string>{
+             {"org/app/settings/app.ini", "[UI]\nlanguage=de\n"}, {"org/app/events.dat", "the event log"}}) {
         SCOPED_TRACE(file);
         const Entry entry = entryAt(home + "/" + file);
         EXPECT_TRUE(S_ISREG(entry.mode));
@@ -222,21 +233,25 @@ TEST_F(StoreFolderAdoption, AnothersFoldersAreCarriedOverWholeAndTheOldOnesMoveA
         EXPECT_EQ(entry.mode & 07777, 0600u);
         EXPECT_EQ(tw::test::readFile(home + "/" + file), content);
     }
+    EXPECT_EQ(namesIn(home + "/org"), std::vector<std::string>{"app"}) << "another program's store is not copied";
     EXPECT_EQ(namesIn(home + "/org/app"), (std::vector<std::string>{"events.dat", "settings"}))
         << "what cannot be copied stays in the old folder alone";
 
-    // The old folder, with everything in it, lies beside under a hidden name, unchanged.
+    // The old folder lies beside under a hidden name with all but the stores copied out of it.
     const std::vector<std::string> aside = besideTheTop(".org.earlier-");
     ASSERT_EQ(aside.size(), 1u);
     const std::string old = home + "/" + aside.front();
     EXPECT_EQ(entryAt(old).inode, oldTop.inode);
     EXPECT_EQ(entryAt(old).owner, 0u);
     EXPECT_EQ(entryAt(old).mode & 07777, 0777u);
+    oldTree.erase("app/settings/app.ini");
+    oldTree.erase("app/events.dat");
     EXPECT_EQ(treeOf(old), oldTree);
     EXPECT_EQ(tw::test::readFile(elsewhere + "/target"), "not a store");
     EXPECT_TRUE(besideTheTop(".org.new-").empty()) << "no half-made folder is left";
     EXPECT_TRUE(machine.world().systemLog().contains(aside.front())) << "the log says where the old folder went";
     EXPECT_TRUE(machine.world().systemLog().contains("secret.dat")) << "and what was left there alone";
+    EXPECT_TRUE(machine.world().systemLog().contains("other.dat"));
 
     // Once carried over, the folders are the user's: a second start changes nothing.
     const std::map<std::string, std::string> carried = treeOf(home);
@@ -277,7 +292,7 @@ TEST_F(StoreFolderAdoption, AFolderWhoseCopyCannotBeWrittenStaysAsItWas)
     ASSERT_TRUE(tw::test::asRealUser(kUser, [&] {
         const tw::test::FileSizeLimit full(1000);
         ASSERT_TRUE(full.set());
-        found = platform::Paths::adoptStoreFolders(home, "org/app/settings", kFileLimit);
+        found = platform::Paths::adoptStoreFolders(home, "org/app/settings", kStores);
     }));
     EXPECT_EQ(found, Found::Kept);
     EXPECT_EQ(treeOf(home), before);
@@ -289,9 +304,10 @@ TEST_F(StoreFolderAdoption, AFolderWhoseCopyCannotBeWrittenStaysAsItWas)
     EXPECT_EQ(machine.world().systemLog().count("it stays as it was"), 1u);
 }
 
-// What stands in a store folder's place and is no folder is left as it is, and so is what a link
-// points at; another's folder the user may not even open gives way to an empty one of his own.
-TEST_F(StoreFolderAdoption, WhatIsNoFolderOfItsOwnIsLeftAndAClosedFolderGivesWay)
+// What stands in a store folder's place and is no folder moves aside, as it is, into a folder of
+// the user's own beside it, and a folder of his own takes the name; nothing goes through a link.
+// Another's folder the user may not even open gives way to an empty one of his own.
+TEST_F(StoreFolderAdoption, WhatIsNoFolderMovesAsideAndAClosedFolderGivesWay)
 {
     tw::test::SimulatedMachine machine;
     folderOf(elsewhere + "/open", 0, 0777);
@@ -305,8 +321,8 @@ TEST_F(StoreFolderAdoption, WhatIsNoFolderOfItsOwnIsLeftAndAClosedFolderGivesWay
              ASSERT_EQ(::symlink((elsewhere + "/open").c_str(), (home + "/org").c_str()), 0);
              ASSERT_EQ(::lchown((home + "/org").c_str(), kUser, kUser), 0);
          },
-         Found::Unusable},
-        {"a file", [&] { fileOf(home + "/org", "not a folder", kUser, 0600); }, Found::Unusable},
+         Found::GaveWay},
+        {"a file", [&] { fileOf(home + "/org", "not a folder", kUser, 0600); }, Found::GaveWay},
         {"another's folder the user may not open",
          [&] {
              folderOf(home + "/org", 0, 0700);
@@ -319,20 +335,173 @@ TEST_F(StoreFolderAdoption, WhatIsNoFolderOfItsOwnIsLeftAndAClosedFolderGivesWay
         c.plant();
         const Entry before = entryAt(home + "/org");
         EXPECT_EQ(adoptAsTheUser(), c.found);
-        if (c.found == Found::Unusable) {
-            EXPECT_EQ(entryAt(home + "/org").inode, before.inode);
+        expectEveryFolderOnThePathTheUsersAlone("org/app/settings", 0700);
+        const std::vector<std::string> aside = besideTheTop(".org.earlier-");
+        ASSERT_EQ(aside.size(), 1u);
+        const std::string old = home + "/" + aside.front();
+        if (c.found == Found::GaveWay) {
+            const Entry holder = entryAt(old);
+            EXPECT_EQ(holder.owner, kUser);
+            EXPECT_EQ(holder.mode & 07777, 0700u);
+            EXPECT_EQ(entryAt(old + "/org").inode, before.inode) << "what stood there lies in it as it was";
             EXPECT_EQ(namesIn(elsewhere + "/open"), std::vector<std::string>{});
         } else {
-            expectEveryFolderOnThePathTheUsersAlone("org/app/settings", 0700);
-            const std::vector<std::string> aside = besideTheTop(".org.earlier-");
-            ASSERT_EQ(aside.size(), 1u);
-            EXPECT_EQ(entryAt(home + "/" + aside.front()).inode, before.inode);
-            EXPECT_EQ(tw::test::readFile(home + "/" + aside.front() + "/sealed.dat"), "the administrator's");
+            EXPECT_EQ(entryAt(old).inode, before.inode);
+            EXPECT_EQ(tw::test::readFile(old + "/sealed.dat"), "the administrator's");
         }
         tw::test::runCapturing("/bin/rm", {"rm", "-rf", home});
         ASSERT_EQ(::mkdir(home.c_str(), 0700), 0);
         ASSERT_EQ(::chown(home.c_str(), kUser, kUser), 0);
     }
 }
+
+// The layout an earlier version left, in a start by the user himself and in the start elevated on
+// his behalf.
+class StoreFolderCarryOver : public StoreFolderAdoption, public ::testing::WithParamInterface<Start> {
+protected:
+    // True when an account other than the user and the administrator could read or write the
+    // entry at `path` below the home: every folder from the home down lets others through, and the
+    // entry lets them read or write it.
+    bool openToOthers(const std::string& path) const
+    {
+        for (std::string at = path.substr(0, path.rfind('/')); at.size() > home.size();
+             at = at.substr(0, at.rfind('/'))) {
+            if ((entryAt(at).mode & S_IXOTH) == 0) {
+                return false;
+            }
+        }
+        return (entryAt(path).mode & (S_IROTH | S_IWOTH)) != 0;
+    }
+
+    // Every regular file below the home, found without following a link.
+    std::vector<std::string> filesBelow(const std::string& folder) const
+    {
+        std::vector<std::string> files;
+        for (const std::string& name : namesIn(folder)) {
+            const std::string path = folder + "/" + name;
+            const Entry entry = entryAt(path);
+            if (S_ISREG(entry.mode))
+                files.push_back(path);
+            else if (S_ISDIR(entry.mode)) {
+                const std::vector<std::string> inner = filesBelow(path);
+                files.insert(files.end(), inner.begin(), inner.end());
+            }
+        }
+        return files;
+    }
+};
+
+// Once a store is copied into the user's own folder, nothing of it is left where another account
+// can read or write it: the mail password of the settings neither, though the old folder moves
+// aside open to everyone.
+TEST_P(StoreFolderCarryOver, NothingOfACarriedOverStoreStaysOpenToOthers)
+{
+    tw::test::SimulatedMachine machine;
+    leaveTheEarlierLayout();
+    fileOf(home + "/org/app/settings/app.ini", "[email]\npassword=the user's secret\n", 0, 0666);
+    ASSERT_EQ(::chmod(home.c_str(), 0755), 0); // a home others may pass through
+
+    EXPECT_EQ(adoptAsTheUser("org/app/settings", GetParam()), Found::CarriedOver);
+
+    EXPECT_EQ(tw::test::readFile(home + "/org/app/settings/app.ini"), "[email]\npassword=the user's secret\n");
+    EXPECT_EQ(tw::test::readFile(home + "/org/app/events.dat"), "the event log");
+    for (const std::string& file : filesBelow(home)) {
+        SCOPED_TRACE(file);
+        const std::string content = tw::test::readFile(file);
+        if (content.find("secret") != std::string::npos || content == "the event log") {
+            EXPECT_FALSE(openToOthers(file)) << "a carried-over store is open to others";
+        }
+    }
+    EXPECT_FALSE(machine.world().systemLog().contains("not removed"));
+}
+
+// A link another account put in place of a store folder, in the user's own folder that an earlier
+// start left open to everyone: no store goes through it, it moves aside unfollowed, and a folder of
+// the user's own takes its name. Where it cannot be moved, the folders are not to be used.
+TEST_P(StoreFolderCarryOver, ALinkPlantedInPlaceOfAStoreFolderIsNeverFollowed)
+{
+    tw::test::SimulatedMachine machine;
+    folderOf(home + "/org", kUser, 0777);
+    folderOf(elsewhere + "/his", 1234, 0777);
+    fileOf(elsewhere + "/his/events.dat", "his events", 1234, 0666);
+    ASSERT_EQ(::symlink((elsewhere + "/his").c_str(), (home + "/org/app").c_str()), 0);
+    ASSERT_EQ(::lchown((home + "/org/app").c_str(), 1234, 1234), 0);
+
+    EXPECT_EQ(adoptAsTheUser("org/app/settings", GetParam()), Found::GaveWay);
+    expectEveryFolderOnThePathTheUsersAlone("org/app/settings");
+    EXPECT_EQ(namesIn(home + "/org/app"), std::vector<std::string>{"settings"});
+    EXPECT_EQ(namesIn(elsewhere + "/his"), std::vector<std::string>{"events.dat"}) << "his folder received something";
+    EXPECT_EQ(tw::test::readFile(elsewhere + "/his/events.dat"), "his events");
+    std::vector<std::string> aside;
+    for (const std::string& name : namesIn(home + "/org"))
+        if (name.rfind(".app.earlier-", 0) == 0)
+            aside.push_back(name);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(S_ISLNK(entryAt(home + "/org/" + aside.front() + "/app").mode));
+    EXPECT_TRUE(machine.world().systemLog().contains(aside.front()));
+
+    // In a folder of the user's own that he may not write, the link cannot move: nothing is used.
+    tw::test::runCapturing("/bin/rm", {"rm", "-rf", home + "/org"});
+    folderOf(home + "/org", kUser, 0555);
+    ASSERT_EQ(::symlink((elsewhere + "/his").c_str(), (home + "/org/app").c_str()), 0);
+    EXPECT_EQ(adoptAsTheUser("org/app/settings", GetParam()), Found::Unusable);
+    EXPECT_EQ(namesIn(elsewhere + "/his"), std::vector<std::string>{"events.dat"});
+    EXPECT_TRUE(S_ISLNK(entryAt(home + "/org/app").mode));
+}
+
+// Another account may fill the old folders with any number of files of any size, under the
+// stores' names too: only the stores are copied, each within its bound, so the carry-over writes
+// little and ends soon whatever lies there.
+TEST_P(StoreFolderCarryOver, OnlyTheStoresAreCopiedWithinTheirBounds)
+{
+    tw::test::SimulatedMachine machine;
+    leaveTheEarlierLayout();
+    constexpr int kPlanted = 12000;
+    for (int i = 0; i < kPlanted; ++i) {
+        const std::string name = home + "/org/app/planted-" + std::to_string(i);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    // Sparse files of a gigabyte each: nothing on the disk, a gigabyte of zeros to a reader.
+    const auto sparse = [](const std::string& path) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, 1ll << 30), 0);
+        ::close(fd);
+    };
+    sparse(home + "/org/app/sparse-1");
+    sparse(home + "/org/app/settings/sparse-2");
+    sparse(home + "/org/app/huge.dat"); // a store's name, larger than its bound
+
+    // No file may grow past a store's bound: a copy of anything larger fails at once, as on a
+    // full disk, and the carry-over would keep the old folder.
+    Found found = Found::Own;
+    ASSERT_TRUE(tw::test::actingInStart(GetParam(), kUser, [&] {
+        const tw::test::FileSizeLimit bounded(kFileLimit);
+        ASSERT_TRUE(bounded.set());
+        found = platform::Paths::adoptStoreFolders(home, "org/app/settings", kStores);
+    }));
+    ASSERT_EQ(found, Found::CarriedOver) << "more than the stores was copied";
+
+    const std::map<std::string, std::string> copied = treeOf(home + "/org");
+    std::vector<std::string> names;
+    for (const auto& entry : copied)
+        names.push_back(entry.first);
+    EXPECT_EQ(names, (std::vector<std::string>{"app", "app/events.dat", "app/settings", "app/settings/app.ini"}));
+    struct stat info {};
+    uint64_t written = 0;
+    for (const char* file : {"/org/app/events.dat", "/org/app/settings/app.ini"}) {
+        ASSERT_EQ(::lstat((home + file).c_str(), &info), 0);
+        written += static_cast<uint64_t>(info.st_size);
+    }
+    EXPECT_LE(written, kStores.size() * kFileLimit);
+    // The log names a few of what was left, not twelve thousand.
+    ASSERT_FALSE(machine.world().systemLog().entries().empty());
+    EXPECT_LT(machine.world().systemLog().entries().back().message.size(), 4096u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, StoreFolderCarryOver, ::testing::Values(Start::AsTheUser, Start::Elevated),
+                         [](const ::testing::TestParamInfo<Start>& info) { return tw::test::nameOf(info.param); });
 
 } // namespace storefolders

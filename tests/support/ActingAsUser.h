@@ -8,8 +8,11 @@
 #include "sim/World.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <thread>
 
 namespace tw::test {
@@ -34,6 +37,53 @@ inline bool asRealUser(uint32_t uid, const std::function<void()>& body)
     }).join();
     world.setAccess(original);
     return became;
+}
+
+/** Runs `body` on a thread of its own that works in the file system as user `uid` with no rights
+ *  beyond his, as the program started by the user himself does: the simulated machine's process
+ *  runs as that user, and the thread takes his file-system user and group and no other groups.
+ *  False when the thread could not become the user. */
+inline bool asUserHimself(uint32_t uid, const std::function<void()>& body)
+{
+    platform::sim::World& world = platform::sim::World::instance();
+    const platform::sim::AccessState original = world.access();
+    platform::sim::AccessState own = original;
+    own.realUid = uid;
+    own.realGid = uid;
+    own.effectiveUid = uid;
+    world.setAccess(own);
+    bool became = false;
+    std::thread([&] {
+        // The raw calls change this thread alone; it ends with the body.
+        ::syscall(SYS_setgroups, 0, nullptr);
+        ::syscall(SYS_setfsgid, uid);
+        ::syscall(SYS_setfsuid, uid);
+        became = platform::FileIdentity::fileUser() == uid;
+        if (became)
+            body();
+    }).join();
+    world.setAccess(original);
+    return became;
+}
+
+/** The two starts of the program for a user: by the user himself, or restarted with the
+ *  administrator's rights on his behalf. */
+enum class Start { AsTheUser, Elevated };
+
+inline std::string nameOf(Start start)
+{
+    return start == Start::AsTheUser ? "AsTheUser" : "Elevated";
+}
+
+inline void PrintTo(Start start, std::ostream* out)
+{
+    *out << nameOf(start);
+}
+
+/** Runs `body` as the file system sees user `uid` in the start `start`. */
+inline bool actingInStart(Start start, uint32_t uid, const std::function<void()>& body)
+{
+    return start == Start::Elevated ? asRealUser(uid, body) : asUserHimself(uid, body);
 }
 
 /** Lets every user pass through the folders from the test's own folder down to `folder` (search

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -64,18 +65,33 @@ TEST_F(TelemetryStore, PathIsAPrivateFolderInTheDatabaseDirectory)
     EXPECT_EQ(modeOf(missing + "/Telemetry"), 0700u);
 }
 
-TEST_F(TelemetryStore, APlantedLinkInPlaceOfTheFolderIsRefused)
+// A link planted in place of the store's folder is never followed: it moves aside, as it is, and
+// the store is made in a folder of the user's own.
+TEST_F(TelemetryStore, APlantedLinkInPlaceOfTheFolderMovesAsideUnfollowed)
 {
     const std::string elsewhere = tw::test::freshDirectory("elsewhere");
     ASSERT_EQ(::symlink(elsewhere.c_str(), (directory + "/Telemetry").c_str()), 0);
-    try {
-        getDatabaseFilePath("TWL");
-        FAIL() << "the link was followed";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Error occured in creating database directory. Exception - ", 0), 0u);
-    }
-    EXPECT_TRUE(tw::test::logged("getDatabaseFilePath | Create directory error occured"));
+    const std::string path = getDatabaseFilePath("TWL");
+    EXPECT_EQ(path, directory + "/Telemetry/TWL.db");
+    struct stat info {};
+    ASSERT_EQ(::lstat((directory + "/Telemetry").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(modeOf(directory + "/Telemetry"), 0700u);
+    TelemetryClientDatabase store;
+    ASSERT_TRUE(store.Open(path));
+    store.Close();
     EXPECT_EQ(modeOf(elsewhere), 0700u);
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere)) << "the store went through the link";
+}
+
+// A folder of the user's own under the store's name is no store: it keeps its mode (made 0600, it
+// could no longer be entered).
+TEST_F(TelemetryStore, AFolderUnderTheStoresNameKeepsItsMode)
+{
+    const std::string path = getDatabaseFilePath("TWL");
+    ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+    getDatabaseFilePath("TWL");
+    EXPECT_EQ(modeOf(path), 0700u);
 }
 
 TEST_F(TelemetryStore, ANewStoreHasBothTablesAtVersionThreeAndIsOwnerOnly)

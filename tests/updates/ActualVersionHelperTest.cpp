@@ -29,6 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using Helpers::ActualVersionHelper;
 
 namespace {
@@ -450,6 +453,45 @@ TEST_F(UpdateServer, ADescriptionWithoutTheProgramsChecksumKeepsTheProgramsEntri
     EXPECT_TRUE(versions->actualSystemFirmwareVersion().isEmpty());
     EXPECT_TRUE(versions->systemFirmwareDownloadLink().isEmpty());
     EXPECT_TRUE(versions->systemFirmwareUpToDate());
+}
+
+// A cached description another account could have written (another's file, or ours open to
+// everyone's writes, as an earlier version's folders left it) names nothing: it is not taken over,
+// so nothing is announced from it, and a later check that names no program entry keeps none of
+// its link or checksum.
+TEST_F(UpdateServer, ACacheAnotherAccountCouldHaveWrittenNamesNothing)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another's file needs the administrator's rights to make (CI runs as root)";
+    struct Case {
+        const char* what;
+        uid_t owner;
+        mode_t mode;
+    } cases[] = {{"another's file", 4243, 0644}, {"our own file open to everyone's writes", 0, 0666}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cache(QStringLiteral(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "https://h/his.zip",
+            "TarnwellMD5Mac_10.15+": "ff66"})"));
+        const QByteArray path = QFile::encodeName(dataFile);
+        ASSERT_EQ(::chown(path.constData(), c.owner, c.owner), 0);
+        ASSERT_EQ(::chmod(path.constData(), c.mode), 0);
+        auto versions = helper();
+        EXPECT_TRUE(versions->actualTarnwellVersion().isEmpty());
+        EXPECT_TRUE(versions->tarnwellUpToDate()) << "an update is announced from the planted cache";
+        EXPECT_FALSE(QFileInfo::exists(dataFile));
+
+        serve(QStringLiteral(R"({"USB-firmware": "https://h/usb"})"));
+        check(*versions);
+        EXPECT_FALSE(versions->errorWhileChecking());
+        EXPECT_TRUE(versions->tarnwellDownloadLink().isEmpty());
+        EXPECT_TRUE(versions->tarnwellFileMD5().isEmpty());
+        EXPECT_TRUE(versions->tarnwellUpToDate());
+        EXPECT_EQ(updatestest::modeOf(dataFile), 0600);
+        QFile written(dataFile);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(written.readAll().contains("his.zip"));
+        QFile::remove(dataFile);
+    }
 }
 
 TEST_F(UpdateServer, OnlyADescriptionReplacesTheLastOneAndARedirectLeadsOnlyToHttps)

@@ -159,10 +159,11 @@ ActualVersionHelperPrivate::~ActualVersionHelperPrivate() = default;
 
 void ActualVersionHelperPrivate::loadConfig()
 {
-    // A description an earlier version left as another's file is carried over into one of the
-    // user's own; a FIFO or device in its place gives way, so the start never waits on it.
-    const platform::Paths::StoreFound found =
-        platform::Paths::adoptStore(QFile::encodeName(dataFile).toStdString(), kMaxDataFileBytes);
+    // The description is a cache of the server's answer, and names what is later downloaded and
+    // run: one another account could have written (another's file, or one open to others' writes)
+    // is never taken over but gives way, and the next check fetches it again; so does a FIFO or
+    // device in its place, so the start never waits on it.
+    const platform::Paths::StoreFound found = platform::Paths::adoptCache(QFile::encodeName(dataFile).toStdString());
     if (found == platform::Paths::StoreFound::Missing || found == platform::Paths::StoreFound::GaveWay)
         return;
     // Read as it is, and never replaced in this run: the next start carries it over.

@@ -33,6 +33,9 @@ public:
     /** The settings file every settings object reads and writes: "<data folder>/<organisation>/
      *  <application>.ini". */
     static QString settingsFile();
+    /** The data files, in the data folder. When init() found the store folders unusable (what
+     *  stands in their place could not be moved aside), these and settingsFile() name a place no
+     *  one can make, so that the stores are kept in memory for the run. */
     static QString eventDataFilePath();
     static QString updatesDataFilePath();
     static void initNetworkProxyFactory();

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -91,22 +92,40 @@ public:
      *  file or anything but a file (a link, a FIFO, a device) gives way, so that a new store
      *  takes the name. Every case but Missing and Own writes a system-log line. */
     static StoreFound adoptStore(const std::string& path, uint64_t limit);
+    /** Makes a cache at `path` (a copy of a server's answer that is fetched again when missing) ours
+     *  before it is read. Unlike a store it is never carried over: only our own regular file with
+     *  a single link that no one else may write is kept (Own). Anything else under the name gives
+     *  way (GaveWay, with a system-log line): another's file, or one others could write, may hold
+     *  whatever they put there, and what a cache names (links, checksums) is later trusted. Our
+     *  own file that cannot be read stays (Kept); a folder is Unusable. */
+    static StoreFound adoptCache(const std::string& path);
+
+    /** A store file in the store folders: its path below the folders' `base` and the most bytes
+     *  a copy of it may hold. */
+    struct StoreName {
+        std::string relative;
+        uint64_t limit;
+    };
     /** Makes the store folders on `relative` ("kelvor/Tarnwell/kelvor") below the user's folder
      *  `base` ours before any store in them is used: missing ones (and `base`) are made
      *  owner-only, and one of ours that others may write loses their write rights (the rest of
-     *  its mode is the caller's). Earlier versions made them as the administrator, open to every account; such a
-     *  folder, another's, cannot be given to the user, so it is carried over: a new folder of the
-     *  user's own takes its name, holding copies, made as adoptStore makes them, of every file in
-     *  it (at most `fileLimit` bytes each) and of every folder in it the same way, and the old
-     *  folder, never changed, moves aside under a hidden name beside it
-     *  (".<name>.earlier-XXXXXX"), with everything in it, what could not be copied too (links,
-     *  FIFOs, what the user may not read, what is too large). Nothing is followed through a link.
-     *  A copy that cannot be written leaves the old folder under its name as it was (Kept, and
-     *  so it stays for the rest of the process: the next start tries again); a
-     *  link or a file in a folder's place, or a folder that cannot be made, is left as it is
-     *  (Unusable). CarriedOver when a folder was carried over, else Own. Every case but Own
-     *  writes a system-log line. */
-    static StoreFound adoptStoreFolders(const std::string& base, const std::string& relative, uint64_t fileLimit);
+     *  its mode is the caller's). Earlier versions made them as the administrator, open to every
+     *  account; such a folder, another's, cannot be given to the user, so it is carried over: a
+     *  new folder of the user's own takes its name, holding copies, made as adoptStore makes them,
+     *  of the `stores` in it (each at most its limit) and the folders on their paths, and the old
+     *  folder moves aside under a hidden name beside it (".<name>.earlier-XXXXXX"), with what was
+     *  not copied (what is none of `stores`, links, FIFOs, what the user may not read, what is too
+     *  large). Each file copied is then removed from the old folder, as a carried-over store file
+     *  goes, so that what others could read there is gone; nothing else of it is removed. Nothing
+     *  is followed through a link. A copy that cannot be written leaves the old folder under its
+     *  name as it was (Kept, and so it stays for the rest of the process: the next start tries
+     *  again). A link, a file or anything else in a folder's place moves aside the same way, into
+     *  a new owner-only folder beside it, and a new folder of the user's own takes the name
+     *  (GaveWay); where that cannot be done, or a folder cannot be made, nothing on the path is to
+     *  be used (Unusable): its stores are kept in memory. CarriedOver when a folder was carried
+     *  over, else GaveWay or Own. Every case but Own writes a system-log line. */
+    static StoreFound adoptStoreFolders(const std::string& base, const std::string& relative,
+                                        const std::vector<StoreName>& stores);
 
     // Files that others can plant or swap (shared folders, volumes, the machine's system
     // locations) are read without following a link, symbolic or hard, and only up to a bound.
