@@ -1,5 +1,6 @@
 #include "app/OrrinPellumLauncher.h"
 
+#include "app/SettingsManager.h"
 #include "app/ToolStarter.h"
 
 #include <platform/FileIdentity.h>
@@ -61,7 +62,7 @@ QFileInfo OrrinPellumLauncher::installFileInfo() const
 QUrl OrrinPellumLauncher::supportPage()
 {
     const QUrl page(QSettings().value(QLatin1String(SupportPageKey)).toString());
-    if (page.isValid() && page.scheme() == QLatin1String("https") && !page.host().isEmpty())
+    if (SettingsManager::linksTrusted() && page.isValid() && page.scheme() == QLatin1String("https") && !page.host().isEmpty())
         return page;
     return QUrl(QString::fromLatin1(DefaultSupportPage));
 }

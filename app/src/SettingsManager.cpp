@@ -1,5 +1,7 @@
 #include "app/SettingsManager.h"
 
+#include "app/OrrinPellumLauncher.h"
+
 #include "models/EventCache.h"
 #include "models/StoreOwnership.h"
 
@@ -60,6 +62,13 @@ const QString& nowhere()
 // moved aside): every store of the folders is then kept in memory for the run.
 bool storesInMemory = false;
 
+// Set when the settings this run reads were another account's (carried over, or kept as they
+// were): anyone could have written them, so no address in them is opened.
+bool settingsFromAnother = false;
+
+// Addresses the program opens that the settings may name.
+const char* const kLinkKeys[] = {OrrinPellumLauncher::SupportPageKey};
+
 } // namespace
 
 SettingsManager::SettingsManager(QObject* parent) : QSettings(parent) {}
@@ -100,6 +109,7 @@ bool SettingsManager::init()
 void SettingsManager::adoptStores()
 {
     storesInMemory = false;
+    settingsFromAnother = false;
     // The organisation folder, the data folder and the settings folder in it hold our stores: the
     // user's own and owner-only, also when an earlier version left them as the administrator's,
     // open to everyone. Only the stores are carried over from such a folder: not the update data,
@@ -110,16 +120,17 @@ void SettingsManager::adoptStores()
     const QString settingsFolder = QFileInfo(file).absolutePath();
     const QString relative = QDir(base).relativeFilePath(settingsFolder);
     const QString organizationFile = dir().filePath(QCoreApplication::organizationName() + ".ini");
+    platform::Paths::StoreFound foldersFound = platform::Paths::StoreFound::Own;
     if (!base.isEmpty() && !relative.startsWith(QLatin1String("..")) && QDir::isRelativePath(relative)) {
         const auto store = [&base](const QString& path, uint64_t limit) {
             return platform::Paths::StoreName{QFile::encodeName(QDir(base).relativeFilePath(path)).toStdString(),
                                               limit};
         };
-        const platform::Paths::StoreFound folders = platform::Paths::adoptStoreFolders(
+        foldersFound = platform::Paths::adoptStoreFolders(
             QFile::encodeName(base).toStdString(), QFile::encodeName(relative).toStdString(),
             {store(file, kMaxCarriedOverSettingsBytes), store(organizationFile, kMaxCarriedOverSettingsBytes),
              store(eventDataFilePath(), Models::EventCache::MaxCarriedOverBytes)});
-        if (folders == platform::Paths::StoreFound::Unusable) {
+        if (foldersFound == platform::Paths::StoreFound::Unusable) {
             // Nothing is read or written through what stands there: not the settings, not the data.
             storesInMemory = true;
             QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere());
@@ -139,8 +150,18 @@ void SettingsManager::adoptStores()
         platform::Paths::adoptStore(QFile::encodeName(file).toStdString(), kMaxCarriedOverSettingsBytes);
     platform::Paths::adoptStore(QFile::encodeName(organizationFile).toStdString(), kMaxCarriedOverSettingsBytes);
     platform::Paths::adoptStore(QFile::encodeName(file + ".lock").toStdString(), kMaxLockFileBytes);
-    if (found != platform::Paths::StoreFound::Kept)
+    settingsFromAnother = foldersFound == platform::Paths::StoreFound::CarriedOver ||
+                          found == platform::Paths::StoreFound::CarriedOver ||
+                          found == platform::Paths::StoreFound::Kept;
+    if (found != platform::Paths::StoreFound::Kept) {
+        if (settingsFromAnother) {
+            // The copy is the user's now: what another account may have put in it is not kept.
+            QSettings carried(file, QSettings::IniFormat);
+            for (const char* key : kLinkKeys)
+                carried.remove(QLatin1String(key));
+        }
         return;
+    }
     // Settings that could not be made the user's own this time (a full disk) stay as they were
     // until the next start: read as the fallback of a user file in a folder no one can make, so
     // that every write fails and none replaces them, even half written, or lands where another
@@ -149,6 +170,11 @@ void SettingsManager::adoptStores()
     qWarning("The settings file %s stays as it was in this run: it is read, and changes are kept in memory "
              "until the next start",
              qPrintable(file));
+}
+
+bool SettingsManager::linksTrusted()
+{
+    return !settingsFromAnother;
 }
 
 QString SettingsManager::settingsFile()

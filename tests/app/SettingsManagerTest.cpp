@@ -2,6 +2,7 @@
 #include "FileSizeLimit.h"
 #include "MessageCapture.h"
 
+#include "app/OrrinPellumLauncher.h"
 #include "app/SettingsManager.h"
 #include "app/StartupRoutines.h"
 #include "models/StoreOwnership.h"
@@ -203,6 +204,47 @@ TEST_F(SettingsManagerTest, KeptSettingsAreWrittenNowhereAnotherAccountCouldMake
     }
     EXPECT_TRUE(QDir(file).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty())
         << "the run's settings went into his folder";
+}
+
+// Settings another account could write (an earlier version's, left open to everyone) are carried
+// over, but no address in them is opened: the support page is the built-in one, in that run (the
+// file kept as it was on a full disk) and after the carry-over, which drops the address for good.
+TEST_F(SettingsManagerTest, AnAddressInSettingsAnotherAccountCouldWriteIsNotOpened)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another's file needs the administrator's rights to make (CI runs as root)";
+    const QUrl builtIn(QString::fromLatin1(OrrinPellumLauncher::DefaultSupportPage));
+    const QString file = SettingsManager::settingsFile();
+    const QByteArray name = QFile::encodeName(file);
+    const auto plant = [&] {
+        QFile::remove(file);
+        QFile earlier(file);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("[i18n]\nlanguage=de_DE\n[Pellum]\nSupportPage=https://his.example/page\n");
+        earlier.close();
+        ASSERT_EQ(::chown(name.constData(), 4243, 4243), 0);
+        ASSERT_EQ(::chmod(name.constData(), 0666), 0);
+    };
+
+    plant();
+    {
+        const tw::test::FileSizeLimit full(16);
+        ASSERT_TRUE(full.set());
+        ASSERT_TRUE(SettingsManager::init());
+    }
+    ASSERT_EQ(SettingsManager().value("Pellum/SupportPage").toString(), QStringLiteral("https://his.example/page"))
+        << "the settings were kept as they were";
+    EXPECT_EQ(OrrinPellumLauncher::supportPage(), builtIn);
+
+    ASSERT_TRUE(SettingsManager::init());
+    EXPECT_EQ(SettingsManager().value("i18n/language").toString(), QStringLiteral("de_DE")) << "carried over";
+    EXPECT_FALSE(SettingsManager().contains("Pellum/SupportPage"));
+    EXPECT_EQ(OrrinPellumLauncher::supportPage(), builtIn);
+
+    // The user's own setting, in his own file, is his choice.
+    SettingsManager().setValue("Pellum/SupportPage", "https://support.example/pellum");
+    ASSERT_TRUE(SettingsManager::init());
+    EXPECT_EQ(OrrinPellumLauncher::supportPage(), QUrl("https://support.example/pellum"));
 }
 
 TEST_F(SettingsManagerTest, ResourceAddressIsALocalFileInsideTheResourcesFolder)

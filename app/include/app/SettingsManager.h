@@ -57,6 +57,9 @@ public:
     Q_INVOKABLE QString licenseText();
     /** Opens a document of the program's resources folder with the system's default program. */
     Q_INVOKABLE void showFile(QString path);
+    /** False while the settings read in this run were another account's (carried over from an
+     *  earlier version's files, or kept as they were): an address they name is not opened. */
+    static bool linksTrusted();
     /** The address showFile() opens for `path`. */
     static QUrl resourceFileUrl(const QString& path);
 
