@@ -37,13 +37,32 @@ function(tw_export_marked target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
 endfunction()
 
-# tw_add_export_check(<target>)
+# tw_add_export_check(<target> [LISTED <names file>])
 # A test that the built library exports exactly the marked names: a marked name missing from
-# the library (its definition did not see the mark) or anything else exported fails it.
+# the library (its definition did not see the mark) or anything else exported fails it. With
+# LISTED, a second test holds the library to the names of that file, so a name newly marked fails
+# until the list is changed too.
 function(tw_add_export_check target)
+  cmake_parse_arguments(ARG "" "LISTED" "" ${ARGN})
   find_program(TW_NM nm REQUIRED)
   add_test(NAME ${target}_exports
     COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${target}> -DEXPECTED=$<TARGET_PROPERTY:${target},TW_EXPORTS_FILE>
       -DNM=${TW_NM} -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
   set_tests_properties(${target}_exports PROPERTIES LABELS core)
+  if(ARG_LISTED)
+    add_test(NAME ${target}_listed_exports
+      COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${target}> -DEXPECTED=${ARG_LISTED}
+        -DNM=${TW_NM} -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
+    set_tests_properties(${target}_listed_exports PROPERTIES LABELS core)
+  endif()
+endfunction()
+
+# tw_add_import_check(<target> <prefix>)
+# A test that the built program imports no dynamic symbol whose name starts with <prefix>.
+function(tw_add_import_check target prefix)
+  find_program(TW_NM nm REQUIRED)
+  add_test(NAME ${target}_imports_no_${prefix}
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DPREFIX=${prefix} -DNM=${TW_NM}
+      -P ${PROJECT_SOURCE_DIR}/cmake/CheckImports.cmake)
+  set_tests_properties(${target}_imports_no_${prefix} PROPERTIES LABELS core)
 endfunction()

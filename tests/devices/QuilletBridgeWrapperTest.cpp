@@ -2,6 +2,9 @@
 
 #include "fake_qlbridge/FakeQlBridge.h"
 
+#include "Eventually.h"
+#include "ManualClockScope.h"
+
 #include "devices/core/UniversalAdapterWrapper.h"
 #include "devices/core/quillet/BridgeWrapper.h"
 #include "sim/World.h"
@@ -9,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 
 using namespace Kelvor;
@@ -43,9 +47,15 @@ std::string flags(bool lowPower, bool large)
            f("SupportEncryption", false) + f("SupportOEMCommandImmediatelyExecuting", false);
 }
 
+constexpr std::chrono::milliseconds kTimeOut{8000};
+constexpr std::chrono::milliseconds kProbePeriod{30000};
+
 class QuilletWrapper : public ::testing::Test {
 protected:
     void SetUp() override { fakeqlbridge::reset(); }
+
+    /** The controller of that serial stops answering: each request to it runs out its time-out. */
+    static void stop(const std::string& serial) { fakeqlbridge::setAnswering(serial, false); }
 
     static std::string take(char* answer)
     {
@@ -96,6 +106,7 @@ protected:
         return found;
     }
 
+    tw::test::ManualClockScope time;
     Quillet::BridgeWrapper wrapper;
 };
 
@@ -334,45 +345,77 @@ TEST_F(QuilletWrapper, CommandsFollowTheSelectedEnclosureAcrossARescan)
     EXPECT_EQ(callsOf("sendCommand")[0].selected, "0");
 }
 
-// Whether the current controller answers is the controller library's word on the controller at
-// the selection's index, and nothing reaches the bridge library for it; without a selection nothing
-// is claimed.
-TEST_F(QuilletWrapper, WhetherTheCurrentControllerAnswersIsAskedOfTheControllerLibraryAlone)
+// A controller that stops answering, in the family: the call that waits a request's time-out for it
+// and fails is the last wait; every later call for it is answered at once as a failed request
+// would be, reaching nothing, while the other controller is asked as before. Without a current
+// controller nothing is claimed.
+TEST_F(QuilletWrapper, ACallThatRanOutTheTimeOutIsTheLastWaitForTheController)
 {
-    Adapter silent = controller("1", "4", "BBB");
-    silent.answering = false;
-    fakeqlbridge::setAdapters({controller("0", "3", "AAA"), silent});
+    fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "4", "BBB")});
     refresh();
     EXPECT_TRUE(wrapper.currentAdapterAnswers()) << "no current controller";
     ASSERT_TRUE(wrapper.selectAdapter("BBB"));
-    fakeqlbridge::clearCalls();
+    EXPECT_TRUE(wrapper.currentAdapterAnswers());
+    const std::string record = single("Adapter", "BBB");
+    stop("BBB");
+
+    const auto since = time.clock().threadNow();
+    EXPECT_EQ(event(), "<Events/>");
+    EXPECT_EQ(time.clock().threadNow() - since, kTimeOut);
     EXPECT_FALSE(wrapper.currentAdapterAnswers());
-    ASSERT_EQ(fakeqlbridge::calls().size(), 1u);
-    EXPECT_EQ(fakeqlbridge::calls()[0].function + " " + fakeqlbridge::calls()[0].args, "QL_Adapter_GetAnswering 1");
+
+    fakeqlbridge::clearCalls();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(event(), "<Events/>");
+        bool ok = true;
+        EXPECT_EQ(single("PD", "0", &ok), "(none)");
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(single("Adapter", "BBB", &ok), record) << "the record it had";
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(wrapper.sendCommand("<SetPDConfig><ID>0</ID></SetPDConfig>"), 1);
+        char* answer = nullptr;
+        wrapper.getArrayInfo("PD", &answer);
+        wrapper.getCondition("<GetOEMStatus><OEMType>8</OEMType><OEMValue>0</OEMValue></GetOEMStatus>", &answer);
+        EXPECT_EQ(take(answer), "(none)");
+        ASSERT_TRUE(wrapper.selectAdapter("BBB"));
+    }
+    // The library's selection moves; nothing is asked of a controller.
+    EXPECT_EQ(fakeqlbridge::calls().size(), callsOf("selectAdapter").size());
+    EXPECT_EQ(time.clock().threadNow() - since, kTimeOut) << "one time-out in all";
+    EXPECT_FALSE(wrapper.currentAdapterAnswers());
 
     ASSERT_TRUE(wrapper.selectAdapter("AAA"));
     EXPECT_TRUE(wrapper.currentAdapterAnswers());
+    fakeqlbridge::clearCalls();
+    event();
+    EXPECT_EQ(callsOf("getEvent").size(), 1u) << "the other controller is asked";
 }
 
-// A controller that does not answer is described by the record it had: a read of it now would be
-// made of failed requests, and the bridge library is not asked. Answering again, it is read anew.
-TEST_F(QuilletWrapper, AControllerThatDoesNotAnswerKeepsTheRecordItHad)
+// The probe asks a controller that does not answer one request a period after the call that waited
+// for it, on a thread of its own, and again every period while it stays silent; the first answer
+// ends the silence, and its record is read anew.
+TEST_F(QuilletWrapper, TheProbeFindsAControllerAnsweringAgainWithinOnePeriod)
 {
     fakeqlbridge::setAdapters({controller("0", "4", "BBB")});
     refresh();
-    const std::string before = single("Adapter", "BBB");
-    ASSERT_NE(before.find("<SubDevice>4</SubDevice>"), std::string::npos) << before;
-
-    Adapter silent = controller("0", "3", "BBB");
-    silent.answering = false;
-    fakeqlbridge::setAdapters({silent});
+    ASSERT_TRUE(wrapper.selectAdapter("BBB"));
+    single("Adapter", "BBB");
+    stop("BBB");
+    event();
+    ASSERT_FALSE(wrapper.currentAdapterAnswers());
     fakeqlbridge::clearCalls();
-    EXPECT_EQ(single("Adapter", "BBB"), before);
-    EXPECT_TRUE(callsOf("getSingleInfo").empty());
 
-    silent.answering = true;
-    fakeqlbridge::setAdapters({silent});
-    EXPECT_NE(single("Adapter", "BBB").find("<SubDevice>3</SubDevice>"), std::string::npos);
+    for (int period = 1; period <= 2; ++period) {
+        time.clock().advance(kProbePeriod);
+        ASSERT_TRUE(tw::test::eventually([&] { return callsOf("getCondition").size() == size_t(period); }));
+        EXPECT_EQ(callsOf("getCondition").back().selected, "0");
+        EXPECT_FALSE(wrapper.currentAdapterAnswers());
+    }
+    fakeqlbridge::setAdapters({controller("0", "3", "BBB")});
+    time.clock().advance(kProbePeriod);
+    ASSERT_TRUE(tw::test::eventually([&] { return wrapper.currentAdapterAnswers(); }));
+    EXPECT_EQ(callsOf("getCondition").size(), 3u);
+    EXPECT_NE(single("Adapter", "BBB").find("<SubDevice>3</SubDevice>"), std::string::npos) << "read anew";
 }
 
 TEST_F(QuilletWrapper, WithoutASelectionOnlyTheRescanReachesTheLibrary)
@@ -437,19 +480,70 @@ TEST_F(QuilletWrapper, AListingsRecordsServeTheRequestsRightAfterItOnce)
     }
 }
 
-// A controller that did not answer while it was listed gave a record made of failed requests: once
-// it answers, its record is read anew, however soon.
-TEST_F(QuilletWrapper, TheRecordOfAControllerListedWhileSilentIsReadAnewOnceItAnswers)
+// A listing that waits a request's time-out for a controller asks it nothing more: it is described
+// by what it said when it answered, and so is every controller the listing waited for, until the
+// probe finds out which answer; the current one first.
+TEST_F(QuilletWrapper, AListingThatWaitedForAControllerAsksItNothingMore)
 {
-    Adapter silent = controller("0", "4", "BBB");
-    silent.answering = false;
-    fakeqlbridge::setAdapters({silent});
-    list();
-    silent.answering = true;
-    fakeqlbridge::setAdapters({silent});
+    fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "4", "BBB")});
+    refresh();
+    ASSERT_TRUE(wrapper.selectAdapter("AAA"));
+    single("Adapter", "AAA");
+    const std::string record = single("Adapter", "BBB");
+    const std::string listing = list();
+    stop("BBB");
+
     fakeqlbridge::clearCalls();
-    single("Adapter", "BBB");
-    EXPECT_EQ(callsOf("getSingleInfo").size(), 1u);
+    const auto since = time.clock().threadNow();
+    EXPECT_EQ(list(), listing);
+    EXPECT_EQ(time.clock().threadNow() - since, kTimeOut) << "the list's own read of its settings";
+    EXPECT_EQ(callsOf("getSingleInfo").size(), 0u);
+    EXPECT_EQ(callsOf("getCondition").size(), 0u) << "no low-power read on the window's thread";
+    EXPECT_EQ(single("Adapter", "BBB"), record);
+
+    // The probe clears the current controller first, then finds the other silent.
+    ASSERT_TRUE(tw::test::eventually([&] { return wrapper.currentAdapterAnswers(); }));
+    ASSERT_TRUE(wrapper.selectAdapter("BBB"));
+    EXPECT_FALSE(wrapper.currentAdapterAnswers());
+}
+
+// A rescan asks every controller the scan's request. One that stopped unnoticed costs it that
+// request's time-out and is listed no more. One known not to answer would cost every rescan its
+// time-out: while it is listed, the library is not rescanned and the listing stands, until the
+// probe finds it answering.
+TEST_F(QuilletWrapper, ARescanWaitsOnlyForAControllerNotKnownToBeSilent)
+{
+    fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "4", "BBB")});
+    refresh();
+    ASSERT_TRUE(wrapper.selectAdapter("BBB"));
+    const std::string listing = list();
+    stop("BBB");
+    event();
+    ASSERT_FALSE(wrapper.currentAdapterAnswers());
+
+    fakeqlbridge::clearCalls();
+    auto since = time.clock().threadNow();
+    for (int round = 0; round < 2; ++round) {
+        wrapper.sendCommand("<Rescan/>");
+        EXPECT_EQ(list(), listing);
+    }
+    EXPECT_EQ(time.clock().threadNow() - since, std::chrono::nanoseconds::zero());
+    EXPECT_EQ(fakeqlbridge::calls().size(), callsOf("selectAdapter").size()) << "the library is asked nothing";
+
+    fakeqlbridge::setAnswering("BBB", true);
+    time.clock().advance(kProbePeriod);
+    ASSERT_TRUE(tw::test::eventually([&] { return wrapper.currentAdapterAnswers(); }));
+    fakeqlbridge::clearCalls();
+    refresh();
+    EXPECT_EQ(callsOf("sendCommand").size(), 1u) << "rescanned again";
+
+    ASSERT_TRUE(wrapper.selectAdapter("AAA"));
+    stop("BBB");
+    since = time.clock().threadNow();
+    refresh();
+    EXPECT_EQ(time.clock().threadNow() - since, kTimeOut) << "the scan's request to the stopped controller";
+    EXPECT_EQ(list(), "<Adapters>" + listed("0", "3", "AAA") + "</Adapters>");
+    EXPECT_FALSE(wrapper.selectAdapter("BBB"));
 }
 
 TEST_F(QuilletWrapper, ASelectionRightAfterAListingListsNothingAnew)

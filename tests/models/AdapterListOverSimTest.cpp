@@ -430,11 +430,13 @@ TEST_F(DeviceSignsOverSim, DevicesThatComeAreFollowedAndThoseGoneForgotten)
 }
 
 // A controller that stops answering, in the program: the window's thread waits for it once, then
-// asks it nothing more, whatever the pages and the polls ask, and the device stays listed and
-// current with the lists it had; once the library's probe finds it answering, the next poll reads
-// it anew.
+// asks it nothing more, whatever the pages and the polls ask, and the device stays current with the
+// lists it had; a probe off the window's thread, one request a period, finds it answering again.
 class SilentControllerOverSim : public DeviceSignsOverSim {
 protected:
+    static constexpr std::chrono::seconds kTimeOut{8};
+    static constexpr std::chrono::seconds kProbePeriod{30};
+
     /** How long the calling thread has slept on the machine's clock since `since`. */
     platform::Clock::Duration waitedSince(platform::Clock::SteadyTime since)
     {
@@ -445,80 +447,158 @@ protected:
     {
         arrays.fetchAll();
         disks.fetchAll();
-        Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, DemoSerial);
+        Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, model->currentItem()->serial());
         Bridge::getSingleInfo(Bridge::SingleInfo_PD, 0);
+    }
+    /** Commands sent to the enclosure so far, answered or not. */
+    static uint64_t commandsTo(const QuilletEnclosure& enclosure)
+    {
+        return World::instance().scsi().commandCount(enclosure.service());
+    }
+    QuilletEnclosure& demo() { return *QuilletEnclosure::find(DemoSerial.toStdString()); }
+    /** The demo's controller stops; the event poll, the window's first call for it, waits for it once. */
+    void stopTheCurrentController()
+    {
+        demo().setAnswering(false);
+        const auto since = time.clock().threadNow();
+        poll();
+        EXPECT_EQ(waitedSince(since), kTimeOut) << "the poll's request ran out its time-out";
+        EXPECT_FALSE(model->currentDeviceAnswers());
     }
 };
 
-TEST_F(SilentControllerOverSim, TheCurrentControllerIsWaitedForOnceAndAskedNothingMoreUntilItAnswers)
+constexpr std::chrono::seconds SilentControllerOverSim::kTimeOut;
+constexpr std::chrono::seconds SilentControllerOverSim::kProbePeriod;
+
+TEST_F(SilentControllerOverSim, TheWindowWaitsForAStoppedControllerOnceAndAsksItNothingMore)
 {
-    QuilletEnclosure& demo = *QuilletEnclosure::find(DemoSerial.toStdString());
     ASSERT_EQ(arrays.data().size(), 2);
-    QSignalSpy answers(model.get(), &Models::AdapterListModel::currentDeviceAnswersChanged);
-    demo.setAnswering(false);
+    stopTheCurrentController();
 
-    auto since = time.clock().threadNow();
-    poll();
-    EXPECT_EQ(waitedSince(since), std::chrono::seconds(8)) << "the poll's request ran out its time-out";
-    EXPECT_FALSE(model->currentDeviceAnswers());
-    EXPECT_EQ(answers.count(), 1);
-
-    const size_t requests = demo.controller().requestCount();
-    since = time.clock().threadNow();
+    const size_t requests = demo().controller().requestCount();
+    const auto since = time.clock().threadNow();
     for (int round = 0; round < 3; ++round) {
         poll();
         useThePages();
-        ASSERT_TRUE(model->fetchAll());
+        model->extendItem(TwoBay);
+        poll();
         model->extendItem(DemoSerial);
+        poll();
     }
     EXPECT_EQ(waitedSince(since), platform::Clock::Duration::zero());
-    EXPECT_EQ(demo.controller().requestCount(), requests) << "nothing reached the controller";
-    EXPECT_EQ(serials(), (QStringList{DemoSerial, TwoBay})) << "listed as it was";
+    EXPECT_EQ(demo().controller().requestCount(), requests) << "nothing reached the controller";
+    EXPECT_EQ(serials(), (QStringList{DemoSerial, TwoBay}));
     EXPECT_EQ(model->currentItem()->serial(), DemoSerial);
     EXPECT_FALSE(model->currentDeviceAnswers());
-    EXPECT_EQ(answers.count(), 1);
+}
 
-    // It answers again; the library's probe, one event poll after the time-out, finds it so.
-    demo.setAnswering(true);
+// It answers again, each request in 3 s or 7 s (within the 8-s time-out), after a probe has found
+// it still stopped: the next probe, at most one period later, finds it answering, and the next
+// poll reads it anew.
+class SlowlyAnsweringAgain : public SilentControllerOverSim, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SlowlyAnsweringAgain, IsFoundAnsweringWithinOneProbePeriod)
+{
+    stopTheCurrentController();
+    const uint64_t commands = commandsTo(demo());
+    time.clock().advance(kProbePeriod);
+    ASSERT_TRUE(eventually([&] { return commandsTo(demo()) == commands + 1; })) << "a probe while stopped";
+    EXPECT_FALSE(Bridge::selectedAdapterAnswers());
+
+    demo().setAnswerDelay(std::chrono::seconds(GetParam()));
+    demo().setAnswering(true);
     QSignalSpy current(model.get(), &Models::AdapterListModel::currentItemChanged);
-    time.clock().advance(std::chrono::seconds(5));
+    time.clock().advance(kProbePeriod);
     ASSERT_TRUE(eventually([] { return Bridge::selectedAdapterAnswers(); }));
     poll();
     EXPECT_TRUE(model->currentDeviceAnswers());
-    EXPECT_EQ(answers.count(), 2);
     EXPECT_GE(current.count(), 1) << "read anew";
     EXPECT_EQ(arrays.data().size(), 2);
-    EXPECT_GT(demo.controller().requestCount(), requests);
 }
 
-// Choosing a controller that has stopped answering from the device menu waits for it once: the
-// list refresh of the choice finds it listed as it was, and from then on nothing is waited for.
-TEST_F(SilentControllerOverSim, ChoosingAStoppedControllerWaitsForItOnce)
+INSTANTIATE_TEST_SUITE_P(Seconds, SlowlyAnsweringAgain, ::testing::Values(3, 7),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "s"; });
+
+// While the controller does not answer, the probe asks it one request a period, off the window's
+// thread; the window's work on another controller takes turns with it and waits at most one
+// request's time-out.
+TEST_F(SilentControllerOverSim, WorkOnAnotherControllerWaitsAtMostOneTimeOut)
 {
-    QuilletEnclosure& demo = *QuilletEnclosure::find(DemoSerial.toStdString());
-    model->extendItem(TwoBay);
+    auto second = plugSecond(4);
+    ASSERT_TRUE(model->fetchAll());
+    ASSERT_TRUE(serials().contains("E2E0002"));
+    model->extendItem(DemoSerial);
+    // The plug has settled: polls rescan no more.
+    time.clock().advance(std::chrono::seconds(10));
     poll();
-    ASSERT_EQ(model->currentItem()->serial(), TwoBay);
-    demo.setAnswering(false);
+    ASSERT_EQ(model->currentItem()->serial(), DemoSerial);
+    ASSERT_TRUE(model->currentDeviceAnswers());
+    stopTheCurrentController();
+    ASSERT_TRUE(serials().contains(DemoSerial));
+    model->extendItem(QStringLiteral("E2E0002"));
+    ASSERT_EQ(model->currentItem()->serial(), QStringLiteral("E2E0002"));
+    EXPECT_TRUE(model->currentDeviceAnswers());
 
+    for (int period = 0; period < 3; ++period) {
+        const uint64_t probes = commandsTo(demo());
+        const size_t answered = second->controller().requestCount();
+        time.clock().advance(kProbePeriod);
+        for (int round = 0; round < 3; ++round) {
+            const auto start = time.clock().steadyNow();
+            poll();
+            useThePages();
+            EXPECT_LE(time.clock().steadyNow() - start, kTimeOut) << "period " << period;
+        }
+        EXPECT_GT(second->controller().requestCount(), answered);
+        ASSERT_TRUE(eventually([&] { return commandsTo(demo()) == probes + 1; })) << "period " << period;
+        EXPECT_EQ(commandsTo(demo()), probes + 1) << "one request a period";
+    }
+    model->extendItem(DemoSerial);
+    EXPECT_FALSE(model->currentDeviceAnswers());
+}
+
+// A list refresh rescans, and the scan asks every controller its adapter information: one known
+// not to answer would cost each refresh, and each choice in the device menu, that request's
+// time-out, so the library is not rescanned while it is listed and the list stands; once the probe
+// finds it answering, refreshes rescan again.
+TEST_F(SilentControllerOverSim, RefreshesWaitForNoControllerKnownNotToAnswer)
+{
+    stopTheCurrentController();
     auto since = time.clock().threadNow();
-    model->extendItem(DemoSerial);
-    poll();
-    EXPECT_LE(waitedSince(since), std::chrono::seconds(8));
-    EXPECT_EQ(model->currentItem()->serial(), DemoSerial);
-    EXPECT_FALSE(model->currentDeviceAnswers());
-
-    since = time.clock().threadNow();
-    model->extendItem(TwoBay);
-    poll();
-    model->extendItem(DemoSerial);
-    poll();
-    useThePages();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(model->fetchAll());
+        model->extendItem(TwoBay);
+        model->extendItem(DemoSerial);
+    }
     EXPECT_EQ(waitedSince(since), platform::Clock::Duration::zero());
-    EXPECT_FALSE(model->currentDeviceAnswers());
+    EXPECT_EQ(serials(), (QStringList{DemoSerial, TwoBay}));
+
+    demo().setAnswering(true);
+    time.clock().advance(kProbePeriod);
+    ASSERT_TRUE(eventually([] { return Bridge::selectedAdapterAnswers(); }));
+    const size_t requests = demo().controller().requestCount();
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_GT(demo().controller().requestCount(), requests) << "rescanned and read";
+    EXPECT_EQ(serials(), (QStringList{DemoSerial, TwoBay}));
+}
+
+// A controller that stops while another device is current is first met by a refresh's rescan: it
+// costs that request's time-out and gets no place in the list, as a controller that does not answer
+// the scan; answering again, the next refresh lists it.
+TEST_F(SilentControllerOverSim, AControllerThatStopsUnnoticedIsLeftOutByTheNextScan)
+{
     model->extendItem(TwoBay);
-    poll();
-    EXPECT_TRUE(model->currentDeviceAnswers()) << "the two-bay answers";
+    demo().setAnswering(false);
+    auto since = time.clock().threadNow();
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_EQ(waitedSince(since), kTimeOut);
+    EXPECT_EQ(serials(), (QStringList{TwoBay}));
+
+    demo().setAnswering(true);
+    since = time.clock().threadNow();
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_EQ(waitedSince(since), platform::Clock::Duration::zero());
+    EXPECT_EQ(serials(), (QStringList{DemoSerial, TwoBay}));
 }
 
 // Counts calls from other threads; a test waits, with a bound, for a count.

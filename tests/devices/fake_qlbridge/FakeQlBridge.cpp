@@ -2,11 +2,13 @@
 
 #include "devices/core/QlBridgeApi.h"
 
-#include <ql_api/QlApi.h>
+#include "platform/Clock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <utility>
 
 namespace fakeqlbridge {
@@ -33,6 +35,14 @@ struct State {
 State& state()
 {
     static State instance;
+    return instance;
+}
+
+// The family's probe calls from a thread of its own: the script, the record and the answer buffer
+// are the state of every thread's calls.
+std::recursive_mutex& guard()
+{
+    static std::recursive_mutex instance;
     return instance;
 }
 
@@ -84,66 +94,109 @@ const Adapter* selectedAdapter()
     return nullptr;
 }
 
+// A request to a controller that does not answer: the transport's task time-out, as the real
+// library waits it.
+bool runsOutItsTimeOut(const Adapter* adapter)
+{
+    if (!adapter || adapter->answering) {
+        return false;
+    }
+    platform::Clock::current().sleepFor(std::chrono::milliseconds(8000));
+    return true;
+}
+
+const Adapter* adapterOf(const std::string& id)
+{
+    for (const Adapter& adapter : state().adapters) {
+        if (adapter.id == id) {
+            return &adapter;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void reset()
 {
+    std::lock_guard<std::recursive_mutex> lock(guard());
     state() = State();
     scramble();
 }
 
 void setAdapters(std::vector<Adapter> adapters)
 {
+    std::lock_guard<std::recursive_mutex> lock(guard());
     state().adapters = std::move(adapters);
+}
+
+void setAnswering(const std::string& serial, bool answering)
+{
+    std::lock_guard<std::recursive_mutex> lock(guard());
+    for (Adapter& adapter : state().adapters) {
+        if (adapter.serial == serial) {
+            adapter.answering = answering;
+        }
+    }
 }
 
 void setAdaptersOnRescan(std::vector<Adapter> adapters)
 {
+    std::lock_guard<std::recursive_mutex> lock(guard());
     state().adaptersOnRescan = std::move(adapters);
 }
 
 void setSingleAnswer(const std::string& infoType, std::optional<std::string> text, bool result)
 {
+    std::lock_guard<std::recursive_mutex> lock(guard());
     state().single[infoType] = SingleAnswer{std::move(text), result};
 }
 
 void setArrayAnswer(const std::string& infoType, std::string text)
 {
+    std::lock_guard<std::recursive_mutex> lock(guard());
     state().array[infoType] = std::move(text);
 }
 
 void setAdapterListOverride(std::optional<std::string> text)
 {
+    std::lock_guard<std::recursive_mutex> lock(guard());
     state().adapterListOverride = std::move(text);
 }
 
 void setConditionAnswer(std::optional<std::string> text)
 {
+    std::lock_guard<std::recursive_mutex> lock(guard());
     state().condition = std::move(text);
 }
 
 void setCommandStatus(uint8_t status)
 {
+    std::lock_guard<std::recursive_mutex> lock(guard());
     state().commandStatus = status;
 }
 
-const std::vector<Call>& calls()
+std::vector<Call> calls()
 {
+    std::lock_guard<std::recursive_mutex> lock(guard());
     return state().calls;
 }
 
 void clearCalls()
 {
+    std::lock_guard<std::recursive_mutex> lock(guard());
     state().calls.clear();
 }
 
 std::string selected()
 {
+    std::lock_guard<std::recursive_mutex> lock(guard());
     return state().selected;
 }
 
 const char* answerBuffer()
 {
+    std::lock_guard<std::recursive_mutex> lock(guard());
     return g_answer;
 }
 
@@ -155,12 +208,14 @@ extern "C" {
 
 const char* getBridgeVersion()
 {
+    std::lock_guard<std::recursive_mutex> lock(guard());
     record("getBridgeVersion", "");
     return "1.0.0.38";
 }
 
 void selectAdapter(const char* index)
 {
+    std::lock_guard<std::recursive_mutex> lock(guard());
     scramble();
     record("selectAdapter", show(index));
     state().selected = show(index);
@@ -168,6 +223,7 @@ void selectAdapter(const char* index)
 
 bool getSingleInfo(const char* infoClass, const char* id, char** out)
 {
+    std::lock_guard<std::recursive_mutex> lock(guard());
     scramble();
     record("getSingleInfo", show(infoClass) + "," + show(id));
     if (!infoClass || !id || !out) {
@@ -175,19 +231,22 @@ bool getSingleInfo(const char* infoClass, const char* id, char** out)
     }
     const std::string type = infoClass;
     if (type == "Adapter") {
-        for (const Adapter& adapter : state().adapters) {
-            if (adapter.id == id) {
-                std::string text = "<Adapter><ID>" + adapter.id + "</ID>";
-                if (adapter.serial) {
-                    text += "<Serial>" + *adapter.serial + "</Serial>";
-                }
-                text += "<SubDevice>" + adapter.subDevice + "</SubDevice></Adapter>";
-                *out = answer(text);
-                return true;
+        if (const Adapter* adapter = adapterOf(id)) {
+            // The record read at the scan is the library's own; the requests for the rest fail.
+            const bool failed = runsOutItsTimeOut(adapter);
+            std::string text = "<Adapter><ID>" + adapter->id + "</ID>";
+            if (adapter->serial) {
+                text += "<Serial>" + *adapter->serial + "</Serial>";
             }
+            text += "<SubDevice>" + adapter->subDevice + "</SubDevice></Adapter>";
+            *out = answer(text);
+            return !failed;
         }
         // The provider fails but the answer text is handed out all the same.
         *out = answer("");
+        return false;
+    }
+    if (runsOutItsTimeOut(selectedAdapter())) {
         return false;
     }
     auto found = state().single.find(type);
@@ -200,6 +259,7 @@ bool getSingleInfo(const char* infoClass, const char* id, char** out)
 
 void getArrayInfo(const char* infoClass, char** out)
 {
+    std::lock_guard<std::recursive_mutex> lock(guard());
     scramble();
     record("getArrayInfo", show(infoClass));
     if (!infoClass || !out) {
@@ -213,10 +273,14 @@ void getArrayInfo(const char* infoClass, char** out)
         }
         std::string text = "<Adapters>";
         for (const Adapter& adapter : state().adapters) {
+            runsOutItsTimeOut(&adapter); // each listed controller's settings are read
             text += "<Adapter><Alias>Box" + adapter.id + "</Alias><ID>" + adapter.id +
                     "</ID><MaxPD>8</MaxPD><SubDevice>" + adapter.subDevice + "</SubDevice></Adapter>";
         }
         *out = answer(text + "</Adapters>");
+        return;
+    }
+    if (runsOutItsTimeOut(selectedAdapter())) {
         return;
     }
     auto found = state().array.find(type);
@@ -227,6 +291,7 @@ void getArrayInfo(const char* infoClass, char** out)
 
 void getRange(const char* name, char** out)
 {
+    std::lock_guard<std::recursive_mutex> lock(guard());
     scramble();
     record("getRange", show(name));
     if (name && out) {
@@ -236,11 +301,13 @@ void getRange(const char* name, char** out)
 
 void getCondition(const char* request, char** out)
 {
+    std::lock_guard<std::recursive_mutex> lock(guard());
     scramble();
     record("getCondition", show(request));
     if (!request || !out) {
         return;
     }
+    runsOutItsTimeOut(selectedAdapter());
     if (std::strstr(request, "<GetOEMStatus>")) {
         const Adapter* adapter = selectedAdapter();
         if (!adapter) {
@@ -260,6 +327,7 @@ void getCondition(const char* request, char** out)
 
 uint8_t sendCommand(const char* request)
 {
+    std::lock_guard<std::recursive_mutex> lock(guard());
     scramble();
     record("sendCommand", show(request));
     if (!request) {
@@ -270,32 +338,32 @@ uint8_t sendCommand(const char* request)
             state().adapters = std::move(*state().adaptersOnRescan);
             state().adaptersOnRescan.reset();
         }
+        // A controller that does not answer the scan's request gets no adapter number.
+        std::vector<Adapter>& adapters = state().adapters;
+        adapters.erase(std::remove_if(adapters.begin(), adapters.end(),
+                                      [](const Adapter& adapter) { return runsOutItsTimeOut(&adapter); }),
+                       adapters.end());
         return 0;
+    }
+    if (runsOutItsTimeOut(selectedAdapter())) {
+        return 1;
     }
     return state().commandStatus;
 }
 
 void getEvent(char** out)
 {
+    std::lock_guard<std::recursive_mutex> lock(guard());
     scramble();
     record("getEvent", "");
     if (!out) {
         return;
     }
     const Adapter* adapter = selectedAdapter();
-    *out = answer(adapter ? adapter->events : "<Events/>");
-}
-
-uint8_t QL_Adapter_GetAnswering(uint8_t adapter, uint8_t* answering)
-{
-    record("QL_Adapter_GetAnswering", std::to_string(adapter));
-    for (const Adapter& scripted : state().adapters) {
-        if (scripted.id == std::to_string(adapter)) {
-            *answering = scripted.answering ? 1 : 0;
-            return 0;
-        }
+    if (runsOutItsTimeOut(adapter)) {
+        adapter = nullptr;
     }
-    return 13;
+    *out = answer(adapter ? adapter->events : "<Events/>");
 }
 
 } // extern "C"

@@ -1,8 +1,7 @@
 #pragma once
 // A scripted stand-in for the XML bridge library, for unit tests of the device layer. It exports
 // the library's C functions and, like the real one, hands every answer out of one buffer that
-// its next call overwrites; and the one function of the controller library the device layer
-// calls itself. The control side below scripts controllers and records calls.
+// its next call overwrites. The control side below scripts controllers and records calls.
 
 #include <cstdint>
 #include <optional>
@@ -17,7 +16,9 @@ struct Adapter {
     std::optional<std::string> serial;      // "Serial" of the record; none: no such child
     std::optional<std::string> oemId = "0"; // "OEMID" of the low-power status; none: no such child
     std::string events = "<Events/>";       // answer of getEvent while this adapter is selected
-    bool answering = true;                  // what the controller library says of it
+    /** False: every request to it runs out the transport's time-out on the program's clock and
+     *  fails, and a rescan finds it no more. */
+    bool answering = true;
 };
 
 struct Call {
@@ -30,6 +31,8 @@ struct Call {
 void reset();
 /** The controllers the library lists now, in its order. */
 void setAdapters(std::vector<Adapter> adapters);
+/** The controller of that serial answers, or leaves every request unanswered. */
+void setAnswering(const std::string& serial, bool answering);
 /** The controllers that the next "<Rescan/>" command finds (a rescan renumbers). */
 void setAdaptersOnRescan(std::vector<Adapter> adapters);
 /** Answer of getSingleInfo for a type other than "Adapter"; "{id}" and "{sel}" are replaced
@@ -43,10 +46,10 @@ void setAdapterListOverride(std::optional<std::string> text);
 void setConditionAnswer(std::optional<std::string> text);
 void setCommandStatus(uint8_t status);
 
-const std::vector<Call>& calls();
+std::vector<Call> calls();
 void clearCalls();
 std::string selected();
-/** The one answer buffer. */
+/** The one answer buffer, as the last call left it. */
 const char* answerBuffer();
 
 } // namespace fakeqlbridge

@@ -1,18 +1,15 @@
 // A controller that stops answering, through the real library over the simulated machine: the
-// caller waits for it once, then nothing more is sent to it until the library's own probe finds it
-// answering again, and a rescan meanwhile lists it as it was.
+// library keeps no state between calls, so every request to it runs out its task time-out and
+// fails with the transport's status, while the other controller is served; a scan leaves it
+// without an adapter number until it answers the scan again.
 #include "SimController.h"
-#include "Eventually.h"
 
 #include "ql_api/AdapterRecords.h"
-#include "ql_api/DiskRecords.h"
 #include "sim/World.h"
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <ostream>
-#include <thread>
 
 using namespace platform::sim;
 using tw::test::simShelf;
@@ -27,7 +24,6 @@ void PrintTo(QuilletTransport transport, std::ostream* out)
 namespace {
 
 using std::chrono::milliseconds;
-using tw::test::eventually;
 
 class SilentControllerOverSim : public tw::test::SimControllerTest,
                                 public ::testing::WithParamInterface<QuilletTransport> {
@@ -56,12 +52,6 @@ protected:
             return {};
         return tw::test::text(info.raw + ql::adapter_info::kSerial, 20);
     }
-    static int answering(uint8_t adapter)
-    {
-        uint8_t answers = 2;
-        const uint8_t status = QL_Adapter_GetAnswering(adapter, &answers);
-        return status == 0 ? answers : -static_cast<int>(status);
-    }
     /** How long the calling thread has slept on the machine's clock since `since`. */
     platform::Clock::Duration sleptSince(platform::Clock::SteadyTime since)
     {
@@ -86,87 +76,49 @@ protected:
     uint8_t other = 1;
 };
 
-// The first request runs out its time-out; every later one fails at once with the same status and
-// reaches nothing, while the other controller is served as before. The probe asks one event poll
-// later and then less and less often; once the controller answers, requests reach it again.
-TEST_P(SilentControllerOverSim, OneTimeOutThenNothingMoreUntilTheProbeFindsItAnswering)
+// Each request runs out its time-out, however many came before: nothing is held back; the other
+// controller answers at once throughout.
+TEST_P(SilentControllerOverSim, EveryRequestToAStoppedControllerRunsOutItsTimeOut)
 {
     startTwo();
-    ASSERT_EQ(answering(silent), 1);
+    enclosure->setAnswering(false);
+    for (int request = 0; request < 3; ++request) {
+        const auto since = time.clock().threadNow();
+        EXPECT_EQ(readConfig(silent), 1) << "the status of a task that ran out its time-out";
+        EXPECT_EQ(sleptSince(since), milliseconds(8000)) << "request " << request;
+        EXPECT_EQ(timedOutExchanges(), static_cast<size_t>(request + 1));
+        const auto otherSince = time.clock().threadNow();
+        EXPECT_EQ(readConfig(other), 0);
+        EXPECT_EQ(sleptSince(otherSince), milliseconds(0));
+    }
+    enclosure->setAnswering(true);
+    const auto since = time.clock().threadNow();
+    EXPECT_EQ(readConfig(silent), 0);
+    EXPECT_EQ(sleptSince(since), milliseconds(0));
+}
+
+// A rescan while the controller is stopped asks it the adapter-information request, which runs
+// out its time-out: it gets no adapter number and the other controller becomes number 0. Once it
+// answers, the next rescan lists it again.
+TEST_P(SilentControllerOverSim, AScanLeavesAStoppedControllerWithoutAnAdapterNumber)
+{
+    startTwo();
     enclosure->setAnswering(false);
 
     auto since = time.clock().threadNow();
-    EXPECT_EQ(readConfig(silent), 1);
-    EXPECT_EQ(sleptSince(since), milliseconds(8000)) << "one time-out";
-    EXPECT_EQ(answering(silent), 0);
-    EXPECT_EQ(answering(other), 1);
-
-    const size_t exchanges = enclosure->exchanges().size();
-    since = time.clock().threadNow();
-    EXPECT_EQ(readConfig(silent), 1);
-    _Adapter_OEM_Data oem{};
-    ql::oem::prepare(oem.raw);
-    EXPECT_EQ(QL_Adapter_Get_OEM_Data(silent, &oem), 1);
-    auto disks = tw::test::listBuffer(0, 0, 4, ql::hd_info::kSize);
-    EXPECT_EQ(QL_PD_GetHDInfo(silent, disks.data()), 1);
-    EXPECT_EQ(sleptSince(since), milliseconds(0)) << "held back, not waited for";
-    EXPECT_EQ(enclosure->exchanges().size(), exchanges) << "nothing reached the device";
-    EXPECT_EQ(readConfig(other), 0) << "the other controller answers";
-
-    // The probes, one event poll after the time-out, then after pauses that double up to a minute.
-    for (const int pause : {5000, 10000, 20000, 40000, 60000, 60000}) {
-        const size_t before = timedOutExchanges();
-        time.clock().advance(milliseconds(pause));
-        ASSERT_TRUE(eventually([&] { return timedOutExchanges() == before + 1; })) << "after " << pause << " ms";
-        EXPECT_EQ(answering(silent), 0);
-    }
-    EXPECT_EQ(readConfig(silent), 1);
+    EXPECT_EQ(QL_API_RescanAdapter(), 0);
+    EXPECT_EQ(sleptSince(since), milliseconds(8000)) << "its adapter-information request";
+    ASSERT_EQ(QL_Adapter_GetCount(), 1);
+    EXPECT_EQ(serialOf(0), "OTHER02");
+    EXPECT_EQ(readConfig(0), 0);
 
     enclosure->setAnswering(true);
-    const size_t requests = controller().requestCount();
-    time.clock().advance(milliseconds(60000));
-    ASSERT_TRUE(eventually([this] { return answering(silent) == 1; }));
-    EXPECT_EQ(controller().requestCount(), requests + 1) << "the probe's adapter-information request";
-    EXPECT_EQ(readConfig(silent), 0);
-}
-
-// A rescan while the controller is silent lists it as it was last listed, waiting for nothing;
-// answering again, the next rescan reads it anew. A controller never listed is not made up.
-TEST_P(SilentControllerOverSim, ARescanListsASilentControllerAsItWasLastListed)
-{
-    startTwo();
-    enclosure->setAnswering(false);
-    EXPECT_EQ(readConfig(silent), 1);
-    ASSERT_EQ(answering(silent), 0);
-
-    const auto since = time.clock().threadNow();
+    since = time.clock().threadNow();
     EXPECT_EQ(QL_API_RescanAdapter(), 0);
     EXPECT_EQ(sleptSince(since), milliseconds(0));
     ASSERT_EQ(QL_Adapter_GetCount(), 2);
     EXPECT_EQ(serialOf(silent), "SILENT1");
-    EXPECT_EQ(serialOf(other), "OTHER02");
-    EXPECT_EQ(answering(silent), 0);
-    EXPECT_EQ(readConfig(silent), 1);
-
-    enclosure->setAnswering(true);
-    time.clock().advance(milliseconds(5000));
-    ASSERT_TRUE(eventually([this] { return answering(silent) == 1; }));
-    const size_t reads = controller().requestCount();
-    EXPECT_EQ(QL_API_RescanAdapter(), 0);
-    EXPECT_GT(controller().requestCount(), reads) << "read anew";
-    EXPECT_EQ(QL_Adapter_GetCount(), 2);
     EXPECT_EQ(readConfig(silent), 0);
-
-    // One that stops before the library ever read it is left out, as before.
-    QL_API_Finalize();
-    QuilletEnclosureConfig late = simShelf(1);
-    late.adapter.serial = "NEVER03";
-    auto never = machine.plug(late);
-    never->setAnswering(false);
-    ASSERT_EQ(QL_API_Initialize(), 0);
-    EXPECT_EQ(QL_Adapter_GetCount(), 2);
-    EXPECT_EQ(QL_API_RescanAdapter(), 0);
-    EXPECT_EQ(QL_Adapter_GetCount(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, SilentControllerOverSim,

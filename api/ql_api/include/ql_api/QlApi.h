@@ -26,10 +26,6 @@ QL_API_EXPORT uint8_t QL_Adapter_GetCount(void);
 /** Copies the cached information record of one adapter, or of all adapters for 255, into
  *  `records` (room for one record, or for 8 with 255) and sets `count`. */
 QL_API_EXPORT uint8_t QL_Adapter_GetInfo(uint8_t adapter, uint8_t* count, _Adapter_Info* records);
-/** Whether the controller of an adapter answers, sending it nothing: `answering` is 0 from a
- *  request that ran out its time-out until the library's own probe finds the controller answering
- *  again (every request to it meanwhile fails at once with 1), else 1. */
-QL_API_EXPORT uint8_t QL_Adapter_GetAnswering(uint8_t adapter, uint8_t* answering);
 }
 
 #include "ql_api/AdapterRecords.h"

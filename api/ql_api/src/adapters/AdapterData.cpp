@@ -3,13 +3,11 @@
 #include "DataPackage.h"
 #include "DeviceHandleManagement.h"
 #include "QlLock.h"
-#include "SilentDevices.h"
 #include "platform/Bytes.h"
 #include "ql_api/AdapterInfo.h"
 #include "ql_api/QlStatus.h"
 
 #include <cstdlib>
-#include <cstring>
 
 namespace ai = ql::adapter_info;
 using namespace ql::status;
@@ -33,9 +31,6 @@ uint8_t process(AdapterData* self, const uint8_t* block, void* buffer, uint32_t 
     // A controller without RAID functions refuses RAID-object and block requests.
     if (u16le(self->record, ai::kSupportRAIDMode) == 0 && (!block || block[0] == 0xF1 || block[0] == 0xF2))
         return kNotSupported;
-    // Held back before the lock too, so it waits neither for the device nor for another's exchange.
-    if (handle && SilentDevices::holdsBack(handle->service))
-        return kFailed;
     // Exchanges of all processes run one at a time: without the lock none is sent.
     if (self->lock && !self->lock->lock(self->lock))
         return kNoDeviceHandle;
@@ -45,19 +40,15 @@ uint8_t process(AdapterData* self, const uint8_t* block, void* buffer, uint32_t 
     return status;
 }
 
-void makePackage(AdapterData* self, bool recordRead)
-{
-    if (self->package)
-        self->package->destructor(self->package);
-    self->package = (recordRead && u16le(self->record, ai::kMaxTransferKB) > 0) ? PageDataPackage(self->adapterNo)
-                                                                                : PredefineDataPackage(self->adapterNo);
-}
-
 uint8_t init(AdapterData* self)
 {
     const uint8_t block[16] = {0xF0, 0x01};
     const uint8_t status = self->process(self, block, self->record, ai::kSize, 1);
-    makePackage(self, status == kSuccess);
+    if (self->package)
+        self->package->destructor(self->package);
+    self->package = (status == kSuccess && u16le(self->record, ai::kMaxTransferKB) > 0)
+                        ? PageDataPackage(self->adapterNo)
+                        : PredefineDataPackage(self->adapterNo);
     if (!self->package)
         return 0;
     if (status != kSuccess)
@@ -155,15 +146,6 @@ AdapterData* AdapterDataClass(uint8_t handleIndex, DeviceHandleManagement* handl
     if (self->lock)
         self->lock->initLock(self->lock, "adalock");
     return self;
-}
-
-uint8_t AdapterData_adoptRecord(AdapterData* self, const uint8_t* record)
-{
-    if (!self || !record || !self->record)
-        return 0;
-    std::memcpy(self->record, record, ai::kSize);
-    makePackage(self, true);
-    return self->package ? 1 : 0;
 }
 
 void initAdapterDefaultData()

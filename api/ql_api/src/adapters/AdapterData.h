@@ -32,9 +32,6 @@ struct AdapterData {
 
 /** A new adapter on the device handle at `handleIndex`; nullptr when it cannot be allocated. */
 AdapterData* AdapterDataClass(uint8_t handleIndex, DeviceHandleManagement* handleManagement);
-/** Takes `record` (an adapter record as init() leaves it) in place of reading it: 1 when the
- *  adapter is then set up as after a successful init(). */
-uint8_t AdapterData_adoptRecord(AdapterData* self, const uint8_t* record);
 /** Sets up the static null adapter (record all zero, number 255, process 13). */
 void initAdapterDefaultData();
 AdapterData* AdapterDefaultDataClass();

@@ -3,9 +3,7 @@
 #include "AdapterData.h"
 #include "AdapterManagement.h"
 #include "AdapterTableGuard.h"
-#include "DeviceHandleManagement.h"
 #include "RequestFrame.h"
-#include "SilentDevices.h"
 #include "platform/Bytes.h"
 #include "ql_api/QlApi.h"
 #include "ql_api/QlStatus.h"
@@ -83,24 +81,6 @@ uint8_t QL_Adapter_GetInfo(uint8_t adapter, uint8_t* count, _Adapter_Info* recor
         return kInvalidAdapter;
     std::memcpy(records[0].raw, manager->getAdapter(manager, adapter)->record, sizeof(records[0].raw));
     *count = 1;
-    return kSuccess;
-}
-
-uint8_t QL_Adapter_GetAnswering(uint8_t adapter, uint8_t* answering)
-{
-    SharedTableHold hold;
-    AdapterManagement* manager = gAdapterManagement;
-    if (!manager)
-        return kNotInitialized;
-    if (!answering)
-        return kInvalidParameter;
-    if (adapter >= manager->getCount(manager))
-        return kInvalidAdapter;
-    const AdapterData* data = manager->getAdapter(manager, adapter);
-    const FileHandle* handle = data->handleManagement
-                                   ? data->handleManagement->getFileHandle(data->handleManagement, data->handleIndex)
-                                   : nullptr;
-    *answering = handle && SilentDevices::isSilent(handle->service) ? 0 : 1;
     return kSuccess;
 }
 

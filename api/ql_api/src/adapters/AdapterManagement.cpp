@@ -3,14 +3,10 @@
 #include "AdapterData.h"
 #include "DeviceHandleManagement.h"
 #include "QlLock.h"
-#include "SilentDevices.h"
 #include "platform/Clock.h"
-#include "ql_api/AdapterInfo.h"
 
 #include <cstdlib>
-#include <map>
 #include <new>
-#include <vector>
 
 AdapterManagement* gAdapterManagement = nullptr;
 
@@ -52,7 +48,6 @@ void scan(AdapterManagement* self)
     handles->scan(handles);
     gTable.ready = 1;
     const uint8_t handleCount = handles->getCount(handles);
-    std::map<platform::RegistryEntryId, std::vector<uint8_t>> listed;
     // Controllers beyond the eighth get no adapter object; their handles stay with the manager.
     for (uint8_t i = 0; i < handleCount && gTable.adapterCount < kMaxAdapters; ++i) {
         const uint8_t slot = gTable.slotCount;
@@ -60,26 +55,16 @@ void scan(AdapterManagement* self)
         if (!adapter)
             continue;
         gTable.slots[slot] = adapter;
-        const platform::RegistryEntryId service = handles->getFileHandle(handles, i)->service;
-        // A controller that answers nothing is listed as it was when it last answered: it is
-        // there, and says so once it answers again.
-        std::vector<uint8_t> kept;
-        const bool initialised =
-            adapter->init(adapter) ||
-            (SilentDevices::isSilent(service) && SilentDevices::listedRecord(service, &kept) &&
-             kept.size() == ql::adapter_info::kSize && AdapterData_adoptRecord(adapter, kept.data()));
-        if (initialised) {
+        if (adapter->init(adapter)) {
             gTable.numbers[slot] = slot;
             adapter->setDeviceID(adapter, slot);
             ++gTable.slotCount;
             ++gTable.adapterCount;
-            listed[service].assign(adapter->record, adapter->record + ql::adapter_info::kSize);
         } else {
             adapter->destructor(&adapter);
             gTable.slots[slot] = AdapterDefaultDataClass();
         }
     }
-    SilentDevices::keepListedRecords(std::move(listed));
 }
 
 uint8_t getCount(AdapterManagement*) { return gTable.ready ? gTable.adapterCount : 0; }

@@ -5,7 +5,6 @@
 #include "LibraryStartup.h"
 #include "QlLock.h"
 #include "ShareMemory.h"
-#include "SilentDevices.h"
 #include "ql_api/QlApi.h"
 
 namespace {
@@ -69,7 +68,6 @@ uint8_t QL_API_Finalize(void)
         manager->lock->unlock(manager->lock);
     manager->destructor(manager);
     gAdapterManagement = DefaultAdapterManagementClass();
-    SilentDevices::reset();
     ShareMemoryManagement_finally();
     close_sleepcheck();
     return locked ? 0 : ql::status::kNoDeviceHandle;

@@ -125,9 +125,3 @@ FileHandle* SCSIFileHandleClass(platform::RegistryEntryId service, uint8_t kind)
 {
     return newHandle(service, kind, alwaysController, scsiFileProcess, borrowerDestructor);
 }
-
-FileHandle* ProbeHandleClass(platform::RegistryEntryId service, uint8_t kind)
-{
-    return newHandle(service, kind, alwaysController,
-                     kind == ql::handle_kind::kDriver ? scsiFileProcess : ATAPIFileHandle_process, borrowerDestructor);
-}

@@ -18,9 +18,6 @@ FileHandle* MacDeviceHandleClass(platform::RegistryEntryId service);
 FileHandle* MacCDROMHandleClass(platform::RegistryEntryId service);
 /** A handle that sends the request block as a 16-byte command to a service its creator keeps. */
 FileHandle* SCSIFileHandleClass(platform::RegistryEntryId service, uint8_t kind);
-/** A handle of `kind` on a service its creator keeps, exchanging as that kind's handles do, without
- *  the driver's firmware-ready wait: the probe of a silent device. */
-FileHandle* ProbeHandleClass(platform::RegistryEntryId service, uint8_t kind);
 
 /** The mailbox exchange: request page 0xE0 out, response page 0xE1 back; the controller's
  *  status from the response. A buffer that does not fit a 16-bit page is refused with 1. */

@@ -3,7 +3,6 @@
 #include "MacScsiTask.h"
 
 #include "SenseString.h"
-#include "SilentDevices.h"
 #include "platform/Clock.h"
 #include "platform/ScsiTask.h"
 #include "ql_api/QlStatus.h"
@@ -15,21 +14,20 @@ namespace {
 using namespace platform;
 using namespace ql::status;
 
-constexpr uint8_t kInquiry = 0x12;
+constexpr uint32_t kTaskTimeoutMs = 8000;
 
 uint8_t runTask(ScsiTask& task, const uint8_t* command, uint8_t commandLength, void* buffer, uint32_t length,
-                ScsiDataDirection direction, ScsiSense& sense, ReturnCode* executed)
+                ScsiDataDirection direction, ScsiSense& sense)
 {
     if (task.setCommand(command, commandLength) != ret::kSuccess)
         return kFailed;
     if (buffer && length > 0 && task.setDataRange(buffer, length, direction) != ret::kSuccess)
         return kFailed;
-    if (task.setTimeoutMs(SilentDevices::taskTimeoutMs()) != ret::kSuccess)
+    if (task.setTimeoutMs(kTaskTimeoutMs) != ret::kSuccess)
         return kFailed;
     ScsiTaskStatus taskStatus = ScsiTaskStatus::DeliveryFailure;
     uint64_t transferred = 0;
-    *executed = task.execute(&sense, &taskStatus, &transferred);
-    if (*executed != ret::kSuccess)
+    if (task.execute(&sense, &taskStatus, &transferred) != ret::kSuccess)
         return kFailed;
     ScsiTaskState state = ScsiTaskState::NewTask;
     if (task.getState(&state) != ret::kSuccess)
@@ -65,10 +63,6 @@ uint8_t MacSCSI_process(FileHandle* handle, const uint8_t* command, uint8_t comm
         return kInvalidDirection;
     if (!handle || !command)
         return kFailed;
-    // A device that let a command run out its time-out is sent nothing more until it answers
-    // again: the command fails at once, as the time-out made it fail.
-    if (command[0] != kInquiry && SilentDevices::holdsBack(handle->service))
-        return kFailed;
 
     const ScsiUserClientType type =
         handle->kind == ql::handle_kind::kCdrom ? ScsiUserClientType::MmcDevice : ScsiUserClientType::TaskDevice;
@@ -79,9 +73,6 @@ uint8_t MacSCSI_process(FileHandle* handle, const uint8_t* command, uint8_t comm
         result = ScsiDevice::createUserClient(handle->service, type, &device);
     }
     if (result != ret::kSuccess || !device) {
-        // No user client for the service: the device has gone.
-        if (result == ret::kNoDevice || result == ret::kNotFound || result == ret::kBadArgument)
-            SilentDevices::taskEnded(*handle, SilentDevices::Outcome::Gone);
         if (result == ret::kNoResources)
             return kNoDeviceHandle;
         return result == ret::kUnsupported ? kUnsupportedClient : kFailed;
@@ -106,22 +97,13 @@ uint8_t MacSCSI_process(FileHandle* handle, const uint8_t* command, uint8_t comm
 
     ScsiSense sense {};
     uint8_t status = kFailed;
-    // Whether and how the task reached the device; nothing is known of one never executed.
-    ReturnCode executed = ret::kNotOpen;
     if (std::unique_ptr<ScsiTask> task = device->createTask())
-        status = runTask(*task, command, commandLength, buffer, length, mapped, sense, &executed);
+        status = runTask(*task, command, commandLength, buffer, length, mapped, sense);
     // Released in order: the task (above), exclusive access, the device interface, the plug-in.
     if (exclusive == ret::kSuccess)
         device->releaseExclusiveAccess();
     device->releaseDeviceInterface();
     device.reset();
-    // The bridge answers INQUIRY for a controller that answers nothing: that is no sign of it.
-    if (executed == ret::kSuccess && command[0] != kInquiry)
-        SilentDevices::taskEnded(*handle, SilentDevices::Outcome::Answered);
-    else if (executed == ret::kTimeout)
-        SilentDevices::taskEnded(*handle, SilentDevices::Outcome::TimedOut);
-    else if (executed == ret::kNoDevice)
-        SilentDevices::taskEnded(*handle, SilentDevices::Outcome::Gone);
     if (status != kSuccess)
         PrintSenseString(sense.data(), 0);
     return status;

@@ -6,11 +6,10 @@
 #include "devices/core/Logging.h"
 #include "devices/core/QlBridgeApi.h"
 
-#include <ql_api/QlApi.h>
-
 #include <tinyxml2.h>
 #include <vocabulary/EnumTypes.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -70,9 +69,36 @@ LibraryAnswer libraryCondition(const char* request)
     return answer;
 }
 
-void librarySelect(int index)
+// The status a request that ran out its time-out ends with, given for a call answered at once for
+// a controller that does not answer.
+constexpr int FailedStatus = 1;
+
+// How long `call` kept the calling thread, on the program's clock.
+template <class Call> platform::Clock::Duration timed(Call&& call)
 {
-    ::selectAdapter(std::to_string(index).c_str());
+    const platform::HeldClock clock = platform::Clock::current();
+    const platform::Clock::SteadyTime start = clock.threadNow();
+    call();
+    return std::chrono::duration_cast<platform::Clock::Duration>(clock.threadNow() - start);
+}
+
+// Whether a list or record answer holds anything: the library's answer to failed requests is an
+// empty list.
+bool holdsRecords(const LibraryAnswer& answer)
+{
+    tinyxml2::XMLDocument document;
+    const tinyxml2::XMLElement* root = nullptr;
+    if (answer.answered && AnswerBuffer::parse(document, answer.text.c_str())) {
+        root = document.RootElement();
+    }
+    return root && root->FirstChildElement();
+}
+
+std::string printed(const tinyxml2::XMLElement& element)
+{
+    tinyxml2::XMLPrinter printer(nullptr, true);
+    element.Accept(&printer);
+    return printer.CStr();
 }
 
 void handOut(const LibraryAnswer& libraryAnswer, char** answer)
@@ -121,7 +147,7 @@ bool answerWithFlags(const char* infoType, const char* id, char** answer,
 
 } // namespace
 
-BridgeWrapperPrivate::BridgeWrapperPrivate() = default;
+BridgeWrapperPrivate::BridgeWrapperPrivate() : m_silent([this](const std::string& serial) { return probe(serial); }) {}
 
 BridgeWrapperPrivate::~BridgeWrapperPrivate() = default;
 
@@ -133,18 +159,26 @@ const char* BridgeWrapperPrivate::getBridgeVersion() const
 void BridgeWrapperPrivate::getArrayInfo(const char* infoType, char** answer)
 {
     if (infoType && std::strcmp(infoType, "Adapter") == 0) {
+        std::lock_guard<std::mutex> library(m_libraryMutex);
         collectAdapters(answer);
         return;
     }
-    if (!infoType || !answer || !hasCurrentAdapter()) {
+    if (!infoType || !answer || !hasCurrentAdapter() || currentIsSilent()) {
         return;
     }
+    std::lock_guard<std::mutex> library(m_libraryMutex);
     forgetListing();
-    handOut(libraryArrayInfo(infoType), answer);
+    LibraryAnswer list;
+    const auto took = timed([&] { list = libraryArrayInfo(infoType); });
+    if (!holdsRecords(list)) {
+        noteFailedCall(m_selection.serial, took);
+    }
+    handOut(list, answer);
 }
 
 bool BridgeWrapperPrivate::selectAdapter(const char* serial)
 {
+    std::lock_guard<std::mutex> library(m_libraryMutex);
     // The adapters are listed anew unless the listing just made stands (the list refresh before a
     // selection): nothing has reached the library since, so no rescan can have renumbered them.
     if (!m_listingStands) {
@@ -166,50 +200,88 @@ bool BridgeWrapperPrivate::getSingleInfo(const char* infoType, const char* id, c
         return false;
     }
     const std::string type = infoType;
-    if (type == "Adapter") {
-        return collectAdapterInfo(id, answer);
-    }
-    forgetListing();
-    if (type == "Buzzer") {
+    if (type == "Adapter" || type == "Buzzer") {
+        // Addressed by serial, whichever adapter is current.
+        if (m_silent.isSilent(id)) {
+            return type == "Adapter" && keptRecord(id, answer);
+        }
+        std::lock_guard<std::mutex> library(m_libraryMutex);
+        if (type == "Adapter") {
+            return collectAdapterInfo(id, answer);
+        }
+        forgetListing();
         return collectBuzzerInfo(id, answer);
     }
     // The upload progress belongs to the library, not to an adapter.
-    if (type != "UpdateProcess" && !hasCurrentAdapter()) {
+    const bool forAdapter = type != "UpdateProcess";
+    if (forAdapter && hasCurrentAdapter() && currentIsSilent()) {
         return false;
     }
-    if (type == "PD") {
-        return collectPDInfo(id, answer);
+    std::lock_guard<std::mutex> library(m_libraryMutex);
+    forgetListing();
+    if (forAdapter && !hasCurrentAdapter()) {
+        return false;
     }
-    if (type == "PackageVD") {
-        return collectPackageVDInfo(id, answer);
+    bool result = false;
+    const auto took = timed([&] {
+        if (type == "PD") {
+            result = collectPDInfo(id, answer);
+        } else if (type == "PackageVD") {
+            result = collectPackageVDInfo(id, answer);
+        } else if (type == "VDDistribution") {
+            result = collectVDDistributionInfo(id, answer);
+        } else {
+            LibraryAnswer library;
+            result = librarySingleInfo(infoType, id, library);
+            handOut(library, answer);
+        }
+    });
+    if (forAdapter && !result) {
+        noteFailedCall(m_selection.serial, took);
     }
-    if (type == "VDDistribution") {
-        return collectVDDistributionInfo(id, answer);
-    }
-    LibraryAnswer library;
-    const bool result = librarySingleInfo(infoType, id, library);
-    handOut(library, answer);
     return result;
 }
 
 void BridgeWrapperPrivate::getCondition(const char* request, char** answer)
 {
-    if (!request || !answer || !hasCurrentAdapter()) {
+    if (!request || !answer || !hasCurrentAdapter() || currentIsSilent()) {
         return;
     }
+    std::lock_guard<std::mutex> library(m_libraryMutex);
     forgetListing();
-    handOut(libraryCondition(request), answer);
+    LibraryAnswer condition;
+    const auto took = timed([&] { condition = libraryCondition(request); });
+    // A condition's answer carries no status: the wait tells.
+    noteFailedCall(m_selection.serial, took);
+    handOut(condition, answer);
 }
 
 int BridgeWrapperPrivate::sendCommand(const char* request)
 {
     // A rescan addresses the library, not an adapter; it must pass even without a selection.
-    if (request && !hasCurrentAdapter() && !isRescan(request)) {
+    const bool rescan = request && isRescan(request);
+    if (request && !hasCurrentAdapter() && !rescan) {
         Logging::error() << "Quillet::BridgeWrapper: no current adapter for command";
         return static_cast<int>(EnumTypes::ErrorType::Error_InvalidAdapterId);
     }
+    if (request && !rescan && hasCurrentAdapter() && currentIsSilent()) {
+        return FailedStatus;
+    }
+    // A scan asks every controller its adapter information and waits out the time-out of one
+    // that does not answer, each time: the library's table stays as it is until the probe finds
+    // that controller answering (or gone), and the listing stands meanwhile.
+    if (rescan && silentListed()) {
+        return 0;
+    }
+    std::lock_guard<std::mutex> library(m_libraryMutex);
     forgetListing();
-    return ::sendCommand(request);
+    m_commandSinceListing = true;
+    int status = 0;
+    const auto took = timed([&] { status = ::sendCommand(request); });
+    if (!rescan && hasCurrentAdapter() && status != 0) {
+        noteFailedCall(m_selection.serial, took);
+    }
+    return status;
 }
 
 int BridgeWrapperPrivate::sendCommandWithoutDelay(const char* request)
@@ -222,10 +294,28 @@ void BridgeWrapperPrivate::getEvent(char** answer)
     if (!answer || !hasCurrentAdapter()) {
         return;
     }
+    // What a poll whose request failed gives.
+    if (currentIsSilent()) {
+        AnswerBuffer::copy("<Events/>", answer);
+        return;
+    }
+    std::lock_guard<std::mutex> library(m_libraryMutex);
     forgetListing();
-    char* out = nullptr;
-    ::getEvent(&out);
-    AnswerBuffer::copy(out, answer);
+    LibraryAnswer events;
+    const auto took = timed([&] {
+        char* out = nullptr;
+        ::getEvent(&out);
+        if (out) {
+            events.answered = true;
+            events.text = out;
+        }
+    });
+    if (!holdsRecords(events)) {
+        noteFailedCall(m_selection.serial, took);
+    }
+    if (events.answered) {
+        AnswerBuffer::copy(events.text.c_str(), answer);
+    }
 }
 
 void BridgeWrapperPrivate::setLedDirect(unsigned, unsigned, unsigned, unsigned, unsigned) {}
@@ -240,21 +330,63 @@ bool BridgeWrapperPrivate::start()
 
 bool BridgeWrapperPrivate::stop()
 {
+    m_silent.stop();
     return true;
 }
 
 bool BridgeWrapperPrivate::currentAdapterAnswers() const
 {
     // No claim without a current controller.
-    return !hasCurrentAdapter() || answers(m_selection.index);
+    return !hasCurrentAdapter() || !currentIsSilent();
 }
 
-bool BridgeWrapperPrivate::answers(int index)
+bool BridgeWrapperPrivate::silentListed() const
 {
-    uint8_t answering = 1;
-    // No claim either when the library cannot tell.
-    return index < 0 || index > 255 || ::QL_Adapter_GetAnswering(static_cast<uint8_t>(index), &answering) != 0 ||
-           answering != 0;
+    return std::any_of(m_adapters.begin(), m_adapters.end(),
+                       [this](const AdapterEntry& entry) { return m_silent.isSilent(entry.serial); });
+}
+
+bool BridgeWrapperPrivate::currentIsSilent() const
+{
+    return m_silent.isSilent(m_selection.serial);
+}
+
+bool BridgeWrapperPrivate::keptRecord(const std::string& serial, char** answer) const
+{
+    const auto kept = m_records.find(serial);
+    if (kept == m_records.end()) {
+        return false;
+    }
+    AnswerBuffer::copy(kept->second.c_str(), answer);
+    return true;
+}
+
+void BridgeWrapperPrivate::noteFailedCall(const std::string& serial, platform::Clock::Duration took)
+{
+    if (!serial.empty() && SilentControllers::ranOutTheTimeOut(took)) {
+        m_silent.markSilent(serial);
+    }
+}
+
+void BridgeWrapperPrivate::librarySelect(int index)
+{
+    m_librarySelected = index;
+    ::selectAdapter(std::to_string(index).c_str());
+}
+
+SilentControllers::ProbeOutcome BridgeWrapperPrivate::probe(const std::string& serial)
+{
+    std::lock_guard<std::mutex> library(m_libraryMutex);
+    const AdapterEntry* entry = findAdapter(serial);
+    if (!entry) {
+        return SilentControllers::ProbeOutcome::Gone;
+    }
+    const int selected = m_librarySelected;
+    librarySelect(entry->index);
+    const auto took = timed([] { libraryCondition(LowPowerRequest); });
+    librarySelect(selected);
+    return SilentControllers::ranOutTheTimeOut(took) ? SilentControllers::ProbeOutcome::Silent
+                                                     : SilentControllers::ProbeOutcome::Answered;
 }
 
 void BridgeWrapperPrivate::appendFlagElement(tinyxml2::XMLElement* parent, const char* name, int value)
@@ -276,8 +408,26 @@ void BridgeWrapperPrivate::forgetListing()
 void BridgeWrapperPrivate::collectAdapters(char** answer)
 {
     forgetListing();
+    // What each adapter number stood for at the last listing, while no command since can have
+    // made the library rescan and renumber them.
+    std::map<int, AdapterEntry> before;
+    if (!m_commandSinceListing) {
+        for (const AdapterEntry& entry : m_adapters) {
+            before.emplace(entry.index, entry);
+        }
+    }
+    // While a listed controller does not answer, the library's list would wait for it: with no
+    // command since that can have changed the library's table, the last listing stands.
+    if (!before.empty() && silentListed()) {
+        relistAsBefore(answer);
+        return;
+    }
+    m_commandSinceListing = false;
+    const std::vector<AdapterEntry> previous = std::move(m_adapters);
     m_adapters.clear();
-    const LibraryAnswer list = libraryArrayInfo("Adapter");
+    LibraryAnswer list;
+    // The list reads every listed controller's settings: one that does not answer makes it wait.
+    const bool listWaited = SilentControllers::ranOutTheTimeOut(timed([&list] { list = libraryArrayInfo("Adapter"); }));
     tinyxml2::XMLDocument listDocument;
     const tinyxml2::XMLElement* adapters = nullptr;
     if (list.answered && AnswerBuffer::parse(listDocument, list.text.c_str())) {
@@ -294,51 +444,84 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
         outAdapters = out.NewElement("Adapters");
         out.InsertEndChild(outAdapters);
     }
+    std::map<std::string, std::string> elements;
 
     for (const tinyxml2::XMLElement* adapter = adapters->FirstChildElement("Adapter"); adapter;
          adapter = adapter->NextSiblingElement("Adapter")) {
         const char* idText = childText(adapter, "ID");
-        if (!idText) {
+        int index = -1;
+        if (!idText || !parseDecimal(idText, index) || index < 0) {
+            continue;
+        }
+        // A controller that does not answer, or one of those the list waited for, is listed as it
+        // was, asking it nothing more; the probe finds out which answer.
+        const auto known = before.find(index);
+        if (known != before.end() && (listWaited || m_silent.isSilent(known->second.serial))) {
+            const AdapterEntry& entry = known->second;
+            // The current one first: it was heard from last.
+            m_silent.markSilent(entry.serial, entry.serial == m_selection.serial ? platform::Clock::Duration::zero()
+                                                                                 : platform::Clock::Duration(1));
+            const auto element = m_listElements.find(entry.serial);
+            if (outAdapters && element != m_listElements.end()) {
+                tinyxml2::XMLDocument kept;
+                if (AnswerBuffer::parse(kept, element->second.c_str()) && kept.RootElement()) {
+                    outAdapters->InsertEndChild(deepCloneXMLNode(kept.RootElement(), &out));
+                }
+            }
+            if (element != m_listElements.end()) {
+                elements.insert(*element);
+            }
+            m_adapters.push_back(entry);
             continue;
         }
         LibraryAnswer single;
-        const bool singleResult = librarySingleInfo("Adapter", idText, single);
+        bool singleResult = false;
+        const auto took = timed([&] { singleResult = librarySingleInfo("Adapter", idText, single); });
         tinyxml2::XMLDocument record;
         const tinyxml2::XMLElement* info = nullptr;
         if (single.answered && AnswerBuffer::parse(record, single.text.c_str())) {
             info = record.FirstChildElement("Adapter");
         }
         int subDevice = -1;
-        int index = -1;
-        if (!info || !parseDecimal(childText(info, "SubDevice"), subDevice) || !isControllerSubDevice(subDevice) ||
-            !parseDecimal(idText, index) || index < 0) {
+        if (!info || !parseDecimal(childText(info, "SubDevice"), subDevice) || !isControllerSubDevice(subDevice)) {
             continue;
         }
         const char* serialText = childText(info, "Serial");
         const std::string serial =
             serialText && *serialText ? std::string(serialText) : SerialPrefix + std::to_string(index);
 
-        if (outAdapters) {
-            auto* copy = deepCloneXMLNode(adapter, &out)->ToElement();
-            // The list carries no serial; one that did would be ambiguous beside ours.
-            while (tinyxml2::XMLElement* stale = copy->FirstChildElement("Serial")) {
-                copy->DeleteChild(stale);
-            }
-            tinyxml2::XMLElement* serialElement = out.NewElement("Serial");
-            serialElement->SetText(serial.c_str());
-            copy->InsertEndChild(serialElement);
-            outAdapters->InsertEndChild(copy);
+        tinyxml2::XMLDocument element;
+        auto* copy = deepCloneXMLNode(adapter, &element)->ToElement();
+        element.InsertEndChild(copy);
+        // The list carries no serial; one that did would be ambiguous beside ours.
+        while (tinyxml2::XMLElement* stale = copy->FirstChildElement("Serial")) {
+            copy->DeleteChild(stale);
         }
+        tinyxml2::XMLElement* serialElement = element.NewElement("Serial");
+        serialElement->SetText(serial.c_str());
+        copy->InsertEndChild(serialElement);
+        if (outAdapters) {
+            outAdapters->InsertEndChild(deepCloneXMLNode(copy, &out));
+        }
+        elements[serial] = printed(*copy);
         m_adapters.push_back(AdapterEntry{index, serial, subDevice, false});
-        // A read that failed, or one of a controller held back as silent, is no record to hand out.
-        if (singleResult && answers(index)) {
+        if (!singleResult) {
+            noteFailedCall(serial, took);
+        } else {
+            m_silent.forget(serial); // it answers (a rescan's request, then this read)
+            // Only a read that did not fail is a record to hand out.
             m_listedRecords[serial] = ListedRecord{singleResult, single.answered, std::move(single.text)};
         }
     }
 
     for (AdapterEntry& entry : m_adapters) {
+        if (m_silent.isSilent(entry.serial)) {
+            continue; // keeps the flag it had
+        }
         librarySelect(entry.index);
-        const LibraryAnswer status = libraryCondition(LowPowerRequest);
+        LibraryAnswer status;
+        const auto took = timed([&status] { status = libraryCondition(LowPowerRequest); });
+        noteFailedCall(entry.serial, took);
         tinyxml2::XMLDocument statusDocument;
         if (status.answered && AnswerBuffer::parse(statusDocument, status.text.c_str())) {
             const char* oemId = childText(statusDocument.FirstChildElement("GetOEMStatus"), "OEMID");
@@ -347,6 +530,7 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
             }
         }
     }
+    m_listElements = std::move(elements);
 
     followSelection();
     for (auto kept = m_records.begin(); kept != m_records.end();) {
@@ -355,10 +539,36 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
         else
             kept = m_records.erase(kept);
     }
+    // A controller no longer listed is asked nothing more.
+    for (const AdapterEntry& entry : previous) {
+        if (!findAdapter(entry.serial)) {
+            m_silent.forget(entry.serial);
+        }
+    }
     m_listingStands = true;
     if (answer) {
         AnswerBuffer::print(out, answer);
     }
+}
+
+void BridgeWrapperPrivate::relistAsBefore(char** answer)
+{
+    if (answer) {
+        tinyxml2::XMLDocument out;
+        tinyxml2::XMLElement* outAdapters = out.NewElement("Adapters");
+        out.InsertEndChild(outAdapters);
+        for (const AdapterEntry& entry : m_adapters) {
+            const auto element = m_listElements.find(entry.serial);
+            tinyxml2::XMLDocument kept;
+            if (element != m_listElements.end() && AnswerBuffer::parse(kept, element->second.c_str()) &&
+                kept.RootElement()) {
+                outAdapters->InsertEndChild(deepCloneXMLNode(kept.RootElement(), &out));
+            }
+        }
+        AnswerBuffer::print(out, answer);
+    }
+    followSelection();
+    m_listingStands = true;
 }
 
 // A rescan renumbers the controllers in discovery order, so the selection follows its serial,
@@ -398,11 +608,6 @@ bool BridgeWrapperPrivate::collectAdapterInfo(const char* serial, char** answer)
         AnswerBuffer::emptyElement("Adapter", answer);
         return false;
     }
-    const auto kept = m_records.find(serial);
-    if (kept != m_records.end() && !answers(entry->index)) {
-        AnswerBuffer::copy(kept->second.c_str(), answer);
-        return true;
-    }
     const std::string indexText = std::to_string(entry->index);
     LibraryAnswer library;
     bool result = false;
@@ -415,7 +620,10 @@ bool BridgeWrapperPrivate::collectAdapterInfo(const char* serial, char** answer)
         library.text = std::move(listed->second.text);
         m_listedRecords.erase(listed);
     } else {
-        result = librarySingleInfo("Adapter", indexText.c_str(), library);
+        const auto took = timed([&] { result = librarySingleInfo("Adapter", indexText.c_str(), library); });
+        if (!result) {
+            noteFailedCall(serial, took);
+        }
     }
     tinyxml2::XMLDocument document;
     tinyxml2::XMLElement* record = nullptr;

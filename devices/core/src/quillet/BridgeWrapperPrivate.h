@@ -1,11 +1,14 @@
 #pragma once
 // The controller family's bridge: forwards to the XML bridge library and adds what it lacks —
 // adapters keyed by serial (the library knows only indexes, which a rescan renumbers), a made-up
-// serial for an adapter without one, the low-power flag and fixed capability flags.
+// serial for an adapter without one, the low-power flag and fixed capability flags — and keeps
+// calls for a controller that does not answer from waiting for it (SilentControllers).
 
 #include "devices/core/AbstractBridgeWrapperPrivate.h"
+#include "quillet/SilentControllers.h"
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -35,7 +38,8 @@ public:
     void syncLedDirect(const LEDGroupRGBConfigurationArgs&, const SyncDevicesArgs&) override;
     bool start() override;
     bool stop() override;
-    /** What the controller library says of the current controller; it asks the controller nothing. */
+    /** False from a call that waited a request's time-out for the current controller until the
+     *  probe finds it answering; asks the controller nothing. */
     bool currentAdapterAnswers() const override;
 
     /** Appends a child holding the value in decimal at the end of the parent; nothing without a parent. */
@@ -55,7 +59,10 @@ private:
         std::string text;
     };
 
+    /** Lists the adapters; the library's lock is held. */
     void collectAdapters(char** answer);
+    /** The last listing again, asking the library nothing. */
+    void relistAsBefore(char** answer);
     /** Called before anything else reaches the library: the last listing no longer stands. */
     void forgetListing();
     void followSelection();
@@ -65,8 +72,17 @@ private:
     bool collectBuzzerInfo(const char* serial, char** answer);
     bool collectVDDistributionInfo(const char* id, char** answer);
     const AdapterEntry* findAdapter(const std::string& serial) const;
-    /** What the controller library says of the controller at `index`; it asks the controller nothing. */
-    static bool answers(int index);
+    void librarySelect(int index);
+    bool currentIsSilent() const;
+    /** Whether a listed controller does not answer. */
+    bool silentListed() const;
+    /** The record last handed out for a controller that does not answer; false without one. */
+    bool keptRecord(const std::string& serial, char** answer) const;
+    /** A call for the controller of `serial` kept the caller `took` and failed: a request ran out
+     *  its time-out. */
+    void noteFailedCall(const std::string& serial, platform::Clock::Duration took);
+    /** One request the family sends every controller it lists, on the probe's thread. */
+    SilentControllers::ProbeOutcome probe(const std::string& serial);
     /** A selected adapter that is still present; requests that address the current adapter
      *  are refused without one, so they never reach another enclosure. */
     bool hasCurrentAdapter() const { return m_selection.index >= 0; }
@@ -82,6 +98,17 @@ private:
      *  which need not read the same records again. */
     bool m_listingStands = false;
     std::map<std::string, ListedRecord> m_listedRecords;
+    /** Each listed adapter's entry in the last list handed out, by serial. */
+    std::map<std::string, std::string> m_listElements;
+    /** Whether a command reached the library since the last listing: the library may have
+     *  rescanned and renumbered the adapters. */
+    bool m_commandSinceListing = true;
+    /** The bridge library is called from one thread at a time: the window's calls and the probe's
+     *  take turns under this lock, which guards the adapter table and the library's selection. */
+    std::mutex m_libraryMutex;
+    int m_librarySelected = 0;
+    /** Last: its worker, which calls into this object, ends first. */
+    SilentControllers m_silent;
 };
 
 } // namespace Quillet

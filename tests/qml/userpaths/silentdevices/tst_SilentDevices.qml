@@ -93,11 +93,11 @@ TestCase {
         tryVerify(function () { return TestMachine.twoBayReportsDelivered(twoBaySerial) }, 5000, "reports delivered")
         verify(TestClock.advanceSeconds(1))
     }
-    // The controller answers again; the library's probe finds it one event poll after the
-    // request that ran out its time-out, and the next poll brings it back.
+    // The controller answers again; the family's probe, one request every 30 s off the window's
+    // thread, finds it so, and the next poll brings it back.
     function answersAgain() {
         verify(TestMachine.setControllerAnswering(enclosureSerial, true))
-        verify(TestClock.advanceSeconds(5))
+        verify(TestClock.advanceSeconds(30))
         tryVerify(function () {
             pollEvents()
             return AdapterListModel.currentDeviceAnswers
@@ -203,35 +203,27 @@ TestCase {
         tryVerify(function () { return PackageVDListModel.count === 2 }, 5000, "its arrays show again")
     }
 
-    // Choosing, in the device menu, a controller that has stopped answering since it was last
-    // current: the window waits for it once, then the overview says it does not answer.
-    function test_3_choosingAStoppedControllerWaitsForItOnce() {
+    // Choosing, in the device menu, a controller that stopped answering while another device was
+    // current: the choice rescans, and the scan leaves out a controller that does not answer its
+    // adapter information, so the window stays with the devices that answered. Answering again,
+    // the next choice lists it and it can be chosen.
+    function test_3_aControllerThatStoppedUnnoticedIsLeftOutByTheChoicesScan() {
         selectDevice(twoBaySerial)
         verify(TestMachine.setControllerAnswering(enclosureSerial, false))
         var rows = openMenu()
         var waited = waitedMs(function () {
             mouseClick(rows[enclosureSerial])
-            tryVerify(function () {
-                return AdapterListModel.currentItem && AdapterListModel.currentItem.serial === enclosureSerial
-            })
             pollEvents()
         })
-        verify(waited <= requestTimeOutMs, "choosing it waited " + waited + " ms")
-        tryCompare(testCase, "pageNameNow", "pageOverviewNotAnswering")
-        waitForRendering(window.contentItem)
-        snapshot("chosen-controller-not-answering.png")
+        verify(waited <= 2 * requestTimeOutMs, "choosing it waited " + waited + " ms")
+        tryVerify(function () { return adapterRow(enclosureSerial) < 0 }, 5000, "left out")
+        compare(AdapterListModel.currentItem.serial, twoBaySerial)
 
-        waited = waitedMs(function () {
-            pollEvents()
-            selectDevice(twoBaySerial)
-            pollEvents()
-            selectDevice(enclosureSerial)
-            pollEvents()
-        })
-        verify(waited < twoFramesMs, "the window waited " + waited + " ms")
-        compare(pageName(), "pageOverviewNotAnswering")
-
-        answersAgain()
+        verify(TestMachine.setControllerAnswering(enclosureSerial, true))
+        AdapterListModel.fetchAll()
+        selectDevice(enclosureSerial)
+        pollEvents()
+        verify(AdapterListModel.currentDeviceAnswers)
         tryCompare(testCase, "pageNameNow", "pageOverview")
     }
 

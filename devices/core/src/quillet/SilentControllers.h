@@ -1,0 +1,74 @@
+#pragma once
+// The controllers of the family that do not answer, by serial, and the worker that finds out when
+// each answers again. A request to a controller that does not answer runs out the transport's task
+// time-out, and a call of the program sends many: so once a call has waited that long for a
+// controller and failed, the family answers every call for it at once until the probe, on this
+// worker's thread and never on the caller's, finds it answering. The probe runs every period, one
+// controller at a time, so any other work waits for at most one request's time-out.
+
+#include "platform/Clock.h"
+
+#include <chrono>
+#include <cstdint>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace Kelvor {
+namespace Quillet {
+
+class SilentControllers {
+public:
+    /** The transport's task time-out: a request that took this long was left unanswered. */
+    static constexpr std::chrono::milliseconds RequestTimeout{8000};
+    /** From one probe of a controller to its next. */
+    static constexpr std::chrono::milliseconds ProbePeriod{30000};
+
+    enum class ProbeOutcome {
+        Answered,
+        Silent,
+        Gone, // no longer listed: nothing to ask
+    };
+    /** Asks the controller of `serial` one request, on the worker's thread. */
+    using Probe = std::function<ProbeOutcome(const std::string& serial)>;
+
+    explicit SilentControllers(Probe probe);
+    /** Stops the worker (see stop()). */
+    ~SilentControllers();
+    SilentControllers(const SilentControllers&) = delete;
+    SilentControllers& operator=(const SilentControllers&) = delete;
+
+    /** Whether a call waited a time-out or more for the controller of `serial` since it last answered. */
+    bool isSilent(const std::string& serial) const;
+    bool anySilent() const;
+    /** A call waited a time-out for it and failed: silent from now, probed one period later; or
+     *  sooner when only suspected (a call that waited for one of several controllers). */
+    void markSilent(const std::string& serial, platform::Clock::Duration probeAfter = ProbePeriod);
+    /** It answered (or is gone). */
+    void forget(const std::string& serial);
+    void forgetAll();
+    /** Ends the worker, waiting for a probe under way; nothing is probed afterwards. */
+    void stop();
+
+    /** Whether `elapsed` is as long as a request left unanswered. */
+    static bool ranOutTheTimeOut(platform::Clock::Duration elapsed);
+
+private:
+    void run();
+
+    Probe m_probe;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    /** The next probe of each silent controller. */
+    std::map<std::string, platform::Clock::SteadyTime> m_due;
+    uint64_t m_changes = 0; // marks and forgettings, which wake the worker
+    bool m_stopping = false;
+    bool m_stopped = false;
+    std::thread m_worker;
+};
+
+} // namespace Quillet
+} // namespace Kelvor
