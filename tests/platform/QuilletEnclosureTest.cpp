@@ -370,7 +370,8 @@ TEST_F(QuilletEnclosureTest, ScenarioEntriesDescribeEnclosures)
         {R"({"kind": "quillet-enclosure", "answerDelayMs": "slow"})", "\"answerDelayMs\""},
         {R"({"kind": "quillet-enclosure", "stopsAnsweringAfter": 86401})", "\"stopsAnsweringAfter\""},
         {R"({"kind": "quillet-enclosure", "stopsAnsweringAfter": "soon"})", "\"stopsAnsweringAfter\""},
-        {R"({"kind": "quillet-enclosure", "stopsAnsweringAfter": 5, "answersAgainAfter": -1})", "\"answersAgainAfter\""},
+        {R"({"kind": "quillet-enclosure", "stopsAnsweringAfter": 5, "answersAgainAfter": -1})",
+         "\"answersAgainAfter\""},
         {R"({"kind": "quillet-enclosure", "stopsAnsweringAfter": 5, "answersAgainAfter": 0})", "\"answersAgainAfter\""},
         {R"({"kind": "quillet-enclosure", "answersAgainAfter": 30})", "\"answersAgainAfter\""},
     };
@@ -476,8 +477,8 @@ TEST_F(QuilletEnclosureTest, AStoppedControllerLetsEveryRequestRunOutItsTimeOut)
         double sleptMs;
     };
     // An answer due when the time-out ends finds no one waiting for it.
-    for (const Late late : {Late{7999, ret::kSuccess, 7999}, Late{8000, ret::kTimeout, 8000},
-                            Late{8001, ret::kTimeout, 8000}}) {
+    for (const Late late :
+         {Late{7999, ret::kSuccess, 7999}, Late{8000, ret::kTimeout, 8000}, Late{8001, ret::kTimeout, 8000}}) {
         enclosures[1]->setAnswerDelay(std::chrono::milliseconds(late.delayMs));
         clock.clock().clearSleeps();
         EXPECT_EQ(readRecord().code, late.code) << "answer after " << late.delayMs << " ms";
@@ -521,13 +522,13 @@ TEST_F(QuilletEnclosureTest, AMachineFileSilencesTheControllerForAWhile)
     };
 
     struct Probe {
-        std::chrono::milliseconds at;  // after the machine was loaded; each unanswered one costs 8 s
+        std::chrono::milliseconds at; // after the machine was loaded; each unanswered one costs 8 s
         ReturnCode code;
     };
     const Probe probes[] = {
-        {std::chrono::milliseconds(0), ret::kSuccess},       {std::chrono::milliseconds(59999), ret::kSuccess},
-        {std::chrono::milliseconds(60000), ret::kTimeout},   {std::chrono::milliseconds(171999), ret::kTimeout},
-        {std::chrono::milliseconds(180000), ret::kSuccess},  {std::chrono::hours(25), ret::kSuccess},
+        {std::chrono::milliseconds(0), ret::kSuccess},      {std::chrono::milliseconds(59999), ret::kSuccess},
+        {std::chrono::milliseconds(60000), ret::kTimeout},  {std::chrono::milliseconds(171999), ret::kTimeout},
+        {std::chrono::milliseconds(180000), ret::kSuccess}, {std::chrono::hours(25), ret::kSuccess},
     };
     for (const Probe& probe : probes) {
         const auto ahead = std::chrono::duration_cast<Clock::Duration>(start + probe.at - clock.clock().steadyNow());

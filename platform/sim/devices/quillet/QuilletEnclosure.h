@@ -146,8 +146,8 @@ private:
     bool arraysPresented_ = false;                // the arrays of the description came formatted
     std::atomic<int64_t> answerDelayUs_{0};       // read outside the machine's lock
     std::atomic<bool> answering_{true};           // the same
-    Clock::SteadyTime silentFrom_ {};             // the configured silence, set once when made
-    Clock::SteadyTime silentUntil_ {};            // meaningful with answersAgainAfter only
+    Clock::SteadyTime silentFrom_{};              // the configured silence, set once when made
+    Clock::SteadyTime silentUntil_{};             // meaningful with answersAgainAfter only
 };
 
 }  // namespace platform::sim
