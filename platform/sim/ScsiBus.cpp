@@ -208,8 +208,9 @@ ReturnCode ScsiBus::execute(RegistryEntryId service, const ScsiCommand& command,
             answers = it->second->answers(command);
         }
     }
+    // An answer due when the caller's time-out ends comes too late: the caller has given up.
     const Clock::Duration timeout = std::chrono::milliseconds(command.timeoutMs);
-    if (!answers || (command.timeoutMs > 0 && delay > timeout)) {
+    if (!answers || (command.timeoutMs > 0 && delay >= timeout)) {
         Clock::current().sleepFor(timeout);
         std::lock_guard<std::recursive_mutex> lock(d->mutex);
         ScsiExchange exchange;

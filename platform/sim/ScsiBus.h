@@ -40,7 +40,7 @@ public:
     virtual ScsiResponse execute(const ScsiCommand& command) = 0;
     /** How long the device takes before it answers the command, slept on the machine's clock
      *  outside the machine's lock, so a slow device holds only its caller. An answer that would
-     *  come after the task's time-out never comes. */
+     *  come when the task's time-out ends, or after, never comes. */
     virtual Clock::Duration answerDelay(const ScsiCommand&) const { return Clock::Duration::zero(); }
     /** False for a command the device leaves unanswered: the task runs out its time-out. */
     virtual bool answers(const ScsiCommand&) const { return true; }
@@ -143,8 +143,8 @@ public:
     bool openTask(RegistryEntryId service);
     void closeTask(RegistryEntryId service);
     /** Runs one command on the service's target (or the scripted failure instead). A command the
-     *  target leaves unanswered, or answers only after the task's time-out, costs the caller that
-     *  time-out on the machine's clock and ends with kTimeout. */
+     *  target leaves unanswered, or would answer only when the task's time-out ends or later,
+     *  costs the caller that time-out on the machine's clock and ends with kTimeout. */
     ReturnCode execute(RegistryEntryId service, const ScsiCommand& command, ScsiResponse* response);
     /** A state read after execution: the scripted one, else `actual`. */
     ScsiTaskState readState(RegistryEntryId service, ScsiTaskState actual);

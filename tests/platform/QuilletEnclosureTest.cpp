@@ -368,6 +368,12 @@ TEST_F(QuilletEnclosureTest, ScenarioEntriesDescribeEnclosures)
         {R"({"kind": "quillet-enclosure", "answerDelayMs": 8001})", "\"answerDelayMs\""},
         {R"({"kind": "quillet-enclosure", "answerDelayMs": -5})", "\"answerDelayMs\""},
         {R"({"kind": "quillet-enclosure", "answerDelayMs": "slow"})", "\"answerDelayMs\""},
+        {R"({"kind": "quillet-enclosure", "stopsAnsweringAfter": 86401})", "\"stopsAnsweringAfter\""},
+        {R"({"kind": "quillet-enclosure", "stopsAnsweringAfter": "soon"})", "\"stopsAnsweringAfter\""},
+        {R"({"kind": "quillet-enclosure", "stopsAnsweringAfter": 5, "answersAgainAfter": -1})",
+         "\"answersAgainAfter\""},
+        {R"({"kind": "quillet-enclosure", "stopsAnsweringAfter": 5, "answersAgainAfter": 0})", "\"answersAgainAfter\""},
+        {R"({"kind": "quillet-enclosure", "answersAgainAfter": 30})", "\"answersAgainAfter\""},
     };
     for (const Case& c : cases) {
         const std::string text = std::string(R"({"devices": [)") + c.entry + "]}";
@@ -421,8 +427,8 @@ TEST_F(QuilletEnclosureTest, ControllerAnswersAfterItsDelay)
 
 // A stopped controller leaves every request unanswered: the task runs out its time-out on the
 // machine's clock and ends with the platform's time-out code, whatever the transport, while the
-// bridge still answers INQUIRY; an answer later than the time-out is none either. Once it answers
-// again the next request is served.
+// bridge still answers INQUIRY; an answer due when the time-out ends, or later, is none either.
+// Once it answers again the next request is served.
 TEST_F(QuilletEnclosureTest, AStoppedControllerLetsEveryRequestRunOutItsTimeOut)
 {
     tw::test::ManualClockScope clock;
@@ -465,15 +471,74 @@ TEST_F(QuilletEnclosureTest, AStoppedControllerLetsEveryRequestRunOutItsTimeOut)
     EXPECT_TRUE(clock.sleepsMs().empty()) << "the bridge answers at once";
 
     enclosures[1]->setAnswering(true);
-    enclosures[1]->setAnswerDelay(std::chrono::milliseconds(8001));
-    clock.clock().clearSleeps();
-    EXPECT_EQ(readRecord().code, ret::kTimeout) << "an answer after the time-out";
-    EXPECT_EQ(clock.sleepsMs(), std::vector<double>{8000});
+    struct Late {
+        int delayMs;
+        ReturnCode code;
+        double sleptMs;
+    };
+    // An answer due when the time-out ends finds no one waiting for it.
+    for (const Late late :
+         {Late{7999, ret::kSuccess, 7999}, Late{8000, ret::kTimeout, 8000}, Late{8001, ret::kTimeout, 8000}}) {
+        enclosures[1]->setAnswerDelay(std::chrono::milliseconds(late.delayMs));
+        clock.clock().clearSleeps();
+        EXPECT_EQ(readRecord().code, late.code) << "answer after " << late.delayMs << " ms";
+        EXPECT_EQ(clock.sleepsMs(), std::vector<double>{late.sleptMs}) << late.delayMs;
+    }
+    EXPECT_EQ(enclosures[1]->controller().requestCount(), requestsBefore + 1) << "only the timely answer was served";
     enclosures[1]->setAnswerDelay(std::chrono::milliseconds(0));
     const Result answered = readRecord();
     EXPECT_EQ(answered.code, ret::kSuccess);
     EXPECT_EQ(answered.status, ScsiTaskStatus::Good);
-    EXPECT_EQ(enclosures[1]->controller().requestCount(), requestsBefore + 1);
+    EXPECT_EQ(enclosures[1]->controller().requestCount(), requestsBefore + 2);
+}
+
+// A machine file can silence a controller for a while, on the machine's clock: from the start of
+// the silence every request runs out its time-out, and from its end the controller answers again;
+// without an end it stays silent.
+TEST_F(QuilletEnclosureTest, AMachineFileSilencesTheControllerForAWhile)
+{
+    tw::test::ManualClockScope clock;
+    const Clock::SteadyTime start = clock.clock().steadyNow();
+    std::string error;
+    ASSERT_TRUE(machine.world().loadScenarioText(R"({"devices": [
+        {"kind": "quillet-enclosure", "transport": "driver", "serial": "PAUSE",
+         "stopsAnsweringAfter": 60, "answersAgainAfter": "120"},
+        {"kind": "quillet-enclosure", "transport": "mailbox-atapi", "serial": "GONE", "stopsAnsweringAfter": 0}]})",
+                                                 &error))
+        << error;
+    const auto enclosures = QuilletEnclosure::plugged();
+    ASSERT_EQ(enclosures.size(), 2u);
+    std::vector<uint8_t> record(304, 0);
+    std::vector<uint8_t> request = requestPage(block(0xF0, 0x01), std::vector<uint8_t>(304, 0));
+    const auto readRecord = [&] {
+        return run(enclosures[0]->service(), ScsiUserClientType::TaskDevice, block(0xF0, 0x01),
+                   ScsiDataDirection::FromTargetToInitiator, &record, 8000)
+            .code;
+    };
+    const auto sendPage = [&] {
+        return run(enclosures[1]->service(), ScsiUserClientType::TaskDevice, diagnosticCdb(0x1D, 0, 0, request.size()),
+                   ScsiDataDirection::FromInitiatorToTarget, &request, 8000)
+            .code;
+    };
+
+    struct Probe {
+        std::chrono::milliseconds at; // after the machine was loaded; each unanswered one costs 8 s
+        ReturnCode code;
+    };
+    const Probe probes[] = {
+        {std::chrono::milliseconds(0), ret::kSuccess},      {std::chrono::milliseconds(59999), ret::kSuccess},
+        {std::chrono::milliseconds(60000), ret::kTimeout},  {std::chrono::milliseconds(171999), ret::kTimeout},
+        {std::chrono::milliseconds(180000), ret::kSuccess}, {std::chrono::hours(25), ret::kSuccess},
+    };
+    for (const Probe& probe : probes) {
+        const auto ahead = std::chrono::duration_cast<Clock::Duration>(start + probe.at - clock.clock().steadyNow());
+        ASSERT_GE(ahead.count(), 0) << probe.at.count();
+        clock.clock().advance(ahead);
+        EXPECT_EQ(readRecord(), probe.code) << probe.at.count() << " ms";
+        EXPECT_EQ(enclosures[0]->isAnswering(), probe.code == ret::kSuccess) << probe.at.count() << " ms";
+        EXPECT_FALSE(enclosures[1]->isAnswering()) << probe.at.count() << " ms";
+    }
+    EXPECT_EQ(sendPage(), ret::kTimeout) << "a silence without an end";
 }
 
 TEST_F(QuilletEnclosureTest, DemoMachineHasAnEnclosureBehindTheUsbBridge)

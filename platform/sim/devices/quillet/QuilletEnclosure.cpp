@@ -83,6 +83,10 @@ QuilletEnclosure::QuilletEnclosure(const QuilletEnclosureConfig& config)
     : config_(config), controller_(config.adapter), model_(controller_, isDriver(config.transport) ? 0 : 1)
 {
     setAnswerDelay(config.answerDelay);
+    if (config.stopsAnsweringAfter) {
+        silentFrom_ = Clock::current().steadyNow() + *config.stopsAnsweringAfter;
+        silentUntil_ = silentFrom_ + config.answersAgainAfter.value_or(Clock::Duration::zero());
+    }
     model_.load(config.model, &modelError_);
 }
 
@@ -335,7 +339,13 @@ void QuilletEnclosure::setAnswering(bool answering)
 
 bool QuilletEnclosure::isAnswering() const
 {
-    return answering_;
+    if (!answering_)
+        return false;
+    if (!config_.stopsAnsweringAfter)
+        return true;
+    // Read on each request, so the silence follows the machine's clock with no timer of its own.
+    const Clock::SteadyTime now = Clock::current().steadyNow();
+    return now < silentFrom_ || (config_.answersAgainAfter && now >= silentUntil_);
 }
 
 bool QuilletEnclosure::carriesRequest(const ScsiCommand& command) const
@@ -354,7 +364,7 @@ Clock::Duration QuilletEnclosure::answerDelay(const ScsiCommand& command) const
 
 bool QuilletEnclosure::answers(const ScsiCommand& command) const
 {
-    return answering_ || !carriesRequest(command);
+    return !carriesRequest(command) || isAnswering();
 }
 
 ScsiResponse QuilletEnclosure::execute(const ScsiCommand& command)

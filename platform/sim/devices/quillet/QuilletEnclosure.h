@@ -57,6 +57,11 @@ struct QuilletEnclosureConfig {
     bool hostDrives = false;
     /** How long the controller takes to answer each request, on the machine's clock. */
     Clock::Duration answerDelay = Clock::Duration::zero();
+    /** The controller stops answering this long after the enclosure is made, on the machine's
+     *  clock (unset: never by itself)... */
+    std::optional<Clock::Duration> stopsAnsweringAfter;
+    /** ...and answers again this long after it stopped (unset: it stays silent). */
+    std::optional<Clock::Duration> answersAgainAfter;
     QuilletAdapterIdentity adapter;
     /** Disks, arrays, spares and pending events of the controller. */
     QuilletModelConfig model;
@@ -99,6 +104,8 @@ public:
     /** A stopped controller leaves every request unanswered (each task runs out its time-out)
      *  until it answers again; the enclosure still answers what its bridge answers (INQUIRY). */
     void setAnswering(bool answering);
+    /** Whether the controller answers now: not stopped, and outside the silence that the
+     *  configuration gives it. */
     bool isAnswering() const;
     /** Commands this enclosure's device received, oldest first. */
     std::vector<ScsiExchange> exchanges() const;
@@ -139,6 +146,8 @@ private:
     bool arraysPresented_ = false;                // the arrays of the description came formatted
     std::atomic<int64_t> answerDelayUs_{0};       // read outside the machine's lock
     std::atomic<bool> answering_{true};           // the same
+    Clock::SteadyTime silentFrom_{};              // the configured silence, set once when made
+    Clock::SteadyTime silentUntil_{};             // meaningful with answersAgainAfter only
 };
 
 }  // namespace platform::sim

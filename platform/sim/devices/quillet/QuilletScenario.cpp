@@ -15,6 +15,8 @@ namespace {
 // At most as long as the controller library lets a task run (8 s): a controller that takes
 // that long is one that has stopped answering.
 constexpr uint64_t kLongestAnswerDelayMs = 8000;
+// A day of the machine's clock before a controller stops answering or answers again.
+constexpr uint64_t kLongestSilenceSeconds = 86400;
 
 using scenario::onlyKnownKeys;
 using scenario::readBool;
@@ -340,7 +342,9 @@ bool parseQuilletEnclosure(const Json::Value& entry, QuilletEnclosureConfig* con
                                                 "linkType",
                                                 "lowPower",
                                                 "activityRate",
-                                                "answerDelayMs"};
+                                                "answerDelayMs",
+                                                "stopsAnsweringAfter",
+                                                "answersAgainAfter"};
     if (!onlyKnownKeys(entry, known, error))
         return false;
     if (entry.isMember("transport") &&
@@ -375,6 +379,16 @@ bool parseQuilletEnclosure(const Json::Value& entry, QuilletEnclosureConfig* con
             return false;
         }
         config->answerDelay = std::chrono::milliseconds(delay);
+    }
+    if (!scenario::readSeconds(entry, "stopsAnsweringAfter", kLongestSilenceSeconds, &config->stopsAnsweringAfter,
+                               error) ||
+        !scenario::readSeconds(entry, "answersAgainAfter", kLongestSilenceSeconds, &config->answersAgainAfter, error))
+        return false;
+    if (config->answersAgainAfter &&
+        (!config->stopsAnsweringAfter || *config->answersAgainAfter == Clock::Duration::zero())) {
+        *error = "\"answersAgainAfter\" must be a number of seconds from 1 to " +
+                 std::to_string(kLongestSilenceSeconds) + ", with \"stopsAnsweringAfter\"";
+        return false;
     }
     if (entry.isMember("adapter") && !parseAdapter(entry["adapter"], &config->adapter, error)) {
         *error = "\"adapter\": " + *error;
