@@ -64,5 +64,6 @@ function(tw_add_import_check target prefix)
   add_test(NAME ${target}_imports_no_${prefix}
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DPREFIX=${prefix} -DNM=${TW_NM}
       -P ${PROJECT_SOURCE_DIR}/cmake/CheckImports.cmake)
-  set_tests_properties(${target}_imports_no_${prefix} PROPERTIES LABELS core)
+  # Not "core": builds of the threaded test programs alone (the ThreadSanitizer pass) build no program.
+  set_tests_properties(${target}_imports_no_${prefix} PROPERTIES LABELS program)
 endfunction()

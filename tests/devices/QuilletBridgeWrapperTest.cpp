@@ -498,7 +498,10 @@ TEST_F(QuilletWrapper, AListingThatWaitedForAControllerAsksItNothingMore)
     EXPECT_EQ(list(), listing);
     EXPECT_EQ(time.clock().threadNow() - since, kTimeOut) << "the list's own read of its settings";
     EXPECT_EQ(callsOf("getSingleInfo").size(), 0u);
-    EXPECT_EQ(callsOf("getCondition").size(), 0u) << "no low-power read on the window's thread";
+    // The probe may already ask the current controller, on its own thread.
+    for (const auto& call : callsOf("getCondition")) {
+        EXPECT_NE(call.thread, std::this_thread::get_id()) << "no low-power read on the window's thread";
+    }
     EXPECT_EQ(single("Adapter", "BBB"), record);
 
     // The probe clears the current controller first, then finds the other silent.

@@ -71,7 +71,7 @@ std::string show(const char* text)
 
 void record(const char* function, std::string args)
 {
-    state().calls.push_back(Call{function, std::move(args), state().selected});
+    state().calls.push_back(Call{function, std::move(args), state().selected, std::this_thread::get_id()});
 }
 
 std::string substitute(std::string text, const std::string& id)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fakeqlbridge {
@@ -23,8 +24,9 @@ struct Adapter {
 
 struct Call {
     std::string function;
-    std::string args;     // arguments joined by ","; "(null)" for a null text
-    std::string selected; // the library's selection when the call was made
+    std::string args;                                    // arguments joined by ","; "(null)" for a null text
+    std::string selected;                                // the library's selection when the call was made
+    std::thread::id thread = std::this_thread::get_id(); // the caller's
 };
 
 /** Forgets everything scripted and recorded. */
