@@ -17,26 +17,36 @@
 
 namespace tw::test {
 
-/** Runs `body` on a thread of its own that works in the file system as user `uid`, on whose behalf
- *  the simulated machine's process then runs with the administrator's rights; the machine's users
- *  are as before afterwards. False when the thread could not become the user. */
-inline bool asRealUser(uint32_t uid, const std::function<void()>& body)
+/** Runs `become` and then, when it answers true, `body` on a thread of its own while the
+ *  simulated machine's process runs with `access`; the machine's users are as before afterwards.
+ *  What `become` answered. */
+inline bool onThreadWithAccess(const platform::sim::AccessState& access, const std::function<bool()>& become,
+                               const std::function<void()>& body)
 {
     platform::sim::World& world = platform::sim::World::instance();
     const platform::sim::AccessState original = world.access();
-    platform::sim::AccessState elevated = original;
-    elevated.realUid = uid;
-    elevated.realGid = uid;
-    elevated.effectiveUid = 0;
-    world.setAccess(elevated);
+    world.setAccess(access);
     bool became = false;
     std::thread([&] {
-        became = platform::FileIdentity::actAsRealUser();
+        became = become();
         if (became)
             body();
     }).join();
     world.setAccess(original);
     return became;
+}
+
+/** Runs `body` on a thread of its own that works in the file system as user `uid`, on whose behalf
+ *  the simulated machine's process then runs with the administrator's rights; the machine's users
+ *  are as before afterwards. False when the thread could not become the user. */
+inline bool asRealUser(uint32_t uid, const std::function<void()>& body)
+{
+    platform::sim::AccessState elevated = platform::sim::World::instance().access();
+    elevated.realUid = uid;
+    elevated.realGid = uid;
+    elevated.effectiveUid = 0;
+    return onThreadWithAccess(
+        elevated, [] { return platform::FileIdentity::actAsRealUser(); }, body);
 }
 
 /** Runs `body` on a thread of its own that works in the file system as user `uid` with no rights
@@ -45,25 +55,18 @@ inline bool asRealUser(uint32_t uid, const std::function<void()>& body)
  *  False when the thread could not become the user. */
 inline bool asUserHimself(uint32_t uid, const std::function<void()>& body)
 {
-    platform::sim::World& world = platform::sim::World::instance();
-    const platform::sim::AccessState original = world.access();
-    platform::sim::AccessState own = original;
+    platform::sim::AccessState own = platform::sim::World::instance().access();
     own.realUid = uid;
     own.realGid = uid;
     own.effectiveUid = uid;
-    world.setAccess(own);
-    bool became = false;
-    std::thread([&] {
+    const auto become = [uid] {
         // The raw calls change this thread alone; it ends with the body.
         ::syscall(SYS_setgroups, 0, nullptr);
         ::syscall(SYS_setfsgid, uid);
         ::syscall(SYS_setfsuid, uid);
-        became = platform::FileIdentity::fileUser() == uid;
-        if (became)
-            body();
-    }).join();
-    world.setAccess(original);
-    return became;
+        return platform::FileIdentity::fileUser() == uid;
+    };
+    return onThreadWithAccess(own, become, body);
 }
 
 /** The two starts of the program for a user: by the user himself, or restarted with the
