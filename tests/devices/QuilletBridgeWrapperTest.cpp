@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 
 using namespace Kelvor;
 using fakeqlbridge::Adapter;
@@ -429,55 +428,27 @@ TEST_F(QuilletWrapper, WithoutASelectionOnlyTheRescanReachesTheLibrary)
     EXPECT_EQ(callsOf("sendCommand").size(), 2u);
 }
 
-// A list refresh is followed by one record request per adapter and a selection: the records the
-// listing has just read serve those requests once, and the selection needs no listing of its own,
-// as long as nothing else reached the library since; after anything else they are read anew.
-TEST_F(QuilletWrapper, AListingsRecordsServeTheRequestsRightAfterItOnce)
+// A list refresh is followed by one record request per adapter and a selection: each asks the
+// library as it would at any other time. The record is read anew (here the enclosure changed since
+// the listing read it), and the selection lists the adapters before it selects, following a
+// renumbering that the listing did not see.
+TEST_F(QuilletWrapper, TheRequestsRightAfterAListingAskTheLibraryAnew)
 {
-    struct Case {
-        const char* between;
-        std::function<void()> call;
-        bool readAnew;
-    };
-    const std::vector<Case> cases{
-        {"nothing", [] {}, false},
-        {"the other adapter's record", [this] { single("Adapter", "AAA"); }, false},
-        {"this adapter's record", [this] { single("Adapter", "BBB"); }, true},
-        {"a command", [this] { wrapper.sendCommand("<Rescan/>"); }, true},
-        {"an event poll", [this] { event(); }, true},
-        {"a condition",
-         [this] {
-             char* answer = nullptr;
-             wrapper.getCondition("<GetCreateTarget/>", &answer);
-             UniversalAdapterWrapper::FreeData(answer);
-         },
-         true},
-        {"a disk list",
-         [this] {
-             char* answer = nullptr;
-             wrapper.getArrayInfo("PD", &answer);
-             UniversalAdapterWrapper::FreeData(answer);
-         },
-         true},
-        {"a buzzer record", [this] { single("Buzzer", "AAA"); }, true},
-    };
-    for (const Case& c : cases) {
-        fakeqlbridge::reset();
-        fakeqlbridge::setConditionAnswer(std::string("<GetCreateTarget/>"));
-        fakeqlbridge::setArrayAnswer("PD", "<PDs/>");
-        fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "4", "BBB")});
-        ASSERT_TRUE(wrapper.selectAdapter("AAA"));
-        list();
-        // The enclosure changes after the listing read it; a record read anew says so.
-        fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "3", "BBB")});
-        c.call();
-        fakeqlbridge::clearCalls();
-        const std::string record = single("Adapter", "BBB");
-        const bool read = !callsOf("getSingleInfo").empty();
-        EXPECT_EQ(read, c.readAnew) << c.between;
-        EXPECT_EQ(record.find("<SubDevice>3</SubDevice>") != std::string::npos, c.readAnew)
-            << c.between << ": " << record;
-    }
+    fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "4", "BBB")});
+    ASSERT_TRUE(wrapper.selectAdapter("AAA"));
+    list();
+    fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "3", "BBB")});
+    fakeqlbridge::clearCalls();
+    const std::string record = single("Adapter", "BBB");
+    EXPECT_EQ(callsOf("getSingleInfo").size(), 1u);
+    EXPECT_NE(record.find("<SubDevice>3</SubDevice>"), std::string::npos) << record;
+
+    list();
+    fakeqlbridge::setAdapters({controller("0", "4", "BBB"), controller("1", "3", "AAA")});
+    fakeqlbridge::clearCalls();
+    ASSERT_TRUE(wrapper.selectAdapter("BBB"));
+    EXPECT_EQ(callsOf("getArrayInfo").size(), 1u) << "the selection lists the adapters";
+    EXPECT_EQ(fakeqlbridge::selected(), "0") << "and selects the serial where the listing found it";
 }
 
 // A listing that waits a request's time-out for a controller asks it nothing more: it is described
@@ -547,25 +518,6 @@ TEST_F(QuilletWrapper, ARescanWaitsOnlyForAControllerNotKnownToBeSilent)
     EXPECT_EQ(time.clock().threadNow() - since, kTimeOut) << "the scan's request to the stopped controller";
     EXPECT_EQ(list(), "<Adapters>" + listed("0", "3", "AAA") + "</Adapters>");
     EXPECT_FALSE(wrapper.selectAdapter("BBB"));
-}
-
-TEST_F(QuilletWrapper, ASelectionRightAfterAListingListsNothingAnew)
-{
-    fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "4", "BBB")});
-    list();
-    fakeqlbridge::clearCalls();
-    ASSERT_TRUE(wrapper.selectAdapter("BBB"));
-    ASSERT_EQ(fakeqlbridge::calls().size(), 1u);
-    EXPECT_EQ(fakeqlbridge::calls()[0].function + " " + fakeqlbridge::calls()[0].args, "selectAdapter 1");
-
-    // After a command (here a rescan that renumbers), the selection lists the adapters anew and
-    // follows its serial.
-    fakeqlbridge::setAdaptersOnRescan({controller("0", "4", "BBB"), controller("1", "3", "AAA")});
-    wrapper.sendCommand("<Rescan/>");
-    fakeqlbridge::clearCalls();
-    ASSERT_TRUE(wrapper.selectAdapter("BBB"));
-    EXPECT_FALSE(callsOf("getArrayInfo").empty());
-    EXPECT_EQ(fakeqlbridge::selected(), "0");
 }
 
 // The facade the program builds: eight families, the controller family over the library.

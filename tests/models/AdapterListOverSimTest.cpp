@@ -739,26 +739,27 @@ TEST(DevicePresentAtStartOverSim, AnEnclosureThatAnswersLateIsNotAnnouncedAsNew)
     QL_API_RescanAdapter();
 }
 
-// The requests a controller was sent since its log was last cleared, as "class/function" in hex
+// The requests a controller was sent by the calling thread (the window's; other threads of the
+// program may ask it meanwhile) since its log was last cleared, as "class/function" in hex
 // (F0/02: its settings; F0/13: its link and features; F0/10: an OEM status, here whether it
 // sleeps; F0/01: its identity, read by a rescan; FD/00: the clock a rescan sets).
 QStringList requestsTo(QuilletEnclosure& enclosure)
 {
     QStringList requests;
     for (const auto& request : enclosure.controller().requestLog())
-        requests << QStringLiteral("%1/%2")
-                        .arg(request.block[0], 2, 16, QLatin1Char('0'))
-                        .arg(request.block[1], 2, 16, QLatin1Char('0'))
-                        .toUpper();
+        if (request.thread == std::this_thread::get_id())
+            requests << QStringLiteral("%1/%2")
+                            .arg(request.block[0], 2, 16, QLatin1Char('0'))
+                            .arg(request.block[1], 2, 16, QLatin1Char('0'))
+                            .toUpper();
     return requests;
 }
 
 // The program's start with a second controller enclosure beside the demo machine's devices: the
 // window lists the controllers while the families that start on threads of their own (HID, two-bay,
-// LED) are still starting, and each of them joins afterwards. A family's join makes no device come
-// or go: the refresh it brings asks each controller once for its list entry, its record and whether
-// it sleeps, and rescans none of them, whether an event poll or the list refresh meets the join
-// first. The poll, which hands out no list, asks the controllers nothing for it.
+// LED) are still starting, and each of them joins afterwards. The refresh a family's join brings,
+// whether an event poll or the list refresh meets the join first, is a refresh like any other:
+// every family is sent a rescan before it is asked for its list.
 const QString SecondSerial = QStringLiteral("HXV24A000999");
 
 class StartUpRefreshOverSim : public ::testing::TestWithParam<bool> {
@@ -842,22 +843,29 @@ protected:
     }
 };
 
-TEST_P(StartUpRefreshOverSim, AFamilysJoinReadsEachControllerOnceAndRescansNone)
+TEST_P(StartUpRefreshOverSim, AFamilysJoinRescansEveryControllerBeforeListingIt)
 {
     Models::AdapterListModel model(nullptr, nullptr);
     ASSERT_TRUE(model.fetchAll());
     ASSERT_EQ(serials(model), (QStringList{DemoSerial, SecondSerial})) << "the controllers, before the others";
 
     const Poll poll = theFamiliesJoin(model);
-    EXPECT_EQ(poll.requests, QStringList()) << "the poll";
-    EXPECT_FALSE(poll.answer.contains(QStringLiteral("INTERNAL_BRIDGE"))) << "no device came or went";
     ASSERT_EQ(model.data().size(), 5) << serials(model).join(' ').toStdString();
     EXPECT_EQ(model.currentItem()->serial(), DemoSerial);
-    // The bridge library's list reads every controller's settings (for its name); the record adds
-    // its link and features; the low-power state is its own question.
-    const QStringList once{"F0/02", "F0/02", "F0/13", "F0/10"};
-    EXPECT_EQ(requestsTo(*second), once) << "the second controller";
-    EXPECT_EQ(requestsTo(*QuilletEnclosure::find(DemoSerial.toStdString())), once) << "the current controller";
+    EXPECT_FALSE(poll.answer.contains(QStringLiteral("INTERNAL_BRIDGE"))) << "no device came or went";
+    // The rescan reads each controller's identity and sets its clock; the listing then reads its
+    // settings (the bridge library's list, for its name, and its record, with its link and
+    // features) and asks whether it sleeps; the window then reads its record. The list changed, so
+    // the current controller is selected again, and the selection lists the controllers first.
+    const QStringList rescan{"F0/01", "FD/00"};
+    const QStringList listing{"F0/02", "F0/02", "F0/13", "F0/10"};
+    const QStringList record{"F0/02", "F0/13"};
+    if (pollFirst()) {
+        EXPECT_EQ(poll.requests, rescan + listing) << "the poll's refresh";
+    }
+    EXPECT_EQ(requestsTo(*second), rescan + listing + record + listing) << "the second controller";
+    EXPECT_EQ(requestsTo(*QuilletEnclosure::find(DemoSerial.toStdString())), rescan + listing + record + listing)
+        << "the current controller";
 }
 
 // A controller plugged while the families start is a device that came: the refresh rescans, and

@@ -163,12 +163,6 @@ struct UniversalAdapterWrapper::Data {
     std::string selectedSerial;
     std::unique_ptr<BridgeWrapperFactory> factory;
     std::deque<Snapshot> history;
-    // What the last refresh found, each entry with the family that reported it: a refresh that
-    // leaves a family unasked keeps that family's entries from here.
-    Snapshot listed;
-    // A family joined (or listed a device late) since the last refresh that handed out a list: that
-    // list is owed to the join, not to a device that came or went, and needs no rescan for it.
-    bool joinOwed = false;
     // The device families follow the machine's devices; scripted ones (tests) have none to watch.
     std::unique_ptr<DeviceChangeWatch> deviceChanges;
 
@@ -492,17 +486,6 @@ void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
     if (!answer && !joinedNow && !devicesChanged) {
         return;
     }
-    d->joinOwed = d->joinOwed || joinedNow;
-    // A refresh owed to a family's join, with no device come or gone, finds the other families'
-    // devices as the last refresh did: their libraries are not rescanned (the controller library
-    // would read and set up every controller anew), and without a list to hand out they are not
-    // even asked, each keeping the entries it last reported.
-    const bool rescan = devicesChanged || !d->joinOwed;
-    const auto mustList = [&](const AbstractBridgeWrapper* wrapper) {
-        return answer || devicesChanged || std::find(joined.begin(), joined.end(), wrapper) != joined.end() ||
-               std::any_of(lateStart.begin(), lateStart.end(),
-                           [wrapper](const auto& late) { return late.first == wrapper; });
-    };
     tinyxml2::XMLDocument merged;
     tinyxml2::XMLElement* mergedAdapters = merged.NewElement("Adapters");
     merged.InsertEndChild(mergedAdapters);
@@ -510,18 +493,7 @@ void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
     Snapshot snapshot;
 
     for (AbstractBridgeWrapper* wrapper : d->factory->all()) {
-        if (!mustList(wrapper)) {
-            for (const SnapshotEntry& entry : d->listed) {
-                if (entry.family == wrapper) {
-                    d->registry[entry.serial] = wrapper;
-                    snapshot.push_back(entry);
-                }
-            }
-            continue;
-        }
-        if (rescan) {
-            wrapper->sendCommand("<Rescan/>");
-        }
+        wrapper->sendCommand("<Rescan/>");
         char* list = nullptr;
         wrapper->getArrayInfo("Adapter", &list);
         tinyxml2::XMLDocument document;
@@ -572,10 +544,6 @@ void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
             older = withJoinedEntries(older, joinedEntries, rank);
         }
     }
-    if (answer) {
-        d->joinOwed = false;
-    }
-    d->listed = snapshot;
     if (d->history.empty() || !(d->history.back() == snapshot)) {
         d->history.push_back(std::move(snapshot));
     }

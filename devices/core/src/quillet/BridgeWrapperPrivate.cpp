@@ -167,7 +167,6 @@ void BridgeWrapperPrivate::getArrayInfo(const char* infoType, char** answer)
         return;
     }
     std::lock_guard<std::mutex> library(m_libraryMutex);
-    forgetListing();
     LibraryAnswer list;
     const auto took = timed([&] { list = libraryArrayInfo(infoType); });
     if (!holdsRecords(list)) {
@@ -179,11 +178,7 @@ void BridgeWrapperPrivate::getArrayInfo(const char* infoType, char** answer)
 bool BridgeWrapperPrivate::selectAdapter(const char* serial)
 {
     std::lock_guard<std::mutex> library(m_libraryMutex);
-    // The adapters are listed anew unless the listing just made stands (the list refresh before a
-    // selection): nothing has reached the library since, so no rescan can have renumbered them.
-    if (!m_listingStands) {
-        collectAdapters(nullptr);
-    }
+    collectAdapters(nullptr);
     m_selection = AdapterEntry();
     const AdapterEntry* entry = serial ? findAdapter(serial) : nullptr;
     if (!entry) {
@@ -209,7 +204,6 @@ bool BridgeWrapperPrivate::getSingleInfo(const char* infoType, const char* id, c
         if (type == "Adapter") {
             return collectAdapterInfo(id, answer);
         }
-        forgetListing();
         return collectBuzzerInfo(id, answer);
     }
     // The upload progress belongs to the library, not to an adapter.
@@ -218,7 +212,6 @@ bool BridgeWrapperPrivate::getSingleInfo(const char* infoType, const char* id, c
         return false;
     }
     std::lock_guard<std::mutex> library(m_libraryMutex);
-    forgetListing();
     if (forAdapter && !hasCurrentAdapter()) {
         return false;
     }
@@ -248,7 +241,6 @@ void BridgeWrapperPrivate::getCondition(const char* request, char** answer)
         return;
     }
     std::lock_guard<std::mutex> library(m_libraryMutex);
-    forgetListing();
     LibraryAnswer condition;
     const auto took = timed([&] { condition = libraryCondition(request); });
     // A condition's answer carries no status: the wait tells.
@@ -274,7 +266,6 @@ int BridgeWrapperPrivate::sendCommand(const char* request)
         return 0;
     }
     std::lock_guard<std::mutex> library(m_libraryMutex);
-    forgetListing();
     m_commandSinceListing = true;
     int status = 0;
     const auto took = timed([&] { status = ::sendCommand(request); });
@@ -300,7 +291,6 @@ void BridgeWrapperPrivate::getEvent(char** answer)
         return;
     }
     std::lock_guard<std::mutex> library(m_libraryMutex);
-    forgetListing();
     LibraryAnswer events;
     const auto took = timed([&] {
         char* out = nullptr;
@@ -399,15 +389,8 @@ void BridgeWrapperPrivate::appendFlagElement(tinyxml2::XMLElement* parent, const
     parent->InsertEndChild(flag);
 }
 
-void BridgeWrapperPrivate::forgetListing()
-{
-    m_listingStands = false;
-    m_listedRecords.clear();
-}
-
 void BridgeWrapperPrivate::collectAdapters(char** answer)
 {
-    forgetListing();
     // What each adapter number stood for at the last listing, while no command since can have
     // made the library rescan and renumber them.
     std::map<int, AdapterEntry> before;
@@ -509,8 +492,6 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
             noteFailedCall(serial, took);
         } else {
             m_silent.forget(serial); // it answers (a rescan's request, then this read)
-            // Only a read that did not fail is a record to hand out.
-            m_listedRecords[serial] = ListedRecord{singleResult, single.answered, std::move(single.text)};
         }
     }
 
@@ -545,7 +526,6 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
             m_silent.forget(entry.serial);
         }
     }
-    m_listingStands = true;
     if (answer) {
         AnswerBuffer::print(out, answer);
     }
@@ -568,7 +548,6 @@ void BridgeWrapperPrivate::relistAsBefore(char** answer)
         AnswerBuffer::print(out, answer);
     }
     followSelection();
-    m_listingStands = true;
 }
 
 // A rescan renumbers the controllers in discovery order, so the selection follows its serial,
@@ -611,19 +590,9 @@ bool BridgeWrapperPrivate::collectAdapterInfo(const char* serial, char** answer)
     const std::string indexText = std::to_string(entry->index);
     LibraryAnswer library;
     bool result = false;
-    // The record the listing read a moment ago, with nothing sent to the library since, is the
-    // one a read now would give; it serves once.
-    const auto listed = m_listedRecords.find(serial);
-    if (listed != m_listedRecords.end()) {
-        result = listed->second.result;
-        library.answered = listed->second.answered;
-        library.text = std::move(listed->second.text);
-        m_listedRecords.erase(listed);
-    } else {
-        const auto took = timed([&] { result = librarySingleInfo("Adapter", indexText.c_str(), library); });
-        if (!result) {
-            noteFailedCall(serial, took);
-        }
+    const auto took = timed([&] { result = librarySingleInfo("Adapter", indexText.c_str(), library); });
+    if (!result) {
+        noteFailedCall(serial, took);
     }
     tinyxml2::XMLDocument document;
     tinyxml2::XMLElement* record = nullptr;

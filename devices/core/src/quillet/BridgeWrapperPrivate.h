@@ -53,18 +53,10 @@ private:
         bool lowPower = false;
     };
 
-    struct ListedRecord {
-        bool result = false;
-        bool answered = false;
-        std::string text;
-    };
-
     /** Lists the adapters; the library's lock is held. */
     void collectAdapters(char** answer);
     /** The last listing again, asking the library nothing. */
     void relistAsBefore(char** answer);
-    /** Called before anything else reaches the library: the last listing no longer stands. */
-    void forgetListing();
     void followSelection();
     bool collectAdapterInfo(const char* serial, char** answer);
     bool collectPDInfo(const char* id, char** answer);
@@ -92,12 +84,6 @@ private:
     /** The last record handed out for each listed serial: what a controller that does not answer
      *  is described by, since a read of it now would be made of failed requests. */
     std::map<std::string, std::string> m_records;
-    /** Whether nothing but the listing's own reads has reached the library since the last
-     *  listing, and the library's record of each adapter it listed, until an adapter's own
-     *  request takes it: a list refresh is followed by one request per adapter and a selection,
-     *  which need not read the same records again. */
-    bool m_listingStands = false;
-    std::map<std::string, ListedRecord> m_listedRecords;
     /** Each listed adapter's entry in the last list handed out, by serial. */
     std::map<std::string, std::string> m_listElements;
     /** Whether a command reached the library since the last listing: the library may have
