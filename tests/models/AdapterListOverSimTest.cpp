@@ -29,6 +29,7 @@
 #include <mutex>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <thread>
 
 using namespace platform::sim;
@@ -429,6 +430,69 @@ TEST_F(DeviceSignsOverSim, DevicesThatComeAreFollowedAndThoseGoneForgotten)
     EXPECT_EQ(arrayStatuses(TwoBay), functional);
 }
 
+// Counts calls from other threads; a test waits, with a bound, for a count.
+class CountOfCalls {
+public:
+    void add()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_count;
+        }
+        m_changed.notify_all();
+    }
+    bool reaches(int count)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(20), [&] { return m_count >= count; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_count = 0;
+};
+
+// Holds the exchanges with devices that `picks` chooses, made by threads other than the window's,
+// until released: what those threads would do next waits meanwhile. `picks` is asked under the
+// holder's lock, one exchange at a time.
+class ExchangesHeld {
+public:
+    explicit ExchangesHeld(std::function<bool(World::Exchange)> picks)
+        : m_window(std::this_thread::get_id()), m_picks(std::move(picks))
+    {
+        World::instance().setExchangeHook([this](World::Exchange kind) {
+            if (std::this_thread::get_id() == m_window)
+                return;
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_held && m_picks(kind))
+                m_released.wait_for(lock, std::chrono::seconds(20), [this] { return !m_held; });
+        });
+    }
+    ~ExchangesHeld()
+    {
+        release();
+        World::instance().setExchangeHook({});
+    }
+    ExchangesHeld(const ExchangesHeld&) = delete;
+    ExchangesHeld& operator=(const ExchangesHeld&) = delete;
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_held = false;
+        }
+        m_released.notify_all();
+    }
+
+private:
+    const std::thread::id m_window;
+    const std::function<bool(World::Exchange)> m_picks;
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_held = true;
+};
+
 // A controller that stops answering, in the program: the window's thread waits for it once, then
 // asks it nothing more, whatever the pages and the polls ask, and the device stays current with the
 // lists it had; a probe off the window's thread, one request a period, finds it answering again.
@@ -584,8 +648,10 @@ TEST_F(SilentControllerOverSim, RefreshesWaitForNoControllerKnownNotToAnswer)
 
 // A controller that stops while another device is current is first met by a refresh's rescan: it
 // costs that request's time-out and gets no place in the list, as a controller that does not answer
-// the scan; answering again, the next refresh lists it.
-TEST_F(SilentControllerOverSim, AControllerThatStopsUnnoticedIsLeftOutByTheNextScan)
+// the scan. Unnumbered, it cannot be asked on its own, so the refreshes of the next probe's period
+// (the choice of a device, say) do not rescan and wait for it again; the first one after lists it
+// once it answers.
+TEST_F(SilentControllerOverSim, AControllerThatStopsUnnoticedCostsOneScanItsTimeOut)
 {
     model->extendItem(TwoBay);
     demo().setAnswering(false);
@@ -594,75 +660,50 @@ TEST_F(SilentControllerOverSim, AControllerThatStopsUnnoticedIsLeftOutByTheNextS
     EXPECT_EQ(waitedSince(since), kTimeOut);
     EXPECT_EQ(serials(), (QStringList{TwoBay}));
 
+    since = time.clock().threadNow();
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(model->fetchAll());
+        model->extendItem(TwoBay);
+    }
+    EXPECT_EQ(waitedSince(since), platform::Clock::Duration::zero()) << "within the period";
+    EXPECT_EQ(serials(), (QStringList{TwoBay}));
+
     demo().setAnswering(true);
+    time.clock().advance(kProbePeriod);
     since = time.clock().threadNow();
     ASSERT_TRUE(model->fetchAll());
     EXPECT_EQ(waitedSince(since), platform::Clock::Duration::zero());
     EXPECT_EQ(serials(), (QStringList{DemoSerial, TwoBay}));
 }
 
-// Counts calls from other threads; a test waits, with a bound, for a count.
-class CountOfCalls {
-public:
-    void add()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            ++m_count;
-        }
-        m_changed.notify_all();
-    }
-    bool reaches(int count)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::seconds(20), [&] { return m_count >= count; });
-    }
+// A page's read of the arrays sends the controller two requests. When the current controller has
+// just stopped, the window waits for the first to run out its time-out and no longer: the rest of
+// the read goes on off the window's thread (held here at its second request), the window answers at
+// once from then on, and its work on another device waits at most for that read's remaining
+// time-out.
+TEST_F(SilentControllerOverSim, AReadMeetingANewlyStoppedControllerHoldsTheWindowForOneTimeOut)
+{
+    ASSERT_EQ(arrays.data().size(), 2);
+    demo().setAnswering(false);
+    const uint64_t commands = commandsTo(demo());
+    ExchangesHeld restOfTheRead([counts = std::map<std::thread::id, int>()](World::Exchange kind) mutable {
+        return kind == World::Exchange::ScsiCommand && ++counts[std::this_thread::get_id()] > 1;
+    });
+    auto start = time.clock().steadyNow();
+    arrays.fetchAll();
+    EXPECT_EQ(time.clock().steadyNow() - start, kTimeOut) << "the first request's time-out only";
+    EXPECT_FALSE(Bridge::selectedAdapterAnswers());
+    useThePages();
+    EXPECT_EQ(time.clock().steadyNow() - start, kTimeOut) << "answered at once while it does not answer";
 
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    int m_count = 0;
-};
-
-// Holds the exchanges with devices that `picks` chooses, made by threads other than the window's,
-// until released: what those threads would do next waits meanwhile. `picks` is asked under the
-// holder's lock, one exchange at a time.
-class ExchangesHeld {
-public:
-    explicit ExchangesHeld(std::function<bool(World::Exchange)> picks)
-        : m_window(std::this_thread::get_id()), m_picks(std::move(picks))
-    {
-        World::instance().setExchangeHook([this](World::Exchange kind) {
-            if (std::this_thread::get_id() == m_window)
-                return;
-            std::unique_lock<std::mutex> lock(m_mutex);
-            if (m_held && m_picks(kind))
-                m_released.wait_for(lock, std::chrono::seconds(20), [this] { return !m_held; });
-        });
-    }
-    ~ExchangesHeld()
-    {
-        release();
-        World::instance().setExchangeHook({});
-    }
-    ExchangesHeld(const ExchangesHeld&) = delete;
-    ExchangesHeld& operator=(const ExchangesHeld&) = delete;
-    void release()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_held = false;
-        }
-        m_released.notify_all();
-    }
-
-private:
-    const std::thread::id m_window;
-    const std::function<bool(World::Exchange)> m_picks;
-    std::mutex m_mutex;
-    std::condition_variable m_released;
-    bool m_held = true;
-};
+    restOfTheRead.release();
+    start = time.clock().steadyNow();
+    model->extendItem(TwoBay);
+    poll();
+    EXPECT_LE(time.clock().steadyNow() - start, kTimeOut) << "the two-bay waited for the read's rest at most";
+    EXPECT_EQ(model->currentItem()->serial(), TwoBay);
+    EXPECT_EQ(commandsTo(demo()), commands + 2) << "the read's two requests, and nothing more";
+}
 
 // Every look at the HID devices after the first thread's: the first thread that asks a two-bay
 // enclosure anything at the start is its first, short look, which must end for its family's start

@@ -166,13 +166,16 @@ void BridgeWrapperPrivate::getArrayInfo(const char* infoType, char** answer)
     if (!infoType || !answer || !hasCurrentAdapter() || currentIsSilent()) {
         return;
     }
-    std::lock_guard<std::mutex> library(m_libraryMutex);
-    LibraryAnswer list;
-    const auto took = timed([&] { list = libraryArrayInfo(infoType); });
-    if (!holdsRecords(list)) {
-        noteFailedCall(m_selection.serial, took);
+    ReadOutcome list;
+    const bool read = readCurrent(
+        [type = std::string(infoType)] {
+            const LibraryAnswer library = libraryArrayInfo(type.c_str());
+            return ReadOutcome{holdsRecords(library), library.answered, library.text};
+        },
+        list);
+    if (read && list.answered) {
+        AnswerBuffer::copy(list.text.c_str(), answer);
     }
-    handOut(list, answer);
 }
 
 bool BridgeWrapperPrivate::selectAdapter(const char* serial)
@@ -211,28 +214,43 @@ bool BridgeWrapperPrivate::getSingleInfo(const char* infoType, const char* id, c
     if (forAdapter && hasCurrentAdapter() && currentIsSilent()) {
         return false;
     }
-    std::lock_guard<std::mutex> library(m_libraryMutex);
-    if (forAdapter && !hasCurrentAdapter()) {
+    if (!forAdapter) {
+        std::lock_guard<std::mutex> library(m_libraryMutex);
+        LibraryAnswer progress;
+        const bool result = librarySingleInfo(infoType, id, progress);
+        handOut(progress, answer);
+        return result;
+    }
+    if (!hasCurrentAdapter()) {
         return false;
     }
-    bool result = false;
-    const auto took = timed([&] {
-        if (type == "PD") {
-            result = collectPDInfo(id, answer);
-        } else if (type == "PackageVD") {
-            result = collectPackageVDInfo(id, answer);
-        } else if (type == "VDDistribution") {
-            result = collectVDDistributionInfo(id, answer);
-        } else {
-            LibraryAnswer library;
-            result = librarySingleInfo(infoType, id, library);
-            handOut(library, answer);
-        }
-    });
-    if (forAdapter && !result) {
-        noteFailedCall(m_selection.serial, took);
+    ReadOutcome record;
+    const bool read = readCurrent(
+        [type, id = std::string(id), subDevice = m_selection.subDevice] {
+            ReadOutcome outcome;
+            char* out = nullptr;
+            if (type == "PD") {
+                outcome.succeeded = collectPDInfo(id.c_str(), &out, subDevice);
+            } else if (type == "PackageVD") {
+                outcome.succeeded = collectPackageVDInfo(id.c_str(), &out, subDevice);
+            } else {
+                LibraryAnswer library;
+                outcome.succeeded = librarySingleInfo(type.c_str(), id.c_str(), library);
+                outcome.answered = library.answered;
+                outcome.text = std::move(library.text);
+            }
+            if (out) {
+                outcome.answered = true;
+                outcome.text = out;
+                delete[] out;
+            }
+            return outcome;
+        },
+        record);
+    if (read && record.answered && answer) {
+        AnswerBuffer::copy(record.text.c_str(), answer);
     }
-    return result;
+    return read && record.succeeded;
 }
 
 void BridgeWrapperPrivate::getCondition(const char* request, char** answer)
@@ -240,12 +258,17 @@ void BridgeWrapperPrivate::getCondition(const char* request, char** answer)
     if (!request || !answer || !hasCurrentAdapter() || currentIsSilent()) {
         return;
     }
-    std::lock_guard<std::mutex> library(m_libraryMutex);
-    LibraryAnswer condition;
-    const auto took = timed([&] { condition = libraryCondition(request); });
-    // A condition's answer carries no status: the wait tells.
-    noteFailedCall(m_selection.serial, took);
-    handOut(condition, answer);
+    ReadOutcome condition;
+    // A condition's answer carries no status: only the wait tells.
+    const bool read = readCurrent(
+        [text = std::string(request)] {
+            const LibraryAnswer library = libraryCondition(text.c_str());
+            return ReadOutcome{false, library.answered, library.text};
+        },
+        condition);
+    if (read && condition.answered) {
+        AnswerBuffer::copy(condition.text.c_str(), answer);
+    }
 }
 
 int BridgeWrapperPrivate::sendCommand(const char* request)
@@ -261,18 +284,32 @@ int BridgeWrapperPrivate::sendCommand(const char* request)
     }
     // A scan asks every controller its adapter information and waits out the time-out of one
     // that does not answer, each time: the library's table stays as it is until the probe finds
-    // that controller answering (or gone), and the listing stands meanwhile.
-    if (rescan && silentListed()) {
+    // that controller answering (or gone), and the listing stands meanwhile. A scan that waited
+    // for a controller it then left unnumbered, which the probe cannot ask, is not repeated for a
+    // probe's period.
+    if (rescan && (silentListed() || scanWaitedLately())) {
         return 0;
     }
     std::lock_guard<std::mutex> library(m_libraryMutex);
     m_commandSinceListing = true;
     int status = 0;
     const auto took = timed([&] { status = ::sendCommand(request); });
-    if (!rescan && hasCurrentAdapter() && status != 0) {
+    if (rescan) {
+        m_scanWaited.reset();
+        if (SilentControllers::ranOutTheTimeOut(took)) {
+            m_scanWaited = platform::Clock::current().steadyNow();
+            Logging::warn() << "Quillet::BridgeWrapper: a controller does not answer the scan; the next scan waits "
+                               "a while";
+        }
+    } else if (hasCurrentAdapter() && status != 0) {
         noteFailedCall(m_selection.serial, took);
     }
     return status;
+}
+
+bool BridgeWrapperPrivate::scanWaitedLately() const
+{
+    return m_scanWaited && platform::Clock::current().steadyNow() - *m_scanWaited < SilentControllers::ProbePeriod;
 }
 
 int BridgeWrapperPrivate::sendCommandWithoutDelay(const char* request)
@@ -320,6 +357,7 @@ bool BridgeWrapperPrivate::start()
 
 bool BridgeWrapperPrivate::stop()
 {
+    m_reads.stop();
     m_silent.stop();
     return true;
 }
@@ -358,6 +396,36 @@ void BridgeWrapperPrivate::noteFailedCall(const std::string& serial, platform::C
     }
 }
 
+bool BridgeWrapperPrivate::readCurrent(std::function<ReadOutcome()> read, ReadOutcome& outcome)
+{
+    struct Shared {
+        ReadOutcome outcome;
+        platform::Clock::Duration took{};
+    };
+    auto shared = std::make_shared<Shared>();
+    const std::string serial = m_selection.serial;
+    SilentControllers& silent = m_silent;
+    std::optional<platform::Clock::Duration> limit;
+    if (!silent.isSlow(serial)) {
+        limit = SilentControllers::RequestTimeout;
+    }
+    const bool ended = m_reads.run(
+        [shared, read = std::move(read)] { shared->took = timed([&] { shared->outcome = read(); }); },
+        [shared, serial, &silent] {
+            if (shared->outcome.succeeded) {
+                silent.answeredIn(serial, shared->took);
+                silent.forget(serial);
+            } else if (SilentControllers::ranOutTheTimeOut(shared->took)) {
+                silent.markSilent(serial);
+            }
+        },
+        limit, [serial, &silent] { silent.markSilent(serial); });
+    if (ended) {
+        outcome = std::move(shared->outcome);
+    }
+    return ended;
+}
+
 void BridgeWrapperPrivate::librarySelect(int index)
 {
     m_librarySelected = index;
@@ -375,8 +443,11 @@ SilentControllers::ProbeOutcome BridgeWrapperPrivate::probe(const std::string& s
     librarySelect(entry->index);
     const auto took = timed([] { libraryCondition(LowPowerRequest); });
     librarySelect(selected);
-    return SilentControllers::ranOutTheTimeOut(took) ? SilentControllers::ProbeOutcome::Silent
-                                                     : SilentControllers::ProbeOutcome::Answered;
+    if (SilentControllers::ranOutTheTimeOut(took)) {
+        return SilentControllers::ProbeOutcome::Silent;
+    }
+    m_silent.answeredIn(serial, took);
+    return SilentControllers::ProbeOutcome::Answered;
 }
 
 void BridgeWrapperPrivate::appendFlagElement(tinyxml2::XMLElement* parent, const char* name, int value)
@@ -491,6 +562,7 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
         if (!singleResult) {
             noteFailedCall(serial, took);
         } else {
+            m_silent.answeredIn(serial, took);
             m_silent.forget(serial); // it answers (a rescan's request, then this read)
         }
     }
@@ -646,7 +718,7 @@ bool BridgeWrapperPrivate::collectAdapterInfo(const char* serial, char** answer)
     return true;
 }
 
-bool BridgeWrapperPrivate::collectPDInfo(const char* id, char** answer)
+bool BridgeWrapperPrivate::collectPDInfo(const char* id, char** answer, int subDevice)
 {
     return answerWithFlags(
         "PD", id, answer,
@@ -657,10 +729,10 @@ bool BridgeWrapperPrivate::collectPDInfo(const char* id, char** answer)
                 appendFlagElement(record, name, 1);
             }
         },
-        m_selection.subDevice);
+        subDevice);
 }
 
-bool BridgeWrapperPrivate::collectPackageVDInfo(const char* id, char** answer)
+bool BridgeWrapperPrivate::collectPackageVDInfo(const char* id, char** answer, int subDevice)
 {
     return answerWithFlags(
         "PackageVD", id, answer,
@@ -674,7 +746,7 @@ bool BridgeWrapperPrivate::collectPackageVDInfo(const char* id, char** answer)
             }
             appendFlagElement(record, "SupportVDInitializedState", subDevice == 1 || subDevice == 2 ? 0 : 1);
         },
-        m_selection.subDevice);
+        subDevice);
 }
 
 bool BridgeWrapperPrivate::collectBuzzerInfo(const char* serial, char** answer)
@@ -683,14 +755,6 @@ bool BridgeWrapperPrivate::collectBuzzerInfo(const char* serial, char** answer)
     const std::string indexText = std::to_string(entry ? entry->index : -1);
     LibraryAnswer library;
     const bool result = librarySingleInfo("Buzzer", indexText.c_str(), library);
-    handOut(library, answer);
-    return result;
-}
-
-bool BridgeWrapperPrivate::collectVDDistributionInfo(const char* id, char** answer)
-{
-    LibraryAnswer library;
-    const bool result = librarySingleInfo("VDDistribution", id, library);
     handOut(library, answer);
     return result;
 }

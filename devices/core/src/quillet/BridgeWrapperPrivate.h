@@ -2,13 +2,19 @@
 // The controller family's bridge: forwards to the XML bridge library and adds what it lacks —
 // adapters keyed by serial (the library knows only indexes, which a rescan renumbers), a made-up
 // serial for an adapter without one, the low-power flag and fixed capability flags — and keeps
-// calls for a controller that does not answer from waiting for it (SilentControllers).
+// calls for a controller that does not answer from waiting for it (SilentControllers): the window's
+// reads of the current controller run off its thread (ReadsOffTheWindow), so the first read to
+// meet a controller that has stopped holds the window for one request's time-out, not for each of
+// its requests.
 
 #include "devices/core/AbstractBridgeWrapperPrivate.h"
+#include "quillet/ReadsOffTheWindow.h"
 #include "quillet/SilentControllers.h"
 
+#include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,20 +65,33 @@ private:
     void relistAsBefore(char** answer);
     void followSelection();
     bool collectAdapterInfo(const char* serial, char** answer);
-    bool collectPDInfo(const char* id, char** answer);
-    bool collectPackageVDInfo(const char* id, char** answer);
+    /** A disk's or an array's record with the flags of a controller of `subDevice`. */
+    static bool collectPDInfo(const char* id, char** answer, int subDevice);
+    static bool collectPackageVDInfo(const char* id, char** answer, int subDevice);
     bool collectBuzzerInfo(const char* serial, char** answer);
-    bool collectVDDistributionInfo(const char* id, char** answer);
     const AdapterEntry* findAdapter(const std::string& serial) const;
     void librarySelect(int index);
     bool currentIsSilent() const;
     /** Whether a listed controller does not answer. */
     bool silentListed() const;
+    /** Whether a rescan ran out the time-out less than a probe's period ago. */
+    bool scanWaitedLately() const;
     /** The record last handed out for a controller that does not answer; false without one. */
     bool keptRecord(const std::string& serial, char** answer) const;
     /** A call for the controller of `serial` kept the caller `took` and failed: a request ran out
      *  its time-out. */
     void noteFailedCall(const std::string& serial, platform::Clock::Duration took);
+    /** What a read of the current controller gave. */
+    struct ReadOutcome {
+        bool succeeded = false; // it answered with records or a result
+        bool answered = false;  // the library gave a text to hand out
+        std::string text;
+    };
+    /** Runs `read` of the current controller off the window's thread (ReadsOffTheWindow), and
+     *  notes from its outcome whether the controller answers. False, with nothing read, when the
+     *  caller stopped waiting: the read had run a request's time-out and the controller is not
+     *  known to be slow, so it is taken for silent until the read ends answered. */
+    bool readCurrent(std::function<ReadOutcome()> read, ReadOutcome& outcome);
     /** One request the family sends every controller it lists, on the probe's thread. */
     SilentControllers::ProbeOutcome probe(const std::string& serial);
     /** A selected adapter that is still present; requests that address the current adapter
@@ -93,8 +112,12 @@ private:
      *  take turns under this lock, which guards the adapter table and the library's selection. */
     std::mutex m_libraryMutex;
     int m_librarySelected = 0;
-    /** Last: its worker, which calls into this object, ends first. */
+    /** When the last rescan ran out the time-out (window's thread only). */
+    std::optional<platform::Clock::SteadyTime> m_scanWaited;
+    /** Last: their threads, which call into this object, end first (the reads', which note
+     *  into the probe's, before it). */
     SilentControllers m_silent;
+    ReadsOffTheWindow m_reads{m_libraryMutex};
 };
 
 } // namespace Quillet

@@ -60,6 +60,22 @@ void SilentControllers::forget(const std::string& serial)
     }
 }
 
+void SilentControllers::answeredIn(const std::string& serial, platform::Clock::Duration took)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (took >= SlowAnswer) {
+        m_slow.insert(serial);
+    } else {
+        m_slow.erase(serial);
+    }
+}
+
+bool SilentControllers::isSlow(const std::string& serial) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_slow.count(serial) > 0;
+}
+
 void SilentControllers::forgetAll()
 {
     {

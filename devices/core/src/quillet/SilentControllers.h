@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -49,9 +50,17 @@ public:
     void markSilent(const std::string& serial, platform::Clock::Duration probeAfter = ProbePeriod);
     /** It answered (or is gone). */
     void forget(const std::string& serial);
+    /** A call for it that it answered took `took`. One that took a second or more makes it slow:
+     *  a read of it is then waited for however long its requests take, each within the
+     *  time-out, until a call it answers sooner. */
+    void answeredIn(const std::string& serial, platform::Clock::Duration took);
+    bool isSlow(const std::string& serial) const;
     void forgetAll();
     /** Ends the worker, waiting for a probe under way; nothing is probed afterwards. */
     void stop();
+
+    /** What makes a controller slow (see answeredIn()). */
+    static constexpr std::chrono::milliseconds SlowAnswer{1000};
 
     /** Whether `elapsed` is as long as a request left unanswered. */
     static bool ranOutTheTimeOut(platform::Clock::Duration elapsed);
@@ -64,6 +73,7 @@ private:
     std::condition_variable m_changed;
     /** The next probe of each silent controller. */
     std::map<std::string, platform::Clock::SteadyTime> m_due;
+    std::set<std::string> m_slow;
     uint64_t m_changes = 0; // marks and forgettings, which wake the worker
     bool m_stopping = false;
     bool m_stopped = false;

@@ -205,8 +205,9 @@ TestCase {
 
     // Choosing, in the device menu, a controller that stopped answering while another device was
     // current: the choice rescans, and the scan leaves out a controller that does not answer its
-    // adapter information, so the window stays with the devices that answered. Answering again,
-    // the next choice lists it and it can be chosen.
+    // adapter information, so the window stays with the devices that answered; the scans of the
+    // next 30 s do not wait for it again. Answering again, the first refresh after them lists it
+    // and it can be chosen.
     function test_3_aControllerThatStoppedUnnoticedIsLeftOutByTheChoicesScan() {
         selectDevice(twoBaySerial)
         verify(TestMachine.setControllerAnswering(enclosureSerial, false))
@@ -218,8 +219,15 @@ TestCase {
         verify(waited <= 2 * requestTimeOutMs, "choosing it waited " + waited + " ms")
         tryVerify(function () { return adapterRow(enclosureSerial) < 0 }, 5000, "left out")
         compare(AdapterListModel.currentItem.serial, twoBaySerial)
+        // The scans of the next 30 s wait for it no more.
+        waited = waitedMs(function () {
+            AdapterListModel.fetchAll()
+            selectDevice(twoBaySerial)
+        })
+        compare(waited, 0)
 
         verify(TestMachine.setControllerAnswering(enclosureSerial, true))
+        verify(TestClock.advanceSeconds(30))
         AdapterListModel.fetchAll()
         selectDevice(enclosureSerial)
         pollEvents()
