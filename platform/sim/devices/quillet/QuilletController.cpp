@@ -36,6 +36,7 @@ QuilletReply QuilletController::handle(const QuilletRequest& request)
     logged.flow = request.flow;
     logged.length = request.length;
     logged.data = request.data;
+    logged.thread = std::this_thread::get_id();
 
     QuilletReply reply;
     auto handler = handlers_.find(k);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace platform::sim {
@@ -59,6 +60,7 @@ public:
         std::vector<uint8_t> data;
         uint8_t status = 0;
         bool headerOnly = false;  // a list header sent ahead of its read
+        std::thread::id thread;   // the host's thread that sent it
     };
 
     explicit QuilletController(QuilletAdapterIdentity identity = {});
