@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 
 namespace Kelvor {
@@ -68,6 +69,10 @@ LibraryAnswer libraryCondition(const char* request)
     }
     return answer;
 }
+
+// How long after the window's last use of the library the storage reader may take a turn: the
+// window's calls come in bursts (a page's reads, a refresh), which its turns would each hold up.
+constexpr std::chrono::seconds WindowQuiet{1};
 
 // The status a request that ran out its time-out ends with, given for a call answered at once for
 // a controller that does not answer.
@@ -147,7 +152,13 @@ bool answerWithFlags(const char* infoType, const char* id, char** answer,
 
 } // namespace
 
-BridgeWrapperPrivate::BridgeWrapperPrivate() : m_silent([this](const std::string& serial) { return probe(serial); }) {}
+BridgeWrapperPrivate::BridgeWrapperPrivate()
+    : m_silent([this](const std::string& serial) { return probe(serial); }),
+      m_reader([this](const std::string& serial, const char* infoType, const char* id) {
+          return readAside(serial, infoType, id);
+      })
+{
+}
 
 BridgeWrapperPrivate::~BridgeWrapperPrivate() = default;
 
@@ -159,14 +170,14 @@ const char* BridgeWrapperPrivate::getBridgeVersion() const
 void BridgeWrapperPrivate::getArrayInfo(const char* infoType, char** answer)
 {
     if (infoType && std::strcmp(infoType, "Adapter") == 0) {
-        std::lock_guard<std::mutex> library(m_libraryMutex);
+        const WindowTurn library(*this);
         collectAdapters(answer);
         return;
     }
     if (!infoType || !answer || !hasCurrentAdapter() || currentIsSilent()) {
         return;
     }
-    std::lock_guard<std::mutex> library(m_libraryMutex);
+    const WindowTurn library(*this);
     forgetListing();
     LibraryAnswer list;
     const auto took = timed([&] { list = libraryArrayInfo(infoType); });
@@ -178,7 +189,7 @@ void BridgeWrapperPrivate::getArrayInfo(const char* infoType, char** answer)
 
 bool BridgeWrapperPrivate::selectAdapter(const char* serial)
 {
-    std::lock_guard<std::mutex> library(m_libraryMutex);
+    const WindowTurn library(*this);
     // The adapters are listed anew unless the listing just made stands (the list refresh before a
     // selection): nothing has reached the library since, so no rescan can have renumbered them.
     if (!m_listingStands) {
@@ -191,6 +202,8 @@ bool BridgeWrapperPrivate::selectAdapter(const char* serial)
     }
     m_selection = *entry;
     librarySelect(m_selection.index);
+    // The window reads a current controller itself: what was read of it aside is older.
+    m_reader.forget(m_selection.serial);
     return true;
 }
 
@@ -205,7 +218,7 @@ bool BridgeWrapperPrivate::getSingleInfo(const char* infoType, const char* id, c
         if (m_silent.isSilent(id)) {
             return type == "Adapter" && keptRecord(id, answer);
         }
-        std::lock_guard<std::mutex> library(m_libraryMutex);
+        const WindowTurn library(*this);
         if (type == "Adapter") {
             return collectAdapterInfo(id, answer);
         }
@@ -217,7 +230,7 @@ bool BridgeWrapperPrivate::getSingleInfo(const char* infoType, const char* id, c
     if (forAdapter && hasCurrentAdapter() && currentIsSilent()) {
         return false;
     }
-    std::lock_guard<std::mutex> library(m_libraryMutex);
+    const WindowTurn library(*this);
     forgetListing();
     if (forAdapter && !hasCurrentAdapter()) {
         return false;
@@ -247,7 +260,7 @@ void BridgeWrapperPrivate::getCondition(const char* request, char** answer)
     if (!request || !answer || !hasCurrentAdapter() || currentIsSilent()) {
         return;
     }
-    std::lock_guard<std::mutex> library(m_libraryMutex);
+    const WindowTurn library(*this);
     forgetListing();
     LibraryAnswer condition;
     const auto took = timed([&] { condition = libraryCondition(request); });
@@ -273,7 +286,7 @@ int BridgeWrapperPrivate::sendCommand(const char* request)
     if (rescan && silentListed()) {
         return 0;
     }
-    std::lock_guard<std::mutex> library(m_libraryMutex);
+    const WindowTurn library(*this);
     forgetListing();
     m_commandSinceListing = true;
     int status = 0;
@@ -299,7 +312,7 @@ void BridgeWrapperPrivate::getEvent(char** answer)
         AnswerBuffer::copy("<Events/>", answer);
         return;
     }
-    std::lock_guard<std::mutex> library(m_libraryMutex);
+    const WindowTurn library(*this);
     forgetListing();
     LibraryAnswer events;
     const auto took = timed([&] {
@@ -330,7 +343,25 @@ bool BridgeWrapperPrivate::start()
 
 bool BridgeWrapperPrivate::stop()
 {
+    m_reader.stop();
     m_silent.stop();
+    return true;
+}
+
+void BridgeWrapperPrivate::readStorageAside(const char* serial)
+{
+    if (serial) {
+        m_reader.read(serial);
+    }
+}
+
+bool BridgeWrapperPrivate::storageReadAside(const char* serial, char** answer)
+{
+    std::string storage;
+    if (!serial || !answer || !m_reader.lastRead(serial, storage)) {
+        return false;
+    }
+    AnswerBuffer::copy(storage.c_str(), answer);
     return true;
 }
 
@@ -389,6 +420,59 @@ SilentControllers::ProbeOutcome BridgeWrapperPrivate::probe(const std::string& s
                                                      : SilentControllers::ProbeOutcome::Answered;
 }
 
+StorageReader::Reply BridgeWrapperPrivate::readAside(const std::string& serial, const char* infoType, const char* id)
+{
+    StorageReader::Reply reply;
+    if (m_silent.isSilent(serial)) {
+        reply.asked = StorageReader::Asked::Silent;
+        return reply;
+    }
+    std::lock_guard<std::mutex> library(m_libraryMutex);
+    const platform::Clock::SteadyTime now = platform::Clock::current().steadyNow();
+    if (m_windowCalled && now - *m_windowCalled < WindowQuiet) {
+        reply.asked = StorageReader::Asked::WindowBusy;
+        reply.wait = std::chrono::ceil<platform::Clock::Duration>(*m_windowCalled + WindowQuiet - now);
+        return reply;
+    }
+    // A command since the listing may have had the library rescan and renumber the controllers.
+    const AdapterEntry* entry = m_commandSinceListing ? nullptr : findAdapter(serial);
+    if (!entry) {
+        reply.asked = StorageReader::Asked::Unlisted;
+        return reply;
+    }
+    const int selected = m_librarySelected;
+    librarySelect(entry->index);
+    LibraryAnswer answer;
+    bool result = true;
+    const auto took = timed([&] {
+        if (id) {
+            result = librarySingleInfo(infoType, id, answer);
+        } else {
+            answer = libraryArrayInfo(infoType);
+        }
+    });
+    librarySelect(selected);
+    if (!result || !answer.answered) {
+        noteFailedCall(serial, took);
+    }
+    // A list a time-out emptied is no answer.
+    const bool answered = result && answer.answered && !SilentControllers::ranOutTheTimeOut(took);
+    reply.asked = answered ? StorageReader::Asked::Answered : StorageReader::Asked::Unanswered;
+    reply.text = std::move(answer.text);
+    return reply;
+}
+
+BridgeWrapperPrivate::WindowTurn::WindowTurn(BridgeWrapperPrivate& family)
+    : m_family(family), m_lock(family.m_libraryMutex)
+{
+    m_family.m_windowCalled = platform::Clock::current().steadyNow();
+}
+
+BridgeWrapperPrivate::WindowTurn::~WindowTurn()
+{
+    m_family.m_windowCalled = platform::Clock::current().steadyNow();
+}
+
 void BridgeWrapperPrivate::appendFlagElement(tinyxml2::XMLElement* parent, const char* name, int value)
 {
     if (!parent) {
@@ -435,6 +519,7 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
     }
     if (!adapters) {
         followSelection();
+        m_reader.keepOnly({});
         return;
     }
 
@@ -545,6 +630,11 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
             m_silent.forget(entry.serial);
         }
     }
+    std::set<std::string> listed;
+    for (const AdapterEntry& entry : m_adapters) {
+        listed.insert(entry.serial);
+    }
+    m_reader.keepOnly(listed);
     m_listingStands = true;
     if (answer) {
         AnswerBuffer::print(out, answer);

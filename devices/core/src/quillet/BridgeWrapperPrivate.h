@@ -2,13 +2,16 @@
 // The controller family's bridge: forwards to the XML bridge library and adds what it lacks —
 // adapters keyed by serial (the library knows only indexes, which a rescan renumbers), a made-up
 // serial for an adapter without one, the low-power flag and fixed capability flags — and keeps
-// calls for a controller that does not answer from waiting for it (SilentControllers).
+// calls for a controller that does not answer from waiting for it (SilentControllers), and reads
+// the controllers that are not current on a thread of its own (StorageReader).
 
 #include "devices/core/AbstractBridgeWrapperPrivate.h"
 #include "quillet/SilentControllers.h"
+#include "quillet/StorageReader.h"
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,9 @@ public:
     /** False from a call that waited a request's time-out for the current controller until the
      *  probe finds it answering; asks the controller nothing. */
     bool currentAdapterAnswers() const override;
+    /** Reads a listed controller's arrays and disks on the family's reader thread. */
+    void readStorageAside(const char* serial) override;
+    bool storageReadAside(const char* serial, char** answer) override;
 
     /** Appends a child holding the value in decimal at the end of the parent; nothing without a parent. */
     static void appendFlagElement(tinyxml2::XMLElement* parent, const char* name, int value);
@@ -51,6 +57,20 @@ private:
         std::string serial;
         int subDevice = -1;
         bool lowPower = false;
+    };
+
+    /** The library's lock, held for a call of the window's; the call's start and end are its
+     *  last use of the library, which the reader keeps off for a while. */
+    class WindowTurn {
+    public:
+        explicit WindowTurn(BridgeWrapperPrivate& family);
+        ~WindowTurn();
+        WindowTurn(const WindowTurn&) = delete;
+        WindowTurn& operator=(const WindowTurn&) = delete;
+
+    private:
+        BridgeWrapperPrivate& m_family;
+        std::lock_guard<std::mutex> m_lock;
     };
 
     struct ListedRecord {
@@ -83,6 +103,11 @@ private:
     void noteFailedCall(const std::string& serial, platform::Clock::Duration took);
     /** One request the family sends every controller it lists, on the probe's thread. */
     SilentControllers::ProbeOutcome probe(const std::string& serial);
+    /** One request of the storage reader to a listed controller, on its thread: the controller
+     *  selected, asked, the family's selection given back. Nothing is asked of a controller known
+     *  not to answer, nor while the window has used the library within the last second: its
+     *  calls come in bursts, each of which would wait for the reader's request again. */
+    StorageReader::Reply readAside(const std::string& serial, const char* infoType, const char* id);
     /** A selected adapter that is still present; requests that address the current adapter
      *  are refused without one, so they never reach another enclosure. */
     bool hasCurrentAdapter() const { return m_selection.index >= 0; }
@@ -107,8 +132,11 @@ private:
      *  take turns under this lock, which guards the adapter table and the library's selection. */
     std::mutex m_libraryMutex;
     int m_librarySelected = 0;
-    /** Last: its worker, which calls into this object, ends first. */
+    /** When a call of the window's last used the library, under the library's lock. */
+    std::optional<platform::Clock::SteadyTime> m_windowCalled;
     SilentControllers m_silent;
+    /** Last: its thread, which calls into this object and m_silent, ends first. */
+    StorageReader m_reader;
 };
 
 } // namespace Quillet
