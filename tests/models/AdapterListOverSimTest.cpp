@@ -321,12 +321,12 @@ protected:
         for (int turn = 0; turn < 4; ++turn)
             QCoreApplication::processEvents();
     }
-    /** Leaves the window quiet for the second the family's reader waits for, until the read
-     *  aside of the controller has ended with something other than `before`; then a poll takes
-     *  it. */
+    /** Leaves the window quiet for the seconds the family's reader waits for after a listing,
+     *  until the read aside of the controller has ended with something other than `before`; then
+     *  a poll takes it. */
     bool readAside(const QString& serial, const QString& before = QString())
     {
-        time.clock().advance(std::chrono::seconds(1));
+        time.clock().advance(std::chrono::seconds(3));
         const bool read = eventually([&] {
             const QString storage = Bridge::storageReadAside(serial);
             return !storage.isEmpty() && storage != before;

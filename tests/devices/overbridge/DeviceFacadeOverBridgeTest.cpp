@@ -74,7 +74,7 @@ TEST_F(DeviceFacadeOverBridge, DemoEnclosureIsListedAndSelectedBySerial)
 }
 
 // The controller family reads a controller that is not current on a thread of its own, a request
-// at a time once the window has been quiet for a second, while the window's thread goes on asking
+// at a time once the window has been quiet for a while, while the window's thread goes on asking
 // the current one between them: each of the window's requests reaches the current controller (its
 // eight disks, never the other's two), and the read finds the other's disks.
 TEST_F(DeviceFacadeOverBridge, AReadAsideSharesTheLibraryWithTheWindowsRequests)
@@ -114,8 +114,9 @@ TEST_F(DeviceFacadeOverBridge, AReadAsideSharesTheLibraryWithTheWindowsRequests)
         answer = nullptr;
         facade.GetArrayInfo("PD", &answer);
         windowDisks.push_back(disksIn(take(answer)));
-        // A quiet second: the reader's next request, then the window's again.
-        time.clock().advance(std::chrono::seconds(1));
+        // The window quiet for as long as the reader waits after a listing: the reader's next
+        // request, then the window's again.
+        time.clock().advance(std::chrono::seconds(3));
         const size_t asked = second->controller().requestCount();
         ASSERT_TRUE(tw::test::eventually([&] { return second->controller().requestCount() > asked || readEnded(); }));
     }

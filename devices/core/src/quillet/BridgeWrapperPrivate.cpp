@@ -72,7 +72,10 @@ LibraryAnswer libraryCondition(const char* request)
 
 // How long after the window's last use of the library the storage reader may take a turn: the
 // window's calls come in bursts (a page's reads, a refresh), which its turns would each hold up.
+// A listing is often followed by another (the start's, a family's join, a device chosen) and by
+// the reads of a page: the reader keeps off longer after one.
 constexpr std::chrono::seconds WindowQuiet{1};
+constexpr std::chrono::seconds ListingQuiet{3};
 
 // The status a request that ran out its time-out ends with, given for a call answered at once for
 // a controller that does not answer.
@@ -429,9 +432,10 @@ StorageReader::Reply BridgeWrapperPrivate::readAside(const std::string& serial, 
     }
     std::lock_guard<std::mutex> library(m_libraryMutex);
     const platform::Clock::SteadyTime now = platform::Clock::current().steadyNow();
-    if (m_windowCalled && now - *m_windowCalled < WindowQuiet) {
+    const platform::Clock::SteadyTime readerAfter = m_readerAfter;
+    if (now < readerAfter) {
         reply.asked = StorageReader::Asked::WindowBusy;
-        reply.wait = std::chrono::ceil<platform::Clock::Duration>(*m_windowCalled + WindowQuiet - now);
+        reply.wait = std::chrono::ceil<platform::Clock::Duration>(readerAfter - now);
         return reply;
     }
     // A command since the listing may have had the library rescan and renumber the controllers.
@@ -462,15 +466,23 @@ StorageReader::Reply BridgeWrapperPrivate::readAside(const std::string& serial, 
     return reply;
 }
 
+// Before the lock is taken, so that the reader gives way to a call waiting for it.
 BridgeWrapperPrivate::WindowTurn::WindowTurn(BridgeWrapperPrivate& family)
-    : m_family(family), m_lock(family.m_libraryMutex)
+    : m_family((family.holdReader(WindowQuiet), family)), m_lock(family.m_libraryMutex)
 {
-    m_family.m_windowCalled = platform::Clock::current().steadyNow();
 }
 
 BridgeWrapperPrivate::WindowTurn::~WindowTurn()
 {
-    m_family.m_windowCalled = platform::Clock::current().steadyNow();
+    m_family.holdReader(WindowQuiet);
+}
+
+void BridgeWrapperPrivate::holdReader(platform::Clock::Duration quiet)
+{
+    const platform::Clock::SteadyTime until = platform::Clock::current().steadyNow() + quiet;
+    platform::Clock::SteadyTime held = m_readerAfter;
+    while (held < until && !m_readerAfter.compare_exchange_weak(held, until)) {
+    }
 }
 
 void BridgeWrapperPrivate::appendFlagElement(tinyxml2::XMLElement* parent, const char* name, int value)
@@ -635,6 +647,7 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
         listed.insert(entry.serial);
     }
     m_reader.keepOnly(listed);
+    holdReader(ListingQuiet);
     m_listingStands = true;
     if (answer) {
         AnswerBuffer::print(out, answer);

@@ -9,9 +9,9 @@
 #include "quillet/SilentControllers.h"
 #include "quillet/StorageReader.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,8 +59,8 @@ private:
         bool lowPower = false;
     };
 
-    /** The library's lock, held for a call of the window's; the call's start and end are its
-     *  last use of the library, which the reader keeps off for a while. */
+    /** The library's lock, held for a call of the window's; from the call's wish for it to a
+     *  while after its end, the reader keeps off the library (holdReader). */
     class WindowTurn {
     public:
         explicit WindowTurn(BridgeWrapperPrivate& family);
@@ -105,9 +105,11 @@ private:
     SilentControllers::ProbeOutcome probe(const std::string& serial);
     /** One request of the storage reader to a listed controller, on its thread: the controller
      *  selected, asked, the family's selection given back. Nothing is asked of a controller known
-     *  not to answer, nor while the window has used the library within the last second: its
-     *  calls come in bursts, each of which would wait for the reader's request again. */
+     *  not to answer, nor while the window has used the library a moment ago: its calls come in
+     *  bursts, each of which would wait for the reader's request again. */
     StorageReader::Reply readAside(const std::string& serial, const char* infoType, const char* id);
+    /** The window used the library: the reader takes no turn for `quiet` from now. */
+    void holdReader(platform::Clock::Duration quiet);
     /** A selected adapter that is still present; requests that address the current adapter
      *  are refused without one, so they never reach another enclosure. */
     bool hasCurrentAdapter() const { return m_selection.index >= 0; }
@@ -132,8 +134,8 @@ private:
      *  take turns under this lock, which guards the adapter table and the library's selection. */
     std::mutex m_libraryMutex;
     int m_librarySelected = 0;
-    /** When a call of the window's last used the library, under the library's lock. */
-    std::optional<platform::Clock::SteadyTime> m_windowCalled;
+    /** The one record of the window's use of the library: when the reader may take its next turn. */
+    std::atomic<platform::Clock::SteadyTime> m_readerAfter{platform::Clock::SteadyTime::min()};
     SilentControllers m_silent;
     /** Last: its thread, which calls into this object and m_silent, ends first. */
     StorageReader m_reader;

@@ -180,8 +180,8 @@ TestCase {
         verify(TestMachine.setSmartExceeded(1, true))
         try {
             AdapterListModel.fetchAll()
-            // The second the family's reader leaves the window after its last call.
-            verify(TestClock.advanceSeconds(1))
+            // The seconds the family's reader leaves the window after a listing.
+            verify(TestClock.advanceSeconds(3))
             tryVerify(function () {
                 pollEvents()
                 return hamburger().deviceHealthState(enclosureSerial, false) === "warning"
