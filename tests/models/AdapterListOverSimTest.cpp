@@ -834,17 +834,19 @@ TEST(DevicePresentAtStartOverSim, AnEnclosureThatAnswersLateIsNotAnnouncedAsNew)
     QL_API_RescanAdapter();
 }
 
-// The requests a controller was sent since its log was last cleared, as "class/function" in hex
-// (F0/02: its settings; F0/13: its link and features; F0/10: an OEM status, here whether it
-// sleeps; F0/01: its identity, read by a rescan; FD/00: the clock a rescan sets).
+// The requests a controller was sent by the calling thread (the window's; the controller family's
+// reader may ask it meanwhile) since its log was last cleared, as "class/function" in hex (F0/02:
+// its settings; F0/13: its link and features; F0/10: an OEM status, here whether it sleeps; F0/01:
+// its identity, read by a rescan; FD/00: the clock a rescan sets).
 QStringList requestsTo(QuilletEnclosure& enclosure)
 {
     QStringList requests;
     for (const auto& request : enclosure.controller().requestLog())
-        requests << QStringLiteral("%1/%2")
-                        .arg(request.block[0], 2, 16, QLatin1Char('0'))
-                        .arg(request.block[1], 2, 16, QLatin1Char('0'))
-                        .toUpper();
+        if (request.thread == std::this_thread::get_id())
+            requests << QStringLiteral("%1/%2")
+                            .arg(request.block[0], 2, 16, QLatin1Char('0'))
+                            .arg(request.block[1], 2, 16, QLatin1Char('0'))
+                            .toUpper();
     return requests;
 }
 
