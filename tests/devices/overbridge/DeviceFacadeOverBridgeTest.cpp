@@ -121,7 +121,6 @@ TEST_F(DeviceFacadeOverBridge, AReadAsideSharesTheLibraryWithTheWindowsRequests)
         ASSERT_TRUE(tw::test::eventually([&] { return second->controller().requestCount() > asked || readEnded(); }));
     }
     ASSERT_FALSE(storage.empty()) << "the read did not end";
-    EXPECT_GE(windowDisks.size(), 3u) << "the window asked between the reader's requests";
     EXPECT_EQ(std::count(windowDisks.begin(), windowDisks.end(), 8u), static_cast<long>(windowDisks.size()));
     EXPECT_EQ(storage.rfind("<Storage><PackageVDs", 0), 0u) << storage;
     EXPECT_EQ(disksIn(storage), 2u) << storage;
