@@ -199,6 +199,23 @@ bool Bridge::readOtherAdapter(const QString& serial, const std::function<void()>
     return selected;
 }
 
+void Bridge::readStorageAside(const QString& serial)
+{
+    if (uploading()) {
+        Logging::info() << "readStorageAside while binary firmware is uploading to adapter: " << utf8(serial);
+        return;
+    }
+    Logging::info() << "--> Bridge::readStorageAside: " << utf8(serial);
+    wrapper().ReadStorageAside(serial.toUtf8().constData());
+}
+
+QString Bridge::storageReadAside(const QString& serial)
+{
+    char* buffer = nullptr;
+    wrapper().StorageReadAside(serial.toUtf8().constData(), &buffer);
+    return takeAnswer(buffer);
+}
+
 QString Bridge::getSingleInfo(SingleInfoType type, int id)
 {
     return getSingleInfo(type, QString::number(id));

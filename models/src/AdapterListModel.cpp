@@ -224,9 +224,15 @@ void AdapterListModel::followOtherDevicesStorage()
     const QVector<AdapterItem::Ptr> listed = d->items;
     for (const AdapterItem::Ptr& item : listed) {
         // A sleeping device keeps what it said before it fell asleep.
-        if (!item || item->serial().isEmpty() || item->serial() == current || item->lowPowerMode() ||
-            !AdapterListModelPrivate::storageReadsFromFamily(*item))
+        if (!item || item->serial().isEmpty() || item->serial() == current || item->lowPowerMode())
             continue;
+        if (!AdapterListModelPrivate::storageReadsFromFamily(*item)) {
+            // What the list refresh had read aside, if that read has ended.
+            const QString storage = Bridge::storageReadAside(item->serial());
+            if (!storage.isEmpty())
+                d->keepStorage(item->serial(), DeviceStorageFacts::fromStorageRead(storage));
+            continue;
+        }
         DeviceStorageFacts facts;
         if (Bridge::readOtherAdapter(item->serial(), [&facts] { facts = DeviceStorageFacts::readSelectedDevice(); }))
             d->keepStorage(item->serial(), facts);

@@ -60,6 +60,7 @@ bool AdapterListModelPrivate::fetchAll(bool presentAtStart)
     }
     if (unchanged) {
         initialFetchDone.exchange(true);
+        readOtherControllersAside();
         followListedDevicesStorage();
         return true;
     }
@@ -111,6 +112,7 @@ bool AdapterListModelPrivate::fetchAll(bool presentAtStart)
         emit q->newAdapterSelected();
     }
     initialFetchDone.exchange(true);
+    readOtherControllersAside();
     followListedDevicesStorage();
     return true;
 }
@@ -275,6 +277,18 @@ bool AdapterListModelPrivate::extendCurrentItem()
     fillSubDeviceNamePostfix();
     emit q->currentItemChanged(currentItem);
     return true;
+}
+
+void AdapterListModelPrivate::readOtherControllersAside() const
+{
+    if (!currentItem || Bridge::isFirmwareUploadInProgress())
+        return;
+    for (const AdapterItem::Ptr& item : items) {
+        // A sleeping device keeps what it said before it fell asleep.
+        if (item && item != currentItem && !item->serial().isEmpty() && !item->lowPowerMode() &&
+            !storageReadsFromFamily(*item))
+            Bridge::readStorageAside(item->serial());
+    }
 }
 
 void AdapterListModelPrivate::followListedDevicesStorage()

@@ -12,20 +12,35 @@ namespace Models {
 
 DeviceStorageFacts DeviceStorageFacts::readSelectedDevice()
 {
-    DeviceStorageFacts facts;
     const QString arrays = Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD);
-    for (const QString& record : XMLDomParser::splitXMLByTag(arrays, PackageVDItem::rootTagName())) {
-        PackageVDItem array;
-        if (!record.isEmpty() && array.parseXMLContent(record))
-            facts.arrayStatuses.append(static_cast<int>(array.vdStatus()));
-    }
+    QStringList diskRecords;
     const QString disks = Bridge::getArrayInfo(Bridge::ArrayInfo_PD);
     for (const QString& entry : XMLDomParser::splitXMLByTag(disks, PDItem::rootTagName())) {
         PDItem disk;
         if (entry.isEmpty() || !disk.parseXMLContent(entry))
             continue;
         // The list leaves the SMART answer out; the disk's own record holds it.
-        const QString record = Bridge::getSingleInfo(Bridge::SingleInfo_PD, disk.id());
+        diskRecords.append(Bridge::getSingleInfo(Bridge::SingleInfo_PD, disk.id()));
+    }
+    return fromRecords(arrays, diskRecords);
+}
+
+DeviceStorageFacts DeviceStorageFacts::fromStorageRead(const QString& storage)
+{
+    // Only disk records are named "PD" in it.
+    return fromRecords(storage, XMLDomParser::splitXMLByTag(storage, PDItem::rootTagName()));
+}
+
+DeviceStorageFacts DeviceStorageFacts::fromRecords(const QString& arrays, const QStringList& diskRecords)
+{
+    DeviceStorageFacts facts;
+    for (const QString& record : XMLDomParser::splitXMLByTag(arrays, PackageVDItem::rootTagName())) {
+        PackageVDItem array;
+        if (!record.isEmpty() && array.parseXMLContent(record))
+            facts.arrayStatuses.append(static_cast<int>(array.vdStatus()));
+    }
+    for (const QString& record : diskRecords) {
+        PDItem disk;
         facts.disksPastThresholds.append(!record.isEmpty() && disk.parseXMLContent(record) &&
                                          disk.smartThresholdsExceeded());
     }

@@ -35,14 +35,19 @@ Item {
 
     // The current device's arrays and disks: a fault flags its row in the menu. The other devices'
     // are flagged by the same rule from what they last said, which the adapter list keeps: opening
-    // the menu asks no device anything.
+    // the menu asks no device anything. Of a device that has said nothing yet nothing is claimed:
+    // "unknown", no sign.
     StorageHealth { id: currentDeviceHealth }
     readonly property alias currentDeviceHealth: currentDeviceHealth
     function deviceHealthState(serial, current) {
         if (current)
             return currentDeviceHealth.state
         var facts = AdapterListModel.devicesStorage ? AdapterListModel.devicesStorage[serial] : undefined
-        return facts ? StorageHealthRule.stateOf(facts.arrayStatuses, facts.disksPastThresholds) : "ok"
+        return facts ? StorageHealthRule.stateOf(facts.arrayStatuses, facts.disksPastThresholds) : "unknown"
+    }
+    function deviceFlagged(serial, current) {
+        var state = deviceHealthState(serial, current)
+        return state === "warning" || state === "serious"
     }
 
     implicitWidth: visibleRow.implicitWidth
@@ -263,7 +268,7 @@ Item {
                     icon: AppStyle.arraySimpleIcon
                     overlayColor: AppStyle.grey40
                     selected: hamburger.adapterItem !== null && hamburger.adapterItem.serial === model.serial
-                    warningShown: hamburger.deviceHealthState(model.serial, selected) !== "ok"
+                    warningShown: hamburger.deviceFlagged(model.serial, selected)
                     subMenuShowing: hamburger.subMenuRow === deviceRow && subMenu.showing
                     subMenuArrowVisible: hasFeatures
                     onEntered: hamburger.rowHovered(deviceRow)

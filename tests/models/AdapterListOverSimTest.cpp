@@ -254,9 +254,20 @@ public:
     std::atomic<int> scsi{0};
 };
 
+// The requests that read a controller's arrays or disks which it took on the calling thread (the
+// window's): every request but those for its own records (class F0) and the clock a rescan sets (FD).
+int storageRequestsOnThisThread(QuilletEnclosure& enclosure)
+{
+    int requests = 0;
+    for (const auto& request : enclosure.controller().requestLog())
+        requests +=
+            request.thread == std::this_thread::get_id() && request.block[0] != 0xF0 && request.block[0] != 0xFD;
+    return requests;
+}
+
 // The device menu's signs: the current device's arrays and disks as its lists read them, the
 // other devices' as their families hold them, poll by poll, and a controller that is not current
-// as it was when it was last current.
+// as a read made off the window's thread at each list refresh finds it.
 class DeviceSignsOverSim : public AdapterListOverSim {
 protected:
     Models::PackageVDListModel arrays{nullptr, nullptr};
@@ -310,6 +321,19 @@ protected:
         QObject::disconnect(&poller, &NotificationReceiver::rawEventsReceived, nullptr, nullptr);
         for (int turn = 0; turn < 4; ++turn)
             QCoreApplication::processEvents();
+    }
+    /** Leaves the window quiet for the seconds the family's reader waits for after a listing,
+     *  until the read aside of the controller has ended with something other than `before`; then
+     *  a poll takes it. */
+    bool readAside(const QString& serial, const QString& before = QString())
+    {
+        time.clock().advance(std::chrono::seconds(3));
+        const bool read = eventually([&] {
+            const QString storage = Bridge::storageReadAside(serial);
+            return !storage.isEmpty() && storage != before;
+        });
+        poll();
+        return read && model->devicesStorage().contains(serial);
     }
     /** What the two-bay's family holds of its arrays now, read as the tests' own look. */
     QVariantList twoBayArraysAsItsFamilyHoldsThem() const
@@ -392,8 +416,8 @@ TEST_F(DeviceSignsOverSim, FaultsSeenWhileCurrentStayWithTheDeviceOnceAnotherIsC
     EXPECT_EQ(arrayStatuses(TwoBay), functional);
 }
 
-// A device that comes is followed from the next turn, a controller that comes is not read until it
-// is current, and a device gone is forgotten.
+// A device that comes is followed from the next turn, a controller that comes from a read made
+// off the window's thread after the list refresh that found it, and a device gone is forgotten.
 TEST_F(DeviceSignsOverSim, DevicesThatComeAreFollowedAndThoseGoneForgotten)
 {
     platform::sim::TwoBayEnclosureConfig config;
@@ -410,13 +434,15 @@ TEST_F(DeviceSignsOverSim, DevicesThatComeAreFollowedAndThoseGoneForgotten)
     EXPECT_EQ(arrayStatuses(QStringLiteral("ALD2B0009001")), degraded) << "degraded as it came";
 
     auto secondController = plugSecond(0x0003);
+    secondController->controller().clearLog();
     ASSERT_TRUE(model->fetchAll());
     ASSERT_TRUE(serials().contains(QStringLiteral("E2E0002")));
-    poll();
-    const size_t requests = secondController->controller().requestCount();
-    model->followOtherDevicesStorage();
-    EXPECT_FALSE(model->devicesStorage().contains(QStringLiteral("E2E0002"))) << "never current, never read";
-    EXPECT_EQ(secondController->controller().requestCount(), requests);
+    EXPECT_TRUE(readAside(QStringLiteral("E2E0002")));
+    EXPECT_EQ(model->devicesStorage().value(QStringLiteral("E2E0002")).toMap(),
+              (QVariantMap{{QStringLiteral("arrayStatuses"), QVariantList()},
+                           {QStringLiteral("disksPastThresholds"), QVariantList()}}))
+        << "no arrays, no disks";
+    EXPECT_EQ(storageRequestsOnThisThread(*secondController), 0);
 
     secondTwoBay->unplug();
     secondController->unplug();
@@ -427,6 +453,75 @@ TEST_F(DeviceSignsOverSim, DevicesThatComeAreFollowedAndThoseGoneForgotten)
     }));
     EXPECT_FALSE(model->devicesStorage().contains(QStringLiteral("ALD2B0009001")));
     EXPECT_FALSE(model->devicesStorage().contains(QStringLiteral("E2E0002")));
+    EXPECT_EQ(arrayStatuses(TwoBay), functional);
+}
+
+// A controller that is never made current, with a disk past its SMART thresholds: the list refresh
+// that finds it has it read off the window's thread, and its sign follows that read.
+TEST_F(DeviceSignsOverSim, ANeverCurrentControllerIsJudgedByAReadOffTheWindowsThread)
+{
+    QuilletEnclosureConfig config;
+    config.transport = QuilletTransport::MailboxAtapi;
+    // The demo controller's identity, with its SMART pass-through.
+    config.adapter = QuilletEnclosure::find(DemoSerial.toStdString())->config().adapter;
+    config.adapter.serial = "E2E0002";
+    config.adapter.subDevice = 0x0003;
+    for (uint16_t id : {uint16_t(0), uint16_t(1)}) {
+        platform::sim::QuilletDisk disk;
+        disk.id = id;
+        disk.port = static_cast<uint8_t>(id);
+        disk.blocks = 7814037168ULL;
+        disk.serial = "WD-E2E000" + std::to_string(id);
+        config.model.disks.push_back(disk);
+    }
+    auto second = machine.plug(config);
+    ASSERT_TRUE(second->model().setSmartExceeded(1, true));
+    QL_API_RescanAdapter();
+    const QString serial = QStringLiteral("E2E0002");
+    EXPECT_FALSE(model->devicesStorage().contains(serial)) << "nothing known of it yet";
+
+    ASSERT_TRUE(model->fetchAll());
+    ASSERT_TRUE(serials().contains(serial));
+    ASSERT_EQ(model->currentItem()->serial(), DemoSerial) << "never made current";
+    ASSERT_TRUE(readAside(serial));
+    EXPECT_EQ(model->devicesStorage().value(serial).toMap().value(QStringLiteral("disksPastThresholds")).toList(),
+              (QVariantList{false, true}));
+    EXPECT_EQ(storageRequestsOnThisThread(*second), 0) << "its disks were read on another thread";
+    EXPECT_EQ(Bridge::selectedAdapterSerial(), DemoSerial);
+    EXPECT_EQ(arrayStatuses(DemoSerial).size(), 2) << "the current controller, from its lists";
+}
+
+// The demo's controller loses a mirror's disk and another disk passes its SMART thresholds while
+// the two-bay is current: the next list refresh has it read off the window's thread, and its sign
+// shows; the two-bay's stays as it is.
+TEST_F(DeviceSignsOverSim, AControllerThatTurnsFaultyWhileAnotherIsCurrentIsFlaggedWithinOneRefresh)
+{
+    QuilletEnclosure& demo = *QuilletEnclosure::find(DemoSerial.toStdString());
+    model->extendItem(TwoBay);
+    poll();
+    ASSERT_EQ(Bridge::selectedAdapterSerial(), TwoBay);
+    const auto degradedArrays = [this] {
+        return arrayStatuses(DemoSerial).count(static_cast<int>(EnumTypes::VDStatusType::VDStatus_Degrade));
+    };
+    const auto pastThresholds = [this] {
+        return model->devicesStorage().value(DemoSerial).toMap().value(QStringLiteral("disksPastThresholds")).toList();
+    };
+    ASSERT_EQ(degradedArrays(), 0);
+    ASSERT_FALSE(pastThresholds().contains(true));
+
+    ASSERT_TRUE(demo.model().removeDisk(demo.model().groups().back().members.front()));
+    ASSERT_TRUE(demo.model().setSmartExceeded(demo.model().disks().front().id, true));
+    poll();
+    EXPECT_EQ(degradedArrays(), 0) << "the poll asks the current two-bay alone";
+
+    demo.controller().clearLog();
+    const QString before = Bridge::storageReadAside(DemoSerial);
+    ASSERT_TRUE(model->fetchAll());
+    ASSERT_TRUE(readAside(DemoSerial, before));
+    EXPECT_EQ(degradedArrays(), 1);
+    EXPECT_EQ(pastThresholds().count(true), 1);
+    EXPECT_EQ(storageRequestsOnThisThread(demo), 0);
+    EXPECT_EQ(Bridge::selectedAdapterSerial(), TwoBay);
     EXPECT_EQ(arrayStatuses(TwoBay), functional);
 }
 
@@ -780,10 +875,10 @@ TEST(DevicePresentAtStartOverSim, AnEnclosureThatAnswersLateIsNotAnnouncedAsNew)
     QL_API_RescanAdapter();
 }
 
-// The requests a controller was sent by the calling thread (the window's; other threads of the
-// program may ask it meanwhile) since its log was last cleared, as "class/function" in hex
-// (F0/02: its settings; F0/13: its link and features; F0/10: an OEM status, here whether it
-// sleeps; F0/01: its identity, read by a rescan; FD/00: the clock a rescan sets).
+// The requests a controller was sent by the calling thread (the window's; the controller family's
+// reader may ask it meanwhile) since its log was last cleared, as "class/function" in hex (F0/02:
+// its settings; F0/13: its link and features; F0/10: an OEM status, here whether it sleeps; F0/01:
+// its identity, read by a rescan; FD/00: the clock a rescan sets).
 QStringList requestsTo(QuilletEnclosure& enclosure)
 {
     QStringList requests;

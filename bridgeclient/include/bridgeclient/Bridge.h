@@ -72,6 +72,12 @@ public:
      *  when it is another one. False, with nothing run, while uploading, while no adapter is
      *  selected, or when that adapter cannot be selected. */
     static bool readOtherAdapter(const QString& serial, const std::function<void()>& reads);
+    /** Has the adapter's arrays and disks read off the GUI thread, where its family can tell them
+     *  only by asking it (a controller); returns at once. Nothing while uploading. */
+    static void readStorageAside(const QString& serial);
+    /** What the last such read found: a "Storage" element holding the adapter's "PackageVDs" list
+     *  and a "PDs" list of each disk's own record; empty when nothing was read. Asks no device. */
+    static QString storageReadAside(const QString& serial);
     static QString getSingleInfo(SingleInfoType type, int id);
     /** One record; refused (empty) while uploading, except the upload progress. */
     static QString getSingleInfo(SingleInfoType type, const QString& id);

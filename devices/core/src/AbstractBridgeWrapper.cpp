@@ -77,6 +77,16 @@ bool AbstractBridgeWrapper::currentAdapterAnswers() const
     return d_ptr->currentAdapterAnswers();
 }
 
+void AbstractBridgeWrapper::readStorageAside(const char* serial)
+{
+    d_ptr->readStorageAside(serial);
+}
+
+bool AbstractBridgeWrapper::storageReadAside(const char* serial, char** answer)
+{
+    return d_ptr->storageReadAside(serial, answer);
+}
+
 void AbstractBridgeWrapper::syncLedDirect(const LEDGroupRGBConfigurationArgs& configuration,
                                           const SyncDevicesArgs& devices)
 {

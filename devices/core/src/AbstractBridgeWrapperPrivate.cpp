@@ -9,6 +9,13 @@ bool AbstractBridgeWrapperPrivate::currentAdapterAnswers() const
     return true;
 }
 
+void AbstractBridgeWrapperPrivate::readStorageAside(const char*) {}
+
+bool AbstractBridgeWrapperPrivate::storageReadAside(const char*, char**)
+{
+    return false;
+}
+
 void AbstractBridgeWrapperPrivate::setLateStartAdapterCallback(LateStartAdapter callback)
 {
     m_lateStartAdapter = std::move(callback);

@@ -418,6 +418,19 @@ bool UniversalAdapterWrapper::SelectedAdapterAnswers() const
     return !wrapper || wrapper->currentAdapterAnswers();
 }
 
+void UniversalAdapterWrapper::ReadStorageAside(const char* serial) const
+{
+    if (AbstractBridgeWrapper* wrapper = serial ? d->wrapperOf(serial) : nullptr) {
+        wrapper->readStorageAside(serial);
+    }
+}
+
+bool UniversalAdapterWrapper::StorageReadAside(const char* serial, char** answer) const
+{
+    AbstractBridgeWrapper* wrapper = serial ? d->wrapperOf(serial) : nullptr;
+    return wrapper && wrapper->storageReadAside(serial, answer);
+}
+
 void UniversalAdapterWrapper::FreeData(char* buffer)
 {
     delete[] buffer;

@@ -33,9 +33,10 @@ class AdapterListModel : public AbstractListModel, public QMLSingletonPattern<Ad
      *  (DeviceStorageFacts): what the device menu flags the devices that are not current by. The
      *  current device's are taken from its lists as they are read. An enclosure whose family
      *  follows it on a thread of its own is read from what that family holds, after each event
-     *  poll and each list refresh, which asks the device nothing; a controller, which is read
-     *  only by requests to it, keeps what it said when it was last current. Opening the menu
-     *  reads nothing. */
+     *  poll and each list refresh, which asks the device nothing; a controller, which tells them
+     *  only when asked, is read off the GUI thread at each full refresh, and what that read found
+     *  is taken likewise, while it keeps what it said when it was last current until then. A
+     *  device of which nothing is known has no entry. Opening the menu reads nothing. */
     Q_PROPERTY(QVariantMap devicesStorage READ devicesStorage NOTIFY devicesStorageChanged)
     /** False while the device layer holds back every request to the current device, which let one
      *  run out its time-out: until it answers again, what the pages show of it is not what it is
@@ -81,8 +82,8 @@ public:
      *  again whenever the lists change. */
     void followCurrentDeviceStorage(PackageVDListModel* arrays, PDListModel* disks);
     /** Takes what each listed, awake device other than the current one holds of its arrays and
-     *  disks, where its family keeps that without asking the device (every family but the
-     *  controllers'); devices gone are forgotten. */
+     *  disks, as its family keeps it without asking the device, or, for a controller, as the last
+     *  read made aside found it; devices gone are forgotten. */
     Q_INVOKABLE void followOtherDevicesStorage();
 
 signals:

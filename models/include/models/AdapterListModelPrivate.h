@@ -51,6 +51,9 @@ public:
     /** Forgets the storage of devices no longer listed, emitting when something was, and takes
      *  that of the others on a later turn. */
     void followListedDevicesStorage();
+    /** Has each listed controller but the current one read aside, off the GUI thread: a controller
+     *  tells its arrays and disks only when asked. Called by every full refresh. */
+    void readOtherControllersAside() const;
     /** Whether the device's arrays and disks can be read from what its family holds, without a
      *  request to the device: every device but a controller. */
     static bool storageReadsFromFamily(const AdapterItem& item);

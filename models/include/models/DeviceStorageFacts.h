@@ -3,6 +3,7 @@
 // the current one: each array's status and whether each disk is past its SMART thresholds. The
 // interface applies to them the one rule it applies to the current device's lists.
 
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -16,6 +17,9 @@ public:
     /** Reads the selected device's arrays and disks through the bridge: the two lists, and each
      *  disk's own record for its SMART answer. */
     static DeviceStorageFacts readSelectedDevice();
+    /** What a read made aside says (Bridge::storageReadAside): its array list and each disk's own
+     *  record. Asks nothing. */
+    static DeviceStorageFacts fromStorageRead(const QString& storage);
     /** What the current device's lists hold now; asks the device nothing. */
     static DeviceStorageFacts fromLists(const PackageVDListModel& arrays, const PDListModel& disks);
 
@@ -29,6 +33,10 @@ public:
 
     bool operator==(const DeviceStorageFacts& other) const;
     bool operator!=(const DeviceStorageFacts& other) const { return !(*this == other); }
+
+private:
+    /** From the array list's answer and each disk's own record (empty where it gave none). */
+    static DeviceStorageFacts fromRecords(const QString& arrays, const QStringList& diskRecords);
 };
 
 } // namespace Models

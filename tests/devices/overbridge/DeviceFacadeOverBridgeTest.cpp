@@ -1,13 +1,18 @@
 // The device facade over the real bridge library and the simulated demo machine: the demo's
 // controller enclosure is listed among every family's adapters and selected by its serial.
 
+#include "Eventually.h"
+#include "ManualClockScope.h"
 #include "devices/core/UniversalAdapterWrapper.h"
 #include "ql_api/QlApi.h"
 #include "sim/World.h"
+#include "sim/devices/quillet/QuilletEnclosure.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using Kelvor::UniversalAdapterWrapper;
 
@@ -31,9 +36,16 @@ protected:
         UniversalAdapterWrapper::FreeData(answer);
         return text;
     }
+    static size_t disksIn(const std::string& text)
+    {
+        size_t count = 0;
+        for (size_t at = text.find("<PD>"); at != std::string::npos; at = text.find("<PD>", at + 1))
+            ++count;
+        return count;
+    }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(DeviceFacadeOverBridge, DemoEnclosureIsListedAndSelectedBySerial)
 {
@@ -59,4 +71,59 @@ TEST_F(DeviceFacadeOverBridge, DemoEnclosureIsListedAndSelectedBySerial)
     EXPECT_EQ(count, 8u) << disks;
 
     EXPECT_FALSE(facade.SelectAdapter("NO-SUCH-SERIAL"));
+}
+
+// The controller family reads a controller that is not current on a thread of its own, a request
+// at a time once the window has been quiet for a while, while the window's thread goes on asking
+// the current one between them: each of the window's requests reaches the current controller (its
+// eight disks, never the other's two), and the read finds the other's disks.
+TEST_F(DeviceFacadeOverBridge, AReadAsideSharesTheLibraryWithTheWindowsRequests)
+{
+    tw::test::ManualClockScope time;
+    auto demo = platform::sim::QuilletEnclosure::find("HXV24A000173");
+    ASSERT_TRUE(demo);
+    platform::sim::QuilletEnclosureConfig config;
+    config.transport = demo->transport();
+    config.adapter = demo->config().adapter;
+    config.adapter.serial = "E2E0002";
+    for (uint16_t id : {uint16_t(0), uint16_t(1)}) {
+        platform::sim::QuilletDisk disk;
+        disk.id = id;
+        disk.port = static_cast<uint8_t>(id);
+        disk.blocks = 7814037168ULL;
+        config.model.disks.push_back(disk);
+    }
+    auto second = platform::sim::QuilletEnclosure::plug(config);
+
+    UniversalAdapterWrapper facade;
+    char* answer = nullptr;
+    facade.GetArrayInfo("Adapter", &answer);
+    ASSERT_NE(take(answer).find("<Serial>E2E0002</Serial>"), std::string::npos);
+    ASSERT_TRUE(facade.SelectAdapter("HXV24A000173"));
+
+    facade.ReadStorageAside("E2E0002");
+    std::string storage;
+    std::vector<size_t> windowDisks;
+    const auto readEnded = [&] {
+        answer = nullptr;
+        if (facade.StorageReadAside("E2E0002", &answer))
+            storage = take(answer);
+        return !storage.empty();
+    };
+    for (int turn = 0; turn < 32 && !readEnded(); ++turn) {
+        answer = nullptr;
+        facade.GetArrayInfo("PD", &answer);
+        windowDisks.push_back(disksIn(take(answer)));
+        // The window quiet for as long as the reader waits after a listing: the reader's next
+        // request, then the window's again.
+        time.clock().advance(std::chrono::seconds(3));
+        const size_t asked = second->controller().requestCount();
+        ASSERT_TRUE(tw::test::eventually([&] { return second->controller().requestCount() > asked || readEnded(); }));
+    }
+    ASSERT_FALSE(storage.empty()) << "the read did not end";
+    EXPECT_EQ(std::count(windowDisks.begin(), windowDisks.end(), 8u), static_cast<long>(windowDisks.size()));
+    EXPECT_EQ(storage.rfind("<Storage><PackageVDs", 0), 0u) << storage;
+    EXPECT_EQ(disksIn(storage), 2u) << storage;
+    answer = nullptr;
+    EXPECT_FALSE(facade.StorageReadAside("HXV24A000173", &answer)) << "the current one is not read aside";
 }

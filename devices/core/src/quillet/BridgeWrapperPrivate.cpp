@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 
 namespace Kelvor {
@@ -68,6 +69,13 @@ LibraryAnswer libraryCondition(const char* request)
     }
     return answer;
 }
+
+// How long after the window's last use of the library the storage reader may take a turn: the
+// window's calls come in bursts (a page's reads, a refresh), which its turns would each hold up.
+// A listing is often followed by another (the start's, a family's join, a device chosen) and by
+// the reads of a page: the reader keeps off longer after one.
+constexpr std::chrono::seconds WindowQuiet{1};
+constexpr std::chrono::seconds ListingQuiet{3};
 
 // The status a request that ran out its time-out ends with, given for a call answered at once for
 // a controller that does not answer.
@@ -147,7 +155,13 @@ bool answerWithFlags(const char* infoType, const char* id, char** answer,
 
 } // namespace
 
-BridgeWrapperPrivate::BridgeWrapperPrivate() : m_silent([this](const std::string& serial) { return probe(serial); }) {}
+BridgeWrapperPrivate::BridgeWrapperPrivate()
+    : m_silent([this](const std::string& serial) { return probe(serial); }),
+      m_reader([this](const std::string& serial, const char* infoType, const char* id) {
+          return readAside(serial, infoType, id);
+      })
+{
+}
 
 BridgeWrapperPrivate::~BridgeWrapperPrivate() = default;
 
@@ -159,7 +173,7 @@ const char* BridgeWrapperPrivate::getBridgeVersion() const
 void BridgeWrapperPrivate::getArrayInfo(const char* infoType, char** answer)
 {
     if (infoType && std::strcmp(infoType, "Adapter") == 0) {
-        std::lock_guard<std::mutex> library(m_libraryMutex);
+        const WindowTurn library(*this);
         collectAdapters(answer);
         return;
     }
@@ -180,7 +194,7 @@ void BridgeWrapperPrivate::getArrayInfo(const char* infoType, char** answer)
 
 bool BridgeWrapperPrivate::selectAdapter(const char* serial)
 {
-    std::lock_guard<std::mutex> library(m_libraryMutex);
+    const WindowTurn library(*this);
     collectAdapters(nullptr);
     m_selection = AdapterEntry();
     const AdapterEntry* entry = serial ? findAdapter(serial) : nullptr;
@@ -189,6 +203,8 @@ bool BridgeWrapperPrivate::selectAdapter(const char* serial)
     }
     m_selection = *entry;
     librarySelect(m_selection.index);
+    // The window reads a current controller itself: what was read of it aside is older.
+    m_reader.forget(m_selection.serial);
     return true;
 }
 
@@ -203,7 +219,7 @@ bool BridgeWrapperPrivate::getSingleInfo(const char* infoType, const char* id, c
         if (m_silent.isSilent(id)) {
             return type == "Adapter" && keptRecord(id, answer);
         }
-        std::lock_guard<std::mutex> library(m_libraryMutex);
+        const WindowTurn library(*this);
         if (type == "Adapter") {
             return collectAdapterInfo(id, answer);
         }
@@ -215,7 +231,7 @@ bool BridgeWrapperPrivate::getSingleInfo(const char* infoType, const char* id, c
         return false;
     }
     if (!forAdapter) {
-        std::lock_guard<std::mutex> library(m_libraryMutex);
+        const WindowTurn library(*this);
         LibraryAnswer progress;
         const bool result = librarySingleInfo(infoType, id, progress);
         handOut(progress, answer);
@@ -290,7 +306,7 @@ int BridgeWrapperPrivate::sendCommand(const char* request)
     if (rescan && (silentListed() || scanWaitedLately())) {
         return 0;
     }
-    std::lock_guard<std::mutex> library(m_libraryMutex);
+    const WindowTurn library(*this);
     m_commandSinceListing = true;
     int status = 0;
     const auto took = timed([&] { status = ::sendCommand(request); });
@@ -327,7 +343,7 @@ void BridgeWrapperPrivate::getEvent(char** answer)
         AnswerBuffer::copy("<Events/>", answer);
         return;
     }
-    std::lock_guard<std::mutex> library(m_libraryMutex);
+    const WindowTurn library(*this);
     LibraryAnswer events;
     const auto took = timed([&] {
         char* out = nullptr;
@@ -357,8 +373,26 @@ bool BridgeWrapperPrivate::start()
 
 bool BridgeWrapperPrivate::stop()
 {
+    m_reader.stop();
     m_reads.stop();
     m_silent.stop();
+    return true;
+}
+
+void BridgeWrapperPrivate::readStorageAside(const char* serial)
+{
+    if (serial) {
+        m_reader.read(serial);
+    }
+}
+
+bool BridgeWrapperPrivate::storageReadAside(const char* serial, char** answer)
+{
+    std::string storage;
+    if (!serial || !answer || !m_reader.lastRead(serial, storage)) {
+        return false;
+    }
+    AnswerBuffer::copy(storage.c_str(), answer);
     return true;
 }
 
@@ -409,6 +443,8 @@ bool BridgeWrapperPrivate::readCurrent(std::function<ReadOutcome()> read, ReadOu
     if (!silent.isSlow(serial)) {
         limit = SilentControllers::RequestTimeout;
     }
+    // A window's call, though the library is taken on the reads' thread: the reader keeps off.
+    holdReader(WindowQuiet);
     const bool ended = m_reads.run(
         [shared, read = std::move(read)] { shared->took = timed([&] { shared->outcome = read(); }); },
         [shared, serial, &silent] {
@@ -420,6 +456,7 @@ bool BridgeWrapperPrivate::readCurrent(std::function<ReadOutcome()> read, ReadOu
             }
         },
         limit, [serial, &silent] { silent.markSilent(serial); });
+    holdReader(WindowQuiet);
     if (ended) {
         outcome = std::move(shared->outcome);
     }
@@ -448,6 +485,68 @@ SilentControllers::ProbeOutcome BridgeWrapperPrivate::probe(const std::string& s
     }
     m_silent.answeredIn(serial, took);
     return SilentControllers::ProbeOutcome::Answered;
+}
+
+StorageReader::Reply BridgeWrapperPrivate::readAside(const std::string& serial, const char* infoType, const char* id)
+{
+    StorageReader::Reply reply;
+    if (m_silent.isSilent(serial)) {
+        reply.asked = StorageReader::Asked::Silent;
+        return reply;
+    }
+    std::lock_guard<std::mutex> library(m_libraryMutex);
+    const platform::Clock::SteadyTime now = platform::Clock::current().steadyNow();
+    const platform::Clock::SteadyTime readerAfter = m_readerAfter;
+    if (now < readerAfter) {
+        reply.asked = StorageReader::Asked::WindowBusy;
+        reply.wait = std::chrono::ceil<platform::Clock::Duration>(readerAfter - now);
+        return reply;
+    }
+    // A command since the listing may have had the library rescan and renumber the controllers.
+    const AdapterEntry* entry = m_commandSinceListing ? nullptr : findAdapter(serial);
+    if (!entry) {
+        reply.asked = StorageReader::Asked::Unlisted;
+        return reply;
+    }
+    const int selected = m_librarySelected;
+    librarySelect(entry->index);
+    LibraryAnswer answer;
+    bool result = true;
+    const auto took = timed([&] {
+        if (id) {
+            result = librarySingleInfo(infoType, id, answer);
+        } else {
+            answer = libraryArrayInfo(infoType);
+        }
+    });
+    librarySelect(selected);
+    if (!result || !answer.answered) {
+        noteFailedCall(serial, took);
+    }
+    // A list a time-out emptied is no answer.
+    const bool answered = result && answer.answered && !SilentControllers::ranOutTheTimeOut(took);
+    reply.asked = answered ? StorageReader::Asked::Answered : StorageReader::Asked::Unanswered;
+    reply.text = std::move(answer.text);
+    return reply;
+}
+
+// Before the lock is taken, so that the reader gives way to a call waiting for it.
+BridgeWrapperPrivate::WindowTurn::WindowTurn(BridgeWrapperPrivate& family)
+    : m_family((family.holdReader(WindowQuiet), family)), m_lock(family.m_libraryMutex)
+{
+}
+
+BridgeWrapperPrivate::WindowTurn::~WindowTurn()
+{
+    m_family.holdReader(WindowQuiet);
+}
+
+void BridgeWrapperPrivate::holdReader(platform::Clock::Duration quiet)
+{
+    const platform::Clock::SteadyTime until = platform::Clock::current().steadyNow() + quiet;
+    platform::Clock::SteadyTime held = m_readerAfter;
+    while (held < until && !m_readerAfter.compare_exchange_weak(held, until)) {
+    }
 }
 
 void BridgeWrapperPrivate::appendFlagElement(tinyxml2::XMLElement* parent, const char* name, int value)
@@ -489,6 +588,7 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
     }
     if (!adapters) {
         followSelection();
+        m_reader.keepOnly({});
         return;
     }
 
@@ -598,6 +698,12 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
             m_silent.forget(entry.serial);
         }
     }
+    std::set<std::string> listed;
+    for (const AdapterEntry& entry : m_adapters) {
+        listed.insert(entry.serial);
+    }
+    m_reader.keepOnly(listed);
+    holdReader(ListingQuiet);
     if (answer) {
         AnswerBuffer::print(out, answer);
     }

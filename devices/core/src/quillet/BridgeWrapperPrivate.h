@@ -5,12 +5,15 @@
 // calls for a controller that does not answer from waiting for it (SilentControllers): the window's
 // reads of the current controller run off its thread (ReadsOffTheWindow), so the first read to
 // meet a controller that has stopped holds the window for one request's time-out, not for each of
-// its requests.
+// its requests. The controllers that are not current are read on a thread of its own
+// (StorageReader).
 
 #include "devices/core/AbstractBridgeWrapperPrivate.h"
 #include "quillet/ReadsOffTheWindow.h"
 #include "quillet/SilentControllers.h"
+#include "quillet/StorageReader.h"
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -47,6 +50,9 @@ public:
     /** False from a call that waited a request's time-out for the current controller until the
      *  probe finds it answering; asks the controller nothing. */
     bool currentAdapterAnswers() const override;
+    /** Reads a listed controller's arrays and disks on the family's reader thread. */
+    void readStorageAside(const char* serial) override;
+    bool storageReadAside(const char* serial, char** answer) override;
 
     /** Appends a child holding the value in decimal at the end of the parent; nothing without a parent. */
     static void appendFlagElement(tinyxml2::XMLElement* parent, const char* name, int value);
@@ -57,6 +63,20 @@ private:
         std::string serial;
         int subDevice = -1;
         bool lowPower = false;
+    };
+
+    /** The library's lock, held for a call of the window's; from the call's wish for it to a
+     *  while after its end, the reader keeps off the library (holdReader). */
+    class WindowTurn {
+    public:
+        explicit WindowTurn(BridgeWrapperPrivate& family);
+        ~WindowTurn();
+        WindowTurn(const WindowTurn&) = delete;
+        WindowTurn& operator=(const WindowTurn&) = delete;
+
+    private:
+        BridgeWrapperPrivate& m_family;
+        std::lock_guard<std::mutex> m_lock;
     };
 
     /** Lists the adapters; the library's lock is held. */
@@ -94,6 +114,13 @@ private:
     bool readCurrent(std::function<ReadOutcome()> read, ReadOutcome& outcome);
     /** One request the family sends every controller it lists, on the probe's thread. */
     SilentControllers::ProbeOutcome probe(const std::string& serial);
+    /** One request of the storage reader to a listed controller, on its thread: the controller
+     *  selected, asked, the family's selection given back. Nothing is asked of a controller known
+     *  not to answer, nor while the window has used the library a moment ago: its calls come in
+     *  bursts, each of which would wait for the reader's request again. */
+    StorageReader::Reply readAside(const std::string& serial, const char* infoType, const char* id);
+    /** The window used the library: the reader takes no turn for `quiet` from now. */
+    void holdReader(platform::Clock::Duration quiet);
     /** A selected adapter that is still present; requests that address the current adapter
      *  are refused without one, so they never reach another enclosure. */
     bool hasCurrentAdapter() const { return m_selection.index >= 0; }
@@ -114,10 +141,13 @@ private:
     int m_librarySelected = 0;
     /** When the last rescan ran out the time-out (window's thread only). */
     std::optional<platform::Clock::SteadyTime> m_scanWaited;
-    /** Last: their threads, which call into this object, end first (the reads', which note
-     *  into the probe's, before it). */
+    /** The one record of the window's use of the library: when the reader may take its next turn. */
+    std::atomic<platform::Clock::SteadyTime> m_readerAfter{platform::Clock::SteadyTime::min()};
+    /** Last: their threads, which call into this object, end first (the reader's and the reads',
+     *  which note into the probe's, before it). */
     SilentControllers m_silent;
     ReadsOffTheWindow m_reads{m_libraryMutex};
+    StorageReader m_reader;
 };
 
 } // namespace Quillet

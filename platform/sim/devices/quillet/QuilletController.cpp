@@ -69,6 +69,7 @@ QuilletReply QuilletController::handle(const QuilletRequest& request)
         reply.data.resize(request.length);
     logged.status = reply.status;
     const size_t bytes = sizeof(LoggedRequest) + logged.data.size();
+    std::lock_guard<std::mutex> lock(logMutex_);
     log_.push(std::move(logged), bytes);
     return reply;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -82,10 +83,22 @@ public:
 
     /** The most recent requests, oldest first: the last 4096, fewer when their data passes
      *  8 MiB (the controller answers for hours of polling). */
-    std::vector<LoggedRequest> requestLog() const { return log_.copy(); }
+    std::vector<LoggedRequest> requestLog() const
+    {
+        std::lock_guard<std::mutex> lock(logMutex_);
+        return log_.copy();
+    }
     /** Requests that reached the controller since the last clear (header pre-sends included). */
-    size_t requestCount() const { return static_cast<size_t>(log_.total()); }
-    void clearLog() { log_.clear(); }
+    size_t requestCount() const
+    {
+        std::lock_guard<std::mutex> lock(logMutex_);
+        return static_cast<size_t>(log_.total());
+    }
+    void clearLog()
+    {
+        std::lock_guard<std::mutex> lock(logMutex_);
+        log_.clear();
+    }
 
     QuilletAdapterIdentity& identity() { return identity_; }
     const QuilletAdapterIdentity& identity() const { return identity_; }
@@ -108,6 +121,8 @@ private:
     std::map<uint16_t, std::vector<uint8_t>> sentHeaders_;
     // Small entries (the requests, not the answers): the count lets a test see a long paging
     // run whole, and the bytes keep hours of polling flat.
+    // The program's threads send requests while a test reads or clears the log.
+    mutable std::mutex logMutex_;
     BoundedLog<LoggedRequest> log_{4096, 256u << 10};
 };
 

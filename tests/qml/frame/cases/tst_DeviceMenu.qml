@@ -59,6 +59,32 @@ MainWindowTestCase {
         verify(!menu().menu.showing)
     }
 
+    // A device that is not current is judged by what the adapter list keeps of it; of one that
+    // has said nothing yet nothing is claimed, healthy or not.
+    function test_otherDevicesAreJudgedByWhatIsKnownOfThem_data() {
+        return [
+            { tag: "nothing known", facts: undefined, state: "unknown", sign: false },
+            { tag: "healthy", facts: { arrayStatuses: [EnumTypes.VDStatus_FunctionalAndInitialized],
+                                       disksPastThresholds: [false, false] }, state: "ok", sign: false },
+            { tag: "a disk past its thresholds", facts: { arrayStatuses: [], disksPastThresholds: [false, true] },
+              state: "warning", sign: true },
+            { tag: "an array that lost its data", facts: { arrayStatuses: [EnumTypes.VDStatus_Offline],
+                                                           disksPastThresholds: [] }, state: "serious", sign: true }
+        ]
+    }
+    function test_otherDevicesAreJudgedByWhatIsKnownOfThem(data) {
+        twoDevices(true)
+        var storage = {}
+        if (data.facts !== undefined)
+            storage["P2"] = data.facts
+        AdapterListModel.devicesStorage = storage
+        openWindow()
+        compare(menu().deviceHealthState("P2", false), data.state)
+        openMenu()
+        compare(deviceRows()[1].warningShown, data.sign)
+        menu().toggleMenu()
+    }
+
     function test_featuresOfADevice_data() {
         return [
             { tag: "asleep", device: { lowPowerMode: true, supportMute: true }, has: false },

@@ -47,6 +47,7 @@ ListModel {
         clear()
         currentItem = null
         currentDeviceAnswers = true
+        devicesStorage = {}
         calls = []
     }
     function record(call) { calls = calls.concat([call]) }

@@ -139,14 +139,15 @@ TestCase {
         selectDevice(enclosureSerial)
         pollEvents()
         var rows = openMenu()
-        verify(!rows[twoBaySerial].warningShown, "healthy so far")
+        compare(hamburger().deviceHealthState(twoBaySerial, false), "ok", "healthy so far")
+        verify(!rows[twoBaySerial].warningShown)
         closeMenu()
 
         verify(TestMachine.setTwoBayDiskFailed(twoBaySerial, 1, true))
         reportsTakenByTheFamily()
         tryVerify(function () {
             pollEvents()
-            return hamburger().deviceHealthState(twoBaySerial, false) !== "ok"
+            return hamburger().deviceHealthState(twoBaySerial, false) === "warning"
         }, 5000, "the two-bay is flagged after a poll")
         compare(AdapterListModel.currentItem.serial, enclosureSerial, "the controller stays current")
 
@@ -165,6 +166,40 @@ TestCase {
             pollEvents()
             return hamburger().deviceHealthState(twoBaySerial, false) === "ok"
         }, 5000, "healthy again: " + JSON.stringify(AdapterListModel.devicesStorage[twoBaySerial]))
+    }
+
+    // A disk of the controller passes its SMART thresholds while the two-bay is current: the next
+    // list refresh has the controller read off the window's thread once the window is quiet, and
+    // the device menu flags it once a poll has taken that read; the two-bay stays current and
+    // unflagged.
+    function test_1b_aControllerThatTurnsFaultyWhileTheTwoBayIsCurrentIsFlagged() {
+        selectDevice(twoBaySerial)
+        pollEvents()
+        compare(hamburger().deviceHealthState(enclosureSerial, false), "ok", "healthy when it was last current")
+
+        verify(TestMachine.setSmartExceeded(1, true))
+        try {
+            AdapterListModel.fetchAll()
+            // The seconds the family's reader leaves the window after a listing.
+            verify(TestClock.advanceSeconds(3))
+            tryVerify(function () {
+                pollEvents()
+                return hamburger().deviceHealthState(enclosureSerial, false) === "warning"
+            }, 10000, "the controller is flagged after the refresh")
+            compare(AdapterListModel.currentItem.serial, twoBaySerial, "the two-bay stays current")
+
+            var rows = openMenu()
+            waitForRendering(window.contentItem)
+            snapshot("device-menu-controller-faulty-while-twobay-current.png")
+            verify(rows[enclosureSerial].warningShown, "the controller with a disk past its thresholds")
+            verify(!rows[twoBaySerial].warningShown, "the healthy two-bay")
+            closeMenu()
+        } finally {
+            // The tests after this one find the controller current and healthy.
+            TestMachine.setSmartExceeded(1, false)
+            selectDevice(enclosureSerial)
+            pollEvents()
+        }
     }
 
     // The current controller stops answering: the event poll whose request runs out its time-out

@@ -42,6 +42,14 @@ public:
      *  every request to it because one ran out its time-out. A family that never holds back
      *  requests keeps this answer. */
     virtual bool currentAdapterAnswers() const;
+    /** Has the adapter's arrays and disks read on a thread of the family's own, where the family
+     *  can tell them only by asking the adapter; the caller does not wait. A family that holds
+     *  them without asking does nothing. */
+    virtual void readStorageAside(const char* serial);
+    /** What the last such read of the adapter found: a "Storage" element holding its "PackageVDs"
+     *  list and a "PDs" list of each disk's own record. False, the answer untouched, when nothing
+     *  was read of it. */
+    virtual bool storageReadAside(const char* serial, char** answer);
 
     /** Called with the serial of an adapter that was there at the family's start but could be
      *  listed only after the start ended (it answered late); set before start(), kept until the

@@ -68,6 +68,11 @@ public:
     /** False while the selected adapter's family holds back every request to it (it let one run
      *  out its time-out); asks the adapter nothing. True without a selection. */
     bool SelectedAdapterAnswers() const;
+    /** Has the family of `serial` read its arrays and disks off the caller's thread, where it can
+     *  tell them only by asking the adapter; the caller does not wait. */
+    void ReadStorageAside(const char* serial) const;
+    /** What the last such read found (see AbstractBridgeWrapperPrivate); false when nothing. */
+    bool StorageReadAside(const char* serial, char** answer) const;
 
     static void FreeData(char* buffer);
     /** Releases *buffer; leaves the caller's pointer as it was. */

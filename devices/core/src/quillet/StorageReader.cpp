@@ -1,0 +1,213 @@
+#include "quillet/StorageReader.h"
+
+#include "devices/core/AnswerBuffer.h"
+#include "devices/core/DeepCloneXMLNode.h"
+#include "devices/core/Logging.h"
+#include "platform/ThreadName.h"
+
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+#include <vector>
+
+namespace Kelvor {
+namespace Quillet {
+
+StorageReader::StorageReader(Ask ask) : m_ask(std::move(ask)) {}
+
+StorageReader::~StorageReader()
+{
+    stop();
+}
+
+void StorageReader::read(const std::string& serial)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopping || std::find(m_queue.begin(), m_queue.end(), serial) != m_queue.end()) {
+            return;
+        }
+        m_queue.push_back(serial);
+        if (!m_thread.joinable()) {
+            m_thread = std::thread([this] { run(); });
+        }
+    }
+    m_wake.notify_one();
+}
+
+bool StorageReader::lastRead(const std::string& serial, std::string& storage) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_read.find(serial);
+    if (found == m_read.end()) {
+        return false;
+    }
+    storage = found->second;
+    return true;
+}
+
+void StorageReader::forget(const std::string& serial)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_read.erase(serial);
+    m_queue.erase(std::remove(m_queue.begin(), m_queue.end(), serial), m_queue.end());
+    m_awaitingListing.erase(serial);
+    ++m_generation[serial];
+}
+
+void StorageReader::keepOnly(const std::set<std::string>& listed)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    // Reads that met the controllers unnumbered go on once they are numbered again.
+    bool queued = false;
+    for (const std::string& serial : m_awaitingListing) {
+        if (listed.count(serial) && std::find(m_queue.begin(), m_queue.end(), serial) == m_queue.end()) {
+            m_queue.push_back(serial);
+            queued = true;
+        }
+    }
+    m_awaitingListing.clear();
+    for (auto known = m_generation.begin(); known != m_generation.end(); ++known) {
+        if (!listed.count(known->first)) {
+            m_read.erase(known->first);
+            m_queue.erase(std::remove(m_queue.begin(), m_queue.end(), known->first), m_queue.end());
+            ++known->second;
+        }
+    }
+    lock.unlock();
+    if (queued) {
+        m_wake.notify_one();
+    }
+}
+
+void StorageReader::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+        m_queue.clear();
+    }
+    m_wake.notify_one();
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
+}
+
+void StorageReader::run()
+{
+    platform::nameThisThread("quillet-reader");
+    for (;;) {
+        std::string serial;
+        unsigned generation = 0;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            if (m_stopping) {
+                return;
+            }
+            serial = std::move(m_queue.front());
+            m_queue.pop_front();
+            generation = m_generation[serial];
+        }
+        Outcome outcome;
+        try {
+            outcome = readNow(serial, generation);
+        } catch (const std::exception& error) {
+            Logging::error() << "Quillet::StorageReader: " << serial << ": " << error.what();
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopping || m_generation[serial] != generation) {
+            continue;
+        }
+        if (outcome.storage) {
+            m_read[serial] = std::move(*outcome.storage);
+        } else if (outcome.unlisted) {
+            m_awaitingListing.insert(serial);
+        }
+    }
+}
+
+bool StorageReader::stillWanted(const std::string& serial, unsigned generation) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto known = m_generation.find(serial);
+    return !m_stopping && known != m_generation.end() && known->second == generation;
+}
+
+StorageReader::Reply StorageReader::ask(const std::string& serial, unsigned generation, const char* infoType,
+                                        const char* id)
+{
+    for (;;) {
+        if (!stillWanted(serial, generation)) {
+            return Reply();
+        }
+        Reply reply = m_ask(serial, infoType, id);
+        if (reply.asked != Asked::WindowBusy) {
+            return reply;
+        }
+        std::unique_lock<std::mutex> lock(m_mutex);
+        platform::Clock::current().waitOn(m_wake, lock, reply.wait, [this] { return m_stopping; });
+    }
+}
+
+StorageReader::Outcome StorageReader::readNow(const std::string& serial, unsigned generation)
+{
+    Outcome outcome;
+    // Every request answered, or the read ends; one the controllers were unnumbered for waits.
+    const auto answered = [&](const Reply& reply) {
+        outcome.unlisted = reply.asked == Asked::Unlisted;
+        return reply.asked == Asked::Answered;
+    };
+    const Reply arrays = ask(serial, generation, "PackageVD", nullptr);
+    if (!answered(arrays)) {
+        return outcome;
+    }
+    const Reply disks = ask(serial, generation, "PD", nullptr);
+    if (!answered(disks)) {
+        return outcome;
+    }
+    tinyxml2::XMLDocument arrayList;
+    tinyxml2::XMLDocument diskList;
+    const tinyxml2::XMLElement* arrayRecords =
+        AnswerBuffer::parse(arrayList, arrays.text.c_str()) ? arrayList.FirstChildElement("PackageVDs") : nullptr;
+    const tinyxml2::XMLElement* diskEntries =
+        AnswerBuffer::parse(diskList, disks.text.c_str()) ? diskList.FirstChildElement("PDs") : nullptr;
+    if (!arrayRecords || !diskEntries) {
+        return outcome;
+    }
+
+    tinyxml2::XMLDocument out;
+    tinyxml2::XMLElement* storage = out.NewElement("Storage");
+    out.InsertEndChild(storage);
+    storage->InsertEndChild(deepCloneXMLNode(arrayRecords, &out));
+    tinyxml2::XMLElement* diskRecords = out.NewElement("PDs");
+    storage->InsertEndChild(diskRecords);
+    for (const tinyxml2::XMLElement* entry = diskEntries->FirstChildElement("PD"); entry;
+         entry = entry->NextSiblingElement("PD")) {
+        const tinyxml2::XMLElement* idElement = entry->FirstChildElement("ID");
+        const char* id = idElement ? idElement->GetText() : nullptr;
+        if (!id) {
+            continue;
+        }
+        const Reply record = ask(serial, generation, "PD", id);
+        if (!answered(record)) {
+            return outcome;
+        }
+        tinyxml2::XMLDocument recordDocument;
+        const tinyxml2::XMLElement* disk =
+            AnswerBuffer::parse(recordDocument, record.text.c_str()) ? recordDocument.FirstChildElement("PD") : nullptr;
+        if (!disk) {
+            return outcome;
+        }
+        diskRecords->InsertEndChild(deepCloneXMLNode(disk, &out));
+    }
+    tinyxml2::XMLPrinter printer(nullptr, true);
+    out.Print(&printer);
+    outcome.storage = std::string(printer.CStr());
+    return outcome;
+}
+
+} // namespace Quillet
+} // namespace Kelvor

@@ -1,0 +1,89 @@
+#pragma once
+// Reads controllers' arrays and disks on a thread of its own, for the window to judge a controller
+// that is not current without asking it on its own thread. A controller tells its arrays and
+// disks only when asked, so each read is requests to it: its array list, its disk list and each
+// disk's record (the list leaves the SMART answer out). Each request is one turn of the family's
+// (see Ask), and a turn the window is busy for is taken again once it has been quiet.
+
+#include "platform/Clock.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace Kelvor {
+namespace Quillet {
+
+class StorageReader {
+public:
+    enum class Asked {
+        Answered,
+        Unanswered,
+        /** The controllers may have been renumbered since they were listed: asked after the next listing. */
+        Unlisted,
+        /** The controller is known not to answer: nothing was asked. */
+        Silent,
+        /** The window used the library a moment ago: nothing was asked; ask again after `wait`. */
+        WindowBusy,
+    };
+    struct Reply {
+        Asked asked = Asked::Unanswered;
+        std::string text;
+        platform::Clock::Duration wait{0};
+    };
+    /** One request to the controller of `serial`: the list `infoType`, or with an `id` that one
+     *  record. Called on the reader's thread. */
+    using Ask = std::function<Reply(const std::string& serial, const char* infoType, const char* id)>;
+
+    explicit StorageReader(Ask ask);
+    ~StorageReader();
+    StorageReader(const StorageReader&) = delete;
+    StorageReader& operator=(const StorageReader&) = delete;
+
+    /** Queues a read of the controller; the caller does not wait. One queued already stays. */
+    void read(const std::string& serial);
+    /** What the last read of the controller found: a "Storage" element holding its "PackageVDs"
+     *  list and a "PDs" list of each disk's own record. False when nothing was read yet. */
+    bool lastRead(const std::string& serial, std::string& storage) const;
+    /** Forgets what was read of the controller, and drops a read of it under way or queued. */
+    void forget(const std::string& serial);
+    /** Called after each listing: forgets every controller but those listed, and goes on with the
+     *  reads that met the controllers unnumbered. */
+    void keepOnly(const std::set<std::string>& listed);
+    /** Ends the thread after the request under way; later reads are not made. */
+    void stop();
+
+private:
+    struct Outcome {
+        /** Nothing when a request went unanswered, an answer did not read, or the read was dropped. */
+        std::optional<std::string> storage;
+        /** The controllers had no numbers when it asked: it waits for the next listing. */
+        bool unlisted = false;
+    };
+
+    void run();
+    Outcome readNow(const std::string& serial, unsigned generation);
+    /** One request, asked again while the window is busy; nothing once the read is dropped. */
+    Reply ask(const std::string& serial, unsigned generation, const char* infoType, const char* id);
+    bool stillWanted(const std::string& serial, unsigned generation) const;
+
+    Ask m_ask;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::string> m_queue;
+    std::set<std::string> m_awaitingListing;
+    std::map<std::string, std::string> m_read;
+    /** Advanced whenever a controller's reads are forgotten, so a read begun before is dropped. */
+    std::map<std::string, unsigned> m_generation;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+} // namespace Quillet
+} // namespace Kelvor
