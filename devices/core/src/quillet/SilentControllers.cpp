@@ -22,12 +22,6 @@ bool SilentControllers::isSilent(const std::string& serial) const
     return m_due.count(serial) > 0;
 }
 
-bool SilentControllers::anySilent() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return !m_due.empty();
-}
-
 void SilentControllers::markSilent(const std::string& serial, platform::Clock::Duration probeAfter)
 {
     {
@@ -74,19 +68,6 @@ bool SilentControllers::isSlow(const std::string& serial) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_slow.count(serial) > 0;
-}
-
-void SilentControllers::forgetAll()
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_due.empty()) {
-            return;
-        }
-        m_due.clear();
-        ++m_changes;
-    }
-    m_changed.notify_all();
 }
 
 void SilentControllers::stop()

@@ -44,7 +44,6 @@ public:
 
     /** Whether a call waited a time-out or more for the controller of `serial` since it last answered. */
     bool isSilent(const std::string& serial) const;
-    bool anySilent() const;
     /** A call waited a time-out for it and failed: silent from now, probed one period later; or
      *  sooner when only suspected (a call that waited for one of several controllers). */
     void markSilent(const std::string& serial, platform::Clock::Duration probeAfter = ProbePeriod);
@@ -55,7 +54,6 @@ public:
      *  time-out, until a call it answers sooner. */
     void answeredIn(const std::string& serial, platform::Clock::Duration took);
     bool isSlow(const std::string& serial) const;
-    void forgetAll();
     /** Ends the worker, waiting for a probe under way; nothing is probed afterwards. */
     void stop();
 
