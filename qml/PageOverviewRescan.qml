@@ -35,7 +35,10 @@ ScrollablePage {
             objectName: "rescanButton"
             Layout.alignment: Qt.AlignHCenter
             caption: qsTr("Rescan")
-            onClicked: App.fetchAll()
+            onClicked: {
+                AdapterListModel.askForDeviceScan()
+                App.fetchAll()
+            }
         }
     }
 }

@@ -180,6 +180,16 @@ bool Bridge::selectedAdapterAnswers()
     return wrapper().SelectedAdapterAnswers();
 }
 
+bool Bridge::selectedAdapterKeepsWindowWaiting()
+{
+    return wrapper().SelectedAdapterKeepsWindowWaiting();
+}
+
+void Bridge::askForDeviceScan()
+{
+    wrapper().AskForScan();
+}
+
 bool Bridge::readOtherAdapter(const QString& serial, const std::function<void()>& reads)
 {
     if (uploading()) {

@@ -170,6 +170,16 @@ bool AdapterListModel::currentDeviceAnswers() const
     return d_func()->currentDeviceAnswers;
 }
 
+bool AdapterListModel::currentDeviceKeepsWaiting() const
+{
+    return d_func()->currentDeviceKeepsWaiting;
+}
+
+void AdapterListModel::askForDeviceScan()
+{
+    Bridge::askForDeviceScan();
+}
+
 void AdapterListModel::followCurrentDeviceAnswers()
 {
     AdapterListModelPrivate* d = d_func();

@@ -3,6 +3,7 @@
 #include "World.h"
 
 #include "platform/ScsiTask.h"
+#include "platform/ScsiTaskWatch.h"
 
 #include <algorithm>
 
@@ -40,9 +41,12 @@ public:
     {
         if (command_.cdb.empty() || state_ != ScsiTaskState::NewTask)
             return ret::kBadArgument;
+        if (!ScsiTaskWatch::mayExecute())
+            return ret::kAborted;
         World::instance().beforeExchange(World::Exchange::ScsiCommand);
         ScsiResponse response;
         const ReturnCode result = World::instance().scsi().execute(service_, command_, &response);
+        ScsiTaskWatch::taskEnded(result == ret::kTimeout);
         if (result != ret::kSuccess)
             return result;
         state_ = ScsiTaskState::Ended;

@@ -140,6 +140,7 @@ Item {
     }
     function rescan() {
         closeMenus()
+        AdapterListModel.askForDeviceScan()
         App.fetchAll()
         resetScreenIndex()
     }

@@ -87,10 +87,11 @@ protected:
         return take(answer);
     }
 
-    // What the universal wrapper does on every refresh.
-    void refresh()
+    // What the universal wrapper does on a refresh of the window's own (the periodic one, a
+    // family's join); one the user asked for, or one after a device came or went, scans always.
+    void refresh(bool asked = false)
     {
-        wrapper.sendCommand("<Rescan/>");
+        wrapper.rescan(asked);
         list();
     }
 
@@ -481,11 +482,12 @@ TEST_F(QuilletWrapper, AListingThatWaitedForAControllerAsksItNothingMore)
     EXPECT_FALSE(wrapper.currentAdapterAnswers());
 }
 
-// A rescan asks every controller the scan's request. One that stopped unnoticed costs it that
-// request's time-out and is listed no more. One known not to answer would cost every rescan its
-// time-out: while it is listed, the library is not rescanned and the listing stands, until the
-// probe finds it answering.
-TEST_F(QuilletWrapper, ARescanWaitsOnlyForAControllerNotKnownToBeSilent)
+// A scan asks every controller the scan's request, and the scan rule leaves out one that did not
+// answer. The window's own refreshes do not scan while a listed controller is known not to answer
+// (each would wait for it); a scan the user asked for always runs, and waits for it one time-out.
+// A controller the scan could not ask is still attached: it stays listed, as not answering, until
+// a scan that every controller answers.
+TEST_F(QuilletWrapper, TheWindowsRefreshesWaitForNoSilentControllerAndAnAskedScanAlwaysRuns)
 {
     fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "4", "BBB")});
     refresh();
@@ -498,24 +500,42 @@ TEST_F(QuilletWrapper, ARescanWaitsOnlyForAControllerNotKnownToBeSilent)
     fakeqlbridge::clearCalls();
     auto since = time.clock().threadNow();
     for (int round = 0; round < 2; ++round) {
-        wrapper.sendCommand("<Rescan/>");
+        refresh();
         EXPECT_EQ(list(), listing);
     }
     EXPECT_EQ(time.clock().threadNow() - since, std::chrono::nanoseconds::zero());
     EXPECT_EQ(fakeqlbridge::calls().size(), callsOf("selectAdapter").size()) << "the library is asked nothing";
 
-    fakeqlbridge::setAnswering("BBB", true);
+    since = time.clock().threadNow();
+    refresh(true);
+    EXPECT_EQ(time.clock().threadNow() - since, kTimeOut) << "the asked scan's request to the stopped controller";
+    EXPECT_EQ(callsOf("sendCommand").size(), 1u);
+    EXPECT_EQ(list(), listing) << "still attached, it stays listed";
+    EXPECT_TRUE(wrapper.selectAdapter("BBB"));
+    EXPECT_FALSE(wrapper.currentAdapterAnswers());
+
+    // Answering again: the probe cannot ask one the scan left out; the next refresh scans, once
+    // the scan that waited is a probe's period old, and the library numbers it again.
+    fakeqlbridge::setAdaptersOnRescan({controller("0", "3", "AAA"), controller("1", "4", "BBB")});
     time.clock().advance(kProbePeriod);
-    ASSERT_TRUE(tw::test::eventually([&] { return wrapper.currentAdapterAnswers(); }));
     fakeqlbridge::clearCalls();
     refresh();
     EXPECT_EQ(callsOf("sendCommand").size(), 1u) << "rescanned again";
+    EXPECT_TRUE(wrapper.currentAdapterAnswers());
 
+    // Stopped unnoticed while another is current: the scan waits for it once and keeps it listed.
     ASSERT_TRUE(wrapper.selectAdapter("AAA"));
     stop("BBB");
     since = time.clock().threadNow();
     refresh();
     EXPECT_EQ(time.clock().threadNow() - since, kTimeOut) << "the scan's request to the stopped controller";
+    EXPECT_EQ(list(), listing);
+    ASSERT_TRUE(wrapper.selectAdapter("BBB"));
+    EXPECT_FALSE(wrapper.currentAdapterAnswers());
+
+    // Unplugged: the next asked scan, which every controller answers, leaves it out.
+    fakeqlbridge::setAdapters({controller("0", "3", "AAA")});
+    refresh(true);
     EXPECT_EQ(list(), "<Adapters>" + listed("0", "3", "AAA") + "</Adapters>");
     EXPECT_FALSE(wrapper.selectAdapter("BBB"));
 }

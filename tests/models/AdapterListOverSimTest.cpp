@@ -742,10 +742,10 @@ TEST_F(SilentControllerOverSim, RefreshesWaitForNoControllerKnownNotToAnswer)
 }
 
 // A controller that stops while another device is current is first met by a refresh's rescan: it
-// costs that request's time-out and gets no place in the list, as a controller that does not answer
-// the scan. Unnumbered, it cannot be asked on its own, so the refreshes of the next probe's period
-// (the choice of a device, say) do not rescan and wait for it again; the first one after lists it
-// once it answers.
+// costs that request's time-out, and the scan rule leaves it unnumbered; still attached, it stays
+// listed, as not answering. Unnumbered, it cannot be asked on its own, so the refreshes of the next
+// probe's period (the choice of a device, say) do not rescan and wait for it again; the first one
+// after finds it once it answers.
 TEST_F(SilentControllerOverSim, AControllerThatStopsUnnoticedCostsOneScanItsTimeOut)
 {
     model->extendItem(TwoBay);
@@ -753,15 +753,18 @@ TEST_F(SilentControllerOverSim, AControllerThatStopsUnnoticedCostsOneScanItsTime
     auto since = time.clock().threadNow();
     ASSERT_TRUE(model->fetchAll());
     EXPECT_EQ(waitedSince(since), kTimeOut);
-    EXPECT_EQ(serials(), (QStringList{TwoBay}));
+    EXPECT_EQ(serials(), (QStringList{DemoSerial, TwoBay}));
 
     since = time.clock().threadNow();
     for (int round = 0; round < 3; ++round) {
         ASSERT_TRUE(model->fetchAll());
         model->extendItem(TwoBay);
     }
+    model->extendItem(DemoSerial);
     EXPECT_EQ(waitedSince(since), platform::Clock::Duration::zero()) << "within the period";
-    EXPECT_EQ(serials(), (QStringList{TwoBay}));
+    EXPECT_EQ(serials(), (QStringList{DemoSerial, TwoBay}));
+    EXPECT_EQ(model->currentItem()->serial(), DemoSerial) << "it can be chosen";
+    EXPECT_FALSE(Bridge::selectedAdapterAnswers());
 
     demo().setAnswering(true);
     time.clock().advance(kProbePeriod);
@@ -773,9 +776,8 @@ TEST_F(SilentControllerOverSim, AControllerThatStopsUnnoticedCostsOneScanItsTime
 
 // A page's read of the arrays sends the controller two requests. When the current controller has
 // just stopped, the window waits for the first to run out its time-out and no longer: the rest of
-// the read goes on off the window's thread (held here at its second request), the window answers at
-// once from then on, and its work on another device waits at most for that read's remaining
-// time-out.
+// the read fails at once, unsent, off the window's thread, the window answers at once from then
+// on, and its work on another device does not wait for that read.
 TEST_F(SilentControllerOverSim, AReadMeetingANewlyStoppedControllerHoldsTheWindowForOneTimeOut)
 {
     ASSERT_EQ(arrays.data().size(), 2);
@@ -795,9 +797,9 @@ TEST_F(SilentControllerOverSim, AReadMeetingANewlyStoppedControllerHoldsTheWindo
     start = time.clock().steadyNow();
     model->extendItem(TwoBay);
     poll();
-    EXPECT_LE(time.clock().steadyNow() - start, kTimeOut) << "the two-bay waited for the read's rest at most";
+    EXPECT_LT(time.clock().steadyNow() - start, kTimeOut) << "the two-bay waited for no time-out";
     EXPECT_EQ(model->currentItem()->serial(), TwoBay);
-    EXPECT_EQ(commandsTo(demo()), commands + 2) << "the read's two requests, and nothing more";
+    EXPECT_EQ(commandsTo(demo()), commands + 1) << "the read's first request, and nothing more";
 }
 
 // Every look at the HID devices after the first thread's: the first thread that asks a two-bay

@@ -77,6 +77,16 @@ bool AbstractBridgeWrapper::currentAdapterAnswers() const
     return d_ptr->currentAdapterAnswers();
 }
 
+bool AbstractBridgeWrapper::currentAdapterKeepsWindowWaiting() const
+{
+    return d_ptr->currentAdapterKeepsWindowWaiting();
+}
+
+int AbstractBridgeWrapper::rescan(bool asked)
+{
+    return d_ptr->rescan(asked);
+}
+
 void AbstractBridgeWrapper::readStorageAside(const char* serial)
 {
     d_ptr->readStorageAside(serial);

@@ -9,6 +9,16 @@ bool AbstractBridgeWrapperPrivate::currentAdapterAnswers() const
     return true;
 }
 
+bool AbstractBridgeWrapperPrivate::currentAdapterKeepsWindowWaiting() const
+{
+    return false;
+}
+
+int AbstractBridgeWrapperPrivate::rescan(bool)
+{
+    return sendCommand("<Rescan/>");
+}
+
 void AbstractBridgeWrapperPrivate::readStorageAside(const char*) {}
 
 bool AbstractBridgeWrapperPrivate::storageReadAside(const char*, char**)

@@ -165,6 +165,8 @@ struct UniversalAdapterWrapper::Data {
     std::deque<Snapshot> history;
     // The device families follow the machine's devices; scripted ones (tests) have none to watch.
     std::unique_ptr<DeviceChangeWatch> deviceChanges;
+    // The user asked for a scan that no refresh has made yet.
+    bool scanAsked = false;
 
     AbstractBridgeWrapper* selectedWrapper() const { return wrapperOf(selectedSerial); }
 
@@ -418,6 +420,17 @@ bool UniversalAdapterWrapper::SelectedAdapterAnswers() const
     return !wrapper || wrapper->currentAdapterAnswers();
 }
 
+bool UniversalAdapterWrapper::SelectedAdapterKeepsWindowWaiting() const
+{
+    const AbstractBridgeWrapper* wrapper = d->selectedWrapper();
+    return wrapper && wrapper->currentAdapterKeepsWindowWaiting();
+}
+
+void UniversalAdapterWrapper::AskForScan() const
+{
+    d->scanAsked = true;
+}
+
 void UniversalAdapterWrapper::ReadStorageAside(const char* serial) const
 {
     if (AbstractBridgeWrapper* wrapper = serial ? d->wrapperOf(serial) : nullptr) {
@@ -496,9 +509,13 @@ void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
     // came or went and no family joined or listed a device late, the registry and the history
     // stand as the last refresh left them, so the event poll costs the families nothing (the
     // controller's rescan sets it up anew).
-    if (!answer && !joinedNow && !devicesChanged) {
+    if (!answer && !joinedNow && !devicesChanged && !d->scanAsked) {
         return;
     }
+    // A scan the user asked for, or one after a device came or went, is made by every family;
+    // the others a family may skip (see AbstractBridgeWrapperPrivate::rescan).
+    const bool scanAsked = d->scanAsked || devicesChanged;
+    d->scanAsked = false;
     tinyxml2::XMLDocument merged;
     tinyxml2::XMLElement* mergedAdapters = merged.NewElement("Adapters");
     merged.InsertEndChild(mergedAdapters);
@@ -506,7 +523,7 @@ void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
     Snapshot snapshot;
 
     for (AbstractBridgeWrapper* wrapper : d->factory->all()) {
-        wrapper->sendCommand("<Rescan/>");
+        wrapper->rescan(scanAsked);
         char* list = nullptr;
         wrapper->getArrayInfo("Adapter", &list);
         tinyxml2::XMLDocument document;

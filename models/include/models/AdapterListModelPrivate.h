@@ -57,7 +57,8 @@ public:
     /** Whether the device's arrays and disks can be read from what its family holds, without a
      *  request to the device: every device but a controller. */
     static bool storageReadsFromFamily(const AdapterItem& item);
-    /** Takes whether the current device answers now; true, having emitted, when that changed. */
+    /** Takes whether the current device answers now, and whether a slow read of it is under way;
+     *  true, having emitted, when the first changed or such a read has ended. */
     bool takeCurrentDeviceAnswers();
     /** Stores `facts` for `serial`; emits when they changed. */
     void keepStorage(const QString& serial, const DeviceStorageFacts& facts);
@@ -69,6 +70,7 @@ public:
     QHash<QString, DeviceStorageFacts> storageBySerial;
     bool storageReadScheduled = false;
     bool currentDeviceAnswers = true;
+    bool currentDeviceKeepsWaiting = false;
     QTimer adapterRefreshTimer;
 };
 

@@ -21,6 +21,7 @@ constexpr ReturnCode kExclusiveAccess = 0xE00002C5;  // someone else holds exclu
 constexpr ReturnCode kUnsupported = 0xE00002C7;      // the service does not offer this
 constexpr ReturnCode kNotOpen = 0xE00002CD;
 constexpr ReturnCode kTimeout = 0xE00002D6;
+constexpr ReturnCode kAborted = 0xE00002EB;          // not carried out: its caller gave up
 constexpr ReturnCode kNotFound = 0xE00002F0;
 }  // namespace ret
 

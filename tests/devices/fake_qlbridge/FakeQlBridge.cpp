@@ -3,6 +3,7 @@
 #include "devices/core/QlBridgeApi.h"
 
 #include "platform/Clock.h"
+#include "platform/ScsiTaskWatch.h"
 
 #include <algorithm>
 #include <chrono>
@@ -95,13 +96,17 @@ const Adapter* selectedAdapter()
 }
 
 // A request to a controller that does not answer: the transport's task time-out, as the real
-// library waits it.
+// library waits it and as the transport reports it; none when the caller's watch fails it at once.
 bool runsOutItsTimeOut(const Adapter* adapter)
 {
     if (!adapter || adapter->answering) {
         return false;
     }
+    if (!platform::ScsiTaskWatch::mayExecute()) {
+        return true;
+    }
     platform::Clock::current().sleepFor(std::chrono::milliseconds(8000));
+    platform::ScsiTaskWatch::taskEnded(true);
     return true;
 }
 

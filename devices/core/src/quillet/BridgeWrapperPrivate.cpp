@@ -5,6 +5,7 @@
 #include "devices/core/DeepCloneXMLNode.h"
 #include "devices/core/Logging.h"
 #include "devices/core/QlBridgeApi.h"
+#include "platform/ScsiTaskWatch.h"
 
 #include <tinyxml2.h>
 #include <vocabulary/EnumTypes.h>
@@ -81,14 +82,23 @@ constexpr std::chrono::seconds ListingQuiet{3};
 // a controller that does not answer.
 constexpr int FailedStatus = 1;
 
-// How long `call` kept the calling thread, on the program's clock.
-template <class Call> platform::Clock::Duration timed(Call&& call)
+using platform::ScsiTaskWatch;
+
+// Whether one of the requests `call` sent went unanswered for the transport's time-out: what
+// tells a controller that does not answer, whatever the call's requests took in all. With
+// FailAtOnce the call's later requests are not sent once one has gone unanswered, so the call
+// costs one time-out.
+template <class Call>
+bool leftUnanswered(Call&& call, ScsiTaskWatch::AfterUnanswered after = ScsiTaskWatch::AfterUnanswered::FailAtOnce)
 {
-    const platform::HeldClock clock = platform::Clock::current();
-    const platform::Clock::SteadyTime start = clock.threadNow();
+    const ScsiTaskWatch watch(after);
     call();
-    return std::chrono::duration_cast<platform::Clock::Duration>(clock.threadNow() - start);
+    return watch.unanswered() > 0;
 }
+
+// The most reads of the current controller whose answers are kept; past it the handed-out ones
+// go (a condition's request text can vary without bound).
+constexpr std::size_t KeptReadsBound = 512;
 
 // Whether a list or record answer holds anything: the library's answer to failed requests is an
 // empty list.
@@ -182,6 +192,7 @@ void BridgeWrapperPrivate::getArrayInfo(const char* infoType, char** answer)
     }
     ReadOutcome list;
     const bool read = readCurrent(
+        std::string("list\n") + infoType,
         [type = std::string(infoType)] {
             const LibraryAnswer library = libraryArrayInfo(type.c_str());
             return ReadOutcome{holdsRecords(library), library.answered, library.text};
@@ -202,7 +213,9 @@ bool BridgeWrapperPrivate::selectAdapter(const char* serial)
         return false;
     }
     m_selection = *entry;
-    librarySelect(m_selection.index);
+    if (hasCurrentAdapter()) {
+        librarySelect(m_selection.index);
+    }
     // The window reads a current controller itself: what was read of it aside is older.
     m_reader.forget(m_selection.serial);
     return true;
@@ -217,6 +230,11 @@ bool BridgeWrapperPrivate::getSingleInfo(const char* infoType, const char* id, c
     if (type == "Adapter" || type == "Buzzer") {
         // Addressed by serial, whichever adapter is current.
         if (m_silent.isSilent(id)) {
+            return type == "Adapter" && keptRecord(id, answer);
+        }
+        // A read the window stopped waiting for holds the library: the buzzer's poll does not
+        // wait behind it, and a record of the controller comes as it was last read.
+        if (m_reads.busy() && id == m_selection.serial) {
             return type == "Adapter" && keptRecord(id, answer);
         }
         const WindowTurn library(*this);
@@ -242,6 +260,7 @@ bool BridgeWrapperPrivate::getSingleInfo(const char* infoType, const char* id, c
     }
     ReadOutcome record;
     const bool read = readCurrent(
+        "record\n" + type + "\n" + id,
         [type, id = std::string(id), subDevice = m_selection.subDevice] {
             ReadOutcome outcome;
             char* out = nullptr;
@@ -275,11 +294,11 @@ void BridgeWrapperPrivate::getCondition(const char* request, char** answer)
         return;
     }
     ReadOutcome condition;
-    // A condition's answer carries no status: only the wait tells.
     const bool read = readCurrent(
+        std::string("condition\n") + request,
         [text = std::string(request)] {
             const LibraryAnswer library = libraryCondition(text.c_str());
-            return ReadOutcome{false, library.answered, library.text};
+            return ReadOutcome{library.answered, library.answered, library.text};
         },
         condition);
     if (read && condition.answered) {
@@ -290,35 +309,46 @@ void BridgeWrapperPrivate::getCondition(const char* request, char** answer)
 int BridgeWrapperPrivate::sendCommand(const char* request)
 {
     // A rescan addresses the library, not an adapter; it must pass even without a selection.
-    const bool rescan = request && isRescan(request);
-    if (request && !hasCurrentAdapter() && !rescan) {
+    if (request && isRescan(request)) {
+        return rescan(true);
+    }
+    if (request && currentIsSilent()) {
+        return FailedStatus;
+    }
+    if (request && !hasCurrentAdapter()) {
         Logging::error() << "Quillet::BridgeWrapper: no current adapter for command";
         return static_cast<int>(EnumTypes::ErrorType::Error_InvalidAdapterId);
     }
-    if (request && !rescan && hasCurrentAdapter() && currentIsSilent()) {
-        return FailedStatus;
+    const WindowTurn library(*this);
+    m_commandSinceListing = true;
+    int status = 0;
+    if (leftUnanswered([&] { status = ::sendCommand(request); })) {
+        noteUnanswered(m_selection.serial);
     }
-    // A scan asks every controller its adapter information and waits out the time-out of one
-    // that does not answer, each time: the library's table stays as it is until the probe finds
-    // that controller answering (or gone), and the listing stands meanwhile. A scan that waited
-    // for a controller it then left unnumbered, which the probe cannot ask, is not repeated for a
-    // probe's period.
-    if (rescan && (silentListed() || scanWaitedLately())) {
+    return status;
+}
+
+int BridgeWrapperPrivate::rescan(bool asked)
+{
+    // A scan asks every controller its adapter information and waits out the time-out of each
+    // that does not answer; the scan rule then leaves it unnumbered. A refresh of the window's
+    // own (the periodic one, a family's join) does not wait for a controller known not to
+    // answer: the probe asks it meanwhile. Nor does it scan again within a probe's period after
+    // a scan that met one it could not ask. A scan the user asked for, or one after a device came
+    // or went, always runs.
+    if (!asked && (scanWaitedLately() || (silentListed() && !unnumberedListed()))) {
         return 0;
     }
     const WindowTurn library(*this);
     m_commandSinceListing = true;
     int status = 0;
-    const auto took = timed([&] { status = ::sendCommand(request); });
-    if (rescan) {
-        m_scanWaited.reset();
-        if (SilentControllers::ranOutTheTimeOut(took)) {
-            m_scanWaited = platform::Clock::current().steadyNow();
-            Logging::warn() << "Quillet::BridgeWrapper: a controller does not answer the scan; the next scan waits "
-                               "a while";
-        }
-    } else if (hasCurrentAdapter() && status != 0) {
-        noteFailedCall(m_selection.serial, took);
+    // Every controller is asked, whichever did not answer before it.
+    m_scanLeftUnanswered =
+        leftUnanswered([&] { status = ::sendCommand("<Rescan/>"); }, ScsiTaskWatch::AfterUnanswered::Send);
+    m_scanWaited.reset();
+    if (m_scanLeftUnanswered) {
+        m_scanWaited = platform::Clock::current().steadyNow();
+        Logging::warn() << "Quillet::BridgeWrapper: a controller does not answer the scan";
     }
     return status;
 }
@@ -338,14 +368,15 @@ void BridgeWrapperPrivate::getEvent(char** answer)
     if (!answer || !hasCurrentAdapter()) {
         return;
     }
-    // What a poll whose request failed gives.
-    if (currentIsSilent()) {
+    // What a poll whose request failed gives. The library keeps the controller's new events for
+    // the next poll, so a poll that does not wait behind a read loses none.
+    if (currentIsSilent() || m_reads.busy()) {
         AnswerBuffer::copy("<Events/>", answer);
         return;
     }
     const WindowTurn library(*this);
     LibraryAnswer events;
-    const auto took = timed([&] {
+    const bool unanswered = leftUnanswered([&] {
         char* out = nullptr;
         ::getEvent(&out);
         if (out) {
@@ -353,8 +384,8 @@ void BridgeWrapperPrivate::getEvent(char** answer)
             events.text = out;
         }
     });
-    if (!holdsRecords(events)) {
-        noteFailedCall(m_selection.serial, took);
+    if (unanswered) {
+        noteUnanswered(m_selection.serial);
     }
     if (events.answered) {
         AnswerBuffer::copy(events.text.c_str(), answer);
@@ -398,14 +429,24 @@ bool BridgeWrapperPrivate::storageReadAside(const char* serial, char** answer)
 
 bool BridgeWrapperPrivate::currentAdapterAnswers() const
 {
-    // No claim without a current controller.
-    return !hasCurrentAdapter() || !currentIsSilent();
+    // No claim without a chosen controller; one the scan left unnumbered is still chosen.
+    return m_selection.serial.empty() || !currentIsSilent();
+}
+
+bool BridgeWrapperPrivate::currentAdapterKeepsWindowWaiting() const
+{
+    return hasCurrentAdapter() && !currentIsSilent() && m_reads.busy();
 }
 
 bool BridgeWrapperPrivate::silentListed() const
 {
     return std::any_of(m_adapters.begin(), m_adapters.end(),
                        [this](const AdapterEntry& entry) { return m_silent.isSilent(entry.serial); });
+}
+
+bool BridgeWrapperPrivate::unnumberedListed() const
+{
+    return std::any_of(m_adapters.begin(), m_adapters.end(), [](const AdapterEntry& entry) { return entry.index < 0; });
 }
 
 bool BridgeWrapperPrivate::currentIsSilent() const
@@ -423,44 +464,89 @@ bool BridgeWrapperPrivate::keptRecord(const std::string& serial, char** answer) 
     return true;
 }
 
-void BridgeWrapperPrivate::noteFailedCall(const std::string& serial, platform::Clock::Duration took)
+void BridgeWrapperPrivate::noteUnanswered(const std::string& serial)
 {
-    if (!serial.empty() && SilentControllers::ranOutTheTimeOut(took)) {
+    if (!serial.empty()) {
         m_silent.markSilent(serial);
     }
 }
 
-bool BridgeWrapperPrivate::readCurrent(std::function<ReadOutcome()> read, ReadOutcome& outcome)
+bool BridgeWrapperPrivate::readCurrent(const std::string& what, std::function<ReadOutcome()> read, ReadOutcome& outcome)
 {
-    struct Shared {
-        ReadOutcome outcome;
-        platform::Clock::Duration took{};
-    };
-    auto shared = std::make_shared<Shared>();
     const std::string serial = m_selection.serial;
-    SilentControllers& silent = m_silent;
-    std::optional<platform::Clock::Duration> limit;
-    if (!silent.isSlow(serial)) {
-        limit = SilentControllers::RequestTimeout;
+    const std::string key = serial + '\n' + what;
+    // What a read the window stopped waiting for brought in later: handed out without asking again.
+    if (takeKeptRead(key, true, outcome)) {
+        return true;
     }
+    // Such a read still holds the library: this one would wait behind it.
+    if (m_reads.busy()) {
+        return takeKeptRead(key, false, outcome);
+    }
+    auto shared = std::make_shared<ReadOutcome>();
     // A window's call, though the library is taken on the reads' thread: the reader keeps off.
     holdReader(WindowQuiet);
-    const bool ended = m_reads.run(
-        [shared, read = std::move(read)] { shared->took = timed([&] { shared->outcome = read(); }); },
-        [shared, serial, &silent] {
-            if (shared->outcome.succeeded) {
-                silent.answeredIn(serial, shared->took);
-                silent.forget(serial);
-            } else if (SilentControllers::ranOutTheTimeOut(shared->took)) {
-                silent.markSilent(serial);
-            }
-        },
-        limit, [serial, &silent] { silent.markSilent(serial); });
+    const ReadsOffTheWindow::Outcome result = m_reads.run([shared, read = std::move(read)] { *shared = read(); },
+                                                          [this, shared, serial, key](bool unanswered) {
+                                                              if (unanswered) {
+                                                                  m_silent.markSilent(serial);
+                                                                  return;
+                                                              }
+                                                              m_silent.forget(serial);
+                                                              keepRead(key, std::move(*shared));
+                                                          },
+                                                          platform::Clock::Duration(SilentControllers::RequestTimeout));
     holdReader(WindowQuiet);
-    if (ended) {
-        outcome = std::move(shared->outcome);
+    switch (result) {
+    case ReadsOffTheWindow::Outcome::Ended:
+        // Its own answer, or, when a request went unanswered, the last one.
+        return takeKeptRead(key, true, outcome) || takeKeptRead(key, false, outcome);
+    case ReadsOffTheWindow::Outcome::Unanswered:
+    case ReadsOffTheWindow::Outcome::TookLong:
+        if (result == ReadsOffTheWindow::Outcome::TookLong) {
+            Logging::info() << "Quillet::BridgeWrapper: controller " << serial
+                            << " answers slowly; the window is given its last answer meanwhile";
+        }
+        return takeKeptRead(key, false, outcome);
+    case ReadsOffTheWindow::Outcome::Stopped:
+        break;
     }
-    return ended;
+    return false;
+}
+
+void BridgeWrapperPrivate::keepRead(const std::string& key, ReadOutcome outcome)
+{
+    std::lock_guard<std::mutex> lock(m_keptMutex);
+    if (m_keptReads.size() >= KeptReadsBound && m_keptReads.count(key) == 0) {
+        for (auto kept = m_keptReads.begin(); kept != m_keptReads.end();) {
+            kept = kept->second.fresh ? std::next(kept) : m_keptReads.erase(kept);
+        }
+        if (m_keptReads.size() >= KeptReadsBound) {
+            return;
+        }
+    }
+    m_keptReads[key] = KeptRead{std::move(outcome), true};
+}
+
+bool BridgeWrapperPrivate::takeKeptRead(const std::string& key, bool freshOnly, ReadOutcome& outcome)
+{
+    std::lock_guard<std::mutex> lock(m_keptMutex);
+    const auto kept = m_keptReads.find(key);
+    if (kept == m_keptReads.end() || (freshOnly && !kept->second.fresh)) {
+        return false;
+    }
+    kept->second.fresh = false;
+    outcome = kept->second.outcome;
+    return true;
+}
+
+void BridgeWrapperPrivate::keepOnlyReadsOf(const std::set<std::string>& listed)
+{
+    std::lock_guard<std::mutex> lock(m_keptMutex);
+    for (auto kept = m_keptReads.begin(); kept != m_keptReads.end();) {
+        const std::string serial = kept->first.substr(0, kept->first.find('\n'));
+        kept = listed.count(serial) ? std::next(kept) : m_keptReads.erase(kept);
+    }
 }
 
 void BridgeWrapperPrivate::librarySelect(int index)
@@ -476,15 +562,15 @@ SilentControllers::ProbeOutcome BridgeWrapperPrivate::probe(const std::string& s
     if (!entry) {
         return SilentControllers::ProbeOutcome::Gone;
     }
-    const int selected = m_librarySelected;
-    librarySelect(entry->index);
-    const auto took = timed([] { libraryCondition(LowPowerRequest); });
-    librarySelect(selected);
-    if (SilentControllers::ranOutTheTimeOut(took)) {
+    // One the scan left unnumbered cannot be asked: a scan lists it again once it answers.
+    if (entry->index < 0) {
         return SilentControllers::ProbeOutcome::Silent;
     }
-    m_silent.answeredIn(serial, took);
-    return SilentControllers::ProbeOutcome::Answered;
+    const int selected = m_librarySelected;
+    librarySelect(entry->index);
+    const bool unanswered = leftUnanswered([] { libraryCondition(LowPowerRequest); });
+    librarySelect(selected);
+    return unanswered ? SilentControllers::ProbeOutcome::Silent : SilentControllers::ProbeOutcome::Answered;
 }
 
 StorageReader::Reply BridgeWrapperPrivate::readAside(const std::string& serial, const char* infoType, const char* id)
@@ -504,7 +590,7 @@ StorageReader::Reply BridgeWrapperPrivate::readAside(const std::string& serial, 
     }
     // A command since the listing may have had the library rescan and renumber the controllers.
     const AdapterEntry* entry = m_commandSinceListing ? nullptr : findAdapter(serial);
-    if (!entry) {
+    if (!entry || entry->index < 0) {
         reply.asked = StorageReader::Asked::Unlisted;
         return reply;
     }
@@ -512,7 +598,7 @@ StorageReader::Reply BridgeWrapperPrivate::readAside(const std::string& serial, 
     librarySelect(entry->index);
     LibraryAnswer answer;
     bool result = true;
-    const auto took = timed([&] {
+    const bool unanswered = leftUnanswered([&] {
         if (id) {
             result = librarySingleInfo(infoType, id, answer);
         } else {
@@ -520,11 +606,11 @@ StorageReader::Reply BridgeWrapperPrivate::readAside(const std::string& serial, 
         }
     });
     librarySelect(selected);
-    if (!result || !answer.answered) {
-        noteFailedCall(serial, took);
+    if (unanswered) {
+        noteUnanswered(serial);
     }
     // A list a time-out emptied is no answer.
-    const bool answered = result && answer.answered && !SilentControllers::ranOutTheTimeOut(took);
+    const bool answered = result && answer.answered && !unanswered;
     reply.asked = answered ? StorageReader::Asked::Answered : StorageReader::Asked::Unanswered;
     reply.text = std::move(answer.text);
     return reply;
@@ -566,7 +652,9 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
     std::map<int, AdapterEntry> before;
     if (!m_commandSinceListing) {
         for (const AdapterEntry& entry : m_adapters) {
-            before.emplace(entry.index, entry);
+            if (entry.index >= 0) {
+                before.emplace(entry.index, entry);
+            }
         }
     }
     // While a listed controller does not answer, the library's list would wait for it: with no
@@ -579,8 +667,10 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
     const std::vector<AdapterEntry> previous = std::move(m_adapters);
     m_adapters.clear();
     LibraryAnswer list;
-    // The list reads every listed controller's settings: one that does not answer makes it wait.
-    const bool listWaited = SilentControllers::ranOutTheTimeOut(timed([&list] { list = libraryArrayInfo("Adapter"); }));
+    // The list reads every listed controller's settings: one that does not answer makes it wait,
+    // and the others are still asked.
+    const bool listWaited =
+        leftUnanswered([&list] { list = libraryArrayInfo("Adapter"); }, ScsiTaskWatch::AfterUnanswered::Send);
     tinyxml2::XMLDocument listDocument;
     const tinyxml2::XMLElement* adapters = nullptr;
     if (list.answered && AnswerBuffer::parse(listDocument, list.text.c_str())) {
@@ -630,7 +720,8 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
         }
         LibraryAnswer single;
         bool singleResult = false;
-        const auto took = timed([&] { singleResult = librarySingleInfo("Adapter", idText, single); });
+        const bool singleUnanswered =
+            leftUnanswered([&] { singleResult = librarySingleInfo("Adapter", idText, single); });
         tinyxml2::XMLDocument record;
         const tinyxml2::XMLElement* info = nullptr;
         if (single.answered && AnswerBuffer::parse(record, single.text.c_str())) {
@@ -659,22 +750,45 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
         }
         elements[serial] = printed(*copy);
         m_adapters.push_back(AdapterEntry{index, serial, subDevice, false});
-        if (!singleResult) {
-            noteFailedCall(serial, took);
-        } else {
-            m_silent.answeredIn(serial, took);
+        if (singleUnanswered) {
+            noteUnanswered(serial);
+        } else if (singleResult) {
             m_silent.forget(serial); // it answers (a rescan's request, then this read)
         }
     }
 
+    // A controller the last scan could not ask is still there (the scan rule leaves it
+    // unnumbered): it stays listed, as not answering, until a scan that every controller answers.
+    if (m_scanLeftUnanswered) {
+        for (const AdapterEntry& entry : previous) {
+            if (findAdapter(entry.serial)) {
+                continue;
+            }
+            const auto element = m_listElements.find(entry.serial);
+            if (element == m_listElements.end()) {
+                continue;
+            }
+            AdapterEntry kept = entry;
+            kept.index = -1;
+            m_adapters.push_back(kept);
+            m_silent.markSilent(kept.serial);
+            tinyxml2::XMLDocument keptElement;
+            if (outAdapters && AnswerBuffer::parse(keptElement, element->second.c_str()) && keptElement.RootElement()) {
+                outAdapters->InsertEndChild(deepCloneXMLNode(keptElement.RootElement(), &out));
+            }
+            elements.insert(*element);
+        }
+    }
+
     for (AdapterEntry& entry : m_adapters) {
-        if (m_silent.isSilent(entry.serial)) {
+        if (entry.index < 0 || m_silent.isSilent(entry.serial)) {
             continue; // keeps the flag it had
         }
         librarySelect(entry.index);
         LibraryAnswer status;
-        const auto took = timed([&status] { status = libraryCondition(LowPowerRequest); });
-        noteFailedCall(entry.serial, took);
+        if (leftUnanswered([&status] { status = libraryCondition(LowPowerRequest); })) {
+            noteUnanswered(entry.serial);
+        }
         tinyxml2::XMLDocument statusDocument;
         if (status.answered && AnswerBuffer::parse(statusDocument, status.text.c_str())) {
             const char* oemId = childText(statusDocument.FirstChildElement("GetOEMStatus"), "OEMID");
@@ -703,6 +817,7 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
         listed.insert(entry.serial);
     }
     m_reader.keepOnly(listed);
+    keepOnlyReadsOf(listed);
     holdReader(ListingQuiet);
     if (answer) {
         AnswerBuffer::print(out, answer);
@@ -737,7 +852,9 @@ void BridgeWrapperPrivate::followSelection()
     }
     if (const AdapterEntry* entry = findAdapter(m_selection.serial)) {
         m_selection = *entry;
-        librarySelect(m_selection.index);
+        if (hasCurrentAdapter()) {
+            librarySelect(m_selection.index);
+        }
         return;
     }
     if (hasCurrentAdapter()) {
@@ -765,12 +882,15 @@ bool BridgeWrapperPrivate::collectAdapterInfo(const char* serial, char** answer)
         AnswerBuffer::emptyElement("Adapter", answer);
         return false;
     }
+    if (entry->index < 0) {
+        return keptRecord(serial, answer);
+    }
     const std::string indexText = std::to_string(entry->index);
     LibraryAnswer library;
     bool result = false;
-    const auto took = timed([&] { result = librarySingleInfo("Adapter", indexText.c_str(), library); });
-    if (!result) {
-        noteFailedCall(serial, took);
+    if (leftUnanswered([&] { result = librarySingleInfo("Adapter", indexText.c_str(), library); })) {
+        noteUnanswered(serial);
+        return keptRecord(serial, answer);
     }
     tinyxml2::XMLDocument document;
     tinyxml2::XMLElement* record = nullptr;
@@ -860,7 +980,11 @@ bool BridgeWrapperPrivate::collectBuzzerInfo(const char* serial, char** answer)
     const AdapterEntry* entry = findAdapter(serial);
     const std::string indexText = std::to_string(entry ? entry->index : -1);
     LibraryAnswer library;
-    const bool result = librarySingleInfo("Buzzer", indexText.c_str(), library);
+    bool result = false;
+    if (leftUnanswered([&] { result = librarySingleInfo("Buzzer", indexText.c_str(), library); })) {
+        noteUnanswered(serial);
+        return false;
+    }
     handOut(library, answer);
     return result;
 }

@@ -2,11 +2,13 @@
 // The controller family's bridge: forwards to the XML bridge library and adds what it lacks —
 // adapters keyed by serial (the library knows only indexes, which a rescan renumbers), a made-up
 // serial for an adapter without one, the low-power flag and fixed capability flags — and keeps
-// calls for a controller that does not answer from waiting for it (SilentControllers): the window's
-// reads of the current controller run off its thread (ReadsOffTheWindow), so the first read to
-// meet a controller that has stopped holds the window for one request's time-out, not for each of
-// its requests. The controllers that are not current are read on a thread of its own
-// (StorageReader).
+// calls for a controller that does not answer from waiting for it (SilentControllers). A controller
+// is taken for not answering when one of its requests went unanswered for the transport's
+// time-out, as the platform's task watch tells; the call's later requests then fail at once, so a
+// call that meets a stopped controller costs one time-out. The window's reads of the current
+// controller run off its thread (ReadsOffTheWindow): the window waits for one about a time-out at
+// most and is given the controller's last answer meanwhile. The controllers that are not current
+// are read on a thread of its own (StorageReader).
 
 #include "devices/core/AbstractBridgeWrapperPrivate.h"
 #include "quillet/ReadsOffTheWindow.h"
@@ -18,6 +20,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,9 +50,14 @@ public:
     void syncLedDirect(const LEDGroupRGBConfigurationArgs&, const SyncDevicesArgs&) override;
     bool start() override;
     bool stop() override;
-    /** False from a call that waited a request's time-out for the current controller until the
-     *  probe finds it answering; asks the controller nothing. */
+    /** False from a request to the chosen controller that went unanswered until the probe or a
+     *  scan finds it answering; asks the controller nothing. */
     bool currentAdapterAnswers() const override;
+    /** True while a read of the current controller that the window stopped waiting for is under
+     *  way: the window is given the last answers meanwhile. */
+    bool currentAdapterKeepsWindowWaiting() const override;
+    /** A scan of the library's; a refresh of the window's own (`asked` false) may go without. */
+    int rescan(bool asked) override;
     /** Reads a listed controller's arrays and disks on the family's reader thread. */
     void readStorageAside(const char* serial) override;
     bool storageReadAside(const char* serial, char** answer) override;
@@ -94,24 +102,30 @@ private:
     bool currentIsSilent() const;
     /** Whether a listed controller does not answer. */
     bool silentListed() const;
+    /** Whether a listed controller is one the scan left unnumbered. */
+    bool unnumberedListed() const;
     /** Whether a rescan ran out the time-out less than a probe's period ago. */
     bool scanWaitedLately() const;
     /** The record last handed out for a controller that does not answer; false without one. */
     bool keptRecord(const std::string& serial, char** answer) const;
-    /** A call for the controller of `serial` kept the caller `took` and failed: a request ran out
-     *  its time-out. */
-    void noteFailedCall(const std::string& serial, platform::Clock::Duration took);
+    /** A request to the controller of `serial` went unanswered for its time-out. */
+    void noteUnanswered(const std::string& serial);
     /** What a read of the current controller gave. */
     struct ReadOutcome {
         bool succeeded = false; // it answered with records or a result
         bool answered = false;  // the library gave a text to hand out
         std::string text;
     };
-    /** Runs `read` of the current controller off the window's thread (ReadsOffTheWindow), and
-     *  notes from its outcome whether the controller answers. False, with nothing read, when the
-     *  caller stopped waiting: the read had run a request's time-out and the controller is not
-     *  known to be slow, so it is taken for silent until the read ends answered. */
-    bool readCurrent(std::function<ReadOutcome()> read, ReadOutcome& outcome);
+    /** Runs `read` of the current controller off the window's thread (ReadsOffTheWindow) and
+     *  notes whether the controller answered. `what` names the read: its answer is kept, and
+     *  handed out in place of a read the window stopped waiting for (the read's own answer then
+     *  goes to the next call of the same read). False with nothing to hand out. */
+    bool readCurrent(const std::string& what, std::function<ReadOutcome()> read, ReadOutcome& outcome);
+    /** A read's answer, on the reads' thread: fresh until handed out. */
+    void keepRead(const std::string& key, ReadOutcome outcome);
+    /** The kept answer of `key` (only a fresh one with `freshOnly`), no longer fresh. */
+    bool takeKeptRead(const std::string& key, bool freshOnly, ReadOutcome& outcome);
+    void keepOnlyReadsOf(const std::set<std::string>& listed);
     /** One request the family sends every controller it lists, on the probe's thread. */
     SilentControllers::ProbeOutcome probe(const std::string& serial);
     /** One request of the storage reader to a listed controller, on its thread: the controller
@@ -139,8 +153,18 @@ private:
      *  take turns under this lock, which guards the adapter table and the library's selection. */
     std::mutex m_libraryMutex;
     int m_librarySelected = 0;
-    /** When the last rescan ran out the time-out (window's thread only). */
+    /** When the last scan met a controller that left a request unanswered (window's thread only). */
     std::optional<platform::Clock::SteadyTime> m_scanWaited;
+    /** Whether the last scan did: a listed controller it could not ask is still there. */
+    bool m_scanLeftUnanswered = false;
+    struct KeptRead {
+        ReadOutcome outcome;
+        bool fresh = false;
+    };
+    /** The last answer of each read of the current controller (see readCurrent()), by serial and
+     *  read; written on the reads' thread. */
+    std::mutex m_keptMutex;
+    std::map<std::string, KeptRead> m_keptReads;
     /** The one record of the window's use of the library: when the reader may take its next turn. */
     std::atomic<platform::Clock::SteadyTime> m_readerAfter{platform::Clock::SteadyTime::min()};
     /** Last: their threads, which call into this object, end first (the reader's and the reads',

@@ -1,5 +1,6 @@
 #include "quillet/ReadsOffTheWindow.h"
 
+#include "platform/ScsiTaskWatch.h"
 #include "platform/ThreadName.h"
 
 #include <chrono>
@@ -15,38 +16,37 @@ ReadsOffTheWindow::~ReadsOffTheWindow()
     stop();
 }
 
-bool ReadsOffTheWindow::run(std::function<void()> read, std::function<void()> ended,
-                            std::optional<platform::Clock::Duration> limit, const std::function<void()>& abandoned)
+ReadsOffTheWindow::Outcome ReadsOffTheWindow::run(std::function<void()> read, std::function<void(bool)> ended,
+                                                  std::optional<platform::Clock::Duration> limit)
 {
     auto job = std::make_shared<Read>();
     job->read = std::move(read);
     job->ended = std::move(ended);
+    job->limit = limit;
     const platform::HeldClock clock = platform::Clock::current();
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_stopping) {
-        return false;
+        return Outcome::Stopped;
     }
     if (!m_thread.joinable()) {
         m_thread = std::thread([this] { work(); });
     }
     m_queue.push_back(job);
+    ++m_unfinished;
     m_changed.notify_all();
-    while (!job->done) {
-        if (!limit || !job->started) {
-            // Until it ends, or takes the library and so starts its time.
-            clock.waitOn(m_changed, lock, std::chrono::hours(1),
-                         [&] { return job->done || (limit && job->started); });
-            continue;
-        }
-        const platform::Clock::Duration ran =
-            std::chrono::duration_cast<platform::Clock::Duration>(clock.steadyNow() - job->start);
-        if (ran >= *limit) {
-            abandoned();
-            return false;
-        }
-        clock.waitOn(m_changed, lock, *limit - ran, [&] { return job->done; });
+    while (!job->done && !job->released) {
+        clock.waitOn(m_changed, lock, std::chrono::hours(1), [&] { return job->done || job->released.has_value(); });
     }
-    return !job->skipped;
+    if (job->released) {
+        return *job->released;
+    }
+    return job->skipped ? Outcome::Stopped : Outcome::Ended;
+}
+
+bool ReadsOffTheWindow::busy() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_unfinished > 0;
 }
 
 void ReadsOffTheWindow::stop()
@@ -61,6 +61,18 @@ void ReadsOffTheWindow::stop()
     }
 }
 
+void ReadsOffTheWindow::release(Read& job, Outcome outcome)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (job.released || job.done) {
+            return;
+        }
+        job.released = outcome;
+    }
+    m_changed.notify_all();
+}
+
 void ReadsOffTheWindow::work()
 {
     platform::nameThisThread("quillet-reads");
@@ -72,6 +84,7 @@ void ReadsOffTheWindow::work()
                 skipped->skipped = true;
                 skipped->done = true;
             }
+            m_unfinished -= static_cast<int>(m_queue.size());
             m_queue.clear();
             m_changed.notify_all();
             return;
@@ -79,19 +92,27 @@ void ReadsOffTheWindow::work()
         const std::shared_ptr<Read> job = m_queue.front();
         m_queue.pop_front();
         lock.unlock();
+        bool unanswered = false;
         {
             std::lock_guard<std::mutex> library(m_library);
-            {
-                std::lock_guard<std::mutex> started(m_mutex);
-                job->started = true;
-                job->start = platform::Clock::current().steadyNow();
-            }
-            m_changed.notify_all();
+            // The read's own time: a manual clock counts only this thread's waits.
+            const platform::HeldClock clock = platform::Clock::current();
+            const platform::Clock::SteadyTime start = clock.threadNow();
+            platform::ScsiTaskWatch watch(platform::ScsiTaskWatch::AfterUnanswered::FailAtOnce,
+                                          [&](bool taskUnanswered) {
+                                              if (taskUnanswered) {
+                                                  release(*job, Outcome::Unanswered);
+                                              } else if (job->limit && clock.threadNow() - start >= *job->limit) {
+                                                  release(*job, Outcome::TookLong);
+                                              }
+                                          });
             job->read();
+            unanswered = watch.unanswered() > 0;
+            job->ended(unanswered);
         }
         lock.lock();
-        job->ended();
         job->done = true;
+        --m_unfinished;
         m_changed.notify_all();
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Runs the window's reads of the current controller on a thread of the family's, so the window
-// can stop waiting for one. A read of the bridge library sends the controller several requests,
-// and each request to a controller that has stopped runs out the transport's time-out: the window
-// waits for at most one of them, and the rest of the read goes on here, holding the library, with
-// its answer dropped.
+// can stop waiting for one. A read of the bridge library sends the controller several requests.
+// The window stops waiting as soon as one of them goes unanswered for the transport's time-out
+// (the controller has stopped: the rest of the read fails at once), or once the read has spent
+// its limit of its own time (a slow controller: the read goes on here, holding the library, and
+// leaves its answer for a later call). What decides is what happened on the read's own thread:
+// neither the time it waited for the library nor other threads' waits count.
 
 #include "platform/Clock.h"
 
@@ -20,6 +22,13 @@ namespace Quillet {
 
 class ReadsOffTheWindow {
 public:
+    enum class Outcome {
+        Ended,      // the read ran to its end
+        Unanswered, // one of its requests went unanswered for its time-out
+        TookLong,   // it spent its limit of its own time and goes on
+        Stopped,    // never run: the thread is stopping
+    };
+
     /** The library's lock, taken for each read. */
     explicit ReadsOffTheWindow(std::mutex& library);
     /** Stops the thread (see stop()). */
@@ -27,32 +36,36 @@ public:
     ReadsOffTheWindow(const ReadsOffTheWindow&) = delete;
     ReadsOffTheWindow& operator=(const ReadsOffTheWindow&) = delete;
 
-    /** Runs `read` on the thread with the library's lock held, then `ended` under this object's
-     *  lock. The caller waits for both, or, given a `limit`, until the read has run that long
-     *  since it took the library: then `abandoned` is called, under this object's lock, before the
-     *  caller is answered false, and `ended` only once the read ends. `read` and `ended` must own
-     *  what they use: they may outlive the call. False too when the thread is stopping. */
-    bool run(std::function<void()> read, std::function<void()> ended, std::optional<platform::Clock::Duration> limit,
-             const std::function<void()>& abandoned);
-    /** Ends the thread after the read under way; later reads are not run (answered false). */
+    /** Runs `read` on the thread with the library's lock held, then `ended` with whether any of
+     *  its requests went unanswered. Once a request has gone unanswered, the read's later
+     *  requests fail at once. The caller waits until the read ends, one of its requests goes
+     *  unanswered, or, given a `limit`, the read has spent that much of its own time. `read` and
+     *  `ended` must own what they use: they may outlive the call. */
+    Outcome run(std::function<void()> read, std::function<void(bool unanswered)> ended,
+                std::optional<platform::Clock::Duration> limit);
+    /** Whether a read the caller stopped waiting for is still under way or queued. */
+    bool busy() const;
+    /** Ends the thread after the read under way; later reads are not run (Stopped). */
     void stop();
 
 private:
     struct Read {
         std::function<void()> read;
-        std::function<void()> ended;
-        bool started = false;
+        std::function<void(bool)> ended;
+        std::optional<platform::Clock::Duration> limit;
         bool done = false;
         bool skipped = false; // never run: the thread was stopping
-        platform::Clock::SteadyTime start;
+        std::optional<Outcome> released;
     };
 
     void work();
+    void release(Read& job, Outcome outcome);
 
     std::mutex& m_library;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<std::shared_ptr<Read>> m_queue;
+    int m_unfinished = 0; // queued or under way
     bool m_stopping = false;
     std::thread m_thread;
 };

@@ -54,22 +54,6 @@ void SilentControllers::forget(const std::string& serial)
     }
 }
 
-void SilentControllers::answeredIn(const std::string& serial, platform::Clock::Duration took)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (took >= SlowAnswer) {
-        m_slow.insert(serial);
-    } else {
-        m_slow.erase(serial);
-    }
-}
-
-bool SilentControllers::isSlow(const std::string& serial) const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_slow.count(serial) > 0;
-}
-
 void SilentControllers::stop()
 {
     {
@@ -81,11 +65,6 @@ void SilentControllers::stop()
     if (m_worker.joinable()) {
         m_worker.join();
     }
-}
-
-bool SilentControllers::ranOutTheTimeOut(platform::Clock::Duration elapsed)
-{
-    return elapsed >= RequestTimeout;
 }
 
 void SilentControllers::run()

@@ -2,8 +2,9 @@
 // The controllers of the family that do not answer, by serial, and the worker that finds out when
 // each answers again. A request to a controller that does not answer runs out the transport's task
 // time-out, and a call of the program sends many: so once a call has waited that long for a
-// controller and failed, the family answers every call for it at once until the probe, on this
-// worker's thread and never on the caller's, finds it answering. The probe runs every period, one
+// controller (one of its requests went unanswered for the whole time-out), the family answers
+// every call for it at once until the probe, on this worker's thread and never on the caller's,
+// finds it answering. The probe runs every period, one
 // controller at a time, so any other work waits for at most one request's time-out.
 
 #include "platform/Clock.h"
@@ -14,7 +15,6 @@
 #include <functional>
 #include <map>
 #include <mutex>
-#include <set>
 #include <string>
 #include <thread>
 
@@ -42,26 +42,15 @@ public:
     SilentControllers(const SilentControllers&) = delete;
     SilentControllers& operator=(const SilentControllers&) = delete;
 
-    /** Whether a call waited a time-out or more for the controller of `serial` since it last answered. */
+    /** Whether a request to the controller of `serial` went unanswered since it last answered. */
     bool isSilent(const std::string& serial) const;
-    /** A call waited a time-out for it and failed: silent from now, probed one period later; or
+    /** A request to it went unanswered: silent from now, probed one period later; or
      *  sooner when only suspected (a call that waited for one of several controllers). */
     void markSilent(const std::string& serial, platform::Clock::Duration probeAfter = ProbePeriod);
     /** It answered (or is gone). */
     void forget(const std::string& serial);
-    /** A call for it that it answered took `took`. One that took a second or more makes it slow:
-     *  a read of it is then waited for however long its requests take, each within the
-     *  time-out, until a call it answers sooner. */
-    void answeredIn(const std::string& serial, platform::Clock::Duration took);
-    bool isSlow(const std::string& serial) const;
     /** Ends the worker, waiting for a probe under way; nothing is probed afterwards. */
     void stop();
-
-    /** What makes a controller slow (see answeredIn()). */
-    static constexpr std::chrono::milliseconds SlowAnswer{1000};
-
-    /** Whether `elapsed` is as long as a request left unanswered. */
-    static bool ranOutTheTimeOut(platform::Clock::Duration elapsed);
 
 private:
     void run();
@@ -71,7 +60,6 @@ private:
     std::condition_variable m_changed;
     /** The next probe of each silent controller. */
     std::map<std::string, platform::Clock::SteadyTime> m_due;
-    std::set<std::string> m_slow;
     uint64_t m_changes = 0; // marks and forgettings, which wake the worker
     bool m_stopping = false;
     bool m_stopped = false;

@@ -47,13 +47,16 @@ ListModel {
         clear()
         currentItem = null
         currentDeviceAnswers = true
+        currentDeviceKeepsWaiting = false
         devicesStorage = {}
         calls = []
     }
     function record(call) { calls = calls.concat([call]) }
     function fetchAll() { record("fetchAll"); return true }
+    function askForDeviceScan() { record("askForDeviceScan") }
     function extendItem(which) { record("extendItem " + which); return true }
     // The devices' arrays and disks by serial, as a test sets them.
     property var devicesStorage: ({})
     property bool currentDeviceAnswers: true
+    property bool currentDeviceKeepsWaiting: false
 }

@@ -4,4 +4,5 @@ import QtQuick 2.15
 QtObject {
     property int count: 0
     property var currentItem: null
+    function askForDeviceScan() { FakeState.record("AdapterListModel.askForDeviceScan") }
 }

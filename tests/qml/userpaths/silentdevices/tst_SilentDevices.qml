@@ -239,11 +239,11 @@ TestCase {
     }
 
     // Choosing, in the device menu, a controller that stopped answering while another device was
-    // current: the choice rescans, and the scan leaves out a controller that does not answer its
-    // adapter information, so the window stays with the devices that answered; the scans of the
-    // next 30 s do not wait for it again. Answering again, the first refresh after them lists it
-    // and it can be chosen.
-    function test_3_aControllerThatStoppedUnnoticedIsLeftOutByTheChoicesScan() {
+    // current: the choice waits for it one time-out at most, and the controller, still attached,
+    // stays listed and chosen and is said not to answer (it is not taken for one unplugged). The
+    // window's own refreshes then wait for it no more. Answering again, the user's scan for new
+    // devices finds it so, and its arrays show.
+    function test_3_aControllerThatStoppedUnnoticedStaysChosenAndIsSaidNotToAnswer() {
         selectDevice(twoBaySerial)
         verify(TestMachine.setControllerAnswering(enclosureSerial, false))
         var rows = openMenu()
@@ -251,23 +251,31 @@ TestCase {
             mouseClick(rows[enclosureSerial])
             pollEvents()
         })
-        verify(waited <= 2 * requestTimeOutMs, "choosing it waited " + waited + " ms")
-        tryVerify(function () { return adapterRow(enclosureSerial) < 0 }, 5000, "left out")
-        compare(AdapterListModel.currentItem.serial, twoBaySerial)
-        // The scans of the next 30 s wait for it no more.
+        verify(waited <= requestTimeOutMs, "choosing it waited " + waited + " ms")
+        verify(adapterRow(enclosureSerial) >= 0, "it stays listed")
+        compare(AdapterListModel.currentItem.serial, enclosureSerial, "and chosen")
+        verify(!AdapterListModel.currentDeviceAnswers)
+        tryCompare(testCase, "pageNameNow", "pageOverviewNotAnswering")
+        compare(statusBar().hardwareLabel.text, "Hardware: Not answering")
+        waitForRendering(window.contentItem)
+        snapshot("stopped-controller-chosen.png")
+        // The window's own refreshes wait for it no more.
         waited = waitedMs(function () {
             AdapterListModel.fetchAll()
-            selectDevice(twoBaySerial)
+            pollEvents()
         })
         compare(waited, 0)
+        verify(adapterRow(enclosureSerial) >= 0, "still listed")
 
         verify(TestMachine.setControllerAnswering(enclosureSerial, true))
-        verify(TestClock.advanceSeconds(30))
-        AdapterListModel.fetchAll()
-        selectDevice(enclosureSerial)
-        pollEvents()
-        verify(AdapterListModel.currentDeviceAnswers)
+        hamburger().rescan()
+        tryVerify(function () {
+            pollEvents()
+            return AdapterListModel.currentDeviceAnswers
+        }, 10000, "the scan finds it answering")
+        compare(AdapterListModel.currentItem.serial, enclosureSerial)
         tryCompare(testCase, "pageNameNow", "pageOverview")
+        tryVerify(function () { return PackageVDListModel.count === 2 }, 5000, "its arrays show again")
     }
 
     // While the current controller does not answer, the window shows nothing it said before: the

@@ -1,0 +1,49 @@
+#pragma once
+// Lets a caller above a library that runs SCSI tasks for it (and folds every failure into one
+// status) learn what happened to each task the library ran on the caller's thread: above all
+// whether the device left one unanswered for its whole time-out. The backend reports each task
+// it executes to the watch installed on the executing thread, if any.
+//
+// A watch may also end the call early: once a task has gone unanswered, every later task on the
+// thread fails at once with kAborted, unsent, for as long as the watch lives. A library call
+// that sends a stopped device several requests then costs one time-out, not one per request.
+
+#include <functional>
+
+namespace platform {
+
+class ScsiTaskWatch {
+public:
+    /** Called on the executing thread as each of its tasks ends: `unanswered` when the device
+     *  left it unanswered for its time-out (the task ended in kTimeout). */
+    using Observer = std::function<void(bool unanswered)>;
+
+    enum class AfterUnanswered {
+        Send,       // later tasks are sent as usual
+        FailAtOnce, // later tasks fail at once with kAborted
+    };
+
+    /** Watches the calling thread's tasks until destroyed; a watch installed within another
+     *  stands in for it for its own life. */
+    explicit ScsiTaskWatch(AfterUnanswered after = AfterUnanswered::Send, Observer observer = {});
+    ~ScsiTaskWatch();
+    ScsiTaskWatch(const ScsiTaskWatch&) = delete;
+    ScsiTaskWatch& operator=(const ScsiTaskWatch&) = delete;
+
+    /** Tasks that ended unanswered on this thread while this watch was installed. */
+    unsigned unanswered() const { return unanswered_; }
+
+    /** For the backend, before it sends a task on the calling thread: false when the thread's
+     *  watch fails the task at once. */
+    static bool mayExecute();
+    /** For the backend: a task executed on the calling thread has ended. */
+    static void taskEnded(bool unanswered);
+
+private:
+    AfterUnanswered after_;
+    Observer observer_;
+    ScsiTaskWatch* outer_;
+    unsigned unanswered_ = 0;
+};
+
+} // namespace platform
