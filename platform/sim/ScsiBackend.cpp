@@ -41,12 +41,12 @@ public:
     {
         if (command_.cdb.empty() || state_ != ScsiTaskState::NewTask)
             return ret::kBadArgument;
-        if (!ScsiTaskWatch::mayExecute())
+        if (!ScsiTaskWatch::mayExecute(service_))
             return ret::kAborted;
         World::instance().beforeExchange(World::Exchange::ScsiCommand);
         ScsiResponse response;
         const ReturnCode result = World::instance().scsi().execute(service_, command_, &response);
-        ScsiTaskWatch::taskEnded(result == ret::kTimeout);
+        ScsiTaskWatch::taskEnded(service_, result == ret::kTimeout);
         if (result != ret::kSuccess)
             return result;
         state_ = ScsiTaskState::Ended;

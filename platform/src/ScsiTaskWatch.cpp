@@ -1,5 +1,6 @@
 #include "platform/ScsiTaskWatch.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -19,18 +20,23 @@ ScsiTaskWatch::~ScsiTaskWatch()
     installed = outer_;
 }
 
-bool ScsiTaskWatch::mayExecute()
+bool ScsiTaskWatch::mayExecute(RegistryEntryId service)
 {
     const ScsiTaskWatch* watch = installed;
-    return !watch || watch->after_ == AfterUnanswered::Send || watch->unanswered_ == 0;
+    return !watch || watch->after_ == AfterUnanswered::Send ||
+           std::find(watch->silent_.begin(), watch->silent_.end(), service) == watch->silent_.end();
 }
 
-void ScsiTaskWatch::taskEnded(bool unanswered)
+void ScsiTaskWatch::taskEnded(RegistryEntryId service, bool unanswered)
 {
     ScsiTaskWatch* watch = installed;
     if (!watch)
         return;
-    watch->unanswered_ += unanswered ? 1 : 0;
+    if (unanswered) {
+        ++watch->unanswered_;
+        if (std::find(watch->silent_.begin(), watch->silent_.end(), service) == watch->silent_.end())
+            watch->silent_.push_back(service);
+    }
     if (watch->observer_)
         watch->observer_(unanswered);
 }

@@ -26,14 +26,16 @@ namespace {
 
 constexpr seconds kLimit{8};
 
-// One request of a read, as the transport reports it: it took `took` of the reading thread's time.
+// One request of a read to the controller, as the transport reports it: it took `took` of the
+// reading thread's time.
 bool request(seconds took, bool unanswered = false)
 {
-    if (!ScsiTaskWatch::mayExecute()) {
+    constexpr platform::RegistryEntryId kController = 7;
+    if (!ScsiTaskWatch::mayExecute(kController)) {
         return false;
     }
     platform::Clock::current().sleepFor(took);
-    ScsiTaskWatch::taskEnded(unanswered);
+    ScsiTaskWatch::taskEnded(kController, unanswered);
     return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/XMLDomParser.h>
+#include <bridgeclient/commands/DeletePackageVD.h>
 #include <models/EventItem.h>
 #include <models/NotificationReceiver.h>
 #include <vocabulary/RangeModel.h>
@@ -24,6 +25,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -525,6 +527,102 @@ TEST_F(DeviceSignsOverSim, AControllerThatTurnsFaultyWhileAnotherIsCurrentIsFlag
     EXPECT_EQ(arrayStatuses(TwoBay), functional);
 }
 
+// The requests that read a controller's arrays or disks which it took off the calling thread.
+int storageRequestsOffThisThread(QuilletEnclosure& enclosure)
+{
+    int requests = 0;
+    for (const auto& request : enclosure.controller().requestLog())
+        requests +=
+            request.thread != std::this_thread::get_id() && request.block[0] != 0xF0 && request.block[0] != 0xFD;
+    return requests;
+}
+
+// The reader off the window's thread asks only what it may: never the current controller (the
+// window reads it), never one known not to answer (each request would wait out its time-out), and
+// nothing after a command until the next listing (the library may have renumbered the
+// controllers). It reads the listed controllers one after another, in the list's order: once the
+// last one's read has ended, whatever it would have asked of those before has been asked.
+TEST_F(DeviceSignsOverSim, TheReaderAsksNeitherTheCurrentControllerNorASilentOneNorAnyAfterACommand)
+{
+    QuilletEnclosure& demo = *QuilletEnclosure::find(DemoSerial.toStdString());
+    const auto plugController = [&](const std::string& serial) {
+        QuilletEnclosureConfig config;
+        config.transport = QuilletTransport::MailboxAtapi;
+        config.adapter = demo.config().adapter;
+        config.adapter.serial = serial;
+        config.adapter.subDevice = 0x0003;
+        platform::sim::QuilletDisk disk;
+        disk.blocks = 7814037168ULL;
+        disk.serial = "WD-" + serial;
+        config.model.disks.push_back(disk);
+        return machine.plug(config);
+    };
+    auto second = plugController("E2E0002");
+    auto third = plugController("E2E0003");
+    QL_API_RescanAdapter();
+    const QString secondSerial = QStringLiteral("E2E0002");
+    const QString thirdSerial = QStringLiteral("E2E0003");
+    ASSERT_TRUE(model->fetchAll());
+    ASSERT_LT(serials().indexOf(secondSerial), serials().indexOf(thirdSerial));
+    ASSERT_LT(serials().indexOf(thirdSerial), serials().indexOf(DemoSerial));
+    model->extendItem(secondSerial);
+    ASSERT_EQ(model->currentItem()->serial(), secondSerial);
+    poll();
+    const auto storageReads = [](QuilletEnclosure& enclosure) {
+        int reads = 0;
+        for (const auto& request : enclosure.controller().requestLog())
+            reads += request.block[0] != 0xF0 && request.block[0] != 0xFD && !request.headerOnly;
+        return reads;
+    };
+
+    // The current controller, listed first, is left out.
+    second->controller().clearLog();
+    third->controller().clearLog();
+    ASSERT_TRUE(model->fetchAll());
+    ASSERT_TRUE(readAside(DemoSerial));
+    EXPECT_EQ(storageRequestsOffThisThread(*second), 0) << "the current controller was read aside";
+    const int oneRead = storageReads(*third);
+    ASSERT_GT(oneRead, 0) << "the controller listed between them was read";
+
+    // After a command, nothing until the next listing: in the controller's log, no read of its
+    // arrays or disks comes before the listing's first request.
+    Commands::DeletePackageVD deletion;
+    deletion.setID(99);
+    Bridge::sendCommand(&deletion);
+    third->controller().clearLog();
+    Bridge::readStorageAside(thirdSerial);
+    Bridge::readStorageAside(DemoSerial);
+    time.clock().advance(std::chrono::seconds(3));
+    QCoreApplication::processEvents();
+    QString before = Bridge::storageReadAside(DemoSerial);
+    ASSERT_TRUE(demo.model().setSmartExceeded(demo.model().disks().front().id, true));
+    ASSERT_TRUE(model->fetchAll());
+    ASSERT_TRUE(readAside(DemoSerial, before));
+    const auto log = third->controller().requestLog();
+    const auto listing = std::find_if(log.begin(), log.end(), [](const auto& request) {
+        return request.thread == std::this_thread::get_id() && request.block[0] == 0xF0;
+    });
+    ASSERT_NE(listing, log.end());
+    EXPECT_EQ(std::count_if(log.begin(), listing, [](const auto& request) { return request.block[0] != 0xF0; }), 0)
+        << "read by a number a command may have changed";
+    EXPECT_GT(storageReads(*third), 0) << "read after the listing";
+
+    // A controller known not to answer: once marked, it is sent nothing more, refresh after
+    // refresh (its probe comes a period later).
+    third->setAnswering(false);
+    uint64_t sent = 0;
+    for (int round = 0; round < 3; ++round) {
+        if (round == 1)
+            sent = World::instance().scsi().commandCount(third->service());
+        ASSERT_TRUE(demo.model().setSmartExceeded(demo.model().disks().front().id, round % 2 != 0));
+        before = Bridge::storageReadAside(DemoSerial);
+        ASSERT_TRUE(model->fetchAll());
+        ASSERT_TRUE(readAside(DemoSerial, before)) << "round " << round;
+    }
+    EXPECT_EQ(World::instance().scsi().commandCount(third->service()), sent)
+        << "a controller known not to answer was asked";
+}
+
 // Counts calls from other threads; a test waits, with a bound, for a count.
 class CountOfCalls {
 public:
@@ -800,6 +898,109 @@ TEST_F(SilentControllerOverSim, AReadMeetingANewlyStoppedControllerHoldsTheWindo
     EXPECT_LT(time.clock().steadyNow() - start, kTimeOut) << "the two-bay waited for no time-out";
     EXPECT_EQ(model->currentItem()->serial(), TwoBay);
     EXPECT_EQ(commandsTo(demo()), commands + 1) << "the read's first request, and nothing more";
+}
+
+// A controller that turns slow (every request answered in 3 s, inside the transport's time-out)
+// is no controller that does not answer. A read of its disks sends it many requests: the window
+// waits for it about one time-out and is given the disks the controller said last, never an empty
+// list; nothing else of the window waits behind the read, and the status says so. Once the read
+// ends, the next poll hands its answer to the pages without asking the controller again.
+TEST_F(SilentControllerOverSim, ASlowControllerKeepsItsPagesAndItsReadReachesThemByTheNextPoll)
+{
+    ASSERT_EQ(arrays.data().size(), 2);
+    const int diskCount = disks.data().size();
+    ASSERT_GT(diskCount, 0);
+    demo().setAnswerDelay(std::chrono::seconds(3));
+    // The read goes on off the window's thread: held at its fourth request.
+    ExchangesHeld restOfTheRead([counts = std::map<std::thread::id, int>()](World::Exchange kind) mutable {
+        return kind == World::Exchange::ScsiCommand && ++counts[std::this_thread::get_id()] > 3;
+    });
+    auto start = time.clock().steadyNow();
+    disks.fetchAll();
+    EXPECT_EQ(time.clock().steadyNow() - start, std::chrono::seconds(9)) << "three requests, past one time-out";
+    EXPECT_EQ(disks.data().size(), diskCount) << "what it said last";
+    EXPECT_TRUE(Bridge::selectedAdapterAnswers()) << "slow is not silent";
+
+    start = time.clock().steadyNow();
+    poll();
+    arrays.fetchAll();
+    EXPECT_EQ(time.clock().steadyNow() - start, platform::Clock::Duration::zero()) << "nothing waits behind the read";
+    EXPECT_EQ(arrays.data().size(), 2);
+    EXPECT_TRUE(model->currentDeviceKeepsWaiting());
+    EXPECT_TRUE(model->currentDeviceAnswers());
+
+    restOfTheRead.release();
+    ASSERT_TRUE(eventually([] { return !Bridge::selectedAdapterKeepsWindowWaiting(); }));
+    QSignalSpy reread(model.get(), &Models::AdapterListModel::currentItemChanged);
+    poll();
+    EXPECT_FALSE(model->currentDeviceKeepsWaiting());
+    EXPECT_EQ(reread.count(), 1) << "the pages are read anew";
+    EXPECT_EQ(disks.data().size(), diskCount);
+    EXPECT_TRUE(Bridge::selectedAdapterAnswers());
+}
+
+// The buzzer's poll is the first to meet the current controller stopped: its request is the one
+// wait, and the event poll after it, the next buzzer polls and the pages answer at once and ask
+// the controller nothing.
+TEST_F(SilentControllerOverSim, TheBuzzerPollMeetingAStoppedControllerIsTheOnlyWait)
+{
+    demo().setAnswering(false);
+    auto since = time.clock().threadNow();
+    Bridge::getSingleInfo(Bridge::SingleInfo_Buzzer, DemoSerial);
+    poll();
+    EXPECT_EQ(waitedSince(since), kTimeOut);
+    EXPECT_FALSE(model->currentDeviceAnswers());
+
+    const uint64_t commands = commandsTo(demo());
+    since = time.clock().threadNow();
+    for (int round = 0; round < 3; ++round) {
+        Bridge::getSingleInfo(Bridge::SingleInfo_Buzzer, DemoSerial);
+        poll();
+        useThePages();
+    }
+    EXPECT_EQ(waitedSince(since), platform::Clock::Duration::zero());
+    EXPECT_EQ(commandsTo(demo()), commands) << "the controller is sent nothing";
+}
+
+// While the current controller does not answer, the list still follows the machine: a controller
+// plugged meanwhile is listed by the refresh after it (which waits for the silent one once at
+// most), one unplugged leaves the list, and so does the silent one once unplugged; the silent one,
+// still attached, stays listed and current meanwhile.
+TEST_F(SilentControllerOverSim, TheListFollowsTheMachineWhileAControllerDoesNotAnswer)
+{
+    stopTheCurrentController();
+    QuilletEnclosureConfig config;
+    config.transport = QuilletTransport::MailboxAtapi;
+    config.adapter.serial = "E2E0002";
+    config.adapter.subDevice = 0x0003;
+    auto second = machine.plug(config);
+    auto since = time.clock().threadNow();
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_LE(waitedSince(since), kTimeOut);
+    EXPECT_TRUE(serials().contains("E2E0002")) << serials().join(",").toStdString();
+    EXPECT_TRUE(serials().contains(DemoSerial));
+    EXPECT_EQ(model->currentItem()->serial(), DemoSerial);
+    EXPECT_FALSE(model->currentDeviceAnswers());
+
+    time.clock().advance(std::chrono::seconds(11));
+    second->unplug();
+    since = time.clock().threadNow();
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_LE(waitedSince(since), kTimeOut);
+    EXPECT_FALSE(serials().contains("E2E0002"));
+    EXPECT_TRUE(serials().contains(DemoSerial)) << "still attached";
+
+    time.clock().advance(std::chrono::seconds(11));
+    // Held while it unplugs itself, which drops the machine's hold of it.
+    std::shared_ptr<QuilletEnclosure> held;
+    for (const auto& enclosure : QuilletEnclosure::plugged())
+        held = enclosure.get() == &demo() ? enclosure : held;
+    ASSERT_TRUE(held);
+    held->unplug();
+    since = time.clock().threadNow();
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_EQ(waitedSince(since), platform::Clock::Duration::zero());
+    EXPECT_EQ(serials(), (QStringList{TwoBay}));
 }
 
 // Every look at the HID devices after the first thread's: the first thread that asks a two-bay

@@ -512,9 +512,10 @@ void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
     if (!answer && !joinedNow && !devicesChanged && !d->scanAsked) {
         return;
     }
-    // A scan the user asked for, or one after a device came or went, is made by every family;
-    // the others a family may skip (see AbstractBridgeWrapperPrivate::rescan).
-    const bool scanAsked = d->scanAsked || devicesChanged;
+    // A scan the user asked for, or the one right after a device came or went, is made by every
+    // family; the others a family may skip (see AbstractBridgeWrapperPrivate::rescan).
+    const bool scanAsked =
+        d->scanAsked || (d->deviceChanges ? d->deviceChanges->lastLookFoundNewChange() : devicesChanged);
     d->scanAsked = false;
     tinyxml2::XMLDocument merged;
     tinyxml2::XMLElement* mergedAdapters = merged.NewElement("Adapters");

@@ -1,14 +1,18 @@
 #pragma once
 // Lets a caller above a library that runs SCSI tasks for it (and folds every failure into one
 // status) learn what happened to each task the library ran on the caller's thread: above all
-// whether the device left one unanswered for its whole time-out. The backend reports each task
-// it executes to the watch installed on the executing thread, if any.
+// whether a device left one unanswered for its whole time-out. The backend reports each task it
+// executes to the watch installed on the executing thread, if any.
 //
-// A watch may also end the call early: once a task has gone unanswered, every later task on the
-// thread fails at once with kAborted, unsent, for as long as the watch lives. A library call
-// that sends a stopped device several requests then costs one time-out, not one per request.
+// A watch may also end a stopped device's part of the call early: once a device has left a task
+// unanswered, every later task for that device on the thread fails at once with kAborted, unsent,
+// for as long as the watch lives, while other devices are still asked. A library call that sends a
+// stopped device several requests then costs one time-out, not one per request.
+
+#include "platform/Registry.h"
 
 #include <functional>
+#include <vector>
 
 namespace platform {
 
@@ -20,7 +24,7 @@ public:
 
     enum class AfterUnanswered {
         Send,       // later tasks are sent as usual
-        FailAtOnce, // later tasks fail at once with kAborted
+        FailAtOnce, // later tasks for a device that left one unanswered fail at once with kAborted
     };
 
     /** Watches the calling thread's tasks until destroyed; a watch installed within another
@@ -32,18 +36,21 @@ public:
 
     /** Tasks that ended unanswered on this thread while this watch was installed. */
     unsigned unanswered() const { return unanswered_; }
+    /** The devices that left them so. */
+    size_t devicesThatLeftOneUnanswered() const { return silent_.size(); }
 
-    /** For the backend, before it sends a task on the calling thread: false when the thread's
-     *  watch fails the task at once. */
-    static bool mayExecute();
-    /** For the backend: a task executed on the calling thread has ended. */
-    static void taskEnded(bool unanswered);
+    /** For the backend, before it sends a task for `service` on the calling thread: false when
+     *  the thread's watch fails the task at once. */
+    static bool mayExecute(RegistryEntryId service);
+    /** For the backend: a task for `service` executed on the calling thread has ended. */
+    static void taskEnded(RegistryEntryId service, bool unanswered);
 
 private:
     AfterUnanswered after_;
     Observer observer_;
     ScsiTaskWatch* outer_;
     unsigned unanswered_ = 0;
+    std::vector<RegistryEntryId> silent_; // a few devices at most: a call addresses one, a scan each
 };
 
 } // namespace platform

@@ -102,11 +102,13 @@ bool runsOutItsTimeOut(const Adapter* adapter)
     if (!adapter || adapter->answering) {
         return false;
     }
-    if (!platform::ScsiTaskWatch::mayExecute()) {
+    // Each controller stands for a device of its own.
+    const platform::RegistryEntryId device = std::hash<std::string>{}(adapter->serial.value_or(adapter->id));
+    if (!platform::ScsiTaskWatch::mayExecute(device)) {
         return true;
     }
     platform::Clock::current().sleepFor(std::chrono::milliseconds(8000));
-    platform::ScsiTaskWatch::taskEnded(true);
+    platform::ScsiTaskWatch::taskEnded(device, true);
     return true;
 }
 

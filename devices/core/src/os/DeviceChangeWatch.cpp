@@ -42,6 +42,7 @@ bool DeviceChangeWatch::changedSinceLastLook()
     if (m_changed)
         m_settledAt = now + kSettle;
     const bool changed = !m_armed || !m_looked || now < m_settledAt;
+    m_foundNewChange = !m_armed || !m_looked || m_changed;
     m_changed = false;
     m_looked = true;
     return changed;

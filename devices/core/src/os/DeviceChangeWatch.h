@@ -24,6 +24,9 @@ public:
     /** True at the first look, when the notifications could not be set up, and within the
      *  settling time after an entry came or went. Call from one thread only. */
     bool changedSinceLastLook();
+    /** Whether the last look found an entry that came or went since the look before it (not only
+     *  a settling time still running), or was the first look. */
+    bool lastLookFoundNewChange() const { return m_foundNewChange; }
 
 private:
     void noteChange(platform::ServiceIterator& iterator);
@@ -35,6 +38,7 @@ private:
     bool m_armed = false;
     bool m_looked = false;
     bool m_changed = false;
+    bool m_foundNewChange = false;
     platform::Clock::SteadyTime m_settledAt{}; // a look before it answers "changed"
 };
 

@@ -85,13 +85,11 @@ constexpr int FailedStatus = 1;
 using platform::ScsiTaskWatch;
 
 // Whether one of the requests `call` sent went unanswered for the transport's time-out: what
-// tells a controller that does not answer, whatever the call's requests took in all. With
-// FailAtOnce the call's later requests are not sent once one has gone unanswered, so the call
-// costs one time-out.
-template <class Call>
-bool leftUnanswered(Call&& call, ScsiTaskWatch::AfterUnanswered after = ScsiTaskWatch::AfterUnanswered::FailAtOnce)
+// tells a controller that does not answer, whatever the call's requests took in all. The call's
+// later requests to a controller that left one unanswered are not sent, so it costs one time-out.
+template <class Call> bool leftUnanswered(Call&& call)
 {
-    const ScsiTaskWatch watch(after);
+    const ScsiTaskWatch watch(ScsiTaskWatch::AfterUnanswered::FailAtOnce);
     call();
     return watch.unanswered() > 0;
 }
@@ -342,11 +340,15 @@ int BridgeWrapperPrivate::rescan(bool asked)
     const WindowTurn library(*this);
     m_commandSinceListing = true;
     int status = 0;
-    // Every controller is asked, whichever did not answer before it.
-    m_scanLeftUnanswered =
-        leftUnanswered([&] { status = ::sendCommand("<Rescan/>"); }, ScsiTaskWatch::AfterUnanswered::Send);
+    // Every controller is asked, whichever did not answer before it; one that does not is asked
+    // no more in this scan.
+    {
+        const ScsiTaskWatch watch(ScsiTaskWatch::AfterUnanswered::FailAtOnce);
+        status = ::sendCommand("<Rescan/>");
+        m_scanUnanswered = watch.devicesThatLeftOneUnanswered();
+    }
     m_scanWaited.reset();
-    if (m_scanLeftUnanswered) {
+    if (m_scanUnanswered > 0) {
         m_scanWaited = platform::Clock::current().steadyNow();
         Logging::warn() << "Quillet::BridgeWrapper: a controller does not answer the scan";
     }
@@ -667,10 +669,9 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
     const std::vector<AdapterEntry> previous = std::move(m_adapters);
     m_adapters.clear();
     LibraryAnswer list;
-    // The list reads every listed controller's settings: one that does not answer makes it wait,
-    // and the others are still asked.
-    const bool listWaited =
-        leftUnanswered([&list] { list = libraryArrayInfo("Adapter"); }, ScsiTaskWatch::AfterUnanswered::Send);
+    // The list reads every listed controller's settings: one that does not answer makes it wait
+    // once, and the others are still asked.
+    const bool listWaited = leftUnanswered([&list] { list = libraryArrayInfo("Adapter"); });
     tinyxml2::XMLDocument listDocument;
     const tinyxml2::XMLElement* adapters = nullptr;
     if (list.answered && AnswerBuffer::parse(listDocument, list.text.c_str())) {
@@ -759,25 +760,36 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
 
     // A controller the last scan could not ask is still there (the scan rule leaves it
     // unnumbered): it stays listed, as not answering, until a scan that every controller answers.
-    if (m_scanLeftUnanswered) {
-        for (const AdapterEntry& entry : previous) {
-            if (findAdapter(entry.serial)) {
-                continue;
-            }
-            const auto element = m_listElements.find(entry.serial);
-            if (element == m_listElements.end()) {
-                continue;
-            }
-            AdapterEntry kept = entry;
-            kept.index = -1;
-            m_adapters.push_back(kept);
-            m_silent.markSilent(kept.serial);
-            tinyxml2::XMLDocument keptElement;
-            if (outAdapters && AnswerBuffer::parse(keptElement, element->second.c_str()) && keptElement.RootElement()) {
-                outAdapters->InsertEndChild(deepCloneXMLNode(keptElement.RootElement(), &out));
-            }
-            elements.insert(*element);
+    // Beyond the listed controllers known not to answer, the devices that left the scan a request
+    // unanswered are ones that stopped unnoticed; without such, a missing controller was unplugged.
+    std::vector<const AdapterEntry*> missingSilent;
+    std::vector<const AdapterEntry*> missingOthers;
+    for (const AdapterEntry& entry : previous) {
+        if (!findAdapter(entry.serial)) {
+            (m_silent.isSilent(entry.serial) ? missingSilent : missingOthers).push_back(&entry);
         }
+    }
+    std::vector<const AdapterEntry*> stillThere;
+    if (m_scanUnanswered > 0) {
+        stillThere = missingSilent;
+        if (m_scanUnanswered > missingSilent.size()) {
+            stillThere.insert(stillThere.end(), missingOthers.begin(), missingOthers.end());
+        }
+    }
+    for (const AdapterEntry* missing : stillThere) {
+        const auto element = m_listElements.find(missing->serial);
+        if (element == m_listElements.end()) {
+            continue;
+        }
+        AdapterEntry kept = *missing;
+        kept.index = -1;
+        m_adapters.push_back(kept);
+        m_silent.markSilent(kept.serial);
+        tinyxml2::XMLDocument keptElement;
+        if (outAdapters && AnswerBuffer::parse(keptElement, element->second.c_str()) && keptElement.RootElement()) {
+            outAdapters->InsertEndChild(deepCloneXMLNode(keptElement.RootElement(), &out));
+        }
+        elements.insert(*element);
     }
 
     for (AdapterEntry& entry : m_adapters) {

@@ -155,8 +155,9 @@ private:
     int m_librarySelected = 0;
     /** When the last scan met a controller that left a request unanswered (window's thread only). */
     std::optional<platform::Clock::SteadyTime> m_scanWaited;
-    /** Whether the last scan did: a listed controller it could not ask is still there. */
-    bool m_scanLeftUnanswered = false;
+    /** The devices that left the last scan a request unanswered: a listed controller it could not
+     *  ask is still there. */
+    size_t m_scanUnanswered = 0;
     struct KeptRead {
         ReadOutcome outcome;
         bool fresh = false;
