@@ -11,6 +11,9 @@
 //   build/bench/device_stalls_bench choose             the second controller, never current, stops
 //       answering and is chosen in the device menu; then 20 s as for `stop`.
 //
+// --seconds=N watches N s in place of the 10, 30 or 20 s above: scripts/bench-smoke runs each
+// scenario once so, briefly, to see that it still runs to its end.
+//
 // bench/app/measure-device-stalls runs them all. Each run prints one line: what it measured, in
 // milliseconds.
 
@@ -102,7 +105,7 @@ int listedDevices()
     return Models::AdapterListModel::instance()->rowCount();
 }
 
-int runScenario(const std::string& scenario, int delayMs)
+int runScenario(const std::string& scenario, int delayMs, int seconds)
 {
     QQmlApplicationEngine engine;
     StallWatch watch;
@@ -125,7 +128,8 @@ int runScenario(const std::string& scenario, int delayMs)
         while (listedDevices() < 5 && listing.elapsed() < 600000)
             tw::bench::runWindowFor(20);
 
-        tw::bench::runWindowFor(10000);
+        const int after = seconds > 0 ? seconds : 10;
+        tw::bench::runWindowFor(after * 1000);
         std::printf("start, second controller answering in %d ms a request: overview after %lld ms "
                     "(%zu requests to it), %d devices listed, longest stall %lld ms\n",
                     delayMs, static_cast<long long>(overviewMs), requestsToOverview, listedDevices(),
@@ -143,10 +147,11 @@ int runScenario(const std::string& scenario, int delayMs)
     if (scenario == "stop") {
         demo->setAnswering(false);
         watch.start();
-        useTheWindowFor(30);
-        std::printf("the current controller stops answering, 30 s of polls and pages: longest stall %lld ms, "
+        const int watched = seconds > 0 ? seconds : 30;
+        useTheWindowFor(watched);
+        std::printf("the current controller stops answering, %d s of polls and pages: longest stall %lld ms, "
                     "the overview says it does not answer: %s\n",
-                    static_cast<long long>(watch.longestMs()),
+                    watched, static_cast<long long>(watch.longestMs()),
                     Models::AdapterListModel::instance()->currentDeviceAnswers() ? "no" : "yes");
         return 0;
     }
@@ -155,11 +160,12 @@ int runScenario(const std::string& scenario, int delayMs)
         watch.start();
         Models::AdapterListModel::instance()->extendItem(QString::fromLatin1(kSecondSerial));
         const qint64 choiceMs = watch.longestMs();
-        useTheWindowFor(20);
+        const int watched = seconds > 0 ? seconds : 20;
+        useTheWindowFor(watched);
         const Models::AdapterItem* current = Models::AdapterListModel::instance()->currentItem();
         std::printf("a stopped controller chosen in the device menu: the choice stood %lld ms, longest stall over "
-                    "20 s after %lld ms, current: %s\n",
-                    static_cast<long long>(choiceMs), static_cast<long long>(watch.longestMs()),
+                    "%d s after %lld ms, current: %s\n",
+                    static_cast<long long>(choiceMs), watched, static_cast<long long>(watch.longestMs()),
                     current ? current->serial().toLatin1().constData() : "-");
         return 0;
     }
@@ -171,6 +177,7 @@ int runScenario(const std::string& scenario, int delayMs)
 
 int main(int argc, char** argv)
 {
+    const int seconds = tw::bench::takeIntOption(argc, argv, "--seconds=");
     const std::string scenario = argc > 1 ? argv[1] : "start";
     const int delayMs = argc > 2 ? std::atoi(argv[2]) : 0;
     tw::bench::useOffscreenProgram();
@@ -190,5 +197,5 @@ int main(int argc, char** argv)
     Startup::registerStartupRoutines();
     QApplication app(argc, argv);
     tw::bench::answerStartUpQuestions();
-    return runScenario(scenario, delayMs);
+    return runScenario(scenario, delayMs, seconds);
 }

@@ -167,13 +167,11 @@ bool AbstractASMLegendBridgeWrapperPrivate::start()
 
 void AbstractASMLegendBridgeWrapperPrivate::updateAdapters()
 {
-    // The drives are listed and a new controller is read without the lock, so that no request
-    // of the window's waits for a device: the lock is held only to take the new cache in. This
-    // observer is the cache's one writer after the start, whose cache it waits for here.
-    const Cache known = [this] {
-        std::shared_lock<std::shared_mutex> lock(m_lock);
-        return m_adapters;
-    }();
+    // Held for the whole refresh, the reading of a controller that has just arrived included, so
+    // the cache changes in one step: a lookup made meanwhile waits and then sees the drives as they
+    // are, and the calls that light every controller under the lock never reach one while it is
+    // being read. The wait is that one read, a round trip for each of its LEDs and groups.
+    std::unique_lock<std::shared_mutex> lock(m_lock);
     const DriveList drives = DeviceDiscovery::getAllDrives(m_constants->vendorID(), m_constants->productID(),
                                                            IEntryPoint::AccessMode(1), IEntryPoint::Shared);
     Cache fresh;
@@ -181,15 +179,13 @@ void AbstractASMLegendBridgeWrapperPrivate::updateAdapters()
         const std::string serial = narrowLow8(drive->getSerialNumber());
         if (serial.empty() || fresh.count(serial) || !SCSIEntryPoint::checkDrive(drive))
             continue;
-        const auto found = known.find(serial);
-        Adapter adapter = found != known.end() ? found->second : makeNewAdapter(drive);
+        const auto known = m_adapters.find(serial);
+        Adapter adapter = known != m_adapters.end() ? known->second : makeNewAdapter(drive);
         if (adapter)
             fresh.emplace(serial, std::move(adapter));
     }
-    std::unique_lock<std::shared_mutex> lock(m_lock);
     m_adapters.swap(fresh);
-    lock.unlock();
-    // What left the cache is released here, after the lock.
+    // What left the cache is released here, still under the lock, before the next refresh.
 }
 
 bool AbstractASMLegendBridgeWrapperPrivate::stop()

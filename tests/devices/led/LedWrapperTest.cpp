@@ -3,6 +3,7 @@
 
 #include "LedFixture.h"
 #include "devices/core/UniversalAdapterWrapper.h"
+#include "devices/core/parsers/RequestArgs.h"
 #include "devices/twobay/Rowan/BridgeWrapper.h"
 #include "devices/twobay/Rowan/BridgeWrapperPrivate.h"
 #include "devices/twobay/Rowan/CommandExecutor.h"
@@ -13,6 +14,7 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <shared_mutex>
 #include <stdexcept>
 
 using namespace Kelvor;
@@ -58,6 +60,32 @@ public:
     }
 };
 
+/** The Rowan wrapper, with a look at its cache lock from another thread than the holder's. */
+class LockProbedWrapper : public Rowan::BridgeWrapperPrivate {
+public:
+    /** Whether a lookup could take the lock now, without waiting. */
+    bool lockFreeForLookups() const
+    {
+        std::shared_lock<std::shared_mutex> lock(m_lock, std::try_to_lock);
+        return lock.owns_lock();
+    }
+};
+
+/** A blink of one colour for every group of the controllers asked. */
+LEDGroupRGBConfigurationArgs lightAllArgs()
+{
+    LEDGroupRGBConfigurationArgs args;
+    args.id = 1;
+    args.sequenceType = 2;
+    args.globalBrightness = 60;
+    args.colorQuantity = 1;
+    args.highDelayValue = 7;
+    args.lowDelayValue = 8;
+    args.colorTable[0] = {10, 20, 30, 40};
+    args.whiteTable[0] = 50;
+    return args;
+}
+
 class LedWrapperTest : public LedTest {
 protected:
     void TearDown() override
@@ -66,7 +94,7 @@ protected:
         LedTest::TearDown();
     }
 
-    Rowan::BridgeWrapperPrivate wrapper;
+    LockProbedWrapper wrapper;
 };
 
 TEST_F(LedWrapperTest, StartFindsTheControllersAmongTheDrives)
@@ -167,34 +195,36 @@ TEST_F(LedWrapperTest, HotPlugAddsAndRemovesControllersAndKeepsTheOthers)
     EXPECT_TRUE(first->getSerialNumber() == L"RWN0001") << "a holder keeps its adapter";
 }
 
-// A new controller is read on arrival, a round trip for each of its groups and LEDs. The window's
-// requests meanwhile answer at once from what the family holds: they never wait for that read,
-// which here is held inside the device until the requests have answered.
-TEST_F(LedWrapperTest, RequestsDoNotWaitForANewControllerBeingRead)
+// A new controller is read on arrival, a round trip for each of its groups and LEDs, under the
+// family's lock. The window's requests made meanwhile wait for that read and then see the new
+// controller; the call that lights every controller reaches none while the read is under way.
+// The read is held inside the device at its first exchange until the requests have been made.
+TEST_F(LedWrapperTest, ANewControllerIsReadUnderTheLockAndRequestsMeanwhileWaitForIt)
 {
-    plug();
+    const auto first = plug();
     ASSERT_TRUE(wrapper.start());
     ASSERT_TRUE(wrapper.selectAdapter("RWN0001"));
+    ASSERT_TRUE(wrapper.lockFreeForLookups());
 
-    // Holds every exchange with the new controller until opened; counts those that came.
+    // Holds every exchange with the new controller until opened, and counts those that came; counts
+    // the first controller's exchanges that came while it was shut.
     struct Gate {
         std::mutex mutex;
         std::condition_variable opened;
         bool open = false;
         int held = 0;
+        int firstWhileShut = 0;
     };
     const auto gate = std::make_shared<Gate>();
     const auto held = [gate] {
         std::lock_guard<std::mutex> lock(gate->mutex);
         return gate->held;
     };
-    const auto letGo = [gate] {
-        {
-            std::lock_guard<std::mutex> lock(gate->mutex);
-            gate->open = true;
-        }
-        gate->opened.notify_all();
-    };
+    first->setHook([gate](const platform::sim::KitCommand&) {
+        std::lock_guard<std::mutex> lock(gate->mutex);
+        if (!gate->open)
+            ++gate->firstWhileShut;
+    });
     std::shared_ptr<LedController> second;
     {
         // The refresh lists the machine's drives: it cannot reach the new one before the hook is on.
@@ -207,25 +237,35 @@ TEST_F(LedWrapperTest, RequestsDoNotWaitForANewControllerBeingRead)
         });
     }
     ASSERT_TRUE(eventually([&] { return held() > 0; })) << "the refresh reads the new controller";
+    EXPECT_FALSE(wrapper.lockFreeForLookups()) << "the new controller is read under the lock";
 
+    std::atomic<bool> asking{false};
     auto requests = std::async(std::launch::async, [&] {
+        asking = true;
+        wrapper.syncLedDirect(lightAllArgs(), SyncDevicesArgs{{12}});
         std::string answers = answerOf([&](char** answer) { wrapper.getArrayInfo("Adapter", answer); });
-        answers += answerOf([&](char** answer) { wrapper.getSingleInfo("Adapter", "RWN0001", answer); });
-        return answers + (wrapper.selectAdapter("RWN0001") ? " selected" : " not selected");
+        return answers + (wrapper.selectAdapter("RWN0002") ? " selected" : " not selected");
     });
-    const bool answered =
-        eventually([&] { return requests.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    const int heldWhileAnswering = held();
-    letGo();
-    ASSERT_TRUE(answered) << "the requests waited for the device";
-    EXPECT_EQ(heldWhileAnswering, 1) << "answered while the read was held in its first exchange";
+    ASSERT_TRUE(eventually([&] { return asking.load(); }));
+    {
+        std::lock_guard<std::mutex> lock(gate->mutex);
+        gate->open = true;
+    }
+    gate->opened.notify_all();
     const std::string answers = requests.get();
     EXPECT_NE(answers.find("<Serial>RWN0001</Serial>"), std::string::npos) << answers;
-    EXPECT_EQ(answers.find("RWN0002"), std::string::npos) << "not listed before it is read: " << answers;
+    EXPECT_NE(answers.find("<Serial>RWN0002</Serial>"), std::string::npos) << "listed once read: " << answers;
     EXPECT_EQ(answers.find("not selected"), std::string::npos) << answers;
-
-    ASSERT_TRUE(eventually([&] { return wrapper.adaptersList().size() == 2; }));
+    {
+        std::lock_guard<std::mutex> lock(gate->mutex);
+        EXPECT_EQ(gate->firstWhileShut, 0) << "the lighting reached a controller while the new one was read";
+    }
     EXPECT_EQ(second->groups().size(), 6u) << "the new controller was set up on arrival";
+    for (const auto& controller : {first, second})
+        for (uint8_t group = 0; group < 6; ++group)
+            EXPECT_EQ(controller->rgb(group), (Bytes{2, 3, 7, 8, 10, 20, 30, 50, 40}))
+                << "both are lit: " << controller->config().serial << " group " << int(group);
+    EXPECT_TRUE(wrapper.lockFreeForLookups());
 }
 
 TEST_F(LedWrapperTest, AFailingDiscoveryIsReportedAsAFailedStart)

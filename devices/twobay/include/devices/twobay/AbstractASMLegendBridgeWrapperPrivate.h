@@ -6,7 +6,9 @@
 //
 // Threads: the start-up task (discovery), the drive hot-plug observer (updateAdapters) and the GUI
 // thread (every bridge request and stop). A reader-writer lock guards the cache; requests copy
-// the adapters they need under it and work on them after releasing it.
+// the adapters they need under it and work on them after releasing it, except the calls that light
+// every controller, which hold it throughout. The hot-plug refresh holds it exclusively from the
+// drives' listing to the new cache, a new controller's first read included.
 
 #include "devices/core/AbstractBridgeWrapperPrivate.h"
 #include "devices/core/AbstractDriveEntryPoint.h"
@@ -66,13 +68,16 @@ public:
      *  keep theirs, those gone are dropped. */
     void updateAdapters();
 
+protected:
+    /** Guards the cache. Open to the models built on the family, and to checks of who holds it. */
+    mutable std::shared_mutex m_lock;
+
 private:
     using Cache = std::map<std::string, Adapter>;
 
     Cache discover();
 
     std::string m_selectedSerial;
-    mutable std::shared_mutex m_lock;
     std::unique_ptr<AbstractASMLegendConstants> m_constants;
     std::unique_ptr<AbstractASMLegendXMLGenerator> m_generator;
     std::unique_ptr<AbstractASMLegendCommandExecutor> m_executor;
