@@ -5,6 +5,7 @@
 #include "models/AbstractListModelPrivate.h"
 #include "models/AdapterItem.h"
 #include "models/DeviceStorageFacts.h"
+#include "models/DeviceStorageReading.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -67,6 +68,8 @@ public:
     QVector<AdapterItem::Ptr> items;
     AdapterItem::Ptr currentItem;
     QHash<QString, DeviceStorageFacts> storageBySerial;
+    /** By serial, the answers each device other than the current one was last judged by. */
+    QHash<QString, DeviceStorageReading> storageReadings;
     bool storageReadScheduled = false;
     bool currentDeviceAnswers = true;
     QTimer adapterRefreshTimer;
