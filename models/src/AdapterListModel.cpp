@@ -2,6 +2,7 @@
 
 #include "models/AdapterListModelPrivate.h"
 #include "models/DeviceStorageFacts.h"
+#include "models/DeviceStorageReading.h"
 #include "models/PDListModel.h"
 #include "models/PackageVDListModel.h"
 
@@ -236,15 +237,17 @@ void AdapterListModel::followOtherDevicesStorage()
         // A sleeping device keeps what it said before it fell asleep.
         if (!item || item->serial().isEmpty() || item->serial() == current || item->lowPowerMode())
             continue;
+        // What was read of it before: answers that have not changed are not parsed again.
+        DeviceStorageReading& reading = d->storageReadings[item->serial()];
         if (!AdapterListModelPrivate::storageReadsFromFamily(*item)) {
             // What the list refresh had read aside, if that read has ended.
             const QString storage = Bridge::storageReadAside(item->serial());
             if (!storage.isEmpty())
-                d->keepStorage(item->serial(), DeviceStorageFacts::fromStorageRead(storage));
+                d->keepStorage(item->serial(), reading.fromStorageRead(storage));
             continue;
         }
         DeviceStorageFacts facts;
-        if (Bridge::readOtherAdapter(item->serial(), [&facts] { facts = DeviceStorageFacts::readSelectedDevice(); }))
+        if (Bridge::readOtherAdapter(item->serial(), [&facts, &reading] { facts = reading.readSelectedDevice(); }))
             d->keepStorage(item->serial(), facts);
     }
 }

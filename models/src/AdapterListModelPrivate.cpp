@@ -9,6 +9,7 @@
 
 #include <QDebug>
 
+#include <iterator>
 #include <vector>
 
 namespace Models {
@@ -298,6 +299,8 @@ void AdapterListModelPrivate::followListedDevicesStorage()
         if (item)
             listed.insert(item->serial());
     }
+    for (auto entry = storageReadings.begin(); entry != storageReadings.end();)
+        entry = listed.contains(entry.key()) ? std::next(entry) : storageReadings.erase(entry);
     bool forgotten = false;
     for (auto entry = storageBySerial.begin(); entry != storageBySerial.end();) {
         if (listed.contains(entry.key())) {

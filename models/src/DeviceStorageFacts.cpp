@@ -5,46 +5,61 @@
 #include "models/PackageVDItem.h"
 #include "models/PackageVDListModel.h"
 
-#include <bridgeclient/Bridge.h>
 #include <bridgeclient/XMLDomParser.h>
 
 namespace Models {
 
-DeviceStorageFacts DeviceStorageFacts::readSelectedDevice()
-{
-    const QString arrays = Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD);
-    QStringList diskRecords;
-    const QString disks = Bridge::getArrayInfo(Bridge::ArrayInfo_PD);
-    for (const QString& entry : XMLDomParser::splitXMLByTag(disks, PDItem::rootTagName())) {
-        PDItem disk;
-        if (entry.isEmpty() || !disk.parseXMLContent(entry))
-            continue;
-        // The list leaves the SMART answer out; the disk's own record holds it.
-        diskRecords.append(Bridge::getSingleInfo(Bridge::SingleInfo_PD, disk.id()));
-    }
-    return fromRecords(arrays, diskRecords);
-}
+namespace {
+
+// Read on the GUI thread only.
+quint64 parsedAnswers = 0;
+
+} // namespace
 
 DeviceStorageFacts DeviceStorageFacts::fromStorageRead(const QString& storage)
 {
-    // Only disk records are named "PD" in it.
-    return fromRecords(storage, XMLDomParser::splitXMLByTag(storage, PDItem::rootTagName()));
+    DeviceStorageFacts facts;
+    // Only the arrays' records are named "PackageVD" in it, and only the disks' "PD".
+    facts.arrayStatuses = arrayStatusesOf(storage);
+    for (const QString& record : XMLDomParser::splitXMLByTag(storage, PDItem::rootTagName()))
+        facts.disksPastThresholds.append(pastThresholds(record));
+    return facts;
 }
 
-DeviceStorageFacts DeviceStorageFacts::fromRecords(const QString& arrays, const QStringList& diskRecords)
+QVariantList DeviceStorageFacts::arrayStatusesOf(const QString& arrayList)
 {
-    DeviceStorageFacts facts;
-    for (const QString& record : XMLDomParser::splitXMLByTag(arrays, PackageVDItem::rootTagName())) {
+    ++parsedAnswers;
+    QVariantList statuses;
+    for (const QString& record : XMLDomParser::splitXMLByTag(arrayList, PackageVDItem::rootTagName())) {
         PackageVDItem array;
         if (!record.isEmpty() && array.parseXMLContent(record))
-            facts.arrayStatuses.append(static_cast<int>(array.vdStatus()));
+            statuses.append(static_cast<int>(array.vdStatus()));
     }
-    for (const QString& record : diskRecords) {
+    return statuses;
+}
+
+QVector<int> DeviceStorageFacts::diskIdsOf(const QString& diskList)
+{
+    ++parsedAnswers;
+    QVector<int> ids;
+    for (const QString& entry : XMLDomParser::splitXMLByTag(diskList, PDItem::rootTagName())) {
         PDItem disk;
-        facts.disksPastThresholds.append(!record.isEmpty() && disk.parseXMLContent(record) &&
-                                         disk.smartThresholdsExceeded());
+        if (!entry.isEmpty() && disk.parseXMLContent(entry))
+            ids.append(disk.id());
     }
-    return facts;
+    return ids;
+}
+
+bool DeviceStorageFacts::pastThresholds(const QString& diskRecord)
+{
+    ++parsedAnswers;
+    PDItem disk;
+    return !diskRecord.isEmpty() && disk.parseXMLContent(diskRecord) && disk.smartThresholdsExceeded();
+}
+
+quint64 DeviceStorageFacts::answersParsed()
+{
+    return parsedAnswers;
 }
 
 DeviceStorageFacts DeviceStorageFacts::fromLists(const PackageVDListModel& arrays, const PDListModel& disks)

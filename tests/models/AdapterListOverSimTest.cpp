@@ -12,6 +12,7 @@
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/XMLDomParser.h>
 #include <bridgeclient/commands/DeletePackageVD.h>
+#include <models/DeviceStorageFacts.h>
 #include <models/EventItem.h>
 #include <models/NotificationReceiver.h>
 #include <vocabulary/RangeModel.h>
@@ -621,6 +622,70 @@ TEST_F(DeviceSignsOverSim, TheReaderAsksNeitherTheCurrentControllerNorASilentOne
     }
     EXPECT_EQ(World::instance().scsi().commandCount(third->service()), sent)
         << "a controller known not to answer was asked";
+}
+
+// The polls ask the same answers every five seconds and they seldom change: one whose text has
+// not changed since it was last taken is not parsed again, whether a family holds it (the two-bay)
+// or a read made aside found it (a controller that is not current, with a disk per sign); one that
+// changed is, and its sign shows.
+TEST_F(DeviceSignsOverSim, APollParsesOnlyTheAnswersThatChanged)
+{
+    QuilletEnclosureConfig config;
+    config.transport = QuilletTransport::MailboxAtapi;
+    // The demo controller's identity, with its SMART pass-through.
+    config.adapter = QuilletEnclosure::find(DemoSerial.toStdString())->config().adapter;
+    config.adapter.serial = "E2E0002";
+    config.adapter.subDevice = 0x0003;
+    for (uint16_t id : {uint16_t(0), uint16_t(1)}) {
+        platform::sim::QuilletDisk disk;
+        disk.id = id;
+        disk.port = static_cast<uint8_t>(id);
+        disk.blocks = 7814037168ULL;
+        disk.serial = "WD-E2E000" + std::to_string(id);
+        config.model.disks.push_back(disk);
+    }
+    auto second = machine.plug(config);
+    QL_API_RescanAdapter();
+    const QString serial = QStringLiteral("E2E0002");
+    const auto pastThresholds = [this, &serial] {
+        return model->devicesStorage().value(serial).toMap().value(QStringLiteral("disksPastThresholds")).toList();
+    };
+    ASSERT_TRUE(model->fetchAll());
+    ASSERT_TRUE(readAside(serial));
+    ASSERT_EQ(pastThresholds(), (QVariantList{false, false}));
+    ASSERT_EQ(arrayStatuses(TwoBay), functional);
+
+    const QVariantMap signs = model->devicesStorage();
+    const quint64 parsed = Models::DeviceStorageFacts::answersParsed();
+    for (int round = 0; round < 3; ++round) {
+        poll();
+        EXPECT_EQ(Models::DeviceStorageFacts::answersParsed(), parsed) << "poll " << round;
+    }
+    EXPECT_EQ(model->devicesStorage(), signs);
+
+    // The two-bay's mirror loses a disk: its array list changes and is parsed.
+    auto twoBay = TwoBayEnclosure::find(TwoBay.toStdString());
+    ASSERT_TRUE(twoBay);
+    twoBay->setBayState(1, 1);
+    twoBay->setArrayState(2);
+    ASSERT_TRUE(tw::test::inputReportsTaken(twoBay->service()));
+    time.clock().advance(std::chrono::seconds(1));
+    ASSERT_TRUE(eventually([this] { return twoBayArraysAsItsFamilyHoldsThem() == degraded; }));
+    poll();
+    EXPECT_GT(Models::DeviceStorageFacts::answersParsed(), parsed);
+    EXPECT_EQ(arrayStatuses(TwoBay), degraded);
+
+    // A disk of the controller passes its thresholds: the next read aside is taken, once.
+    ASSERT_TRUE(second->model().setSmartExceeded(1, true));
+    const QString before = Bridge::storageReadAside(serial);
+    ASSERT_TRUE(model->fetchAll());
+    ASSERT_TRUE(readAside(serial, before));
+    EXPECT_EQ(pastThresholds(), (QVariantList{false, true}));
+    const quint64 afterRead = Models::DeviceStorageFacts::answersParsed();
+    poll();
+    EXPECT_EQ(Models::DeviceStorageFacts::answersParsed(), afterRead);
+    EXPECT_EQ(pastThresholds(), (QVariantList{false, true}));
+    EXPECT_EQ(arrayStatuses(TwoBay), degraded);
 }
 
 // Counts calls from other threads; a test waits, with a bound, for a count.

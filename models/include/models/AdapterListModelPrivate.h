@@ -5,6 +5,7 @@
 #include "models/AbstractListModelPrivate.h"
 #include "models/AdapterItem.h"
 #include "models/DeviceStorageFacts.h"
+#include "models/DeviceStorageReading.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -68,6 +69,8 @@ public:
     QVector<AdapterItem::Ptr> items;
     AdapterItem::Ptr currentItem;
     QHash<QString, DeviceStorageFacts> storageBySerial;
+    /** By serial, the answers each device other than the current one was last judged by. */
+    QHash<QString, DeviceStorageReading> storageReadings;
     bool storageReadScheduled = false;
     bool currentDeviceAnswers = true;
     bool currentDeviceKeepsWaiting = false;

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QVector>
 
 namespace Models {
 
@@ -14,14 +15,21 @@ class PDListModel;
 
 class DeviceStorageFacts {
 public:
-    /** Reads the selected device's arrays and disks through the bridge: the two lists, and each
-     *  disk's own record for its SMART answer. */
-    static DeviceStorageFacts readSelectedDevice();
     /** What a read made aside says (Bridge::storageReadAside): its array list and each disk's own
      *  record. Asks nothing. */
     static DeviceStorageFacts fromStorageRead(const QString& storage);
     /** What the current device's lists hold now; asks the device nothing. */
     static DeviceStorageFacts fromLists(const PackageVDListModel& arrays, const PDListModel& disks);
+
+    /** The status of each array of an array list answer. */
+    static QVariantList arrayStatusesOf(const QString& arrayList);
+    /** The id of each disk of a disk list answer that reads. */
+    static QVector<int> diskIdsOf(const QString& diskList);
+    /** Whether a disk's own record (empty where it gave none) says it is past its thresholds. */
+    static bool pastThresholds(const QString& diskRecord);
+    /** How many answers the functions above have parsed in this process: what parsing only what
+     *  changed is checked by. */
+    static quint64 answersParsed();
 
     /** EnumTypes::VDStatusType values, as the arrays' records give them. */
     QVariantList arrayStatuses;
@@ -33,10 +41,6 @@ public:
 
     bool operator==(const DeviceStorageFacts& other) const;
     bool operator!=(const DeviceStorageFacts& other) const { return !(*this == other); }
-
-private:
-    /** From the array list's answer and each disk's own record (empty where it gave none). */
-    static DeviceStorageFacts fromRecords(const QString& arrays, const QStringList& diskRecords);
 };
 
 } // namespace Models
