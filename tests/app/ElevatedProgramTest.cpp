@@ -16,6 +16,7 @@
 
 #include <csignal>
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <thread>
 
@@ -485,6 +486,113 @@ TEST_F(ElevatedInUsersFolders, ALinkPlantedInPlaceOfTheDataFolderReceivesNothing
             << "his settings were read as the user's";
     }
 }
+
+// Every entry below `folder`, found without following a link: what it is, its inode, size and
+// time of change, and what a file holds.
+std::map<std::string, std::string> treeOf(const std::string& folder)
+{
+    std::map<std::string, std::string> tree;
+    QDirIterator entries(QString::fromStdString(folder),
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const std::string path = entries.next().toStdString();
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0)
+            continue;
+        std::string what = std::to_string(info.st_mode) + " inode " + std::to_string(info.st_ino) + " size " +
+                           std::to_string(info.st_size) + " changed " + std::to_string(info.st_mtim.tv_sec) + "." +
+                           std::to_string(info.st_mtim.tv_nsec);
+        if (S_ISREG(info.st_mode))
+            what += " holding " + tw::test::readFile(path);
+        tree[path.substr(folder.size())] = what;
+    }
+    return tree;
+}
+
+// A store folder whose place another account filled with a link, in a folder of the user's that
+// he may not write, so that the link cannot be moved aside: the folder is not to be used.
+struct UnmovableLink {
+    const char* name;
+    const char* parent; // below the user's home
+    const char* folder; // the store folder's name in it
+    bool usageData;     // the user's settings switch usage data on; else his folder holds settings
+    bool hisStores;     // his folder holds stores under the names the program would use there
+};
+
+std::ostream& operator<<(std::ostream& out, const UnmovableLink& link)
+{
+    return out << link.name;
+}
+
+class UnmovableLinkInPlaceOfAStoreFolder : public ElevatedInUsersFolders,
+                                           public ::testing::WithParamInterface<UnmovableLink> {};
+
+// The program starts and runs through its polls and stores to its quit, and reads and writes
+// nothing through the link: his folder and what it holds stay as they were, and no file call of
+// the program goes below the link or into his folder.
+TEST_P(UnmovableLinkInPlaceOfAStoreFolder, NothingIsReadOrWrittenThroughIt)
+{
+    const UnmovableLink& c = GetParam();
+    // What he put where the link points: nothing, or stores under the names the program would use.
+    std::map<std::string, std::string> hisFiles;
+    if (c.hisStores && c.usageData)
+        hisFiles = {{"Telemetry/TWL.db", earlierUsageStore()}};
+    else if (c.hisStores)
+        hisFiles = {{"Tarnwell/kelvor/Tarnwell.ini", "[i18n]\nlanguage=fr_FR\n"},
+                    {"Tarnwell/kelvor/kelvor.ini", "[i18n]\nlanguage=fr_FR\n"},
+                    {"Tarnwell/events.dat", earlierEventLog()}};
+    if (c.usageData)
+        writeUsersSettings(true);
+    const std::string his = userHome.substr(0, userHome.rfind('/')) + "/his-folder";
+    ASSERT_TRUE(makeCaseFolder(his, 0777));
+    for (const auto& [file, content] : hisFiles) {
+        const std::string path = his + "/" + file;
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path.substr(0, path.rfind('/')))));
+        ASSERT_TRUE(tw::test::writeFile(path, content)) << path;
+    }
+    for (const auto& entry : treeOf(his)) {
+        const std::string path = his + entry.first;
+        struct stat info {};
+        ASSERT_EQ(::lstat(path.c_str(), &info), 0) << path;
+        ASSERT_EQ(::chown(path.c_str(), 1234, 1234), 0) << path;
+        ASSERT_EQ(::chmod(path.c_str(), S_ISDIR(info.st_mode) ? 0777 : 0666), 0) << path;
+    }
+    ASSERT_EQ(::chown(his.c_str(), 1234, 1234), 0);
+    const std::string parent = userHome + "/" + c.parent;
+    const std::string link = parent + "/" + c.folder;
+    ASSERT_NO_FATAL_FAILURE(makeUsersParents(link));
+    ASSERT_EQ(::symlink(his.c_str(), link.c_str()), 0);
+    ASSERT_EQ(::lchown(link.c_str(), 1234, 1234), 0);
+    ASSERT_EQ(::chmod(parent.c_str(), 0555), 0);
+    const std::map<std::string, std::string> before = treeOf(his);
+
+    QStringList environment = watchFileCalls();
+    environment << "TW_WATCH_ROOTS=" + QString::fromStdString(userHome + ":" + userTemp + ":" + his);
+    startElevated(environment);
+    const bool ran = runThenEnd();
+    ::chmod(parent.c_str(), 0755);
+    EXPECT_TRUE(ran) << printed().right(4000).toStdString();
+
+    struct stat info {};
+    ASSERT_EQ(::lstat(link.c_str(), &info), 0);
+    ASSERT_TRUE(S_ISLNK(info.st_mode)) << "the link was moved aside: the folder was usable after all";
+    EXPECT_EQ(treeOf(his), before) << "his folder changed";
+    const QString below = "^\\d+ \\S+ (" + QRegularExpression::escape(QString::fromStdString(link)) + "|" +
+                          QRegularExpression::escape(QString::fromStdString(his)) + ")/";
+    const QStringList through = watchedCalls().filter(QRegularExpression(below));
+    EXPECT_TRUE(through.isEmpty()) << through.size() << " file calls through the link:\n"
+                                   << through.mid(0, 20).join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, UnmovableLinkInPlaceOfAStoreFolder,
+    ::testing::Values(UnmovableLink{"SettingsAndEventLog", ".local/share", "kelvor", false, true},
+                      UnmovableLink{"SettingsAndEventLogIntoAnEmptyFolder", ".local/share", "kelvor", false, false},
+                      UnmovableLink{"UsageData", "Library/Application Support", "Pellum", true, true},
+                      UnmovableLink{"UsageDataIntoAnEmptyFolder", "Library/Application Support", "Pellum", true,
+                                    false}),
+    [](const ::testing::TestParamInfo<UnmovableLink>& info) { return std::string(info.param.name); });
 
 // A full disk under the data folder: the copy of the settings an earlier version left cannot be
 // written, so they stay under their name as they were; the start goes on with what it read.

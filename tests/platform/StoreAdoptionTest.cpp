@@ -180,6 +180,31 @@ TEST_F(StoreAdoption, WhatCannotBeCarriedOverGivesWayAndWhatItPointsAtStays)
     }
 }
 
+// Another's store of exactly its bound is carried over whole; one byte more gives way. Bounds below
+// one read of the copy and of several reads.
+TEST_F(StoreAdoption, AStoreOfExactlyItsBoundIsCarriedOverAndOneByteMoreGivesWay)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another's file needs the administrator's rights to make (CI runs as root)";
+    for (const uint64_t bound : {kLimit, uint64_t{3} << 16}) {
+        for (const uint64_t size : {bound, bound + 1}) {
+            SCOPED_TRACE("a store of " + std::to_string(size) + " bytes, bound " + std::to_string(bound));
+            const std::string content(size, 'b');
+            writeAs(store, content, 4243, 0666);
+            const Found expected = size == bound ? Found::CarriedOver : Found::GaveWay;
+            EXPECT_EQ(platform::Paths::adoptStore(store, bound), expected);
+            if (expected == Found::CarriedOver) {
+                EXPECT_EQ(entryAt(store).owner, 0u);
+                EXPECT_TRUE(tw::test::readFile(store) == content) << "not carried over whole";
+            } else {
+                EXPECT_FALSE(entryAt(store).exists);
+            }
+            expectNothingElseInTheFolder();
+            ::unlink(store.c_str());
+        }
+    }
+}
+
 // Read with the user's identity, the user's stores carry over only what he may read himself.
 TEST_F(StoreAdoption, AFileTheUserCannotReadIsNotReadForHim)
 {

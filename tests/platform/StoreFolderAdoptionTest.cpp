@@ -4,6 +4,7 @@
 // the old one moving aside without them; one that cannot be copied stays where it was, and a link
 // in a folder's place moves aside unfollowed.
 #include "ActingAsUser.h"
+#include "AfterRename.h"
 #include "FileSizeLimit.h"
 #include "SimulatedMachine.h"
 #include "StorePrinters.h"
@@ -277,6 +278,68 @@ TEST_F(StoreFolderAdoption, AnothersFolderBelowTheUsersOwnIsCarriedOverInIt)
             aside.push_back(name);
     EXPECT_EQ(aside.size(), 1u);
     EXPECT_EQ(namesIn(home), std::vector<std::string>{"org"});
+}
+
+// The old folder is open to everyone while it moves aside: between the copy of a store and its
+// removal from there, another account may put a file of his under the store's name. Only the file
+// that was copied goes; his stays, and the user's store holds what was copied.
+TEST_F(StoreFolderAdoption, AFileSwappedInAfterTheCopyIsNotRemovedFromTheOldFolder)
+{
+    tw::test::SimulatedMachine machine;
+    leaveTheEarlierLayout();
+    fileOf(home + "/org/app/his.dat", "his own file", 1234, 0666);
+    bool swapped = false;
+    const tw::test::AfterRename swap([&](const char* from, const char* to) {
+        // The new folder has taken the name: the old one lies aside, its stores copied.
+        if (std::string(to) != "org" || std::string(from).rfind(".org.new-", 0) != 0)
+            return;
+        const std::vector<std::string> aside = besideTheTop(".org.earlier-");
+        if (aside.size() != 1)
+            return;
+        const std::string app = home + "/" + aside.front() + "/app";
+        swapped = ::rename((app + "/his.dat").c_str(), (app + "/events.dat").c_str()) == 0;
+    });
+
+    EXPECT_EQ(adoptAsTheUser(), Found::CarriedOver);
+    ASSERT_TRUE(swapped) << "the carry-over went another way: nothing was swapped in";
+    const std::vector<std::string> aside = besideTheTop(".org.earlier-");
+    ASSERT_EQ(aside.size(), 1u);
+    const std::string old = home + "/" + aside.front();
+    EXPECT_EQ(tw::test::readFile(old + "/app/events.dat"), "his own file") << "the file swapped in was removed";
+    EXPECT_EQ(entryAt(old + "/app/events.dat").owner, 1234u);
+    EXPECT_FALSE(entryAt(old + "/app/settings/app.ini").exists) << "the copied file that stayed in place goes";
+    EXPECT_EQ(tw::test::readFile(home + "/org/app/events.dat"), "the event log");
+}
+
+// A store of exactly its bound is copied whole; one byte more stays in the old folder. Bounds below
+// one read of the copy and of several reads.
+TEST_F(StoreFolderAdoption, AStoreOfExactlyItsBoundIsCopiedAndOneByteMoreStays)
+{
+    tw::test::SimulatedMachine machine;
+    for (const uint64_t bound : {uint64_t{kFileLimit}, uint64_t{3} << 16}) {
+        SCOPED_TRACE(bound);
+        leaveTheEarlierLayout();
+        const std::string full(bound, 'e');
+        const std::string over(bound + 1, 's');
+        fileOf(home + "/org/app/events.dat", full, 0, 0666);
+        fileOf(home + "/org/app/settings/app.ini", over, 0, 0666);
+        const std::vector<platform::Paths::StoreName> stores = {{"org/app/settings/app.ini", bound},
+                                                                {"org/app/events.dat", bound}};
+
+        EXPECT_EQ(adoptAsTheUser("org/app/settings", Start::Elevated, stores), Found::CarriedOver);
+        const Entry copied = entryAt(home + "/org/app/events.dat");
+        EXPECT_EQ(copied.owner, kUser);
+        EXPECT_TRUE(tw::test::readFile(home + "/org/app/events.dat") == full)
+            << "the store at its bound was not copied whole";
+        EXPECT_FALSE(entryAt(home + "/org/app/settings/app.ini").exists) << "a store past its bound was copied";
+        const std::vector<std::string> aside = besideTheTop(".org.earlier-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(tw::test::readFile(home + "/" + aside.front() + "/app/settings/app.ini") == over);
+        EXPECT_FALSE(entryAt(home + "/" + aside.front() + "/app/events.dat").exists);
+        tw::test::runCapturing("/bin/rm", {"rm", "-rf", home});
+        ASSERT_EQ(::mkdir(home.c_str(), 0700), 0);
+        ASSERT_EQ(::chown(home.c_str(), kUser, kUser), 0);
+    }
 }
 
 // A full disk: the copy cannot be written, so the old folder stays under its name with what it

@@ -22,12 +22,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -262,8 +266,23 @@ protected:
         authority.trustOnly();
         ASSERT_TRUE(server.listenOnLoopback());
         qputenv(ActualVersionHelper::kLinkEnvironmentVariable, server.url("/TWL2.json").toEncoded());
-        versions = std::make_unique<ActualVersionHelper>(&currentItems, &network,
-                                                         QDir(data.path()).filePath(QStringLiteral("update.dat")));
+        makeHelper();
+    }
+    void TearDown() override
+    {
+        qunsetenv(ActualVersionHelper::kLinkEnvironmentVariable);
+        // The update actions' marks for the next start.
+        QSettings().clear();
+    }
+
+    QString dataFile() const { return QDir(data.path()).filePath(QStringLiteral("update.dat")); }
+
+    // A helper as a start makes it, from what "update.dat" holds, with the current adapter a
+    // two-bay controller of the Dodvane model.
+    void makeHelper()
+    {
+        versions.reset();
+        versions = std::make_unique<ActualVersionHelper>(&currentItems, &network, dataFile());
         QObject::connect(versions.get(), &ActualVersionHelper::telemetryRecordFound,
                          [this](Telemetry::ActionData::Ptr& record) {
                              QStringList texts;
@@ -279,33 +298,48 @@ protected:
         item->setNXPVersion(QStringLiteral("1.3"));
         currentItems.setCurrentAdapterItemPtr(item);
     }
-    void TearDown() override
-    {
-        qunsetenv(ActualVersionHelper::kLinkEnvironmentVariable);
-        // The update actions' marks for the next start.
-        QSettings().clear();
-    }
 
-    // Serves the description naming these files and checksums, and checks once.
-    void publish(const QByteArray& installer, const QString& installerMD5, const QByteArray& updater,
-                 const QString& updaterMD5)
+    // A description naming the installer and the updater served here, with these checksums.
+    QString describing(const QString& installerMD5, const QString& updaterMD5) const
+    {
+        return QStringLiteral(R"({"TarnwellMac_10.15+": "2.11.0.2", "TarnwellLinkMac_10.15+": "%1",
+            "TarnwellMD5Mac_10.15+": "%2", "Adapters": [{"SubDevice": 4, "SystemFirmware": "1.5",
+            "SystemFirmwareLinkMac_10.15+": "%3", "SystemFirmwareMD5Mac_10.15+": "%4"}]})")
+            .arg(server.url("/Tarnwell.zip").toString(), installerMD5, server.url("/Chipwright.zip").toString(),
+                 updaterMD5);
+    }
+    void serveFiles(const QByteArray& installer, const QByteArray& updater)
     {
         tw::test::HttpAnswer file;
         file.body = installer;
         server.route("/Tarnwell.zip", file);
         file.body = updater;
         server.route("/Chipwright.zip", file);
-        tw::test::HttpAnswer description;
-        description.body = QStringLiteral(R"({"TarnwellMac_10.15+": "2.11.0.2", "TarnwellLinkMac_10.15+": "%1",
-            "TarnwellMD5Mac_10.15+": "%2", "Adapters": [{"SubDevice": 4, "SystemFirmware": "1.5",
-            "SystemFirmwareLinkMac_10.15+": "%3", "SystemFirmwareMD5Mac_10.15+": "%4"}]})")
-                               .arg(server.url("/Tarnwell.zip").toString(), installerMD5,
-                                    server.url("/Chipwright.zip").toString(), updaterMD5)
-                               .toUtf8();
-        server.route("/TWL2.json", description);
+    }
+    // Serves `description` and checks once.
+    void check(const QString& description)
+    {
+        tw::test::HttpAnswer answer;
+        answer.body = description.toUtf8();
+        server.route("/TWL2.json", answer);
         QSignalSpy checked(versions.get(), &ActualVersionHelper::actualVersionUpdated);
         versions->checkNow();
         ASSERT_TRUE(checked.wait(10000));
+    }
+    // Serves the description naming these files and checksums, and checks once.
+    void publish(const QByteArray& installer, const QString& installerMD5, const QByteArray& updater,
+                 const QString& updaterMD5)
+    {
+        serveFiles(installer, updater);
+        check(describing(installerMD5, updaterMD5));
+    }
+    // The process as started on a user's behalf with the administrator's rights, or as the user.
+    void actOnUsersBehalf(bool elevated)
+    {
+        platform::sim::AccessState access = machine.world().access();
+        access.realUid = elevated ? 4242 : ::getuid();
+        access.realGid = elevated ? 4242 : ::getgid();
+        machine.world().setAccess(access);
     }
     // Reads a prepared manager (which starts its download) and waits for its end.
     DownloadManager* download(DownloadManager* (ActualVersionHelper::*prepared)() const)
@@ -417,6 +451,74 @@ TEST_F(UpdateActions, TheCheckedSystemFirmwareUpdaterIsOpenedAndTheProgramGoesOn
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].first, 4);
     EXPECT_EQ(records[0].second, (QStringList{"1.3", "1.5"}));
+}
+
+// On a user's behalf with the administrator's rights, "update.dat" is the user's own file, which
+// any process of his may write: what it names still shows in the window (a check that names no
+// program entry keeps the older ones), but the rights download, unpack and open only what a
+// description this run fetched itself names. The user's own start goes on acting on the cache.
+TEST_F(UpdateActions, WithTheAdministratorsRightsOnlyWhatThisRunFetchedIsDownloadedAndOpened)
+{
+    const NewEntriesRemoved extractedWithTheRights{QString::fromStdString(platform::Paths::administratorTempDir())};
+    const QByteArray installer = updatestest::makeZip(updatestest::bundle("Tarnwell Installer.app"));
+    const QByteArray updater = updatestest::makeZip(updatestest::bundle("Chipwright.app"));
+    serveFiles(installer, updater);
+    // What the user's process wrote: a description whose links and checksums fit the files served.
+    const QString planted = describing(updatestest::md5Hex(installer), updatestest::md5Hex(updater));
+    const QString namingNone = QStringLiteral(R"({"USB-firmware": "https://h/usb"})");
+    struct Case {
+        const char* name;
+        bool elevated;
+        std::optional<QString> checked; // what a check of this run fetched, if one ran
+        bool installerOpened;
+        bool updaterOpened;
+    };
+    const Case cases[] = {
+        {"with the rights, before any check", true, std::nullopt, false, false},
+        {"with the rights, after a check that names no program or firmware entry", true, namingNone, false, false},
+        {"with the rights, after a check that names them", true, planted, true, true},
+        {"the user's own start, before any check", false, std::nullopt, true, true},
+        {"the user's own start, after a check that names no program entry", false, namingNone, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QJsonObject cache{{"DownloadedJSONData", planted}, {"LastCheckDateTime", "Thu Jan 1 10:00:00 2026"}};
+        versions.reset();
+        ASSERT_TRUE(updatestest::writeBytes(dataFile(), QJsonDocument(cache).toJson()));
+        ASSERT_EQ(::chmod(QFile::encodeName(dataFile()).constData(), 0600), 0);
+        actOnUsersBehalf(c.elevated);
+        makeHelper();
+        if (c.checked) {
+            // With the rights the address of the check comes only from the file next to the
+            // program, which the cases of this program share: the test's server is asked as the
+            // user, and what it answers is the description this run fetched.
+            actOnUsersBehalf(false);
+            check(*c.checked);
+            actOnUsersBehalf(c.elevated);
+        }
+        EXPECT_EQ(versions->tarnwellDownloadLink(), server.url("/Tarnwell.zip").toString())
+            << "the window shows what the cache named";
+        server.clearRequests();
+        const size_t openedBefore = open.calls().size();
+
+        DownloadManager* installerDownload = versions->preparedInstallerDownloadManager();
+        DownloadManager* updaterDownload = versions->preparedSystemFirmwareDownloadManager();
+        for (DownloadManager* started : {installerDownload, updaterDownload}) {
+            if (started->state() != DownloadManager::NotStarted && !started->complete()) {
+                QSignalSpy complete(started, &DownloadManager::downloadComplete);
+                EXPECT_TRUE(complete.wait(10000));
+            }
+        }
+        bool installed = false;
+        runInLoop([&] { return versions->updateTarnwell(installerDownload->absoluteFilePath()); }, &installed);
+        const bool updated = versions->updateSystemFirmware(updaterDownload->absoluteFilePath());
+        EXPECT_EQ(installed, c.installerOpened);
+        EXPECT_EQ(updated, c.updaterOpened);
+        EXPECT_EQ(server.requestLines().contains("GET /Tarnwell.zip"), c.installerOpened);
+        EXPECT_EQ(server.requestLines().contains("GET /Chipwright.zip"), c.updaterOpened);
+        machine.world().tools().waitForStartedTools();
+        EXPECT_EQ(open.calls().size() - openedBefore, size_t{c.installerOpened} + size_t{c.updaterOpened});
+    }
 }
 
 TEST_F(UpdateActions, APreparedDownloadStartsOnlyWithALink)

@@ -237,9 +237,10 @@ void ActualVersionHelperPrivate::onUpdateInfoDownloaded()
     if (!descriptionManager->hasError() && descriptionManager->fullyDownloaded()) {
         const QByteArray received = descriptionManager->data();
         taken = isDescription(received);
-        if (taken)
+        if (taken) {
             downloadedDescription = received;
-        else
+            fetchedDescription = received;
+        } else
             qWarning() << "Update: the answer is not an update description";
     }
     errorWhileChecking = !taken;
@@ -285,62 +286,74 @@ bool ActualVersionHelperPrivate::isDescription(const QByteArray& received)
 
 void ActualVersionHelperPrivate::updateVersionInformation()
 {
-    const QJsonDocument document = QJsonDocument::fromJson(downloadedDescription);
+    derive(downloadedDescription, shown);
+    derive(fetchedDescription, fetched);
+    emit q->actualVersionUpdated();
+}
+
+void ActualVersionHelperPrivate::derive(const QByteArray& description, Offer& offer) const
+{
+    const QJsonDocument document = QJsonDocument::fromJson(description);
     if (!document.isObject())
         return;
     const QJsonObject root = document.object();
     const QString p = platformSuffix();
 
-    actualRAIDFirmwareVersion.clear();
-    actualSystemFirmwareVersion.clear();
-    minimumRAIDFirmwareVersion.clear();
-    minimumSystemFirmwareVersion.clear();
-    raidFirmwareDownloadLink.clear();
-    raidFirmwareFileMD5.clear();
-    systemFirmwareDownloadLink.clear();
-    systemFirmwareFileMD5.clear();
+    offer.raidFirmwareVersion.clear();
+    offer.systemFirmwareVersion.clear();
+    offer.minimumRAIDFirmwareVersion.clear();
+    offer.minimumSystemFirmwareVersion.clear();
+    offer.raidFirmwareLink.clear();
+    offer.raidFirmwareMD5.clear();
+    offer.systemFirmwareLink.clear();
+    offer.systemFirmwareMD5.clear();
 
     const QString versionKey = QStringLiteral("Tarnwell") + p;
     const QString linkKey = QStringLiteral("TarnwellLink") + p;
     const QString md5Key = QStringLiteral("TarnwellMD5") + p;
     if (root.contains(versionKey) && root.contains(linkKey) && root.contains(md5Key)) {
-        actualTarnwellVersion = root.value(versionKey).toString();
-        tarnwellDownloadLink = root.value(linkKey).toString();
-        tarnwellFileMD5 = root.value(md5Key).toString();
+        offer.tarnwellVersion = root.value(versionKey).toString();
+        offer.tarnwellLink = root.value(linkKey).toString();
+        offer.tarnwellMD5 = root.value(md5Key).toString();
     }
     if (root.contains(QStringLiteral("USB-firmware")))
-        usbFirmwareLink = root.value(QStringLiteral("USB-firmware")).toString();
+        offer.usbFirmwareLink = root.value(QStringLiteral("USB-firmware")).toString();
 
-    if (currentAdapter) {
-        const int subDevice = static_cast<int>(currentAdapter->subDevice());
-        const QString systemLinkKey = QStringLiteral("SystemFirmwareLink") + p;
-        const QString systemMD5Key = QStringLiteral("SystemFirmwareMD5") + p;
-        const QJsonArray adapters = root.value(QStringLiteral("Adapters")).toArray();
-        for (const QJsonValue& value : adapters) {
-            if (modelOf(value) != subDevice)
-                continue;
-            const QJsonObject element = value.toObject();
-            // A later element for the same model overwrites an earlier one.
-            if (const auto raid =
-                    firmwareBlock(element, QStringLiteral("RAIDFirmware"), QStringLiteral("RAIDFirmwareLink"),
-                                  QStringLiteral("RAIDFirmwareMD5"), QStringLiteral("RAIDFirmwareMinimum"))) {
-                actualRAIDFirmwareVersion = raid->version;
-                raidFirmwareDownloadLink = raid->link;
-                raidFirmwareFileMD5 = raid->md5;
-                minimumRAIDFirmwareVersion =
-                    raid->minimum.value_or(minimumSupportedRAIDFirmwareVersionMap.value(subDevice));
-            }
-            if (const auto system = firmwareBlock(element, QStringLiteral("SystemFirmware"), systemLinkKey,
-                                                  systemMD5Key, QStringLiteral("SystemFirmwareMinimum"))) {
-                actualSystemFirmwareVersion = system->version;
-                systemFirmwareDownloadLink = system->link;
-                systemFirmwareFileMD5 = system->md5;
-                minimumSystemFirmwareVersion =
-                    system->minimum.value_or(minimumSupportedSystemFirmwareVersionMap.value(subDevice));
-            }
+    if (!currentAdapter)
+        return;
+    const int subDevice = static_cast<int>(currentAdapter->subDevice());
+    const QString systemLinkKey = QStringLiteral("SystemFirmwareLink") + p;
+    const QString systemMD5Key = QStringLiteral("SystemFirmwareMD5") + p;
+    const QJsonArray adapters = root.value(QStringLiteral("Adapters")).toArray();
+    for (const QJsonValue& value : adapters) {
+        if (modelOf(value) != subDevice)
+            continue;
+        const QJsonObject element = value.toObject();
+        // A later element for the same model overwrites an earlier one.
+        if (const auto raid = firmwareBlock(element, QStringLiteral("RAIDFirmware"), QStringLiteral("RAIDFirmwareLink"),
+                                            QStringLiteral("RAIDFirmwareMD5"), QStringLiteral("RAIDFirmwareMinimum"))) {
+            offer.raidFirmwareVersion = raid->version;
+            offer.raidFirmwareLink = raid->link;
+            offer.raidFirmwareMD5 = raid->md5;
+            offer.minimumRAIDFirmwareVersion =
+                raid->minimum.value_or(minimumSupportedRAIDFirmwareVersionMap.value(subDevice));
+        }
+        if (const auto system = firmwareBlock(element, QStringLiteral("SystemFirmware"), systemLinkKey, systemMD5Key,
+                                              QStringLiteral("SystemFirmwareMinimum"))) {
+            offer.systemFirmwareVersion = system->version;
+            offer.systemFirmwareLink = system->link;
+            offer.systemFirmwareMD5 = system->md5;
+            offer.minimumSystemFirmwareVersion =
+                system->minimum.value_or(minimumSupportedSystemFirmwareVersionMap.value(subDevice));
         }
     }
-    emit q->actualVersionUpdated();
+}
+
+const ActualVersionHelperPrivate::Offer& ActualVersionHelperPrivate::actionable() const
+{
+    // The cache is the user's file, which any of his processes may write: it must not steer what
+    // the administrator's rights download and start.
+    return StoreOwnership::runsOnBehalfOfAnotherUser() ? fetched : shown;
 }
 
 bool ActualVersionHelperPrivate::checkedDownload(const DownloadManager& manager, const QString& path,
@@ -538,63 +551,64 @@ QString ActualVersionHelper::lastCheckString() const
 
 bool ActualVersionHelper::tarnwellUpToDate() const
 {
-    return HexVersionNumber(currentTarnwellVersion()) >= HexVersionNumber(d->actualTarnwellVersion);
+    return HexVersionNumber(currentTarnwellVersion()) >= HexVersionNumber(d->shown.tarnwellVersion);
 }
 
 QString ActualVersionHelper::tarnwellDownloadLink() const
 {
-    return d->tarnwellDownloadLink;
+    return d->shown.tarnwellLink;
 }
 
 QString ActualVersionHelper::tarnwellFileMD5() const
 {
-    return d->tarnwellFileMD5;
+    return d->shown.tarnwellMD5;
 }
 
 bool ActualVersionHelper::raidFirmwareUpToDate() const
 {
-    return firmwareUpToDate(currentRAIDFirmwareVersion(), d->actualRAIDFirmwareVersion);
+    return firmwareUpToDate(currentRAIDFirmwareVersion(), d->shown.raidFirmwareVersion);
 }
 
 bool ActualVersionHelper::raidFirmwareOutOfDate() const
 {
-    return firmwareOutOfDate(currentRAIDFirmwareVersion(), d->actualRAIDFirmwareVersion, d->minimumRAIDFirmwareVersion);
+    return firmwareOutOfDate(currentRAIDFirmwareVersion(), d->shown.raidFirmwareVersion,
+                             d->shown.minimumRAIDFirmwareVersion);
 }
 
 QString ActualVersionHelper::raidFirmwareDownloadLink() const
 {
-    return d->raidFirmwareDownloadLink;
+    return d->shown.raidFirmwareLink;
 }
 
 QString ActualVersionHelper::raidFirmwareFileMD5() const
 {
-    return d->raidFirmwareFileMD5;
+    return d->shown.raidFirmwareMD5;
 }
 
 bool ActualVersionHelper::systemFirmwareUpToDate() const
 {
-    return firmwareUpToDate(currentSystemFirmwareVersion(), d->actualSystemFirmwareVersion);
+    return firmwareUpToDate(currentSystemFirmwareVersion(), d->shown.systemFirmwareVersion);
 }
 
 bool ActualVersionHelper::systemFirmwareOutOfDate() const
 {
-    return firmwareOutOfDate(currentSystemFirmwareVersion(), d->actualSystemFirmwareVersion,
-                             d->minimumSystemFirmwareVersion);
+    return firmwareOutOfDate(currentSystemFirmwareVersion(), d->shown.systemFirmwareVersion,
+                             d->shown.minimumSystemFirmwareVersion);
 }
 
 QString ActualVersionHelper::systemFirmwareDownloadLink() const
 {
-    return d->systemFirmwareDownloadLink;
+    return d->shown.systemFirmwareLink;
 }
 
 QString ActualVersionHelper::systemFirmwareFileMD5() const
 {
-    return d->systemFirmwareFileMD5;
+    return d->shown.systemFirmwareMD5;
 }
 
 QString ActualVersionHelper::usbFirmwareLink() const
 {
-    return d->usbFirmwareLink;
+    return d->shown.usbFirmwareLink;
 }
 
 QString ActualVersionHelper::currentTarnwellVersion() const
@@ -614,27 +628,27 @@ QString ActualVersionHelper::currentSystemFirmwareVersion() const
 
 QString ActualVersionHelper::actualTarnwellVersion() const
 {
-    return d->actualTarnwellVersion;
+    return d->shown.tarnwellVersion;
 }
 
 QString ActualVersionHelper::actualRAIDFirmwareVersion() const
 {
-    return d->actualRAIDFirmwareVersion;
+    return d->shown.raidFirmwareVersion;
 }
 
 QString ActualVersionHelper::actualSystemFirmwareVersion() const
 {
-    return d->actualSystemFirmwareVersion;
+    return d->shown.systemFirmwareVersion;
 }
 
 QString ActualVersionHelper::minimumRAIDFirmwareVersion() const
 {
-    return d->minimumRAIDFirmwareVersion;
+    return d->shown.minimumRAIDFirmwareVersion;
 }
 
 QString ActualVersionHelper::minimumSystemFirmwareVersion() const
 {
-    return d->minimumSystemFirmwareVersion;
+    return d->shown.minimumSystemFirmwareVersion;
 }
 
 bool ActualVersionHelper::isOsVersionNeedRequestPermissions() const
@@ -649,27 +663,29 @@ FirmwareUploader* ActualVersionHelper::preparedRAIDFirmwareUploader() const
 
 DownloadManager* ActualVersionHelper::preparedInstallerDownloadManager() const
 {
-    if (!d->tarnwellDownloadLink.isEmpty())
-        ActualVersionHelperPrivate::startPreparedDownload(*d->installerManager, d->tarnwellDownloadLink,
-                                                          d->tarnwellFileMD5);
+    const ActualVersionHelperPrivate::Offer& offer = d->actionable();
+    if (!offer.tarnwellLink.isEmpty())
+        ActualVersionHelperPrivate::startPreparedDownload(*d->installerManager, offer.tarnwellLink, offer.tarnwellMD5);
     return d->installerManager.get();
 }
 
 DownloadManager* ActualVersionHelper::preparedRAIDFirmwareDownloadManager() const
 {
-    if (d->raidFirmwareDownloadLink.isEmpty())
+    const ActualVersionHelperPrivate::Offer& offer = d->actionable();
+    if (offer.raidFirmwareLink.isEmpty())
         return d->raidFirmwareManager.get();
     qInfo() << "Download Manager: download location: " << ActualVersionHelperPrivate::downloadFolder();
-    ActualVersionHelperPrivate::startPreparedDownload(*d->raidFirmwareManager, d->raidFirmwareDownloadLink,
-                                                      d->raidFirmwareFileMD5);
+    ActualVersionHelperPrivate::startPreparedDownload(*d->raidFirmwareManager, offer.raidFirmwareLink,
+                                                      offer.raidFirmwareMD5);
     return d->raidFirmwareManager.get();
 }
 
 DownloadManager* ActualVersionHelper::preparedSystemFirmwareDownloadManager() const
 {
-    if (!d->systemFirmwareDownloadLink.isEmpty())
-        ActualVersionHelperPrivate::startPreparedDownload(*d->systemFirmwareManager, d->systemFirmwareDownloadLink,
-                                                          d->systemFirmwareFileMD5);
+    const ActualVersionHelperPrivate::Offer& offer = d->actionable();
+    if (!offer.systemFirmwareLink.isEmpty())
+        ActualVersionHelperPrivate::startPreparedDownload(*d->systemFirmwareManager, offer.systemFirmwareLink,
+                                                          offer.systemFirmwareMD5);
     return d->systemFirmwareManager.get();
 }
 
@@ -678,8 +694,8 @@ bool ActualVersionHelper::updateTarnwell(const QString& absoluteFilePath)
     const QString folder = ActualVersionHelperPrivate::extractionFolderTemplate(QCoreApplication::applicationName());
     qInfo() << "Update Tarnwell: tmp file path: " << folder << ", absolute file path: " << absoluteFilePath;
     QByteArray bytes;
-    if (!ActualVersionHelperPrivate::checkedDownload(*d->installerManager, absoluteFilePath, d->tarnwellFileMD5,
-                                                     &bytes)) {
+    if (!ActualVersionHelperPrivate::checkedDownload(*d->installerManager, absoluteFilePath,
+                                                     d->actionable().tarnwellMD5, &bytes)) {
         qWarning() << "Update Tarnwell: the installer is not the checked download!";
         return false;
     }
@@ -694,8 +710,8 @@ bool ActualVersionHelper::updateTarnwell(const QString& absoluteFilePath)
     settings.setValue(kFirstRunFlag, true);
     settings.setValue(kPreviousTarnwellVersion, currentTarnwellVersion());
     settings.sync();
-    d->emitRecord(std::make_unique<Telemetry::ApplicationUpdateData>(Telemetry::ActionType::application_update,
-                                                                     utcMilliseconds(), d->actualTarnwellVersion));
+    d->emitRecord(std::make_unique<Telemetry::ApplicationUpdateData>(
+        Telemetry::ActionType::application_update, utcMilliseconds(), d->actionable().tarnwellVersion));
     QCoreApplication::exit(0);
     return true;
 }
@@ -712,7 +728,7 @@ bool ActualVersionHelper::uploadRAIDFirmware(const QString& absoluteFilePath)
     // Recorded when the upload starts, not when it succeeds.
     d->emitRecord(std::make_unique<Telemetry::FirmwareUpdateData>(Telemetry::ActionType::raid_firmware_update,
                                                                   utcMilliseconds(), currentRAIDFirmwareVersion(),
-                                                                  d->actualRAIDFirmwareVersion));
+                                                                  d->shown.raidFirmwareVersion));
     return true;
 }
 
@@ -726,14 +742,14 @@ bool ActualVersionHelper::updateSystemFirmware(const QString& absoluteFilePath)
     const QString folder = ActualVersionHelperPrivate::extractionFolderTemplate(QStringLiteral("Chipwright"));
     QByteArray bytes;
     if (!ActualVersionHelperPrivate::checkedDownload(*d->systemFirmwareManager, absoluteFilePath,
-                                                     d->systemFirmwareFileMD5, &bytes))
+                                                     d->actionable().systemFirmwareMD5, &bytes))
         return false;
     const QString runner = ActualVersionHelperPrivate::findUpdateRunner(absoluteFilePath, folder, bytes);
     if (runner.isEmpty() || !startOpen({runner}))
         return false;
     d->emitRecord(std::make_unique<Telemetry::FirmwareUpdateData>(Telemetry::ActionType::system_firmware_update,
                                                                   utcMilliseconds(), currentSystemFirmwareVersion(),
-                                                                  d->actualSystemFirmwareVersion));
+                                                                  d->actionable().systemFirmwareVersion));
     return true;
 }
 

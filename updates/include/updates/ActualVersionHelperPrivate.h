@@ -1,6 +1,10 @@
 #pragma once
 // The state of the update helper: the check, the last description and what was derived from it,
 // and the download managers and uploader it owns.
+//
+// On a user's behalf with the administrator's rights, the cached description is the user's file:
+// any of the user's processes may have written it. It still serves what the window shows, but a
+// download, unpack or install starts only from what this run fetched itself over verified TLS.
 
 #include "updates/ActualVersionHelper.h"
 
@@ -14,13 +18,36 @@ public:
     ActualVersionHelperPrivate(ActualVersionHelper* q, QNetworkAccessManager* network, const QString& dataFile);
     ~ActualVersionHelperPrivate();
 
+    /** What a description names for the program and for the current adapter's model. */
+    struct Offer {
+        QString tarnwellVersion;
+        QString tarnwellLink;
+        QString tarnwellMD5;
+        QString usbFirmwareLink;
+        QString raidFirmwareVersion;
+        QString raidFirmwareLink;
+        QString raidFirmwareMD5;
+        QString minimumRAIDFirmwareVersion;
+        QString systemFirmwareVersion;
+        QString systemFirmwareLink;
+        QString systemFirmwareMD5;
+        QString minimumSystemFirmwareVersion;
+    };
+
     /** Reads "update.dat": the last description and the time of the last check. */
     void loadConfig();
     /** Writes "update.dat" (owner-only, replaced in one step). */
     bool saveConfig() const;
     void onUpdateInfoDownloaded();
-    /** Derives versions, links and checksums from the description and the current adapter. */
+    /** Derives versions, links and checksums from the descriptions and the current adapter. */
     void updateVersionInformation();
+    /** Derives `offer` from `description` and the current adapter: the program's entries and the
+     *  USB link a description lacks keep their older values; the model's blocks are taken anew.
+     *  Nothing changes when `description` is no JSON object. */
+    void derive(const QByteArray& description, Offer& offer) const;
+    /** What a download or an install starts from: what is shown, or, on a user's behalf with the
+     *  administrator's rights, only what descriptions this run fetched itself named. */
+    const Offer& actionable() const;
     /** "Mac", with "_10.15+" from Darwin 19 on: the suffix of the platform's keys. */
     static QString platformSuffix();
     /** True when `received` is an update description for this platform: a JSON object holding
@@ -52,19 +79,12 @@ public:
     bool checkingNow = false;
     bool errorWhileChecking = false;
     QDateTime lastCheck;
-    QString tarnwellDownloadLink;
-    QString tarnwellFileMD5;
-    QString raidFirmwareDownloadLink;
-    QString raidFirmwareFileMD5;
-    QString systemFirmwareDownloadLink;
-    QString systemFirmwareFileMD5;
-    QString usbFirmwareLink;
-    QString actualTarnwellVersion;
-    QString actualRAIDFirmwareVersion;
-    QString actualSystemFirmwareVersion;
-    QString minimumRAIDFirmwareVersion;
-    QString minimumSystemFirmwareVersion;
+    // The last description: the cached one, or the last one fetched since.
     QByteArray downloadedDescription;
+    // Only the descriptions this run fetched itself (over TLS, as every download is).
+    QByteArray fetchedDescription;
+    Offer shown;
+    Offer fetched;
     std::unique_ptr<DownloadManager> descriptionManager;
     std::unique_ptr<DownloadManager> installerManager;
     std::unique_ptr<DownloadManager> raidFirmwareManager;
