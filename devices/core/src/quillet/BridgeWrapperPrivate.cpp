@@ -211,6 +211,7 @@ bool BridgeWrapperPrivate::selectAdapter(const char* serial)
         return false;
     }
     m_selection = *entry;
+    m_windowWaitLeft = SilentControllers::RequestTimeout;
     if (hasCurrentAdapter()) {
         librarySelect(m_selection.index);
     }
@@ -370,6 +371,7 @@ void BridgeWrapperPrivate::getEvent(char** answer)
     if (!answer || !hasCurrentAdapter()) {
         return;
     }
+    m_windowWaitLeft = SilentControllers::RequestTimeout;
     // What a poll whose request failed gives. The library keeps the controller's new events for
     // the next poll, so a poll that does not wait behind a read loses none.
     if (currentIsSilent() || m_reads.busy()) {
@@ -477,37 +479,61 @@ bool BridgeWrapperPrivate::readCurrent(const std::string& what, std::function<Re
 {
     const std::string serial = m_selection.serial;
     const std::string key = serial + '\n' + what;
-    // What a read the window stopped waiting for brought in later: handed out without asking again.
+    // What a read the window did not wait for brought in later: handed out without asking again.
     if (takeKeptRead(key, true, outcome)) {
         return true;
     }
-    // Such a read still holds the library: this one would wait behind it.
-    if (m_reads.busy()) {
+    struct Shared {
+        ReadOutcome outcome;
+        platform::Clock::Duration took{};
+        bool skipped = false;
+    };
+    auto shared = std::make_shared<Shared>();
+    SilentControllers& silent = m_silent;
+    auto run = [shared, serial, &silent, read = std::move(read)] {
+        // A read posted before the controller was found silent asks it nothing.
+        if (silent.isSilent(serial)) {
+            shared->skipped = true;
+            return;
+        }
+        const platform::HeldClock clock = platform::Clock::current();
+        const platform::Clock::SteadyTime start = clock.threadNow();
+        shared->outcome = read();
+        shared->took = std::chrono::duration_cast<platform::Clock::Duration>(clock.threadNow() - start);
+    };
+    auto ended = [this, shared, serial, key](bool unanswered) {
+        if (shared->skipped) {
+            return;
+        }
+        if (unanswered) {
+            m_silent.markSilent(serial);
+            return;
+        }
+        m_silent.forget(serial);
+        keepRead(key, std::move(shared->outcome));
+    };
+    // A read the window stopped waiting for still holds the library, or the window has waited its
+    // share for this controller since the last event poll: the read is made while the window goes
+    // on with the last answer, and its own reaches the pages at the next poll.
+    if (m_reads.busy() || m_windowWaitLeft <= platform::Clock::Duration::zero()) {
+        m_reads.post(key, std::move(run), std::move(ended));
         return takeKeptRead(key, false, outcome);
     }
-    auto shared = std::make_shared<ReadOutcome>();
     // A window's call, though the library is taken on the reads' thread: the reader keeps off.
     holdReader(WindowQuiet);
-    const ReadsOffTheWindow::Outcome result = m_reads.run([shared, read = std::move(read)] { *shared = read(); },
-                                                          [this, shared, serial, key](bool unanswered) {
-                                                              if (unanswered) {
-                                                                  m_silent.markSilent(serial);
-                                                                  return;
-                                                              }
-                                                              m_silent.forget(serial);
-                                                              keepRead(key, std::move(*shared));
-                                                          },
-                                                          platform::Clock::Duration(SilentControllers::RequestTimeout));
+    const ReadsOffTheWindow::Outcome result = m_reads.run(std::move(run), std::move(ended), m_windowWaitLeft);
     holdReader(WindowQuiet);
     switch (result) {
     case ReadsOffTheWindow::Outcome::Ended:
+        m_windowWaitLeft -= shared->took;
         // Its own answer, or, when a request went unanswered, the last one.
         return takeKeptRead(key, true, outcome) || takeKeptRead(key, false, outcome);
     case ReadsOffTheWindow::Outcome::Unanswered:
     case ReadsOffTheWindow::Outcome::TookLong:
+        m_windowWaitLeft = platform::Clock::Duration::zero();
         if (result == ReadsOffTheWindow::Outcome::TookLong) {
             Logging::info() << "Quillet::BridgeWrapper: controller " << serial
-                            << " answers slowly; the window is given its last answer meanwhile";
+                            << " answers slowly; the window is given its last answers meanwhile";
         }
         return takeKeptRead(key, false, outcome);
     case ReadsOffTheWindow::Outcome::Stopped:

@@ -117,9 +117,10 @@ private:
         std::string text;
     };
     /** Runs `read` of the current controller off the window's thread (ReadsOffTheWindow) and
-     *  notes whether the controller answered. `what` names the read: its answer is kept, and
-     *  handed out in place of a read the window stopped waiting for (the read's own answer then
-     *  goes to the next call of the same read). False with nothing to hand out. */
+     *  notes whether the controller answered. The window waits for its reads about one time-out
+     *  in all between two event polls. `what` names the read: its answer is kept, and handed out
+     *  in place of a read the window did not wait for (the read's own answer then goes to the next
+     *  call of the same read). False with nothing to hand out. */
     bool readCurrent(const std::string& what, std::function<ReadOutcome()> read, ReadOutcome& outcome);
     /** A read's answer, on the reads' thread: fresh until handed out. */
     void keepRead(const std::string& key, ReadOutcome outcome);
@@ -158,6 +159,9 @@ private:
     /** The devices that left the last scan a request unanswered: a listed controller it could not
      *  ask is still there. */
     size_t m_scanUnanswered = 0;
+    /** How much more of its reads' own time the window waits for the current controller until the
+     *  next event poll or choice of a controller (window's thread only). */
+    platform::Clock::Duration m_windowWaitLeft{SilentControllers::RequestTimeout};
     struct KeptRead {
         ReadOutcome outcome;
         bool fresh = false;

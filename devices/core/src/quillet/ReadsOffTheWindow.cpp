@@ -43,6 +43,29 @@ ReadsOffTheWindow::Outcome ReadsOffTheWindow::run(std::function<void()> read, st
     return job->skipped ? Outcome::Stopped : Outcome::Ended;
 }
 
+void ReadsOffTheWindow::post(const std::string& key, std::function<void()> read, std::function<void(bool)> ended)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stopping) {
+        return;
+    }
+    for (const std::shared_ptr<Read>& queued : m_queue) {
+        if (queued->key == key) {
+            return;
+        }
+    }
+    if (!m_thread.joinable()) {
+        m_thread = std::thread([this] { work(); });
+    }
+    auto job = std::make_shared<Read>();
+    job->read = std::move(read);
+    job->ended = std::move(ended);
+    job->key = key;
+    m_queue.push_back(std::move(job));
+    ++m_unfinished;
+    m_changed.notify_all();
+}
+
 bool ReadsOffTheWindow::busy() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace Kelvor {
@@ -43,7 +44,10 @@ public:
      *  `ended` must own what they use: they may outlive the call. */
     Outcome run(std::function<void()> read, std::function<void(bool unanswered)> ended,
                 std::optional<platform::Clock::Duration> limit);
-    /** Whether a read the caller stopped waiting for is still under way or queued. */
+    /** Queues `read` (then `ended`) without waiting for it, unless a read of the same `key` posted
+     *  before is still queued. */
+    void post(const std::string& key, std::function<void()> read, std::function<void(bool unanswered)> ended);
+    /** Whether a read the caller stopped waiting for, or posted, is still under way or queued. */
     bool busy() const;
     /** Ends the thread after the read under way; later reads are not run (Stopped). */
     void stop();
@@ -56,6 +60,7 @@ private:
         bool done = false;
         bool skipped = false; // never run: the thread was stopping
         std::optional<Outcome> released;
+        std::string key; // a posted read's
     };
 
     void work();

@@ -169,6 +169,42 @@ TestCase {
         verify(!hamburger().menu.showing)
     }
 
+    // The controller turns slow while its array page is open: every request is answered in 3 s,
+    // inside the transport's time-out. It is no controller that does not answer: poll after poll
+    // the page keeps its arrays (each poll's own wait is its one request), the overview shows them,
+    // and so does the array page opened again, after a full refresh too.
+    function test_0_aSlowControllerKeepsItsPages() {
+        selectDevice(enclosureSerial)
+        tryVerify(function () { return PackageVDListModel.count === 2 }, 5000, "the demo arrays")
+        window.sidebar.openPageArray(0)
+        compare(page().objectName, "pageArray")
+        verify(TestMachine.setControllerAnswerDelay(3000))
+        for (var poll = 0; poll < 6; ++poll) {
+            verify(TestClock.advanceSeconds(5))
+            var before = TestClock.threadMs()
+            pollEvents()
+            var waited = TestClock.threadMs() - before
+            verify(waited <= 3000, "poll " + poll + " waited " + waited + " ms on the window's thread")
+            compare(PackageVDListModel.count, 2, "poll " + poll)
+            compare(page().objectName, "pageArray")
+            verify(AdapterListModel.currentDeviceAnswers, "slow is not silent")
+        }
+        window.sidebar.openPageOverview()
+        compare(page().objectName, "pageOverview")
+        compare(PackageVDListModel.count, 2)
+        App.fetchAll()
+        wait(0)
+        timePasses(5)
+        window.sidebar.openPageArray(0)
+        compare(page().objectName, "pageArray")
+        compare(PackageVDListModel.count, 2)
+        verify(AdapterListModel.currentDeviceAnswers)
+        waitForRendering(window.contentItem)
+        snapshot("slow-controller-array-page.png")
+        verify(TestMachine.setControllerAnswerDelay(0))
+        timePasses(5)
+    }
+
     // The controller takes 20 ms over every request. The menu opens on the click, asking no device
     // anything, and still flags the devices at fault: the current two-bay whose mirror lost a disk,
     // a second two-bay plugged in already degraded (read once as it came), and the first two-bay
