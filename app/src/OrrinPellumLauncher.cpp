@@ -61,10 +61,17 @@ QFileInfo OrrinPellumLauncher::installFileInfo() const
 
 QUrl OrrinPellumLauncher::supportPage()
 {
-    const QUrl page(QSettings().value(QLatin1String(SupportPageKey)).toString());
-    if (SettingsManager::linksTrusted() && page.isValid() && page.scheme() == QLatin1String("https") && !page.host().isEmpty())
+    const QUrl builtIn(QString::fromLatin1(DefaultSupportPage));
+    if (!SettingsManager::linksTrusted())
+        return builtIn;
+    // Only from the program's own settings file, which only the program writes: not from the
+    // organisation's file or the system's that Qt falls back on.
+    QSettings settings;
+    settings.setFallbacksEnabled(false);
+    const QUrl page(settings.value(QLatin1String(SupportPageKey)).toString());
+    if (page.isValid() && page.scheme() == QLatin1String("https") && !page.host().isEmpty())
         return page;
-    return QUrl(QString::fromLatin1(DefaultSupportPage));
+    return builtIn;
 }
 
 bool OrrinPellumLauncher::launch()

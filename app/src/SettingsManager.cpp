@@ -1,5 +1,6 @@
 #include "app/SettingsManager.h"
 
+#include "app/KeptStoreSnapshot.h"
 #include "app/OrrinPellumLauncher.h"
 
 #include "models/EventCache.h"
@@ -16,6 +17,8 @@
 #include <QTextStream>
 #include <QUrl>
 #include <QtDebug>
+
+#include <utility>
 
 namespace {
 
@@ -62,6 +65,10 @@ const QString& nowhere()
 // moved aside): every store of the folders is then kept in memory for the run.
 bool storesInMemory = false;
 
+// Set when a store folder had to stay as it was, another's (no room to carry it over): its stores
+// were read once at the start and are served from memory for the run; nothing is written there.
+bool storesKept = false;
+
 // Set when the settings this run reads were another account's (carried over, or kept as they
 // were): anyone could have written them, so no address in them is opened.
 bool settingsFromAnother = false;
@@ -91,7 +98,7 @@ bool SettingsManager::init()
 
     adoptStores();
     QDir folder = dir();
-    if (storesInMemory) {
+    if (storesInMemory || storesKept) {
         // Nothing is made through what stands in the folders' place.
         initNetworkProxyFactory();
         return true;
@@ -109,6 +116,7 @@ bool SettingsManager::init()
 void SettingsManager::adoptStores()
 {
     storesInMemory = false;
+    storesKept = false;
     settingsFromAnother = false;
     // The organisation folder, the data folder and the settings folder in it hold our stores: the
     // user's own and owner-only, also when an earlier version left them as the administrator's,
@@ -140,6 +148,23 @@ void SettingsManager::adoptStores()
                      qPrintable(settingsFolder));
             return;
         }
+        if (foldersFound == platform::Paths::StoreFound::Kept) {
+            // Anyone may replace what lies in another's folder: each store is read now, once, and
+            // what was read serves the run. The settings' changes are kept in memory.
+            storesKept = true;
+            settingsFromAnother = true;
+            const QDir data = dir();
+            KeptStoreSnapshot::take(data.path(),
+                                    {{data.relativeFilePath(file), kMaxCarriedOverSettingsBytes},
+                                     {data.relativeFilePath(organizationFile), kMaxCarriedOverSettingsBytes},
+                                     {QStringLiteral("events.dat"), Models::EventCache::MaxCarriedOverBytes}});
+            QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere());
+            QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, KeptStoreSnapshot::root());
+            qWarning("The folders of the settings and data files (%s) stay as they were in this run: the settings and "
+                     "events read at the start are used, and changes are kept in memory until the next start",
+                     qPrintable(settingsFolder));
+            return;
+        }
     }
     for (const QString& folder : {QFileInfo(dir().path()).absolutePath(), dir().path(), settingsFolder})
         StoreOwnership::restrictOwnStore(folder, StoreOwnership::kFolderMode);
@@ -148,20 +173,31 @@ void SettingsManager::adoptStores()
     // the user's own; a FIFO or device in their place gives way, so no read waits on it.
     const platform::Paths::StoreFound found =
         platform::Paths::adoptStore(QFile::encodeName(file).toStdString(), kMaxCarriedOverSettingsBytes);
-    platform::Paths::adoptStore(QFile::encodeName(organizationFile).toStdString(), kMaxCarriedOverSettingsBytes);
-    platform::Paths::adoptStore(QFile::encodeName(file + ".lock").toStdString(), kMaxLockFileBytes);
-    settingsFromAnother = foldersFound == platform::Paths::StoreFound::CarriedOver ||
-                          found == platform::Paths::StoreFound::CarriedOver ||
-                          found == platform::Paths::StoreFound::Kept;
-    if (found != platform::Paths::StoreFound::Kept) {
-        if (settingsFromAnother) {
-            // The copy is the user's now: what another account may have put in it is not kept.
-            QSettings carried(file, QSettings::IniFormat);
+    const platform::Paths::StoreFound organizationFound =
+        platform::Paths::adoptStore(QFile::encodeName(organizationFile).toStdString(), kMaxCarriedOverSettingsBytes);
+    for (const QString& lock : {file + ".lock", organizationFile + ".lock"})
+        platform::Paths::adoptStore(QFile::encodeName(lock).toStdString(), kMaxLockFileBytes);
+    // Each file Qt reads the settings from counts, the organisation's it falls back on too, and so
+    // do the folders: settings carried over with their folder were another's as much as a file.
+    const auto another = [](platform::Paths::StoreFound what) {
+        return what == platform::Paths::StoreFound::CarriedOver || what == platform::Paths::StoreFound::Kept;
+    };
+    settingsFromAnother =
+        foldersFound == platform::Paths::StoreFound::CarriedOver || another(found) || another(organizationFound);
+    if (settingsFromAnother) {
+        // The copies are the user's now: what another account may have put in them is not kept.
+        // A file kept as it was is never written.
+        for (const auto& [path, what] :
+             {std::make_pair(file, found), std::make_pair(organizationFile, organizationFound)}) {
+            if (what == platform::Paths::StoreFound::Kept)
+                continue;
+            QSettings carried(path, QSettings::IniFormat);
             for (const char* key : kLinkKeys)
                 carried.remove(QLatin1String(key));
         }
-        return;
     }
+    if (found != platform::Paths::StoreFound::Kept)
+        return;
     // Settings that could not be made the user's own this time (a full disk) stay as they were
     // until the next start: read as the fallback of a user file in a folder no one can make, so
     // that every write fails and none replaces them, even half written, or lands where another
@@ -179,7 +215,7 @@ bool SettingsManager::linksTrusted()
 
 QString SettingsManager::settingsFile()
 {
-    return (storesInMemory ? QDir(nowhere()) : dir())
+    return (storesInMemory || storesKept ? QDir(nowhere()) : dir())
         .filePath(QCoreApplication::organizationName() + QLatin1Char('/') + QCoreApplication::applicationName() +
                   QStringLiteral(".ini"));
 }
@@ -191,12 +227,15 @@ QDir SettingsManager::dir()
 
 QString SettingsManager::eventDataFilePath()
 {
+    if (storesKept)
+        return QDir(KeptStoreSnapshot::root()).filePath(QStringLiteral("events.dat"));
     return (storesInMemory ? QDir(nowhere()) : dir()).filePath(QStringLiteral("events.dat"));
 }
 
 QString SettingsManager::updatesDataFilePath()
 {
-    return (storesInMemory ? QDir(nowhere()) : dir()).filePath(QStringLiteral("update.dat"));
+    // A cache in a folder anyone may write is fetched again, and kept in memory.
+    return (storesInMemory || storesKept ? QDir(nowhere()) : dir()).filePath(QStringLiteral("update.dat"));
 }
 
 void SettingsManager::initNetworkProxyFactory()

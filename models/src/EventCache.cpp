@@ -75,6 +75,15 @@ EventCache::LoadResult EventCache::load(QVector<EventRecord>& records)
 {
     records.clear();
     m_recordsInFile = 0;
+    QFile file(m_path);
+    if (m_path.startsWith(QLatin1Char(':'))) {
+        // Served from memory (what a folder that stays as it was held at the start): read as it is,
+        // and nothing is ever written in its place.
+        m_keptAsItWas = true;
+        if (!file.open(QIODevice::ReadOnly))
+            return LoadResult::Missing;
+        return read(file, records);
+    }
     switch (platform::Paths::adoptStore(QFile::encodeName(m_path).toStdString(), MaxCarriedOverBytes)) {
     case platform::Paths::StoreFound::Missing:
     case platform::Paths::StoreFound::GaveWay:
@@ -90,7 +99,6 @@ EventCache::LoadResult EventCache::load(QVector<EventRecord>& records)
     case platform::Paths::StoreFound::CarriedOver:
         break;
     }
-    QFile file(m_path);
     const bool opened = m_keptAsItWas ? StoreOwnership::openKeptStore(file, m_path)
                                       : StoreOwnership::openOwnStore(file, m_path, QIODevice::ReadOnly, false);
     if (!opened) {
@@ -99,6 +107,11 @@ EventCache::LoadResult EventCache::load(QVector<EventRecord>& records)
         m_needsRewrite = true;
         return LoadResult::Unreadable;
     }
+    return read(file, records);
+}
+
+EventCache::LoadResult EventCache::read(QFile& file, QVector<EventRecord>& records)
+{
     QDataStream stream(&file);
     TextPool texts;
     int readSinceCut = 0;

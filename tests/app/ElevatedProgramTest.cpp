@@ -9,6 +9,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <QDirIterator>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
@@ -264,17 +265,6 @@ protected:
     }
 
     std::string eventLog() const { return dataFolder() + "/events.dat"; }
-
-    // The user an administrator, through the NSS wrapper's accounts of elevated/: he needs no
-    // sign-in to reach the main screen.
-    static QStringList administratorsAccounts()
-    {
-        const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
-        return {
-            "LD_PRELOAD=libnss_wrapper.so", "NSS_WRAPPER_PASSWD=" + QStringLiteral(TW_ELEVATED_ACCOUNTS) + "/passwd",
-            "NSS_WRAPPER_GROUP=" + QStringLiteral(TW_ELEVATED_ACCOUNTS) + "/group", "NSS_WRAPPER_DISABLE_DEEPBIND=1",
-            "ASAN_OPTIONS=" + sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0"};
-    }
 
     std::string storeOf(Store store) const
     {
@@ -624,5 +614,133 @@ TEST_F(ElevatedInUsersFolders, SettingsThatCannotBeCopiedOnAFullDiskStayAsTheyWe
     EXPECT_EQ(after.st_uid, 0u);
     EXPECT_TRUE(tw::test::readFile(settingsFile()) == settings) << "the settings changed";
 }
+
+} // namespace
+
+namespace {
+
+using tw::test::ElevatedInUsersFolders;
+
+// Where another account could have put a support page for the program to open.
+enum class Planted {
+    RootEraLayout,   // an earlier version's store folders and settings, the administrator's and open to everyone
+    UsersOpenFolders // the organisation's settings file, in the user's own folders an earlier start left open
+};
+
+// A user meets a locked enclosure in the window of the instance elevated on his behalf and clicks
+// "Unlock with Pellum.": the suite is not installed, so its support page opens. Another account
+// named his own page in settings the program reads: the built-in page opens all the same, at the
+// first start and the next. The opener of web pages is one of the test's own, which notes who
+// started it and with what.
+class SupportPageAnotherNamed : public ElevatedInUsersFolders, public ::testing::WithParamInterface<Planted> {
+protected:
+    void SetUp() override
+    {
+        ElevatedInUsersFolders::SetUp();
+        if (IsSkipped())
+            return;
+        const std::string his = "[Pellum]\nSupportPage=https://his.example/page\n";
+        const std::string organizationFile = dataFolder() + "/kelvor.ini";
+        if (GetParam() == Planted::RootEraLayout) {
+            for (const std::string& folder : {userHome + "/.local/share"})
+                ASSERT_NO_FATAL_FAILURE(makeUsersParents(folder + "/x"));
+            for (const std::string& relative :
+                 {std::string("/.local/share/kelvor"), std::string("/.local/share/kelvor/Tarnwell"),
+                  std::string("/.local/share/kelvor/Tarnwell/kelvor")})
+                ASSERT_TRUE(makeFolder(userHome + relative, 0, 0777)) << relative;
+            ASSERT_NO_FATAL_FAILURE(plant(settingsFile(), usersAnswers() + his, 0));
+            ASSERT_NO_FATAL_FAILURE(plant(organizationFile, his, 0));
+        } else {
+            writeUsersSettings(false);
+            for (const std::string& folder :
+                 {userHome + "/.local/share/kelvor", dataFolder(), dataFolder() + "/kelvor"})
+                ASSERT_EQ(::chmod(folder.c_str(), 0777), 0) << folder;
+            ASSERT_NO_FATAL_FAILURE(plant(organizationFile, his, 1234));
+        }
+
+        // The demo machine with its two-bay enclosure locked.
+        QFile demo(TW_DEMO_MACHINE);
+        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+        QJsonObject machine = QJsonDocument::fromJson(demo.readAll()).object();
+        QJsonArray devices = machine.value("devices").toArray();
+        for (int i = 0; i < devices.size(); ++i) {
+            QJsonObject device = devices[i].toObject();
+            if (device.value("kind") != "twobay-enclosure")
+                continue;
+            QJsonArray bays = device.value("bays").toArray();
+            QJsonObject bay = bays[0].toObject();
+            bay.insert("state", 5);
+            bays[0] = bay;
+            device.insert("bays", bays);
+            devices[i] = device;
+        }
+        machine.insert("devices", devices);
+        machineFile = QString::fromStdString(platform::Paths::home() + "/locked.json");
+        ASSERT_TRUE(tw::test::writeFile(machineFile.toStdString(), QJsonDocument(machine).toJson().toStdString()));
+
+        const std::string base = platform::Paths::home().substr(0, platform::Paths::home().rfind('/'));
+        opener = base + "/opener";
+        ASSERT_TRUE(makeCaseFolder(opener, 0755));
+        const std::string notes = base + "/opened";
+        ASSERT_TRUE(makeCaseFolder(notes, 01777));
+        record = notes + "/record";
+        ASSERT_TRUE(tw::test::writeFile(opener + "/xdg-open", "#!/bin/sh\necho \"$(id -u) $*\" >> '" + record + "'\n"));
+        ASSERT_EQ(::chmod((opener + "/xdg-open").c_str(), 0755), 0);
+    }
+
+    static std::string usersAnswers()
+    {
+        return "[UI]\nDataUsePoliciesAccepted=true\nTelemetryWizardAccepted=true\n"
+               "ShowDisableSchedulingPopup=false\nShowRequestPermissionPopup=false\n"
+               "[TelemetrySettings]\nEnabled=false\n";
+    }
+
+    // A file of `owner`'s that every account may read and write.
+    void plant(const std::string& path, const std::string& content, uint32_t owner)
+    {
+        ASSERT_TRUE(tw::test::writeFile(path, content)) << path;
+        ASSERT_EQ(::chown(path.c_str(), owner, owner), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    }
+
+    // The user's steps in the window up to the opener's start; what it was started with.
+    std::string unlockInTheWindow()
+    {
+        ::unlink(record.c_str());
+        program = TW_WINDOW_DRIVER;
+        startElevated(administratorsAccounts() << "PATH=" + QString::fromStdString(opener) + ":/usr/bin:/bin"
+                                               << "TW_OPENER_RECORD=" + QString::fromStdString(record) << "BROWSER="
+                                               << "DEFAULT_BROWSER="
+                                               // The program drops a platform it is given; the
+                                               // driver takes the system's own as it does.
+                                               << "QT_QPA_PLATFORM=xcb",
+                      {"--unlock"});
+        EXPECT_TRUE(process.waitForFinished(150000)) << printed().right(4000).toStdString();
+        EXPECT_EQ(process.exitCode(), 0) << printed().right(4000).toStdString();
+        return tw::test::readFile(record);
+    }
+
+    std::string opener;
+    std::string record;
+};
+
+TEST_P(SupportPageAnotherNamed, TheBuiltInPageOpensAtEveryStart)
+{
+    const std::string builtIn = std::string(" ") + "https://www.kelvor.com/support/pellum\n";
+    for (const char* start : {"first start", "next start"}) {
+        SCOPED_TRACE(start);
+        const std::string opened = unlockInTheWindow();
+        // Noted as "<user> <address>".
+        EXPECT_EQ(opened.substr(std::min(opened.find(' '), opened.size())), builtIn)
+            << "the opener was started as: " << opened;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SupportPageAnotherNamed,
+                         ::testing::Values(Planted::RootEraLayout, Planted::UsersOpenFolders),
+                         [](const ::testing::TestParamInfo<Planted>& info) {
+                             return info.param == Planted::RootEraLayout ? std::string("RootEraLayout")
+                                                                         : std::string("UsersOpenFolders");
+                         });
 
 } // namespace

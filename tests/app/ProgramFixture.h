@@ -279,10 +279,21 @@ protected:
                                       << others.mid(0, 40).join('\n').toStdString();
     }
 
-    // Starts the elevated instance over the demo machine, printing into a file.
+    // The user an administrator, through the NSS wrapper's accounts of elevated/: he needs no
+    // sign-in to reach the main screen.
+    static QStringList administratorsAccounts()
+    {
+        const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
+        return {
+            "LD_PRELOAD=libnss_wrapper.so", "NSS_WRAPPER_PASSWD=" + QStringLiteral(TW_ELEVATED_ACCOUNTS) + "/passwd",
+            "NSS_WRAPPER_GROUP=" + QStringLiteral(TW_ELEVATED_ACCOUNTS) + "/group", "NSS_WRAPPER_DISABLE_DEEPBIND=1",
+            "ASAN_OPTIONS=" + sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0"};
+    }
+
+    // Starts the elevated instance over the demo machine (or `machineFile`), printing into a file.
     void startElevated(const QStringList& extraEnvironment = {}, const QStringList& arguments = {})
     {
-        QFile demo(TW_DEMO_MACHINE);
+        QFile demo(machineFile);
         ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
         QJsonObject machine = QJsonDocument::fromJson(demo.readAll()).object();
         machine.insert("user", QJsonObject{{"realUid", static_cast<int>(kUser)}, {"effectiveUid", 0}});
@@ -357,6 +368,7 @@ protected:
     }
 
     OwnDisplay display;
+    QString machineFile = TW_DEMO_MACHINE;
     QStringList usersEnvironment;
     std::string rootOnly;
     std::vector<std::string> rootsFiles;

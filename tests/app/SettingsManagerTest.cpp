@@ -2,14 +2,18 @@
 #include "FileSizeLimit.h"
 #include "MessageCapture.h"
 
+#include "app/KeptStoreSnapshot.h"
 #include "app/OrrinPellumLauncher.h"
 #include "app/SettingsManager.h"
 #include "app/StartupRoutines.h"
+#include "models/EventCache.h"
 #include "models/StoreOwnership.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkProxyFactory>
+#include <QRect>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -245,6 +249,188 @@ TEST_F(SettingsManagerTest, AnAddressInSettingsAnotherAccountCouldWriteIsNotOpen
     SettingsManager().setValue("Pellum/SupportPage", "https://support.example/pellum");
     ASSERT_TRUE(SettingsManager::init());
     EXPECT_EQ(OrrinPellumLauncher::supportPage(), QUrl("https://support.example/pellum"));
+}
+
+// What another account may have put where Qt reads the settings: the organisation's file Qt falls
+// back on planted in the user's own folders, which an earlier start left open to everyone; or the
+// store folders an earlier version left as the administrator's, open to everyone, with both files in
+// them. No address in either is opened, at that start or a later one, and the copies are the user's
+// without it.
+TEST_F(SettingsManagerTest, AnAddressFromAnySettingsFileAnotherAccountWroteIsNeverOpened)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another's files need the administrator's rights to make (CI runs as root)";
+    const QUrl builtIn(QString::fromLatin1(OrrinPellumLauncher::DefaultSupportPage));
+    const QString file = SettingsManager::settingsFile();
+    const QString organizationFile = SettingsManager::dir().filePath("kelvor.ini");
+    const QString settingsFolder = QFileInfo(file).absolutePath();
+    const QString organizationFolder = QFileInfo(SettingsManager::dir().path()).absolutePath();
+    const QByteArray his = "[i18n]\nlanguage=de_DE\n[Pellum]\nSupportPage=https://his.example/page\n";
+    const auto write = [](const QString& path, const QByteArray& content, uint32_t owner, mode_t mode) {
+        QFile::remove(path);
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+        out.close();
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner, owner), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    };
+    struct Layout {
+        const char* name;
+        bool foldersAnothers; // else the user's own, open to everyone
+        bool settingsAnothers;
+    } layouts[] = {{"his organisation file in the user's open folders", false, false},
+                   {"his folders and files", true, true}};
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        removeSettings();
+        ASSERT_TRUE(QDir().mkpath(settingsFolder));
+        for (const QString& folder : {organizationFolder, SettingsManager::dir().path(), settingsFolder}) {
+            const uint32_t owner = layout.foldersAnothers ? 4243 : ::geteuid();
+            ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), owner, owner), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        }
+        if (layout.settingsAnothers)
+            write(file, his, 4243, 0666);
+        else
+            write(file, "[i18n]\nlanguage=de_DE\n", ::geteuid(), 0600);
+        write(organizationFile, his, 4243, 0666);
+
+        for (const char* start : {"first start", "next start"}) {
+            SCOPED_TRACE(start);
+            ASSERT_TRUE(SettingsManager::init());
+            EXPECT_EQ(SettingsManager().value("i18n/language").toString(), QStringLiteral("de_DE"));
+            EXPECT_EQ(OrrinPellumLauncher::supportPage(), builtIn);
+        }
+        for (const QString& path : {file, organizationFile}) {
+            SCOPED_TRACE(path.toStdString());
+            EXPECT_EQ(apptest::ownerOf(path), static_cast<long>(::geteuid()));
+            EXPECT_FALSE(QSettings(path, QSettings::IniFormat).contains("Pellum/SupportPage"));
+        }
+    }
+}
+
+// Store folders an earlier version left as another's that cannot be carried over (no room for the
+// copies) stay as they were: their settings and events are read once, at the start, and serve the
+// run from memory; whatever another account puts there afterwards is never read, and nothing of
+// the run is written there.
+TEST_F(SettingsManagerTest, StoresOfAFolderThatStaysAsItWasAreReadOnceAndServedFromMemory)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another's folder needs the administrator's rights to make (CI runs as root)";
+    const QString settingsFolder = QFileInfo(SettingsManager::settingsFile()).absolutePath();
+    const QString file = SettingsManager::settingsFile();
+    const QString events = SettingsManager::eventDataFilePath();
+    const auto plant = [](const QString& path, const QByteArray& content) {
+        QFile::remove(path);
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+        out.close();
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 4243, 4243), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    };
+    const auto eventLog = [](const QString& description) {
+        QVector<Models::EventRecord> log(1);
+        log[0].adapterSN = QStringLiteral("HXV24A000173");
+        log[0].adapterDescription = description;
+        log[0].code = 1;
+        log[0].timeStamp = 1500000000u;
+        const QTemporaryDir scratch;
+        Models::EventCache made(scratch.filePath("events.dat"));
+        EXPECT_TRUE(made.save(log));
+        QFile read(made.path());
+        EXPECT_TRUE(read.open(QIODevice::ReadOnly));
+        return read.readAll();
+    };
+    // The settings folder is his (the event log lies in the user's own folder above it).
+    ASSERT_EQ(::chown(QFile::encodeName(settingsFolder).constData(), 4243, 4243), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(settingsFolder).constData(), 0777), 0);
+    plant(file, "[i18n]\nlanguage=de_DE\n[Padding]\nfill=" + QByteArray(4096, 'p') + "\n");
+    plant(events, eventLog("Earlier run"));
+    {
+        const tw::test::FileSizeLimit full(1024);
+        ASSERT_TRUE(full.set());
+        ASSERT_TRUE(SettingsManager::init());
+    }
+    const QStringList before =
+        QDir(settingsFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+    // Another account replaces both stores.
+    plant(file, "[i18n]\nlanguage=fr_FR\n[Pellum]\nSupportPage=https://his.example/page\n");
+    plant(events, eventLog("His run"));
+
+    EXPECT_EQ(SettingsManager().value("i18n/language").toString(), QStringLiteral("de_DE"));
+    EXPECT_EQ(OrrinPellumLauncher::supportPage(), QUrl(QString::fromLatin1(OrrinPellumLauncher::DefaultSupportPage)));
+    Models::EventCache cache(SettingsManager::eventDataFilePath());
+    QVector<Models::EventRecord> loaded;
+    ASSERT_EQ(cache.load(loaded), Models::EventCache::LoadResult::Complete);
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_EQ(loaded[0].adapterDescription, QStringLiteral("Earlier run"));
+
+    // The run's changes stay in memory.
+    {
+        SettingsManager settings;
+        settings.setValue("i18n/language", "it_IT");
+        settings.sync();
+        EXPECT_EQ(SettingsManager().value("i18n/language").toString(), QStringLiteral("it_IT"));
+    }
+    EXPECT_FALSE(cache.store(loaded, 1));
+    Startup::secureSettingsFile();
+    EXPECT_EQ(QDir(settingsFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              before);
+    EXPECT_TRUE(QSettings(file, QSettings::IniFormat).value("i18n/language") == QStringLiteral("fr_FR"))
+        << "his file was written";
+    for (const QString& path : {SettingsManager::settingsFile(), SettingsManager::updatesDataFilePath()})
+        EXPECT_FALSE(path.startsWith(SettingsManager::dir().path())) << path.toStdString();
+}
+
+// What Qt's INI reader reads from the snapshot is what it reads from the file it was taken of:
+// every kind of value Qt writes, keys it escapes, sections and lists.
+TEST(KeptStoreSnapshot, QtReadsTheSettingsFromMemoryAsFromTheFile)
+{
+    const QTemporaryDir scratch;
+    const QString path = scratch.filePath("kelvor/Tarnwell.ini");
+    const QVariantMap values{{"UI/DataUsePoliciesAccepted", true},
+                             {"i18n/language", "de_DE"},
+                             {"x", 120},
+                             {"email/password", QByteArray("\x01secret\xff", 8)},
+                             {"deep/er/key", QStringList{"a, b", "c\"d", "@e"}},
+                             {"General/plain", "=;#[]\\\n\t äß€"},
+                             {"window/frame", QRect(1, 2, 3, 4)},
+                             {QString::fromUtf8("Schlüssel mit Leerzeichen/und%"), 2.5}};
+    {
+        QSettings written(path, QSettings::IniFormat);
+        for (auto value = values.cbegin(); value != values.cend(); ++value)
+            written.setValue(value.key(), value.value());
+    }
+    QFile read(path);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    const QByteArray events("\x00\x01\x02events", 9);
+    const QByteArray data = KeptStoreSnapshot::resourceData(
+        {{"kelvor/Tarnwell.ini", read.readAll()}, {"kelvor.ini", "[a]\nb=1\n"}, {"events.dat", events}});
+    ASSERT_FALSE(data.isEmpty());
+    ASSERT_TRUE(QResource::registerResource(reinterpret_cast<const uchar*>(data.constData()), "/snapshot-test"));
+
+    QSettings fromMemory(":/snapshot-test/kelvor/Tarnwell.ini", QSettings::IniFormat);
+    EXPECT_EQ(fromMemory.status(), QSettings::NoError);
+    EXPECT_EQ(fromMemory.allKeys().size(), values.size());
+    QSettings fromFile(path, QSettings::IniFormat);
+    for (const QString& key : fromFile.allKeys())
+        EXPECT_EQ(fromMemory.value(key), fromFile.value(key)) << key.toStdString();
+    EXPECT_EQ(QSettings(":/snapshot-test/kelvor.ini", QSettings::IniFormat).value("a/b").toInt(), 1);
+    QFile log(":/snapshot-test/events.dat");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll(), events);
+    EXPECT_FALSE(QFile::exists(":/snapshot-test/kelvor/other.ini"));
+    log.close();
+    QResource::unregisterResource(reinterpret_cast<const uchar*>(data.constData()), "/snapshot-test");
+
+    // Only plain relative paths, and never a file and a folder under one name.
+    for (const char* refused : {"", "/abs.ini", "a//b", "../up.ini", "a/./b"})
+        EXPECT_TRUE(KeptStoreSnapshot::resourceData({{refused, "x"}}).isEmpty()) << refused;
+    EXPECT_TRUE(KeptStoreSnapshot::resourceData({{"a", "x"}, {"a/b", "y"}}).isEmpty());
+    EXPECT_TRUE(KeptStoreSnapshot::resourceData({{"a/b", "y"}, {"a", "x"}}).isEmpty());
 }
 
 TEST_F(SettingsManagerTest, ResourceAddressIsALocalFileInsideTheResourcesFolder)

@@ -35,7 +35,10 @@ public:
     static QString settingsFile();
     /** The data files, in the data folder. When init() found the store folders unusable (what
      *  stands in their place could not be moved aside), these and settingsFile() name a place no
-     *  one can make, so that the stores are kept in memory for the run. */
+     *  one can make, so that the stores are kept in memory for the run. When it found them
+     *  another's and had to leave them as they were (no room to carry them over), the settings and
+     *  the event log are what they held at the start, served from memory (the event log's path is
+     *  then a resource path), and nothing is written there. */
     static QString eventDataFilePath();
     static QString updatesDataFilePath();
     static void initNetworkProxyFactory();
@@ -57,8 +60,9 @@ public:
     Q_INVOKABLE QString licenseText();
     /** Opens a document of the program's resources folder with the system's default program. */
     Q_INVOKABLE void showFile(QString path);
-    /** False while the settings read in this run were another account's (carried over from an
-     *  earlier version's files, or kept as they were): an address they name is not opened. */
+    /** False while any settings read in this run were another account's (the program's file, the
+     *  organisation's file Qt falls back on, or their folders, carried over from what an earlier
+     *  version left or kept as they were): no address is then opened. */
     static bool linksTrusted();
     /** The address showFile() opens for `path`. */
     static QUrl resourceFileUrl(const QString& path);

@@ -5,12 +5,15 @@
 // A record cut short or corrupt ends loading and the records before it are kept. Each adapter
 // keeps its newest MaxEventsPerAdapter events; older ones are dropped on load and on append. A file
 // that could not be made the user's own this run (platform::Paths::adoptStore's Kept) is read as it
-// is and never written: the log lives in memory until the next start carries the file over.
+// is and never written: the log lives in memory until the next start carries the file over. So is
+// a log served from memory (a resource path, ":/..."), what such a file held when it was read.
 
 #include "models/EventRecord.h"
 
 #include <QString>
 #include <QVector>
+
+class QFile;
 
 namespace Models {
 
@@ -39,6 +42,7 @@ public:
     int recordsInFile() const { return m_recordsInFile; }
 
 private:
+    LoadResult read(QFile& file, QVector<EventRecord>& records);
     bool append(const QVector<EventRecord>& records, int added);
     /** True, said once, when the file stays as it was in this run and nothing may replace it. */
     bool keptAsItWas();

@@ -3,7 +3,9 @@ import KelvorQml 2.10
 import "../../Styles"
 import ".."
 
-// One row per value the device reports: texts that are not empty, numbers above 0.
+// One row per value the device reports: texts that are not empty, numbers above 0. The vendor
+// version is a number the enclosures send as text (the HID enclosures always send "0", which
+// reports none): as a number, it shows only above 0, and then as the text it came as.
 ButtonsWizardPage {
     id: page
     objectName: "adapterInfoPage"
@@ -22,16 +24,25 @@ ButtonsWizardPage {
             return []
         var fields = [
             [qsTr("Firmware version"), item.firmware], [qsTr("Bootloader version"), item.bootLoader],
-            [qsTr("Driver version"), item.driver], [qsTr("Vendor version"), item.revision],
+            [qsTr("Driver version"), item.driver], [qsTr("Vendor version"), item.revision, true],
             [qsTr("Vendor ID"), hexId(item.vendor)], [qsTr("Subvendor ID"), hexId(item.subVendor)],
             [qsTr("Device ID"), hexId(item.device)], [qsTr("Subdevice ID"), hexId(item.subDevice)],
             [qsTr("Port count"), item.portCount], [qsTr("Supported RAID"), item.supportRAIDModeString],
             [qsTr("Supported stripe size"), item.supportStripeSizeString], [qsTr("Max disks / Device"), item.maxPD],
             [qsTr("Serial Number"), item.serial]
         ]
-        return fields.filter(function (f) {
-            return typeof f[1] === "number" ? f[1] > 0 : (f[1] !== undefined && f[1] !== null && String(f[1]) !== "")
-        }).map(function (f) { return { label: f[0], value: String(f[1]) } })
+        return fields.filter(function (f) { return present(f[1], f[2] === true) })
+            .map(function (f) { return { label: f[0], value: String(f[1]) } })
+    }
+    // A number is present above 0; so is a text of digits that stands for a number.
+    function present(value, numberAsText) {
+        if (typeof value === "number")
+            return value > 0
+        if (value === undefined || value === null || String(value) === "")
+            return false
+        if (numberAsText && /^[0-9]+$/.test(String(value)))
+            return Number(value) > 0
+        return true
     }
 
     bodyHeight: grid.implicitHeight

@@ -4,7 +4,10 @@
 // switched on in the application settings, a new event of the controller, Notifications' log
 // download with its file dialog opened and closed, a log saved and one that the user may not write
 // where he chose named in the window, and the window closed, which ends the program along its own
-// path. A test runs it elevated on a user's behalf and watches its file calls. Prints each step as
+// path. A test runs it elevated on a user's behalf and watches its file calls. With "--unlock", the
+// steps are those of a user who meets a locked enclosure: it is chosen in the device menu, its
+// overview shows, "Unlock with Pellum." is clicked, and once the opener of web pages has run
+// (TW_OPENER_RECORD names the file it notes its start in) the window is closed. Prints each step as
 // it is done; exits with 0 when every step was, 2 when one was not done in time.
 
 #include "app/QtSingleApplication.h"
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -66,6 +70,17 @@ public:
         return false;
     }
     Q_INVOKABLE QString home() const { return QDir::homePath(); }
+    /** The child of `parent` with that object name, or null. */
+    Q_INVOKABLE QObject* child(QObject* parent, const QString& name) const
+    {
+        return parent ? parent->findChild<QObject*>(name) : nullptr;
+    }
+    /** Whether the opener of web pages has noted a start. */
+    Q_INVOKABLE bool openerRan() const
+    {
+        QFile record(qEnvironmentVariable("TW_OPENER_RECORD"));
+        return record.open(QIODevice::ReadOnly) && record.size() > 0;
+    }
     /** A value a step keeps for the next one's condition. */
     Q_PROPERTY(QVariant mark MEMBER m_mark)
 
@@ -130,7 +145,21 @@ int main(int argc, char** argv)
     QObject* window = engine->rootObjects().first();
     engine->rootContext()->setContextProperty(QStringLiteral("window"), window);
 
-    const std::vector<Step> steps{
+    const bool unlock = QCoreApplication::arguments().contains(QStringLiteral("--unlock"));
+    const std::vector<Step> unlockSteps{
+        {"the window starts over the machine", "",
+         "window.started && adapterRow('" + kTwoBaySerial +
+             "') >= 0 && window.screenLoader.status === Loader.Ready && screen().hamburgerButton !== undefined"},
+        {"the notices of the start are closed", "closeNotices()", "!window.popupLoader.item"},
+        {"the locked enclosure is chosen in the device menu",
+         "screen().hamburgerButton.selectDevice(adapterRow('" + kTwoBaySerial + "'))",
+         "AdapterListModel.currentItem && AdapterListModel.currentItem.serial === '" + kTwoBaySerial + "'"},
+        {"its overview shows", "closeNotices(); sidebar().openPageOverview()",
+         "page() && page().objectName === 'pageOverviewDeviceEncrypted'"},
+        {"\"Unlock with Pellum.\" is clicked", "hooks.child(page(), 'lockedBand').link.clicked()", "hooks.openerRan()"},
+        {"the window is closed", "window.close()", "false"},
+    };
+    const std::vector<Step> windowSteps{
         {"the window starts over the machine", "",
          "window.started && adapterRow('" + kTwoBaySerial +
              "') >= 0 && PackageVDListModel.count >= 1 && "
@@ -166,6 +195,7 @@ int main(int argc, char** argv)
         {"the notice is closed", "window.wizardLoader.item.closeWizard()", "window.wizardLoader.item === null"},
         {"the window is closed", "window.close()", "false"},
     };
+    const std::vector<Step>& steps = unlock ? unlockSteps : windowSteps;
 
     QQmlComponent component(engine.get());
     component.setData(stepsObject(steps), QUrl(QStringLiteral("qrc:/qml/ElevatedWindowDriverSteps.qml")));

@@ -212,6 +212,34 @@ TestCase {
         tryCompare(page(), "objectName", "pageOverviewLedDevice")
     }
 
+    // "Vendor version" is a number the enclosures send as text: the HID enclosure's "0" reports none
+    // and shows no row, the controller enclosure's "1" shows.
+    function test_2b_theDeviceDetailsShowAVendorVersionOnlyWhenOneIsReported() {
+        var expected = {}
+        expected[hidSerial] = undefined
+        expected[enclosureSerial] = "1"
+        for (var serial in expected) {
+            selectDevice(serial)
+            sidebar().openPageDeviceSettings()
+            drawn()
+            window.showWizard("qrc:///qml/Wizards/AdapterInfo/AdapterInfo.qml")
+            var details = settled(wizard()).currentPage
+            var values = {}
+            details.rows.forEach(function (row) { values[row.label] = row.value })
+            compare(values["Vendor version"], expected[serial], serial + ": " + JSON.stringify(values))
+            verify(values["Serial Number"] !== undefined, serial)
+            // The rule itself: value, whether it is a number sent as text, whether it shows.
+            var rules = serial !== hidSerial ? [] : [[0, false, false], [3, false, true], ["", true, false], [undefined, true, false],
+                         ["0", true, false], ["000", true, false], ["0210", true, true], ["12", true, true],
+                         ["A1", true, true], ["0", false, true]]
+            rules.forEach(function (rule) {
+                compare(details.present(rule[0], rule[1]), rule[2], JSON.stringify(rule))
+            })
+            wizard().closeWizard()
+            tryCompare(window.wizardLoader, "item", null)
+        }
+    }
+
     // A two-bay array that loses a disk: the status bar and the device menu say what the page says.
     function test_3_aDegradedTwoBayArrayShowsInTheStatusBarAndTheMenu() {
         selectDevice(twoBaySerial)
