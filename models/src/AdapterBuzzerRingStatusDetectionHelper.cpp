@@ -81,10 +81,17 @@ void AdapterBuzzerRingStatusDetectionHelper::restartAndPoll()
 
 void AdapterBuzzerRingStatusDetectionHelper::forceUpdate()
 {
-    const Models::AdapterItem* adapter = Models::AdapterListModel::instance()->currentItem();
+    const Models::AdapterListModel* adapters = Models::AdapterListModel::instance();
+    const Models::AdapterItem* adapter = adapters->currentItem();
     if (!adapter || !adapter->supportAudibleAlarm() || !adapter->alarmStatus()) {
         m_ringing = false;
         emit buzzerRingingNowChanged();
+        return;
+    }
+    // A device that does not answer, or whose last answers stand in while a slow read goes on,
+    // has nothing new to say of its buzzer: the poll asks it nothing (the device layer has said
+    // once that it does not answer).
+    if (!adapters->currentDeviceAnswers() || adapters->currentDeviceKeepsWaiting()) {
         return;
     }
     Models::BuzzerBridgeData buzzer;

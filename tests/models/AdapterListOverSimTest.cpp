@@ -299,6 +299,25 @@ protected:
         poll();
     }
 
+    /** Plugs a controller with the demo controller's identity (its SMART pass-through too) and
+     *  `disks` disks of its own; the library finds it at its next scan. */
+    std::shared_ptr<QuilletEnclosure> plugController(const std::string& serial, uint16_t disks)
+    {
+        QuilletEnclosureConfig config;
+        config.transport = QuilletTransport::MailboxAtapi;
+        config.adapter = QuilletEnclosure::find(DemoSerial.toStdString())->config().adapter;
+        config.adapter.serial = serial;
+        config.adapter.subDevice = 0x0003;
+        for (uint16_t id = 0; id < disks; ++id) {
+            platform::sim::QuilletDisk disk;
+            disk.id = id;
+            disk.port = static_cast<uint8_t>(id);
+            disk.blocks = 7814037168ULL;
+            disk.serial = "WD-" + serial.substr(serial.size() - 4) + "0" + std::to_string(id);
+            config.model.disks.push_back(disk);
+        }
+        return machine.plug(config);
+    }
     QVariantList arrayStatuses(const QString& serial) const
     {
         return model->devicesStorage().value(serial).toMap().value(QStringLiteral("arrayStatuses")).toList();
@@ -463,21 +482,7 @@ TEST_F(DeviceSignsOverSim, DevicesThatComeAreFollowedAndThoseGoneForgotten)
 // that finds it has it read off the window's thread, and its sign follows that read.
 TEST_F(DeviceSignsOverSim, ANeverCurrentControllerIsJudgedByAReadOffTheWindowsThread)
 {
-    QuilletEnclosureConfig config;
-    config.transport = QuilletTransport::MailboxAtapi;
-    // The demo controller's identity, with its SMART pass-through.
-    config.adapter = QuilletEnclosure::find(DemoSerial.toStdString())->config().adapter;
-    config.adapter.serial = "E2E0002";
-    config.adapter.subDevice = 0x0003;
-    for (uint16_t id : {uint16_t(0), uint16_t(1)}) {
-        platform::sim::QuilletDisk disk;
-        disk.id = id;
-        disk.port = static_cast<uint8_t>(id);
-        disk.blocks = 7814037168ULL;
-        disk.serial = "WD-E2E000" + std::to_string(id);
-        config.model.disks.push_back(disk);
-    }
-    auto second = machine.plug(config);
+    auto second = plugController("E2E0002", 2);
     ASSERT_TRUE(second->model().setSmartExceeded(1, true));
     QL_API_RescanAdapter();
     const QString serial = QStringLiteral("E2E0002");
@@ -546,20 +551,8 @@ int storageRequestsOffThisThread(QuilletEnclosure& enclosure)
 TEST_F(DeviceSignsOverSim, TheReaderAsksNeitherTheCurrentControllerNorASilentOneNorAnyAfterACommand)
 {
     QuilletEnclosure& demo = *QuilletEnclosure::find(DemoSerial.toStdString());
-    const auto plugController = [&](const std::string& serial) {
-        QuilletEnclosureConfig config;
-        config.transport = QuilletTransport::MailboxAtapi;
-        config.adapter = demo.config().adapter;
-        config.adapter.serial = serial;
-        config.adapter.subDevice = 0x0003;
-        platform::sim::QuilletDisk disk;
-        disk.blocks = 7814037168ULL;
-        disk.serial = "WD-" + serial;
-        config.model.disks.push_back(disk);
-        return machine.plug(config);
-    };
-    auto second = plugController("E2E0002");
-    auto third = plugController("E2E0003");
+    auto second = plugController("E2E0002", 1);
+    auto third = plugController("E2E0003", 1);
     QL_API_RescanAdapter();
     const QString secondSerial = QStringLiteral("E2E0002");
     const QString thirdSerial = QStringLiteral("E2E0003");
@@ -630,21 +623,7 @@ TEST_F(DeviceSignsOverSim, TheReaderAsksNeitherTheCurrentControllerNorASilentOne
 // changed is, and its sign shows.
 TEST_F(DeviceSignsOverSim, APollParsesOnlyTheAnswersThatChanged)
 {
-    QuilletEnclosureConfig config;
-    config.transport = QuilletTransport::MailboxAtapi;
-    // The demo controller's identity, with its SMART pass-through.
-    config.adapter = QuilletEnclosure::find(DemoSerial.toStdString())->config().adapter;
-    config.adapter.serial = "E2E0002";
-    config.adapter.subDevice = 0x0003;
-    for (uint16_t id : {uint16_t(0), uint16_t(1)}) {
-        platform::sim::QuilletDisk disk;
-        disk.id = id;
-        disk.port = static_cast<uint8_t>(id);
-        disk.blocks = 7814037168ULL;
-        disk.serial = "WD-E2E000" + std::to_string(id);
-        config.model.disks.push_back(disk);
-    }
-    auto second = machine.plug(config);
+    auto second = plugController("E2E0002", 2);
     QL_API_RescanAdapter();
     const QString serial = QStringLiteral("E2E0002");
     const auto pastThresholds = [this, &serial] {

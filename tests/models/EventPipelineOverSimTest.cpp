@@ -23,7 +23,6 @@ using namespace modelstest;
 
 namespace {
 
-
 class EventPipelineOverSim : public DemoMachineTest {
 protected:
     QTemporaryDir folder;

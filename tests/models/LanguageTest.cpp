@@ -145,12 +145,10 @@ TEST_F(Languages, LongDatesAreWrittenTheWayTheChosenLanguageWritesThem)
 {
     const QDate date(2024, 12, 13);
     const std::vector<std::pair<QString, QString>> cases{
-        {"cs_CZ", "13. prosince 2024"},        {"de_DE", "13. Dezember 2024"},
-        {"en_US", "13 December 2024"},         {"es_ES", "13 de diciembre de 2024"},
-        {"fr_FR", "13 décembre 2024"},         {"it_IT", "13 dicembre 2024"},
-        {"ja_JP", "2024年12月13日"},           {"nl_NL", "13 december 2024"},
-        {"pl_PL", "13 grudnia 2024"},          {"pt_BR", "13 de dezembro de 2024"},
-        {"ru_RU", "13 декабря 2024 г."},       {"zh_CN", "2024年12月13日"},
+        {"cs_CZ", "13. prosince 2024"},       {"de_DE", "13. Dezember 2024"},  {"en_US", "13 December 2024"},
+        {"es_ES", "13 de diciembre de 2024"}, {"fr_FR", "13 décembre 2024"},   {"it_IT", "13 dicembre 2024"},
+        {"ja_JP", "2024年12月13日"},          {"nl_NL", "13 december 2024"},   {"pl_PL", "13 grudnia 2024"},
+        {"pt_BR", "13 de dezembro de 2024"},  {"ru_RU", "13 декабря 2024 г."}, {"zh_CN", "2024年12月13日"},
         {"zh_TW", "2024年12月13日"},
     };
     EXPECT_EQ(cases.size(), size_t(LocaleHelper::availableAppLocales().size())) << "every shipped language";

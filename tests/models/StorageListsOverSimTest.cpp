@@ -28,7 +28,6 @@ using namespace modelstest;
 
 namespace {
 
-
 class StorageListsOverSim : public DemoMachineTest {
 protected:
     std::unique_ptr<Models::PackageVDListModel> arrays;

@@ -26,7 +26,6 @@ namespace {
 
 using namespace modelstest;
 
-
 class TasksOverSim : public DemoMachineTest {
 protected:
     std::shared_ptr<platform::sim::QuilletEnclosure> enclosure;
