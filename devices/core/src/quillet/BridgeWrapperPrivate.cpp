@@ -531,7 +531,10 @@ bool BridgeWrapperPrivate::readCurrent(const std::string& what, std::function<Re
     case ReadsOffTheWindow::Outcome::Unanswered:
     case ReadsOffTheWindow::Outcome::TookLong:
         m_windowWaitLeft = platform::Clock::Duration::zero();
-        if (result == ReadsOffTheWindow::Outcome::TookLong) {
+        // Known at once, though the read's end notes it too.
+        if (result == ReadsOffTheWindow::Outcome::Unanswered) {
+            m_silent.markSilent(serial);
+        } else {
             Logging::info() << "Quillet::BridgeWrapper: controller " << serial
                             << " answers slowly; the window is given its last answers meanwhile";
         }
