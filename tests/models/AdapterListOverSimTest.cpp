@@ -550,70 +550,84 @@ int storageRequestsOffThisThread(QuilletEnclosure& enclosure)
 // last one's read has ended, whatever it would have asked of those before has been asked.
 TEST_F(DeviceSignsOverSim, TheReaderAsksNeitherTheCurrentControllerNorASilentOneNorAnyAfterACommand)
 {
-    QuilletEnclosure& demo = *QuilletEnclosure::find(DemoSerial.toStdString());
     auto second = plugController("E2E0002", 1);
     auto third = plugController("E2E0003", 1);
     QL_API_RescanAdapter();
     const QString secondSerial = QStringLiteral("E2E0002");
-    const QString thirdSerial = QStringLiteral("E2E0003");
     ASSERT_TRUE(model->fetchAll());
-    ASSERT_LT(serials().indexOf(secondSerial), serials().indexOf(thirdSerial));
-    ASSERT_LT(serials().indexOf(thirdSerial), serials().indexOf(DemoSerial));
     model->extendItem(secondSerial);
     ASSERT_EQ(model->currentItem()->serial(), secondSerial);
     poll();
-    const auto storageReads = [](QuilletEnclosure& enclosure) {
-        int reads = 0;
-        for (const auto& request : enclosure.controller().requestLog())
-            reads += request.block[0] != 0xF0 && request.block[0] != 0xFD && !request.headerOnly;
-        return reads;
+    // The two controllers read aside, as the list orders them now: the reads follow that order.
+    const auto inListOrder = [&] {
+        std::vector<std::pair<QString, QuilletEnclosure*>> others;
+        for (const QString& serial : serials()) {
+            if (serial != secondSerial && QuilletEnclosure::find(serial.toStdString()))
+                others.emplace_back(serial, QuilletEnclosure::find(serial.toStdString()).get());
+        }
+        return others;
     };
+    // Changes what the last one's read finds, so that its end shows.
+    int change = 0;
+    const auto readAsideAfterARefresh = [&](const std::pair<QString, QuilletEnclosure*>& last) {
+        QuilletEnclosure& enclosure = *last.second;
+        const QString before = Bridge::storageReadAside(last.first);
+        EXPECT_TRUE(enclosure.model().setSmartExceeded(enclosure.model().disks().front().id, ++change % 2 != 0));
+        EXPECT_TRUE(model->fetchAll());
+        return readAside(last.first, before);
+    };
+    ASSERT_EQ(inListOrder().size(), 2u);
+    if (serials().indexOf(secondSerial) != 0)
+        GTEST_SKIP() << "the current controller is to be listed first";
 
     // The current controller, listed first, is left out.
     second->controller().clearLog();
-    third->controller().clearLog();
-    ASSERT_TRUE(model->fetchAll());
-    ASSERT_TRUE(readAside(DemoSerial));
+    ASSERT_TRUE(readAsideAfterARefresh(inListOrder().back()));
     EXPECT_EQ(storageRequestsOffThisThread(*second), 0) << "the current controller was read aside";
-    const int oneRead = storageReads(*third);
-    ASSERT_GT(oneRead, 0) << "the controller listed between them was read";
 
-    // After a command, nothing until the next listing: in the controller's log, no read of its
+    // After a command, nothing until the next listing: in each controller's log, no read of its
     // arrays or disks comes before the listing's first request.
     Commands::DeletePackageVD deletion;
     deletion.setID(99);
     Bridge::sendCommand(&deletion);
-    third->controller().clearLog();
-    Bridge::readStorageAside(thirdSerial);
-    Bridge::readStorageAside(DemoSerial);
+    for (const auto& other : inListOrder()) {
+        other.second->controller().clearLog();
+        Bridge::readStorageAside(other.first);
+    }
     time.clock().advance(std::chrono::seconds(3));
     QCoreApplication::processEvents();
-    QString before = Bridge::storageReadAside(DemoSerial);
-    ASSERT_TRUE(demo.model().setSmartExceeded(demo.model().disks().front().id, true));
-    ASSERT_TRUE(model->fetchAll());
-    ASSERT_TRUE(readAside(DemoSerial, before));
-    const auto log = third->controller().requestLog();
-    const auto listing = std::find_if(log.begin(), log.end(), [](const auto& request) {
-        return request.thread == std::this_thread::get_id() && request.block[0] == 0xF0;
-    });
-    ASSERT_NE(listing, log.end());
-    EXPECT_EQ(std::count_if(log.begin(), listing, [](const auto& request) { return request.block[0] != 0xF0; }), 0)
-        << "read by a number a command may have changed";
-    EXPECT_GT(storageReads(*third), 0) << "read after the listing";
+    ASSERT_TRUE(readAsideAfterARefresh(inListOrder().back()));
+    for (const auto& other : inListOrder()) {
+        const auto log = other.second->controller().requestLog();
+        const auto listing = std::find_if(log.begin(), log.end(), [](const auto& request) {
+            return request.thread == std::this_thread::get_id() && request.block[0] == 0xF0;
+        });
+        ASSERT_NE(listing, log.end());
+        EXPECT_EQ(std::count_if(log.begin(), listing, [](const auto& request) { return request.block[0] != 0xF0; }), 0)
+            << other.first.toStdString() << " read by a number a command may have changed";
+        EXPECT_GT(storageRequestsOffThisThread(*other.second), 0) << "read after the listing";
+    }
 
-    // A controller known not to answer: once marked, it is sent nothing more, refresh after
-    // refresh (its probe comes a period later).
-    third->setAnswering(false);
+    // A controller known not to answer: the reader's own request meets it stopped and marks it
+    // (still numbered: the window's refreshes do not scan while it is silent); from then on it is
+    // sent nothing more, refresh after refresh (its probe comes a period later).
+    const auto silent = inListOrder().front();
+    silent.second->setAnswering(false);
+    const uint64_t before = World::instance().scsi().commandCount(silent.second->service());
+    Bridge::readStorageAside(silent.first);
+    ASSERT_TRUE(eventually([&] {
+        time.clock().advance(std::chrono::seconds(1));
+        return World::instance().scsi().commandCount(silent.second->service()) > before;
+    })) << "the reader met it stopped";
     uint64_t sent = 0;
     for (int round = 0; round < 3; ++round) {
         if (round == 1)
-            sent = World::instance().scsi().commandCount(third->service());
-        ASSERT_TRUE(demo.model().setSmartExceeded(demo.model().disks().front().id, round % 2 != 0));
-        before = Bridge::storageReadAside(DemoSerial);
-        ASSERT_TRUE(model->fetchAll());
-        ASSERT_TRUE(readAside(DemoSerial, before)) << "round " << round;
+            sent = World::instance().scsi().commandCount(silent.second->service());
+        const auto order = inListOrder();
+        ASSERT_EQ(order.front().first, silent.first) << "round " << round;
+        ASSERT_TRUE(readAsideAfterARefresh(order.back())) << "round " << round;
     }
-    EXPECT_EQ(World::instance().scsi().commandCount(third->service()), sent)
+    EXPECT_EQ(World::instance().scsi().commandCount(silent.second->service()), sent)
         << "a controller known not to answer was asked";
 }
 

@@ -712,12 +712,6 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
         return;
     }
 
-    tinyxml2::XMLDocument out;
-    tinyxml2::XMLElement* outAdapters = nullptr;
-    if (answer) {
-        outAdapters = out.NewElement("Adapters");
-        out.InsertEndChild(outAdapters);
-    }
     std::map<std::string, std::string> elements;
 
     for (const tinyxml2::XMLElement* adapter = adapters->FirstChildElement("Adapter"); adapter;
@@ -736,12 +730,6 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
             m_silent.markSilent(entry.serial, entry.serial == m_selection.serial ? platform::Clock::Duration::zero()
                                                                                  : platform::Clock::Duration(1));
             const auto element = m_listElements.find(entry.serial);
-            if (outAdapters && element != m_listElements.end()) {
-                tinyxml2::XMLDocument kept;
-                if (AnswerBuffer::parse(kept, element->second.c_str()) && kept.RootElement()) {
-                    outAdapters->InsertEndChild(deepCloneXMLNode(kept.RootElement(), &out));
-                }
-            }
             if (element != m_listElements.end()) {
                 elements.insert(*element);
             }
@@ -775,9 +763,6 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
         tinyxml2::XMLElement* serialElement = element.NewElement("Serial");
         serialElement->SetText(serial.c_str());
         copy->InsertEndChild(serialElement);
-        if (outAdapters) {
-            outAdapters->InsertEndChild(deepCloneXMLNode(copy, &out));
-        }
         elements[serial] = printed(*copy);
         m_adapters.push_back(AdapterEntry{index, serial, subDevice, false});
         if (singleUnanswered) {
@@ -812,12 +797,18 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
         }
         AdapterEntry kept = *missing;
         kept.index = -1;
-        m_adapters.push_back(kept);
-        m_silent.markSilent(kept.serial);
-        tinyxml2::XMLDocument keptElement;
-        if (outAdapters && AnswerBuffer::parse(keptElement, element->second.c_str()) && keptElement.RootElement()) {
-            outAdapters->InsertEndChild(deepCloneXMLNode(keptElement.RootElement(), &out));
+        // In its place: after the controllers listed before it last time.
+        auto place = m_adapters.begin();
+        for (auto earlier = previous.begin(); &*earlier != missing; ++earlier) {
+            const auto listed = std::find_if(m_adapters.begin(), m_adapters.end(), [&](const AdapterEntry& entry) {
+                return entry.serial == earlier->serial;
+            });
+            if (listed != m_adapters.end()) {
+                place = std::next(listed);
+            }
         }
+        m_adapters.insert(place, kept);
+        m_silent.markSilent(kept.serial);
         elements.insert(*element);
     }
 
@@ -860,27 +851,31 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
     m_reader.keepOnly(listed);
     keepOnlyReadsOf(listed);
     holdReader(ListingQuiet);
-    if (answer) {
-        AnswerBuffer::print(out, answer);
+    printListing(answer);
+}
+
+void BridgeWrapperPrivate::printListing(char** answer) const
+{
+    if (!answer) {
+        return;
     }
+    tinyxml2::XMLDocument out;
+    tinyxml2::XMLElement* outAdapters = out.NewElement("Adapters");
+    out.InsertEndChild(outAdapters);
+    for (const AdapterEntry& entry : m_adapters) {
+        const auto element = m_listElements.find(entry.serial);
+        tinyxml2::XMLDocument kept;
+        if (element != m_listElements.end() && AnswerBuffer::parse(kept, element->second.c_str()) &&
+            kept.RootElement()) {
+            outAdapters->InsertEndChild(deepCloneXMLNode(kept.RootElement(), &out));
+        }
+    }
+    AnswerBuffer::print(out, answer);
 }
 
 void BridgeWrapperPrivate::relistAsBefore(char** answer)
 {
-    if (answer) {
-        tinyxml2::XMLDocument out;
-        tinyxml2::XMLElement* outAdapters = out.NewElement("Adapters");
-        out.InsertEndChild(outAdapters);
-        for (const AdapterEntry& entry : m_adapters) {
-            const auto element = m_listElements.find(entry.serial);
-            tinyxml2::XMLDocument kept;
-            if (element != m_listElements.end() && AnswerBuffer::parse(kept, element->second.c_str()) &&
-                kept.RootElement()) {
-                outAdapters->InsertEndChild(deepCloneXMLNode(kept.RootElement(), &out));
-            }
-        }
-        AnswerBuffer::print(out, answer);
-    }
+    printListing(answer);
     followSelection();
 }
 

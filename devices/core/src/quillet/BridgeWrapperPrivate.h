@@ -91,6 +91,8 @@ private:
     void collectAdapters(char** answer);
     /** The last listing again, asking the library nothing. */
     void relistAsBefore(char** answer);
+    /** The listed adapters' entries, in their order, as the list's answer. */
+    void printListing(char** answer) const;
     void followSelection();
     bool collectAdapterInfo(const char* serial, char** answer);
     /** A disk's or an array's record with the flags of a controller of `subDevice`. */
