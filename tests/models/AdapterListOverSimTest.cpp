@@ -358,6 +358,18 @@ protected:
         return read && model->devicesStorage().contains(serial);
     }
     /** What the two-bay's family holds of its arrays now, read as the tests' own look. */
+    /** The two-bay's mirror loses a disk: the enclosure's reports reach its family's thread, which
+     *  takes them at its next second. */
+    void twoBaysMirrorLosesADisk()
+    {
+        auto twoBay = TwoBayEnclosure::find(TwoBay.toStdString());
+        ASSERT_TRUE(twoBay);
+        twoBay->setBayState(1, 1);
+        twoBay->setArrayState(2);
+        ASSERT_TRUE(tw::test::inputReportsTaken(twoBay->service()));
+        time.clock().advance(std::chrono::seconds(1));
+        ASSERT_TRUE(eventually([this] { return twoBayArraysAsItsFamilyHoldsThem() == degraded; }));
+    }
     QVariantList twoBayArraysAsItsFamilyHoldsThem() const
     {
         QVariantList statuses;
@@ -381,14 +393,7 @@ TEST_F(DeviceSignsOverSim, AnotherDevicesFaultShowsWithinOneEventPollWithoutAski
     EXPECT_EQ(arrayStatuses(TwoBay), functional) << "the two-bay, from what its family holds";
     ASSERT_EQ(Bridge::selectedAdapterSerial(), DemoSerial);
 
-    auto twoBay = TwoBayEnclosure::find(TwoBay.toStdString());
-    ASSERT_TRUE(twoBay);
-    twoBay->setBayState(1, 1);
-    twoBay->setArrayState(2);
-    // The enclosure's reports reach its family's thread, which takes them at its next second.
-    ASSERT_TRUE(tw::test::inputReportsTaken(twoBay->service()));
-    time.clock().advance(std::chrono::seconds(1));
-    ASSERT_TRUE(eventually([this] { return twoBayArraysAsItsFamilyHoldsThem() == degraded; }));
+    ASSERT_NO_FATAL_FAILURE(twoBaysMirrorLosesADisk());
     EXPECT_EQ(arrayStatuses(TwoBay), functional) << "nothing has looked since";
 
     QuilletEnclosure& demo = *QuilletEnclosure::find(DemoSerial.toStdString());
@@ -657,13 +662,7 @@ TEST_F(DeviceSignsOverSim, APollParsesOnlyTheAnswersThatChanged)
     EXPECT_EQ(model->devicesStorage(), signs);
 
     // The two-bay's mirror loses a disk: its array list changes and is parsed.
-    auto twoBay = TwoBayEnclosure::find(TwoBay.toStdString());
-    ASSERT_TRUE(twoBay);
-    twoBay->setBayState(1, 1);
-    twoBay->setArrayState(2);
-    ASSERT_TRUE(tw::test::inputReportsTaken(twoBay->service()));
-    time.clock().advance(std::chrono::seconds(1));
-    ASSERT_TRUE(eventually([this] { return twoBayArraysAsItsFamilyHoldsThem() == degraded; }));
+    ASSERT_NO_FATAL_FAILURE(twoBaysMirrorLosesADisk());
     poll();
     EXPECT_GT(Models::DeviceStorageFacts::answersParsed(), parsed);
     EXPECT_EQ(arrayStatuses(TwoBay), degraded);
