@@ -177,6 +177,8 @@ public:
         return s->startResult;
     }
 
+    void readStorageAside(const char* serial) override { s->calls.push_back("readStorageAside " + show(serial)); }
+
     bool stop() override
     {
         journal("stop");

@@ -413,6 +413,31 @@ TEST(UniversalAdapterWrapperLateFamilies, AdaptersOfAFamilyThatStartsLaterMakeNo
     EXPECT_EQ(eventsOf(facade), "<Events>" + plugEvent(false, "0", "S4", "263") + "</Events>");
 }
 
+// While a family is still starting, its join will list the devices anew, a call the window waits
+// for: no read aside is asked for meanwhile; once every family has joined, it is.
+TEST(UniversalAdapterWrapperLateFamilies, NoReadAsideIsAskedForWhileAFamilyIsStarting)
+{
+    ThreeFamilies families;
+    auto& states = families.states;
+    Gate startOfC;
+    states[2]->onStart = [&] { startOfC.wait(); };
+    Counter started;
+    UniversalAdapterWrapper facade(families.creators, 2, [&] { started.add(); });
+    adaptersOf(facade);
+    const auto readsAside = [&] {
+        return std::count(states[0]->calls.begin(), states[0]->calls.end(), "readStorageAside S1");
+    };
+
+    facade.ReadStorageAside("S1");
+    EXPECT_EQ(readsAside(), 0);
+
+    startOfC.open();
+    ASSERT_TRUE(started.reaches(3)) << "family C never told that it had started";
+    adaptersOf(facade);
+    facade.ReadStorageAside("S1");
+    EXPECT_EQ(readsAside(), 1);
+}
+
 // An adapter there at a family's start that the family could list only after its start (it
 // answered late) joins as one of the start when the family reports it: no plug-in event, between
 // the family's others in the list; one that the family does not report as such is a newcomer. A

@@ -433,6 +433,12 @@ void UniversalAdapterWrapper::AskForScan() const
 
 void UniversalAdapterWrapper::ReadStorageAside(const char* serial) const
 {
+    // While families are still starting, their joins list the devices anew, each a call the
+    // window waits for: a read aside would hold the libraries meanwhile. The last join's refresh
+    // asks again.
+    if (d->factory->starting()) {
+        return;
+    }
     if (AbstractBridgeWrapper* wrapper = serial ? d->wrapperOf(serial) : nullptr) {
         wrapper->readStorageAside(serial);
     }

@@ -3,6 +3,7 @@
 
 #include "Eventually.h"
 #include "ManualClockScope.h"
+#include "devices/core/BridgeWrapperFactory.h"
 #include "devices/core/UniversalAdapterWrapper.h"
 #include "ql_api/QlApi.h"
 #include "sim/World.h"
@@ -95,7 +96,8 @@ TEST_F(DeviceFacadeOverBridge, AReadAsideSharesTheLibraryWithTheWindowsRequests)
     }
     auto second = platform::sim::QuilletEnclosure::plug(config);
 
-    UniversalAdapterWrapper facade;
+    // Every family started: reads aside wait for the families' joins.
+    UniversalAdapterWrapper facade(Kelvor::BridgeWrapperFactory::defaultCreators());
     char* answer = nullptr;
     facade.GetArrayInfo("Adapter", &answer);
     ASSERT_NE(take(answer).find("<Serial>E2E0002</Serial>"), std::string::npos);

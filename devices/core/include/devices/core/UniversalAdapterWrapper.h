@@ -74,7 +74,8 @@ public:
     /** The user asked for a scan for new devices: the next refresh has every family scan. */
     void AskForScan() const;
     /** Has the family of `serial` read its arrays and disks off the caller's thread, where it can
-     *  tell them only by asking the adapter; the caller does not wait. */
+     *  tell them only by asking the adapter; the caller does not wait. Nothing while a family is
+     *  still starting: the refresh of the last one's join asks again. */
     void ReadStorageAside(const char* serial) const;
     /** What the last such read found (see AbstractBridgeWrapperPrivate); false when nothing. */
     bool StorageReadAside(const char* serial, char** answer) const;
