@@ -8,8 +8,10 @@
 namespace platform {
 
 namespace {
-std::mutex gClockMutex;
-std::shared_ptr<Clock> gClock;
+// Never destroyed: a device's timer thread or a family's worker may still ask for the clock while
+// the process's static objects are destroyed at exit.
+std::mutex& gClockMutex = *new std::mutex;
+std::shared_ptr<Clock>& gClock = *new std::shared_ptr<Clock>;
 
 std::shared_ptr<Clock> defaultClock()
 {
