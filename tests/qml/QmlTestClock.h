@@ -24,12 +24,6 @@ public:
     /** How long the calling thread has waited on the process clock, in milliseconds: on the
      *  manual clock, the sum of its own sleeps, so the difference of two readings is the time a
      *  device held the window meanwhile. */
-    /** The program's monotonic time: what every thread's waits on a manual clock add up to. */
-    Q_INVOKABLE double steadyMs() const
-    {
-        const auto since = platform::Clock::current().steadyNow().time_since_epoch();
-        return std::chrono::duration<double, std::milli>(since).count();
-    }
     Q_INVOKABLE double threadMs() const
     {
         const auto since = platform::Clock::current().threadNow().time_since_epoch();
