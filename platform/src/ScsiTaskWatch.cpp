@@ -9,8 +9,7 @@ namespace {
 thread_local ScsiTaskWatch* installed = nullptr;
 }
 
-ScsiTaskWatch::ScsiTaskWatch(AfterUnanswered after, Observer observer)
-    : after_(after), observer_(std::move(observer)), outer_(installed)
+ScsiTaskWatch::ScsiTaskWatch(Observer observer) : observer_(std::move(observer)), outer_(installed)
 {
     installed = this;
 }
@@ -23,8 +22,7 @@ ScsiTaskWatch::~ScsiTaskWatch()
 bool ScsiTaskWatch::mayExecute(RegistryEntryId service)
 {
     const ScsiTaskWatch* watch = installed;
-    return !watch || watch->after_ == AfterUnanswered::Send ||
-           std::find(watch->silent_.begin(), watch->silent_.end(), service) == watch->silent_.end();
+    return !watch || std::find(watch->silent_.begin(), watch->silent_.end(), service) == watch->silent_.end();
 }
 
 void ScsiTaskWatch::taskEnded(RegistryEntryId service, bool unanswered)

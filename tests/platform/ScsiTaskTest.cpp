@@ -1,5 +1,7 @@
+#include "ManualClockScope.h"
 #include "SimulatedMachine.h"
 #include "platform/ScsiTask.h"
+#include "platform/ScsiTaskWatch.h"
 #include "platform/Sysctl.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,31 @@ public:
     }
 };
 
+// Leaves every command unanswered, as a controller that has stopped.
+class StoppedTarget final : public sim::ScsiTarget {
+public:
+    bool supportsClient(ScsiUserClientType type) const override { return type == ScsiUserClientType::TaskDevice; }
+    bool answers(const ScsiCommand&) const override { return false; }
+    ScsiResponse execute(const ScsiCommand&) override { return ScsiResponse(); }
+};
+
+// One TEST UNIT READY on the service, with a task time-out of 8 s; the task's outcome.
+ReturnCode testUnitReady(RegistryEntryId service)
+{
+    std::unique_ptr<ScsiDevice> device;
+    if (ScsiDevice::createUserClient(service, ScsiUserClientType::TaskDevice, &device) != ret::kSuccess ||
+        device->queryDeviceInterface() != ret::kSuccess || device->obtainExclusiveAccess() != ret::kSuccess)
+        return ret::kError;
+    auto task = device->createTask();
+    const uint8_t command[6] = {0x00};
+    task->setCommand(command, 6);
+    task->setTimeoutMs(8000);
+    ScsiSense sense{};
+    ScsiTaskStatus status = ScsiTaskStatus::DeliveryFailure;
+    uint64_t transferred = 0;
+    return task->execute(&sense, &status, &transferred);
+}
+
 class ScsiTaskTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -54,7 +81,7 @@ TEST_F(ScsiTaskTest, ExecutesCommandsWithDataBothWays)
 {
     std::unique_ptr<ScsiDevice> device;
     ASSERT_EQ(ScsiDevice::createUserClient(service, ScsiUserClientType::TaskDevice, &device), ret::kSuccess);
-    EXPECT_EQ(device->createTask(), nullptr);  // no device interface yet
+    EXPECT_EQ(device->createTask(), nullptr); // no device interface yet
     ASSERT_EQ(device->queryDeviceInterface(), ret::kSuccess);
     ASSERT_EQ(device->obtainExclusiveAccess(), ret::kSuccess);
 
@@ -69,7 +96,7 @@ TEST_F(ScsiTaskTest, ExecutesCommandsWithDataBothWays)
     ScsiTaskState state;
     ASSERT_EQ(task->getState(&state), ret::kSuccess);
     EXPECT_EQ(state, ScsiTaskState::NewTask);
-    ScsiSense sense {};
+    ScsiSense sense{};
     ScsiTaskStatus status = ScsiTaskStatus::DeliveryFailure;
     uint64_t transferred = 0;
     ASSERT_EQ(task->execute(&sense, &status, &transferred), ret::kSuccess);
@@ -90,7 +117,7 @@ TEST_F(ScsiTaskTest, ExecutesCommandsWithDataBothWays)
     const auto log = bus().log(service);
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0].cdb[0], 0x28);
-    EXPECT_EQ(log[0].dataIn, (std::vector<uint8_t> {0, 1, 2, 3}));
+    EXPECT_EQ(log[0].dataIn, (std::vector<uint8_t>{0, 1, 2, 3}));
     EXPECT_EQ(log[1].status, ScsiTaskStatus::CheckCondition);
 
     task.reset();
@@ -117,7 +144,7 @@ TEST_F(ScsiTaskTest, UserClientsAndExclusiveAccess)
     ASSERT_EQ(second->queryDeviceInterface(), ret::kSuccess);
     EXPECT_EQ(first->obtainExclusiveAccess(), ret::kSuccess);
     EXPECT_EQ(second->obtainExclusiveAccess(), ret::kExclusiveAccess);
-    first.reset();  // its exclusive access goes with it
+    first.reset(); // its exclusive access goes with it
     EXPECT_EQ(second->obtainExclusiveAccess(), ret::kSuccess);
     second.reset();
 
@@ -169,7 +196,7 @@ TEST(SysctlTest, TypedValuesByName)
     EXPECT_EQ(Sysctl::readInt64("debug.1D7A.qlumi.isfwready"), 0);
     EXPECT_FALSE(Sysctl::readString("debug.1D7A.qlumi.isfwready"));
     machine.world().setSysctl("big", sim::SysctlValue::int64(1LL << 40));
-    EXPECT_FALSE(Sysctl::readInt32("big"));  // does not fit 4 bytes
+    EXPECT_FALSE(Sysctl::readInt32("big")); // does not fit 4 bytes
     EXPECT_EQ(Sysctl::readInt64("big"), 1LL << 40);
     machine.world().removeSysctl("debug.1D7A.qlumi.isfwready");
     EXPECT_FALSE(Sysctl::readInt32("debug.1D7A.qlumi.isfwready"));
@@ -200,4 +227,34 @@ TEST_F(ScsiTaskTest, TheExchangeHookRunsBeforeEachCommand)
     EXPECT_EQ(commandsBefore, (std::vector<uint64_t>{0, 1}));
 }
 
-}  // namespace
+// A watch on the calling thread is told how each task ended. Once a device has left one
+// unanswered for its time-out, the thread's later tasks for that device fail at once, unsent,
+// while the watch lives; other devices are still asked. Without a watch nothing changes.
+TEST_F(ScsiTaskTest, AWatchLearnsOfAnUnansweredTaskAndSendsThatDeviceNoMore)
+{
+    tw::test::ManualClockScope time;
+    sim::RegistryEntryDescription description;
+    description.className = "IOSCSIPeripheralDeviceNub";
+    const RegistryEntryId stopped = machine.world().registry().add(0, description);
+    bus().attach(stopped, std::make_shared<StoppedTarget>());
+
+    std::vector<bool> told;
+    {
+        ScsiTaskWatch watch([&](bool unanswered) { told.push_back(unanswered); });
+        const auto start = time.clock().steadyNow();
+        EXPECT_EQ(testUnitReady(stopped), ret::kTimeout);
+        EXPECT_EQ(time.clock().steadyNow() - start, std::chrono::seconds(8));
+        EXPECT_EQ(testUnitReady(stopped), ret::kAborted);
+        EXPECT_EQ(time.clock().steadyNow() - start, std::chrono::seconds(8)) << "the second was not sent";
+        EXPECT_EQ(testUnitReady(service), ret::kSuccess) << "another device is still asked";
+        EXPECT_EQ(watch.unanswered(), 1u);
+        EXPECT_EQ(watch.devicesThatLeftOneUnanswered(), 1u);
+    }
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    EXPECT_EQ(bus().commandCount(stopped), 1u);
+
+    EXPECT_EQ(testUnitReady(stopped), ret::kTimeout) << "sent again once the watch has ended";
+    EXPECT_EQ(told.size(), 2u);
+}
+
+} // namespace

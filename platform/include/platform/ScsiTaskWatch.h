@@ -4,7 +4,7 @@
 // whether a device left one unanswered for its whole time-out. The backend reports each task it
 // executes to the watch installed on the executing thread, if any.
 //
-// A watch may also end a stopped device's part of the call early: once a device has left a task
+// A watch also ends a stopped device's part of the call early: once a device has left a task
 // unanswered, every later task for that device on the thread fails at once with kAborted, unsent,
 // for as long as the watch lives, while other devices are still asked. A library call that sends a
 // stopped device several requests then costs one time-out, not one per request.
@@ -22,14 +22,9 @@ public:
      *  left it unanswered for its time-out (the task ended in kTimeout). */
     using Observer = std::function<void(bool unanswered)>;
 
-    enum class AfterUnanswered {
-        Send,       // later tasks are sent as usual
-        FailAtOnce, // later tasks for a device that left one unanswered fail at once with kAborted
-    };
-
     /** Watches the calling thread's tasks until destroyed; a watch installed within another
      *  stands in for it for its own life. */
-    explicit ScsiTaskWatch(AfterUnanswered after = AfterUnanswered::Send, Observer observer = {});
+    explicit ScsiTaskWatch(Observer observer = {});
     ~ScsiTaskWatch();
     ScsiTaskWatch(const ScsiTaskWatch&) = delete;
     ScsiTaskWatch& operator=(const ScsiTaskWatch&) = delete;
@@ -46,7 +41,6 @@ public:
     static void taskEnded(RegistryEntryId service, bool unanswered);
 
 private:
-    AfterUnanswered after_;
     Observer observer_;
     ScsiTaskWatch* outer_;
     unsigned unanswered_ = 0;

@@ -89,7 +89,7 @@ using platform::ScsiTaskWatch;
 // later requests to a controller that left one unanswered are not sent, so it costs one time-out.
 template <class Call> bool leftUnanswered(Call&& call)
 {
-    const ScsiTaskWatch watch(ScsiTaskWatch::AfterUnanswered::FailAtOnce);
+    const ScsiTaskWatch watch;
     call();
     return watch.unanswered() > 0;
 }
@@ -344,7 +344,7 @@ int BridgeWrapperPrivate::rescan(bool asked)
     // Every controller is asked, whichever did not answer before it; one that does not is asked
     // no more in this scan.
     {
-        const ScsiTaskWatch watch(ScsiTaskWatch::AfterUnanswered::FailAtOnce);
+        const ScsiTaskWatch watch;
         status = ::sendCommand("<Rescan/>");
         m_scanUnanswered = watch.devicesThatLeftOneUnanswered();
     }

@@ -121,14 +121,13 @@ void ReadsOffTheWindow::work()
             // The read's own time: a manual clock counts only this thread's waits.
             const platform::HeldClock clock = platform::Clock::current();
             const platform::Clock::SteadyTime start = clock.threadNow();
-            platform::ScsiTaskWatch watch(platform::ScsiTaskWatch::AfterUnanswered::FailAtOnce,
-                                          [&](bool taskUnanswered) {
-                                              if (taskUnanswered) {
-                                                  release(*job, Outcome::Unanswered);
-                                              } else if (job->limit && clock.threadNow() - start >= *job->limit) {
-                                                  release(*job, Outcome::TookLong);
-                                              }
-                                          });
+            platform::ScsiTaskWatch watch([&](bool taskUnanswered) {
+                if (taskUnanswered) {
+                    release(*job, Outcome::Unanswered);
+                } else if (job->limit && clock.threadNow() - start >= *job->limit) {
+                    release(*job, Outcome::TookLong);
+                }
+            });
             job->read();
             unanswered = watch.unanswered() > 0;
             job->ended(unanswered);
