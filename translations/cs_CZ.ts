@@ -4883,10 +4883,6 @@ Najděte %3 a zapněte ho.</translation>
         <source>Hardware: Not answering</source>
         <translation>Hardware: neodpovídá</translation>
     </message>
-    <message>
-        <source>Please wait</source>
-        <translation>Čekejte prosím</translation>
-    </message>
 </context>
 <context>
     <name>StorageView</name>

@@ -4875,10 +4875,6 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
         <source>Hardware: Not answering</source>
         <translation>Hardware: Antwortet nicht</translation>
     </message>
-    <message>
-        <source>Please wait</source>
-        <translation>Bitte warten</translation>
-    </message>
 </context>
 <context>
     <name>StorageView</name>

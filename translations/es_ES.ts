@@ -4875,10 +4875,6 @@ Busque %3 y actívelo.</translation>
         <source>Hardware: Not answering</source>
         <translation>Hardware: no responde</translation>
     </message>
-    <message>
-        <source>Please wait</source>
-        <translation>Espere</translation>
-    </message>
 </context>
 <context>
     <name>StorageView</name>

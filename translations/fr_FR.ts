@@ -4875,10 +4875,6 @@ Recherchez %3 et activez-le.</translation>
         <source>Hardware: Not answering</source>
         <translation>Matériel : ne répond pas</translation>
     </message>
-    <message>
-        <source>Please wait</source>
-        <translation>Veuillez patienter</translation>
-    </message>
 </context>
 <context>
     <name>StorageView</name>

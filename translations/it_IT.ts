@@ -4875,10 +4875,6 @@ Trova %3 e attivalo.</translation>
         <source>Hardware: Not answering</source>
         <translation>Hardware: non risponde</translation>
     </message>
-    <message>
-        <source>Please wait</source>
-        <translation>Attendi</translation>
-    </message>
 </context>
 <context>
     <name>StorageView</name>

@@ -4867,10 +4867,6 @@ Find the %3 and enable it.</source>
         <source>Hardware: Not answering</source>
         <translation>ハードウェア: 応答なし</translation>
     </message>
-    <message>
-        <source>Please wait</source>
-        <translation>お待ちください</translation>
-    </message>
 </context>
 <context>
     <name>StorageView</name>

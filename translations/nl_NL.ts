@@ -4875,10 +4875,6 @@ Zoek %3 en schakel het in.</translation>
         <source>Hardware: Not answering</source>
         <translation>Hardware: reageert niet</translation>
     </message>
-    <message>
-        <source>Please wait</source>
-        <translation>Even geduld</translation>
-    </message>
 </context>
 <context>
     <name>StorageView</name>

@@ -4883,10 +4883,6 @@ Znajdź %3 i włącz.</translation>
         <source>Hardware: Not answering</source>
         <translation>Sprzęt: brak odpowiedzi</translation>
     </message>
-    <message>
-        <source>Please wait</source>
-        <translation>Czekaj</translation>
-    </message>
 </context>
 <context>
     <name>StorageView</name>

@@ -4875,10 +4875,6 @@ Encontre %3 e ative-o.</translation>
         <source>Hardware: Not answering</source>
         <translation>Hardware: não responde</translation>
     </message>
-    <message>
-        <source>Please wait</source>
-        <translation>Aguarde</translation>
-    </message>
 </context>
 <context>
     <name>StorageView</name>

@@ -4883,10 +4883,6 @@ Find the %3 and enable it.</source>
         <source>Hardware: Not answering</source>
         <translation>Оборудование: не отвечает</translation>
     </message>
-    <message>
-        <source>Please wait</source>
-        <translation>Подождите</translation>
-    </message>
 </context>
 <context>
     <name>StorageView</name>

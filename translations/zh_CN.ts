@@ -4867,10 +4867,6 @@ Find the %3 and enable it.</source>
         <source>Hardware: Not answering</source>
         <translation>硬件：无响应</translation>
     </message>
-    <message>
-        <source>Please wait</source>
-        <translation>请稍候</translation>
-    </message>
 </context>
 <context>
     <name>StorageView</name>

@@ -180,11 +180,6 @@ bool Bridge::selectedAdapterAnswers()
     return wrapper().SelectedAdapterAnswers();
 }
 
-bool Bridge::selectedAdapterKeepsWindowWaiting()
-{
-    return wrapper().SelectedAdapterKeepsWindowWaiting();
-}
-
 void Bridge::askForDeviceScan()
 {
     wrapper().AskForScan();

@@ -88,10 +88,9 @@ void AdapterBuzzerRingStatusDetectionHelper::forceUpdate()
         emit buzzerRingingNowChanged();
         return;
     }
-    // A device that does not answer, or whose last answers stand in while a slow read goes on,
-    // has nothing new to say of its buzzer: the poll asks it nothing (the device layer has said
-    // once that it does not answer).
-    if (!adapters->currentDeviceAnswers() || adapters->currentDeviceKeepsWaiting()) {
+    // A device that does not answer has nothing new to say of its buzzer: the poll asks it nothing
+    // (the device layer has said once that it does not answer).
+    if (!adapters->currentDeviceAnswers()) {
         return;
     }
     Models::BuzzerBridgeData buzzer;

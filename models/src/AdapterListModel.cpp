@@ -171,11 +171,6 @@ bool AdapterListModel::currentDeviceAnswers() const
     return d_func()->currentDeviceAnswers;
 }
 
-bool AdapterListModel::currentDeviceKeepsWaiting() const
-{
-    return d_func()->currentDeviceKeepsWaiting;
-}
-
 void AdapterListModel::askForDeviceScan()
 {
     Bridge::askForDeviceScan();

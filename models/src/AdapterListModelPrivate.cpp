@@ -333,15 +333,8 @@ bool AdapterListModelPrivate::storageReadsFromFamily(const AdapterItem& item)
 bool AdapterListModelPrivate::takeCurrentDeviceAnswers()
 {
     const bool answers = Bridge::selectedAdapterAnswers();
-    const bool waiting = answers && Bridge::selectedAdapterKeepsWindowWaiting();
-    // What the slow read brought in reaches the pages now.
-    const bool caughtUp = currentDeviceKeepsWaiting && !waiting;
-    if (waiting != currentDeviceKeepsWaiting) {
-        currentDeviceKeepsWaiting = waiting;
-        emit q_func()->currentDeviceKeepsWaitingChanged();
-    }
     if (answers == currentDeviceAnswers)
-        return caughtUp;
+        return false;
     currentDeviceAnswers = answers;
     emit q_func()->currentDeviceAnswersChanged();
     return true;

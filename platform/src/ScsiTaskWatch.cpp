@@ -1,15 +1,21 @@
 #include "platform/ScsiTaskWatch.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace platform {
 
 namespace {
 thread_local ScsiTaskWatch* installed = nullptr;
-}
 
-ScsiTaskWatch::ScsiTaskWatch(Observer observer) : observer_(std::move(observer)), outer_(installed)
+bool contains(const std::vector<RegistryEntryId>& devices, RegistryEntryId device)
+{
+    return std::find(devices.begin(), devices.end(), device) != devices.end();
+}
+} // namespace
+
+ScsiTaskWatch::ScsiTaskWatch(std::vector<RegistryEntryId> stopped) : outer_(installed), stopped_(std::move(stopped))
 {
     installed = this;
 }
@@ -19,10 +25,32 @@ ScsiTaskWatch::~ScsiTaskWatch()
     installed = outer_;
 }
 
+std::vector<RegistryEntryId> ScsiTaskWatch::stoppedDevicesMet() const
+{
+    std::vector<RegistryEntryId> stopped;
+    std::copy_if(met_.begin(), met_.end(), std::back_inserter(stopped),
+                 [this](RegistryEntryId device) { return isStopped(device); });
+    return stopped;
+}
+
+bool ScsiTaskWatch::isStopped(RegistryEntryId service) const
+{
+    return contains(stopped_, service);
+}
+
+void ScsiTaskWatch::meet(RegistryEntryId service)
+{
+    if (!contains(met_, service))
+        met_.push_back(service);
+}
+
 bool ScsiTaskWatch::mayExecute(RegistryEntryId service)
 {
-    const ScsiTaskWatch* watch = installed;
-    return !watch || std::find(watch->silent_.begin(), watch->silent_.end(), service) == watch->silent_.end();
+    ScsiTaskWatch* watch = installed;
+    if (!watch)
+        return true;
+    watch->meet(service);
+    return !watch->isStopped(service);
 }
 
 void ScsiTaskWatch::taskEnded(RegistryEntryId service, bool unanswered)
@@ -30,13 +58,12 @@ void ScsiTaskWatch::taskEnded(RegistryEntryId service, bool unanswered)
     ScsiTaskWatch* watch = installed;
     if (!watch)
         return;
+    watch->meet(service);
     if (unanswered) {
         ++watch->unanswered_;
-        if (std::find(watch->silent_.begin(), watch->silent_.end(), service) == watch->silent_.end())
-            watch->silent_.push_back(service);
+        if (!watch->isStopped(service))
+            watch->stopped_.push_back(service);
     }
-    if (watch->observer_)
-        watch->observer_(unanswered);
 }
 
 } // namespace platform

@@ -23,14 +23,11 @@ Rectangle {
                                                   temperatureCritical: adapterTemperatureCritical,
                                                   fanError: adapterFanError, psuError: adapterPsuError })
     readonly property bool deviceFactsShown: hardwareState !== "notAnswering"
-    // A slow device: the pages show what it last said until a read of it ends.
-    readonly property bool keepsWaiting: AdapterListModel.currentDeviceKeepsWaiting && hardwareState !== "notAnswering"
     readonly property string hardwareText: hardwareState === "notAnswering" ? qsTr("Hardware: Not answering")
-                                         : keepsWaiting ? qsTr("Please wait")
                                          : hardwareState === "serious" ? qsTr("Hardware: Serious")
                                          : hardwareState === "warning" ? qsTr("Hardware: Warning")
                                          : qsTr("Hardware: OK")
-    readonly property color lightColor: hardwareState === "notAnswering" || keepsWaiting ? AppStyle.greyRegular
+    readonly property color lightColor: hardwareState === "notAnswering" ? AppStyle.greyRegular
                                       : hardwareState === "serious" ? AppStyle.redRegular
                                       : hardwareState === "warning" ? AppStyle.yellowRegular
                                       : AppStyle.greenRegular

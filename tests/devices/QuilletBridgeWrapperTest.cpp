@@ -364,7 +364,7 @@ TEST_F(QuilletWrapper, ACallThatRanOutTheTimeOutIsTheLastWaitForTheController)
     EXPECT_EQ(time.clock().threadNow() - since, kTimeOut);
     EXPECT_FALSE(wrapper.currentAdapterAnswers());
 
-    fakeqlbridge::clearCalls();
+    const uint64_t sent = fakeqlbridge::requestsSent("BBB");
     for (int round = 0; round < 2; ++round) {
         EXPECT_EQ(event(), "<Events/>");
         bool ok = true;
@@ -379,8 +379,7 @@ TEST_F(QuilletWrapper, ACallThatRanOutTheTimeOutIsTheLastWaitForTheController)
         EXPECT_EQ(take(answer), "(none)");
         ASSERT_TRUE(wrapper.selectAdapter("BBB"));
     }
-    // The library's selection moves; nothing is asked of a controller.
-    EXPECT_EQ(fakeqlbridge::calls().size(), callsOf("selectAdapter").size());
+    EXPECT_EQ(fakeqlbridge::requestsSent("BBB"), sent) << "nothing reaches the stopped controller";
     EXPECT_EQ(time.clock().threadNow() - since, kTimeOut) << "one time-out in all";
     EXPECT_FALSE(wrapper.currentAdapterAnswers());
 
@@ -452,9 +451,37 @@ TEST_F(QuilletWrapper, TheRequestsRightAfterAListingAskTheLibraryAnew)
     EXPECT_EQ(fakeqlbridge::selected(), "0") << "and selects the serial where the listing found it";
 }
 
-// A listing that waits a request's time-out for a controller asks it nothing more: it is described
-// by what it said when it answered, and so is every controller the listing waited for, until the
-// probe finds out which answer; the current one first.
+// A refresh owed to another family's join makes no scan and lists the controllers once: the reads
+// of each record and the selection that follow take what that listing read. Anything else that
+// reaches the library ends that, and the records are read anew.
+TEST_F(QuilletWrapper, AJoinsListingStandsForTheRecordsAndTheSelectionAfterIt)
+{
+    fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "4", "BBB")});
+    refresh();
+    ASSERT_TRUE(wrapper.selectAdapter("AAA"));
+    fakeqlbridge::clearCalls();
+    wrapper.refreshWithoutScan();
+    EXPECT_EQ(list(), "<Adapters>" + listed("0", "3", "AAA") + listed("1", "4", "BBB") + "</Adapters>");
+    EXPECT_EQ(single("Adapter", "BBB"),
+              "<Adapter><ID>1</ID><Serial>BBB</Serial><SubDevice>4</SubDevice>" + flags(false, true) + "</Adapter>");
+    single("Adapter", "AAA");
+    ASSERT_TRUE(wrapper.selectAdapter("BBB"));
+    EXPECT_EQ(fakeqlbridge::selected(), "1");
+    EXPECT_EQ(callsOf("sendCommand").size(), 0u) << "no scan";
+    EXPECT_EQ(callsOf("getArrayInfo").size(), 1u) << "one listing";
+    EXPECT_EQ(callsOf("getSingleInfo").size(), 2u) << "the listing's own reads of the records";
+
+    event();
+    fakeqlbridge::clearCalls();
+    single("Adapter", "AAA");
+    ASSERT_TRUE(wrapper.selectAdapter("AAA"));
+    EXPECT_EQ(callsOf("getSingleInfo").size(), 3u) << "the record, then the selection's listing";
+    EXPECT_EQ(callsOf("getArrayInfo").size(), 1u);
+}
+
+// A listing that waits a request's time-out for a controller asks it nothing more: the library's
+// list reads every controller's settings, and the one whose request went unanswered is known by its
+// device. It is described by what it said when it answered, while the others are read as ever.
 TEST_F(QuilletWrapper, AListingThatWaitedForAControllerAsksItNothingMore)
 {
     fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "4", "BBB")});
@@ -465,21 +492,17 @@ TEST_F(QuilletWrapper, AListingThatWaitedForAControllerAsksItNothingMore)
     const std::string listing = list();
     stop("BBB");
 
-    fakeqlbridge::clearCalls();
+    const uint64_t sent = fakeqlbridge::requestsSent("BBB");
     const auto since = time.clock().threadNow();
     EXPECT_EQ(list(), listing);
     EXPECT_EQ(time.clock().threadNow() - since, kTimeOut) << "the list's own read of its settings";
-    EXPECT_EQ(callsOf("getSingleInfo").size(), 0u);
-    // The probe may already ask the current controller, on its own thread.
-    for (const auto& call : callsOf("getCondition")) {
-        EXPECT_NE(call.thread, std::this_thread::get_id()) << "no low-power read on the window's thread";
-    }
+    EXPECT_EQ(fakeqlbridge::requestsSent("BBB"), sent + 1) << "that request, and nothing more";
     EXPECT_EQ(single("Adapter", "BBB"), record);
-
-    // The probe clears the current controller first, then finds the other silent.
-    ASSERT_TRUE(tw::test::eventually([&] { return wrapper.currentAdapterAnswers(); }));
+    EXPECT_TRUE(wrapper.currentAdapterAnswers()) << "the current one answered";
     ASSERT_TRUE(wrapper.selectAdapter("BBB"));
     EXPECT_FALSE(wrapper.currentAdapterAnswers());
+    EXPECT_EQ(fakeqlbridge::requestsSent("BBB"), sent + 1);
+    EXPECT_EQ(time.clock().threadNow() - since, kTimeOut);
 }
 
 // A scan asks every controller the scan's request, and the scan rule leaves out one that did not
@@ -498,13 +521,15 @@ TEST_F(QuilletWrapper, TheWindowsRefreshesWaitForNoSilentControllerAndAnAskedSca
     ASSERT_FALSE(wrapper.currentAdapterAnswers());
 
     fakeqlbridge::clearCalls();
+    const uint64_t sent = fakeqlbridge::requestsSent("BBB");
     auto since = time.clock().threadNow();
     for (int round = 0; round < 2; ++round) {
         refresh();
         EXPECT_EQ(list(), listing);
     }
     EXPECT_EQ(time.clock().threadNow() - since, std::chrono::nanoseconds::zero());
-    EXPECT_EQ(fakeqlbridge::calls().size(), callsOf("selectAdapter").size()) << "the library is asked nothing";
+    EXPECT_EQ(callsOf("sendCommand").size(), 0u) << "no scan";
+    EXPECT_EQ(fakeqlbridge::requestsSent("BBB"), sent) << "the stopped controller is sent nothing";
 
     since = time.clock().threadNow();
     refresh(true);

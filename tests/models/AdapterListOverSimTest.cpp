@@ -12,6 +12,7 @@
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/XMLDomParser.h>
 #include <bridgeclient/commands/DeletePackageVD.h>
+#include <bridgeclient/commands/OEMCommand.h>
 #include <models/DeviceStorageFacts.h>
 #include <models/EventItem.h>
 #include <models/NotificationReceiver.h>
@@ -930,70 +931,136 @@ TEST_F(SilentControllerOverSim, AControllerThatStopsUnnoticedCostsOneScanItsTime
 }
 
 // A page's read of the arrays sends the controller two requests. When the current controller has
-// just stopped, the window waits for the first to run out its time-out and no longer: the rest of
-// the read fails at once, unsent, off the window's thread, the window answers at once from then
-// on, and its work on another device does not wait for that read.
+// just stopped, the window waits for the first to run out its time-out and no longer: the read's
+// second request is not sent, the read hands out nothing, the window answers at once from then on,
+// and its work on another device waits for nothing.
 TEST_F(SilentControllerOverSim, AReadMeetingANewlyStoppedControllerHoldsTheWindowForOneTimeOut)
 {
     ASSERT_EQ(arrays.data().size(), 2);
     demo().setAnswering(false);
     const uint64_t commands = commandsTo(demo());
-    ExchangesHeld restOfTheRead([counts = std::map<std::thread::id, int>()](World::Exchange kind) mutable {
-        return kind == World::Exchange::ScsiCommand && ++counts[std::this_thread::get_id()] > 1;
-    });
     auto start = time.clock().steadyNow();
     arrays.fetchAll();
     EXPECT_EQ(time.clock().steadyNow() - start, kTimeOut) << "the first request's time-out only";
+    EXPECT_EQ(commandsTo(demo()), commands + 1) << "the read's first request, and nothing more";
     EXPECT_FALSE(Bridge::selectedAdapterAnswers());
     useThePages();
     EXPECT_EQ(time.clock().steadyNow() - start, kTimeOut) << "answered at once while it does not answer";
 
-    restOfTheRead.release();
     start = time.clock().steadyNow();
     model->extendItem(TwoBay);
     poll();
-    EXPECT_LT(time.clock().steadyNow() - start, kTimeOut) << "the two-bay waited for no time-out";
+    EXPECT_EQ(time.clock().steadyNow() - start, platform::Clock::Duration::zero()) << "the two-bay waited";
     EXPECT_EQ(model->currentItem()->serial(), TwoBay);
-    EXPECT_EQ(commandsTo(demo()), commands + 1) << "the read's first request, and nothing more";
+    EXPECT_EQ(commandsTo(demo()), commands + 1);
 }
 
 // A controller that turns slow (every request answered in 3 s, inside the transport's time-out)
-// is no controller that does not answer. A read of its disks sends it many requests: the window
-// waits for it about one time-out and is given the disks the controller said last, never an empty
-// list; nothing else of the window waits behind the read, and the status says so. Once the read
-// ends, the next poll hands its answer to the pages without asking the controller again.
-TEST_F(SilentControllerOverSim, ASlowControllerKeepsItsPagesAndItsReadReachesThemByTheNextPoll)
+// answers: a read of it runs whole on the window's thread, however many requests it takes, and
+// hands out what the controller said; the next event poll asks it for its events and announces
+// the one it queued; a command's change shows at the next read of its arrays.
+TEST_F(SilentControllerOverSim, ASlowControllerIsReadWholeAndWhatItSaysReachesThePages)
 {
     ASSERT_EQ(arrays.data().size(), 2);
     const int diskCount = disks.data().size();
-    ASSERT_GT(diskCount, 0);
+    ASSERT_GT(diskCount, 2);
     demo().setAnswerDelay(std::chrono::seconds(3));
-    // The read goes on off the window's thread: held at its fourth request.
-    ExchangesHeld restOfTheRead([counts = std::map<std::thread::id, int>()](World::Exchange kind) mutable {
-        return kind == World::Exchange::ScsiCommand && ++counts[std::this_thread::get_id()] > 3;
-    });
-    auto start = time.clock().steadyNow();
+
+    const size_t before = demo().controller().requestCount();
+    auto since = time.clock().threadNow();
     disks.fetchAll();
-    EXPECT_EQ(time.clock().steadyNow() - start, std::chrono::seconds(9)) << "three requests, past one time-out";
-    EXPECT_EQ(disks.data().size(), diskCount) << "what it said last";
+    EXPECT_EQ(waitedSince(since),
+              std::chrono::seconds(3) * static_cast<int>(demo().controller().requestCount() - before))
+        << "every request of the read, on the window's thread";
+    EXPECT_GT(waitedSince(since), kTimeOut) << "a read of more than one time-out";
+    EXPECT_EQ(disks.data().size(), diskCount) << "what it said";
     EXPECT_TRUE(Bridge::selectedAdapterAnswers()) << "slow is not silent";
 
-    start = time.clock().steadyNow();
-    poll();
-    arrays.fetchAll();
-    EXPECT_EQ(time.clock().steadyNow() - start, platform::Clock::Duration::zero()) << "nothing waits behind the read";
-    EXPECT_EQ(arrays.data().size(), 2);
-    EXPECT_TRUE(model->currentDeviceKeepsWaiting());
-    EXPECT_TRUE(model->currentDeviceAnswers());
+    platform::sim::QuilletEvent event;
+    event.eventClass = 2; // a disk's
+    event.code = 1;
+    event.device = 1;
+    demo().model().injectEvent(event);
+    EXPECT_EQ(pollBridgeEvents().hd.size(), 1) << "the next poll announces it";
 
-    restOfTheRead.release();
-    ASSERT_TRUE(eventually([] { return !Bridge::selectedAdapterKeepsWindowWaiting(); }));
-    QSignalSpy reread(model.get(), &Models::AdapterListModel::currentItemChanged);
-    poll();
-    EXPECT_FALSE(model->currentDeviceKeepsWaiting());
-    EXPECT_EQ(reread.count(), 1) << "the pages are read anew";
-    EXPECT_EQ(disks.data().size(), diskCount);
+    Commands::DeletePackageVD deletion;
+    deletion.setID(arrays.data().back()->id());
+    ASSERT_EQ(Bridge::sendCommand(&deletion), EnumTypes::ErrorType::Error_NoError);
+    arrays.fetchAll();
+    EXPECT_EQ(arrays.data().size(), 1) << "the array deleted is gone at the next read";
     EXPECT_TRUE(Bridge::selectedAdapterAnswers());
+}
+
+// A controller slow from the start: the first reads of it wait for all it says, and the pages show
+// its arrays and disks as it has them.
+TEST_F(AdapterListOverSim, AControllerSlowFromTheStartShowsWhatItHas)
+{
+    QuilletEnclosure& demo = *QuilletEnclosure::find(DemoSerial.toStdString());
+    const size_t arrayCount = demo.model().groups().size();
+    const size_t diskCount = demo.model().disks().size();
+    demo.setAnswerDelay(std::chrono::seconds(3));
+    Models::PackageVDListModel arrays(nullptr, nullptr);
+    Models::PDListModel disks(nullptr, nullptr);
+    QObject::connect(model.get(), &Models::AdapterListModel::currentItemChanged, &arrays,
+                     &Models::PackageVDListModel::fetchAll);
+    QObject::connect(model.get(), &Models::AdapterListModel::currentItemChanged, &disks,
+                     &Models::PDListModel::fetchAll);
+    ASSERT_TRUE(model->fetchAll());
+    ASSERT_EQ(model->currentItem()->serial(), DemoSerial);
+    EXPECT_EQ(static_cast<size_t>(arrays.data().size()), arrayCount);
+    EXPECT_EQ(static_cast<size_t>(disks.data().size()), diskCount);
+    EXPECT_TRUE(model->currentDeviceAnswers());
+}
+
+// One user action that meets the stopped current controller waits for it once. "Identify" in the
+// device menu is a command, an event poll and a full refresh (the adapters with a scan of the
+// window's own, each record, the selection, the arrays and the disks): the command's request runs
+// out the time-out, and nothing after it asks the controller again.
+TEST_F(SilentControllerOverSim, ACommandMeetingAStoppedControllerAndTheRefreshAfterItWaitOnce)
+{
+    demo().setAnswering(false);
+    const uint64_t commands = commandsTo(demo());
+    const auto since = time.clock().threadNow();
+    Commands::OEMCommand identify;
+    identify.setOEMID(1);
+    identify.setOEMType(EnumTypes::OEMType::OEM_UserRequest);
+    identify.setOEMValue(EnumTypes::OEMValueType::OEMValue_UserReqIdentify);
+    Bridge::sendCommand(&identify);
+    poll();
+    ASSERT_TRUE(model->fetchAll());
+    arrays.fetchAll();
+    disks.fetchAll();
+    EXPECT_EQ(waitedSince(since), kTimeOut);
+    EXPECT_EQ(commandsTo(demo()), commands + 1) << "the command's request alone";
+    EXPECT_EQ(serials(), (QStringList{DemoSerial, TwoBay}));
+    EXPECT_EQ(model->currentItem()->serial(), DemoSerial);
+    EXPECT_FALSE(model->currentDeviceAnswers());
+}
+
+// The user's "Scan for new devices" right after the current controller stopped: the scan asks every
+// controller and waits for the stopped one once; the refresh it is part of, and the poll after it,
+// do not ask it again. It stays listed and current, as not answering.
+TEST_F(SilentControllerOverSim, TheUsersScanRightAfterAStopWaitsOnce)
+{
+    demo().setAnswering(false);
+    const auto since = time.clock().threadNow();
+    model->askForDeviceScan();
+    ASSERT_TRUE(model->fetchAll());
+    arrays.fetchAll();
+    disks.fetchAll();
+    poll();
+    EXPECT_EQ(waitedSince(since), kTimeOut);
+    EXPECT_EQ(serials(), (QStringList{DemoSerial, TwoBay}));
+    EXPECT_EQ(model->currentItem()->serial(), DemoSerial);
+    EXPECT_FALSE(model->currentDeviceAnswers());
+
+    // It answers again: the user's next scan finds it at once.
+    demo().setAnswering(true);
+    model->askForDeviceScan();
+    ASSERT_TRUE(model->fetchAll());
+    poll();
+    EXPECT_TRUE(model->currentDeviceAnswers());
+    EXPECT_EQ(arrays.data().size(), 2);
 }
 
 // The buzzer's poll is the first to meet the current controller stopped: its request is the one
@@ -1058,6 +1125,37 @@ TEST_F(SilentControllerOverSim, TheListFollowsTheMachineWhileAControllerDoesNotA
     ASSERT_TRUE(model->fetchAll());
     EXPECT_EQ(waitedSince(since), platform::Clock::Duration::zero());
     EXPECT_EQ(serials(), (QStringList{TwoBay}));
+}
+
+// Each controller is told by what it did: one stops unnoticed while the two-bay is current, and
+// another is unplugged meanwhile. The refresh after them (a device went: a scan) waits for the
+// stopped one once and keeps it listed, as not answering; the unplugged one, which left no request
+// unanswered, leaves the list at once, and the user's scans do not bring it back.
+TEST_F(SilentControllerOverSim, AControllerUnpluggedWhileAnotherStoppedUnnoticedLeavesAtTheFirstRefresh)
+{
+    auto second = plugSecond(4);
+    ASSERT_TRUE(model->fetchAll());
+    ASSERT_TRUE(serials().contains("E2E0002"));
+    model->extendItem(TwoBay);
+    time.clock().advance(std::chrono::seconds(11));
+    poll();
+    ASSERT_EQ(model->currentItem()->serial(), TwoBay);
+
+    demo().setAnswering(false);
+    second->unplug();
+    const auto since = time.clock().threadNow();
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_EQ(waitedSince(since), kTimeOut);
+    EXPECT_EQ(serials(), (QStringList{DemoSerial, TwoBay}));
+    for (int scan = 0; scan < 3; ++scan) {
+        time.clock().advance(std::chrono::seconds(100));
+        model->askForDeviceScan();
+        ASSERT_TRUE(model->fetchAll());
+        EXPECT_EQ(serials(), (QStringList{DemoSerial, TwoBay})) << "scan " << scan;
+    }
+    model->extendItem(DemoSerial);
+    EXPECT_EQ(model->currentItem()->serial(), DemoSerial) << "the stopped one can be chosen";
+    EXPECT_FALSE(model->currentDeviceAnswers());
 }
 
 // Every look at the HID devices after the first thread's: the first thread that asks a two-bay
@@ -1154,8 +1252,8 @@ QStringList requestsTo(QuilletEnclosure& enclosure)
 // The program's start with a second controller enclosure beside the demo machine's devices: the
 // window lists the controllers while the families that start on threads of their own (HID, two-bay,
 // LED) are still starting, and each of them joins afterwards. The refresh a family's join brings,
-// whether an event poll or the list refresh meets the join first, is a refresh like any other:
-// every family is sent a rescan before it is asked for its list.
+// whether an event poll or the list refresh meets the join first, lists the devices that joined and
+// asks the controllers, which did not change, only for the list it hands out.
 const QString SecondSerial = QStringLiteral("HXV24A000999");
 
 class StartUpRefreshOverSim : public ::testing::TestWithParam<bool> {
@@ -1239,29 +1337,24 @@ protected:
     }
 };
 
-TEST_P(StartUpRefreshOverSim, AFamilysJoinRescansEveryControllerBeforeListingIt)
+TEST_P(StartUpRefreshOverSim, AFamilysJoinReadsEachControllerOnceAndRescansNone)
 {
     Models::AdapterListModel model(nullptr, nullptr);
     ASSERT_TRUE(model.fetchAll());
     ASSERT_EQ(serials(model), (QStringList{DemoSerial, SecondSerial})) << "the controllers, before the others";
 
     const Poll poll = theFamiliesJoin(model);
+    EXPECT_EQ(poll.requests, QStringList()) << "the poll";
+    EXPECT_FALSE(poll.answer.contains(QStringLiteral("INTERNAL_BRIDGE"))) << "no device came or went";
     ASSERT_EQ(model.data().size(), 5) << serials(model).join(' ').toStdString();
     EXPECT_EQ(model.currentItem()->serial(), DemoSerial);
-    EXPECT_FALSE(poll.answer.contains(QStringLiteral("INTERNAL_BRIDGE"))) << "no device came or went";
-    // The rescan reads each controller's identity and sets its clock; the listing then reads its
-    // settings (the bridge library's list, for its name, and its record, with its link and
-    // features) and asks whether it sleeps; the window then reads its record. The list changed, so
-    // the current controller is selected again, and the selection lists the controllers first.
-    const QStringList rescan{"F0/01", "FD/00"};
-    const QStringList listing{"F0/02", "F0/02", "F0/13", "F0/10"};
-    const QStringList record{"F0/02", "F0/13"};
-    if (pollFirst()) {
-        EXPECT_EQ(poll.requests, rescan + listing) << "the poll's refresh";
-    }
-    EXPECT_EQ(requestsTo(*second), rescan + listing + record + listing) << "the second controller";
-    EXPECT_EQ(requestsTo(*QuilletEnclosure::find(DemoSerial.toStdString())), rescan + listing + record + listing)
-        << "the current controller";
+    // The list refresh lists the controllers once, with no scan: the bridge library's list reads
+    // each one's settings (for its name), its record adds its link and features, and whether it
+    // sleeps is a question of its own. The window's reads of each record and the selection that
+    // follow take what that listing read.
+    const QStringList once{"F0/02", "F0/02", "F0/13", "F0/10"};
+    EXPECT_EQ(requestsTo(*second), once) << "the second controller";
+    EXPECT_EQ(requestsTo(*QuilletEnclosure::find(DemoSerial.toStdString())), once) << "the current controller";
 }
 
 // A controller plugged while the families start is a device that came: the refresh rescans, and

@@ -88,7 +88,6 @@ public:
     void setLedDirect(unsigned, unsigned, unsigned, unsigned, unsigned) override {}
     void syncLedDirect(const Kelvor::LEDGroupRGBConfigurationArgs&, const Kelvor::SyncDevicesArgs&) override {}
     bool currentAdapterAnswers() const override { return s->currentAnswers; }
-    bool currentAdapterKeepsWindowWaiting() const override { return s->currentKeepsWindowWaiting; }
     bool start() override { return true; }
     bool stop() override { return true; }
 

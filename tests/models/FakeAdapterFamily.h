@@ -36,9 +36,8 @@ struct FakeAdapterState {
     std::vector<std::string> commands;
     /** What sendCommand answers. */
     int commandAnswer = 0;
-    /** Whether the current adapter answers, and whether its last answers stand in for a slow read. */
+    /** Whether the current adapter answers. */
     bool currentAnswers = true;
-    bool currentKeepsWindowWaiting = false;
 
     FakeAdapter* find(const std::string& serial);
     int count(const std::string& entry) const;

@@ -227,9 +227,10 @@ TEST_F(ScsiTaskTest, TheExchangeHookRunsBeforeEachCommand)
     EXPECT_EQ(commandsBefore, (std::vector<uint64_t>{0, 1}));
 }
 
-// A watch on the calling thread is told how each task ended. Once a device has left one
-// unanswered for its time-out, the thread's later tasks for that device fail at once, unsent,
-// while the watch lives; other devices are still asked. Without a watch nothing changes.
+// A watch on the calling thread learns how each task ended and which devices the thread's tasks
+// were for. Once a device has left one unanswered for its time-out, the thread's later tasks for
+// that device fail at once, unsent, while the watch lives; other devices are still asked. A device
+// the watch is given as stopped costs no wait at all. Without a watch nothing changes.
 TEST_F(ScsiTaskTest, AWatchLearnsOfAnUnansweredTaskAndSendsThatDeviceNoMore)
 {
     tw::test::ManualClockScope time;
@@ -238,9 +239,8 @@ TEST_F(ScsiTaskTest, AWatchLearnsOfAnUnansweredTaskAndSendsThatDeviceNoMore)
     const RegistryEntryId stopped = machine.world().registry().add(0, description);
     bus().attach(stopped, std::make_shared<StoppedTarget>());
 
-    std::vector<bool> told;
     {
-        ScsiTaskWatch watch([&](bool unanswered) { told.push_back(unanswered); });
+        ScsiTaskWatch watch;
         const auto start = time.clock().steadyNow();
         EXPECT_EQ(testUnitReady(stopped), ret::kTimeout);
         EXPECT_EQ(time.clock().steadyNow() - start, std::chrono::seconds(8));
@@ -248,13 +248,24 @@ TEST_F(ScsiTaskTest, AWatchLearnsOfAnUnansweredTaskAndSendsThatDeviceNoMore)
         EXPECT_EQ(time.clock().steadyNow() - start, std::chrono::seconds(8)) << "the second was not sent";
         EXPECT_EQ(testUnitReady(service), ret::kSuccess) << "another device is still asked";
         EXPECT_EQ(watch.unanswered(), 1u);
-        EXPECT_EQ(watch.devicesThatLeftOneUnanswered(), 1u);
+        EXPECT_EQ(watch.devicesMet(), (std::vector<RegistryEntryId>{stopped, service}));
+        EXPECT_EQ(watch.stoppedDevicesMet(), std::vector<RegistryEntryId>{stopped});
     }
-    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    EXPECT_EQ(bus().commandCount(stopped), 1u);
+
+    {
+        ScsiTaskWatch watch({stopped});
+        const auto start = time.clock().steadyNow();
+        EXPECT_EQ(testUnitReady(service), ret::kSuccess);
+        EXPECT_TRUE(watch.stoppedDevicesMet().empty()) << "a device named stopped counts only once met";
+        EXPECT_EQ(testUnitReady(stopped), ret::kAborted);
+        EXPECT_EQ(time.clock().steadyNow() - start, platform::Clock::Duration::zero()) << "known stopped: not sent";
+        EXPECT_EQ(watch.unanswered(), 0u);
+        EXPECT_EQ(watch.stoppedDevicesMet(), std::vector<RegistryEntryId>{stopped});
+    }
     EXPECT_EQ(bus().commandCount(stopped), 1u);
 
     EXPECT_EQ(testUnitReady(stopped), ret::kTimeout) << "sent again once the watch has ended";
-    EXPECT_EQ(told.size(), 2u);
 }
 
 } // namespace

@@ -67,9 +67,6 @@ public:
     /** False while the device layer holds back every request to the selected adapter, because one
      *  ran out its time-out, until it finds it answering again; asks the adapter nothing. */
     static bool selectedAdapterAnswers();
-    /** True while the selected adapter answers so slowly that the window is given its last
-     *  answers until a read of it ends; asks the adapter nothing. */
-    static bool selectedAdapterKeepsWindowWaiting();
     /** The user asked for a scan for new devices: the next adapter list has every family scan. */
     static void askForDeviceScan();
     /** Runs `reads` (calls of this gateway) with the adapter of `serial` selected, without a rescan,

@@ -77,14 +77,14 @@ bool AbstractBridgeWrapper::currentAdapterAnswers() const
     return d_ptr->currentAdapterAnswers();
 }
 
-bool AbstractBridgeWrapper::currentAdapterKeepsWindowWaiting() const
-{
-    return d_ptr->currentAdapterKeepsWindowWaiting();
-}
-
 int AbstractBridgeWrapper::rescan(bool asked)
 {
     return d_ptr->rescan(asked);
+}
+
+void AbstractBridgeWrapper::refreshWithoutScan()
+{
+    d_ptr->refreshWithoutScan();
 }
 
 void AbstractBridgeWrapper::readStorageAside(const char* serial)

@@ -9,15 +9,12 @@ bool AbstractBridgeWrapperPrivate::currentAdapterAnswers() const
     return true;
 }
 
-bool AbstractBridgeWrapperPrivate::currentAdapterKeepsWindowWaiting() const
-{
-    return false;
-}
-
 int AbstractBridgeWrapperPrivate::rescan(bool)
 {
     return sendCommand("<Rescan/>");
 }
+
+void AbstractBridgeWrapperPrivate::refreshWithoutScan() {}
 
 void AbstractBridgeWrapperPrivate::readStorageAside(const char*) {}
 

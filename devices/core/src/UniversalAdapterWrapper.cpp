@@ -167,6 +167,11 @@ struct UniversalAdapterWrapper::Data {
     std::unique_ptr<DeviceChangeWatch> deviceChanges;
     // The user asked for a scan that no refresh has made yet.
     bool scanAsked = false;
+    // What the last refresh listed, by family.
+    Snapshot listed;
+    // A family joined (or listed a device late) since the last refresh that handed out a list: that
+    // refresh lists the families without a scan.
+    bool joinOwed = false;
 
     AbstractBridgeWrapper* selectedWrapper() const { return wrapperOf(selectedSerial); }
 
@@ -420,12 +425,6 @@ bool UniversalAdapterWrapper::SelectedAdapterAnswers() const
     return !wrapper || wrapper->currentAdapterAnswers();
 }
 
-bool UniversalAdapterWrapper::SelectedAdapterKeepsWindowWaiting() const
-{
-    const AbstractBridgeWrapper* wrapper = d->selectedWrapper();
-    return wrapper && wrapper->currentAdapterKeepsWindowWaiting();
-}
-
 void UniversalAdapterWrapper::AskForScan() const
 {
     d->scanAsked = true;
@@ -520,9 +519,21 @@ void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
     }
     // A scan the user asked for, or the one right after a device came or went, is made by every
     // family; the others a family may skip (see AbstractBridgeWrapperPrivate::rescan).
+    const bool userAsked = d->scanAsked;
     const bool scanAsked =
-        d->scanAsked || (d->deviceChanges ? d->deviceChanges->lastLookFoundNewChange() : devicesChanged);
+        userAsked || (d->deviceChanges ? d->deviceChanges->lastLookFoundNewChange() : devicesChanged);
     d->scanAsked = false;
+    d->joinOwed = d->joinOwed || joinedNow;
+    // A refresh owed to a family's join, with no device come or gone, finds the other families'
+    // devices as the last refresh did: no family is scanned (the controller library would read and
+    // set up every controller anew), and without a list to hand out the families that did not join
+    // are not even asked, each keeping the entries it last reported.
+    const bool scan = devicesChanged || userAsked || !d->joinOwed;
+    const auto mustList = [&](const AbstractBridgeWrapper* wrapper) {
+        return answer || scan || std::find(joined.begin(), joined.end(), wrapper) != joined.end() ||
+               std::any_of(lateStart.begin(), lateStart.end(),
+                           [wrapper](const auto& late) { return late.first == wrapper; });
+    };
     tinyxml2::XMLDocument merged;
     tinyxml2::XMLElement* mergedAdapters = merged.NewElement("Adapters");
     merged.InsertEndChild(mergedAdapters);
@@ -530,7 +541,20 @@ void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
     Snapshot snapshot;
 
     for (AbstractBridgeWrapper* wrapper : d->factory->all()) {
-        wrapper->rescan(scanAsked);
+        if (!mustList(wrapper)) {
+            for (const SnapshotEntry& entry : d->listed) {
+                if (entry.family == wrapper) {
+                    d->registry[entry.serial] = wrapper;
+                    snapshot.push_back(entry);
+                }
+            }
+            continue;
+        }
+        if (scan) {
+            wrapper->rescan(scanAsked);
+        } else {
+            wrapper->refreshWithoutScan();
+        }
         char* list = nullptr;
         wrapper->getArrayInfo("Adapter", &list);
         tinyxml2::XMLDocument document;
@@ -581,6 +605,10 @@ void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
             older = withJoinedEntries(older, joinedEntries, rank);
         }
     }
+    if (answer) {
+        d->joinOwed = false;
+    }
+    d->listed = snapshot;
     if (d->history.empty() || !(d->history.back() == snapshot)) {
         d->history.push_back(std::move(snapshot));
     }

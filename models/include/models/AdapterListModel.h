@@ -42,9 +42,6 @@ class AdapterListModel : public AbstractListModel, public QMLSingletonPattern<Ad
      *  run out its time-out: until it answers again, what the pages show of it is not what it is
      *  now. Looked at after every event poll and whenever another device becomes current. */
     Q_PROPERTY(bool currentDeviceAnswers READ currentDeviceAnswers NOTIFY currentDeviceAnswersChanged)
-    /** True while the current device answers so slowly that the pages are given what it last
-     *  said until a read of it ends; looked at as currentDeviceAnswers is. */
-    Q_PROPERTY(bool currentDeviceKeepsWaiting READ currentDeviceKeepsWaiting NOTIFY currentDeviceKeepsWaitingChanged)
 
 public:
     /** The full refresh's period. */
@@ -78,13 +75,11 @@ public:
 
     QVariantMap devicesStorage() const;
     bool currentDeviceAnswers() const;
-    bool currentDeviceKeepsWaiting() const;
     /** The user asks for a scan for new devices: the next full refresh has every device family
      *  scan, whichever device does not answer. */
     Q_INVOKABLE void askForDeviceScan();
     /** Looks again whether the current device answers; once it answers again after it did not,
-     *  or a slow read of it has ended, it is read anew (currentItemChanged), as when it became
-     *  current. */
+     *  it is read anew (currentItemChanged), as when it became current. */
     Q_INVOKABLE void followCurrentDeviceAnswers();
     /** Keeps what the current device's lists say of its arrays and disks from now on, and does so
      *  again whenever the lists change. */
@@ -99,7 +94,6 @@ signals:
     void newAdapterSelected();
     void devicesStorageChanged();
     void currentDeviceAnswersChanged();
-    void currentDeviceKeepsWaitingChanged();
     void newAdapterConnected(const QString& serial, const QString& description, const QString& alias);
     void telemetryRecordFound(const std::vector<Telemetry::ActionData::Ptr>& data);
 

@@ -58,8 +58,7 @@ public:
     /** Whether the device's arrays and disks can be read from what its family holds, without a
      *  request to the device: every device but a controller. */
     static bool storageReadsFromFamily(const AdapterItem& item);
-    /** Takes whether the current device answers now, and whether a slow read of it is under way;
-     *  true, having emitted, when the first changed or such a read has ended. */
+    /** Takes whether the current device answers now; true, having emitted, when that changed. */
     bool takeCurrentDeviceAnswers();
     /** Stores `facts` for `serial`; emits when they changed. */
     void keepStorage(const QString& serial, const DeviceStorageFacts& facts);
@@ -73,7 +72,6 @@ public:
     QHash<QString, DeviceStorageReading> storageReadings;
     bool storageReadScheduled = false;
     bool currentDeviceAnswers = true;
-    bool currentDeviceKeepsWaiting = false;
     QTimer adapterRefreshTimer;
 };
 

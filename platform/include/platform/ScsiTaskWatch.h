@@ -1,38 +1,37 @@
 #pragma once
 // Lets a caller above a library that runs SCSI tasks for it (and folds every failure into one
 // status) learn what happened to each task the library ran on the caller's thread: above all
-// whether a device left one unanswered for its whole time-out. The backend reports each task it
-// executes to the watch installed on the executing thread, if any.
+// whether a device left one unanswered for its whole time-out, and which devices the call reached.
+// The backend reports each task it executes to the watch installed on the executing thread, if
+// any.
 //
-// A watch also ends a stopped device's part of the call early: once a device has left a task
-// unanswered, every later task for that device on the thread fails at once with kAborted, unsent,
-// for as long as the watch lives, while other devices are still asked. A library call that sends a
-// stopped device several requests then costs one time-out, not one per request.
+// A watch also keeps a stopped device out of the call: once a device has left a task unanswered,
+// every later task for that device on the thread fails at once with kAborted, unsent, for as long
+// as the watch lives, while other devices are still asked. A library call that sends a stopped
+// device several requests then costs one time-out, not one per request. A caller that already
+// knows devices to be stopped names them when it installs the watch, and they cost the call none.
 
 #include "platform/Registry.h"
 
-#include <functional>
 #include <vector>
 
 namespace platform {
 
 class ScsiTaskWatch {
 public:
-    /** Called on the executing thread as each of its tasks ends: `unanswered` when the device
-     *  left it unanswered for its time-out (the task ended in kTimeout). */
-    using Observer = std::function<void(bool unanswered)>;
-
-    /** Watches the calling thread's tasks until destroyed; a watch installed within another
-     *  stands in for it for its own life. */
-    explicit ScsiTaskWatch(Observer observer = {});
+    /** Watches the calling thread's tasks until destroyed; the tasks for the devices in `stopped`
+     *  fail at once, unsent. A watch installed within another stands in for it for its own life. */
+    explicit ScsiTaskWatch(std::vector<RegistryEntryId> stopped = {});
     ~ScsiTaskWatch();
     ScsiTaskWatch(const ScsiTaskWatch&) = delete;
     ScsiTaskWatch& operator=(const ScsiTaskWatch&) = delete;
 
-    /** Tasks that ended unanswered on this thread while this watch was installed. */
+    /** Tasks that ended unanswered (in kTimeout) on this thread while this watch was installed. */
     unsigned unanswered() const { return unanswered_; }
-    /** The devices that left them so. */
-    size_t devicesThatLeftOneUnanswered() const { return silent_.size(); }
+    /** The devices a task was meant for, answered or not, sent or not, in the order first met. */
+    const std::vector<RegistryEntryId>& devicesMet() const { return met_; }
+    /** The devices met that did not answer: one left a task unanswered, or was named stopped. */
+    std::vector<RegistryEntryId> stoppedDevicesMet() const;
 
     /** For the backend, before it sends a task for `service` on the calling thread: false when
      *  the thread's watch fails the task at once. */
@@ -41,10 +40,14 @@ public:
     static void taskEnded(RegistryEntryId service, bool unanswered);
 
 private:
-    Observer observer_;
+    bool isStopped(RegistryEntryId service) const;
+    void meet(RegistryEntryId service);
+
     ScsiTaskWatch* outer_;
     unsigned unanswered_ = 0;
-    std::vector<RegistryEntryId> silent_; // a few devices at most: a call addresses one, a scan each
+    // A few devices at most: a call addresses one, a listing or a scan each controller.
+    std::vector<RegistryEntryId> stopped_;
+    std::vector<RegistryEntryId> met_;
 };
 
 } // namespace platform

@@ -31,6 +31,7 @@ struct State {
     uint8_t commandStatus = 0;
     std::vector<Call> calls;
     std::string selected = "0";
+    std::map<std::string, uint64_t> requestsSent; // by the controller's serial, or id without one
 };
 
 State& state()
@@ -95,11 +96,12 @@ const Adapter* selectedAdapter()
     return nullptr;
 }
 
-// A request to a controller that does not answer: the transport's task time-out, as the real
-// library waits it and as the transport reports it; none when the caller's watch fails it at once.
-bool runsOutItsTimeOut(const Adapter* adapter)
+// One request to a controller, reported to the caller's watch as the real transport reports it:
+// answered, or left unanswered for the transport's task time-out, which the real library waits;
+// not sent when the watch fails it at once. True when it was not answered.
+bool requestGoesUnanswered(const Adapter* adapter)
 {
-    if (!adapter || adapter->answering) {
+    if (!adapter) {
         return false;
     }
     // Each controller stands for a device of its own.
@@ -107,9 +109,12 @@ bool runsOutItsTimeOut(const Adapter* adapter)
     if (!platform::ScsiTaskWatch::mayExecute(device)) {
         return true;
     }
-    platform::Clock::current().sleepFor(std::chrono::milliseconds(8000));
-    platform::ScsiTaskWatch::taskEnded(device, true);
-    return true;
+    ++state().requestsSent[adapter->serial.value_or(adapter->id)];
+    if (!adapter->answering) {
+        platform::Clock::current().sleepFor(std::chrono::milliseconds(8000));
+    }
+    platform::ScsiTaskWatch::taskEnded(device, !adapter->answering);
+    return !adapter->answering;
 }
 
 const Adapter* adapterOf(const std::string& id)
@@ -195,6 +200,13 @@ void clearCalls()
     state().calls.clear();
 }
 
+uint64_t requestsSent(const std::string& serial)
+{
+    std::lock_guard<std::recursive_mutex> lock(guard());
+    const auto sent = state().requestsSent.find(serial);
+    return sent == state().requestsSent.end() ? 0 : sent->second;
+}
+
 std::string selected()
 {
     std::lock_guard<std::recursive_mutex> lock(guard());
@@ -240,7 +252,7 @@ bool getSingleInfo(const char* infoClass, const char* id, char** out)
     if (type == "Adapter") {
         if (const Adapter* adapter = adapterOf(id)) {
             // The record read at the scan is the library's own; the requests for the rest fail.
-            const bool failed = runsOutItsTimeOut(adapter);
+            const bool failed = requestGoesUnanswered(adapter);
             std::string text = "<Adapter><ID>" + adapter->id + "</ID>";
             if (adapter->serial) {
                 text += "<Serial>" + *adapter->serial + "</Serial>";
@@ -253,7 +265,7 @@ bool getSingleInfo(const char* infoClass, const char* id, char** out)
         *out = answer("");
         return false;
     }
-    if (runsOutItsTimeOut(selectedAdapter())) {
+    if (requestGoesUnanswered(selectedAdapter())) {
         return false;
     }
     auto found = state().single.find(type);
@@ -280,14 +292,14 @@ void getArrayInfo(const char* infoClass, char** out)
         }
         std::string text = "<Adapters>";
         for (const Adapter& adapter : state().adapters) {
-            runsOutItsTimeOut(&adapter); // each listed controller's settings are read
+            requestGoesUnanswered(&adapter); // each listed controller's settings are read
             text += "<Adapter><Alias>Box" + adapter.id + "</Alias><ID>" + adapter.id +
                     "</ID><MaxPD>8</MaxPD><SubDevice>" + adapter.subDevice + "</SubDevice></Adapter>";
         }
         *out = answer(text + "</Adapters>");
         return;
     }
-    if (runsOutItsTimeOut(selectedAdapter())) {
+    if (requestGoesUnanswered(selectedAdapter())) {
         return;
     }
     auto found = state().array.find(type);
@@ -314,7 +326,7 @@ void getCondition(const char* request, char** out)
     if (!request || !out) {
         return;
     }
-    runsOutItsTimeOut(selectedAdapter());
+    requestGoesUnanswered(selectedAdapter());
     if (std::strstr(request, "<GetOEMStatus>")) {
         const Adapter* adapter = selectedAdapter();
         if (!adapter) {
@@ -348,11 +360,11 @@ uint8_t sendCommand(const char* request)
         // A controller that does not answer the scan's request gets no adapter number.
         std::vector<Adapter>& adapters = state().adapters;
         adapters.erase(std::remove_if(adapters.begin(), adapters.end(),
-                                      [](const Adapter& adapter) { return runsOutItsTimeOut(&adapter); }),
+                                      [](const Adapter& adapter) { return requestGoesUnanswered(&adapter); }),
                        adapters.end());
         return 0;
     }
-    if (runsOutItsTimeOut(selectedAdapter())) {
+    if (requestGoesUnanswered(selectedAdapter())) {
         return 1;
     }
     return state().commandStatus;
@@ -367,7 +379,7 @@ void getEvent(char** out)
         return;
     }
     const Adapter* adapter = selectedAdapter();
-    if (runsOutItsTimeOut(adapter)) {
+    if (requestGoesUnanswered(adapter)) {
         adapter = nullptr;
     }
     *out = answer(adapter ? adapter->events : "<Events/>");

@@ -51,6 +51,9 @@ void setCommandStatus(uint8_t status);
 std::vector<Call> calls();
 void clearCalls();
 std::string selected();
+/** The requests that reached the controller of that serial, answered or not (those a watch kept
+ *  from it are not sent). */
+uint64_t requestsSent(const std::string& serial);
 /** The one answer buffer, as the last call left it. */
 const char* answerBuffer();
 

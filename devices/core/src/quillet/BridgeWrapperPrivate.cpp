@@ -82,32 +82,11 @@ constexpr std::chrono::seconds ListingQuiet{3};
 // a controller that does not answer.
 constexpr int FailedStatus = 1;
 
-using platform::ScsiTaskWatch;
+using platform::RegistryEntryId;
 
-// Whether one of the requests `call` sent went unanswered for the transport's time-out: what
-// tells a controller that does not answer, whatever the call's requests took in all. The call's
-// later requests to a controller that left one unanswered are not sent, so it costs one time-out.
-template <class Call> bool leftUnanswered(Call&& call)
+bool contains(const std::vector<RegistryEntryId>& devices, RegistryEntryId device)
 {
-    const ScsiTaskWatch watch;
-    call();
-    return watch.unanswered() > 0;
-}
-
-// The most reads of the current controller whose answers are kept; past it the handed-out ones
-// go (a condition's request text can vary without bound).
-constexpr std::size_t KeptReadsBound = 512;
-
-// Whether a list or record answer holds anything: the library's answer to failed requests is an
-// empty list.
-bool holdsRecords(const LibraryAnswer& answer)
-{
-    tinyxml2::XMLDocument document;
-    const tinyxml2::XMLElement* root = nullptr;
-    if (answer.answered && AnswerBuffer::parse(document, answer.text.c_str())) {
-        root = document.RootElement();
-    }
-    return root && root->FirstChildElement();
+    return std::find(devices.begin(), devices.end(), device) != devices.end();
 }
 
 std::string printed(const tinyxml2::XMLElement& element)
@@ -173,6 +152,27 @@ BridgeWrapperPrivate::BridgeWrapperPrivate()
 
 BridgeWrapperPrivate::~BridgeWrapperPrivate() = default;
 
+template <class Call> BridgeWrapperPrivate::Met BridgeWrapperPrivate::watched(Call&& call, bool askTheStopped)
+{
+    Met met;
+    {
+        const platform::ScsiTaskWatch watch(askTheStopped ? std::vector<RegistryEntryId>() : m_stoppedDevices);
+        call();
+        met.devices = watch.devicesMet();
+        met.stoppedDevices = watch.stoppedDevicesMet();
+    }
+    for (RegistryEntryId device : met.devices) {
+        const auto known = std::find(m_stoppedDevices.begin(), m_stoppedDevices.end(), device);
+        if (contains(met.stoppedDevices, device)) {
+            if (known == m_stoppedDevices.end())
+                m_stoppedDevices.push_back(device);
+        } else if (known != m_stoppedDevices.end()) {
+            m_stoppedDevices.erase(known); // it answers again
+        }
+    }
+    return met;
+}
+
 const char* BridgeWrapperPrivate::getBridgeVersion() const
 {
     return ::getBridgeVersion();
@@ -182,36 +182,32 @@ void BridgeWrapperPrivate::getArrayInfo(const char* infoType, char** answer)
 {
     if (infoType && std::strcmp(infoType, "Adapter") == 0) {
         const WindowTurn library(*this);
+        // A refresh owed to another family's join: the records the window reads next and the
+        // selection after them need not ask the controllers again.
+        const bool owedToAJoin = m_joinRefresh;
+        m_joinRefresh = false;
         collectAdapters(answer);
+        m_listingStands = owedToAJoin;
         return;
     }
     if (!infoType || !answer || !hasCurrentAdapter() || currentIsSilent()) {
         return;
     }
-    ReadOutcome list;
-    const bool read = readCurrent(
-        std::string("list\n") + infoType,
-        [type = std::string(infoType)] {
-            const LibraryAnswer library = libraryArrayInfo(type.c_str());
-            return ReadOutcome{holdsRecords(library), library.answered, library.text};
-        },
-        list);
-    if (read && list.answered) {
-        AnswerBuffer::copy(list.text.c_str(), answer);
-    }
+    readCurrent(infoType, nullptr, answer);
 }
 
 bool BridgeWrapperPrivate::selectAdapter(const char* serial)
 {
     const WindowTurn library(*this);
-    collectAdapters(nullptr);
+    if (!m_listingStands) {
+        collectAdapters(nullptr);
+    }
     m_selection = AdapterEntry();
     const AdapterEntry* entry = serial ? findAdapter(serial) : nullptr;
     if (!entry) {
         return false;
     }
     m_selection = *entry;
-    m_windowWaitLeft = SilentControllers::RequestTimeout;
     if (hasCurrentAdapter()) {
         librarySelect(m_selection.index);
     }
@@ -231,60 +227,62 @@ bool BridgeWrapperPrivate::getSingleInfo(const char* infoType, const char* id, c
         if (m_silent.isSilent(id)) {
             return type == "Adapter" && keptRecord(id, answer);
         }
-        // A read the window stopped waiting for holds the library: the buzzer's poll does not
-        // wait behind it, and a record of the controller comes as it was last read.
-        if (m_reads.busy() && id == m_selection.serial) {
-            return type == "Adapter" && keptRecord(id, answer);
-        }
         const WindowTurn library(*this);
         if (type == "Adapter") {
             return collectAdapterInfo(id, answer);
         }
+        forgetListing();
         return collectBuzzerInfo(id, answer);
     }
     // The upload progress belongs to the library, not to an adapter.
-    const bool forAdapter = type != "UpdateProcess";
-    if (forAdapter && hasCurrentAdapter() && currentIsSilent()) {
-        return false;
-    }
-    if (!forAdapter) {
+    if (type == "UpdateProcess") {
         const WindowTurn library(*this);
+        forgetListing();
         LibraryAnswer progress;
         const bool result = librarySingleInfo(infoType, id, progress);
         handOut(progress, answer);
         return result;
     }
-    if (!hasCurrentAdapter()) {
+    if (!hasCurrentAdapter() || currentIsSilent()) {
         return false;
     }
-    ReadOutcome record;
-    const bool read = readCurrent(
-        "record\n" + type + "\n" + id,
-        [type, id = std::string(id), subDevice = m_selection.subDevice] {
-            ReadOutcome outcome;
-            char* out = nullptr;
-            if (type == "PD") {
-                outcome.succeeded = collectPDInfo(id.c_str(), &out, subDevice);
-            } else if (type == "PackageVD") {
-                outcome.succeeded = collectPackageVDInfo(id.c_str(), &out, subDevice);
-            } else {
-                LibraryAnswer library;
-                outcome.succeeded = librarySingleInfo(type.c_str(), id.c_str(), library);
-                outcome.answered = library.answered;
-                outcome.text = std::move(library.text);
-            }
-            if (out) {
-                outcome.answered = true;
-                outcome.text = out;
-                delete[] out;
-            }
-            return outcome;
-        },
-        record);
-    if (read && record.answered && answer) {
-        AnswerBuffer::copy(record.text.c_str(), answer);
+    return readCurrent(infoType, id, answer);
+}
+
+bool BridgeWrapperPrivate::readCurrent(const char* infoType, const char* id, char** answer)
+{
+    const WindowTurn library(*this);
+    forgetListing();
+    const std::string type = infoType;
+    const int subDevice = m_selection.subDevice;
+    char* out = nullptr;
+    bool result = false;
+    const Met met = watched([&] {
+        if (!id) {
+            handOut(libraryArrayInfo(infoType), &out);
+            result = true;
+        } else if (type == "PD") {
+            result = collectPDInfo(id, &out, subDevice);
+        } else if (type == "PackageVD") {
+            result = collectPackageVDInfo(id, &out, subDevice);
+        } else {
+            LibraryAnswer library;
+            result = librarySingleInfo(infoType, id, library);
+            handOut(library, &out);
+        }
+    });
+    // What a controller that did not answer gave is made of failed requests: nothing is handed out.
+    if (met.stopped()) {
+        delete[] out;
+        noteUnanswered(m_selection.serial);
+        return false;
     }
-    return read && record.succeeded;
+    if (answer) {
+        *answer = out;
+    } else {
+        delete[] out;
+    }
+    return result;
 }
 
 void BridgeWrapperPrivate::getCondition(const char* request, char** answer)
@@ -292,17 +290,14 @@ void BridgeWrapperPrivate::getCondition(const char* request, char** answer)
     if (!request || !answer || !hasCurrentAdapter() || currentIsSilent()) {
         return;
     }
-    ReadOutcome condition;
-    const bool read = readCurrent(
-        std::string("condition\n") + request,
-        [text = std::string(request)] {
-            const LibraryAnswer library = libraryCondition(text.c_str());
-            return ReadOutcome{library.answered, library.answered, library.text};
-        },
-        condition);
-    if (read && condition.answered) {
-        AnswerBuffer::copy(condition.text.c_str(), answer);
+    const WindowTurn library(*this);
+    forgetListing();
+    LibraryAnswer condition;
+    if (watched([&] { condition = libraryCondition(request); }).stopped()) {
+        noteUnanswered(m_selection.serial);
+        return;
     }
+    handOut(condition, answer);
 }
 
 int BridgeWrapperPrivate::sendCommand(const char* request)
@@ -319,12 +314,18 @@ int BridgeWrapperPrivate::sendCommand(const char* request)
         return static_cast<int>(EnumTypes::ErrorType::Error_InvalidAdapterId);
     }
     const WindowTurn library(*this);
+    forgetListing();
     m_commandSinceListing = true;
     int status = 0;
-    if (leftUnanswered([&] { status = ::sendCommand(request); })) {
+    if (watched([&] { status = ::sendCommand(request); }).stopped()) {
         noteUnanswered(m_selection.serial);
     }
     return status;
+}
+
+void BridgeWrapperPrivate::refreshWithoutScan()
+{
+    m_joinRefresh = true;
 }
 
 int BridgeWrapperPrivate::rescan(bool asked)
@@ -339,17 +340,14 @@ int BridgeWrapperPrivate::rescan(bool asked)
         return 0;
     }
     const WindowTurn library(*this);
+    forgetListing();
     m_commandSinceListing = true;
     int status = 0;
-    // Every controller is asked, whichever did not answer before it; one that does not is asked
-    // no more in this scan.
-    {
-        const ScsiTaskWatch watch;
-        status = ::sendCommand("<Rescan/>");
-        m_scanUnanswered = watch.devicesThatLeftOneUnanswered();
-    }
+    // Every controller is asked, whichever did not answer before; one that does not is asked no
+    // more in this scan, and what the scan found stopped is what the family knows stopped now.
+    m_stoppedDevices = watched([&] { status = ::sendCommand("<Rescan/>"); }, true).stoppedDevices;
     m_scanWaited.reset();
-    if (m_scanUnanswered > 0) {
+    if (!m_stoppedDevices.empty()) {
         m_scanWaited = platform::Clock::current().steadyNow();
         Logging::warn() << "Quillet::BridgeWrapper: a controller does not answer the scan";
     }
@@ -371,29 +369,25 @@ void BridgeWrapperPrivate::getEvent(char** answer)
     if (!answer || !hasCurrentAdapter()) {
         return;
     }
-    m_windowWaitLeft = SilentControllers::RequestTimeout;
-    // What a poll whose request failed gives. The library keeps the controller's new events for
-    // the next poll, so a poll that does not wait behind a read loses none.
-    if (currentIsSilent() || m_reads.busy()) {
+    // What a poll whose request failed gives.
+    if (currentIsSilent()) {
         AnswerBuffer::copy("<Events/>", answer);
         return;
     }
     const WindowTurn library(*this);
+    forgetListing();
     LibraryAnswer events;
-    const bool unanswered = leftUnanswered([&] {
-        char* out = nullptr;
-        ::getEvent(&out);
-        if (out) {
-            events.answered = true;
-            events.text = out;
-        }
-    });
-    if (unanswered) {
+    if (watched([&] {
+            char* out = nullptr;
+            ::getEvent(&out);
+            if (out) {
+                events.answered = true;
+                events.text = out;
+            }
+        }).stopped()) {
         noteUnanswered(m_selection.serial);
     }
-    if (events.answered) {
-        AnswerBuffer::copy(events.text.c_str(), answer);
-    }
+    handOut(events, answer);
 }
 
 void BridgeWrapperPrivate::setLedDirect(unsigned, unsigned, unsigned, unsigned, unsigned) {}
@@ -409,7 +403,6 @@ bool BridgeWrapperPrivate::start()
 bool BridgeWrapperPrivate::stop()
 {
     m_reader.stop();
-    m_reads.stop();
     m_silent.stop();
     return true;
 }
@@ -435,11 +428,6 @@ bool BridgeWrapperPrivate::currentAdapterAnswers() const
 {
     // No claim without a chosen controller; one the scan left unnumbered is still chosen.
     return m_selection.serial.empty() || !currentIsSilent();
-}
-
-bool BridgeWrapperPrivate::currentAdapterKeepsWindowWaiting() const
-{
-    return hasCurrentAdapter() && !currentIsSilent() && m_reads.busy();
 }
 
 bool BridgeWrapperPrivate::silentListed() const
@@ -475,109 +463,10 @@ void BridgeWrapperPrivate::noteUnanswered(const std::string& serial)
     }
 }
 
-bool BridgeWrapperPrivate::readCurrent(const std::string& what, std::function<ReadOutcome()> read, ReadOutcome& outcome)
+void BridgeWrapperPrivate::forgetListing()
 {
-    const std::string serial = m_selection.serial;
-    const std::string key = serial + '\n' + what;
-    // What a read the window did not wait for brought in later: handed out without asking again.
-    if (takeKeptRead(key, true, outcome)) {
-        return true;
-    }
-    struct Shared {
-        ReadOutcome outcome;
-        platform::Clock::Duration took{};
-        bool skipped = false;
-    };
-    auto shared = std::make_shared<Shared>();
-    SilentControllers& silent = m_silent;
-    auto run = [shared, serial, &silent, read = std::move(read)] {
-        // A read posted before the controller was found silent asks it nothing.
-        if (silent.isSilent(serial)) {
-            shared->skipped = true;
-            return;
-        }
-        const platform::HeldClock clock = platform::Clock::current();
-        const platform::Clock::SteadyTime start = clock.threadNow();
-        shared->outcome = read();
-        shared->took = std::chrono::duration_cast<platform::Clock::Duration>(clock.threadNow() - start);
-    };
-    auto ended = [this, shared, serial, key](bool unanswered) {
-        if (shared->skipped) {
-            return;
-        }
-        if (unanswered) {
-            m_silent.markSilent(serial);
-            return;
-        }
-        m_silent.forget(serial);
-        keepRead(key, std::move(shared->outcome));
-    };
-    // A read the window stopped waiting for still holds the library, or the window has waited its
-    // share for this controller since the last event poll: the read is made while the window goes
-    // on with the last answer, and its own reaches the pages at the next poll.
-    if (m_reads.busy() || m_windowWaitLeft <= platform::Clock::Duration::zero()) {
-        m_reads.post(key, std::move(run), std::move(ended));
-        return takeKeptRead(key, false, outcome);
-    }
-    // A window's call, though the library is taken on the reads' thread: the reader keeps off.
-    holdReader(WindowQuiet);
-    const ReadsOffTheWindow::Outcome result = m_reads.run(std::move(run), std::move(ended), m_windowWaitLeft);
-    holdReader(WindowQuiet);
-    switch (result) {
-    case ReadsOffTheWindow::Outcome::Ended:
-        m_windowWaitLeft -= shared->took;
-        // Its own answer, or, when a request went unanswered, the last one.
-        return takeKeptRead(key, true, outcome) || takeKeptRead(key, false, outcome);
-    case ReadsOffTheWindow::Outcome::Unanswered:
-    case ReadsOffTheWindow::Outcome::TookLong:
-        m_windowWaitLeft = platform::Clock::Duration::zero();
-        // Known at once, though the read's end notes it too.
-        if (result == ReadsOffTheWindow::Outcome::Unanswered) {
-            m_silent.markSilent(serial);
-        } else {
-            Logging::info() << "Quillet::BridgeWrapper: controller " << serial
-                            << " answers slowly; the window is given its last answers meanwhile";
-        }
-        return takeKeptRead(key, false, outcome);
-    case ReadsOffTheWindow::Outcome::Stopped:
-        break;
-    }
-    return false;
-}
-
-void BridgeWrapperPrivate::keepRead(const std::string& key, ReadOutcome outcome)
-{
-    std::lock_guard<std::mutex> lock(m_keptMutex);
-    if (m_keptReads.size() >= KeptReadsBound && m_keptReads.count(key) == 0) {
-        for (auto kept = m_keptReads.begin(); kept != m_keptReads.end();) {
-            kept = kept->second.fresh ? std::next(kept) : m_keptReads.erase(kept);
-        }
-        if (m_keptReads.size() >= KeptReadsBound) {
-            return;
-        }
-    }
-    m_keptReads[key] = KeptRead{std::move(outcome), true};
-}
-
-bool BridgeWrapperPrivate::takeKeptRead(const std::string& key, bool freshOnly, ReadOutcome& outcome)
-{
-    std::lock_guard<std::mutex> lock(m_keptMutex);
-    const auto kept = m_keptReads.find(key);
-    if (kept == m_keptReads.end() || (freshOnly && !kept->second.fresh)) {
-        return false;
-    }
-    kept->second.fresh = false;
-    outcome = kept->second.outcome;
-    return true;
-}
-
-void BridgeWrapperPrivate::keepOnlyReadsOf(const std::set<std::string>& listed)
-{
-    std::lock_guard<std::mutex> lock(m_keptMutex);
-    for (auto kept = m_keptReads.begin(); kept != m_keptReads.end();) {
-        const std::string serial = kept->first.substr(0, kept->first.find('\n'));
-        kept = listed.count(serial) ? std::next(kept) : m_keptReads.erase(kept);
-    }
+    m_listingStands = false;
+    m_listedRecords.clear();
 }
 
 void BridgeWrapperPrivate::librarySelect(int index)
@@ -599,7 +488,7 @@ SilentControllers::ProbeOutcome BridgeWrapperPrivate::probe(const std::string& s
     }
     const int selected = m_librarySelected;
     librarySelect(entry->index);
-    const bool unanswered = leftUnanswered([] { libraryCondition(LowPowerRequest); });
+    const bool unanswered = watched([] { libraryCondition(LowPowerRequest); }, true).stopped();
     librarySelect(selected);
     return unanswered ? SilentControllers::ProbeOutcome::Silent : SilentControllers::ProbeOutcome::Answered;
 }
@@ -629,13 +518,13 @@ StorageReader::Reply BridgeWrapperPrivate::readAside(const std::string& serial, 
     librarySelect(entry->index);
     LibraryAnswer answer;
     bool result = true;
-    const bool unanswered = leftUnanswered([&] {
-        if (id) {
-            result = librarySingleInfo(infoType, id, answer);
-        } else {
-            answer = libraryArrayInfo(infoType);
-        }
-    });
+    const bool unanswered = watched([&] {
+                                if (id) {
+                                    result = librarySingleInfo(infoType, id, answer);
+                                } else {
+                                    answer = libraryArrayInfo(infoType);
+                                }
+                            }).stopped();
     librarySelect(selected);
     if (unanswered) {
         noteUnanswered(serial);
@@ -678,29 +567,19 @@ void BridgeWrapperPrivate::appendFlagElement(tinyxml2::XMLElement* parent, const
 
 void BridgeWrapperPrivate::collectAdapters(char** answer)
 {
-    // What each adapter number stood for at the last listing, while no command since can have
-    // made the library rescan and renumber them.
-    std::map<int, AdapterEntry> before;
-    if (!m_commandSinceListing) {
-        for (const AdapterEntry& entry : m_adapters) {
-            if (entry.index >= 0) {
-                before.emplace(entry.index, entry);
-            }
-        }
-    }
-    // While a listed controller does not answer, the library's list would wait for it: with no
-    // command since that can have changed the library's table, the last listing stands.
-    if (!before.empty() && silentListed()) {
-        relistAsBefore(answer);
-        return;
-    }
     m_commandSinceListing = false;
+    m_listedRecords.clear();
     const std::vector<AdapterEntry> previous = std::move(m_adapters);
     m_adapters.clear();
     LibraryAnswer list;
-    // The list reads every listed controller's settings: one that does not answer makes it wait
+    // The list reads every listed controller's settings: one that has just stopped makes it wait
     // once, and the others are still asked.
-    const bool listWaited = leftUnanswered([&list] { list = libraryArrayInfo("Adapter"); });
+    const Met listMet = watched([&list] { list = libraryArrayInfo("Adapter"); });
+    for (RegistryEntryId device : listMet.stoppedDevices) {
+        if (const AdapterEntry* entry = adapterOfDevice(previous, device)) {
+            noteUnanswered(entry->serial);
+        }
+    }
     tinyxml2::XMLDocument listDocument;
     const tinyxml2::XMLElement* adapters = nullptr;
     if (list.answered && AnswerBuffer::parse(listDocument, list.text.c_str())) {
@@ -713,6 +592,20 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
     }
 
     std::map<std::string, std::string> elements;
+    std::map<std::string, RegistryEntryId> devices;
+    const auto keep = [&](const AdapterEntry& entry, int index, RegistryEntryId device) {
+        const auto element = m_listElements.find(entry.serial);
+        if (element == m_listElements.end()) {
+            return false;
+        }
+        elements.insert(*element);
+        devices[entry.serial] = device;
+        AdapterEntry kept = entry;
+        kept.index = index;
+        m_adapters.push_back(kept);
+        noteUnanswered(entry.serial);
+        return true;
+    };
 
     for (const tinyxml2::XMLElement* adapter = adapters->FirstChildElement("Adapter"); adapter;
          adapter = adapter->NextSiblingElement("Adapter")) {
@@ -721,25 +614,21 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
         if (!idText || !parseDecimal(idText, index) || index < 0) {
             continue;
         }
-        // A controller that does not answer, or one of those the list waited for, is listed as it
-        // was, asking it nothing more; the probe finds out which answer.
-        const auto known = before.find(index);
-        if (known != before.end() && (listWaited || m_silent.isSilent(known->second.serial))) {
-            const AdapterEntry& entry = known->second;
-            // The current one first: it was heard from last.
-            m_silent.markSilent(entry.serial, entry.serial == m_selection.serial ? platform::Clock::Duration::zero()
-                                                                                 : platform::Clock::Duration(1));
-            const auto element = m_listElements.find(entry.serial);
-            if (element != m_listElements.end()) {
-                elements.insert(*element);
-            }
-            m_adapters.push_back(entry);
-            continue;
-        }
         LibraryAnswer single;
         bool singleResult = false;
-        const bool singleUnanswered =
-            leftUnanswered([&] { singleResult = librarySingleInfo("Adapter", idText, single); });
+        const Met met = watched([&] { singleResult = librarySingleInfo("Adapter", idText, single); });
+        // A call for one adapter reaches its device alone.
+        const RegistryEntryId device = met.devices.size() == 1 ? met.devices.front() : platform::kNoRegistryEntry;
+        if (met.stopped()) {
+            // A controller that does not answer is listed as it was, under the number it has now,
+            // asking it nothing more; the probe finds out when it answers. One never listed
+            // cannot be told.
+            const AdapterEntry* known = adapterOfDevice(previous, device);
+            if (known && !findAdapter(known->serial)) {
+                keep(*known, index, device);
+            }
+            continue;
+        }
         tinyxml2::XMLDocument record;
         const tinyxml2::XMLElement* info = nullptr;
         if (single.answered && AnswerBuffer::parse(record, single.text.c_str())) {
@@ -764,42 +653,25 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
         serialElement->SetText(serial.c_str());
         copy->InsertEndChild(serialElement);
         elements[serial] = printed(*copy);
+        devices[serial] = device;
         m_adapters.push_back(AdapterEntry{index, serial, subDevice, false});
-        if (singleUnanswered) {
-            noteUnanswered(serial);
-        } else if (singleResult) {
+        if (singleResult) {
             m_silent.forget(serial); // it answers (a rescan's request, then this read)
+            m_listedRecords[serial] = std::move(single.text);
         }
     }
 
     // A controller the last scan could not ask is still there (the scan rule leaves it
-    // unnumbered): it stays listed, as not answering, until a scan that every controller answers.
-    // Beyond the listed controllers known not to answer, the devices that left the scan a request
-    // unanswered are ones that stopped unnoticed; without such, a missing controller was unplugged.
-    std::vector<const AdapterEntry*> missingSilent;
-    std::vector<const AdapterEntry*> missingOthers;
-    for (const AdapterEntry& entry : previous) {
-        if (!findAdapter(entry.serial)) {
-            (m_silent.isSilent(entry.serial) ? missingSilent : missingOthers).push_back(&entry);
-        }
-    }
-    std::vector<const AdapterEntry*> stillThere;
-    if (m_scanUnanswered > 0) {
-        stillThere = missingSilent;
-        if (m_scanUnanswered > missingSilent.size()) {
-            stillThere.insert(stillThere.end(), missingOthers.begin(), missingOthers.end());
-        }
-    }
-    for (const AdapterEntry* missing : stillThere) {
-        const auto element = m_listElements.find(missing->serial);
-        if (element == m_listElements.end()) {
+    // unnumbered): it stays listed in its place, as not answering, until a scan finds it
+    // answering. One missing whose device left no request unanswered was unplugged.
+    for (auto missing = previous.begin(); missing != previous.end(); ++missing) {
+        const auto device = m_devices.find(missing->serial);
+        if (findAdapter(missing->serial) || device == m_devices.end() || !contains(m_stoppedDevices, device->second)) {
             continue;
         }
-        AdapterEntry kept = *missing;
-        kept.index = -1;
-        // In its place: after the controllers listed before it last time.
+        // After the controllers listed before it last time.
         auto place = m_adapters.begin();
-        for (auto earlier = previous.begin(); &*earlier != missing; ++earlier) {
+        for (auto earlier = previous.begin(); earlier != missing; ++earlier) {
             const auto listed = std::find_if(m_adapters.begin(), m_adapters.end(), [&](const AdapterEntry& entry) {
                 return entry.serial == earlier->serial;
             });
@@ -807,9 +679,10 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
                 place = std::next(listed);
             }
         }
-        m_adapters.insert(place, kept);
-        m_silent.markSilent(kept.serial);
-        elements.insert(*element);
+        const std::ptrdiff_t at = place - m_adapters.begin();
+        if (keep(*missing, -1, device->second)) {
+            std::rotate(m_adapters.begin() + at, std::prev(m_adapters.end()), m_adapters.end());
+        }
     }
 
     for (AdapterEntry& entry : m_adapters) {
@@ -818,7 +691,7 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
         }
         librarySelect(entry.index);
         LibraryAnswer status;
-        if (leftUnanswered([&status] { status = libraryCondition(LowPowerRequest); })) {
+        if (watched([&status] { status = libraryCondition(LowPowerRequest); }).stopped()) {
             noteUnanswered(entry.serial);
         }
         tinyxml2::XMLDocument statusDocument;
@@ -830,6 +703,7 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
         }
     }
     m_listElements = std::move(elements);
+    m_devices = std::move(devices);
 
     followSelection();
     for (auto kept = m_records.begin(); kept != m_records.end();) {
@@ -849,7 +723,6 @@ void BridgeWrapperPrivate::collectAdapters(char** answer)
         listed.insert(entry.serial);
     }
     m_reader.keepOnly(listed);
-    keepOnlyReadsOf(listed);
     holdReader(ListingQuiet);
     printListing(answer);
 }
@@ -871,12 +744,6 @@ void BridgeWrapperPrivate::printListing(char** answer) const
         }
     }
     AnswerBuffer::print(out, answer);
-}
-
-void BridgeWrapperPrivate::relistAsBefore(char** answer)
-{
-    printListing(answer);
-    followSelection();
 }
 
 // A rescan renumbers the controllers in discovery order, so the selection follows its serial,
@@ -911,6 +778,21 @@ const BridgeWrapperPrivate::AdapterEntry* BridgeWrapperPrivate::findAdapter(cons
     return nullptr;
 }
 
+const BridgeWrapperPrivate::AdapterEntry*
+BridgeWrapperPrivate::adapterOfDevice(const std::vector<AdapterEntry>& adapters, RegistryEntryId device) const
+{
+    if (device == platform::kNoRegistryEntry) {
+        return nullptr;
+    }
+    for (const AdapterEntry& entry : adapters) {
+        const auto known = m_devices.find(entry.serial);
+        if (known != m_devices.end() && known->second == device) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 bool BridgeWrapperPrivate::collectAdapterInfo(const char* serial, char** answer)
 {
     const AdapterEntry* entry = findAdapter(serial);
@@ -924,9 +806,19 @@ bool BridgeWrapperPrivate::collectAdapterInfo(const char* serial, char** answer)
     const std::string indexText = std::to_string(entry->index);
     LibraryAnswer library;
     bool result = false;
-    if (leftUnanswered([&] { result = librarySingleInfo("Adapter", indexText.c_str(), library); })) {
-        noteUnanswered(serial);
-        return keptRecord(serial, answer);
+    // The record the listing owed to a join has just read, once.
+    const auto listed = m_listingStands ? m_listedRecords.find(serial) : m_listedRecords.end();
+    if (listed != m_listedRecords.end()) {
+        library.answered = true;
+        library.text = std::move(listed->second);
+        result = true;
+        m_listedRecords.erase(listed);
+    } else {
+        forgetListing();
+        if (watched([&] { result = librarySingleInfo("Adapter", indexText.c_str(), library); }).stopped()) {
+            noteUnanswered(serial);
+            return keptRecord(serial, answer);
+        }
     }
     tinyxml2::XMLDocument document;
     tinyxml2::XMLElement* record = nullptr;
@@ -1017,7 +909,7 @@ bool BridgeWrapperPrivate::collectBuzzerInfo(const char* serial, char** answer)
     const std::string indexText = std::to_string(entry ? entry->index : -1);
     LibraryAnswer library;
     bool result = false;
-    if (leftUnanswered([&] { result = librarySingleInfo("Buzzer", indexText.c_str(), library); })) {
+    if (watched([&] { result = librarySingleInfo("Buzzer", indexText.c_str(), library); }).stopped()) {
         noteUnanswered(serial);
         return false;
     }

@@ -4,23 +4,20 @@
 // serial for an adapter without one, the low-power flag and fixed capability flags — and keeps
 // calls for a controller that does not answer from waiting for it (SilentControllers). A controller
 // is taken for not answering when one of its requests went unanswered for the transport's
-// time-out, as the platform's task watch tells; the call's later requests then fail at once, so a
-// call that meets a stopped controller costs one time-out. The window's reads of the current
-// controller run off its thread (ReadsOffTheWindow): the window waits for one about a time-out at
-// most and is given the controller's last answer meanwhile. The controllers that are not current
-// are read on a thread of its own (StorageReader).
+// time-out, as the platform's task watch tells. Its device is then kept out of every later call of
+// the window's, so one user action that meets a stopped controller waits for it once, until its
+// probe or a scan finds it answering. The controllers that are not current are read on a thread of
+// its own (StorageReader).
 
 #include "devices/core/AbstractBridgeWrapperPrivate.h"
-#include "quillet/ReadsOffTheWindow.h"
+#include "platform/Registry.h"
 #include "quillet/SilentControllers.h"
 #include "quillet/StorageReader.h"
 
 #include <atomic>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -53,11 +50,10 @@ public:
     /** False from a request to the chosen controller that went unanswered until the probe or a
      *  scan finds it answering; asks the controller nothing. */
     bool currentAdapterAnswers() const override;
-    /** True while a read of the current controller that the window stopped waiting for is under
-     *  way: the window is given the last answers meanwhile. */
-    bool currentAdapterKeepsWindowWaiting() const override;
     /** A scan of the library's; a refresh of the window's own (`asked` false) may go without. */
     int rescan(bool asked) override;
+    /** The listing that follows stands for the reads of each record and the selection after it. */
+    void refreshWithoutScan() override;
     /** Reads a listed controller's arrays and disks on the family's reader thread. */
     void readStorageAside(const char* serial) override;
     bool storageReadAside(const char* serial, char** answer) override;
@@ -87,10 +83,21 @@ private:
         std::lock_guard<std::mutex> m_lock;
     };
 
+    /** What the devices did in one library call (see watched()). */
+    struct Met {
+        /** Every device the call was for, answered or not. */
+        std::vector<platform::RegistryEntryId> devices;
+        /** Those that did not answer: one left a request unanswered, or it was known stopped and
+         *  was sent nothing. */
+        std::vector<platform::RegistryEntryId> stoppedDevices;
+        bool stopped() const { return !stoppedDevices.empty(); }
+    };
+    /** Runs a library call with the library's lock held, the devices known stopped kept out of it
+     *  unless `askTheStopped` (a scan, a probe); notes which devices it met stopped or answering. */
+    template <class Call> Met watched(Call&& call, bool askTheStopped = false);
+
     /** Lists the adapters; the library's lock is held. */
     void collectAdapters(char** answer);
-    /** The last listing again, asking the library nothing. */
-    void relistAsBefore(char** answer);
     /** The listed adapters' entries, in their order, as the list's answer. */
     void printListing(char** answer) const;
     void followSelection();
@@ -99,7 +106,12 @@ private:
     static bool collectPDInfo(const char* id, char** answer, int subDevice);
     static bool collectPackageVDInfo(const char* id, char** answer, int subDevice);
     bool collectBuzzerInfo(const char* serial, char** answer);
+    /** A read of the current controller: its text when it answered; nothing when it did not. */
+    bool readCurrent(const char* infoType, const char* id, char** answer);
     const AdapterEntry* findAdapter(const std::string& serial) const;
+    /** The listed controller whose device is `device`; null when none is known to be. */
+    const AdapterEntry* adapterOfDevice(const std::vector<AdapterEntry>& adapters,
+                                        platform::RegistryEntryId device) const;
     void librarySelect(int index);
     bool currentIsSilent() const;
     /** Whether a listed controller does not answer. */
@@ -112,23 +124,9 @@ private:
     bool keptRecord(const std::string& serial, char** answer) const;
     /** A request to the controller of `serial` went unanswered for its time-out. */
     void noteUnanswered(const std::string& serial);
-    /** What a read of the current controller gave. */
-    struct ReadOutcome {
-        bool succeeded = false; // it answered with records or a result
-        bool answered = false;  // the library gave a text to hand out
-        std::string text;
-    };
-    /** Runs `read` of the current controller off the window's thread (ReadsOffTheWindow) and
-     *  notes whether the controller answered. The window waits for its reads about one time-out
-     *  in all between two event polls. `what` names the read: its answer is kept, and handed out
-     *  in place of a read the window did not wait for (the read's own answer then goes to the next
-     *  call of the same read). False with nothing to hand out. */
-    bool readCurrent(const std::string& what, std::function<ReadOutcome()> read, ReadOutcome& outcome);
-    /** A read's answer, on the reads' thread: fresh until handed out. */
-    void keepRead(const std::string& key, ReadOutcome outcome);
-    /** The kept answer of `key` (only a fresh one with `freshOnly`), no longer fresh. */
-    bool takeKeptRead(const std::string& key, bool freshOnly, ReadOutcome& outcome);
-    void keepOnlyReadsOf(const std::set<std::string>& listed);
+    /** Called before anything but the listing's own reads reaches the library: a listing owed to
+     *  another family's join no longer stands. */
+    void forgetListing();
     /** One request the family sends every controller it lists, on the probe's thread. */
     SilentControllers::ProbeOutcome probe(const std::string& serial);
     /** One request of the storage reader to a listed controller, on its thread: the controller
@@ -149,35 +147,34 @@ private:
     std::map<std::string, std::string> m_records;
     /** Each listed adapter's entry in the last list handed out, by serial. */
     std::map<std::string, std::string> m_listElements;
+    /** The device each listed controller's requests went to at the last listing, by serial. */
+    std::map<std::string, platform::RegistryEntryId> m_devices;
+    /** The devices that left a request unanswered, as the last scan found them and the calls
+     *  since, until one is found answering: the window's calls send them nothing. */
+    std::vector<platform::RegistryEntryId> m_stoppedDevices;
     /** Whether a command reached the library since the last listing: the library may have
      *  rescanned and renumbered the adapters. */
     bool m_commandSinceListing = true;
-    /** The bridge library is called from one thread at a time: the window's calls and the probe's
-     *  take turns under this lock, which guards the adapter table and the library's selection. */
+    /** The next listing is one a refresh owed to another family's join asks for, with no scan. */
+    bool m_joinRefresh = false;
+    /** Whether the last listing was owed to a join and nothing else has reached the library since,
+     *  and the library's record of each adapter it listed, until that adapter's record is asked
+     *  for: such a refresh is followed by a read of each record and a selection, which need not
+     *  ask the controllers again. */
+    bool m_listingStands = false;
+    std::map<std::string, std::string> m_listedRecords;
+    /** The bridge library is called from one thread at a time: the window's calls, the probe's
+     *  and the reader's take turns under this lock, which guards the adapter table, the devices
+     *  and the library's selection. */
     std::mutex m_libraryMutex;
     int m_librarySelected = 0;
     /** When the last scan met a controller that left a request unanswered (window's thread only). */
     std::optional<platform::Clock::SteadyTime> m_scanWaited;
-    /** The devices that left the last scan a request unanswered: a listed controller it could not
-     *  ask is still there. */
-    size_t m_scanUnanswered = 0;
-    /** How much more of its reads' own time the window waits for the current controller until the
-     *  next event poll or choice of a controller (window's thread only). */
-    platform::Clock::Duration m_windowWaitLeft{SilentControllers::RequestTimeout};
-    struct KeptRead {
-        ReadOutcome outcome;
-        bool fresh = false;
-    };
-    /** The last answer of each read of the current controller (see readCurrent()), by serial and
-     *  read; written on the reads' thread. */
-    std::mutex m_keptMutex;
-    std::map<std::string, KeptRead> m_keptReads;
     /** The one record of the window's use of the library: when the reader may take its next turn. */
     std::atomic<platform::Clock::SteadyTime> m_readerAfter{platform::Clock::SteadyTime::min()};
-    /** Last: their threads, which call into this object, end first (the reader's and the reads',
-     *  which note into the probe's, before it). */
+    /** Last: their threads, which call into this object, end first (the reader's, which notes
+     *  into the probe's, before it). */
     SilentControllers m_silent;
-    ReadsOffTheWindow m_reads{m_libraryMutex};
     StorageReader m_reader;
 };
 

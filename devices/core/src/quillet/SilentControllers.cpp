@@ -22,11 +22,11 @@ bool SilentControllers::isSilent(const std::string& serial) const
     return m_due.count(serial) > 0;
 }
 
-void SilentControllers::markSilent(const std::string& serial, platform::Clock::Duration probeAfter)
+void SilentControllers::markSilent(const std::string& serial)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        const auto inserted = m_due.emplace(serial, platform::Clock::current().steadyNow() + probeAfter);
+        const auto inserted = m_due.emplace(serial, platform::Clock::current().steadyNow() + ProbePeriod);
         if (!inserted.second) {
             return; // already probed at its pace
         }

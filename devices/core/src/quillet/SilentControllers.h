@@ -23,8 +23,6 @@ namespace Quillet {
 
 class SilentControllers {
 public:
-    /** The transport's task time-out: a request that took this long was left unanswered. */
-    static constexpr std::chrono::milliseconds RequestTimeout{8000};
     /** From one probe of a controller to its next. */
     static constexpr std::chrono::milliseconds ProbePeriod{30000};
 
@@ -44,9 +42,8 @@ public:
 
     /** Whether a request to the controller of `serial` went unanswered since it last answered. */
     bool isSilent(const std::string& serial) const;
-    /** A request to it went unanswered: silent from now, probed one period later; or
-     *  sooner when only suspected (a call that waited for one of several controllers). */
-    void markSilent(const std::string& serial, platform::Clock::Duration probeAfter = ProbePeriod);
+    /** A request to it went unanswered: silent from now, probed one period later. */
+    void markSilent(const std::string& serial);
     /** It answered (or is gone). */
     void forget(const std::string& serial);
     /** Ends the worker, waiting for a probe under way; nothing is probed afterwards. */

@@ -47,7 +47,6 @@ ListModel {
         clear()
         currentItem = null
         currentDeviceAnswers = true
-        currentDeviceKeepsWaiting = false
         devicesStorage = {}
         calls = []
     }
@@ -58,5 +57,4 @@ ListModel {
     // The devices' arrays and disks by serial, as a test sets them.
     property var devicesStorage: ({})
     property bool currentDeviceAnswers: true
-    property bool currentDeviceKeepsWaiting: false
 }

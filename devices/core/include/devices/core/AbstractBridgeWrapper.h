@@ -39,8 +39,8 @@ public:
     void setLedDirect(unsigned a, unsigned b, unsigned c, unsigned d, unsigned e);
     void syncLedDirect(const LEDGroupRGBConfigurationArgs& configuration, const SyncDevicesArgs& devices);
     bool currentAdapterAnswers() const;
-    bool currentAdapterKeepsWindowWaiting() const;
     int rescan(bool asked);
+    void refreshWithoutScan();
     void readStorageAside(const char* serial);
     bool storageReadAside(const char* serial, char** answer);
     /** Set by the factory before start(); see AbstractBridgeWrapperPrivate. */

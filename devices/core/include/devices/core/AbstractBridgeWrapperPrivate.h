@@ -42,13 +42,13 @@ public:
      *  every request to it because one ran out its time-out. A family that never holds back
      *  requests keeps this answer. */
     virtual bool currentAdapterAnswers() const;
-    /** Whether the window is being given the current adapter's last answers while a read of it
-     *  that it stopped waiting for is under way (a slow adapter). False by default. */
-    virtual bool currentAdapterKeepsWindowWaiting() const;
     /** A refresh's scan for the family's adapters: `asked` when the user asked for it or a device
      *  came or went; a family may let a refresh of the window's own go without. Sends "<Rescan/>"
      *  by default. */
     virtual int rescan(bool asked);
+    /** In place of rescan(): the refresh about to list the family's adapters is owed to another
+     *  family's join and makes no scan, nothing having come or gone. Nothing by default. */
+    virtual void refreshWithoutScan();
     /** Has the adapter's arrays and disks read on a thread of the family's own, where the family
      *  can tell them only by asking the adapter; the caller does not wait. A family that holds
      *  them without asking does nothing. */

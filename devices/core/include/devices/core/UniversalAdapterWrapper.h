@@ -68,9 +68,6 @@ public:
     /** False while the selected adapter's family holds back every request to it (it let one run
      *  out its time-out); asks the adapter nothing. True without a selection. */
     bool SelectedAdapterAnswers() const;
-    /** True while the selected adapter's family gives the window its last answers because a read
-     *  of it is slow; asks the adapter nothing. */
-    bool SelectedAdapterKeepsWindowWaiting() const;
     /** The user asked for a scan for new devices: the next refresh has every family scan. */
     void AskForScan() const;
     /** Has the family of `serial` read its arrays and disks off the caller's thread, where it can
