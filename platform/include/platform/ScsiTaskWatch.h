@@ -1,8 +1,9 @@
 #pragma once
 // Lets a caller above a library that runs SCSI tasks for it (and folds every failure into one
 // status) learn what happened to each task the library ran on the caller's thread: above all
-// whether a device left one unanswered for its whole time-out. The backend reports each task it
-// executes to the watch installed on the executing thread, if any.
+// whether a device left one unanswered for its whole time-out. Every backend of ScsiTask reports
+// each task it executes to the watch installed on the executing thread, if any (see
+// ScsiTask::execute): a backend that did not would leave a stopped device unnoticed.
 //
 // A watch also ends a stopped device's part of the call early: once a device has left a task
 // unanswered, every later task for that device on the thread fails at once with kAborted, unsent,
