@@ -105,6 +105,18 @@ int listedDevices()
     return Models::AdapterListModel::instance()->rowCount();
 }
 
+// The demo's four devices and the second controller.
+constexpr int kEveryDevice = 5;
+// How long the start may take to list them: its families join one after another, and later the
+// busier the machine is.
+constexpr int kListingLimitMs = 120000;
+
+/** Runs the window until every device is listed, for at most kListingLimitMs; whether they are. */
+bool untilEveryDeviceIsListed()
+{
+    return tw::bench::runWindowUntil([] { return listedDevices() >= kEveryDevice; }, kListingLimitMs);
+}
+
 int runScenario(const std::string& scenario, int delayMs, int seconds)
 {
     QQmlApplicationEngine engine;
@@ -123,11 +135,7 @@ int runScenario(const std::string& scenario, int delayMs, int seconds)
         platform::sim::QuilletEnclosure::find(kSecondSerial)->controller().requestCount() - requestsBefore;
     watch.start();
     if (scenario == "start") {
-        QElapsedTimer listing;
-        listing.start();
-        while (listedDevices() < 5 && listing.elapsed() < 600000)
-            tw::bench::runWindowFor(20);
-
+        untilEveryDeviceIsListed();
         const int after = seconds > 0 ? seconds : 10;
         tw::bench::runWindowFor(after * 1000);
         std::printf("start, second controller answering in %d ms a request: overview after %lld ms "
@@ -137,11 +145,10 @@ int runScenario(const std::string& scenario, int delayMs, int seconds)
         return 0;
     }
     tw::bench::answerStartUpNotices(gWindow);
-    tw::bench::runWindowFor(3000);
     auto second = platform::sim::QuilletEnclosure::find(kSecondSerial);
     auto demo = platform::sim::QuilletEnclosure::plugged().front();
-    if (!second || listedDevices() < 5) {
-        std::fprintf(stderr, "the second controller is not listed\n");
+    if (!second || !untilEveryDeviceIsListed()) {
+        std::fprintf(stderr, "the second controller is not listed after %d s\n", kListingLimitMs / 1000);
         return 1;
     }
     if (scenario == "stop") {

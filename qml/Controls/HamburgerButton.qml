@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import KelvorQml 2.10
 import "../Styles"
 import "../Popups"
@@ -138,11 +139,49 @@ Item {
         AdapterListModel.extendItem(index)
         resetScreenIndex()
     }
+    // The scan holds the window's thread until every device has answered, a controller that does
+    // not answer for its whole time-out, so the menu is taken off the screen first: closed at
+    // once, and the scan runs only after the window has swapped a frame without it. A posted call
+    // or a zero-ms timer can run before the window draws again; a swapped frame is on the screen.
+    // Where a render thread draws, the first frame swapped after the close may be one it took
+    // from the window before the close (at most one is under way), so the scan waits for the
+    // second.
+    property bool scanOwed: false
+    property int framesBeforeScan: 0
     function rescan() {
         closeMenus()
+        menu.closeAtOnce()
+        scanOwed = true
+        framesBeforeScan = 2
+        Window.window.update()
+        scanWithoutFrames.restart()
+    }
+    function scanForNewDevices() {
+        if (!scanOwed)
+            return
+        scanOwed = false
+        framesBeforeScan = 0
+        scanWithoutFrames.stop()
         AdapterListModel.askForDeviceScan()
         App.fetchAll()
         resetScreenIndex()
+    }
+    Connections {
+        target: hamburger.Window.window
+        enabled: hamburger.framesBeforeScan > 0
+        function onFrameSwapped() {
+            if (--hamburger.framesBeforeScan > 0)
+                hamburger.Window.window.update()
+            else
+                // Not within the window's drawing: on the event loop's next turn.
+                Qt.callLater(hamburger.scanForNewDevices)
+        }
+    }
+    // A window that draws nothing (minimised, hidden) swaps no frame: the scan runs all the same.
+    Timer {
+        id: scanWithoutFrames
+        interval: 1000
+        onTriggered: hamburger.scanForNewDevices()
     }
 
     // A user request to device `serial`, sent to it even when another device is current.

@@ -81,6 +81,13 @@ PopupBase {
         }
     }
 
+    // Closes without the closing animation, for a caller about to hold the window's thread: the
+    // next frame shows the frame gone.
+    function closeAtOnce() {
+        close()
+        closeAnimation.complete()
+    }
+
     function contentItemOf() {
         return frame.contentHolder.children[0]
     }

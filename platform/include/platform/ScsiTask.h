@@ -59,7 +59,12 @@ public:
     virtual ReturnCode setDataRange(void* buffer, uint64_t length, ScsiDataDirection direction) = 0;
     virtual ReturnCode setTimeoutMs(uint32_t milliseconds) = 0;
     /** Executes synchronously. `sense` receives the sense data of a CHECK CONDITION. kTimeout,
-     *  with the task not ended, when the device left it unanswered for its whole time-out. */
+     *  with the task not ended, when the device left it unanswered for its whole time-out.
+     *  Every backend answers to the executing thread's ScsiTaskWatch: it asks mayExecute before
+     *  sending (failing the task with kAborted, unsent, when refused) and reports each executed
+     *  task's end with taskEnded, unanswered exactly when it ended in kTimeout. Without that
+     *  report no caller learns that a device stopped: a stopped controller would never be taken
+     *  for silent and would cost its time-out on every request. */
     virtual ReturnCode execute(ScsiSense* sense, ScsiTaskStatus* status, uint64_t* transferred) = 0;
     virtual ReturnCode getState(ScsiTaskState* state) = 0;
 };

@@ -2,8 +2,9 @@
 // Lets a caller above a library that runs SCSI tasks for it (and folds every failure into one
 // status) learn what happened to each task the library ran on the caller's thread: above all
 // whether a device left one unanswered for its whole time-out, and which devices the call reached.
-// The backend reports each task it executes to the watch installed on the executing thread, if
-// any.
+// Every backend of ScsiTask reports each task it executes to the watch installed on the executing
+// thread, if any (see ScsiTask::execute): a backend that did not would leave a stopped device
+// unnoticed.
 //
 // A watch also keeps a stopped device out of the call: once a device has left a task unanswered,
 // every later task for that device on the thread fails at once with kAborted, unsent, for as long

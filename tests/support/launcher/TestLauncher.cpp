@@ -1,9 +1,12 @@
 // Runs one test program in a world of its own: a fresh home, temporary folder, machine root and
 // System V key folder, made before the program starts (the libraries start at load time, before
 // the test's main). Afterwards it removes the System V objects keyed by that folder and the
-// folders themselves, and exits with the program's status.
+// folders themselves, and exits with the program's status. The bench scripts run each bench
+// program through it too, so that no run shares the controller library's locks with another
+// program on the machine.
 //
 //   tw_test_launcher <program> [arguments...]
+// TW_TEST_TMP_BASE=<folder> makes the world in that folder (default /tmp).
 // TW_KEEP_TEST_DIRS=1 keeps the folders for a look after a failure.
 // TW_TEST_RUN_AS_UID=<uid> runs the program under that user and group id when the launcher runs as
 // root (the folders become that user's), for tests of what a user without administrator rights sees;

@@ -121,9 +121,25 @@ MainWindowTestCase {
         openWindow()
         var before = screen()
         openMenu()
+        var calls = App.calls.length
         mouseClick(findChild(menu().menu, "rescanRow"))
-        compare(App.calls.slice(-1), ["fetchAll"])
+        // The menu goes at once; the scan follows once the window has drawn without it.
+        verify(!menu().menu.visible)
+        compare(App.calls.length, calls)
+        tryVerify(function () { return App.calls.length > calls })
+        compare(App.calls.slice(calls), ["fetchAll"])
         verify(screen() !== before)
+    }
+
+    // A window that draws nothing (minimised, hidden) swaps no frame: the scan runs all the same.
+    function test_rescanWhileTheWindowDrawsNothing() {
+        twoDevices(true)
+        openWindow()
+        window.visible = false
+        var calls = App.calls.length
+        menu().rescan()
+        tryVerify(function () { return App.calls.length > calls }, 5000)
+        compare(App.calls.slice(calls), ["fetchAll"])
     }
 
     function test_subMenuOpensForTheHoveredDevice() {

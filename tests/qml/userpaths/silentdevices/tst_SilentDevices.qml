@@ -335,6 +335,50 @@ TestCase {
         compare(pageName(), "pageSettings")
     }
 
+    // "Scan for new devices" while a controller does not answer holds the window's thread for that
+    // controller's time-out: the menu is closed on screen first, a frame without it swapped to the
+    // screen before the scan begins to wait.
+    function test_5_theScanForNewDevicesClosesTheMenuOnScreenBeforeItWaits() {
+        selectDevice(twoBaySerial)
+        verify(TestMachine.setControllerAnswering(enclosureSerial, false))
+        // Each frame swapped to the screen: whether it showed the menu, and how long the window's
+        // thread had waited on the machine's clock by then.
+        var frames = []
+        function noteFrame() {
+            var screen = window.screenLoader.item
+            frames.push({ menuDrawn: !!screen && screen.hamburgerButton.menu.visible, waitedMs: TestClock.threadMs() })
+        }
+        window.frameSwapped.connect(noteFrame)
+        try {
+            openMenu()
+            window.update()
+            tryVerify(function () { return frames.length > 0 && frames[frames.length - 1].menuDrawn }, 5000,
+                      "the menu is on screen")
+            waitForRendering(window.contentItem)
+            snapshot("device-menu-before-scan.png")
+            var clickedAt = frames.length
+            var before = TestClock.threadMs()
+            mouseClick(findChild(hamburger().menu, "rescanRow"))
+            tryVerify(function () { return TestClock.threadMs() > before }, 5000, "the scan waits for the silent controller")
+            var beforeTheScan = frames.slice(clickedAt).filter(function (frame) { return frame.waitedMs === before })
+            verify(beforeTheScan.length > 0, "a frame is swapped between the click and the scan")
+            verify(!beforeTheScan[beforeTheScan.length - 1].menuDrawn, "the last frame before the scan shows no menu")
+        } finally {
+            window.frameSwapped.disconnect(noteFrame)
+        }
+
+        // Answering again, chosen, and scanned for with the menu closed (nothing on the screen to
+        // change), it shows its arrays again.
+        verify(TestMachine.setControllerAnswering(enclosureSerial, true))
+        selectDevice(enclosureSerial)
+        hamburger().rescan()
+        tryVerify(function () {
+            pollEvents()
+            return AdapterListModel.currentDeviceAnswers
+        }, 10000, "the scan finds it answering")
+        tryVerify(function () { return PackageVDListModel.count === 2 }, 5000, "its arrays show again")
+    }
+
     // Pictures to look at only: the window at 1440×900 too, and both sizes in German.
     function picturesInOtherSizesAndLanguage(name) {
         if (screenshotFolder === "")
