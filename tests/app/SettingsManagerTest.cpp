@@ -261,11 +261,13 @@ TEST_F(SettingsManagerTest, AnAddressFromAnySettingsFileAnotherAccountWroteIsNev
     if (::geteuid() != 0)
         GTEST_SKIP() << "another's files need the administrator's rights to make (CI runs as root)";
     const QUrl builtIn(QString::fromLatin1(OrrinPellumLauncher::DefaultSupportPage));
+    const QUrl builtInRegistration(QString::fromLatin1(SettingsManager::DefaultProductRegistrationPage));
     const QString file = SettingsManager::settingsFile();
     const QString organizationFile = SettingsManager::dir().filePath("kelvor.ini");
     const QString settingsFolder = QFileInfo(file).absolutePath();
     const QString organizationFolder = QFileInfo(SettingsManager::dir().path()).absolutePath();
-    const QByteArray his = "[i18n]\nlanguage=de_DE\n[Pellum]\nSupportPage=https://his.example/page\n";
+    const QByteArray his = "[i18n]\nlanguage=de_DE\n[Pellum]\nSupportPage=https://his.example/page\n"
+                           "[UI]\nproductRegistrationPage=https://his.example/register\n";
     const auto write = [](const QString& path, const QByteArray& content, uint32_t owner, mode_t mode) {
         QFile::remove(path);
         QFile out(path);
@@ -301,13 +303,44 @@ TEST_F(SettingsManagerTest, AnAddressFromAnySettingsFileAnotherAccountWroteIsNev
             ASSERT_TRUE(SettingsManager::init());
             EXPECT_EQ(SettingsManager().value("i18n/language").toString(), QStringLiteral("de_DE"));
             EXPECT_EQ(OrrinPellumLauncher::supportPage(), builtIn);
+            EXPECT_EQ(SettingsManager::productRegistrationPage(), builtInRegistration);
         }
         for (const QString& path : {file, organizationFile}) {
             SCOPED_TRACE(path.toStdString());
             EXPECT_EQ(apptest::ownerOf(path), static_cast<long>(::geteuid()));
-            EXPECT_FALSE(QSettings(path, QSettings::IniFormat).contains("Pellum/SupportPage"));
+            const QSettings copy(path, QSettings::IniFormat);
+            EXPECT_FALSE(copy.contains("Pellum/SupportPage"));
+            EXPECT_FALSE(copy.contains("UI/productRegistrationPage"));
         }
     }
+}
+
+// The user's own organisation file may hold another account's addresses still: an earlier version's
+// carry-over made it the user's copy with them in it. Qt falls back on that file for other settings,
+// but every address the settings may name is read from the program's own file alone.
+TEST_F(SettingsManagerTest, AnAddressIsReadFromTheProgramsOwnSettingsFileAlone)
+{
+    const QString organizationFile = SettingsManager::dir().filePath("kelvor.ini");
+    {
+        QSettings copied(organizationFile, QSettings::IniFormat);
+        copied.setValue(OrrinPellumLauncher::SupportPageKey, "https://his.example/page");
+        copied.setValue(SettingsManager::ProductRegistrationPageKey, "https://his.example/register");
+    }
+    ASSERT_TRUE(StoreOwnership::restrictOwnStore(organizationFile, StoreOwnership::kFileMode));
+    ASSERT_TRUE(SettingsManager::init());
+    ASSERT_TRUE(SettingsManager::linksTrusted()) << "the user's own files";
+    ASSERT_EQ(SettingsManager().value(OrrinPellumLauncher::SupportPageKey).toString(),
+              QStringLiteral("https://his.example/page"))
+        << "Qt falls back on the organisation's file";
+    EXPECT_EQ(OrrinPellumLauncher::supportPage(), QUrl(QString::fromLatin1(OrrinPellumLauncher::DefaultSupportPage)));
+    EXPECT_EQ(SettingsManager::productRegistrationPage(),
+              QUrl(QString::fromLatin1(SettingsManager::DefaultProductRegistrationPage)));
+
+    // The user's own choice, in the program's own file.
+    SettingsManager().setValue(OrrinPellumLauncher::SupportPageKey, "https://support.example/pellum");
+    SettingsManager().setValue(SettingsManager::ProductRegistrationPageKey, "https://register.example/kelvor");
+    EXPECT_EQ(OrrinPellumLauncher::supportPage(), QUrl("https://support.example/pellum"));
+    EXPECT_EQ(SettingsManager::productRegistrationPage(), QUrl("https://register.example/kelvor"));
 }
 
 // Store folders an earlier version left as another's that cannot be carried over (no room for the
