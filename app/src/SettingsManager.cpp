@@ -154,7 +154,7 @@ void SettingsManager::adoptStores()
             storesKept = true;
             settingsFromAnother = true;
             const QDir data = dir();
-            KeptStoreSnapshot::take(data.path(),
+            KeptStoreSnapshot::take(base, QDir(base).relativeFilePath(data.path()),
                                     {{data.relativeFilePath(file), kMaxCarriedOverSettingsBytes},
                                      {data.relativeFilePath(organizationFile), kMaxCarriedOverSettingsBytes},
                                      {QStringLiteral("events.dat"), Models::EventCache::MaxCarriedOverBytes}});

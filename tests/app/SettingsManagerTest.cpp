@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -416,6 +418,59 @@ TEST_F(SettingsManagerTest, StoresOfAFolderThatStaysAsItWasAreReadOnceAndServedF
         << "his file was written";
     for (const QString& path : {SettingsManager::settingsFile(), SettingsManager::updatesDataFilePath()})
         EXPECT_FALSE(path.startsWith(SettingsManager::dir().path())) << path.toStdString();
+}
+
+// A link below the user's own folder that holds the store folders, in place of any folder on a
+// kept store's path or of the store itself, is not followed: what it leads to is never read, and
+// the stores whose path it is not on are read all the same.
+TEST(KeptStoreSnapshot, FollowsNoLinkAnywhereBelowTheUsersOwnFolder)
+{
+    const QTemporaryDir scratch;
+    const QString base = scratch.filePath("share");
+    const QString his = scratch.filePath("his");
+    const auto write = [](const QString& path, const QByteArray& content) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(content);
+    };
+    const char* const stores[] = {"kelvor/Tarnwell/kelvor/Tarnwell.ini", "kelvor/Tarnwell/kelvor.ini",
+                                  "kelvor/Tarnwell/events.dat"};
+    for (const char* store : stores) {
+        write(base + "/" + store, "the user's");
+        write(his + "/" + store, "his");
+    }
+    // Which name below the user's folder is a link to his, and which stores lie on its path.
+    struct Linked {
+        const char* name;
+        std::vector<QString> cut;
+    } cases[] = {
+        {"kelvor", {"kelvor/Tarnwell.ini", "kelvor.ini", "events.dat"}},
+        {"kelvor/Tarnwell", {"kelvor/Tarnwell.ini", "kelvor.ini", "events.dat"}},
+        {"kelvor/Tarnwell/kelvor", {"kelvor/Tarnwell.ini"}},
+        {"kelvor/Tarnwell/kelvor.ini", {"kelvor.ini"}},
+        {"kelvor/Tarnwell/kelvor/Tarnwell.ini", {"kelvor/Tarnwell.ini"}},
+    };
+    for (const Linked& linked : cases) {
+        SCOPED_TRACE(linked.name);
+        const QString at = base + "/" + linked.name;
+        ASSERT_TRUE(QDir(at).exists() ? QDir().rename(at, at + ".aside") : QFile::rename(at, at + ".aside"));
+        ASSERT_EQ(::symlink(QFile::encodeName(his + "/" + linked.name).constData(), QFile::encodeName(at).constData()),
+                  0);
+        ASSERT_TRUE(KeptStoreSnapshot::take(
+            base, "kelvor/Tarnwell", {{"kelvor/Tarnwell.ini", 1024}, {"kelvor.ini", 1024}, {"events.dat", 1024}}));
+        for (const QString store : {"kelvor/Tarnwell.ini", "kelvor.ini", "events.dat"}) {
+            SCOPED_TRACE(store.toStdString());
+            QFile served(KeptStoreSnapshot::root() + "/" + store);
+            const bool cut = std::find(linked.cut.begin(), linked.cut.end(), store) != linked.cut.end();
+            EXPECT_EQ(served.open(QIODevice::ReadOnly), !cut);
+            if (!cut) {
+                EXPECT_EQ(served.readAll(), QByteArray("the user's"));
+            }
+        }
+        ASSERT_TRUE(QFile::remove(at));
+        ASSERT_TRUE(QDir(at + ".aside").exists() ? QDir().rename(at + ".aside", at) : QFile::rename(at + ".aside", at));
+    }
 }
 
 // What Qt's INI reader reads from the snapshot is what it reads from the file it was taken of:
