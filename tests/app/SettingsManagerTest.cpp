@@ -420,6 +420,59 @@ TEST_F(SettingsManagerTest, StoresOfAFolderThatStaysAsItWasAreReadOnceAndServedF
         EXPECT_FALSE(path.startsWith(SettingsManager::dir().path())) << path.toStdString();
 }
 
+// A kept folder's settings files are read up to their bound, 1 MiB each: a file of exactly that is
+// served, one byte more leaves that file out, whichever of the two settings files it is.
+TEST_F(SettingsManagerTest, AKeptSettingsFileOfExactlyItsBoundIsServedAndOneByteMoreIsLeftOut)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another's folder needs the administrator's rights to make (CI runs as root)";
+    constexpr int kBound = 1 << 20;
+    const QString file = SettingsManager::settingsFile();
+    const QString organizationFile = SettingsManager::dir().filePath("kelvor.ini");
+    const QString events = SettingsManager::eventDataFilePath();
+    // A settings file of `size` bytes that sets "mark/<name>".
+    const auto settingsOf = [](const char* name, int size) {
+        const QByteArray mark = QByteArray("[mark]\n") + name + "=1\n[padding]\nfill=";
+        return mark + QByteArray(size - mark.size() - 1, 'p') + "\n";
+    };
+    const auto plant = [](const QString& path, const QByteArray& content) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(out.write(content), content.size());
+        out.close();
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 4243, 4243), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    };
+    struct Sizes {
+        int program;
+        int organization;
+    } rows[] = {{kBound, kBound + 1}, {kBound + 1, kBound}};
+    for (const Sizes& row : rows) {
+        SCOPED_TRACE(testing::Message() << "Tarnwell.ini " << row.program << " B, kelvor.ini " << row.organization
+                                        << " B");
+        // The data folder and the settings folder in it are his, with his event log, which no copy
+        // has room for.
+        for (const QString& folder : {SettingsManager::dir().path(), QFileInfo(file).absolutePath()}) {
+            ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 4243, 4243), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        }
+        ASSERT_NO_FATAL_FAILURE(plant(file, settingsOf("program", row.program)));
+        ASSERT_NO_FATAL_FAILURE(plant(organizationFile, settingsOf("organization", row.organization)));
+        ASSERT_NO_FATAL_FAILURE(plant(events, QByteArray(4096, 'e')));
+        {
+            const tw::test::FileSizeLimit full(1024);
+            ASSERT_TRUE(full.set());
+            ASSERT_TRUE(SettingsManager::init());
+        }
+        ASSERT_TRUE(SettingsManager::settingsFile().startsWith("/dev/null")) << "the folder was kept";
+        const SettingsManager settings;
+        EXPECT_EQ(settings.contains("mark/program"), row.program == kBound);
+        EXPECT_EQ(settings.contains("mark/organization"), row.organization == kBound);
+        removeSettings();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    }
+}
+
 // A link below the user's own folder that holds the store folders, in place of any folder on a
 // kept store's path or of the store itself, is not followed: what it leads to is never read, and
 // the stores whose path it is not on are read all the same.
