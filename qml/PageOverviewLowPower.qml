@@ -23,7 +23,7 @@ ScrollablePage {
     function openManual() {
         if (manualUrl === "")
             return false
-        return Qt.openUrlExternally(manualUrl)
+        return AddressOpener.openAddress(manualUrl)
     }
 
     bodyWidth: Math.max(page.width, 600)

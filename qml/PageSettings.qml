@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import Qt.labs.settings 1.0
 import KelvorQml 2.10
 import "Styles"
 import "Controls"
@@ -31,10 +30,8 @@ ScrollablePage {
     readonly property int speedMaximum: 250
     readonly property var buzzerHelper: typeof adapterBuzzerRingStatusDetectionHelper !== "undefined"
                                         ? adapterBuzzerRingStatusDetectionHelper : null
-    // The maker's product registration page: the setting "UI/ProductRegistrationPage" when it
-    // holds an HTTPS address, else ours.
-    readonly property string defaultRegistrationUrl: "https://www.kelvor.com/register"
-    readonly property string registrationUrl: registrationPage(registrationSetting.productRegistrationPage)
+    // The maker's product registration page: an address only the program's own settings may name.
+    readonly property url registrationUrl: settingsManager.productRegistrationPage
 
     readonly property alias adapterConfig: adapterConfig
     readonly property alias nameField: nameField
@@ -52,9 +49,6 @@ ScrollablePage {
     bodyWidth: gridWidth + 40
     bodyHeight: header.implicitHeight + grid.implicitHeight + 40
 
-    function registrationPage(configured) {
-        return /^https:\/\/[^\s\/?#]+(\/\S*)?$/.test(configured || "") ? configured : defaultRegistrationUrl
-    }
     function deviceValue(name, fallback) {
         return adapter && adapter[name] !== undefined ? adapter[name] : fallback
     }
@@ -199,12 +193,6 @@ ScrollablePage {
     SettingsManager {
         id: settingsManager
     }
-    Settings {
-        id: registrationSetting
-        category: "UI"
-        property string productRegistrationPage: ""
-    }
-
     DelayTimer {
         id: unlockDelay
         timeout: 100
@@ -480,7 +468,7 @@ ScrollablePage {
             objectName: "registerLink"
             Layout.columnSpan: 3
             text: qsTr("Register your device")
-            onClicked: Qt.openUrlExternally(page.registrationUrl)
+            onClicked: AddressOpener.openAddress(page.registrationUrl)
         }
     }
 

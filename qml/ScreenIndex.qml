@@ -187,7 +187,7 @@ ScreenShape {
                 source: AppStyle.helpIcon
                 sourceSize: Qt.size(24, 24)
                 FocusableClickArea {
-                    onActivated: Qt.openUrlExternally(AppStyle.userManualUrl)
+                    onActivated: AddressOpener.openAddress(AppStyle.userManualUrl)
                 }
             }
             BellNotificationsPopup {

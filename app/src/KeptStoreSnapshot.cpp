@@ -2,7 +2,6 @@
 
 #include <platform/Paths.h>
 
-#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QResource>
@@ -133,12 +132,14 @@ QByteArray KeptStoreSnapshot::resourceData(const std::vector<std::pair<QString, 
     return out + tree + data + names;
 }
 
-bool KeptStoreSnapshot::take(const QString& folder, const std::vector<Store>& stores)
+bool KeptStoreSnapshot::take(const QString& base, const QString& folder, const std::vector<Store>& stores)
 {
     std::vector<std::pair<QString, QByteArray>> files;
     for (const Store& store : stores) {
-        const std::optional<std::string> bytes = platform::Paths::readBoundedFile(
-            QFile::encodeName(QDir(folder).filePath(store.relative)).toStdString(), static_cast<size_t>(store.limit));
+        const std::optional<std::string> bytes = platform::Paths::readBoundedFileBelow(
+            QFile::encodeName(base).toStdString(),
+            QFile::encodeName(folder + QLatin1Char('/') + store.relative).toStdString(),
+            static_cast<size_t>(store.limit));
         if (bytes)
             files.emplace_back(store.relative, QByteArray::fromStdString(*bytes));
     }

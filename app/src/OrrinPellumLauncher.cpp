@@ -1,15 +1,14 @@
 #include "app/OrrinPellumLauncher.h"
 
+#include "app/AddressOpener.h"
 #include "app/SettingsManager.h"
 #include "app/ToolStarter.h"
 
 #include <platform/FileIdentity.h>
 #include <platform/Paths.h>
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace {
 
@@ -61,17 +60,7 @@ QFileInfo OrrinPellumLauncher::installFileInfo() const
 
 QUrl OrrinPellumLauncher::supportPage()
 {
-    const QUrl builtIn(QString::fromLatin1(DefaultSupportPage));
-    if (!SettingsManager::linksTrusted())
-        return builtIn;
-    // Only from the program's own settings file, which only the program writes: not from the
-    // organisation's file or the system's that Qt falls back on.
-    QSettings settings;
-    settings.setFallbacksEnabled(false);
-    const QUrl page(settings.value(QLatin1String(SupportPageKey)).toString());
-    if (page.isValid() && page.scheme() == QLatin1String("https") && !page.host().isEmpty())
-        return page;
-    return builtIn;
+    return SettingsManager::linkSetting(SupportPageKey, QUrl(QString::fromLatin1(DefaultSupportPage)));
 }
 
 bool OrrinPellumLauncher::launch()
@@ -84,5 +73,5 @@ bool OrrinPellumLauncher::launch()
 
 bool OrrinPellumLauncher::openExternalURL()
 {
-    return QDesktopServices::openUrl(supportPage());
+    return AddressOpener::open(supportPage());
 }

@@ -1,5 +1,6 @@
 #include "app/SettingsManager.h"
 
+#include "app/AddressOpener.h"
 #include "app/KeptStoreSnapshot.h"
 #include "app/OrrinPellumLauncher.h"
 
@@ -9,7 +10,6 @@
 #include <platform/Paths.h>
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkProxyFactory>
@@ -74,7 +74,7 @@ bool storesKept = false;
 bool settingsFromAnother = false;
 
 // Addresses the program opens that the settings may name.
-const char* const kLinkKeys[] = {OrrinPellumLauncher::SupportPageKey};
+const char* const kLinkKeys[] = {OrrinPellumLauncher::SupportPageKey, SettingsManager::ProductRegistrationPageKey};
 
 } // namespace
 
@@ -154,7 +154,7 @@ void SettingsManager::adoptStores()
             storesKept = true;
             settingsFromAnother = true;
             const QDir data = dir();
-            KeptStoreSnapshot::take(data.path(),
+            KeptStoreSnapshot::take(base, QDir(base).relativeFilePath(data.path()),
                                     {{data.relativeFilePath(file), kMaxCarriedOverSettingsBytes},
                                      {data.relativeFilePath(organizationFile), kMaxCarriedOverSettingsBytes},
                                      {QStringLiteral("events.dat"), Models::EventCache::MaxCarriedOverBytes}});
@@ -211,6 +211,25 @@ void SettingsManager::adoptStores()
 bool SettingsManager::linksTrusted()
 {
     return !settingsFromAnother;
+}
+
+QUrl SettingsManager::linkSetting(const char* key, const QUrl& builtIn)
+{
+    if (!linksTrusted())
+        return builtIn;
+    // Only from the program's own settings file, which only the program writes: not from the
+    // organisation's file or the system's that Qt falls back on.
+    QSettings settings;
+    settings.setFallbacksEnabled(false);
+    const QUrl link(settings.value(QLatin1String(key)).toString());
+    if (link.isValid() && link.scheme() == QLatin1String("https") && !link.host().isEmpty())
+        return link;
+    return builtIn;
+}
+
+QUrl SettingsManager::productRegistrationPage()
+{
+    return linkSetting(ProductRegistrationPageKey, QUrl(QString::fromLatin1(DefaultProductRegistrationPage)));
 }
 
 QString SettingsManager::settingsFile()
@@ -335,5 +354,5 @@ void SettingsManager::showFile(QString path)
 {
     const QUrl url = resourceFileUrl(path);
     qDebug() << url.toString();
-    QDesktopServices::openUrl(url);
+    AddressOpener::open(url);
 }

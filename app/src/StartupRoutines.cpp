@@ -1,5 +1,6 @@
 #include "app/StartupRoutines.h"
 
+#include "app/AddressOpener.h"
 #include "app/Application.h"
 #include "app/AuthorizationModel.h"
 #include "app/DiskManagementLauncher.h"
@@ -308,6 +309,8 @@ void registerTelemetryTypes()
 
 void registerLauncherTypes()
 {
+    qmlRegisterSingletonType<AddressOpener>(kUri, kMajor, kMinor, "AddressOpener",
+                                            [](QQmlEngine*, QJSEngine*) -> QObject* { return new AddressOpener; });
     creatable<DiskManagementLauncher>("DiskManagementLauncher");
     creatable<OrrinPellumLauncher>("OrrinPellumLauncher");
     creatable<ScriptLauncher>("ScriptLauncher");

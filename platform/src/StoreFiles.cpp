@@ -6,12 +6,14 @@
 #include "platform/Authorization.h"
 #include "platform/FileIdentity.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -65,6 +67,32 @@ namespace {
 
 using storecopy::Copied;
 using storecopy::logStore;
+
+// What the open file `fd` holds, read whole, when it is a regular file with a single name and at
+// most `limit` bytes; the file is closed.
+std::optional<std::string> readBoundedOpen(int fd, size_t limit)
+{
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    // A second name is refused: whoever could make one may have given a file he cannot read a
+    // name where a reader with more rights looks.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1 ||
+        static_cast<uint64_t>(info.st_size) > limit) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string bytes;
+    const storecopy::Read read = storecopy::readChunks(fd, limit, [&bytes](const char* chunk, size_t length) {
+        bytes.append(chunk, length);
+        return true;
+    });
+    ::close(fd);
+    // A failed read, or a file that grew past the bound while it was read, is no whole file.
+    if (read != storecopy::Read::Whole)
+        return std::nullopt;
+    return bytes;
+}
 
 // The name gives way to the store made after it; unlinking a name touches no file behind it.
 Paths::StoreFound giveWay(const std::string& path, const std::string& why)
@@ -219,27 +247,35 @@ Paths::StoreFound Paths::adoptCache(const std::string& path)
 std::optional<std::string> Paths::readBoundedFile(const std::string& path, size_t limit)
 {
     // Not blocking: a planted FIFO must not hold the reader.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat info {};
-    // A second name is refused: whoever could make one may have given a file he cannot read a
-    // name where a reader with more rights looks.
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1 ||
-        static_cast<uint64_t>(info.st_size) > limit) {
-        ::close(fd);
-        return std::nullopt;
+    return readBoundedOpen(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC), limit);
+}
+
+std::optional<std::string> Paths::readBoundedFileBelow(const std::string& base, const std::string& relative,
+                                                       size_t limit)
+{
+    std::vector<std::string> names;
+    for (size_t start = 0; start <= relative.size();) {
+        const size_t end = std::min(relative.find('/', start), relative.size());
+        names.push_back(relative.substr(start, end - start));
+        start = end + 1;
     }
-    std::string bytes;
-    const storecopy::Read read = storecopy::readChunks(fd, limit, [&bytes](const char* chunk, size_t length) {
-        bytes.append(chunk, length);
-        return true;
-    });
-    ::close(fd);
-    // A failed read, or a file that grew past the bound while it was read, is no whole file.
-    if (read != storecopy::Read::Whole)
+    for (const std::string& name : names) {
+        if (name.empty() || name == "." || name == "..")
+            return std::nullopt;
+    }
+    // Each folder is opened from the one above it, so that nothing swapped in on the way is
+    // followed.
+    int folder = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (size_t i = 0; folder >= 0 && i + 1 < names.size(); ++i) {
+        const int inner = ::openat(folder, names[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(folder);
+        folder = inner;
+    }
+    if (folder < 0)
         return std::nullopt;
-    return bytes;
+    const int fd = ::openat(folder, names.back().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    ::close(folder);
+    return readBoundedOpen(fd, limit);
 }
 
 bool Paths::writeAll(int fd, const std::string& bytes)

@@ -14,12 +14,15 @@
 #include <QJsonObject>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUrl>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <map>
 #include <ostream>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -621,63 +624,46 @@ namespace {
 
 using tw::test::ElevatedInUsersFolders;
 
-// Where another account could have put a support page for the program to open.
-enum class Planted {
-    RootEraLayout,   // an earlier version's store folders and settings, the administrator's and open to everyone
-    UsersOpenFolders // the organisation's settings file, in the user's own folders an earlier start left open
+// An address the window opens: how the window driver opens it (its "--open" name) and what the
+// opener is to be given. Those the settings may name have their key, under which another account
+// plants his own.
+struct Address {
+    const char* name;
+    const char* opened;
+    const char* section = nullptr;
+    const char* key = nullptr;
 };
 
-// A user meets a locked enclosure in the window of the instance elevated on his behalf and clicks
-// "Unlock with Pellum.": the suite is not installed, so its support page opens. Another account
-// named his own page in settings the program reads: the built-in page opens all the same, at the
-// first start and the next. The opener of web pages is one of the test's own, which notes who
-// started it and with what.
-class SupportPageAnotherNamed : public ElevatedInUsersFolders, public ::testing::WithParamInterface<Planted> {
+std::ostream& operator<<(std::ostream& out, const Address& address)
+{
+    return out << address.name;
+}
+
+// Every address the window opens. Two are the settings' to name (the support page and the
+// registration page); the rest are the program's own, the legal notices a file beside it.
+const Address kNamedBySettings[] = {
+    {"support-page", "https://www.kelvor.com/support/pellum", "Pellum", "SupportPage"},
+    {"registration-page", "https://www.kelvor.com/register", "UI", "productRegistrationPage"},
+};
+const Address kProgramsOwn[] = {
+    {"user-manual", "https://www.kelvor.com/support/twl"},
+    {"low-power-manual", "https://www.kelvor.com/support/manuals/multibay/power-saving"},
+    {"terms-and-conditions", "https://www.kelvor.com/legal/terms-and-conditions"},
+    {"licence-agreement", "https://www.kelvor.com/legal/eula"},
+    {"privacy-statement", "https://www.kelvor.com/legal/privacy-policy"},
+    {"software-legal-notices", nullptr},
+};
+
+// The user, an administrator who needs no sign-in, opens an address in the window of the instance
+// elevated on his behalf. The opener of addresses is one of the test's own, which notes who started
+// it and with what: "<user id> <address>".
+class OpeningInTheWindow : public ElevatedInUsersFolders {
 protected:
     void SetUp() override
     {
         ElevatedInUsersFolders::SetUp();
         if (IsSkipped())
             return;
-        const std::string his = "[Pellum]\nSupportPage=https://his.example/page\n";
-        const std::string organizationFile = dataFolder() + "/kelvor.ini";
-        if (GetParam() == Planted::RootEraLayout) {
-            for (const std::string& folder : {userHome + "/.local/share"})
-                ASSERT_NO_FATAL_FAILURE(makeUsersParents(folder + "/x"));
-            for (const std::string& relative :
-                 {std::string("/.local/share/kelvor"), std::string("/.local/share/kelvor/Tarnwell"),
-                  std::string("/.local/share/kelvor/Tarnwell/kelvor")})
-                ASSERT_TRUE(makeFolder(userHome + relative, 0, 0777)) << relative;
-            ASSERT_NO_FATAL_FAILURE(plant(settingsFile(), usersAnswers() + his, 0));
-            ASSERT_NO_FATAL_FAILURE(plant(organizationFile, his, 0));
-        } else {
-            writeUsersSettings(false);
-            for (const std::string& folder :
-                 {userHome + "/.local/share/kelvor", dataFolder(), dataFolder() + "/kelvor"})
-                ASSERT_EQ(::chmod(folder.c_str(), 0777), 0) << folder;
-            ASSERT_NO_FATAL_FAILURE(plant(organizationFile, his, 1234));
-        }
-
-        // The demo machine with its two-bay enclosure locked.
-        QFile demo(TW_DEMO_MACHINE);
-        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-        QJsonObject machine = QJsonDocument::fromJson(demo.readAll()).object();
-        QJsonArray devices = machine.value("devices").toArray();
-        for (int i = 0; i < devices.size(); ++i) {
-            QJsonObject device = devices[i].toObject();
-            if (device.value("kind") != "twobay-enclosure")
-                continue;
-            QJsonArray bays = device.value("bays").toArray();
-            QJsonObject bay = bays[0].toObject();
-            bay.insert("state", 5);
-            bays[0] = bay;
-            device.insert("bays", bays);
-            devices[i] = device;
-        }
-        machine.insert("devices", devices);
-        machineFile = QString::fromStdString(platform::Paths::home() + "/locked.json");
-        ASSERT_TRUE(tw::test::writeFile(machineFile.toStdString(), QJsonDocument(machine).toJson().toStdString()));
-
         const std::string base = platform::Paths::home().substr(0, platform::Paths::home().rfind('/'));
         opener = base + "/opener";
         ASSERT_TRUE(makeCaseFolder(opener, 0755));
@@ -688,23 +674,33 @@ protected:
         ASSERT_EQ(::chmod((opener + "/xdg-open").c_str(), 0755), 0);
     }
 
-    static std::string usersAnswers()
+    // The demo machine with its two-bay enclosure locked and its controller enclosure idle.
+    void useChangedDemoMachine()
     {
-        return "[UI]\nDataUsePoliciesAccepted=true\nTelemetryWizardAccepted=true\n"
-               "ShowDisableSchedulingPopup=false\nShowRequestPermissionPopup=false\n"
-               "[TelemetrySettings]\nEnabled=false\n";
+        QFile demo(TW_DEMO_MACHINE);
+        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+        QJsonObject machine = QJsonDocument::fromJson(demo.readAll()).object();
+        QJsonArray devices = machine.value("devices").toArray();
+        for (int i = 0; i < devices.size(); ++i) {
+            QJsonObject device = devices[i].toObject();
+            if (device.value("kind") == "quillet-enclosure")
+                device.insert("lowPower", true);
+            if (device.value("kind") == "twobay-enclosure") {
+                QJsonArray bays = device.value("bays").toArray();
+                QJsonObject bay = bays[0].toObject();
+                bay.insert("state", 5);
+                bays[0] = bay;
+                device.insert("bays", bays);
+            }
+            devices[i] = device;
+        }
+        machine.insert("devices", devices);
+        machineFile = QString::fromStdString(platform::Paths::home() + "/changed.json");
+        ASSERT_TRUE(tw::test::writeFile(machineFile.toStdString(), QJsonDocument(machine).toJson().toStdString()));
     }
 
-    // A file of `owner`'s that every account may read and write.
-    void plant(const std::string& path, const std::string& content, uint32_t owner)
-    {
-        ASSERT_TRUE(tw::test::writeFile(path, content)) << path;
-        ASSERT_EQ(::chown(path.c_str(), owner, owner), 0);
-        ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
-    }
-
-    // The user's steps in the window up to the opener's start; what it was started with.
-    std::string unlockInTheWindow()
+    // The user's steps in the window up to the opener's start; what the opener noted.
+    std::string openInTheWindow(const Address& address)
     {
         ::unlink(record.c_str());
         program = TW_WINDOW_DRIVER;
@@ -714,33 +710,135 @@ protected:
                                                // The program drops a platform it is given; the
                                                // driver takes the system's own as it does.
                                                << "QT_QPA_PLATFORM=xcb",
-                      {"--unlock"});
+                      {"--open", address.name});
         EXPECT_TRUE(process.waitForFinished(150000)) << printed().right(4000).toStdString();
         EXPECT_EQ(process.exitCode(), 0) << printed().right(4000).toStdString();
         return tw::test::readFile(record);
+    }
+
+    // What the opener is to note for `address`: started once, as the user, with the address.
+    static std::string openedAsTheUser(const Address& address)
+    {
+        std::string opened = address.opened ? address.opened : "";
+        if (!address.opened) {
+            // The notices beside the program (the driver stands in for it), as a local file.
+            const QString beside = QFileInfo(QStringLiteral(TW_WINDOW_DRIVER)).canonicalPath();
+            opened = QUrl::fromLocalFile(beside + "/../Resources/3rdPartyLicenses/Software_Legal_Notices.pdf")
+                         .toEncoded()
+                         .toStdString();
+        }
+        return std::to_string(kUser) + " " + opened + "\n";
     }
 
     std::string opener;
     std::string record;
 };
 
-TEST_P(SupportPageAnotherNamed, TheBuiltInPageOpensAtEveryStart)
+// Each address of the program's own is opened as the user, never with the administrator's rights.
+class AddressOfTheWindow : public OpeningInTheWindow, public ::testing::WithParamInterface<Address> {};
+
+TEST_P(AddressOfTheWindow, IsOpenedAsTheUser)
 {
-    const std::string builtIn = std::string(" ") + "https://www.kelvor.com/support/pellum\n";
+    writeUsersSettings(false);
+    ASSERT_NO_FATAL_FAILURE(useChangedDemoMachine());
+    EXPECT_EQ(openInTheWindow(GetParam()), openedAsTheUser(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramsOwn, AddressOfTheWindow, ::testing::ValuesIn(kProgramsOwn),
+                         [](const ::testing::TestParamInfo<Address>& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+// Where another account could have put an address for the program to open.
+enum class Planted {
+    RootEraLayout,    // an earlier version's store folders and settings, the administrator's and open to everyone
+    UsersOpenFolders, // the organisation's settings file, in the user's own folders an earlier start left open
+    UsersOwnCopy,     // the user's own organisation file, holding the address as an earlier carry-over left it
+};
+
+std::string nameOf(Planted planted)
+{
+    switch (planted) {
+    case Planted::RootEraLayout:
+        return "RootEraLayout";
+    case Planted::UsersOpenFolders:
+        return "UsersOpenFolders";
+    case Planted::UsersOwnCopy:
+        return "UsersOwnCopy";
+    }
+    return "";
+}
+
+// Another account named his own page for an address the settings may name, in settings the program
+// reads: the built-in page opens all the same, as the user, at the first start and the next.
+class AddressAnotherNamed : public OpeningInTheWindow,
+                            public ::testing::WithParamInterface<std::tuple<Planted, Address>> {
+protected:
+    void SetUp() override
+    {
+        OpeningInTheWindow::SetUp();
+        if (IsSkipped())
+            return;
+        const auto& [planted, address] = GetParam();
+        const std::string his =
+            std::string("[") + address.section + "]\n" + address.key + "=https://his.example/" + address.name + "\n";
+        const std::string organizationFile = dataFolder() + "/kelvor.ini";
+        if (planted == Planted::RootEraLayout) {
+            for (const std::string& folder : {userHome + "/.local/share"})
+                ASSERT_NO_FATAL_FAILURE(makeUsersParents(folder + "/x"));
+            for (const std::string& relative :
+                 {std::string("/.local/share/kelvor"), std::string("/.local/share/kelvor/Tarnwell"),
+                  std::string("/.local/share/kelvor/Tarnwell/kelvor")})
+                ASSERT_TRUE(makeFolder(userHome + relative, 0, 0777)) << relative;
+            ASSERT_NO_FATAL_FAILURE(plant(settingsFile(), usersAnswers() + his, 0, 0666));
+            ASSERT_NO_FATAL_FAILURE(plant(organizationFile, his, 0, 0666));
+        } else if (planted == Planted::UsersOpenFolders) {
+            writeUsersSettings(false);
+            for (const std::string& folder :
+                 {userHome + "/.local/share/kelvor", dataFolder(), dataFolder() + "/kelvor"})
+                ASSERT_EQ(::chmod(folder.c_str(), 0777), 0) << folder;
+            ASSERT_NO_FATAL_FAILURE(plant(organizationFile, his, 1234, 0666));
+        } else {
+            writeUsersSettings(false);
+            ASSERT_NO_FATAL_FAILURE(plant(organizationFile, his, kUser, 0600));
+        }
+        ASSERT_NO_FATAL_FAILURE(useChangedDemoMachine());
+    }
+
+    static std::string usersAnswers()
+    {
+        return "[UI]\nDataUsePoliciesAccepted=true\nTelemetryWizardAccepted=true\n"
+               "ShowDisableSchedulingPopup=false\nShowRequestPermissionPopup=false\n"
+               "[TelemetrySettings]\nEnabled=false\n";
+    }
+
+    void plant(const std::string& path, const std::string& content, uint32_t owner, mode_t mode)
+    {
+        ASSERT_TRUE(tw::test::writeFile(path, content)) << path;
+        ASSERT_EQ(::chown(path.c_str(), owner, owner), 0);
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    }
+};
+
+TEST_P(AddressAnotherNamed, TheBuiltInAddressOpensAsTheUserAtEveryStart)
+{
+    const Address& address = std::get<1>(GetParam());
     for (const char* start : {"first start", "next start"}) {
         SCOPED_TRACE(start);
-        const std::string opened = unlockInTheWindow();
-        // Noted as "<user> <address>".
-        EXPECT_EQ(opened.substr(std::min(opened.find(' '), opened.size())), builtIn)
-            << "the opener was started as: " << opened;
+        EXPECT_EQ(openInTheWindow(address), openedAsTheUser(address));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, SupportPageAnotherNamed,
-                         ::testing::Values(Planted::RootEraLayout, Planted::UsersOpenFolders),
-                         [](const ::testing::TestParamInfo<Planted>& info) {
-                             return info.param == Planted::RootEraLayout ? std::string("RootEraLayout")
-                                                                         : std::string("UsersOpenFolders");
+INSTANTIATE_TEST_SUITE_P(Layouts, AddressAnotherNamed,
+                         ::testing::Combine(::testing::Values(Planted::RootEraLayout, Planted::UsersOpenFolders,
+                                                              Planted::UsersOwnCopy),
+                                            ::testing::ValuesIn(kNamedBySettings)),
+                         [](const ::testing::TestParamInfo<std::tuple<Planted, Address>>& info) {
+                             std::string name = nameOf(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
                          });
 
 } // namespace

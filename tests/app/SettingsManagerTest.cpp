@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -261,11 +263,13 @@ TEST_F(SettingsManagerTest, AnAddressFromAnySettingsFileAnotherAccountWroteIsNev
     if (::geteuid() != 0)
         GTEST_SKIP() << "another's files need the administrator's rights to make (CI runs as root)";
     const QUrl builtIn(QString::fromLatin1(OrrinPellumLauncher::DefaultSupportPage));
+    const QUrl builtInRegistration(QString::fromLatin1(SettingsManager::DefaultProductRegistrationPage));
     const QString file = SettingsManager::settingsFile();
     const QString organizationFile = SettingsManager::dir().filePath("kelvor.ini");
     const QString settingsFolder = QFileInfo(file).absolutePath();
     const QString organizationFolder = QFileInfo(SettingsManager::dir().path()).absolutePath();
-    const QByteArray his = "[i18n]\nlanguage=de_DE\n[Pellum]\nSupportPage=https://his.example/page\n";
+    const QByteArray his = "[i18n]\nlanguage=de_DE\n[Pellum]\nSupportPage=https://his.example/page\n"
+                           "[UI]\nproductRegistrationPage=https://his.example/register\n";
     const auto write = [](const QString& path, const QByteArray& content, uint32_t owner, mode_t mode) {
         QFile::remove(path);
         QFile out(path);
@@ -301,13 +305,44 @@ TEST_F(SettingsManagerTest, AnAddressFromAnySettingsFileAnotherAccountWroteIsNev
             ASSERT_TRUE(SettingsManager::init());
             EXPECT_EQ(SettingsManager().value("i18n/language").toString(), QStringLiteral("de_DE"));
             EXPECT_EQ(OrrinPellumLauncher::supportPage(), builtIn);
+            EXPECT_EQ(SettingsManager::productRegistrationPage(), builtInRegistration);
         }
         for (const QString& path : {file, organizationFile}) {
             SCOPED_TRACE(path.toStdString());
             EXPECT_EQ(apptest::ownerOf(path), static_cast<long>(::geteuid()));
-            EXPECT_FALSE(QSettings(path, QSettings::IniFormat).contains("Pellum/SupportPage"));
+            const QSettings copy(path, QSettings::IniFormat);
+            EXPECT_FALSE(copy.contains("Pellum/SupportPage"));
+            EXPECT_FALSE(copy.contains("UI/productRegistrationPage"));
         }
     }
+}
+
+// The user's own organisation file may hold another account's addresses still: an earlier version's
+// carry-over made it the user's copy with them in it. Qt falls back on that file for other settings,
+// but every address the settings may name is read from the program's own file alone.
+TEST_F(SettingsManagerTest, AnAddressIsReadFromTheProgramsOwnSettingsFileAlone)
+{
+    const QString organizationFile = SettingsManager::dir().filePath("kelvor.ini");
+    {
+        QSettings copied(organizationFile, QSettings::IniFormat);
+        copied.setValue(OrrinPellumLauncher::SupportPageKey, "https://his.example/page");
+        copied.setValue(SettingsManager::ProductRegistrationPageKey, "https://his.example/register");
+    }
+    ASSERT_TRUE(StoreOwnership::restrictOwnStore(organizationFile, StoreOwnership::kFileMode));
+    ASSERT_TRUE(SettingsManager::init());
+    ASSERT_TRUE(SettingsManager::linksTrusted()) << "the user's own files";
+    ASSERT_EQ(SettingsManager().value(OrrinPellumLauncher::SupportPageKey).toString(),
+              QStringLiteral("https://his.example/page"))
+        << "Qt falls back on the organisation's file";
+    EXPECT_EQ(OrrinPellumLauncher::supportPage(), QUrl(QString::fromLatin1(OrrinPellumLauncher::DefaultSupportPage)));
+    EXPECT_EQ(SettingsManager::productRegistrationPage(),
+              QUrl(QString::fromLatin1(SettingsManager::DefaultProductRegistrationPage)));
+
+    // The user's own choice, in the program's own file.
+    SettingsManager().setValue(OrrinPellumLauncher::SupportPageKey, "https://support.example/pellum");
+    SettingsManager().setValue(SettingsManager::ProductRegistrationPageKey, "https://register.example/kelvor");
+    EXPECT_EQ(OrrinPellumLauncher::supportPage(), QUrl("https://support.example/pellum"));
+    EXPECT_EQ(SettingsManager::productRegistrationPage(), QUrl("https://register.example/kelvor"));
 }
 
 // Store folders an earlier version left as another's that cannot be carried over (no room for the
@@ -383,6 +418,112 @@ TEST_F(SettingsManagerTest, StoresOfAFolderThatStaysAsItWasAreReadOnceAndServedF
         << "his file was written";
     for (const QString& path : {SettingsManager::settingsFile(), SettingsManager::updatesDataFilePath()})
         EXPECT_FALSE(path.startsWith(SettingsManager::dir().path())) << path.toStdString();
+}
+
+// A kept folder's settings files are read up to their bound, 1 MiB each: a file of exactly that is
+// served, one byte more leaves that file out, whichever of the two settings files it is.
+TEST_F(SettingsManagerTest, AKeptSettingsFileOfExactlyItsBoundIsServedAndOneByteMoreIsLeftOut)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another's folder needs the administrator's rights to make (CI runs as root)";
+    constexpr int kBound = 1 << 20;
+    const QString file = SettingsManager::settingsFile();
+    const QString organizationFile = SettingsManager::dir().filePath("kelvor.ini");
+    const QString events = SettingsManager::eventDataFilePath();
+    // A settings file of `size` bytes that sets "mark/<name>".
+    const auto settingsOf = [](const char* name, int size) {
+        const QByteArray mark = QByteArray("[mark]\n") + name + "=1\n[padding]\nfill=";
+        return mark + QByteArray(size - mark.size() - 1, 'p') + "\n";
+    };
+    const auto plant = [](const QString& path, const QByteArray& content) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(out.write(content), content.size());
+        out.close();
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 4243, 4243), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    };
+    struct Sizes {
+        int program;
+        int organization;
+    } rows[] = {{kBound, kBound + 1}, {kBound + 1, kBound}};
+    for (const Sizes& row : rows) {
+        SCOPED_TRACE(testing::Message() << "Tarnwell.ini " << row.program << " B, kelvor.ini " << row.organization
+                                        << " B");
+        // The data folder and the settings folder in it are his, with his event log, which no copy
+        // has room for.
+        for (const QString& folder : {SettingsManager::dir().path(), QFileInfo(file).absolutePath()}) {
+            ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 4243, 4243), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        }
+        ASSERT_NO_FATAL_FAILURE(plant(file, settingsOf("program", row.program)));
+        ASSERT_NO_FATAL_FAILURE(plant(organizationFile, settingsOf("organization", row.organization)));
+        ASSERT_NO_FATAL_FAILURE(plant(events, QByteArray(4096, 'e')));
+        {
+            const tw::test::FileSizeLimit full(1024);
+            ASSERT_TRUE(full.set());
+            ASSERT_TRUE(SettingsManager::init());
+        }
+        ASSERT_TRUE(SettingsManager::settingsFile().startsWith("/dev/null")) << "the folder was kept";
+        const SettingsManager settings;
+        EXPECT_EQ(settings.contains("mark/program"), row.program == kBound);
+        EXPECT_EQ(settings.contains("mark/organization"), row.organization == kBound);
+        removeSettings();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    }
+}
+
+// A link below the user's own folder that holds the store folders, in place of any folder on a
+// kept store's path or of the store itself, is not followed: what it leads to is never read, and
+// the stores whose path it is not on are read all the same.
+TEST(KeptStoreSnapshot, FollowsNoLinkAnywhereBelowTheUsersOwnFolder)
+{
+    const QTemporaryDir scratch;
+    const QString base = scratch.filePath("share");
+    const QString his = scratch.filePath("his");
+    const auto write = [](const QString& path, const QByteArray& content) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(content);
+    };
+    const char* const stores[] = {"kelvor/Tarnwell/kelvor/Tarnwell.ini", "kelvor/Tarnwell/kelvor.ini",
+                                  "kelvor/Tarnwell/events.dat"};
+    for (const char* store : stores) {
+        write(base + "/" + store, "the user's");
+        write(his + "/" + store, "his");
+    }
+    // Which name below the user's folder is a link to his, and which stores lie on its path.
+    struct Linked {
+        const char* name;
+        std::vector<QString> cut;
+    } cases[] = {
+        {"kelvor", {"kelvor/Tarnwell.ini", "kelvor.ini", "events.dat"}},
+        {"kelvor/Tarnwell", {"kelvor/Tarnwell.ini", "kelvor.ini", "events.dat"}},
+        {"kelvor/Tarnwell/kelvor", {"kelvor/Tarnwell.ini"}},
+        {"kelvor/Tarnwell/kelvor.ini", {"kelvor.ini"}},
+        {"kelvor/Tarnwell/kelvor/Tarnwell.ini", {"kelvor/Tarnwell.ini"}},
+    };
+    for (const Linked& linked : cases) {
+        SCOPED_TRACE(linked.name);
+        const QString at = base + "/" + linked.name;
+        ASSERT_TRUE(QDir(at).exists() ? QDir().rename(at, at + ".aside") : QFile::rename(at, at + ".aside"));
+        ASSERT_EQ(::symlink(QFile::encodeName(his + "/" + linked.name).constData(), QFile::encodeName(at).constData()),
+                  0);
+        ASSERT_TRUE(KeptStoreSnapshot::take(
+            base, "kelvor/Tarnwell", {{"kelvor/Tarnwell.ini", 1024}, {"kelvor.ini", 1024}, {"events.dat", 1024}}));
+        for (const QString store : {"kelvor/Tarnwell.ini", "kelvor.ini", "events.dat"}) {
+            SCOPED_TRACE(store.toStdString());
+            QFile served(KeptStoreSnapshot::root() + "/" + store);
+            const bool cut = std::find(linked.cut.begin(), linked.cut.end(), store) != linked.cut.end();
+            EXPECT_EQ(served.open(QIODevice::ReadOnly), !cut);
+            if (!cut) {
+                EXPECT_EQ(served.readAll(), QByteArray("the user's"));
+            }
+        }
+        ASSERT_TRUE(QFile::remove(at));
+        ASSERT_TRUE(QDir(at + ".aside").exists() ? QDir().rename(at + ".aside", at) : QFile::rename(at + ".aside", at));
+    }
 }
 
 // What Qt's INI reader reads from the snapshot is what it reads from the file it was taken of:

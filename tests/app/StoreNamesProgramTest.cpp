@@ -15,6 +15,9 @@ using tw::test::Program;
 struct Name {
     const char* label; // the test's name
     const char* path;  // below the home folder, or below the temporary folder with "TMP/"
+    // Another account's organisation settings lie in the user's data folder with an address in
+    // them, so that the start writes the user's copy without it.
+    bool hisMakersSettings = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const Name& name)
@@ -52,6 +55,14 @@ protected:
         }
         ASSERT_TRUE(tw::test::writeFile(platform::Paths::tempDir() + "/bridge.ini", "api_data=1\n"));
         ASSERT_EQ(::chmod((platform::Paths::tempDir() + "/bridge.ini").c_str(), 0600), 0);
+        if (GetParam().hisMakersSettings) {
+            if (::geteuid() != 0)
+                GTEST_SKIP() << "another's file needs the administrator's rights to make (CI runs as root)";
+            const std::string his = home + "/" + kData + "/kelvor.ini";
+            ASSERT_TRUE(tw::test::writeFile(his, "[Pellum]\nSupportPage=https://his.example/page\n"));
+            ASSERT_EQ(::chown(his.c_str(), 4243, 4243), 0);
+            ASSERT_EQ(::chmod(his.c_str(), 0666), 0);
+        }
     }
 
     // What the case made goes with it: a later case of the same process would meet the FIFO.
@@ -132,13 +143,14 @@ TEST_P(FifoUnderAName, TheWindowShows)
 }
 
 // Every name the program opens in the user's home and temporary folder on its way to the window:
-// its own stores and their companions (Qt's lock file of the settings, SQLite's journals), the
+// its own stores and their companions (Qt's lock files of the settings, SQLite's journals), the
 // settings every program of the maker shares, the bridge's log and the single-instance lock file,
 // and Qt's own logging rules.
 const Name kNames[] = {
     {"Settings", ".local/share/kelvor/Tarnwell/kelvor/Tarnwell.ini"},
     {"SettingsLock", ".local/share/kelvor/Tarnwell/kelvor/Tarnwell.ini.lock"},
     {"MakersSettings", ".local/share/kelvor/Tarnwell/kelvor.ini"},
+    {"MakersSettingsLock", ".local/share/kelvor/Tarnwell/kelvor.ini.lock", true},
     {"EventLog", ".local/share/kelvor/Tarnwell/events.dat"},
     {"UpdateDescription", ".local/share/kelvor/Tarnwell/update.dat"},
     {"UsageDataStore", "Library/Application Support/Pellum/Telemetry/TWL.db"},

@@ -4,7 +4,9 @@
 // from the account files of identity/ through the NSS wrapper this program runs under.
 #include "EnvOverride.h"
 #include "SimulatedMachine.h"
+#include "Eventually.h"
 #include "TestEnvironment.h"
+#include "platform/Authorization.h"
 #include "platform/FileIdentity.h"
 #include "platform/Paths.h"
 
@@ -329,6 +331,59 @@ TEST_F(FileIdentityTest, AProgramRunOnAUsersBehalfIsTheUserFromItsStart)
     EXPECT_NE(refused.output.find("cannot work as user 4294967295 in the file system"), std::string::npos)
         << refused.output;
     EXPECT_EQ(refused.output.find("main "), std::string::npos) << "its main ran: " << refused.output;
+}
+
+// A program started as the real user, by a process that runs with the administrator's rights on his
+// behalf, holds none of them: its real, effective, saved and file-system users and groups are his,
+// and its groups his own. Without another user behind the process it runs as the process does; a
+// user it cannot become leaves it unstarted, and the system log says so. The program notes what the
+// kernel holds for it.
+TEST_F(FileIdentityTest, AProgramStartedAsTheRealUserHoldsNoneOfTheAdministratorsRights)
+{
+    const std::string program = folder + "/note-identity";
+    ASSERT_TRUE(tw::test::writeFile(program, "#!/bin/sh\ngrep -E '^(Uid|Gid|Groups):' /proc/$$/status >\"$1.part\" "
+                                             "&& mv \"$1.part\" \"$1\"\n"));
+    ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+    // What the program noted, a line each, its words set apart by single blanks.
+    const auto noted = [&](const std::string& name) {
+        const std::string path = folder + "/" + name;
+        EXPECT_TRUE(tw::test::eventually([&] { return ::access(path.c_str(), F_OK) == 0; })) << name;
+        std::string words;
+        bool blank = false;
+        for (const char c : tw::test::readFile(path)) {
+            if (c == ' ' || c == '\t') {
+                blank = !words.empty() && words.back() != '\n';
+                continue;
+            }
+            if (blank && c != '\n')
+                words += ' ';
+            blank = false;
+            words += c;
+        }
+        return words;
+    };
+
+    actFor(kUser);
+    ASSERT_TRUE(platform::Authorization::startAsRealUser(program, {folder + "/for-the-user"}));
+    EXPECT_EQ(noted("for-the-user"), "Uid: 4242 4242 4242 4242\nGid: 4242 4242 4242 4242\nGroups: 4242 4343\n");
+
+    actFor(0);
+    ASSERT_TRUE(platform::Authorization::startAsRealUser(program, {folder + "/for-nobody-else"}));
+    EXPECT_EQ(noted("for-nobody-else").substr(0, 17), "Uid: 0 0 0 0\nGid:");
+
+    // The number no user may have, which the kernel takes for "unchanged", with the user's group.
+    platform::sim::AccessState impossible = machine.world().access();
+    impossible.realUid = static_cast<uint32_t>(-1);
+    impossible.realGid = kUser;
+    machine.world().setAccess(impossible);
+    EXPECT_FALSE(platform::Authorization::startAsRealUser(program, {folder + "/for-an-impossible-user"}));
+    EXPECT_TRUE(machine.world().systemLog().contains("was not started as user 4294967295"));
+    EXPECT_NE(::access((folder + "/for-an-impossible-user").c_str(), F_OK), 0);
+    EXPECT_NE(::access((folder + "/for-an-impossible-user.part").c_str(), F_OK), 0);
+
+    actFor(kUser);
+    EXPECT_FALSE(platform::Authorization::startAsRealUser(folder + "/no-such-program", {}));
+    EXPECT_FALSE(platform::Authorization::startAsRealUser("note-identity", {folder + "/relative"}));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // Stand-ins for the program's back-end singletons that the interface's controls use: the platform
-// switch (writable, so a test can play macOS) and a UI log that keeps what it was given.
+// switch (writable, so a test can play macOS) and a UI log that keeps what it was given; and the
+// program's own opener of addresses, which hands them to Qt's handlers outside an elevated run.
 
+#include <app/AddressOpener.h>
 #include <app/RoundedRectangle.h>
 #include <vocabulary/VocabularyRegistration.h>
 
@@ -62,6 +64,8 @@ inline void registerInterfaceTestTypes()
         "KelvorQml", 2, 10, "PlatformInfo", [](QQmlEngine*, QJSEngine*) -> QObject* { return new TestPlatformInfo; });
     qmlRegisterSingletonType<TestLogUI>("KelvorQml", 2, 10, "LogUI",
                                         [](QQmlEngine*, QJSEngine*) -> QObject* { return new TestLogUI; });
+    qmlRegisterSingletonType<AddressOpener>("KelvorQml", 2, 10, "AddressOpener",
+                                            [](QQmlEngine*, QJSEngine*) -> QObject* { return new AddressOpener; });
     qmlRegisterType<QQuickItemsCollection::RoundedRectangle>("QQuickItemsCollection", 2, 10, "RoundedRectangle");
     // As the program registers it: with the item properties of Qt's later revisions.
     qmlRegisterRevision<QQuickItem, 11>("QQuickItemsCollection", 2, 10);

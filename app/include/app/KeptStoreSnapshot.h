@@ -19,11 +19,12 @@ public:
         QString relative;
         uint64_t limit;
     };
-    /** Reads each of `stores` below `folder` once, as platform::Paths::readBoundedFile reads a file
-     *  others can swap (no link followed, no FIFO waited on, nothing past its bound: such a store
-     *  is left out), and serves what was read below root() in place of what was served before.
-     *  False when nothing could be served. */
-    static bool take(const QString& folder, const std::vector<Store>& stores);
+    /** Reads each of `stores` below `folder` (a folder below the user's own folder `base`, given
+     *  relative to it) once, as platform::Paths::readBoundedFileBelow reads a file others can swap
+     *  (no link followed anywhere below `base`, no FIFO waited on, nothing past its bound: such a
+     *  store is left out), and serves what was read below root() in place of what was served
+     *  before. False when nothing could be served. */
+    static bool take(const QString& base, const QString& folder, const std::vector<Store>& stores);
     /** The resource folder the stores taken are served from (":/..."); its relative paths are the
      *  stores'. */
     static QString root();

@@ -29,7 +29,7 @@ public:
     static QString installFileName();
     /** Where the application lies on this machine. */
     QFileInfo installFileInfo() const;
-    /** The support page: the setting when it holds an HTTPS address, else the default. */
+    /** The support page, as SettingsManager::linkSetting gives it. */
     static QUrl supportPage();
 
     /** Starts the suite's application; false when it is not there or did not start. */

@@ -1,11 +1,13 @@
 #pragma once
 // The program's settings: one INI file in the application-data folder, shared by every settings
 // object of the process made without a file name. Five typed flags are exposed to QML as notifying
-// properties; the data files' paths, the proxy choice and the licence text live here too.
+// properties; the data files' paths, the proxy choice, the addresses the settings may name and the
+// licence text live here too.
 
 #include <QDir>
 #include <QSettings>
 #include <QString>
+#include <QUrl>
 
 class SettingsManager : public QSettings {
     Q_OBJECT
@@ -18,8 +20,13 @@ class SettingsManager : public QSettings {
     Q_PROPERTY(bool systemProxyEnabled READ systemProxyEnabled WRITE setSystemProxyEnabled NOTIFY useSystemProxyChanged)
     Q_PROPERTY(bool restoreAdapterConfigEnabled READ restoreAdapterConfigEnabled WRITE setRestoreAdapterConfigEnabled
                    NOTIFY restoreAdapterConfigEnabledChanged)
+    Q_PROPERTY(QUrl productRegistrationPage READ productRegistrationPage CONSTANT)
 
 public:
+    /** The settings key of the maker's product registration page, and its default. */
+    static constexpr const char* ProductRegistrationPageKey = "UI/productRegistrationPage";
+    static constexpr const char* DefaultProductRegistrationPage = "https://www.kelvor.com/register";
+
     explicit SettingsManager(QObject* parent = nullptr);
     SettingsManager(const QString& organization, const QString& application, QObject* parent = nullptr);
     SettingsManager(const QString& fileName, QSettings::Format format, QObject* parent = nullptr);
@@ -64,6 +71,12 @@ public:
      *  organisation's file Qt falls back on, or their folders, carried over from what an earlier
      *  version left or kept as they were): no address is then opened. */
     static bool linksTrusted();
+    /** An address the settings may name under `key`: the value in the program's own settings file
+     *  alone (not in the organisation's file or the system's that Qt falls back on), when it is an
+     *  HTTPS address with a host and the settings are trusted (linksTrusted); else `builtIn`. */
+    static QUrl linkSetting(const char* key, const QUrl& builtIn);
+    /** The maker's product registration page, as linkSetting gives it. */
+    static QUrl productRegistrationPage();
     /** The address showFile() opens for `path`. */
     static QUrl resourceFileUrl(const QString& path);
 

@@ -134,6 +134,11 @@ public:
      *  not a regular file, a file with more than one name (a hard link), larger, or cannot be
      *  read. */
     static std::optional<std::string> readBoundedFile(const std::string& path, size_t limit);
+    /** The same for the file at `relative` below the folder `base`, none of whose names below
+     *  `base` is followed when it is a link: nothing when one is, or when `relative` is not a plain
+     *  relative path ("a/b", without empty names, "." or ".."). */
+    static std::optional<std::string> readBoundedFileBelow(const std::string& base, const std::string& relative,
+                                                           size_t limit);
     /** Writes all of `bytes` to the open file `fd`, going on after partial and interrupted writes;
      *  false on a failed write. */
     static bool writeAll(int fd, const std::string& bytes);

@@ -71,7 +71,7 @@ Wizard {
                     PolicyLink {
                         objectName: "termsAndConditionsLink"
                         text: qsTr("Terms and Conditions")
-                        onClicked: Qt.openUrlExternally(dataUsePolicies.termsAndConditionsCheckUrl)
+                        onClicked: AddressOpener.openAddress(dataUsePolicies.termsAndConditionsCheckUrl)
                     }
                     PolicyCheckBox {
                         id: eulaCheckBox
@@ -80,7 +80,7 @@ Wizard {
                     PolicyLink {
                         objectName: "eulaLink"
                         text: qsTr("End User License Agreement")
-                        onClicked: Qt.openUrlExternally(dataUsePolicies.eulaCheckUrl)
+                        onClicked: AddressOpener.openAddress(dataUsePolicies.eulaCheckUrl)
                     }
                     PolicyCheckBox {
                         id: privacyStatementCheckBox
@@ -89,7 +89,7 @@ Wizard {
                     PolicyLink {
                         objectName: "privacyStatementLink"
                         text: qsTr("Privacy Statement")
-                        onClicked: Qt.openUrlExternally(dataUsePolicies.privacyStatementCheckUrl)
+                        onClicked: AddressOpener.openAddress(dataUsePolicies.privacyStatementCheckUrl)
                     }
                 }
             }

@@ -4,11 +4,12 @@
 // switched on in the application settings, a new event of the controller, Notifications' log
 // download with its file dialog opened and closed, a log saved and one that the user may not write
 // where he chose named in the window, and the window closed, which ends the program along its own
-// path. A test runs it elevated on a user's behalf and watches its file calls. With "--unlock", the
-// steps are those of a user who meets a locked enclosure: it is chosen in the device menu, its
-// overview shows, "Unlock with Pellum." is clicked, and once the opener of web pages has run
+// path. A test runs it elevated on a user's behalf and watches its file calls. With "--open
+// <address>", the steps are those of a user who opens one of the addresses the window opens, as the
+// window offers it (openingSteps names them), and once the opener of addresses has run
 // (TW_OPENER_RECORD names the file it notes its start in) the window is closed. Prints each step as
-// it is done; exits with 0 when every step was, 2 when one was not done in time.
+// it is done; exits with 0 when every step was, 2 when one was not done in time, 1 when the address
+// is none the window opens.
 
 #include "app/QtSingleApplication.h"
 #include "app/StartupRoutines.h"
@@ -128,6 +129,68 @@ QByteArray stepsObject(const std::vector<Step>& steps)
         .toUtf8();
 }
 
+// A device chosen in the device menu.
+Step choose(const char* name, const QString& serial)
+{
+    return {name, "screen().hamburgerButton.selectDevice(adapterRow('" + serial + "'))",
+            "AdapterListModel.currentItem && AdapterListModel.currentItem.serial === '" + serial + "'"};
+}
+
+// The steps to a link of the popup at `url`, and its click.
+std::vector<Step> popupLink(const QString& url, const QString& button, const char* clicked)
+{
+    const QString page = QStringLiteral("window.popupLoader.item.currentPage");
+    return {{"the popup shows", "closeNotices(); window.popupLoader.showPopup('" + url + "')",
+             "window.popupLoader.item && " + page + " && " + button + " !== null"},
+            {clicked, button + ".clicked()", "hooks.openerRan()"}};
+}
+
+// What a user does in the window to open `address`, up to the opener's start; nothing for an
+// address the window does not open.
+std::vector<Step> openingSteps(const QString& address)
+{
+    const QString policies = QStringLiteral("qrc:///qml/Wizards/DataUsePolicies/DataUsePolicies.qml");
+    const auto policyLink = [](const char* name) {
+        return "hooks.child(window.popupLoader.item.currentPage, '" + QString::fromLatin1(name) + "')";
+    };
+    if (address == QLatin1String("support-page"))
+        // The locked enclosure's overview, "Unlock with Pellum.": the suite is not installed.
+        return {choose("the locked enclosure is chosen in the device menu", kTwoBaySerial),
+                {"its overview shows", "closeNotices(); sidebar().openPageOverview()",
+                 "page() && page().objectName === 'pageOverviewDeviceEncrypted'"},
+                {"\"Unlock with Pellum.\" is clicked", "hooks.child(page(), 'lockedBand').link.clicked()",
+                 "hooks.openerRan()"}};
+    if (address == QLatin1String("registration-page"))
+        return {choose("the controller enclosure is chosen in the device menu", kControllerSerial),
+                {"its settings show", "closeNotices(); sidebar().openPageDeviceSettings()",
+                 "page() && page().objectName === 'pageSettings'"},
+                {"\"Register your device\" is clicked", "hooks.child(page(), 'registerLink').clicked()",
+                 "hooks.openerRan()"}};
+    if (address == QLatin1String("user-manual"))
+        return {{"the help button is clicked",
+                 "closeNotices(); hooks.child(screen(), 'helpButton').children[0].activated()", "hooks.openerRan()"}};
+    if (address == QLatin1String("low-power-manual"))
+        // The controller enclosure is idle.
+        return {
+            choose("the controller enclosure is chosen in the device menu", kControllerSerial),
+            {"its idle overview shows", "closeNotices(); sidebar().openPageOverview()",
+             "page() && page().objectName === 'pageOverviewLowPower'"},
+            {"\"More info.\" is clicked", "hooks.child(page(), 'lowPowerBand').link.clicked()", "hooks.openerRan()"}};
+    if (address == QLatin1String("terms-and-conditions"))
+        return popupLink(policies, policyLink("termsAndConditionsLink"), "\"Terms and Conditions\" is clicked");
+    if (address == QLatin1String("licence-agreement"))
+        return popupLink(policies, policyLink("eulaLink"), "\"End User License Agreement\" is clicked");
+    if (address == QLatin1String("privacy-statement"))
+        return popupLink(policies, policyLink("privacyStatementLink"), "\"Privacy Statement\" is clicked");
+    if (address == QLatin1String("software-legal-notices"))
+        return {{"the licence details show",
+                 "closeNotices(); window.popupLoader.showPopup('qrc:///qml/Wizards/LicenseDetails/LicenseDetails.qml')",
+                 "!!window.popupLoader.item && !!window.popupLoader.item.currentPage"},
+                {"\"Software Legal Notices\" is clicked", "window.popupLoader.item.currentPage.leftButtonClicked()",
+                 "hooks.openerRan()"}};
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -145,20 +208,23 @@ int main(int argc, char** argv)
     QObject* window = engine->rootObjects().first();
     engine->rootContext()->setContextProperty(QStringLiteral("window"), window);
 
-    const bool unlock = QCoreApplication::arguments().contains(QStringLiteral("--unlock"));
-    const std::vector<Step> unlockSteps{
-        {"the window starts over the machine", "",
-         "window.started && adapterRow('" + kTwoBaySerial +
-             "') >= 0 && window.screenLoader.status === Loader.Ready && screen().hamburgerButton !== undefined"},
-        {"the notices of the start are closed", "closeNotices()", "!window.popupLoader.item"},
-        {"the locked enclosure is chosen in the device menu",
-         "screen().hamburgerButton.selectDevice(adapterRow('" + kTwoBaySerial + "'))",
-         "AdapterListModel.currentItem && AdapterListModel.currentItem.serial === '" + kTwoBaySerial + "'"},
-        {"its overview shows", "closeNotices(); sidebar().openPageOverview()",
-         "page() && page().objectName === 'pageOverviewDeviceEncrypted'"},
-        {"\"Unlock with Pellum.\" is clicked", "hooks.child(page(), 'lockedBand').link.clicked()", "hooks.openerRan()"},
-        {"the window is closed", "window.close()", "false"},
-    };
+    const QStringList arguments = QCoreApplication::arguments();
+    const int open = arguments.indexOf(QStringLiteral("--open"));
+    std::vector<Step> openSteps;
+    if (open >= 0) {
+        const std::vector<Step> opening = openingSteps(arguments.value(open + 1));
+        if (opening.empty()) {
+            std::fprintf(stderr, "no address of the window: %s\n", qPrintable(arguments.value(open + 1)));
+            return 1;
+        }
+        openSteps = {{"the window starts over the machine", "",
+                      "window.started && adapterRow('" + kTwoBaySerial +
+                          "') >= 0 && window.screenLoader.status === Loader.Ready && "
+                          "screen().hamburgerButton !== undefined"},
+                     {"the notices of the start are closed", "closeNotices()", "!window.popupLoader.item"}};
+        openSteps.insert(openSteps.end(), opening.begin(), opening.end());
+        openSteps.push_back({"the window is closed", "window.close()", "false"});
+    }
     const std::vector<Step> windowSteps{
         {"the window starts over the machine", "",
          "window.started && adapterRow('" + kTwoBaySerial +
@@ -195,7 +261,7 @@ int main(int argc, char** argv)
         {"the notice is closed", "window.wizardLoader.item.closeWizard()", "window.wizardLoader.item === null"},
         {"the window is closed", "window.close()", "false"},
     };
-    const std::vector<Step>& steps = unlock ? unlockSteps : windowSteps;
+    const std::vector<Step>& steps = open >= 0 ? openSteps : windowSteps;
 
     QQmlComponent component(engine.get());
     component.setData(stepsObject(steps), QUrl(QStringLiteral("qrc:/qml/ElevatedWindowDriverSteps.qml")));

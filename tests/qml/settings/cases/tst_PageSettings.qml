@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import Qt.labs.settings 1.0
 import KelvorQml 2.10
 
 // The device settings page over a scripted device: what each control sends, what it asks first,
@@ -54,6 +55,8 @@ Item {
         }
     }
     Component { id: settingsComponent; SettingsManager {} }
+    // The program's own settings, as the user would have them.
+    Settings { id: ownSettings; category: "UI" }
 
     TestCase {
         id: test
@@ -370,7 +373,7 @@ Item {
             verify(!child("saveSettingsSwitch").checked)
         }
 
-        function test_registrationPageIsAnHttpsSetting_data() {
+        function test_registrationPageIsAnHttpsAddressOfTheProgramsOwnSettings_data() {
             return [
                 { tag: "not set", value: "", url: "https://www.kelvor.com/register" },
                 { tag: "https address", value: "https://register.example.com/kelvor?x=1",
@@ -381,9 +384,11 @@ Item {
                 { tag: "blanks inside", value: "https://a b.example.com/", url: "https://www.kelvor.com/register" }
             ]
         }
-        function test_registrationPageIsAnHttpsSetting(data) {
+        function test_registrationPageIsAnHttpsAddressOfTheProgramsOwnSettings(data) {
+            ownSettings.setValue("productRegistrationPage", data.value)
             openPage()
-            compare(page.registrationPage(data.value), data.url)
+            ownSettings.setValue("productRegistrationPage", "")
+            compare(String(page.registrationUrl), data.url)
         }
 
         function test_deviceDetailsListOnlyPresentValues() {

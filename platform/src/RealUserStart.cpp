@@ -1,0 +1,152 @@
+// Starting a program as the real user alone (Linux system calls; a macOS build replaces this file).
+// The new process gives up the administrator's rights before the program runs: forked from a
+// process that runs threads, it may make async-signal-safe calls only, so everything it needs is
+// made ready before the fork, and the identity is changed with the raw system calls (the C
+// library's wrappers would try to reach threads the child does not have). A grandchild runs the
+// program, so it is no child of ours to wait for; a pipe that its start closes tells whether it
+// started, or why not.
+#include "platform/Authorization.h"
+
+#include "platform/Paths.h"
+#include "platform/SystemLog.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+// Whom the started process becomes: nobody else when the process is its real user already.
+struct Becoming {
+    bool user = false;
+    uid_t uid = 0;
+    gid_t gid = 0;
+    std::vector<gid_t> groups;
+};
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts)
+{
+    std::vector<char*> pointers;
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// In a forked child from here on.
+
+[[noreturn]] void failWith(int report, int error)
+{
+    while (::write(report, &error, sizeof error) < 0 && errno == EINTR) {
+    }
+    ::_exit(127);
+}
+
+// True when every user and group id the kernel keeps for the process is `uid` and `gid`: none is
+// left to take the rights back with.
+bool holdsOnly(uid_t uid, gid_t gid)
+{
+    uid_t users[3] = {0, 0, 0};
+    gid_t groups[3] = {0, 0, 0};
+    if (::syscall(SYS_getresuid, &users[0], &users[1], &users[2]) != 0 ||
+        ::syscall(SYS_getresgid, &groups[0], &groups[1], &groups[2]) != 0)
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        if (users[i] != uid || groups[i] != gid)
+            return false;
+    }
+    return true;
+}
+
+[[noreturn]] void run(const Becoming& becoming, const char* program, char* const* argv, char* const* envp, int report)
+{
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::setsid();
+    if (becoming.user) {
+        // The groups and the group first: without the administrator's user the rights to change
+        // them are gone.
+        if (::syscall(SYS_setgroups, becoming.groups.size(), becoming.groups.data()) != 0 ||
+            ::syscall(SYS_setresgid, becoming.gid, becoming.gid, becoming.gid) != 0 ||
+            ::syscall(SYS_setresuid, becoming.uid, becoming.uid, becoming.uid) != 0)
+            failWith(report, errno ? errno : EPERM);
+        if (!holdsOnly(becoming.uid, becoming.gid))
+            failWith(report, EPERM);
+    }
+    ::execve(program, argv, envp);
+    failWith(report, errno);
+}
+
+} // namespace
+
+bool Authorization::startAsRealUser(const std::string& program, const std::vector<std::string>& arguments)
+{
+    if (program.empty() || program.front() != '/')
+        return false;
+    Becoming becoming;
+    if (Paths::runsOnBehalfOfAnotherUser()) {
+        const Paths::StoreOwner user = Paths::realUser();
+        becoming.user = true;
+        becoming.uid = user.uid;
+        becoming.gid = user.gid;
+        for (const uint32_t group : groupsOf(user.uid, user.gid))
+            becoming.groups.push_back(group);
+    }
+    std::vector<std::string> words{program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> environment;
+    for (char** entry = environ; entry && *entry; ++entry)
+        environment.emplace_back(*entry);
+    std::vector<char*> argv = pointersTo(words);
+    std::vector<char*> envp = pointersTo(environment);
+
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0)
+        return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(report[0]);
+        const pid_t runner = ::fork();
+        if (runner == 0)
+            run(becoming, program.c_str(), argv.data(), envp.data(), report[1]);
+        if (runner < 0)
+            failWith(report[1], errno);
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    if (child < 0) {
+        ::close(report[0]);
+        return false;
+    }
+    // Another part of the process may reap the child first; the pipe tells the outcome all the same.
+    int status = 0;
+    pid_t waited = 0;
+    while ((waited = ::waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+    }
+    const bool childEnded = waited != child || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    int error = 0;
+    ssize_t got = 0;
+    do {
+        got = ::read(report[0], &error, sizeof error);
+    } while (got < 0 && errno == EINTR);
+    ::close(report[0]);
+    if (got == 0 && childEnded)
+        return true;
+    SystemLog::write(SystemLog::Priority::Error, program + " was not started" +
+                                                     (becoming.user ? " as user " + std::to_string(becoming.uid) : "") +
+                                                     ": " + std::strerror(got > 0 ? error : ECHILD));
+    return false;
+}
+
+} // namespace platform
