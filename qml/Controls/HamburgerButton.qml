@@ -162,7 +162,10 @@ Item {
         scanOwed = false
         framesBeforeScan = 0
         scanWithoutFrames.stop()
+        // The scan first, before the screen made anew reads the current device: a device the scan
+        // finds not answering is asked nothing more by what follows.
         AdapterListModel.askForDeviceScan()
+        AdapterListModel.fetchAll()
         App.fetchAll()
         resetScreenIndex()
     }

@@ -122,12 +122,15 @@ MainWindowTestCase {
         var before = screen()
         openMenu()
         var calls = App.calls.length
+        var adapterCalls = AdapterListModel.calls.length
         mouseClick(findChild(menu().menu, "rescanRow"))
         // The menu goes at once; the scan follows once the window has drawn without it.
         verify(!menu().menu.visible)
         compare(App.calls.length, calls)
         tryVerify(function () { return App.calls.length > calls })
         compare(App.calls.slice(calls), ["fetchAll"])
+        // The scan itself comes before the screen made anew reads the devices.
+        compare(AdapterListModel.calls.slice(adapterCalls), ["askForDeviceScan", "fetchAll"])
         verify(screen() !== before)
     }
 

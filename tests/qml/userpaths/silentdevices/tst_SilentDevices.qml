@@ -411,5 +411,47 @@ TestCase {
         waitForRendering(window.contentItem)
     }
 
+    // One user action that meets the stopped current controller waits for it once. "Scan for new
+    // devices" right after it stopped: the scan asks it and waits out its time-out, and the
+    // refresh, the page and the polls after the scan ask it nothing more. "Identify" sent to it:
+    // the request waits out its time-out, and the poll and the refresh after it wait for nothing.
+    function test_6_aUserActionThatMeetsTheStoppedControllerWaitsForItOnce() {
+        selectDevice(enclosureSerial)
+        verify(AdapterListModel.currentDeviceAnswers)
+        verify(TestMachine.setControllerAnswering(enclosureSerial, false))
+        var before = TestClock.threadMs()
+        hamburger().rescan()
+        tryVerify(function () { return !AdapterListModel.currentDeviceAnswers }, 5000, "the scan meets it stopped")
+        for (var poll = 0; poll < 3; ++poll) {
+            pollEvents()
+            wait(20)
+        }
+        compare(TestClock.threadMs() - before, requestTimeOutMs, "the scan and what followed it")
+        verify(adapterRow(enclosureSerial) >= 0, "it stays listed")
+        compare(AdapterListModel.currentItem.serial, enclosureSerial, "and chosen")
+        tryCompare(testCase, "pageNameNow", "pageOverviewNotAnswering")
+
+        // The scan left it without a number, which the probe cannot ask: the user's next scan
+        // finds it answering.
+        verify(TestMachine.setControllerAnswering(enclosureSerial, true))
+        hamburger().rescan()
+        tryVerify(function () {
+            pollEvents()
+            return AdapterListModel.currentDeviceAnswers
+        }, 10000, "the scan finds it answering")
+        tryVerify(function () { return PackageVDListModel.count === 2 }, 5000, "its arrays show again")
+        verify(TestMachine.setControllerAnswering(enclosureSerial, false))
+        before = TestClock.threadMs()
+        hamburger().sendUserRequest(enclosureSerial, 1, EnumTypes.OEMValue_UserReqIdentify, false)
+        for (poll = 0; poll < 3; ++poll) {
+            pollEvents()
+            wait(20)
+        }
+        compare(TestClock.threadMs() - before, requestTimeOutMs, "the request and what followed it")
+        verify(!AdapterListModel.currentDeviceAnswers)
+        compare(AdapterListModel.currentItem.serial, enclosureSerial)
+        answersAgain()
+    }
+
     readonly property string pageNameNow: pageName()
 }
