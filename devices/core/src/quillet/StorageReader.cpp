@@ -15,6 +15,36 @@
 namespace Kelvor {
 namespace Quillet {
 
+namespace {
+
+// Never destroyed: a reader's thread may still tell it at the process's exit.
+struct Watching {
+    std::mutex mutex;
+    std::shared_ptr<StorageReader::TurnWatch> watch;
+};
+
+Watching& watching()
+{
+    static Watching* const state = new Watching;
+    return *state;
+}
+
+std::shared_ptr<StorageReader::TurnWatch> turnWatch()
+{
+    Watching& state = watching();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    return state.watch;
+}
+
+} // namespace
+
+void StorageReader::watchTurns(std::shared_ptr<TurnWatch> watch)
+{
+    Watching& state = watching();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.watch = std::move(watch);
+}
+
 StorageReader::StorageReader(Ask ask) : m_ask(std::move(ask)) {}
 
 StorageReader::~StorageReader()
@@ -143,7 +173,14 @@ StorageReader::Reply StorageReader::ask(const std::string& serial, unsigned gene
         if (!stillWanted(serial, generation)) {
             return Reply();
         }
-        Reply reply = m_ask(serial, infoType, id);
+        const std::shared_ptr<TurnWatch> watch = turnWatch();
+        if (watch) {
+            watch->taking(serial);
+        }
+        Reply reply = m_ask(serial, infoType, id, [&] { return stillWanted(serial, generation); });
+        if (watch) {
+            watch->decided(serial, reply.asked);
+        }
         if (reply.asked != Asked::WindowBusy) {
             return reply;
         }

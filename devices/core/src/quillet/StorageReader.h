@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -29,6 +30,8 @@ public:
         Unlisted,
         /** The controller is known not to answer: nothing was asked. */
         Silent,
+        /** The read was dropped (its controller chosen, or no longer listed): nothing was asked. */
+        Dropped,
         /** The window used the library a moment ago: nothing was asked; ask again after `wait`. */
         WindowBusy,
     };
@@ -38,8 +41,11 @@ public:
         platform::Clock::Duration wait{0};
     };
     /** One request to the controller of `serial`: the list `infoType`, or with an `id` that one
-     *  record. Called on the reader's thread. */
-    using Ask = std::function<Reply(const std::string& serial, const char* infoType, const char* id)>;
+     *  record. Called on the reader's thread; `wanted` tells whether the read still stands, so that
+     *  the family can decide it under its own lock, with the calls that drop reads (forget(),
+     *  keepOnly()) made under that lock too. */
+    using Ask = std::function<Reply(const std::string& serial, const char* infoType, const char* id,
+                                    const std::function<bool()>& wanted)>;
 
     explicit StorageReader(Ask ask);
     ~StorageReader();
@@ -58,6 +64,18 @@ public:
     void keepOnly(const std::set<std::string>& listed);
     /** Ends the thread after the request under way; later reads are not made. */
     void stop();
+
+    /** Told of every reader's turns, on the reader's thread: as a turn is taken, before the family
+     *  is asked (the reader waits while it is told), and once the family has decided it. Lets a
+     *  test order a turn against the window's calls. */
+    class TurnWatch {
+    public:
+        virtual ~TurnWatch() = default;
+        virtual void taking(const std::string& serial) = 0;
+        virtual void decided(const std::string& serial, Asked asked) = 0;
+    };
+    /** Every reader's turns are told to `watch` from now on; null for none. */
+    static void watchTurns(std::shared_ptr<TurnWatch> watch);
 
 private:
     struct Outcome {
