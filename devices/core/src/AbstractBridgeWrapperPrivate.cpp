@@ -21,7 +21,7 @@ int AbstractBridgeWrapperPrivate::rescan(bool)
 
 void AbstractBridgeWrapperPrivate::readStorageAside(const char*) {}
 
-bool AbstractBridgeWrapperPrivate::storageReadAside(const char*, char**)
+bool AbstractBridgeWrapperPrivate::storageReadAside(const char*, uint64_t&, char**)
 {
     return false;
 }

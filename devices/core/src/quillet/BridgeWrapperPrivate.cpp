@@ -420,10 +420,10 @@ void BridgeWrapperPrivate::readStorageAside(const char* serial)
     }
 }
 
-bool BridgeWrapperPrivate::storageReadAside(const char* serial, char** answer)
+bool BridgeWrapperPrivate::storageReadAside(const char* serial, uint64_t& number, char** answer)
 {
     std::string storage;
-    if (!serial || !answer || !m_reader.lastRead(serial, storage)) {
+    if (!serial || !answer || !m_reader.lastRead(serial, number, storage)) {
         return false;
     }
     AnswerBuffer::copy(storage.c_str(), answer);

@@ -60,7 +60,7 @@ public:
     int rescan(bool asked) override;
     /** Reads a listed controller's arrays and disks on the family's reader thread. */
     void readStorageAside(const char* serial) override;
-    bool storageReadAside(const char* serial, char** answer) override;
+    bool storageReadAside(const char* serial, uint64_t& number, char** answer) override;
 
     /** Appends a child holding the value in decimal at the end of the parent; nothing without a parent. */
     static void appendFlagElement(tinyxml2::XMLElement* parent, const char* name, int value);

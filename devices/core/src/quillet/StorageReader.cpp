@@ -8,6 +8,7 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -35,6 +36,9 @@ std::shared_ptr<StorageReader::TurnWatch> turnWatch()
     std::lock_guard<std::mutex> lock(state.mutex);
     return state.watch;
 }
+
+// Across the process, so that a number taken from one reader never stands for another's read.
+std::atomic<uint64_t> readsKept{0};
 
 } // namespace
 
@@ -67,14 +71,15 @@ void StorageReader::read(const std::string& serial)
     m_wake.notify_one();
 }
 
-bool StorageReader::lastRead(const std::string& serial, std::string& storage) const
+bool StorageReader::lastRead(const std::string& serial, uint64_t& number, std::string& storage) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_read.find(serial);
-    if (found == m_read.end()) {
+    if (found == m_read.end() || found->second.number == number) {
         return false;
     }
-    storage = found->second;
+    number = found->second.number;
+    storage = found->second.storage;
     return true;
 }
 
@@ -152,7 +157,7 @@ void StorageReader::run()
             continue;
         }
         if (outcome.storage) {
-            m_read[serial] = std::move(*outcome.storage);
+            m_read[serial] = Kept{++readsKept, std::move(*outcome.storage)};
         } else if (outcome.unlisted) {
             m_awaitingListing.insert(serial);
         }

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -54,9 +55,12 @@ public:
 
     /** Queues a read of the controller; the caller does not wait. One queued already stays. */
     void read(const std::string& serial);
-    /** What the last read of the controller found: a "Storage" element holding its "PackageVDs"
-     *  list and a "PDs" list of each disk's own record. False when nothing was read yet. */
-    bool lastRead(const std::string& serial, std::string& storage) const;
+    /** What the last read of the controller found, when it is not the read numbered `number`: a
+     *  "Storage" element holding its "PackageVDs" list and a "PDs" list of each disk's own record,
+     *  and that read's number. Each read kept has a number of its own in the process, never 0, so
+     *  a caller that holds the last one copies nothing. False, both untouched, when nothing was
+     *  read yet or the last read is the one numbered `number`. */
+    bool lastRead(const std::string& serial, uint64_t& number, std::string& storage) const;
     /** Forgets what was read of the controller, and drops a read of it under way or queued. */
     void forget(const std::string& serial);
     /** Called after each listing: forgets every controller but those listed, and goes on with the
@@ -96,7 +100,11 @@ private:
     std::condition_variable m_wake;
     std::deque<std::string> m_queue;
     std::set<std::string> m_awaitingListing;
-    std::map<std::string, std::string> m_read;
+    struct Kept {
+        uint64_t number = 0;
+        std::string storage;
+    };
+    std::map<std::string, Kept> m_read;
     /** Advanced whenever a controller's reads are forgotten, so a read begun before is dropped. */
     std::map<std::string, unsigned> m_generation;
     bool m_stopping = false;
