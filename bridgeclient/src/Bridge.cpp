@@ -216,9 +216,22 @@ void Bridge::readStorageAside(const QString& serial)
 
 QString Bridge::storageReadAside(const QString& serial)
 {
+    quint64 number = 0;
+    QString storage;
+    storageReadAside(serial, number, storage);
+    return storage;
+}
+
+bool Bridge::storageReadAside(const QString& serial, quint64& number, QString& storage)
+{
     char* buffer = nullptr;
-    wrapper().StorageReadAside(serial.toUtf8().constData(), &buffer);
-    return takeAnswer(buffer);
+    uint64_t read = number;
+    if (!wrapper().StorageReadAside(serial.toUtf8().constData(), read, &buffer)) {
+        return false;
+    }
+    number = read;
+    storage = takeAnswer(buffer);
+    return true;
 }
 
 QString Bridge::getSingleInfo(SingleInfoType type, int id)

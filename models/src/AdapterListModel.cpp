@@ -234,14 +234,13 @@ void AdapterListModel::followOtherDevicesStorage()
             continue;
         // What was read of it before: answers that have not changed are not parsed again.
         DeviceStorageReading& reading = d->storageReadings[item->serial()];
+        DeviceStorageFacts facts;
         if (!AdapterListModelPrivate::storageReadsFromFamily(*item)) {
-            // What the list refresh had read aside, if that read has ended.
-            const QString storage = Bridge::storageReadAside(item->serial());
-            if (!storage.isEmpty())
-                d->keepStorage(item->serial(), reading.fromStorageRead(storage));
+            // What the list refresh had read aside, once that read has ended and if not taken yet.
+            if (reading.takeReadAside(item->serial(), facts))
+                d->keepStorage(item->serial(), facts);
             continue;
         }
-        DeviceStorageFacts facts;
         if (Bridge::readOtherAdapter(item->serial(), [&facts, &reading] { facts = reading.readSelectedDevice(); }))
             d->keepStorage(item->serial(), facts);
     }

@@ -4,14 +4,18 @@
 
 namespace Models {
 
-DeviceStorageFacts DeviceStorageReading::fromStorageRead(const QString& storage)
+bool DeviceStorageReading::takeReadAside(const QString& serial, DeviceStorageFacts& facts)
 {
-    // An empty text reads as nothing, as the empty text kept at first does.
+    QString storage;
+    if (!Bridge::storageReadAside(serial, m_readAside, storage) || storage.isEmpty())
+        return false;
+    // A read anew often finds what the last one did.
     if (storage != m_storage) {
         m_storageFacts = DeviceStorageFacts::fromStorageRead(storage);
         m_storage = storage;
     }
-    return m_storageFacts;
+    facts = m_storageFacts;
+    return true;
 }
 
 DeviceStorageFacts DeviceStorageReading::readSelectedDevice()

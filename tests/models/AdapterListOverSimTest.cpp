@@ -20,6 +20,7 @@
 #include <vocabulary/VocabularyRegistration.h>
 
 #include "ql_api/QlApi.h"
+#include "quillet/StorageReader.h"
 #include "sim/devices/quillet/QuilletEnclosure.h"
 #include "sim/devices/twobay/TwoBayEnclosure.h"
 
@@ -34,8 +35,21 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
+#include <ostream>
 #include <thread>
+#include <vector>
 
+namespace Kelvor::Quillet {
+// The reader's decisions by name in a failure's message.
+void PrintTo(StorageReader::Asked asked, std::ostream* out)
+{
+    static const char* const names[] = {"Answered", "Unanswered", "Unlisted", "Silent", "Dropped", "WindowBusy"};
+    *out << names[static_cast<int>(asked)];
+}
+} // namespace Kelvor::Quillet
+
+using Kelvor::Quillet::StorageReader;
 using namespace platform::sim;
 using namespace modelstest;
 
@@ -549,92 +563,219 @@ int storageRequestsOffThisThread(QuilletEnclosure& enclosure)
     return requests;
 }
 
+// The reader's turns, as the family's reader of the controllers that are not current tells them:
+// holds the turns of one controller as they are taken (before the family is asked) until released,
+// and keeps how each was decided. A test orders a turn against the window's calls with it, with no
+// race to win.
+class ReaderTurns : public StorageReader::TurnWatch {
+public:
+    void taking(const std::string& serial) override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (serial != m_holding)
+            return;
+        m_held = true;
+        m_changed.notify_all();
+        m_changed.wait_for(lock, std::chrono::seconds(20), [&] { return m_holding != serial; });
+        m_held = false;
+    }
+    void decided(const std::string& serial, StorageReader::Asked asked) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_decided.emplace_back(serial, asked);
+        }
+        m_changed.notify_all();
+    }
+
+    /** The next turn of `serial` taken is held until release(). */
+    void hold(const QString& serial)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_holding = serial.toStdString();
+    }
+    /** Whether the reader waits in a turn held (false after a bound that only ends a broken test). */
+    bool held()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(20), [&] { return m_held; });
+    }
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_holding.clear();
+        }
+        m_changed.notify_all();
+    }
+    /** How many turns were decided so far. */
+    size_t decisions()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_decided.size();
+    }
+    /** The first decision on `serial` after the first `since` that lets the reader go on (any but
+     *  "the window is busy"), waiting for it (with a bound that only ends a broken test). */
+    std::optional<StorageReader::Asked> awaitDecisionAfter(size_t since, const QString& serial)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        std::optional<StorageReader::Asked> decision;
+        m_changed.wait_for(lock, std::chrono::seconds(20), [&] {
+            decision = firstAfter(since, serial.toStdString());
+            return decision.has_value();
+        });
+        return decision;
+    }
+    /** Waits until a turn of `serial` after the first `since` was decided `asked`. */
+    bool awaitDecided(size_t since, const QString& serial, StorageReader::Asked asked)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(20), [&] {
+            return std::find(m_decided.begin() + since, m_decided.end(), std::make_pair(serial.toStdString(), asked)) !=
+                   m_decided.end();
+        });
+    }
+
+private:
+    std::optional<StorageReader::Asked> firstAfter(size_t since, const std::string& serial) const
+    {
+        for (size_t at = since; at < m_decided.size(); ++at) {
+            if (m_decided[at].first == serial && m_decided[at].second != StorageReader::Asked::WindowBusy)
+                return m_decided[at].second;
+        }
+        return std::nullopt;
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::string m_holding;
+    bool m_held = false;
+    std::vector<std::pair<std::string, StorageReader::Asked>> m_decided;
+};
+
+// Every reader's turns go to a ReaderTurns while it lives.
+class WatchedReaderTurns {
+public:
+    WatchedReaderTurns() { StorageReader::watchTurns(m_turns); }
+    ~WatchedReaderTurns()
+    {
+        StorageReader::watchTurns(nullptr);
+        m_turns->release();
+    }
+    WatchedReaderTurns(const WatchedReaderTurns&) = delete;
+    WatchedReaderTurns& operator=(const WatchedReaderTurns&) = delete;
+    ReaderTurns* operator->() const { return m_turns.get(); }
+
+private:
+    const std::shared_ptr<ReaderTurns> m_turns = std::make_shared<ReaderTurns>();
+};
+
 // The reader off the window's thread asks only what it may: never the current controller (the
 // window reads it), never one known not to answer (each request would wait out its time-out), and
 // nothing after a command until the next listing (the library may have renumbered the
-// controllers). It reads the listed controllers one after another, in the list's order: once the
-// last one's read has ended, whatever it would have asked of those before has been asked.
+// controllers). Each rule is decided under the library's lock, when the reader's turn comes: the
+// window may have chosen the controller or sent a command while the reader waited for its turn.
 TEST_F(DeviceSignsOverSim, TheReaderAsksNeitherTheCurrentControllerNorASilentOneNorAnyAfterACommand)
 {
+    using Asked = StorageReader::Asked;
+    WatchedReaderTurns turns;
     auto second = plugController("E2E0002", 1);
     auto third = plugController("E2E0003", 1);
     QL_API_RescanAdapter();
-    const QString secondSerial = QStringLiteral("E2E0002");
+    const QString thirdSerial = QStringLiteral("E2E0003");
     ASSERT_TRUE(model->fetchAll());
-    model->extendItem(secondSerial);
-    ASSERT_EQ(model->currentItem()->serial(), secondSerial);
-    poll();
-    // The two controllers read aside, as the list orders them now: the reads follow that order.
-    const auto inListOrder = [&] {
-        std::vector<std::pair<QString, QuilletEnclosure*>> others;
+    ASSERT_TRUE(serials().contains(thirdSerial));
+    // The controllers read aside: the listed ones that are not current.
+    const auto others = [&] {
+        std::vector<std::pair<QString, QuilletEnclosure*>> listed;
         for (const QString& serial : serials()) {
-            if (serial != secondSerial && QuilletEnclosure::find(serial.toStdString()))
-                others.emplace_back(serial, QuilletEnclosure::find(serial.toStdString()).get());
+            auto enclosure = QuilletEnclosure::find(serial.toStdString());
+            if (enclosure && serial != model->currentItem()->serial())
+                listed.emplace_back(serial, enclosure.get());
         }
-        return others;
+        return listed;
     };
-    // Changes what the last one's read finds, so that its end shows.
-    int change = 0;
-    const auto readAsideAfterARefresh = [&](const std::pair<QString, QuilletEnclosure*>& last) {
-        QuilletEnclosure& enclosure = *last.second;
-        const QString before = Bridge::storageReadAside(last.first);
-        EXPECT_TRUE(enclosure.model().setSmartExceeded(enclosure.model().disks().front().id, ++change % 2 != 0));
+    // A list refresh, then the window quiet until the reads it asked for have ended: each of
+    // `controllers` has a disk pass or fall back below its thresholds first, so that its read's
+    // end shows.
+    const auto readAsideAfterARefresh = [&](const std::vector<std::pair<QString, QuilletEnclosure*>>& controllers) {
+        std::map<QString, QString> before;
+        for (const auto& controller : controllers) {
+            before[controller.first] = Bridge::storageReadAside(controller.first);
+            const platform::sim::QuilletDisk disk = controller.second->model().disks().front();
+            EXPECT_TRUE(controller.second->model().setSmartExceeded(disk.id, !disk.smartExceeded));
+        }
         EXPECT_TRUE(model->fetchAll());
-        return readAside(last.first, before);
+        time.clock().advance(std::chrono::seconds(3));
+        const bool read = eventually([&] {
+            return std::all_of(before.begin(), before.end(), [](const auto& last) {
+                const QString storage = Bridge::storageReadAside(last.first);
+                return !storage.isEmpty() && storage != last.second;
+            });
+        });
+        poll();
+        return read;
     };
-    ASSERT_EQ(inListOrder().size(), 2u);
-    if (serials().indexOf(secondSerial) != 0)
-        GTEST_SKIP() << "the current controller is to be listed first";
 
-    // The current controller, listed first, is left out.
-    second->controller().clearLog();
-    ASSERT_TRUE(readAsideAfterARefresh(inListOrder().back()));
-    EXPECT_EQ(storageRequestsOffThisThread(*second), 0) << "the current controller was read aside";
+    // The user chooses a controller while the reader has taken its turn for it (the refresh read
+    // it aside); the reader, given the library once the window has been quiet, asks it nothing.
+    turns->hold(thirdSerial);
+    Bridge::readStorageAside(thirdSerial);
+    time.clock().advance(std::chrono::seconds(3));
+    ASSERT_TRUE(turns->held());
+    size_t since = turns->decisions();
+    model->extendItem(thirdSerial);
+    ASSERT_EQ(Bridge::selectedAdapterSerial(), thirdSerial);
+    third->controller().clearLog();
+    time.clock().advance(std::chrono::seconds(3));
+    turns->release();
+    EXPECT_EQ(turns->awaitDecisionAfter(since, thirdSerial), Asked::Dropped);
+    EXPECT_EQ(storageRequestsOffThisThread(*third), 0) << "the current controller was read aside";
+    ASSERT_EQ(others().size(), 2u);
+    ASSERT_TRUE(readAsideAfterARefresh(others()));
+    EXPECT_EQ(storageRequestsOffThisThread(*third), 0) << "the current controller was read aside";
 
-    // After a command, nothing until the next listing: in each controller's log, no read of its
-    // arrays or disks comes before the listing's first request.
+    // After a command, nothing until the next listing: each turn, once the window is quiet, asks
+    // nothing; the listing has the reads made.
     Commands::DeletePackageVD deletion;
     deletion.setID(99);
     Bridge::sendCommand(&deletion);
-    for (const auto& other : inListOrder()) {
+    since = turns->decisions();
+    for (const auto& other : others()) {
         other.second->controller().clearLog();
         Bridge::readStorageAside(other.first);
     }
     time.clock().advance(std::chrono::seconds(3));
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(readAsideAfterARefresh(inListOrder().back()));
-    for (const auto& other : inListOrder()) {
-        const auto log = other.second->controller().requestLog();
-        const auto listing = std::find_if(log.begin(), log.end(), [](const auto& request) {
-            return request.thread == std::this_thread::get_id() && request.block[0] == 0xF0;
-        });
-        ASSERT_NE(listing, log.end());
-        EXPECT_EQ(std::count_if(log.begin(), listing, [](const auto& request) { return request.block[0] != 0xF0; }), 0)
+    for (const auto& other : others()) {
+        EXPECT_EQ(turns->awaitDecisionAfter(since, other.first), Asked::Unlisted) << other.first.toStdString();
+        EXPECT_EQ(storageRequestsOffThisThread(*other.second), 0)
             << other.first.toStdString() << " read by a number a command may have changed";
-        EXPECT_GT(storageRequestsOffThisThread(*other.second), 0) << "read after the listing";
     }
+    ASSERT_TRUE(readAsideAfterARefresh(others()));
+    for (const auto& other : others())
+        EXPECT_GT(storageRequestsOffThisThread(*other.second), 0) << "read after the listing";
 
     // A controller known not to answer: the reader's own request meets it stopped and marks it
     // (still numbered: the window's refreshes do not scan while it is silent); from then on it is
-    // sent nothing more, refresh after refresh (its probe comes a period later).
-    const auto silent = inListOrder().front();
+    // sent nothing more, refresh after refresh (its probe comes a period later). A read of it still
+    // under way may meet it stopped first.
+    const auto silent = others().front();
+    const auto answering = others().back();
     silent.second->setAnswering(false);
     const uint64_t before = World::instance().scsi().commandCount(silent.second->service());
+    since = turns->decisions();
     Bridge::readStorageAside(silent.first);
-    ASSERT_TRUE(eventually([&] {
-        time.clock().advance(std::chrono::seconds(1));
-        return World::instance().scsi().commandCount(silent.second->service()) > before;
-    })) << "the reader met it stopped";
-    uint64_t sent = 0;
+    time.clock().advance(std::chrono::seconds(3));
+    ASSERT_TRUE(turns->awaitDecided(since, silent.first, Asked::Unanswered)) << "the reader met it stopped";
+    const uint64_t sent = World::instance().scsi().commandCount(silent.second->service());
+    ASSERT_GT(sent, before);
     for (int round = 0; round < 3; ++round) {
-        if (round == 1)
-            sent = World::instance().scsi().commandCount(silent.second->service());
-        const auto order = inListOrder();
-        ASSERT_EQ(order.front().first, silent.first) << "round " << round;
-        ASSERT_TRUE(readAsideAfterARefresh(order.back())) << "round " << round;
+        since = turns->decisions();
+        ASSERT_TRUE(readAsideAfterARefresh({answering})) << "round " << round;
+        EXPECT_EQ(turns->awaitDecisionAfter(since, silent.first), Asked::Silent) << "round " << round;
+        EXPECT_EQ(World::instance().scsi().commandCount(silent.second->service()), sent)
+            << "a controller known not to answer was asked, round " << round;
     }
-    EXPECT_EQ(World::instance().scsi().commandCount(silent.second->service()), sent)
-        << "a controller known not to answer was asked";
 }
 
 // The polls ask the same answers every five seconds and they seldom change: one whose text has

@@ -80,6 +80,10 @@ public:
     /** What the last such read found: a "Storage" element holding the adapter's "PackageVDs" list
      *  and a "PDs" list of each disk's own record; empty when nothing was read. Asks no device. */
     static QString storageReadAside(const QString& serial);
+    /** The same, only when the last read is not the one numbered `number` (0 for none): sets
+     *  `storage` and `number` to it and returns true. Otherwise false, with nothing copied: an
+     *  idle poll of a read it holds costs no more than the question. */
+    static bool storageReadAside(const QString& serial, quint64& number, QString& storage);
     static QString getSingleInfo(SingleInfoType type, int id);
     /** One record; refused (empty) while uploading, except the upload progress. */
     static QString getSingleInfo(SingleInfoType type, const QString& id);

@@ -92,9 +92,9 @@ void AbstractBridgeWrapper::readStorageAside(const char* serial)
     d_ptr->readStorageAside(serial);
 }
 
-bool AbstractBridgeWrapper::storageReadAside(const char* serial, char** answer)
+bool AbstractBridgeWrapper::storageReadAside(const char* serial, uint64_t& number, char** answer)
 {
-    return d_ptr->storageReadAside(serial, answer);
+    return d_ptr->storageReadAside(serial, number, answer);
 }
 
 void AbstractBridgeWrapper::syncLedDirect(const LEDGroupRGBConfigurationArgs& configuration,

@@ -18,7 +18,7 @@ void AbstractBridgeWrapperPrivate::refreshWithoutScan() {}
 
 void AbstractBridgeWrapperPrivate::readStorageAside(const char*) {}
 
-bool AbstractBridgeWrapperPrivate::storageReadAside(const char*, char**)
+bool AbstractBridgeWrapperPrivate::storageReadAside(const char*, uint64_t&, char**)
 {
     return false;
 }

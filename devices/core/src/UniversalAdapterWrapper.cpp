@@ -443,10 +443,10 @@ void UniversalAdapterWrapper::ReadStorageAside(const char* serial) const
     }
 }
 
-bool UniversalAdapterWrapper::StorageReadAside(const char* serial, char** answer) const
+bool UniversalAdapterWrapper::StorageReadAside(const char* serial, uint64_t& number, char** answer) const
 {
     AbstractBridgeWrapper* wrapper = serial ? d->wrapperOf(serial) : nullptr;
-    return wrapper && wrapper->storageReadAside(serial, answer);
+    return wrapper && wrapper->storageReadAside(serial, number, answer);
 }
 
 void UniversalAdapterWrapper::FreeData(char* buffer)

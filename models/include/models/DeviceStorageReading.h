@@ -1,7 +1,8 @@
 #pragma once
 // What was last read of one device's arrays and disks for the device menu, kept with the answers
-// it was read from: an answer whose text has not changed since is not parsed again. The polls ask
-// the same answers every five seconds, and they change seldom.
+// it was read from: an answer whose text has not changed since is not parsed again, and a read made
+// aside that was taken already is not even copied. The polls ask the same answers every five
+// seconds, and they change seldom.
 
 #include "models/DeviceStorageFacts.h"
 
@@ -13,13 +14,15 @@ namespace Models {
 
 class DeviceStorageReading {
 public:
-    /** DeviceStorageFacts::fromStorageRead, parsed only when `storage` is not the text last taken. */
-    DeviceStorageFacts fromStorageRead(const QString& storage);
+    /** What the last read made aside of the device found (Bridge::storageReadAside), when that
+     *  read was not taken before: false, with nothing copied or parsed, otherwise. */
+    bool takeReadAside(const QString& serial, DeviceStorageFacts& facts);
     /** Reads the selected device's arrays and disks through the bridge: the two lists, and each
      *  disk's own record for its SMART answer; parses only the answers that changed. */
     DeviceStorageFacts readSelectedDevice();
 
 private:
+    quint64 m_readAside = 0;
     QString m_storage;
     DeviceStorageFacts m_storageFacts;
 

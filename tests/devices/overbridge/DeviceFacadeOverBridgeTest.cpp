@@ -105,10 +105,11 @@ TEST_F(DeviceFacadeOverBridge, AReadAsideSharesTheLibraryWithTheWindowsRequests)
 
     facade.ReadStorageAside("E2E0002");
     std::string storage;
+    uint64_t number = 0;
     std::vector<size_t> windowDisks;
     const auto readEnded = [&] {
         answer = nullptr;
-        if (facade.StorageReadAside("E2E0002", &answer))
+        if (facade.StorageReadAside("E2E0002", number, &answer))
             storage = take(answer);
         return !storage.empty();
     };
@@ -126,6 +127,13 @@ TEST_F(DeviceFacadeOverBridge, AReadAsideSharesTheLibraryWithTheWindowsRequests)
     EXPECT_EQ(std::count(windowDisks.begin(), windowDisks.end(), 8u), static_cast<long>(windowDisks.size()));
     EXPECT_EQ(storage.rfind("<Storage><PackageVDs", 0), 0u) << storage;
     EXPECT_EQ(disksIn(storage), 2u) << storage;
+    // Asked again with the number of the read it holds, the caller is copied nothing.
     answer = nullptr;
-    EXPECT_FALSE(facade.StorageReadAside("HXV24A000173", &answer)) << "the current one is not read aside";
+    const uint64_t held = number;
+    EXPECT_NE(held, 0u);
+    EXPECT_FALSE(facade.StorageReadAside("E2E0002", number, &answer));
+    EXPECT_EQ(answer, nullptr);
+    EXPECT_EQ(number, held);
+    number = 0;
+    EXPECT_FALSE(facade.StorageReadAside("HXV24A000173", number, &answer)) << "the current one is not read aside";
 }

@@ -144,9 +144,8 @@ bool answerWithFlags(const char* infoType, const char* id, char** answer,
 
 BridgeWrapperPrivate::BridgeWrapperPrivate()
     : m_silent([this](const std::string& serial) { return probe(serial); }),
-      m_reader([this](const std::string& serial, const char* infoType, const char* id) {
-          return readAside(serial, infoType, id);
-      })
+      m_reader([this](const std::string& serial, const char* infoType, const char* id,
+                      const std::function<bool()>& wanted) { return readAside(serial, infoType, id, wanted); })
 {
 }
 
@@ -414,10 +413,10 @@ void BridgeWrapperPrivate::readStorageAside(const char* serial)
     }
 }
 
-bool BridgeWrapperPrivate::storageReadAside(const char* serial, char** answer)
+bool BridgeWrapperPrivate::storageReadAside(const char* serial, uint64_t& number, char** answer)
 {
     std::string storage;
-    if (!serial || !answer || !m_reader.lastRead(serial, storage)) {
+    if (!serial || !answer || !m_reader.lastRead(serial, number, storage)) {
         return false;
     }
     AnswerBuffer::copy(storage.c_str(), answer);
@@ -493,14 +492,21 @@ SilentControllers::ProbeOutcome BridgeWrapperPrivate::probe(const std::string& s
     return unanswered ? SilentControllers::ProbeOutcome::Silent : SilentControllers::ProbeOutcome::Answered;
 }
 
-StorageReader::Reply BridgeWrapperPrivate::readAside(const std::string& serial, const char* infoType, const char* id)
+StorageReader::Reply BridgeWrapperPrivate::readAside(const std::string& serial, const char* infoType, const char* id,
+                                                     const std::function<bool()>& wanted)
 {
     StorageReader::Reply reply;
+    // Decided under the lock: while the reader waited for it, the window may have chosen the
+    // controller (which drops the read), met it silent or sent a command.
+    std::lock_guard<std::mutex> library(m_libraryMutex);
+    if (!wanted()) {
+        reply.asked = StorageReader::Asked::Dropped;
+        return reply;
+    }
     if (m_silent.isSilent(serial)) {
         reply.asked = StorageReader::Asked::Silent;
         return reply;
     }
-    std::lock_guard<std::mutex> library(m_libraryMutex);
     const platform::Clock::SteadyTime now = platform::Clock::current().steadyNow();
     const platform::Clock::SteadyTime readerAfter = m_readerAfter;
     if (now < readerAfter) {

@@ -56,7 +56,7 @@ public:
     void refreshWithoutScan() override;
     /** Reads a listed controller's arrays and disks on the family's reader thread. */
     void readStorageAside(const char* serial) override;
-    bool storageReadAside(const char* serial, char** answer) override;
+    bool storageReadAside(const char* serial, uint64_t& number, char** answer) override;
 
     /** Appends a child holding the value in decimal at the end of the parent; nothing without a parent. */
     static void appendFlagElement(tinyxml2::XMLElement* parent, const char* name, int value);
@@ -130,10 +130,12 @@ private:
     /** One request the family sends every controller it lists, on the probe's thread. */
     SilentControllers::ProbeOutcome probe(const std::string& serial);
     /** One request of the storage reader to a listed controller, on its thread: the controller
-     *  selected, asked, the family's selection given back. Nothing is asked of a controller known
-     *  not to answer, nor while the window has used the library a moment ago: its calls come in
-     *  bursts, each of which would wait for the reader's request again. */
-    StorageReader::Reply readAside(const std::string& serial, const char* infoType, const char* id);
+     *  selected, asked, the family's selection given back. Nothing is asked for a read no longer
+     *  `wanted` (the controller chosen since), nor of a controller known not to answer, nor after a
+     *  command until the next listing, nor while the window has used the library a moment ago: its
+     *  calls come in bursts, each of which would wait for the reader's request again. */
+    StorageReader::Reply readAside(const std::string& serial, const char* infoType, const char* id,
+                                   const std::function<bool()>& wanted);
     /** The window used the library: the reader takes no turn for `quiet` from now. */
     void holdReader(platform::Clock::Duration quiet);
     /** A selected adapter that is still present; requests that address the current adapter

@@ -8,12 +8,46 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <utility>
 #include <vector>
 
 namespace Kelvor {
 namespace Quillet {
+
+namespace {
+
+// Never destroyed: a reader's thread may still tell it at the process's exit.
+struct Watching {
+    std::mutex mutex;
+    std::shared_ptr<StorageReader::TurnWatch> watch;
+};
+
+Watching& watching()
+{
+    static Watching* const state = new Watching;
+    return *state;
+}
+
+std::shared_ptr<StorageReader::TurnWatch> turnWatch()
+{
+    Watching& state = watching();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    return state.watch;
+}
+
+// Across the process, so that a number taken from one reader never stands for another's read.
+std::atomic<uint64_t> readsKept{0};
+
+} // namespace
+
+void StorageReader::watchTurns(std::shared_ptr<TurnWatch> watch)
+{
+    Watching& state = watching();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.watch = std::move(watch);
+}
 
 StorageReader::StorageReader(Ask ask) : m_ask(std::move(ask)) {}
 
@@ -37,14 +71,15 @@ void StorageReader::read(const std::string& serial)
     m_wake.notify_one();
 }
 
-bool StorageReader::lastRead(const std::string& serial, std::string& storage) const
+bool StorageReader::lastRead(const std::string& serial, uint64_t& number, std::string& storage) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_read.find(serial);
-    if (found == m_read.end()) {
+    if (found == m_read.end() || found->second.number == number) {
         return false;
     }
-    storage = found->second;
+    number = found->second.number;
+    storage = found->second.storage;
     return true;
 }
 
@@ -122,7 +157,7 @@ void StorageReader::run()
             continue;
         }
         if (outcome.storage) {
-            m_read[serial] = std::move(*outcome.storage);
+            m_read[serial] = Kept{++readsKept, std::move(*outcome.storage)};
         } else if (outcome.unlisted) {
             m_awaitingListing.insert(serial);
         }
@@ -143,7 +178,14 @@ StorageReader::Reply StorageReader::ask(const std::string& serial, unsigned gene
         if (!stillWanted(serial, generation)) {
             return Reply();
         }
-        Reply reply = m_ask(serial, infoType, id);
+        const std::shared_ptr<TurnWatch> watch = turnWatch();
+        if (watch) {
+            watch->taking(serial);
+        }
+        Reply reply = m_ask(serial, infoType, id, [&] { return stillWanted(serial, generation); });
+        if (watch) {
+            watch->decided(serial, reply.asked);
+        }
         if (reply.asked != Asked::WindowBusy) {
             return reply;
         }

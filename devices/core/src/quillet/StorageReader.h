@@ -8,9 +8,11 @@
 #include "platform/Clock.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -29,6 +31,8 @@ public:
         Unlisted,
         /** The controller is known not to answer: nothing was asked. */
         Silent,
+        /** The read was dropped (its controller chosen, or no longer listed): nothing was asked. */
+        Dropped,
         /** The window used the library a moment ago: nothing was asked; ask again after `wait`. */
         WindowBusy,
     };
@@ -38,8 +42,11 @@ public:
         platform::Clock::Duration wait{0};
     };
     /** One request to the controller of `serial`: the list `infoType`, or with an `id` that one
-     *  record. Called on the reader's thread. */
-    using Ask = std::function<Reply(const std::string& serial, const char* infoType, const char* id)>;
+     *  record. Called on the reader's thread; `wanted` tells whether the read still stands, so that
+     *  the family can decide it under its own lock, with the calls that drop reads (forget(),
+     *  keepOnly()) made under that lock too. */
+    using Ask = std::function<Reply(const std::string& serial, const char* infoType, const char* id,
+                                    const std::function<bool()>& wanted)>;
 
     explicit StorageReader(Ask ask);
     ~StorageReader();
@@ -48,9 +55,12 @@ public:
 
     /** Queues a read of the controller; the caller does not wait. One queued already stays. */
     void read(const std::string& serial);
-    /** What the last read of the controller found: a "Storage" element holding its "PackageVDs"
-     *  list and a "PDs" list of each disk's own record. False when nothing was read yet. */
-    bool lastRead(const std::string& serial, std::string& storage) const;
+    /** What the last read of the controller found, when it is not the read numbered `number`: a
+     *  "Storage" element holding its "PackageVDs" list and a "PDs" list of each disk's own record,
+     *  and that read's number. Each read kept has a number of its own in the process, never 0, so
+     *  a caller that holds the last one copies nothing. False, both untouched, when nothing was
+     *  read yet or the last read is the one numbered `number`. */
+    bool lastRead(const std::string& serial, uint64_t& number, std::string& storage) const;
     /** Forgets what was read of the controller, and drops a read of it under way or queued. */
     void forget(const std::string& serial);
     /** Called after each listing: forgets every controller but those listed, and goes on with the
@@ -58,6 +68,18 @@ public:
     void keepOnly(const std::set<std::string>& listed);
     /** Ends the thread after the request under way; later reads are not made. */
     void stop();
+
+    /** Told of every reader's turns, on the reader's thread: as a turn is taken, before the family
+     *  is asked (the reader waits while it is told), and once the family has decided it. Lets a
+     *  test order a turn against the window's calls. */
+    class TurnWatch {
+    public:
+        virtual ~TurnWatch() = default;
+        virtual void taking(const std::string& serial) = 0;
+        virtual void decided(const std::string& serial, Asked asked) = 0;
+    };
+    /** Every reader's turns are told to `watch` from now on; null for none. */
+    static void watchTurns(std::shared_ptr<TurnWatch> watch);
 
 private:
     struct Outcome {
@@ -78,7 +100,11 @@ private:
     std::condition_variable m_wake;
     std::deque<std::string> m_queue;
     std::set<std::string> m_awaitingListing;
-    std::map<std::string, std::string> m_read;
+    struct Kept {
+        uint64_t number = 0;
+        std::string storage;
+    };
+    std::map<std::string, Kept> m_read;
     /** Advanced whenever a controller's reads are forgotten, so a read begun before is dropped. */
     std::map<std::string, unsigned> m_generation;
     bool m_stopping = false;

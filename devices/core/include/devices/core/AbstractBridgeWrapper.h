@@ -5,6 +5,7 @@
 
 #include "devices/core/parsers/RequestArgs.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,7 +43,7 @@ public:
     int rescan(bool asked);
     void refreshWithoutScan();
     void readStorageAside(const char* serial);
-    bool storageReadAside(const char* serial, char** answer);
+    bool storageReadAside(const char* serial, uint64_t& number, char** answer);
     /** Set by the factory before start(); see AbstractBridgeWrapperPrivate. */
     void setLateStartAdapterCallback(std::function<void(const std::string& serial)> callback);
 

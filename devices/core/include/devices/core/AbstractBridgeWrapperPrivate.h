@@ -7,6 +7,7 @@
 
 #include "devices/core/parsers/RequestArgs.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -53,10 +54,12 @@ public:
      *  can tell them only by asking the adapter; the caller does not wait. A family that holds
      *  them without asking does nothing. */
     virtual void readStorageAside(const char* serial);
-    /** What the last such read of the adapter found: a "Storage" element holding its "PackageVDs"
-     *  list and a "PDs" list of each disk's own record. False, the answer untouched, when nothing
-     *  was read of it. */
-    virtual bool storageReadAside(const char* serial, char** answer);
+    /** What the last such read of the adapter found, when it is not the read numbered `number`:
+     *  a "Storage" element holding its "PackageVDs" list and a "PDs" list of each disk's own
+     *  record, and that read's number (never 0, each read's own). False, both untouched, when
+     *  nothing was read of it or the last read is the one numbered `number`: a caller that holds
+     *  it is copied nothing. */
+    virtual bool storageReadAside(const char* serial, uint64_t& number, char** answer);
 
     /** Called with the serial of an adapter that was there at the family's start but could be
      *  listed only after the start ended (it answered late); set before start(), kept until the

@@ -13,6 +13,7 @@
 
 #include "devices/core/BridgeWrapperFactory.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -74,8 +75,9 @@ public:
      *  tell them only by asking the adapter; the caller does not wait. Nothing while a family is
      *  still starting: the refresh of the last one's join asks again. */
     void ReadStorageAside(const char* serial) const;
-    /** What the last such read found (see AbstractBridgeWrapperPrivate); false when nothing. */
-    bool StorageReadAside(const char* serial, char** answer) const;
+    /** What the last such read found, when it is not the read numbered `number` (see
+     *  AbstractBridgeWrapperPrivate); false when nothing, or nothing newer. */
+    bool StorageReadAside(const char* serial, uint64_t& number, char** answer) const;
 
     static void FreeData(char* buffer);
     /** Releases *buffer; leaves the caller's pointer as it was. */
