@@ -1,6 +1,7 @@
 // platform::Tools: the program that stands for the tool is started with posix_spawn and an
 // argument vector, never through a shell.
 #include "World.h"
+#include "src/ProgramArguments.h"
 
 #include "platform/Tools.h"
 
@@ -33,15 +34,6 @@ std::vector<std::string> childEnvironment(const std::string& simulatedTool)
     if (!simulatedTool.empty())
         variables.push_back("TARNWELL_SIM_TOOL=" + simulatedTool);
     return variables;
-}
-
-std::vector<char*> pointersTo(std::vector<std::string>& texts)
-{
-    std::vector<char*> pointers;
-    for (std::string& text : texts)
-        pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
 }
 
 // Where a started tool's standard streams go: -1 for stdin reads nothing, for stdout and stderr

@@ -6,6 +6,7 @@
 // program, so it is no child of ours to wait for; a pipe that its start closes tells whether it
 // started, or why not.
 #include "platform/Authorization.h"
+#include "src/ProgramArguments.h"
 
 #include "platform/Paths.h"
 #include "platform/SystemLog.h"
@@ -33,15 +34,6 @@ struct Becoming {
     gid_t gid = 0;
     std::vector<gid_t> groups;
 };
-
-std::vector<char*> pointersTo(std::vector<std::string>& texts)
-{
-    std::vector<char*> pointers;
-    for (std::string& text : texts)
-        pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
 
 // In a forked child from here on.
 
