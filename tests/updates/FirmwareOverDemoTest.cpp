@@ -4,6 +4,7 @@
 // and at the refusals meanwhile. The update helper downloads the published image from a loopback
 // server, checks it and hands it to the same stack.
 
+#include "ActingAsUser.h"
 #include "BeforeBridgeCommand.h"
 #include "DemoMachineFixture.h"
 #include "Eventually.h"
@@ -13,6 +14,7 @@
 #include <bridgeclient/commands/Rescan.h>
 #include <models/CurrentItemsAggregator.h>
 #include <platform/Bytes.h>
+#include <platform/FileIdentity.h>
 #include <platform/Paths.h>
 #include <updates/ActualVersionHelper.h>
 #include <updates/DownloadManager.h>
@@ -31,9 +33,12 @@
 #include <functional>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -41,6 +46,8 @@ namespace {
 using namespace platform::sim;
 
 constexpr int kPage = 32768;
+// The user on whose behalf a start with the administrator's rights works.
+constexpr uint32_t kUser = 4242;
 
 // Takes self-flash chunks as the controller does, and holds the third chunk (the second page's
 // first) until released.
@@ -164,6 +171,34 @@ TEST_F(FirmwareOverDemo, AnImageIsFlashedWithProgressWhileEveryOtherRequestIsRef
     EXPECT_FALSE(Bridge::getArrayInfo(Bridge::ArrayInfo_PD).isEmpty());
 }
 
+// For its life the calling thread works in the file system as the user on whose behalf the
+// process runs, as the window's thread of a program started so does, and so does every thread it
+// starts meanwhile; the administrator's identity comes back after. Needs the administrator's rights.
+class WindowThreadActingAsTheUser {
+public:
+    WindowThreadActingAsTheUser() : m_groups(static_cast<size_t>(std::max(::getgroups(0, nullptr), 0)))
+    {
+        m_groups.resize(
+            static_cast<size_t>(std::max(::getgroups(static_cast<int>(m_groups.size()), m_groups.data()), 0)));
+        m_acting = platform::FileIdentity::actAsRealUser() && platform::FileIdentity::actsAsRealUser();
+    }
+    ~WindowThreadActingAsTheUser()
+    {
+        // This thread's own identity alone, as the switch changed it.
+        ::syscall(SYS_setfsuid, ::geteuid());
+        ::syscall(SYS_setgroups, m_groups.size(), m_groups.data());
+        ::syscall(SYS_setfsgid, ::getegid());
+    }
+    WindowThreadActingAsTheUser(const WindowThreadActingAsTheUser&) = delete;
+    WindowThreadActingAsTheUser& operator=(const WindowThreadActingAsTheUser&) = delete;
+
+    bool acting() const { return m_acting; }
+
+private:
+    std::vector<gid_t> m_groups;
+    bool m_acting = false;
+};
+
 // The RAID firmware that the update description publishes for the demo controller, downloaded
 // and flashed by the update helper as the download wizard has it done, by the user's own start and
 // by one with the administrator's rights on his behalf.
@@ -223,8 +258,8 @@ protected:
         ASSERT_EQ(versions->raidFirmwareFileMD5(), updatestest::md5Hex(published));
         if (onHisBehalf()) {
             platform::sim::AccessState access = machine.world().access();
-            access.realUid = 4242;
-            access.realGid = 4242;
+            access.realUid = kUser;
+            access.realGid = kUser;
             access.effectiveUid = 0;
             machine.world().setAccess(access);
         }
@@ -265,14 +300,27 @@ protected:
 };
 
 // The download replaced after the checks, as the bridge is handed the upload: the controller
-// still takes the bytes that were checked.
+// still takes the bytes that were checked. On the user's behalf the window's thread works as the
+// user, and so does the bridge's upload thread, which reads the copy.
 TEST_P(PublishedFirmwareOverDemo, TheCheckedBytesAreFlashedFromACopyOnlyTheProgramMayChange)
 {
     FlashGate& controller = holdingController();
     const QString path = download();
+    const bool asTheUser = onHisBehalf() && ::geteuid() == 0;
+    if (asTheUser) {
+        // His download, in his folders.
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kUser, kUser), 0);
+        tw::test::letUsersPassTo(QFileInfo(path).absolutePath().toStdString());
+        tw::test::letUsersPassTo(platform::Paths::sharedTempDir());
+    }
     FirmwareUploader& uploader = *versions->preparedRAIDFirmwareUploader();
     std::string handed;
     {
+        std::optional<WindowThreadActingAsTheUser> window;
+        if (asTheUser) {
+            window.emplace();
+            ASSERT_TRUE(window->acting());
+        }
         const tw::test::BeforeBridgeCommand replaced([&](const std::string& request) {
             if (request.rfind("<Upload>", 0) != 0)
                 return;
@@ -287,7 +335,8 @@ TEST_P(PublishedFirmwareOverDemo, TheCheckedBytesAreFlashedFromACopyOnlyTheProgr
         << "the bridge was handed the download itself: " << handed;
 
     // The first page is in, the controller holds the second: the copy the bridge read is there.
-    pollUntil(uploader, [&] { return uploader.percentage() >= 55; });
+    pollUntil(uploader, [&] { return uploader.percentage() >= 55 || uploader.isFinished(); });
+    ASSERT_TRUE(uploader.isInProgress()) << "the bridge did not flash the copy";
     const QStringList made = copies();
     ASSERT_EQ(made.size(), 1);
     const QString folder = QDir(copiesFolder()).filePath(made[0]);
