@@ -40,6 +40,7 @@
 
 using Helpers::ActualVersionHelper;
 using Helpers::ActualVersionHelperPrivate;
+using updatestest::NewEntriesRemoved;
 using updatestest::ZipEntry;
 
 namespace {
@@ -54,35 +55,6 @@ std::vector<ZipEntry> operator+(std::vector<ZipEntry> a, const std::vector<ZipEn
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
-
-// Takes out, when it ends, whatever appeared in a folder while it lived (extraction folders,
-// downloads), so that the next test of the program finds the folder as this one did.
-class NewEntriesRemoved {
-public:
-    explicit NewEntriesRemoved(const QString& folder) : m_folder(folder), m_before(entries()) {}
-    ~NewEntriesRemoved()
-    {
-        for (const QString& name : entries()) {
-            if (m_before.contains(name))
-                continue;
-            const QFileInfo entry(m_folder.filePath(name));
-            if (entry.isDir() && !entry.isSymLink())
-                QDir(entry.filePath()).removeRecursively();
-            else
-                QFile::remove(entry.filePath());
-        }
-    }
-    NewEntriesRemoved(const NewEntriesRemoved&) = delete;
-    NewEntriesRemoved& operator=(const NewEntriesRemoved&) = delete;
-
-private:
-    QStringList entries() const
-    {
-        return m_folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    }
-    QDir m_folder;
-    QStringList m_before;
-};
 
 TEST(UpdateArchive, ExtractsIntoAFreshPrivateFolderWithBundlesAndInnerLinks)
 {

@@ -1,11 +1,14 @@
 #pragma once
 // Small helpers of the update tests: firmware image files as the controller library reads them,
-// and checksums as the update description publishes them.
+// checksums as the update description publishes them, and folders left as they were found.
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -53,5 +56,34 @@ inline int modeOf(const QString& path)
         return -1;
     return static_cast<int>(info.st_mode & 07777);
 }
+
+// Takes out, when it ends, whatever appeared in a folder while it lived (extraction folders,
+// downloads), so that the next test of the program finds the folder as this one did.
+class NewEntriesRemoved {
+public:
+    explicit NewEntriesRemoved(const QString& folder) : m_folder(folder), m_before(entries()) {}
+    ~NewEntriesRemoved()
+    {
+        for (const QString& name : entries()) {
+            if (m_before.contains(name))
+                continue;
+            const QFileInfo entry(m_folder.filePath(name));
+            if (entry.isDir() && !entry.isSymLink())
+                QDir(entry.filePath()).removeRecursively();
+            else
+                QFile::remove(entry.filePath());
+        }
+    }
+    NewEntriesRemoved(const NewEntriesRemoved&) = delete;
+    NewEntriesRemoved& operator=(const NewEntriesRemoved&) = delete;
+
+private:
+    QStringList entries() const
+    {
+        return m_folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    QDir m_folder;
+    QStringList m_before;
+};
 
 } // namespace updatestest

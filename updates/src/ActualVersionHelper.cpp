@@ -36,6 +36,10 @@
 
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Helpers {
 
 namespace {
@@ -153,6 +157,10 @@ ActualVersionHelperPrivate::ActualVersionHelperPrivate(ActualVersionHelper* owne
     systemFirmwareManager->setUniqueFileNameSuffix(QStringLiteral("bin"));
     installerManager->setUniqueFileNameSuffix(QStringLiteral("zip"));
     uploader = std::make_unique<FirmwareUploader>();
+    QObject::connect(uploader.get(), &FirmwareUploader::stateChanged, q, [this] {
+        if (uploader->isFinished())
+            flashedImage.reset();
+    });
 }
 
 ActualVersionHelperPrivate::~ActualVersionHelperPrivate() = default;
@@ -369,8 +377,14 @@ bool ActualVersionHelperPrivate::checkedDownload(const DownloadManager& manager,
         qWarning() << "Update: the download did not end well:" << path;
         return false;
     }
-    QFile file(prepared);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > DownloadManager::kMaxBodyBytes) {
+    // Not blocking: a FIFO swapped in must not hold the window.
+    const int fd = ::open(QFile::encodeName(prepared).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat info {};
+    QFile file;
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > DownloadManager::kMaxBodyBytes ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0 && !file.isOpen())
+            ::close(fd);
         qWarning() << "Update: cannot read" << path;
         return false;
     }
@@ -381,6 +395,14 @@ bool ActualVersionHelperPrivate::checkedDownload(const DownloadManager& manager,
         return false;
     }
     return true;
+}
+
+bool ActualVersionHelperPrivate::isRAIDFirmwareDownload(const QString& path) const
+{
+    // Told by the name alone: a download that is missing or swapped must still be judged as one.
+    return raidFirmwareManager->state() != DownloadManager::NotStarted && !path.isEmpty() &&
+           QDir::cleanPath(QFileInfo(path).absoluteFilePath()) ==
+               QDir::cleanPath(QFileInfo(raidFirmwareManager->absoluteFilePath()).absoluteFilePath());
 }
 
 QString ActualVersionHelperPrivate::findUpdateRunner(const QString& file, const QString& folderTemplate,
@@ -723,8 +745,27 @@ bool ActualVersionHelper::updateTarnwell(const QUrl& url)
 
 bool ActualVersionHelper::uploadRAIDFirmware(const QString& absoluteFilePath)
 {
-    if (!d->uploader->upload(absoluteFilePath))
+    // The download is checked as it is read, once, and the bridge flashes a copy of those very
+    // bytes that no one else may change: the file in the Downloads folder is the user's to replace
+    // after the check, and with the administrator's rights the controller would take what is there.
+    std::unique_ptr<FirmwareImageCopy> checked;
+    if (d->isRAIDFirmwareDownload(absoluteFilePath)) {
+        QByteArray bytes;
+        if (!ActualVersionHelperPrivate::checkedDownload(*d->raidFirmwareManager, absoluteFilePath,
+                                                         d->actionable().raidFirmwareMD5, &bytes)) {
+            qWarning() << "Upload RAID Firmware: the image is not the checked download!";
+            return false;
+        }
+        checked =
+            FirmwareImageCopy::make(bytes, QCoreApplication::organizationDomain() + QStringLiteral(".RAIDFirmware"));
+        if (!checked) {
+            qWarning() << "Upload RAID Firmware: cannot keep the checked image";
+            return false;
+        }
+    }
+    if (!d->uploader->upload(checked ? checked->path() : absoluteFilePath))
         return false;
+    d->flashedImage = std::move(checked);
     // Recorded when the upload starts, not when it succeeds.
     d->emitRecord(std::make_unique<Telemetry::FirmwareUpdateData>(Telemetry::ActionType::raid_firmware_update,
                                                                   utcMilliseconds(), currentRAIDFirmwareVersion(),

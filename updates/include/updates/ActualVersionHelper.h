@@ -120,7 +120,10 @@ public:
      *  false for anything else, or when no installer is found in it or it cannot be started. */
     Q_INVOKABLE bool updateTarnwell(const QString& absoluteFilePath);
     Q_INVOKABLE bool updateTarnwell(const QUrl& url);
-    /** Starts flashing the image at the path (the user's choice of file); false when refused. */
+    /** Starts flashing the image at the path; false when refused. The user's choice of file is
+     *  flashed as it is. The prepared download is flashed only when its checksum equals the
+     *  published one (not empty), from a copy of the checked bytes that only the program may
+     *  change, which goes when the upload ends. */
     Q_INVOKABLE bool uploadRAIDFirmware(const QString& absoluteFilePath);
     Q_INVOKABLE bool uploadRAIDFirmware(const QUrl& url);
     /** Opens the system firmware updater of the prepared download at the path, checked as

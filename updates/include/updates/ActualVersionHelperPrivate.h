@@ -7,6 +7,7 @@
 // download, unpack or install starts only from what this run fetched itself over verified TLS.
 
 #include "updates/ActualVersionHelper.h"
+#include "updates/FirmwareImageCopy.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -58,12 +59,14 @@ public:
 
     /** The bytes of the file at `path` when it is what `manager` downloaded and its checksum
      *  equals `publishedMD5` (not empty); false otherwise. Read once, so the bytes checked are
-     *  the bytes that are extracted. */
+     *  the bytes that are extracted or flashed. */
     static bool checkedDownload(const DownloadManager& manager, const QString& path, const QString& publishedMD5,
                                 QByteArray* bytes);
     /** The application bundle to open: from the zip archive `bytes` of `file`, extracted into a
      *  new private folder made from `folderTemplate`, or `file` itself when it is a bundle. */
     static QString findUpdateRunner(const QString& file, const QString& folderTemplate, const QByteArray& bytes);
+    /** True when `path` names the file the RAID firmware download wrote. */
+    bool isRAIDFirmwareDownload(const QString& path) const;
     /** The template of the extraction folders below the temporary folder for `name`. */
     static QString extractionFolderTemplate(const QString& name);
     static QString downloadFolder();
@@ -90,6 +93,9 @@ public:
     std::unique_ptr<DownloadManager> raidFirmwareManager;
     std::unique_ptr<DownloadManager> systemFirmwareManager;
     std::unique_ptr<FirmwareUploader> uploader;
+    // The checked copy of the downloaded image that the running upload flashes; it goes when the
+    // upload ends.
+    std::unique_ptr<FirmwareImageCopy> flashedImage;
     // Oldest supported firmware per model where the description names none.
     QMap<int, QString> minimumSupportedRAIDFirmwareVersionMap;
     QMap<int, QString> minimumSupportedSystemFirmwareVersionMap;

@@ -230,11 +230,10 @@ int DeviceInterfaceMacBase::mediaOnline(bool online)
 {
     if (!online)
         return sendMediaOnline(false);
-    WaitForDisk appearance(DeviceName());
     const int status = sendMediaOnline(true);
     if (status != KitStatus::kSuccess)
         return status;
-    return appearance.wait(ms(kMediaOnlineWaitMs)) ? KitStatus::kSuccess : KitStatus::kWaitTimedOut;
+    return WaitForDisk(DeviceName()).wait(ms(kMediaOnlineWaitMs)) ? KitStatus::kSuccess : KitStatus::kWaitTimedOut;
 }
 
 int DeviceInterfaceMacBase::Format(const std::string& format, const std::string& name)
@@ -252,14 +251,10 @@ int DeviceInterfaceMacBase::Format(const std::string& format, const std::string&
     const std::string deviceName = DeviceName();
     std::optional<UnrecognisedVolumeClaims> claims;
     claims.emplace();
-    {
-        WaitForDisk drive(deviceName);
-        sendMediaOnline(true); // the drive may be on-line already; its appearance is what counts
-        if (!drive.wait(ms(kMediaOnlineWaitMs)))
-            return KitStatus::kWaitTimedOut;
-    }
+    sendMediaOnline(true); // the drive may be on-line already; its appearance is what counts
+    if (!WaitForDisk(deviceName).wait(ms(kMediaOnlineWaitMs)))
+        return KitStatus::kWaitTimedOut;
 
-    WaitForDisk partition(deviceName + "s2");
     std::string output;
     int exitStatus = -1;
     const bool ran = BLAuthentication::sharedInstance().executeCommandSynced(
@@ -269,7 +264,7 @@ int DeviceInterfaceMacBase::Format(const std::string& format, const std::string&
         VLLogger::VL_log(VL_LOG_ERROR, "Format of %s failed (%d)\n", deviceName.c_str(), exitStatus);
         return KitStatus::kGeneral;
     }
-    if (!partition.wait(ms(kFormatWaitMs)))
+    if (!WaitForDisk(deviceName + "s2").wait(ms(kFormatWaitMs)))
         return KitStatus::kWaitTimedOut;
     claims.reset(); // the drive is laid out: what appears from now on is for the system again
 

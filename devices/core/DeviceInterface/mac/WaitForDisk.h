@@ -1,40 +1,26 @@
 #pragma once
-// Waits, for a bounded time, until the disk-arbitration service reports an external disk with a
-// given BSD name. It listens from its construction on, so a disk that appears between the request
-// that brings it and the wait is not missed; a disk present already counts as appeared.
+// Waits, for a bounded time, until the disk-arbitration service describes an external disk with a
+// given BSD name; a disk present already counts as appeared. It looks on the calling thread, once
+// a slice: the wait ends on what the service knows, never on when another thread gets to deliver
+// a notification, so a manual clock cannot run the time out while the disk is there.
 
 #include "platform/Clock.h"
-#include "platform/DiskArbitration.h"
-#include "platform/ObserverThread.h"
 
-#include <condition_variable>
-#include <memory>
-#include <mutex>
 #include <string>
 
 class WaitForDisk {
 public:
-    /** Sleeps between checks of the appearance, so a manual clock moves on. */
+    /** The pause between two looks; with a manual clock it moves the clock on. */
     static constexpr platform::Clock::Duration kSlice = std::chrono::milliseconds(250);
 
-    /** An empty name sets nothing up; waiting for it succeeds at once. */
+    /** An empty name: waiting for it succeeds at once. */
     explicit WaitForDisk(std::string bsdName);
-    ~WaitForDisk();
-    WaitForDisk(const WaitForDisk&) = delete;
-    WaitForDisk& operator=(const WaitForDisk&) = delete;
 
-    /** True when the disk was reported within `limit`. */
-    bool wait(platform::Clock::Duration limit);
+    /** True when the disk was there within `limit`. */
+    bool wait(platform::Clock::Duration limit) const;
 
 private:
-    void diskAppeared(const platform::DiskRef& disk);
+    bool present() const;
 
     std::string m_awaited;
-    std::mutex m_mutex;
-    std::condition_variable m_signal;
-    bool m_appeared = false;
-    bool m_listening = false;
-    std::unique_ptr<platform::DiskSession> m_session;
-    platform::DiskSession::CallbackId m_callback = 0;
-    platform::ObserverThread m_thread{"wait-for-disk"};
 };
