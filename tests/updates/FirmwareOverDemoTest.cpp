@@ -359,7 +359,9 @@ TEST_P(PublishedFirmwareOverDemo, TheCheckedBytesAreFlashedFromACopyOnlyTheProgr
     EXPECT_EQ(controller.image, std::vector<uint8_t>(published.begin(), published.end()))
         << (controller.image == std::vector<uint8_t>(another.begin(), another.end()) ? "the replacement was flashed"
                                                                                      : "");
-    EXPECT_FALSE(QFileInfo::exists(folder)) << "the copy goes when the upload ends";
+    EXPECT_TRUE(QFileInfo::exists(copy)) << "kept: the bridge opens it on a thread of its own";
+    versions.reset();
+    EXPECT_FALSE(QFileInfo::exists(folder)) << "the copy goes with the helper";
 }
 
 // Whatever the user's processes put in place of the download after its check, the controller

@@ -157,10 +157,6 @@ ActualVersionHelperPrivate::ActualVersionHelperPrivate(ActualVersionHelper* owne
     systemFirmwareManager->setUniqueFileNameSuffix(QStringLiteral("bin"));
     installerManager->setUniqueFileNameSuffix(QStringLiteral("zip"));
     uploader = std::make_unique<FirmwareUploader>();
-    QObject::connect(uploader.get(), &FirmwareUploader::stateChanged, q, [this] {
-        if (uploader->isFinished())
-            flashedImage.reset();
-    });
 }
 
 ActualVersionHelperPrivate::~ActualVersionHelperPrivate() = default;

@@ -93,8 +93,9 @@ public:
     std::unique_ptr<DownloadManager> raidFirmwareManager;
     std::unique_ptr<DownloadManager> systemFirmwareManager;
     std::unique_ptr<FirmwareUploader> uploader;
-    // The checked copy of the downloaded image that the running upload flashes; it goes when the
-    // upload ends.
+    // The checked copy of the downloaded image that the last upload flashed. It stays until the next
+    // upload or the helper's end: the bridge opens it on a thread of its own, which an upload seen
+    // ended (its progress unread) may not have done yet, and its path must never name another file.
     std::unique_ptr<FirmwareImageCopy> flashedImage;
     // Oldest supported firmware per model where the description names none.
     QMap<int, QString> minimumSupportedRAIDFirmwareVersionMap;
