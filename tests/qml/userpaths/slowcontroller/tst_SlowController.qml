@@ -15,9 +15,10 @@ TestCase {
 
     property var window: null
     readonly property string enclosureSerial: "HXV24A000173"
-    // A request of the controller's, and what a page's reads of it take at most.
+    // A request of the controller's, and how long a page's reads of it are waited for: a page
+    // takes up to some 30 requests, and the program's own polls take their turns meanwhile.
     readonly property int requestMs: 3000
-    readonly property int pageReadMs: 60000
+    readonly property int pageReadMs: 180000
     // The event polls the program made since the test began, and the disk events it announced.
     property int polls: 0
     property var diskEventPolls: []
