@@ -4,17 +4,20 @@
 // made ready before the fork, and the identity is changed with the raw system calls (the C
 // library's wrappers would try to reach threads the child does not have). A grandchild runs the
 // program, so it is no child of ours to wait for; a pipe that its start closes tells whether it
-// started, or why not.
+// started, or why not. Nothing the process holds open reaches the program: a descriptor opened
+// with the administrator's rights is one of them.
 #include "platform/Authorization.h"
 #include "src/ProgramArguments.h"
 
 #include "platform/Paths.h"
 #include "platform/SystemLog.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/close_range.h>
 #include <string>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -33,6 +36,8 @@ struct Becoming {
     uid_t uid = 0;
     gid_t gid = 0;
     std::vector<gid_t> groups;
+    // Above the highest descriptor the process may hold (for kernels without close_range).
+    int descriptorsBelow = 0;
 };
 
 // In a forked child from here on.
@@ -60,6 +65,16 @@ bool holdsOnly(uid_t uid, gid_t gid)
     return true;
 }
 
+// Every descriptor but the standard streams closes as the program starts; the report pipe stays
+// open until then.
+void closeOnStart(int descriptorsBelow)
+{
+    if (::syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+    for (int fd = 3; fd < descriptorsBelow; ++fd)
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+}
+
 [[noreturn]] void run(const Becoming& becoming, const char* program, char* const* argv, char* const* envp, int report)
 {
     sigset_t none;
@@ -76,6 +91,7 @@ bool holdsOnly(uid_t uid, gid_t gid)
         if (!holdsOnly(becoming.uid, becoming.gid))
             failWith(report, EPERM);
     }
+    closeOnStart(becoming.descriptorsBelow);
     ::execve(program, argv, envp);
     failWith(report, errno);
 }
@@ -87,6 +103,7 @@ bool Authorization::startAsRealUser(const std::string& program, const std::vecto
     if (program.empty() || program.front() != '/')
         return false;
     Becoming becoming;
+    becoming.descriptorsBelow = static_cast<int>(std::min<long>(::sysconf(_SC_OPEN_MAX), 1L << 20));
     if (Paths::runsOnBehalfOfAnotherUser()) {
         const Paths::StoreOwner user = Paths::realUser();
         becoming.user = true;

@@ -335,15 +335,22 @@ TEST_F(FileIdentityTest, AProgramRunOnAUsersBehalfIsTheUserFromItsStart)
 
 // A program started as the real user, by a process that runs with the administrator's rights on his
 // behalf, holds none of them: its real, effective, saved and file-system users and groups are his,
-// and its groups his own. Without another user behind the process it runs as the process does; a
+// and its groups his own, and nothing the process held open reaches it. Without another user behind the process it runs as the process does; a
 // user it cannot become leaves it unstarted, and the system log says so. The program notes what the
 // kernel holds for it.
 TEST_F(FileIdentityTest, AProgramStartedAsTheRealUserHoldsNoneOfTheAdministratorsRights)
 {
     const std::string program = folder + "/note-identity";
     ASSERT_TRUE(tw::test::writeFile(program, "#!/bin/sh\ngrep -E '^(Uid|Gid|Groups):' /proc/$$/status >\"$1.part\" "
+                                             "&& { [ ! -e /proc/$$/fd/57 ] || echo 'Holds: 57' >>\"$1.part\"; } "
                                              "&& mv \"$1.part\" \"$1\"\n"));
     ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+    // A descriptor the process holds open, as one opened with the administrator's rights would be,
+    // left open across a start by whoever opened it.
+    const int opened = ::open(program.c_str(), O_RDONLY);
+    ASSERT_GE(opened, 0);
+    ASSERT_EQ(::dup2(opened, 57), 57);
+    ::close(opened);
     // What the program noted, a line each, its words set apart by single blanks.
     const auto noted = [&](const std::string& name) {
         const std::string path = folder + "/" + name;
@@ -384,6 +391,7 @@ TEST_F(FileIdentityTest, AProgramStartedAsTheRealUserHoldsNoneOfTheAdministrator
     actFor(kUser);
     EXPECT_FALSE(platform::Authorization::startAsRealUser(folder + "/no-such-program", {}));
     EXPECT_FALSE(platform::Authorization::startAsRealUser("note-identity", {folder + "/relative"}));
+    ::close(57);
 }
 
 } // namespace
