@@ -214,14 +214,6 @@ void Bridge::readStorageAside(const QString& serial)
     wrapper().ReadStorageAside(serial.toUtf8().constData());
 }
 
-QString Bridge::storageReadAside(const QString& serial)
-{
-    quint64 number = 0;
-    QString storage;
-    storageReadAside(serial, number, storage);
-    return storage;
-}
-
 bool Bridge::storageReadAside(const QString& serial, quint64& number, QString& storage)
 {
     char* buffer = nullptr;

@@ -57,6 +57,15 @@ namespace {
 
 using tw::test::eventually;
 
+// What the last read made aside of a controller found; empty when nothing was read.
+QString storageReadAside(const QString& serial)
+{
+    quint64 number = 0;
+    QString storage;
+    Bridge::storageReadAside(serial, number, storage);
+    return storage;
+}
+
 // What one event poll of the demo's controller asks of it when no event is waiting.
 constexpr size_t kEventPollRequests = 3;
 const QString TwoBay = DemoTwoBaySerial;
@@ -366,7 +375,7 @@ protected:
     {
         time.clock().advance(std::chrono::seconds(3));
         const bool read = eventually([&] {
-            const QString storage = Bridge::storageReadAside(serial);
+            const QString storage = storageReadAside(serial);
             return !storage.isEmpty() && storage != before;
         });
         poll();
@@ -543,7 +552,7 @@ TEST_F(DeviceSignsOverSim, AControllerThatTurnsFaultyWhileAnotherIsCurrentIsFlag
     EXPECT_EQ(degradedArrays(), 0) << "the poll asks the current two-bay alone";
 
     demo.controller().clearLog();
-    const QString before = Bridge::storageReadAside(DemoSerial);
+    const QString before = storageReadAside(DemoSerial);
     ASSERT_TRUE(model->fetchAll());
     ASSERT_TRUE(readAside(DemoSerial, before));
     EXPECT_EQ(degradedArrays(), 1);
@@ -701,7 +710,7 @@ TEST_F(DeviceSignsOverSim, TheReaderAsksNeitherTheCurrentControllerNorASilentOne
     const auto readAsideAfterARefresh = [&](const std::vector<std::pair<QString, QuilletEnclosure*>>& controllers) {
         std::map<QString, QString> before;
         for (const auto& controller : controllers) {
-            before[controller.first] = Bridge::storageReadAside(controller.first);
+            before[controller.first] = storageReadAside(controller.first);
             const platform::sim::QuilletDisk disk = controller.second->model().disks().front();
             EXPECT_TRUE(controller.second->model().setSmartExceeded(disk.id, !disk.smartExceeded));
         }
@@ -709,7 +718,7 @@ TEST_F(DeviceSignsOverSim, TheReaderAsksNeitherTheCurrentControllerNorASilentOne
         time.clock().advance(std::chrono::seconds(3));
         const bool read = eventually([&] {
             return std::all_of(before.begin(), before.end(), [](const auto& last) {
-                const QString storage = Bridge::storageReadAside(last.first);
+                const QString storage = storageReadAside(last.first);
                 return !storage.isEmpty() && storage != last.second;
             });
         });
@@ -811,7 +820,7 @@ TEST_F(DeviceSignsOverSim, APollParsesOnlyTheAnswersThatChanged)
 
     // A disk of the controller passes its thresholds: the next read aside is taken, once.
     ASSERT_TRUE(second->model().setSmartExceeded(1, true));
-    const QString before = Bridge::storageReadAside(serial);
+    const QString before = storageReadAside(serial);
     ASSERT_TRUE(model->fetchAll());
     ASSERT_TRUE(readAside(serial, before));
     EXPECT_EQ(pastThresholds(), (QVariantList{false, true}));

@@ -77,12 +77,11 @@ public:
     /** Has the adapter's arrays and disks read off the GUI thread, where its family can tell them
      *  only by asking it (a controller); returns at once. Nothing while uploading. */
     static void readStorageAside(const QString& serial);
-    /** What the last such read found: a "Storage" element holding the adapter's "PackageVDs" list
-     *  and a "PDs" list of each disk's own record; empty when nothing was read. Asks no device. */
-    static QString storageReadAside(const QString& serial);
-    /** The same, only when the last read is not the one numbered `number` (0 for none): sets
-     *  `storage` and `number` to it and returns true. Otherwise false, with nothing copied: an
-     *  idle poll of a read it holds costs no more than the question. */
+    /** What the last such read found, only when it is not the read numbered `number` (0 for
+     *  none): sets `storage` to a "Storage" element holding the adapter's "PackageVDs" list and a
+     *  "PDs" list of each disk's own record, `number` to that read's, and returns true. Otherwise
+     *  false, with nothing copied: an idle poll of a read it holds costs no more than the
+     *  question. Asks no device. */
     static bool storageReadAside(const QString& serial, quint64& number, QString& storage);
     static QString getSingleInfo(SingleInfoType type, int id);
     /** One record; refused (empty) while uploading, except the upload progress. */
