@@ -165,8 +165,16 @@ TEST_F(ElevatedInUsersFolders, AJournalTheUserPlantsCannotHaveTheAdministratorDe
     QDataStream(&journal, QIODevice::Append) << static_cast<quint32>(name.size()) << checksum;
     journal += magic;
     const std::string journalPath = storeFile() + "-journal";
-    writeUsersFile(journalPath, journal.toStdString());
-    ASSERT_EQ(::chmod(journalPath.c_str(), 0), 0);
+    // A transaction of the program's own under way deletes its journal as it ends, the one planted
+    // over it too: it is planted again.
+    const auto plant = [&] {
+        return tw::test::writeFile(journalPath, journal.toStdString()) &&
+               ::chown(journalPath.c_str(), kUser, kUser) == 0 && ::chmod(journalPath.c_str(), 0) == 0;
+    };
+    bool planted = false;
+    for (int attempt = 0; attempt < 100 && !planted; ++attempt)
+        planted = plant();
+    ASSERT_TRUE(planted) << journalPath;
 
     EXPECT_TRUE(runThenEnd()) << printed().right(4000).toStdString();
     EXPECT_EQ(tw::test::readFile(victim), "the administrator's") << "the administrator's file was deleted";
