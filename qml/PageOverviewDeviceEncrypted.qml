@@ -60,7 +60,10 @@ ScrollablePage {
             id: descriptionText
             objectName: "lockedDescription"
             Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: page.bodyWidth / 2
+            // As wide from the start as the column makes it: the page's height follows the column's,
+            // which is measured before the column lays the text out, at the text's own width.
+            width: page.bodyWidth / 2
+            Layout.preferredWidth: page.bodyWidth / 2
             text: page.description
             textFormat: Text.RichText
             wrapMode: Text.WordWrap

@@ -67,6 +67,16 @@ public:
         enclosure->setArrayState(failed ? 2 : 0);
         return true;
     }
+    /** The disk in the two-bay enclosure's bay is locked (online, but unusable until unlocked)
+     *  or unlocked again. */
+    Q_INVOKABLE bool setTwoBayDiskLocked(const QString& serial, int bay, bool locked)
+    {
+        auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
+        if (!enclosure)
+            return false;
+        enclosure->setBayState(static_cast<uint8_t>(bay), locked ? 5 : 0);
+        return true;
+    }
     /** Whether the reports the two-bay enclosure sent have all reached the computer. */
     Q_INVOKABLE bool twoBayReportsDelivered(const QString& serial) const
     {

@@ -299,6 +299,36 @@ TestCase {
         }
     }
 
+    // A disk of the two-bay enclosure is locked while it is current: the overview says so, the same
+    // each time the user comes back to it, and the device is usable again once unlocked. The run
+    // fails on any QML warning, a binding loop of the page included.
+    function test_3c_aLockedTwoBayShowsTheLockedOverview() {
+        selectDevice(twoBaySerial)
+        verify(TestMachine.setTwoBayDiskLocked(twoBaySerial, 0, true))
+        tryVerify(function () {
+            pollEvents()
+            return page() && page().objectName === "pageOverviewDeviceEncrypted"
+        }, 5000, "the locked overview is shown")
+        drawn()
+        var description = findChild(page(), "lockedDescription")
+        verify(description.text.indexOf(" is locked and cannot be accessed.") > 0, description.text)
+        verify(description.height > 0 && description.height < page().height, "the text fits the page")
+        waitForRendering(window.contentItem)
+        snapshot("twobay-locked-overview.png")
+        // Away to another device and back: the page is made anew.
+        selectDevice(enclosureSerial)
+        verify(page().objectName !== "pageOverviewDeviceEncrypted")
+        selectDevice(twoBaySerial)
+        tryCompare(page(), "objectName", "pageOverviewDeviceEncrypted")
+        drawn()
+
+        verify(TestMachine.setTwoBayDiskLocked(twoBaySerial, 0, false))
+        tryVerify(function () {
+            pollEvents()
+            return page() && page().objectName !== "pageOverviewDeviceEncrypted"
+        }, 5000, "the unlocked device shows its arrays again")
+    }
+
     // The modify wizard up to "Modify": the present layout is not offered again.
     function sendRaidChange(serial, targetRaid) {
         mouseClick(findChild(page(), "createArrayButton"))
