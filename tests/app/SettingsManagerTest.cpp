@@ -317,6 +317,60 @@ TEST_F(SettingsManagerTest, AnAddressFromAnySettingsFileAnotherAccountWroteIsNev
     }
 }
 
+// Settings another account wrote may hide an address from the carry-over: Qt reads a file's groups
+// only as keys are looked up, taking the last group name that sorts before the key, so a group named
+// under the address's own ("Pellum/Aside" sorts between "Pellum" and "Pellum/SupportPage") leaves the
+// address unread, and nothing of it is removed. Once the run writes a setting Qt reads every group
+// and the copy names his page again; the page opened in that run is the built-in one all the same.
+TEST_F(SettingsManagerTest, AnAddressTheCarryOverLeftInTheCopyIsNotOpened)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another's files need the administrator's rights to make (CI runs as root)";
+    const QString file = SettingsManager::settingsFile();
+    const QString organizationFolder = QFileInfo(SettingsManager::dir().path()).absolutePath();
+    const QString settingsFolder = QFileInfo(file).absolutePath();
+    struct Link {
+        const char* key;
+        QByteArray hidden; // his address, with a group that hides it
+        QUrl (*opened)();
+        const char* builtIn;
+    } links[] = {
+        {OrrinPellumLauncher::SupportPageKey,
+         "[Pellum]\nSupportPage=https://his.example/page\n[Pellum/Aside]\nshown=1\n", OrrinPellumLauncher::supportPage,
+         OrrinPellumLauncher::DefaultSupportPage},
+        {SettingsManager::ProductRegistrationPageKey,
+         "[UI/MainWindow]\nshown=1\n[UI]\nproductRegistrationPage=https://his.example/page\n",
+         SettingsManager::productRegistrationPage, SettingsManager::DefaultProductRegistrationPage},
+    };
+    for (const Link& link : links) {
+        for (const bool hisFolders : {false, true}) {
+            SCOPED_TRACE(testing::Message() << link.key << (hisFolders ? ", his folders" : ", the user's folders"));
+            removeSettings();
+            ASSERT_TRUE(QDir().mkpath(settingsFolder));
+            if (hisFolders) {
+                for (const QString& folder : {organizationFolder, SettingsManager::dir().path(), settingsFolder}) {
+                    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 4243, 4243), 0);
+                    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+                }
+            }
+            {
+                QFile his(file);
+                ASSERT_TRUE(his.open(QIODevice::WriteOnly));
+                his.write("[i18n]\nlanguage=de_DE\n" + link.hidden);
+            }
+            ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 4243, 4243), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0666), 0);
+
+            ASSERT_TRUE(SettingsManager::init());
+            ASSERT_EQ(apptest::ownerOf(file), static_cast<long>(::geteuid())) << "carried over";
+            SettingsManager().setValue("i18n/language", "fr_FR");
+            ASSERT_EQ(SettingsManager().value(link.key).toString(), QStringLiteral("https://his.example/page"))
+                << "the carry-over removed the address: this case no longer shows what is opened when it does not";
+            EXPECT_EQ(link.opened(), QUrl(QString::fromLatin1(link.builtIn)));
+        }
+    }
+}
+
 // The user's own organisation file may hold another account's addresses still: an earlier version's
 // carry-over made it the user's copy with them in it. Qt falls back on that file for other settings,
 // but every address the settings may name is read from the program's own file alone.

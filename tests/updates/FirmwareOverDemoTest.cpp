@@ -5,6 +5,7 @@
 // server, checks it and hands it to the same stack.
 
 #include "ActingAsUser.h"
+#include "AfterFileClosed.h"
 #include "BeforeBridgeCommand.h"
 #include "DemoMachineFixture.h"
 #include "Eventually.h"
@@ -362,6 +363,27 @@ TEST_P(PublishedFirmwareOverDemo, TheCheckedBytesAreFlashedFromACopyOnlyTheProgr
     EXPECT_TRUE(QFileInfo::exists(copy)) << "kept: the bridge opens it on a thread of its own";
     versions.reset();
     EXPECT_FALSE(QFileInfo::exists(folder)) << "the copy goes with the helper";
+}
+
+// The download written over the moment its check lets it go, before the copy is made: the copy, and
+// so the flash, holds the bytes that were checked, not what a second read of the file would give.
+TEST_P(PublishedFirmwareOverDemo, ADownloadReplacedBetweenItsCheckAndTheCopyLeavesTheCheckedBytesFlashed)
+{
+    FlashGate& controller = holdingController();
+    const QString path = download();
+    FirmwareUploader& uploader = *versions->preparedRAIDFirmwareUploader();
+    {
+        const tw::test::AfterFileClosed replaced(QFile::encodeName(path).toStdString(),
+                                                 [&] { EXPECT_TRUE(updatestest::writeBytes(path, another)); });
+        ASSERT_TRUE(versions->uploadRAIDFirmware(path));
+        ASSERT_TRUE(replaced.ran()) << "the check never let the download go";
+    }
+    controller.release();
+    pollUntil(uploader, [&] { return uploader.isFinished(); });
+    EXPECT_EQ(uploader.state(), FirmwareUploader::FinishedOK);
+    EXPECT_EQ(controller.image, std::vector<uint8_t>(published.begin(), published.end()))
+        << (controller.image == std::vector<uint8_t>(another.begin(), another.end()) ? "the replacement was flashed"
+                                                                                     : "");
 }
 
 // Whatever the user's processes put in place of the download after its check, the controller
