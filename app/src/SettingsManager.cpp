@@ -192,6 +192,10 @@ void SettingsManager::adoptStores()
             if (what == platform::Paths::StoreFound::Kept)
                 continue;
             QSettings carried(path, QSettings::IniFormat);
+            // Qt reads a group only when a key below it is looked up, through the last group name
+            // that sorts before the key: another group named under the address's own ("[Pellum/x]"
+            // after "[Pellum]") would hide the address from the removal. Every group is read first.
+            carried.allKeys();
             for (const char* key : kLinkKeys)
                 carried.remove(QLatin1String(key));
         }

@@ -319,10 +319,11 @@ TEST_F(SettingsManagerTest, AnAddressFromAnySettingsFileAnotherAccountWroteIsNev
 
 // Settings another account wrote may hide an address from the carry-over: Qt reads a file's groups
 // only as keys are looked up, taking the last group name that sorts before the key, so a group named
-// under the address's own ("Pellum/Aside" sorts between "Pellum" and "Pellum/SupportPage") leaves the
-// address unread, and nothing of it is removed. Once the run writes a setting Qt reads every group
-// and the copy names his page again; the page opened in that run is the built-in one all the same.
-TEST_F(SettingsManagerTest, AnAddressTheCarryOverLeftInTheCopyIsNotOpened)
+// under the address's own ("Pellum/Aside" sorts between "Pellum" and "Pellum/SupportPage") would leave
+// the address unread and unremoved. Once the run writes a setting Qt reads every group, and at the
+// next start, the copy being the user's own, his page would be opened. The carry-over removes it all
+// the same: the built-in page opens in that run and at the next start.
+TEST_F(SettingsManagerTest, AnAddressHiddenFromTheCarryOverUnderAGroupBelowItsOwnIsRemovedAllTheSame)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "another's files need the administrator's rights to make (CI runs as root)";
@@ -363,10 +364,16 @@ TEST_F(SettingsManagerTest, AnAddressTheCarryOverLeftInTheCopyIsNotOpened)
 
             ASSERT_TRUE(SettingsManager::init());
             ASSERT_EQ(apptest::ownerOf(file), static_cast<long>(::geteuid())) << "carried over";
+            // A write has Qt read every group of the copy.
             SettingsManager().setValue("i18n/language", "fr_FR");
-            ASSERT_EQ(SettingsManager().value(link.key).toString(), QStringLiteral("https://his.example/page"))
-                << "the carry-over removed the address: this case no longer shows what is opened when it does not";
+            SettingsManager().sync();
+            EXPECT_EQ(SettingsManager().value(link.key), QVariant()) << "his address stayed in the user's copy";
+            EXPECT_EQ(SettingsManager().value("i18n/language").toString(), QStringLiteral("fr_FR"));
             EXPECT_EQ(link.opened(), QUrl(QString::fromLatin1(link.builtIn)));
+
+            // The next start: every file is the user's own now.
+            ASSERT_TRUE(SettingsManager::init());
+            EXPECT_EQ(link.opened(), QUrl(QString::fromLatin1(link.builtIn))) << "at the next start";
         }
     }
 }
