@@ -116,6 +116,14 @@ MainWindowTestCase {
         verify(!menu().menu.showing)
     }
 
+    // What the scan asks of the back end: the device list scanned, then the arrays and disks read,
+    // each once, as App.fetchAll() has them read.
+    function scanCalls(adapterCalls, arrayFetches, diskFetches) {
+        return { adapters: AdapterListModel.calls.slice(adapterCalls), arrays: PackageVDListModel.fetches - arrayFetches,
+                 disks: PDListModel.fetches - diskFetches }
+    }
+    readonly property var oneScan: ({ adapters: ["askForDeviceScan", "fetchAll"], arrays: 1, disks: 1 })
+
     function test_rescan() {
         twoDevices(true)
         openWindow()
@@ -123,14 +131,17 @@ MainWindowTestCase {
         openMenu()
         var calls = App.calls.length
         var adapterCalls = AdapterListModel.calls.length
+        var arrayFetches = PackageVDListModel.fetches
+        var diskFetches = PDListModel.fetches
         mouseClick(findChild(menu().menu, "rescanRow"))
         // The menu goes at once; the scan follows once the window has drawn without it.
         verify(!menu().menu.visible)
-        compare(App.calls.length, calls)
-        tryVerify(function () { return App.calls.length > calls })
-        compare(App.calls.slice(calls), ["fetchAll"])
-        // The scan itself comes before the screen made anew reads the devices.
-        compare(AdapterListModel.calls.slice(adapterCalls), ["askForDeviceScan", "fetchAll"])
+        compare(AdapterListModel.calls.length, adapterCalls)
+        tryVerify(function () { return AdapterListModel.calls.length > adapterCalls })
+        // One refresh, and none queued after it.
+        compare(scanCalls(adapterCalls, arrayFetches, diskFetches), oneScan)
+        wait(0)
+        compare(App.calls.slice(calls), [])
         verify(screen() !== before)
     }
 
@@ -139,10 +150,12 @@ MainWindowTestCase {
         twoDevices(true)
         openWindow()
         window.visible = false
-        var calls = App.calls.length
+        var adapterCalls = AdapterListModel.calls.length
+        var arrayFetches = PackageVDListModel.fetches
+        var diskFetches = PDListModel.fetches
         menu().rescan()
-        tryVerify(function () { return App.calls.length > calls }, 5000)
-        compare(App.calls.slice(calls), ["fetchAll"])
+        tryVerify(function () { return AdapterListModel.calls.length > adapterCalls }, 5000)
+        compare(scanCalls(adapterCalls, arrayFetches, diskFetches), oneScan)
     }
 
     function test_subMenuOpensForTheHoveredDevice() {

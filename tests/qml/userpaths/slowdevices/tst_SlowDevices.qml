@@ -209,6 +209,43 @@ TestCase {
         timePasses(5)
     }
 
+    // "Scan for new devices" is one refresh of the device list, arrays and disks, as App.fetchAll()
+    // makes, and the screen made anew: at 500 ms a request it asks the controller no more and holds
+    // the window's thread no longer than those two do, each on its own.
+    function test_0b_theScanForNewDevicesIsOneRefresh() {
+        selectDevice(enclosureSerial)
+        pollEvents()
+        wait(20)
+        verify(TestMachine.setControllerAnswerDelay(500))
+        // What `work` asks of the controller and how long it holds the window's thread, once
+        // `done` holds and the turns it queued have run.
+        function cost(work, done) {
+            var requests = TestMachine.controllerRequests()
+            var before = TestClock.threadMs()
+            work()
+            tryVerify(done, 5000)
+            wait(20)
+            return { requests: TestMachine.controllerRequests() - requests, ms: TestClock.threadMs() - before }
+        }
+        var screen = window.screenLoader.item
+        function screenMadeAnew() {
+            return window.screenLoader.status === Loader.Ready && window.screenLoader.item !== screen
+        }
+        var refresh = cost(function () { App.fetchAll() }, function () { return true })
+        var newScreen = cost(function () { window.resetScreenIndex() }, screenMadeAnew)
+        verify(refresh.requests > 0 && newScreen.requests > 0, JSON.stringify([refresh, newScreen]))
+
+        screen = window.screenLoader.item
+        var scan = cost(function () { hamburger().rescan() }, screenMadeAnew)
+        var most = { requests: refresh.requests + newScreen.requests, ms: refresh.ms + newScreen.ms }
+        verify(scan.requests <= most.requests, "the scan asked " + scan.requests + " requests, the refresh and the screen "
+               + refresh.requests + " and " + newScreen.requests)
+        verify(scan.ms <= most.ms, "the scan held the window " + scan.ms + " ms, the refresh and the screen "
+               + refresh.ms + " and " + newScreen.ms)
+        compare(PackageVDListModel.count, 2)
+        verify(TestMachine.setControllerAnswerDelay(0))
+    }
+
     // The controller takes 20 ms over every request. The menu opens on the click, asking no device
     // anything, and still flags the devices at fault: the current two-bay whose mirror lost a disk,
     // a second two-bay plugged in already degraded (read once as it came), and the first two-bay
