@@ -2,11 +2,9 @@
 
 #include "models/StoreOwnership.h"
 
-#include <platform/Authorization.h>
+#include <platform/Tools.h>
 
 #include <QDesktopServices>
-#include <QFile>
-#include <QStandardPaths>
 #include <QtDebug>
 
 AddressOpener::AddressOpener(QObject* parent) : QObject(parent) {}
@@ -17,15 +15,15 @@ bool AddressOpener::open(const QUrl& address)
         return false;
     if (!StoreOwnership::runsOnBehalfOfAnotherUser())
         return QDesktopServices::openUrl(address);
-    // Qt would start the desktop's opener with the process's own users, the administrator among
-    // them; it is started here as the user instead, found as Qt finds it.
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (opener.isEmpty()) {
-        qWarning("No program to open %s with was found", qPrintable(address.toDisplayString()));
+    // Qt would start the system's opener with the process's own users, the administrator among
+    // them; the platform starts it as the user instead.
+    const platform::ReturnCode started =
+        platform::Tools::startAsRealUser(platform::Tools::kOpen, {address.toEncoded().toStdString()});
+    if (started != platform::ret::kSuccess) {
+        qWarning("%s was not opened: the opener did not start (%#x)", qPrintable(address.toDisplayString()), started);
         return false;
     }
-    return platform::Authorization::startAsRealUser(QFile::encodeName(opener).toStdString(),
-                                                    {address.toEncoded().toStdString()});
+    return true;
 }
 
 bool AddressOpener::openAddress(const QUrl& address) const

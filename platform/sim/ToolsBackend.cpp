@@ -1,8 +1,11 @@
 // platform::Tools: the program that stands for the tool is started with posix_spawn and an
-// argument vector, never through a shell.
+// argument vector, never through a shell; one started as the real user is started as the target
+// system's backend starts the system's own tool (src/RealUserStart.h).
 #include "World.h"
 #include "src/ProgramArguments.h"
+#include "src/RealUserStart.h"
 
+#include "platform/Paths.h"
 #include "platform/Tools.h"
 
 #include <algorithm>
@@ -244,6 +247,26 @@ ReturnCode Tools::start(const std::string& path, const std::vector<std::string>&
         reap();
     }
     return ret::kSuccess;
+}
+
+ReturnCode Tools::startAsRealUser(const std::string& path, const std::vector<std::string>& arguments)
+{
+    if (path.empty() || path.front() != '/')
+        return ret::kBadArgument;
+    sim::ToolsModel& tools = sim::World::instance().tools();
+    const std::string program = programFor(path);
+    if (program.empty())
+        return ret::kNotFound;
+    // The tool, as the user, cannot write the machine's state: it records its calls in a folder
+    // of the user's that the machine makes ready first.
+    if (Paths::runsOnBehalfOfAnotherUser()) {
+        const Paths::StoreOwner user = Paths::realUser();
+        if (!tools.beforeUserStart(path, user.uid, user.gid))
+            return ret::kError;
+    }
+    std::vector<std::string> argv{path};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return realuser::start(program, argv, childEnvironment(tools.simulatedToolName(path)));
 }
 
 } // namespace platform

@@ -80,6 +80,11 @@ std::string ToolState::folder() const
     return Paths::stateDir() + "/tools/" + tool_;
 }
 
+std::string ToolState::userFolder(uint32_t uid) const
+{
+    return folder() + "/users/" + std::to_string(uid);
+}
+
 std::string ToolState::answerPath(const std::string& subcommand) const
 {
     return folder() + "/answers/" + (subcommand.empty() ? std::string("_none") : subcommand) + ".json";
@@ -87,13 +92,18 @@ std::string ToolState::answerPath(const std::string& subcommand) const
 
 namespace {
 
-// Appends one call as a JSON line to a call log, within its bound.
-bool appendCall(const std::string& path, const std::vector<std::string>& call)
+Json::Value wordsOf(const std::vector<std::string>& words)
 {
     Json::Value value(Json::arrayValue);
-    for (const std::string& word : call)
+    for (const std::string& word : words)
         value.append(word);
-    const std::string line = compact(value) + "\n";
+    return value;
+}
+
+// Appends one call as a JSON line to a call log, within its bound.
+bool appendCall(const std::string& path, const Json::Value& call)
+{
+    const std::string line = compact(call) + "\n";
     const AdministratorFileRights machine; // the machine's own state
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -134,17 +144,96 @@ std::string machineCallLog()
     return Paths::stateDir() + "/tools/" + kCallLog;
 }
 
+// True when this process may write the machine's state: it runs as the administrator, or as the
+// user the machine belongs to.
+bool runsAsTheMachine()
+{
+    struct stat root {};
+    return ::geteuid() == 0 || (::lstat(Paths::machineRoot().c_str(), &root) == 0 && root.st_uid == ::geteuid());
+}
+
+// What the kernel says standard stream `fd` of this process is.
+std::string streamName(int fd)
+{
+    if (::fcntl(fd, F_GETFD) < 0)
+        return "closed";
+    char target[4096];
+    const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target);
+    return length > 0 && static_cast<size_t>(length) < sizeof target ? std::string(target, static_cast<size_t>(length))
+                                                                     : std::string("unknown");
+}
+
+// Opens the folder `name` in the folder `at` without following a link; -1 when it cannot.
+int openFolderAt(int at, const char* name)
+{
+    return ::openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Lets others search the open folder `fd`, as they may search /usr: pass through, never list.
+bool letPass(int fd)
+{
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 &&
+           ((info.st_mode & 0111) == 0111 || ::fchmod(fd, (info.st_mode & 07777) | 0111) == 0);
+}
+
 } // namespace
 
 bool ToolState::recordCall(const std::vector<std::string>& arguments) const
 {
+    if (!runsAsTheMachine()) {
+        Json::Value call(Json::objectValue);
+        call["arguments"] = wordsOf(arguments);
+        call["realUid"] = static_cast<Json::UInt>(::getuid());
+        call["effectiveUid"] = static_cast<Json::UInt>(::geteuid());
+        Json::Value streams(Json::arrayValue);
+        for (int fd = 0; fd < 3; ++fd)
+            streams.append(streamName(fd));
+        call["streams"] = streams;
+        return appendCall(userFolder(::getuid()) + "/" + kCallLog, call);
+    }
     const AdministratorFileRights machine;
     if (!Paths::makeDirs(folder()))
         return false;
     std::vector<std::string> machineCall{tool_};
     machineCall.insert(machineCall.end(), arguments.begin(), arguments.end());
-    const bool inOrder = appendCall(machineCallLog(), machineCall);
-    return appendCall(folder() + "/" + kCallLog, arguments) && inOrder;
+    const bool inOrder = appendCall(machineCallLog(), wordsOf(machineCall));
+    return appendCall(folder() + "/" + kCallLog, wordsOf(arguments)) && inOrder;
+}
+
+bool ToolState::prepareUserCalls(uint32_t uid, uint32_t gid) const
+{
+    const AdministratorFileRights machine;
+    if (!Paths::makeDirs(folder() + "/users"))
+        return false;
+    // From the machine root down, each folder opened through the last without following a link.
+    std::istringstream names(folder().substr(Paths::machineRoot().size() + 1) + "/users");
+    int at = ::open(Paths::machineRoot().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool passable = at >= 0 && letPass(at);
+    std::string name;
+    while (passable && std::getline(names, name, '/')) {
+        const int next = openFolderAt(at, name.c_str());
+        ::close(at);
+        at = next;
+        passable = at >= 0 && letPass(at);
+    }
+    if (!passable) {
+        if (at >= 0)
+            ::close(at);
+        return false;
+    }
+    const std::string own = std::to_string(uid);
+    if (::mkdirat(at, own.c_str(), 0700) != 0 && errno != EEXIST) {
+        ::close(at);
+        return false;
+    }
+    const int ownFolder = openFolderAt(at, own.c_str());
+    ::close(at);
+    if (ownFolder < 0)
+        return false;
+    const bool made = ::fchown(ownFolder, uid, gid) == 0 && ::fchmod(ownFolder, 0700) == 0;
+    ::close(ownFolder);
+    return made;
 }
 
 std::vector<std::vector<std::string>> ToolState::calls() const
@@ -155,6 +244,39 @@ std::vector<std::vector<std::string>> ToolState::calls() const
 std::vector<std::vector<std::string>> ToolState::machineCalls()
 {
     return readCalls(machineCallLog());
+}
+
+std::vector<ToolCall> ToolState::userCalls(uint32_t uid) const
+{
+    std::vector<ToolCall> calls;
+    const AdministratorFileRights machine;
+    const auto text = Paths::readBoundedFile(userFolder(uid) + "/" + kCallLog, kMaxCallLogBytes);
+    if (!text)
+        return calls;
+    const auto words = [](const Json::Value& value) {
+        std::vector<std::string> kept;
+        if (value.isArray()) {
+            for (const Json::Value& word : value) {
+                if (word.isString())
+                    kept.push_back(word.asString());
+            }
+        }
+        return kept;
+    };
+    std::istringstream lines(*text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto value = parse(line);
+        if (!value || !value->isObject() || !(*value)["realUid"].isUInt() || !(*value)["effectiveUid"].isUInt())
+            continue;
+        ToolCall call;
+        call.arguments = words((*value)["arguments"]);
+        call.realUid = (*value)["realUid"].asUInt();
+        call.effectiveUid = (*value)["effectiveUid"].asUInt();
+        call.streams = words((*value)["streams"]);
+        calls.push_back(std::move(call));
+    }
+    return calls;
 }
 
 std::optional<ToolAnswer> ToolState::answerFor(const std::string& subcommand, std::string* error) const
@@ -230,6 +352,17 @@ void ToolState::clear() const
     const AdministratorFileRights machine;
     ::unlink((folder() + "/" + kCallLog).c_str());
     ::unlink(machineCallLog().c_str());
+    const std::string users = folder() + "/users";
+    if (DIR* dir = ::opendir(users.c_str())) {
+        while (dirent* entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..") {
+                ::unlink((users + "/" + name + "/" + kCallLog).c_str());
+                ::rmdir((users + "/" + name).c_str());
+            }
+        }
+        ::closedir(dir);
+    }
     const std::string answers = folder() + "/answers";
     if (DIR* dir = ::opendir(answers.c_str())) {
         while (dirent* entry = ::readdir(dir)) {
@@ -287,6 +420,12 @@ void ToolsModel::afterRun(const std::string& path, const std::vector<std::string
         effect = it->second;
     }
     effect(arguments, exitStatus);
+}
+
+bool ToolsModel::beforeUserStart(const std::string& path, uint32_t uid, uint32_t gid) const
+{
+    const std::string name = simulatedToolName(path);
+    return name.empty() || ToolState(name).prepareUserCalls(uid, gid);
 }
 
 void ToolsModel::startedToolBegan()

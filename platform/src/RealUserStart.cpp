@@ -4,8 +4,10 @@
 // made ready before the fork, and the identity is changed with the raw system calls (the C
 // library's wrappers would try to reach threads the child does not have). A grandchild runs the
 // program, so it is no child of ours to wait for; a pipe that its start closes tells whether it
-// started, or why not. Nothing the process holds open reaches the program: a descriptor opened
-// with the administrator's rights is one of them.
+// started, or why not. Nothing the process holds open reaches the program, its standard streams
+// included (one may be a file of the administrator's, or his log): they are the null device.
+#include "src/RealUserStart.h"
+
 #include "platform/Authorization.h"
 #include "src/ProgramArguments.h"
 
@@ -24,9 +26,7 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
-namespace platform {
+namespace platform::realuser {
 
 namespace {
 
@@ -75,12 +75,19 @@ void closeOnStart(int descriptorsBelow)
         ::fcntl(fd, F_SETFD, FD_CLOEXEC);
 }
 
-[[noreturn]] void run(const Becoming& becoming, const char* program, char* const* argv, char* const* envp, int report)
+[[noreturn]] void run(const Becoming& becoming, const char* program, char* const* argv, char* const* envp, int nowhere,
+                      int report)
 {
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
     ::setsid();
+    for (int stream = 0; stream < 3; ++stream) {
+        // The null device may have been opened in the place of a stream the process had closed.
+        const bool placed = nowhere == stream ? ::fcntl(stream, F_SETFD, 0) == 0 : ::dup2(nowhere, stream) == stream;
+        if (!placed)
+            failWith(report, errno);
+    }
     if (becoming.user) {
         // The groups and the group first: without the administrator's user the rights to change
         // them are gone.
@@ -98,10 +105,11 @@ void closeOnStart(int descriptorsBelow)
 
 } // namespace
 
-bool Authorization::startAsRealUser(const std::string& program, const std::vector<std::string>& arguments)
+ReturnCode start(const std::string& program, const std::vector<std::string>& argv,
+                 const std::vector<std::string>& environment)
 {
-    if (program.empty() || program.front() != '/')
-        return false;
+    if (program.empty() || program.front() != '/' || argv.empty())
+        return ret::kBadArgument;
     Becoming becoming;
     becoming.descriptorsBelow = static_cast<int>(std::min<long>(::sysconf(_SC_OPEN_MAX), 1L << 20));
     if (Paths::runsOnBehalfOfAnotherUser()) {
@@ -109,34 +117,37 @@ bool Authorization::startAsRealUser(const std::string& program, const std::vecto
         becoming.user = true;
         becoming.uid = user.uid;
         becoming.gid = user.gid;
-        for (const uint32_t group : groupsOf(user.uid, user.gid))
+        for (const uint32_t group : Authorization::groupsOf(user.uid, user.gid))
             becoming.groups.push_back(group);
     }
-    std::vector<std::string> words{program};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> environment;
-    for (char** entry = environ; entry && *entry; ++entry)
-        environment.emplace_back(*entry);
-    std::vector<char*> argv = pointersTo(words);
-    std::vector<char*> envp = pointersTo(environment);
+    std::vector<std::string> words = argv;
+    std::vector<std::string> variables = environment;
+    std::vector<char*> argvPointers = pointersTo(words);
+    std::vector<char*> envp = pointersTo(variables);
 
+    const int nowhere = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (nowhere < 0)
+        return ret::kError;
     int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0)
-        return false;
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        ::close(nowhere);
+        return ret::kError;
+    }
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(report[0]);
         const pid_t runner = ::fork();
         if (runner == 0)
-            run(becoming, program.c_str(), argv.data(), envp.data(), report[1]);
+            run(becoming, program.c_str(), argvPointers.data(), envp.data(), nowhere, report[1]);
         if (runner < 0)
             failWith(report[1], errno);
         ::_exit(0);
     }
     ::close(report[1]);
+    ::close(nowhere);
     if (child < 0) {
         ::close(report[0]);
-        return false;
+        return ret::kError;
     }
     // Another part of the process may reap the child first; the pipe tells the outcome all the same.
     int status = 0;
@@ -151,11 +162,11 @@ bool Authorization::startAsRealUser(const std::string& program, const std::vecto
     } while (got < 0 && errno == EINTR);
     ::close(report[0]);
     if (got == 0 && childEnded)
-        return true;
+        return ret::kSuccess;
     SystemLog::write(SystemLog::Priority::Error, program + " was not started" +
                                                      (becoming.user ? " as user " + std::to_string(becoming.uid) : "") +
                                                      ": " + std::strerror(got > 0 ? error : ECHILD));
-    return false;
+    return got > 0 && error == ENOENT ? ret::kNotFound : ret::kError;
 }
 
-} // namespace platform
+} // namespace platform::realuser

@@ -5,6 +5,8 @@
 #include <models/EventCache.h>
 #include <models/EventRecord.h>
 
+#include "sim/ToolsModel.h"
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
@@ -663,8 +665,9 @@ const Address kProgramsOwn[] = {
 };
 
 // The user, an administrator who needs no sign-in, opens an address in the window of the instance
-// elevated on his behalf. The opener of addresses is one of the test's own, which notes who started
-// it and with what: "<user id> <address>".
+// elevated on his behalf, an instance whose standard input and error output are files only the
+// administrator may open. The system's opener is the simulated machine's, which records each call
+// with whom it ran as and what its standard streams were.
 class OpeningInTheWindow : public ElevatedInUsersFolders {
 protected:
     void SetUp() override
@@ -672,14 +675,9 @@ protected:
         ElevatedInUsersFolders::SetUp();
         if (IsSkipped())
             return;
-        const std::string base = platform::Paths::home().substr(0, platform::Paths::home().rfind('/'));
-        opener = base + "/opener";
-        ASSERT_TRUE(makeCaseFolder(opener, 0755));
-        const std::string notes = base + "/opened";
-        ASSERT_TRUE(makeCaseFolder(notes, 01777));
-        record = notes + "/record";
-        ASSERT_TRUE(tw::test::writeFile(opener + "/xdg-open", "#!/bin/sh\necho \"$(id -u) $*\" >> '" + record + "'\n"));
-        ASSERT_EQ(::chmod((opener + "/xdg-open").c_str(), 0755), 0);
+        administratorsInput = rootOnly + "/input";
+        ASSERT_TRUE(tw::test::writeFile(administratorsInput, "the administrator's own input\n"));
+        ASSERT_EQ(::chmod(administratorsInput.c_str(), 0600), 0);
     }
 
     // The demo machine with its two-bay enclosure locked and its controller enclosure idle.
@@ -707,24 +705,42 @@ protected:
         ASSERT_TRUE(tw::test::writeFile(machineFile.toStdString(), QJsonDocument(machine).toJson().toStdString()));
     }
 
-    // The user's steps in the window up to the opener's start; what the opener noted.
+    // The user's steps in the window up to the opener's start; what the opener recorded, a line a
+    // call: "<real user> <effective user> <stdin> <stdout> <stderr> <arguments>", or "machine
+    // <arguments>" for a call it received as the machine's own, with the administrator's rights.
     std::string openInTheWindow(const Address& address)
     {
-        ::unlink(record.c_str());
+        const platform::sim::ToolState opener("open");
+        opener.clear();
         program = TW_WINDOW_DRIVER;
-        startElevated(administratorsAccounts() << "PATH=" + QString::fromStdString(opener) + ":/usr/bin:/bin"
-                                               << "TW_OPENER_RECORD=" + QString::fromStdString(record) << "BROWSER="
-                                               << "DEFAULT_BROWSER="
-                                               // The program drops a platform it is given; the
-                                               // driver takes the system's own as it does.
-                                               << "QT_QPA_PLATFORM=xcb",
+        process.setStandardInputFile(QString::fromStdString(administratorsInput));
+        startElevated(administratorsAccounts()
+                          // The program drops a platform it is given; the driver takes the
+                          // system's own as it does.
+                          << "QT_QPA_PLATFORM=xcb",
                       {"--open", address.name});
         EXPECT_TRUE(process.waitForFinished(150000)) << printed().right(4000).toStdString();
         EXPECT_EQ(process.exitCode(), 0) << printed().right(4000).toStdString();
-        return tw::test::readFile(record);
+        std::string recorded;
+        for (const platform::sim::ToolCall& call : opener.userCalls(kUser)) {
+            recorded += std::to_string(call.realUid) + " " + std::to_string(call.effectiveUid);
+            for (const std::string& word : call.streams)
+                recorded += " " + word;
+            for (const std::string& word : call.arguments)
+                recorded += " " + word;
+            recorded += "\n";
+        }
+        for (const std::vector<std::string>& call : opener.calls()) {
+            recorded += "machine";
+            for (const std::string& word : call)
+                recorded += " " + word;
+            recorded += "\n";
+        }
+        return recorded;
     }
 
-    // What the opener is to note for `address`: started once, as the user, with the address.
+    // What the opener is to record for `address`: started once, as the user, with the address and
+    // the null device for each standard stream.
     static std::string openedAsTheUser(const Address& address)
     {
         std::string opened = address.opened ? address.opened : "";
@@ -735,14 +751,14 @@ protected:
                          .toEncoded()
                          .toStdString();
         }
-        return std::to_string(kUser) + " " + opened + "\n";
+        return std::to_string(kUser) + " " + std::to_string(kUser) + " /dev/null /dev/null /dev/null " + opened + "\n";
     }
 
-    std::string opener;
-    std::string record;
+    std::string administratorsInput;
 };
 
-// Each address of the program's own is opened as the user, never with the administrator's rights.
+// Each address of the program's own is handed to the system's opener, started as the user, never
+// with the administrator's rights or any of the instance's standard streams.
 class AddressOfTheWindow : public OpeningInTheWindow, public ::testing::WithParamInterface<Address> {};
 
 TEST_P(AddressOfTheWindow, IsOpenedAsTheUser)

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -298,6 +299,11 @@ protected:
         QJsonObject machine = QJsonDocument::fromJson(demo.readAll()).object();
         machine.insert("user", QJsonObject{{"realUid", static_cast<int>(kUser)}, {"effectiveUid", 0}});
         printedFile = QString::fromStdString(platform::Paths::home() + "/printed.txt");
+        // The administrator's own log, which no one else may open.
+        const int printed = ::open(printedFile.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(printed, 0);
+        ASSERT_EQ(::fchmod(printed, 0600), 0);
+        ::close(printed);
         channels = QProcess::ForwardedOutputChannel;
         process.setStandardErrorFile(printedFile);
         // The instance takes the system's own platform: an X server of the test's own.

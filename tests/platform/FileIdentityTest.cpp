@@ -6,9 +6,9 @@
 #include "SimulatedMachine.h"
 #include "Eventually.h"
 #include "TestEnvironment.h"
-#include "platform/Authorization.h"
 #include "platform/FileIdentity.h"
 #include "platform/Paths.h"
+#include "platform/Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -333,25 +333,59 @@ TEST_F(FileIdentityTest, AProgramRunOnAUsersBehalfIsTheUserFromItsStart)
     EXPECT_EQ(refused.output.find("main "), std::string::npos) << "its main ran: " << refused.output;
 }
 
-// A program started as the real user, by a process that runs with the administrator's rights on his
+// The instance's standard streams, as the test's own for a while: a file only the administrator
+// may open, as the log or the input of an instance elevated on a user's behalf may be.
+class StreamsOnFile {
+public:
+    explicit StreamsOnFile(const std::string& path)
+    {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        for (int stream = 0; stream < 3; ++stream) {
+            saved[stream] = ::fcntl(stream, F_DUPFD_CLOEXEC, 3);
+            ::dup2(fd, stream);
+        }
+        ::close(fd);
+    }
+    ~StreamsOnFile()
+    {
+        for (int stream = 0; stream < 3; ++stream) {
+            ::dup2(saved[stream], stream);
+            ::close(saved[stream]);
+        }
+    }
+    StreamsOnFile(const StreamsOnFile&) = delete;
+    StreamsOnFile& operator=(const StreamsOnFile&) = delete;
+
+private:
+    int saved[3] = {-1, -1, -1};
+};
+
+// A tool started as the real user, by a process that runs with the administrator's rights on his
 // behalf, holds none of them: its real, effective, saved and file-system users and groups are his,
-// and its groups his own, and nothing the process held open reaches it. Without another user behind the process it runs as the process does; a
-// user it cannot become leaves it unstarted, and the system log says so. The program notes what the
-// kernel holds for it.
-TEST_F(FileIdentityTest, AProgramStartedAsTheRealUserHoldsNoneOfTheAdministratorsRights)
+// and its groups his own; nothing the process held open reaches it, and its standard streams are
+// the null device, not the process's. Without another user behind the process it runs as the
+// process does; a user it cannot become leaves it unstarted, and the system log says so. The tool
+// (a program of the test's in the place of a system tool) notes what the kernel holds for it.
+TEST_F(FileIdentityTest, AToolStartedAsTheRealUserHoldsNoneOfTheAdministratorsRightsOrFiles)
 {
     const std::string program = folder + "/note-identity";
-    ASSERT_TRUE(tw::test::writeFile(program, "#!/bin/sh\ngrep -E '^(Uid|Gid|Groups):' /proc/$$/status >\"$1.part\" "
-                                             "&& { [ ! -e /proc/$$/fd/57 ] || echo 'Holds: 57' >>\"$1.part\"; } "
-                                             "&& mv \"$1.part\" \"$1\"\n"));
+    ASSERT_TRUE(tw::test::writeFile(
+        program,
+        "#!/bin/sh\nstreams=\"$(readlink /proc/$$/fd/0) $(readlink /proc/$$/fd/1) $(readlink /proc/$$/fd/2)\"\n"
+        "grep -E '^(Uid|Gid|Groups):' /proc/$$/status >\"$1.part\" "
+        "&& { [ ! -e /proc/$$/fd/57 ] || echo 'Holds: 57' >>\"$1.part\"; } "
+        "&& echo \"Streams: $streams\" >>\"$1.part\" && mv \"$1.part\" \"$1\"\n"));
     ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+    const std::string tool = "/usr/libexec/note-identity";
+    machine.world().tools().setProgram(tool, program);
+    const std::string administratorsFile = folder + "/administrators-streams";
     // A descriptor the process holds open, as one opened with the administrator's rights would be,
     // left open across a start by whoever opened it.
     const int opened = ::open(program.c_str(), O_RDONLY);
     ASSERT_GE(opened, 0);
     ASSERT_EQ(::dup2(opened, 57), 57);
     ::close(opened);
-    // What the program noted, a line each, its words set apart by single blanks.
+    // What the tool noted, a line each, its words set apart by single blanks.
     const auto noted = [&](const std::string& name) {
         const std::string path = folder + "/" + name;
         EXPECT_TRUE(tw::test::eventually([&] { return ::access(path.c_str(), F_OK) == 0; })) << name;
@@ -369,13 +403,18 @@ TEST_F(FileIdentityTest, AProgramStartedAsTheRealUserHoldsNoneOfTheAdministrator
         }
         return words;
     };
+    const auto start = [&](const std::string& path, const std::string& note) {
+        const StreamsOnFile administrators(administratorsFile);
+        return platform::Tools::startAsRealUser(path, {folder + "/" + note});
+    };
 
     actFor(kUser);
-    ASSERT_TRUE(platform::Authorization::startAsRealUser(program, {folder + "/for-the-user"}));
-    EXPECT_EQ(noted("for-the-user"), "Uid: 4242 4242 4242 4242\nGid: 4242 4242 4242 4242\nGroups: 4242 4343\n");
+    ASSERT_EQ(start(tool, "for-the-user"), platform::ret::kSuccess);
+    EXPECT_EQ(noted("for-the-user"), "Uid: 4242 4242 4242 4242\nGid: 4242 4242 4242 4242\nGroups: 4242 4343\n"
+                                     "Streams: /dev/null /dev/null /dev/null\n");
 
     actFor(0);
-    ASSERT_TRUE(platform::Authorization::startAsRealUser(program, {folder + "/for-nobody-else"}));
+    ASSERT_EQ(start(tool, "for-nobody-else"), platform::ret::kSuccess);
     EXPECT_EQ(noted("for-nobody-else").substr(0, 17), "Uid: 0 0 0 0\nGid:");
 
     // The number no user may have, which the kernel takes for "unchanged", with the user's group.
@@ -383,15 +422,72 @@ TEST_F(FileIdentityTest, AProgramStartedAsTheRealUserHoldsNoneOfTheAdministrator
     impossible.realUid = static_cast<uint32_t>(-1);
     impossible.realGid = kUser;
     machine.world().setAccess(impossible);
-    EXPECT_FALSE(platform::Authorization::startAsRealUser(program, {folder + "/for-an-impossible-user"}));
+    EXPECT_EQ(start(tool, "for-an-impossible-user"), platform::ret::kError);
     EXPECT_TRUE(machine.world().systemLog().contains("was not started as user 4294967295"));
     EXPECT_NE(::access((folder + "/for-an-impossible-user").c_str(), F_OK), 0);
     EXPECT_NE(::access((folder + "/for-an-impossible-user.part").c_str(), F_OK), 0);
 
+    // A tool is named by its system path: no other name is looked up, whatever program stands there.
     actFor(kUser);
-    EXPECT_FALSE(platform::Authorization::startAsRealUser(folder + "/no-such-program", {}));
-    EXPECT_FALSE(platform::Authorization::startAsRealUser("note-identity", {folder + "/relative"}));
+    machine.world().tools().setProgram("/usr/libexec/gone", folder + "/no-such-program");
+    machine.world().tools().setProgram("note-identity", program);
+    const struct {
+        const char* path;
+        platform::ReturnCode expected;
+    } refused[] = {{"/usr/bin/no-such-tool", platform::ret::kNotFound},
+                   {"/usr/libexec/gone", platform::ret::kNotFound},
+                   {"note-identity", platform::ret::kBadArgument},
+                   {"", platform::ret::kBadArgument}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(start(c.path, "relative"), c.expected);
+    }
+    EXPECT_NE(::access((folder + "/relative").c_str(), F_OK), 0);
     ::close(57);
+}
+
+// The system's opener on the simulated machine, started for the user by a process elevated on his
+// behalf: the simulated tool, as the user, records the address with whom it ran as and what its
+// standard streams were, in a folder of his own the machine made for it; the machine's own state
+// it may pass through and never read or change. Started by a process of the machine's own, it
+// records in the machine's log as every tool does.
+TEST_F(FileIdentityTest, TheSimulatedOpenerRecordsWhomItRanAsAndItsStreams)
+{
+    const platform::sim::ToolState open("open");
+    const std::string address = "https://www.kelvor.com/support/twl?a=b c";
+    actFor(kUser);
+    {
+        const StreamsOnFile administrators(folder + "/administrators-streams");
+        ASSERT_EQ(platform::Tools::startAsRealUser(platform::Tools::kOpen, {address}), platform::ret::kSuccess);
+    }
+    ASSERT_TRUE(tw::test::eventually([&] { return !open.userCalls(kUser).empty(); }));
+    const std::vector<platform::sim::ToolCall> calls = open.userCalls(kUser);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].arguments, std::vector<std::string>{address});
+    EXPECT_EQ(calls[0].realUid, kUser);
+    EXPECT_EQ(calls[0].effectiveUid, kUser);
+    EXPECT_EQ(calls[0].streams, std::vector<std::string>(3, "/dev/null"));
+    EXPECT_TRUE(open.calls().empty());
+    EXPECT_TRUE(platform::sim::ToolState::machineCalls().empty());
+
+    struct stat info {};
+    ASSERT_EQ(::lstat((open.folder() + "/users/4242").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, kUser);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+    for (std::string at = open.folder() + "/users"; at.size() >= platform::Paths::machineRoot().size();
+         at = at.substr(0, at.rfind('/'))) {
+        SCOPED_TRACE(at);
+        ASSERT_EQ(::lstat(at.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, 0u);
+        EXPECT_EQ(info.st_mode & 077, 011u);
+    }
+
+    actFor(0);
+    ASSERT_EQ(platform::Tools::startAsRealUser(platform::Tools::kOpen, {"https://www.kelvor.com/register"}),
+              platform::ret::kSuccess);
+    EXPECT_TRUE(tw::test::eventually([&] { return !open.calls().empty(); }));
+    EXPECT_EQ(open.calls(), (std::vector<std::vector<std::string>>{{"https://www.kelvor.com/register"}}));
+    EXPECT_EQ(open.userCalls(kUser).size(), 1u);
 }
 
 } // namespace

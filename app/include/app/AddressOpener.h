@@ -1,7 +1,8 @@
 #pragma once
 // Every address the program opens (a web page, a local file) is opened here, with the program the
-// desktop picks. An instance elevated on a user's behalf starts that program as the user alone:
-// neither it nor the browser or viewer it starts holds the administrator's rights.
+// system picks. An instance elevated on a user's behalf has the platform start the system's opener
+// as the user alone: neither it nor the browser or viewer it starts holds the administrator's
+// rights or any of the instance's files.
 
 #include <QObject>
 #include <QUrl>

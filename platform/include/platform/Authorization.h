@@ -1,7 +1,7 @@
 #pragma once
-// Administrator rights: whether the process has them, starting a program with them after the user
-// has authorised it, and starting one without them, as the user on whose behalf they are held.
-// Programs are started from an argument vector; no shell is involved.
+// Administrator rights: whether the process has them, and starting a program with them after the
+// user has authorised it (Tools::startAsRealUser starts one without them, as the user on whose
+// behalf they are held). Programs are started from an argument vector; no shell is involved.
 
 #include <cstdint>
 #include <string>
@@ -18,13 +18,6 @@ public:
      *  and administrator rights; false when refused or not started. */
     static bool executeWithPrivileges(const std::string& program, const std::vector<std::string>& arguments,
                                       const std::vector<std::string>& environment);
-
-    /** Starts `program` (an absolute path) with `arguments` and this process's environment, as the
-     *  process's real user alone, and returns without waiting; no shell is involved. A process
-     *  that runs with administrator rights on a user's behalf gives them up in the new process
-     *  before it runs: its users, groups and file-system identity are the user's, and it is not
-     *  run at all when they cannot all be made so. False when it was not started. */
-    static bool startAsRealUser(const std::string& program, const std::vector<std::string>& arguments);
 
     /** The users the process runs as. A process started with rights on a user's behalf has that
      *  user as its real user and the administrator as its effective one. */

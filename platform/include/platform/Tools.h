@@ -64,6 +64,15 @@ public:
      *  discarded and it is reaped when it ends. kSuccess when it started; kNotFound when there is
      *  no such tool, kError when it could not be started. */
     static ReturnCode start(const std::string& path, const std::vector<std::string>& arguments);
+    /** Starts the tool at `path` (an absolute system path) with `arguments` and this process's
+     *  environment as the process's real user alone, and returns without waiting: what a process
+     *  with administrator rights on a user's behalf starts for the user, such as kOpen with an
+     *  address. The new process gives the rights up before the tool runs: its users, groups and
+     *  file-system identity are the user's, and it is not run at all when they cannot all be made
+     *  so. Its standard streams are the null device, and no other descriptor of the process
+     *  reaches it. kSuccess when it started; kBadArgument for a relative path, kNotFound when
+     *  there is no such tool, kError when it could not be started (the system log says why). */
+    static ReturnCode startAsRealUser(const std::string& path, const std::vector<std::string>& arguments);
 };
 
 } // namespace platform

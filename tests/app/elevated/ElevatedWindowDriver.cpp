@@ -6,8 +6,8 @@
 // where he chose named in the window, and the window closed, which ends the program along its own
 // path. A test runs it elevated on a user's behalf and watches its file calls. With "--open
 // <address>", the steps are those of a user who opens one of the addresses the window opens, as the
-// window offers it (openingSteps names them), and once the opener of addresses has run
-// (TW_OPENER_RECORD names the file it notes its start in) the window is closed. Prints each step as
+// window offers it (openingSteps names them), and once the system's opener has recorded its call on
+// the simulated machine the window is closed. Prints each step as
 // it is done; exits with 0 when every step was, 2 when one was not done in time, 1 when the address
 // is none the window opens.
 
@@ -15,14 +15,15 @@
 #include "app/StartupRoutines.h"
 
 #include "StartupQuestions.h"
+#include "sim/ToolsModel.h"
 #include "sim/devices/quillet/QuilletEnclosure.h"
 
 #include <platform/Clock.h>
+#include <platform/Paths.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileDialog>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -76,11 +77,11 @@ public:
     {
         return parent ? parent->findChild<QObject*>(name) : nullptr;
     }
-    /** Whether the opener of web pages has noted a start. */
+    /** Whether the system's opener has recorded a call, as the user or as the machine's own. */
     Q_INVOKABLE bool openerRan() const
     {
-        QFile record(qEnvironmentVariable("TW_OPENER_RECORD"));
-        return record.open(QIODevice::ReadOnly) && record.size() > 0;
+        const platform::sim::ToolState opener("open");
+        return !opener.userCalls(platform::Paths::realUser().uid).empty() || !opener.calls().empty();
     }
     /** A value a step keeps for the next one's condition. */
     Q_PROPERTY(QVariant mark MEMBER m_mark)
