@@ -787,6 +787,83 @@ TEST_F(DeviceSignsOverSim, TheReaderAsksNeitherTheCurrentControllerNorASilentOne
     }
 }
 
+// The reader's turn decided by what the window did while the turn waited for the library's lock:
+// the turn is held as it takes the lock, the window acts (chooses the controller, sends a command,
+// meets the controller stopped), and the turn, given the lock, asks nothing. A turn decided before
+// it took the lock would ask the controller the window has just made current, one whose number a
+// command may have changed, or one known not to answer.
+enum class WindowAct { ChoosesTheController, SendsACommand, MeetsTheControllerStopped };
+
+struct TurnHeldAtTheLock {
+    const char* name;
+    WindowAct act;
+    StorageReader::Asked decided;
+};
+
+void PrintTo(const TurnHeldAtTheLock& turn, std::ostream* out)
+{
+    *out << turn.name;
+}
+
+class AReaderTurnHeldAtTheLock : public DeviceSignsOverSim, public ::testing::WithParamInterface<TurnHeldAtTheLock> {};
+
+TEST_P(AReaderTurnHeldAtTheLock, IsDecidedByWhatTheWindowDidMeanwhile)
+{
+    WatchedReaderTurns turns;
+    const QString serial = QStringLiteral("E2E0002");
+    auto other = plugController(serial.toStdString(), 1);
+    QL_API_RescanAdapter();
+    ASSERT_TRUE(model->fetchAll());
+    ASSERT_TRUE(serials().contains(serial));
+    ASSERT_EQ(model->currentItem()->serial(), DemoSerial);
+    // The plug has settled: the window's calls rescan no more.
+    time.clock().advance(std::chrono::seconds(11));
+    poll();
+    const auto commandsToIt = [&] { return World::instance().scsi().commandCount(other->service()); };
+
+    turns->hold(serial);
+    Bridge::readStorageAside(serial);
+    time.clock().advance(std::chrono::seconds(3));
+    ASSERT_TRUE(turns->held());
+    const size_t since = turns->decisions();
+    switch (GetParam().act) {
+    case WindowAct::ChoosesTheController:
+        model->extendItem(serial);
+        ASSERT_EQ(Bridge::selectedAdapterSerial(), serial);
+        break;
+    case WindowAct::SendsACommand: {
+        Commands::DeletePackageVD deletion;
+        deletion.setID(99);
+        Bridge::sendCommand(&deletion);
+        break;
+    }
+    case WindowAct::MeetsTheControllerStopped: {
+        // The window reads its record, as each list refresh does, and waits out that request's
+        // time-out once; the controller keeps its number.
+        other->setAnswering(false);
+        const auto start = time.clock().threadNow();
+        Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, serial);
+        ASSERT_EQ(time.clock().threadNow() - start, std::chrono::seconds(8)) << "the record's request";
+        break;
+    }
+    }
+    const uint64_t sent = commandsToIt();
+    // Past the window's quiet time: the turn is decided by the rules alone.
+    time.clock().advance(std::chrono::seconds(3));
+    turns->release();
+    EXPECT_EQ(turns->awaitDecisionAfter(since, serial), GetParam().decided);
+    EXPECT_EQ(commandsToIt(), sent) << "the reader asked it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowActs, AReaderTurnHeldAtTheLock,
+    ::testing::Values(TurnHeldAtTheLock{"ChoosesTheController", WindowAct::ChoosesTheController,
+                                        StorageReader::Asked::Dropped},
+                      TurnHeldAtTheLock{"SendsACommand", WindowAct::SendsACommand, StorageReader::Asked::Unlisted},
+                      TurnHeldAtTheLock{"MeetsTheControllerStopped", WindowAct::MeetsTheControllerStopped,
+                                        StorageReader::Asked::Silent}),
+    [](const ::testing::TestParamInfo<TurnHeldAtTheLock>& info) { return std::string(info.param.name); });
+
 // The polls ask the same answers every five seconds and they seldom change: one whose text has
 // not changed since it was last taken is not parsed again, whether a family holds it (the two-bay)
 // or a read made aside found it (a controller that is not current, with a disk per sign); one that
