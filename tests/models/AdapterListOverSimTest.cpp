@@ -1182,6 +1182,83 @@ TEST_F(SilentControllerOverSim, AReadMeetingANewlyStoppedControllerHoldsTheWindo
     EXPECT_EQ(commandsTo(demo()), commands + 1);
 }
 
+// A read of the current controller that meets it stopped part-way: the requests before were
+// answered, the one after runs out its time-out, and the library builds what it hands out of the
+// requests that failed from there on too (an array list that is empty, the disks it could not
+// read offline, a record without its SMART answer). Nothing of it is handed out: the window waits
+// the one time-out, the controller is asked nothing more and is known not to answer.
+enum class Read { ArrayList, DiskList, ArraysRecord, DisksRecord };
+enum class Cut { AfterTheFirstRequest, HalfWay, AtTheLastRequest };
+
+struct CutRead {
+    const char* name;
+    Read read;
+    Cut cut;
+};
+
+void PrintTo(const CutRead& cutRead, std::ostream* out)
+{
+    *out << cutRead.name;
+}
+
+class ACutRead : public SilentControllerOverSim, public ::testing::WithParamInterface<CutRead> {
+protected:
+    /** The read, through the gateway as a page makes it. */
+    QString read()
+    {
+        switch (GetParam().read) {
+        case Read::ArrayList:
+            return Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD);
+        case Read::DiskList:
+            return Bridge::getArrayInfo(Bridge::ArrayInfo_PD);
+        case Read::ArraysRecord:
+            return Bridge::getSingleInfo(Bridge::SingleInfo_PackageVD, arrays.data().front()->id());
+        case Read::DisksRecord:
+            return Bridge::getSingleInfo(Bridge::SingleInfo_PD, disks.data().front()->id());
+        }
+        return QString();
+    }
+};
+
+TEST_P(ACutRead, HandsOutNothing)
+{
+    ASSERT_FALSE(arrays.data().isEmpty());
+    ASSERT_FALSE(disks.data().isEmpty());
+    // The whole read while the controller answers: the requests it takes.
+    size_t before = demo().controller().requestCount();
+    auto since = time.clock().threadNow();
+    ASSERT_FALSE(read().isEmpty());
+    ASSERT_EQ(waitedSince(since), platform::Clock::Duration::zero());
+    const size_t whole = demo().controller().requestCount() - before;
+    const size_t answered = GetParam().cut == Cut::AfterTheFirstRequest ? 1
+                            : GetParam().cut == Cut::HalfWay            ? whole / 2
+                                                                        : whole - 1;
+    ASSERT_GT(answered, 0u) << "a read of " << whole << " requests";
+    ASSERT_LT(answered, whole) << "a read of " << whole << " requests";
+
+    demo().stopAnsweringAfter(answered);
+    before = demo().controller().requestCount();
+    since = time.clock().threadNow();
+    EXPECT_EQ(read(), QString()) << "what the read made of the failed requests";
+    EXPECT_EQ(waitedSince(since), kTimeOut) << "the one request left unanswered";
+    EXPECT_EQ(demo().controller().requestCount() - before, answered);
+    const std::vector<ScsiExchange> exchanges = demo().exchanges();
+    EXPECT_TRUE(!exchanges.empty() && exchanges.back().timedOut) << "nothing after the unanswered request";
+    EXPECT_FALSE(Bridge::selectedAdapterAnswers());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, ACutRead,
+    ::testing::Values(CutRead{"ArrayListAfterItsFirstRequest", Read::ArrayList, Cut::AfterTheFirstRequest},
+                      CutRead{"ArrayListAtItsLastRequest", Read::ArrayList, Cut::AtTheLastRequest},
+                      CutRead{"DiskListAfterItsFirstRequest", Read::DiskList, Cut::AfterTheFirstRequest},
+                      CutRead{"DiskListHalfWay", Read::DiskList, Cut::HalfWay},
+                      CutRead{"DiskListAtItsLastRequest", Read::DiskList, Cut::AtTheLastRequest},
+                      CutRead{"ArraysRecordAtItsLastRequest", Read::ArraysRecord, Cut::AtTheLastRequest},
+                      CutRead{"DisksRecordHalfWay", Read::DisksRecord, Cut::HalfWay},
+                      CutRead{"DisksRecordAtItsLastRequest", Read::DisksRecord, Cut::AtTheLastRequest}),
+    [](const ::testing::TestParamInfo<CutRead>& info) { return std::string(info.param.name); });
+
 // A controller that turns slow (every request answered in 3 s, inside the transport's time-out)
 // answers: a read of it runs whole on the window's thread, however many requests it takes, and
 // hands out what the controller said; the next event poll asks it for its events and announces
