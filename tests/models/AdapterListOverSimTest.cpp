@@ -1616,6 +1616,13 @@ protected:
     };
     Poll theFamiliesJoin(Models::AdapterListModel& model)
     {
+        const Poll poll = theFamiliesStart();
+        model.fetchAllPresentAtStart();
+        return poll;
+    }
+    /** The same, up to the list refresh that meets the joins: the join is owed to it. */
+    Poll theFamiliesStart()
+    {
         held->release();
         EXPECT_TRUE(told->reaches(families)) << "the families did not all start";
         clearLogs();
@@ -1629,8 +1636,16 @@ protected:
             EXPECT_TRUE(Bridge::readOtherAdapter(SecondSerial, [] {}));
             clearLogs();
         }
-        model.fetchAllPresentAtStart();
         return poll;
+    }
+    /** Whether each controller was scanned since the logs were cleared: a scan reads every
+     *  controller's identity (F0/01). */
+    static bool eachControllerScanned()
+    {
+        bool scanned = true;
+        for (const auto& enclosure : QuilletEnclosure::plugged())
+            scanned = scanned && requestsTo(*enclosure).contains(QStringLiteral("F0/01"));
+        return scanned;
     }
     static QStringList serials(const Models::AdapterListModel& model)
     {
@@ -1672,6 +1687,37 @@ TEST_P(StartUpRefreshOverSim, AControllerPluggedWhileTheFamiliesStartIsFound)
     theFamiliesJoin(model);
     EXPECT_TRUE(serials(model).contains(QStringLiteral("HXV24A000777"))) << serials(model).join(' ').toStdString();
     EXPECT_EQ(model.data().size(), 6);
+}
+
+// The join spares the controllers a scan once: the user's scan, asked while the join is owed (a
+// poll met it first, or the user's own refresh is the one that meets it), scans every controller,
+// and so do the periodic refreshes after the join's.
+TEST_P(StartUpRefreshOverSim, AUsersScanWhileAJoinIsOwedScansEveryController)
+{
+    Models::AdapterListModel model(nullptr, nullptr);
+    ASSERT_TRUE(model.fetchAll());
+    theFamiliesStart();
+    clearLogs();
+    model.askForDeviceScan();
+    ASSERT_TRUE(model.fetchAll());
+    EXPECT_EQ(model.data().size(), 5) << serials(model).join(' ').toStdString();
+    EXPECT_TRUE(eachControllerScanned());
+}
+
+TEST_P(StartUpRefreshOverSim, ThePeriodicRefreshesAfterTheJoinsScanAgain)
+{
+    Models::AdapterListModel model(nullptr, nullptr);
+    ASSERT_TRUE(model.fetchAll());
+    theFamiliesJoin(model);
+    ASSERT_EQ(model.data().size(), 5) << serials(model).join(' ').toStdString();
+    for (int period = 0; period < 2; ++period) {
+        time.clock().advance(std::chrono::minutes(5));
+        Bridge::getEvent();
+        clearLogs();
+        ASSERT_TRUE(model.fetchAll());
+        EXPECT_TRUE(eachControllerScanned()) << "period " << period;
+        EXPECT_EQ(model.data().size(), 5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Joins, StartUpRefreshOverSim, ::testing::Values(false, true),
