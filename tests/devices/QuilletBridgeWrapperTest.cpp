@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ostream>
 
 using namespace Kelvor;
 using fakeqlbridge::Adapter;
@@ -478,6 +479,84 @@ TEST_F(QuilletWrapper, AJoinsListingStandsForTheRecordsAndTheSelectionAfterIt)
     EXPECT_EQ(callsOf("getSingleInfo").size(), 3u) << "the record, then the selection's listing";
     EXPECT_EQ(callsOf("getArrayInfo").size(), 1u);
 }
+
+// Each call that reaches the library after a join's listing ends it: the record asked for next is
+// read anew (the controller changed meanwhile, and what the call did may have changed it too), and
+// the selection lists the controllers again.
+struct CallAfterAJoin {
+    const char* name;
+    void (*call)(Quillet::BridgeWrapper& wrapper);
+};
+
+void PrintTo(const CallAfterAJoin& call, std::ostream* out)
+{
+    *out << call.name;
+}
+
+class ACallAfterAJoinsListing : public QuilletWrapper, public ::testing::WithParamInterface<CallAfterAJoin> {};
+
+TEST_P(ACallAfterAJoinsListing, EndsIt)
+{
+    fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "4", "BBB")});
+    refresh();
+    ASSERT_TRUE(wrapper.selectAdapter("AAA"));
+    wrapper.refreshWithoutScan();
+    list();
+    fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "3", "BBB")});
+    GetParam().call(wrapper);
+    fakeqlbridge::clearCalls();
+    EXPECT_EQ(single("Adapter", "BBB"),
+              "<Adapter><ID>1</ID><Serial>BBB</Serial><SubDevice>3</SubDevice>" + flags(false, true) + "</Adapter>")
+        << "read anew";
+    EXPECT_EQ(callsOf("getSingleInfo").size(), 1u);
+    ASSERT_TRUE(wrapper.selectAdapter("AAA"));
+    EXPECT_EQ(callsOf("getArrayInfo").size(), 1u) << "the selection lists the controllers";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, ACallAfterAJoinsListing,
+    ::testing::Values(CallAfterAJoin{"AnEventPoll",
+                                     [](Quillet::BridgeWrapper& wrapper) {
+                                         char* answer = nullptr;
+                                         wrapper.getEvent(&answer);
+                                         UniversalAdapterWrapper::FreeData(answer);
+                                     }},
+                      CallAfterAJoin{"ACommand",
+                                     [](Quillet::BridgeWrapper& wrapper) {
+                                         wrapper.sendCommand(
+                                             "<SetAdapterConfig><AdapterID>1</AdapterID></SetAdapterConfig>");
+                                     }},
+                      CallAfterAJoin{"AListOfTheCurrentController",
+                                     [](Quillet::BridgeWrapper& wrapper) {
+                                         char* answer = nullptr;
+                                         wrapper.getArrayInfo("PD", &answer);
+                                         UniversalAdapterWrapper::FreeData(answer);
+                                     }},
+                      CallAfterAJoin{"ARecordOfTheCurrentController",
+                                     [](Quillet::BridgeWrapper& wrapper) {
+                                         char* answer = nullptr;
+                                         wrapper.getSingleInfo("PD", "0", &answer);
+                                         UniversalAdapterWrapper::FreeData(answer);
+                                     }},
+                      CallAfterAJoin{"AQuestion",
+                                     [](Quillet::BridgeWrapper& wrapper) {
+                                         char* answer = nullptr;
+                                         wrapper.getCondition("<GetCreateTarget/>", &answer);
+                                         UniversalAdapterWrapper::FreeData(answer);
+                                     }},
+                      CallAfterAJoin{"TheAlarmsRead",
+                                     [](Quillet::BridgeWrapper& wrapper) {
+                                         char* answer = nullptr;
+                                         wrapper.getSingleInfo("Buzzer", "BBB", &answer);
+                                         UniversalAdapterWrapper::FreeData(answer);
+                                     }},
+                      CallAfterAJoin{"TheUploadsProgress",
+                                     [](Quillet::BridgeWrapper& wrapper) {
+                                         char* answer = nullptr;
+                                         wrapper.getSingleInfo("UpdateProcess", "0", &answer);
+                                         UniversalAdapterWrapper::FreeData(answer);
+                                     }}),
+    [](const ::testing::TestParamInfo<CallAfterAJoin>& info) { return std::string(info.param.name); });
 
 // A listing that waits a request's time-out for a controller asks it nothing more: the library's
 // list reads every controller's settings, and the one whose request went unanswered is known by its

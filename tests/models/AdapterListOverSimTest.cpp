@@ -787,6 +787,83 @@ TEST_F(DeviceSignsOverSim, TheReaderAsksNeitherTheCurrentControllerNorASilentOne
     }
 }
 
+// The reader's turn decided by what the window did while the turn waited for the library's lock:
+// the turn is held as it takes the lock, the window acts (chooses the controller, sends a command,
+// meets the controller stopped), and the turn, given the lock, asks nothing. A turn decided before
+// it took the lock would ask the controller the window has just made current, one whose number a
+// command may have changed, or one known not to answer.
+enum class WindowAct { ChoosesTheController, SendsACommand, MeetsTheControllerStopped };
+
+struct TurnHeldAtTheLock {
+    const char* name;
+    WindowAct act;
+    StorageReader::Asked decided;
+};
+
+void PrintTo(const TurnHeldAtTheLock& turn, std::ostream* out)
+{
+    *out << turn.name;
+}
+
+class AReaderTurnHeldAtTheLock : public DeviceSignsOverSim, public ::testing::WithParamInterface<TurnHeldAtTheLock> {};
+
+TEST_P(AReaderTurnHeldAtTheLock, IsDecidedByWhatTheWindowDidMeanwhile)
+{
+    WatchedReaderTurns turns;
+    const QString serial = QStringLiteral("E2E0002");
+    auto other = plugController(serial.toStdString(), 1);
+    QL_API_RescanAdapter();
+    ASSERT_TRUE(model->fetchAll());
+    ASSERT_TRUE(serials().contains(serial));
+    ASSERT_EQ(model->currentItem()->serial(), DemoSerial);
+    // The plug has settled: the window's calls rescan no more.
+    time.clock().advance(std::chrono::seconds(11));
+    poll();
+    const auto commandsToIt = [&] { return World::instance().scsi().commandCount(other->service()); };
+
+    turns->hold(serial);
+    Bridge::readStorageAside(serial);
+    time.clock().advance(std::chrono::seconds(3));
+    ASSERT_TRUE(turns->held());
+    const size_t since = turns->decisions();
+    switch (GetParam().act) {
+    case WindowAct::ChoosesTheController:
+        model->extendItem(serial);
+        ASSERT_EQ(Bridge::selectedAdapterSerial(), serial);
+        break;
+    case WindowAct::SendsACommand: {
+        Commands::DeletePackageVD deletion;
+        deletion.setID(99);
+        Bridge::sendCommand(&deletion);
+        break;
+    }
+    case WindowAct::MeetsTheControllerStopped: {
+        // The window reads its record, as each list refresh does, and waits out that request's
+        // time-out once; the controller keeps its number.
+        other->setAnswering(false);
+        const auto start = time.clock().threadNow();
+        Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, serial);
+        ASSERT_EQ(time.clock().threadNow() - start, std::chrono::seconds(8)) << "the record's request";
+        break;
+    }
+    }
+    const uint64_t sent = commandsToIt();
+    // Past the window's quiet time: the turn is decided by the rules alone.
+    time.clock().advance(std::chrono::seconds(3));
+    turns->release();
+    EXPECT_EQ(turns->awaitDecisionAfter(since, serial), GetParam().decided);
+    EXPECT_EQ(commandsToIt(), sent) << "the reader asked it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowActs, AReaderTurnHeldAtTheLock,
+    ::testing::Values(TurnHeldAtTheLock{"ChoosesTheController", WindowAct::ChoosesTheController,
+                                        StorageReader::Asked::Dropped},
+                      TurnHeldAtTheLock{"SendsACommand", WindowAct::SendsACommand, StorageReader::Asked::Unlisted},
+                      TurnHeldAtTheLock{"MeetsTheControllerStopped", WindowAct::MeetsTheControllerStopped,
+                                        StorageReader::Asked::Silent}),
+    [](const ::testing::TestParamInfo<TurnHeldAtTheLock>& info) { return std::string(info.param.name); });
+
 // The polls ask the same answers every five seconds and they seldom change: one whose text has
 // not changed since it was last taken is not parsed again, whether a family holds it (the two-bay)
 // or a read made aside found it (a controller that is not current, with a disk per sign); one that
@@ -1104,6 +1181,83 @@ TEST_F(SilentControllerOverSim, AReadMeetingANewlyStoppedControllerHoldsTheWindo
     EXPECT_EQ(model->currentItem()->serial(), TwoBay);
     EXPECT_EQ(commandsTo(demo()), commands + 1);
 }
+
+// A read of the current controller that meets it stopped part-way: the requests before were
+// answered, the one after runs out its time-out, and the library builds what it hands out of the
+// requests that failed from there on too (an array list that is empty, the disks it could not
+// read offline, a record without its SMART answer). Nothing of it is handed out: the window waits
+// the one time-out, the controller is asked nothing more and is known not to answer.
+enum class Read { ArrayList, DiskList, ArraysRecord, DisksRecord };
+enum class Cut { AfterTheFirstRequest, HalfWay, AtTheLastRequest };
+
+struct CutRead {
+    const char* name;
+    Read read;
+    Cut cut;
+};
+
+void PrintTo(const CutRead& cutRead, std::ostream* out)
+{
+    *out << cutRead.name;
+}
+
+class ACutRead : public SilentControllerOverSim, public ::testing::WithParamInterface<CutRead> {
+protected:
+    /** The read, through the gateway as a page makes it. */
+    QString read()
+    {
+        switch (GetParam().read) {
+        case Read::ArrayList:
+            return Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD);
+        case Read::DiskList:
+            return Bridge::getArrayInfo(Bridge::ArrayInfo_PD);
+        case Read::ArraysRecord:
+            return Bridge::getSingleInfo(Bridge::SingleInfo_PackageVD, arrays.data().front()->id());
+        case Read::DisksRecord:
+            return Bridge::getSingleInfo(Bridge::SingleInfo_PD, disks.data().front()->id());
+        }
+        return QString();
+    }
+};
+
+TEST_P(ACutRead, HandsOutNothing)
+{
+    ASSERT_FALSE(arrays.data().isEmpty());
+    ASSERT_FALSE(disks.data().isEmpty());
+    // The whole read while the controller answers: the requests it takes.
+    size_t before = demo().controller().requestCount();
+    auto since = time.clock().threadNow();
+    ASSERT_FALSE(read().isEmpty());
+    ASSERT_EQ(waitedSince(since), platform::Clock::Duration::zero());
+    const size_t whole = demo().controller().requestCount() - before;
+    const size_t answered = GetParam().cut == Cut::AfterTheFirstRequest ? 1
+                            : GetParam().cut == Cut::HalfWay            ? whole / 2
+                                                                        : whole - 1;
+    ASSERT_GT(answered, 0u) << "a read of " << whole << " requests";
+    ASSERT_LT(answered, whole) << "a read of " << whole << " requests";
+
+    demo().stopAnsweringAfter(answered);
+    before = demo().controller().requestCount();
+    since = time.clock().threadNow();
+    EXPECT_EQ(read(), QString()) << "what the read made of the failed requests";
+    EXPECT_EQ(waitedSince(since), kTimeOut) << "the one request left unanswered";
+    EXPECT_EQ(demo().controller().requestCount() - before, answered);
+    const std::vector<ScsiExchange> exchanges = demo().exchanges();
+    EXPECT_TRUE(!exchanges.empty() && exchanges.back().timedOut) << "nothing after the unanswered request";
+    EXPECT_FALSE(Bridge::selectedAdapterAnswers());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, ACutRead,
+    ::testing::Values(CutRead{"ArrayListAfterItsFirstRequest", Read::ArrayList, Cut::AfterTheFirstRequest},
+                      CutRead{"ArrayListAtItsLastRequest", Read::ArrayList, Cut::AtTheLastRequest},
+                      CutRead{"DiskListAfterItsFirstRequest", Read::DiskList, Cut::AfterTheFirstRequest},
+                      CutRead{"DiskListHalfWay", Read::DiskList, Cut::HalfWay},
+                      CutRead{"DiskListAtItsLastRequest", Read::DiskList, Cut::AtTheLastRequest},
+                      CutRead{"ArraysRecordAtItsLastRequest", Read::ArraysRecord, Cut::AtTheLastRequest},
+                      CutRead{"DisksRecordHalfWay", Read::DisksRecord, Cut::HalfWay},
+                      CutRead{"DisksRecordAtItsLastRequest", Read::DisksRecord, Cut::AtTheLastRequest}),
+    [](const ::testing::TestParamInfo<CutRead>& info) { return std::string(info.param.name); });
 
 // A controller that turns slow (every request answered in 3 s, inside the transport's time-out)
 // answers: a read of it runs whole on the window's thread, however many requests it takes, and
@@ -1462,6 +1616,13 @@ protected:
     };
     Poll theFamiliesJoin(Models::AdapterListModel& model)
     {
+        const Poll poll = theFamiliesStart();
+        model.fetchAllPresentAtStart();
+        return poll;
+    }
+    /** The same, up to the list refresh that meets the joins: the join is owed to it. */
+    Poll theFamiliesStart()
+    {
         held->release();
         EXPECT_TRUE(told->reaches(families)) << "the families did not all start";
         clearLogs();
@@ -1475,8 +1636,16 @@ protected:
             EXPECT_TRUE(Bridge::readOtherAdapter(SecondSerial, [] {}));
             clearLogs();
         }
-        model.fetchAllPresentAtStart();
         return poll;
+    }
+    /** Whether each controller was scanned since the logs were cleared: a scan reads every
+     *  controller's identity (F0/01). */
+    static bool eachControllerScanned()
+    {
+        bool scanned = true;
+        for (const auto& enclosure : QuilletEnclosure::plugged())
+            scanned = scanned && requestsTo(*enclosure).contains(QStringLiteral("F0/01"));
+        return scanned;
     }
     static QStringList serials(const Models::AdapterListModel& model)
     {
@@ -1518,6 +1687,37 @@ TEST_P(StartUpRefreshOverSim, AControllerPluggedWhileTheFamiliesStartIsFound)
     theFamiliesJoin(model);
     EXPECT_TRUE(serials(model).contains(QStringLiteral("HXV24A000777"))) << serials(model).join(' ').toStdString();
     EXPECT_EQ(model.data().size(), 6);
+}
+
+// The join spares the controllers a scan once: the user's scan, asked while the join is owed (a
+// poll met it first, or the user's own refresh is the one that meets it), scans every controller,
+// and so do the periodic refreshes after the join's.
+TEST_P(StartUpRefreshOverSim, AUsersScanWhileAJoinIsOwedScansEveryController)
+{
+    Models::AdapterListModel model(nullptr, nullptr);
+    ASSERT_TRUE(model.fetchAll());
+    theFamiliesStart();
+    clearLogs();
+    model.askForDeviceScan();
+    ASSERT_TRUE(model.fetchAll());
+    EXPECT_EQ(model.data().size(), 5) << serials(model).join(' ').toStdString();
+    EXPECT_TRUE(eachControllerScanned());
+}
+
+TEST_P(StartUpRefreshOverSim, ThePeriodicRefreshesAfterTheJoinsScanAgain)
+{
+    Models::AdapterListModel model(nullptr, nullptr);
+    ASSERT_TRUE(model.fetchAll());
+    theFamiliesJoin(model);
+    ASSERT_EQ(model.data().size(), 5) << serials(model).join(' ').toStdString();
+    for (int period = 0; period < 2; ++period) {
+        time.clock().advance(std::chrono::minutes(5));
+        Bridge::getEvent();
+        clearLogs();
+        ASSERT_TRUE(model.fetchAll());
+        EXPECT_TRUE(eachControllerScanned()) << "period " << period;
+        EXPECT_EQ(model.data().size(), 5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Joins, StartUpRefreshOverSim, ::testing::Values(false, true),

@@ -492,6 +492,62 @@ TEST_F(QuilletEnclosureTest, AStoppedControllerLetsEveryRequestRunOutItsTimeOut)
     EXPECT_EQ(enclosures[1]->controller().requestCount(), requestsBefore + 2);
 }
 
+// A controller can be stopped part-way through a read of several requests: it answers the requests
+// it was given, then leaves every later one unanswered, on either kind of transport (on the
+// mailbox the page that carries the request counts, not the read of its answer); answering again
+// ends the count.
+TEST_F(QuilletEnclosureTest, AControllerStopsAfterTheRequestsItWasGiven)
+{
+    tw::test::ManualClockScope clock;
+    std::string error;
+    ASSERT_TRUE(machine.world().loadScenarioText(R"({"devices": [
+        {"kind": "quillet-enclosure", "transport": "mailbox-atapi", "serial": "CUT1"},
+        {"kind": "quillet-enclosure", "transport": "driver", "serial": "CUT2"}]})",
+                                                 &error))
+        << error;
+    const auto enclosures = QuilletEnclosure::plugged();
+    ASSERT_EQ(enclosures.size(), 2u);
+    std::vector<uint8_t> request = requestPage(block(0xF0, 0x01), std::vector<uint8_t>(304, 0));
+    std::vector<uint8_t> answer(request.size(), 0);
+    std::vector<uint8_t> record(304, 0);
+    const auto sendPage = [&] {
+        return run(enclosures[0]->service(), ScsiUserClientType::TaskDevice, diagnosticCdb(0x1D, 0, 0, request.size()),
+                   ScsiDataDirection::FromInitiatorToTarget, &request, 8000)
+            .code;
+    };
+    const auto receivePage = [&] {
+        return run(enclosures[0]->service(), ScsiUserClientType::TaskDevice,
+                   diagnosticCdb(0x1C, 1, 0xE1, answer.size()), ScsiDataDirection::FromTargetToInitiator, &answer, 8000)
+            .code;
+    };
+    const auto readRecord = [&] {
+        return run(enclosures[1]->service(), ScsiUserClientType::TaskDevice, block(0xF0, 0x01),
+                   ScsiDataDirection::FromTargetToInitiator, &record, 8000)
+            .code;
+    };
+
+    enclosures[0]->stopAnsweringAfter(2);
+    enclosures[1]->stopAnsweringAfter(2);
+    for (int answered = 0; answered < 2; ++answered) {
+        EXPECT_EQ(sendPage(), ret::kSuccess) << answered;
+        EXPECT_EQ(receivePage(), ret::kSuccess) << answered << ": the answer of a request it took is read";
+        EXPECT_EQ(readRecord(), ret::kSuccess) << answered;
+    }
+    EXPECT_FALSE(enclosures[0]->isAnswering());
+    EXPECT_FALSE(enclosures[1]->isAnswering());
+    clock.clock().clearSleeps();
+    EXPECT_EQ(sendPage(), ret::kTimeout);
+    EXPECT_EQ(readRecord(), ret::kTimeout);
+    EXPECT_EQ(readRecord(), ret::kTimeout);
+    EXPECT_EQ(clock.sleepsMs(), (std::vector<double>{8000, 8000, 8000}));
+
+    enclosures[1]->stopAnsweringAfter(0);
+    EXPECT_EQ(readRecord(), ret::kTimeout) << "stopped at once";
+    enclosures[1]->setAnswering(true);
+    for (int request = 0; request < 3; ++request)
+        EXPECT_EQ(readRecord(), ret::kSuccess) << request;
+}
+
 // A machine file can silence a controller for a while, on the machine's clock: from the start of
 // the silence every request runs out its time-out, and from its end the controller answers again;
 // without an end it stays silent.

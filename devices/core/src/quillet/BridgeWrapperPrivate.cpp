@@ -498,6 +498,7 @@ StorageReader::Reply BridgeWrapperPrivate::readAside(const std::string& serial, 
     StorageReader::Reply reply;
     // Decided under the lock: while the reader waited for it, the window may have chosen the
     // controller (which drops the read), met it silent or sent a command.
+    StorageReader::takingTurn(serial);
     std::lock_guard<std::mutex> library(m_libraryMutex);
     if (!wanted()) {
         reply.asked = StorageReader::Asked::Dropped;

@@ -49,6 +49,13 @@ void StorageReader::watchTurns(std::shared_ptr<TurnWatch> watch)
     state.watch = std::move(watch);
 }
 
+void StorageReader::takingTurn(const std::string& serial)
+{
+    if (const std::shared_ptr<TurnWatch> watch = turnWatch()) {
+        watch->taking(serial);
+    }
+}
+
 StorageReader::StorageReader(Ask ask) : m_ask(std::move(ask)) {}
 
 StorageReader::~StorageReader()
@@ -178,12 +185,8 @@ StorageReader::Reply StorageReader::ask(const std::string& serial, unsigned gene
         if (!stillWanted(serial, generation)) {
             return Reply();
         }
-        const std::shared_ptr<TurnWatch> watch = turnWatch();
-        if (watch) {
-            watch->taking(serial);
-        }
         Reply reply = m_ask(serial, infoType, id, [&] { return stillWanted(serial, generation); });
-        if (watch) {
+        if (const std::shared_ptr<TurnWatch> watch = turnWatch()) {
             watch->decided(serial, reply.asked);
         }
         if (reply.asked != Asked::WindowBusy) {

@@ -69,9 +69,9 @@ public:
     /** Ends the thread after the request under way; later reads are not made. */
     void stop();
 
-    /** Told of every reader's turns, on the reader's thread: as a turn is taken, before the family
-     *  is asked (the reader waits while it is told), and once the family has decided it. Lets a
-     *  test order a turn against the window's calls. */
+    /** Told of every reader's turns, on the reader's thread: as the family takes its lock for a
+     *  turn, before it decides the turn (the reader waits while it is told), and once the family
+     *  has decided it. Lets a test order a turn's decision against the window's calls. */
     class TurnWatch {
     public:
         virtual ~TurnWatch() = default;
@@ -80,6 +80,9 @@ public:
     };
     /** Every reader's turns are told to `watch` from now on; null for none. */
     static void watchTurns(std::shared_ptr<TurnWatch> watch);
+    /** Called by the family in Ask right before it takes the lock it decides the turn under:
+     *  tells the watch, if any, that the turn of `serial` is taken. */
+    static void takingTurn(const std::string& serial);
 
 private:
     struct Outcome {

@@ -334,7 +334,14 @@ void QuilletEnclosure::setAnswerDelay(Clock::Duration delay)
 
 void QuilletEnclosure::setAnswering(bool answering)
 {
+    answersBeforeStop_ = -1;
     answering_ = answering;
+}
+
+void QuilletEnclosure::stopAnsweringAfter(size_t requests)
+{
+    answersBeforeStop_ = static_cast<int64_t>(requests);
+    answering_ = requests > 0;
 }
 
 bool QuilletEnclosure::isAnswering() const
@@ -371,6 +378,9 @@ ScsiResponse QuilletEnclosure::execute(const ScsiCommand& command)
 {
     if (command.cdb.empty())
         return checkCondition(0x05, 0x20, 0x00);
+    // Counted as it is answered (the bus executes no command left unanswered): the last stops it.
+    if (carriesRequest(command) && answersBeforeStop_ > 0 && --answersBeforeStop_ == 0)
+        answering_ = false;
     const uint8_t op = command.cdb[0];
     if (op == kInquiry)
         return inquiry(command);

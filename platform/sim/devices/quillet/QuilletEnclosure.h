@@ -12,7 +12,8 @@
 // Behind the USB bridge the host also sees the arrays as drives of the bridge (over a USB link
 // only the array holding disk 1), so a new array reaches the host's formatter as a blank drive.
 // Test control: the controller (request log, injected statuses, how long it takes to answer, a
-// stop), scripted RECEIVE failures, the firmware-ready value, plug and unplug.
+// stop, at once or after a number of requests), scripted RECEIVE failures, the firmware-ready
+// value, plug and unplug.
 
 #include "QuilletController.h"
 #include "QuilletModel.h"
@@ -104,6 +105,9 @@ public:
     /** A stopped controller leaves every request unanswered (each task runs out its time-out)
      *  until it answers again; the enclosure still answers what its bridge answers (INQUIRY). */
     void setAnswering(bool answering);
+    /** The controller answers the next `requests` requests and then stops, as setAnswering(false)
+     *  would stop it: a read of several requests is cut part-way. setAnswering() ends the count. */
+    void stopAnsweringAfter(size_t requests);
     /** Whether the controller answers now: not stopped, and outside the silence that the
      *  configuration gives it. */
     bool isAnswering() const;
@@ -146,6 +150,7 @@ private:
     bool arraysPresented_ = false;                // the arrays of the description came formatted
     std::atomic<int64_t> answerDelayUs_{0};       // read outside the machine's lock
     std::atomic<bool> answering_{true};           // the same
+    std::atomic<int64_t> answersBeforeStop_{-1};  // stopAnsweringAfter()'s count; -1: none
     Clock::SteadyTime silentFrom_{};              // the configured silence, set once when made
     Clock::SteadyTime silentUntil_{};             // meaningful with answersAgainAfter only
 };
