@@ -232,16 +232,10 @@ void AdapterListModel::followOtherDevicesStorage()
         // A sleeping device keeps what it said before it fell asleep.
         if (!item || item->serial().isEmpty() || item->serial() == current || item->lowPowerMode())
             continue;
-        // What was read of it before: answers that have not changed are not parsed again.
-        DeviceStorageReading& reading = d->storageReadings[item->serial()];
+        // What was read of it aside (a controller's by the list refresh, once that read has ended;
+        // an enclosure's by its family, which holds it), if not taken yet.
         DeviceStorageFacts facts;
-        if (!AdapterListModelPrivate::storageReadsFromFamily(*item)) {
-            // What the list refresh had read aside, once that read has ended and if not taken yet.
-            if (reading.takeReadAside(item->serial(), facts))
-                d->keepStorage(item->serial(), facts);
-            continue;
-        }
-        if (Bridge::readOtherAdapter(item->serial(), [&facts, &reading] { facts = reading.readSelectedDevice(); }))
+        if (d->storageReadings[item->serial()].takeReadAside(item->serial(), facts))
             d->keepStorage(item->serial(), facts);
     }
 }

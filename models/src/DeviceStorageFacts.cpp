@@ -38,18 +38,6 @@ QVariantList DeviceStorageFacts::arrayStatusesOf(const QString& arrayList)
     return statuses;
 }
 
-QVector<int> DeviceStorageFacts::diskIdsOf(const QString& diskList)
-{
-    ++parsedAnswers;
-    QVector<int> ids;
-    for (const QString& entry : XMLDomParser::splitXMLByTag(diskList, PDItem::rootTagName())) {
-        PDItem disk;
-        if (!entry.isEmpty() && disk.parseXMLContent(entry))
-            ids.append(disk.id());
-    }
-    return ids;
-}
-
 bool DeviceStorageFacts::pastThresholds(const QString& diskRecord)
 {
     ++parsedAnswers;

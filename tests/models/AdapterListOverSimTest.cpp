@@ -14,6 +14,7 @@
 #include <bridgeclient/commands/DeletePackageVD.h>
 #include <bridgeclient/commands/OEMCommand.h>
 #include <models/DeviceStorageFacts.h>
+#include <models/DeviceStorageReading.h>
 #include <models/EventItem.h>
 #include <models/NotificationReceiver.h>
 #include <vocabulary/RangeModel.h>
@@ -906,6 +907,70 @@ TEST_F(DeviceSignsOverSim, APollParsesOnlyTheAnswersThatChanged)
     EXPECT_EQ(Models::DeviceStorageFacts::answersParsed(), afterRead);
     EXPECT_EQ(pastThresholds(), (QVariantList{false, true}));
     EXPECT_EQ(arrayStatuses(TwoBay), degraded);
+}
+
+// A device's read made aside is taken once: the model's reading of it, asking again while no newer
+// read is kept, is handed nothing (neither copied nor parsed) and keeps what it took, poll after
+// poll; a newer read is taken, once. So for a controller's read, made by the list refresh off the
+// window's thread, and for an enclosure's, which its family makes when asked.
+TEST_F(DeviceSignsOverSim, AReadAsideIsTakenOnceAndANewerOneOnce)
+{
+    auto second = plugController("E2E0002", 2);
+    QL_API_RescanAdapter();
+    const QString controller = QStringLiteral("E2E0002");
+    ASSERT_TRUE(model->fetchAll());
+    ASSERT_TRUE(readAside(controller));
+    const auto factsOf = [](const QVariantList& arrays, const QVariantList& disks) {
+        Models::DeviceStorageFacts facts;
+        facts.arrayStatuses = arrays;
+        facts.disksPastThresholds = disks;
+        return facts;
+    };
+    struct Device {
+        QString serial;
+        Models::DeviceStorageFacts facts;
+    };
+    const std::vector<Device> devices{
+        {controller, factsOf({}, {false, false})},
+        {TwoBay, factsOf(functional, {false, false})},
+    };
+    std::map<QString, Models::DeviceStorageReading> readings;
+    for (const Device& device : devices) {
+        SCOPED_TRACE(device.serial.toStdString());
+        Models::DeviceStorageFacts facts;
+        ASSERT_TRUE(readings[device.serial].takeReadAside(device.serial, facts));
+        EXPECT_EQ(facts.toVariantMap(), device.facts.toVariantMap());
+    }
+    const quint64 parsed = Models::DeviceStorageFacts::answersParsed();
+    for (int round = 0; round < 3; ++round) {
+        poll();
+        for (const Device& device : devices) {
+            Models::DeviceStorageFacts untouched = factsOf({-1}, {});
+            EXPECT_FALSE(readings[device.serial].takeReadAside(device.serial, untouched))
+                << device.serial.toStdString() << " taken again, poll " << round;
+            EXPECT_EQ(untouched.toVariantMap(), factsOf({-1}, {}).toVariantMap());
+        }
+    }
+    EXPECT_EQ(Models::DeviceStorageFacts::answersParsed(), parsed);
+
+    // A newer read of each: a disk of the controller passes its thresholds, the two-bay's mirror
+    // loses a disk.
+    ASSERT_TRUE(second->model().setSmartExceeded(1, true));
+    const QString before = storageReadAside(controller);
+    ASSERT_TRUE(model->fetchAll());
+    ASSERT_TRUE(readAside(controller, before));
+    ASSERT_NO_FATAL_FAILURE(twoBaysMirrorLosesADisk());
+    const std::map<QString, Models::DeviceStorageFacts> newer{
+        {controller, factsOf({}, {false, true})},
+        {TwoBay, factsOf(degraded, {false})},
+    };
+    for (const auto& [serial, expected] : newer) {
+        SCOPED_TRACE(serial.toStdString());
+        Models::DeviceStorageFacts facts;
+        EXPECT_TRUE(readings[serial].takeReadAside(serial, facts));
+        EXPECT_EQ(facts.toVariantMap(), expected.toVariantMap());
+        EXPECT_FALSE(readings[serial].takeReadAside(serial, facts)) << "taken again";
+    }
 }
 
 // Counts calls from other threads; a test waits, with a bound, for a count.

@@ -81,7 +81,8 @@ public:
      *  none): sets `storage` to a "Storage" element holding the adapter's "PackageVDs" list and a
      *  "PDs" list of each disk's own record, `number` to that read's, and returns true. Otherwise
      *  false, with nothing copied: an idle poll of a read it holds costs no more than the
-     *  question. Asks no device. */
+     *  question. A family that holds the arrays and disks (an enclosure) reads them here, anew
+     *  only when they may have changed. Asks no device. */
     static bool storageReadAside(const QString& serial, quint64& number, QString& storage);
     static QString getSingleInfo(SingleInfoType type, int id);
     /** One record; refused (empty) while uploading, except the upload progress. */

@@ -1,5 +1,7 @@
 #include "devices/core/AbstractBridgeWrapperPrivate.h"
 
+#include <atomic>
+
 namespace Kelvor {
 
 AbstractBridgeWrapperPrivate::~AbstractBridgeWrapperPrivate() = default;
@@ -21,6 +23,12 @@ void AbstractBridgeWrapperPrivate::readStorageAside(const char*) {}
 bool AbstractBridgeWrapperPrivate::storageReadAside(const char*, uint64_t&, char**)
 {
     return false;
+}
+
+uint64_t AbstractBridgeWrapperPrivate::newReadNumber()
+{
+    static std::atomic<uint64_t> numbered{0};
+    return ++numbered;
 }
 
 void AbstractBridgeWrapperPrivate::setLateStartAdapterCallback(LateStartAdapter callback)

@@ -50,60 +50,45 @@ WLogStream::Sink wLogError()
     return {};
 }
 
-// A stream in a good state with nothing written delivers nothing; otherwise its text, once.
-template <typename Stream, typename Sink> void deliver(Stream& stream, Sink& sink)
-{
-    if (!sink) {
-        return;
-    }
-    auto text = stream.str();
-    if (stream.good() && text.empty()) {
-        return;
-    }
-    sink(text);
-}
-
 } // namespace
 
-LogStream::LogStream(Sink sink) : m_sink(std::move(sink))
+template <class Char> BasicLogStream<Char>::BasicLogStream(Sink sink) : m_sink(std::move(sink))
 {
-    // Every insertion into a failed stream is skipped: text nobody keeps is never formatted.
-    if (!m_sink)
-        setstate(std::ios_base::badbit);
+    // Made only for a sink: a string stream's set-up costs more than most lines that nobody keeps.
+    if (m_sink)
+        m_stream.emplace();
 }
 
-LogStream::LogStream(LogStream&& other) : std::ostringstream(std::move(other)), m_sink(std::move(other.m_sink))
+template <class Char>
+BasicLogStream<Char>::BasicLogStream(BasicLogStream&& other)
+    : m_sink(std::move(other.m_sink)), m_stream(std::move(other.m_stream))
 {
     other.m_sink = nullptr;
+    other.m_stream.reset();
 }
 
-LogStream::~LogStream()
+template <class Char> BasicLogStream<Char>::~BasicLogStream()
 {
+    if (!m_sink || !m_stream)
+        return;
     try {
-        deliver(*this, m_sink);
+        // A stream in a good state with nothing written delivers nothing; otherwise its text, once.
+        const Text text = m_stream->str();
+        if (m_stream->good() && text.empty())
+            return;
+        m_sink(text);
     } catch (...) {
         // A log line must never take the caller down.
     }
 }
 
-WLogStream::WLogStream(Sink sink) : m_sink(std::move(sink))
+template <class Char> typename BasicLogStream<Char>::Text BasicLogStream<Char>::str() const
 {
-    if (!m_sink)
-        setstate(std::ios_base::badbit);
+    return m_stream ? m_stream->str() : Text();
 }
 
-WLogStream::WLogStream(WLogStream&& other) : std::wostringstream(std::move(other)), m_sink(std::move(other.m_sink))
-{
-    other.m_sink = nullptr;
-}
-
-WLogStream::~WLogStream()
-{
-    try {
-        deliver(*this, m_sink);
-    } catch (...) {
-    }
-}
+template class BasicLogStream<char>;
+template class BasicLogStream<wchar_t>;
 
 void init(LogLevel, const std::string&) {}
 

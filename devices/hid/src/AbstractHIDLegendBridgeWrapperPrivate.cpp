@@ -4,6 +4,7 @@
 #include "devices/core/HIDHotPlugRemovalHandler.h"
 #include "devices/core/Logging.h"
 #include "devices/core/WideText.h"
+#include "devices/hid/HIDLegendReadings.h"
 #include "devices/twobay/EnclosureInfoRequests.h"
 
 #include <vocabulary/EnumTypes.h>
@@ -199,6 +200,19 @@ bool AbstractHIDLegendBridgeWrapperPrivate::getSingleInfo(const char* infoType, 
         return false;
     AnswerBuffer::copy(document.c_str(), answer);
     return true;
+}
+
+bool AbstractHIDLegendBridgeWrapperPrivate::storageReadAside(const char* serial, uint64_t& number, char** answer)
+{
+    if (!serial || !answer || !m_xmlGenerator)
+        return false;
+    const Adapter adapter = findAdapterPtr(serial);
+    if (!adapter) {
+        m_storageReads.erase(serial);
+        return false;
+    }
+    return EnclosureInfoRequests::storageReadAside<HIDLegendReadings>(*m_xmlGenerator, adapter, findAdapterID(serial),
+                                                                      m_storageReads[serial], number, answer);
 }
 
 void AbstractHIDLegendBridgeWrapperPrivate::getCondition(const char* request, char** answer)

@@ -5,6 +5,7 @@
 #include "devices/core/Logging.h"
 #include "devices/core/TimerQueue.h"
 #include "devices/twobay/EnclosureInfoRequests.h"
+#include "devices/twobay/TwoBayReadings.h"
 #include "devices/core/WideText.h"
 #include "platform/Clock.h"
 
@@ -214,6 +215,19 @@ bool Abstract2BayBridgeWrapperPrivate::getSingleInfo(const char* infoType, const
         return false;
     AnswerBuffer::copy(document.c_str(), answer);
     return true;
+}
+
+bool Abstract2BayBridgeWrapperPrivate::storageReadAside(const char* serial, uint64_t& number, char** answer)
+{
+    if (!serial || !answer || !m_xmlGenerator)
+        return false;
+    const Adapter adapter = findAdapterPtr(serial);
+    if (!adapter) {
+        m_storageReads.erase(serial);
+        return false;
+    }
+    return EnclosureInfoRequests::storageReadAside<TwoBayReadings>(*m_xmlGenerator, adapter, findAdapterID(serial),
+                                                                   m_storageReads[serial], number, answer);
 }
 
 void Abstract2BayBridgeWrapperPrivate::getCondition(const char* request, char** answer)

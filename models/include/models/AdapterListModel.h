@@ -85,8 +85,8 @@ public:
      *  again whenever the lists change. */
     void followCurrentDeviceStorage(PackageVDListModel* arrays, PDListModel* disks);
     /** Takes what each listed, awake device other than the current one holds of its arrays and
-     *  disks, as its family keeps it without asking the device, or, for a controller, as the last
-     *  read made aside found it; devices gone are forgotten. */
+     *  disks, when it was not taken yet: as its family keeps it without asking the device, or,
+     *  for a controller, as the last read made aside found it; devices gone are forgotten. */
     Q_INVOKABLE void followOtherDevicesStorage();
 
 signals:

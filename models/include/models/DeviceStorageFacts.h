@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QVector>
 
 namespace Models {
 
@@ -23,8 +22,6 @@ public:
 
     /** The status of each array of an array list answer. */
     static QVariantList arrayStatusesOf(const QString& arrayList);
-    /** The id of each disk of a disk list answer that reads. */
-    static QVector<int> diskIdsOf(const QString& diskList);
     /** Whether a disk's own record (empty where it gave none) says it is past its thresholds. */
     static bool pastThresholds(const QString& diskRecord);
     /** How many answers the functions above have parsed in this process: what parsing only what

@@ -65,6 +65,20 @@ bool contains(const std::vector<Seen>& events, const Seen& wanted)
     return std::find(events.begin(), events.end(), wanted) != events.end();
 }
 
+// The Alder model's generator, counting the array lists it writes.
+class ArrayListCountingGenerator : public Alder::XMLGenerator {
+public:
+    std::string getPackageVDArrayInfo(const Adapter& adapter) const override
+    {
+        ++written;
+        return Alder::XMLGenerator::getPackageVDArrayInfo(adapter);
+    }
+    static inline std::atomic<int> written{0};
+};
+using CountingAlderWrapper =
+    ModelBridgeWrapperPrivate<Alder::Constants, ArrayListCountingGenerator, Alder::CommandExecutor,
+                              Alder::ConditionExecutor, Alder::EventAggregator, Alder::Adapter>;
+
 class TwoBayBridgeWrapperTest : public tw::test::TwoBayTest {
 protected:
     ~TwoBayBridgeWrapperTest() override
@@ -236,6 +250,71 @@ TEST_F(TwoBayBridgeWrapperTest, RequestsItCannotAnswerLeaveTheAnswerUntouchedAnd
     EXPECT_NE(firstDisk.find("<ID>1</ID>"), std::string::npos) << firstDisk;
     ASSERT_TRUE(wrapper.getSingleInfo("PD", "257", &out));
     EXPECT_EQ(tw::test::taken(out), firstDisk);
+}
+
+// What the family holds of an enclosure's arrays and disks is read with a number: its array list and
+// each listed disk's own record, as its documents give them. A caller that asks with the number of
+// the read it holds is handed nothing, and nothing is written again while the enclosure's cache
+// stands, whatever the refreshes and event polls; a report that changes the documents makes a read
+// with another number, one that leaves them as they were (a fan) keeps it.
+TEST_F(TwoBayBridgeWrapperTest, AReadOfTheArraysAndDisksIsMadeAnewOnlyOnceTheEnclosureReported)
+{
+    auto enclosure = plugSerial("TB-A");
+    auto& wrapper = start<CountingAlderWrapper>();
+    ASSERT_TRUE(wrapper.selectAdapter("TB-A"));
+    const auto documents = [&](std::initializer_list<const char*> disks) {
+        std::string text = "<Storage>" + arrayInfo(wrapper, "PackageVD") + "<PDs>";
+        for (const char* disk : disks) {
+            char* out = nullptr;
+            EXPECT_TRUE(wrapper.getSingleInfo("PD", disk, &out));
+            text += tw::test::taken(out);
+        }
+        return text + "</PDs></Storage>";
+    };
+    uint64_t number = 0;
+    char* out = nullptr;
+    const std::string healthy = documents({"1", "2"});
+    ASSERT_TRUE(wrapper.storageReadAside("TB-A", number, &out));
+    EXPECT_EQ(tw::test::taken(out), healthy);
+    const uint64_t first = number;
+    EXPECT_NE(first, 0u);
+    const auto handsNothing = [&] {
+        const uint64_t held = number;
+        out = nullptr;
+        return !wrapper.storageReadAside("TB-A", number, &out) && out == nullptr && number == held;
+    };
+    const int written = ArrayListCountingGenerator::written;
+    for (int second = 0; second < 3; ++second) {
+        clock.clock().advance(std::chrono::seconds(1));
+        events(wrapper);
+        EXPECT_TRUE(handsNothing()) << "second " << second;
+    }
+    EXPECT_EQ(ArrayListCountingGenerator::written, written) << "nothing written again";
+
+    // A fan fails: the cache changes, the documents do not.
+    enclosure->setFanState(0, 1);
+    ASSERT_TRUE(reportsDelivered(enclosure));
+    events(wrapper);
+    ASSERT_EQ(wrapper.findAdapterPtr("TB-A")->getFanStates(true).at(0), 1);
+    EXPECT_TRUE(handsNothing());
+    EXPECT_EQ(ArrayListCountingGenerator::written, written + 1) << "read anew, finding the same";
+
+    // The second disk goes offline: the next read is another, its documents now.
+    enclosure->setBayState(1, 1);
+    enclosure->setArrayState(2);
+    ASSERT_TRUE(reportsDelivered(enclosure));
+    events(wrapper);
+    out = nullptr;
+    ASSERT_TRUE(wrapper.storageReadAside("TB-A", number, &out));
+    const std::string degraded = tw::test::taken(out);
+    EXPECT_NE(number, first);
+    EXPECT_EQ(degraded, documents({"1"}));
+    EXPECT_NE(degraded, healthy);
+    EXPECT_TRUE(handsNothing());
+
+    uint64_t none = 0;
+    EXPECT_FALSE(wrapper.storageReadAside("TB-X", none, &out)) << "no such enclosure";
+    EXPECT_EQ(none, 0u);
 }
 
 TEST_F(TwoBayBridgeWrapperTest, OnlyACommandTheDeviceDoesNotReportIsRecordedAtOnce)

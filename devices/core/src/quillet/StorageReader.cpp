@@ -1,5 +1,6 @@
 #include "quillet/StorageReader.h"
 
+#include "devices/core/AbstractBridgeWrapperPrivate.h"
 #include "devices/core/AnswerBuffer.h"
 #include "devices/core/DeepCloneXMLNode.h"
 #include "devices/core/Logging.h"
@@ -8,7 +9,6 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
-#include <atomic>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -36,9 +36,6 @@ std::shared_ptr<StorageReader::TurnWatch> turnWatch()
     std::lock_guard<std::mutex> lock(state.mutex);
     return state.watch;
 }
-
-// Across the process, so that a number taken from one reader never stands for another's read.
-std::atomic<uint64_t> readsKept{0};
 
 } // namespace
 
@@ -164,7 +161,7 @@ void StorageReader::run()
             continue;
         }
         if (outcome.storage) {
-            m_read[serial] = Kept{++readsKept, std::move(*outcome.storage)};
+            m_read[serial] = Kept{AbstractBridgeWrapperPrivate::newReadNumber(), std::move(*outcome.storage)};
         } else if (outcome.unlisted) {
             m_awaitingListing.insert(serial);
         }

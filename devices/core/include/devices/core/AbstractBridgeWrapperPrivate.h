@@ -56,10 +56,14 @@ public:
     virtual void readStorageAside(const char* serial);
     /** What the last such read of the adapter found, when it is not the read numbered `number`:
      *  a "Storage" element holding its "PackageVDs" list and a "PDs" list of each disk's own
-     *  record, and that read's number (never 0, each read's own). False, both untouched, when
-     *  nothing was read of it or the last read is the one numbered `number`: a caller that holds
-     *  it is copied nothing. */
+     *  record, and that read's number (never 0, each read's own, see newReadNumber). False, both
+     *  untouched, when nothing was read of it or the last read is the one numbered `number`: a
+     *  caller that holds it is copied nothing. A family that holds them reads them here, anew only
+     *  when the adapter may have changed since. */
     virtual bool storageReadAside(const char* serial, uint64_t& number, char** answer);
+    /** A number for a read kept aside: each call's own in the process, never 0, so that a number
+     *  taken from one family or reader never stands for another's read. Any thread. */
+    static uint64_t newReadNumber();
 
     /** Called with the serial of an adapter that was there at the family's start but could be
      *  listed only after the start ended (it answered late); set before start(), kept until the

@@ -2,10 +2,12 @@
 // The program's log. A caller writes one message into a short-lived stream; when the stream ends
 // its text goes to the sink of its level. Every sink discards the text: device requests and
 // answers pass through here and may carry secrets, so nothing is kept or written anywhere. A
-// stream without a sink is failed from the start, so what is written into it is never formatted
-// (device bytes go in as HexBytes, which are turned into text only for a stream that keeps it).
+// stream without a sink holds no string stream at all, so a log line costs next to nothing and
+// what is written into it is never formatted (device bytes go in as HexBytes, which are turned
+// into text only for a stream that keeps it).
 
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -14,38 +16,38 @@ namespace Logging {
 
 enum class LogLevel { trace = 0, debug = 1, info = 2, warning = 3, error = 4 };
 
-/** A narrow message stream that hands its text to its sink once, when it ends. */
-class LogStream : public std::ostringstream {
+/** A message stream that hands its text to its sink once, when it ends. `Char` is char, or
+ *  wchar_t for the wide streams, into which narrow texts and numbers are widened on insertion. */
+template <class Char> class BasicLogStream {
 public:
-    using Sink = std::function<void(const std::string&)>;
+    using Text = std::basic_string<Char>;
+    using Sink = std::function<void(const Text&)>;
 
-    /** Without a sink the stream is failed from the start and formats nothing. */
-    explicit LogStream(Sink sink = Sink());
-    LogStream(LogStream&& other);
-    LogStream(const LogStream&) = delete;
-    LogStream& operator=(const LogStream&) = delete;
-    LogStream& operator=(LogStream&&) = delete;
-    ~LogStream() override;
+    /** Without a sink nothing is formatted: the string stream is made only for a sink. */
+    explicit BasicLogStream(Sink sink = Sink());
+    BasicLogStream(BasicLogStream&& other);
+    BasicLogStream(const BasicLogStream&) = delete;
+    BasicLogStream& operator=(const BasicLogStream&) = delete;
+    BasicLogStream& operator=(BasicLogStream&&) = delete;
+    ~BasicLogStream();
+
+    /** Written as into a string stream; dropped unread without a sink. */
+    template <class T> BasicLogStream& operator<<(const T& value)
+    {
+        if (m_stream)
+            *m_stream << value;
+        return *this;
+    }
+    /** What was written so far; empty without a sink. */
+    Text str() const;
 
 private:
     Sink m_sink;
+    std::optional<std::basic_ostringstream<Char>> m_stream;
 };
 
-/** The same with wide characters; narrow texts and numbers are widened on insertion. */
-class WLogStream : public std::wostringstream {
-public:
-    using Sink = std::function<void(const std::wstring&)>;
-
-    explicit WLogStream(Sink sink = Sink());
-    WLogStream(WLogStream&& other);
-    WLogStream(const WLogStream&) = delete;
-    WLogStream& operator=(const WLogStream&) = delete;
-    WLogStream& operator=(WLogStream&&) = delete;
-    ~WLogStream() override;
-
-private:
-    Sink m_sink;
-};
+using LogStream = BasicLogStream<char>;
+using WLogStream = BasicLogStream<wchar_t>;
 
 /** Accepts a level and a log path; keeps neither. */
 void init(LogLevel level, const std::string& logFilePath);

@@ -18,9 +18,11 @@
 #include "devices/twobay/Abstract2BayEventAggregator.h"
 #include "devices/twobay/Abstract2BayXMLGenerator.h"
 #include "devices/twobay/EnclosureAdapterTable.h"
+#include "devices/twobay/EnclosureInfoRequests.h"
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +70,9 @@ public:
     bool start() override;
     /** Ends the refresh and the observer and releases every enclosure. */
     bool stop() override;
+    /** The enclosure's arrays and disks as its documents give them, read anew only when its cache
+     *  may say something else (see EnclosureInfoRequests::storageReadAside). */
+    bool storageReadAside(const char* serial, uint64_t& number, char** answer) override;
 
     /** A new adapter for the device at `path`; none here, the models make theirs. */
     virtual Adapter makeNewAdapter(const std::wstring& path) const;
@@ -94,6 +99,8 @@ private:
     std::unique_ptr<Abstract2BayConditionExecutor> m_conditionExecutor;
     std::unique_ptr<Abstract2BayEventAggregator> m_eventAggregator;
     AdapterCache m_adapters{Logging::error};
+    /** The last read of each enclosure's arrays and disks; the window's thread alone. */
+    std::map<std::string, EnclosureInfoRequests::KeptStorage<Abstract2BayAdapter>> m_storageReads;
     std::unique_ptr<TimerQueue> m_timerQueue;
     uint64_t m_refreshJob = std::numeric_limits<uint64_t>::max(); // none; under the adapter table's lock
 };
