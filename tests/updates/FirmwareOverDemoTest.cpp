@@ -293,6 +293,15 @@ protected:
         EXPECT_TRUE(Helpers::RAIDFirmwareValidator::isFirmwareValid(path, &adapter));
         return path;
     }
+    // The upload ends well and the controller holds the published image, not the replacement.
+    void expectThePublishedImageFlashed(FirmwareUploader& uploader, const FlashGate& controller)
+    {
+        pollUntil(uploader, [&] { return uploader.isFinished(); });
+        EXPECT_EQ(uploader.state(), FirmwareUploader::FinishedOK);
+        EXPECT_EQ(controller.image, std::vector<uint8_t>(published.begin(), published.end()))
+            << (controller.image == std::vector<uint8_t>(another.begin(), another.end()) ? "the replacement was flashed"
+                                                                                         : "");
+    }
     QString copiesFolder() const
     {
         return QString::fromStdString(onHisBehalf() ? platform::Paths::sharedTempDir() : platform::Paths::tempDir());
@@ -355,11 +364,7 @@ TEST_P(PublishedFirmwareOverDemo, TheCheckedBytesAreFlashedFromACopyOnlyTheProgr
     EXPECT_EQ(info.st_nlink, 1u);
 
     controller.release();
-    pollUntil(uploader, [&] { return uploader.isFinished(); });
-    EXPECT_EQ(uploader.state(), FirmwareUploader::FinishedOK);
-    EXPECT_EQ(controller.image, std::vector<uint8_t>(published.begin(), published.end()))
-        << (controller.image == std::vector<uint8_t>(another.begin(), another.end()) ? "the replacement was flashed"
-                                                                                     : "");
+    expectThePublishedImageFlashed(uploader, controller);
     EXPECT_TRUE(QFileInfo::exists(copy)) << "kept: the bridge opens it on a thread of its own";
     versions.reset();
     EXPECT_FALSE(QFileInfo::exists(folder)) << "the copy goes with the helper";
@@ -379,11 +384,7 @@ TEST_P(PublishedFirmwareOverDemo, ADownloadReplacedBetweenItsCheckAndTheCopyLeav
         ASSERT_TRUE(replaced.ran()) << "the check never let the download go";
     }
     controller.release();
-    pollUntil(uploader, [&] { return uploader.isFinished(); });
-    EXPECT_EQ(uploader.state(), FirmwareUploader::FinishedOK);
-    EXPECT_EQ(controller.image, std::vector<uint8_t>(published.begin(), published.end()))
-        << (controller.image == std::vector<uint8_t>(another.begin(), another.end()) ? "the replacement was flashed"
-                                                                                     : "");
+    expectThePublishedImageFlashed(uploader, controller);
 }
 
 // Whatever the user's processes put in place of the download after its check, the controller
