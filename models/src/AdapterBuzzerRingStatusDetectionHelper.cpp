@@ -21,13 +21,9 @@ AdapterBuzzerRingStatusDetectionHelper::AdapterBuzzerRingStatusDetectionHelper(Q
     // Events can tell of an alarm long before the next periodic poll.
     connect(NotificationReceiver::instance(), &NotificationReceiver::rawEventsReceived, this,
             &AdapterBuzzerRingStatusDetectionHelper::updateStatus);
-    // One wake-up for both five-second polls: each timed event poll also reads the alarm and
-    // pushes this poll's own timer back (queued, so after the event poll restarted its timer),
-    // which then fires only while the events are not polled.
-    connect(NotificationReceiver::instance()->fetchTimer(), &ClockTimer::timeout, this,
-            &AdapterBuzzerRingStatusDetectionHelper::restartAndPoll, Qt::QueuedConnection);
-    connect(&m_pollTimer, &QTimer::timeout, this, &AdapterBuzzerRingStatusDetectionHelper::forceUpdate);
-    m_pollTimer.setTimerType(Qt::PreciseTimer);
+    // The alarm's own period: an event poll that brings nothing is no reason to read it again.
+    connect(&m_pollTimer, &ClockTimer::timeout, this, &AdapterBuzzerRingStatusDetectionHelper::forceUpdate);
+    m_pollTimer.setSingleShot(false);
     m_pollTimer.setInterval(PollIntervalMs);
     m_pollTimer.start();
     forceUpdate();
@@ -36,6 +32,11 @@ AdapterBuzzerRingStatusDetectionHelper::AdapterBuzzerRingStatusDetectionHelper(Q
 AdapterBuzzerRingStatusDetectionHelper::~AdapterBuzzerRingStatusDetectionHelper()
 {
     m_pollTimer.disconnect();
+}
+
+ClockTimer* AdapterBuzzerRingStatusDetectionHelper::pollTimer()
+{
+    return &m_pollTimer;
 }
 
 bool AdapterBuzzerRingStatusDetectionHelper::isBuzzerRingingNow() const

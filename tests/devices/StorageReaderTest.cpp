@@ -16,12 +16,16 @@ using Asked = StorageReader::Asked;
 
 namespace {
 
-// A controller with one disk; every request answered, or every turn refused with `refusal`.
+// A controller with one disk (two once `secondDisk`), no array until one makes `progress`; every
+// request answered, or every turn refused with `refusal`.
 class ScriptedController {
 public:
     std::atomic<Asked> refusal{Asked::Answered};
     std::atomic<int> asked{0};
+    std::atomic<int> recordsAsked{0};
     std::atomic<bool> smartExceeded{false};
+    std::atomic<int> progress{0};
+    std::atomic<bool> secondDisk{false};
 
     StorageReader::Reply ask(const char* infoType, const char* id)
     {
@@ -30,13 +34,18 @@ public:
         reply.asked = refusal;
         if (reply.asked != Asked::Answered)
             return reply;
-        if (std::strcmp(infoType, "PackageVD") == 0)
-            reply.text = "<PackageVDs/>";
-        else if (!id)
-            reply.text = "<PDs><PD><ID>0</ID></PD></PDs>";
-        else
+        if (std::strcmp(infoType, "PackageVD") == 0) {
+            reply.text = progress ? "<PackageVDs><PackageVD><BGAPercentage>" + std::to_string(progress) +
+                                        "</BGAPercentage></PackageVD></PackageVDs>"
+                                  : "<PackageVDs/>";
+        } else if (!id) {
             reply.text =
-                std::string("<PD><ID>0</ID><SMARTExceeded>") + (smartExceeded ? "1" : "0") + "</SMARTExceeded></PD>";
+                secondDisk ? "<PDs><PD><ID>0</ID></PD><PD><ID>1</ID></PD></PDs>" : "<PDs><PD><ID>0</ID></PD></PDs>";
+        } else {
+            ++recordsAsked;
+            reply.text = std::string("<PD><ID>") + id + "</ID><SMARTExceeded>" + (smartExceeded ? "1" : "0") +
+                         "</SMARTExceeded></PD>";
+        }
         return reply;
     }
 };
@@ -55,10 +64,22 @@ protected:
     {
         return tw::test::eventually([&] { return reader.lastRead(serial, number, storage); });
     }
+    /** Reads B, whose array list has changed, to its end. The reader reads one controller at a
+     *  time: a read queued before this one has ended too. */
+    bool aReadOfBEnds()
+    {
+        ++another.progress;
+        reader.read("B");
+        std::string storage;
+        return readEnds(m_bNumber, storage, "B");
+    }
+
+private:
+    uint64_t m_bNumber = 0;
 };
 
-// Each read kept has a number of its own, a read anew that finds the same text too; a caller that
-// holds the last one is copied nothing, and a forgotten controller has none.
+// Each read kept has a number of its own; a caller that holds the last one is copied nothing, and a
+// forgotten controller has none.
 TEST_F(StorageReaderTest, EachReadKeptHasANumberOfItsOwnAndACallerHoldingItIsCopiedNothing)
 {
     uint64_t number = 0;
@@ -75,23 +96,56 @@ TEST_F(StorageReaderTest, EachReadKeptHasANumberOfItsOwnAndACallerHoldingItIsCop
     EXPECT_EQ(untouched, "untouched");
     EXPECT_EQ(number, first);
 
+    controller.progress = 10;
     reader.read("A");
-    std::string again;
-    ASSERT_TRUE(readEnds(number, again));
-    EXPECT_NE(number, first) << "a read anew, though it found the same";
-    EXPECT_EQ(again, storage);
-
-    controller.smartExceeded = true;
-    const uint64_t second = number;
-    reader.read("A");
-    ASSERT_TRUE(readEnds(number, again));
-    EXPECT_NE(number, second);
-    EXPECT_NE(again.find("<SMARTExceeded>1<"), std::string::npos) << again;
+    ASSERT_TRUE(readEnds(number, storage));
+    EXPECT_NE(number, first);
 
     reader.forget("A");
     uint64_t none = 0;
-    EXPECT_FALSE(reader.lastRead("A", none, again));
+    EXPECT_FALSE(reader.lastRead("A", none, storage));
     EXPECT_EQ(none, 0u);
+}
+
+// The disks' records are most of a read: a read anew asks the two lists, and the records only when
+// the disk list is not what the last read found. Lists as they were keep the last read and its
+// number (a disk's SMART answer alone is not looked at); an array's list that changed makes a read
+// of its own with the records kept; a disk list that changed has every record read again.
+TEST_F(StorageReaderTest, TheDisksRecordsAreReadAgainOnlyWhenTheDiskListChanged)
+{
+    uint64_t number = 0;
+    std::string storage;
+    reader.read("A");
+    ASSERT_TRUE(readEnds(number, storage));
+    ASSERT_EQ(controller.asked, 3);
+    ASSERT_EQ(controller.recordsAsked, 1);
+    const auto readOfAEnds = [&] {
+        reader.read("A");
+        return aReadOfBEnds();
+    };
+
+    controller.smartExceeded = true;
+    ASSERT_TRUE(readOfAEnds());
+    EXPECT_EQ(controller.asked, 5) << "the two lists";
+    const uint64_t first = number;
+    EXPECT_FALSE(reader.lastRead("A", number, storage)) << "the last read stands";
+    EXPECT_EQ(number, first);
+
+    controller.progress = 40;
+    ASSERT_TRUE(readOfAEnds());
+    EXPECT_EQ(controller.asked, 7);
+    EXPECT_EQ(controller.recordsAsked, 1);
+    ASSERT_TRUE(reader.lastRead("A", number, storage));
+    EXPECT_EQ(storage, "<Storage><PackageVDs><PackageVD><BGAPercentage>40</BGAPercentage></PackageVD></PackageVDs>"
+                       "<PDs><PD><ID>0</ID><SMARTExceeded>0</SMARTExceeded></PD></PDs></Storage>");
+
+    controller.secondDisk = true;
+    ASSERT_TRUE(readOfAEnds());
+    EXPECT_EQ(controller.asked, 11);
+    EXPECT_EQ(controller.recordsAsked, 3);
+    ASSERT_TRUE(reader.lastRead("A", number, storage));
+    EXPECT_NE(storage.find("<PDs><PD><ID>0</ID><SMARTExceeded>1</SMARTExceeded></PD><PD><ID>1</ID>"), std::string::npos)
+        << storage;
 }
 
 // The numbers run across the process: one a caller took from another reader never stands for a
@@ -122,26 +176,21 @@ TEST_F(StorageReaderTest, ARefusedTurnEndsTheReadAndOnlyAnUnlistedOneGoesOnAfter
         Asked refusal;
         bool readAfterListing;
     };
-    uint64_t anotherNumber = 0;
     for (const Case& c : {Case{Asked::Silent, false}, Case{Asked::Dropped, false}, Case{Asked::Unlisted, true}}) {
         SCOPED_TRACE(static_cast<int>(c.refusal));
         controller.asked = 0;
         controller.refusal = c.refusal;
         reader.read("A");
-        // The reader reads one controller at a time: once a read queued after it has ended, the
-        // refused read has ended too.
-        std::string storage;
-        reader.read("B");
-        ASSERT_TRUE(readEnds(anotherNumber, storage, "B"));
+        ASSERT_TRUE(aReadOfBEnds());
         EXPECT_EQ(controller.asked, 1);
         controller.refusal = Asked::Answered;
         reader.keepOnly({"A", "B"});
         uint64_t number = 0;
+        std::string storage;
         if (c.readAfterListing) {
             EXPECT_TRUE(readEnds(number, storage));
         } else {
-            reader.read("B");
-            ASSERT_TRUE(readEnds(anotherNumber, storage, "B"));
+            ASSERT_TRUE(aReadOfBEnds());
             EXPECT_FALSE(reader.lastRead("A", number, storage));
             EXPECT_EQ(controller.asked, 1);
         }

@@ -2,6 +2,7 @@
 // what it concludes from the answer, how enabling works, and what muting sends.
 
 #include "FakeAdapterFamily.h"
+#include "ManualClockScope.h"
 #include "MessageCapture.h"
 
 #include <bridgeclient/Bridge.h>
@@ -9,9 +10,10 @@
 #include <models/AdapterListModel.h>
 #include <models/NotificationReceiver.h>
 
-#include <QCoreApplication>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 using Helpers::AdapterBuzzerRingStatusDetectionHelper;
 using namespace modelstest;
@@ -73,15 +75,25 @@ TEST_F(Buzzer, ARingingAlarmIsSeenAtOnce)
     EXPECT_EQ(entries("buzzer S1"), 1) << "a batch of events is a reason to look again";
 }
 
-TEST_F(Buzzer, EveryTimedEventPollAlsoReadsTheAlarmInTheSameWakeUp)
+// The alarm's period runs on the process clock, and a look it takes because events came pushes the
+// periodic one back: no second read follows it within the period.
+TEST_F(Buzzer, ALookForEventsPushesThePeriodicPollBack)
 {
+    using namespace std::chrono_literals;
+    tw::test::ManualClockScope time;
     connectAdapter(AlarmOn);
     AdapterBuzzerRingStatusDetectionHelper helper;
+    ClockTimer* period = helper.pollTimer();
     state->log.clear();
-    emit NotificationReceiver::instance()->fetchTimer()->timeout();
-    EXPECT_EQ(entries("buzzer S1"), 0) << "queued behind the event poll";
-    QCoreApplication::processEvents();
+
+    time.clock().advance(3s);
+    emit NotificationReceiver::instance()->rawEventsReceived({}, false);
     EXPECT_EQ(entries("buzzer S1"), 1);
+    time.clock().advance(4999ms);
+    EXPECT_EQ(period->fireDue(), 0) << "5 s after the look, not after the start";
+    time.clock().advance(1ms);
+    EXPECT_EQ(period->fireDue(), 1);
+    EXPECT_EQ(entries("buzzer S1"), 2);
 }
 
 TEST_F(Buzzer, WithoutAnAlarmToAskAboutTheDeviceIsNotAsked)

@@ -23,15 +23,18 @@
 #include "ql_api/QlApi.h"
 #include "quillet/StorageReader.h"
 #include "sim/devices/quillet/QuilletEnclosure.h"
+#include "sim/devices/quillet/QuilletScenario.h"
 #include "sim/devices/twobay/TwoBayEnclosure.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <json/json.h>
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <chrono>
 #include <functional>
@@ -706,14 +709,13 @@ TEST_F(DeviceSignsOverSim, TheReaderAsksNeitherTheCurrentControllerNorASilentOne
         return listed;
     };
     // A list refresh, then the window quiet until the reads it asked for have ended: each of
-    // `controllers` has a disk pass or fall back below its thresholds first, so that its read's
-    // end shows.
+    // `controllers` has a disk go offline or come back first, so that its read's end shows.
     const auto readAsideAfterARefresh = [&](const std::vector<std::pair<QString, QuilletEnclosure*>>& controllers) {
         std::map<QString, QString> before;
         for (const auto& controller : controllers) {
             before[controller.first] = storageReadAside(controller.first);
             const platform::sim::QuilletDisk disk = controller.second->model().disks().front();
-            EXPECT_TRUE(controller.second->model().setSmartExceeded(disk.id, !disk.smartExceeded));
+            EXPECT_TRUE(controller.second->model().setDiskOffline(disk.id, !disk.offline));
         }
         EXPECT_TRUE(model->fetchAll());
         time.clock().advance(std::chrono::seconds(3));
@@ -896,8 +898,10 @@ TEST_F(DeviceSignsOverSim, APollParsesOnlyTheAnswersThatChanged)
     EXPECT_GT(Models::DeviceStorageFacts::answersParsed(), parsed);
     EXPECT_EQ(arrayStatuses(TwoBay), degraded);
 
-    // A disk of the controller passes its thresholds: the next read aside is taken, once.
+    // A disk of the controller passes its thresholds, and the other goes offline, which its disk
+    // list tells: the next read aside is taken, once.
     ASSERT_TRUE(second->model().setSmartExceeded(1, true));
+    ASSERT_TRUE(second->model().setDiskOffline(0, true));
     const QString before = storageReadAside(serial);
     ASSERT_TRUE(model->fetchAll());
     ASSERT_TRUE(readAside(serial, before));
@@ -953,15 +957,16 @@ TEST_F(DeviceSignsOverSim, AReadAsideIsTakenOnceAndANewerOneOnce)
     }
     EXPECT_EQ(Models::DeviceStorageFacts::answersParsed(), parsed);
 
-    // A newer read of each: a disk of the controller passes its thresholds, the two-bay's mirror
-    // loses a disk.
+    // A newer read of each: the controller loses a disk while its other disk passes its
+    // thresholds, the two-bay's mirror loses a disk.
+    ASSERT_TRUE(second->model().removeDisk(0));
     ASSERT_TRUE(second->model().setSmartExceeded(1, true));
     const QString before = storageReadAside(controller);
     ASSERT_TRUE(model->fetchAll());
     ASSERT_TRUE(readAside(controller, before));
     ASSERT_NO_FATAL_FAILURE(twoBaysMirrorLosesADisk());
     const std::map<QString, Models::DeviceStorageFacts> newer{
-        {controller, factsOf({}, {false, true})},
+        {controller, factsOf({}, {true})},
         {TwoBay, factsOf(degraded, {false})},
     };
     for (const auto& [serial, expected] : newer) {
@@ -971,6 +976,109 @@ TEST_F(DeviceSignsOverSim, AReadAsideIsTakenOnceAndANewerOneOnce)
         EXPECT_EQ(facts.toVariantMap(), expected.toVariantMap());
         EXPECT_FALSE(readings[serial].takeReadAside(serial, facts)) << "taken again";
     }
+}
+
+// The requests a controller was sent off the calling thread since its log was last cleared, as
+// "class/function" in hex, each with how many.
+std::map<QString, int> requestsOffThisThread(QuilletEnclosure& enclosure)
+{
+    std::map<QString, int> requests;
+    for (const auto& request : enclosure.controller().requestLog())
+        if (request.thread != std::this_thread::get_id())
+            ++requests[QStringLiteral("%1/%2")
+                           .arg(request.block[0], 2, 16, QLatin1Char('0'))
+                           .arg(request.block[1], 2, 16, QLatin1Char('0'))
+                           .toUpper()];
+    return requests;
+}
+
+// The 24-disk machine's controller beside the demo machine, never current, and a small controller
+// listed after it, whose read ends after the big one's: the two are read aside at each list
+// refresh, the small one last.
+class TwentyFourDisksBesideTheDemoOverSim : public DeviceSignsOverSim {
+protected:
+    const QString bigSerial = QStringLiteral("HXV24A000240");
+    const QString smallSerial = QStringLiteral("E2E0002");
+    std::shared_ptr<QuilletEnclosure> big;
+    std::shared_ptr<QuilletEnclosure> small;
+
+    void SetUp() override
+    {
+        DeviceSignsOverSim::SetUp();
+        if (HasFatalFailure())
+            return;
+        std::ifstream file(TW_TWENTY_FOUR_DISKS_MACHINE);
+        Json::Value machineFile;
+        std::string error;
+        ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), file, &machineFile, &error)) << error;
+        QuilletEnclosureConfig config;
+        bool firmwareReady = true;
+        ASSERT_TRUE(parseQuilletEnclosure(machineFile["devices"][0], &config, &firmwareReady, &error)) << error;
+        ASSERT_EQ(config.adapter.serial, bigSerial.toStdString());
+        big = machine.plug(config);
+        // On the same transport, so found after it: one disk of its own, no array.
+        config.adapter.serial = smallSerial.toStdString();
+        config.model = QuilletModelConfig();
+        config.model.disks = {big->model().disks().back()};
+        small = machine.plug(config);
+        QL_API_RescanAdapter();
+        ASSERT_TRUE(model->fetchAll());
+        ASSERT_EQ(serials().mid(0, 3), (QStringList{DemoSerial, bigSerial, smallSerial}));
+        ASSERT_TRUE(readAside(bigSerial));
+        ASSERT_TRUE(readAside(smallSerial));
+    }
+    /** The periodic list refresh, then the window quiet until the reads it asked for have ended:
+     *  the small controller's disk goes offline or comes back first, so that its read, queued
+     *  after the big one's, is kept anew once that has ended. */
+    void aPeriodicRefresh()
+    {
+        big->controller().clearLog();
+        const platform::sim::QuilletDisk disk = small->model().disks().front();
+        ASSERT_TRUE(small->model().setDiskOffline(disk.id, !disk.offline));
+        const QString before = storageReadAside(smallSerial);
+        time.clock().advance(std::chrono::seconds(297));
+        ASSERT_TRUE(model->fetchAll());
+        ASSERT_TRUE(readAside(smallSerial, before)); // the window's 3 s of quiet, and a poll
+    }
+};
+
+// A refresh that finds the big controller's lists as they were asks it for its array list and its
+// disk list alone, and its signs and its read stand; a disk taken out of one of its arrays, another
+// disk past its thresholds meanwhile, is read by the next refresh, every disk's record again.
+TEST_F(TwentyFourDisksBesideTheDemoOverSim, ARefreshAsksAnUnchangedControllerItsListsAloneAndReadsAChangeWhole)
+{
+    const QVariant signs = model->devicesStorage().value(bigSerial);
+    ASSERT_EQ(signs.toMap().value(QStringLiteral("arrayStatuses")).toList().size(), 3);
+    quint64 number = 0;
+    QString storage;
+    ASSERT_TRUE(Bridge::storageReadAside(bigSerial, number, storage));
+
+    // The array list (its groups, then its virtual disks in two pages) and the disk list (each
+    // disk's entry and RAID role, paged): 53 requests, where a whole read sends 341.
+    const std::map<QString, int> lists{{"F1/02", 1}, {"F1/22", 2}, {"F1/0E", 24}, {"F3/09", 26}};
+    for (int refresh = 0; refresh < 3; ++refresh) {
+        SCOPED_TRACE(refresh);
+        ASSERT_NO_FATAL_FAILURE(aPeriodicRefresh());
+        EXPECT_EQ(requestsOffThisThread(*big), lists);
+        EXPECT_EQ(storageRequestsOnThisThread(*big), 0);
+        EXPECT_FALSE(Bridge::storageReadAside(bigSerial, number, storage)) << "the last read stands";
+        EXPECT_EQ(model->devicesStorage().value(bigSerial), signs);
+    }
+
+    const uint16_t member = big->model().groups().front().members.front();
+    ASSERT_TRUE(big->model().removeDisk(member));
+    ASSERT_TRUE(big->model().setSmartExceeded(24, true));
+    ASSERT_NO_FATAL_FAILURE(aPeriodicRefresh());
+    EXPECT_EQ(requestsOffThisThread(*big)[QStringLiteral("F3/03")], 23) << "each disk's record, read again";
+    const QVariantMap now = model->devicesStorage().value(bigSerial).toMap();
+    const int functional = static_cast<int>(EnumTypes::VDStatusType::VDStatus_FunctionalAndInitialized);
+    EXPECT_EQ(now.value(QStringLiteral("arrayStatuses")).toList(),
+              (QVariantList{static_cast<int>(EnumTypes::VDStatusType::VDStatus_Degrade), functional, functional}));
+    QVariantList pastThresholds;
+    for (int disk = 1; disk < 23; ++disk)
+        pastThresholds << false;
+    pastThresholds << true;
+    EXPECT_EQ(now.value(QStringLiteral("disksPastThresholds")).toList(), pastThresholds);
 }
 
 // Counts calls from other threads; a test waits, with a bound, for a count.

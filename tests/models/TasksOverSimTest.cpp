@@ -1,7 +1,8 @@
 // Background tasks and the buzzer over the real stack: the gateway, the device facade, the real
 // bridge library and the controller library talking to the simulated demo machine. A consistency
 // check started through a command becomes a running task, shows its progress and is finished by
-// the device's completion event; a ringing alarm is seen and silenced.
+// the device's completion event; a ringing alarm is seen and silenced, and an idle period reads it
+// once.
 
 #include "DemoMachineFixture.h"
 #include "sim/devices/quillet/QuilletEnclosure.h"
@@ -14,13 +15,19 @@
 #include <models/AdapterListModel.h>
 #include <models/BackgroundTaskListModel.h>
 #include <models/EventItem.h>
+#include <models/NotificationReceiver.h>
 #include <models/PDListModel.h>
 #include <models/PackageVDListModel.h>
 #include <vocabulary/VocabularyRegistration.h>
 
 #include "ql_api/QlApi.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
 
 namespace {
 
@@ -124,6 +131,54 @@ TEST_F(TasksOverSim, ARingingAlarmIsSeenAndMuted)
     EXPECT_FALSE(enclosure->model().settings().oem().ringing);
     helper.forceUpdate();
     EXPECT_FALSE(helper.isBuzzerRingingNow());
+}
+
+// The controller's requests that read whether its alarm rings (an OEM status read of type 13).
+long alarmReads(platform::sim::QuilletEnclosure& enclosure)
+{
+    const auto log = enclosure.controller().requestLog();
+    return std::count_if(log.begin(), log.end(), [](const auto& request) {
+        return request.block[0] == 0xF0 && request.block[1] == 0x10 && request.data.size() > 8 && request.data[8] == 13;
+    });
+}
+
+// The event poll's timer and the alarm's run as in the program, on its clock, both falling due at
+// the end of each idle five seconds: each period asks the controller once for its events and once
+// whether its alarm rings, whichever of the two timers the event loop serves first.
+TEST_F(TasksOverSim, AnIdlePeriodReadsTheAlarmOnce)
+{
+    using namespace std::chrono_literals;
+    Models::AdapterListModel::instance()->fetchAll();
+    NotificationReceiver* poller = NotificationReceiver::instance();
+    poller->init(); // the timer runs, and the demo's pending events go
+    Helpers::AdapterBuzzerRingStatusDetectionHelper helper;
+    const auto turns = [] {
+        for (int turn = 0; turn < 4; ++turn)
+            QCoreApplication::processEvents();
+    };
+    turns();
+    ClockTimer* const events = poller->fetchTimer();
+    ClockTimer* const alarm = helper.pollTimer();
+    ASSERT_TRUE(events->isActive());
+    ASSERT_TRUE(alarm->isActive());
+
+    constexpr int kPeriods = 4;
+    for (bool eventsFirst : {true, false}) {
+        SCOPED_TRACE(eventsFirst ? "the event poll's timer served first" : "the alarm's timer served first");
+        enclosure->controller().clearLog();
+        const size_t eventReads = enclosure->model().events().requests();
+        for (int period = 0; period < kPeriods; ++period) {
+            time.clock().advance(5s);
+            const std::array<ClockTimer*, 2> order =
+                eventsFirst ? std::array<ClockTimer*, 2>{events, alarm} : std::array<ClockTimer*, 2>{alarm, events};
+            for (ClockTimer* timer : order)
+                EXPECT_EQ(timer->fireDue(), 1) << "period " << period;
+            turns();
+        }
+        EXPECT_EQ(enclosure->model().events().requests() - eventReads, size_t{kPeriods});
+        EXPECT_EQ(alarmReads(*enclosure), kPeriods);
+    }
+    events->stop();
 }
 
 } // namespace

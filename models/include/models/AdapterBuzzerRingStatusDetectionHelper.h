@@ -2,8 +2,9 @@
 // Whether the alarm buzzer of the selected adapter rings right now, polled every five seconds and
 // whenever the selected adapter changes, and the request that silences it.
 
+#include <mail/ClockTimer.h>
+
 #include <QObject>
-#include <QTimer>
 
 namespace Helpers {
 
@@ -30,6 +31,9 @@ public:
     /** Polls now and restarts the period. */
     Q_INVOKABLE void updateStatus();
 
+    /** The poll's timer, on the process clock, for tests and diagnostics. */
+    ClockTimer* pollTimer();
+
 signals:
     void buzzerRingingNowChanged();
     void enabledChanged();
@@ -45,7 +49,7 @@ private:
 
     bool m_enabled = true;
     bool m_ringing = false;
-    QTimer m_pollTimer;
+    ClockTimer m_pollTimer;
 };
 
 } // namespace Helpers

@@ -140,6 +140,7 @@ void StorageReader::run()
     for (;;) {
         std::string serial;
         unsigned generation = 0;
+        std::optional<Kept> last;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
@@ -149,10 +150,14 @@ void StorageReader::run()
             serial = std::move(m_queue.front());
             m_queue.pop_front();
             generation = m_generation[serial];
+            const auto kept = m_read.find(serial);
+            if (kept != m_read.end()) {
+                last = kept->second;
+            }
         }
         Outcome outcome;
         try {
-            outcome = readNow(serial, generation);
+            outcome = readNow(serial, generation, last);
         } catch (const std::exception& error) {
             Logging::error() << "Quillet::StorageReader: " << serial << ": " << error.what();
         }
@@ -160,8 +165,9 @@ void StorageReader::run()
         if (m_stopping || m_generation[serial] != generation) {
             continue;
         }
-        if (outcome.storage) {
-            m_read[serial] = Kept{AbstractBridgeWrapperPrivate::newReadNumber(), std::move(*outcome.storage)};
+        if (outcome.read) {
+            outcome.read->number = AbstractBridgeWrapperPrivate::newReadNumber();
+            m_read[serial] = std::move(*outcome.read);
         } else if (outcome.unlisted) {
             m_awaitingListing.insert(serial);
         }
@@ -194,7 +200,8 @@ StorageReader::Reply StorageReader::ask(const std::string& serial, unsigned gene
     }
 }
 
-StorageReader::Outcome StorageReader::readNow(const std::string& serial, unsigned generation)
+StorageReader::Outcome StorageReader::readNow(const std::string& serial, unsigned generation,
+                                              const std::optional<Kept>& last)
 {
     Outcome outcome;
     // Every request answered, or the read ends; one the controllers were unnumbered for waits.
@@ -208,6 +215,10 @@ StorageReader::Outcome StorageReader::readNow(const std::string& serial, unsigne
     }
     const Reply disks = ask(serial, generation, "PD", nullptr);
     if (!answered(disks)) {
+        return outcome;
+    }
+    // Nothing the lists tell has changed: the last read stands, its number with it.
+    if (last && arrays.text == last->arrayList && disks.text == last->diskList) {
         return outcome;
     }
     tinyxml2::XMLDocument arrayList;
@@ -224,30 +235,49 @@ StorageReader::Outcome StorageReader::readNow(const std::string& serial, unsigne
     tinyxml2::XMLElement* storage = out.NewElement("Storage");
     out.InsertEndChild(storage);
     storage->InsertEndChild(deepCloneXMLNode(arrayRecords, &out));
-    tinyxml2::XMLElement* diskRecords = out.NewElement("PDs");
-    storage->InsertEndChild(diskRecords);
-    for (const tinyxml2::XMLElement* entry = diskEntries->FirstChildElement("PD"); entry;
-         entry = entry->NextSiblingElement("PD")) {
-        const tinyxml2::XMLElement* idElement = entry->FirstChildElement("ID");
-        const char* id = idElement ? idElement->GetText() : nullptr;
-        if (!id) {
-            continue;
+    // The same disks in the same states: their records are taken from the last read (an array's
+    // progress changes its list at every read while the disks' stay as they are).
+    tinyxml2::XMLDocument lastRecords;
+    const tinyxml2::XMLElement* keptRecords =
+        last && disks.text == last->diskList && AnswerBuffer::parse(lastRecords, last->diskRecords.c_str())
+            ? lastRecords.FirstChildElement("PDs")
+            : nullptr;
+    if (keptRecords) {
+        storage->InsertEndChild(deepCloneXMLNode(keptRecords, &out));
+    } else {
+        tinyxml2::XMLElement* diskRecords = out.NewElement("PDs");
+        storage->InsertEndChild(diskRecords);
+        for (const tinyxml2::XMLElement* entry = diskEntries->FirstChildElement("PD"); entry;
+             entry = entry->NextSiblingElement("PD")) {
+            const tinyxml2::XMLElement* idElement = entry->FirstChildElement("ID");
+            const char* id = idElement ? idElement->GetText() : nullptr;
+            if (!id) {
+                continue;
+            }
+            const Reply record = ask(serial, generation, "PD", id);
+            if (!answered(record)) {
+                return outcome;
+            }
+            tinyxml2::XMLDocument recordDocument;
+            const tinyxml2::XMLElement* disk = AnswerBuffer::parse(recordDocument, record.text.c_str())
+                                                   ? recordDocument.FirstChildElement("PD")
+                                                   : nullptr;
+            if (!disk) {
+                return outcome;
+            }
+            diskRecords->InsertEndChild(deepCloneXMLNode(disk, &out));
         }
-        const Reply record = ask(serial, generation, "PD", id);
-        if (!answered(record)) {
-            return outcome;
-        }
-        tinyxml2::XMLDocument recordDocument;
-        const tinyxml2::XMLElement* disk =
-            AnswerBuffer::parse(recordDocument, record.text.c_str()) ? recordDocument.FirstChildElement("PD") : nullptr;
-        if (!disk) {
-            return outcome;
-        }
-        diskRecords->InsertEndChild(deepCloneXMLNode(disk, &out));
     }
+    Kept read;
     tinyxml2::XMLPrinter printer(nullptr, true);
     out.Print(&printer);
-    outcome.storage = std::string(printer.CStr());
+    read.storage = printer.CStr();
+    tinyxml2::XMLPrinter records(nullptr, true);
+    storage->LastChildElement("PDs")->Accept(&records);
+    read.diskRecords = records.CStr();
+    read.arrayList = arrays.text;
+    read.diskList = disks.text;
+    outcome.read = std::move(read);
     return outcome;
 }
 

@@ -2,8 +2,12 @@
 // Reads controllers' arrays and disks on a thread of its own, for the window to judge a controller
 // that is not current without asking it on its own thread. A controller tells its arrays and
 // disks only when asked, so each read is requests to it: its array list, its disk list and each
-// disk's record (the list leaves the SMART answer out). Each request is one turn of the family's
-// (see Ask), and a turn the window is busy for is taken again once it has been quiet.
+// disk's record (the list leaves the SMART answer out). The records are most of a read (a dozen
+// requests a disk), so they are asked only when the disk list is not what it was at the last read;
+// a read that finds both lists as they were keeps the last read. A disk that passes its SMART
+// thresholds while both lists stay as they were is seen at the first read whose disk list changed,
+// or once the controller is chosen. Each request is one turn of the family's (see Ask), and a turn
+// the window is busy for is taken again once it has been quiet.
 
 #include "platform/Clock.h"
 
@@ -53,13 +57,16 @@ public:
     StorageReader(const StorageReader&) = delete;
     StorageReader& operator=(const StorageReader&) = delete;
 
-    /** Queues a read of the controller; the caller does not wait. One queued already stays. */
+    /** Queues a read of the controller; the caller does not wait. One queued already stays. A read
+     *  that finds the controller's array and disk lists as the last read kept them keeps that read
+     *  and its number. */
     void read(const std::string& serial);
     /** What the last read of the controller found, when it is not the read numbered `number`: a
-     *  "Storage" element holding its "PackageVDs" list and a "PDs" list of each disk's own record,
-     *  and that read's number. Each read kept has a number of its own in the process, never 0, so
-     *  a caller that holds the last one copies nothing. False, both untouched, when nothing was
-     *  read yet or the last read is the one numbered `number`. */
+     *  "Storage" element holding its "PackageVDs" list and a "PDs" list of each disk's own record
+     *  (as read when the disk list last changed), and that read's number. Each read kept has a
+     *  number of its own in the process, never 0, so a caller that holds the last one copies
+     *  nothing. False, both untouched, when nothing was read yet or the last read is the one
+     *  numbered `number`. */
     bool lastRead(const std::string& serial, uint64_t& number, std::string& storage) const;
     /** Forgets what was read of the controller, and drops a read of it under way or queued. */
     void forget(const std::string& serial);
@@ -85,15 +92,27 @@ public:
     static void takingTurn(const std::string& serial);
 
 private:
+    /** A read as it is kept: what it found, with the two lists and the disks' records it was made
+     *  of, which the next read compares and may take again. */
+    struct Kept {
+        uint64_t number = 0;
+        std::string storage;
+        std::string arrayList;
+        std::string diskList;
+        /** The "PDs" element of the disks' records, printed. */
+        std::string diskRecords;
+    };
     struct Outcome {
-        /** Nothing when a request went unanswered, an answer did not read, or the read was dropped. */
-        std::optional<std::string> storage;
+        /** Nothing when a request went unanswered, an answer did not read, or the read was dropped,
+         *  or when the lists were as the last read kept them. */
+        std::optional<Kept> read;
         /** The controllers had no numbers when it asked: it waits for the next listing. */
         bool unlisted = false;
     };
 
     void run();
-    Outcome readNow(const std::string& serial, unsigned generation);
+    /** Reads the controller; `last` is the read kept of it, if any. */
+    Outcome readNow(const std::string& serial, unsigned generation, const std::optional<Kept>& last);
     /** One request, asked again while the window is busy; nothing once the read is dropped. */
     Reply ask(const std::string& serial, unsigned generation, const char* infoType, const char* id);
     bool stillWanted(const std::string& serial, unsigned generation) const;
@@ -103,10 +122,6 @@ private:
     std::condition_variable m_wake;
     std::deque<std::string> m_queue;
     std::set<std::string> m_awaitingListing;
-    struct Kept {
-        uint64_t number = 0;
-        std::string storage;
-    };
     std::map<std::string, Kept> m_read;
     /** Advanced whenever a controller's reads are forgotten, so a read begun before is dropped. */
     std::map<std::string, unsigned> m_generation;
