@@ -185,25 +185,6 @@ void Bridge::askForDeviceScan()
     wrapper().AskForScan();
 }
 
-bool Bridge::readOtherAdapter(const QString& serial, const std::function<void()>& reads)
-{
-    if (uploading()) {
-        Logging::info() << "readOtherAdapter while binary firmware is uploading to adapter: " << utf8(serial);
-        return false;
-    }
-    UniversalAdapterWrapper& facade = wrapper();
-    const std::string previous = facade.GetSelectedAdapterSerial();
-    if (previous.empty()) {
-        return false;
-    }
-    Logging::info() << "--> Bridge::readOtherAdapter: " << utf8(serial) << ", then " << previous;
-    markChange();
-    const bool selected = facade.ReadOtherAdapter(serial.toUtf8().constData(), reads);
-    markChange();
-    Logging::info() << "<-- Bridge::readOtherAdapter: " << utf8(serial) << ", status: " << (selected ? 1 : 0);
-    return selected;
-}
-
 void Bridge::readStorageAside(const QString& serial)
 {
     if (uploading()) {

@@ -174,34 +174,6 @@ TEST_F(BridgeClientGateway, TextsCrossToTheDeviceAsUtf8)
     EXPECT_EQ(state->calls.back(), "selectAdapter Z\xC3\xA9-1");
 }
 
-// Another device is read with it selected for the reads alone, without a rescan: the device
-// selected before is selected again after, also when the other cannot be selected, and nothing is
-// read during a firmware upload.
-TEST_F(BridgeClientGateway, AnotherDeviceIsReadWithItSelectedForTheReadsAlone)
-{
-    const QString other = QString::fromUtf8("Z\xC3\xA9-1");
-    QString readFrom;
-    EXPECT_TRUE(Bridge::readOtherAdapter(other, [&readFrom] {
-        readFrom = Bridge::selectedAdapterSerial();
-        Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD);
-    }));
-    EXPECT_EQ(readFrom, other);
-    EXPECT_EQ(Bridge::selectedAdapterSerial(), QStringLiteral("SN-A"));
-    EXPECT_EQ(state->calls,
-              (std::vector<std::string>{"selectAdapter Z\xC3\xA9-1", "getArrayInfo PackageVD", "selectAdapter SN-A"}));
-
-    bool read = false;
-    EXPECT_FALSE(Bridge::readOtherAdapter(QStringLiteral("SN-GONE"), [&read] { read = true; }));
-    EXPECT_FALSE(read);
-    EXPECT_EQ(Bridge::selectedAdapterSerial(), QStringLiteral("SN-A"));
-
-    Bridge::setFirmwareUploadInProgress(true);
-    state->calls.clear();
-    EXPECT_FALSE(Bridge::readOtherAdapter(other, [&read] { read = true; }));
-    EXPECT_FALSE(read);
-    EXPECT_TRUE(state->calls.empty());
-}
-
 TEST_F(BridgeClientGateway, QueriesReturnTheDevicesAnswersAndNothingWhenItHasNone)
 {
     state->answers["array PD"] = "<PDs><PD><ID>1</ID></PD></PDs>";

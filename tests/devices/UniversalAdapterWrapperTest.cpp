@@ -191,43 +191,6 @@ TEST_F(UniversalWrapper, LaterFamilyWinsADuplicateSerialAndBothAreListed)
     EXPECT_STREQ(wrapper->GetBridgeVersion(), "C");
 }
 
-// Another adapter is read with it selected for the reads alone. The family of the adapter
-// selected before hears nothing when it is another one (a controller family would rescan its
-// controllers to be selected again); within one family the selection is given back.
-TEST_F(UniversalWrapper, AnotherAdapterIsReadWithoutAskingTheSelectedAdaptersFamily)
-{
-    family(0).adapters = {S1};
-    family(1).adapters = {S2, S3};
-    adapters();
-    ASSERT_TRUE(wrapper->SelectAdapter("S1"));
-    for (auto& state : families)
-        state->calls.clear();
-
-    std::string readFrom;
-    EXPECT_TRUE(wrapper->ReadOtherAdapter("S2", [&] {
-        readFrom = wrapper->GetSelectedAdapterSerial();
-        char* answer = nullptr;
-        wrapper->GetArrayInfo("PackageVD", &answer);
-        UniversalAdapterWrapper::FreeData(answer);
-    }));
-    EXPECT_EQ(readFrom, "S2");
-    EXPECT_STREQ(wrapper->GetSelectedAdapterSerial(), "S1");
-    EXPECT_EQ(family(0).calls, std::vector<std::string>{});
-    EXPECT_EQ(family(1).calls, (std::vector<std::string>{"selectAdapter S2", "getArrayInfo PackageVD"}));
-    EXPECT_STREQ(wrapper->GetBridgeVersion(), "A") << "requests still reach the selected adapter's family";
-
-    ASSERT_TRUE(wrapper->SelectAdapter("S3"));
-    family(1).calls.clear();
-    EXPECT_TRUE(wrapper->ReadOtherAdapter("S2", [] {}));
-    EXPECT_EQ(family(1).calls, (std::vector<std::string>{"selectAdapter S2", "selectAdapter S3"}));
-    EXPECT_EQ(family(1).current, "S3");
-
-    bool read = false;
-    EXPECT_FALSE(wrapper->ReadOtherAdapter("S9", [&read] { read = true; }));
-    EXPECT_FALSE(read);
-    EXPECT_STREQ(wrapper->GetSelectedAdapterSerial(), "S3");
-}
-
 TEST_F(UniversalWrapper, FirstRefreshReportsNoPlugIn)
 {
     family(0).adapters = {S1};

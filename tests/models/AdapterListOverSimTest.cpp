@@ -385,7 +385,6 @@ protected:
         poll();
         return read && model->devicesStorage().contains(serial);
     }
-    /** What the two-bay's family holds of its arrays now, read as the tests' own look. */
     /** The two-bay's mirror loses a disk: the enclosure's reports reach its family's thread, which
      *  takes them at its next second. */
     void twoBaysMirrorLosesADisk()
@@ -398,17 +397,20 @@ protected:
         time.clock().advance(std::chrono::seconds(1));
         ASSERT_TRUE(eventually([this] { return twoBayArraysAsItsFamilyHoldsThem() == degraded; }));
     }
+    /** What the two-bay's family holds of its arrays now, from a read of its own, parsed apart from
+     *  the model's reading (nothing of it counts as parsed by the model). */
     QVariantList twoBayArraysAsItsFamilyHoldsThem() const
     {
         QVariantList statuses;
-        Bridge::readOtherAdapter(TwoBay, [&statuses] {
-            for (const QString& record : XMLDomParser::splitXMLByTag(Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD),
-                                                                     Models::PackageVDItem::rootTagName())) {
-                Models::PackageVDItem array;
-                if (array.parseXMLContent(record))
-                    statuses << static_cast<int>(array.vdStatus());
-            }
-        });
+        quint64 none = 0;
+        QString storage;
+        if (!Bridge::storageReadAside(TwoBay, none, storage))
+            return statuses;
+        for (const QString& record : XMLDomParser::splitXMLByTag(storage, Models::PackageVDItem::rootTagName())) {
+            Models::PackageVDItem array;
+            if (array.parseXMLContent(record))
+                statuses << static_cast<int>(array.vdStatus());
+        }
         return statuses;
     }
 };
@@ -1805,8 +1807,8 @@ protected:
             poll.requests = requestsTo(*second);
             // The poll's refresh registered the devices of the families that joined, and kept the
             // controllers it did not ask.
-            EXPECT_TRUE(Bridge::readOtherAdapter(DemoTwoBaySerial, [] {}));
-            EXPECT_TRUE(Bridge::readOtherAdapter(SecondSerial, [] {}));
+            EXPECT_TRUE(Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, DemoTwoBaySerial).contains(DemoTwoBaySerial));
+            EXPECT_TRUE(Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, SecondSerial).contains(SecondSerial));
             clearLogs();
         }
         return poll;

@@ -69,11 +69,6 @@ public:
     static bool selectedAdapterAnswers();
     /** The user asked for a scan for new devices: the next adapter list has every family scan. */
     static void askForDeviceScan();
-    /** Runs `reads` (calls of this gateway) with the adapter of `serial` selected, without a rescan,
-     *  then gives the selection back, asking the family of the adapter selected before nothing
-     *  when it is another one. False, with nothing run, while uploading, while no adapter is
-     *  selected, or when that adapter cannot be selected. */
-    static bool readOtherAdapter(const QString& serial, const std::function<void()>& reads);
     /** Has the adapter's arrays and disks read off the GUI thread, where its family can tell them
      *  only by asking it (a controller); returns at once. Nothing while uploading. */
     static void readStorageAside(const QString& serial);

@@ -264,27 +264,6 @@ bool UniversalAdapterWrapper::SelectAdapterWithoutRescan(const char* serial) con
     return wrapper->selectAdapter(serial);
 }
 
-bool UniversalAdapterWrapper::ReadOtherAdapter(const char* serial, const std::function<void()>& reads) const
-{
-    AbstractBridgeWrapper* other = serial ? d->wrapperOf(serial) : nullptr;
-    if (!other) {
-        return false;
-    }
-    const std::string previous = d->selectedSerial;
-    AbstractBridgeWrapper* previousFamily = d->selectedWrapper();
-    d->selectedSerial = serial;
-    const bool selected = other->selectAdapter(serial);
-    if (selected && reads) {
-        reads();
-    }
-    d->selectedSerial = previous;
-    // A family keeps a selection of its own: only the one whose selection moved is told again.
-    if (other == previousFamily) {
-        other->selectAdapter(previous.c_str());
-    }
-    return selected;
-}
-
 void UniversalAdapterWrapper::GetArrayInfo(const char* infoType, char** answer) const
 {
     if (!infoType || !answer ||

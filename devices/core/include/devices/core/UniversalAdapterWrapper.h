@@ -49,11 +49,6 @@ public:
     /** Refreshes the adapters, then selects by serial. */
     bool SelectAdapter(const char* serial) const;
     bool SelectAdapterWithoutRescan(const char* serial) const;
-    /** Runs `reads` (calls of this facade) with the adapter of `serial` selected, without a
-     *  rescan, then gives the selection back. The family of the adapter selected before is asked
-     *  nothing when it is another one: its own selection never changed. False, with nothing run,
-     *  when `serial` is not registered or its family refuses it. */
-    bool ReadOtherAdapter(const char* serial, const std::function<void()>& reads) const;
     /** "Adapter": the merged list of every family; other types: the selected adapter's list. */
     void GetArrayInfo(const char* infoType, char** answer) const;
     /** "Adapter" takes a serial as id and answers for any connected adapter. */
