@@ -204,15 +204,10 @@ bool AbstractHIDLegendBridgeWrapperPrivate::getSingleInfo(const char* infoType, 
 
 bool AbstractHIDLegendBridgeWrapperPrivate::storageReadAside(const char* serial, uint64_t& number, char** answer)
 {
-    if (!serial || !answer || !m_xmlGenerator)
-        return false;
-    const Adapter adapter = findAdapterPtr(serial);
-    if (!adapter) {
-        m_storageReads.erase(serial);
-        return false;
-    }
-    return EnclosureInfoRequests::storageReadAside<HIDLegendReadings>(*m_xmlGenerator, adapter, findAdapterID(serial),
-                                                                      m_storageReads[serial], number, answer);
+    return m_xmlGenerator &&
+           EnclosureInfoRequests::storageReadAside<HIDLegendReadings>(
+               *m_xmlGenerator, serial, [this](const std::string& serial) { return findAdapterPtr(serial); },
+               [this](const std::string& serial) { return findAdapterID(serial); }, m_storageReads, number, answer);
 }
 
 void AbstractHIDLegendBridgeWrapperPrivate::getCondition(const char* request, char** answer)

@@ -219,15 +219,10 @@ bool Abstract2BayBridgeWrapperPrivate::getSingleInfo(const char* infoType, const
 
 bool Abstract2BayBridgeWrapperPrivate::storageReadAside(const char* serial, uint64_t& number, char** answer)
 {
-    if (!serial || !answer || !m_xmlGenerator)
-        return false;
-    const Adapter adapter = findAdapterPtr(serial);
-    if (!adapter) {
-        m_storageReads.erase(serial);
-        return false;
-    }
-    return EnclosureInfoRequests::storageReadAside<TwoBayReadings>(*m_xmlGenerator, adapter, findAdapterID(serial),
-                                                                   m_storageReads[serial], number, answer);
+    return m_xmlGenerator &&
+           EnclosureInfoRequests::storageReadAside<TwoBayReadings>(
+               *m_xmlGenerator, serial, [this](const std::string& serial) { return findAdapterPtr(serial); },
+               [this](const std::string& serial) { return findAdapterID(serial); }, m_storageReads, number, answer);
 }
 
 void Abstract2BayBridgeWrapperPrivate::getCondition(const char* request, char** answer)

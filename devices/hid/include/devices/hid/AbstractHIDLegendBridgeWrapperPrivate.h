@@ -19,7 +19,6 @@
 #include "devices/twobay/EnclosureInfoRequests.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,7 +90,7 @@ private:
     std::unique_ptr<AbstractHIDLegendEventAggregator> m_eventAggregator;
     AdapterTable m_adapters{Logging::info};
     /** The last read of each enclosure's arrays and disks; the window's thread alone. */
-    std::map<std::string, EnclosureInfoRequests::KeptStorage<AbstractHIDLegendAdapter>> m_storageReads;
+    EnclosureInfoRequests::KeptStorages<AbstractHIDLegendAdapter> m_storageReads;
 };
 
 } // namespace Kelvor

@@ -22,7 +22,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,7 +99,7 @@ private:
     std::unique_ptr<Abstract2BayEventAggregator> m_eventAggregator;
     AdapterCache m_adapters{Logging::error};
     /** The last read of each enclosure's arrays and disks; the window's thread alone. */
-    std::map<std::string, EnclosureInfoRequests::KeptStorage<Abstract2BayAdapter>> m_storageReads;
+    EnclosureInfoRequests::KeptStorages<Abstract2BayAdapter> m_storageReads;
     std::unique_ptr<TimerQueue> m_timerQueue;
     uint64_t m_refreshJob = std::numeric_limits<uint64_t>::max(); // none; under the adapter table's lock
 };

@@ -15,6 +15,7 @@
 #include <exception>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,18 +129,31 @@ std::string storage(const Generator& generator, const Adapter& adapter, uint8_t 
     return text + "</PDs></Storage>";
 }
 
-/** An enclosure family's AbstractBridgeWrapperPrivate::storageReadAside: the adapter's storage()
- *  when it is not the read numbered `number`. The family holds what the documents say, so the read
- *  is made here, and anew only when they may say something else: the adapter's cache written since,
- *  the adapter made usable or not, another adapter or another position in the family's table. A
- *  read anew that finds the same text keeps its number, so the caller is copied nothing. Called on
- *  the window's thread, with `kept` the family's for the adapter's serial. */
+/** The reads an enclosure family keeps, by serial: the window's thread alone. */
+template <class AdapterType> using KeptStorages = std::map<std::string, KeptStorage<AdapterType>>;
+
+/** An enclosure family's AbstractBridgeWrapperPrivate::storageReadAside: the storage() of the
+ *  adapter of `serial` when it is not the read numbered `number`. The family holds what the
+ *  documents say, so the read is made here, and anew only when they may say something else: the
+ *  adapter's cache written since, the adapter made usable or not, another adapter or another
+ *  position in the family's table. A read anew that finds the same text keeps its number, so the
+ *  caller is copied nothing; the read of an adapter no longer in the table is forgotten. Called on
+ *  the window's thread, with `reads` the family's. */
 template <class Readings, class Generator>
-bool storageReadAside(const Generator& generator, const typename Readings::Adapter& adapter, uint8_t adapterId,
-                      KeptStorage<typename Readings::AdapterType>& kept, uint64_t& number, char** answer)
+bool storageReadAside(const Generator& generator, const char* serial,
+                      const std::function<typename Readings::Adapter(const std::string&)>& adapterOf,
+                      const std::function<uint8_t(const std::string&)>& idOf,
+                      KeptStorages<typename Readings::AdapterType>& reads, uint64_t& number, char** answer)
 {
-    if (!adapter || !answer)
+    if (!serial || !answer)
         return false;
+    const typename Readings::Adapter adapter = adapterOf(serial);
+    if (!adapter) {
+        reads.erase(serial);
+        return false;
+    }
+    const uint8_t adapterId = idOf(serial);
+    KeptStorage<typename Readings::AdapterType>& kept = reads[serial];
     // Taken before the documents: a write while they are made is read the next time.
     const uint64_t writes = adapter->cacheWrites();
     const bool usable = Readings::usable(adapter);
