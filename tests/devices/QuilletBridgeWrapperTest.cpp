@@ -485,7 +485,8 @@ TEST_F(QuilletWrapper, AJoinsListingStandsForTheRecordsAndTheSelectionAfterIt)
 // the selection lists the controllers again.
 struct CallAfterAJoin {
     const char* name;
-    void (*call)(Quillet::BridgeWrapper& wrapper);
+    /** The call; one that answers writes its answer to `answer`, which the test frees. */
+    void (*call)(Quillet::BridgeWrapper& wrapper, char** answer);
 };
 
 void PrintTo(const CallAfterAJoin& call, std::ostream* out)
@@ -503,7 +504,9 @@ TEST_P(ACallAfterAJoinsListing, EndsIt)
     wrapper.refreshWithoutScan();
     list();
     fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "3", "BBB")});
-    GetParam().call(wrapper);
+    char* answer = nullptr;
+    GetParam().call(wrapper, &answer);
+    UniversalAdapterWrapper::FreeData(answer);
     fakeqlbridge::clearCalls();
     EXPECT_EQ(single("Adapter", "BBB"),
               "<Adapter><ID>1</ID><Serial>BBB</Serial><SubDevice>3</SubDevice>" + flags(false, true) + "</Adapter>")
@@ -515,47 +518,25 @@ TEST_P(ACallAfterAJoinsListing, EndsIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, ACallAfterAJoinsListing,
-    ::testing::Values(CallAfterAJoin{"AnEventPoll",
-                                     [](Quillet::BridgeWrapper& wrapper) {
-                                         char* answer = nullptr;
-                                         wrapper.getEvent(&answer);
-                                         UniversalAdapterWrapper::FreeData(answer);
-                                     }},
-                      CallAfterAJoin{"ACommand",
-                                     [](Quillet::BridgeWrapper& wrapper) {
-                                         wrapper.sendCommand(
-                                             "<SetAdapterConfig><AdapterID>1</AdapterID></SetAdapterConfig>");
-                                     }},
-                      CallAfterAJoin{"AListOfTheCurrentController",
-                                     [](Quillet::BridgeWrapper& wrapper) {
-                                         char* answer = nullptr;
-                                         wrapper.getArrayInfo("PD", &answer);
-                                         UniversalAdapterWrapper::FreeData(answer);
-                                     }},
-                      CallAfterAJoin{"ARecordOfTheCurrentController",
-                                     [](Quillet::BridgeWrapper& wrapper) {
-                                         char* answer = nullptr;
-                                         wrapper.getSingleInfo("PD", "0", &answer);
-                                         UniversalAdapterWrapper::FreeData(answer);
-                                     }},
-                      CallAfterAJoin{"AQuestion",
-                                     [](Quillet::BridgeWrapper& wrapper) {
-                                         char* answer = nullptr;
-                                         wrapper.getCondition("<GetCreateTarget/>", &answer);
-                                         UniversalAdapterWrapper::FreeData(answer);
-                                     }},
-                      CallAfterAJoin{"TheAlarmsRead",
-                                     [](Quillet::BridgeWrapper& wrapper) {
-                                         char* answer = nullptr;
-                                         wrapper.getSingleInfo("Buzzer", "BBB", &answer);
-                                         UniversalAdapterWrapper::FreeData(answer);
-                                     }},
-                      CallAfterAJoin{"TheUploadsProgress",
-                                     [](Quillet::BridgeWrapper& wrapper) {
-                                         char* answer = nullptr;
-                                         wrapper.getSingleInfo("UpdateProcess", "0", &answer);
-                                         UniversalAdapterWrapper::FreeData(answer);
-                                     }}),
+    ::testing::Values(
+        CallAfterAJoin{"AnEventPoll", [](Quillet::BridgeWrapper& wrapper, char** answer) { wrapper.getEvent(answer); }},
+        CallAfterAJoin{"ACommand",
+                       [](Quillet::BridgeWrapper& wrapper, char**) {
+                           wrapper.sendCommand("<SetAdapterConfig><AdapterID>1</AdapterID></SetAdapterConfig>");
+                       }},
+        CallAfterAJoin{"AListOfTheCurrentController",
+                       [](Quillet::BridgeWrapper& wrapper, char** answer) { wrapper.getArrayInfo("PD", answer); }},
+        CallAfterAJoin{
+            "ARecordOfTheCurrentController",
+            [](Quillet::BridgeWrapper& wrapper, char** answer) { wrapper.getSingleInfo("PD", "0", answer); }},
+        CallAfterAJoin{"AQuestion", [](Quillet::BridgeWrapper& wrapper,
+                                       char** answer) { wrapper.getCondition("<GetCreateTarget/>", answer); }},
+        CallAfterAJoin{"TheAlarmsRead", [](Quillet::BridgeWrapper& wrapper,
+                                           char** answer) { wrapper.getSingleInfo("Buzzer", "BBB", answer); }},
+        CallAfterAJoin{"TheUploadsProgress",
+                       [](Quillet::BridgeWrapper& wrapper, char** answer) {
+                           wrapper.getSingleInfo("UpdateProcess", "0", answer);
+                       }}),
     [](const ::testing::TestParamInfo<CallAfterAJoin>& info) { return std::string(info.param.name); });
 
 // A listing that waits a request's time-out for a controller asks it nothing more: the library's

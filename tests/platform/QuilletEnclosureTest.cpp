@@ -72,9 +72,41 @@ std::vector<uint8_t> diagnosticCdb(uint8_t opcode, uint8_t byte1, uint8_t page, 
     return {opcode, byte1, page, static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length), 0};
 }
 
+// A controller behind each transport (the mailbox's first, the driver's second) and the two tasks
+// of 8 s the tests give them: a request page sent over the mailbox, a record read over the driver.
+struct OnEachTransport {
+    std::vector<std::shared_ptr<QuilletEnclosure>> enclosures;
+    std::vector<uint8_t> request = requestPage(block(0xF0, 0x01), std::vector<uint8_t>(304, 0));
+    std::vector<uint8_t> record = std::vector<uint8_t>(304, 0);
+
+    Result sendPage()
+    {
+        return run(enclosures[0]->service(), ScsiUserClientType::TaskDevice, diagnosticCdb(0x1D, 0, 0, request.size()),
+                   ScsiDataDirection::FromInitiatorToTarget, &request, 8000);
+    }
+    Result readRecord()
+    {
+        return run(enclosures[1]->service(), ScsiUserClientType::TaskDevice, block(0xF0, 0x01),
+                   ScsiDataDirection::FromTargetToInitiator, &record, 8000);
+    }
+};
+
 class QuilletEnclosureTest : public ::testing::Test {
 protected:
     tw::test::SimulatedMachine machine;
+
+    void plugOnEachTransport(const std::string& mailboxSerial, const std::string& driverSerial,
+                             OnEachTransport* plugged)
+    {
+        std::string error;
+        ASSERT_TRUE(machine.world().loadScenarioText(
+            R"({"devices": [{"kind": "quillet-enclosure", "transport": "mailbox-atapi", "serial": ")" + mailboxSerial +
+                R"("}, {"kind": "quillet-enclosure", "transport": "driver", "serial": ")" + driverSerial + R"("}]})",
+            &error))
+            << error;
+        plugged->enclosures = QuilletEnclosure::plugged();
+        ASSERT_EQ(plugged->enclosures.size(), 2u);
+    }
 };
 
 TEST_F(QuilletEnclosureTest, RegistryPresenceOfEachTransport)
@@ -432,34 +464,18 @@ TEST_F(QuilletEnclosureTest, ControllerAnswersAfterItsDelay)
 TEST_F(QuilletEnclosureTest, AStoppedControllerLetsEveryRequestRunOutItsTimeOut)
 {
     tw::test::ManualClockScope clock;
-    std::string error;
-    ASSERT_TRUE(machine.world().loadScenarioText(R"({"devices": [
-        {"kind": "quillet-enclosure", "transport": "mailbox-atapi", "serial": "STOP1"},
-        {"kind": "quillet-enclosure", "transport": "driver", "serial": "STOP2"}]})",
-                                                 &error))
-        << error;
-    const auto enclosures = QuilletEnclosure::plugged();
-    ASSERT_EQ(enclosures.size(), 2u);
+    OnEachTransport plugged;
+    ASSERT_NO_FATAL_FAILURE(plugOnEachTransport("STOP1", "STOP2", &plugged));
+    const auto& enclosures = plugged.enclosures;
     const RegistryEntryId mailbox = enclosures[0]->service();
-    const RegistryEntryId driver = enclosures[1]->service();
-    std::vector<uint8_t> request = requestPage(block(0xF0, 0x01), std::vector<uint8_t>(304, 0));
-    std::vector<uint8_t> record(304, 0);
     std::vector<uint8_t> inquiry(36, 0);
-    const auto sendPage = [&] {
-        return run(mailbox, ScsiUserClientType::TaskDevice, diagnosticCdb(0x1D, 0, 0, request.size()),
-                   ScsiDataDirection::FromInitiatorToTarget, &request, 8000);
-    };
-    const auto readRecord = [&] {
-        return run(driver, ScsiUserClientType::TaskDevice, block(0xF0, 0x01), ScsiDataDirection::FromTargetToInitiator,
-                   &record, 8000);
-    };
 
     for (const auto& enclosure : enclosures)
         enclosure->setAnswering(false);
     const size_t requestsBefore = enclosures[1]->controller().requestCount();
     clock.clock().clearSleeps();
-    EXPECT_EQ(sendPage().code, ret::kTimeout);
-    EXPECT_EQ(readRecord().code, ret::kTimeout);
+    EXPECT_EQ(plugged.sendPage().code, ret::kTimeout);
+    EXPECT_EQ(plugged.readRecord().code, ret::kTimeout);
     EXPECT_EQ(clock.sleepsMs(), (std::vector<double>{8000, 8000}));
     EXPECT_EQ(enclosures[1]->controller().requestCount(), requestsBefore) << "nothing reached the controller";
     EXPECT_TRUE(enclosures[0]->exchanges().back().timedOut);
@@ -481,12 +497,12 @@ TEST_F(QuilletEnclosureTest, AStoppedControllerLetsEveryRequestRunOutItsTimeOut)
          {Late{7999, ret::kSuccess, 7999}, Late{8000, ret::kTimeout, 8000}, Late{8001, ret::kTimeout, 8000}}) {
         enclosures[1]->setAnswerDelay(std::chrono::milliseconds(late.delayMs));
         clock.clock().clearSleeps();
-        EXPECT_EQ(readRecord().code, late.code) << "answer after " << late.delayMs << " ms";
+        EXPECT_EQ(plugged.readRecord().code, late.code) << "answer after " << late.delayMs << " ms";
         EXPECT_EQ(clock.sleepsMs(), std::vector<double>{late.sleptMs}) << late.delayMs;
     }
     EXPECT_EQ(enclosures[1]->controller().requestCount(), requestsBefore + 1) << "only the timely answer was served";
     enclosures[1]->setAnswerDelay(std::chrono::milliseconds(0));
-    const Result answered = readRecord();
+    const Result answered = plugged.readRecord();
     EXPECT_EQ(answered.code, ret::kSuccess);
     EXPECT_EQ(answered.status, ScsiTaskStatus::Good);
     EXPECT_EQ(enclosures[1]->controller().requestCount(), requestsBefore + 2);
@@ -499,53 +515,36 @@ TEST_F(QuilletEnclosureTest, AStoppedControllerLetsEveryRequestRunOutItsTimeOut)
 TEST_F(QuilletEnclosureTest, AControllerStopsAfterTheRequestsItWasGiven)
 {
     tw::test::ManualClockScope clock;
-    std::string error;
-    ASSERT_TRUE(machine.world().loadScenarioText(R"({"devices": [
-        {"kind": "quillet-enclosure", "transport": "mailbox-atapi", "serial": "CUT1"},
-        {"kind": "quillet-enclosure", "transport": "driver", "serial": "CUT2"}]})",
-                                                 &error))
-        << error;
-    const auto enclosures = QuilletEnclosure::plugged();
-    ASSERT_EQ(enclosures.size(), 2u);
-    std::vector<uint8_t> request = requestPage(block(0xF0, 0x01), std::vector<uint8_t>(304, 0));
-    std::vector<uint8_t> answer(request.size(), 0);
-    std::vector<uint8_t> record(304, 0);
-    const auto sendPage = [&] {
-        return run(enclosures[0]->service(), ScsiUserClientType::TaskDevice, diagnosticCdb(0x1D, 0, 0, request.size()),
-                   ScsiDataDirection::FromInitiatorToTarget, &request, 8000)
-            .code;
-    };
+    OnEachTransport plugged;
+    ASSERT_NO_FATAL_FAILURE(plugOnEachTransport("CUT1", "CUT2", &plugged));
+    const auto& enclosures = plugged.enclosures;
+    std::vector<uint8_t> answer(plugged.request.size(), 0);
     const auto receivePage = [&] {
         return run(enclosures[0]->service(), ScsiUserClientType::TaskDevice,
                    diagnosticCdb(0x1C, 1, 0xE1, answer.size()), ScsiDataDirection::FromTargetToInitiator, &answer, 8000)
-            .code;
-    };
-    const auto readRecord = [&] {
-        return run(enclosures[1]->service(), ScsiUserClientType::TaskDevice, block(0xF0, 0x01),
-                   ScsiDataDirection::FromTargetToInitiator, &record, 8000)
             .code;
     };
 
     enclosures[0]->stopAnsweringAfter(2);
     enclosures[1]->stopAnsweringAfter(2);
     for (int answered = 0; answered < 2; ++answered) {
-        EXPECT_EQ(sendPage(), ret::kSuccess) << answered;
+        EXPECT_EQ(plugged.sendPage().code, ret::kSuccess) << answered;
         EXPECT_EQ(receivePage(), ret::kSuccess) << answered << ": the answer of a request it took is read";
-        EXPECT_EQ(readRecord(), ret::kSuccess) << answered;
+        EXPECT_EQ(plugged.readRecord().code, ret::kSuccess) << answered;
     }
     EXPECT_FALSE(enclosures[0]->isAnswering());
     EXPECT_FALSE(enclosures[1]->isAnswering());
     clock.clock().clearSleeps();
-    EXPECT_EQ(sendPage(), ret::kTimeout);
-    EXPECT_EQ(readRecord(), ret::kTimeout);
-    EXPECT_EQ(readRecord(), ret::kTimeout);
+    EXPECT_EQ(plugged.sendPage().code, ret::kTimeout);
+    EXPECT_EQ(plugged.readRecord().code, ret::kTimeout);
+    EXPECT_EQ(plugged.readRecord().code, ret::kTimeout);
     EXPECT_EQ(clock.sleepsMs(), (std::vector<double>{8000, 8000, 8000}));
 
     enclosures[1]->stopAnsweringAfter(0);
-    EXPECT_EQ(readRecord(), ret::kTimeout) << "stopped at once";
+    EXPECT_EQ(plugged.readRecord().code, ret::kTimeout) << "stopped at once";
     enclosures[1]->setAnswering(true);
     for (int request = 0; request < 3; ++request)
-        EXPECT_EQ(readRecord(), ret::kSuccess) << request;
+        EXPECT_EQ(plugged.readRecord().code, ret::kSuccess) << request;
 }
 
 // A machine file can silence a controller for a while, on the machine's clock: from the start of
