@@ -6,6 +6,7 @@
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/commands/OEMCommand.h>
 #include <bridgeclient/records/BuzzerBridgeData.h>
+#include <platform/Clock.h>
 
 #include <QDebug>
 
@@ -21,7 +22,11 @@ AdapterBuzzerRingStatusDetectionHelper::AdapterBuzzerRingStatusDetectionHelper(Q
     // Events can tell of an alarm long before the next periodic poll.
     connect(NotificationReceiver::instance(), &NotificationReceiver::rawEventsReceived, this,
             &AdapterBuzzerRingStatusDetectionHelper::updateStatus);
-    // The alarm's own period: an event poll that brings nothing is no reason to read it again.
+    // One wake-up for both five-second polls: each timed event poll also reads the alarm (queued,
+    // after the event poll) and pushes this poll's own period back, which then falls due only
+    // while the events are not polled.
+    connect(NotificationReceiver::instance()->fetchTimer(), &ClockTimer::timeout, this,
+            &AdapterBuzzerRingStatusDetectionHelper::pollWithTheEvents, Qt::QueuedConnection);
     connect(&m_pollTimer, &ClockTimer::timeout, this, &AdapterBuzzerRingStatusDetectionHelper::forceUpdate);
     m_pollTimer.setSingleShot(false);
     m_pollTimer.setInterval(PollIntervalMs);
@@ -80,8 +85,19 @@ void AdapterBuzzerRingStatusDetectionHelper::restartAndPoll()
     forceUpdate();
 }
 
+void AdapterBuzzerRingStatusDetectionHelper::pollWithTheEvents()
+{
+    // The own period may have fallen due in the event poll's wake-up and read the alarm already.
+    if (platform::Clock::current().steadyNow() - m_lastPoll < std::chrono::milliseconds(PollIntervalMs / 2)) {
+        m_pollTimer.start();
+        return;
+    }
+    restartAndPoll();
+}
+
 void AdapterBuzzerRingStatusDetectionHelper::forceUpdate()
 {
+    m_lastPoll = platform::Clock::current().steadyNow();
     const Models::AdapterListModel* adapters = Models::AdapterListModel::instance();
     const Models::AdapterItem* adapter = adapters->currentItem();
     if (!adapter || !adapter->supportAudibleAlarm() || !adapter->alarmStatus()) {

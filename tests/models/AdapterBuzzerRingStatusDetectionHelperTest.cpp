@@ -10,6 +10,7 @@
 #include <models/AdapterListModel.h>
 #include <models/NotificationReceiver.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -75,25 +76,35 @@ TEST_F(Buzzer, ARingingAlarmIsSeenAtOnce)
     EXPECT_EQ(entries("buzzer S1"), 1) << "a batch of events is a reason to look again";
 }
 
-// The alarm's period runs on the process clock, and a look it takes because events came pushes the
-// periodic one back: no second read follows it within the period.
+// The alarm's period runs on the process clock. A look it takes because events came, or in the
+// wake-up of a timed event poll (queued behind the poll), pushes the periodic one back: no second
+// read follows it within the period.
 TEST_F(Buzzer, ALookForEventsPushesThePeriodicPollBack)
 {
     using namespace std::chrono_literals;
-    tw::test::ManualClockScope time;
-    connectAdapter(AlarmOn);
-    AdapterBuzzerRingStatusDetectionHelper helper;
-    ClockTimer* period = helper.pollTimer();
-    state->log.clear();
+    for (const bool timedPoll : {false, true}) {
+        SCOPED_TRACE(timedPoll ? "a timed event poll" : "events came");
+        tw::test::ManualClockScope time;
+        connectAdapter(AlarmOn);
+        AdapterBuzzerRingStatusDetectionHelper helper;
+        ClockTimer* period = helper.pollTimer();
+        state->log.clear();
 
-    time.clock().advance(3s);
-    emit NotificationReceiver::instance()->rawEventsReceived({}, false);
-    EXPECT_EQ(entries("buzzer S1"), 1);
-    time.clock().advance(4999ms);
-    EXPECT_EQ(period->fireDue(), 0) << "5 s after the look, not after the start";
-    time.clock().advance(1ms);
-    EXPECT_EQ(period->fireDue(), 1);
-    EXPECT_EQ(entries("buzzer S1"), 2);
+        time.clock().advance(3s);
+        if (timedPoll) {
+            emit NotificationReceiver::instance()->fetchTimer()->timeout();
+            EXPECT_EQ(entries("buzzer S1"), 0) << "queued behind the event poll";
+            QCoreApplication::processEvents();
+        } else {
+            emit NotificationReceiver::instance()->rawEventsReceived({}, false);
+        }
+        EXPECT_EQ(entries("buzzer S1"), 1);
+        time.clock().advance(4999ms);
+        EXPECT_EQ(period->fireDue(), 0) << "5 s after the look, not after the start";
+        time.clock().advance(1ms);
+        EXPECT_EQ(period->fireDue(), 1);
+        EXPECT_EQ(entries("buzzer S1"), 2);
+    }
 }
 
 TEST_F(Buzzer, WithoutAnAlarmToAskAboutTheDeviceIsNotAsked)

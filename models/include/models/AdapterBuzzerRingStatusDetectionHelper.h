@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <chrono>
+
 namespace Helpers {
 
 class AdapterBuzzerRingStatusDetectionHelper : public QObject {
@@ -46,10 +48,13 @@ public slots:
 
 private:
     void restartAndPoll();
+    /** The alarm's read in a timed event poll's wake-up, unless it was just read there. */
+    void pollWithTheEvents();
 
     bool m_enabled = true;
     bool m_ringing = false;
     ClockTimer m_pollTimer;
+    std::chrono::steady_clock::time_point m_lastPoll{}; // on the process clock
 };
 
 } // namespace Helpers
