@@ -1112,14 +1112,15 @@ private:
 class ExchangesHeld {
 public:
     explicit ExchangesHeld(std::function<bool(World::Exchange)> picks)
-        : m_window(std::this_thread::get_id()), m_picks(std::move(picks))
+        : m_state(std::make_shared<State>(std::this_thread::get_id(), std::move(picks)))
     {
-        World::instance().setExchangeHook([this](World::Exchange kind) {
-            if (std::this_thread::get_id() == m_window)
+        // The hook keeps the state: a thread may still be in it after the holder has gone.
+        World::instance().setExchangeHook([state = m_state](World::Exchange kind) {
+            if (std::this_thread::get_id() == state->window)
                 return;
-            std::unique_lock<std::mutex> lock(m_mutex);
-            if (m_held && m_picks(kind))
-                m_released.wait_for(lock, std::chrono::seconds(20), [this] { return !m_held; });
+            std::unique_lock<std::mutex> lock(state->mutex);
+            if (state->held && state->picks(kind))
+                state->released.wait_for(lock, std::chrono::seconds(20), [&] { return !state->held; });
         });
     }
     ~ExchangesHeld()
@@ -1132,18 +1133,25 @@ public:
     void release()
     {
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_held = false;
+            std::lock_guard<std::mutex> lock(m_state->mutex);
+            m_state->held = false;
         }
-        m_released.notify_all();
+        m_state->released.notify_all();
     }
 
 private:
-    const std::thread::id m_window;
-    const std::function<bool(World::Exchange)> m_picks;
-    std::mutex m_mutex;
-    std::condition_variable m_released;
-    bool m_held = true;
+    struct State {
+        State(std::thread::id windowThread, std::function<bool(World::Exchange)> chosen)
+            : window(windowThread), picks(std::move(chosen))
+        {
+        }
+        const std::thread::id window;
+        const std::function<bool(World::Exchange)> picks;
+        std::mutex mutex;
+        std::condition_variable released;
+        bool held = true;
+    };
+    const std::shared_ptr<State> m_state;
 };
 
 // A controller that stops answering, in the program: the window's thread waits for it once, then
