@@ -653,7 +653,7 @@ std::ostream& operator<<(std::ostream& out, const Address& address)
 // registration page); the rest are the program's own, the legal notices a file beside it.
 const Address kNamedBySettings[] = {
     {"support-page", "https://www.kelvor.com/support/pellum", "Pellum", "SupportPage"},
-    {"registration-page", "https://www.kelvor.com/register", "UI", "productRegistrationPage"},
+    {"registration-page", "https://www.kelvor.com/consumer-identity/product-reg/product-reg-base.jsp", "UI", "productRegistrationPage"},
 };
 const Address kProgramsOwn[] = {
     {"user-manual", "https://www.kelvor.com/support/twl"},

@@ -25,7 +25,7 @@ class SettingsManager : public QSettings {
 public:
     /** The settings key of the maker's product registration page, and its default. */
     static constexpr const char* ProductRegistrationPageKey = "UI/productRegistrationPage";
-    static constexpr const char* DefaultProductRegistrationPage = "https://www.kelvor.com/register";
+    static constexpr const char* DefaultProductRegistrationPage = "https://www.kelvor.com/consumer-identity/product-reg/product-reg-base.jsp";
 
     explicit SettingsManager(QObject* parent = nullptr);
     SettingsManager(const QString& organization, const QString& application, QObject* parent = nullptr);

@@ -374,14 +374,15 @@ Item {
         }
 
         function test_registrationPageIsAnHttpsAddressOfTheProgramsOwnSettings_data() {
+            var builtIn = "https://www.kelvor.com/consumer-identity/product-reg/product-reg-base.jsp"
             return [
-                { tag: "not set", value: "", url: "https://www.kelvor.com/register" },
+                { tag: "not set", value: "", url: builtIn },
                 { tag: "https address", value: "https://register.example.com/kelvor?x=1",
                   url: "https://register.example.com/kelvor?x=1" },
-                { tag: "plain http", value: "http://register.example.com/", url: "https://www.kelvor.com/register" },
-                { tag: "a local file", value: "file:///etc/passwd", url: "https://www.kelvor.com/register" },
-                { tag: "no host", value: "https:///x", url: "https://www.kelvor.com/register" },
-                { tag: "blanks inside", value: "https://a b.example.com/", url: "https://www.kelvor.com/register" }
+                { tag: "plain http", value: "http://register.example.com/", url: builtIn },
+                { tag: "a local file", value: "file:///etc/passwd", url: builtIn },
+                { tag: "no host", value: "https:///x", url: builtIn },
+                { tag: "blanks inside", value: "https://a b.example.com/", url: builtIn }
             ]
         }
         function test_registrationPageIsAnHttpsAddressOfTheProgramsOwnSettings(data) {
