@@ -52,22 +52,15 @@ TEST(MessageBoxQuestions, AskInTheSavedLanguageWhileTheyLive)
     QLocale::setDefault(QLocale::c());
 }
 
-// Closes the message box that the next call shows, as `close` says, once it is on screen.
-void whenTheBoxShows(const std::function<void(QMessageBox&)>& close)
+// The message box on screen, if one is.
+QMessageBox* shownBox()
 {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, close] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (box && box->isVisible()) {
-                poll->deleteLater();
-                poll->stop();
-                close(*box);
-                return;
-            }
-        }
-    });
-    poll->start(0);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box && box->isVisible())
+            return box;
+    }
+    return nullptr;
 }
 
 // Only the explicit Yes closes the running session: every other way out of the box (No, Escape,
@@ -90,7 +83,14 @@ TEST(MessageBoxQuestions, OnlyYesClosesTheRunningInstance)
     };
     MessageBoxQuestions questions;
     for (const Case& c : cases) {
-        whenTheBoxShows(c.close);
+        QTimer poll; // leaves the box once it shows
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&poll, &c] {
+            if (QMessageBox* box = shownBox()) {
+                poll.stop();
+                c.close(*box);
+            }
+        });
+        poll.start(0);
         EXPECT_EQ(questions.askToCloseRunningInstance(), c.yes) << c.way;
     }
 }
