@@ -27,15 +27,19 @@ function(tw_test_timeout seconds variable)
   set(${variable} ${seconds} PARENT_SCOPE)
 endfunction()
 
-# tw_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [QT] [GUI] [STARTS_WINDOWS])
+# tw_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [QT] [GUI] [WIDGETS] [STARTS_WINDOWS])
 # A GoogleTest program run through the test launcher, which gives every test process its own
 # home, temporary folder, machine root and System V key folder. Tests are discovered per case.
-# QT selects the Qt test main (a QCoreApplication or QGuiApplication around RUN_ALL_TESTS).
+# QT selects the Qt test main (a QCoreApplication around RUN_ALL_TESTS), GUI the one with a
+# QGuiApplication, WIDGETS the one with a QApplication (for tests that show widgets).
 # STARTS_WINDOWS: the tests start programs that show a window on the offscreen platform.
 function(tw_add_test name)
-  cmake_parse_arguments(ARG "QT;GUI;STARTS_WINDOWS" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;GUI;WIDGETS;STARTS_WINDOWS" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  if(ARG_GUI)
+  if(ARG_WIDGETS)
+    target_link_libraries(${name} PRIVATE tw_test_main_widgets)
+    set(ARG_GUI TRUE)
+  elseif(ARG_GUI)
     target_link_libraries(${name} PRIVATE tw_test_main_gui)
   elseif(ARG_QT)
     target_link_libraries(${name} PRIVATE tw_test_main_qt)

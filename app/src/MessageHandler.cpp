@@ -1,28 +1,33 @@
 #include "app/MessageHandler.h"
 
-#include <devices/core/Logging.h>
-
 #include <cstdlib>
 
 void QtCustomMessageHelper(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
+    namespace L = Kelvor::Logging;
+    // Made per message, not kept: messages still come during the exit-time destruction.
+    writeQtMessage(QtMessageRecords{&L::debug, &L::info, &L::warn, &L::error}, type, message);
+}
+
+void writeQtMessage(const QtMessageRecords& records, QtMsgType type, const QString& message)
+{
     const std::string text = message.toUtf8().toStdString();
     switch (type) {
     case QtDebugMsg:
-        Kelvor::Logging::debug() << text;
+        records.debug() << text;
         break;
     case QtWarningMsg:
-        Kelvor::Logging::warn() << text;
+        records.warn() << text;
         break;
     case QtCriticalMsg:
-        Kelvor::Logging::error() << text;
+        records.error() << text;
         break;
     case QtFatalMsg:
-        Kelvor::Logging::error() << text;
-        Kelvor::Logging::error() << "Fatal error occured!";
+        records.error() << text;
+        records.error() << "Fatal error occured!";
         std::abort();
     case QtInfoMsg:
-        Kelvor::Logging::info() << text;
+        records.info() << text;
         break;
     }
 }

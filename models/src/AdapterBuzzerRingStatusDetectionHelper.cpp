@@ -6,7 +6,6 @@
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/commands/OEMCommand.h>
 #include <bridgeclient/records/BuzzerBridgeData.h>
-#include <platform/Clock.h>
 
 #include <QDebug>
 
@@ -22,8 +21,8 @@ AdapterBuzzerRingStatusDetectionHelper::AdapterBuzzerRingStatusDetectionHelper(Q
     // Events can tell of an alarm long before the next periodic poll.
     connect(NotificationReceiver::instance(), &NotificationReceiver::rawEventsReceived, this,
             &AdapterBuzzerRingStatusDetectionHelper::updateStatus);
-    // One wake-up for both five-second polls: each timed event poll also reads the alarm (queued,
-    // after the event poll) and pushes this poll's own period back, which then falls due only
+    // One wake-up for both five-second polls: a timed event poll also reads the alarm (queued,
+    // after the event poll) and so restarts this poll's own period, which then falls due only
     // while the events are not polled.
     connect(NotificationReceiver::instance()->fetchTimer(), &ClockTimer::timeout, this,
             &AdapterBuzzerRingStatusDetectionHelper::pollWithTheEvents, Qt::QueuedConnection);
@@ -87,17 +86,15 @@ void AdapterBuzzerRingStatusDetectionHelper::restartAndPoll()
 
 void AdapterBuzzerRingStatusDetectionHelper::pollWithTheEvents()
 {
-    // The own period may have fallen due in the event poll's wake-up and read the alarm already.
-    if (platform::Clock::current().steadyNow() - m_lastPoll < std::chrono::milliseconds(PollIntervalMs / 2)) {
-        m_pollTimer.start();
-        return;
-    }
-    restartAndPoll();
+    // A period that would end before the next event poll would wake the window on its own (after
+    // an out-of-turn fetch, say): read now, and the two fall due together again. Otherwise the
+    // period runs on: it restarts only with a read, so no two reads lie more than a period apart.
+    if (m_pollTimer.remainingTime() < NotificationReceiver::instance()->fetchTimer()->remainingTime())
+        restartAndPoll();
 }
 
 void AdapterBuzzerRingStatusDetectionHelper::forceUpdate()
 {
-    m_lastPoll = platform::Clock::current().steadyNow();
     const Models::AdapterListModel* adapters = Models::AdapterListModel::instance();
     const Models::AdapterItem* adapter = adapters->currentItem();
     if (!adapter || !adapter->supportAudibleAlarm() || !adapter->alarmStatus()) {

@@ -101,6 +101,16 @@ TEST_F(Launchers, BundlesOpenAsOneQuotedWord)
     EXPECT_EQ(calls, (std::vector<Call>{expected, expected}));
 }
 
+// The disk utility's command is a constant, so what keeps an empty or foreign command from
+// starting anything is the tool starter: it starts the "open" tool or nothing.
+TEST_F(Launchers, AnEmptyOrForeignCommandStartsNothing)
+{
+    for (const char* command : {"", "   ", "\"\"", "rm -rf /", "openx \"/Applications/Pellum.app\""}) {
+        EXPECT_FALSE(ToolStarter::startOpenCommand(QString::fromLatin1(command))) << "[" << command << "]";
+    }
+    EXPECT_EQ(calls, std::vector<Call>{});
+}
+
 TEST_F(Launchers, OnlyThePreferencePaneMeansInstalled)
 {
     struct Case {

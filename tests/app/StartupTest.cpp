@@ -14,6 +14,11 @@
 
 #include <sys/resource.h>
 
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 TEST(Startup, LogPathFollowsTheHomeFolder)
@@ -71,6 +76,51 @@ TEST(MessageHandler, OtherMessagesReturn)
     for (QtMsgType type : {QtDebugMsg, QtWarningMsg, QtCriticalMsg, QtInfoMsg})
         QtCustomMessageHelper(type, context, QStringLiteral("fine"));
     SUCCEED();
+}
+
+// The program's log keeps nothing, so the handler writes into records that note their level.
+QtMessageRecords recordsInto(std::vector<std::pair<std::string, std::string>>& written)
+{
+    const auto level = [&written](const char* name) {
+        return [&written, name] {
+            return Kelvor::Logging::LogStream(
+                [&written, name](const std::string& text) { written.emplace_back(name, text); });
+        };
+    };
+    return QtMessageRecords{level("debug"), level("info"), level("warn"), level("error")};
+}
+
+TEST(MessageHandler, EachMessageReachesTheLogAtTheLevelOfItsType)
+{
+    const QString message = QString::fromUtf8("error: Can't parse data! \u00e9");
+    const std::string utf8 = message.toUtf8().toStdString();
+    struct Case {
+        QtMsgType type;
+        const char* level;
+    };
+    for (const Case& c : {Case{QtDebugMsg, "debug"}, Case{QtWarningMsg, "warn"}, Case{QtCriticalMsg, "error"},
+                          Case{QtInfoMsg, "info"}}) {
+        std::vector<std::pair<std::string, std::string>> written;
+        writeQtMessage(recordsInto(written), c.type, message);
+        EXPECT_EQ(written, (std::vector<std::pair<std::string, std::string>>{{c.level, utf8}})) << "type " << c.type;
+    }
+    std::vector<std::pair<std::string, std::string>> written;
+    writeQtMessage(recordsInto(written), static_cast<QtMsgType>(QtInfoMsg + 1), message);
+    EXPECT_TRUE(written.empty()) << "a type Qt does not name is not logged";
+}
+
+TEST(MessageHandlerDeathTest, FatalMessageIsLoggedTwiceAtErrorLevelThenAborts)
+{
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    const auto level = [](const char* name) {
+        return [name] {
+            return Kelvor::Logging::LogStream(
+                [name](const std::string& text) { std::cerr << name << ": " << text << std::endl; });
+        };
+    };
+    const QtMessageRecords toStandardError{level("debug"), level("info"), level("warn"), level("error")};
+    EXPECT_DEATH(writeQtMessage(toStandardError, QtFatalMsg, QStringLiteral("boom")),
+                 "error: boom\nerror: Fatal error occured!");
 }
 
 } // namespace

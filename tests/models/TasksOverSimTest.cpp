@@ -1,8 +1,8 @@
 // Background tasks and the buzzer over the real stack: the gateway, the device facade, the real
 // bridge library and the controller library talking to the simulated demo machine. A consistency
 // check started through a command becomes a running task, shows its progress and is finished by
-// the device's completion event; a ringing alarm is seen and silenced, and an idle period reads it
-// once.
+// the device's completion event; a ringing alarm is seen and silenced, an idle period reads it
+// once, and an event fetch out of turn leaves no longer gap between its reads.
 
 #include "DemoMachineFixture.h"
 #include "sim/devices/quillet/QuilletEnclosure.h"
@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <vector>
 
 namespace {
 
@@ -178,6 +179,85 @@ TEST_F(TasksOverSim, AnIdlePeriodReadsTheAlarmOnce)
         EXPECT_EQ(enclosure->model().events().requests() - eventReads, size_t{kPeriods});
         EXPECT_EQ(alarmReads(*enclosure), kPeriods);
     }
+    events->stop();
+}
+
+// A page follows a command with an event fetch of its own, out of turn, which starts the event
+// poll's period anew while the alarm's runs on. The alarm is still read at most 5 s after its last
+// read, so an alarm that starts to ring just after a read shows within 5 s; and once all is quiet
+// again, each period reads it once, in the event poll's wake-up.
+TEST_F(TasksOverSim, AnEventFetchOutOfTurnLeavesNoLongerGapBetweenAlarmReads)
+{
+    using namespace std::chrono_literals;
+    constexpr int kStepMs = 100;
+    constexpr int kTimedPollMs = 5000; // the timed poll that reads both, after which the page fetches
+    constexpr int kEndMs = 35000;
+    constexpr int kQuietFromMs = kEndMs - 4 * Helpers::AdapterBuzzerRingStatusDetectionHelper::PollIntervalMs;
+    Models::AdapterListModel::instance()->fetchAll();
+    NotificationReceiver* poller = NotificationReceiver::instance();
+    ClockTimer* const events = poller->fetchTimer();
+    const auto turns = [] {
+        for (int turn = 0; turn < 4; ++turn)
+            QCoreApplication::processEvents();
+    };
+
+    for (const int fetchAfterMs : {1000, 2400, 2600}) {
+        for (const bool eventsFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << "the page fetches " << fetchAfterMs << " ms after a timed poll; "
+                         << (eventsFirst ? "the event poll's" : "the alarm's") << " timer served first");
+            enclosure->model().settings().oem().ringing = false;
+            poller->init(); // both periods start now
+            Helpers::AdapterBuzzerRingStatusDetectionHelper helper;
+            ClockTimer* const alarm = helper.pollTimer();
+            turns();
+            enclosure->controller().clearLog();
+            size_t eventReads = enclosure->model().events().requests();
+
+            std::vector<int> alarmReadsAt{0}; // the helper's own first read
+            int ringsFrom = -1;
+            int shownAt = -1;
+            int quietAlarmReads = 0;
+            int quietEventReads = 0;
+            for (int ms = kStepMs; ms <= kEndMs; ms += kStepMs) {
+                time.clock().advance(std::chrono::milliseconds(kStepMs));
+                for (ClockTimer* timer : eventsFirst ? std::array<ClockTimer*, 2>{events, alarm}
+                                                     : std::array<ClockTimer*, 2>{alarm, events})
+                    timer->fireDue();
+                if (ms == kTimedPollMs + fetchAfterMs)
+                    poller->fetchAllEvents();
+                turns();
+
+                const long reads = alarmReads(*enclosure);
+                enclosure->controller().clearLog();
+                const size_t polled = enclosure->model().events().requests() - eventReads;
+                eventReads += polled;
+                alarmReadsAt.insert(alarmReadsAt.end(), static_cast<size_t>(reads), ms);
+                if (ringsFrom >= 0 && shownAt < 0 && helper.isBuzzerRingingNow())
+                    shownAt = ms;
+                if (ringsFrom < 0 && ms > kTimedPollMs + fetchAfterMs && reads > 0) {
+                    enclosure->model().settings().oem().ringing = true; // just after this read
+                    ringsFrom = ms;
+                }
+                if (ms > kQuietFromMs) {
+                    quietAlarmReads += static_cast<int>(reads);
+                    quietEventReads += static_cast<int>(polled);
+                    EXPECT_TRUE(reads == 0 || polled > 0) << "the alarm read at " << ms << " ms woke on its own";
+                }
+            }
+
+            int longestGap = 0;
+            for (size_t i = 1; i < alarmReadsAt.size(); ++i)
+                longestGap = std::max(longestGap, alarmReadsAt[i] - alarmReadsAt[i - 1]);
+            EXPECT_LE(longestGap, 5000) << "alarm read at (ms): " << testing::PrintToString(alarmReadsAt);
+            ASSERT_GE(ringsFrom, 0);
+            ASSERT_GE(shownAt, 0) << "the ringing alarm was never shown";
+            EXPECT_LE(shownAt - ringsFrom, 5000) << "the alarm rings from " << ringsFrom << " ms";
+            EXPECT_EQ(quietEventReads, 4);
+            EXPECT_EQ(quietAlarmReads, 4) << "alarm read at (ms): " << testing::PrintToString(alarmReadsAt);
+        }
+    }
+    enclosure->model().settings().oem().ringing = false;
     events->stop();
 }
 

@@ -1,9 +1,15 @@
 // GoogleTest main for tests that need a Qt application object.
 #include <gtest/gtest.h>
 
-#ifdef TW_TEST_GUI_APPLICATION
+#if defined(TW_TEST_WIDGETS_APPLICATION)
+#include <QApplication>
+using TestApplication = QApplication;
+#elif defined(TW_TEST_GUI_APPLICATION)
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
+#endif
+
+#if defined(TW_TEST_WIDGETS_APPLICATION) || defined(TW_TEST_GUI_APPLICATION)
 
 // Qt 5.15's offscreen platform never frees its screen and cursor, nor the connections a Quick
 // window makes to that screen. Full stacks let the suppressions match those alone; they apply to

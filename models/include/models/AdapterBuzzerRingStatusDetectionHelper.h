@@ -6,8 +6,6 @@
 
 #include <QObject>
 
-#include <chrono>
-
 namespace Helpers {
 
 class AdapterBuzzerRingStatusDetectionHelper : public QObject {
@@ -48,13 +46,12 @@ public slots:
 
 private:
     void restartAndPoll();
-    /** The alarm's read in a timed event poll's wake-up, unless it was just read there. */
+    /** The alarm's read in a timed event poll's wake-up, unless its own period reads it there. */
     void pollWithTheEvents();
 
     bool m_enabled = true;
     bool m_ringing = false;
     ClockTimer m_pollTimer;
-    std::chrono::steady_clock::time_point m_lastPoll{}; // on the process clock
 };
 
 } // namespace Helpers
