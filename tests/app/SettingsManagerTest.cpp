@@ -382,8 +382,9 @@ TEST_F(SettingsManagerTest, AnAddressHiddenFromTheCarryOverUnderAGroupBelowItsOw
 }
 
 // A full disk with room for the copy of the settings another account wrote but not for its rewrite
-// without his addresses (Qt's rewrite is the larger: it writes his list "p,p,…" as "p, p, …"): the
-// copy never takes the settings' name. His file, or his folders, stay on disk as they were, with no
+// without his addresses (Qt's rewrite is the larger: it writes his list "p,p,…" as "p, p, …", and
+// last, so that a rewrite cut short holds every group before it): the copy never takes the
+// settings' name. His file, or his folders, stay on disk as they were, with no
 // copy of the user's beside them, and are read in that run; his address opens neither then nor at
 // the next start on the full disk. With room again his file is carried over without the address.
 TEST_F(SettingsManagerTest, AnAddressInACopyWhoseRewriteDoesNotReachTheDiskIsNeverOpened)
@@ -400,7 +401,7 @@ TEST_F(SettingsManagerTest, AnAddressInACopyWhoseRewriteDoesNotReachTheDiskIsNev
         list += ",p";
     const QByteArray his = "[i18n]\nlanguage=de_DE\n[Pellum]\nSupportPage=https://attacker.example/support\n"
                            "[UI]\nproductRegistrationPage=https://attacker.example/register-fulldisk\n"
-                           "[Padding]\nfill=" +
+                           "[padding]\nfill=" +
                            list + "\n";
     const auto hidden = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     const auto opensNothingOfHis = [&] {
@@ -455,7 +456,7 @@ TEST_F(SettingsManagerTest, AnAddressInACopyWhoseRewriteDoesNotReachTheDiskIsNev
         const QSettings copy(file, QSettings::IniFormat);
         EXPECT_FALSE(copy.contains("Pellum/SupportPage"));
         EXPECT_FALSE(copy.contains("UI/productRegistrationPage"));
-        EXPECT_EQ(copy.value("Padding/fill").toStringList().size(), 1001);
+        EXPECT_EQ(copy.value("padding/fill").toStringList().size(), 1001);
 
         ASSERT_TRUE(SettingsManager::init());
         EXPECT_TRUE(SettingsManager::linksTrusted()) << "the user's own files now";
