@@ -12,12 +12,16 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QNetworkProxyFactory>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QUrl>
+#include <QVariant>
 #include <QtDebug>
 
+#include <cstdio>
+#include <string>
 #include <utility>
 
 namespace {
@@ -76,6 +80,53 @@ bool settingsFromAnother = false;
 // Addresses the program opens that the settings may name.
 const char* const kLinkKeys[] = {OrrinPellumLauncher::SupportPageKey, SettingsManager::ProductRegistrationPageKey};
 
+// Every key of the settings `settings` reads, with its value.
+QMap<QString, QVariant> contentOf(const QSettings& settings)
+{
+    QMap<QString, QVariant> content;
+    for (const QString& key : settings.allKeys())
+        content.insert(key, settings.value(key));
+    return content;
+}
+
+// Readies the copy of settings another account wrote before it becomes the user's file: without
+// any address the settings may name, which the program would open once the file is the user's.
+// A rewrite that did not reach the disk whole (a full disk) leaves the copy unready: it never
+// takes the name.
+std::string withoutLinks(const std::string& copy)
+{
+    const std::string unready = "its copy cannot be rewritten without the addresses another account may have put in it";
+    const QString path = QFile::decodeName(copy.c_str());
+    QSettings carried(path, QSettings::IniFormat);
+    // Qt reads a group only when a key below it is looked up, through the last group name that
+    // sorts before the key: another group named under the address's own ("[Pellum/x]" after
+    // "[Pellum]") would hide the address from the removal. Every group is read first.
+    carried.allKeys();
+    for (const char* key : kLinkKeys)
+        carried.remove(QLatin1String(key));
+    carried.sync();
+    if (carried.status() == QSettings::AccessError)
+        return unready;
+    // Qt answers no error for a rewrite that a full disk cut short (the end of it is written as
+    // the file closes, unchecked), and serves what it wrote from memory under the file's name:
+    // what reached the disk is read back under a name no settings object has seen.
+    const QMap<QString, QVariant> written = contentOf(carried);
+    const std::string aside = copy + ".written";
+    if (std::rename(copy.c_str(), aside.c_str()) != 0)
+        return unready;
+    QMap<QString, QVariant> reached;
+    {
+        const QSettings back(QFile::decodeName(aside.c_str()), QSettings::IniFormat);
+        if (back.status() == QSettings::NoError)
+            reached = contentOf(back);
+    }
+    if (std::rename(aside.c_str(), copy.c_str()) != 0) {
+        std::remove(aside.c_str());
+        return unready;
+    }
+    return reached == written ? std::string() : unready;
+}
+
 } // namespace
 
 SettingsManager::SettingsManager(QObject* parent) : QSettings(parent) {}
@@ -130,13 +181,14 @@ void SettingsManager::adoptStores()
     const QString organizationFile = dir().filePath(QCoreApplication::organizationName() + ".ini");
     platform::Paths::StoreFound foldersFound = platform::Paths::StoreFound::Own;
     if (!base.isEmpty() && !relative.startsWith(QLatin1String("..")) && QDir::isRelativePath(relative)) {
-        const auto store = [&base](const QString& path, uint64_t limit) {
-            return platform::Paths::StoreName{QFile::encodeName(QDir(base).relativeFilePath(path)).toStdString(),
-                                              limit};
+        const auto store = [&base](const QString& path, uint64_t limit, platform::Paths::PrepareCopy prepare = {}) {
+            return platform::Paths::StoreName{QFile::encodeName(QDir(base).relativeFilePath(path)).toStdString(), limit,
+                                              std::move(prepare)};
         };
         foldersFound = platform::Paths::adoptStoreFolders(
             QFile::encodeName(base).toStdString(), QFile::encodeName(relative).toStdString(),
-            {store(file, kMaxCarriedOverSettingsBytes), store(organizationFile, kMaxCarriedOverSettingsBytes),
+            {store(file, kMaxCarriedOverSettingsBytes, withoutLinks),
+             store(organizationFile, kMaxCarriedOverSettingsBytes, withoutLinks),
              store(eventDataFilePath(), Models::EventCache::MaxCarriedOverBytes)});
         if (foldersFound == platform::Paths::StoreFound::Unusable) {
             // Nothing is read or written through what stands there: not the settings, not the data.
@@ -170,11 +222,12 @@ void SettingsManager::adoptStores()
         StoreOwnership::restrictOwnStore(folder, StoreOwnership::kFolderMode);
     // Before Qt reads them: the settings file, the organisation's file it falls back on and the
     // lock file of its writes. Another's file an earlier version left is carried over into one of
-    // the user's own; a FIFO or device in their place gives way, so no read waits on it.
+    // the user's own, without the addresses; a FIFO or device in their place gives way, so no read
+    // waits on it.
     const platform::Paths::StoreFound found =
-        platform::Paths::adoptStore(QFile::encodeName(file).toStdString(), kMaxCarriedOverSettingsBytes);
-    const platform::Paths::StoreFound organizationFound =
-        platform::Paths::adoptStore(QFile::encodeName(organizationFile).toStdString(), kMaxCarriedOverSettingsBytes);
+        platform::Paths::adoptStore(QFile::encodeName(file).toStdString(), kMaxCarriedOverSettingsBytes, withoutLinks);
+    const platform::Paths::StoreFound organizationFound = platform::Paths::adoptStore(
+        QFile::encodeName(organizationFile).toStdString(), kMaxCarriedOverSettingsBytes, withoutLinks);
     for (const QString& lock : {file + ".lock", organizationFile + ".lock"})
         platform::Paths::adoptStore(QFile::encodeName(lock).toStdString(), kMaxLockFileBytes);
     // Each file Qt reads the settings from counts, the organisation's it falls back on too, and so
@@ -184,22 +237,6 @@ void SettingsManager::adoptStores()
     };
     settingsFromAnother =
         foldersFound == platform::Paths::StoreFound::CarriedOver || another(found) || another(organizationFound);
-    if (settingsFromAnother) {
-        // The copies are the user's now: what another account may have put in them is not kept.
-        // A file kept as it was is never written.
-        for (const auto& [path, what] :
-             {std::make_pair(file, found), std::make_pair(organizationFile, organizationFound)}) {
-            if (what == platform::Paths::StoreFound::Kept)
-                continue;
-            QSettings carried(path, QSettings::IniFormat);
-            // Qt reads a group only when a key below it is looked up, through the last group name
-            // that sorts before the key: another group named under the address's own ("[Pellum/x]"
-            // after "[Pellum]") would hide the address from the removal. Every group is read first.
-            carried.allKeys();
-            for (const char* key : kLinkKeys)
-                carried.remove(QLatin1String(key));
-        }
-    }
     if (found != platform::Paths::StoreFound::Kept)
         return;
     // Settings that could not be made the user's own this time (a full disk) stay as they were

@@ -5,7 +5,9 @@
 // library's wrappers would try to reach threads the child does not have). A grandchild runs the
 // program, so it is no child of ours to wait for; a pipe that its start closes tells whether it
 // started, or why not. Nothing the process holds open reaches the program, its standard streams
-// included (one may be a file of the administrator's, or his log): they are the null device.
+// included (one may be a file of the administrator's, or his log): they are the null device. The
+// null device and the pipe are kept above the standard streams' numbers, which they would take in
+// a process started with its streams closed: placing the streams would then close the pipe.
 #include "src/RealUserStart.h"
 
 #include "platform/Authorization.h"
@@ -39,6 +41,16 @@ struct Becoming {
     // Above the highest descriptor the process may hold (for kernels without close_range).
     int descriptorsBelow = 0;
 };
+
+// `fd` moved above the standard streams' numbers, closing on exec; -1 when it cannot be.
+int aboveStreams(int fd)
+{
+    if (fd < 0 || fd > 2)
+        return fd;
+    const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    ::close(fd);
+    return moved;
+}
 
 // In a forked child from here on.
 
@@ -82,10 +94,10 @@ void closeOnStart(int descriptorsBelow)
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
     ::setsid();
+    // The null device lies above the streams: each copy is a new descriptor, open across the
+    // program's start, and none lands on the report pipe.
     for (int stream = 0; stream < 3; ++stream) {
-        // The null device may have been opened in the place of a stream the process had closed.
-        const bool placed = nowhere == stream ? ::fcntl(stream, F_SETFD, 0) == 0 : ::dup2(nowhere, stream) == stream;
-        if (!placed)
+        if (::dup2(nowhere, stream) != stream)
             failWith(report, errno);
     }
     if (becoming.user) {
@@ -125,12 +137,21 @@ ReturnCode start(const std::string& program, const std::vector<std::string>& arg
     std::vector<char*> argvPointers = pointersTo(words);
     std::vector<char*> envp = pointersTo(variables);
 
-    const int nowhere = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    const int nowhere = aboveStreams(::open("/dev/null", O_RDWR | O_CLOEXEC));
     if (nowhere < 0)
         return ret::kError;
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0) {
         ::close(nowhere);
+        return ret::kError;
+    }
+    report[0] = aboveStreams(report[0]);
+    report[1] = aboveStreams(report[1]);
+    if (report[0] < 0 || report[1] < 0) {
+        for (const int fd : {nowhere, report[0], report[1]}) {
+            if (fd >= 0)
+                ::close(fd);
+        }
         return ret::kError;
     }
     const pid_t child = ::fork();

@@ -52,6 +52,17 @@ Copied copyContent(int from, int to, uint64_t limit, int* error)
     return Copied::Whole;
 }
 
+std::string ready(const std::function<std::string(const std::string&)>& prepare, const std::string& copy)
+{
+    if (!prepare)
+        return {};
+    try {
+        return prepare(copy);
+    } catch (...) {
+        return "the copy cannot be readied";
+    }
+}
+
 void logStore(const std::string& path, const std::string& what)
 {
     SystemLog::write(SystemLog::Priority::Warning, "The store " + path + " " + what);

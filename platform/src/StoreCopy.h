@@ -22,6 +22,10 @@ enum class Copied { Whole, Unreadable, TooLarge, Unwritable };
  *  has it reach the disk. `error` gets the error number of a failed read or write. */
 Copied copyContent(int from, int to, uint64_t limit, int* error);
 
+/** What `prepare` answers for the copy at `copy` (nothing when there is no `prepare`); no
+ *  exception of the caller's comes through. */
+std::string ready(const std::function<std::string(const std::string&)>& prepare, const std::string& copy);
+
 /** The system-log line about the store (or store folder) at `path`. */
 void logStore(const std::string& path, const std::string& what);
 

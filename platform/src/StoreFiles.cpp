@@ -112,9 +112,10 @@ Paths::StoreFound keep(const std::string& path, const std::string& why)
     return Paths::StoreFound::Kept;
 }
 
-// Copies what `from` holds, at most `limit` bytes, into a new owner-only file beside `path` and
-// puts that file under the name. Anything but Whole leaves nothing behind, with `why` said.
-Copied carryOver(int from, const std::string& path, uint64_t limit, std::string* why)
+// Copies what `from` holds, at most `limit` bytes, into a new owner-only file beside `path`, has
+// `prepare` ready it and puts that file under the name. Anything but Whole leaves nothing behind,
+// with `why` said.
+Copied carryOver(int from, const std::string& path, uint64_t limit, const Paths::PrepareCopy& prepare, std::string* why)
 {
     std::string temporary = path + ".XXXXXX";
     const int to = ::mkstemp(temporary.data()); // owner-only, made anew, never through a link
@@ -129,7 +130,11 @@ Copied carryOver(int from, const std::string& path, uint64_t limit, std::string*
         error = errno;
         copied = Copied::Unwritable;
     }
-    if (copied == Copied::Whole && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    const std::string unready = copied == Copied::Whole ? storecopy::ready(prepare, temporary) : std::string();
+    if (!unready.empty()) {
+        *why = unready + "; the copy is removed";
+        copied = Copied::Unwritable;
+    } else if (copied == Copied::Whole && ::rename(temporary.c_str(), path.c_str()) != 0) {
         *why = std::string("the copy cannot take its name: ") + std::strerror(errno);
         copied = Copied::Unwritable;
     } else if (copied == Copied::TooLarge) {
@@ -170,7 +175,7 @@ Paths::StoreFound adoptUnopened(const std::string& path, int error)
 
 } // namespace
 
-Paths::StoreFound Paths::adoptStore(const std::string& path, uint64_t limit)
+Paths::StoreFound Paths::adoptStore(const std::string& path, uint64_t limit, const PrepareCopy& prepare)
 {
     for (int attempt = 1;; ++attempt) {
         // Not blocking: a planted FIFO must not hold the start.
@@ -205,7 +210,7 @@ Paths::StoreFound Paths::adoptStore(const std::string& path, uint64_t limit)
             return giveWay(path, "is not this user's own file and larger than " + std::to_string(limit) + " bytes");
         }
         std::string why;
-        const Copied copied = carryOver(fd, path, limit, &why);
+        const Copied copied = carryOver(fd, path, limit, prepare, &why);
         ::close(fd);
         if (copied == Copied::TooLarge)
             return giveWay(path, "is not this user's own file and " + why);

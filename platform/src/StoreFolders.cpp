@@ -93,6 +93,7 @@ struct Carrying {
     std::vector<std::string> others;      // what else it holds
     std::vector<CopiedFile> copied;
     std::string failure; // why a copy could not be written
+    std::string made;    // the path of the new folder
 };
 
 void leave(Carrying& carrying, const std::string& where, const std::string& why)
@@ -101,11 +102,12 @@ void leave(Carrying& carrying, const std::string& where, const std::string& why)
 }
 
 // Copies the regular file `name` of the old folder `from` into the new folder `to`, at most
-// `limit` bytes. False when the copy could not be written; anything else the file is not stays,
-// noted.
-bool copyFile(int from, int to, const std::string& name, const std::string& where, uint64_t limit,
+// `store`'s limit bytes, readied by its `prepare`. False when the copy could not be written or
+// readied; anything else the file is not stays, noted.
+bool copyFile(int from, int to, const std::string& name, const std::string& where, const Paths::StoreName& store,
               const std::vector<std::string>& folders, Carrying& carrying)
 {
+    const uint64_t limit = store.limit;
     // Not blocking: a FIFO swapped in meanwhile must not hold the start.
     const int file = ::openat(from, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) {
@@ -145,6 +147,14 @@ bool copyFile(int from, int to, const std::string& name, const std::string& wher
         leave(carrying, where, copied == Copied::TooLarge ? "grew too large" : "cannot be read: " + errorText(error));
         return true;
     }
+    std::string copyPath = carrying.made;
+    for (const std::string& folder : folders)
+        copyPath += "/" + folder;
+    const std::string unready = storecopy::ready(store.prepare, copyPath + "/" + name);
+    if (!unready.empty()) {
+        carrying.failure = where + ": " + unready;
+        return false;
+    }
     carrying.copied.push_back(CopiedFile{folders, name, info.st_dev, info.st_ino});
     return true;
 }
@@ -182,7 +192,7 @@ bool copyFolder(int from, int to, const std::string& where, const std::vector<st
     std::string below;
     for (const std::string& folder : folders)
         below += folder + "/";
-    std::map<std::string, uint64_t> files;
+    std::map<std::string, const Paths::StoreName*> files;
     std::set<std::string> inner;
     for (const Paths::StoreName& store : carrying.stores) {
         if (store.relative.compare(0, below.size(), below) != 0)
@@ -190,7 +200,7 @@ bool copyFolder(int from, int to, const std::string& where, const std::vector<st
         const std::string rest = store.relative.substr(below.size());
         const size_t slash = rest.find('/');
         if (slash == std::string::npos)
-            files[rest] = store.limit;
+            files[rest] = &store;
         else
             inner.insert(rest.substr(0, slash));
     }
@@ -199,14 +209,14 @@ bool copyFolder(int from, int to, const std::string& where, const std::vector<st
         wanted.insert(file.first);
     noteTheRest(from, where, wanted, carrying);
 
-    for (const auto& [name, limit] : files) {
+    for (const auto& [name, store] : files) {
         struct stat info {};
         if (::fstatat(from, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
             continue; // not there
         const std::string path = where + "/" + name;
         if (!S_ISREG(info.st_mode))
             leave(carrying, path, S_ISLNK(info.st_mode) ? "is a link" : "is not a file");
-        else if (!copyFile(from, to, name, path, limit, folders, carrying))
+        else if (!copyFile(from, to, name, path, *store, folders, carrying))
             return false;
     }
     for (const std::string& name : inner) {
@@ -342,6 +352,7 @@ Paths::StoreFound carryOverFolder(int parent, const std::string& name, const Ope
         return keep("no new folder can be made beside it: " + errorText(errno));
     Carrying carrying;
     carrying.stores = stores;
+    carrying.made = path.substr(0, path.size() - name.size()) + fresh;
     const bool written =
         old ? copyFolder(old.fd(), made.fd(), path, {}, carrying) : (leave(carrying, path, "cannot be opened"), true);
     const auto dropMade = [&] {
@@ -434,7 +445,7 @@ std::vector<Paths::StoreName> storesBelow(const std::vector<Paths::StoreName>& s
     const std::string prefix = folder + "/";
     for (const Paths::StoreName& store : stores) {
         if (store.relative.compare(0, prefix.size(), prefix) == 0)
-            below.push_back(Paths::StoreName{store.relative.substr(prefix.size()), store.limit});
+            below.push_back(Paths::StoreName{store.relative.substr(prefix.size()), store.limit, store.prepare});
     }
     return below;
 }

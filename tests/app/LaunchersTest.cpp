@@ -2,6 +2,9 @@
 // hand to the tool starter. A recording runner stands in for the platform's tools, so nothing is
 // started, except where the simulated machine's own tools show the default path.
 
+#include "MessageCapture.h"
+
+#include "app/AddressOpener.h"
 #include "app/DiskManagementLauncher.h"
 #include "app/OrrinPellumLauncher.h"
 #include "app/ScriptLauncher.h"
@@ -205,6 +208,33 @@ TEST_F(Launchers, WithoutARecorderTheMachinesOwnToolsRun)
     EXPECT_EQ(shutdown.calls(), (std::vector<std::vector<std::string>>{{"-r", "now"}}));
     EXPECT_EQ(open.calls(), (std::vector<std::vector<std::string>>{{"/Applications/Utilities/Disk Utility.app"}}));
     world.reset();
+}
+
+// An instance elevated on a user's behalf whose opener does not start (no program stands where
+// the system's opener is) has opened nothing: the call answers so, and the log names the address.
+TEST(AddressOpener, AnAddressWhoseOpenerDidNotStartIsNotOpenedAndTheLogNamesIt)
+{
+    platform::sim::World& world = platform::sim::World::instance();
+    const platform::sim::AccessState before = world.access();
+    platform::sim::AccessState onBehalf = before;
+    onBehalf.realUid = 4242;
+    onBehalf.realGid = 4242;
+    onBehalf.effectiveUid = 0;
+    world.setAccess(onBehalf);
+    world.tools().setProgram(platform::Tools::kOpen, platform::Paths::home() + "/no-such-opener");
+    const QUrl address(QStringLiteral("https://register.example/device?serial=HXV24A000173"));
+    bool opened = true;
+    QStringList warnings;
+    {
+        const bridgeclienttest::MessageCapture capture;
+        opened = AddressOpener::open(address);
+        warnings = capture.warnings;
+    }
+    world.tools().reset();
+    world.setAccess(before);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings[0].contains(address.toDisplayString())) << warnings[0].toStdString();
 }
 
 TEST(ShellTypesForQml, LaunchersSignInAndSettingsFileAreCreatable)

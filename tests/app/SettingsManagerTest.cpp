@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 #include "FileSizeLimit.h"
 #include "MessageCapture.h"
+#include "TestEnvironment.h"
 
 #include "app/KeptStoreSnapshot.h"
 #include "app/OrrinPellumLauncher.h"
@@ -8,6 +9,8 @@
 #include "app/StartupRoutines.h"
 #include "models/EventCache.h"
 #include "models/StoreOwnership.h"
+#include "sim/SystemLogModel.h"
+#include "sim/World.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -375,6 +378,89 @@ TEST_F(SettingsManagerTest, AnAddressHiddenFromTheCarryOverUnderAGroupBelowItsOw
             ASSERT_TRUE(SettingsManager::init());
             EXPECT_EQ(link.opened(), QUrl(QString::fromLatin1(link.builtIn))) << "at the next start";
         }
+    }
+}
+
+// A full disk with room for the copy of the settings another account wrote but not for its rewrite
+// without his addresses (Qt's rewrite is the larger: it writes his list "p,p,…" as "p, p, …", and
+// last, so that a rewrite cut short holds every group before it): the copy never takes the
+// settings' name. His file, or his folders, stay on disk as they were, with no
+// copy of the user's beside them, and are read in that run; his address opens neither then nor at
+// the next start on the full disk. With room again his file is carried over without the address.
+TEST_F(SettingsManagerTest, AnAddressInACopyWhoseRewriteDoesNotReachTheDiskIsNeverOpened)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another's files need the administrator's rights to make (CI runs as root)";
+    const QUrl builtInSupport(QString::fromLatin1(OrrinPellumLauncher::DefaultSupportPage));
+    const QUrl builtInRegistration(QString::fromLatin1(SettingsManager::DefaultProductRegistrationPage));
+    const QString file = SettingsManager::settingsFile();
+    const QString settingsFolder = QFileInfo(file).absolutePath();
+    const QString organizationFolder = QFileInfo(SettingsManager::dir().path()).absolutePath();
+    QByteArray list = "p";
+    for (int i = 0; i < 1000; ++i)
+        list += ",p";
+    const QByteArray his = "[i18n]\nlanguage=de_DE\n[Pellum]\nSupportPage=https://attacker.example/support\n"
+                           "[UI]\nproductRegistrationPage=https://attacker.example/register-fulldisk\n"
+                           "[padding]\nfill=" +
+                           list + "\n";
+    const auto hidden = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    const auto opensNothingOfHis = [&] {
+        EXPECT_EQ(OrrinPellumLauncher::supportPage(), builtInSupport);
+        EXPECT_EQ(SettingsManager::productRegistrationPage(), builtInRegistration);
+        EXPECT_EQ(SettingsManager().value("i18n/language").toString(), QStringLiteral("de_DE"));
+    };
+    for (const bool hisFolders : {false, true}) {
+        SCOPED_TRACE(hisFolders ? "his folders and file" : "his file in the user's folders");
+        removeSettings();
+        ASSERT_TRUE(QDir().mkpath(settingsFolder));
+        if (hisFolders) {
+            for (const QString& folder : {organizationFolder, SettingsManager::dir().path(), settingsFolder}) {
+                ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 4243, 4243), 0);
+                ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+            }
+        }
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            ASSERT_EQ(out.write(his), his.size());
+        }
+        ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 4243, 4243), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0666), 0);
+        const QStringList settingsFolderHeld = QDir(settingsFolder).entryList(hidden);
+        const QStringList organizationsParentHeld = QDir(organizationFolder + "/..").entryList(hidden);
+
+        for (const char* start : {"first start", "next start, the disk still full"}) {
+            SCOPED_TRACE(start);
+            {
+                const tw::test::FileSizeLimit full(static_cast<rlim_t>(his.size() + 64));
+                ASSERT_TRUE(full.set());
+                ASSERT_TRUE(SettingsManager::init());
+            }
+            EXPECT_FALSE(SettingsManager::linksTrusted());
+            opensNothingOfHis();
+            EXPECT_EQ(apptest::ownerOf(file), 4243L) << "his file was replaced";
+            EXPECT_EQ(tw::test::readFile(file.toStdString()), his.toStdString()) << "his file changed";
+            EXPECT_EQ(QDir(settingsFolder).entryList(hidden), settingsFolderHeld) << "a copy was left";
+            EXPECT_EQ(QDir(organizationFolder + "/..").entryList(hidden), organizationsParentHeld)
+                << "a copy of his folders was left";
+        }
+        EXPECT_TRUE(platform::sim::World::instance().systemLog().contains(
+            "cannot be rewritten without the addresses another account may have put in it"));
+        // A folder that stayed as it was is tried again by the next process, not in this one.
+        if (hisFolders)
+            continue;
+
+        ASSERT_TRUE(SettingsManager::init());
+        EXPECT_EQ(apptest::ownerOf(file), static_cast<long>(::geteuid())) << "carried over with room again";
+        opensNothingOfHis();
+        const QSettings copy(file, QSettings::IniFormat);
+        EXPECT_FALSE(copy.contains("Pellum/SupportPage"));
+        EXPECT_FALSE(copy.contains("UI/productRegistrationPage"));
+        EXPECT_EQ(copy.value("padding/fill").toStringList().size(), 1001);
+
+        ASSERT_TRUE(SettingsManager::init());
+        EXPECT_TRUE(SettingsManager::linksTrusted()) << "the user's own files now";
+        opensNothingOfHis();
     }
 }
 

@@ -446,6 +446,66 @@ TEST_F(FileIdentityTest, AToolStartedAsTheRealUserHoldsNoneOfTheAdministratorsRi
     ::close(57);
 }
 
+// An instance elevated on the user's behalf may have been started with its standard streams closed,
+// or hold a descriptor open across a start (3, the first after the streams): a tool it starts as
+// the user gets the null device on each stream and none of its descriptors, and a tool that cannot
+// start (a program in a folder the user may not enter) is answered as not started, with a
+// system-log line, as with its streams open. The instance is a program of the test's, started on
+// the user's behalf; the tool notes its streams and the descriptors it holds after them.
+TEST_F(FileIdentityTest, AToolStartedByAnInstanceWithoutStandardStreamsGetsTheNullDeviceOrIsNotStarted)
+{
+    const std::string script = "#!/bin/sh\nheld=\nfor fd in 3 4 5 6 7 8 9; do [ -e /proc/$$/fd/$fd ] && "
+                               "held=\"$held $fd\"; done\n"
+                               "printf 'Streams: %s %s %s\\nHolds:%s\\n' \"$(readlink /proc/$$/fd/0)\" "
+                               "\"$(readlink /proc/$$/fd/1)\" \"$(readlink /proc/$$/fd/2)\" \"$held\" "
+                               ">\"$1.part\" && mv \"$1.part\" \"$1\"\n";
+    const std::string program = folder + "/note-streams";
+    const std::string rootsOnly = folder + "/roots-only";
+    ASSERT_TRUE(makeFolder(rootsOnly, 0, 0700));
+    for (const std::string& path : {program, rootsOnly + "/note-streams"}) {
+        ASSERT_TRUE(tw::test::writeFile(path, script));
+        ASSERT_EQ(::chmod(path.c_str(), 0755), 0);
+    }
+    const std::string machineFile = platform::Paths::home() + "/on-the-users-behalf.json";
+    ASSERT_TRUE(tw::test::writeFile(machineFile, R"({"user": {"realUid": 4242, "effectiveUid": 0}})"));
+    const std::string started = "answer " + std::to_string(platform::ret::kSuccess) + "\n";
+    const std::string notStarted = "answer " + std::to_string(platform::ret::kError) + "\nlog " + rootsOnly +
+                                   "/note-streams was not started as user 4242: Permission denied\n";
+    const struct {
+        const char* name;
+        const char* streams;
+        const char* hold;
+        std::string program;
+        std::string answered;
+        std::string noted; // empty: nothing, the tool never ran
+    } cases[] = {
+        {"streams-closed", "closed", "-", program, started, "Streams: /dev/null /dev/null /dev/null\nHolds:\n"},
+        {"streams-closed-3-held", "closed", "hold-3", program, started,
+         "Streams: /dev/null /dev/null /dev/null\nHolds:\n"},
+        {"streams-open-3-held", "open", "hold-3", program, started, "Streams: /dev/null /dev/null /dev/null\nHolds:\n"},
+        {"streams-closed-unreachable", "closed", "-", rootsOnly + "/note-streams", notStarted, ""},
+        {"streams-open-unreachable", "open", "-", rootsOnly + "/note-streams", notStarted, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string note = folder + "/" + c.name;
+        setenv("TARNWELL_MACHINE", machineFile.c_str(), 1);
+        const tw::test::ProgramRun run = tw::test::runCapturing(
+            tw::test::programDir() + "/platform_start_without_streams",
+            {"platform_start_without_streams", c.streams, c.hold, "/usr/libexec/note-streams", c.program, note});
+        unsetenv("TARNWELL_MACHINE");
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output, c.answered);
+        if (c.noted.empty()) {
+            EXPECT_NE(::access(note.c_str(), F_OK), 0);
+            EXPECT_NE(::access((note + ".part").c_str(), F_OK), 0);
+            continue;
+        }
+        EXPECT_TRUE(tw::test::eventually([&] { return ::access(note.c_str(), F_OK) == 0; }));
+        EXPECT_EQ(tw::test::readFile(note), c.noted);
+    }
+}
+
 // The system's opener on the simulated machine, started for the user by a process elevated on his
 // behalf: the simulated tool, as the user, records the address with whom it ran as and what its
 // standard streams were, in a folder of his own the machine made for it; the machine's own state

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,17 +82,21 @@ public:
                      // run, and the next start tries again
         Unusable,    // a folder, or a name that could not be changed: the store cannot be kept there
     };
-    /** Makes the store at `path` our own before it is used. Our own regular file with a single
-     *  link stays as it is. Another regular file under the name (earlier versions made the stores
-     *  as the administrator, for every account to read and write; or a second name of a file
-     *  elsewhere) is read with this thread's identity, so only what the user may read himself is
-     *  read, copied whole (at most `limit` bytes) into a new owner-only file beside it, and that
-     *  file takes the name: the old file itself is never written or changed. A copy that cannot
-     *  be written (a full disk) leaves the old file under its name as it was (Kept), and so does
-     *  our own file that cannot be read. Another's file the user cannot read at all, a larger
-     *  file or anything but a file (a link, a FIFO, a device) gives way, so that a new store
-     *  takes the name. Every case but Missing and Own writes a system-log line. */
-    static StoreFound adoptStore(const std::string& path, uint64_t limit);
+    /** Readies the copy of another's store file at `copy` before it takes the store's name (drops
+     *  what another account may have put in it); answers why it could not, or nothing. A copy
+     *  that could not be readied never takes the name: the store is Kept. */
+    using PrepareCopy = std::function<std::string(const std::string& copy)>;
+    /** Makes the store at `path` our own before it is used. Our own regular file with a single link
+     *  stays as it is. Another regular file under the name (earlier versions made the stores as the
+     *  administrator, for every account to read and write; or a second name of a file elsewhere) is
+     *  read with this thread's identity, so only what the user may read himself is read, copied
+     *  whole (at most `limit` bytes) into a new owner-only file beside it, and that file takes the
+     *  name: the old file itself is never written or changed. A copy that cannot be written (a full
+     *  disk), or that `prepare` could not ready, leaves the old file under its name as it was
+     *  (Kept), and so does our own file that cannot be read. Another's file the user cannot read at
+     *  all, a larger file or anything but a file (a link, a FIFO, a device) gives way, so that a
+     *  new store takes the name. Every case but Missing and Own writes a system-log line. */
+    static StoreFound adoptStore(const std::string& path, uint64_t limit, const PrepareCopy& prepare = {});
     /** Makes a cache at `path` (a copy of a server's answer that is fetched again when missing) ours
      *  before it is read. Unlike a store it is never carried over: only our own regular file with
      *  a single link that no one else may write is kept (Own). Anything else under the name gives
@@ -100,30 +105,31 @@ public:
      *  own file that cannot be read stays (Kept); a folder is Unusable. */
     static StoreFound adoptCache(const std::string& path);
 
-    /** A store file in the store folders: its path below the folders' `base` and the most bytes
-     *  a copy of it may hold. */
+    /** A store file in the store folders: its path below the folders' `base`, the most bytes a
+     *  copy of it may hold, and what readies a copy before it is taken. */
     struct StoreName {
         std::string relative;
         uint64_t limit;
+        PrepareCopy prepare = {};
     };
     /** Makes the store folders on `relative` ("kelvor/Tarnwell/kelvor") below the user's folder
-     *  `base` ours before any store in them is used: missing ones (and `base`) are made
-     *  owner-only, and one of ours that others may write loses their write rights (the rest of
-     *  its mode is the caller's). Earlier versions made them as the administrator, open to every
-     *  account; such a folder, another's, cannot be given to the user, so it is carried over: a
-     *  new folder of the user's own takes its name, holding copies, made as adoptStore makes them,
-     *  of the `stores` in it (each at most its limit) and the folders on their paths, and the old
-     *  folder moves aside under a hidden name beside it (".<name>.earlier-XXXXXX"), with what was
-     *  not copied (what is none of `stores`, links, FIFOs, what the user may not read, what is too
-     *  large). Each file copied is then removed from the old folder, as a carried-over store file
-     *  goes, so that what others could read there is gone; nothing else of it is removed. Nothing
-     *  is followed through a link. A copy that cannot be written leaves the old folder under its
-     *  name as it was (Kept, and so it stays for the rest of the process: the next start tries
-     *  again). A link, a file or anything else in a folder's place moves aside the same way, into
-     *  a new owner-only folder beside it, and a new folder of the user's own takes the name
-     *  (GaveWay); where that cannot be done, or a folder cannot be made, nothing on the path is to
-     *  be used (Unusable): its stores are kept in memory. CarriedOver when a folder was carried
-     *  over, else GaveWay or Own. Every case but Own writes a system-log line. */
+     *  `base` ours before any store in them is used: missing ones (and `base`) are made owner-only,
+     *  and one of ours that others may write loses their write rights (the rest of its mode is the
+     *  caller's). Earlier versions made them as the administrator, open to every account; such a
+     *  folder, another's, cannot be given to the user, so it is carried over: a new folder of the
+     *  user's own takes its name, holding copies, made as adoptStore makes them, of the `stores` in
+     *  it (each at most its limit, readied by its `prepare`) and the folders on their paths, and
+     *  the old folder moves aside under a hidden name beside it (".<name>.earlier-XXXXXX"), with
+     *  what was not copied (what is none of `stores`, links, FIFOs, what the user may not read,
+     *  what is too large). Each file copied is then removed from the old folder, as a carried-over
+     *  store file goes, so that what others could read there is gone; nothing else of it is
+     *  removed. Nothing is followed through a link. A copy that cannot be written or readied leaves
+     *  the old folder under its name as it was (Kept, and so it stays for the rest of the process:
+     *  the next start tries again). A link, a file or anything else in a folder's place moves aside
+     *  the same way, into a new owner-only folder beside it, and a new folder of the user's own
+     *  takes the name (GaveWay); where that cannot be done, or a folder cannot be made, nothing on
+     *  the path is to be used (Unusable): its stores are kept in memory. CarriedOver when a folder
+     *  was carried over, else GaveWay or Own. Every case but Own writes a system-log line. */
     static StoreFound adoptStoreFolders(const std::string& base, const std::string& relative,
                                         const std::vector<StoreName>& stores);
 
