@@ -1,22 +1,25 @@
-// The program's start as its own main makes it (the registered start-up routines, the
-// single-instance application, main.qml), then what a user does in the window, step by step, each
-// as the window's own controls do it: a device chosen in the device menu, a language and usage data
-// switched on in the application settings, a new event of the controller, Notifications' log
-// download with its file dialog opened and closed, a log saved and one that the user may not write
-// where he chose named in the window, and the window closed, which ends the program along its own
-// path. A test runs it elevated on a user's behalf and watches its file calls. With "--open
-// <address>", the steps are those of a user who opens one of the addresses the window opens, as the
-// window offers it (openingSteps names them), and once the system's opener has recorded its call on
-// the simulated machine the window is closed. Prints each step as
-// it is done; exits with 0 when every step was, 2 when one was not done in time, 1 when the address
-// is none the window opens.
+// The program's start as its own main makes it (the registered start-up routines, Qt's sources of
+// code closed to a user on whose behalf it runs, the single-instance application, main.qml), then
+// what a user does in the window, step by step, each as the window's own controls do it: a device
+// chosen in the device menu, a language and usage data switched on in the application settings, a
+// new event of the controller, Notifications' log download with its file dialog opened and closed,
+// a log saved and one that the user may not write where he chose named in the window, and the
+// window closed, which ends the program along its own path. A test runs it elevated on a user's
+// behalf and watches its file calls. With "--open <address>", the steps are those of a user who
+// opens one of the addresses the window opens, as the window offers it (openingSteps names them),
+// and once the system's opener has recorded its call on the simulated machine the window is closed.
+// Prints each step as it is done; exits with 0 when every step was, 2 when one was not done in
+// time, 1 when the address is none the window opens.
 
+#include "app/QtCodeSources.h"
 #include "app/QtSingleApplication.h"
 #include "app/StartupRoutines.h"
 
 #include "StartupQuestions.h"
 #include "sim/ToolsModel.h"
 #include "sim/devices/quillet/QuilletEnclosure.h"
+
+#include <models/StoreOwnership.h>
 
 #include <platform/Clock.h>
 #include <platform/Paths.h>
@@ -197,6 +200,8 @@ std::vector<Step> openingSteps(const QString& address)
 int main(int argc, char** argv)
 {
     Q_UNUSED(startupRoutinesRegistered);
+    if (StoreOwnership::runsOnBehalfOfAnotherUser())
+        QtCodeSources::closeToTheUser();
     QCoreApplication::setSetuidAllowed(true);
     auto app = std::make_unique<QtSingleApplication>(QStringLiteral("Tarnwell"), argc, argv);
     tw::test::answerStartupQuestionsAndNotices();
