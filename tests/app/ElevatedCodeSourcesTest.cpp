@@ -161,4 +161,54 @@ TEST_F(CodeInTheUsersFolders, AControlsStyleTheEnvironmentNamesIsNotLookedInto)
                                 << into.mid(0, 20).join('\n').toStdString();
 }
 
+// A user who is no administrator signs in with an administrator's name and password (through the
+// PAM service and accounts of pam/), then takes every step of the window driver through the pages,
+// his compiled units and shader programs planted in his cache folder and Controls styles of his
+// named in the environment: no file of code in his folders is looked at, and every call there is
+// his.
+TEST_F(CodeInTheUsersFolders, TheSignInAndEveryPageLoadNoCodeFromTheUsersFolders)
+{
+    ASSERT_NO_FATAL_FAILURE(plantTheCachesOfTheUsersOwnStart());
+    const QString style = QString::fromStdString(userHome + "/style/Planted");
+    const QString styles = QString::fromStdString(userHome + "/styles");
+    const std::string conf = userHome + "/qtquickcontrols2.conf";
+    for (const QString& folder : {style, styles + "/Planted"})
+        for (const char* control : {"ApplicationWindowStyle.qml", "ToolTip.qml", "Button.qml"})
+            ASSERT_NO_FATAL_FAILURE(
+                writeUsersFile((folder + "/" + control).toStdString(), "import QtQuick 2.15\nItem {}\n"));
+    ASSERT_NO_FATAL_FAILURE(writeUsersFile(conf, "[Controls]\nStyle=" + style.toStdString() + "\n"));
+
+    program = TW_WINDOW_DRIVER;
+    QStringList environment = watchFileCalls() + kOpenGlScene;
+    environment << "LD_PRELOAD=libpam_wrapper.so:libnss_wrapper.so:" + QStringLiteral(TW_FILE_CALL_WATCH)
+                << "PAM_WRAPPER=1"
+                << "PAM_WRAPPER_SERVICE_DIR=" + QStringLiteral(TW_PAM_SERVICES)
+                << "NSS_WRAPPER_PASSWD=" + QStringLiteral(TW_PAM_ACCOUNTS) + "/passwd"
+                << "NSS_WRAPPER_GROUP=" + QStringLiteral(TW_PAM_ACCOUNTS) + "/group"
+                << "PAM_WRAPPER_DISABLE_DEEPBIND=1"
+                << "UID_WRAPPER_DISABLE_DEEPBIND=1"
+                << "NSS_WRAPPER_DISABLE_DEEPBIND=1"
+                << "QML_FORCE_DISK_CACHE=1"
+                << "QT_QUICK_CONTROLS_STYLE=" + style << "QT_QUICK_CONTROLS_STYLE_PATH=" + styles
+                << "QT_QUICK_CONTROLS_CONF=" + QString::fromStdString(conf);
+    startElevated(environment, {"--sign-in", "alice", "alice-secret"});
+    ASSERT_TRUE(process.waitForFinished(150000)) << printed().right(4000).toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << printed().right(4000).toStdString();
+    EXPECT_TRUE(printed().contains("done: an administrator signs in")) << printed().right(4000).toStdString();
+    EXPECT_TRUE(printed().contains("done: the window is closed")) << printed().right(4000).toStdString();
+
+    expectEveryWatchedCallTheUsers();
+    // Below the planted places, or a file of code opened: the file dialog lists the home folder's
+    // names, which is no look inside.
+    QStringList code =
+        watchedCalls().filter(QRegularExpression("/(qmlcache|qtshadercache|style|styles)/|^\\d+ \\S*open\\S* "
+                                                 ".*(qtquickcontrols2\\.conf|/qmldir|\\.(qml|qmlc|js|jsc|mjs|so))$"));
+    const int calls = code.size();
+    code.removeDuplicates();
+    EXPECT_TRUE(code.isEmpty()) << calls << " file calls on code in the user's folders, these different:\n"
+                                << code.mid(0, 30).join('\n').toStdString();
+    for (const auto& [file, content] : plantedFiles)
+        EXPECT_EQ(tw::test::readFile(file.toStdString()), content) << file.toStdString();
+}
+
 } // namespace
