@@ -4,14 +4,9 @@
 // QML units and shader programs it caches in the home folder. An instance running with another
 // user's rights takes none of them, since that user may write each.
 
-#include <vector>
-
 class QtCodeSources {
 public:
     /** Closes every such source for this process. Called before the application object is built
      *  and before any QML is loaded: Qt reads each when it first needs it. */
     static void closeToTheUser();
-    /** The variables cleared: each names a folder, a file or a plugin Qt loads code from, or makes
-     *  the QML engine use its cache whatever else says. */
-    static const std::vector<const char*>& environment();
 };
