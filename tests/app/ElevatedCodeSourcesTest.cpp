@@ -53,8 +53,10 @@ QStringList cacheFoldersBelow(const std::string& folder)
     return found;
 }
 
-// The program's main screen drawn through OpenGL, so that it compiles shader programs too.
-const QStringList kOpenGlScene{"QT_QUICK_BACKEND=", "QMLSCENE_DEVICE="};
+// The program's main screen drawn through OpenGL, so that it compiles shader programs too. Under the
+// sanitizers the software OpenGL driver's many allocations, none of them ours, would be unwound
+// slowly for the leak checker's suppressions: the checker is off in that process.
+const QStringList kOpenGlScene{"QT_QUICK_BACKEND=", "QMLSCENE_DEVICE=", "LSAN_OPTIONS=detect_leaks=0"};
 
 class CodeInTheUsersFolders : public ElevatedInUsersFolders {
 protected:
