@@ -64,10 +64,3 @@ QString CommandLineParser::firstPluginOption(const QStringList& arguments)
     }
     return QString();
 }
-
-const std::vector<const char*>& CommandLineParser::pluginEnvironment()
-{
-    static const std::vector<const char*> names{"QT_QPA_PLATFORM_PLUGIN_PATH", "QT_PLUGIN_PATH", "QML2_IMPORT_PATH",
-                                                "QT_QPA_PLATFORM"};
-    return names;
-}

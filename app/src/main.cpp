@@ -6,6 +6,7 @@
 #include "app/CommandLineParser.h"
 #include "app/MessageBoxQuestions.h"
 #include "app/MessageHandler.h"
+#include "app/QtCodeSources.h"
 #include "app/QtSingleApplication.h"
 #include "app/QtLocalPeer.h"
 #include "app/SingleInstanceCommands.h"
@@ -53,10 +54,9 @@ int main(int argc, char** argv)
             qCritical("Option %s refused: the program runs with another user's rights", qPrintable(refused));
             return -1;
         }
-        // Qt reads its plugin and import paths and its platform from the environment too, when the
-        // application object is built and when the first QML import is made.
-        for (const char* name : CommandLineParser::pluginEnvironment())
-            qunsetenv(name);
+        // Nor does Qt load code from the places that user may write, which it finds through the
+        // environment and the home folder when the application object is built and QML is loaded.
+        QtCodeSources::closeToTheUser();
     }
 
     static const bool debugInfo = CommandLineParser::showDebugInfoEnabled(arguments);

@@ -4,8 +4,6 @@
 
 #include <QStringList>
 
-#include <vector>
-
 class CommandLineParser {
 public:
     /** True only when the arguments parse and "minimized" is given as exactly "true". */
@@ -22,7 +20,4 @@ public:
      *  platform, theme, style and debugger options, in their -, -- and = forms); empty when
      *  there is none. An instance running with another user's rights refuses them. */
     static QString firstPluginOption(const QStringList& arguments);
-    /** The environment variables by which Qt loads plugins, QML modules or a platform the caller
-     *  chose; an instance running with another user's rights clears them before Qt reads them. */
-    static const std::vector<const char*>& pluginEnvironment();
 };

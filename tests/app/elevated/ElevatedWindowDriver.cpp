@@ -1,22 +1,26 @@
-// The program's start as its own main makes it (the registered start-up routines, the
-// single-instance application, main.qml), then what a user does in the window, step by step, each
-// as the window's own controls do it: a device chosen in the device menu, a language and usage data
-// switched on in the application settings, a new event of the controller, Notifications' log
-// download with its file dialog opened and closed, a log saved and one that the user may not write
-// where he chose named in the window, and the window closed, which ends the program along its own
-// path. A test runs it elevated on a user's behalf and watches its file calls. With "--open
-// <address>", the steps are those of a user who opens one of the addresses the window opens, as the
-// window offers it (openingSteps names them), and once the system's opener has recorded its call on
-// the simulated machine the window is closed. Prints each step as
-// it is done; exits with 0 when every step was, 2 when one was not done in time, 1 when the address
-// is none the window opens.
+// The program's start as its own main makes it (the registered start-up routines, Qt's sources of
+// code closed to a user on whose behalf it runs, the single-instance application, main.qml), then
+// what a user does in the window, step by step, each as the window's own controls do it: a device
+// chosen in the device menu, a language and usage data switched on in the application settings, a
+// new event of the controller, Notifications' log download with its file dialog opened and closed,
+// a log saved and one that the user may not write where he chose named in the window, and the
+// window closed, which ends the program along its own path. A test runs it elevated on a user's
+// behalf and watches its file calls. With "--open <address>", the steps are those of a user who
+// opens one of the addresses the window opens, as the window offers it (openingSteps names them),
+// and once the system's opener has recorded its call on the simulated machine the window is closed.
+// With "--sign-in <name> <password>", a user who is no administrator signs in first.
+// Prints each step as it is done; exits with 0 when every step was, 2 when one was not done in
+// time, 1 when the address is none the window opens.
 
+#include "app/QtCodeSources.h"
 #include "app/QtSingleApplication.h"
 #include "app/StartupRoutines.h"
 
 #include "StartupQuestions.h"
 #include "sim/ToolsModel.h"
 #include "sim/devices/quillet/QuilletEnclosure.h"
+
+#include <models/StoreOwnership.h>
 
 #include <platform/Clock.h>
 #include <platform/Paths.h>
@@ -197,6 +201,8 @@ std::vector<Step> openingSteps(const QString& address)
 int main(int argc, char** argv)
 {
     Q_UNUSED(startupRoutinesRegistered);
+    if (StoreOwnership::runsOnBehalfOfAnotherUser())
+        QtCodeSources::closeToTheUser();
     QCoreApplication::setSetuidAllowed(true);
     auto app = std::make_unique<QtSingleApplication>(QStringLiteral("Tarnwell"), argc, argv);
     tw::test::answerStartupQuestionsAndNotices();
@@ -262,7 +268,26 @@ int main(int argc, char** argv)
         {"the notice is closed", "window.wizardLoader.item.closeWizard()", "window.wizardLoader.item === null"},
         {"the window is closed", "window.close()", "false"},
     };
-    const std::vector<Step>& steps = open >= 0 ? openSteps : windowSteps;
+    // With "--sign-in <name> <password>", a user who is no administrator first signs in with an
+    // administrator's name and password, through the sign-in screen and its dialog.
+    const int signIn = arguments.indexOf(QStringLiteral("--sign-in"));
+    std::vector<Step> signedInSteps;
+    if (signIn >= 0) {
+        const QString page = QStringLiteral("window.wizardLoader.item.currentPage");
+        signedInSteps = {
+            {"the sign-in screen shows", "",
+             "window.started && window.screenLoader.status === Loader.Ready && "
+             "String(window.screenLoader.source) === window.screenLoginUrl"},
+            {"the sign-in dialog opens", "closeNotices(); screen().signInButton.clicked()",
+             "window.wizardLoader.item && " + page + " && " + page + ".userInput !== undefined"},
+            {"an administrator signs in",
+             page + ".userInput.text = '" + arguments.value(signIn + 1) + "'; " + page + ".passwordInput.text = '" +
+                 arguments.value(signIn + 2) + "'; " + page + ".signIn()",
+             "String(window.screenLoader.source) === window.screenIndexUrl"},
+        };
+        signedInSteps.insert(signedInSteps.end(), windowSteps.begin(), windowSteps.end());
+    }
+    const std::vector<Step>& steps = open >= 0 ? openSteps : signIn >= 0 ? signedInSteps : windowSteps;
 
     QQmlComponent component(engine.get());
     component.setData(stepsObject(steps), QUrl(QStringLiteral("qrc:/qml/ElevatedWindowDriverSteps.qml")));
