@@ -1,7 +1,9 @@
 // Preloaded (LD_PRELOAD) into the program running over the simulated machine by
-// bench/app/measure-idle-requests: notes every request the simulated controllers are sent, in the
-// file that TW_REQUEST_LOG names, one line a request: "<milliseconds since the epoch> <controller's
-// serial> <class>/<function>[:<OEM status type>] <w: the window's thread, o: another>". A thread
+// bench/app/measure-idle-requests: notes every request the simulated controllers are sent, one line
+// a request: "<milliseconds since the epoch> <controller's serial> <class>/<function>[:<OEM status
+// type>] <w: the window's thread, o: another>". Every process that inherits the preload (the
+// program and each tool it starts) writes a file of its own, "<TW_REQUEST_LOG>.<pid>", which it
+// only appends to, so no process empties another's notes; the script merges them. A thread
 // of its own looks at the controllers' request logs every 20 ms, so a request's time is known to
 // that much. It changes nothing of the program: it only reads the logs the controllers keep. It
 // is linked against nothing of the program's, so that it can be preloaded into another build's
@@ -14,9 +16,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <map>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -71,9 +75,16 @@ struct Start {
         const char* path = std::getenv("TW_REQUEST_LOG");
         if (!path || !*path)
             return;
-        notes = std::fopen(path, "w");
-        if (!notes)
+        // Owner-only, never through a planted link; a pid used again in the same run appends.
+        const std::string own = std::string(path) + "." + std::to_string(::getpid());
+        const int fd = ::open(own.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
             return;
+        notes = ::fdopen(fd, "a");
+        if (!notes) {
+            ::close(fd);
+            return;
+        }
         // Preloaded libraries start on the program's main thread, the window's.
         window = std::this_thread::get_id();
         std::thread(sample).detach();
