@@ -53,7 +53,10 @@ ScrollablePage {
         Text {
             objectName: "lowPowerDescription"
             Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: page.bodyWidth / 2
+            // As wide from the start as the column makes it: the page's height follows the column's,
+            // which is measured before the column lays the text out, at the text's own width.
+            width: page.bodyWidth / 2
+            Layout.preferredWidth: page.bodyWidth / 2
             text: page.description
             textFormat: Text.StyledText
             wrapMode: Text.WordWrap

@@ -37,7 +37,10 @@ ScrollablePage {
         Text {
             objectName: "notAnsweringDescription"
             Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: page.bodyWidth / 2
+            // As wide from the start as the column makes it: the page's height follows the column's,
+            // which is measured before the column lays the text out, at the text's own width.
+            width: page.bodyWidth / 2
+            Layout.preferredWidth: page.bodyWidth / 2
             //: Placeholder is adapter name
             text: qsTr("Your <b>%1</b> does not answer. Its arrays and disks show again as soon as it answers.").arg(page.deviceName)
             textFormat: Text.StyledText

@@ -197,6 +197,15 @@ public:
         enclosure->setAnswering(answering);
         return true;
     }
+    /** The controller of that serial goes idle, or wakes as a push on its power button wakes it. */
+    Q_INVOKABLE bool setControllerLowPower(const QString& serial, bool idle)
+    {
+        auto enclosure = platform::sim::QuilletEnclosure::find(serial.toStdString());
+        if (!enclosure)
+            return false;
+        enclosure->model().setLowPower(idle);
+        return true;
+    }
     /** The requests every controller of the machine has taken so far. */
     Q_INVOKABLE double controllerRequests() const
     {

@@ -184,6 +184,12 @@ bool QuilletModel::setSatPassThrough(uint16_t diskId, bool answers)
     return true;
 }
 
+void QuilletModel::setLowPower(bool idle)
+{
+    auto lock = machineLock();
+    settings_.oem().lowPower = idle;
+}
+
 uint32_t QuilletModel::injectEvent(const QuilletEvent& event)
 {
     auto lock = machineLock();

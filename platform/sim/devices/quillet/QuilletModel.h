@@ -71,6 +71,8 @@ public:
      *  controller's "SMART over threshold" event. */
     bool setSmartExceeded(uint16_t disk, bool exceeded);
     bool setSatPassThrough(uint16_t disk, bool answers);
+    /** The enclosure goes idle, or wakes as a push on its power button wakes it. */
+    void setLowPower(bool idle);
     uint32_t injectEvent(const QuilletEvent& event);
     void injectRawEvent(const QuilletDriverEvent& event);
     size_t pendingEvents() const;

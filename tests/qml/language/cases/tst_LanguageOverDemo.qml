@@ -60,11 +60,19 @@ TestCase {
             captions.push(findChild(bar, "managementRow" + row).caption)
         return captions
     }
-    function overviewHeadings() {
+    // The overview of the demo's arrays once they are read: while the arrays are read anew, the
+    // overview of a device without arrays stands in for it, and the sidebar replaces whatever page
+    // is shown with the arrays' overview once they are in.
+    function arraysOverview() {
         sidebar().openPageOverview()
+        tryVerify(function () { return page() && page().objectName === "pageOverview" }, 10000,
+                  "the overview of the demo's arrays")
+        return page()
+    }
+    function overviewHeadings() {
+        arraysOverview()
         drawn()
         var overview = page()
-        compare(overview.objectName, "pageOverview")
         var headings = [findChild(overview, "overviewTitle").text]
         var titles = findChild(overview, "overviewColumnTitles").children
         for (var i = 0; i < titles.length; ++i) {
@@ -81,6 +89,8 @@ TestCase {
         compare(notifications.objectName, "pageNotifications")
         tryVerify(function () { return notifications.events.count > 0 }, 5000, "the demo machine's events")
         var rows = notifications.rows
+        // The rows of the events just read, made now rather than at the next frame.
+        rows.forceLayout()
         var texts = []
         for (var i = 0; i < rows.count; ++i) {
             var row = rows.itemAtIndex(i)
@@ -90,6 +100,8 @@ TestCase {
         return texts
     }
     function chooseLanguage(name) {
+        // From a screen whose arrays are in, whose arrival would replace the settings page.
+        arraysOverview()
         sidebar().openPageApplicationSettings()
         drawn()
         var combo = page().languageBox
@@ -109,6 +121,14 @@ TestCase {
             }
         }
         fail("no language " + name)
+    }
+
+    // The first array's page, once the demo's arrays are read.
+    function openArrayPage() {
+        tryCompare(PackageVDListModel, "count", 2, 10000, "the demo's arrays")
+        sidebar().openPageArray(0)
+        compare(page().objectName, "pageArray")
+        return page()
     }
 
     function wizard() { return window.wizardLoader.item }
@@ -180,10 +200,8 @@ TestCase {
             snapshot(prefix + "-overview.png")
             eventDescriptions()
             snapshot(prefix + "-notifications.png")
-            sidebar().openPageArray(0)
-            drawn()
-            compare(page().objectName, "pageArray")
-            compare(findChild(page(), "statusText").text, languages[i][2])
+            // The array's status as the page reads it.
+            tryCompare(findChild(openArrayPage(), "statusText"), "text", languages[i][2], 10000)
             snapshot(prefix + "-array.png")
             walkCreateWizard(prefix)
         }
@@ -229,9 +247,7 @@ TestCase {
         verify(german.indexOf("Festplatte 7 wurde als Ersatzfestplatte zugewiesen.") >= 0, german)
         verify(german.indexOf(spareEvent) < 0, german)
         snapshot("de-notifications.png")
-        sidebar().openPageArray(0)
-        drawn()
-        compare(page().objectName, "pageArray")
+        openArrayPage()
         snapshot("de-array.png")
         window.showWizard("qrc:/qml/Wizards/CreateArray/CreateArrayWizard.qml")
         var wizard = window.wizardLoader.item
