@@ -16,14 +16,16 @@ using Asked = StorageReader::Asked;
 
 namespace {
 
-// A controller with one disk (two once `secondDisk`), no array until one makes `progress`; every
-// request answered, or every turn refused with `refusal`.
+// A controller with one disk (two once `secondDisk`), no array until one makes `progress`, the disk
+// numbered `exceeded` past its SMART thresholds; every request answered, or every turn refused with
+// `refusal`.
 class ScriptedController {
 public:
     std::atomic<Asked> refusal{Asked::Answered};
     std::atomic<int> asked{0};
     std::atomic<int> recordsAsked{0};
-    std::atomic<bool> smartExceeded{false};
+    std::atomic<int> verdictsAsked{0};
+    std::atomic<int> exceeded{-1};
     std::atomic<int> progress{0};
     std::atomic<bool> secondDisk{false};
 
@@ -42,9 +44,11 @@ public:
             reply.text =
                 secondDisk ? "<PDs><PD><ID>0</ID></PD><PD><ID>1</ID></PD></PDs>" : "<PDs><PD><ID>0</ID></PD></PDs>";
         } else {
-            ++recordsAsked;
-            reply.text = std::string("<PD><ID>") + id + "</ID><SMARTExceeded>" + (smartExceeded ? "1" : "0") +
-                         "</SMARTExceeded></PD>";
+            const bool verdictAlone = std::strcmp(infoType, "PDSMARTStatus") == 0;
+            ++(verdictAlone ? verdictsAsked : recordsAsked);
+            const std::string root = verdictAlone ? "PDSMARTStatus" : "PD";
+            reply.text = "<" + root + "><ID>" + id + "</ID><PDSMART>1</PDSMART><SMARTStatus>" +
+                         (std::to_string(exceeded) == id ? "44" : "79") + "</SMARTStatus></" + root + ">";
         }
         return reply;
     }
@@ -87,8 +91,8 @@ TEST_F(StorageReaderTest, EachReadKeptHasANumberOfItsOwnAndACallerHoldingItIsCop
     reader.read("A");
     ASSERT_TRUE(readEnds(number, storage));
     EXPECT_NE(number, 0u);
-    EXPECT_EQ(storage,
-              "<Storage><PackageVDs/><PDs><PD><ID>0</ID><SMARTExceeded>0</SMARTExceeded></PD></PDs></Storage>");
+    EXPECT_EQ(storage, "<Storage><PackageVDs/><PDs><PD><ID>0</ID><PDSMART>1</PDSMART><SMARTStatus>79</SMARTStatus>"
+                       "</PD></PDs></Storage>");
 
     const uint64_t first = number;
     std::string untouched = "untouched";
@@ -108,10 +112,12 @@ TEST_F(StorageReaderTest, EachReadKeptHasANumberOfItsOwnAndACallerHoldingItIsCop
 }
 
 // The disks' records are most of a read: a read anew asks the two lists, and the records only when
-// the disk list is not what the last read found. Lists as they were keep the last read and its
-// number (a disk's SMART answer alone is not looked at); an array's list that changed makes a read
-// of its own with the records kept; a disk list that changed has every record read again.
-TEST_F(StorageReaderTest, TheDisksRecordsAreReadAgainOnlyWhenTheDiskListChanged)
+// the disk list is not what the last read found. While it is, each disk is asked its SMART verdict
+// alone, which no list tells: lists and verdicts as they were keep the last read and its number; a
+// verdict that changed, past the thresholds or back under them, has that disk's record read again
+// and no other; an array's list that changed makes a read of its own with the records kept; a disk
+// list that changed has every record read again, and no verdict asked.
+TEST_F(StorageReaderTest, TheDisksRecordsAreReadAgainOnlyWhenTheDiskListOrTheirSmartVerdictChanged)
 {
     uint64_t number = 0;
     std::string storage;
@@ -123,29 +129,57 @@ TEST_F(StorageReaderTest, TheDisksRecordsAreReadAgainOnlyWhenTheDiskListChanged)
         reader.read("A");
         return aReadOfBEnds();
     };
+    const auto records = [&] {
+        const size_t at = storage.find("<PDs>");
+        return at == std::string::npos ? storage : storage.substr(at);
+    };
 
-    controller.smartExceeded = true;
     ASSERT_TRUE(readOfAEnds());
-    EXPECT_EQ(controller.asked, 5) << "the two lists";
+    EXPECT_EQ(controller.asked, 6) << "the two lists and the disk's verdict";
+    EXPECT_EQ(controller.verdictsAsked, 1);
     const uint64_t first = number;
     EXPECT_FALSE(reader.lastRead("A", number, storage)) << "the last read stands";
     EXPECT_EQ(number, first);
 
+    struct Step {
+        const char* what;
+        int exceeded;
+        const char* records;
+    };
+    for (const Step& step : {Step{"past its thresholds", 0, "44"}, Step{"back under them", -1, "79"}}) {
+        SCOPED_TRACE(step.what);
+        const int recordsBefore = controller.recordsAsked;
+        controller.exceeded = step.exceeded;
+        ASSERT_TRUE(readOfAEnds());
+        EXPECT_EQ(controller.recordsAsked, recordsBefore + 1) << "the disk's record, read again";
+        ASSERT_TRUE(reader.lastRead("A", number, storage));
+        EXPECT_EQ(records(), std::string("<PDs><PD><ID>0</ID><PDSMART>1</PDSMART><SMARTStatus>") + step.records +
+                                 "</SMARTStatus></PD></PDs></Storage>");
+    }
+
     controller.progress = 40;
+    const int recordsBefore = controller.recordsAsked;
     ASSERT_TRUE(readOfAEnds());
-    EXPECT_EQ(controller.asked, 7);
-    EXPECT_EQ(controller.recordsAsked, 1);
+    EXPECT_EQ(controller.recordsAsked, recordsBefore);
     ASSERT_TRUE(reader.lastRead("A", number, storage));
     EXPECT_EQ(storage, "<Storage><PackageVDs><PackageVD><BGAPercentage>40</BGAPercentage></PackageVD></PackageVDs>"
-                       "<PDs><PD><ID>0</ID><SMARTExceeded>0</SMARTExceeded></PD></PDs></Storage>");
+                       "<PDs><PD><ID>0</ID><PDSMART>1</PDSMART><SMARTStatus>79</SMARTStatus></PD></PDs></Storage>");
 
     controller.secondDisk = true;
+    const int verdictsBefore = controller.verdictsAsked;
     ASSERT_TRUE(readOfAEnds());
-    EXPECT_EQ(controller.asked, 11);
-    EXPECT_EQ(controller.recordsAsked, 3);
+    EXPECT_EQ(controller.recordsAsked, recordsBefore + 2) << "every record";
+    EXPECT_EQ(controller.verdictsAsked, verdictsBefore) << "no verdict: the records tell them";
     ASSERT_TRUE(reader.lastRead("A", number, storage));
-    EXPECT_NE(storage.find("<PDs><PD><ID>0</ID><SMARTExceeded>1</SMARTExceeded></PD><PD><ID>1</ID>"), std::string::npos)
-        << storage;
+
+    // Of two disks, the one whose verdict changed is read again.
+    controller.exceeded = 1;
+    ASSERT_TRUE(readOfAEnds());
+    EXPECT_EQ(controller.verdictsAsked, verdictsBefore + 2);
+    EXPECT_EQ(controller.recordsAsked, recordsBefore + 3);
+    ASSERT_TRUE(reader.lastRead("A", number, storage));
+    EXPECT_EQ(records(), "<PDs><PD><ID>0</ID><PDSMART>1</PDSMART><SMARTStatus>79</SMARTStatus></PD>"
+                         "<PD><ID>1</ID><PDSMART>1</PDSMART><SMARTStatus>44</SMARTStatus></PD></PDs></Storage>");
 }
 
 // The numbers run across the process: one a caller took from another reader never stands for a

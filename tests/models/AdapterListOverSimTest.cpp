@@ -1044,27 +1044,50 @@ protected:
     }
 };
 
-// A refresh that finds the big controller's lists as they were asks it for its array list and its
-// disk list alone, and its signs and its read stand; a disk taken out of one of its arrays, another
-// disk past its thresholds meanwhile, is read by the next refresh, every disk's record again.
-TEST_F(TwentyFourDisksBesideTheDemoOverSim, ARefreshAsksAnUnchangedControllerItsListsAloneAndReadsAChangeWhole)
+// A refresh that finds the big controller's lists as they were asks it for its array list, its disk
+// list and each disk's SMART verdict alone, and its signs and its read stand; a disk that passes
+// its SMART thresholds meanwhile, which no list tells, is flagged by the next refresh, which reads
+// that disk's record alone again, and a disk back under them is no longer flagged at the one
+// after; a disk taken out of one of its arrays, another disk past its thresholds meanwhile, is read
+// by the next refresh, every disk's record again.
+TEST_F(TwentyFourDisksBesideTheDemoOverSim, ARefreshAsksAnUnchangedControllerItsListsAndVerdictsAloneAndReadsAChange)
 {
     const QVariant signs = model->devicesStorage().value(bigSerial);
     ASSERT_EQ(signs.toMap().value(QStringLiteral("arrayStatuses")).toList().size(), 3);
     quint64 number = 0;
     QString storage;
     ASSERT_TRUE(Bridge::storageReadAside(bigSerial, number, storage));
+    const auto pastThresholds = [this] {
+        return model->devicesStorage().value(bigSerial).toMap().value(QStringLiteral("disksPastThresholds")).toList();
+    };
+    const auto flagged = [&] { return pastThresholds().indexOf(QVariant(true)); };
+    ASSERT_EQ(flagged(), -1);
 
     // The array list (its groups, then its virtual disks in two pages) and the disk list (each
-    // disk's entry and RAID role, paged): 53 requests, where a whole read sends 341.
-    const std::map<QString, int> lists{{"F1/02", 1}, {"F1/22", 2}, {"F1/0E", 24}, {"F3/09", 26}};
+    // disk's entry and RAID role, paged): 53 requests; each disk's verdict (the settings that say
+    // the controller polls SMART, and the disk's answer to the status request): 48 more, where a
+    // whole read sends 341.
+    const std::map<QString, int> listsAndVerdicts{{"F1/02", 1},  {"F1/22", 2},  {"F1/0E", 24},
+                                                  {"F3/09", 26}, {"F0/02", 24}, {"FB/01", 24}};
     for (int refresh = 0; refresh < 3; ++refresh) {
         SCOPED_TRACE(refresh);
         ASSERT_NO_FATAL_FAILURE(aPeriodicRefresh());
-        EXPECT_EQ(requestsOffThisThread(*big), lists);
+        EXPECT_EQ(requestsOffThisThread(*big), listsAndVerdicts);
         EXPECT_EQ(storageRequestsOnThisThread(*big), 0);
         EXPECT_FALSE(Bridge::storageReadAside(bigSerial, number, storage)) << "the last read stands";
         EXPECT_EQ(model->devicesStorage().value(bigSerial), signs);
+    }
+
+    const uint16_t failing = big->model().disks()[5].id;
+    for (const bool exceeded : {true, false}) {
+        SCOPED_TRACE(exceeded ? "past its thresholds" : "back under them");
+        ASSERT_TRUE(big->model().setSmartExceeded(failing, exceeded));
+        ASSERT_NO_FATAL_FAILURE(aPeriodicRefresh());
+        EXPECT_EQ(requestsOffThisThread(*big)[QStringLiteral("F3/03")], 1) << "that disk's record alone, read again";
+        EXPECT_EQ(flagged(), exceeded ? 5 : -1);
+        EXPECT_EQ(pastThresholds().size(), 24);
+        EXPECT_EQ(model->devicesStorage().value(bigSerial).toMap().value(QStringLiteral("arrayStatuses")),
+                  signs.toMap().value(QStringLiteral("arrayStatuses")));
     }
 
     const uint16_t member = big->model().groups().front().members.front();
@@ -1076,11 +1099,11 @@ TEST_F(TwentyFourDisksBesideTheDemoOverSim, ARefreshAsksAnUnchangedControllerIts
     const int functional = static_cast<int>(EnumTypes::VDStatusType::VDStatus_FunctionalAndInitialized);
     EXPECT_EQ(now.value(QStringLiteral("arrayStatuses")).toList(),
               (QVariantList{static_cast<int>(EnumTypes::VDStatusType::VDStatus_Degrade), functional, functional}));
-    QVariantList pastThresholds;
+    QVariantList expected;
     for (int disk = 1; disk < 23; ++disk)
-        pastThresholds << false;
-    pastThresholds << true;
-    EXPECT_EQ(now.value(QStringLiteral("disksPastThresholds")).toList(), pastThresholds);
+        expected << false;
+    expected << true;
+    EXPECT_EQ(now.value(QStringLiteral("disksPastThresholds")).toList(), expected);
 }
 
 // Counts calls from other threads; a test waits, with a bound, for a count.

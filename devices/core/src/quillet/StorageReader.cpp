@@ -200,6 +200,20 @@ StorageReader::Reply StorageReader::ask(const std::string& serial, unsigned gene
     }
 }
 
+bool StorageReader::pastThresholds(const tinyxml2::XMLElement& disk)
+{
+    // As the window judges a disk's record: polled, a verdict read, and not the answer of a disk
+    // within its thresholds.
+    constexpr int WithinThresholds = 0x4F;
+    const tinyxml2::XMLElement* polled = disk.FirstChildElement("PDSMART");
+    const tinyxml2::XMLElement* verdict = disk.FirstChildElement("SMARTStatus");
+    int polledValue = 0;
+    int verdictValue = -1;
+    return polled && polled->QueryIntText(&polledValue) == tinyxml2::XML_SUCCESS && polledValue != 0 && verdict &&
+           verdict->QueryIntText(&verdictValue) == tinyxml2::XML_SUCCESS && verdictValue >= 0 &&
+           verdictValue != WithinThresholds;
+}
+
 StorageReader::Outcome StorageReader::readNow(const std::string& serial, unsigned generation,
                                               const std::optional<Kept>& last)
 {
@@ -217,9 +231,32 @@ StorageReader::Outcome StorageReader::readNow(const std::string& serial, unsigne
     if (!answered(disks)) {
         return outcome;
     }
-    // Nothing the lists tell has changed: the last read stands, its number with it.
-    if (last && arrays.text == last->arrayList && disks.text == last->diskList) {
-        return outcome;
+    // The same disks in the same states: their records are taken from the last read (an array's
+    // progress changes its list at every read while the disks' stay as they are), all but those
+    // whose SMART verdict, which no list tells, is no longer what their record says.
+    const bool sameDisks = last && disks.text == last->diskList;
+    std::set<std::string> verdictChanged;
+    if (sameDisks) {
+        for (const auto& [id, past] : last->pastThresholds) {
+            const Reply verdict = ask(serial, generation, "PDSMARTStatus", id.c_str());
+            if (!answered(verdict)) {
+                return outcome;
+            }
+            tinyxml2::XMLDocument verdictDocument;
+            const tinyxml2::XMLElement* state = AnswerBuffer::parse(verdictDocument, verdict.text.c_str())
+                                                    ? verdictDocument.FirstChildElement("PDSMARTStatus")
+                                                    : nullptr;
+            if (!state) {
+                return outcome;
+            }
+            if (pastThresholds(*state) != past) {
+                verdictChanged.insert(id);
+            }
+        }
+        // Nothing the sign reads has changed: the last read stands, its number with it.
+        if (arrays.text == last->arrayList && verdictChanged.empty()) {
+            return outcome;
+        }
     }
     tinyxml2::XMLDocument arrayList;
     tinyxml2::XMLDocument diskList;
@@ -235,46 +272,52 @@ StorageReader::Outcome StorageReader::readNow(const std::string& serial, unsigne
     tinyxml2::XMLElement* storage = out.NewElement("Storage");
     out.InsertEndChild(storage);
     storage->InsertEndChild(deepCloneXMLNode(arrayRecords, &out));
-    // The same disks in the same states: their records are taken from the last read (an array's
-    // progress changes its list at every read while the disks' stay as they are).
     tinyxml2::XMLDocument lastRecords;
-    const tinyxml2::XMLElement* keptRecords =
-        last && disks.text == last->diskList && AnswerBuffer::parse(lastRecords, last->diskRecords.c_str())
-            ? lastRecords.FirstChildElement("PDs")
-            : nullptr;
-    if (keptRecords) {
-        storage->InsertEndChild(deepCloneXMLNode(keptRecords, &out));
-    } else {
-        tinyxml2::XMLElement* diskRecords = out.NewElement("PDs");
-        storage->InsertEndChild(diskRecords);
-        for (const tinyxml2::XMLElement* entry = diskEntries->FirstChildElement("PD"); entry;
-             entry = entry->NextSiblingElement("PD")) {
-            const tinyxml2::XMLElement* idElement = entry->FirstChildElement("ID");
-            const char* id = idElement ? idElement->GetText() : nullptr;
-            if (!id) {
-                continue;
-            }
-            const Reply record = ask(serial, generation, "PD", id);
-            if (!answered(record)) {
-                return outcome;
-            }
-            tinyxml2::XMLDocument recordDocument;
-            const tinyxml2::XMLElement* disk = AnswerBuffer::parse(recordDocument, record.text.c_str())
-                                                   ? recordDocument.FirstChildElement("PD")
-                                                   : nullptr;
-            if (!disk) {
-                return outcome;
-            }
-            diskRecords->InsertEndChild(deepCloneXMLNode(disk, &out));
+    const tinyxml2::XMLElement* keptRecords = sameDisks && AnswerBuffer::parse(lastRecords, last->diskRecords.c_str())
+                                                  ? lastRecords.FirstChildElement("PDs")
+                                                  : nullptr;
+    // A disk's own record, asked anew.
+    const auto readRecord = [&](const char* id) -> tinyxml2::XMLNode* {
+        const Reply record = ask(serial, generation, "PD", id);
+        if (!answered(record)) {
+            return nullptr;
         }
+        tinyxml2::XMLDocument recordDocument;
+        const tinyxml2::XMLElement* disk =
+            AnswerBuffer::parse(recordDocument, record.text.c_str()) ? recordDocument.FirstChildElement("PD") : nullptr;
+        return disk ? deepCloneXMLNode(disk, &out) : nullptr;
+    };
+    tinyxml2::XMLElement* diskRecords = out.NewElement("PDs");
+    storage->InsertEndChild(diskRecords);
+    const tinyxml2::XMLElement* source = keptRecords ? keptRecords : diskEntries;
+    for (const tinyxml2::XMLElement* entry = source->FirstChildElement("PD"); entry;
+         entry = entry->NextSiblingElement("PD")) {
+        const tinyxml2::XMLElement* idElement = entry->FirstChildElement("ID");
+        const char* id = idElement ? idElement->GetText() : nullptr;
+        if (!id) {
+            continue;
+        }
+        tinyxml2::XMLNode* record =
+            keptRecords && !verdictChanged.count(id) ? deepCloneXMLNode(entry, &out) : readRecord(id);
+        if (!record) {
+            return outcome;
+        }
+        diskRecords->InsertEndChild(record);
     }
     Kept read;
     tinyxml2::XMLPrinter printer(nullptr, true);
     out.Print(&printer);
     read.storage = printer.CStr();
     tinyxml2::XMLPrinter records(nullptr, true);
-    storage->LastChildElement("PDs")->Accept(&records);
+    diskRecords->Accept(&records);
     read.diskRecords = records.CStr();
+    for (const tinyxml2::XMLElement* disk = diskRecords->FirstChildElement("PD"); disk;
+         disk = disk->NextSiblingElement("PD")) {
+        const tinyxml2::XMLElement* idElement = disk->FirstChildElement("ID");
+        if (idElement && idElement->GetText()) {
+            read.pastThresholds.emplace_back(idElement->GetText(), pastThresholds(*disk));
+        }
+    }
     read.arrayList = arrays.text;
     read.diskList = disks.text;
     outcome.read = std::move(read);

@@ -4,10 +4,11 @@
 // disks only when asked, so each read is requests to it: its array list, its disk list and each
 // disk's record (the list leaves the SMART answer out). The records are most of a read (a dozen
 // requests a disk), so they are asked only when the disk list is not what it was at the last read;
-// a read that finds both lists as they were keeps the last read. A disk that passes its SMART
-// thresholds while both lists stay as they were is seen at the first read whose disk list changed,
-// or once the controller is chosen. Each request is one turn of the family's (see Ask), and a turn
-// the window is busy for is taken again once it has been quiet.
+// while it is, each disk is asked its SMART verdict alone (one or two requests), which no list
+// tells, and only a disk whose verdict is no longer what its record says is read again. A read
+// that finds both lists and every verdict as they were keeps the last read. Each request is one
+// turn of the family's (see Ask), and a turn the window is busy for is taken again once it has
+// been quiet.
 
 #include "platform/Clock.h"
 
@@ -22,6 +23,12 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
+
+namespace tinyxml2 {
+class XMLElement;
+}
 
 namespace Kelvor {
 namespace Quillet {
@@ -46,9 +53,10 @@ public:
         platform::Clock::Duration wait{0};
     };
     /** One request to the controller of `serial`: the list `infoType`, or with an `id` that one
-     *  record. Called on the reader's thread; `wanted` tells whether the read still stands, so that
-     *  the family can decide it under its own lock, with the calls that drop reads (forget(),
-     *  keepOnly()) made under that lock too. */
+     *  record ("PD", or "PDSMARTStatus" for a disk's SMART verdict alone). Called on the reader's
+     *  thread; `wanted` tells whether the read still stands, so that the family can decide it
+     *  under its own lock, with the calls that drop reads (forget(), keepOnly()) made under that
+     *  lock too. */
     using Ask = std::function<Reply(const std::string& serial, const char* infoType, const char* id,
                                     const std::function<bool()>& wanted)>;
 
@@ -58,14 +66,14 @@ public:
     StorageReader& operator=(const StorageReader&) = delete;
 
     /** Queues a read of the controller; the caller does not wait. One queued already stays. A read
-     *  that finds the controller's array and disk lists as the last read kept them keeps that read
-     *  and its number. */
+     *  that finds the controller's array and disk lists and its disks' SMART verdicts as the last
+     *  read kept them keeps that read and its number. */
     void read(const std::string& serial);
     /** What the last read of the controller found, when it is not the read numbered `number`: a
      *  "Storage" element holding its "PackageVDs" list and a "PDs" list of each disk's own record
-     *  (as read when the disk list last changed), and that read's number. Each read kept has a
-     *  number of its own in the process, never 0, so a caller that holds the last one copies
-     *  nothing. False, both untouched, when nothing was read yet or the last read is the one
+     *  (as read when the disk list or the disk's SMART verdict last changed), and that read's
+     *  number. Each read kept has a number of its own in the process, never 0, so a caller that
+     *  holds the last one copies nothing. False, both untouched, when nothing was read yet or the last read is the one
      *  numbered `number`. */
     bool lastRead(const std::string& serial, uint64_t& number, std::string& storage) const;
     /** Forgets what was read of the controller, and drops a read of it under way or queued. */
@@ -101,6 +109,9 @@ private:
         std::string diskList;
         /** The "PDs" element of the disks' records, printed. */
         std::string diskRecords;
+        /** Each disk's id, in the records' order, and whether its record says it is past its SMART
+         *  thresholds: what the verdicts of the next read are held against. */
+        std::vector<std::pair<std::string, bool>> pastThresholds;
     };
     struct Outcome {
         /** Nothing when a request went unanswered, an answer did not read, or the read was dropped,
@@ -111,6 +122,8 @@ private:
     };
 
     void run();
+    /** Whether a disk's record, or its SMART verdict read alone, says it is past its thresholds. */
+    static bool pastThresholds(const tinyxml2::XMLElement& disk);
     /** Reads the controller; `last` is the read kept of it, if any. */
     Outcome readNow(const std::string& serial, unsigned generation, const std::optional<Kept>& last);
     /** One request, asked again while the window is busy; nothing once the read is dropped. */
