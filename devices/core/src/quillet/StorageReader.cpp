@@ -53,6 +53,13 @@ void StorageReader::takingTurn(const std::string& serial)
     }
 }
 
+void StorageReader::waitingForTheLock(const std::string& serial)
+{
+    if (const std::shared_ptr<TurnWatch> watch = turnWatch()) {
+        watch->waiting(serial);
+    }
+}
+
 StorageReader::StorageReader(Ask ask) : m_ask(std::move(ask)) {}
 
 StorageReader::~StorageReader()

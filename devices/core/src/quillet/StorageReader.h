@@ -85,12 +85,14 @@ public:
     void stop();
 
     /** Told of every reader's turns, on the reader's thread: as the family takes its lock for a
-     *  turn, before it decides the turn (the reader waits while it is told), and once the family
-     *  has decided it. Lets a test order a turn's decision against the window's calls. */
+     *  turn, before it decides the turn (the reader waits while it is told), when another call
+     *  (the window's, the probe's) holds the lock and the turn waits for it, and once the family
+     *  has decided the turn. Lets a test order a turn's decision against the window's calls. */
     class TurnWatch {
     public:
         virtual ~TurnWatch() = default;
         virtual void taking(const std::string& serial) = 0;
+        virtual void waiting(const std::string& serial) = 0;
         virtual void decided(const std::string& serial, Asked asked) = 0;
     };
     /** Every reader's turns are told to `watch` from now on; null for none. */
@@ -98,6 +100,9 @@ public:
     /** Called by the family in Ask right before it takes the lock it decides the turn under:
      *  tells the watch, if any, that the turn of `serial` is taken. */
     static void takingTurn(const std::string& serial);
+    /** Called by the family when that lock is held by another and the turn is about to wait for
+     *  it: tells the watch, if any, that the turn of `serial` waits. */
+    static void waitingForTheLock(const std::string& serial);
 
 private:
     /** A read as it is kept: what it found, with the two lists and the disks' records it was made
