@@ -73,8 +73,8 @@ public:
      *  "Storage" element holding its "PackageVDs" list and a "PDs" list of each disk's own record
      *  (as read when the disk list or the disk's SMART verdict last changed), and that read's
      *  number. Each read kept has a number of its own in the process, never 0, so a caller that
-     *  holds the last one copies nothing. False, both untouched, when nothing was read yet or the last read is the one
-     *  numbered `number`. */
+     *  holds the last one copies nothing. False, both untouched, when nothing was read yet or the
+     *  last read is the one numbered `number`. */
     bool lastRead(const std::string& serial, uint64_t& number, std::string& storage) const;
     /** Forgets what was read of the controller, and drops a read of it under way or queued. */
     void forget(const std::string& serial);
