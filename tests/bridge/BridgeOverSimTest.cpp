@@ -153,62 +153,6 @@ TEST_F(BridgeOverSim, DiskWithSmart)
     EXPECT_EQ(failing.find("<ID>1</ID>"), std::string::npos) << "no attribute: " << failing;
 }
 
-// A disk's SMART state read alone says what its record says of it ("PDSMART", "SMARTStatus"), past
-// its thresholds and back, with the status requests alone (and the adapter's settings, which tell
-// whether it polls SMART) where the record sends a dozen; with polling off, no verdict is asked.
-TEST_F(BridgeOverSim, ADisksSmartStateReadAloneSaysWhatItsRecordSays)
-{
-    const auto smartOf = [](const std::string& record) {
-        const auto field = [&](const char* name) {
-            const std::string open = std::string("<") + name + ">";
-            const size_t at = record.find(open);
-            return at == std::string::npos
-                       ? std::string("-")
-                       : record.substr(at + open.size(), record.find('<', at + 1) - at - open.size());
-        };
-        return field("PDSMART") + "/" + field("SMARTStatus");
-    };
-    const auto requestsOf = [this](const std::function<std::string()>& read, std::string* answer) {
-        const size_t before = exchanges();
-        *answer = read();
-        return exchanges() - before;
-    };
-    std::string record;
-    std::string alone;
-    const size_t recordRequests = requestsOf([] { return single("PD", "7"); }, &record);
-    bool result = false;
-    const size_t aloneRequests = requestsOf([&] { return single("PDSMARTStatus", "7", &result); }, &alone);
-    EXPECT_TRUE(result);
-    EXPECT_EQ(alone, "<PDSMARTStatus><ID>7</ID><PDSMART>1</PDSMART><SMARTStatus>79</SMARTStatus></PDSMARTStatus>");
-    EXPECT_EQ(smartOf(alone), smartOf(record));
-    EXPECT_EQ(aloneRequests, 2u) << "the settings and the SCSI form's status request";
-    EXPECT_GE(recordRequests, 10u);
-
-    ASSERT_TRUE(enclosure->model().setSmartExceeded(7, true));
-    EXPECT_EQ(single("PDSMARTStatus", "7"),
-              "<PDSMARTStatus><ID>7</ID><PDSMART>1</PDSMART><SMARTStatus>44</SMARTStatus></PDSMARTStatus>");
-    EXPECT_EQ(smartOf(single("PDSMARTStatus", "7")), smartOf(single("PD", "7")));
-    ASSERT_TRUE(enclosure->model().setSmartExceeded(7, false));
-    EXPECT_EQ(smartOf(single("PDSMARTStatus", "7")), "1/79");
-
-    const std::string listed = list("PDSMARTStatus");
-    EXPECT_EQ(listed.rfind("<PDSMARTStatuses><PDSMARTStatus><ID>1</ID><PDSMART>1</PDSMART>", 0), 0u) << listed;
-    EXPECT_NE(listed.find("<PDSMARTStatus><ID>8</ID><PDSMART>1</PDSMART><SMARTStatus>79</SMARTStatus>"
-                          "</PDSMARTStatus></PDSMARTStatuses>"),
-              std::string::npos)
-        << listed;
-
-    // Polling off: no verdict, as the record has none.
-    uint8_t count = 0;
-    _Adapter_Config_V2 settings{};
-    ASSERT_EQ(QL_Adapter_GetConfig(0, &count, &settings), 0);
-    settings.raw[ql::adapter_config::kSMARTPoll] = 0;
-    ASSERT_EQ(QL_Adapter_SetConfig(0, &settings), 0);
-    ASSERT_EQ(requestsOf([] { return single("PDSMARTStatus", "7"); }, &alone), 1u) << "the settings alone";
-    EXPECT_EQ(alone, "<PDSMARTStatus><ID>7</ID><PDSMART>0</PDSMART></PDSMARTStatus>");
-    EXPECT_EQ(smartOf(alone), smartOf(single("PD", "7")));
-}
-
 TEST_F(BridgeOverSim, EventsArePassedOnOnce)
 {
     // The demo's four pending events, numbered from 1 as by a controller just started.

@@ -22,7 +22,6 @@ using HDBgaStatusRecord = RawRecord<64>;  // _HD_BGA_STATUS
 using BlockInfoRecord = RawRecord<32>;    // _BLOCK_INFO
 using LDStatusRecord = RawRecord<8>;      // _LD_STATUS
 using SmartArrayRecord = RawRecord<1444>; // _SMART_ARRAY of 30 attributes
-using SmartVerdictRecord = RawRecord<1>;  // its first byte, the verdict alone
 
 namespace smart_array {
 constexpr size_t kStatus = 0;             // the disk's answer to SMART RETURN STATUS
