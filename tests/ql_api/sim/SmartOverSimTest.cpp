@@ -115,48 +115,4 @@ TEST_F(SmartOverSim, ExceededThresholdReportsTheVerdictWithoutAttributes)
     EXPECT_EQ(read(7, 30, &verdict, &entries), 55); // no such disk
 }
 
-// The verdict alone is what a full read asks first, and nothing more: one request when the disk
-// answers the SCSI form within its thresholds, the ATA form besides when it does not; the same
-// verdict as the full read's.
-TEST_F(SmartOverSim, TheVerdictAloneAsksOnlyTheStatusRequests)
-{
-    start(smartShelf(0x06));
-    model().setSmartExceeded(1, true);
-    model().setSatPassThrough(2, false);
-    struct Case {
-        const char* what;
-        uint16_t disk;
-        uint8_t verdict;
-        size_t scsiRequests;
-        size_t ataRequests;
-    };
-    const Case cases[] = {
-        {"within its thresholds", 0, 0x4F, 1, 0},
-        {"past them", 1, 0x2C, 1, 1},
-        {"not answering the SCSI form", 2, 0x4F, 1, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        controller().clearLog();
-        uint8_t verdict = 0xEE;
-        ASSERT_EQ(QL_PD_SMART_ReturnStatus(0, c.disk, &verdict), 0);
-        EXPECT_EQ(verdict, c.verdict);
-        EXPECT_EQ(requests(0xFB, 0x01).size(), c.scsiRequests);
-        EXPECT_EQ(requests(0xFB, 0x00).size(), c.ataRequests);
-        size_t sent = 0;
-        for (const auto& request : controller().requestLog())
-            sent += !request.headerOnly;
-        EXPECT_EQ(sent, c.scsiRequests + c.ataRequests) << "nothing else";
-
-        uint8_t fullVerdict = 0;
-        std::vector<Entry> entries;
-        EXPECT_EQ(read(c.disk, 30, &fullVerdict, &entries), 0);
-        EXPECT_EQ(fullVerdict, verdict);
-    }
-    uint8_t verdict = 0xEE;
-    EXPECT_EQ(QL_PD_SMART_ReturnStatus(0, 7, &verdict), 55) << "no such disk";
-    EXPECT_EQ(verdict, 0);
-    EXPECT_NE(QL_PD_SMART_ReturnStatus(0, 1, nullptr), 0);
-}
-
 } // namespace

@@ -130,10 +130,6 @@ QL_API_EXPORT uint8_t QL_Download_SSD_Microcode(uint8_t adapter, uint16_t disk, 
 /** SMART verdict and attributes of one disk into a _SMART_ARRAY of room for `maxCount` entries
  *  (4 + 48 x maxCount bytes). */
 QL_API_EXPORT uint8_t QL_PD_GET_SMART_INFO(uint8_t adapter, uint16_t disk, uint8_t maxCount, uint8_t* smartArray);
-/** The SMART verdict of one disk alone, as QL_PD_GET_SMART_INFO reads it first: the disk's answer
- *  to SMART RETURN STATUS into `verdict` (0x4F within its thresholds; 0 when no answer was taken),
- *  one or two requests where the attributes take several more. */
-QL_API_EXPORT uint8_t QL_PD_SMART_ReturnStatus(uint8_t adapter, uint16_t disk, uint8_t* verdict);
 /** The attribute name for an id, from the solid-state or the disk table. */
 QL_API_EXPORT const char* QL_SmartAttributeName(uint8_t id, bool solidState);
 }

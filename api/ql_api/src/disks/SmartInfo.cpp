@@ -124,41 +124,6 @@ bool readSolidState(uint8_t adapter, uint16_t disk)
     return read.found && read.record[ql::hd_info::kSolidState] != 0;
 }
 
-// The disk's answer to SMART RETURN STATUS into `verdict` (0 when none was taken): through the
-// SCSI pass-through when the adapter offers it and the disk answers it within its thresholds,
-// else through the ATA one. `scsi` tells which way the disk answered within them.
-uint8_t returnStatus(uint8_t adapter, uint16_t disk, uint8_t* verdict, bool* scsi)
-{
-    *verdict = 0;
-    *scsi = false;
-    _Adapter_Info info{};
-    if (QL_ReadAdapterRecord(adapter, &info) != kSuccess) {
-        // An unknown adapter offers no pass-through at all.
-        if (!gAdapterManagement)
-            return kNotInitialized;
-        return kNotSupported;
-    }
-    const bool ata = QL_HasAdvancedFeature(info.raw, 0x8000000);
-    const bool scsiOffered = QL_HasAdvancedFeature2(info.raw, 0x4);
-    if (!ata && !scsiOffered)
-        return kNotSupported;
-
-    uint8_t lbaMid = 0;
-    uint8_t status = kSuccess;
-    if (scsiOffered) {
-        status = smartCommand(adapter, disk, true, SmartStep::ReturnStatus, &lbaMid, nullptr);
-        if (status == kSuccess && lbaMid == 0x4F) {
-            *scsi = true;
-            *verdict = 0x4F;
-            return status;
-        }
-    }
-    status = smartCommand(adapter, disk, false, SmartStep::ReturnStatus, &lbaMid, nullptr);
-    if (status == kSuccess)
-        *verdict = lbaMid;
-    return status;
-}
-
 }  // namespace
 
 extern "C" {
@@ -174,26 +139,42 @@ const char* QL_SmartAttributeName(uint8_t id, bool solidState)
     return "Unknown";
 }
 
-uint8_t QL_PD_SMART_ReturnStatus(uint8_t adapter, uint16_t disk, uint8_t* verdict)
-{
-    if (!verdict)
-        return QL_MissingArgument();
-    bool scsi = false;
-    return returnStatus(adapter, disk, verdict, &scsi);
-}
-
 uint8_t QL_PD_GET_SMART_INFO(uint8_t adapter, uint16_t disk, uint8_t maxCount, uint8_t* smart)
 {
     if (!smart)
         return QL_MissingArgument();
     smart[0] = 0;
     setU16le(smart, 2, 0);
+    _Adapter_Info info {};
+    if (QL_ReadAdapterRecord(adapter, &info) != kSuccess) {
+        // An unknown adapter offers no pass-through at all.
+        if (!gAdapterManagement)
+            return kNotInitialized;
+        return kNotSupported;
+    }
+    const bool ata = QL_HasAdvancedFeature(info.raw, 0x8000000);
+    const bool scsiOffered = QL_HasAdvancedFeature2(info.raw, 0x4);
+    if (!ata && !scsiOffered)
+        return kNotSupported;
+
     bool scsi = false;
-    uint8_t status = returnStatus(adapter, disk, &smart[0], &scsi);
+    uint8_t lbaMid = 0;
+    uint8_t status = kSuccess;
+    if (scsiOffered) {
+        status = smartCommand(adapter, disk, true, SmartStep::ReturnStatus, &lbaMid, nullptr);
+        if (status == kSuccess && lbaMid == 0x4F) {
+            scsi = true;
+            smart[0] = 0x4F;
+        }
+    }
+    if (!scsi) {
+        status = smartCommand(adapter, disk, false, SmartStep::ReturnStatus, &lbaMid, nullptr);
+        if (status == kSuccess)
+            smart[0] = lbaMid;
+    }
     if (smart[0] != 0x4F)
         return status;
 
-    uint8_t lbaMid = 0;
     uint8_t sector[512];
     status = smartCommand(adapter, disk, scsi, SmartStep::Enable, &lbaMid, nullptr);
     if (status != kSuccess)
