@@ -24,7 +24,6 @@ public:
     std::atomic<Asked> refusal{Asked::Answered};
     std::atomic<int> asked{0};
     std::atomic<int> recordsAsked{0};
-    std::atomic<int> verdictsAsked{0};
     std::atomic<int> exceeded{-1};
     std::atomic<int> progress{0};
     std::atomic<bool> secondDisk{false};
@@ -44,11 +43,9 @@ public:
             reply.text =
                 secondDisk ? "<PDs><PD><ID>0</ID></PD><PD><ID>1</ID></PD></PDs>" : "<PDs><PD><ID>0</ID></PD></PDs>";
         } else {
-            const bool verdictAlone = std::strcmp(infoType, "PDSMARTStatus") == 0;
-            ++(verdictAlone ? verdictsAsked : recordsAsked);
-            const std::string root = verdictAlone ? "PDSMARTStatus" : "PD";
-            reply.text = "<" + root + "><ID>" + id + "</ID><PDSMART>1</PDSMART><SMARTStatus>" +
-                         (std::to_string(exceeded) == id ? "44" : "79") + "</SMARTStatus></" + root + ">";
+            ++recordsAsked;
+            reply.text = std::string("<PD><ID>") + id + "</ID><PDSMART>1</PDSMART><SMARTStatus>" +
+                         (std::to_string(exceeded) == id ? "44" : "79") + "</SMARTStatus></PD>";
         }
         return reply;
     }
@@ -111,13 +108,12 @@ TEST_F(StorageReaderTest, EachReadKeptHasANumberOfItsOwnAndACallerHoldingItIsCop
     EXPECT_EQ(none, 0u);
 }
 
-// The disks' records are most of a read: a read anew asks the two lists, and the records only when
-// the disk list is not what the last read found. While it is, each disk is asked its SMART verdict
-// alone, which no list tells: lists and verdicts as they were keep the last read and its number; a
-// verdict that changed, past the thresholds or back under them, has that disk's record read again
-// and no other; an array's list that changed makes a read of its own with the records kept; a disk
-// list that changed has every record read again, and no verdict asked.
-TEST_F(StorageReaderTest, TheDisksRecordsAreReadAgainOnlyWhenTheDiskListOrTheirSmartVerdictChanged)
+// A disk's SMART state is in its record alone, and no list tells it: every read asks the two lists
+// and each disk's record. Lists and records as they were keep the last read and its number; a disk
+// past its thresholds, or back under them, makes a read with its record as it now is; an array's
+// list that changed makes a read of its own; a disk list that changed has the new disk's record read
+// too.
+TEST_F(StorageReaderTest, EveryReadAsksEachDisksRecordAndKeepsTheLastReadOnlyWhileNothingInItChanged)
 {
     uint64_t number = 0;
     std::string storage;
@@ -135,8 +131,8 @@ TEST_F(StorageReaderTest, TheDisksRecordsAreReadAgainOnlyWhenTheDiskListOrTheirS
     };
 
     ASSERT_TRUE(readOfAEnds());
-    EXPECT_EQ(controller.asked, 6) << "the two lists and the disk's verdict";
-    EXPECT_EQ(controller.verdictsAsked, 1);
+    EXPECT_EQ(controller.asked, 6) << "the two lists and the disk's record";
+    EXPECT_EQ(controller.recordsAsked, 2);
     const uint64_t first = number;
     EXPECT_FALSE(reader.lastRead("A", number, storage)) << "the last read stands";
     EXPECT_EQ(number, first);
@@ -148,35 +144,30 @@ TEST_F(StorageReaderTest, TheDisksRecordsAreReadAgainOnlyWhenTheDiskListOrTheirS
     };
     for (const Step& step : {Step{"past its thresholds", 0, "44"}, Step{"back under them", -1, "79"}}) {
         SCOPED_TRACE(step.what);
-        const int recordsBefore = controller.recordsAsked;
         controller.exceeded = step.exceeded;
         ASSERT_TRUE(readOfAEnds());
-        EXPECT_EQ(controller.recordsAsked, recordsBefore + 1) << "the disk's record, read again";
-        ASSERT_TRUE(reader.lastRead("A", number, storage));
+        ASSERT_TRUE(reader.lastRead("A", number, storage)) << "a read of its own";
         EXPECT_EQ(records(), std::string("<PDs><PD><ID>0</ID><PDSMART>1</PDSMART><SMARTStatus>") + step.records +
                                  "</SMARTStatus></PD></PDs></Storage>");
     }
 
     controller.progress = 40;
-    const int recordsBefore = controller.recordsAsked;
     ASSERT_TRUE(readOfAEnds());
-    EXPECT_EQ(controller.recordsAsked, recordsBefore);
     ASSERT_TRUE(reader.lastRead("A", number, storage));
     EXPECT_EQ(storage, "<Storage><PackageVDs><PackageVD><BGAPercentage>40</BGAPercentage></PackageVD></PackageVDs>"
                        "<PDs><PD><ID>0</ID><PDSMART>1</PDSMART><SMARTStatus>79</SMARTStatus></PD></PDs></Storage>");
 
     controller.secondDisk = true;
-    const int verdictsBefore = controller.verdictsAsked;
+    int recordsBefore = controller.recordsAsked;
     ASSERT_TRUE(readOfAEnds());
     EXPECT_EQ(controller.recordsAsked, recordsBefore + 2) << "every record";
-    EXPECT_EQ(controller.verdictsAsked, verdictsBefore) << "no verdict: the records tell them";
     ASSERT_TRUE(reader.lastRead("A", number, storage));
 
-    // Of two disks, the one whose verdict changed is read again.
+    // Of two disks, the second passes its thresholds with the disk list as it was.
     controller.exceeded = 1;
+    recordsBefore = controller.recordsAsked;
     ASSERT_TRUE(readOfAEnds());
-    EXPECT_EQ(controller.verdictsAsked, verdictsBefore + 2);
-    EXPECT_EQ(controller.recordsAsked, recordsBefore + 3);
+    EXPECT_EQ(controller.recordsAsked, recordsBefore + 2);
     ASSERT_TRUE(reader.lastRead("A", number, storage));
     EXPECT_EQ(records(), "<PDs><PD><ID>0</ID><PDSMART>1</PDSMART><SMARTStatus>79</SMARTStatus></PD>"
                          "<PD><ID>1</ID><PDSMART>1</PDSMART><SMARTStatus>44</SMARTStatus></PD></PDs></Storage>");

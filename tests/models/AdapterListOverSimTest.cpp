@@ -1190,13 +1190,14 @@ protected:
     }
 };
 
-// A refresh that finds the big controller's lists as they were asks it for its array list, its disk
-// list and each disk's SMART verdict alone, and its signs and its read stand; a disk that passes
-// its SMART thresholds meanwhile, which no list tells, is flagged by the next refresh, which reads
-// that disk's record alone again, and a disk back under them is no longer flagged at the one
-// after; a disk taken out of one of its arrays, another disk past its thresholds meanwhile, is read
-// by the next refresh, every disk's record again.
-TEST_F(TwentyFourDisksBesideTheDemoOverSim, ARefreshAsksAnUnchangedControllerItsListsAndVerdictsAloneAndReadsAChange)
+// A disk's SMART state is in its record alone: a refresh asks the big controller for its array
+// list, its disk list and each disk's record, and while none of them changed its read and its signs
+// stand, and the window is handed nothing; a disk that passes its SMART thresholds, which no
+// list tells, is flagged by the next refresh, and a disk back under them is no longer flagged at the
+// one after; a disk taken out of one of its arrays, another disk past its thresholds meanwhile, is
+// read by the next refresh.
+TEST_F(TwentyFourDisksBesideTheDemoOverSim,
+       ARefreshAsksAnUnchangedControllerItsListsAndEachDisksRecordAndTakesOnlyAChange)
 {
     const QVariant signs = model->devicesStorage().value(bigSerial);
     ASSERT_EQ(signs.toMap().value(QStringLiteral("arrayStatuses")).toList().size(), 3);
@@ -1210,15 +1211,17 @@ TEST_F(TwentyFourDisksBesideTheDemoOverSim, ARefreshAsksAnUnchangedControllerIts
     ASSERT_EQ(flagged(), -1);
 
     // The array list (its groups, then its virtual disks in two pages) and the disk list (each
-    // disk's entry and RAID role, paged): 53 requests; each disk's verdict (the settings that say
-    // the controller polls SMART, and the disk's answer to the status request): 48 more, where a
-    // whole read sends 341.
-    const std::map<QString, int> listsAndVerdicts{{"F1/02", 1},  {"F1/22", 2},  {"F1/0E", 24},
-                                                  {"F3/09", 26}, {"F0/02", 24}, {"FB/01", 24}};
+    // disk's entry and RAID role, paged): 53 requests; each disk's record, 12: its entry, activity,
+    // settings and RAID role (four pages), the adapter's settings and the SMART read (status,
+    // enable, data, thresholds). 341 in all, as the first read.
+    constexpr int disks = 24;
+    const std::map<QString, int> listsAndRecords{
+        {"F1/02", 1},     {"F1/22", 2},     {"F1/0E", 24 + disks}, {"F3/09", 26 + 4 * disks},
+        {"F1/1E", disks}, {"F3/03", disks}, {"F0/02", disks},      {"FB/01", 4 * disks}};
     for (int refresh = 0; refresh < 3; ++refresh) {
         SCOPED_TRACE(refresh);
         ASSERT_NO_FATAL_FAILURE(aPeriodicRefresh());
-        EXPECT_EQ(requestsOffThisThread(*big), listsAndVerdicts);
+        EXPECT_EQ(requestsOffThisThread(*big), listsAndRecords);
         EXPECT_EQ(storageRequestsOnThisThread(*big), 0);
         EXPECT_FALSE(Bridge::storageReadAside(bigSerial, number, storage)) << "the last read stands";
         EXPECT_EQ(model->devicesStorage().value(bigSerial), signs);
@@ -1229,9 +1232,9 @@ TEST_F(TwentyFourDisksBesideTheDemoOverSim, ARefreshAsksAnUnchangedControllerIts
         SCOPED_TRACE(exceeded ? "past its thresholds" : "back under them");
         ASSERT_TRUE(big->model().setSmartExceeded(failing, exceeded));
         ASSERT_NO_FATAL_FAILURE(aPeriodicRefresh());
-        EXPECT_EQ(requestsOffThisThread(*big)[QStringLiteral("F3/03")], 1) << "that disk's record alone, read again";
+        EXPECT_EQ(requestsOffThisThread(*big)[QStringLiteral("F3/03")], disks) << "each disk's record";
         EXPECT_EQ(flagged(), exceeded ? 5 : -1);
-        EXPECT_EQ(pastThresholds().size(), 24);
+        EXPECT_EQ(pastThresholds().size(), disks);
         EXPECT_EQ(model->devicesStorage().value(bigSerial).toMap().value(QStringLiteral("arrayStatuses")),
                   signs.toMap().value(QStringLiteral("arrayStatuses")));
     }

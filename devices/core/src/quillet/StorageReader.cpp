@@ -207,20 +207,6 @@ StorageReader::Reply StorageReader::ask(const std::string& serial, unsigned gene
     }
 }
 
-bool StorageReader::pastThresholds(const tinyxml2::XMLElement& disk)
-{
-    // As the window judges a disk's record: polled, a verdict read, and not the answer of a disk
-    // within its thresholds.
-    constexpr int WithinThresholds = 0x4F;
-    const tinyxml2::XMLElement* polled = disk.FirstChildElement("PDSMART");
-    const tinyxml2::XMLElement* verdict = disk.FirstChildElement("SMARTStatus");
-    int polledValue = 0;
-    int verdictValue = -1;
-    return polled && polled->QueryIntText(&polledValue) == tinyxml2::XML_SUCCESS && polledValue != 0 && verdict &&
-           verdict->QueryIntText(&verdictValue) == tinyxml2::XML_SUCCESS && verdictValue >= 0 &&
-           verdictValue != WithinThresholds;
-}
-
 StorageReader::Outcome StorageReader::readNow(const std::string& serial, unsigned generation,
                                               const std::optional<Kept>& last)
 {
@@ -238,95 +224,69 @@ StorageReader::Outcome StorageReader::readNow(const std::string& serial, unsigne
     if (!answered(disks)) {
         return outcome;
     }
-    // The same disks in the same states: their records are taken from the last read (an array's
-    // progress changes its list at every read while the disks' stay as they are), all but those
-    // whose SMART verdict, which no list tells, is no longer what their record says.
-    const bool sameDisks = last && disks.text == last->diskList;
-    std::set<std::string> verdictChanged;
-    if (sameDisks) {
-        for (const auto& [id, past] : last->pastThresholds) {
-            const Reply verdict = ask(serial, generation, "PDSMARTStatus", id.c_str());
-            if (!answered(verdict)) {
-                return outcome;
-            }
-            tinyxml2::XMLDocument verdictDocument;
-            const tinyxml2::XMLElement* state = AnswerBuffer::parse(verdictDocument, verdict.text.c_str())
-                                                    ? verdictDocument.FirstChildElement("PDSMARTStatus")
-                                                    : nullptr;
-            if (!state) {
-                return outcome;
-            }
-            if (pastThresholds(*state) != past) {
-                verdictChanged.insert(id);
-            }
-        }
-        // Nothing the sign reads has changed: the last read stands, its number with it.
-        if (arrays.text == last->arrayList && verdictChanged.empty()) {
+    tinyxml2::XMLDocument diskList;
+    std::vector<std::string> ids;
+    if (last && disks.text == last->diskList) {
+        ids = last->diskIds;
+    } else {
+        const tinyxml2::XMLElement* diskEntries =
+            AnswerBuffer::parse(diskList, disks.text.c_str()) ? diskList.FirstChildElement("PDs") : nullptr;
+        if (!diskEntries) {
             return outcome;
         }
+        for (const tinyxml2::XMLElement* entry = diskEntries->FirstChildElement("PD"); entry;
+             entry = entry->NextSiblingElement("PD")) {
+            const tinyxml2::XMLElement* idElement = entry->FirstChildElement("ID");
+            if (idElement && idElement->GetText()) {
+                ids.emplace_back(idElement->GetText());
+            }
+        }
     }
-    tinyxml2::XMLDocument arrayList;
-    tinyxml2::XMLDocument diskList;
-    const tinyxml2::XMLElement* arrayRecords =
-        AnswerBuffer::parse(arrayList, arrays.text.c_str()) ? arrayList.FirstChildElement("PackageVDs") : nullptr;
-    const tinyxml2::XMLElement* diskEntries =
-        AnswerBuffer::parse(diskList, disks.text.c_str()) ? diskList.FirstChildElement("PDs") : nullptr;
-    if (!arrayRecords || !diskEntries) {
+    // Each disk's record is asked at every read: its SMART state is in it alone, and a disk passes
+    // its thresholds, or comes back under them, with both lists as they were.
+    std::vector<std::string> records;
+    records.reserve(ids.size());
+    for (const std::string& id : ids) {
+        Reply record = ask(serial, generation, "PD", id.c_str());
+        if (!answered(record)) {
+            return outcome;
+        }
+        records.push_back(std::move(record.text));
+    }
+    // Nothing the read would hand out has changed: the last read stands, its number with it.
+    if (last && arrays.text == last->arrayList && disks.text == last->diskList && records == last->diskRecords) {
         return outcome;
     }
 
+    tinyxml2::XMLDocument arrayList;
+    const tinyxml2::XMLElement* arrayRecords =
+        AnswerBuffer::parse(arrayList, arrays.text.c_str()) ? arrayList.FirstChildElement("PackageVDs") : nullptr;
+    if (!arrayRecords) {
+        return outcome;
+    }
     tinyxml2::XMLDocument out;
     tinyxml2::XMLElement* storage = out.NewElement("Storage");
     out.InsertEndChild(storage);
     storage->InsertEndChild(deepCloneXMLNode(arrayRecords, &out));
-    tinyxml2::XMLDocument lastRecords;
-    const tinyxml2::XMLElement* keptRecords = sameDisks && AnswerBuffer::parse(lastRecords, last->diskRecords.c_str())
-                                                  ? lastRecords.FirstChildElement("PDs")
-                                                  : nullptr;
-    // A disk's own record, asked anew.
-    const auto readRecord = [&](const char* id) -> tinyxml2::XMLNode* {
-        const Reply record = ask(serial, generation, "PD", id);
-        if (!answered(record)) {
-            return nullptr;
-        }
-        tinyxml2::XMLDocument recordDocument;
-        const tinyxml2::XMLElement* disk =
-            AnswerBuffer::parse(recordDocument, record.text.c_str()) ? recordDocument.FirstChildElement("PD") : nullptr;
-        return disk ? deepCloneXMLNode(disk, &out) : nullptr;
-    };
     tinyxml2::XMLElement* diskRecords = out.NewElement("PDs");
     storage->InsertEndChild(diskRecords);
-    const tinyxml2::XMLElement* source = keptRecords ? keptRecords : diskEntries;
-    for (const tinyxml2::XMLElement* entry = source->FirstChildElement("PD"); entry;
-         entry = entry->NextSiblingElement("PD")) {
-        const tinyxml2::XMLElement* idElement = entry->FirstChildElement("ID");
-        const char* id = idElement ? idElement->GetText() : nullptr;
-        if (!id) {
-            continue;
-        }
-        tinyxml2::XMLNode* record =
-            keptRecords && !verdictChanged.count(id) ? deepCloneXMLNode(entry, &out) : readRecord(id);
-        if (!record) {
+    for (const std::string& record : records) {
+        tinyxml2::XMLDocument recordDocument;
+        const tinyxml2::XMLElement* disk =
+            AnswerBuffer::parse(recordDocument, record.c_str()) ? recordDocument.FirstChildElement("PD") : nullptr;
+        if (!disk) {
             return outcome;
         }
-        diskRecords->InsertEndChild(record);
+        diskRecords->InsertEndChild(deepCloneXMLNode(disk, &out));
     }
     Kept read;
     tinyxml2::XMLPrinter printer(nullptr, true);
     out.Print(&printer);
     read.storage = printer.CStr();
-    tinyxml2::XMLPrinter records(nullptr, true);
-    diskRecords->Accept(&records);
-    read.diskRecords = records.CStr();
-    for (const tinyxml2::XMLElement* disk = diskRecords->FirstChildElement("PD"); disk;
-         disk = disk->NextSiblingElement("PD")) {
-        const tinyxml2::XMLElement* idElement = disk->FirstChildElement("ID");
-        if (idElement && idElement->GetText()) {
-            read.pastThresholds.emplace_back(idElement->GetText(), pastThresholds(*disk));
-        }
-    }
     read.arrayList = arrays.text;
     read.diskList = disks.text;
+    read.diskIds = std::move(ids);
+    read.diskRecords = std::move(records);
     outcome.read = std::move(read);
     return outcome;
 }

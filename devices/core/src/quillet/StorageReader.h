@@ -2,13 +2,11 @@
 // Reads controllers' arrays and disks on a thread of its own, for the window to judge a controller
 // that is not current without asking it on its own thread. A controller tells its arrays and
 // disks only when asked, so each read is requests to it: its array list, its disk list and each
-// disk's record (the list leaves the SMART answer out). The records are most of a read (a dozen
-// requests a disk), so they are asked only when the disk list is not what it was at the last read;
-// while it is, each disk is asked its SMART verdict alone (one or two requests), which no list
-// tells, and only a disk whose verdict is no longer what its record says is read again. A read
-// that finds both lists and every verdict as they were keeps the last read. Each request is one
-// turn of the family's (see Ask), and a turn the window is busy for is taken again once it has
-// been quiet.
+// disk's record, the one request whose answer carries the disk's SMART state (the list leaves it
+// out), asked at every read since a disk passes its thresholds with both lists as they were. A
+// read that finds the lists and every record as the last read kept them keeps that read and its
+// number, so the window copies nothing. Each request is one turn of the family's (see Ask), and a
+// turn the window is busy for is taken again once it has been quiet.
 
 #include "platform/Clock.h"
 
@@ -23,12 +21,7 @@
 #include <set>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
-
-namespace tinyxml2 {
-class XMLElement;
-}
 
 namespace Kelvor {
 namespace Quillet {
@@ -53,10 +46,9 @@ public:
         platform::Clock::Duration wait{0};
     };
     /** One request to the controller of `serial`: the list `infoType`, or with an `id` that one
-     *  record ("PD", or "PDSMARTStatus" for a disk's SMART verdict alone). Called on the reader's
-     *  thread; `wanted` tells whether the read still stands, so that the family can decide it
-     *  under its own lock, with the calls that drop reads (forget(), keepOnly()) made under that
-     *  lock too. */
+     *  record. Called on the reader's thread; `wanted` tells whether the read still stands, so that
+     *  the family can decide it under its own lock, with the calls that drop reads (forget(),
+     *  keepOnly()) made under that lock too. */
     using Ask = std::function<Reply(const std::string& serial, const char* infoType, const char* id,
                                     const std::function<bool()>& wanted)>;
 
@@ -66,15 +58,14 @@ public:
     StorageReader& operator=(const StorageReader&) = delete;
 
     /** Queues a read of the controller; the caller does not wait. One queued already stays. A read
-     *  that finds the controller's array and disk lists and its disks' SMART verdicts as the last
-     *  read kept them keeps that read and its number. */
+     *  that finds the controller's array and disk lists and its disks' records as the last read
+     *  kept them keeps that read and its number. */
     void read(const std::string& serial);
     /** What the last read of the controller found, when it is not the read numbered `number`: a
-     *  "Storage" element holding its "PackageVDs" list and a "PDs" list of each disk's own record
-     *  (as read when the disk list or the disk's SMART verdict last changed), and that read's
-     *  number. Each read kept has a number of its own in the process, never 0, so a caller that
-     *  holds the last one copies nothing. False, both untouched, when nothing was read yet or the
-     *  last read is the one numbered `number`. */
+     *  "Storage" element holding its "PackageVDs" list and a "PDs" list of each disk's own record,
+     *  and that read's number. Each read kept has a number of its own in the process, never 0, so
+     *  a caller that holds the last one copies nothing. False, both untouched, when nothing was
+     *  read yet or the last read is the one numbered `number`. */
     bool lastRead(const std::string& serial, uint64_t& number, std::string& storage) const;
     /** Forgets what was read of the controller, and drops a read of it under way or queued. */
     void forget(const std::string& serial);
@@ -105,30 +96,26 @@ public:
     static void waitingForTheLock(const std::string& serial);
 
 private:
-    /** A read as it is kept: what it found, with the two lists and the disks' records it was made
-     *  of, which the next read compares and may take again. */
+    /** A read as it is kept: what it found, with the answers it was made of, which the next read
+     *  compares its own with. */
     struct Kept {
         uint64_t number = 0;
         std::string storage;
         std::string arrayList;
         std::string diskList;
-        /** The "PDs" element of the disks' records, printed. */
-        std::string diskRecords;
-        /** Each disk's id, in the records' order, and whether its record says it is past its SMART
-         *  thresholds: what the verdicts of the next read are held against. */
-        std::vector<std::pair<std::string, bool>> pastThresholds;
+        /** The disks' ids, in the disk list's order, and each one's record as it answered. */
+        std::vector<std::string> diskIds;
+        std::vector<std::string> diskRecords;
     };
     struct Outcome {
         /** Nothing when a request went unanswered, an answer did not read, or the read was dropped,
-         *  or when the lists were as the last read kept them. */
+         *  or when the lists and records were as the last read kept them. */
         std::optional<Kept> read;
         /** The controllers had no numbers when it asked: it waits for the next listing. */
         bool unlisted = false;
     };
 
     void run();
-    /** Whether a disk's record, or its SMART verdict read alone, says it is past its thresholds. */
-    static bool pastThresholds(const tinyxml2::XMLElement& disk);
     /** Reads the controller; `last` is the read kept of it, if any. */
     Outcome readNow(const std::string& serial, unsigned generation, const std::optional<Kept>& last);
     /** One request, asked again while the window is busy; nothing once the read is dropped. */
