@@ -16,14 +16,15 @@ using Asked = StorageReader::Asked;
 
 namespace {
 
-// A controller with one disk (two once `secondDisk`), no array until one makes `progress`; every
-// request answered, or every turn refused with `refusal`.
+// A controller with one disk (two once `secondDisk`), no array until one makes `progress`, the disk
+// numbered `exceeded` past its SMART thresholds; every request answered, or every turn refused with
+// `refusal`.
 class ScriptedController {
 public:
     std::atomic<Asked> refusal{Asked::Answered};
     std::atomic<int> asked{0};
     std::atomic<int> recordsAsked{0};
-    std::atomic<bool> smartExceeded{false};
+    std::atomic<int> exceeded{-1};
     std::atomic<int> progress{0};
     std::atomic<bool> secondDisk{false};
 
@@ -43,8 +44,8 @@ public:
                 secondDisk ? "<PDs><PD><ID>0</ID></PD><PD><ID>1</ID></PD></PDs>" : "<PDs><PD><ID>0</ID></PD></PDs>";
         } else {
             ++recordsAsked;
-            reply.text = std::string("<PD><ID>") + id + "</ID><SMARTExceeded>" + (smartExceeded ? "1" : "0") +
-                         "</SMARTExceeded></PD>";
+            reply.text = std::string("<PD><ID>") + id + "</ID><PDSMART>1</PDSMART><SMARTStatus>" +
+                         (std::to_string(exceeded) == id ? "44" : "79") + "</SMARTStatus></PD>";
         }
         return reply;
     }
@@ -87,8 +88,8 @@ TEST_F(StorageReaderTest, EachReadKeptHasANumberOfItsOwnAndACallerHoldingItIsCop
     reader.read("A");
     ASSERT_TRUE(readEnds(number, storage));
     EXPECT_NE(number, 0u);
-    EXPECT_EQ(storage,
-              "<Storage><PackageVDs/><PDs><PD><ID>0</ID><SMARTExceeded>0</SMARTExceeded></PD></PDs></Storage>");
+    EXPECT_EQ(storage, "<Storage><PackageVDs/><PDs><PD><ID>0</ID><PDSMART>1</PDSMART><SMARTStatus>79</SMARTStatus>"
+                       "</PD></PDs></Storage>");
 
     const uint64_t first = number;
     std::string untouched = "untouched";
@@ -107,11 +108,12 @@ TEST_F(StorageReaderTest, EachReadKeptHasANumberOfItsOwnAndACallerHoldingItIsCop
     EXPECT_EQ(none, 0u);
 }
 
-// The disks' records are most of a read: a read anew asks the two lists, and the records only when
-// the disk list is not what the last read found. Lists as they were keep the last read and its
-// number (a disk's SMART answer alone is not looked at); an array's list that changed makes a read
-// of its own with the records kept; a disk list that changed has every record read again.
-TEST_F(StorageReaderTest, TheDisksRecordsAreReadAgainOnlyWhenTheDiskListChanged)
+// A disk's SMART state is in its record alone, and no list tells it: every read asks the two lists
+// and each disk's record. Lists and records as they were keep the last read and its number; a disk
+// past its thresholds, or back under them, makes a read with its record as it now is; an array's
+// list that changed makes a read of its own; a disk list that changed has the new disk's record read
+// too.
+TEST_F(StorageReaderTest, EveryReadAsksEachDisksRecordAndKeepsTheLastReadOnlyWhileNothingInItChanged)
 {
     uint64_t number = 0;
     std::string storage;
@@ -123,29 +125,52 @@ TEST_F(StorageReaderTest, TheDisksRecordsAreReadAgainOnlyWhenTheDiskListChanged)
         reader.read("A");
         return aReadOfBEnds();
     };
+    const auto records = [&] {
+        const size_t at = storage.find("<PDs>");
+        return at == std::string::npos ? storage : storage.substr(at);
+    };
 
-    controller.smartExceeded = true;
     ASSERT_TRUE(readOfAEnds());
-    EXPECT_EQ(controller.asked, 5) << "the two lists";
+    EXPECT_EQ(controller.asked, 6) << "the two lists and the disk's record";
+    EXPECT_EQ(controller.recordsAsked, 2);
     const uint64_t first = number;
     EXPECT_FALSE(reader.lastRead("A", number, storage)) << "the last read stands";
     EXPECT_EQ(number, first);
 
+    struct Step {
+        const char* what;
+        int exceeded;
+        const char* records;
+    };
+    for (const Step& step : {Step{"past its thresholds", 0, "44"}, Step{"back under them", -1, "79"}}) {
+        SCOPED_TRACE(step.what);
+        controller.exceeded = step.exceeded;
+        ASSERT_TRUE(readOfAEnds());
+        ASSERT_TRUE(reader.lastRead("A", number, storage)) << "a read of its own";
+        EXPECT_EQ(records(), std::string("<PDs><PD><ID>0</ID><PDSMART>1</PDSMART><SMARTStatus>") + step.records +
+                                 "</SMARTStatus></PD></PDs></Storage>");
+    }
+
     controller.progress = 40;
     ASSERT_TRUE(readOfAEnds());
-    EXPECT_EQ(controller.asked, 7);
-    EXPECT_EQ(controller.recordsAsked, 1);
     ASSERT_TRUE(reader.lastRead("A", number, storage));
     EXPECT_EQ(storage, "<Storage><PackageVDs><PackageVD><BGAPercentage>40</BGAPercentage></PackageVD></PackageVDs>"
-                       "<PDs><PD><ID>0</ID><SMARTExceeded>0</SMARTExceeded></PD></PDs></Storage>");
+                       "<PDs><PD><ID>0</ID><PDSMART>1</PDSMART><SMARTStatus>79</SMARTStatus></PD></PDs></Storage>");
 
     controller.secondDisk = true;
+    int recordsBefore = controller.recordsAsked;
     ASSERT_TRUE(readOfAEnds());
-    EXPECT_EQ(controller.asked, 11);
-    EXPECT_EQ(controller.recordsAsked, 3);
+    EXPECT_EQ(controller.recordsAsked, recordsBefore + 2) << "every record";
     ASSERT_TRUE(reader.lastRead("A", number, storage));
-    EXPECT_NE(storage.find("<PDs><PD><ID>0</ID><SMARTExceeded>1</SMARTExceeded></PD><PD><ID>1</ID>"), std::string::npos)
-        << storage;
+
+    // Of two disks, the second passes its thresholds with the disk list as it was.
+    controller.exceeded = 1;
+    recordsBefore = controller.recordsAsked;
+    ASSERT_TRUE(readOfAEnds());
+    EXPECT_EQ(controller.recordsAsked, recordsBefore + 2);
+    ASSERT_TRUE(reader.lastRead("A", number, storage));
+    EXPECT_EQ(records(), "<PDs><PD><ID>0</ID><PDSMART>1</PDSMART><SMARTStatus>79</SMARTStatus></PD>"
+                         "<PD><ID>1</ID><PDSMART>1</PDSMART><SMARTStatus>44</SMARTStatus></PD></PDs></Storage>");
 }
 
 // The numbers run across the process: one a caller took from another reader never stands for a

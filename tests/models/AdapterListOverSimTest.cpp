@@ -594,6 +594,14 @@ public:
         m_changed.wait_for(lock, std::chrono::seconds(20), [&] { return m_holding != serial; });
         m_held = false;
     }
+    void waiting(const std::string& serial) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_waiting.push_back(serial);
+        }
+        m_changed.notify_all();
+    }
     void decided(const std::string& serial, StorageReader::Asked asked) override
     {
         {
@@ -641,6 +649,30 @@ public:
         });
         return decision;
     }
+    /** The first decision on `serial` after the first `since`, whatever it is, waiting for it
+     *  (with a bound that only ends a broken test). */
+    std::optional<StorageReader::Asked> awaitFirstDecisionAfter(size_t since, const QString& serial)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        std::optional<StorageReader::Asked> decision;
+        m_changed.wait_for(lock, std::chrono::seconds(20), [&] {
+            for (size_t at = since; at < m_decided.size() && !decision; ++at) {
+                if (m_decided[at].first == serial.toStdString())
+                    decision = m_decided[at].second;
+            }
+            return decision.has_value();
+        });
+        return decision;
+    }
+    /** Whether a turn of `serial` waits for the library's lock behind another call (false after a
+     *  bound that only ends a broken test). */
+    bool awaitWaiting(const QString& serial)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(20), [&] {
+            return std::find(m_waiting.begin(), m_waiting.end(), serial.toStdString()) != m_waiting.end();
+        });
+    }
     /** Waits until a turn of `serial` after the first `since` was decided `asked`. */
     bool awaitDecided(size_t since, const QString& serial, StorageReader::Asked asked)
     {
@@ -665,6 +697,7 @@ private:
     std::condition_variable m_changed;
     std::string m_holding;
     bool m_held = false;
+    std::vector<std::string> m_waiting;
     std::vector<std::pair<std::string, StorageReader::Asked>> m_decided;
 };
 
@@ -869,6 +902,119 @@ INSTANTIATE_TEST_SUITE_P(
                                         StorageReader::Asked::Silent}),
     [](const ::testing::TestParamInfo<TurnHeldAtTheLock>& info) { return std::string(info.param.name); });
 
+// The reader's turn decided by what the window did while the turn waited for the library's lock
+// behind the window's call: the turn, let go once the window's call holds the lock, waits for it
+// while the window chooses the controller or meets it stopped, and is decided by that as it gets
+// the lock. A turn that looked before it waited would find the controller still wanted and
+// answering, and only the window's quiet time would hold it back.
+class AReaderTurnWaitingForTheLock : public DeviceSignsOverSim,
+                                     public ::testing::WithParamInterface<TurnHeldAtTheLock> {};
+
+TEST_P(AReaderTurnWaitingForTheLock, IsDecidedByWhatTheWindowDidMeanwhile)
+{
+    WatchedReaderTurns turns;
+    const QString serial = QStringLiteral("E2E0002");
+    auto other = plugController(serial.toStdString(), 1);
+    QL_API_RescanAdapter();
+    ASSERT_TRUE(model->fetchAll());
+    ASSERT_TRUE(serials().contains(serial));
+    // The plug has settled: the window's calls rescan no more.
+    time.clock().advance(std::chrono::seconds(11));
+    poll();
+    const auto commandsToIt = [&] { return World::instance().scsi().commandCount(other->service()); };
+
+    turns->hold(serial);
+    Bridge::readStorageAside(serial);
+    time.clock().advance(std::chrono::seconds(3));
+    ASSERT_TRUE(turns->held());
+    const size_t since = turns->decisions();
+    // The window's call, at its first request (the lock held, nothing changed yet), lets the turn
+    // go, and goes on once the turn waits for the lock.
+    bool first = true;
+    bool waited = false;
+    World::instance().setExchangeHook([&, window = std::this_thread::get_id()](World::Exchange kind) {
+        if (std::this_thread::get_id() != window || kind != World::Exchange::ScsiCommand || !first)
+            return;
+        first = false;
+        turns->release();
+        waited = turns->awaitWaiting(serial);
+    });
+    switch (GetParam().act) {
+    case WindowAct::ChoosesTheController:
+        EXPECT_TRUE(Bridge::selectAdapter(serial));
+        break;
+    case WindowAct::MeetsTheControllerStopped:
+        other->setAnswering(false);
+        Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, serial);
+        break;
+    case WindowAct::SendsACommand:
+        break;
+    }
+    World::instance().setExchangeHook({});
+    ASSERT_TRUE(waited) << "the turn waited for the lock";
+    const uint64_t sent = commandsToIt();
+    EXPECT_EQ(turns->awaitFirstDecisionAfter(since, serial), GetParam().decided) << "as it got the lock";
+    time.clock().advance(std::chrono::seconds(3));
+    EXPECT_EQ(turns->awaitDecisionAfter(since, serial), GetParam().decided);
+    EXPECT_EQ(commandsToIt(), sent) << "the reader asked it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowActs, AReaderTurnWaitingForTheLock,
+    ::testing::Values(TurnHeldAtTheLock{"ChoosesTheController", WindowAct::ChoosesTheController,
+                                        StorageReader::Asked::Dropped},
+                      TurnHeldAtTheLock{"MeetsTheControllerStopped", WindowAct::MeetsTheControllerStopped,
+                                        StorageReader::Asked::Silent}),
+    [](const ::testing::TestParamInfo<TurnHeldAtTheLock>& info) { return std::string(info.param.name); });
+
+// The reader keeps off the library for a while after the window used it (a second after one of its
+// calls, three after a listing, which more calls follow), so that the window's calls, which come
+// in bursts, never wait for a request of the reader's: a turn taken meanwhile asks nothing, and is
+// taken again once that time has passed.
+TEST_F(DeviceSignsOverSim, TheReaderWaitsOutTheWindowsQuietTime)
+{
+    WatchedReaderTurns turns;
+    const QString serial = QStringLiteral("E2E0002");
+    auto other = plugController(serial.toStdString(), 1);
+    QL_API_RescanAdapter();
+    ASSERT_TRUE(model->fetchAll());
+    ASSERT_TRUE(serials().contains(serial));
+    time.clock().advance(std::chrono::seconds(11));
+    ASSERT_TRUE(readAside(serial));
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::chrono::seconds quiet;
+    };
+    const Case cases[] = {
+        {"an event poll", [] { Bridge::getEvent(); }, std::chrono::seconds(1)},
+        {"a listing", [] { Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter); }, std::chrono::seconds(3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        time.clock().advance(std::chrono::seconds(10));
+        // A disk goes offline, so that the read's end shows.
+        const QString before = storageReadAside(serial);
+        ASSERT_TRUE(other->model().setDiskOffline(0, !other->model().disks().front().offline));
+        c.act();
+        other->controller().clearLog();
+        size_t since = turns->decisions();
+        Bridge::readStorageAside(serial);
+        EXPECT_EQ(turns->awaitFirstDecisionAfter(since, serial), StorageReader::Asked::WindowBusy);
+        time.clock().advance(c.quiet - std::chrono::milliseconds(1));
+        since = turns->decisions();
+        EXPECT_EQ(turns->awaitFirstDecisionAfter(since, serial), StorageReader::Asked::WindowBusy) << "still";
+        EXPECT_EQ(storageRequestsOffThisThread(*other), 0) << "asked while the window was busy";
+
+        time.clock().advance(std::chrono::milliseconds(1));
+        EXPECT_EQ(turns->awaitDecisionAfter(since, serial), StorageReader::Asked::Answered);
+        EXPECT_TRUE(eventually([&] {
+            const QString storage = storageReadAside(serial);
+            return !storage.isEmpty() && storage != before;
+        })) << "read once the window was quiet";
+    }
+}
+
 // The polls ask the same answers every five seconds and they seldom change: one whose text has
 // not changed since it was last taken is not parsed again, whether a family holds it (the two-bay)
 // or a read made aside found it (a controller that is not current, with a disk per sign); one that
@@ -1044,27 +1190,53 @@ protected:
     }
 };
 
-// A refresh that finds the big controller's lists as they were asks it for its array list and its
-// disk list alone, and its signs and its read stand; a disk taken out of one of its arrays, another
-// disk past its thresholds meanwhile, is read by the next refresh, every disk's record again.
-TEST_F(TwentyFourDisksBesideTheDemoOverSim, ARefreshAsksAnUnchangedControllerItsListsAloneAndReadsAChangeWhole)
+// A disk's SMART state is in its record alone: a refresh asks the big controller for its array
+// list, its disk list and each disk's record, and while none of them changed its read and its signs
+// stand, and the window is handed nothing; a disk that passes its SMART thresholds, which no
+// list tells, is flagged by the next refresh, and a disk back under them is no longer flagged at the
+// one after; a disk taken out of one of its arrays, another disk past its thresholds meanwhile, is
+// read by the next refresh.
+TEST_F(TwentyFourDisksBesideTheDemoOverSim,
+       ARefreshAsksAnUnchangedControllerItsListsAndEachDisksRecordAndTakesOnlyAChange)
 {
     const QVariant signs = model->devicesStorage().value(bigSerial);
     ASSERT_EQ(signs.toMap().value(QStringLiteral("arrayStatuses")).toList().size(), 3);
     quint64 number = 0;
     QString storage;
     ASSERT_TRUE(Bridge::storageReadAside(bigSerial, number, storage));
+    const auto pastThresholds = [this] {
+        return model->devicesStorage().value(bigSerial).toMap().value(QStringLiteral("disksPastThresholds")).toList();
+    };
+    const auto flagged = [&] { return pastThresholds().indexOf(QVariant(true)); };
+    ASSERT_EQ(flagged(), -1);
 
     // The array list (its groups, then its virtual disks in two pages) and the disk list (each
-    // disk's entry and RAID role, paged): 53 requests, where a whole read sends 341.
-    const std::map<QString, int> lists{{"F1/02", 1}, {"F1/22", 2}, {"F1/0E", 24}, {"F3/09", 26}};
+    // disk's entry and RAID role, paged): 53 requests; each disk's record, 12: its entry, activity,
+    // settings and RAID role (four pages), the adapter's settings and the SMART read (status,
+    // enable, data, thresholds). 341 in all, as the first read.
+    constexpr int disks = 24;
+    const std::map<QString, int> listsAndRecords{
+        {"F1/02", 1},     {"F1/22", 2},     {"F1/0E", 24 + disks}, {"F3/09", 26 + 4 * disks},
+        {"F1/1E", disks}, {"F3/03", disks}, {"F0/02", disks},      {"FB/01", 4 * disks}};
     for (int refresh = 0; refresh < 3; ++refresh) {
         SCOPED_TRACE(refresh);
         ASSERT_NO_FATAL_FAILURE(aPeriodicRefresh());
-        EXPECT_EQ(requestsOffThisThread(*big), lists);
+        EXPECT_EQ(requestsOffThisThread(*big), listsAndRecords);
         EXPECT_EQ(storageRequestsOnThisThread(*big), 0);
         EXPECT_FALSE(Bridge::storageReadAside(bigSerial, number, storage)) << "the last read stands";
         EXPECT_EQ(model->devicesStorage().value(bigSerial), signs);
+    }
+
+    const uint16_t failing = big->model().disks()[5].id;
+    for (const bool exceeded : {true, false}) {
+        SCOPED_TRACE(exceeded ? "past its thresholds" : "back under them");
+        ASSERT_TRUE(big->model().setSmartExceeded(failing, exceeded));
+        ASSERT_NO_FATAL_FAILURE(aPeriodicRefresh());
+        EXPECT_EQ(requestsOffThisThread(*big)[QStringLiteral("F3/03")], disks) << "each disk's record";
+        EXPECT_EQ(flagged(), exceeded ? 5 : -1);
+        EXPECT_EQ(pastThresholds().size(), disks);
+        EXPECT_EQ(model->devicesStorage().value(bigSerial).toMap().value(QStringLiteral("arrayStatuses")),
+                  signs.toMap().value(QStringLiteral("arrayStatuses")));
     }
 
     const uint16_t member = big->model().groups().front().members.front();
@@ -1076,11 +1248,11 @@ TEST_F(TwentyFourDisksBesideTheDemoOverSim, ARefreshAsksAnUnchangedControllerIts
     const int functional = static_cast<int>(EnumTypes::VDStatusType::VDStatus_FunctionalAndInitialized);
     EXPECT_EQ(now.value(QStringLiteral("arrayStatuses")).toList(),
               (QVariantList{static_cast<int>(EnumTypes::VDStatusType::VDStatus_Degrade), functional, functional}));
-    QVariantList pastThresholds;
+    QVariantList expected;
     for (int disk = 1; disk < 23; ++disk)
-        pastThresholds << false;
-    pastThresholds << true;
-    EXPECT_EQ(now.value(QStringLiteral("disksPastThresholds")).toList(), pastThresholds);
+        expected << false;
+    expected << true;
+    EXPECT_EQ(now.value(QStringLiteral("disksPastThresholds")).toList(), expected);
 }
 
 // Counts calls from other threads; a test waits, with a bound, for a count.

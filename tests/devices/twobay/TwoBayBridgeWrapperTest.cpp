@@ -317,6 +317,51 @@ TEST_F(TwoBayBridgeWrapperTest, AReadOfTheArraysAndDisksIsMadeAnewOnlyOnceTheEnc
     EXPECT_EQ(none, 0u);
 }
 
+// While a RAID change waits for the enclosure's button, the array list asks the enclosure whether it
+// builds the new array, which the family's cache does not hold: each read of the arrays and disks
+// made aside then is made anew and asks it (the same text keeps its number), press or no press
+// since, where a read with the cache unchanged otherwise stands.
+TEST_F(TwoBayBridgeWrapperTest, AReadWhileARAIDChangeWaitsForTheButtonIsMadeAnewEachTime)
+{
+    auto enclosure = plugSerial("TB-A"); // RAID 1 on two disks
+    auto& wrapper = start<CountingAlderWrapper>();
+    ASSERT_TRUE(wrapper.selectAdapter("TB-A"));
+    events(wrapper);
+    ASSERT_EQ(wrapper.sendCommand("<ModifyPackageVD><ID>1</ID><RAID>255</RAID></ModifyPackageVD>"), 0);
+    ASSERT_EQ(enclosure->acknowledge(), 1) << "waiting for the button";
+    ASSERT_TRUE(reportsDelivered(enclosure));
+    events(wrapper);
+    const auto adapter = wrapper.findAdapterPtr("TB-A");
+    ASSERT_EQ(adapter->getAcknowledgeState(true), TwoBayStates::AcknowledgeRequested);
+
+    uint64_t number = 0;
+    char* out = nullptr;
+    ASSERT_TRUE(wrapper.storageReadAside("TB-A", number, &out));
+    tw::test::taken(out);
+    const uint64_t first = number;
+    // The enclosure's answers to the reads made aside since the last call.
+    const auto enclosureAsked = [&] {
+        const size_t asked = enclosure->sentRequests(false).size();
+        enclosure->clearRequests();
+        return asked;
+    };
+    enclosureAsked();
+    for (const bool pressed : {false, true}) {
+        SCOPED_TRACE(pressed ? "pressed, not yet reported" : "waiting");
+        if (pressed)
+            enclosure->pressRaidButton(std::chrono::seconds(10));
+        enclosureAsked();
+        const int written = ArrayListCountingGenerator::written;
+        out = nullptr;
+        wrapper.storageReadAside("TB-A", number, &out);
+        tw::test::taken(out);
+        EXPECT_EQ(ArrayListCountingGenerator::written, written + 1) << "made anew";
+        EXPECT_GT(enclosureAsked(), 0u) << "the enclosure asked";
+        EXPECT_EQ(adapter->getAcknowledgeState(true), TwoBayStates::AcknowledgeRequested);
+    }
+    EXPECT_EQ(number, first) << "the same text";
+}
+
 TEST_F(TwoBayBridgeWrapperTest, OnlyACommandTheDeviceDoesNotReportIsRecordedAtOnce)
 {
     auto enclosure = plugSerial("TB-A");

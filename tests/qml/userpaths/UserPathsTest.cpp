@@ -13,6 +13,7 @@
 #include "StartupQuestions.h"
 
 #include <app/StartupRoutines.h>
+#include <bridgeclient/Bridge.h>
 #include <platform/Clock.h>
 
 #include <QQmlContext>
@@ -205,6 +206,14 @@ public:
             return false;
         enclosure->model().setLowPower(idle);
         return true;
+    }
+    /** Whether the back end keeps a read of that device's arrays and disks made aside (for a
+     *  controller, off the window's thread while it was not current). */
+    Q_INVOKABLE bool readAsideKept(const QString& serial) const
+    {
+        quint64 number = 0;
+        QString storage;
+        return Bridge::storageReadAside(serial, number, storage);
     }
     /** The requests every controller of the machine has taken so far. */
     Q_INVOKABLE double controllerRequests() const

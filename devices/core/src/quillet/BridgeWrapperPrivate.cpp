@@ -499,7 +499,11 @@ StorageReader::Reply BridgeWrapperPrivate::readAside(const std::string& serial, 
     // Decided under the lock: while the reader waited for it, the window may have chosen the
     // controller (which drops the read), met it silent or sent a command.
     StorageReader::takingTurn(serial);
-    std::lock_guard<std::mutex> library(m_libraryMutex);
+    std::unique_lock<std::mutex> library(m_libraryMutex, std::try_to_lock);
+    if (!library.owns_lock()) {
+        StorageReader::waitingForTheLock(serial);
+        library.lock();
+    }
     if (!wanted()) {
         reply.asked = StorageReader::Asked::Dropped;
         return reply;

@@ -53,6 +53,13 @@ void StorageReader::takingTurn(const std::string& serial)
     }
 }
 
+void StorageReader::waitingForTheLock(const std::string& serial)
+{
+    if (const std::shared_ptr<TurnWatch> watch = turnWatch()) {
+        watch->waiting(serial);
+    }
+}
+
 StorageReader::StorageReader(Ask ask) : m_ask(std::move(ask)) {}
 
 StorageReader::~StorageReader()
@@ -217,66 +224,69 @@ StorageReader::Outcome StorageReader::readNow(const std::string& serial, unsigne
     if (!answered(disks)) {
         return outcome;
     }
-    // Nothing the lists tell has changed: the last read stands, its number with it.
-    if (last && arrays.text == last->arrayList && disks.text == last->diskList) {
-        return outcome;
-    }
-    tinyxml2::XMLDocument arrayList;
     tinyxml2::XMLDocument diskList;
-    const tinyxml2::XMLElement* arrayRecords =
-        AnswerBuffer::parse(arrayList, arrays.text.c_str()) ? arrayList.FirstChildElement("PackageVDs") : nullptr;
-    const tinyxml2::XMLElement* diskEntries =
-        AnswerBuffer::parse(diskList, disks.text.c_str()) ? diskList.FirstChildElement("PDs") : nullptr;
-    if (!arrayRecords || !diskEntries) {
+    std::vector<std::string> ids;
+    if (last && disks.text == last->diskList) {
+        ids = last->diskIds;
+    } else {
+        const tinyxml2::XMLElement* diskEntries =
+            AnswerBuffer::parse(diskList, disks.text.c_str()) ? diskList.FirstChildElement("PDs") : nullptr;
+        if (!diskEntries) {
+            return outcome;
+        }
+        for (const tinyxml2::XMLElement* entry = diskEntries->FirstChildElement("PD"); entry;
+             entry = entry->NextSiblingElement("PD")) {
+            const tinyxml2::XMLElement* idElement = entry->FirstChildElement("ID");
+            if (idElement && idElement->GetText()) {
+                ids.emplace_back(idElement->GetText());
+            }
+        }
+    }
+    // Each disk's record is asked at every read: its SMART state is in it alone, and a disk passes
+    // its thresholds, or comes back under them, with both lists as they were.
+    std::vector<std::string> records;
+    records.reserve(ids.size());
+    for (const std::string& id : ids) {
+        Reply record = ask(serial, generation, "PD", id.c_str());
+        if (!answered(record)) {
+            return outcome;
+        }
+        records.push_back(std::move(record.text));
+    }
+    // Nothing the read would hand out has changed: the last read stands, its number with it.
+    if (last && arrays.text == last->arrayList && disks.text == last->diskList && records == last->diskRecords) {
         return outcome;
     }
 
+    tinyxml2::XMLDocument arrayList;
+    const tinyxml2::XMLElement* arrayRecords =
+        AnswerBuffer::parse(arrayList, arrays.text.c_str()) ? arrayList.FirstChildElement("PackageVDs") : nullptr;
+    if (!arrayRecords) {
+        return outcome;
+    }
     tinyxml2::XMLDocument out;
     tinyxml2::XMLElement* storage = out.NewElement("Storage");
     out.InsertEndChild(storage);
     storage->InsertEndChild(deepCloneXMLNode(arrayRecords, &out));
-    // The same disks in the same states: their records are taken from the last read (an array's
-    // progress changes its list at every read while the disks' stay as they are).
-    tinyxml2::XMLDocument lastRecords;
-    const tinyxml2::XMLElement* keptRecords =
-        last && disks.text == last->diskList && AnswerBuffer::parse(lastRecords, last->diskRecords.c_str())
-            ? lastRecords.FirstChildElement("PDs")
-            : nullptr;
-    if (keptRecords) {
-        storage->InsertEndChild(deepCloneXMLNode(keptRecords, &out));
-    } else {
-        tinyxml2::XMLElement* diskRecords = out.NewElement("PDs");
-        storage->InsertEndChild(diskRecords);
-        for (const tinyxml2::XMLElement* entry = diskEntries->FirstChildElement("PD"); entry;
-             entry = entry->NextSiblingElement("PD")) {
-            const tinyxml2::XMLElement* idElement = entry->FirstChildElement("ID");
-            const char* id = idElement ? idElement->GetText() : nullptr;
-            if (!id) {
-                continue;
-            }
-            const Reply record = ask(serial, generation, "PD", id);
-            if (!answered(record)) {
-                return outcome;
-            }
-            tinyxml2::XMLDocument recordDocument;
-            const tinyxml2::XMLElement* disk = AnswerBuffer::parse(recordDocument, record.text.c_str())
-                                                   ? recordDocument.FirstChildElement("PD")
-                                                   : nullptr;
-            if (!disk) {
-                return outcome;
-            }
-            diskRecords->InsertEndChild(deepCloneXMLNode(disk, &out));
+    tinyxml2::XMLElement* diskRecords = out.NewElement("PDs");
+    storage->InsertEndChild(diskRecords);
+    for (const std::string& record : records) {
+        tinyxml2::XMLDocument recordDocument;
+        const tinyxml2::XMLElement* disk =
+            AnswerBuffer::parse(recordDocument, record.c_str()) ? recordDocument.FirstChildElement("PD") : nullptr;
+        if (!disk) {
+            return outcome;
         }
+        diskRecords->InsertEndChild(deepCloneXMLNode(disk, &out));
     }
     Kept read;
     tinyxml2::XMLPrinter printer(nullptr, true);
     out.Print(&printer);
     read.storage = printer.CStr();
-    tinyxml2::XMLPrinter records(nullptr, true);
-    storage->LastChildElement("PDs")->Accept(&records);
-    read.diskRecords = records.CStr();
     read.arrayList = arrays.text;
     read.diskList = disks.text;
+    read.diskIds = std::move(ids);
+    read.diskRecords = std::move(records);
     outcome.read = std::move(read);
     return outcome;
 }

@@ -2,12 +2,11 @@
 // Reads controllers' arrays and disks on a thread of its own, for the window to judge a controller
 // that is not current without asking it on its own thread. A controller tells its arrays and
 // disks only when asked, so each read is requests to it: its array list, its disk list and each
-// disk's record (the list leaves the SMART answer out). The records are most of a read (a dozen
-// requests a disk), so they are asked only when the disk list is not what it was at the last read;
-// a read that finds both lists as they were keeps the last read. A disk that passes its SMART
-// thresholds while both lists stay as they were is seen at the first read whose disk list changed,
-// or once the controller is chosen. Each request is one turn of the family's (see Ask), and a turn
-// the window is busy for is taken again once it has been quiet.
+// disk's record, the one request whose answer carries the disk's SMART state (the list leaves it
+// out), asked at every read since a disk passes its thresholds with both lists as they were. A
+// read that finds the lists and every record as the last read kept them keeps that read and its
+// number, so the window copies nothing. Each request is one turn of the family's (see Ask), and a
+// turn the window is busy for is taken again once it has been quiet.
 
 #include "platform/Clock.h"
 
@@ -22,6 +21,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace Kelvor {
 namespace Quillet {
@@ -58,15 +58,14 @@ public:
     StorageReader& operator=(const StorageReader&) = delete;
 
     /** Queues a read of the controller; the caller does not wait. One queued already stays. A read
-     *  that finds the controller's array and disk lists as the last read kept them keeps that read
-     *  and its number. */
+     *  that finds the controller's array and disk lists and its disks' records as the last read
+     *  kept them keeps that read and its number. */
     void read(const std::string& serial);
     /** What the last read of the controller found, when it is not the read numbered `number`: a
-     *  "Storage" element holding its "PackageVDs" list and a "PDs" list of each disk's own record
-     *  (as read when the disk list last changed), and that read's number. Each read kept has a
-     *  number of its own in the process, never 0, so a caller that holds the last one copies
-     *  nothing. False, both untouched, when nothing was read yet or the last read is the one
-     *  numbered `number`. */
+     *  "Storage" element holding its "PackageVDs" list and a "PDs" list of each disk's own record,
+     *  and that read's number. Each read kept has a number of its own in the process, never 0, so
+     *  a caller that holds the last one copies nothing. False, both untouched, when nothing was
+     *  read yet or the last read is the one numbered `number`. */
     bool lastRead(const std::string& serial, uint64_t& number, std::string& storage) const;
     /** Forgets what was read of the controller, and drops a read of it under way or queued. */
     void forget(const std::string& serial);
@@ -77,12 +76,14 @@ public:
     void stop();
 
     /** Told of every reader's turns, on the reader's thread: as the family takes its lock for a
-     *  turn, before it decides the turn (the reader waits while it is told), and once the family
-     *  has decided it. Lets a test order a turn's decision against the window's calls. */
+     *  turn, before it decides the turn (the reader waits while it is told), when another call
+     *  (the window's, the probe's) holds the lock and the turn waits for it, and once the family
+     *  has decided the turn. Lets a test order a turn's decision against the window's calls. */
     class TurnWatch {
     public:
         virtual ~TurnWatch() = default;
         virtual void taking(const std::string& serial) = 0;
+        virtual void waiting(const std::string& serial) = 0;
         virtual void decided(const std::string& serial, Asked asked) = 0;
     };
     /** Every reader's turns are told to `watch` from now on; null for none. */
@@ -90,21 +91,25 @@ public:
     /** Called by the family in Ask right before it takes the lock it decides the turn under:
      *  tells the watch, if any, that the turn of `serial` is taken. */
     static void takingTurn(const std::string& serial);
+    /** Called by the family when that lock is held by another and the turn is about to wait for
+     *  it: tells the watch, if any, that the turn of `serial` waits. */
+    static void waitingForTheLock(const std::string& serial);
 
 private:
-    /** A read as it is kept: what it found, with the two lists and the disks' records it was made
-     *  of, which the next read compares and may take again. */
+    /** A read as it is kept: what it found, with the answers it was made of, which the next read
+     *  compares its own with. */
     struct Kept {
         uint64_t number = 0;
         std::string storage;
         std::string arrayList;
         std::string diskList;
-        /** The "PDs" element of the disks' records, printed. */
-        std::string diskRecords;
+        /** The disks' ids, in the disk list's order, and each one's record as it answered. */
+        std::vector<std::string> diskIds;
+        std::vector<std::string> diskRecords;
     };
     struct Outcome {
         /** Nothing when a request went unanswered, an answer did not read, or the read was dropped,
-         *  or when the lists were as the last read kept them. */
+         *  or when the lists and records were as the last read kept them. */
         std::optional<Kept> read;
         /** The controllers had no numbers when it asked: it waits for the next listing. */
         bool unlisted = false;

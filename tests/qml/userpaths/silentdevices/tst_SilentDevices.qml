@@ -202,6 +202,55 @@ TestCase {
         }
     }
 
+    // A controller read once while the two-bay is current, with nothing at fault: one of its disks
+    // then passes its SMART thresholds, which neither its array list nor its disk list tells, and
+    // the device menu flags it after the next list refresh; back under them, the flag is gone after
+    // the one after. Each refresh is one, the window quiet after it, and the polls that follow it.
+    function test_1c_aControllerReadWhileNotCurrentIsFlaggedAtTheNextRefreshOnceItsDiskPassesItsThresholds() {
+        selectDevice(twoBaySerial)
+        pollEvents()
+        verify(!TestMachine.readAsideKept(enclosureSerial), "not read since it was current")
+        function aRefresh() {
+            AdapterListModel.fetchAll()
+            // The seconds the family's reader leaves the window after a listing.
+            verify(TestClock.advanceSeconds(3))
+        }
+        try {
+            aRefresh()
+            tryVerify(function () { return TestMachine.readAsideKept(enclosureSerial) }, 10000, "read once")
+            pollEvents()
+            compare(hamburger().deviceHealthState(enclosureSerial, false), "ok", "healthy when read")
+
+            verify(TestMachine.setSmartExceeded(1, true))
+            aRefresh()
+            tryVerify(function () {
+                pollEvents()
+                return hamburger().deviceHealthState(enclosureSerial, false) === "warning"
+            }, 10000, "flagged after the next refresh")
+            compare(AdapterListModel.currentItem.serial, twoBaySerial, "the two-bay stays current")
+            var rows = openMenu()
+            waitForRendering(window.contentItem)
+            snapshot("device-menu-controller-read-aside-past-thresholds.png")
+            verify(rows[enclosureSerial].warningShown, "the controller with a disk past its thresholds")
+            verify(!rows[twoBaySerial].warningShown, "the healthy two-bay")
+            closeMenu()
+
+            verify(TestMachine.setSmartExceeded(1, false))
+            aRefresh()
+            tryVerify(function () {
+                pollEvents()
+                return hamburger().deviceHealthState(enclosureSerial, false) === "ok"
+            }, 10000, "no longer flagged after the refresh after")
+            rows = openMenu()
+            verify(!rows[enclosureSerial].warningShown, "back under its thresholds")
+            closeMenu()
+        } finally {
+            TestMachine.setSmartExceeded(1, false)
+            selectDevice(enclosureSerial)
+            pollEvents()
+        }
+    }
+
     // The current controller stops answering: the event poll whose request runs out its time-out
     // is the last wait; the overview says the device does not answer, whatever page was shown,
     // and nothing the user does waits for it. Once it answers, its arrays show again.
