@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <unistd.h>
 #include <vector>
 
@@ -48,6 +49,27 @@ protected:
         QDir organization = SettingsManager::dir();
         if (organization.cdUp())
             organization.removeRecursively();
+    }
+
+    // A file another account (4243) wrote and left open to everyone.
+    static void plantAnothers(const QString& path, const QByteArray& content)
+    {
+        QFile::remove(path);
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(content), content.size());
+        out.close();
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 4243, 4243), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    }
+
+    // Folders another account (4243) owns and left open to everyone.
+    static void giveToAnother(std::initializer_list<QString> folders)
+    {
+        for (const QString& folder : folders) {
+            ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 4243, 4243), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        }
     }
 };
 
@@ -188,13 +210,8 @@ TEST_F(SettingsManagerTest, KeptSettingsAreWrittenNowhereAnotherAccountCouldMake
         GTEST_SKIP() << "another's file needs the administrator's rights to make (CI runs as root)";
     const QString file = SettingsManager::settingsFile();
     const QByteArray name = QFile::encodeName(file);
-    {
-        QFile earlier(file);
-        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-        earlier.write("[i18n]\nlanguage=de_DE\n[Padding]\nfill=" + QByteArray(4096, 'p') + "\n");
-    }
-    ASSERT_EQ(::chown(name.constData(), 4243, 4243), 0);
-    ASSERT_EQ(::chmod(name.constData(), 0666), 0);
+    ASSERT_NO_FATAL_FAILURE(
+        plantAnothers(file, "[i18n]\nlanguage=de_DE\n[Padding]\nfill=" + QByteArray(4096, 'p') + "\n"));
     {
         const tw::test::FileSizeLimit full(1024);
         ASSERT_TRUE(full.set());
@@ -224,18 +241,8 @@ TEST_F(SettingsManagerTest, AnAddressInSettingsAnotherAccountCouldWriteIsNotOpen
         GTEST_SKIP() << "another's file needs the administrator's rights to make (CI runs as root)";
     const QUrl builtIn(QString::fromLatin1(OrrinPellumLauncher::DefaultSupportPage));
     const QString file = SettingsManager::settingsFile();
-    const QByteArray name = QFile::encodeName(file);
-    const auto plant = [&] {
-        QFile::remove(file);
-        QFile earlier(file);
-        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-        earlier.write("[i18n]\nlanguage=de_DE\n[Pellum]\nSupportPage=https://his.example/page\n");
-        earlier.close();
-        ASSERT_EQ(::chown(name.constData(), 4243, 4243), 0);
-        ASSERT_EQ(::chmod(name.constData(), 0666), 0);
-    };
-
-    plant();
+    ASSERT_NO_FATAL_FAILURE(
+        plantAnothers(file, "[i18n]\nlanguage=de_DE\n[Pellum]\nSupportPage=https://his.example/page\n"));
     {
         const tw::test::FileSizeLimit full(16);
         ASSERT_TRUE(full.set());
@@ -352,18 +359,10 @@ TEST_F(SettingsManagerTest, AnAddressHiddenFromTheCarryOverUnderAGroupBelowItsOw
             removeSettings();
             ASSERT_TRUE(QDir().mkpath(settingsFolder));
             if (hisFolders) {
-                for (const QString& folder : {organizationFolder, SettingsManager::dir().path(), settingsFolder}) {
-                    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 4243, 4243), 0);
-                    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
-                }
+                ASSERT_NO_FATAL_FAILURE(
+                    giveToAnother({organizationFolder, SettingsManager::dir().path(), settingsFolder}));
             }
-            {
-                QFile his(file);
-                ASSERT_TRUE(his.open(QIODevice::WriteOnly));
-                his.write("[i18n]\nlanguage=de_DE\n" + link.hidden);
-            }
-            ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 4243, 4243), 0);
-            ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0666), 0);
+            ASSERT_NO_FATAL_FAILURE(plantAnothers(file, "[i18n]\nlanguage=de_DE\n" + link.hidden));
 
             ASSERT_TRUE(SettingsManager::init());
             ASSERT_EQ(apptest::ownerOf(file), static_cast<long>(::geteuid())) << "carried over";
@@ -414,18 +413,9 @@ TEST_F(SettingsManagerTest, AnAddressInACopyWhoseRewriteDoesNotReachTheDiskIsNev
         removeSettings();
         ASSERT_TRUE(QDir().mkpath(settingsFolder));
         if (hisFolders) {
-            for (const QString& folder : {organizationFolder, SettingsManager::dir().path(), settingsFolder}) {
-                ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 4243, 4243), 0);
-                ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
-            }
+            ASSERT_NO_FATAL_FAILURE(giveToAnother({organizationFolder, SettingsManager::dir().path(), settingsFolder}));
         }
-        {
-            QFile out(file);
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-            ASSERT_EQ(out.write(his), his.size());
-        }
-        ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 4243, 4243), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0666), 0);
+        ASSERT_NO_FATAL_FAILURE(plantAnothers(file, his));
         const QStringList settingsFolderHeld = QDir(settingsFolder).entryList(hidden);
         const QStringList organizationsParentHeld = QDir(organizationFolder + "/..").entryList(hidden);
 
@@ -503,15 +493,6 @@ TEST_F(SettingsManagerTest, StoresOfAFolderThatStaysAsItWasAreReadOnceAndServedF
     const QString settingsFolder = QFileInfo(SettingsManager::settingsFile()).absolutePath();
     const QString file = SettingsManager::settingsFile();
     const QString events = SettingsManager::eventDataFilePath();
-    const auto plant = [](const QString& path, const QByteArray& content) {
-        QFile::remove(path);
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(content);
-        out.close();
-        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 4243, 4243), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
-    };
     const auto eventLog = [](const QString& description) {
         QVector<Models::EventRecord> log(1);
         log[0].adapterSN = QStringLiteral("HXV24A000173");
@@ -526,10 +507,10 @@ TEST_F(SettingsManagerTest, StoresOfAFolderThatStaysAsItWasAreReadOnceAndServedF
         return read.readAll();
     };
     // The settings folder is his (the event log lies in the user's own folder above it).
-    ASSERT_EQ(::chown(QFile::encodeName(settingsFolder).constData(), 4243, 4243), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(settingsFolder).constData(), 0777), 0);
-    plant(file, "[i18n]\nlanguage=de_DE\n[Padding]\nfill=" + QByteArray(4096, 'p') + "\n");
-    plant(events, eventLog("Earlier run"));
+    ASSERT_NO_FATAL_FAILURE(giveToAnother({settingsFolder}));
+    ASSERT_NO_FATAL_FAILURE(
+        plantAnothers(file, "[i18n]\nlanguage=de_DE\n[Padding]\nfill=" + QByteArray(4096, 'p') + "\n"));
+    ASSERT_NO_FATAL_FAILURE(plantAnothers(events, eventLog("Earlier run")));
     {
         const tw::test::FileSizeLimit full(1024);
         ASSERT_TRUE(full.set());
@@ -539,8 +520,9 @@ TEST_F(SettingsManagerTest, StoresOfAFolderThatStaysAsItWasAreReadOnceAndServedF
         QDir(settingsFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 
     // Another account replaces both stores.
-    plant(file, "[i18n]\nlanguage=fr_FR\n[Pellum]\nSupportPage=https://his.example/page\n");
-    plant(events, eventLog("His run"));
+    ASSERT_NO_FATAL_FAILURE(
+        plantAnothers(file, "[i18n]\nlanguage=fr_FR\n[Pellum]\nSupportPage=https://his.example/page\n"));
+    ASSERT_NO_FATAL_FAILURE(plantAnothers(events, eventLog("His run")));
 
     EXPECT_EQ(SettingsManager().value("i18n/language").toString(), QStringLiteral("de_DE"));
     EXPECT_EQ(OrrinPellumLauncher::supportPage(), QUrl(QString::fromLatin1(OrrinPellumLauncher::DefaultSupportPage)));
@@ -582,14 +564,6 @@ TEST_F(SettingsManagerTest, AKeptSettingsFileOfExactlyItsBoundIsServedAndOneByte
         const QByteArray mark = QByteArray("[mark]\n") + name + "=1\n[padding]\nfill=";
         return mark + QByteArray(size - mark.size() - 1, 'p') + "\n";
     };
-    const auto plant = [](const QString& path, const QByteArray& content) {
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(out.write(content), content.size());
-        out.close();
-        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 4243, 4243), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
-    };
     struct Sizes {
         int program;
         int organization;
@@ -599,13 +573,10 @@ TEST_F(SettingsManagerTest, AKeptSettingsFileOfExactlyItsBoundIsServedAndOneByte
                                         << " B");
         // The data folder and the settings folder in it are his, with his event log, which no copy
         // has room for.
-        for (const QString& folder : {SettingsManager::dir().path(), QFileInfo(file).absolutePath()}) {
-            ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 4243, 4243), 0);
-            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
-        }
-        ASSERT_NO_FATAL_FAILURE(plant(file, settingsOf("program", row.program)));
-        ASSERT_NO_FATAL_FAILURE(plant(organizationFile, settingsOf("organization", row.organization)));
-        ASSERT_NO_FATAL_FAILURE(plant(events, QByteArray(4096, 'e')));
+        ASSERT_NO_FATAL_FAILURE(giveToAnother({SettingsManager::dir().path(), QFileInfo(file).absolutePath()}));
+        ASSERT_NO_FATAL_FAILURE(plantAnothers(file, settingsOf("program", row.program)));
+        ASSERT_NO_FATAL_FAILURE(plantAnothers(organizationFile, settingsOf("organization", row.organization)));
+        ASSERT_NO_FATAL_FAILURE(plantAnothers(events, QByteArray(4096, 'e')));
         {
             const tw::test::FileSizeLimit full(1024);
             ASSERT_TRUE(full.set());

@@ -843,27 +843,39 @@ void PrintTo(const TurnHeldAtTheLock& turn, std::ostream* out)
     *out << turn.name;
 }
 
-class AReaderTurnHeldAtTheLock : public DeviceSignsOverSim, public ::testing::WithParamInterface<TurnHeldAtTheLock> {};
+// A second controller, not the current one, whose reader's turn is held above its checks.
+class AReaderTurnOfAnotherController : public DeviceSignsOverSim,
+                                       public ::testing::WithParamInterface<TurnHeldAtTheLock> {
+protected:
+    const QString serial = QStringLiteral("E2E0002");
+    std::shared_ptr<QuilletEnclosure> other;
+    size_t since = 0;
+
+    void plugItAndHoldItsTurn(WatchedReaderTurns& turns)
+    {
+        other = plugController(serial.toStdString(), 1);
+        QL_API_RescanAdapter();
+        ASSERT_TRUE(model->fetchAll());
+        ASSERT_TRUE(serials().contains(serial));
+        ASSERT_EQ(model->currentItem()->serial(), DemoSerial);
+        // The plug has settled: the window's calls rescan no more.
+        time.clock().advance(std::chrono::seconds(11));
+        poll();
+        turns->hold(serial);
+        Bridge::readStorageAside(serial);
+        time.clock().advance(std::chrono::seconds(3));
+        ASSERT_TRUE(turns->held());
+        since = turns->decisions();
+    }
+    uint64_t commandsToIt() const { return World::instance().scsi().commandCount(other->service()); }
+};
+
+class AReaderTurnHeldAtTheLock : public AReaderTurnOfAnotherController {};
 
 TEST_P(AReaderTurnHeldAtTheLock, IsDecidedByWhatTheWindowDidMeanwhile)
 {
     WatchedReaderTurns turns;
-    const QString serial = QStringLiteral("E2E0002");
-    auto other = plugController(serial.toStdString(), 1);
-    QL_API_RescanAdapter();
-    ASSERT_TRUE(model->fetchAll());
-    ASSERT_TRUE(serials().contains(serial));
-    ASSERT_EQ(model->currentItem()->serial(), DemoSerial);
-    // The plug has settled: the window's calls rescan no more.
-    time.clock().advance(std::chrono::seconds(11));
-    poll();
-    const auto commandsToIt = [&] { return World::instance().scsi().commandCount(other->service()); };
-
-    turns->hold(serial);
-    Bridge::readStorageAside(serial);
-    time.clock().advance(std::chrono::seconds(3));
-    ASSERT_TRUE(turns->held());
-    const size_t since = turns->decisions();
+    ASSERT_NO_FATAL_FAILURE(plugItAndHoldItsTurn(turns));
     switch (GetParam().act) {
     case WindowAct::ChoosesTheController:
         model->extendItem(serial);
@@ -907,27 +919,12 @@ INSTANTIATE_TEST_SUITE_P(
 // while the window chooses the controller or meets it stopped, and is decided by that as it gets
 // the lock. A turn that looked before it waited would find the controller still wanted and
 // answering, and only the window's quiet time would hold it back.
-class AReaderTurnWaitingForTheLock : public DeviceSignsOverSim,
-                                     public ::testing::WithParamInterface<TurnHeldAtTheLock> {};
+class AReaderTurnWaitingForTheLock : public AReaderTurnOfAnotherController {};
 
 TEST_P(AReaderTurnWaitingForTheLock, IsDecidedByWhatTheWindowDidMeanwhile)
 {
     WatchedReaderTurns turns;
-    const QString serial = QStringLiteral("E2E0002");
-    auto other = plugController(serial.toStdString(), 1);
-    QL_API_RescanAdapter();
-    ASSERT_TRUE(model->fetchAll());
-    ASSERT_TRUE(serials().contains(serial));
-    // The plug has settled: the window's calls rescan no more.
-    time.clock().advance(std::chrono::seconds(11));
-    poll();
-    const auto commandsToIt = [&] { return World::instance().scsi().commandCount(other->service()); };
-
-    turns->hold(serial);
-    Bridge::readStorageAside(serial);
-    time.clock().advance(std::chrono::seconds(3));
-    ASSERT_TRUE(turns->held());
-    const size_t since = turns->decisions();
+    ASSERT_NO_FATAL_FAILURE(plugItAndHoldItsTurn(turns));
     // The window's call, at its first request (the lock held, nothing changed yet), lets the turn
     // go, and goes on once the turn waits for the lock.
     bool first = true;
