@@ -7,6 +7,7 @@
 #include "devices/hid/Diradov2/BridgeWrapper.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace Kelvor;
 using tw::test::eventually;
@@ -28,6 +29,17 @@ std::string oem(int id, int type, int value)
 {
     return "<OEMCommand><OEMID>" + std::to_string(id) + "</OEMID><OEMType>" + std::to_string(type) +
            "</OEMType><OEMValue>" + std::to_string(value) + "</OEMValue></OEMCommand>";
+}
+
+// The requests the enclosure logged but the adapter's event poll ("device events", get, 3), which
+// the adapter's own job sends whenever the manual clock, moved on by any thread's sleep, passes its
+// time: under load that may be while a later command runs.
+std::vector<tw::test::Bytes> requestsButEventPolls(const platform::sim::HidEnclosure& enclosure)
+{
+    const tw::test::Bytes eventPoll{1, 8, 2, 3};
+    std::vector<tw::test::Bytes> requests = enclosure.requests();
+    requests.erase(std::remove(requests.begin(), requests.end(), eventPoll), requests.end());
+    return requests;
 }
 
 std::string rgbGroup(int id)
@@ -79,7 +91,7 @@ TEST_F(HidCommandsTest, AnswersEachCommandWithItsStatusCode)
         enclosure->clearLog();
         EXPECT_EQ(wrapper.sendCommand(row.request.c_str()), row.status) << row.what;
         if (!row.touchesDevice) {
-            EXPECT_TRUE(enclosure->requests().empty()) << row.what;
+            EXPECT_TRUE(requestsButEventPolls(*enclosure).empty()) << row.what;
         }
     }
     EXPECT_EQ(enclosure->firmware([](auto& firmware) { return firmware.alias(); }), "Studio");
