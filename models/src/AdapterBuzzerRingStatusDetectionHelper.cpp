@@ -21,11 +21,9 @@ AdapterBuzzerRingStatusDetectionHelper::AdapterBuzzerRingStatusDetectionHelper(Q
     // Events can tell of an alarm long before the next periodic poll.
     connect(NotificationReceiver::instance(), &NotificationReceiver::rawEventsReceived, this,
             &AdapterBuzzerRingStatusDetectionHelper::updateStatus);
-    // One wake-up for both five-second polls: a timed event poll also reads the alarm (queued,
-    // after the event poll) and so restarts this poll's own period, which then falls due only
-    // while the events are not polled.
-    connect(NotificationReceiver::instance()->fetchTimer(), &ClockTimer::timeout, this,
-            &AdapterBuzzerRingStatusDetectionHelper::pollWithTheEvents, Qt::QueuedConnection);
+    // The alarm's own period is the only timed read: it runs apart from the event poll's, so
+    // neither the order in which the two wake up nor how late a queued fetch runs can make a
+    // period read twice or push a read past its period.
     connect(&m_pollTimer, &ClockTimer::timeout, this, &AdapterBuzzerRingStatusDetectionHelper::forceUpdate);
     m_pollTimer.setSingleShot(false);
     m_pollTimer.setInterval(PollIntervalMs);
@@ -82,15 +80,6 @@ void AdapterBuzzerRingStatusDetectionHelper::restartAndPoll()
 {
     m_pollTimer.start();
     forceUpdate();
-}
-
-void AdapterBuzzerRingStatusDetectionHelper::pollWithTheEvents()
-{
-    // A period that would end before the next event poll would wake the window on its own (after
-    // an out-of-turn fetch, say): read now, and the two fall due together again. Otherwise the
-    // period runs on: it restarts only with a read, so no two reads lie more than a period apart.
-    if (m_pollTimer.remainingTime() < NotificationReceiver::instance()->fetchTimer()->remainingTime())
-        restartAndPoll();
 }
 
 void AdapterBuzzerRingStatusDetectionHelper::forceUpdate()

@@ -76,14 +76,14 @@ TEST_F(Buzzer, ARingingAlarmIsSeenAtOnce)
     EXPECT_EQ(entries("buzzer S1"), 1) << "a batch of events is a reason to look again";
 }
 
-// The alarm's period runs on the process clock. A look it takes because events came, or in the
-// wake-up of a timed event poll (queued behind the poll), pushes the periodic one back: no second
-// read follows it within the period.
+// The alarm's period runs on the process clock. A look it takes because events came pushes the
+// periodic one back: no second read follows it within the period. A timed event poll that brings
+// nothing is no reason to look, and leaves the period as it was.
 TEST_F(Buzzer, ALookForEventsPushesThePeriodicPollBack)
 {
     using namespace std::chrono_literals;
-    for (const bool timedPoll : {false, true}) {
-        SCOPED_TRACE(timedPoll ? "a timed event poll" : "events came");
+    for (const bool eventsCame : {true, false}) {
+        SCOPED_TRACE(eventsCame ? "events came" : "a timed event poll brought none");
         tw::test::ManualClockScope time;
         connectAdapter(AlarmOn);
         AdapterBuzzerRingStatusDetectionHelper helper;
@@ -91,19 +91,19 @@ TEST_F(Buzzer, ALookForEventsPushesThePeriodicPollBack)
         state->log.clear();
 
         time.clock().advance(3s);
-        if (timedPoll) {
-            emit NotificationReceiver::instance()->fetchTimer()->timeout();
-            EXPECT_EQ(entries("buzzer S1"), 0) << "queued behind the event poll";
-            QCoreApplication::processEvents();
-        } else {
+        if (eventsCame)
             emit NotificationReceiver::instance()->rawEventsReceived({}, false);
-        }
-        EXPECT_EQ(entries("buzzer S1"), 1);
-        time.clock().advance(4999ms);
-        EXPECT_EQ(period->fireDue(), 0) << "5 s after the look, not after the start";
+        else
+            emit NotificationReceiver::instance()->fetchTimer()->timeout();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(entries("buzzer S1"), eventsCame ? 1 : 0);
+
+        const auto nextPeriodicReadIn = eventsCame ? 5000ms : 2000ms;
+        time.clock().advance(nextPeriodicReadIn - 1ms);
+        EXPECT_EQ(period->fireDue(), 0);
         time.clock().advance(1ms);
-        EXPECT_EQ(period->fireDue(), 1);
-        EXPECT_EQ(entries("buzzer S1"), 2);
+        EXPECT_EQ(period->fireDue(), 1) << "5 s after the last read, whatever read it";
+        EXPECT_EQ(entries("buzzer S1"), eventsCame ? 2 : 1);
     }
 }
 

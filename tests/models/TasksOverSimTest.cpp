@@ -2,7 +2,8 @@
 // bridge library and the controller library talking to the simulated demo machine. A consistency
 // check started through a command becomes a running task, shows its progress and is finished by
 // the device's completion event; a ringing alarm is seen and silenced, an idle period reads it
-// once, and an event fetch out of turn leaves no longer gap between its reads.
+// once whichever timer wakes first, and an event fetch out of turn leaves no longer gap between its
+// reads.
 
 #include "DemoMachineFixture.h"
 #include "sim/devices/quillet/QuilletEnclosure.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -182,10 +184,99 @@ TEST_F(TasksOverSim, AnIdlePeriodReadsTheAlarmOnce)
     events->stop();
 }
 
+// At idle the two five-second periods drift against each other: the event poll's restarts only
+// when its fetch runs, which its timer queues and the event loop runs whenever it comes to it. The
+// alarm is read once a period and never more than 5 s after its last read, whether its own timer
+// wakes just before that fetch runs, just after it, or anywhere as the two drift apart.
+TEST_F(TasksOverSim, AnIdlePeriodReadsTheAlarmOnceWhateverWakesFirst)
+{
+    using namespace std::chrono;
+    constexpr int kPeriods = 60;
+    constexpr int kPeriodMs = Helpers::AdapterBuzzerRingStatusDetectionHelper::PollIntervalMs;
+    Models::AdapterListModel::instance()->fetchAll();
+    NotificationReceiver* poller = NotificationReceiver::instance();
+    ClockTimer* const events = poller->fetchTimer();
+    const auto turns = [] {
+        for (int turn = 0; turn < 4; ++turn)
+            QCoreApplication::processEvents();
+    };
+    const auto nowMs = [] {
+        return duration_cast<milliseconds>(platform::Clock::current().steadyNow().time_since_epoch()).count();
+    };
+
+    poller->init(); // the demo's pending events go
+    turns();
+
+    // The event poll's period (a second while a page follows a RAID change), the alarm's own
+    // wake-up this far from the event fetch's run (negative: before it), and how long the queued
+    // fetch waits behind its timer's wake-up.
+    for (const int eventPeriodMs : {kPeriodMs, 1000}) {
+        poller->setFetchEventInterval(eventPeriodMs);
+        for (const int alarmFromFetchMs : {-100, -10, -1, 1, 10, 100}) {
+            for (const int fetchLateMs : {0, 1, 10, 100}) {
+                SCOPED_TRACE(testing::Message()
+                             << "events every " << eventPeriodMs << " ms; the alarm wakes " << alarmFromFetchMs
+                             << " ms from the fetch, which runs " << fetchLateMs << " ms after its timer");
+                turns(); // a fetch still queued from the case before
+                // The event period starts with init(), the alarm's with the helper.
+                const int alarmAfterEventsMs = fetchLateMs + alarmFromFetchMs;
+                std::unique_ptr<Helpers::AdapterBuzzerRingStatusDetectionHelper> helper;
+                if (alarmAfterEventsMs >= 0) {
+                    poller->init();
+                    time.clock().advance(milliseconds(alarmAfterEventsMs));
+                    helper = std::make_unique<Helpers::AdapterBuzzerRingStatusDetectionHelper>();
+                } else {
+                    helper = std::make_unique<Helpers::AdapterBuzzerRingStatusDetectionHelper>();
+                    time.clock().advance(milliseconds(-alarmAfterEventsMs));
+                    poller->init();
+                }
+                turns();
+                ClockTimer* const alarm = helper->pollTimer();
+                const qint64 startMs = nowMs() - std::max(0, -alarmAfterEventsMs);
+                enclosure->controller().clearLog();
+                const size_t eventReads = enclosure->model().events().requests();
+
+                std::vector<qint64> alarmReadsAt{startMs}; // the helper's own first read
+                qint64 fetchRunsAt = -1;
+                while (nowMs() < startMs + qint64{kPeriods} * kPeriodMs) {
+                    qint64 next = std::min(events->remainingTime(), alarm->remainingTime());
+                    if (fetchRunsAt >= 0)
+                        next = std::min(next, fetchRunsAt - nowMs());
+                    time.clock().advance(milliseconds(next));
+                    const qint64 now = nowMs();
+                    if (alarm->fireDue() > 0)
+                        alarmReadsAt.insert(alarmReadsAt.end(), static_cast<size_t>(alarmReads(*enclosure)), now);
+                    enclosure->controller().clearLog();
+                    if (events->fireDue() > 0)
+                        fetchRunsAt = now + fetchLateMs; // queued: runs on a later turn
+                    if (fetchRunsAt == now) {
+                        turns();
+                        fetchRunsAt = -1;
+                        alarmReadsAt.insert(alarmReadsAt.end(), static_cast<size_t>(alarmReads(*enclosure)), now);
+                        enclosure->controller().clearLog();
+                    }
+                }
+
+                // The event poll's own period is longer by the queued fetch's delay.
+                EXPECT_GE(enclosure->model().events().requests() - eventReads,
+                          size_t{kPeriods * kPeriodMs / (eventPeriodMs + fetchLateMs)} - 1);
+                EXPECT_EQ(alarmReadsAt.size() - 1, size_t{kPeriods})
+                    << "alarm read at (ms): " << testing::PrintToString(alarmReadsAt);
+                qint64 longestGap = 0;
+                for (size_t i = 1; i < alarmReadsAt.size(); ++i)
+                    longestGap = std::max(longestGap, alarmReadsAt[i] - alarmReadsAt[i - 1]);
+                EXPECT_LE(longestGap, kPeriodMs) << "alarm read at (ms): " << testing::PrintToString(alarmReadsAt);
+            }
+        }
+    }
+    poller->setFetchEventInterval(NotificationReceiver::DefaultFetchIntervalMs);
+    events->stop();
+}
+
 // A page follows a command with an event fetch of its own, out of turn, which starts the event
 // poll's period anew while the alarm's runs on. The alarm is still read at most 5 s after its last
 // read, so an alarm that starts to ring just after a read shows within 5 s; and once all is quiet
-// again, each period reads it once, in the event poll's wake-up.
+// again, each period reads it once.
 TEST_F(TasksOverSim, AnEventFetchOutOfTurnLeavesNoLongerGapBetweenAlarmReads)
 {
     using namespace std::chrono_literals;
@@ -242,7 +333,6 @@ TEST_F(TasksOverSim, AnEventFetchOutOfTurnLeavesNoLongerGapBetweenAlarmReads)
                 if (ms > kQuietFromMs) {
                     quietAlarmReads += static_cast<int>(reads);
                     quietEventReads += static_cast<int>(polled);
-                    EXPECT_TRUE(reads == 0 || polled > 0) << "the alarm read at " << ms << " ms woke on its own";
                 }
             }
 

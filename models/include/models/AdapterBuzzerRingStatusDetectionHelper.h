@@ -46,8 +46,6 @@ public slots:
 
 private:
     void restartAndPoll();
-    /** The alarm's read in a timed event poll's wake-up, unless its own period reads it there. */
-    void pollWithTheEvents();
 
     bool m_enabled = true;
     bool m_ringing = false;
