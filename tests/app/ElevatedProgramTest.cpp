@@ -652,7 +652,7 @@ std::ostream& operator<<(std::ostream& out, const Address& address)
 // Every address the window opens. Two are the settings' to name (the support page and the
 // registration page); the rest are the program's own, the legal notices a file beside it.
 const Address kNamedBySettings[] = {
-    {"support-page", "https://www.kelvor.com/support/pellum", "Pellum", "SupportPage"},
+    {"support-page", "https://www.kelvor.com/gb/en/support/software/pellum/#", "Pellum", "SupportPage"},
     {"registration-page", "https://www.kelvor.com/consumer-identity/product-reg/product-reg-base.jsp", "UI", "productRegistrationPage"},
 };
 const Address kProgramsOwn[] = {

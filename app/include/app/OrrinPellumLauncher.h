@@ -17,7 +17,7 @@ public:
     static constexpr const char* SystemPreferencePane = "/Library/PreferencePanes/Pellum.prefPane";
     /** The settings key of the support page's address, and its default. */
     static constexpr const char* SupportPageKey = "Pellum/SupportPage";
-    static constexpr const char* DefaultSupportPage = "https://www.kelvor.com/support/pellum";
+    static constexpr const char* DefaultSupportPage = "https://www.kelvor.com/gb/en/support/software/pellum/#";
 
     explicit OrrinPellumLauncher(QObject* parent = nullptr);
 
