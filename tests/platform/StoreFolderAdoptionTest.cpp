@@ -6,6 +6,7 @@
 #include "ActingAsUser.h"
 #include "AfterRename.h"
 #include "FileSizeLimit.h"
+#include "FolderTree.h"
 #include "SimulatedMachine.h"
 #include "StorePrinters.h"
 #include "TestEnvironment.h"
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <map>
@@ -53,41 +53,8 @@ Entry entryAt(const std::string& path)
     return {true, info.st_ino, info.st_uid, static_cast<mode_t>(info.st_mode)};
 }
 
-// The names in a folder, hidden ones too.
-std::vector<std::string> namesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    if (DIR* listing = ::opendir(folder.c_str())) {
-        while (const dirent* entry = ::readdir(listing)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..")
-                names.push_back(name);
-        }
-        ::closedir(listing);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// Everything below a folder, by path relative to it: what each entry is and holds.
-std::map<std::string, std::string> treeOf(const std::string& folder, const std::string& prefix = "")
-{
-    std::map<std::string, std::string> tree;
-    for (const std::string& name : namesIn(folder)) {
-        const std::string path = folder + "/" + name;
-        const Entry entry = entryAt(path);
-        char description[64];
-        std::snprintf(description, sizeof description, "inode %lu owner %u mode %o",
-                      static_cast<unsigned long>(entry.inode), entry.owner, entry.mode);
-        std::string what = description;
-        if (S_ISREG(entry.mode))
-            what += " holding " + tw::test::readFile(path);
-        tree[prefix + name] = what;
-        if (S_ISDIR(entry.mode))
-            tree.merge(treeOf(path, prefix + name + "/"));
-    }
-    return tree;
-}
+using tw::test::namesIn;
+using tw::test::treeOf;
 
 // The user's home (his own folder) in a folder of the case's own; what an earlier version made there
 // with the administrator's rights is root's and open to every account: folders 0777, files 0666.
