@@ -278,6 +278,85 @@ TEST_F(StoreFolderAdoption, AFileSwappedInAfterTheCopyIsNotRemovedFromTheOldFold
     EXPECT_EQ(tw::test::readFile(home + "/org/app/events.dat"), "the event log");
 }
 
+// A carry-over the process did not finish is undone at the next start: its new folder goes and the
+// old folder it had moved aside takes its name back, to be carried over again. Only a folder of the
+// user's own that no one else may write counts as such a new folder. Anything else under its name,
+// in a folder of the user's that an earlier start left open to everyone (another's folder, one of the
+// user's that others could fill, a link), is none of the carry-over's: nothing beside the folder is
+// moved, removed or read, and the missing folder is made anew.
+TEST_F(StoreFolderAdoption, OnlyAnUnfinishedCarryOverOfTheUsersOwnIsUndone)
+{
+    tw::test::SimulatedMachine machine;
+    const std::string org = home + "/org";
+    const std::string unfinished = org + "/.app.new-AbC123";
+    const std::string old = org + "/.app.earlier-AbC123";
+    folderOf(elsewhere + "/his", 1234, 0777);
+    struct Case {
+        const char* what;
+        std::function<void()> plant; // at `unfinished`
+        bool undone;
+    } cases[] = {
+        {"the user's own, closed to others",
+         [&] {
+             folderOf(unfinished, kUser, 0700);
+             folderOf(unfinished + "/settings", kUser, 0700);
+             fileOf(unfinished + "/settings/app.ini", "[UI]\nlanguage=fr\n", kUser, 0600);
+         },
+         true},
+        {"another's",
+         [&] {
+             folderOf(unfinished, 1234, 0777);
+             folderOf(unfinished + "/settings", 1234, 0777);
+             fileOf(unfinished + "/settings/app.ini", "[UI]\nlanguage=fr\n", 1234, 0666);
+         },
+         false},
+        {"the user's own, open to others", [&] { folderOf(unfinished, kUser, 0777); }, false},
+        {"a link to another's folder",
+         [&] {
+             ASSERT_EQ(::symlink((elsewhere + "/his").c_str(), unfinished.c_str()), 0);
+             ASSERT_EQ(::lchown(unfinished.c_str(), kUser, kUser), 0);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folderOf(org, kUser, 0777);
+        c.plant();
+        // The old folder as the carry-over moved it aside: another's, with his settings.
+        folderOf(old, 0, 0777);
+        folderOf(old + "/settings", 0, 0777);
+        fileOf(old + "/settings/app.ini", "[UI]\nlanguage=de\n", 0, 0666);
+        const Entry oldFolder = entryAt(old);
+        std::map<std::string, std::string> planted = treeOf(org);
+
+        const Found found = adoptAsTheUser();
+        expectEveryFolderOnThePathTheUsersAlone("org/app/settings");
+        std::vector<std::string> aside;
+        for (const std::string& name : namesIn(org))
+            if (name.rfind(".app.earlier-", 0) == 0)
+                aside.push_back(name);
+        if (c.undone) {
+            EXPECT_EQ(found, Found::CarriedOver);
+            EXPECT_EQ(tw::test::readFile(org + "/app/settings/app.ini"), "[UI]\nlanguage=de\n");
+            EXPECT_FALSE(entryAt(unfinished).exists);
+            ASSERT_EQ(aside.size(), 1u) << "the old folder moved aside again";
+            EXPECT_EQ(entryAt(org + "/" + aside.front()).inode, oldFolder.inode);
+            EXPECT_FALSE(entryAt(org + "/" + aside.front() + "/settings/app.ini").exists);
+        } else {
+            EXPECT_EQ(found, Found::Own);
+            EXPECT_EQ(namesIn(org + "/app/settings"), std::vector<std::string>{});
+            std::map<std::string, std::string> after = treeOf(org);
+            for (auto* tree : {&planted, &after}) {
+                tree->erase("app");
+                tree->erase("app/settings");
+            }
+            EXPECT_EQ(after, planted);
+            EXPECT_EQ(namesIn(elsewhere + "/his"), std::vector<std::string>{});
+        }
+        tw::test::runCapturing("/bin/rm", {"rm", "-rf", org});
+    }
+}
+
 // A store of exactly its bound is copied whole; one byte more stays in the old folder. Bounds below
 // one read of the copy and of several reads.
 TEST_F(StoreFolderAdoption, AStoreOfExactlyItsBoundIsCopiedAndOneByteMoreStays)
