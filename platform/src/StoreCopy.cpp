@@ -4,6 +4,8 @@
 #include "platform/SystemLog.h"
 
 #include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace platform::storecopy {
@@ -61,6 +63,45 @@ std::string ready(const std::function<std::string(const std::string&)>& prepare,
     } catch (...) {
         return "the copy cannot be readied";
     }
+}
+
+std::vector<std::string> namesIn(int folder, size_t most, bool* more)
+{
+    std::vector<std::string> names;
+    if (more)
+        *more = false;
+    // A listing of its own, so that the caller's descriptor keeps its place and stays open.
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* listing = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!listing) {
+        if (listed >= 0)
+            ::close(listed);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        if (names.size() == most) {
+            if (more)
+                *more = true;
+            break;
+        }
+        names.push_back(name);
+    }
+    ::closedir(listing);
+    return names;
+}
+
+bool isDrawn(const std::string& text)
+{
+    if (text.size() != kDrawnLetters)
+        return false;
+    for (const char c : text) {
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
 }
 
 void logStore(const std::string& path, const std::string& what)

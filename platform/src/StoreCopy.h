@@ -1,12 +1,13 @@
 #pragma once
 // What the store-file and store-folder parts of platform::Paths share: an open file read in
-// bounded chunks, its content copied into another open file, and the system-log line about a
-// store. Plain POSIX.
+// bounded chunks, its content copied into another open file, the names in an open folder, the
+// random part of the names a carry-over makes, and the system-log line about a store. Plain POSIX.
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform::storecopy {
 
@@ -25,6 +26,17 @@ Copied copyContent(int from, int to, uint64_t limit, int* error);
 /** What `prepare` answers for the copy at `copy` (nothing when there is no `prepare`); no
  *  exception of the caller's comes through. */
 std::string ready(const std::function<std::string(const std::string&)>& prepare, const std::string& copy);
+
+/** The names in the open folder `folder` but "." and "..", at most `most` of them (`more` is set
+ *  when it holds more); none when it cannot be listed. The folder's own descriptor stays open. */
+std::vector<std::string> namesIn(int folder, size_t most, bool* more = nullptr);
+
+/** How many letters the random part of a name a carry-over makes beside a store has (a copy, as
+ *  mkstemp makes it, or a folder beside a store folder). */
+constexpr size_t kDrawnLetters = 6;
+
+/** True when `text` could be such a random part: kDrawnLetters ASCII letters and digits. */
+bool isDrawn(const std::string& text);
 
 /** The system-log line about the store (or store folder) at `path`. */
 void logStore(const std::string& path, const std::string& what);

@@ -68,6 +68,9 @@ namespace {
 using storecopy::Copied;
 using storecopy::logStore;
 
+// How many names beside a store are looked at for what an unfinished carry-over of it left.
+constexpr size_t kMaxLooked = 10000;
+
 // What the open file `fd` holds, read whole, when it is a regular file with a single name and at
 // most `limit` bytes; the file is closed.
 std::optional<std::string> readBoundedOpen(int fd, size_t limit)
@@ -112,11 +115,46 @@ Paths::StoreFound keep(const std::string& path, const std::string& why)
     return Paths::StoreFound::Kept;
 }
 
+// Removes what a carry-over of the store at `path` that the process did not finish left beside it:
+// its copy (the store's name, a dot and the letters mkstemp draws) and what readying the copy made
+// under the copy's name and more. Only our own regular files with a single name go: another's file,
+// a link or a second name of a file elsewhere under such a name is none of ours.
+void removeUnfinishedCopies(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string copy = path.substr(slash == std::string::npos ? 0 : slash + 1) + ".";
+    const int in = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (in < 0)
+        return;
+    std::vector<std::string> removed;
+    for (const std::string& name : storecopy::namesIn(in, kMaxLooked)) {
+        if (name.compare(0, copy.size(), copy) != 0 ||
+            !storecopy::isDrawn(name.substr(copy.size(), storecopy::kDrawnLetters)))
+            continue;
+        const size_t end = copy.size() + storecopy::kDrawnLetters;
+        if (name.size() > end && name[end] != '.')
+            continue;
+        struct stat info {};
+        if (::fstatat(in, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+            info.st_nlink == 1 && info.st_uid == FileIdentity::fileUser() && ::unlinkat(in, name.c_str(), 0) == 0)
+            removed.push_back(name);
+    }
+    ::close(in);
+    if (!removed.empty()) {
+        std::string names;
+        for (const std::string& name : removed)
+            names += (names.empty() ? "" : ", ") + name;
+        logStore(path, "was being carried over when the process ended; what that left beside it is removed: " + names);
+    }
+}
+
 // Copies what `from` holds, at most `limit` bytes, into a new owner-only file beside `path`, has
 // `prepare` ready it and puts that file under the name. Anything but Whole leaves nothing behind,
 // with `why` said.
 Copied carryOver(int from, const std::string& path, uint64_t limit, const Paths::PrepareCopy& prepare, std::string* why)
 {
+    removeUnfinishedCopies(path);
     std::string temporary = path + ".XXXXXX";
     const int to = ::mkstemp(temporary.data()); // owner-only, made anew, never through a link
     if (to < 0) {

@@ -8,13 +8,16 @@
 // old folder moves aside under a hidden name beside it (".<name>.earlier-XXXXXX") with what was not
 // copied, and each file copied goes from it, as the old file of a carried-over store goes. All of
 // it is done relative to open folders, with no link followed, so nothing another account swaps in
-// meanwhile can steer a step elsewhere; a link in a folder's place moves aside unfollowed.
+// meanwhile can steer a step elsewhere; a link in a folder's place moves aside unfollowed. A
+// carry-over the process did not finish (it was killed) is undone at the next start, from what
+// lies on the disk under the names it makes, and done again.
 #include "platform/Paths.h"
 
 #include "StoreCopy.h"
 
 #include "platform/FileIdentity.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,7 +27,6 @@
 #include <set>
 #include <vector>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -162,25 +164,13 @@ bool copyFile(int from, int to, const std::string& name, const std::string& wher
 // Notes, for the log, what the old folder `from` holds besides the names the copy looks for.
 void noteTheRest(int from, const std::string& where, const std::set<std::string>& wanted, Carrying& carrying)
 {
-    const int listed = ::openat(from, ".", kFolderFlags);
-    DIR* listing = listed < 0 ? nullptr : ::fdopendir(listed);
-    if (!listing) {
-        if (listed >= 0)
-            ::close(listed);
-        return;
+    bool more = false;
+    for (const std::string& name : storecopy::namesIn(from, kMaxListed, &more)) {
+        if (wanted.count(name) == 0)
+            carrying.others.push_back(where + "/" + name);
     }
-    size_t seen = 0;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == ".." || wanted.count(name) != 0)
-            continue;
-        if (++seen > kMaxListed) {
-            carrying.others.push_back("more in " + where);
-            break;
-        }
-        carrying.others.push_back(where + "/" + name);
-    }
-    ::closedir(listing);
+    if (more)
+        carrying.others.push_back("more in " + where);
 }
 
 // Copies the stores the old folder `from` holds, and the folders on their paths, into the new
@@ -278,21 +268,7 @@ std::vector<std::string> removeCopied(int old, const std::string& where, const s
 // Removes what this process made in the new folder `in`, which no one else can write.
 void removeMade(int in)
 {
-    const int listed = ::openat(in, ".", kFolderFlags);
-    DIR* listing = listed < 0 ? nullptr : ::fdopendir(listed);
-    if (!listing) {
-        if (listed >= 0)
-            ::close(listed);
-        return;
-    }
-    std::vector<std::string> names;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    ::closedir(listing);
-    for (const std::string& name : names) {
+    for (const std::string& name : storecopy::namesIn(in, kMaxListed)) {
         if (::unlinkat(in, name.c_str(), 0) == 0)
             continue;
         const OpenFolder inner(::openat(in, name.c_str(), kFolderFlags));
@@ -302,16 +278,25 @@ void removeMade(int in)
     }
 }
 
-// A new owner-only folder of ours in `parent` under a hidden name made from `name` and `kind`, as
-// mkdtemp makes one; its name goes to `made`.
-OpenFolder makeFolderBeside(int parent, const std::string& name, const char* kind, std::string* made)
+// The hidden name beside the folder `name` that a carry-over makes of `kind` ("new", "earlier")
+// and the random part `drawn`.
+std::string besideName(const std::string& name, const char* kind, const std::string& drawn)
+{
+    return "." + name + "." + kind + "-" + drawn;
+}
+
+// A new owner-only folder of ours in `parent` under a hidden name made from `name`, `kind` and
+// random letters (`drawn` when given), as mkdtemp makes one; its name goes to `made`.
+OpenFolder makeFolderBeside(int parent, const std::string& name, const char* kind, std::string* made,
+                            const std::string& drawn = {})
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string candidate = "." + name + "." + kind + "-";
-        for (int i = 0; i < 6; ++i)
-            candidate += letters[random() % (sizeof letters - 1)];
+    for (int attempt = 0; attempt < (drawn.empty() ? 100 : 1); ++attempt) {
+        std::string part = drawn;
+        while (part.size() < storecopy::kDrawnLetters)
+            part += letters[random() % (sizeof letters - 1)];
+        const std::string candidate = besideName(name, kind, part);
         if (::mkdirat(parent, candidate.c_str(), 0700) == 0) {
             *made = candidate;
             return OpenFolder(::openat(parent, candidate.c_str(), kFolderFlags));
@@ -364,9 +349,10 @@ Paths::StoreFound carryOverFolder(int parent, const std::string& name, const Ope
         return keep("a copy of what it holds cannot be written (" + carrying.failure + ")");
     }
     // The old folder takes the place of an empty one made for it, so that no other name is
-    // replaced; then the new folder takes the name.
+    // replaced; then the new folder takes the name. The two hidden names share their random part:
+    // a next start that finds the new folder, cut short, knows the old one by it (undoCutShort).
     std::string aside;
-    if (!makeFolderBeside(parent, name, "earlier", &aside)) {
+    if (!makeFolderBeside(parent, name, "earlier", &aside, fresh.substr(fresh.size() - storecopy::kDrawnLetters))) {
         const int error = errno;
         dropMade();
         return keep("no name beside it can be made for it: " + errorText(error));
@@ -395,6 +381,60 @@ Paths::StoreFound carryOverFolder(int parent, const std::string& name, const Ope
             (carrying.others.empty() ? "" : "; there too, none of the program's stores: " + listed(carrying.others)) +
             (stayed.empty() ? "" : "; copied but not removed from there: " + listed(stayed)));
     return Paths::StoreFound::CarriedOver;
+}
+
+// True when the entry `entry` of `parent` is a folder of the user's own that no one else may write:
+// only such a folder can be one a carry-over made.
+bool isOurClosedFolder(int parent, const std::string& entry)
+{
+    struct stat info {};
+    return ::fstatat(parent, entry.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == FileIdentity::fileUser() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Undoes what a carry-over of the folder `name` of `parent` left when the process ended part way.
+// The new folder it was filling is removed, never used: nothing on the disk says it was whole and
+// readied, and only a folder of ours no one else may write counts as one. When the old folder had
+// moved aside and the new one had not yet taken the name, the old one (known by the random part of
+// its name, which it shares with the new folder's) takes its name back, to be carried over again
+// as any other's folder is. An empty folder of ours made to move something aside into goes too.
+// Nothing else beside the folder is touched.
+void undoCutShort(int parent, const std::string& name, const std::string& path)
+{
+    const std::string fresh = besideName(name, "new", "");
+    const std::string aside = besideName(name, "earlier", "");
+    std::vector<std::string> unfinished; // the random parts of the new folders
+    std::vector<std::string> earlier;    // and of the names beside it something moved aside to
+    for (const std::string& entry : storecopy::namesIn(parent, kMaxListed)) {
+        if (entry.compare(0, fresh.size(), fresh) == 0 && storecopy::isDrawn(entry.substr(fresh.size())) &&
+            isOurClosedFolder(parent, entry))
+            unfinished.push_back(entry.substr(fresh.size()));
+        else if (entry.compare(0, aside.size(), aside) == 0 && storecopy::isDrawn(entry.substr(aside.size())))
+            earlier.push_back(entry.substr(aside.size()));
+    }
+    for (const std::string& drawn : unfinished) {
+        const std::string made = fresh + drawn;
+        struct stat info {};
+        const bool nameFree = ::fstatat(parent, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+        const bool restored = nameFree && std::find(earlier.begin(), earlier.end(), drawn) != earlier.end() &&
+                              ::renameat(parent, (aside + drawn).c_str(), parent, name.c_str()) == 0;
+        const OpenFolder folder(::openat(parent, made.c_str(), kFolderFlags));
+        if (folder)
+            removeMade(folder.fd());
+        const bool removed = ::unlinkat(parent, made.c_str(), AT_REMOVEDIR) == 0;
+        const int error = errno;
+        logStore(path, "was being carried over when the process ended; the unfinished copy " + made +
+                           (removed ? " is removed" : " cannot be removed: " + errorText(error)) +
+                           (restored ? ", and the old folder takes its name back from " + aside + drawn +
+                                           " to be carried over again"
+                                     : ""));
+    }
+    for (const std::string& drawn : earlier) {
+        // Only when it is empty: the old folder, or what moved aside, stays.
+        if (isOurClosedFolder(parent, aside + drawn) && ::unlinkat(parent, (aside + drawn).c_str(), AT_REMOVEDIR) == 0)
+            logStore(path, "had an empty folder made beside it, " + aside + drawn +
+                               ", by a step that was cut short; it is removed");
+    }
 }
 
 // What stands in a store folder's place and is no folder (a link another account planted, a file)
@@ -500,6 +540,7 @@ Paths::StoreFound Paths::adoptStoreFolders(const std::string& base, const std::s
     for (const std::string& name : names) {
         path += "/" + name;
         below += (below.empty() ? "" : "/") + name;
+        undoCutShort(parent.fd(), name, path);
         OpenFolder child(::openat(parent.fd(), name.c_str(), kFolderFlags));
         if (!child && errno == ENOENT && ::mkdirat(parent.fd(), name.c_str(), 0700) == 0)
             child = OpenFolder(::openat(parent.fd(), name.c_str(), kFolderFlags));

@@ -1,5 +1,7 @@
 #include "AppTestSupport.h"
+#include "EndAtCall.h"
 #include "FileSizeLimit.h"
+#include "FolderTree.h"
 #include "MessageCapture.h"
 #include "TestEnvironment.h"
 
@@ -16,14 +18,18 @@
 #include <QFileInfo>
 #include <QNetworkProxyFactory>
 #include <QRect>
+#include <QRegularExpression>
 #include <QResource>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -452,6 +458,155 @@ TEST_F(SettingsManagerTest, AnAddressInACopyWhoseRewriteDoesNotReachTheDiskIsNev
         EXPECT_TRUE(SettingsManager::linksTrusted()) << "the user's own files now";
         opensNothingOfHis();
     }
+}
+
+// The carry-over of settings another account wrote, ended at each of its steps as a kill ends it (a
+// helper process readies the start's stores and ends at the step's file call), then started again:
+// the next start finishes or undoes what it finds half done. The user's settings hold the carried
+// language, no address of his opens, and nothing the carry-over made is left: the data folders are
+// as a carry-over that went through leaves them.
+TEST_F(SettingsManagerTest, ACarryOverEndedAtAnyStepIsFinishedOrUndoneAtTheNextStartAndLeavesNothing)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another's files need the administrator's rights to make (CI runs as root)";
+    const QUrl builtInSupport(QString::fromLatin1(OrrinPellumLauncher::DefaultSupportPage));
+    const QUrl builtInRegistration(QString::fromLatin1(SettingsManager::DefaultProductRegistrationPage));
+    const std::string base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
+    const QString file = SettingsManager::settingsFile();
+    const QString settingsFolder = QFileInfo(file).absolutePath();
+    const QString dataFolder = SettingsManager::dir().path();
+    const QString organizationFolder = QFileInfo(dataFolder).absolutePath();
+    ASSERT_EQ(organizationFolder.toStdString(), base + "/kelvor");
+    const QByteArray his = "[i18n]\nlanguage=de_DE\n[Pellum]\nSupportPage=https://his.example/page\n"
+                           "[UI]\nproductRegistrationPage=https://his.example/register\n";
+    const QString hisFolder = QDir::tempPath() + "/his-folder";
+
+    enum Layout { HisFolders, HisFile, HisLink };
+    const char* const layoutNames[] = {"his folders and file", "his file in the user's folders",
+                                       "his link in place of the organisation's folder"};
+    // The organisation's folder below the data folders' base, and what lies beside it.
+    const auto clear = [&] {
+        for (const std::string& name : tw::test::namesIn(base)) {
+            if (name.rfind("kelvor", 0) == 0 || name.rfind(".kelvor.", 0) == 0)
+                tw::test::runCapturing("/bin/rm", {"rm", "-rf", base + "/" + name});
+        }
+        QDir(hisFolder).removeRecursively();
+    };
+    // What an earlier version, or another account, left there.
+    const auto leave = [&](Layout layout) {
+        clear();
+        if (layout == HisLink) {
+            const QString hisSettings = hisFolder + "/Tarnwell/kelvor";
+            ASSERT_TRUE(QDir().mkpath(hisSettings));
+            ASSERT_NO_FATAL_FAILURE(giveToAnother({hisFolder, hisFolder + "/Tarnwell", hisSettings}));
+            ASSERT_NO_FATAL_FAILURE(plantAnothers(hisSettings + "/Tarnwell.ini", his));
+            const QByteArray link = QFile::encodeName(organizationFolder);
+            ASSERT_EQ(::symlink(QFile::encodeName(hisFolder).constData(), link.constData()), 0);
+            ASSERT_EQ(::lchown(link.constData(), 4243, 4243), 0);
+            return;
+        }
+        ASSERT_TRUE(QDir().mkpath(settingsFolder));
+        if (layout == HisFolders) {
+            ASSERT_NO_FATAL_FAILURE(giveToAnother({organizationFolder, dataFolder, settingsFolder}));
+        }
+        ASSERT_NO_FATAL_FAILURE(plantAnothers(file, his));
+    };
+    // The start in a process of its own, ended at a step or going through.
+    const auto start = [](std::vector<std::string> endAt) {
+        endAt.insert(endAt.begin(), "app_settings_start_helper");
+        return tw::test::runCapturing(tw::test::programDir() + "/app_settings_start_helper", endAt);
+    };
+    // Everything below the base, the random part of each name made beside a folder replaced by its
+    // count among them ("XXXXXX1"), so that two names of a kind stay two.
+    const auto folders = [&] {
+        std::map<std::string, std::string> tree;
+        std::map<QString, QString> counted;
+        const QRegularExpression drawn(QStringLiteral("^(\\.kelvor\\.[a-z]+-)[A-Za-z0-9]{6}"));
+        for (const auto& [path, what] : tw::test::treeOf(base, false)) {
+            QString name = QString::fromStdString(path);
+            const QRegularExpressionMatch match = drawn.match(name);
+            if (match.hasMatch()) {
+                QString& as = counted[match.captured(0)];
+                if (as.isEmpty())
+                    as = match.captured(1) + "XXXXXX" + QString::number(counted.size());
+                name.replace(0, match.capturedLength(0), as);
+            }
+            tree[name.toStdString()] = what;
+        }
+        return tree;
+    };
+
+    // What a start that goes through leaves, as the next start finds it.
+    std::map<std::string, std::string> whole[3];
+    for (const Layout layout : {HisFolders, HisFile, HisLink}) {
+        SCOPED_TRACE(layoutNames[layout]);
+        ASSERT_NO_FATAL_FAILURE(leave(layout));
+        const tw::test::ProgramRun run = start({});
+        ASSERT_EQ(run.status, 0) << run.output;
+        ASSERT_TRUE(SettingsManager::init());
+        whole[layout] = folders();
+        if (layout != HisLink) {
+            EXPECT_EQ(apptest::ownerOf(file), static_cast<long>(::geteuid()));
+            EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("i18n/language").toString(), QStringLiteral("de_DE"));
+        }
+    }
+
+    const struct Step {
+        Layout layout;
+        const char* what;
+        // The call the start ends at (tests/support/EndAtCall.h).
+        const char* call;
+        const char* when;
+        const char* pattern;
+        // Ended once the new folder has the name, before the copied stores go from the old one: which
+        // files in a folder others may write were copied is not known from the disk, so they stay
+        // there, read by nothing.
+        bool copiedStaysAside = false;
+    } steps[] = {
+        // A new folder of the user's is filled with readied copies (each rewritten without the
+        // addresses, moved aside, read back and put back), the old folder moves aside into a name
+        // made for it, the new one takes its name.
+        {HisFolders, "the new folder made", "mkdirat", "after", ".kelvor.new-*"},
+        {HisFolders, "the copy's rewrite not in place", "rename", "before",
+         "*/Tarnwell.ini.?????? -> */.kelvor.new-*/Tarnwell.ini"},
+        {HisFolders, "the copy rewritten", "rename", "after", "*/Tarnwell.ini.?????? -> */.kelvor.new-*/Tarnwell.ini"},
+        {HisFolders, "the rewrite moved aside to be read back", "rename", "after", "* -> *.written"},
+        {HisFolders, "the rewrite back under the copy's name", "rename", "after", "*.written -> *"},
+        {HisFolders, "a name made for the old folder", "mkdirat", "after", ".kelvor.earlier-*"},
+        {HisFolders, "the old folder moved aside", "renameat", "after", "kelvor -> .kelvor.earlier-*"},
+        {HisFolders, "the new folder in its place", "renameat", "after", ".kelvor.new-* -> kelvor", true},
+        // A copy made beside his file is readied the same way and takes its name.
+        {HisFile, "the copy made", "mkstemp", "after", "*/Tarnwell.ini.??????"},
+        {HisFile, "the copy's rewrite not in place", "rename", "before", "*/Tarnwell.ini.??????.?????? -> *"},
+        {HisFile, "the copy rewritten", "rename", "after", "*/Tarnwell.ini.??????.?????? -> *"},
+        {HisFile, "the rewrite moved aside to be read back", "rename", "after", "* -> *.written"},
+        {HisFile, "the rewrite back under the copy's name", "rename", "after", "*.written -> *"},
+        {HisFile, "the copy in the settings' place", "rename", "after", "*/Tarnwell.ini.?????? -> */Tarnwell.ini"},
+        // His link moves aside into a folder of the user's made for it, and a folder of the user's
+        // takes its name.
+        {HisLink, "the folder to hold it made", "mkdirat", "after", ".kelvor.earlier-*"},
+        {HisLink, "the link moved aside", "renameat", "after", "kelvor -> kelvor"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << layoutNames[step.layout] << ", ended after " << step.what);
+        ASSERT_NO_FATAL_FAILURE(leave(step.layout));
+        const tw::test::ProgramRun ended = start({step.call, step.when, step.pattern});
+        ASSERT_EQ(ended.status, tw::test::kEndedAtCall) << "the step was not reached\n" << ended.output;
+
+        ASSERT_TRUE(SettingsManager::init());
+        EXPECT_EQ(SettingsManager().value("i18n/language").toString(),
+                  step.layout == HisLink ? QString() : QStringLiteral("de_DE"));
+        EXPECT_EQ(OrrinPellumLauncher::supportPage(), builtInSupport);
+        EXPECT_EQ(SettingsManager::productRegistrationPage(), builtInRegistration);
+        std::map<std::string, std::string> left = folders();
+        if (step.copiedStaysAside) {
+            const std::string copied = ".kelvor.earlier-XXXXXX1/Tarnwell/kelvor/Tarnwell.ini";
+            EXPECT_NE(left[copied].find(his.toStdString()), std::string::npos);
+            left.erase(copied);
+        }
+        EXPECT_EQ(left, whole[step.layout]);
+    }
+    clear();
 }
 
 // The user's own organisation file may hold another account's addresses still: an earlier version's

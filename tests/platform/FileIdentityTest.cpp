@@ -471,20 +471,27 @@ TEST_F(FileIdentityTest, AToolStartedByAnInstanceWithoutStandardStreamsGetsTheNu
     const std::string started = "answer " + std::to_string(platform::ret::kSuccess) + "\n";
     const std::string notStarted = "answer " + std::to_string(platform::ret::kError) + "\nlog " + rootsOnly +
                                    "/note-streams was not started as user 4242: Permission denied\n";
+    const std::string nullStreams = "Streams: /dev/null /dev/null /dev/null\nHolds:\n";
+    // A closed stream's number is the lowest free one, which the null device or an end of the report
+    // pipe then takes: each must move above the streams all the same.
     const struct {
         const char* name;
-        const char* streams;
+        const char* closed; // the instance's standard streams that are closed
         const char* hold;
         std::string program;
         std::string answered;
         std::string noted; // empty: nothing, the tool never ran
     } cases[] = {
-        {"streams-closed", "closed", "-", program, started, "Streams: /dev/null /dev/null /dev/null\nHolds:\n"},
-        {"streams-closed-3-held", "closed", "hold-3", program, started,
-         "Streams: /dev/null /dev/null /dev/null\nHolds:\n"},
-        {"streams-open-3-held", "open", "hold-3", program, started, "Streams: /dev/null /dev/null /dev/null\nHolds:\n"},
-        {"streams-closed-unreachable", "closed", "-", rootsOnly + "/note-streams", notStarted, ""},
-        {"streams-open-unreachable", "open", "-", rootsOnly + "/note-streams", notStarted, ""},
+        {"streams-closed", "012", "-", program, started, nullStreams},
+        {"streams-closed-3-held", "012", "hold-3", program, started, nullStreams},
+        {"streams-open-3-held", "-", "hold-3", program, started, nullStreams},
+        {"stream-0-closed", "0", "-", program, started, nullStreams},
+        {"stream-1-closed", "1", "-", program, started, nullStreams},
+        {"stream-2-closed", "2", "-", program, started, nullStreams},
+        {"streams-closed-unreachable", "012", "-", rootsOnly + "/note-streams", notStarted, ""},
+        {"streams-open-unreachable", "-", "-", rootsOnly + "/note-streams", notStarted, ""},
+        // The report pipe's writing end takes descriptor 2: a failed start is reported all the same.
+        {"streams-1-2-closed-unreachable", "12", "-", rootsOnly + "/note-streams", notStarted, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -492,7 +499,7 @@ TEST_F(FileIdentityTest, AToolStartedByAnInstanceWithoutStandardStreamsGetsTheNu
         setenv("TARNWELL_MACHINE", machineFile.c_str(), 1);
         const tw::test::ProgramRun run = tw::test::runCapturing(
             tw::test::programDir() + "/platform_start_without_streams",
-            {"platform_start_without_streams", c.streams, c.hold, "/usr/libexec/note-streams", c.program, note});
+            {"platform_start_without_streams", c.closed, c.hold, "/usr/libexec/note-streams", c.program, note});
         unsetenv("TARNWELL_MACHINE");
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output, c.answered);

@@ -1,8 +1,9 @@
-// Starts a tool as the real user from a process of its own making: its standard streams closed (an
-// instance started so) or left as they are, and descriptor 3 held open without close-on-exec or
-// not. Prints the start's answer ("answer <code>") and the system log's lines
-// ("log <line>") on a copy of its output set aside first. Arguments: "closed" or "open", "hold-3"
-// or "-", the tool's path, the program that stands in for it, and the tool's arguments.
+// Starts a tool as the real user from a process of its own making: some or all of its standard
+// streams closed (an instance started so) or left as they are, and descriptor 3 held open without
+// close-on-exec or not. Prints the start's answer ("answer <code>") and the system log's lines
+// ("log <line>") on a copy of its output set aside first. Arguments: the streams to close ("012",
+// "2", ... or "-" for none), "hold-3" or "-", the tool's path, the program that stands in for it,
+// and the tool's arguments.
 #include "platform/Tools.h"
 #include "sim/SystemLogModel.h"
 #include "sim/ToolsModel.h"
@@ -18,16 +19,16 @@ int main(int argc, char** argv)
 {
     if (argc < 5)
         return 2;
-    const std::string streams = argv[1];
+    const std::string closed = argv[1];
     const bool hold = std::string(argv[2]) == "hold-3";
     // Above any descriptor the start may take, and closed in what it starts.
     const int out = ::fcntl(1, F_DUPFD_CLOEXEC, 10);
     FILE* report = out < 0 ? nullptr : ::fdopen(out, "w");
     if (!report)
         return 2;
-    if (streams == "closed") {
-        for (int stream = 0; stream < 3; ++stream)
-            ::close(stream);
+    for (const char stream : closed) {
+        if (stream >= '0' && stream <= '2')
+            ::close(stream - '0');
     }
     // Descriptor 3 open without close-on-exec: a file of the process's own, or what it holds there
     // already (the test runner's log may be).

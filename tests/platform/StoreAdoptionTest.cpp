@@ -274,6 +274,63 @@ TEST_F(StoreAdoption, AStoreThatCannotBeCopiedStaysAsItWas)
     }
 }
 
+// What a carry-over of another's store left beside it when the process ended (the copy, under the
+// store's name, a dot and six drawn letters, and what readying the copy made after the copy's name)
+// goes before the store is carried over again. Only our own files with a single name count: another's
+// file, a link or a second name of a file elsewhere under such a name stays, and so does any other
+// name. Beside our own store nothing goes: no carry-over of it was begun (a backup may bear such a
+// name).
+TEST_F(StoreAdoption, WhatAnUnfinishedCarryOverLeftBesideTheStoreGoesAndNothingElse)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another's file needs the administrator's rights to make (CI runs as root)";
+    tw::test::SimulatedMachine machine;
+    const std::string target = elsewhere + "/target";
+    writeAs(target, "a file elsewhere", 0, 0644);
+    const auto ours = [this](const std::string& path) { writeAs(path, "part of a copy", 0, 0600); };
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        bool goes;
+    } beside[] = {
+        {"store.dat.Ab12Cd", ours, true},
+        {"store.dat.Ab12Cd.lock", ours, true},
+        {"store.dat.Ab12Cd.written", ours, true},
+        {"store.dat.Ab12Cd.Xy98Zw", ours, true},
+        {"store.dat.Hi5His", [this](const std::string& path) { writeAs(path, "his", 4243, 0666); }, false},
+        {"store.dat.Link00", [&](const std::string& path) { ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0); },
+         false},
+        {"store.dat.Second", [&](const std::string& path) { ASSERT_EQ(::link(target.c_str(), path.c_str()), 0); },
+         false},
+        {"store.dat.old", ours, false},
+        {"store.dat.Ab12Cd9", ours, false},
+        {"store.dat.Ab12Cd~", ours, false},
+    };
+    for (const auto& entry : beside)
+        ASSERT_NO_FATAL_FAILURE(entry.make(folder + "/" + entry.name));
+    writeAs(store, "his store", 4243, 0666);
+
+    EXPECT_EQ(platform::Paths::adoptStore(store, kLimit), Found::CarriedOver);
+    EXPECT_EQ(tw::test::readFile(store), "his store");
+    for (const auto& entry : beside) {
+        SCOPED_TRACE(entry.name);
+        EXPECT_EQ(entryAt(folder + "/" + entry.name).exists, !entry.goes);
+    }
+    EXPECT_EQ(tw::test::readFile(target), "a file elsewhere");
+    EXPECT_EQ(entryAt(target).links, 2u);
+    EXPECT_TRUE(machine.world().systemLog().contains("store.dat.Ab12Cd.written"));
+
+    for (const auto& entry : beside) {
+        if (entry.goes)
+            ours(folder + "/" + entry.name);
+    }
+    EXPECT_EQ(platform::Paths::adoptStore(store, kLimit), Found::Own);
+    for (const auto& entry : beside) {
+        SCOPED_TRACE(entry.name);
+        EXPECT_TRUE(entryAt(folder + "/" + entry.name).exists) << "beside our own store";
+    }
+}
+
 // A cache (the update description: a server's answer, naming what is later downloaded and run) is
 // never carried over: only our own file that no one else could have written is read; anything
 // else gives way and is fetched again. What a link points at stays.

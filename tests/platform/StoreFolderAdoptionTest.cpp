@@ -6,6 +6,7 @@
 #include "ActingAsUser.h"
 #include "AfterRename.h"
 #include "FileSizeLimit.h"
+#include "FolderTree.h"
 #include "SimulatedMachine.h"
 #include "StorePrinters.h"
 #include "TestEnvironment.h"
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <map>
@@ -53,41 +53,8 @@ Entry entryAt(const std::string& path)
     return {true, info.st_ino, info.st_uid, static_cast<mode_t>(info.st_mode)};
 }
 
-// The names in a folder, hidden ones too.
-std::vector<std::string> namesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    if (DIR* listing = ::opendir(folder.c_str())) {
-        while (const dirent* entry = ::readdir(listing)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..")
-                names.push_back(name);
-        }
-        ::closedir(listing);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// Everything below a folder, by path relative to it: what each entry is and holds.
-std::map<std::string, std::string> treeOf(const std::string& folder, const std::string& prefix = "")
-{
-    std::map<std::string, std::string> tree;
-    for (const std::string& name : namesIn(folder)) {
-        const std::string path = folder + "/" + name;
-        const Entry entry = entryAt(path);
-        char description[64];
-        std::snprintf(description, sizeof description, "inode %lu owner %u mode %o",
-                      static_cast<unsigned long>(entry.inode), entry.owner, entry.mode);
-        std::string what = description;
-        if (S_ISREG(entry.mode))
-            what += " holding " + tw::test::readFile(path);
-        tree[prefix + name] = what;
-        if (S_ISDIR(entry.mode))
-            tree.merge(treeOf(path, prefix + name + "/"));
-    }
-    return tree;
-}
+using tw::test::namesIn;
+using tw::test::treeOf;
 
 // The user's home (his own folder) in a folder of the case's own; what an earlier version made there
 // with the administrator's rights is root's and open to every account: folders 0777, files 0666.
@@ -309,6 +276,85 @@ TEST_F(StoreFolderAdoption, AFileSwappedInAfterTheCopyIsNotRemovedFromTheOldFold
     EXPECT_EQ(entryAt(old + "/app/events.dat").owner, 1234u);
     EXPECT_FALSE(entryAt(old + "/app/settings/app.ini").exists) << "the copied file that stayed in place goes";
     EXPECT_EQ(tw::test::readFile(home + "/org/app/events.dat"), "the event log");
+}
+
+// A carry-over the process did not finish is undone at the next start: its new folder goes and the
+// old folder it had moved aside takes its name back, to be carried over again. Only a folder of the
+// user's own that no one else may write counts as such a new folder. Anything else under its name,
+// in a folder of the user's that an earlier start left open to everyone (another's folder, one of the
+// user's that others could fill, a link), is none of the carry-over's: nothing beside the folder is
+// moved, removed or read, and the missing folder is made anew.
+TEST_F(StoreFolderAdoption, OnlyAnUnfinishedCarryOverOfTheUsersOwnIsUndone)
+{
+    tw::test::SimulatedMachine machine;
+    const std::string org = home + "/org";
+    const std::string unfinished = org + "/.app.new-AbC123";
+    const std::string old = org + "/.app.earlier-AbC123";
+    folderOf(elsewhere + "/his", 1234, 0777);
+    struct Case {
+        const char* what;
+        std::function<void()> plant; // at `unfinished`
+        bool undone;
+    } cases[] = {
+        {"the user's own, closed to others",
+         [&] {
+             folderOf(unfinished, kUser, 0700);
+             folderOf(unfinished + "/settings", kUser, 0700);
+             fileOf(unfinished + "/settings/app.ini", "[UI]\nlanguage=fr\n", kUser, 0600);
+         },
+         true},
+        {"another's",
+         [&] {
+             folderOf(unfinished, 1234, 0777);
+             folderOf(unfinished + "/settings", 1234, 0777);
+             fileOf(unfinished + "/settings/app.ini", "[UI]\nlanguage=fr\n", 1234, 0666);
+         },
+         false},
+        {"the user's own, open to others", [&] { folderOf(unfinished, kUser, 0777); }, false},
+        {"a link to another's folder",
+         [&] {
+             ASSERT_EQ(::symlink((elsewhere + "/his").c_str(), unfinished.c_str()), 0);
+             ASSERT_EQ(::lchown(unfinished.c_str(), kUser, kUser), 0);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folderOf(org, kUser, 0777);
+        c.plant();
+        // The old folder as the carry-over moved it aside: another's, with his settings.
+        folderOf(old, 0, 0777);
+        folderOf(old + "/settings", 0, 0777);
+        fileOf(old + "/settings/app.ini", "[UI]\nlanguage=de\n", 0, 0666);
+        const Entry oldFolder = entryAt(old);
+        std::map<std::string, std::string> planted = treeOf(org);
+
+        const Found found = adoptAsTheUser();
+        expectEveryFolderOnThePathTheUsersAlone("org/app/settings");
+        std::vector<std::string> aside;
+        for (const std::string& name : namesIn(org))
+            if (name.rfind(".app.earlier-", 0) == 0)
+                aside.push_back(name);
+        if (c.undone) {
+            EXPECT_EQ(found, Found::CarriedOver);
+            EXPECT_EQ(tw::test::readFile(org + "/app/settings/app.ini"), "[UI]\nlanguage=de\n");
+            EXPECT_FALSE(entryAt(unfinished).exists);
+            ASSERT_EQ(aside.size(), 1u) << "the old folder moved aside again";
+            EXPECT_EQ(entryAt(org + "/" + aside.front()).inode, oldFolder.inode);
+            EXPECT_FALSE(entryAt(org + "/" + aside.front() + "/settings/app.ini").exists);
+        } else {
+            EXPECT_EQ(found, Found::Own);
+            EXPECT_EQ(namesIn(org + "/app/settings"), std::vector<std::string>{});
+            std::map<std::string, std::string> after = treeOf(org);
+            for (auto* tree : {&planted, &after}) {
+                tree->erase("app");
+                tree->erase("app/settings");
+            }
+            EXPECT_EQ(after, planted);
+            EXPECT_EQ(namesIn(elsewhere + "/his"), std::vector<std::string>{});
+        }
+        tw::test::runCapturing("/bin/rm", {"rm", "-rf", org});
+    }
 }
 
 // A store of exactly its bound is copied whole; one byte more stays in the old folder. Bounds below

@@ -84,7 +84,9 @@ public:
     };
     /** Readies the copy of another's store file at `copy` before it takes the store's name (drops
      *  what another account may have put in it); answers why it could not, or nothing. A copy
-     *  that could not be readied never takes the name: the store is Kept. */
+     *  that could not be readied never takes the name: the store is Kept. What it makes beside the
+     *  copy is named after it (the copy's name, a dot and more), so that a carry-over cut short
+     *  leaves nothing the next one does not remove. */
     using PrepareCopy = std::function<std::string(const std::string& copy)>;
     /** Makes the store at `path` our own before it is used. Our own regular file with a single link
      *  stays as it is. Another regular file under the name (earlier versions made the stores as the
@@ -95,7 +97,10 @@ public:
      *  disk), or that `prepare` could not ready, leaves the old file under its name as it was
      *  (Kept), and so does our own file that cannot be read. Another's file the user cannot read at
      *  all, a larger file or anything but a file (a link, a FIFO, a device) gives way, so that a
-     *  new store takes the name. Every case but Missing and Own writes a system-log line. */
+     *  new store takes the name. Before another's file is carried over, what a carry-over of it
+     *  that the process did not finish left beside it goes: the copy ("<name>.XXXXXX") and what
+     *  `prepare` made after its name, each only when it is our own regular file with a single link.
+     *  Every case but Missing and Own writes a system-log line. */
     static StoreFound adoptStore(const std::string& path, uint64_t limit, const PrepareCopy& prepare = {});
     /** Makes a cache at `path` (a copy of a server's answer that is fetched again when missing) ours
      *  before it is read. Unlike a store it is never carried over: only our own regular file with
@@ -128,8 +133,13 @@ public:
      *  the next start tries again). A link, a file or anything else in a folder's place moves aside
      *  the same way, into a new owner-only folder beside it, and a new folder of the user's own
      *  takes the name (GaveWay); where that cannot be done, or a folder cannot be made, nothing on
-     *  the path is to be used (Unusable): its stores are kept in memory. CarriedOver when a folder
-     *  was carried over, else GaveWay or Own. Every case but Own writes a system-log line. */
+     *  the path is to be used (Unusable): its stores are kept in memory. A carry-over the process
+     *  did not finish is undone before its folder is looked at: the new folder (a folder of the
+     *  user's own no one else may write under ".<name>.new-XXXXXX") is removed, never used; the
+     *  old folder, when it had moved aside and the new one had not yet taken its name, takes it
+     *  back (it shares the random part of its hidden name with the new one) and is carried over
+     *  again; an empty folder of ours under ".<name>.earlier-XXXXXX" goes. CarriedOver when a
+     *  folder was carried over, else GaveWay or Own. Every case but Own writes a system-log line. */
     static StoreFound adoptStoreFolders(const std::string& base, const std::string& relative,
                                         const std::vector<StoreName>& stores);
 
