@@ -94,6 +94,14 @@ protected:
         return readEnds(m_bNumber, storage, "B");
     }
 
+    /** Reads A, then B to its end, so that A's read has ended: whether a read of A newer than the
+     *  one numbered `number` was kept, which it then takes. */
+    bool aReadOfAKeepsOne(uint64_t& number, std::string& storage)
+    {
+        reader.read("A");
+        return aReadOfBEnds() && reader.lastRead("A", number, storage);
+    }
+
 private:
     uint64_t m_bNumber = 0;
 };
@@ -265,23 +273,25 @@ TEST_F(StorageReaderTest, ADiskWhoseRecordDoesNotComeKeepsWhatTheLastReadHadOfIt
         controller.exceeded = -1;
         ++controller.progress;
         const int recordsBefore = controller.recordsAsked;
-        reader.read("A");
-        ASSERT_TRUE(readEnds(number, storage)) << "the array's change is kept";
-        EXPECT_EQ(storage, storageOf(controller.progress, diskRecord("1", true))) << "its last record";
+        if (aReadOfAKeepsOne(number, storage)) {
+            EXPECT_EQ(storage, storageOf(controller.progress, diskRecord("1", true))) << "its last record";
+        } else {
+            ADD_FAILURE() << "the array's change was not kept";
+        }
         EXPECT_EQ(controller.recordsAsked, recordsBefore + 2) << "every record was asked";
 
-        reader.read("A");
-        ASSERT_TRUE(aReadOfBEnds());
         const uint64_t kept = number;
-        EXPECT_FALSE(reader.lastRead("A", number, storage)) << "nothing changed: the last read stands";
+        EXPECT_FALSE(aReadOfAKeepsOne(number, storage)) << "nothing changed: the last read stands";
         EXPECT_EQ(number, kept);
 
         // Without a read before, the disk stands as its list entry.
         reader.forget("A");
         number = 0;
-        reader.read("A");
-        ASSERT_TRUE(readEnds(number, storage));
-        EXPECT_EQ(storage, storageOf(controller.progress, "<PD><ID>1</ID></PD>")) << "its list entry";
+        if (aReadOfAKeepsOne(number, storage)) {
+            EXPECT_EQ(storage, storageOf(controller.progress, "<PD><ID>1</ID></PD>")) << "its list entry";
+        } else {
+            ADD_FAILURE() << "nothing was kept of a first read";
+        }
     }
 }
 
@@ -293,14 +303,16 @@ TEST_F(StorageReaderTest, ARefusedTurnEndsTheReadAndOnlyAnUnlistedOneGoesOnAfter
 {
     controller.secondDisk = true;
     struct Case {
+        const char* what;
         Asked refusal;
         bool readAfterListing;
     };
     const char* const requests[] = {"the array list", "the disk list", "the first disk's record",
                                     "the last disk's record"};
-    for (const Case& c : {Case{Asked::Silent, false}, Case{Asked::Dropped, false}, Case{Asked::Unlisted, true}}) {
+    for (const Case& c : {Case{"silent", Asked::Silent, false}, Case{"dropped", Asked::Dropped, false},
+                          Case{"unlisted", Asked::Unlisted, true}}) {
         for (int at = 0; at < 4; ++at) {
-            SCOPED_TRACE(std::string(requests[at]) + ", refused " + std::to_string(static_cast<int>(c.refusal)));
+            SCOPED_TRACE(std::string(c.what) + " at " + requests[at]);
             // What a read kept would show: the array list and the second disk's record changed.
             uint64_t number = 0;
             std::string storage;

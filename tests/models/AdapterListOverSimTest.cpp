@@ -867,7 +867,9 @@ void PrintTo(const HeldRequest& request, std::ostream* out)
 
 // A second controller with two disks, not the current one, whose reader's turn is held above its
 // checks, and a third listed after it, whose read, asked for after the second's, has begun only
-// once the second's has ended (the reader reads one controller at a time).
+// once the second's has ended (the reader reads one controller at a time). Before the held read
+// begins, a disk of the second goes offline and the other passes its thresholds, so that a read of
+// it kept anew shows.
 class AReaderTurnOfAnotherController : public DeviceSignsOverSim {
 protected:
     const QString serial = QStringLiteral("E2E0002");
@@ -875,6 +877,8 @@ protected:
     std::shared_ptr<QuilletEnclosure> other;
     std::shared_ptr<QuilletEnclosure> thirdController;
     size_t since = 0;
+    /** The number of the read kept of the second before the held read. */
+    quint64 keptBefore = 0;
 
     void plugItAndHoldItsTurn(WatchedReaderTurns& turns, int answeredFirst = 0)
     {
@@ -888,6 +892,10 @@ protected:
         // end.
         time.clock().advance(std::chrono::seconds(11));
         ASSERT_TRUE(eventually([&] { return !storageReadAside(third).isEmpty(); }));
+        QString storage;
+        ASSERT_TRUE(Bridge::storageReadAside(serial, keptBefore, storage));
+        ASSERT_TRUE(other->model().setDiskOffline(0, true));
+        ASSERT_TRUE(other->model().setSmartExceeded(1, true));
         poll();
         turns->hold(serial, answeredFirst);
         Bridge::readStorageAside(serial);
@@ -913,11 +921,6 @@ TEST_P(AReaderTurnHeldAtTheLock, IsDecidedByWhatTheWindowDidMeanwhileAndKeepsNot
     const auto& [turn, request] = GetParam();
     WatchedReaderTurns turns;
     ASSERT_NO_FATAL_FAILURE(plugItAndHoldItsTurn(turns, request.answeredFirst));
-    // What the read would keep, were it kept: a disk goes offline, the other passes its thresholds.
-    const QString before = storageReadAside(serial);
-    ASSERT_FALSE(before.isEmpty());
-    ASSERT_TRUE(other->model().setDiskOffline(0, true));
-    ASSERT_TRUE(other->model().setSmartExceeded(1, true));
     switch (turn.act) {
     case WindowAct::ChoosesTheController:
         model->extendItem(serial);
@@ -951,8 +954,12 @@ TEST_P(AReaderTurnHeldAtTheLock, IsDecidedByWhatTheWindowDidMeanwhileAndKeepsNot
         EXPECT_EQ(commandsToIt(), sent) << "the reader asked it";
     }
     ASSERT_TRUE(readEnded(turns));
-    EXPECT_EQ(storageReadAside(serial), turn.decided == StorageReader::Asked::Dropped ? QString() : before)
-        << "a read was kept";
+    quint64 number = keptBefore;
+    QString storage;
+    EXPECT_FALSE(Bridge::storageReadAside(serial, number, storage)) << "a read was kept: " << storage.toStdString();
+    if (turn.decided == StorageReader::Asked::Dropped) {
+        EXPECT_TRUE(storageReadAside(serial).isEmpty()) << "a controller chosen has a read kept";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
