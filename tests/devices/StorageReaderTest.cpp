@@ -16,23 +16,38 @@ using Asked = StorageReader::Asked;
 
 namespace {
 
+// A disk's record as the scripted controller answers it: 44 is the SMART status of a disk past its
+// thresholds, 79 of one under them.
+std::string diskRecord(const std::string& id, bool exceeded)
+{
+    return "<PD><ID>" + id + "</ID><PDSMART>1</PDSMART><SMARTStatus>" + (exceeded ? "44" : "79") +
+           "</SMARTStatus></PD>";
+}
+
 // A controller with one disk (two once `secondDisk`), no array until one makes `progress`, the disk
-// numbered `exceeded` past its SMART thresholds; every request answered, or every turn refused with
-// `refusal`.
+// numbered `exceeded` past its SMART thresholds; every request answered, but the one numbered
+// `refuseAt` in each read (0 the array list, 1 the disk list, then each disk's record), whose turn
+// is refused with `refusal`, and the record of the disk numbered `damaged`, which `damage` answers.
+// Changed only while no read is under way.
 class ScriptedController {
 public:
     std::atomic<Asked> refusal{Asked::Answered};
+    std::atomic<int> refuseAt{0};
     std::atomic<int> asked{0};
     std::atomic<int> recordsAsked{0};
     std::atomic<int> exceeded{-1};
     std::atomic<int> progress{0};
     std::atomic<bool> secondDisk{false};
+    std::atomic<int> damaged{-1};
+    std::function<StorageReader::Reply()> damage;
 
     StorageReader::Reply ask(const char* infoType, const char* id)
     {
         ++asked;
+        if (std::strcmp(infoType, "PackageVD") == 0)
+            m_requestOfRead = 0;
         StorageReader::Reply reply;
-        reply.asked = refusal;
+        reply.asked = m_requestOfRead++ == refuseAt ? refusal.load() : Asked::Answered;
         if (reply.asked != Asked::Answered)
             return reply;
         if (std::strcmp(infoType, "PackageVD") == 0) {
@@ -44,11 +59,15 @@ public:
                 secondDisk ? "<PDs><PD><ID>0</ID></PD><PD><ID>1</ID></PD></PDs>" : "<PDs><PD><ID>0</ID></PD></PDs>";
         } else {
             ++recordsAsked;
-            reply.text = std::string("<PD><ID>") + id + "</ID><PDSMART>1</PDSMART><SMARTStatus>" +
-                         (std::to_string(exceeded) == id ? "44" : "79") + "</SMARTStatus></PD>";
+            if (std::to_string(damaged) == id)
+                return damage();
+            reply.text = diskRecord(id, std::to_string(exceeded) == id);
         }
         return reply;
     }
+
+private:
+    int m_requestOfRead = 0;
 };
 
 class StorageReaderTest : public ::testing::Test {
@@ -73,6 +92,14 @@ protected:
         reader.read("B");
         std::string storage;
         return readEnds(m_bNumber, storage, "B");
+    }
+
+    /** Reads A, then B to its end, so that A's read has ended: whether a read of A newer than the
+     *  one numbered `number` was kept, which it then takes. */
+    bool aReadOfAKeepsOne(uint64_t& number, std::string& storage)
+    {
+        reader.read("A");
+        return aReadOfBEnds() && reader.lastRead("A", number, storage);
     }
 
 private:
@@ -193,33 +220,125 @@ TEST_F(StorageReaderTest, ReadsOfTwoReadersNeverShareANumber)
     EXPECT_EQ(otherNumber, number);
 }
 
-// A turn the family refuses: a controller known silent or a read dropped ends the read with nothing kept
-// and is not asked again; one the controllers were unnumbered for is read again after the listing.
+// A disk whose record does not come stops no read: the read is kept with the array list and every
+// other disk's record, and that disk keeps the record the last read had of it (its SMART sign with
+// it), or, with no read before, stands as its entry in the disk list. A record that does not come is
+// one unanswered, empty, cut short, not a disk's element, larger than any record, or not UTF-8; the
+// last two say the disk is under its thresholds, which only a reader that took them would show. The
+// same damage at the next read, nothing else changed, keeps the last read and its number.
+TEST_F(StorageReaderTest, ADiskWhoseRecordDoesNotComeKeepsWhatTheLastReadHadOfItAndTheReadGoesOn)
+{
+    const auto answered = [](std::string text) {
+        StorageReader::Reply reply;
+        reply.asked = Asked::Answered;
+        reply.text = std::move(text);
+        return reply;
+    };
+    const std::string sound = diskRecord("1", false);
+    struct Damage {
+        const char* what;
+        StorageReader::Reply reply;
+    };
+    const Damage damages[] = {
+        {"unanswered", StorageReader::Reply()},
+        {"empty", answered("")},
+        {"cut short", answered(sound.substr(0, sound.size() / 2))},
+        {"not a disk's element", answered("<PackageVD><ID>1</ID><SMARTStatus>79</SMARTStatus></PackageVD>")},
+        {"8 MiB", answered("<PD><ID>1</ID><Model>" + std::string(8u << 20, 'x') +
+                           "</Model><PDSMART>1</PDSMART><SMARTStatus>79</SMARTStatus></PD>")},
+        {"not UTF-8", answered("<PD><ID>1</ID><Model>QLT \xC3\x28</Model><PDSMART>1</PDSMART>"
+                               "<SMARTStatus>79</SMARTStatus></PD>")},
+    };
+    const auto storageOf = [](int progress, const std::string& secondDisk) {
+        return "<Storage><PackageVDs><PackageVD><BGAPercentage>" + std::to_string(progress) +
+               "</BGAPercentage></PackageVD></PackageVDs><PDs>" + diskRecord("0", false) + secondDisk +
+               "</PDs></Storage>";
+    };
+    controller.secondDisk = true;
+    uint64_t number = 0;
+    std::string storage;
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        // A read with the second disk past its thresholds.
+        controller.damaged = -1;
+        controller.exceeded = 1;
+        ++controller.progress;
+        reader.read("A");
+        ASSERT_TRUE(readEnds(number, storage));
+        ASSERT_EQ(storage, storageOf(controller.progress, diskRecord("1", true)));
+
+        // Its record does not come while the array list changes.
+        controller.damage = [&damage] { return damage.reply; };
+        controller.damaged = 1;
+        controller.exceeded = -1;
+        ++controller.progress;
+        const int recordsBefore = controller.recordsAsked;
+        if (aReadOfAKeepsOne(number, storage)) {
+            EXPECT_EQ(storage, storageOf(controller.progress, diskRecord("1", true))) << "its last record";
+        } else {
+            ADD_FAILURE() << "the array's change was not kept";
+        }
+        EXPECT_EQ(controller.recordsAsked, recordsBefore + 2) << "every record was asked";
+
+        const uint64_t kept = number;
+        EXPECT_FALSE(aReadOfAKeepsOne(number, storage)) << "nothing changed: the last read stands";
+        EXPECT_EQ(number, kept);
+
+        // Without a read before, the disk stands as its list entry.
+        reader.forget("A");
+        number = 0;
+        if (aReadOfAKeepsOne(number, storage)) {
+            EXPECT_EQ(storage, storageOf(controller.progress, "<PD><ID>1</ID></PD>")) << "its list entry";
+        } else {
+            ADD_FAILURE() << "nothing was kept of a first read";
+        }
+    }
+}
+
+// A turn the family refuses, at whichever request of the read (the array list, the disk list, a
+// disk's record, the last one): a controller known silent or a read dropped ends the read with
+// nothing of it kept, its disks' records included, and nothing more is asked; one the controllers
+// were unnumbered for ends the same way and is read again after the listing.
 TEST_F(StorageReaderTest, ARefusedTurnEndsTheReadAndOnlyAnUnlistedOneGoesOnAfterTheListing)
 {
+    controller.secondDisk = true;
     struct Case {
+        const char* what;
         Asked refusal;
         bool readAfterListing;
     };
-    for (const Case& c : {Case{Asked::Silent, false}, Case{Asked::Dropped, false}, Case{Asked::Unlisted, true}}) {
-        SCOPED_TRACE(static_cast<int>(c.refusal));
-        controller.asked = 0;
-        controller.refusal = c.refusal;
-        reader.read("A");
-        ASSERT_TRUE(aReadOfBEnds());
-        EXPECT_EQ(controller.asked, 1);
-        controller.refusal = Asked::Answered;
-        reader.keepOnly({"A", "B"});
-        uint64_t number = 0;
-        std::string storage;
-        if (c.readAfterListing) {
-            EXPECT_TRUE(readEnds(number, storage));
-        } else {
+    const char* const requests[] = {"the array list", "the disk list", "the first disk's record",
+                                    "the last disk's record"};
+    for (const Case& c : {Case{"silent", Asked::Silent, false}, Case{"dropped", Asked::Dropped, false},
+                          Case{"unlisted", Asked::Unlisted, true}}) {
+        for (int at = 0; at < 4; ++at) {
+            SCOPED_TRACE(std::string(c.what) + " at " + requests[at]);
+            // What a read kept would show: the array list and the second disk's record changed.
+            uint64_t number = 0;
+            std::string storage;
+            reader.read("A");
+            ASSERT_TRUE(readEnds(number, storage));
+            ++controller.progress;
+            controller.exceeded = controller.exceeded == 1 ? -1 : 1;
+
+            controller.asked = 0;
+            controller.refuseAt = at;
+            controller.refusal = c.refusal;
+            reader.read("A");
             ASSERT_TRUE(aReadOfBEnds());
-            EXPECT_FALSE(reader.lastRead("A", number, storage));
-            EXPECT_EQ(controller.asked, 1);
+            EXPECT_EQ(controller.asked, at + 1) << "asked on after the refused turn";
+            EXPECT_FALSE(reader.lastRead("A", number, storage)) << "a read kept: " << storage;
+            controller.refusal = Asked::Answered;
+            reader.keepOnly({"A", "B"});
+            if (c.readAfterListing) {
+                EXPECT_TRUE(readEnds(number, storage));
+            } else {
+                ASSERT_TRUE(aReadOfBEnds());
+                EXPECT_FALSE(reader.lastRead("A", number, storage));
+                EXPECT_EQ(controller.asked, at + 1);
+            }
+            reader.forget("A");
         }
-        reader.forget("A");
     }
 }
 

@@ -587,7 +587,7 @@ public:
     void taking(const std::string& serial) override
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        if (serial != m_holding)
+        if (serial != m_holding || m_answeredToPass > 0)
             return;
         m_held = true;
         m_changed.notify_all();
@@ -607,15 +607,19 @@ public:
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_decided.emplace_back(serial, asked);
+            if (serial == m_holding && asked == StorageReader::Asked::Answered && m_answeredToPass > 0)
+                --m_answeredToPass;
         }
         m_changed.notify_all();
     }
 
-    /** The next turn of `serial` taken is held until release(). */
-    void hold(const QString& serial)
+    /** The next turn of `serial` taken once `answeredFirst` of its turns were answered (0: the
+     *  next one at all) is held until release(). */
+    void hold(const QString& serial, int answeredFirst = 0)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_holding = serial.toStdString();
+        m_answeredToPass = answeredFirst;
     }
     /** Whether the reader waits in a turn held (false after a bound that only ends a broken test). */
     bool held()
@@ -696,6 +700,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::string m_holding;
+    int m_answeredToPass = 0;
     bool m_held = false;
     std::vector<std::string> m_waiting;
     std::vector<std::pair<std::string, StorageReader::Asked>> m_decided;
@@ -802,8 +807,9 @@ TEST_F(DeviceSignsOverSim, TheReaderAsksNeitherTheCurrentControllerNorASilentOne
     for (const auto& other : others())
         EXPECT_GT(storageRequestsOffThisThread(*other.second), 0) << "read after the listing";
 
-    // A controller known not to answer: the reader's own request meets it stopped and marks it
-    // (still numbered: the window's refreshes do not scan while it is silent); from then on it is
+    // A controller known not to answer: the reader's own request meets it stopped and marks it, and
+    // the turn is decided as one of a silent controller (still numbered: the window's refreshes do
+    // not scan while it is silent); from then on it is
     // sent nothing more, refresh after refresh (its probe comes a period later). A read of it still
     // under way may meet it stopped first.
     const auto silent = others().front();
@@ -813,7 +819,7 @@ TEST_F(DeviceSignsOverSim, TheReaderAsksNeitherTheCurrentControllerNorASilentOne
     since = turns->decisions();
     Bridge::readStorageAside(silent.first);
     time.clock().advance(std::chrono::seconds(3));
-    ASSERT_TRUE(turns->awaitDecided(since, silent.first, Asked::Unanswered)) << "the reader met it stopped";
+    ASSERT_TRUE(turns->awaitDecided(since, silent.first, Asked::Silent)) << "the reader met it stopped";
     const uint64_t sent = World::instance().scsi().commandCount(silent.second->service());
     ASSERT_GT(sent, before);
     for (int round = 0; round < 3; ++round) {
@@ -826,11 +832,16 @@ TEST_F(DeviceSignsOverSim, TheReaderAsksNeitherTheCurrentControllerNorASilentOne
 }
 
 // The reader's turn decided by what the window did while the turn waited for the library's lock:
-// the turn is held as it takes the lock, the window acts (chooses the controller, sends a command,
-// meets the controller stopped), and the turn, given the lock, asks nothing. A turn decided before
-// it took the lock would ask the controller the window has just made current, one whose number a
-// command may have changed, or one known not to answer.
-enum class WindowAct { ChoosesTheController, SendsACommand, MeetsTheControllerStopped };
+// the turn is held as it takes the lock, at one request of the read (the array list, the disk list,
+// the first or the last disk's record), the window acts (chooses the controller, sends a command,
+// meets the controller stopped), and the turn, given the lock, asks nothing; or the controller stops
+// answering meanwhile and the turn's own request runs out its time-out. The read then ends and
+// nothing of it is kept, its disks' records included: what was kept before stands (a controller
+// chosen has nothing kept). A turn decided before it took the lock would ask the controller the
+// window has just made current, one whose number a command may have changed, or one known not to
+// answer; a read that went on past the turn would keep what it had read, or what a command may
+// have made another controller's.
+enum class WindowAct { ChoosesTheController, SendsACommand, MeetsTheControllerStopped, ControllerStopsAnswering };
 
 struct TurnHeldAtTheLock {
     const char* name;
@@ -843,40 +854,74 @@ void PrintTo(const TurnHeldAtTheLock& turn, std::ostream* out)
     *out << turn.name;
 }
 
-// A second controller, not the current one, whose reader's turn is held above its checks.
-class AReaderTurnOfAnotherController : public DeviceSignsOverSim,
-                                       public ::testing::WithParamInterface<TurnHeldAtTheLock> {
+// The request of a read a turn is held at: the turn taken once `answeredFirst` turns were answered.
+struct HeldRequest {
+    const char* name;
+    int answeredFirst;
+};
+
+void PrintTo(const HeldRequest& request, std::ostream* out)
+{
+    *out << request.name;
+}
+
+// A second controller with two disks, not the current one, whose reader's turn is held above its
+// checks, and a third listed after it, whose read, asked for after the second's, has begun only
+// once the second's has ended (the reader reads one controller at a time). Before the held read
+// begins, a disk of the second goes offline and the other passes its thresholds, so that a read of
+// it kept anew shows.
+class AReaderTurnOfAnotherController : public DeviceSignsOverSim {
 protected:
     const QString serial = QStringLiteral("E2E0002");
+    const QString third = QStringLiteral("E2E0003");
     std::shared_ptr<QuilletEnclosure> other;
+    std::shared_ptr<QuilletEnclosure> thirdController;
     size_t since = 0;
+    /** The number of the read kept of the second before the held read. */
+    quint64 keptBefore = 0;
 
-    void plugItAndHoldItsTurn(WatchedReaderTurns& turns)
+    void plugItAndHoldItsTurn(WatchedReaderTurns& turns, int answeredFirst = 0)
     {
-        other = plugController(serial.toStdString(), 1);
+        other = plugController(serial.toStdString(), 2);
+        thirdController = plugController(third.toStdString(), 1);
         QL_API_RescanAdapter();
         ASSERT_TRUE(model->fetchAll());
         ASSERT_TRUE(serials().contains(serial));
         ASSERT_EQ(model->currentItem()->serial(), DemoSerial);
-        // The plug has settled: the window's calls rescan no more.
+        // The plug has settled: the window's calls rescan no more. The reads the refresh asked for
+        // end.
         time.clock().advance(std::chrono::seconds(11));
+        ASSERT_TRUE(eventually([&] { return !storageReadAside(third).isEmpty(); }));
+        QString storage;
+        ASSERT_TRUE(Bridge::storageReadAside(serial, keptBefore, storage));
+        ASSERT_TRUE(other->model().setDiskOffline(0, true));
+        ASSERT_TRUE(other->model().setSmartExceeded(1, true));
         poll();
-        turns->hold(serial);
+        turns->hold(serial, answeredFirst);
         Bridge::readStorageAside(serial);
         time.clock().advance(std::chrono::seconds(3));
         ASSERT_TRUE(turns->held());
         since = turns->decisions();
     }
     uint64_t commandsToIt() const { return World::instance().scsi().commandCount(other->service()); }
+    /** Waits until the read of the held controller has ended: a turn of the third's is decided. */
+    bool readEnded(WatchedReaderTurns& turns)
+    {
+        const size_t before = turns->decisions();
+        Bridge::readStorageAside(third);
+        return turns->awaitFirstDecisionAfter(before, third).has_value();
+    }
 };
 
-class AReaderTurnHeldAtTheLock : public AReaderTurnOfAnotherController {};
+class AReaderTurnHeldAtTheLock : public AReaderTurnOfAnotherController,
+                                 public ::testing::WithParamInterface<std::tuple<TurnHeldAtTheLock, HeldRequest>> {};
 
-TEST_P(AReaderTurnHeldAtTheLock, IsDecidedByWhatTheWindowDidMeanwhile)
+TEST_P(AReaderTurnHeldAtTheLock, IsDecidedByWhatTheWindowDidMeanwhileAndKeepsNothingOfTheRead)
 {
+    const auto& [turn, request] = GetParam();
     WatchedReaderTurns turns;
-    ASSERT_NO_FATAL_FAILURE(plugItAndHoldItsTurn(turns));
-    switch (GetParam().act) {
+    ASSERT_NO_FATAL_FAILURE(plugItAndHoldItsTurn(turns, request.answeredFirst));
+    switch (turn.act) {
     case WindowAct::ChoosesTheController:
         model->extendItem(serial);
         ASSERT_EQ(Bridge::selectedAdapterSerial(), serial);
@@ -896,30 +941,50 @@ TEST_P(AReaderTurnHeldAtTheLock, IsDecidedByWhatTheWindowDidMeanwhile)
         ASSERT_EQ(time.clock().threadNow() - start, std::chrono::seconds(8)) << "the record's request";
         break;
     }
+    case WindowAct::ControllerStopsAnswering:
+        other->setAnswering(false);
+        break;
     }
     const uint64_t sent = commandsToIt();
     // Past the window's quiet time: the turn is decided by the rules alone.
     time.clock().advance(std::chrono::seconds(3));
     turns->release();
-    EXPECT_EQ(turns->awaitDecisionAfter(since, serial), GetParam().decided);
-    EXPECT_EQ(commandsToIt(), sent) << "the reader asked it";
+    EXPECT_EQ(turns->awaitDecisionAfter(since, serial), turn.decided);
+    if (turn.act != WindowAct::ControllerStopsAnswering) {
+        EXPECT_EQ(commandsToIt(), sent) << "the reader asked it";
+    }
+    ASSERT_TRUE(readEnded(turns));
+    quint64 number = keptBefore;
+    QString storage;
+    EXPECT_FALSE(Bridge::storageReadAside(serial, number, storage)) << "a read was kept: " << storage.toStdString();
+    if (turn.decided == StorageReader::Asked::Dropped) {
+        EXPECT_TRUE(storageReadAside(serial).isEmpty()) << "a controller chosen has a read kept";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WindowActs, AReaderTurnHeldAtTheLock,
-    ::testing::Values(TurnHeldAtTheLock{"ChoosesTheController", WindowAct::ChoosesTheController,
-                                        StorageReader::Asked::Dropped},
-                      TurnHeldAtTheLock{"SendsACommand", WindowAct::SendsACommand, StorageReader::Asked::Unlisted},
-                      TurnHeldAtTheLock{"MeetsTheControllerStopped", WindowAct::MeetsTheControllerStopped,
-                                        StorageReader::Asked::Silent}),
-    [](const ::testing::TestParamInfo<TurnHeldAtTheLock>& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(TurnHeldAtTheLock{"ChoosesTheController", WindowAct::ChoosesTheController,
+                                            StorageReader::Asked::Dropped},
+                          TurnHeldAtTheLock{"SendsACommand", WindowAct::SendsACommand, StorageReader::Asked::Unlisted},
+                          TurnHeldAtTheLock{"MeetsTheControllerStopped", WindowAct::MeetsTheControllerStopped,
+                                            StorageReader::Asked::Silent},
+                          TurnHeldAtTheLock{"ControllerStopsAnswering", WindowAct::ControllerStopsAnswering,
+                                            StorageReader::Asked::Silent}),
+        ::testing::Values(HeldRequest{"AtTheArrayList", 0}, HeldRequest{"AtTheDiskList", 1},
+                          HeldRequest{"AtTheFirstDisksRecord", 2}, HeldRequest{"AtTheLastDisksRecord", 3})),
+    [](const ::testing::TestParamInfo<std::tuple<TurnHeldAtTheLock, HeldRequest>>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 // The reader's turn decided by what the window did while the turn waited for the library's lock
 // behind the window's call: the turn, let go once the window's call holds the lock, waits for it
 // while the window chooses the controller or meets it stopped, and is decided by that as it gets
 // the lock. A turn that looked before it waited would find the controller still wanted and
 // answering, and only the window's quiet time would hold it back.
-class AReaderTurnWaitingForTheLock : public AReaderTurnOfAnotherController {};
+class AReaderTurnWaitingForTheLock : public AReaderTurnOfAnotherController,
+                                     public ::testing::WithParamInterface<TurnHeldAtTheLock> {};
 
 TEST_P(AReaderTurnWaitingForTheLock, IsDecidedByWhatTheWindowDidMeanwhile)
 {
@@ -945,6 +1010,7 @@ TEST_P(AReaderTurnWaitingForTheLock, IsDecidedByWhatTheWindowDidMeanwhile)
         Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, serial);
         break;
     case WindowAct::SendsACommand:
+    case WindowAct::ControllerStopsAnswering:
         break;
     }
     World::instance().setExchangeHook({});

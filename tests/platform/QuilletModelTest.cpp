@@ -238,7 +238,8 @@ TEST_F(QuilletModelTest, ScenarioDescribesDisksArraysSparesAndEvents)
         "linkType": 0, "lowPower": true, "activityRate": 120,
         "disks": [{"id": 0, "blocks": 2000000}, {"id": 1, "blocks": 2000000, "solidState": true,
                    "smart": [{"id": 194, "current": 70, "raw": "0x24"}]},
-                  {"id": 2, "blocks": 2000000, "model": "Spare"}, {"id": 3, "blocks": 2000000, "present": false}],
+                  {"id": 2, "blocks": 2000000, "model": "Spare", "recordWithheld": true},
+                  {"id": 3, "blocks": 2000000, "present": false}],
         "arrays": [{"name": "Pair", "raid": 1, "disks": [0, 1], "cachePolicy": 1}],
         "spares": [{"disk": 2, "array": 0}],
         "events": [{"class": 2, "code": 1, "device": 2, "severity": 2, "params": [1, 2]}]}]})",
@@ -252,6 +253,8 @@ TEST_F(QuilletModelTest, ScenarioDescribesDisksArraysSparesAndEvents)
     ASSERT_EQ(model.disk(1)->smart.size(), 1u);
     EXPECT_EQ(model.disk(1)->smart[0].raw[0], 0x24);
     EXPECT_FALSE(model.disk(3)->present);
+    EXPECT_TRUE(model.disk(2)->recordWithheld);
+    EXPECT_FALSE(model.disk(1)->recordWithheld);
     ASSERT_EQ(model.groups().size(), 1u);
     const QuilletGroup group = model.groups()[0];
     EXPECT_EQ(group.name, "Pair");
@@ -272,6 +275,7 @@ TEST_F(QuilletModelTest, ScenarioDescribesDisksArraysSparesAndEvents)
     const Case cases[] = {
         {R"({"kind": "quillet-enclosure", "disks": [{"id": 0, "colour": 1}]})", "unknown key \"colour\""},
         {R"({"kind": "quillet-enclosure", "disks": [{"blocks": 5}]})", "\"id\""},
+        {R"({"kind": "quillet-enclosure", "disks": [{"id": 0, "recordWithheld": 1}]})", "\"recordWithheld\""},
         {R"({"kind": "quillet-enclosure", "disks": [{"id": 0, "smart": [{"id": 1, "pitch": 2}]}]})", "\"pitch\""},
         {R"({"kind": "quillet-enclosure", "disks": [{"id": 0}, {"id": 0}]})", "twice"},
         {R"({"kind": "quillet-enclosure", "arrays": [{"raid": 5, "size": 1}]})", "unknown key \"size\""},

@@ -75,6 +75,27 @@ TEST_F(DisksOverSim, DiskListsAreMappedAndCompactedInBothForms)
     EXPECT_EQ(QL_PD_GetHDInfo_Ext(0, one.data()), 55);
 }
 
+// A disk whose record the controller withholds is listed in both forms, while a request for it
+// alone finds no disk; the disk beside it answers such a request.
+TEST_F(DisksOverSim, AWithheldRecordIsListedButNotGivenAlone)
+{
+    auto config = simShelf(0);
+    config.model.disks = {simDisk(0), simDisk(1)};
+    config.model.disks[1].recordWithheld = true;
+    start(config);
+    for (auto read : {QL_PD_GetHDInfo_Ext, QL_PD_GetHDInfo}) {
+        auto list = listBuffer(1, 0, 8, hd::kSize);
+        ASSERT_EQ(read(0, list.data()), 0);
+        ASSERT_EQ(lh::returned(list.data()), 2);
+        EXPECT_EQ(u16le(record(list, 1, hd::kSize), hd::kID), 1);
+        auto one = listBuffer(2, 0, 1, hd::kSize);
+        ASSERT_EQ(read(0, one.data()), 0);
+        EXPECT_EQ(u16le(record(one, 0, hd::kSize), hd::kID), 0);
+        one = listBuffer(2, 1, 1, hd::kSize);
+        EXPECT_EQ(read(0, one.data()), 55);
+    }
+}
+
 TEST_F(DisksOverSim, ControllerWithoutPagingTakesRecordsOnly)
 {
     auto config = mixedShelf();
@@ -132,8 +153,8 @@ TEST_F(DisksOverSim, SparesAndStatusFollowTheController)
 
     EXPECT_EQ(QL_PD_FreeHD2GlobalSpare(0, 2), 0);
     EXPECT_EQ(raidStatus(2), rs::kGlobalSpare | rs::kFree); // a standing-by spare is free too
-    EXPECT_EQ(QL_PD_FreeHD2GlobalSpare(0, 2), 54); // already a spare
-    EXPECT_EQ(QL_PD_FreeHD2GlobalSpare(0, 0), 56); // in an array
+    EXPECT_EQ(QL_PD_FreeHD2GlobalSpare(0, 2), 54);          // already a spare
+    EXPECT_EQ(QL_PD_FreeHD2GlobalSpare(0, 0), 56);          // in an array
     EXPECT_EQ(QL_PD_FreeHD2DGSpare(0, 3, 0), 0);
     auto list = listBuffer(2, 3, 1, rs::kSize);
     ASSERT_EQ(QL_PD_GetHDRaidStatus(0, list.data()), 0);

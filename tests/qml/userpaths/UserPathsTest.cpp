@@ -180,6 +180,13 @@ public:
         return enclosure && enclosure->model().setSmartExceeded(static_cast<uint16_t>(disk), exceeded);
     }
 
+    /** A disk of the controller of that serial goes offline (its array degraded), or comes back. */
+    Q_INVOKABLE bool setControllerDiskOffline(const QString& serial, int disk, bool offline)
+    {
+        auto enclosure = platform::sim::QuilletEnclosure::find(serial.toStdString());
+        return enclosure && enclosure->model().setDiskOffline(static_cast<uint16_t>(disk), offline);
+    }
+
     /** Every controller of the machine takes `ms` to answer each request from now on. */
     Q_INVOKABLE bool setControllerAnswerDelay(int ms)
     {
@@ -214,6 +221,14 @@ public:
         quint64 number = 0;
         QString storage;
         return Bridge::storageReadAside(serial, number, storage);
+    }
+    /** What the back end keeps of that device's arrays and disks read aside; empty without one. */
+    Q_INVOKABLE QString storageReadAside(const QString& serial) const
+    {
+        quint64 number = 0;
+        QString storage;
+        Bridge::storageReadAside(serial, number, storage);
+        return storage;
     }
     /** The requests every controller of the machine has taken so far. */
     Q_INVOKABLE double controllerRequests() const

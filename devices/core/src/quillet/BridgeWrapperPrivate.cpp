@@ -537,11 +537,14 @@ StorageReader::Reply BridgeWrapperPrivate::readAside(const std::string& serial, 
                                 }
                             }).stopped();
     librarySelect(selected);
+    // A request that ran out its time-out has made the controller known not to answer: what it
+    // gave is made of failed requests, and the read ends.
     if (unanswered) {
         noteUnanswered(serial);
+        reply.asked = StorageReader::Asked::Silent;
+        return reply;
     }
-    // A list a time-out emptied is no answer.
-    const bool answered = result && answer.answered && !unanswered;
+    const bool answered = result && answer.answered;
     reply.asked = answered ? StorageReader::Asked::Answered : StorageReader::Asked::Unanswered;
     reply.text = std::move(answer.text);
     return reply;

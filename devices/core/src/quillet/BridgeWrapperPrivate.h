@@ -133,7 +133,8 @@ private:
      *  selected, asked, the family's selection given back. Nothing is asked for a read no longer
      *  `wanted` (the controller chosen since), nor of a controller known not to answer, nor after a
      *  command until the next listing, nor while the window has used the library a moment ago: its
-     *  calls come in bursts, each of which would wait for the reader's request again. */
+     *  calls come in bursts, each of which would wait for the reader's request again. A request
+     *  that runs out its time-out is told as the controller's silence, which ends the read. */
     StorageReader::Reply readAside(const std::string& serial, const char* infoType, const char* id,
                                    const std::function<bool()>& wanted);
     /** The window used the library: the reader takes no turn for `quiet` from now. */

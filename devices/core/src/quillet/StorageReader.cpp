@@ -4,11 +4,13 @@
 #include "devices/core/AnswerBuffer.h"
 #include "devices/core/DeepCloneXMLNode.h"
 #include "devices/core/Logging.h"
+#include "devices/core/WideText.h"
 #include "platform/ThreadName.h"
 
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -193,7 +195,9 @@ StorageReader::Reply StorageReader::ask(const std::string& serial, unsigned gene
 {
     for (;;) {
         if (!stillWanted(serial, generation)) {
-            return Reply();
+            Reply dropped;
+            dropped.asked = Asked::Dropped;
+            return dropped;
         }
         Reply reply = m_ask(serial, infoType, id, [&] { return stillWanted(serial, generation); });
         if (const std::shared_ptr<TurnWatch> watch = turnWatch()) {
@@ -211,7 +215,7 @@ StorageReader::Outcome StorageReader::readNow(const std::string& serial, unsigne
                                               const std::optional<Kept>& last)
 {
     Outcome outcome;
-    // Every request answered, or the read ends; one the controllers were unnumbered for waits.
+    // Both lists answered, or the read ends; one the controllers were unnumbered for waits.
     const auto answered = [&](const Reply& reply) {
         outcome.unlisted = reply.asked == Asked::Unlisted;
         return reply.asked == Asked::Answered;
@@ -224,11 +228,15 @@ StorageReader::Outcome StorageReader::readNow(const std::string& serial, unsigne
     if (!answered(disks)) {
         return outcome;
     }
-    tinyxml2::XMLDocument diskList;
+    // Each disk's id, and what stands for its record if that does not come: what the last read had
+    // of the disk, or else its entry in the list.
     std::vector<std::string> ids;
+    std::vector<std::string> standIns;
     if (last && disks.text == last->diskList) {
         ids = last->diskIds;
+        standIns = last->diskRecords;
     } else {
+        tinyxml2::XMLDocument diskList;
         const tinyxml2::XMLElement* diskEntries =
             AnswerBuffer::parse(diskList, disks.text.c_str()) ? diskList.FirstChildElement("PDs") : nullptr;
         if (!diskEntries) {
@@ -237,8 +245,16 @@ StorageReader::Outcome StorageReader::readNow(const std::string& serial, unsigne
         for (const tinyxml2::XMLElement* entry = diskEntries->FirstChildElement("PD"); entry;
              entry = entry->NextSiblingElement("PD")) {
             const tinyxml2::XMLElement* idElement = entry->FirstChildElement("ID");
-            if (idElement && idElement->GetText()) {
-                ids.emplace_back(idElement->GetText());
+            if (!idElement || !idElement->GetText()) {
+                continue;
+            }
+            ids.emplace_back(idElement->GetText());
+            if (const std::string* kept = last ? last->recordOf(ids.back()) : nullptr) {
+                standIns.push_back(*kept);
+            } else {
+                tinyxml2::XMLPrinter printer(nullptr, true);
+                entry->Accept(&printer);
+                standIns.emplace_back(printer.CStr());
             }
         }
     }
@@ -246,12 +262,16 @@ StorageReader::Outcome StorageReader::readNow(const std::string& serial, unsigne
     // its thresholds, or comes back under them, with both lists as they were.
     std::vector<std::string> records;
     records.reserve(ids.size());
-    for (const std::string& id : ids) {
-        Reply record = ask(serial, generation, "PD", id.c_str());
-        if (!answered(record)) {
+    for (size_t at = 0; at < ids.size(); ++at) {
+        Reply record = ask(serial, generation, "PD", ids[at].c_str());
+        if (record.asked != Asked::Answered && record.asked != Asked::Unanswered) {
+            outcome.unlisted = record.asked == Asked::Unlisted;
             return outcome;
         }
-        records.push_back(std::move(record.text));
+        // A record as the last read kept it was found sound then.
+        const bool sound =
+            record.asked == Asked::Answered && (record.text == standIns[at] || isDiskRecord(record.text));
+        records.push_back(sound ? std::move(record.text) : standIns[at]);
     }
     // Nothing the read would hand out has changed: the last read stands, its number with it.
     if (last && arrays.text == last->arrayList && disks.text == last->diskList && records == last->diskRecords) {
@@ -289,6 +309,22 @@ StorageReader::Outcome StorageReader::readNow(const std::string& serial, unsigne
     read.diskRecords = std::move(records);
     outcome.read = std::move(read);
     return outcome;
+}
+
+const std::string* StorageReader::Kept::recordOf(const std::string& id) const
+{
+    const auto known = std::find(diskIds.begin(), diskIds.end(), id);
+    return known == diskIds.end() ? nullptr : &diskRecords[static_cast<size_t>(known - diskIds.begin())];
+}
+
+bool StorageReader::isDiskRecord(const std::string& text)
+{
+    if (text.size() > MaxRecordBytes || wideFromUtf8(text).empty()) {
+        return false;
+    }
+    tinyxml2::XMLDocument document;
+    return AnswerBuffer::parse(document, text.c_str()) && document.RootElement() &&
+           std::strcmp(document.RootElement()->Name(), "PD") == 0;
 }
 
 } // namespace Quillet

@@ -4,9 +4,11 @@
 // disks only when asked, so each read is requests to it: its array list, its disk list and each
 // disk's record, the one request whose answer carries the disk's SMART state (the list leaves it
 // out), asked at every read since a disk passes its thresholds with both lists as they were. A
-// read that finds the lists and every record as the last read kept them keeps that read and its
-// number, so the window copies nothing. Each request is one turn of the family's (see Ask), and a
-// turn the window is busy for is taken again once it has been quiet.
+// disk whose record does not come (the disk likeliest to be failing) stops no read: it keeps what
+// the last read had of it, or stands as its entry in the disk list. A read that finds the lists
+// and every record as the last read kept them keeps that read and its number, so the window
+// copies nothing. Each request is one turn of the family's (see Ask), and a turn the window is
+// busy for is taken again once it has been quiet.
 
 #include "platform/Clock.h"
 
@@ -30,10 +32,13 @@ class StorageReader {
 public:
     enum class Asked {
         Answered,
+        /** The controller gave no answer to it (a failure status, or no text): a list so ends the
+         *  read, a disk's record so is stood in for. */
         Unanswered,
         /** The controllers may have been renumbered since they were listed: asked after the next listing. */
         Unlisted,
-        /** The controller is known not to answer: nothing was asked. */
+        /** The controller is known not to answer: nothing was asked, or the request ran out its
+         *  time-out and made it so. */
         Silent,
         /** The read was dropped (its controller chosen, or no longer listed): nothing was asked. */
         Dropped,
@@ -59,7 +64,8 @@ public:
 
     /** Queues a read of the controller; the caller does not wait. One queued already stays. A read
      *  that finds the controller's array and disk lists and its disks' records as the last read
-     *  kept them keeps that read and its number. */
+     *  kept them keeps that read and its number. A read dropped, or one that met the controller
+     *  silent or the controllers unnumbered, at whichever request, is kept by no one. */
     void read(const std::string& serial);
     /** What the last read of the controller found, when it is not the read numbered `number`: a
      *  "Storage" element holding its "PackageVDs" list and a "PDs" list of each disk's own record,
@@ -103,13 +109,18 @@ private:
         std::string storage;
         std::string arrayList;
         std::string diskList;
-        /** The disks' ids, in the disk list's order, and each one's record as it answered. */
+        /** The disks' ids, in the disk list's order, and each one's record as it answered, or what
+         *  stood for it when it did not come. */
         std::vector<std::string> diskIds;
         std::vector<std::string> diskRecords;
+
+        /** The record kept of the disk `id`; null when the read had no such disk. */
+        const std::string* recordOf(const std::string& id) const;
     };
     struct Outcome {
-        /** Nothing when a request went unanswered, an answer did not read, or the read was dropped,
-         *  or when the lists and records were as the last read kept them. */
+        /** Nothing when a list did not come or did not read, when a turn was refused (the read
+         *  dropped, the controller silent or unnumbered), or when the lists and records were as the
+         *  last read kept them. */
         std::optional<Kept> read;
         /** The controllers had no numbers when it asked: it waits for the next listing. */
         bool unlisted = false;
@@ -121,6 +132,11 @@ private:
     /** One request, asked again while the window is busy; nothing once the read is dropped. */
     Reply ask(const std::string& serial, unsigned generation, const char* infoType, const char* id);
     bool stillWanted(const std::string& serial, unsigned generation) const;
+    /** Whether an answer is a disk's record: a "PD" element, UTF-8, of a bounded size. */
+    static bool isDiskRecord(const std::string& text);
+
+    /** A disk's record with every SMART attribute the library asks for is a few KiB. */
+    static constexpr size_t MaxRecordBytes = 64 * 1024;
 
     Ask m_ask;
     mutable std::mutex m_mutex;

@@ -64,6 +64,16 @@ std::vector<uint16_t> QuilletDisks::listedIds(bool presentOnly) const
     return ids;
 }
 
+std::vector<uint16_t> QuilletDisks::recordIds(bool alone) const
+{
+    std::vector<uint16_t> ids = listedIds(false);
+    if (alone)
+        ids.erase(
+            std::remove_if(ids.begin(), ids.end(), [this](uint16_t id) { return state_.disk(id)->recordWithheld; }),
+            ids.end());
+    return ids;
+}
+
 uint8_t QuilletDisks::raidStatusBits(const QuilletDisk& d)
 {
     // A spare that stands by is free as well: the controller reports a global spare as 0x05 and
@@ -213,7 +223,7 @@ void QuilletDisks::registerHandlers(QuilletController& controller)
                               [this, extended](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
                                   QuilletListAnswer list(request, kInfoSize);
                                   list.answer(
-                                      listedIds(false),
+                                      recordIds(list.type() == 2),
                                       [&](uint8_t* r, uint16_t id) { fillInfo(r, *state_.disk(id), extended); }, reply,
                                       qs::kNoDisk, state_.stuck(0xF3, extended ? 0x09 : 0x00),
                                       [](uint8_t* r) { r[38] = 0; });

@@ -32,6 +32,9 @@ public:
 
 private:
     std::vector<uint16_t> listedIds(bool presentOnly) const;
+    /** The disks a request of the disk records answers for: one for a disk `alone` finds none whose
+     *  record is withheld. */
+    std::vector<uint16_t> recordIds(bool alone) const;
     uint8_t raidStatusBits(const QuilletDisk& disk);
     uint8_t makeSpare(uint16_t diskId, const uint16_t* group);
     uint8_t unspare(uint16_t diskId);

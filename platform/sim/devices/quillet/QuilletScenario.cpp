@@ -185,8 +185,9 @@ bool parseDisk(const Json::Value& d, QuilletDisk* disk, std::string* error)
         return false;
     }
     static const std::set<std::string> known = {
-        "id", "port", "present", "deviceType", "diskType", "hidden", "blocks", "blockSize", "solidState", "model",
-        "serial", "firmware", "feature", "writeCache", "offline", "smartExceeded", "satPassThrough", "smart"};
+        "id",        "port",          "present",        "deviceType", "diskType",      "hidden",  "blocks",
+        "blockSize", "solidState",    "model",          "serial",     "firmware",      "feature", "writeCache",
+        "offline",   "smartExceeded", "satPassThrough", "smart",      "recordWithheld"};
     if (!onlyKnownKeys(d, known, error))
         return false;
     if (!d.isMember("id")) {
@@ -208,7 +209,8 @@ bool parseDisk(const Json::Value& d, QuilletDisk* disk, std::string* error)
         !readTextField(d, "firmware", 8, &disk->firmware, error) || !readField(d, "feature", &disk->feature, error) ||
         !readField(d, "writeCache", &disk->writeCache, error) || !readBool(d, "offline", &disk->offline, error) ||
         !readBool(d, "smartExceeded", &disk->smartExceeded, error) ||
-        !readBool(d, "satPassThrough", &disk->satPassThrough, error))
+        !readBool(d, "satPassThrough", &disk->satPassThrough, error) ||
+        !readBool(d, "recordWithheld", &disk->recordWithheld, error))
         return false;
     return !d.isMember("smart") || parseSmart(d["smart"], &disk->smart, error);
 }

@@ -130,6 +130,8 @@ struct QuilletDisk {
     bool smartExceeded = false; // RETURN STATUS reports a threshold exceeded
     bool satPassThrough = true; // answers the SCSI/ATA translation form
     std::vector<QuilletSmartAttribute> smart;
+    // A request for its record alone finds no disk, while the lists still list it.
+    bool recordWithheld = false;
 
     bool isSpare() const { return globalSpare || dedicatedSpareOf.has_value(); }
 };
