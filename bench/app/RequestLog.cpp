@@ -3,7 +3,8 @@
 // a request: "<milliseconds since the epoch> <controller's serial> <class>/<function>[:<OEM status
 // type>] <w: the window's thread, o: another>". Every process that inherits the preload (the
 // program and each tool it starts) writes a file of its own, "<TW_REQUEST_LOG>.<pid>", which it
-// only appends to, so no process empties another's notes; the script merges them. A thread
+// only appends to, so no process empties another's notes; the script merges them. The file is
+// made with a process's first request: the tools, which send none, leave no file. A thread
 // of its own looks at the controllers' request logs every 20 ms, so a request's time is known to
 // that much. It changes nothing of the program: it only reads the logs the controllers keep. It
 // is linked against nothing of the program's, so that it can be preloaded into another build's
@@ -27,6 +28,7 @@ namespace {
 using platform::sim::QuilletController;
 using platform::sim::QuilletEnclosure;
 
+std::string path;
 std::FILE* notes = nullptr;
 std::thread::id window;
 
@@ -34,6 +36,21 @@ long long nowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
+}
+
+/** The process's file, made at its first note; false when it cannot be. */
+bool opened()
+{
+    if (notes)
+        return true;
+    // Owner-only, never through a planted link; a pid used again in the same run appends.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    notes = ::fdopen(fd, "a");
+    if (!notes)
+        ::close(fd);
+    return notes != nullptr;
 }
 
 void note(const std::string& serial, const QuilletController::LoggedRequest& request, long long at)
@@ -58,13 +75,16 @@ void sample()
             size_t& known = seen[serial];
             if (total == known)
                 continue;
+            if (!opened())
+                return;
             const auto log = enclosure->controller().requestLog();
             const size_t fresh = std::min(total - known, log.size());
             for (size_t i = log.size() - fresh; i < log.size(); ++i)
                 note(serial, log[i], at);
             known = total;
         }
-        std::fflush(notes);
+        if (notes)
+            std::fflush(notes);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
@@ -72,19 +92,10 @@ void sample()
 struct Start {
     Start()
     {
-        const char* path = std::getenv("TW_REQUEST_LOG");
-        if (!path || !*path)
+        const char* base = std::getenv("TW_REQUEST_LOG");
+        if (!base || !*base)
             return;
-        // Owner-only, never through a planted link; a pid used again in the same run appends.
-        const std::string own = std::string(path) + "." + std::to_string(::getpid());
-        const int fd = ::open(own.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0)
-            return;
-        notes = ::fdopen(fd, "a");
-        if (!notes) {
-            ::close(fd);
-            return;
-        }
+        path = std::string(base) + "." + std::to_string(::getpid());
         // Preloaded libraries start on the program's main thread, the window's.
         window = std::this_thread::get_id();
         std::thread(sample).detach();
