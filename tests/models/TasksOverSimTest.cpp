@@ -259,7 +259,7 @@ TEST_F(TasksOverSim, AnIdlePeriodReadsTheAlarmOnceWhateverWakesFirst)
 
                 // The event poll's own period is longer by the queued fetch's delay.
                 EXPECT_GE(enclosure->model().events().requests() - eventReads,
-                          size_t{kPeriods * kPeriodMs / (eventPeriodMs + fetchLateMs)} - 1);
+                          static_cast<size_t>(kPeriods * kPeriodMs / (eventPeriodMs + fetchLateMs) - 1));
                 EXPECT_EQ(alarmReadsAt.size() - 1, size_t{kPeriods})
                     << "alarm read at (ms): " << testing::PrintToString(alarmReadsAt);
                 qint64 longestGap = 0;
