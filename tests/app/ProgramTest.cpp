@@ -112,8 +112,8 @@ TEST_F(Program, ElevatedInstanceClearsQtsPluginEnvironment)
     start(scenario(R"({"user": {"realUid": 1, "effectiveUid": 0}})"), {},
           environment + QStringList{"QT_QPA_PLATFORM_PLUGIN_PATH=" + planted, "QT_PLUGIN_PATH=" + planted,
                                     "QML2_IMPORT_PATH=" + planted, "QT_QPA_PLATFORM=planted", "DISPLAY=" + display.name,
-                                    // No session bus here: without this, Qt's D-Bus thread asks the X display to
-                                    // launch one and is still at it when the program ends.
+                                    // No session bus here (the instance drops the address with the rest, and
+                                    // the D-Bus library of a process really started with rights launches none).
                                     "DBUS_SESSION_BUS_ADDRESS=disabled:"});
     const auto printed = [&] { return QString::fromStdString(tw::test::readFile(printedFile.toStdString())); };
 
