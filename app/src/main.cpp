@@ -26,8 +26,8 @@
 #include <memory>
 
 // With another user's rights, the program keeps of its environment what its own privileged start
-// passes; the platform layer drops every other variable as the program loads, before the libraries
-// that start with it and Qt read them.
+// passes: the platform layer drops every other variable as the program loads, before the controller
+// library and the bridge start and long before Qt builds the application object and loads QML.
 TARNWELL_KEPT_ENVIRONMENT(TARNWELL_PRIVILEGED_ENVIRONMENT_NAMES)
 
 namespace {
