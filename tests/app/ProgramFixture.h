@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
 #include <QRegularExpression>
 #include <QLocalSocket>
 
@@ -25,6 +26,12 @@
 #include <vector>
 
 namespace tw::test {
+
+// An instance running on another user's behalf keeps no scene-graph choice of the test's environment
+// and draws through OpenGL. Under the sanitizers the software OpenGL driver's many allocations, none
+// of them ours, would be unwound slowly for the leak checker's suppressions: the checker is off in
+// that process.
+const QStringList kElevatedLeakOptions{"LSAN_OPTIONS=detect_leaks=0"};
 
 // Where the program's single instance listens and keeps its lock, in this user's private folder.
 inline QString instancePath(const QString& suffix = QString())
@@ -313,7 +320,7 @@ protected:
         ASSERT_FALSE(display.name.isEmpty()) << "Xvfb did not start";
         start(scenario(QJsonDocument(machine).toJson().toStdString()), arguments,
               usersEnvironment + QStringList{"DISPLAY=" + display.name, "DBUS_SESSION_BUS_ADDRESS=disabled:"} +
-                  extraEnvironment);
+                  kElevatedLeakOptions + extraEnvironment);
     }
 
     QString printed() const { return QString::fromStdString(tw::test::readFile(printedFile.toStdString())); }

@@ -4,6 +4,7 @@
 namespace {
 
 using tw::test::instancePath;
+using tw::test::kElevatedLeakOptions;
 using tw::test::OwnDisplay;
 using tw::test::Program;
 
@@ -108,7 +109,8 @@ TEST_F(Program, ElevatedInstanceClearsQtsPluginEnvironment)
     channels = QProcess::ForwardedOutputChannel;
     process.setStandardErrorFile(printedFile);
     QStringList environment = foldersOfUser(1);
-    environment << watchFileCalls() << "TW_WATCH_ROOTS=" + QString::fromStdString(userHome) + ":" + planted;
+    environment << watchFileCalls() << "TW_WATCH_ROOTS=" + QString::fromStdString(userHome) + ":" + planted
+                << kElevatedLeakOptions;
     start(scenario(R"({"user": {"realUid": 1, "effectiveUid": 0}})"), {},
           environment + QStringList{"QT_QPA_PLATFORM_PLUGIN_PATH=" + planted, "QT_PLUGIN_PATH=" + planted,
                                     "QML2_IMPORT_PATH=" + planted, "QT_QPA_PLATFORM=planted", "DISPLAY=" + display.name,

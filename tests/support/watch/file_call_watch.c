@@ -6,7 +6,8 @@
  *   TW_WATCH_ROOTS=<folder>[:<folder>...]   absolute folders (their own names and what lies below)
  *   TW_WATCH_LOG=<file>                     where the notes go (appended; any user may write there)
  *
- * Both are taken from the environment the program was started with, whatever it keeps of it.
+ * Both are taken from the environment the program was started with, whatever it keeps of it; so is
+ * the account and PAM wrappers' setting that keeps them from binding deeply (keepTheWrappersShallow).
  *
  * The calls are those of the C library that take a path, wrapped by name; a relative path, or one
  * relative to an open folder, is made absolute first. The notes are written with the system calls
@@ -65,6 +66,21 @@ static const char* startValue(const char* name)
             return started + at + (long)size + 1;
     }
     return NULL;
+}
+
+/* The account and PAM wrappers a test preloads beside the watch load the libraries they wrap when
+ * first needed, bound deeply unless told not to, which a sanitizer's runtime refuses. A program
+ * started on another user's behalf has dropped that setting by then: it is put back from the
+ * environment the program started with. A flag alone, it neither loads code nor names a path. */
+__attribute__((constructor)) static void keepTheWrappersShallow(void)
+{
+    static const char* const flags[] = {"NSS_WRAPPER_DISABLE_DEEPBIND", "PAM_WRAPPER_DISABLE_DEEPBIND",
+                                        "UID_WRAPPER_DISABLE_DEEPBIND"};
+    for (size_t i = 0; i < sizeof flags / sizeof flags[0]; ++i) {
+        const char* value = startValue(flags[i]);
+        if (value)
+            setenv(flags[i], value, 0);
+    }
 }
 
 static void readWatch(void)
