@@ -15,6 +15,7 @@
 #include <models/StoreOwnership.h>
 
 #include <devices/core/Logging.h>
+#include <platform/ElevatedEnvironment.h>
 #include <updates/QuilletDriverLoader.h>
 
 #include <QQmlApplicationEngine>
@@ -23,6 +24,11 @@
 
 #include <cstdlib>
 #include <memory>
+
+// With another user's rights, the program keeps of its environment what its own privileged start
+// passes: the platform layer drops every other variable as the program loads, before the controller
+// library and the bridge start and long before Qt builds the application object and loads QML.
+TARNWELL_KEPT_ENVIRONMENT(TARNWELL_PRIVILEGED_ENVIRONMENT_NAMES)
 
 namespace {
 
@@ -54,8 +60,8 @@ int main(int argc, char** argv)
             qCritical("Option %s refused: the program runs with another user's rights", qPrintable(refused));
             return -1;
         }
-        // Nor does Qt load code from the places that user may write, which it finds through the
-        // environment and the home folder when the application object is built and QML is loaded.
+        // Nor does Qt load code from the caches it keeps in the home folder, which that user may
+        // write.
         QtCodeSources::closeToTheUser();
     }
 

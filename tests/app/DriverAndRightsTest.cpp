@@ -82,6 +82,7 @@ TEST_F(DriverAndRights, PrivilegedStartGetsAFixedEnvironment)
                               "QML_IMPORT_TRACE",
                               "DYLD_INSERT_LIBRARIES",
                               "LD_LIBRARY_PATH",
+                              "LD_PRELOAD",
                               "LANG"};
     std::map<std::string, std::optional<QByteArray>> saved;
     for (const char* name : steering) {
@@ -99,6 +100,12 @@ TEST_F(DriverAndRights, PrivilegedStartGetsAFixedEnvironment)
                      QStringLiteral("USER=") + QString::fromUtf8(account->pw_name),
                      QStringLiteral("LOGNAME=") + QString::fromUtf8(account->pw_name),
                      QStringLiteral("TMPDIR=") + QString::fromLocal8Bit(ownTemp), "LANG=de_DE.UTF-8"}));
+
+    // All that the started instance keeps of whatever environment it finds.
+    QStringList names;
+    for (const QString& entry : environment)
+        names << entry.section('=', 0, 0);
+    EXPECT_EQ(names, QStringList({TARNWELL_PRIVILEGED_ENVIRONMENT_NAMES}));
 
     ASSERT_TRUE(AdminAuthorization::execute(nullptr, "/opt/Tarnwell/bin/Tarnwell", {}));
     EXPECT_EQ(tw::test::readFile(platform::Paths::stateDir() + "/privileged-environments"),

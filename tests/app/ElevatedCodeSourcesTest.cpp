@@ -9,6 +9,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -163,22 +164,88 @@ TEST_F(CodeInTheUsersFolders, AControlsStyleTheEnvironmentNamesIsNotLookedInto)
                                 << into.mid(0, 20).join('\n').toStdString();
 }
 
+// What a style, a driver, a configuration or a cache of the user's holds where the environment
+// names it: Qt Quick Controls 1 and 2 styles that would replace the window and its tip, graphics
+// drivers, logging rules, fonts and MIME types, and the configuration files that the libraries
+// started before the program's main read. Paths below the user's folder "planted/"; a value "@"
+// stands for that folder.
+struct PlantedPlace {
+    const char* variable;
+    std::string value;
+    std::map<std::string, std::string> files;
+};
+
+std::vector<PlantedPlace> plantedPlaces()
+{
+    const std::string item = "import QtQuick 2.15\nRectangle { color: \"magenta\" }\n";
+    const std::string style1 = "import QtQuick 2.15\nimport QtQuick.Controls.Styles 1.4 as Base\n"
+                               "Base.ApplicationWindowStyle { panel: Rectangle { color: \"magenta\" } }\n";
+    const std::string style2 = "import QtQuick 2.15\nimport QtQuick.Templates 2.15 as T\n"
+                               "T.ToolTip { background: Rectangle { color: \"magenta\" } }\n";
+    const std::string rules = "[Rules]\n*=true\n";
+    return {
+        {"QT_QUICK_CONTROLS_1_STYLE",
+         "@/controls1/Planted",
+         {{"controls1/Planted/ApplicationWindowStyle.qml", style1}, {"controls1/Planted/ButtonStyle.qml", item}}},
+        {"QT_QUICK_CONTROLS_CONF",
+         "@/qtquickcontrols2.conf",
+         {{"qtquickcontrols2.conf", "[Controls]\nStyle=@/controls2/Planted\n"},
+          {"controls2/Planted/ToolTip.qml", style2}}},
+        {"QT_QUICK_CONTROLS_STYLE", "@/controls2/Planted", {{"controls2/Planted/Button.qml", item}}},
+        {"QT_QUICK_CONTROLS_STYLE_PATH", "@/styles", {{"styles/Planted/ToolTip.qml", style2}}},
+        {"QT_STYLE_OVERRIDE", "@/widgets/Planted", {{"widgets/Planted/qplanted.so", "not a plugin"}}},
+        {"LIBGL_DRIVERS_PATH", "@/dri", {{"dri/swrast_dri.so", "not a driver"}}},
+        {"__EGL_VENDOR_LIBRARY_DIRS",
+         "@/egl",
+         {{"egl/50_planted.json",
+           R"({"file_format_version": "1.0.0", "ICD": {"library_path": "@/egl/libEGL_planted.so"}})"},
+          {"egl/libEGL_planted.so", "not a library"}}},
+        {"XDG_CACHE_HOME",
+         "@/cache",
+         {{"cache/mesa_shader_cache/index", "not an index"},
+          {"cache/kelvor/Tarnwell/qmlcache/planted.qmlc", "not a unit"}}},
+        {"XDG_CONFIG_HOME",
+         "@/config",
+         {{"config/QtProject/qtlogging.ini", rules},
+          {"config/fontconfig/fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig><dir>@/fonts</dir></fontconfig>\n"},
+          {"fonts/planted.ttf", "not a font"}}},
+        {"XDG_DATA_DIRS",
+         "@/data",
+         {{"data/mime/packages/planted.xml", "<mime-info/>\n"}, {"data/fonts/planted.ttf", "not a font"}}},
+        {"QT_LOGGING_CONF", "@/qtlogging.ini", {{"qtlogging.ini", rules}}},
+        {"OPENSSL_CONF", "@/openssl.cnf", {{"openssl.cnf", "openssl_conf = planted\n"}}},
+        {"TZ", ":@/zoneinfo/Planted", {{"zoneinfo/Planted", "not a zone"}}},
+    };
+}
+
+std::string withPlantedFolder(std::string text, const std::string& folder)
+{
+    for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + folder.size()))
+        text.replace(at, 1, folder);
+    return text;
+}
+
 // A user who is no administrator signs in with an administrator's name and password (through the
 // PAM service and accounts of pam/), then takes every step of the window driver through the pages,
-// his compiled units and shader programs planted in his cache folder and Controls styles of his
-// named in the environment: no file of code in his folders is looked at, and every call there is
-// his.
+// a full-text tip among them, his compiled units and shader programs planted in his cache folder
+// and his whole environment carrying what plantedPlaces() names: no file in the places named is
+// opened, looked at or written, no file of code in his folders is looked at, and every call there
+// is his. The window is pictured while the tip shows (kept in TW_SCREENSHOT_DIR when set).
 TEST_F(CodeInTheUsersFolders, TheSignInAndEveryPageLoadNoCodeFromTheUsersFolders)
 {
     ASSERT_NO_FATAL_FAILURE(plantTheCachesOfTheUsersOwnStart());
-    const QString style = QString::fromStdString(userHome + "/style/Planted");
-    const QString styles = QString::fromStdString(userHome + "/styles");
-    const std::string conf = userHome + "/qtquickcontrols2.conf";
-    for (const QString& folder : {style, styles + "/Planted"})
-        for (const char* control : {"ApplicationWindowStyle.qml", "ToolTip.qml", "Button.qml"})
-            ASSERT_NO_FATAL_FAILURE(
-                writeUsersFile((folder + "/" + control).toStdString(), "import QtQuick 2.15\nItem {}\n"));
-    ASSERT_NO_FATAL_FAILURE(writeUsersFile(conf, "[Controls]\nStyle=" + style.toStdString() + "\n"));
+    const std::string planted = userHome + "/planted";
+    QStringList named;
+    for (const PlantedPlace& place : plantedPlaces()) {
+        for (const auto& [file, content] : place.files)
+            ASSERT_NO_FATAL_FAILURE(writeUsersFile(planted + "/" + file, withPlantedFolder(content, planted)));
+        named << QString::fromLatin1(place.variable) + "=" +
+                     QString::fromStdString(withPlantedFolder(place.value, planted));
+    }
+    const std::map<QString, std::string> plantedBefore = filesBelow(QString::fromStdString(planted));
+    const std::string pictures = userHome.substr(0, userHome.rfind('/')) + "/pictures";
+    ASSERT_TRUE(makeCaseFolder(pictures, 01777));
+    const QString picture = QString::fromStdString(pictures + "/signed-in-window-with-tip.png");
 
     program = TW_WINDOW_DRIVER;
     QStringList environment = watchFileCalls() + kOpenGlScene;
@@ -190,20 +257,42 @@ TEST_F(CodeInTheUsersFolders, TheSignInAndEveryPageLoadNoCodeFromTheUsersFolders
                 << "PAM_WRAPPER_DISABLE_DEEPBIND=1"
                 << "UID_WRAPPER_DISABLE_DEEPBIND=1"
                 << "NSS_WRAPPER_DISABLE_DEEPBIND=1"
-                << "QML_FORCE_DISK_CACHE=1"
-                << "QT_QUICK_CONTROLS_STYLE=" + style << "QT_QUICK_CONTROLS_STYLE_PATH=" + styles
-                << "QT_QUICK_CONTROLS_CONF=" + QString::fromStdString(conf);
-    startElevated(environment, {"--sign-in", "alice", "alice-secret"});
+                << "QML_FORCE_DISK_CACHE=1" << named;
+    startElevated(environment, {"--sign-in", "alice", "alice-secret", "--picture", picture});
     ASSERT_TRUE(process.waitForFinished(150000)) << printed().right(4000).toStdString();
     EXPECT_EQ(process.exitCode(), 0) << printed().right(4000).toStdString();
-    EXPECT_TRUE(printed().contains("done: an administrator signs in")) << printed().right(4000).toStdString();
-    EXPECT_TRUE(printed().contains("done: the window is closed")) << printed().right(4000).toStdString();
+    for (const char* step :
+         {"an administrator signs in", "a caption cut short shows whole under the pointer", "the window is closed"})
+        EXPECT_TRUE(printed().contains(QStringLiteral("done: ") + step)) << step << "\n"
+                                                                         << printed().right(4000).toStdString();
+    EXPECT_TRUE(QFileInfo(picture).size() > 0) << "the window was not pictured";
+    if (const QString kept = qEnvironmentVariable("TW_SCREENSHOT_DIR"); !kept.isEmpty() && QFileInfo::exists(picture)) {
+        QFile::remove(kept + "/" + QFileInfo(picture).fileName());
+        QFile::copy(picture, kept + "/" + QFileInfo(picture).fileName());
+    }
 
     expectEveryWatchedCallTheUsers();
-    // Below the planted places, or a file of code opened: the file dialog lists the home folder's
-    // names, which is no look inside.
+    // The file dialog lists the home folder's names, "planted" among them: no look inside.
+    QStringList inPlanted = watchedCalls().filter(
+        QRegularExpression(" " + QRegularExpression::escape(QString::fromStdString(planted)) + "/"));
+    const int plantedCalls = inPlanted.size();
+    inPlanted.removeDuplicates();
+    EXPECT_TRUE(inPlanted.isEmpty()) << plantedCalls << " file calls in the places the environment names:\n"
+                                     << inPlanted.mid(0, 30).join('\n').toStdString();
+    QStringList changed;
+    const std::map<QString, std::string> plantedAfter = filesBelow(QString::fromStdString(planted));
+    for (const auto& [file, content] : plantedAfter) {
+        const auto before = plantedBefore.find(file);
+        if (before == plantedBefore.end() || before->second != content)
+            changed << file;
+    }
+    for (const auto& [file, content] : plantedBefore)
+        if (!plantedAfter.count(file))
+            changed << file;
+    EXPECT_TRUE(changed.isEmpty()) << "written in the places the environment names: "
+                                   << changed.join(' ').toStdString();
     QStringList code =
-        watchedCalls().filter(QRegularExpression("/(qmlcache|qtshadercache|style|styles)/|^\\d+ \\S*open\\S* "
+        watchedCalls().filter(QRegularExpression("/(qmlcache|qtshadercache)/|^\\d+ \\S*open\\S* "
                                                  ".*(qtquickcontrols2\\.conf|/qmldir|\\.(qml|qmlc|js|jsc|mjs|so))$"));
     const int calls = code.size();
     code.removeDuplicates();

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
 #include <QRegularExpression>
 #include <QLocalSocket>
 
@@ -25,6 +26,12 @@
 #include <vector>
 
 namespace tw::test {
+
+// An instance running on another user's behalf keeps no scene-graph choice of the test's environment
+// and draws through OpenGL. Under the sanitizers the software OpenGL driver's many allocations, none
+// of them ours, would be unwound slowly for the leak checker's suppressions: the checker is off in
+// that process.
+const QStringList kElevatedLeakOptions{"LSAN_OPTIONS=detect_leaks=0"};
 
 // Where the program's single instance listens and keeps its lock, in this user's private folder.
 inline QString instancePath(const QString& suffix = QString())
@@ -115,12 +122,44 @@ protected:
                 "XDG_CACHE_HOME="};
     }
 
+    // The environment that has every file call of the started program on a path in the user's
+    // folders noted, with the file-system user it was judged as (tests/support/watch). The user may
+    // be made an administrator (through the NSS wrapper's accounts of elevated/), who needs no
+    // sign-in to reach the main screen. The wrapper reads its variables at the first account look-up,
+    // which the simulated machine makes as the program loads, before the program drops what it does
+    // not name.
+    QStringList watchFileCalls(bool userIsAdministrator = false)
+    {
+        const std::string folder = platform::Paths::home().substr(0, platform::Paths::home().rfind('/')) + "/watch";
+        EXPECT_TRUE(makeCaseFolder(folder, 01777)) << folder;
+        watchLog = folder + "/calls";
+        // The watch is loaded ahead of a sanitizer's runtime, which then does not come first.
+        const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
+        QStringList environment{"TW_WATCH_ROOTS=" + QString::fromStdString(userHome + ":" + userTemp),
+                                "TW_WATCH_LOG=" + QString::fromStdString(watchLog),
+                                "ASAN_OPTIONS=" + sanitizer + (sanitizer.isEmpty() ? "" : ":") +
+                                    "verify_asan_link_order=0"};
+        if (!userIsAdministrator)
+            return environment << "LD_PRELOAD=" + QStringLiteral(TW_FILE_CALL_WATCH);
+        return environment << "LD_PRELOAD=libnss_wrapper.so:" + QStringLiteral(TW_FILE_CALL_WATCH)
+                           << "NSS_WRAPPER_PASSWD=" + QStringLiteral(TW_ELEVATED_ACCOUNTS) + "/passwd"
+                           << "NSS_WRAPPER_GROUP=" + QStringLiteral(TW_ELEVATED_ACCOUNTS) + "/group"
+                           << "NSS_WRAPPER_DISABLE_DEEPBIND=1";
+    }
+
+    // The noted calls, a line each: "<file-system user> <call> <path>".
+    QStringList watchedCalls() const
+    {
+        return QString::fromStdString(tw::test::readFile(watchLog)).split('\n', Qt::SkipEmptyParts);
+    }
+
     QProcess process;
     QString program = TW_TARNWELL_PROGRAM;
     QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels;
     std::string userHome;
     std::string userTemp;
     std::vector<std::string> madeFolders;
+    std::string watchLog;
 };
 
 // An X server of the test's own, for a program whose platform the test may not choose.
@@ -240,35 +279,6 @@ protected:
                            (usageData ? "true" : "false") + "\n");
     }
 
-    // The environment that has every file call of the started program on a path in the user's
-    // folders noted, with the file-system user it was judged as (tests/support/watch). The user may
-    // be made an administrator (through the NSS wrapper's accounts of elevated/), who needs no
-    // sign-in to reach the main screen.
-    QStringList watchFileCalls(bool userIsAdministrator = false)
-    {
-        const std::string folder = platform::Paths::home().substr(0, platform::Paths::home().rfind('/')) + "/watch";
-        EXPECT_TRUE(makeCaseFolder(folder, 01777)) << folder;
-        watchLog = folder + "/calls";
-        // The watch is loaded ahead of a sanitizer's runtime, which then does not come first.
-        const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
-        QStringList environment{"TW_WATCH_ROOTS=" + QString::fromStdString(userHome + ":" + userTemp),
-                                "TW_WATCH_LOG=" + QString::fromStdString(watchLog),
-                                "ASAN_OPTIONS=" + sanitizer + (sanitizer.isEmpty() ? "" : ":") +
-                                    "verify_asan_link_order=0"};
-        if (!userIsAdministrator)
-            return environment << "LD_PRELOAD=" + QStringLiteral(TW_FILE_CALL_WATCH);
-        return environment << "LD_PRELOAD=libnss_wrapper.so:" + QStringLiteral(TW_FILE_CALL_WATCH)
-                           << "NSS_WRAPPER_PASSWD=" + QStringLiteral(TW_ELEVATED_ACCOUNTS) + "/passwd"
-                           << "NSS_WRAPPER_GROUP=" + QStringLiteral(TW_ELEVATED_ACCOUNTS) + "/group"
-                           << "NSS_WRAPPER_DISABLE_DEEPBIND=1";
-    }
-
-    // The noted calls, a line each: "<file-system user> <call> <path>".
-    QStringList watchedCalls() const
-    {
-        return QString::fromStdString(tw::test::readFile(watchLog)).split('\n', Qt::SkipEmptyParts);
-    }
-
     // The program worked in the user's folders, and never as anyone but the user.
     void expectEveryWatchedCallTheUsers()
     {
@@ -310,7 +320,7 @@ protected:
         ASSERT_FALSE(display.name.isEmpty()) << "Xvfb did not start";
         start(scenario(QJsonDocument(machine).toJson().toStdString()), arguments,
               usersEnvironment + QStringList{"DISPLAY=" + display.name, "DBUS_SESSION_BUS_ADDRESS=disabled:"} +
-                  extraEnvironment);
+                  kElevatedLeakOptions + extraEnvironment);
     }
 
     QString printed() const { return QString::fromStdString(tw::test::readFile(printedFile.toStdString())); }
@@ -380,7 +390,6 @@ protected:
     std::vector<std::string> rootsFiles;
     std::vector<std::string> rootOnlyFolders;
     QString printedFile;
-    std::string watchLog;
 };
 
 } // namespace tw::test

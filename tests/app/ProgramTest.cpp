@@ -4,6 +4,7 @@
 namespace {
 
 using tw::test::instancePath;
+using tw::test::kElevatedLeakOptions;
 using tw::test::OwnDisplay;
 using tw::test::Program;
 
@@ -92,9 +93,9 @@ TEST_F(Program, ElevatedInstanceRefusesQtPluginOptions)
     }
 }
 
-// The same instance under Qt's plugin, import-path and platform variables: it clears them before
-// Qt reads them, so it neither looks into the planted folder nor takes the planted platform and
-// QML module, and starts on the system's own.
+// The same instance under Qt's plugin, import-path and platform variables: it drops them before
+// Qt reads them, so it neither looks into the planted folder (file calls watched) nor takes the
+// planted platform and QML module, and starts on the system's own.
 TEST_F(Program, ElevatedInstanceClearsQtsPluginEnvironment)
 {
     OwnDisplay display;
@@ -107,13 +108,15 @@ TEST_F(Program, ElevatedInstanceClearsQtsPluginEnvironment)
     const QString printedFile = QString::fromStdString(platform::Paths::home() + "/printed.txt");
     channels = QProcess::ForwardedOutputChannel;
     process.setStandardErrorFile(printedFile);
+    QStringList environment = foldersOfUser(1);
+    environment << watchFileCalls() << "TW_WATCH_ROOTS=" + QString::fromStdString(userHome) + ":" + planted
+                << kElevatedLeakOptions;
     start(scenario(R"({"user": {"realUid": 1, "effectiveUid": 0}})"), {},
-          foldersOfUser(1) + QStringList{"QT_QPA_PLATFORM_PLUGIN_PATH=" + planted, "QT_PLUGIN_PATH=" + planted,
-                                         "QML2_IMPORT_PATH=" + planted, "QT_QPA_PLATFORM=planted", "QT_DEBUG_PLUGINS=1",
-                                         "DISPLAY=" + display.name,
-                                         // No session bus here: without this, Qt's D-Bus thread asks the X display to
-                                         // launch one and is still at it when the program ends.
-                                         "DBUS_SESSION_BUS_ADDRESS=disabled:"});
+          environment + QStringList{"QT_QPA_PLATFORM_PLUGIN_PATH=" + planted, "QT_PLUGIN_PATH=" + planted,
+                                    "QML2_IMPORT_PATH=" + planted, "QT_QPA_PLATFORM=planted", "DISPLAY=" + display.name,
+                                    // No session bus here (the instance drops the address with the rest, and
+                                    // the D-Bus library of a process really started with rights launches none).
+                                    "DBUS_SESSION_BUS_ADDRESS=disabled:"});
     const auto printed = [&] { return QString::fromStdString(tw::test::readFile(printedFile.toStdString())); };
 
     const QString socketPath = QString::fromStdString(userTemp) + "/qtsingleapplication-u1/qtsingleapplication-kv-" +
@@ -142,8 +145,11 @@ TEST_F(Program, ElevatedInstanceClearsQtsPluginEnvironment)
     const QString said = printed();
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << said.right(4000).toStdString();
     EXPECT_EQ(process.exitCode(), 0) << said.right(4000).toStdString();
-    EXPECT_TRUE(said.contains("checking directory path")) << "Qt said which plugin folders it looked into";
-    EXPECT_FALSE(said.contains(planted)) << said.toStdString();
+    const QStringList calls = watchedCalls();
+    EXPECT_FALSE(calls.filter(" " + QString::fromStdString(userHome) + "/").isEmpty())
+        << "no file call in the user's home was noted";
+    const QStringList inPlanted = calls.filter(QRegularExpression(" " + QRegularExpression::escape(planted) + "(/|$)"));
+    EXPECT_TRUE(inPlanted.isEmpty()) << inPlanted.join('\n').toStdString();
     EXPECT_FALSE(said.contains("\"planted\"")) << said.toStdString();
 }
 

@@ -7,6 +7,11 @@
 
 class QWidget;
 
+/** The names of the variables AdminAuthorization::privilegedEnvironment() passes, and all that an
+ *  instance started with the rights keeps of the environment it finds (the program declares them
+ *  with TARNWELL_KEPT_ENVIRONMENT): the system's privileged start may hand the caller's on. */
+#define TARNWELL_PRIVILEGED_ENVIRONMENT_NAMES "PATH", "HOME", "USER", "LOGNAME", "TMPDIR", "LANG"
+
 class AdminAuthorization {
 public:
     /** The PAM service that checks passwords; fixed, never taken from settings or environment. */

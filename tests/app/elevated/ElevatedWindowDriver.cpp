@@ -1,10 +1,12 @@
-// The program's start as its own main makes it (the registered start-up routines, Qt's sources of
-// code closed to a user on whose behalf it runs, the single-instance application, main.qml), then
-// what a user does in the window, step by step, each as the window's own controls do it: a device
-// chosen in the device menu, a language and usage data switched on in the application settings, a
-// new event of the controller, Notifications' log download with its file dialog opened and closed,
-// a log saved and one that the user may not write where he chose named in the window, and the
-// window closed, which ends the program along its own path. A test runs it elevated on a user's
+// The program's start as its own main makes it (the environment it keeps, the registered start-up
+// routines, Qt's caches closed to a user on whose behalf it runs, the single-instance application,
+// main.qml), then what a user does in the window, step by step, each as the window's own controls
+// do it: a device chosen in the device menu, a sidebar caption cut short shown whole under the
+// pointer, a language and usage data switched on in the application settings, a new event of the
+// controller, Notifications' log download with its file dialog opened and closed, a log saved and
+// one that the user may not write where he chose named in the window, and the window closed, which
+// ends the program along its own path. With "--picture <file>", the window is saved there while
+// the caption's tip shows. A test runs it elevated on a user's
 // behalf and watches its file calls. With "--open <address>", the steps are those of a user who
 // opens one of the addresses the window opens, as the window offers it (openingSteps names them),
 // and once the system's opener has recorded its call on the simulated machine the window is closed.
@@ -12,6 +14,7 @@
 // Prints each step as it is done; exits with 0 when every step was, 2 when one was not done in
 // time, 1 when the address is none the window opens.
 
+#include "app/AdminAuthorization.h"
 #include "app/QtCodeSources.h"
 #include "app/QtSingleApplication.h"
 #include "app/StartupRoutines.h"
@@ -23,6 +26,7 @@
 #include <models/StoreOwnership.h>
 
 #include <platform/Clock.h>
+#include <platform/ElevatedEnvironment.h>
 #include <platform/Paths.h>
 
 #include <QApplication>
@@ -32,6 +36,8 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlComponent>
+#include <QMouseEvent>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QVariant>
@@ -40,6 +46,12 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+// The program's own, and what the test's preloaded account and PAM wrappers read after the
+// platform layer has dropped the rest (their own start comes later): a test program alone names them.
+TARNWELL_KEPT_ENVIRONMENT(TARNWELL_PRIVILEGED_ENVIRONMENT_NAMES, "NSS_WRAPPER_PASSWD", "NSS_WRAPPER_GROUP",
+                          "NSS_WRAPPER_DISABLE_DEEPBIND", "PAM_WRAPPER", "PAM_WRAPPER_SERVICE_DIR",
+                          "PAM_WRAPPER_DISABLE_DEEPBIND")
 
 namespace {
 
@@ -76,6 +88,24 @@ public:
         return false;
     }
     Q_INVOKABLE QString home() const { return QDir::homePath(); }
+    /** The pointer moves to (x, y) of `item`, as the window system reports a move. */
+    Q_INVOKABLE void pointAt(QQuickItem* item, qreal x, qreal y) const
+    {
+        QQuickWindow* window = item ? item->window() : nullptr;
+        if (!window)
+            return;
+        const QPointF at = item->mapToScene(QPointF(x, y));
+        QMouseEvent move(QEvent::MouseMove, at, at, window->mapToGlobal(at.toPoint()), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &move);
+    }
+    /** Saves the window as it shows now where "--picture" says; true when nothing is asked. */
+    Q_INVOKABLE bool keepPicture(QQuickWindow* window) const
+    {
+        const QStringList arguments = QCoreApplication::arguments();
+        const int picture = arguments.indexOf(QStringLiteral("--picture"));
+        return picture < 0 || (window && window->grabWindow().save(arguments.value(picture + 1)));
+    }
     /** The child of `parent` with that object name, or null. */
     Q_INVOKABLE QObject* child(QObject* parent, const QString& name) const
     {
@@ -245,6 +275,17 @@ int main(int argc, char** argv)
          "screen().hamburgerButton.selectDevice(adapterRow('" + kControllerSerial + "'))",
          "AdapterListModel.currentItem && AdapterListModel.currentItem.serial === '" + kControllerSerial +
              "' && screen() !== null"},
+        // Loads the one Qt Quick Controls 2 type the window uses.
+        {"a caption cut short shows whole under the pointer",
+         "closeNotices(); hooks.mark = sidebar().managementGroup; hooks.mark.width = 60;"
+         "hooks.pointAt(hooks.mark.header, 30, hooks.mark.header.height / 2)",
+         "hooks.mark.headerToolTip.label.truncated && hooks.mark.headerToolTip.tip !== null && "
+         "hooks.mark.headerToolTip.tip.visible && hooks.mark.headerToolTip.tip.opacity === 1"},
+        {"the window with the tip is pictured", "", "hooks.keepPicture(window)"},
+        {"the pointer moves off",
+         "hooks.pointAt(window.contentItem, window.width - 10, window.height - 10);"
+         "hooks.mark.width = Qt.binding(function () { return sidebar().width })",
+         "!hooks.mark.headerToolTip.tip.visible"},
         {"the application settings open", "closeNotices(); sidebar().openPageApplicationSettings()",
          "page() && page().objectName === 'pageApplicationSettings'"},
         {"usage data is switched on", "page().setTelemetry(true)", "Manager.telemetryEnabled"},

@@ -6,6 +6,9 @@
  *   TW_WATCH_ROOTS=<folder>[:<folder>...]   absolute folders (their own names and what lies below)
  *   TW_WATCH_LOG=<file>                     where the notes go (appended; any user may write there)
  *
+ * Both are taken from the environment the program was started with, whatever it keeps of it; so is
+ * the account and PAM wrappers' setting that keeps them from binding deeply (keepTheWrappersShallow).
+ *
  * The calls are those of the C library that take a path, wrapped by name; a relative path, or one
  * relative to an open folder, is made absolute first. The notes are written with the system calls
  * themselves, so noting a call makes none that would be noted. Written in C: the C library's
@@ -36,10 +39,54 @@ static size_t rootLengths[kMaxRoots];
 static int rootCount = -1;
 static char logPath[kPathRoom];
 
+enum { kStartRoom = 1 << 20 };
+static char started[kStartRoom];
+
+/* The value of `name` in the environment the program was started with (/proc/self/environ), or
+ * NULL. A program started with rights on another user's behalf drops the variables it does not name
+ * as its libraries load, before a preloaded library such as this one starts; what it was started
+ * with stays as it was. */
+static const char* startValue(const char* name)
+{
+    static long length = -1;
+    if (length < 0) {
+        length = 0;
+        const long fd = syscall(SYS_openat, AT_FDCWD, "/proc/self/environ", O_RDONLY | O_CLOEXEC);
+        long got = 0;
+        while (fd >= 0 && length < kStartRoom - 1 &&
+               (got = syscall(SYS_read, fd, started + length, (size_t)(kStartRoom - 1 - length))) > 0)
+            length += got;
+        if (fd >= 0)
+            syscall(SYS_close, fd);
+        started[length] = '\0';
+    }
+    const size_t size = strlen(name);
+    for (long at = 0; at < length; at += (long)strlen(started + at) + 1) {
+        if (strncmp(started + at, name, size) == 0 && started[at + (long)size] == '=')
+            return started + at + (long)size + 1;
+    }
+    return NULL;
+}
+
+/* The account and PAM wrappers a test preloads beside the watch load the libraries they wrap when
+ * first needed, bound deeply unless told not to, which a sanitizer's runtime refuses. A program
+ * started on another user's behalf has dropped that setting by then: it is put back from the
+ * environment the program started with. A flag alone, it neither loads code nor names a path. */
+__attribute__((constructor)) static void keepTheWrappersShallow(void)
+{
+    static const char* const flags[] = {"NSS_WRAPPER_DISABLE_DEEPBIND", "PAM_WRAPPER_DISABLE_DEEPBIND",
+                                        "UID_WRAPPER_DISABLE_DEEPBIND"};
+    for (size_t i = 0; i < sizeof flags / sizeof flags[0]; ++i) {
+        const char* value = startValue(flags[i]);
+        if (value)
+            setenv(flags[i], value, 0);
+    }
+}
+
 static void readWatch(void)
 {
-    const char* all = getenv("TW_WATCH_ROOTS");
-    const char* log = getenv("TW_WATCH_LOG");
+    const char* all = startValue("TW_WATCH_ROOTS");
+    const char* log = startValue("TW_WATCH_LOG");
     rootCount = 0;
     if (!all || !log || !*log || strlen(log) >= kPathRoom)
         return;
@@ -113,8 +160,12 @@ static void note(const char* call, int dirfd, const char* path)
             char line[sizeof full + 96];
             const int length = snprintf(line, sizeof line, "%ld %s %s\n", user, call, full);
             const long fd = syscall(SYS_openat, AT_FDCWD, logPath, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-            if (fd >= 0 && length > 0) {
-                syscall(SYS_write, fd, line, (size_t)(length < (int)sizeof line ? length : (int)sizeof line - 1));
+            if (fd >= 0) {
+                /* Made by whichever user notes first (the administrator, as the program loads): every
+                 * user the program acts as notes there after. */
+                syscall(SYS_fchmod, fd, 0666);
+                if (length > 0)
+                    syscall(SYS_write, fd, line, (size_t)(length < (int)sizeof line ? length : (int)sizeof line - 1));
                 syscall(SYS_close, fd);
             }
         }
@@ -126,14 +177,14 @@ static void note(const char* call, int dirfd, const char* path)
 #define NEXT(name) ((__typeof__(&name))dlsym(RTLD_NEXT, #name))
 
 /* A wrapper that notes the path and hands the call on unchanged. */
-#define WRAP(ret, name, params, args, dirfd, path)                                                              \
-    ret name params                                                                                             \
-    {                                                                                                           \
-        static __typeof__(&name) real;                                                                          \
-        if (!real)                                                                                              \
-            real = NEXT(name);                                                                                  \
-        note(#name, dirfd, path);                                                                               \
-        return real args;                                                                                       \
+#define WRAP(ret, name, params, args, dirfd, path)                                                                     \
+    ret name params                                                                                                    \
+    {                                                                                                                  \
+        static __typeof__(&name) real;                                                                                 \
+        if (!real)                                                                                                     \
+            real = NEXT(name);                                                                                         \
+        note(#name, dirfd, path);                                                                                      \
+        return real args;                                                                                              \
     }
 
 static mode_t modeOf(int flags, va_list arguments)
@@ -141,31 +192,31 @@ static mode_t modeOf(int flags, va_list arguments)
     return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? (mode_t)va_arg(arguments, int) : 0;
 }
 
-#define WRAP_OPEN(name)                                                                                         \
-    int name(const char* path, int flags, ...)                                                                  \
-    {                                                                                                           \
-        static int (*real)(const char*, int, ...);                                                              \
-        if (!real)                                                                                              \
-            real = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, #name);                                     \
-        va_list arguments;                                                                                      \
-        va_start(arguments, flags);                                                                             \
-        const mode_t mode = modeOf(flags, arguments);                                                           \
-        va_end(arguments);                                                                                      \
-        note(#name, AT_FDCWD, path);                                                                            \
-        return real(path, flags, mode);                                                                         \
+#define WRAP_OPEN(name)                                                                                                \
+    int name(const char* path, int flags, ...)                                                                         \
+    {                                                                                                                  \
+        static int (*real)(const char*, int, ...);                                                                     \
+        if (!real)                                                                                                     \
+            real = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, #name);                                            \
+        va_list arguments;                                                                                             \
+        va_start(arguments, flags);                                                                                    \
+        const mode_t mode = modeOf(flags, arguments);                                                                  \
+        va_end(arguments);                                                                                             \
+        note(#name, AT_FDCWD, path);                                                                                   \
+        return real(path, flags, mode);                                                                                \
     }
-#define WRAP_OPENAT(name)                                                                                       \
-    int name(int dirfd, const char* path, int flags, ...)                                                       \
-    {                                                                                                           \
-        static int (*real)(int, const char*, int, ...);                                                         \
-        if (!real)                                                                                              \
-            real = (int (*)(int, const char*, int, ...))dlsym(RTLD_NEXT, #name);                                \
-        va_list arguments;                                                                                      \
-        va_start(arguments, flags);                                                                             \
-        const mode_t mode = modeOf(flags, arguments);                                                           \
-        va_end(arguments);                                                                                      \
-        note(#name, dirfd, path);                                                                               \
-        return real(dirfd, path, flags, mode);                                                                  \
+#define WRAP_OPENAT(name)                                                                                              \
+    int name(int dirfd, const char* path, int flags, ...)                                                              \
+    {                                                                                                                  \
+        static int (*real)(int, const char*, int, ...);                                                                \
+        if (!real)                                                                                                     \
+            real = (int (*)(int, const char*, int, ...))dlsym(RTLD_NEXT, #name);                                       \
+        va_list arguments;                                                                                             \
+        va_start(arguments, flags);                                                                                    \
+        const mode_t mode = modeOf(flags, arguments);                                                                  \
+        va_end(arguments);                                                                                             \
+        note(#name, dirfd, path);                                                                                      \
+        return real(dirfd, path, flags, mode);                                                                         \
     }
 
 WRAP_OPEN(open)
@@ -228,15 +279,15 @@ WRAP(int, chdir, (const char* p), (p), AT_FDCWD, p)
 WRAP(int, execve, (const char* p, char* const a[], char* const e[]), (p, a, e), AT_FDCWD, p)
 
 /* Two paths: each is noted. */
-#define WRAP_TWO(name, params, args, dirA, a, dirB, b)                                                         \
-    int name params                                                                                             \
-    {                                                                                                           \
-        static __typeof__(&name) real;                                                                          \
-        if (!real)                                                                                              \
-            real = NEXT(name);                                                                                  \
-        note(#name, dirA, a);                                                                                   \
-        note(#name, dirB, b);                                                                                   \
-        return real args;                                                                                       \
+#define WRAP_TWO(name, params, args, dirA, a, dirB, b)                                                                 \
+    int name params                                                                                                    \
+    {                                                                                                                  \
+        static __typeof__(&name) real;                                                                                 \
+        if (!real)                                                                                                     \
+            real = NEXT(name);                                                                                         \
+        note(#name, dirA, a);                                                                                          \
+        note(#name, dirB, b);                                                                                          \
+        return real args;                                                                                              \
     }
 WRAP_TWO(rename, (const char* a, const char* b), (a, b), AT_FDCWD, a, AT_FDCWD, b)
 WRAP_TWO(renameat, (int da, const char* a, int db, const char* b), (da, a, db, b), da, a, db, b)
