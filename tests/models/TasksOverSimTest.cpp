@@ -136,6 +136,13 @@ TEST_F(TasksOverSim, ARingingAlarmIsSeenAndMuted)
     EXPECT_FALSE(helper.isBuzzerRingingNow());
 }
 
+// A few turns of the event loop: what the timers queued runs.
+void turns()
+{
+    for (int turn = 0; turn < 4; ++turn)
+        QCoreApplication::processEvents();
+}
+
 // The controller's requests that read whether its alarm rings (an OEM status read of type 13).
 long alarmReads(platform::sim::QuilletEnclosure& enclosure)
 {
@@ -155,10 +162,6 @@ TEST_F(TasksOverSim, AnIdlePeriodReadsTheAlarmOnce)
     NotificationReceiver* poller = NotificationReceiver::instance();
     poller->init(); // the timer runs, and the demo's pending events go
     Helpers::AdapterBuzzerRingStatusDetectionHelper helper;
-    const auto turns = [] {
-        for (int turn = 0; turn < 4; ++turn)
-            QCoreApplication::processEvents();
-    };
     turns();
     ClockTimer* const events = poller->fetchTimer();
     ClockTimer* const alarm = helper.pollTimer();
@@ -196,10 +199,6 @@ TEST_F(TasksOverSim, AnIdlePeriodReadsTheAlarmOnceWhateverWakesFirst)
     Models::AdapterListModel::instance()->fetchAll();
     NotificationReceiver* poller = NotificationReceiver::instance();
     ClockTimer* const events = poller->fetchTimer();
-    const auto turns = [] {
-        for (int turn = 0; turn < 4; ++turn)
-            QCoreApplication::processEvents();
-    };
     const auto nowMs = [] {
         return duration_cast<milliseconds>(platform::Clock::current().steadyNow().time_since_epoch()).count();
     };
@@ -281,16 +280,12 @@ TEST_F(TasksOverSim, AnEventFetchOutOfTurnLeavesNoLongerGapBetweenAlarmReads)
 {
     using namespace std::chrono_literals;
     constexpr int kStepMs = 100;
-    constexpr int kTimedPollMs = 5000; // the timed poll that reads both, after which the page fetches
+    constexpr int kTimedPollMs = 5000; // the timed poll after which the page fetches
     constexpr int kEndMs = 35000;
     constexpr int kQuietFromMs = kEndMs - 4 * Helpers::AdapterBuzzerRingStatusDetectionHelper::PollIntervalMs;
     Models::AdapterListModel::instance()->fetchAll();
     NotificationReceiver* poller = NotificationReceiver::instance();
     ClockTimer* const events = poller->fetchTimer();
-    const auto turns = [] {
-        for (int turn = 0; turn < 4; ++turn)
-            QCoreApplication::processEvents();
-    };
 
     for (const int fetchAfterMs : {1000, 2400, 2600}) {
         for (const bool eventsFirst : {true, false}) {
