@@ -128,6 +128,10 @@ struct Step {
     const char* name;
     QString action; // run once
     QString until;  // then waited for
+    // The action is done again each second until the step takes: for a pointer put on an item,
+    // which the display's own pointer may move elsewhere meanwhile (an enter or leave it reports
+    // as windows open and close), and any action that may be done twice.
+    bool again = false;
 };
 
 // The steps as the functions of one QML object, which sees the window's types (the singletons of
@@ -156,7 +160,10 @@ QByteArray stepsObject(const std::vector<Step>& steps)
                "  for (var n = 0; window.popupLoader.item && n < 10; ++n) window.popupLoader.closePopup() }\n"
                "function state() { return 'screen ' + window.screenLoader.source + ', popup ' +\n"
                "  (window.popupLoader.item ? window.popupLoader.source : 'none') + ', page ' +\n"
-               "  (window.sidebar && page() ? page().objectName : 'none') }\n"
+               "  (window.sidebar && page() ? page().objectName : 'none') + caption() }\n"
+               "function caption() { var t = hooks.mark && hooks.mark.headerToolTip;\n"
+               "  return t ? ', caption cut short ' + t.label.truncated + ', pointer on it ' + t.hovered +\n"
+               "    ', tip ' + (t.tip ? 'shown ' + t.tip.visible + ' at ' + t.tip.opacity : 'none') : '' }\n"
                "function act(i) { switch (i) {\n%1} }\n"
                "function done(i) { switch (i) {\n%2} return false }\n"
                "}\n")
@@ -280,7 +287,8 @@ int main(int argc, char** argv)
          "closeNotices(); hooks.mark = sidebar().managementGroup; hooks.mark.width = 60;"
          "hooks.pointAt(hooks.mark.header, 30, hooks.mark.header.height / 2)",
          "hooks.mark.headerToolTip.label.truncated && hooks.mark.headerToolTip.tip !== null && "
-         "hooks.mark.headerToolTip.tip.visible && hooks.mark.headerToolTip.tip.opacity === 1"},
+         "hooks.mark.headerToolTip.tip.visible && hooks.mark.headerToolTip.tip.opacity === 1",
+         true},
         {"the window with the tip is pictured", "", "hooks.keepPicture(window)"},
         {"the pointer moves off",
          "hooks.pointAt(window.contentItem, window.width - 10, window.height - 10);"
@@ -344,6 +352,7 @@ int main(int argc, char** argv)
     size_t current = 0;
     bool acted = false;
     QElapsedTimer spent;
+    QElapsedTimer sinceActed;
     QTimer ticker;
     int outcome = 0;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
@@ -351,9 +360,11 @@ int main(int argc, char** argv)
             return;
         const Step& step = steps[current];
         const QVariant index(static_cast<int>(current));
-        if (!acted) {
+        if (!acted || (step.again && sinceActed.elapsed() >= 1000)) {
+            if (!acted)
+                spent.start();
             acted = true;
-            spent.start();
+            sinceActed.start();
             QMetaObject::invokeMethod(driver.get(), "act", Q_ARG(QVariant, index));
         }
         QVariant done;
