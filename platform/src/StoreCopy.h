@@ -31,6 +31,14 @@ std::string ready(const std::function<std::string(const std::string&)>& prepare,
  *  when it holds more); none when it cannot be listed. The folder's own descriptor stays open. */
 std::vector<std::string> namesIn(int folder, size_t most, bool* more = nullptr);
 
+/** The words every name a carry-over makes beside a store or store folder carries after the
+ *  store's own name ("<store>.tarnwell-carry-over-XXXXXX",
+ *  ".<folder>.tarnwell-carry-over-new-XXXXXX"): the program's own, which no copy a person or another
+ *  program makes carries. A next start removes what a carry-over cut short left only under such a
+ *  name, and so never the user's own copies of a store ("settings.ini.backup",
+ *  "settings.ini.202612"), whatever their owner or age. */
+constexpr char kCarryOverMark[] = "tarnwell-carry-over";
+
 /** How many letters the random part of a name a carry-over makes beside a store has (a copy, as
  *  mkstemp makes it, or a folder beside a store folder). */
 constexpr size_t kDrawnLetters = 6;

@@ -115,15 +115,23 @@ Paths::StoreFound keep(const std::string& path, const std::string& why)
     return Paths::StoreFound::Kept;
 }
 
+// The name a carry-over gives the copy of the store at `path` (a path or a bare name), less the
+// letters mkstemp draws.
+std::string copyPrefix(const std::string& path)
+{
+    return path + "." + storecopy::kCarryOverMark + "-";
+}
+
 // Removes what a carry-over of the store at `path` that the process did not finish left beside it:
-// its copy (the store's name, a dot and the letters mkstemp draws) and what readying the copy made
-// under the copy's name and more. Only our own regular files with a single name go: another's file,
-// a link or a second name of a file elsewhere under such a name is none of ours.
+// its copy (copyPrefix and the letters mkstemp draws) and what readying the copy made under the
+// copy's name, a dot and more. Nothing else beside the store goes, whatever its name: a copy the
+// user made of it is his. Only our own regular files with a single name go: another's file, a link
+// or a second name of a file elsewhere under such a name is none of ours.
 void removeUnfinishedCopies(const std::string& path)
 {
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    const std::string copy = path.substr(slash == std::string::npos ? 0 : slash + 1) + ".";
+    const std::string copy = copyPrefix(path.substr(slash == std::string::npos ? 0 : slash + 1));
     const int in = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (in < 0)
         return;
@@ -155,7 +163,7 @@ void removeUnfinishedCopies(const std::string& path)
 Copied carryOver(int from, const std::string& path, uint64_t limit, const Paths::PrepareCopy& prepare, std::string* why)
 {
     removeUnfinishedCopies(path);
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = copyPrefix(path) + "XXXXXX";
     const int to = ::mkstemp(temporary.data()); // owner-only, made anew, never through a link
     if (to < 0) {
         *why = std::string("no new file can be made beside it: ") + std::strerror(errno);

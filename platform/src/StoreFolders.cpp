@@ -1,16 +1,17 @@
 // The store-folder part of platform::Paths: plain POSIX, the same on every system.
 //
 // An earlier version, run with the administrator's rights, left the store folders in the user's
-// folders as the administrator's, open to every account. Such a folder cannot be given to the
-// user, and while it stays on a store's path anyone may swap what lies in it. So the folder is
-// carried over as a store file is: a new folder of the user's own is filled with copies of the
-// stores the old one holds (and nothing else: anyone may have filled it) and takes its name; the
-// old folder moves aside under a hidden name beside it (".<name>.earlier-XXXXXX") with what was not
-// copied, and each file copied goes from it, as the old file of a carried-over store goes. All of
-// it is done relative to open folders, with no link followed, so nothing another account swaps in
-// meanwhile can steer a step elsewhere; a link in a folder's place moves aside unfollowed. A
-// carry-over the process did not finish (it was killed) is undone at the next start, from what
-// lies on the disk under the names it makes, and done again.
+// folders as the administrator's, open to every account. Such a folder cannot be given to the user,
+// and while it stays on a store's path anyone may swap what lies in it. So the folder is carried
+// over as a store file is: a new folder of the user's own is filled with copies of the stores the
+// old one holds (and nothing else: anyone may have filled it) and takes its name; the old folder
+// moves aside under a hidden name beside it (".<name>.tarnwell-carry-over-earlier-XXXXXX") with
+// what was not copied, and each file copied goes from it, as the old file of a carried-over store
+// goes. All of it is done relative to open folders, with no link followed, so nothing another
+// account swaps in meanwhile can steer a step elsewhere; a link in a folder's place moves aside
+// unfollowed. A carry-over the process did not finish (it was killed) is undone at the next start,
+// from what lies on the disk under the names it alone makes (storecopy::kCarryOverMark), and done
+// again: a folder of the user's own under any other name is his, and stays as it is.
 #include "platform/Paths.h"
 
 #include "StoreCopy.h"
@@ -282,7 +283,7 @@ void removeMade(int in)
 // and the random part `drawn`.
 std::string besideName(const std::string& name, const char* kind, const std::string& drawn)
 {
-    return "." + name + "." + kind + "-" + drawn;
+    return "." + name + "." + storecopy::kCarryOverMark + "-" + kind + "-" + drawn;
 }
 
 // A new owner-only folder of ours in `parent` under a hidden name made from `name`, `kind` and

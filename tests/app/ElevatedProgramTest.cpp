@@ -368,8 +368,9 @@ TEST_F(EarlierRootLayout, TheOldFoldersLieAsideWithoutTheStoresCopiedOutOfThem)
         std::string parent;
         std::string prefix;
         std::string store; // below the old folder
-    } asides[] = {{userHome + "/.local/share", ".kelvor.earlier-", "/Tarnwell/kelvor/Tarnwell.ini"},
-                  {userHome + "/Library/Application Support", ".Pellum.earlier-", "/Telemetry/TWL.db"}};
+    } asides[] = {
+        {userHome + "/.local/share", ".kelvor.tarnwell-carry-over-earlier-", "/Tarnwell/kelvor/Tarnwell.ini"},
+        {userHome + "/Library/Application Support", ".Pellum.tarnwell-carry-over-earlier-", "/Telemetry/TWL.db"}};
     for (const Aside& aside : asides) {
         SCOPED_TRACE(aside.prefix);
         const QStringList found = QDir(QString::fromStdString(aside.parent))
@@ -383,8 +384,9 @@ TEST_F(EarlierRootLayout, TheOldFoldersLieAsideWithoutTheStoresCopiedOutOfThem)
         EXPECT_EQ(info.st_mode & 07777, 0777u);
         EXPECT_NE(::lstat((old + aside.store).c_str(), &info), 0) << "the copied store is still there";
     }
-    const QStringList old = QDir(QString::fromStdString(userHome + "/.local/share"))
-                                .entryList({".kelvor.earlier-*"}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList old =
+        QDir(QString::fromStdString(userHome + "/.local/share"))
+            .entryList({".kelvor.tarnwell-carry-over-earlier-*"}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     ASSERT_EQ(old.size(), 1);
     EXPECT_EQ(tw::test::readFile(userHome + "/.local/share/" + old.front().toStdString() + "/Tarnwell/notes.txt"),
               "no store of the program's");

@@ -464,7 +464,9 @@ TEST_F(SettingsManagerTest, AnAddressInACopyWhoseRewriteDoesNotReachTheDiskIsNev
 // helper process readies the start's stores and ends at the step's file call), then started again:
 // the next start finishes or undoes what it finds half done. The user's settings hold the carried
 // language, no address of his opens, and nothing the carry-over made is left: the data folders are
-// as a carry-over that went through leaves them.
+// as a carry-over that went through leaves them. The user's own copies beside the settings, named as
+// people name copies, and his folders beside the organisation's, named as the carry-over's but
+// without its words, are there byte for byte after every start.
 TEST_F(SettingsManagerTest, ACarryOverEndedAtAnyStepIsFinishedOrUndoneAtTheNextStartAndLeavesNothing)
 {
     if (::geteuid() != 0)
@@ -492,10 +494,35 @@ TEST_F(SettingsManagerTest, ACarryOverEndedAtAnyStepIsFinishedOrUndoneAtTheNextS
         }
         QDir(hisFolder).removeRecursively();
     };
+    // The user's own: copies of the settings beside them, and folders beside the organisation's
+    // with a file or none.
+    const char* const copies[] = {"Tarnwell.ini.backup", "Tarnwell.ini.bak",        "Tarnwell.ini.old",
+                                  "Tarnwell.ini.orig",   "Tarnwell.ini.202612",     "Tarnwell.ini.backup.1",
+                                  "Tarnwell.ini.Xk3pQz", "Tarnwell.ini.Xk3pQz.lock"};
+    const char* const usersFolders[] = {".kelvor.new-Ab12Cd", ".kelvor.earlier-Ab12Cd", ".kelvor.earlier-Qr5678",
+                                        ".kelvor.new-Qr5678"};
+    const auto plantTheUsersOwn = [&](Layout layout) {
+        for (const char* name : usersFolders) {
+            const std::string folder = base + "/" + name;
+            ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0) << folder;
+            if (std::string(name).find("Qr5678") != std::string::npos) {
+                ASSERT_TRUE(tw::test::writeFile(folder + "/notes", std::string("the user's own notes in ") + name));
+                ASSERT_EQ(::chmod((folder + "/notes").c_str(), 0600), 0);
+            }
+        }
+        if (layout == HisLink)
+            return;
+        for (const char* name : copies) {
+            const std::string copy = settingsFolder.toStdString() + "/" + name;
+            ASSERT_TRUE(tw::test::writeFile(copy, std::string("[i18n]\nlanguage=fr_FR\n; the user's ") + name));
+            ASSERT_EQ(::chmod(copy.c_str(), 0600), 0);
+        }
+    };
     // What an earlier version, or another account, left there.
     const auto leave = [&](Layout layout) {
         clear();
         if (layout == HisLink) {
+            ASSERT_NO_FATAL_FAILURE(plantTheUsersOwn(layout));
             const QString hisSettings = hisFolder + "/Tarnwell/kelvor";
             ASSERT_TRUE(QDir().mkpath(hisSettings));
             ASSERT_NO_FATAL_FAILURE(giveToAnother({hisFolder, hisFolder + "/Tarnwell", hisSettings}));
@@ -510,6 +537,7 @@ TEST_F(SettingsManagerTest, ACarryOverEndedAtAnyStepIsFinishedOrUndoneAtTheNextS
             ASSERT_NO_FATAL_FAILURE(giveToAnother({organizationFolder, dataFolder, settingsFolder}));
         }
         ASSERT_NO_FATAL_FAILURE(plantAnothers(file, his));
+        ASSERT_NO_FATAL_FAILURE(plantTheUsersOwn(layout));
     };
     // The start in a process of its own, ended at a step or going through.
     const auto start = [](std::vector<std::string> endAt) {
@@ -521,7 +549,7 @@ TEST_F(SettingsManagerTest, ACarryOverEndedAtAnyStepIsFinishedOrUndoneAtTheNextS
     const auto folders = [&] {
         std::map<std::string, std::string> tree;
         std::map<QString, QString> counted;
-        const QRegularExpression drawn(QStringLiteral("^(\\.kelvor\\.[a-z]+-)[A-Za-z0-9]{6}"));
+        const QRegularExpression drawn(QStringLiteral("^(\\.kelvor\\.tarnwell-carry-over-[a-z]+-)[A-Za-z0-9]{6}"));
         for (const auto& [path, what] : tw::test::treeOf(base, false)) {
             QString name = QString::fromStdString(path);
             const QRegularExpressionMatch match = drawn.match(name);
@@ -536,6 +564,29 @@ TEST_F(SettingsManagerTest, ACarryOverEndedAtAnyStepIsFinishedOrUndoneAtTheNextS
         return tree;
     };
 
+    // The user's own, each where he left it (his copies in a folder of another's moved aside with
+    // it) with its owner, mode and bytes, as folders() shows it.
+    const auto expectTheUsersOwn = [&](Layout layout, const std::map<std::string, std::string>& tree) {
+        const std::string owner = "owner " + std::to_string(::geteuid());
+        std::map<std::string, std::string> own;
+        for (const std::string name : usersFolders) {
+            own[name] = owner + " mode 40700";
+            if (name.find("Qr5678") != std::string::npos)
+                own[name + "/notes"] = owner + " mode 100600 holding the user's own notes in " + name;
+        }
+        if (layout != HisLink) {
+            const std::string in = layout == HisFile ? "kelvor/Tarnwell/kelvor/"
+                                                     : ".kelvor.tarnwell-carry-over-earlier-XXXXXX1/Tarnwell/kelvor/";
+            for (const std::string name : copies)
+                own[in + name] = owner + " mode 100600 holding [i18n]\nlanguage=fr_FR\n; the user's " + name;
+        }
+        for (const auto& [path, what] : own) {
+            const auto found = tree.find(path);
+            EXPECT_TRUE(found != tree.end() && found->second == what)
+                << path << (found == tree.end() ? " is gone" : " is now " + found->second);
+        }
+    };
+
     // What a start that goes through leaves, as the next start finds it.
     std::map<std::string, std::string> whole[3];
     for (const Layout layout : {HisFolders, HisFile, HisLink}) {
@@ -545,6 +596,7 @@ TEST_F(SettingsManagerTest, ACarryOverEndedAtAnyStepIsFinishedOrUndoneAtTheNextS
         ASSERT_EQ(run.status, 0) << run.output;
         ASSERT_TRUE(SettingsManager::init());
         whole[layout] = folders();
+        expectTheUsersOwn(layout, whole[layout]);
         if (layout != HisLink) {
             EXPECT_EQ(apptest::ownerOf(file), static_cast<long>(::geteuid()));
             EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("i18n/language").toString(), QStringLiteral("de_DE"));
@@ -566,25 +618,30 @@ TEST_F(SettingsManagerTest, ACarryOverEndedAtAnyStepIsFinishedOrUndoneAtTheNextS
         // A new folder of the user's is filled with readied copies (each rewritten without the
         // addresses, moved aside, read back and put back), the old folder moves aside into a name
         // made for it, the new one takes its name.
-        {HisFolders, "the new folder made", "mkdirat", "after", ".kelvor.new-*"},
+        {HisFolders, "the new folder made", "mkdirat", "after", ".kelvor.tarnwell-carry-over-new-*"},
         {HisFolders, "the copy's rewrite not in place", "rename", "before",
-         "*/Tarnwell.ini.?????? -> */.kelvor.new-*/Tarnwell.ini"},
-        {HisFolders, "the copy rewritten", "rename", "after", "*/Tarnwell.ini.?????? -> */.kelvor.new-*/Tarnwell.ini"},
+         "*/Tarnwell.ini.?????? -> */.kelvor.tarnwell-carry-over-new-*/Tarnwell.ini"},
+        {HisFolders, "the copy rewritten", "rename", "after",
+         "*/Tarnwell.ini.?????? -> */.kelvor.tarnwell-carry-over-new-*/Tarnwell.ini"},
         {HisFolders, "the rewrite moved aside to be read back", "rename", "after", "* -> *.written"},
         {HisFolders, "the rewrite back under the copy's name", "rename", "after", "*.written -> *"},
-        {HisFolders, "a name made for the old folder", "mkdirat", "after", ".kelvor.earlier-*"},
-        {HisFolders, "the old folder moved aside", "renameat", "after", "kelvor -> .kelvor.earlier-*"},
-        {HisFolders, "the new folder in its place", "renameat", "after", ".kelvor.new-* -> kelvor", true},
+        {HisFolders, "a name made for the old folder", "mkdirat", "after", ".kelvor.tarnwell-carry-over-earlier-*"},
+        {HisFolders, "the old folder moved aside", "renameat", "after",
+         "kelvor -> .kelvor.tarnwell-carry-over-earlier-*"},
+        {HisFolders, "the new folder in its place", "renameat", "after", ".kelvor.tarnwell-carry-over-new-* -> kelvor",
+         true},
         // A copy made beside his file is readied the same way and takes its name.
-        {HisFile, "the copy made", "mkstemp", "after", "*/Tarnwell.ini.??????"},
-        {HisFile, "the copy's rewrite not in place", "rename", "before", "*/Tarnwell.ini.??????.?????? -> *"},
-        {HisFile, "the copy rewritten", "rename", "after", "*/Tarnwell.ini.??????.?????? -> *"},
+        {HisFile, "the copy made", "mkstemp", "after", "*/Tarnwell.ini.tarnwell-carry-over-??????"},
+        {HisFile, "the copy's rewrite not in place", "rename", "before",
+         "*/Tarnwell.ini.tarnwell-carry-over-??????.?????? -> *"},
+        {HisFile, "the copy rewritten", "rename", "after", "*/Tarnwell.ini.tarnwell-carry-over-??????.?????? -> *"},
         {HisFile, "the rewrite moved aside to be read back", "rename", "after", "* -> *.written"},
         {HisFile, "the rewrite back under the copy's name", "rename", "after", "*.written -> *"},
-        {HisFile, "the copy in the settings' place", "rename", "after", "*/Tarnwell.ini.?????? -> */Tarnwell.ini"},
+        {HisFile, "the copy in the settings' place", "rename", "after",
+         "*/Tarnwell.ini.tarnwell-carry-over-?????? -> */Tarnwell.ini"},
         // His link moves aside into a folder of the user's made for it, and a folder of the user's
         // takes its name.
-        {HisLink, "the folder to hold it made", "mkdirat", "after", ".kelvor.earlier-*"},
+        {HisLink, "the folder to hold it made", "mkdirat", "after", ".kelvor.tarnwell-carry-over-earlier-*"},
         {HisLink, "the link moved aside", "renameat", "after", "kelvor -> kelvor"},
     };
     for (const Step& step : steps) {
@@ -599,8 +656,9 @@ TEST_F(SettingsManagerTest, ACarryOverEndedAtAnyStepIsFinishedOrUndoneAtTheNextS
         EXPECT_EQ(OrrinPellumLauncher::supportPage(), builtInSupport);
         EXPECT_EQ(SettingsManager::productRegistrationPage(), builtInRegistration);
         std::map<std::string, std::string> left = folders();
+        expectTheUsersOwn(step.layout, left);
         if (step.copiedStaysAside) {
-            const std::string copied = ".kelvor.earlier-XXXXXX1/Tarnwell/kelvor/Tarnwell.ini";
+            const std::string copied = ".kelvor.tarnwell-carry-over-earlier-XXXXXX1/Tarnwell/kelvor/Tarnwell.ini";
             EXPECT_NE(left[copied].find(his.toStdString()), std::string::npos);
             left.erase(copied);
         }

@@ -4,6 +4,7 @@
 #include "ActingAsUser.h"
 #include "FifoWatch.h"
 #include "FileSizeLimit.h"
+#include "FolderTree.h"
 #include "SimulatedMachine.h"
 #include "StorePrinters.h"
 #include "TestEnvironment.h"
@@ -14,6 +15,7 @@
 
 #include <fcntl.h>
 #include <functional>
+#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -275,11 +277,12 @@ TEST_F(StoreAdoption, AStoreThatCannotBeCopiedStaysAsItWas)
 }
 
 // What a carry-over of another's store left beside it when the process ended (the copy, under the
-// store's name, a dot and six drawn letters, and what readying the copy made after the copy's name)
-// goes before the store is carried over again. Only our own files with a single name count: another's
-// file, a link or a second name of a file elsewhere under such a name stays, and so does any other
-// name. Beside our own store nothing goes: no carry-over of it was begun (a backup may bear such a
-// name).
+// store's name, the program's own words and six drawn letters, and what readying the copy made after
+// the copy's name) goes before the store is carried over again. Only our own files with a single name
+// count: another's file, a link or a second name of a file elsewhere under such a name stays. Every
+// other name stays as it was, byte for byte: the user's own copies, named as people name them (six
+// letters typed by hand among them), and what was named as copies were before the program's words.
+// Beside our own store nothing goes: no carry-over of it was begun.
 TEST_F(StoreAdoption, WhatAnUnfinishedCarryOverLeftBesideTheStoreGoesAndNothingElse)
 {
     if (::geteuid() != 0)
@@ -288,37 +291,53 @@ TEST_F(StoreAdoption, WhatAnUnfinishedCarryOverLeftBesideTheStoreGoesAndNothingE
     const std::string target = elsewhere + "/target";
     writeAs(target, "a file elsewhere", 0, 0644);
     const auto ours = [this](const std::string& path) { writeAs(path, "part of a copy", 0, 0600); };
+    const auto usersCopy = [this](const std::string& path) { writeAs(path, "the user's own " + path, 0, 0600); };
     const struct {
         const char* name;
         std::function<void(const std::string&)> make;
         bool goes;
     } beside[] = {
-        {"store.dat.Ab12Cd", ours, true},
-        {"store.dat.Ab12Cd.lock", ours, true},
-        {"store.dat.Ab12Cd.written", ours, true},
-        {"store.dat.Ab12Cd.Xy98Zw", ours, true},
-        {"store.dat.Hi5His", [this](const std::string& path) { writeAs(path, "his", 4243, 0666); }, false},
-        {"store.dat.Link00", [&](const std::string& path) { ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0); },
+        {"store.dat.tarnwell-carry-over-Ab12Cd", ours, true},
+        {"store.dat.tarnwell-carry-over-Ab12Cd.lock", ours, true},
+        {"store.dat.tarnwell-carry-over-Ab12Cd.written", ours, true},
+        {"store.dat.tarnwell-carry-over-Ab12Cd.Xy98Zw", ours, true},
+        {"store.dat.tarnwell-carry-over-Hi5His", [this](const std::string& path) { writeAs(path, "his", 4243, 0666); },
          false},
-        {"store.dat.Second", [&](const std::string& path) { ASSERT_EQ(::link(target.c_str(), path.c_str()), 0); },
-         false},
-        {"store.dat.old", ours, false},
-        {"store.dat.Ab12Cd9", ours, false},
-        {"store.dat.Ab12Cd~", ours, false},
+        {"store.dat.tarnwell-carry-over-Link00",
+         [&](const std::string& path) { ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0); }, false},
+        {"store.dat.tarnwell-carry-over-Second",
+         [&](const std::string& path) { ASSERT_EQ(::link(target.c_str(), path.c_str()), 0); }, false},
+        {"store.dat.tarnwell-carry-over-Ab12Cd9", usersCopy, false},
+        {"store.dat.tarnwell-carry-over-Ab12Cd~", usersCopy, false},
+        {"store.dat.backup", usersCopy, false},
+        {"store.dat.bak", usersCopy, false},
+        {"store.dat.old", usersCopy, false},
+        {"store.dat.orig", usersCopy, false},
+        {"store.dat.202612", usersCopy, false},
+        {"store.dat.backup.1", usersCopy, false},
+        {"store.dat.backup2", usersCopy, false},
+        {"store.dat.Ab12Cd", usersCopy, false},
+        {"store.dat.Ab12Cd.lock", usersCopy, false},
+        {"store.dat.Ab12Cd.written", usersCopy, false},
     };
     for (const auto& entry : beside)
         ASSERT_NO_FATAL_FAILURE(entry.make(folder + "/" + entry.name));
+    const std::map<std::string, std::string> planted = tw::test::treeOf(folder);
     writeAs(store, "his store", 4243, 0666);
 
     EXPECT_EQ(platform::Paths::adoptStore(store, kLimit), Found::CarriedOver);
     EXPECT_EQ(tw::test::readFile(store), "his store");
+    std::map<std::string, std::string> staying = planted;
     for (const auto& entry : beside) {
-        SCOPED_TRACE(entry.name);
-        EXPECT_EQ(entryAt(folder + "/" + entry.name).exists, !entry.goes);
+        if (entry.goes)
+            staying.erase(entry.name);
     }
+    std::map<std::string, std::string> after = tw::test::treeOf(folder);
+    after.erase("store.dat");
+    EXPECT_EQ(after, staying) << "exactly what the carry-over made went, and every other name is as it was";
     EXPECT_EQ(tw::test::readFile(target), "a file elsewhere");
     EXPECT_EQ(entryAt(target).links, 2u);
-    EXPECT_TRUE(machine.world().systemLog().contains("store.dat.Ab12Cd.written"));
+    EXPECT_TRUE(machine.world().systemLog().contains("store.dat.tarnwell-carry-over-Ab12Cd.written"));
 
     for (const auto& entry : beside) {
         if (entry.goes)

@@ -206,7 +206,7 @@ TEST_F(StoreFolderAdoption, AnothersFoldersAreCarriedOverWithTheirStoresAndTheOl
         << "what cannot be copied stays in the old folder alone";
 
     // The old folder lies beside under a hidden name with all but the stores copied out of it.
-    const std::vector<std::string> aside = besideTheTop(".org.earlier-");
+    const std::vector<std::string> aside = besideTheTop(".org.tarnwell-carry-over-earlier-");
     ASSERT_EQ(aside.size(), 1u);
     const std::string old = home + "/" + aside.front();
     EXPECT_EQ(entryAt(old).inode, oldTop.inode);
@@ -216,7 +216,7 @@ TEST_F(StoreFolderAdoption, AnothersFoldersAreCarriedOverWithTheirStoresAndTheOl
     oldTree.erase("app/events.dat");
     EXPECT_EQ(treeOf(old), oldTree);
     EXPECT_EQ(tw::test::readFile(elsewhere + "/target"), "not a store");
-    EXPECT_TRUE(besideTheTop(".org.new-").empty()) << "no half-made folder is left";
+    EXPECT_TRUE(besideTheTop(".org.tarnwell-carry-over-new-").empty()) << "no half-made folder is left";
     EXPECT_TRUE(machine.world().systemLog().contains(aside.front())) << "the log says where the old folder went";
     EXPECT_TRUE(machine.world().systemLog().contains("secret.dat")) << "and what was left there alone";
     EXPECT_TRUE(machine.world().systemLog().contains("other.dat"));
@@ -241,7 +241,7 @@ TEST_F(StoreFolderAdoption, AnothersFolderBelowTheUsersOwnIsCarriedOverInIt)
     EXPECT_EQ(tw::test::readFile(home + "/org/app/settings/app.ini"), "[UI]\nlanguage=fr\n");
     std::vector<std::string> aside;
     for (const std::string& name : namesIn(home + "/org/app"))
-        if (name.rfind(".settings.earlier-", 0) == 0)
+        if (name.rfind(".settings.tarnwell-carry-over-earlier-", 0) == 0)
             aside.push_back(name);
     EXPECT_EQ(aside.size(), 1u);
     EXPECT_EQ(namesIn(home), std::vector<std::string>{"org"});
@@ -258,9 +258,9 @@ TEST_F(StoreFolderAdoption, AFileSwappedInAfterTheCopyIsNotRemovedFromTheOldFold
     bool swapped = false;
     const tw::test::AfterRename swap([&](const char* from, const char* to) {
         // The new folder has taken the name: the old one lies aside, its stores copied.
-        if (std::string(to) != "org" || std::string(from).rfind(".org.new-", 0) != 0)
+        if (std::string(to) != "org" || std::string(from).rfind(".org.tarnwell-carry-over-new-", 0) != 0)
             return;
-        const std::vector<std::string> aside = besideTheTop(".org.earlier-");
+        const std::vector<std::string> aside = besideTheTop(".org.tarnwell-carry-over-earlier-");
         if (aside.size() != 1)
             return;
         const std::string app = home + "/" + aside.front() + "/app";
@@ -269,7 +269,7 @@ TEST_F(StoreFolderAdoption, AFileSwappedInAfterTheCopyIsNotRemovedFromTheOldFold
 
     EXPECT_EQ(adoptAsTheUser(), Found::CarriedOver);
     ASSERT_TRUE(swapped) << "the carry-over went another way: nothing was swapped in";
-    const std::vector<std::string> aside = besideTheTop(".org.earlier-");
+    const std::vector<std::string> aside = besideTheTop(".org.tarnwell-carry-over-earlier-");
     ASSERT_EQ(aside.size(), 1u);
     const std::string old = home + "/" + aside.front();
     EXPECT_EQ(tw::test::readFile(old + "/app/events.dat"), "his own file") << "the file swapped in was removed";
@@ -283,13 +283,15 @@ TEST_F(StoreFolderAdoption, AFileSwappedInAfterTheCopyIsNotRemovedFromTheOldFold
 // user's own that no one else may write counts as such a new folder. Anything else under its name,
 // in a folder of the user's that an earlier start left open to everyone (another's folder, one of the
 // user's that others could fill, a link), is none of the carry-over's: nothing beside the folder is
-// moved, removed or read, and the missing folder is made anew.
+// moved, removed or read, and the missing folder is made anew. Folders of the user's own beside it
+// under names like the carry-over's but without the program's words (the names a carry-over gave
+// before them, typed by hand), empty or not, stay as they were in every case.
 TEST_F(StoreFolderAdoption, OnlyAnUnfinishedCarryOverOfTheUsersOwnIsUndone)
 {
     tw::test::SimulatedMachine machine;
     const std::string org = home + "/org";
-    const std::string unfinished = org + "/.app.new-AbC123";
-    const std::string old = org + "/.app.earlier-AbC123";
+    const std::string unfinished = org + "/.app.tarnwell-carry-over-new-AbC123";
+    const std::string old = org + "/.app.tarnwell-carry-over-earlier-AbC123";
     folderOf(elsewhere + "/his", 1234, 0777);
     struct Case {
         const char* what;
@@ -327,13 +329,35 @@ TEST_F(StoreFolderAdoption, OnlyAnUnfinishedCarryOverOfTheUsersOwnIsUndone)
         folderOf(old + "/settings", 0, 0777);
         fileOf(old + "/settings/app.ini", "[UI]\nlanguage=de\n", 0, 0666);
         const Entry oldFolder = entryAt(old);
+        // The user's own, closed to others as the carry-over's are.
+        folderOf(org + "/.app.new-AbC123", kUser, 0700);
+        fileOf(org + "/.app.new-AbC123/app.ini", "[UI]\nlanguage=it\n", kUser, 0600);
+        folderOf(org + "/.app.earlier-AbC123", kUser, 0700);
+        folderOf(org + "/.app.earlier-Xy9876", kUser, 0700);
+        fileOf(org + "/.app.earlier-Xy9876/notes", "his notes", kUser, 0600);
+        folderOf(org + "/.app.tarnwell-carry-over-new-AbC1234", kUser, 0700);
+        fileOf(org + "/.app.tarnwell-carry-over-new-AbC1234/notes", "his notes", kUser, 0600);
+        // Those folders and what they hold, as found below the organisation's folder.
+        const auto usersOwn = [&org] {
+            std::map<std::string, std::string> own;
+            for (const auto& [path, what] : treeOf(org)) {
+                const std::string top = path.substr(0, path.find('/'));
+                if (top == ".app.new-AbC123" || top == ".app.earlier-AbC123" || top == ".app.earlier-Xy9876" ||
+                    top == ".app.tarnwell-carry-over-new-AbC1234")
+                    own[path] = what;
+            }
+            return own;
+        };
+        const std::map<std::string, std::string> usersBefore = usersOwn();
+        ASSERT_EQ(usersBefore.size(), 7u);
         std::map<std::string, std::string> planted = treeOf(org);
 
         const Found found = adoptAsTheUser();
         expectEveryFolderOnThePathTheUsersAlone("org/app/settings");
+        EXPECT_EQ(usersOwn(), usersBefore) << "the user's own folders beside it stay as they were";
         std::vector<std::string> aside;
         for (const std::string& name : namesIn(org))
-            if (name.rfind(".app.earlier-", 0) == 0)
+            if (name.rfind(".app.tarnwell-carry-over-earlier-", 0) == 0)
                 aside.push_back(name);
         if (c.undone) {
             EXPECT_EQ(found, Found::CarriedOver);
@@ -378,7 +402,7 @@ TEST_F(StoreFolderAdoption, AStoreOfExactlyItsBoundIsCopiedAndOneByteMoreStays)
         EXPECT_TRUE(tw::test::readFile(home + "/org/app/events.dat") == full)
             << "the store at its bound was not copied whole";
         EXPECT_FALSE(entryAt(home + "/org/app/settings/app.ini").exists) << "a store past its bound was copied";
-        const std::vector<std::string> aside = besideTheTop(".org.earlier-");
+        const std::vector<std::string> aside = besideTheTop(".org.tarnwell-carry-over-earlier-");
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_TRUE(tw::test::readFile(home + "/" + aside.front() + "/app/settings/app.ini") == over);
         EXPECT_FALSE(entryAt(home + "/" + aside.front() + "/app/events.dat").exists);
@@ -445,7 +469,7 @@ TEST_F(StoreFolderAdoption, WhatIsNoFolderMovesAsideAndAClosedFolderGivesWay)
         const Entry before = entryAt(home + "/org");
         EXPECT_EQ(adoptAsTheUser(), c.found);
         expectEveryFolderOnThePathTheUsersAlone("org/app/settings", 0700);
-        const std::vector<std::string> aside = besideTheTop(".org.earlier-");
+        const std::vector<std::string> aside = besideTheTop(".org.tarnwell-carry-over-earlier-");
         ASSERT_EQ(aside.size(), 1u);
         const std::string old = home + "/" + aside.front();
         if (c.found == Found::GaveWay) {
@@ -543,7 +567,7 @@ TEST_P(StoreFolderCarryOver, ALinkPlantedInPlaceOfAStoreFolderIsNeverFollowed)
     EXPECT_EQ(tw::test::readFile(elsewhere + "/his/events.dat"), "his events");
     std::vector<std::string> aside;
     for (const std::string& name : namesIn(home + "/org"))
-        if (name.rfind(".app.earlier-", 0) == 0)
+        if (name.rfind(".app.tarnwell-carry-over-earlier-", 0) == 0)
             aside.push_back(name);
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_TRUE(S_ISLNK(entryAt(home + "/org/" + aside.front() + "/app").mode));

@@ -98,9 +98,11 @@ public:
      *  (Kept), and so does our own file that cannot be read. Another's file the user cannot read at
      *  all, a larger file or anything but a file (a link, a FIFO, a device) gives way, so that a
      *  new store takes the name. Before another's file is carried over, what a carry-over of it
-     *  that the process did not finish left beside it goes: the copy ("<name>.XXXXXX") and what
-     *  `prepare` made after its name, each only when it is our own regular file with a single link.
-     *  Every case but Missing and Own writes a system-log line. */
+     *  that the process did not finish left beside it goes: the copy, under a name of the program's
+     *  own ("<name>.tarnwell-carry-over-XXXXXX"), and what `prepare` made after its name, each only
+     *  when it is our own regular file with a single link. Nothing else beside the store goes,
+     *  whatever its name: the user's own copies of it are his. Every case but Missing and Own
+     *  writes a system-log line. */
     static StoreFound adoptStore(const std::string& path, uint64_t limit, const PrepareCopy& prepare = {});
     /** Makes a cache at `path` (a copy of a server's answer that is fetched again when missing) ours
      *  before it is read. Unlike a store it is never carried over: only our own regular file with
@@ -124,22 +126,24 @@ public:
      *  folder, another's, cannot be given to the user, so it is carried over: a new folder of the
      *  user's own takes its name, holding copies, made as adoptStore makes them, of the `stores` in
      *  it (each at most its limit, readied by its `prepare`) and the folders on their paths, and
-     *  the old folder moves aside under a hidden name beside it (".<name>.earlier-XXXXXX"), with
-     *  what was not copied (what is none of `stores`, links, FIFOs, what the user may not read,
-     *  what is too large). Each file copied is then removed from the old folder, as a carried-over
-     *  store file goes, so that what others could read there is gone; nothing else of it is
-     *  removed. Nothing is followed through a link. A copy that cannot be written or readied leaves
-     *  the old folder under its name as it was (Kept, and so it stays for the rest of the process:
-     *  the next start tries again). A link, a file or anything else in a folder's place moves aside
-     *  the same way, into a new owner-only folder beside it, and a new folder of the user's own
-     *  takes the name (GaveWay); where that cannot be done, or a folder cannot be made, nothing on
-     *  the path is to be used (Unusable): its stores are kept in memory. A carry-over the process
-     *  did not finish is undone before its folder is looked at: the new folder (a folder of the
-     *  user's own no one else may write under ".<name>.new-XXXXXX") is removed, never used; the
-     *  old folder, when it had moved aside and the new one had not yet taken its name, takes it
-     *  back (it shares the random part of its hidden name with the new one) and is carried over
-     *  again; an empty folder of ours under ".<name>.earlier-XXXXXX" goes. CarriedOver when a
-     *  folder was carried over, else GaveWay or Own. Every case but Own writes a system-log line. */
+     *  the old folder moves aside under a hidden name beside it
+     *  (".<name>.tarnwell-carry-over-earlier-XXXXXX"), with what was not copied (what is none of
+     *  `stores`, links, FIFOs, what the user may not read, what is too large). Each file copied is
+     *  then removed from the old folder, as a carried-over store file goes, so that what others
+     *  could read there is gone; nothing else of it is removed. Nothing is followed through a link.
+     *  A copy that cannot be written or readied leaves the old folder under its name as it was
+     *  (Kept, and so it stays for the rest of the process: the next start tries again). A link, a
+     *  file or anything else in a folder's place moves aside the same way, into a new owner-only
+     *  folder beside it, and a new folder of the user's own takes the name (GaveWay); where that
+     *  cannot be done, or a folder cannot be made, nothing on the path is to be used (Unusable):
+     *  its stores are kept in memory. A carry-over the process did not finish is undone before its
+     *  folder is looked at: the new folder (a folder of the user's own no one else may write under
+     *  ".<name>.tarnwell-carry-over-new-XXXXXX") is removed, never used; the old folder, when it
+     *  had moved aside and the new one had not yet taken its name, takes it back (it shares the
+     *  random part of its hidden name with the new one) and is carried over again; an empty folder
+     *  of ours under ".<name>.tarnwell-carry-over-earlier-XXXXXX" goes. Nothing else beside the
+     *  folder is moved, emptied or removed, whatever its name. CarriedOver when a folder was
+     *  carried over, else GaveWay or Own. Every case but Own writes a system-log line. */
     static StoreFound adoptStoreFolders(const std::string& base, const std::string& relative,
                                         const std::vector<StoreName>& stores);
 
