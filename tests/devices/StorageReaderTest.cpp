@@ -24,8 +24,9 @@ std::string diskRecord(const std::string& id, bool exceeded)
            "</SMARTStatus></PD>";
 }
 
-// A controller with one disk (two once `secondDisk`), no array until one makes `progress`, the disk
-// numbered `exceeded` past its SMART thresholds; every request answered, but the one numbered
+// A controller with one disk (two once `secondDisk`, which the disk list gives the state
+// `secondDiskState` once that is set), no array until one makes `progress`, the disk numbered
+// `exceeded` past its SMART thresholds; every request answered, but the one numbered
 // `refuseAt` in each read (0 the array list, 1 the disk list, then each disk's record), whose turn
 // is refused with `refusal`, and the record of the disk numbered `damaged`, which `damage` answers.
 // Changed only while no read is under way.
@@ -38,6 +39,7 @@ public:
     std::atomic<int> exceeded{-1};
     std::atomic<int> progress{0};
     std::atomic<bool> secondDisk{false};
+    std::atomic<int> secondDiskState{0};
     std::atomic<int> damaged{-1};
     std::function<StorageReader::Reply()> damage;
 
@@ -56,7 +58,7 @@ public:
                                   : "<PackageVDs/>";
         } else if (!id) {
             reply.text =
-                secondDisk ? "<PDs><PD><ID>0</ID></PD><PD><ID>1</ID></PD></PDs>" : "<PDs><PD><ID>0</ID></PD></PDs>";
+                "<PDs><PD><ID>0</ID></PD>" + (secondDisk ? listEntryOfTheSecondDisk() : std::string()) + "</PDs>";
         } else {
             ++recordsAsked;
             if (std::to_string(damaged) == id)
@@ -64,6 +66,12 @@ public:
             reply.text = diskRecord(id, std::to_string(exceeded) == id);
         }
         return reply;
+    }
+
+    std::string listEntryOfTheSecondDisk() const
+    {
+        return secondDiskState ? "<PD><ID>1</ID><State>" + std::to_string(secondDiskState) + "</State></PD>"
+                               : "<PD><ID>1</ID></PD>";
     }
 
 private:
@@ -221,12 +229,14 @@ TEST_F(StorageReaderTest, ReadsOfTwoReadersNeverShareANumber)
 }
 
 // A disk whose record does not come stops no read: the read is kept with the array list and every
-// other disk's record, and that disk keeps the record the last read had of it (its SMART sign with
-// it), or, with no read before, stands as its entry in the disk list. A record that does not come is
-// one unanswered, empty, cut short, not a disk's element, larger than any record, or not UTF-8; the
-// last two say the disk is under its thresholds, which only a reader that took them would show. The
-// same damage at the next read, nothing else changed, keeps the last read and its number.
-TEST_F(StorageReaderTest, ADiskWhoseRecordDoesNotComeKeepsWhatTheLastReadHadOfItAndTheReadGoesOn)
+// other disk's record, and that disk keeps the last record it answered (its SMART sign with it),
+// whether the array list or the disk list changed meanwhile (the disk's own state in it, as a
+// failing disk's does), or, never having answered one, stands as its entry in the disk list as each
+// read finds it. A record that does not come is one unanswered, empty, cut short, not a disk's
+// element, larger than any record, or not UTF-8; the last two say the disk is under its thresholds,
+// which only a reader that took them would show. The same damage at the next read, nothing else
+// changed, keeps the last read and its number.
+TEST_F(StorageReaderTest, ADiskWhoseRecordDoesNotComeKeepsItsLastRecordOrStandsAsItsListEntry)
 {
     const auto answered = [](std::string text) {
         StorageReader::Reply reply;
@@ -249,6 +259,12 @@ TEST_F(StorageReaderTest, ADiskWhoseRecordDoesNotComeKeepsWhatTheLastReadHadOfIt
         {"not UTF-8", answered("<PD><ID>1</ID><Model>QLT \xC3\x28</Model><PDSMART>1</PDSMART>"
                                "<SMARTStatus>79</SMARTStatus></PD>")},
     };
+    struct Change {
+        const char* what;
+        std::atomic<int>& counter;
+    };
+    const Change changes[] = {{"the array list changed", controller.progress},
+                              {"the disk list changed", controller.secondDiskState}};
     const auto storageOf = [](int progress, const std::string& secondDisk) {
         return "<Storage><PackageVDs><PackageVD><BGAPercentage>" + std::to_string(progress) +
                "</BGAPercentage></PackageVD></PackageVDs><PDs>" + diskRecord("0", false) + secondDisk +
@@ -267,30 +283,38 @@ TEST_F(StorageReaderTest, ADiskWhoseRecordDoesNotComeKeepsWhatTheLastReadHadOfIt
         ASSERT_TRUE(readEnds(number, storage));
         ASSERT_EQ(storage, storageOf(controller.progress, diskRecord("1", true)));
 
-        // Its record does not come while the array list changes.
+        // Its record does not come, at a read after each change in turn.
         controller.damage = [&damage] { return damage.reply; };
         controller.damaged = 1;
         controller.exceeded = -1;
-        ++controller.progress;
-        const int recordsBefore = controller.recordsAsked;
-        if (aReadOfAKeepsOne(number, storage)) {
-            EXPECT_EQ(storage, storageOf(controller.progress, diskRecord("1", true))) << "its last record";
-        } else {
-            ADD_FAILURE() << "the array's change was not kept";
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.what);
+            ++change.counter;
+            const int recordsBefore = controller.recordsAsked;
+            if (aReadOfAKeepsOne(number, storage)) {
+                EXPECT_EQ(storage, storageOf(controller.progress, diskRecord("1", true))) << "its last record";
+            } else {
+                ADD_FAILURE() << "the change was not kept";
+            }
+            EXPECT_EQ(controller.recordsAsked, recordsBefore + 2) << "every record was asked";
         }
-        EXPECT_EQ(controller.recordsAsked, recordsBefore + 2) << "every record was asked";
 
         const uint64_t kept = number;
         EXPECT_FALSE(aReadOfAKeepsOne(number, storage)) << "nothing changed: the last read stands";
         EXPECT_EQ(number, kept);
 
-        // Without a read before, the disk stands as its list entry.
+        // Without a read before, the disk stands as its list entry, as this read's list gives it.
         reader.forget("A");
         number = 0;
-        if (aReadOfAKeepsOne(number, storage)) {
-            EXPECT_EQ(storage, storageOf(controller.progress, "<PD><ID>1</ID></PD>")) << "its list entry";
-        } else {
-            ADD_FAILURE() << "nothing was kept of a first read";
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.what);
+            ++change.counter;
+            if (aReadOfAKeepsOne(number, storage)) {
+                EXPECT_EQ(storage, storageOf(controller.progress, controller.listEntryOfTheSecondDisk()))
+                    << "its list entry";
+            } else {
+                ADD_FAILURE() << "nothing was kept";
+            }
         }
     }
 }

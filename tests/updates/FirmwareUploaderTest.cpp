@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using tw::test::ScriptedFamilyState;
 
 namespace {
@@ -54,23 +56,27 @@ protected:
 
 using Uploader = ScriptedDevice;
 
+// A record that cannot be read ends the upload with an error, and what it would have said of the
+// percentage is neither announced nor kept: the last percentage announced stays.
 TEST_F(Uploader, EndsAsTheProgressRecordSays)
 {
     struct Case {
         const char* name;
         QString record;
         FirmwareUploader::State state;
-        int percentage;
+        std::vector<int> announced;
     };
     const Case cases[] = {
-        {"100 % without error", progressRecord(100, 0), FirmwareUploader::FinishedOK, 100},
-        {"100 % with an error", progressRecord(100, 185), FirmwareUploader::FinishedError, 100},
-        {"an error at 40 %", progressRecord(40, 185), FirmwareUploader::FinishedError, 40},
-        {"an unreadable record", QStringLiteral("garbage"), FirmwareUploader::FinishedError, 0},
+        {"100 % without error", progressRecord(100, 0), FirmwareUploader::FinishedOK, {0, 25, 100}},
+        {"100 % with an error", progressRecord(100, 185), FirmwareUploader::FinishedError, {0, 25, 100}},
+        {"an error at 40 %", progressRecord(40, 185), FirmwareUploader::FinishedError, {0, 25, 40}},
+        {"an unreadable record", QStringLiteral("garbage"), FirmwareUploader::FinishedError, {0, 25}},
     };
     for (const Case& c : cases) {
         FirmwareUploader uploader;
-        QSignalSpy percentages(&uploader, &FirmwareUploader::percentageChanged);
+        std::vector<int> announced;
+        QObject::connect(&uploader, &FirmwareUploader::percentageChanged,
+                         [&announced](int percentage) { announced.push_back(percentage); });
         ASSERT_TRUE(uploader.upload(QStringLiteral("/images/fw.bin"))) << c.name;
         EXPECT_TRUE(Bridge::isFirmwareUploadInProgress()) << c.name;
         EXPECT_TRUE(uploader.isInProgress()) << c.name;
@@ -86,13 +92,12 @@ TEST_F(Uploader, EndsAsTheProgressRecordSays)
         EXPECT_TRUE(uploader.isFinished()) << c.name;
         EXPECT_EQ(uploader.hasError(), c.state == FirmwareUploader::FinishedError) << c.name;
         EXPECT_FALSE(Bridge::isFirmwareUploadInProgress()) << "the flag is lowered at every end: " << c.name;
-        if (c.percentage) {
-            EXPECT_EQ(uploader.percentage(), c.percentage) << c.name;
-        }
+        EXPECT_EQ(announced, c.announced) << c.name;
+        EXPECT_EQ(uploader.percentage(), c.announced.back()) << "the last one announced is kept: " << c.name;
         // Later polls do nothing.
-        const int reported = percentages.count();
+        const size_t reported = announced.size();
         uploader.updateProgress();
-        EXPECT_EQ(percentages.count(), reported) << c.name;
+        EXPECT_EQ(announced.size(), reported) << c.name;
     }
 }
 

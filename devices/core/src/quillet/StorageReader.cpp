@@ -228,13 +228,15 @@ StorageReader::Outcome StorageReader::readNow(const std::string& serial, unsigne
     if (!answered(disks)) {
         return outcome;
     }
-    // Each disk's id, and what stands for its record if that does not come: what the last read had
-    // of the disk, or else its entry in the list.
+    // Each disk's id, and what stands for its record if that does not come: the last record it
+    // answered, or else its entry in this list (a state the list now gives it shows).
     std::vector<std::string> ids;
     std::vector<std::string> standIns;
+    std::vector<bool> standInsAnswered;
     if (last && disks.text == last->diskList) {
         ids = last->diskIds;
         standIns = last->diskRecords;
+        standInsAnswered = last->recordsAnswered;
     } else {
         tinyxml2::XMLDocument diskList;
         const tinyxml2::XMLElement* diskEntries =
@@ -249,7 +251,9 @@ StorageReader::Outcome StorageReader::readNow(const std::string& serial, unsigne
                 continue;
             }
             ids.emplace_back(idElement->GetText());
-            if (const std::string* kept = last ? last->recordOf(ids.back()) : nullptr) {
+            const std::string* kept = last ? last->recordOf(ids.back()) : nullptr;
+            standInsAnswered.push_back(kept != nullptr);
+            if (kept) {
                 standIns.push_back(*kept);
             } else {
                 tinyxml2::XMLPrinter printer(nullptr, true);
@@ -261,7 +265,9 @@ StorageReader::Outcome StorageReader::readNow(const std::string& serial, unsigne
     // Each disk's record is asked at every read: its SMART state is in it alone, and a disk passes
     // its thresholds, or comes back under them, with both lists as they were.
     std::vector<std::string> records;
+    std::vector<bool> recordsAnswered;
     records.reserve(ids.size());
+    recordsAnswered.reserve(ids.size());
     for (size_t at = 0; at < ids.size(); ++at) {
         Reply record = ask(serial, generation, "PD", ids[at].c_str());
         if (record.asked != Asked::Answered && record.asked != Asked::Unanswered) {
@@ -272,9 +278,11 @@ StorageReader::Outcome StorageReader::readNow(const std::string& serial, unsigne
         const bool sound =
             record.asked == Asked::Answered && (record.text == standIns[at] || isDiskRecord(record.text));
         records.push_back(sound ? std::move(record.text) : standIns[at]);
+        recordsAnswered.push_back(sound || standInsAnswered[at]);
     }
     // Nothing the read would hand out has changed: the last read stands, its number with it.
-    if (last && arrays.text == last->arrayList && disks.text == last->diskList && records == last->diskRecords) {
+    if (last && arrays.text == last->arrayList && disks.text == last->diskList && records == last->diskRecords &&
+        recordsAnswered == last->recordsAnswered) {
         return outcome;
     }
 
@@ -307,6 +315,7 @@ StorageReader::Outcome StorageReader::readNow(const std::string& serial, unsigne
     read.diskList = disks.text;
     read.diskIds = std::move(ids);
     read.diskRecords = std::move(records);
+    read.recordsAnswered = std::move(recordsAnswered);
     outcome.read = std::move(read);
     return outcome;
 }
@@ -314,7 +323,11 @@ StorageReader::Outcome StorageReader::readNow(const std::string& serial, unsigne
 const std::string* StorageReader::Kept::recordOf(const std::string& id) const
 {
     const auto known = std::find(diskIds.begin(), diskIds.end(), id);
-    return known == diskIds.end() ? nullptr : &diskRecords[static_cast<size_t>(known - diskIds.begin())];
+    if (known == diskIds.end()) {
+        return nullptr;
+    }
+    const auto at = static_cast<size_t>(known - diskIds.begin());
+    return recordsAnswered[at] ? &diskRecords[at] : nullptr;
 }
 
 bool StorageReader::isDiskRecord(const std::string& text)

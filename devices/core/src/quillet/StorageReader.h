@@ -4,11 +4,11 @@
 // disks only when asked, so each read is requests to it: its array list, its disk list and each
 // disk's record, the one request whose answer carries the disk's SMART state (the list leaves it
 // out), asked at every read since a disk passes its thresholds with both lists as they were. A
-// disk whose record does not come (the disk likeliest to be failing) stops no read: it keeps what
-// the last read had of it, or stands as its entry in the disk list. A read that finds the lists
-// and every record as the last read kept them keeps that read and its number, so the window
-// copies nothing. Each request is one turn of the family's (see Ask), and a turn the window is
-// busy for is taken again once it has been quiet.
+// disk whose record does not come (the disk likeliest to be failing) stops no read: it keeps the
+// last record it answered, or, never having answered one, stands as its entry in the disk list as
+// this read found it. A read that finds the lists and every record as the last read kept them
+// keeps that read and its number, so the window copies nothing. Each request is one turn of the
+// family's (see Ask), and a turn the window is busy for is taken again once it has been quiet.
 
 #include "platform/Clock.h"
 
@@ -110,11 +110,14 @@ private:
         std::string arrayList;
         std::string diskList;
         /** The disks' ids, in the disk list's order, and each one's record as it answered, or what
-         *  stood for it when it did not come. */
+         *  stood for it when it did not come; whether that is a record the disk answered, at this
+         *  read or an earlier one, and not its entry in the disk list. */
         std::vector<std::string> diskIds;
         std::vector<std::string> diskRecords;
+        std::vector<bool> recordsAnswered;
 
-        /** The record kept of the disk `id`; null when the read had no such disk. */
+        /** The last record the disk `id` answered, as kept; null when the read had no such disk or
+         *  the disk never answered one. */
         const std::string* recordOf(const std::string& id) const;
     };
     struct Outcome {
