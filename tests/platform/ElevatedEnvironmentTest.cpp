@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -68,6 +69,7 @@ TEST(ElevatedEnvironment, AProgramOnAUsersBehalfKeepsFromItsLoadOnlyWhatItAndThe
     const std::string fifo = folder + "/openssl.cnf";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
     ASSERT_EQ(::chmod(fifo.c_str(), 0666), 0);
+    const std::vector<std::string> platformNames = platform::ElevatedEnvironment::platformVariables();
     for (const Start& run : starts) {
         SCOPED_TRACE(run.name);
         const std::string machineFile = folder + "/machine.json";
@@ -86,8 +88,20 @@ TEST(ElevatedEnvironment, AProgramOnAUsersBehalfKeepsFromItsLoadOnlyWhatItAndThe
                                                               {"OPENSSL_CONF", run.onAUsersBehalf ? fifo : ""}})
             set.push_back(std::make_unique<tw::test::EnvOverride>(name, value.empty() ? nullptr : value.c_str()));
 
-        std::vector<std::string> kept = platform::ElevatedEnvironment::platformVariables();
-        kept.insert(kept.end(), {"HOME", "TW_KEPT_BY_THE_PROBE"});
+        // Whatever else the platform layer names is set too, so that it shows among what is kept.
+        for (const std::string& name : platformNames) {
+            if (!std::getenv(name.c_str()))
+                set.push_back(std::make_unique<tw::test::EnvOverride>(name.c_str(), "planted"));
+        }
+        // What the probe names, and what the platform layer reads on Linux over the simulated machine.
+        const std::vector<std::string> kept{"HOME",
+                                            "TW_KEPT_BY_THE_PROBE",
+                                            "DISPLAY",
+                                            "XAUTHORITY",
+                                            "TARNWELL_MACHINE",
+                                            "TARNWELL_MACHINE_ROOT",
+                                            "TARNWELL_IPC_KEY_DIR",
+                                            "TARNWELL_SHARED_TMP_DIR"};
         const std::vector<std::string> expected = run.onAUsersBehalf ? namesSetHere(&kept) : namesSetHere();
         const tw::test::ProgramRun probe = tw::test::runCapturing(
             tw::test::programDir() + "/platform_environment_probe", {"platform_environment_probe"});
