@@ -3,6 +3,8 @@
 // written out here, never taken from the program or the platform layer.
 #include "ProgramFixture.h"
 
+#include <PlatformKeptVariables.h>
+
 #include <platform/ElevatedEnvironment.h>
 
 #include <QFileInfo>
@@ -21,21 +23,13 @@ namespace {
 
 using tw::test::ElevatedInUsersFolders;
 
-// What the program's own privileged start passes, and what the platform layer over the simulated
-// machine reads on Linux: the display's, and the machine's description, root, key and shared
-// temporary folders.
-const std::set<std::string> kKept{"PATH",
-                                  "HOME",
-                                  "USER",
-                                  "LOGNAME",
-                                  "TMPDIR",
-                                  "LANG",
-                                  "DISPLAY",
-                                  "XAUTHORITY",
-                                  "TARNWELL_MACHINE",
-                                  "TARNWELL_MACHINE_ROOT",
-                                  "TARNWELL_IPC_KEY_DIR",
-                                  "TARNWELL_SHARED_TMP_DIR"};
+// What the program's own privileged start passes, and what the platform layer keeps on Linux.
+std::set<std::string> keptVariables()
+{
+    std::set<std::string> names{"PATH", "HOME", "USER", "LOGNAME", "TMPDIR", "LANG"};
+    names.insert(tw::test::kPlatformKeptVariables.begin(), tw::test::kPlatformKeptVariables.end());
+    return names;
+}
 
 // Variables the libraries under the program read, which a starter may pass on.
 const std::vector<std::string> kLibrariesRead{"QT_QUICK_CONTROLS_CONF",
@@ -156,6 +150,7 @@ TEST_F(ElevatedInUsersFolders, KeepsAtMainOnlyTheVariablesOfItsPrivilegedStartAn
     const std::string folder = platform::Paths::home().substr(0, platform::Paths::home().rfind('/')) + "/names";
     ASSERT_TRUE(makeCaseFolder(folder, 01777)) << folder;
     const std::string namesFile = folder + "/at-main";
+    const std::set<std::string> kept = keptVariables();
     const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
     const QStringList ours{"USER=tw-user", "LOGNAME=tw-user", "LANG=C.UTF-8",
                            "XAUTHORITY=" + QString::fromStdString(userHome) + "/.Xauthority",
@@ -168,7 +163,7 @@ TEST_F(ElevatedInUsersFolders, KeepsAtMainOnlyTheVariablesOfItsPrivilegedStartAn
     // Names that begin like a kept one, and beginnings of kept ones.
     candidates.insert({"PATH_SOMETHING", "HOMEDIR", "USERNAME", "LANGUAGE", "TMPDIRS", "DISPLAY2",
                        "TARNWELL_MACHINE_ROOTS", "TARNWELL_MACH"});
-    for (const std::string& name : kKept)
+    for (const std::string& name : kept)
         candidates.insert({name + "X", name + "_PLANTED", name.substr(0, name.size() - 1)});
     // Whatever the platform layer names: the compiler may build its short names out of the
     // instructions' own bytes, where no string of the read-only data holds them.
@@ -186,7 +181,7 @@ TEST_F(ElevatedInUsersFolders, KeepsAtMainOnlyTheVariablesOfItsPrivilegedStartAn
     std::set<std::string> setByTheStart = namesOf(QProcessEnvironment::systemEnvironment().toStringList() +
                                                   usersEnvironment + tw::test::kElevatedLeakOptions + ours);
     setByTheStart.insert("DBUS_SESSION_BUS_ADDRESS");
-    setByTheStart.insert(kKept.begin(), kKept.end());
+    setByTheStart.insert(kept.begin(), kept.end());
     std::set<std::string> planted;
     QStringList plantedEntries;
     for (const std::string& name : without(candidates, setByTheStart)) {
@@ -206,17 +201,17 @@ TEST_F(ElevatedInUsersFolders, KeepsAtMainOnlyTheVariablesOfItsPrivilegedStartAn
     const std::set<std::string> started =
         namesOfEnvironment(tw::test::readFile("/proc/" + std::to_string(process.processId()) + "/environ"));
     const std::set<std::string> notStarted = without(planted, started);
-    EXPECT_TRUE(notStarted.empty() && without(kKept, started).empty())
-        << "not in the environment it started with: " << joined(notStarted) << " " << joined(without(kKept, started));
+    EXPECT_TRUE(notStarted.empty() && without(kept, started).empty())
+        << "not in the environment it started with: " << joined(notStarted) << " " << joined(without(kept, started));
 
     const QStringList lines = QString::fromStdString(tw::test::readFile(namesFile)).split('\n', Qt::SkipEmptyParts);
     std::set<std::string> atMain;
     for (const QString& line : lines)
         atMain.insert(line.toStdString());
-    EXPECT_TRUE(without(atMain, kKept).empty())
-        << "kept besides the " << kKept.size() << ": " << joined(without(atMain, kKept)) << " (of " << planted.size()
+    EXPECT_TRUE(without(atMain, kept).empty())
+        << "kept besides the " << kept.size() << ": " << joined(without(atMain, kept)) << " (of " << planted.size()
         << " planted)";
-    EXPECT_TRUE(without(kKept, atMain).empty()) << "dropped: " << joined(without(kKept, atMain));
+    EXPECT_TRUE(without(kept, atMain).empty()) << "dropped: " << joined(without(kept, atMain));
     EXPECT_EQ(lines.size(), static_cast<int>(atMain.size())) << "a name found twice";
 }
 

@@ -2,6 +2,7 @@
 // the names it declares and those the platform layer needs, from its load on; a program started
 // for its own user keeps everything.
 #include "EnvOverride.h"
+#include "PlatformKeptVariables.h"
 #include "TestEnvironment.h"
 #include "platform/ElevatedEnvironment.h"
 #include "platform/Paths.h"
@@ -93,15 +94,8 @@ TEST(ElevatedEnvironment, AProgramOnAUsersBehalfKeepsFromItsLoadOnlyWhatItAndThe
             if (!std::getenv(name.c_str()))
                 set.push_back(std::make_unique<tw::test::EnvOverride>(name.c_str(), "planted"));
         }
-        // What the probe names, and what the platform layer reads on Linux over the simulated machine.
-        const std::vector<std::string> kept{"HOME",
-                                            "TW_KEPT_BY_THE_PROBE",
-                                            "DISPLAY",
-                                            "XAUTHORITY",
-                                            "TARNWELL_MACHINE",
-                                            "TARNWELL_MACHINE_ROOT",
-                                            "TARNWELL_IPC_KEY_DIR",
-                                            "TARNWELL_SHARED_TMP_DIR"};
+        std::vector<std::string> kept = tw::test::kPlatformKeptVariables;
+        kept.insert(kept.end(), {"HOME", "TW_KEPT_BY_THE_PROBE"});
         const std::vector<std::string> expected = run.onAUsersBehalf ? namesSetHere(&kept) : namesSetHere();
         const tw::test::ProgramRun probe = tw::test::runCapturing(
             tw::test::programDir() + "/platform_environment_probe", {"platform_environment_probe"});
