@@ -6,7 +6,9 @@
 // of seconds) it closes the window that long afterwards instead, as the user does, and notes the
 // steps of the quit that follows: the close, the quit handlers done, the application object's end
 // begun and the process's exit. It changes nothing of the program: it finds the window through an
-// application-wide event filter and only reads what the window and the device list say.
+// application-wide event filter and only reads what the window and the device list say. Its
+// variables are read from the environment the program started with: an instance started with
+// rights on a user's behalf has dropped them by then.
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -14,6 +16,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
+
+#include <start_environment.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -131,14 +135,14 @@ private:
 
 void installFrameClock()
 {
-    const char* path = std::getenv("TW_FRAME_CLOCK");
+    const char* path = tw_start_value("TW_FRAME_CLOCK");
     if (!path || !*path)
         return;
     notes = std::fopen(path, "a");
     if (!notes)
         return;
-    const char* devices = std::getenv("TW_FRAME_CLOCK_DEVICES");
-    const char* close = std::getenv("TW_FRAME_CLOCK_CLOSE");
+    const char* devices = tw_start_value("TW_FRAME_CLOCK_DEVICES");
+    const char* close = tw_start_value("TW_FRAME_CLOCK_CLOSE");
     const bool closes = close && *close;
     if (closes) {
         // Connected before anything of the program or Qt can be, so this notes the start of the

@@ -2,6 +2,7 @@
 // the names it declares and those the platform layer needs, from its load on; a program started
 // for its own user keeps everything.
 #include "EnvOverride.h"
+#include "PlatformKeptVariables.h"
 #include "TestEnvironment.h"
 #include "platform/ElevatedEnvironment.h"
 #include "platform/Paths.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -68,6 +70,7 @@ TEST(ElevatedEnvironment, AProgramOnAUsersBehalfKeepsFromItsLoadOnlyWhatItAndThe
     const std::string fifo = folder + "/openssl.cnf";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
     ASSERT_EQ(::chmod(fifo.c_str(), 0666), 0);
+    const std::vector<std::string> platformNames = platform::ElevatedEnvironment::platformVariables();
     for (const Start& run : starts) {
         SCOPED_TRACE(run.name);
         const std::string machineFile = folder + "/machine.json";
@@ -86,7 +89,12 @@ TEST(ElevatedEnvironment, AProgramOnAUsersBehalfKeepsFromItsLoadOnlyWhatItAndThe
                                                               {"OPENSSL_CONF", run.onAUsersBehalf ? fifo : ""}})
             set.push_back(std::make_unique<tw::test::EnvOverride>(name, value.empty() ? nullptr : value.c_str()));
 
-        std::vector<std::string> kept = platform::ElevatedEnvironment::platformVariables();
+        // Whatever else the platform layer names is set too, so that it shows among what is kept.
+        for (const std::string& name : platformNames) {
+            if (!std::getenv(name.c_str()))
+                set.push_back(std::make_unique<tw::test::EnvOverride>(name.c_str(), "planted"));
+        }
+        std::vector<std::string> kept = tw::test::kPlatformKeptVariables;
         kept.insert(kept.end(), {"HOME", "TW_KEPT_BY_THE_PROBE"});
         const std::vector<std::string> expected = run.onAUsersBehalf ? namesSetHere(&kept) : namesSetHere();
         const tw::test::ProgramRun probe = tw::test::runCapturing(

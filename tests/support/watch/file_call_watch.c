@@ -31,6 +31,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "start_environment.h"
+
 enum { kMaxRoots = 8, kPathRoom = 4096 };
 
 static _Thread_local int noting;
@@ -38,35 +40,6 @@ static char roots[kMaxRoots][kPathRoom];
 static size_t rootLengths[kMaxRoots];
 static int rootCount = -1;
 static char logPath[kPathRoom];
-
-enum { kStartRoom = 1 << 20 };
-static char started[kStartRoom];
-
-/* The value of `name` in the environment the program was started with (/proc/self/environ), or
- * NULL. A program started with rights on another user's behalf drops the variables it does not name
- * as its libraries load, before a preloaded library such as this one starts; what it was started
- * with stays as it was. */
-static const char* startValue(const char* name)
-{
-    static long length = -1;
-    if (length < 0) {
-        length = 0;
-        const long fd = syscall(SYS_openat, AT_FDCWD, "/proc/self/environ", O_RDONLY | O_CLOEXEC);
-        long got = 0;
-        while (fd >= 0 && length < kStartRoom - 1 &&
-               (got = syscall(SYS_read, fd, started + length, (size_t)(kStartRoom - 1 - length))) > 0)
-            length += got;
-        if (fd >= 0)
-            syscall(SYS_close, fd);
-        started[length] = '\0';
-    }
-    const size_t size = strlen(name);
-    for (long at = 0; at < length; at += (long)strlen(started + at) + 1) {
-        if (strncmp(started + at, name, size) == 0 && started[at + (long)size] == '=')
-            return started + at + (long)size + 1;
-    }
-    return NULL;
-}
 
 /* The account and PAM wrappers a test preloads beside the watch load the libraries they wrap when
  * first needed, bound deeply unless told not to, which a sanitizer's runtime refuses. A program
@@ -77,7 +50,7 @@ __attribute__((constructor)) static void keepTheWrappersShallow(void)
     static const char* const flags[] = {"NSS_WRAPPER_DISABLE_DEEPBIND", "PAM_WRAPPER_DISABLE_DEEPBIND",
                                         "UID_WRAPPER_DISABLE_DEEPBIND"};
     for (size_t i = 0; i < sizeof flags / sizeof flags[0]; ++i) {
-        const char* value = startValue(flags[i]);
+        const char* value = tw_start_value(flags[i]);
         if (value)
             setenv(flags[i], value, 0);
     }
@@ -85,8 +58,8 @@ __attribute__((constructor)) static void keepTheWrappersShallow(void)
 
 static void readWatch(void)
 {
-    const char* all = startValue("TW_WATCH_ROOTS");
-    const char* log = startValue("TW_WATCH_LOG");
+    const char* all = tw_start_value("TW_WATCH_ROOTS");
+    const char* log = tw_start_value("TW_WATCH_LOG");
     rootCount = 0;
     if (!all || !log || !*log || strlen(log) >= kPathRoom)
         return;
