@@ -2,8 +2,8 @@
 // bridge library and the controller library talking to the simulated demo machine. A consistency
 // check started through a command becomes a running task, shows its progress and is finished by
 // the device's completion event; a ringing alarm is seen and silenced, an idle period reads it
-// once whichever timer wakes first, and an event fetch out of turn leaves no longer gap between its
-// reads.
+// once whichever timer wakes first, an event fetch out of turn leaves no longer gap between its
+// reads, and a controller that stops answering rings no more.
 
 #include "DemoMachineFixture.h"
 #include "sim/devices/quillet/QuilletEnclosure.h"
@@ -24,6 +24,7 @@
 #include "ql_api/QlApi.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -344,6 +345,31 @@ TEST_F(TasksOverSim, AnEventFetchOutOfTurnLeavesNoLongerGapBetweenAlarmReads)
     }
     enclosure->model().settings().oem().ringing = false;
     events->stop();
+}
+
+// The current controller stops answering while its alarm rings: the event poll meets it silent,
+// and the alarm's next timed poll asks it nothing and says that the alarm does not ring, announced
+// as every poll is, so an offer to mute it goes.
+TEST_F(TasksOverSim, AnAlarmThatRangWhenItsControllerStoppedAnsweringIsSaidNotToRing)
+{
+    enclosure->model().settings().oem().ringing = true;
+    Models::AdapterListModel* const list = Models::AdapterListModel::instance();
+    list->fetchAll();
+    Helpers::AdapterBuzzerRingStatusDetectionHelper helper;
+    ASSERT_TRUE(helper.isBuzzerRingingNow());
+
+    enclosure->setAnswering(false);
+    Bridge::getEvent();                 // runs out its time-out
+    list->followCurrentDeviceAnswers(); // as the program does after every event poll
+    ASSERT_FALSE(list->currentDeviceAnswers());
+    QSignalSpy announced(&helper, &Helpers::AdapterBuzzerRingStatusDetectionHelper::buzzerRingingNowChanged);
+    const size_t requests = enclosure->controller().requestCount();
+    time.clock().advance(std::chrono::milliseconds(Helpers::AdapterBuzzerRingStatusDetectionHelper::PollIntervalMs));
+    ASSERT_EQ(helper.pollTimer()->fireDue(), 1);
+    EXPECT_FALSE(helper.isBuzzerRingingNow());
+    EXPECT_EQ(announced.count(), 1);
+    EXPECT_EQ(enclosure->controller().requestCount(), requests) << "the silent controller is asked nothing";
+    enclosure->setAnswering(true);
 }
 
 } // namespace
