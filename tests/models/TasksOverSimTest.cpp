@@ -3,7 +3,7 @@
 // check started through a command becomes a running task, shows its progress and is finished by
 // the device's completion event; a ringing alarm is seen and silenced, an idle period reads it
 // once whichever timer wakes first, an event fetch out of turn leaves no longer gap between its
-// reads, and a controller that stops answering rings no more.
+// reads, a controller that stops answering rings no more, and a newly chosen one is read at once.
 
 #include "DemoMachineFixture.h"
 #include "sim/devices/quillet/QuilletEnclosure.h"
@@ -370,6 +370,37 @@ TEST_F(TasksOverSim, AnAlarmThatRangWhenItsControllerStoppedAnsweringIsSaidNotTo
     EXPECT_EQ(announced.count(), 1);
     EXPECT_EQ(enclosure->controller().requestCount(), requests) << "the silent controller is asked nothing";
     enclosure->setAnswering(true);
+}
+
+// Choosing another controller reads its alarm at once: from the ringing demo controller to a
+// silent one, "not ringing" shows before the alarm's period ends, and back again "ringing".
+TEST_F(TasksOverSim, ANewlyChosenControllersAlarmIsReadAtOnce)
+{
+    const QString quietSerial = QStringLiteral("QL0000000002");
+    platform::sim::QuilletEnclosureConfig config;
+    config.transport = platform::sim::QuilletTransport::MailboxAtapi;
+    config.adapter.serial = quietSerial.toStdString();
+    config.adapter.subDevice = 0x0004; // the demo's model, which has an alarm
+    const auto quiet = machine.plug(config);
+    QL_API_RescanAdapter();
+    enclosure->model().settings().oem().ringing = true;
+    Models::AdapterListModel* const list = Models::AdapterListModel::instance();
+    list->fetchAll();
+    list->extendItem(DemoSerial);
+    ASSERT_EQ(list->currentItem()->serial(), DemoSerial);
+    Helpers::AdapterBuzzerRingStatusDetectionHelper helper;
+    ASSERT_TRUE(helper.isBuzzerRingingNow());
+
+    list->extendItem(quietSerial);
+    ASSERT_EQ(list->currentItem()->serial(), quietSerial);
+    EXPECT_FALSE(helper.isBuzzerRingingNow());
+    EXPECT_EQ(alarmReads(*quiet), 1) << "the chosen controller is asked";
+    EXPECT_GT(helper.pollTimer()->remainingTime(), 0) << "before the period ends";
+
+    list->extendItem(DemoSerial);
+    EXPECT_TRUE(helper.isBuzzerRingingNow());
+    EXPECT_EQ(helper.pollTimer()->fireDue(), 0);
+    enclosure->model().settings().oem().ringing = false;
 }
 
 } // namespace
