@@ -3,7 +3,8 @@
 // check started through a command becomes a running task, shows its progress and is finished by
 // the device's completion event; a ringing alarm is seen and silenced, an idle period reads it
 // once whichever timer wakes first, an event fetch out of turn leaves no longer gap between its
-// reads, a controller that stops answering rings no more, and a newly chosen one is read at once.
+// reads, a controller that stops answering rings no more, a newly chosen one is read at once, and
+// the shipped machine whose alarm rings shows it until muted.
 
 #include "DemoMachineFixture.h"
 #include "sim/devices/quillet/QuilletEnclosure.h"
@@ -12,6 +13,7 @@
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/XMLDomParser.h>
 #include <bridgeclient/commands/CheckPackageVD.h>
+#include <bridgeclient/records/BuzzerBridgeData.h>
 #include <models/AdapterBuzzerRingStatusDetectionHelper.h>
 #include <models/AdapterListModel.h>
 #include <models/BackgroundTaskListModel.h>
@@ -401,6 +403,34 @@ TEST_F(TasksOverSim, ANewlyChosenControllersAlarmIsReadAtOnce)
     EXPECT_TRUE(helper.isBuzzerRingingNow());
     EXPECT_EQ(helper.pollTimer()->fireDue(), 0);
     enclosure->model().settings().oem().ringing = false;
+}
+
+// The shipped machine whose controller's alarm rings: its buzzer record says so from the start,
+// the helper sees it, and the program's mute silences it.
+class AlarmRingingMachine : public TasksOverSim {
+protected:
+    const char* machineFile() const override { return TW_ALARM_RINGING_MACHINE; }
+};
+
+bool buzzerRecordRings()
+{
+    Models::BuzzerBridgeData buzzer;
+    EXPECT_TRUE(buzzer.parseXMLContent(Bridge::getSingleInfo(Bridge::SingleInfo_Buzzer, DemoSerial)));
+    return buzzer.ringStatus();
+}
+
+TEST_F(AlarmRingingMachine, RingsFromTheStartUntilMuted)
+{
+    EXPECT_TRUE(buzzerRecordRings());
+    Models::AdapterListModel::instance()->fetchAll();
+    Helpers::AdapterBuzzerRingStatusDetectionHelper helper;
+    EXPECT_TRUE(helper.isBuzzerRingingNow());
+
+    helper.muteAlarm();
+    EXPECT_FALSE(buzzerRecordRings());
+    helper.forceUpdate();
+    EXPECT_FALSE(helper.isBuzzerRingingNow());
+    EXPECT_FALSE(buzzerRecordRings()) << "muted, it stays silent";
 }
 
 } // namespace
