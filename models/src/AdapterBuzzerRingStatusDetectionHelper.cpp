@@ -86,14 +86,11 @@ void AdapterBuzzerRingStatusDetectionHelper::forceUpdate()
 {
     const Models::AdapterListModel* adapters = Models::AdapterListModel::instance();
     const Models::AdapterItem* adapter = adapters->currentItem();
-    if (!adapter || !adapter->supportAudibleAlarm() || !adapter->alarmStatus()) {
+    // A device known not to answer is asked nothing (the device layer has said once that it does
+    // not answer); its silence is an alarm that does not ring, so an offer to mute it goes.
+    if (!adapter || !adapter->supportAudibleAlarm() || !adapter->alarmStatus() || !adapters->currentDeviceAnswers()) {
         m_ringing = false;
         emit buzzerRingingNowChanged();
-        return;
-    }
-    // A device that does not answer has nothing new to say of its buzzer: the poll asks it nothing
-    // (the device layer has said once that it does not answer).
-    if (!adapters->currentDeviceAnswers()) {
         return;
     }
     Models::BuzzerBridgeData buzzer;

@@ -2,8 +2,9 @@
 // bridge library and the controller library talking to the simulated demo machine. A consistency
 // check started through a command becomes a running task, shows its progress and is finished by
 // the device's completion event; a ringing alarm is seen and silenced, an idle period reads it
-// once whichever timer wakes first, and an event fetch out of turn leaves no longer gap between its
-// reads.
+// once whichever timer wakes first, an event fetch out of turn leaves no longer gap between its
+// reads, a controller that stops answering rings no more, a newly chosen one is read at once, and
+// the shipped machine whose alarm rings shows it until muted.
 
 #include "DemoMachineFixture.h"
 #include "sim/devices/quillet/QuilletEnclosure.h"
@@ -12,6 +13,7 @@
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/XMLDomParser.h>
 #include <bridgeclient/commands/CheckPackageVD.h>
+#include <bridgeclient/records/BuzzerBridgeData.h>
 #include <models/AdapterBuzzerRingStatusDetectionHelper.h>
 #include <models/AdapterListModel.h>
 #include <models/BackgroundTaskListModel.h>
@@ -24,6 +26,7 @@
 #include "ql_api/QlApi.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -344,6 +347,90 @@ TEST_F(TasksOverSim, AnEventFetchOutOfTurnLeavesNoLongerGapBetweenAlarmReads)
     }
     enclosure->model().settings().oem().ringing = false;
     events->stop();
+}
+
+// The current controller stops answering while its alarm rings: the event poll meets it silent,
+// and the alarm's next timed poll asks it nothing and says that the alarm does not ring, announced
+// as every poll is, so an offer to mute it goes.
+TEST_F(TasksOverSim, AnAlarmThatRangWhenItsControllerStoppedAnsweringIsSaidNotToRing)
+{
+    enclosure->model().settings().oem().ringing = true;
+    Models::AdapterListModel* const list = Models::AdapterListModel::instance();
+    list->fetchAll();
+    Helpers::AdapterBuzzerRingStatusDetectionHelper helper;
+    ASSERT_TRUE(helper.isBuzzerRingingNow());
+
+    enclosure->setAnswering(false);
+    Bridge::getEvent();                 // runs out its time-out
+    list->followCurrentDeviceAnswers(); // as the program does after every event poll
+    ASSERT_FALSE(list->currentDeviceAnswers());
+    QSignalSpy announced(&helper, &Helpers::AdapterBuzzerRingStatusDetectionHelper::buzzerRingingNowChanged);
+    const size_t requests = enclosure->controller().requestCount();
+    time.clock().advance(std::chrono::milliseconds(Helpers::AdapterBuzzerRingStatusDetectionHelper::PollIntervalMs));
+    ASSERT_EQ(helper.pollTimer()->fireDue(), 1);
+    EXPECT_FALSE(helper.isBuzzerRingingNow());
+    EXPECT_EQ(announced.count(), 1);
+    EXPECT_EQ(enclosure->controller().requestCount(), requests) << "the silent controller is asked nothing";
+    enclosure->setAnswering(true);
+}
+
+// Choosing another controller reads its alarm at once: from the ringing demo controller to a
+// silent one, "not ringing" shows before the alarm's period ends, and back again "ringing".
+TEST_F(TasksOverSim, ANewlyChosenControllersAlarmIsReadAtOnce)
+{
+    const QString quietSerial = QStringLiteral("QL0000000002");
+    platform::sim::QuilletEnclosureConfig config;
+    config.transport = platform::sim::QuilletTransport::MailboxAtapi;
+    config.adapter.serial = quietSerial.toStdString();
+    config.adapter.subDevice = 0x0004; // the demo's model, which has an alarm
+    const auto quiet = machine.plug(config);
+    QL_API_RescanAdapter();
+    enclosure->model().settings().oem().ringing = true;
+    Models::AdapterListModel* const list = Models::AdapterListModel::instance();
+    list->fetchAll();
+    list->extendItem(DemoSerial);
+    ASSERT_EQ(list->currentItem()->serial(), DemoSerial);
+    Helpers::AdapterBuzzerRingStatusDetectionHelper helper;
+    ASSERT_TRUE(helper.isBuzzerRingingNow());
+
+    list->extendItem(quietSerial);
+    ASSERT_EQ(list->currentItem()->serial(), quietSerial);
+    EXPECT_FALSE(helper.isBuzzerRingingNow());
+    EXPECT_EQ(alarmReads(*quiet), 1) << "the chosen controller is asked";
+    EXPECT_GT(helper.pollTimer()->remainingTime(), 0) << "before the period ends";
+
+    list->extendItem(DemoSerial);
+    EXPECT_TRUE(helper.isBuzzerRingingNow());
+    EXPECT_EQ(helper.pollTimer()->fireDue(), 0);
+    enclosure->model().settings().oem().ringing = false;
+}
+
+// The shipped machine whose controller's alarm rings: its buzzer record says so from the start,
+// the helper sees it, and the program's mute silences it.
+class AlarmRingingMachine : public TasksOverSim {
+protected:
+    const char* machineFile() const override { return TW_ALARM_RINGING_MACHINE; }
+};
+
+bool buzzerRecordRings()
+{
+    Models::BuzzerBridgeData buzzer;
+    EXPECT_TRUE(buzzer.parseXMLContent(Bridge::getSingleInfo(Bridge::SingleInfo_Buzzer, DemoSerial)));
+    return buzzer.ringStatus();
+}
+
+TEST_F(AlarmRingingMachine, RingsFromTheStartUntilMuted)
+{
+    EXPECT_TRUE(buzzerRecordRings());
+    Models::AdapterListModel::instance()->fetchAll();
+    Helpers::AdapterBuzzerRingStatusDetectionHelper helper;
+    EXPECT_TRUE(helper.isBuzzerRingingNow());
+
+    helper.muteAlarm();
+    EXPECT_FALSE(buzzerRecordRings());
+    helper.forceUpdate();
+    EXPECT_FALSE(helper.isBuzzerRingingNow());
+    EXPECT_FALSE(buzzerRecordRings()) << "muted, it stays silent";
 }
 
 } // namespace

@@ -235,7 +235,7 @@ TEST_F(QuilletModelTest, ScenarioDescribesDisksArraysSparesAndEvents)
 {
     std::string error;
     ASSERT_TRUE(machine.world().loadScenarioText(R"({"devices": [{"kind": "quillet-enclosure", "serial": "S1",
-        "linkType": 0, "lowPower": true, "activityRate": 120,
+        "linkType": 0, "lowPower": true, "alarmRinging": true, "activityRate": 120,
         "disks": [{"id": 0, "blocks": 2000000}, {"id": 1, "blocks": 2000000, "solidState": true,
                    "smart": [{"id": 194, "current": 70, "raw": "0x24"}]},
                   {"id": 2, "blocks": 2000000, "model": "Spare", "recordWithheld": true},
@@ -266,6 +266,7 @@ TEST_F(QuilletModelTest, ScenarioDescribesDisksArraysSparesAndEvents)
     EXPECT_EQ(model.pendingEvents(), 1u); // only the described one
     EXPECT_EQ(model.settings().oem().linkType, 0);
     EXPECT_TRUE(model.settings().oem().lowPower);
+    EXPECT_TRUE(model.alarmRinging());
     EXPECT_EQ(model.arrays().activityRate(), 120u);
 
     struct Case {
@@ -290,6 +291,8 @@ TEST_F(QuilletModelTest, ScenarioDescribesDisksArraysSparesAndEvents)
         {R"({"kind": "quillet-enclosure", "events": [{"params": [1, 2, 3, 4, 5]}]})", "\"params\""},
         {R"({"kind": "quillet-enclosure", "linkType": 2})", "\"linkType\""},
         {R"({"kind": "quillet-enclosure", "lowPower": 1})", "\"lowPower\""},
+        {R"({"kind": "quillet-enclosure", "alarmRinging": 1})", "\"alarmRinging\" must be true or false"},
+        {R"({"kind": "quillet-enclosure", "alarmRinging": "yes"})", "\"alarmRinging\" must be true or false"},
         {R"({"kind": "quillet-enclosure", "activityRate": -1})", "\"activityRate\""},
         {R"({"kind": "quillet-enclosure", "activityRate": 600001})", "\"activityRate\""},
         {R"({"kind": "quillet-enclosure", "activityRate": "fast"})", "\"activityRate\""},

@@ -214,6 +214,21 @@ public:
         enclosure->model().setLowPower(idle);
         return true;
     }
+    /** The alarm of the controller of that serial rings, as at a fault, or stops. */
+    Q_INVOKABLE bool setControllerAlarmRinging(const QString& serial, bool ringing)
+    {
+        auto enclosure = platform::sim::QuilletEnclosure::find(serial.toStdString());
+        if (!enclosure)
+            return false;
+        enclosure->model().setAlarmRinging(ringing);
+        return true;
+    }
+    /** Whether the alarm of the controller of that serial rings; false without that controller. */
+    Q_INVOKABLE bool controllerAlarmRinging(const QString& serial) const
+    {
+        auto enclosure = platform::sim::QuilletEnclosure::find(serial.toStdString());
+        return enclosure && enclosure->model().alarmRinging();
+    }
     /** Whether the back end keeps a read of that device's arrays and disks made aside (for a
      *  controller, off the window's thread while it was not current). */
     Q_INVOKABLE bool readAsideKept(const QString& serial) const

@@ -57,6 +57,7 @@ bool QuilletModel::load(const QuilletModelConfig& config, std::string* error)
     if (config.linkType)
         settings_.oem().linkType = *config.linkType;
     settings_.oem().lowPower = config.lowPower;
+    settings_.oem().ringing = config.alarmRinging;
     arrays_.setActivityRate(config.activityRate.value_or(QuilletArrays::kDefaultActivityRate));
     for (QuilletDisk disk : config.disks) {
         if (state_.disk(disk.id))
@@ -188,6 +189,18 @@ void QuilletModel::setLowPower(bool idle)
 {
     auto lock = machineLock();
     settings_.oem().lowPower = idle;
+}
+
+void QuilletModel::setAlarmRinging(bool ringing)
+{
+    auto lock = machineLock();
+    settings_.oem().ringing = ringing;
+}
+
+bool QuilletModel::alarmRinging() const
+{
+    auto lock = machineLock();
+    return settings_.oem().ringing;
 }
 
 uint32_t QuilletModel::injectEvent(const QuilletEvent& event)

@@ -47,6 +47,7 @@ struct QuilletModelConfig {
     std::vector<QuilletEvent> events; // pending when the machine starts
     std::optional<uint8_t> linkType;  // unset: USB behind a bridge, TB on the driver
     bool lowPower = false;            // the enclosure starts idle
+    bool alarmRinging = false;        // the alarm rings from the start, until muted
     std::optional<uint32_t> activityRate; // percent per minute; unset: QuilletArrays' default
 };
 
@@ -73,6 +74,9 @@ public:
     bool setSatPassThrough(uint16_t disk, bool answers);
     /** The enclosure goes idle, or wakes as a push on its power button wakes it. */
     void setLowPower(bool idle);
+    /** The enclosure's alarm rings, as it does at a fault, or stops. */
+    void setAlarmRinging(bool ringing);
+    bool alarmRinging() const;
     uint32_t injectEvent(const QuilletEvent& event);
     void injectRawEvent(const QuilletDriverEvent& event);
     size_t pendingEvents() const;

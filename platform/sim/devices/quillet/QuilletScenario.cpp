@@ -309,7 +309,8 @@ bool parseModel(const Json::Value& entry, QuilletModelConfig* model, std::string
         }
         model->linkType = static_cast<uint8_t>(link);
     }
-    if (!readBool(entry, "lowPower", &model->lowPower, error))
+    if (!readBool(entry, "lowPower", &model->lowPower, error) ||
+        !readBool(entry, "alarmRinging", &model->alarmRinging, error))
         return false;
     if (!scenario::readActivityRate(entry, &model->activityRate, error))
         return false;
@@ -343,6 +344,7 @@ bool parseQuilletEnclosure(const Json::Value& entry, QuilletEnclosureConfig* con
                                                 "events",
                                                 "linkType",
                                                 "lowPower",
+                                                "alarmRinging",
                                                 "activityRate",
                                                 "answerDelayMs",
                                                 "stopsAnsweringAfter",

@@ -43,6 +43,7 @@ public:
 
     std::array<uint8_t, kConfigSize>& config() { return config_; }
     QuilletOemState& oem() { return oem_; }
+    const QuilletOemState& oem() const { return oem_; }
     /** OEM writes the firmware took, oldest first. */
     const std::vector<QuilletOemRequest>& oemWrites() const { return oemWrites_; }
 

@@ -1,0 +1,161 @@
+import QtQuick 2.15
+import QtTest 1.2
+import QtQuick.Window 2.15
+import KelvorQml 2.10
+import UserPaths 1.0
+
+// The controller whose alarm rings from the start, in the program's own window: the window offers
+// to mute it; the offer goes when the controller stops answering and comes back once it answers;
+// the offer's "Mute" silences the alarm, and so does "Mute alarm" on the device settings, shown
+// beside the audible-alarm switch while the alarm rings. The tests run in the order of their names
+// and change the machine.
+TestCase {
+    id: testCase
+    name: "Alarm"
+    when: windowShown
+
+    property var window: null
+    readonly property string enclosureSerial: "HXV24A000173"
+    readonly property string alarmMuteUrl: "qrc:///qml/Wizards/AlarmMute/AlarmMute.qml"
+
+    function screen() { return window.screenLoader.item }
+    function alarm() { return screen().adapterBuzzerRingStatusDetectionHelper }
+    function page() { return window && window.sidebar && window.sidebar.pageLoader ? window.sidebar.pageLoader.item : null }
+    function pageName() { return page() ? page().objectName : "" }
+    function offerShown() {
+        return window.popupLoader.item !== null && window.sameUrl(window.popupLoader.source, alarmMuteUrl)
+    }
+    // The offer at rest, as the user sees it.
+    function offer() {
+        tryVerify(offerShown, 5000, "the offer to mute the alarm")
+        var dialog = window.popupLoader.item
+        dialog.animatedResizing = false
+        tryVerify(function () { return dialog.currentPage !== null && !dialog.animationRunning })
+        return dialog
+    }
+    // The alarm's timed poll, as its period's end runs it.
+    function alarmPoll() {
+        alarm().forceUpdate()
+        wait(0)
+    }
+    function pollEvents() {
+        NotificationReceiver.fetchAllEvents()
+        wait(0)
+    }
+    function snapshot(name) {
+        if (screenshotFolder === "")
+            return
+        waitForRendering(window.contentItem)
+        var saved = false
+        window.screenLoader.Window.contentItem.grabToImage(function (result) {
+            saved = result.saveToFile(screenshotFolder + "/" + name)
+        })
+        tryVerify(function () { return saved }, 5000, "picture " + name)
+    }
+
+    function initTestCase() {
+        var component = Qt.createComponent("qrc:/qml/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        window = component.createObject(null, { width: 960, height: 536 })
+        waitForRendering(window.contentItem)
+        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        window.update()
+        waitForRendering(window.contentItem)
+        tryVerify(function () { return PackageVDListModel.count === 2 }, 5000, "the demo arrays are read")
+        // The later start-up check's notices (an update, the mail server) would queue behind the
+        // offer: this window's paths are the alarm's alone.
+        window.mailServerCheckDelay.running = false
+        window.mailServerCheckDelay.startedAt = 0
+    }
+    function cleanupTestCase() {
+        TestMachine.setControllerAnswering(enclosureSerial, true)
+        if (window) {
+            window.close()
+            window.destroy()
+        }
+    }
+
+    // The alarm rings from the start: the main screen offers to mute it, and nothing else.
+    function test_1_theWindowOffersToMuteTheRingingAlarm() {
+        verify(TestMachine.controllerAlarmRinging(enclosureSerial))
+        var dialog = offer()
+        verify(alarm().buzzerRingingNow)
+        compare(window.popupLoader.queue.length, 0, "one offer")
+        compare(dialog.title, "Audible alarm")
+        compare(dialog.currentPage.rightButton.caption, "Mute")
+        snapshot("alarm-offer.png")
+    }
+
+    // The controller stops answering while its alarm rings: once the event poll has met it silent,
+    // the alarm's next poll asks it nothing and takes the offer away. Once it answers again, the
+    // alarm, still ringing, is offered again.
+    function test_2_theOfferGoesWhenTheControllerStopsAnswering() {
+        offer()
+        verify(TestMachine.setControllerAnswering(enclosureSerial, false))
+        pollEvents()
+        verify(!AdapterListModel.currentDeviceAnswers)
+        var requests = TestMachine.controllerRequests()
+        alarmPoll()
+        verify(!offerShown(), "the offer stays up for a controller that does not answer")
+        verify(!alarm().buzzerRingingNow)
+        compare(TestMachine.controllerRequests() - requests, 0, "the silent controller is asked nothing")
+        tryCompare(testCase, "pageNameNow", "pageOverviewNotAnswering")
+        snapshot("alarm-offer-gone-controller-not-answering.png")
+
+        // The family's probe, one request every 30 s off the window's thread, finds it answering,
+        // and the next event poll brings it back, read anew.
+        verify(TestMachine.setControllerAnswering(enclosureSerial, true))
+        verify(TestClock.advanceSeconds(30))
+        tryVerify(function () {
+            pollEvents()
+            return AdapterListModel.currentDeviceAnswers
+        }, 10000, "the controller answers again")
+        offer()
+        verify(alarm().buzzerRingingNow)
+    }
+
+    // "Mute" on the offer: the controller's alarm stops, the offer goes, and the polls after find
+    // it silent and offer nothing.
+    function test_3_theOffersMuteSilencesTheAlarm() {
+        mouseClick(offer().currentPage.rightButton)
+        verify(!TestMachine.controllerAlarmRinging(enclosureSerial), "the mute reached the controller")
+        verify(!offerShown())
+        verify(alarm().enabled)
+        alarmPoll()
+        verify(!alarm().buzzerRingingNow)
+        verify(!offerShown())
+        snapshot("alarm-muted-by-the-offer.png")
+    }
+
+    // The alarm rings again; the user declines the offer and mutes it from the device settings,
+    // where "Mute alarm" shows beside the audible-alarm switch while it rings.
+    function test_4_theDeviceSettingsMuteTheAlarm() {
+        verify(TestMachine.setControllerAlarmRinging(enclosureSerial, true))
+        alarmPoll()
+        mouseClick(offer().currentPage.leftButton)
+        verify(!offerShown())
+        verify(!alarm().enabled, "declined, the offer stays away")
+
+        window.sidebar.openPageDeviceSettings()
+        compare(pageName(), "pageSettings")
+        var link = findChild(page(), "muteAlarmLink")
+        verify(link)
+        verify(findChild(page(), "alarmSwitch").checked)
+        tryVerify(function () { return link.visible }, 5000, "Mute alarm while the alarm rings")
+        // Scrolled to, as the user does: the switch is below the page's first screen.
+        var flick = page().flickable
+        flick.contentY = Math.max(0, Math.min(link.mapToItem(flick.contentItem, 0, 0).y - 100,
+                                              flick.contentHeight - flick.height))
+        alarmPoll()
+        verify(!offerShown(), "declined, no offer while the alarm rings on")
+        snapshot("settings-mute-alarm-link.png")
+
+        mouseClick(link)
+        verify(!TestMachine.controllerAlarmRinging(enclosureSerial), "the mute reached the controller")
+        alarmPoll()
+        verify(!link.visible, "silent, nothing to mute")
+        snapshot("settings-alarm-muted.png")
+    }
+
+    readonly property string pageNameNow: pageName()
+}
