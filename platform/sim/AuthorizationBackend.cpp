@@ -2,6 +2,7 @@
 // rights or not and answers the system's prompt from the machine's access state. A privileged
 // start is recorded by the machine; only a tool the machine simulates (the disk utility) is then
 // run, so nothing real is ever started with rights (the installer's start would be this program).
+// Whether the program is frontmost is the machine's to say; a return to the front is recorded.
 // The process's users are the machine's, so a test can play an elevated process without being one.
 #include "World.h"
 
@@ -83,26 +84,43 @@ void Authorization::freeReference(uint64_t reference)
     sim::World::instance().authorization().free(reference);
 }
 
-bool Authorization::executeWithAdminRight(uint64_t reference, const std::string& program,
-                                          const std::vector<std::string>& arguments, PrivilegedRun* run)
+Authorization::Status Authorization::executeWithAdminRight(uint64_t reference, const std::string& program,
+                                                           const std::vector<std::string>& arguments,
+                                                           PrivilegedRun* run)
 {
     if (run)
         *run = PrivilegedRun();
-    if (program.empty() || program.front() != '/' || !sim::World::instance().authorization().holds(reference, program))
-        return false;
     sim::World& world = sim::World::instance();
+    if (const Status scripted = world.authorization().takeRunFailure())
+        return scripted;
+    // The system starts the program through a helper, which cannot start a relative path.
+    if (program.empty() || program.front() != '/')
+        return kToolExecuteFailure;
+    if (!world.authorization().holds(reference, program))
+        return kDenied;
     if (!world.recordPrivilegedStart(program, arguments))
-        return false;
+        return world.access().authorizationGranted ? kInternal : kDenied;
     if (world.tools().simulatedToolName(program).empty())
-        return true; // recorded, never run
+        return kSuccess; // recorded, never run
     ToolResult result;
     if (Tools::run(program, arguments, &result) != ret::kSuccess)
-        return false;
+        return kToolExecuteFailure;
     if (run) {
         run->exitStatus = result.exitStatus;
         run->output = result.output.substr(0, kOutputLimit);
     }
-    return true;
+    return kSuccess;
+}
+
+bool Authorization::applicationIsFrontmost()
+{
+    return sim::World::instance().access().frontmost;
+}
+
+void Authorization::returnApplicationToFront()
+{
+    // Recorded at once: the machine has no main thread of the program's to wait for.
+    sim::World::instance().returnToFront();
 }
 
 } // namespace platform

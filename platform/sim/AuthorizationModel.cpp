@@ -35,10 +35,25 @@ void AuthorizationModel::free(uint64_t reference)
     rights_.erase(reference);
 }
 
+void AuthorizationModel::failNextRun(int32_t status)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    runFailure_ = status;
+}
+
+int32_t AuthorizationModel::takeRunFailure()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const int32_t status = runFailure_;
+    runFailure_ = 0;
+    return status;
+}
+
 void AuthorizationModel::reset()
 {
     // The references held by long-lived callers stay usable; a new machine has granted nothing.
     std::lock_guard<std::mutex> lock(mutex_);
+    runFailure_ = 0;
     for (auto& [reference, rights] : rights_)
         rights.clear();
 }

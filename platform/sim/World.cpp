@@ -155,6 +155,7 @@ void World::resetLocked()
     DriverModel::reset();
     access_ = AccessState();
     access_.processIsAdmin = ::geteuid() == 0;
+    returnsToFront_ = 0;
     scenarioPath_.clear();
     std::map<std::string, ResetHook> hooks;
     {
@@ -237,8 +238,9 @@ bool readUserScenario(const Json::Value& user, AccessState* access, std::string*
     }
     std::string authorization;
     std::string reason;
-    if (!sc::onlyKnownKeys(user, {"admin", "authorization", "realUid", "effectiveUid"}, &reason) ||
+    if (!sc::onlyKnownKeys(user, {"admin", "authorization", "realUid", "effectiveUid", "frontmost"}, &reason) ||
         !sc::readBool(user, "admin", &access->processIsAdmin, &reason) ||
+        !sc::readBool(user, "frontmost", &access->frontmost, &reason) ||
         !sc::readNumberField(user, "realUid", &access->realUid, &reason) ||
         !sc::readNumberField(user, "effectiveUid", &access->effectiveUid, &reason) ||
         !sc::readChoice(user, "authorization", {"granted", "refused"}, &authorization, &reason)) {
@@ -468,6 +470,19 @@ bool World::recordPrivilegedStart(const std::string& program, const std::vector<
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     return appendRecord(dir + "/privileged-starts", record) &&
            (!environment || appendRecord(dir + "/privileged-environments", environmentRecord));
+}
+
+void World::returnToFront()
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    access_.frontmost = true;
+    ++returnsToFront_;
+}
+
+uint64_t World::returnsToFront() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return returnsToFront_;
 }
 
 void World::setSysctl(const std::string& name, SysctlValue value)

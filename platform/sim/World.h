@@ -48,6 +48,7 @@ struct OsState {
 struct AccessState {
     bool processIsAdmin = false;      // set from the real effective user at reset
     bool authorizationGranted = true; // the user authorises a privileged start
+    bool frontmost = true;            // the program is the frontmost application of the session
     // The process's users; the real ones of this process unless a test or scenario says otherwise.
     uint32_t realUid = ::getuid();
     uint32_t realGid = ::getgid();
@@ -102,6 +103,10 @@ public:
      *  separated by tabs. False when the user refuses or the record cannot be written. */
     bool recordPrivilegedStart(const std::string& program, const std::vector<std::string>& arguments,
                                const std::vector<std::string>* environment = nullptr);
+    /** The program asked to be brought to the front: it is frontmost from now on, and counted. */
+    void returnToFront();
+    /** How often the program asked to be brought to the front since the machine was made. */
+    uint64_t returnsToFront() const;
 
     /** Device families register the "kind" names they read from scenario files. */
     static void registerDeviceKind(const std::string& kind, DeviceLoader loader);
@@ -157,6 +162,7 @@ private:
     mutable std::recursive_mutex mutex_;
     OsState os_;
     AccessState access_;
+    uint64_t returnsToFront_ = 0;
     std::string scenarioPath_;
     std::unique_ptr<RegistryModel> registry_;
     std::unique_ptr<ScsiBus> scsi_;

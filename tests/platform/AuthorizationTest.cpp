@@ -1,5 +1,6 @@
 // Authorisation references on the simulated machine: rights granted at the prompt stay with their
-// reference, a refused prompt grants nothing, and only the machine's own tools run with rights.
+// reference, a refused prompt grants nothing, only the machine's own tools run with rights, a run
+// answers the system's status, and the program's place in front is the machine's.
 
 #include "SimulatedMachine.h"
 #include "platform/Authorization.h"
@@ -49,18 +50,63 @@ TEST(Authorization, OnlySimulatedToolsRunWithRightsAndEveryStartIsRecorded)
     const uint64_t reference = Authorization::createReference();
     Authorization::PrivilegedRun run;
     // Without the right for that very program nothing starts.
-    EXPECT_FALSE(Authorization::executeWithAdminRight(reference, platform::Tools::kDiskUtility, {"list"}, &run));
+    EXPECT_EQ(Authorization::executeWithAdminRight(reference, platform::Tools::kDiskUtility, {"list"}, &run),
+              Authorization::kDenied);
     ASSERT_TRUE(Authorization::copyAdminRight(reference, platform::Tools::kDiskUtility, true));
     platform::sim::ToolState("diskutil").setAnswer("list", {0, "/dev/disk0\n"});
-    ASSERT_TRUE(Authorization::executeWithAdminRight(reference, platform::Tools::kDiskUtility, {"list"}, &run));
+    ASSERT_EQ(Authorization::executeWithAdminRight(reference, platform::Tools::kDiskUtility, {"list"}, &run),
+              Authorization::kSuccess);
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.output, "/dev/disk0\n");
 
     // Any other program is recorded, never run.
     ASSERT_TRUE(Authorization::copyAdminRight(reference, "/bin/kill", true));
-    ASSERT_TRUE(Authorization::executeWithAdminRight(reference, "/bin/kill", {"-15", "1"}, &run));
+    ASSERT_EQ(Authorization::executeWithAdminRight(reference, "/bin/kill", {"-15", "1"}, &run),
+              Authorization::kSuccess);
     EXPECT_EQ(run.exitStatus, -1);
     EXPECT_TRUE(Authorization::copyAdminRight(reference, "relative/tool", true));
-    EXPECT_FALSE(Authorization::executeWithAdminRight(reference, "relative/tool", {}, &run));
+    EXPECT_EQ(Authorization::executeWithAdminRight(reference, "relative/tool", {}, &run),
+              Authorization::kToolExecuteFailure);
     Authorization::freeReference(reference);
+}
+
+TEST(Authorization, AScriptedFailureIsAnsweredOnceAndStartsNothing)
+{
+    tw::test::SimulatedMachine machine;
+    const uint64_t reference = Authorization::createReference();
+    ASSERT_TRUE(Authorization::copyAdminRight(reference, platform::Tools::kDiskUtility, true));
+    platform::sim::ToolState("diskutil").setAnswer("list", {0, "/dev/disk0\n"});
+    machine.world().authorization().failNextRun(-60006);
+    Authorization::PrivilegedRun run;
+    run.output = "left over";
+    EXPECT_EQ(Authorization::executeWithAdminRight(reference, platform::Tools::kDiskUtility, {"list"}, &run), -60006);
+    EXPECT_EQ(run.output, "");
+    EXPECT_TRUE(platform::sim::ToolState("diskutil").calls().empty());
+    EXPECT_EQ(Authorization::executeWithAdminRight(reference, platform::Tools::kDiskUtility, {"list"}, &run),
+              Authorization::kSuccess);
+    EXPECT_EQ(platform::sim::ToolState("diskutil").calls().size(), 1u);
+
+    // A new machine has nothing scripted.
+    machine.world().authorization().failNextRun(Authorization::kInternal);
+    machine.world().reset();
+    ASSERT_TRUE(Authorization::copyAdminRight(reference, "/bin/kill", true));
+    EXPECT_EQ(Authorization::executeWithAdminRight(reference, "/bin/kill", {"-15", "1"}, &run),
+              Authorization::kSuccess);
+    Authorization::freeReference(reference);
+}
+
+TEST(Authorization, FrontmostIsTheMachinesAndAReturnToTheFrontIsRecorded)
+{
+    tw::test::SimulatedMachine machine;
+    EXPECT_TRUE(Authorization::applicationIsFrontmost()); // the empty machine's program is in front
+    std::string error;
+    ASSERT_TRUE(machine.world().loadScenarioText(R"({"user": {"frontmost": false}})", &error)) << error;
+    EXPECT_FALSE(Authorization::applicationIsFrontmost());
+    EXPECT_EQ(machine.world().returnsToFront(), 0u);
+    Authorization::returnApplicationToFront();
+    EXPECT_TRUE(Authorization::applicationIsFrontmost());
+    Authorization::returnApplicationToFront();
+    EXPECT_EQ(machine.world().returnsToFront(), 2u);
+    machine.world().reset();
+    EXPECT_EQ(machine.world().returnsToFront(), 0u);
 }

@@ -100,6 +100,8 @@ TEST_F(WorldTest, BadDescriptionsAreRefusedAndLeaveTheEmptyMachine)
         {R"({"driver": {"kextLoaded": 1}})", "\"kextLoaded\" must be true or false"},
         {R"({"driver": {"dextVersion": 1.11}})", "\"dextVersion\" must be a version text"},
         {R"({"os": {"translated": 1}})", "\"os\": \"translated\" must be true or false"},
+        {R"({"user": {"frontmost": "no"}})", "\"user\": \"frontmost\" must be true or false"},
+        {R"({"user": {"frontmost": false}, "devices": [7]})", "\"devices\"[0] must be an object"},
         {R"({"driver": {"kextloadExit": 256}})", "\"kextloadExit\" must be an exit status from 0 to 255"},
         // Installed kernel extensions stay in the system's folders of the machine.
         {R"({"driver": {"installedKexts": [{"path": "/etc/x.kext", "version": "1.3"}]}})",
@@ -131,6 +133,7 @@ TEST_F(WorldTest, BadDescriptionsAreRefusedAndLeaveTheEmptyMachine)
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.json << " gave " << error;
         EXPECT_EQ(World::instance().os().cpu, "intel") << c.json;
         EXPECT_TRUE(World::instance().driver().dextEnabled) << c.json;
+        EXPECT_TRUE(World::instance().access().frontmost) << c.json;
     }
 }
 

@@ -13,6 +13,6 @@ class PlatformInfo : public QObject, public QMLSingletonPattern<PlatformInfo> {
 
 public:
     PlatformInfo(QQmlEngine* engine, QJSEngine* scriptEngine, QObject* parent = nullptr);
-    /** "osx" when the system reports Darwin, else "unknown". */
+    /** "osx" when the system reports Darwin, else "unknown"; read once per process. */
     static QString os();
 };

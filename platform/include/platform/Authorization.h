@@ -2,6 +2,8 @@
 // Administrator rights: whether the process has them, and starting a program with them after the
 // user has authorised it (Tools::startAsRealUser starts one without them, as the user on whose
 // behalf they are held). Programs are started from an argument vector; no shell is involved.
+// The system's prompt takes the front while it asks, so the application's place in front is here
+// too: a caller notes it before and takes it back afterwards.
 
 #include <cstdint>
 #include <string>
@@ -42,6 +44,13 @@ public:
     /** Frees the reference and destroys its rights. */
     static void freeReference(uint64_t reference);
 
+    /** The outcome of a privileged run, with the system's numeric values: callers log it as it is. */
+    using Status = int32_t;
+    static constexpr Status kSuccess = 0;
+    static constexpr Status kDenied = -60005;             // the reference does not hold the right
+    static constexpr Status kInternal = -60008;           // the system could not carry the run out
+    static constexpr Status kToolExecuteFailure = -60031; // the program could not be started
+
     /** What a privileged run of a tool gave back. */
     struct PrivilegedRun {
         /** The tool's exit status; -1 when it did not end by itself or is not known. */
@@ -51,10 +60,16 @@ public:
     };
     static constexpr size_t kOutputLimit = 1 << 20;
     /** Starts `program` with `arguments` and administrator rights under a reference that holds
-     *  the right for it, and waits for it to end, collecting its output; false when the right is
-     *  not held or the program could not be started. */
-    static bool executeWithAdminRight(uint64_t reference, const std::string& program,
-                                      const std::vector<std::string>& arguments, PrivilegedRun* run);
+     *  the right for it, and waits for it to end, collecting its output. kSuccess when it ran;
+     *  else the system's status, and nothing was started. */
+    static Status executeWithAdminRight(uint64_t reference, const std::string& program,
+                                        const std::vector<std::string>& arguments, PrivilegedRun* run);
+
+    /** This application is the frontmost one of the user's session. */
+    static bool applicationIsFrontmost();
+    /** Asks for the application's first window to come to the front and the application to be
+     *  activated, later on the main thread; nothing when it has no window. */
+    static void returnApplicationToFront();
 };
 
 } // namespace platform

@@ -13,7 +13,7 @@ ButtonsWizardPage {
     readonly property var adapter: AdapterListModel.currentItem
     readonly property string cableType: adapter && Number(adapter.adapterLinkType) === EnumTypes.AdapterLink_TB ? "Thunderbolt"
                                                                                                        : "USB"
-    readonly property string fileBrowser: Qt.platform.os === "osx" ? "Finder" : "Explorer"
+    readonly property string fileBrowser: PlatformInfo.os === "osx" ? "Finder" : "Explorer"
     readonly property string inProgressUrl: "qrc:///qml/Wizards/Update/UpdateInProgressWizard.qml"
     readonly property alias text: message.text
 

@@ -1,6 +1,7 @@
 // Administrator authentication over the simulated machine: the prompt answered by the machine's
-// user, rights kept by the reference, tools run with rights, and processes found and signalled
-// by their exact executable name without a shell.
+// user, rights kept by the reference, tools run with rights, a failed run logged with the system's
+// own status, the program taken back to the front as it was before a run, and processes found and
+// signalled by their exact executable name without a shell.
 
 #include "DeviceInterface/mac/BLAuthentication.h"
 #include "KitTestSupport.h"
@@ -36,6 +37,12 @@ protected:
     {
         auto access = machine.world().access();
         access.authorizationGranted = grant;
+        machine.world().setAccess(access);
+    }
+    void programIsFrontmost(bool frontmost)
+    {
+        auto access = machine.world().access();
+        access.frontmost = frontmost;
         machine.world().setAccess(access);
     }
     static std::string ownExecutable()
@@ -106,6 +113,77 @@ TEST_F(BLAuthenticationTest, SyncedExecutionCollectsTheOutputAndPassesAtMostNine
     EXPECT_EQ(calls.back().size(), BLAuthentication::kMaxArguments);
     EXPECT_EQ(calls.back().back(), "a18");
     EXPECT_EQ(delegate.messages.back(), "execute");
+}
+
+TEST_F(BLAuthenticationTest, AFailedRunLogsTheSystemsOwnStatus)
+{
+    ASSERT_TRUE(auth.authenticate(platform::Tools::kDiskUtility));
+    ASSERT_TRUE(auth.authenticate("relative/diskutil"));
+    const struct {
+        const char* tool;
+        int32_t scripted; // 0: the machine's own answer
+        int expected;
+    } cases[] = {
+        {platform::Tools::kDiskUtility, -60031, -60031}, // could not be started
+        {platform::Tools::kDiskUtility, -60005, -60005}, // denied
+        {platform::Tools::kDiskUtility, -60006, -60006}, // cancelled
+        {platform::Tools::kDiskUtility, -60008, -60008}, // internal
+        {platform::Tools::kDiskUtility, -1, -1},         {"relative/diskutil", 0, -60031},
+    };
+    for (const bool synced : {false, true}) {
+        for (const auto& c : cases) {
+            const std::string where = std::string(synced ? "synced " : "") + std::to_string(c.expected);
+            if (c.scripted)
+                machine.world().authorization().failNextRun(c.scripted);
+            const size_t before = log.taken().size();
+            const bool ran =
+                synced ? auth.executeCommandSynced(c.tool, {"list"}, nullptr) : auth.executeCommand(c.tool, {"list"});
+            EXPECT_FALSE(ran) << where;
+            const auto lines = log.taken();
+            ASSERT_EQ(lines.size(), before + 1) << where;
+            EXPECT_EQ(lines.back(), "Error " + std::to_string(c.expected) + " in AuthorizationExecuteWithPrivileges\n")
+                << where;
+            EXPECT_EQ(delegate.messages.back(), "execute failed") << where;
+        }
+    }
+    EXPECT_TRUE(ToolState("diskutil").calls().empty());
+}
+
+TEST_F(BLAuthenticationTest, ARunReturnsTheProgramToTheFrontAsItWasBefore)
+{
+    enum Outcome { Runs, Fails, Refused };
+    const struct {
+        const char* what;
+        bool synced;
+        bool frontmost;
+        Outcome outcome;
+        uint64_t returns;
+    } cases[] = {
+        {"synced, frontmost", true, true, Runs, 1},
+        {"synced, behind", true, false, Runs, 0},
+        {"synced, frontmost, fails", true, true, Fails, 1},
+        {"synced, behind, fails", true, false, Fails, 0},
+        // The prompt itself always hands the front back; the run adds its own when it had it.
+        {"synced, frontmost, refused", true, true, Refused, 2},
+        {"synced, behind, refused", true, false, Refused, 1},
+        {"unsynced, behind", false, false, Runs, 1},
+    };
+    for (const auto& c : cases) {
+        auth.deauthenticate();
+        userAnswers(true);
+        if (c.outcome != Refused)
+            ASSERT_TRUE(auth.authenticate(platform::Tools::kDiskUtility)) << c.what;
+        else
+            userAnswers(false);
+        if (c.outcome == Fails)
+            machine.world().authorization().failNextRun(platform::Authorization::kToolExecuteFailure);
+        programIsFrontmost(c.frontmost);
+        const uint64_t before = machine.world().returnsToFront();
+        const bool ran = c.synced ? auth.executeCommandSynced(platform::Tools::kDiskUtility, {"list"}, nullptr)
+                                  : auth.executeCommand(platform::Tools::kDiskUtility, {"list"});
+        EXPECT_EQ(ran, c.outcome == Runs) << c.what;
+        EXPECT_EQ(machine.world().returnsToFront() - before, c.returns) << c.what;
+    }
 }
 
 TEST_F(BLAuthenticationTest, ProcessesAreFoundByTheirExactExecutableNameOnly)

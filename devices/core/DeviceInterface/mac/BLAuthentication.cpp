@@ -9,9 +9,6 @@
 
 namespace {
 
-// The platform's "tool could not be started" code, for the log line.
-constexpr int kToolExecuteFailure = -60031;
-
 std::vector<std::string> firstArguments(const std::vector<std::string>& args)
 {
     const size_t count = std::min(args.size(), BLAuthentication::kMaxArguments);
@@ -53,10 +50,19 @@ void BLAuthentication::tell(void (BLAuthenticationDelegate::*message)(BLAuthenti
 
 bool BLAuthentication::isAppFrontmost() const
 {
-    return true;
+    return platform::Authorization::applicationIsFrontmost();
 }
 
-void BLAuthentication::returnAppToFront() {}
+void BLAuthentication::returnAppToFront()
+{
+    platform::Authorization::returnApplicationToFront();
+}
+
+void BLAuthentication::logFailedRun(platform::Authorization::Status status)
+{
+    VLLogger::VL_log(VL_LOG_ERROR, "Error %d in AuthorizationExecuteWithPrivileges\n", static_cast<int>(status));
+    tell(&BLAuthenticationDelegate::authenticationFailedExecute);
+}
 
 bool BLAuthentication::copyRight(const std::string& path, bool interactionAllowed)
 {
@@ -129,11 +135,11 @@ bool BLAuthentication::executeCommand(const std::string& path, const std::vector
         std::lock_guard<std::mutex> lock(m_mutex);
         reference = m_authorizationRef;
     }
-    const bool started = platform::Authorization::executeWithAdminRight(reference, path, firstArguments(args), nullptr);
+    const platform::Authorization::Status status =
+        platform::Authorization::executeWithAdminRight(reference, path, firstArguments(args), nullptr);
     returnAppToFront();
-    if (!started) {
-        VLLogger::VL_log(VL_LOG_ERROR, "Error %d in AuthorizationExecuteWithPrivileges\n", kToolExecuteFailure);
-        tell(&BLAuthenticationDelegate::authenticationFailedExecute);
+    if (status != platform::Authorization::kSuccess) {
+        logFailedRun(status);
         return false;
     }
     tell(&BLAuthenticationDelegate::authenticationDidExecute);
@@ -159,12 +165,12 @@ bool BLAuthentication::executeCommandSynced(const std::string& path, const std::
         reference = m_authorizationRef;
     }
     platform::Authorization::PrivilegedRun run;
-    const bool ran = platform::Authorization::executeWithAdminRight(reference, path, firstArguments(args), &run);
+    const platform::Authorization::Status status =
+        platform::Authorization::executeWithAdminRight(reference, path, firstArguments(args), &run);
     if (wasFrontmost)
         returnAppToFront();
-    if (!ran) {
-        VLLogger::VL_log(VL_LOG_ERROR, "Error %d in AuthorizationExecuteWithPrivileges\n", kToolExecuteFailure);
-        tell(&BLAuthenticationDelegate::authenticationFailedExecute);
+    if (status != platform::Authorization::kSuccess) {
+        logFailedRun(status);
         return false;
     }
     if (output)

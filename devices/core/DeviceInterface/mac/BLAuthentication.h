@@ -3,6 +3,8 @@
 // right for a tool (the system's own prompt asks the user; no password ever passes through here),
 // runs tools with that right, and finds and signals processes by their exact executable name.
 
+#include "platform/Authorization.h"
+
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -38,9 +40,9 @@ public:
     BLAuthenticationDelegate* delegate() const;
     void setDelegate(BLAuthenticationDelegate* delegate);
 
-    /** Whether this application is the frontmost one; always true here (no window system). */
+    /** Whether this application is the frontmost one. */
     bool isAppFrontmost() const;
-    /** Brings the application's first window to the front; nothing here. */
+    /** Brings the application's first window to the front, later on the main thread. */
     void returnAppToFront();
 
     /** The right for `path` is held, without any prompt. */
@@ -69,6 +71,8 @@ public:
 private:
     bool copyRight(const std::string& path, bool interactionAllowed);
     void tell(void (BLAuthenticationDelegate::*message)(BLAuthentication*));
+    /** Logs the system's status of a run that failed and tells the delegate. */
+    void logFailedRun(platform::Authorization::Status status);
 
     mutable std::mutex m_mutex;
     uint64_t m_authorizationRef = 0;

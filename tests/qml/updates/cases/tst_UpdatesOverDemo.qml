@@ -174,7 +174,11 @@ TestCase {
         compare(upload.title, "Firmware successfully installed")
         compare(upload.currentPage.rightButton.caption, "OK")
         verify(upload.currentPage.rightButton.enabled)
-        verify(upload.currentPage.text.indexOf("The firmware update is applied when the device powers on.") > 0)
+        // The simulated machine is a Mac: its file browser is named, whatever system runs the test.
+        compare(upload.currentPage.text, "To complete the update, please eject the Kelvor volumes in Finder and then "
+                + "unplug the USB cable on the back of the device. Wait 10 seconds as your device powers off and "
+                + "then reconnect the cable.\n\nThe firmware update is applied when the device powers on.")
+        snapshot("firmware-upload-done.png")
         mouseClick(upload.currentPage.rightButton)
         compare(window.wizardLoader.source, "")
     }
