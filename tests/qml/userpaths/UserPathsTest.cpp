@@ -199,29 +199,21 @@ public:
      *  answers again. */
     Q_INVOKABLE bool setControllerAnswering(const QString& serial, bool answering)
     {
-        auto enclosure = platform::sim::QuilletEnclosure::find(serial.toStdString());
-        if (!enclosure)
-            return false;
-        enclosure->setAnswering(answering);
-        return true;
+        return onController(
+            serial, [answering](platform::sim::QuilletEnclosure& enclosure) { enclosure.setAnswering(answering); });
     }
     /** The controller of that serial goes idle, or wakes as a push on its power button wakes it. */
     Q_INVOKABLE bool setControllerLowPower(const QString& serial, bool idle)
     {
-        auto enclosure = platform::sim::QuilletEnclosure::find(serial.toStdString());
-        if (!enclosure)
-            return false;
-        enclosure->model().setLowPower(idle);
-        return true;
+        return onController(
+            serial, [idle](platform::sim::QuilletEnclosure& enclosure) { enclosure.model().setLowPower(idle); });
     }
     /** The alarm of the controller of that serial rings, as at a fault, or stops. */
     Q_INVOKABLE bool setControllerAlarmRinging(const QString& serial, bool ringing)
     {
-        auto enclosure = platform::sim::QuilletEnclosure::find(serial.toStdString());
-        if (!enclosure)
-            return false;
-        enclosure->model().setAlarmRinging(ringing);
-        return true;
+        return onController(serial, [ringing](platform::sim::QuilletEnclosure& enclosure) {
+            enclosure.model().setAlarmRinging(ringing);
+        });
     }
     /** Whether the alarm of the controller of that serial rings; false without that controller. */
     Q_INVOKABLE bool controllerAlarmRinging(const QString& serial) const
@@ -281,6 +273,17 @@ public:
             event.timeStamp = seconds + static_cast<uint32_t>(i);
             enclosure->model().injectEvent(event);
         }
+        return true;
+    }
+
+private:
+    // Does `act` on the plugged controller of that serial; false without one.
+    template <typename Act> static bool onController(const QString& serial, Act act)
+    {
+        const auto enclosure = platform::sim::QuilletEnclosure::find(serial.toStdString());
+        if (!enclosure)
+            return false;
+        act(*enclosure);
         return true;
     }
 };
