@@ -6,6 +6,7 @@
 #include "AdapterManagement.h"
 #include "ConfigFile.h"
 #include "DeviceHandleManagement.h"
+#include "MacFileHandle.h"
 #include "platform/Paths.h"
 #include "platform/RunLoop.h"
 #include "ql_api/QlApi.h"
@@ -161,6 +162,32 @@ TEST_F(DiscoveryTest, ThirteenIdentifiedDevicesKeepTwelveHandles)
     EXPECT_TRUE(sawInquiry(*enclosures[12]));
     EXPECT_EQ(machine.world().registry().referenceCount(enclosures[12]->service()), 0u);
     EXPECT_EQ(machine.world().registry().totalReferences(), 12u);
+}
+
+TEST_F(DiscoveryTest, SecondHandleManagerHasSlotsOfItsOwnAndNoScan)
+{
+    machine.plug(QuilletTransport::MailboxAtapi, "A");
+    ASSERT_EQ(QL_API_Initialize(), 0);
+    DeviceHandleManagement* first = DeviceHandleManagementClass();
+    DeviceHandleManagement* second = EDeviceHandleManagementClass();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(EDeviceHandleManagementClass(), second);
+    second->scan(second); // finds nothing: it has no scanner
+    EXPECT_EQ(second->getCount(second), 0);
+    for (int i = 0; i < 13; ++i) {
+        FileHandle* handle = SCSIFileHandleClass(platform::kNoRegistryEntry, ql::handle_kind::kAtapi);
+        second->registerFileHandle(second, &handle);
+        EXPECT_EQ(handle == nullptr, i == 12) << i; // the thirteenth is not kept
+    }
+    EXPECT_EQ(second->getCount(second), 12);
+    EXPECT_EQ(second->getFileHandle(second, 12), DefaultFileHandleClass());
+    EXPECT_EQ(first->getCount(first), 1);
+    second->releaseAll(second);
+    EXPECT_EQ(second->getCount(second), 0);
+    second->destructor(second);
+    EXPECT_EQ(first->getCount(first), 1);
+    EXPECT_EQ(QL_Adapter_GetCount(), 1);
 }
 
 TEST_F(DiscoveryTest, DriverKitAncestorWithinFiveEntriesSendsListHeaders)
