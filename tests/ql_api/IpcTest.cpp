@@ -255,13 +255,15 @@ TEST(ShareMemory, TheLastProcessToFinaliseRemovesPageZero)
     EXPECT_NE(semget(ftok(managerLock.c_str(), 'a'), 0, 0), -1);
 }
 
-TEST(ShareMemory, SegmentKeyFilesAreOwnerOnly)
+// Every account's processes key the same segments: a key file made here is open to all (set on
+// the new file itself; a link in its place is never followed, see above).
+TEST(ShareMemory, SegmentKeyFilesAreOpenToEveryAccount)
 {
     ShareMemoryManagement_init();
     struct stat info {};
     ASSERT_EQ(lstat((platform::Paths::ipcKeyDir() + "QlShareMemory0").c_str(), &info), 0);
     EXPECT_TRUE(S_ISREG(info.st_mode));
-    EXPECT_EQ(info.st_mode & 0077, 0u);
+    EXPECT_EQ(info.st_mode & 0777, 0777u);
     ShareMemoryManagement_finally();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Bytes.h"
 #include "platform/Paths.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,8 @@
 #include <string>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -125,6 +128,25 @@ bool keyIsFree(const uint8_t* entry)
     return true;
 }
 
+// The segment's key file: opened read-write, or made when missing and then opened to every
+// account (on the new file itself, never by path), whose processes key the same segment. ftok
+// needs no more than a regular file under the name: a link, FIFO or folder in its place is not
+// followed.
+bool pageKeyFile(const char* path)
+{
+    const int common = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    int fd = open(path, O_RDWR | common);
+    if (fd == -1 && errno == ENOENT) {
+        fd = open(path, O_RDWR | common | O_CREAT | O_EXCL, 0600);
+        if (fd != -1)
+            fchmod(fd, 0777);
+    }
+    if (fd != -1)
+        close(fd);
+    struct stat info {};
+    return lstat(path, &info) == 0 && S_ISREG(info.st_mode);
+}
+
 ShareMemoryPage* makeSharedPage(int index)
 {
     char name[32];
@@ -170,8 +192,7 @@ ShareMemoryPage* ShareMemoryPageClass(const char* name, uint32_t size)
         return self;
     std::memcpy(self->path, path.c_str(), path.size() + 1);
 
-    // The key file only has to exist; it is made owner-only and never re-moded by path.
-    if (!QL_EnsureKeyFile(self->path, O_RDWR, 0600))
+    if (!pageKeyFile(self->path))
         return self;
     const key_t key = ftok(self->path, 1);
     if (key == -1)
