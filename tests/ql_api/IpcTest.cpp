@@ -77,7 +77,8 @@ TEST(QlLock, KeyFilesInTheSharedFolderAreNotFollowedOrReplaced)
     for (const char* name : {"linked", "folder", "fifo"}) {
         LockOwner lock(name);
         EXPECT_EQ(lock.lock->semId, -1) << name;
-        EXPECT_FALSE(lock.lock->lock(lock.lock)) << name; // refused at once, never a silent pass
+        lock.lock->lock(lock.lock); // does nothing, at once
+        lock.lock->unlock(lock.lock);
     }
     // A planted link where a shared page's key file belongs: no segment, no mode change.
     ASSERT_EQ(symlink(victim.c_str(), (dir + "QlShareMemory5").c_str()), 0);
@@ -94,9 +95,9 @@ TEST(QlLock, KeyFilesInTheSharedFolderAreNotFollowedOrReplaced)
     EXPECT_EQ(longName.lock->semId, -1);
 }
 
-// Every controller exchange needs "adalock": a planted key file, or a semaphore taken away
-// under a running library, fails the calls (with a log line) and nothing reaches the controller.
-TEST(QlLock, AnAdapterLockThatCannotBeHadFailsTheCallsThatNeedIt)
+// A lock that cannot be had is not looked at: with a link, FIFO or folder at the key of
+// "adalock", or its semaphore taken away under a running library, the exchanges still go out.
+TEST(QlLock, AnAdapterLockThatCannotBeHadIsNotLookedAt)
 {
     const std::string key = platform::Paths::ipcKeyDir() + "adalock";
     const std::string logPath = platform::Paths::tempDir() + "/qlapi-locks.log";
@@ -112,6 +113,9 @@ TEST(QlLock, AnAdapterLockThatCannotBeHadFailsTheCallsThatNeedIt)
         {"fifo", [](const std::string& p, const std::string&) { return mkfifo(p.c_str(), 0600); }},
         {"folder", [](const std::string& p, const std::string&) { return mkdir(p.c_str(), 0700); }},
     };
+    std::vector<uint8_t> list(16 + 248, 0);
+    list[1] = 1;
+    list[4] = 1;
     for (const Plant& plant : plants) {
         SCOPED_TRACE(plant.kind);
         unlink(key.c_str());
@@ -121,15 +125,17 @@ TEST(QlLock, AnAdapterLockThatCannotBeHadFailsTheCallsThatNeedIt)
         QL_API_Initialize();
         _Adapter_Info info{};
         uint8_t count = 0;
-        EXPECT_NE(QL_Adapter_GetInfo(0, &count, &info), ql::status::kSuccess);
-        EXPECT_TRUE(controller->log.empty());
-        QL_API_Finalize();
+        EXPECT_EQ(QL_Adapter_GetInfo(0, &count, &info), ql::status::kSuccess);
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(QL_PD_GetHDInfo(0, list.data()), ql::status::kSuccess);
+        EXPECT_EQ(controller->requests().size(), 1u);
+        EXPECT_EQ(QL_API_Finalize(), ql::status::kSuccess);
         if (rmdir(key.c_str()) != 0)
             unlink(key.c_str());
     }
     EXPECT_EQ(tw::test::readFile(victim), "keep");
 
-    // A semaphore removed while the library runs: the next request fails with 181, unsent.
+    // A semaphore removed while the library runs: the next request still goes out.
     auto controller = std::make_shared<ScriptedController>();
     installScriptedControllers({controller});
     QL_API_Initialize();
@@ -138,18 +144,14 @@ TEST(QlLock, AnAdapterLockThatCannotBeHadFailsTheCallsThatNeedIt)
     ASSERT_NE(lock.lock->semId, -1);
     ASSERT_EQ(semctl(lock.lock->semId, 0, IPC_RMID), 0);
     controller->log.clear();
-    std::vector<uint8_t> list(16 + 248, 0);
-    list[1] = 1;
-    list[4] = 1;
-    EXPECT_EQ(QL_PD_GetHDInfo(0, list.data()), ql::status::kNoDeviceHandle);
-    EXPECT_TRUE(controller->log.empty());
-    QL_API_Finalize();
+    EXPECT_EQ(QL_PD_GetHDInfo(0, list.data()), ql::status::kSuccess);
+    EXPECT_EQ(controller->requests().size(), 1u);
+    EXPECT_EQ(QL_API_Finalize(), ql::status::kSuccess);
 
     logger_flush();
     logger_setLevel(LogLevel_FATAL + 1);
     const std::string logged = tw::test::readFile(logPath);
     EXPECT_NE(logged.find("adalock: key file is not a regular file"), std::string::npos) << logged;
-    EXPECT_NE(logged.find("adalock could not be taken"), std::string::npos) << logged;
 }
 
 TEST(QlLock, NoOpLockIsOneStaticObject)
@@ -157,7 +159,7 @@ TEST(QlLock, NoOpLockIsOneStaticObject)
     QlLock* a = QL_D_LOCK_Class();
     EXPECT_EQ(a, QL_D_LOCK_Class());
     EXPECT_EQ(a->semId, 0);
-    EXPECT_TRUE(a->lock(a));
+    a->lock(a);
     a->unlock(a);
     a->destructor(&a);
     EXPECT_NE(a, nullptr);
@@ -253,12 +255,31 @@ TEST(ShareMemory, TheLastProcessToFinaliseRemovesPageZero)
     EXPECT_NE(semget(ftok(managerLock.c_str(), 'a'), 0, 0), -1);
 }
 
-TEST(ShareMemory, SegmentKeyFilesAreOwnerOnly)
+// Every account's processes key the same segments: a key file made here is open to all (set on
+// the new file itself; a link in its place is never followed, see above).
+TEST(ShareMemory, SegmentKeyFilesAreOpenToEveryAccount)
 {
     ShareMemoryManagement_init();
     struct stat info {};
     ASSERT_EQ(lstat((platform::Paths::ipcKeyDir() + "QlShareMemory0").c_str(), &info), 0);
     EXPECT_TRUE(S_ISREG(info.st_mode));
-    EXPECT_EQ(info.st_mode & 0077, 0u);
+    EXPECT_EQ(info.st_mode & 0777, 0777u);
+    ShareMemoryManagement_finally();
+}
+
+// The lock around changes of the shared bitmaps and the control node is not looked at either:
+// with a folder at its key the areas are still handed out from shared page 0.
+TEST(ShareMemory, ANodeLockThatCannotBeHadIsNotLookedAt)
+{
+    ASSERT_EQ(mkdir((platform::Paths::ipcKeyDir() + "QlShareMemorylock").c_str(), 0700), 0);
+    ShareMemoryManagement_init();
+    EXPECT_TRUE(pageZeroExists());
+    MemoryFunction* first = MemoryFunctionClass("worker", 64);
+    MemoryFunction* second = MemoryFunctionClass("worker", 64);
+    EXPECT_EQ(first->token.page, 0);
+    EXPECT_EQ(second->firstUser, 0);
+    EXPECT_EQ(first->getMemory(first), second->getMemory(second));
+    first->destructor(&first);
+    second->destructor(&second);
     ShareMemoryManagement_finally();
 }

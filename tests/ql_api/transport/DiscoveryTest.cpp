@@ -1,3 +1,4 @@
+#include "ActingAsUser.h"
 #include "ManualClockScope.h"
 #include "SimulatedMachine.h"
 #include "TestEnvironment.h"
@@ -6,6 +7,7 @@
 #include "AdapterManagement.h"
 #include "ConfigFile.h"
 #include "DeviceHandleManagement.h"
+#include "MacFileHandle.h"
 #include "platform/Paths.h"
 #include "platform/RunLoop.h"
 #include "ql_api/QlApi.h"
@@ -14,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 using namespace platform::sim;
@@ -163,6 +168,32 @@ TEST_F(DiscoveryTest, ThirteenIdentifiedDevicesKeepTwelveHandles)
     EXPECT_EQ(machine.world().registry().totalReferences(), 12u);
 }
 
+TEST_F(DiscoveryTest, SecondHandleManagerHasSlotsOfItsOwnAndNoScan)
+{
+    machine.plug(QuilletTransport::MailboxAtapi, "A");
+    ASSERT_EQ(QL_API_Initialize(), 0);
+    DeviceHandleManagement* first = DeviceHandleManagementClass();
+    DeviceHandleManagement* second = EDeviceHandleManagementClass();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(EDeviceHandleManagementClass(), second);
+    second->scan(second); // finds nothing: it has no scanner
+    EXPECT_EQ(second->getCount(second), 0);
+    for (int i = 0; i < 13; ++i) {
+        FileHandle* handle = SCSIFileHandleClass(platform::kNoRegistryEntry, ql::handle_kind::kAtapi);
+        second->registerFileHandle(second, &handle);
+        EXPECT_EQ(handle == nullptr, i == 12) << i; // the thirteenth is not kept
+    }
+    EXPECT_EQ(second->getCount(second), 12);
+    EXPECT_EQ(second->getFileHandle(second, 12), DefaultFileHandleClass());
+    EXPECT_EQ(first->getCount(first), 1);
+    second->releaseAll(second);
+    EXPECT_EQ(second->getCount(second), 0);
+    second->destructor(second);
+    EXPECT_EQ(first->getCount(first), 1);
+    EXPECT_EQ(QL_Adapter_GetCount(), 1);
+}
+
 TEST_F(DiscoveryTest, DriverKitAncestorWithinFiveEntriesSendsListHeaders)
 {
     machine.plug(QuilletTransport::Driver, "KEXT");
@@ -189,6 +220,67 @@ TEST_F(DiscoveryTest, ControllerSilentOnAdapterInformationGetsNoNumber)
     silent->controller().injectStatus(0xF0, 0x01, 1);
     ASSERT_EQ(QL_API_Initialize(), 0);
     EXPECT_EQ(adapterSerials(), std::vector<std::string> {"SECOND"});
+}
+
+// A lock that cannot be had is not looked at: whatever another account left at the key files of
+// the scan, exchange and clean-up locks, every controller is still found and answers.
+TEST_F(DiscoveryTest, ControllersAreFoundAndAnswerWhateverSitsAtTheLockKeys)
+{
+    const std::string dir = Paths::ipcKeyDir();
+    const std::string victim = Paths::tempDir() + "/lock-victim";
+    ASSERT_TRUE(tw::test::writeFile(victim, "keep"));
+    constexpr uint32_t kOtherAccount = 4321;
+    constexpr uint32_t kUser = 4322;
+    struct Case {
+        const char* what;
+        std::function<bool(const std::string& key)> plant;
+        bool asUser; // the library runs for an account that cannot open what was planted
+    };
+    const Case cases[] = {
+        {"link", [&](const std::string& key) { return symlink(victim.c_str(), key.c_str()) == 0; }, false},
+        {"fifo", [](const std::string& key) { return mkfifo(key.c_str(), 0600) == 0; }, false},
+        {"folder", [](const std::string& key) { return mkdir(key.c_str(), 0700) == 0; }, false},
+        {"another account's own file",
+         [](const std::string& key) {
+             return tw::test::writeFile(key, "") && chown(key.c_str(), kOtherAccount, kOtherAccount) == 0 &&
+                    chmod(key.c_str(), 0600) == 0;
+         },
+         true},
+    };
+    // The key folder is shared by every account, as "/tmp/" is.
+    ASSERT_EQ(chmod(dir.c_str(), 01777), 0);
+    tw::test::letUsersPassTo(dir.substr(0, dir.size() - 1));
+    auto atapi = machine.plug(QuilletTransport::MailboxAtapi, "ATAPI-1");
+    auto driver = machine.plug(QuilletTransport::Driver, "DRIVER-1");
+    const char* const locks[] = {"adascan", "adalock", "g_ada_lock"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : locks) {
+            const std::string key = dir + name;
+            if (rmdir(key.c_str()) != 0)
+                unlink(key.c_str());
+            ASSERT_TRUE(c.plant(key)) << name;
+        }
+        const auto run = [&] {
+            SCOPED_TRACE(c.what); // traces are per thread
+            ASSERT_EQ(QL_API_Initialize(), 0);
+            EXPECT_EQ(adapterSerials(), (std::vector<std::string>{"ATAPI-1", "DRIVER-1"}));
+            const std::shared_ptr<QuilletEnclosure> enclosures[] = {atapi, driver};
+            for (uint8_t i = 0; i < 2; ++i) {
+                const size_t before = enclosures[i]->controller().requestCount();
+                _Adapter_Config_V2 config{};
+                uint8_t count = 0;
+                EXPECT_EQ(QL_Adapter_GetConfig(i, &count, &config), ql::status::kSuccess) << int(i);
+                EXPECT_GT(enclosures[i]->controller().requestCount(), before) << int(i);
+            }
+            EXPECT_EQ(QL_API_Finalize(), 0);
+        };
+        if (c.asUser)
+            ASSERT_TRUE(tw::test::asUserHimself(kUser, run));
+        else
+            run();
+    }
+    EXPECT_EQ(tw::test::readFile(victim), "keep");
 }
 
 TEST_F(DiscoveryTest, LaterArrivalsWaitForARescan)

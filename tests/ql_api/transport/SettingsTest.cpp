@@ -68,7 +68,8 @@ TEST_F(SettingsTest, FilterSectionGivesTypeAndIds)
         {"[Filter-]\n[Other-]\nType=1\nVendor=BEEF\n", 1, {0xBEEF}},  // the search runs to the end of the file
         {"[Filter-]\nType=1\nVendor=1,2,3,4,5,6,7,8,9,a,b,c,d,e,f,10,11\n", 1,
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 0xA, 0xB, 0xC, 0xD, 0xE, 0xF, 0x10}},
-        {"[Filter-]\nType=1\nVendor=zz,,12345,-1,1D7A\n", 1, {0x1D7A}},  // no 16-bit number: skipped
+        // Each non-empty piece is read as far as it is hexadecimal (no digits: 0), kept to 16 bits.
+        {"[Filter-]\nType=1\nVendor=zz,,12345,-1,1D7Ag,1D7A\n", 1, {0, 0x2345, 0xFFFF, 0x1D7A, 0x1D7A}},
         {"[Filter-]\nType=1\nVendor\n", 1, {}},
     };
     for (const Case& c : cases) {
@@ -160,7 +161,7 @@ TEST_F(SettingsTest, UnreadableSettingsGiveTheDefaults)
     ASSERT_EQ(unlink(settingsPath().c_str()), 0);
     auto longLine = readFilter("[Filter-]\nType=1\nVendor=" + std::string(600, 'A') + "\n");
     EXPECT_EQ(longLine->filterType, 1);
-    EXPECT_EQ(longLine->vendorCount, 0);
+    EXPECT_EQ(vendors(*longLine), std::vector<uint16_t> {0xFFFF});  // one piece, out of range
     auto binary = readFilter(std::string("\0\xff[\n=\n", 6));
     EXPECT_EQ(binary->filterType, 0);
 

@@ -214,6 +214,9 @@ TEST_F(TransportTest, PassThroughRetriesAndWaitsFollowThePlatformCodes)
         {"exclusive access fails", [](Faults& f) { f.exclusiveAccess.always = ret::kError; }, 1, 1, {1000, 2000}, false},
         {"exclusive access on the second try", [](Faults& f) { f.exclusiveAccess.next = {ret::kError}; }, 1, 0, {1000},
          true},
+        // Two tries only: a device free again after the 2 s wait is not asked a third time.
+        {"exclusive access fails twice", [](Faults& f) { f.exclusiveAccess.next = {ret::kError, ret::kError}; }, 1, 1,
+         {1000, 2000}, false},
         {"no task", [](Faults& f) { f.taskCreationFails.next = {true}; }, 1, 1, {}, false},
         {"execution fails", [](Faults& f) { f.execute.next = {ret::kTimeout}; }, 1, 1, {}, false},
         {"task still new once", [](Faults& f) { f.stateReads.next = {ScsiTaskState::NewTask}; }, 1, 0, {0.5}, true},

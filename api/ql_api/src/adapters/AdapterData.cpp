@@ -31,9 +31,9 @@ uint8_t process(AdapterData* self, const uint8_t* block, void* buffer, uint32_t 
     // A controller without RAID functions refuses RAID-object and block requests.
     if (u16le(self->record, ai::kSupportRAIDMode) == 0 && (!block || block[0] == 0xF1 || block[0] == 0xF2))
         return kNotSupported;
-    // Exchanges of all processes run one at a time: without the lock none is sent.
-    if (self->lock && !self->lock->lock(self->lock))
-        return kNoDeviceHandle;
+    // Exchanges of all processes run one at a time; a lock that cannot be had is not looked at.
+    if (self->lock)
+        self->lock->lock(self->lock);
     const uint8_t status = handle ? handle->process(handle, block, buffer, length, direction) : kNoDeviceHandle;
     if (self->lock)
         self->lock->unlock(self->lock);

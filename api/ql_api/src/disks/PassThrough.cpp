@@ -127,10 +127,7 @@ uint8_t QL_SSD_Diagnostic(uint8_t adapter, uint16_t disk, uint32_t parameter1, u
         QlLock* dialogue = QL_LOCK_Class();
         if (dialogue) {
             dialogue->initLock(dialogue, "QL_SSD_Diagnostic");
-            if (!dialogue->lock(dialogue)) {
-                dialogue->destructor(&dialogue);
-                return kNoDeviceHandle;
-            }
+            dialogue->lock(dialogue);
         }
         uint8_t result = kSuccess;
         std::vector<uint8_t> buffer(kLogBufferSize);

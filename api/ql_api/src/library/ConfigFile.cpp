@@ -176,8 +176,7 @@ uint8_t GetKeyInt(ConfigFile* self, const char* key, int32_t* value)
     if (!value)
         return 0;
     char text[kLineLimit] = {};
-    if (!self->lock->lock(self->lock))
-        return 0; // read as absent: the defaults hold
+    self->lock->lock(self->lock);
     const bool found = findKey(self, key, text, nullptr, false);
     self->lock->unlock(self->lock);
     if (!found)
@@ -193,8 +192,7 @@ uint8_t GetKeyStr(ConfigFile* self, const char* key, char* text, uint32_t size)
         return 0;
     char value[kLineLimit] = {};
     text[0] = '\0';
-    if (!self->lock->lock(self->lock))
-        return 0;
+    self->lock->lock(self->lock);
     const bool found = findKey(self, key, value, nullptr, true);
     self->lock->unlock(self->lock);
     if (!found)
@@ -211,8 +209,7 @@ void SetKeyInt(ConfigFile* self, const char* key, uint32_t value)
     char line[kLineLimit];
     std::snprintf(line, sizeof(line), "%s=%10u", key, value);
     char current[kLineLimit] = {};
-    if (!self->lock->lock(self->lock))
-        return; // a write racing another process's could lose either
+    self->lock->lock(self->lock);
     std::string contents;
     long lineStart = 0;
     const bool found = findKey(self, key, current, &lineStart, false);

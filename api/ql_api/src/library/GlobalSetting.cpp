@@ -2,7 +2,6 @@
 
 #include "ConfigFile.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -60,14 +59,9 @@ uint8_t QL_ParseIdList(const char* text, uint16_t* ids)
         char* comma = std::strchr(position, ',');
         if (comma)
             *comma = '\0';
-        if (*position) {
-            // A piece that is no 16-bit hexadecimal number is skipped rather than stored as 0.
-            errno = 0;
-            char* end = nullptr;
-            const unsigned long value = std::strtoul(position, &end, 16);
-            if (errno == 0 && end != position && *end == '\0' && value <= 0xFFFF)
-                ids[count++] = static_cast<uint16_t>(value);
-        }
+        // Read as far as it is hexadecimal (no digits read as 0), kept to 16 bits.
+        if (*position)
+            ids[count++] = static_cast<uint16_t>(std::strtoul(position, nullptr, 16));
         position = comma ? comma + 1 : nullptr;
     }
     return count;

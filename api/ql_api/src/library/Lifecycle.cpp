@@ -60,17 +60,16 @@ uint8_t QL_API_Finalize(void)
     if (!gAdapterManagement || gAdapterManagement->isDefault(gAdapterManagement) == 1)
         return 0;
     AdapterManagement* manager = gAdapterManagement;
-    // The clean-up still runs without the lock (it sends no command, and leaving the adapters
-    // would keep the library running), but the caller learns that it ran unguarded.
-    const bool locked = manager->lock->lock(manager->lock);
+    if (manager->lock)
+        manager->lock->lock(manager->lock);
     inter_QL_API_Finalize();
-    if (locked)
+    if (manager->lock)
         manager->lock->unlock(manager->lock);
     manager->destructor(manager);
     gAdapterManagement = DefaultAdapterManagementClass();
     ShareMemoryManagement_finally();
     close_sleepcheck();
-    return locked ? 0 : ql::status::kNoDeviceHandle;
+    return 0;
 }
 
 uint8_t QL_API_RescanAdapter(void)

@@ -22,19 +22,18 @@ union SemArg {
     unsigned short* array;
 };
 
-bool semStep(int32_t semId, short delta)
+void semStep(int32_t semId, short delta)
 {
     if (semId == -1)
-        return false;
+        return;
     sembuf op {};
     op.sem_num = 0;
     op.sem_op = delta;
     op.sem_flg = SEM_UNDO;  // a holder that ends gives the semaphore back
-    // A signal must not leave the caller believing it holds (or released) the lock.
-    int result;
-    while ((result = semop(semId, &op, 1)) == -1 && errno == EINTR) {
+    // A wait cut short by a signal is taken up again: otherwise the caller's unlock would raise
+    // the semaphore above 1 and let two holders in from then on.
+    while (semop(semId, &op, 1) == -1 && errno == EINTR) {
     }
-    return result == 0;
 }
 
 void initLock(QlLock* self, const char* name)
@@ -43,19 +42,19 @@ void initLock(QlLock* self, const char* name)
         return;
     const std::string path = platform::Paths::ipcKeyDir() + name;
     if (path.size() >= sizeof(self->path)) {
-        QL_LOG(LogLevel_ERROR, "lock %s: key path too long, the lock cannot be had", name);
+        QL_LOG(LogLevel_ERROR, "lock %s: key path too long, the lock has no semaphore", name);
         return;  // a cut path would key another file
     }
     std::memcpy(self->path, path.c_str(), path.size() + 1);
     // The file must exist for ftok; other users' processes share the name, hence 0666.
     if (!QL_EnsureKeyFile(self->path, O_RDONLY, 0666)) {
-        QL_LOG(LogLevel_ERROR, "lock %s: key file is not a regular file we can open, the lock cannot be had",
+        QL_LOG(LogLevel_ERROR, "lock %s: key file is not a regular file we can open, the lock has no semaphore",
                self->path);
         return;
     }
     const key_t key = ftok(self->path, 'a');
     if (key == -1) {
-        QL_LOG(LogLevel_ERROR, "lock %s: no key (errno %d), the lock cannot be had", self->path, errno);
+        QL_LOG(LogLevel_ERROR, "lock %s: no key (errno %d), the lock has no semaphore", self->path, errno);
         return;
     }
     int id = semget(key, 1, IPC_CREAT | IPC_EXCL | 0666);
@@ -67,20 +66,16 @@ void initLock(QlLock* self, const char* name)
         id = semget(key, 1, IPC_CREAT | 0666);  // an existing set keeps its value
     }
     if (id == -1)
-        QL_LOG(LogLevel_ERROR, "lock %s: no semaphore (errno %d), the lock cannot be had", self->path, errno);
+        QL_LOG(LogLevel_ERROR, "lock %s: no semaphore (errno %d)", self->path, errno);
     self->semId = id;
 }
 
-// Without its semaphore the lock serialises nothing between processes: that is a failure of the
-// call that needs it, never a silent pass.
-bool lock(QlLock* self)
+// Results are not looked at: without its semaphore the lock serialises nothing and its callers
+// run unprotected.
+void lock(QlLock* self)
 {
-    if (!self)
-        return false;
-    if (semStep(self->semId, -1))
-        return true;
-    QL_LOG(LogLevel_ERROR, "lock %s could not be taken (errno %d)", self->path, self->semId == -1 ? 0 : errno);
-    return false;
+    if (self)
+        semStep(self->semId, -1);
 }
 
 void unlock(QlLock* self)
@@ -98,10 +93,6 @@ void destructor(QlLock** holder)
     *holder = nullptr;
 }
 
-bool noopLock(QlLock*)
-{
-    return true;
-}
 void noop(QlLock*) {}
 void noopInit(QlLock*, const char*) {}
 void noopDestructor(QlLock**) {}
@@ -142,6 +133,6 @@ QlLock* QL_LOCK_Class()
 
 QlLock* QL_D_LOCK_Class()
 {
-    static QlLock noLock = {0, {0}, noopInit, noopLock, noop, noopDestructor};
+    static QlLock noLock = {0, {0}, noopInit, noop, noop, noopDestructor};
     return &noLock;
 }

@@ -8,14 +8,14 @@ struct QlLock {
     int32_t semId;   // -1 while the lock has no semaphore
     char path[128];  // key folder + name
     void (*initLock)(QlLock* self, const char* name);
-    bool (*lock)(QlLock* self); // false: the lock could not be had, the caller must not go on
+    void (*lock)(QlLock* self); // without a semaphore it does nothing and the caller goes on
     void (*unlock)(QlLock* self);
     void (*destructor)(QlLock** holder);
 };
 
 /** A new lock without semaphore; nullptr when it cannot be allocated. */
 QlLock* QL_LOCK_Class();
-/** The static no-op lock whose operations do nothing (its lock always succeeds). */
+/** The static no-op lock whose operations do nothing. */
 QlLock* QL_D_LOCK_Class();
 
 /** Makes sure the key file exists as a regular file without following a planted link, so

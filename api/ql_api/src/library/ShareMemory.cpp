@@ -4,6 +4,7 @@
 #include "platform/Bytes.h"
 #include "platform/Paths.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,8 @@
 #include <string>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,28 +25,22 @@ constexpr uint16_t kLocalPageSize = 32768;
 ShareMemoryManagement gManagement;
 QlLock* gNodeLock = nullptr;  // around every change of a shared bitmap or the control node
 
-// Changes to shared bitmaps and the control node are serialised between processes. `held` is
-// false when the lock exists but cannot be had: the caller then keeps off the shared memory.
+// Changes to shared bitmaps and the control node are serialised between processes. Like every
+// lock of the library, one that cannot be had is not looked at.
 struct NodeLockHold {
-    bool held = true;
     NodeLockHold()
     {
         if (gNodeLock)
-            held = gNodeLock->lock(gNodeLock);
+            gNodeLock->lock(gNodeLock);
     }
     ~NodeLockHold()
     {
-        if (gNodeLock && held)
+        if (gNodeLock)
             gNodeLock->unlock(gNodeLock);
     }
     NodeLockHold(const NodeLockHold&) = delete;
     NodeLockHold& operator=(const NodeLockHold&) = delete;
 };
-
-bool controlNodeIsShared()
-{
-    return gManagement.controlNode && gManagement.controlNode != gManagement.localControlNode;
-}
 
 bool blockUsed(const uint8_t* bitmap, int block)
 {
@@ -131,6 +128,25 @@ bool keyIsFree(const uint8_t* entry)
     return true;
 }
 
+// The segment's key file: opened read-write, or made when missing and then opened to every
+// account (on the new file itself, never by path), whose processes key the same segment. ftok
+// needs no more than a regular file under the name: a link, FIFO or folder in its place is not
+// followed.
+bool pageKeyFile(const char* path)
+{
+    const int common = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    int fd = open(path, O_RDWR | common);
+    if (fd == -1 && errno == ENOENT) {
+        fd = open(path, O_RDWR | common | O_CREAT | O_EXCL, 0600);
+        if (fd != -1)
+            fchmod(fd, 0777);
+    }
+    if (fd != -1)
+        close(fd);
+    struct stat info {};
+    return lstat(path, &info) == 0 && S_ISREG(info.st_mode);
+}
+
 ShareMemoryPage* makeSharedPage(int index)
 {
     char name[32];
@@ -176,8 +192,7 @@ ShareMemoryPage* ShareMemoryPageClass(const char* name, uint32_t size)
         return self;
     std::memcpy(self->path, path.c_str(), path.size() + 1);
 
-    // The key file only has to exist; it is made owner-only and never re-moded by path.
-    if (!QL_EnsureKeyFile(self->path, O_RDWR, 0600))
+    if (!pageKeyFile(self->path))
         return self;
     const key_t key = ftok(self->path, 1);
     if (key == -1)
@@ -277,8 +292,7 @@ void ShareMemoryManagement_init()
         page = nullptr;
     gManagement.localPage = LocalMemoryPageClass();
 
-    // Without the lock the areas stay in this process rather than change shared pages unguarded.
-    ShareMemoryPage* page0 = hold.held ? makeSharedPage(0) : nullptr;
+    ShareMemoryPage* page0 = makeSharedPage(0);
     gManagement.pages[0] = page0;
     if (page0 && page0->address) {
         if (page0->created) {
@@ -319,8 +333,6 @@ AreaToken ShareMemoryManagement_initMemory(const char* name, uint16_t size)
     uint8_t key[16];
     ShareMemoryManagement_build_hash(name, size, key);
     NodeLockHold hold;
-    if (!hold.held)
-        return gManagement.defaultToken;
     for (int i = 0; i < kControlNodeEntries; ++i) {
         uint8_t* entry = entryAt(gManagement.controlNode, i);
         AreaToken token = readToken(entry);
@@ -387,9 +399,7 @@ void ShareMemoryManagement_releaseMemory(AreaToken* token)
     if (!token || !gManagement.ready || !gManagement.controlNode)
         return;
     NodeLockHold hold;
-    // Without the lock a shared count is left alone; only this process's token drops.
-    const int entries = hold.held || !controlNodeIsShared() ? kControlNodeEntries : 0;
-    for (int i = 0; i < entries; ++i) {
+    for (int i = 0; i < kControlNodeEntries; ++i) {
         uint8_t* entry = entryAt(gManagement.controlNode, i);
         const AreaToken stored = readToken(entry);
         if (!keyIsFree(entry) && stored.page == token->page && stored.first == token->first && stored.references > 0) {
@@ -408,9 +418,10 @@ uint8_t MemoryIsNew(const char* name, uint16_t size) { return gManagement.isNewM
 
 namespace {
 uint8_t* memoryGet(MemoryFunction* self) { return ShareMemoryManagement_getMemory(&self->token); }
-bool memoryLock(MemoryFunction* self)
+void memoryLock(MemoryFunction* self)
 {
-    return !self->areaLock || self->areaLock->lock(self->areaLock);
+    if (self->areaLock)
+        self->areaLock->lock(self->areaLock);
 }
 void memoryUnlock(MemoryFunction* self)
 {

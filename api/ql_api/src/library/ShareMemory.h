@@ -76,7 +76,7 @@ struct MemoryFunction {
     AreaToken token;
     uint8_t* (*getMemory)(MemoryFunction* self);
     void (*destructor)(MemoryFunction** holder);
-    bool (*lock)(MemoryFunction* self); // false: the area's lock could not be had
+    void (*lock)(MemoryFunction* self);
     void (*unlock)(MemoryFunction* self);
 };
 

@@ -173,11 +173,7 @@ void MacScanner_scan(Scanner* self)
     QlLock* scanLock = QL_LOCK_Class();
     if (scanLock) {
         scanLock->initLock(scanLock, "adascan");
-        // A scan racing another process's is not run: no controller is found (the lock logs why).
-        if (!scanLock->lock(scanLock)) {
-            scanLock->destructor(&scanLock);
-            return;
-        }
+        scanLock->lock(scanLock); // without its semaphore the scan runs unprotected
     }
     MacScanner_atapi_scan(self);
     MacScanner_driver_scan(self);

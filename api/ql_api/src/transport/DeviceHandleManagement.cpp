@@ -5,6 +5,7 @@
 namespace {
 
 DeviceHandleManagement* gDeviceHandleManagement = nullptr;
+DeviceHandleManagement* gEDeviceHandleManagement = nullptr;
 
 void releaseAll(DeviceHandleManagement* self)
 {
@@ -51,17 +52,15 @@ void destructor(DeviceHandleManagement* self)
     nullHandle->destructor(&nullHandle);
     if (gDeviceHandleManagement == self)
         gDeviceHandleManagement = nullptr;
+    if (gEDeviceHandleManagement == self)
+        gEDeviceHandleManagement = nullptr;
     std::free(self);
 }
 
 uint8_t getCount(DeviceHandleManagement* self) { return self->count; }
 
-}  // namespace
-
-DeviceHandleManagement* DeviceHandleManagementClass()
+DeviceHandleManagement* makeManager()
 {
-    if (gDeviceHandleManagement)
-        return gDeviceHandleManagement;
     auto* self = static_cast<DeviceHandleManagement*>(std::calloc(1, sizeof(DeviceHandleManagement)));
     if (!self)
         return nullptr;
@@ -73,7 +72,27 @@ DeviceHandleManagement* DeviceHandleManagementClass()
     self->getCount = getCount;
     for (FileHandle*& slot : self->slots)
         slot = DefaultFileHandleClass();
+    return self;
+}
+
+} // namespace
+
+DeviceHandleManagement* DeviceHandleManagementClass()
+{
+    if (gDeviceHandleManagement)
+        return gDeviceHandleManagement;
+    DeviceHandleManagement* self = makeManager();
+    if (!self)
+        return nullptr;
     self->scanner = ScannerClass(self, registerFileHandle);
     gDeviceHandleManagement = self;
     return self;
+}
+
+DeviceHandleManagement* EDeviceHandleManagementClass()
+{
+    if (gEDeviceHandleManagement)
+        return gEDeviceHandleManagement;
+    gEDeviceHandleManagement = makeManager();
+    return gEDeviceHandleManagement;
 }

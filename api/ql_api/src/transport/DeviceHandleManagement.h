@@ -25,3 +25,6 @@ constexpr uint8_t kMaxDeviceHandles = 12;
 
 /** The manager; the existing one when it exists. */
 DeviceHandleManagement* DeviceHandleManagementClass();
+/** A second manager with slots and a count of its own and no scanner (its scan does nothing);
+ *  the existing one when it exists. */
+DeviceHandleManagement* EDeviceHandleManagementClass();

@@ -80,14 +80,13 @@ uint8_t MacSCSI_process(FileHandle* handle, const uint8_t* command, uint8_t comm
     if (device->queryDeviceInterface() != ret::kSuccess)
         return kFailed;
 
+    // Two tries, 1 s apart; a second failure still waits 2 s before the result counts.
     ReturnCode exclusive = device->obtainExclusiveAccess();
     if (exclusive != ret::kSuccess) {
         Clock::sleepMs(1000);
         exclusive = device->obtainExclusiveAccess();
-        if (exclusive != ret::kSuccess) {
+        if (exclusive != ret::kSuccess)
             Clock::sleepMs(2000);
-            exclusive = device->obtainExclusiveAccess();
-        }
     }
     // Someone else holding the device does not stop the command.
     if (exclusive != ret::kSuccess && exclusive != ret::kExclusiveAccess) {

@@ -34,9 +34,7 @@ uint8_t* area(APIThread* self) { return self->memory ? self->memory->getMemory(s
 template <class F>
 void underLock(APIThread* self, F change)
 {
-    // A change of the shared area without its lock could race another process: it is left out.
-    if (!self->memory->lock(self->memory))
-        return;
+    self->memory->lock(self->memory);
     change(area(self));
     self->memory->unlock(self->memory);
 }
