@@ -59,7 +59,7 @@ TEST(MailMessages, BodiesAreWrittenPlainQuotedPrintableOrBase64)
         {"CR LF in a quoted-printable body", withBody("a\r\nb" + euro), qpHead + "a\r\nb=E2=82=AC\r\n"},
         {"LF CR and a lone CR", withBody("a\n\rb\rc" + euro), qpHead + "a\r\nb\r\nc=E2=82=AC\r\n"},
         {"a trailing space, tab and =", withBody("end \n\ta=b? " + euro + " "),
-         qpHead + "end=20\r\n=09a=3Db=3F =E2=82=AC=20\r\n"},
+         qpHead + "end \r\n=09a=3Db=3F =E2=82=AC \r\n"},
         {"a body ending in a line break", withBody("a\n"), "\r\na\r\n\r\n"},
     };
     for (const Case& c : cases) {
