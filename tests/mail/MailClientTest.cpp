@@ -508,18 +508,16 @@ TEST_F(SmtpDialogue, AServerThatNeverGreetsTimesOutThreeSecondsAfterTheConnectRe
 // Bytes of a line that an earlier connection left unfinished are no part of the next greeting.
 TEST_F(SmtpDialogue, ANewConnectionReadsItsGreetingWithoutWhatTheLastOneLeft)
 {
-    ScriptedSmtpServer cutShort(serverIdentity(), false);
-    ASSERT_TRUE(cutShort.listenOnLoopback());
-    cutShort.setScript({{{}, "5"}});
+    ScriptedSmtpServer refusing(serverIdentity(), false);
+    ASSERT_TRUE(refusing.listenOnLoopback());
+    refusing.setScript({{{}, "554 no service\r\n5"}}); // a refusal, then the start of a line
     client.send(simpleMessage());
     startServer(plainUpToRecipient() + QList<SmtpExchange>{
                                            {{"data"}, "354 go\r\n"},
                                            {{}, "250 queued\r\n", false, true},
                                        });
-    client.connectToHost("127.0.0.1", cutShort.serverPort());
-    ASSERT_TRUE(runEventsUntil([&] { return events.has("connected") && cutShort.scriptDone(); }));
-    ASSERT_NO_FATAL_FAILURE(expireAfter(client, "connectTimer", MailClient::kConnectTimeoutMs));
-    ASSERT_TRUE(events.hasPrefix("connectionTimeout"));
+    client.connectToHost("127.0.0.1", refusing.serverPort());
+    ASSERT_TRUE(eventArrives("connectionFailed: 554 no service")) << events.log.join(" | ").toStdString();
 
     events.log.clear();
     ASSERT_NO_FATAL_FAILURE(runToTheEnd());

@@ -187,6 +187,10 @@ TEST(MailMessages, HeaderAndLineInjectionCannotAddFields)
     EXPECT_FALSE(message.hasExtraHeader("content-transfer-encoding"));
     EXPECT_TRUE(written.contains("Subject: =?utf-8?q?Hello=0D=0AX-Injected:=201?=\r\n"));
     EXPECT_EQ(messages.warnings.size(), 3) << messages.warnings.join(" | ").toStdString();
+
+    // A name without a line break stays on its line, however odd: it is written.
+    message.setExtraHeader("X Odd", "5");
+    EXPECT_TRUE(message.rfc2822().contains("\r\nx odd: 5\r\n")) << message.rfc2822().constData();
 }
 
 TEST(MailMessages, AnUnknownForcedEncodingFallsBackToCountingAndKeepsTheCallersHeader)
