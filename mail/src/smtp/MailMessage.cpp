@@ -195,19 +195,9 @@ void MailMessage::removeAttachment(const QString& name)
     d->attachments.remove(name);
 }
 
-int MailMessage::wordWrapLimit() const
-{
-    return d->wordWrapLimit;
-}
-
 void MailMessage::setWordWrapLimit(int limit)
 {
     d->wordWrapLimit = limit;
-}
-
-bool MailMessage::wordWrapPreserveStartSpaces() const
-{
-    return d->wordWrapPreserveStartSpaces;
 }
 
 void MailMessage::setWordWrapPreserveStartSpaces(bool preserve)
