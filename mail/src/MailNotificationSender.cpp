@@ -20,18 +20,6 @@ const QString& passwordKey()
     return key;
 }
 
-// The settings file is text that anyone may have edited: only a clear "true" or "1" enables.
-// (QVariant's own conversion would read any other non-empty text as true.)
-bool readFlag(const QVariant& value)
-{
-    if (value.type() == QVariant::Bool)
-        return value.toBool();
-    if (value.type() != QVariant::String)
-        return false;
-    const QString text = value.toString().trimmed();
-    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1");
-}
-
 // Stores `value` in `field`; false, and nothing stored, when they are already equal.
 template <typename T> bool assign(T& field, const T& value)
 {
@@ -63,7 +51,7 @@ void MailNotificationSender::loadSettings()
             settings.remove(passwordKey());
             settings.sync();
         }
-        flag = readFlag(settings.value(enabledKey()));
+        flag = settings.value(enabledKey()).toBool();
     }
     setEnabled(flag);
 }

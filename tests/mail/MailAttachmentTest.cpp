@@ -195,6 +195,53 @@ TEST(MailAttachments, AnOwnedDeviceGoesWithTheLastAttachmentThatNamesIt)
     EXPECT_EQ(callers.data(), "caller's") << "a device the attachment does not own stays the caller's";
 }
 
+// Ownership given and taken back leaves the device with the caller: the attachment neither
+// deletes it then nor when it goes. A copy that still owns it keeps its claim.
+TEST(MailAttachments, ADeviceWhoseOwnershipIsTakenBackStaysTheCallers)
+{
+    auto* handedOver = new QBuffer;
+    handedOver->setData("caller's");
+    const QPointer<QIODevice> watched = handedOver;
+    {
+        MailAttachment attachment(handedOver, "text/plain");
+        attachment.setDeleteContent(true);
+        attachment.setDeleteContent(false);
+        runDeferredDeletes();
+        ASSERT_FALSE(watched.isNull()) << "taken back: not deleted";
+        EXPECT_EQ(attachment.content(), handedOver);
+        EXPECT_EQ(attachment.rawData(), "caller's");
+    }
+    runDeferredDeletes();
+    ASSERT_FALSE(watched.isNull()) << "not owned when the attachment went: not deleted";
+    delete handedOver;
+
+    MessageCapture messages;
+    MailAttachment fromBytes(QByteArray("kept"), "text/plain");
+    const QPointer<QIODevice> buffer = fromBytes.content();
+    fromBytes.setDeleteContent(false);
+    runDeferredDeletes();
+    ASSERT_FALSE(buffer.isNull());
+    EXPECT_EQ(fromBytes.rawData(), "kept");
+    EXPECT_TRUE(messages.warnings.isEmpty()) << messages.warnings.join(" | ").toStdString();
+    delete buffer.data(); // the caller's now
+
+    auto* shared = new QBuffer;
+    shared->setData("shared");
+    const QPointer<QIODevice> sharedWatch = shared;
+    MailAttachment owner(shared, "text/plain");
+    owner.setDeleteContent(true);
+    MailAttachment giver = owner;
+    giver.setDeleteContent(false); // data of its own, without the claim
+    runDeferredDeletes();
+    ASSERT_FALSE(sharedWatch.isNull()) << "the owning copy still holds it";
+    EXPECT_TRUE(owner.deleteContent());
+    EXPECT_FALSE(giver.deleteContent());
+    owner = MailAttachment();
+    runDeferredDeletes();
+    EXPECT_TRUE(sharedWatch.isNull()) << "the copy that owned it took it along";
+    EXPECT_EQ(giver.content(), nullptr);
+}
+
 TEST(MailAttachments, ACopyWrittenOutLeavesTheOriginalItsBytes)
 {
     EndlessDevice device(QByteArray("streamed once"), false);

@@ -1,7 +1,8 @@
 // The SMTP client against a scripted server on the loopback address (plain with STARTTLS, and TLS
 // from the first byte, with certificates of a test authority): the whole dialogue of a message
-// byte for byte, the choice of authentication, the password never sent in the clear, pipelined
-// replies after a refusal, injected plain-text bytes before TLS, unsafe addresses and time-outs.
+// byte for byte, the choice of authentication, STARTTLS only when enabled, the password never sent
+// in the clear, pipelined replies after a refusal, injected plain-text bytes before TLS, unsafe
+// addresses, the greeting's time-out and replies without one.
 
 #include "EventWait.h"
 #include "ManualClockScope.h"
@@ -163,6 +164,7 @@ protected:
 
 TEST_F(SmtpDialogue, AMessageGoesThroughStartTlsCramMd5AndPipeliningByteForByte)
 {
+    client.setStartTlsDisabled(false);
     client.setUserName("tim");
     client.setPassword("tanstaaftanstaaf");
     MailMessage message = simpleMessage();
@@ -259,8 +261,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct UnencryptedCase {
     const char* name;
+    bool startTlsEnabled;
     QList<SmtpExchange> exchanges; // after the greeting
-    QString reason;
+    bool refused;                  // the password would have gone in the clear
 };
 
 void PrintTo(const UnencryptedCase& c, std::ostream* out)
@@ -268,67 +271,19 @@ void PrintTo(const UnencryptedCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class SmtpStartTlsRequired : public SmtpDialogue, public ::testing::WithParamInterface<UnencryptedCase> {};
+class SmtpUnencrypted : public SmtpDialogue, public ::testing::WithParamInterface<UnencryptedCase> {};
 
-// STARTTLS is on unless disabled: a server that cannot give it gets no AUTH and no message, only
-// the commands that asked for TLS.
-TEST_P(SmtpStartTlsRequired, APlainConnectionThatCannotBeEncryptedEndsBeforeAuthenticationAndMessages)
+// Without STARTTLS (off by default, not offered or refused) the dialogue goes on unencrypted, but
+// the password never does: PLAIN and LOGIN end the connection there, CRAM-MD5 sends a digest.
+TEST_P(SmtpUnencrypted, TheDialogueGoesOnInTheClearWithoutThePassword)
 {
     const UnencryptedCase& c = GetParam();
+    EXPECT_TRUE(client.startTlsDisabled()) << "STARTTLS is off until enabled";
+    client.setStartTlsDisabled(!c.startTlsEnabled);
     client.setUserName("tim");
     client.setPassword("tanstaaftanstaaf");
     client.send(simpleMessage());
     startServer(QList<SmtpExchange>{{{}, "220 ready\r\n"}} + c.exchanges);
-    connectPlain();
-    ASSERT_TRUE(eventArrives("encryptionFailed")) << events.log.join(" | ").toStdString() << "\n" << transcript();
-    ASSERT_TRUE(runEventsUntil([&] { return server->peerClosed(); })) << "the client hangs up";
-    expectScriptFollowed();
-    EXPECT_EQ(events.log, (QStringList{"connected", "encryptionFailed"}));
-    EXPECT_EQ(events.textless, QStringList{"encryptionFailed"});
-    EXPECT_EQ(events.encryptionTexts, QStringList{c.reason + ": nothing is sent over the unencrypted connection"});
-    EXPECT_EQ(server->received().size(), c.exchanges.size()) << "nothing beyond the script";
-    EXPECT_EQ(client.pendingMessages(), 1) << "the message waits for a secure connection";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Servers, SmtpStartTlsRequired,
-    ::testing::Values(UnencryptedCase{"NoStartTlsOffered",
-                                      {{{ehloLine}, "250-plain.test\r\n250-AUTH CRAM-MD5 PLAIN\r\n250 PIPELINING\r\n"}},
-                                      "The server does not offer STARTTLS"},
-                      UnencryptedCase{"StartTlsRefused",
-                                      {{{ehloLine}, "250-plain.test\r\n250-STARTTLS\r\n250 AUTH CRAM-MD5\r\n"},
-                                       {{"starttls"}, "454 4.7.0 TLS not available\r\n"}},
-                                      "The server refused STARTTLS (454 4.7.0 TLS not available)"},
-                      UnencryptedCase{"OnlyHelo",
-                                      {{{ehloLine}, "502 5.5.1 no ehlo here\r\n"}, {{"helo"}, "250 old.test\r\n"}},
-                                      "The server does not offer STARTTLS"}),
-    [](const ::testing::TestParamInfo<UnencryptedCase>& info) { return std::string(info.param.name); });
-
-struct CleartextCase {
-    const char* name;
-    QByteArray capabilities;
-    QList<SmtpExchange> exchanges;
-    bool refused;
-};
-
-void PrintTo(const CleartextCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-class SmtpCleartext : public SmtpDialogue, public ::testing::WithParamInterface<CleartextCase> {};
-
-// A plain connection chosen as plain (STARTTLS disabled) goes on in the clear, but the password
-// never does.
-TEST_P(SmtpCleartext, ThePasswordIsNeverSentOverAConnectionChosenAsPlain)
-{
-    const CleartextCase& c = GetParam();
-    client.setUserName("tim");
-    client.setPassword("tanstaaftanstaaf");
-    client.setStartTlsDisabled(true);
-    client.send(simpleMessage());
-    startServer(QList<SmtpExchange>{{{}, "220 ready\r\n"}, {{ehloLine}, "250-plain.test\r\n" + c.capabilities}} +
-                c.exchanges);
     connectPlain();
     if (c.refused) {
         ASSERT_TRUE(runEventsUntil([&] { return server->peerClosed(); })) << events.log.join(" | ").toStdString();
@@ -342,27 +297,54 @@ TEST_P(SmtpCleartext, ThePasswordIsNeverSentOverAConnectionChosenAsPlain)
         EXPECT_EQ(events.log, (QStringList{"connected", "authenticated", "mailSent 1", "finished"}));
     }
     expectScriptFollowed();
+    EXPECT_FALSE(server->receivedEncrypted().contains(true));
     for (const QByteArray& line : server->received()) {
         EXPECT_FALSE(line.startsWith("auth plain") || line.startsWith("auth login")) << line.constData();
         EXPECT_FALSE(line.contains(QByteArray("tanstaaftanstaaf").toBase64().left(12))) << line.constData();
     }
 }
 
+// The rest of a dialogue whose CRAM-MD5 is accepted: the message goes.
+QList<SmtpExchange> cramMd5AndMessage()
+{
+    return {{{"auth cram-md5"}, "334 " + cramChallenge + "\r\n"},
+            {{cramResponse}, "235 ok\r\n"},
+            {{"rset"}, "250 ok\r\n"},
+            {{"mail from:<ops@example.org>"}, "250 ok\r\n"},
+            {{"rcpt to:<a@example.org>"}, "250 ok\r\n"},
+            {{"data"}, "354 go\r\n"},
+            {{}, "250 queued\r\n", false, true}};
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Connections, SmtpCleartext,
-    ::testing::Values(CleartextCase{"StartTlsSwitchedOff", "250-STARTTLS\r\n250 AUTH LOGIN\r\n", {}, true},
-                      CleartextCase{"NoStartTlsOffered", "250 AUTH PLAIN LOGIN\r\n", {}, true},
-                      CleartextCase{"CramMd5SendsNoPassword",
-                                    "250-STARTTLS\r\n250 AUTH CRAM-MD5 PLAIN\r\n",
-                                    {{{"auth cram-md5"}, "334 " + cramChallenge + "\r\n"},
-                                     {{cramResponse}, "235 ok\r\n"},
-                                     {{"rset"}, "250 ok\r\n"},
-                                     {{"mail from:<ops@example.org>"}, "250 ok\r\n"},
-                                     {{"rcpt to:<a@example.org>"}, "250 ok\r\n"},
-                                     {{"data"}, "354 go\r\n"},
-                                     {{}, "250 queued\r\n", false, true}},
-                                    false}),
-    [](const ::testing::TestParamInfo<CleartextCase>& info) { return std::string(info.param.name); });
+    Connections, SmtpUnencrypted,
+    ::testing::Values(
+        UnencryptedCase{"StartTlsOfferedButOffByDefault",
+                        false,
+                        {{{ehloLine}, "250-plain.test\r\n250-STARTTLS\r\n250 AUTH LOGIN\r\n"}},
+                        true},
+        UnencryptedCase{"NoStartTlsOffered", true, {{{ehloLine}, "250-plain.test\r\n250 AUTH PLAIN LOGIN\r\n"}}, true},
+        UnencryptedCase{"StartTlsRefused", true,
+                        QList<SmtpExchange>{{{ehloLine}, "250-plain.test\r\n250-STARTTLS\r\n250 AUTH CRAM-MD5\r\n"},
+                                            {{"starttls"}, "454 4.7.0 TLS not available\r\n"}} +
+                            cramMd5AndMessage(),
+                        false},
+        UnencryptedCase{"OnlyHeloWithoutExtensions",
+                        true,
+                        {{{ehloLine}, "502 5.5.1 no ehlo here\r\n"},
+                         {{"helo"}, "250 old.test\r\n"},
+                         {{"rset"}, "250 ok\r\n"},
+                         {{"mail from:<ops@example.org>"}, "250 ok\r\n"},
+                         {{"rcpt to:<a@example.org>"}, "250 ok\r\n"},
+                         {{"data"}, "354 go\r\n"},
+                         {{}, "250 queued\r\n", false, true}},
+                        false},
+        UnencryptedCase{
+            "CramMd5SendsNoPassword", false,
+            QList<SmtpExchange>{{{ehloLine}, "250-plain.test\r\n250-STARTTLS\r\n250 AUTH CRAM-MD5 PLAIN\r\n"}} +
+                cramMd5AndMessage(),
+            false}),
+    [](const ::testing::TestParamInfo<UnencryptedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SmtpDialogue, MessagesThatCannotBeSentSafelyFailBeforeAnyByteOfThem)
 {
@@ -377,7 +359,6 @@ TEST_F(SmtpDialogue, MessagesThatCannotBeSentSafelyFailBeforeAnyByteOfThem)
     EXPECT_EQ(client.send(injectedSender), 2);
     EXPECT_EQ(client.send(injectedRecipient), 3);
     EXPECT_EQ(client.send(good), 4);
-    client.setStartTlsDisabled(true); // a plain connection, chosen as such
 
     startServer(plainUpToRecipient() + QList<SmtpExchange>{
                                            {{"data"}, "354 go\r\n"},
@@ -402,7 +383,6 @@ TEST_F(SmtpDialogue, RepliesStillDueAfterAPipelinedRefusalAreReadBeforeTheReset)
     const MailMessage next = simpleMessage("d@example.org");
     client.send(three);
     client.send(next);
-    client.setStartTlsDisabled(true);
 
     startServer({
         {{}, "220 ready\r\n"},
@@ -446,7 +426,6 @@ TEST_P(SmtpDataReplies, OnlyAnIntermediateReplyToDataAndAPositiveOneToTheTextSen
     const MailMessage second = simpleMessage("b@example.org");
     client.send(first);
     client.send(second);
-    client.setStartTlsDisabled(true);
     QList<SmtpExchange> script = plainUpToRecipient() + QList<SmtpExchange>{
                                                             {{"data"}, c.toData + "\r\n"},
                                                         };
@@ -479,6 +458,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SmtpDialogue, PlainTextBytesThatFollowTheStartTlsAnswerAreDropped)
 {
+    client.setStartTlsDisabled(false);
     client.setUserName("tim");
     client.setPassword("secret");
     startServer({
@@ -507,43 +487,59 @@ TEST_F(SmtpDialogue, ARefusedEhloFallsBackToHeloAndARefusedHeloQuits)
     ASSERT_TRUE(runEventsUntil([&] { return server->scriptDone(); }));
     ASSERT_TRUE(runEventsUntil([&] { return server->peerClosed(); }));
     expectScriptFollowed();
-    // The dialogue ended with the QUIT: no reply to it is awaited, so no time-out follows.
-    time.clock().advance(std::chrono::milliseconds(MailClient::kEndOfDataTimeoutMs));
-    EXPECT_EQ(clientTimer(client, "replyTimer")->fireDue(), 0);
-    EXPECT_EQ(clientTimer(client, "connectTimer")->fireDue(), 0);
+    time.clock().advance(std::chrono::milliseconds(MailClient::kConnectTimeoutMs));
+    EXPECT_EQ(clientTimer(client, "connectTimer")->fireDue(), 0) << "greeted: no time-out follows";
     EXPECT_EQ(events.log, QStringList{"connected"}) << "a refused HELO reports nothing";
 }
 
-// Servers may pause before their greeting; once the connection stands, the greeting has its own wait.
-TEST_F(SmtpDialogue, AServerThatNeverGreetsTimesOutAfterTheGreetingsWait)
+// The greeting's first line has 3 s from the connect request, connected or not.
+TEST_F(SmtpDialogue, AServerThatNeverGreetsTimesOutThreeSecondsAfterTheConnectRequest)
 {
     startServer({});
+    client.send(simpleMessage());
     connectPlain();
     ASSERT_TRUE(eventArrives("connected"));
-    ASSERT_NO_FATAL_FAILURE(expireAfter(client, "connectTimer", MailClient::kGreetingTimeoutMs));
+    ASSERT_NO_FATAL_FAILURE(expireAfter(client, "connectTimer", MailClient::kConnectTimeoutMs));
     EXPECT_EQ(events.log, (QStringList{"connected", "connectionTimeout: Socket connected, bug doesn't send data"}));
     ASSERT_TRUE(runEventsUntil([&] { return server->peerClosed(); })) << "the socket is aborted";
+    EXPECT_EQ(client.pendingMessages(), 1) << "the message waits for the next connection";
 }
 
-// A server may take long for a reply, longest for the one to the message's end (it may scan the
-// message first): within the waits mail servers are built for, the message is delivered.
-TEST_F(SmtpDialogue, SlowRepliesWithinTheirWaitsStillDeliverTheMessage)
+// Bytes of a line that an earlier connection left unfinished are no part of the next greeting.
+TEST_F(SmtpDialogue, ANewConnectionReadsItsGreetingWithoutWhatTheLastOneLeft)
 {
+    ScriptedSmtpServer refusing(serverIdentity(), false);
+    ASSERT_TRUE(refusing.listenOnLoopback());
+    refusing.setScript({{{}, "554 no service\r\n5"}}); // a refusal, then the start of a line
+    client.send(simpleMessage());
+    startServer(plainUpToRecipient() + QList<SmtpExchange>{
+                                           {{"data"}, "354 go\r\n"},
+                                           {{}, "250 queued\r\n", false, true},
+                                       });
+    client.connectToHost("127.0.0.1", refusing.serverPort());
+    ASSERT_TRUE(eventArrives("connectionFailed: 554 no service")) << events.log.join(" | ").toStdString();
+
+    events.log.clear();
+    ASSERT_NO_FATAL_FAILURE(runToTheEnd());
+    EXPECT_EQ(events.log, (QStringList{"connected", "authenticated", "mailSent 1", "finished"}));
+}
+
+// Once greeted, the client waits for every reply as long as it takes: a slow server still gets
+// the message delivered, and no timer runs while it waits.
+TEST_F(SmtpDialogue, OnceGreetedTheClientWaitsForEveryReplyWithoutATimeLimit)
+{
+    using std::chrono::hours;
     using std::chrono::milliseconds;
-    using std::chrono::minutes;
-    using std::chrono::seconds;
     struct Case {
         const char* name;
         int slowExchange; // its answer comes after `delay`
-        const char* timer;
         milliseconds delay;
     };
     const Case cases[] = {
-        {"the greeting after 4 s", 0, "connectTimer", seconds(4)},
-        {"the EHLO reply after 4 s", 1, "replyTimer", seconds(4)},
-        {"the reply to a recipient just within its wait", 4, "replyTimer",
-         milliseconds(MailClient::kReplyTimeoutMs - 1)},
-        {"the reply to the message's end after 9 minutes", 6, "replyTimer", minutes(9)},
+        {"the greeting just within 3 s", 0, milliseconds(MailClient::kConnectTimeoutMs - 1)},
+        {"the EHLO reply after an hour", 1, hours(1)},
+        {"the reply to a recipient after an hour", 4, hours(1)},
+        {"the reply to the message's end after an hour", 6, hours(1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -558,7 +554,6 @@ TEST_F(SmtpDialogue, SlowRepliesWithinTheirWaitsStillDeliverTheMessage)
         server = std::make_unique<ScriptedSmtpServer>(serverIdentity(), false);
         ASSERT_TRUE(server->listenOnLoopback());
         server->setScript(script);
-        patient.setStartTlsDisabled(true);
         patient.send(simpleMessage());
         patient.connectToHost("127.0.0.1", server->serverPort());
         ASSERT_TRUE(runEventsUntil([&] { return server->holding() && events.has("connected"); }))
@@ -566,7 +561,8 @@ TEST_F(SmtpDialogue, SlowRepliesWithinTheirWaitsStillDeliverTheMessage)
             << transcript();
 
         time.clock().advance(c.delay);
-        EXPECT_EQ(clientTimer(patient, c.timer)->fireDue(), 0) << "still waiting";
+        for (ClockTimer* timer : patient.findChildren<ClockTimer*>())
+            EXPECT_EQ(timer->fireDue(), 0) << "still waiting";
         server->release();
         ASSERT_TRUE(runEventsUntil([&] { return events.has("finished"); }))
             << events.log.join(" | ").toStdString() << "\n"
@@ -574,126 +570,6 @@ TEST_F(SmtpDialogue, SlowRepliesWithinTheirWaitsStillDeliverTheMessage)
         EXPECT_EQ(events.log, (QStringList{"connected", "authenticated", "mailSent 1", "finished"}));
         patient.disconnectFromHost();
         ASSERT_TRUE(runEventsUntil([&] { return server->peerClosed(); }));
-        expectScriptFollowed();
-    }
-}
-
-// Each block of the message text the server takes gives the next one a wait of its own: a server
-// that reads slowly is waited for, one that stops reading ends the message.
-TEST_F(SmtpDialogue, EachBlockOfTheMessageTextHasAWaitOfItsOwn)
-{
-    MailMessage large = simpleMessage();
-    large.setBody(QString(76, QLatin1Char('x')).append(QLatin1Char('\n')).repeated(16 * 1024));
-    client.send(large);
-    client.setStartTlsDisabled(true);
-    startServer(plainUpToRecipient() + QList<SmtpExchange>{
-                                           {{"data"}, "354 go\r\n"},
-                                           {{}, "250 queued\r\n", false, true, false, true},
-                                       });
-    // Small buffers on both sides, so the text backs up in the client soon after the server
-    // stops reading.
-    server->setReceiveBufferBytes(ScriptedSmtpServer::kStalledBufferBytes);
-    connectPlain();
-    ASSERT_TRUE(eventArrives("connected"));
-    auto* socket = client.findChild<QSslSocket*>();
-    ASSERT_NE(socket, nullptr);
-    socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, ScriptedSmtpServer::kStalledBufferBytes);
-    ASSERT_TRUE(runEventsUntil([&] { return server->stalled() && socket->bytesToWrite() > 0; }))
-        << events.log.join(" | ").toStdString() << "\n"
-        << transcript();
-    ClockTimer* replyTimer = clientTimer(client, "replyTimer");
-
-    const auto block = std::chrono::milliseconds(MailClient::kTextBlockTimeoutMs - 1);
-    time.clock().advance(block);
-    EXPECT_EQ(replyTimer->fireDue(), 0);
-    // The server takes one block: the wait starts anew, from now.
-    const qint64 before = socket->bytesToWrite();
-    server->takeBlock();
-    ASSERT_TRUE(runEventsUntil([&] { return socket->bytesToWrite() < before; }));
-    ASSERT_GT(socket->bytesToWrite(), 0) << "the text is still backed up";
-    time.clock().advance(block);
-    EXPECT_EQ(replyTimer->fireDue(), 0) << "a block taken restarts the wait";
-    // Then it takes nothing more.
-    time.clock().advance(std::chrono::milliseconds(1));
-    EXPECT_EQ(replyTimer->fireDue(), 1);
-    const QString timedOut = QStringLiteral("The server took no more of the message text within 180 s");
-    EXPECT_EQ(events.log, (QStringList{"connected", "authenticated", "mailFailed 1 2: " + timedOut,
-                                       "connectionTimeout: " + timedOut}));
-    // The stalled server reads nothing more, so it is the client's side that shows the end.
-    EXPECT_EQ(socket->state(), QAbstractSocket::UnconnectedState) << "the socket is aborted";
-}
-
-// Once connected, each reply has its wait: a server that stays silent past it ends the connection,
-// and the message in progress fails rather than waiting for ever.
-TEST_F(SmtpDialogue, AServerThatStopsAnsweringEndsTheConnectionAndTheMessageInProgress)
-{
-    const auto timedOut = [](int waitMs) {
-        return QStringLiteral("The server did not answer within %1 s").arg(waitMs / 1000);
-    };
-    const auto connectionEnded = [&](int waitMs) {
-        return QStringList{"connected", "connectionTimeout: " + timedOut(waitMs)};
-    };
-    const auto messageFailed = [&](int waitMs) {
-        return QStringList{"connected", "authenticated", "mailFailed 1 2: " + timedOut(waitMs),
-                           "connectionTimeout: " + timedOut(waitMs)};
-    };
-    const int command = MailClient::kReplyTimeoutMs;
-    const int endOfData = MailClient::kEndOfDataTimeoutMs;
-    const QList<SmtpExchange> envelope{
-        {{ehloLine}, "250 plain.test\r\n"}, {{"rset"}, "250 ok\r\n"}, {{"mail from:<ops@example.org>"}, "250 ok\r\n"}};
-    struct Case {
-        const char* name;
-        QList<SmtpExchange> afterGreeting; // the server answers its last exchange with nothing
-        int waitMs;                        // how long the client waits for that answer
-        QStringList log;
-        int pending;          // messages still queued afterwards
-        QString halfReadLine; // an extension of a reply cut short, read before the wait ends
-    };
-    const Case cases[] = {
-        {"silent after the greeting", {{{ehloLine}, ""}}, command, connectionEnded(command), 2, {}},
-        {"silent in the middle of the EHLO reply",
-         {{{ehloLine}, "250-plain.test\r\n250-PIPELINING\r\n"}},
-         command,
-         connectionEnded(command),
-         2,
-         "PIPELINING"},
-        {"silent after a recipient",
-         envelope + QList<SmtpExchange>{{{"rcpt to:<a@example.org>"}, ""}},
-         command,
-         messageFailed(command),
-         1,
-         {}},
-        {"silent after the message's text",
-         envelope + QList<SmtpExchange>{{{"rcpt to:<a@example.org>"}, "250 ok\r\n"},
-                                        {{"data"}, "354 go\r\n"},
-                                        {{}, "", false, true}},
-         endOfData,
-         messageFailed(endOfData),
-         1,
-         {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        MailClient silent;
-        events = Events();
-        events.listen(silent);
-        server = std::make_unique<ScriptedSmtpServer>(serverIdentity(), false);
-        ASSERT_TRUE(server->listenOnLoopback());
-        server->setScript(QList<SmtpExchange>{{{}, "220 ready\r\n"}} + c.afterGreeting);
-        silent.setStartTlsDisabled(true);
-        silent.send(simpleMessage());
-        silent.send(simpleMessage("b@example.org"));
-        silent.connectToHost("127.0.0.1", server->serverPort());
-        ASSERT_TRUE(runEventsUntil([&] { return server->scriptDone(); }))
-            << events.log.join(" | ").toStdString() << "\n"
-            << transcript();
-        if (!c.halfReadLine.isEmpty()) {
-            ASSERT_TRUE(runEventsUntil([&] { return silent.hasExtension(c.halfReadLine); }));
-        }
-        ASSERT_NO_FATAL_FAILURE(expireAfter(silent, "replyTimer", c.waitMs));
-        EXPECT_EQ(events.log, c.log);
-        EXPECT_EQ(silent.pendingMessages(), c.pending) << "the others wait for the next connection";
-        ASSERT_TRUE(runEventsUntil([&] { return server->peerClosed(); })) << "the socket is aborted";
         expectScriptFollowed();
     }
 }

@@ -59,7 +59,7 @@ TEST(MailMessages, BodiesAreWrittenPlainQuotedPrintableOrBase64)
         {"CR LF in a quoted-printable body", withBody("a\r\nb" + euro), qpHead + "a\r\nb=E2=82=AC\r\n"},
         {"LF CR and a lone CR", withBody("a\n\rb\rc" + euro), qpHead + "a\r\nb\r\nc=E2=82=AC\r\n"},
         {"a trailing space, tab and =", withBody("end \n\ta=b? " + euro + " "),
-         qpHead + "end=20\r\n=09a=3Db=3F =E2=82=AC=20\r\n"},
+         qpHead + "end \r\n=09a=3Db=3F =E2=82=AC \r\n"},
         {"a body ending in a line break", withBody("a\n"), "\r\na\r\n\r\n"},
     };
     for (const Case& c : cases) {
@@ -187,6 +187,10 @@ TEST(MailMessages, HeaderAndLineInjectionCannotAddFields)
     EXPECT_FALSE(message.hasExtraHeader("content-transfer-encoding"));
     EXPECT_TRUE(written.contains("Subject: =?utf-8?q?Hello=0D=0AX-Injected:=201?=\r\n"));
     EXPECT_EQ(messages.warnings.size(), 3) << messages.warnings.join(" | ").toStdString();
+
+    // A name without a line break stays on its line, however odd: it is written.
+    message.setExtraHeader("X Odd", "5");
+    EXPECT_TRUE(message.rfc2822().contains("\r\nx odd: 5\r\n")) << message.rfc2822().constData();
 }
 
 TEST(MailMessages, AnUnknownForcedEncodingFallsBackToCountingAndKeepsTheCallersHeader)

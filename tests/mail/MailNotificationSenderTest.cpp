@@ -1,6 +1,6 @@
-// The e-mail notification settings: the one flag kept in the program's settings (read strictly,
-// written only on a change), the settings held in memory with their change signals, the delayed
-// reload, and a send that does nothing.
+// The e-mail notification settings: the one flag kept in the program's settings (written only on
+// a change), the settings held in memory with their change signals, the delayed reload, and a
+// send that does nothing.
 
 #include <mail/MailNotificationSender.h>
 #include <models/EventItem.h>
@@ -96,22 +96,27 @@ TEST_F(MailSettings, FlagIsStoredOnEveryChangeAndReadBackByTheNextStart)
     EXPECT_EQ(storedFlag().toString(), "false");
 }
 
-TEST_F(MailSettings, OnlyAClearTrueInTheFileEnables)
+// The stored text is converted as Qt converts text to bool: anything but empty, "0" and "false"
+// is true; what is not one text (a list) or no value at all is false.
+TEST_F(MailSettings, TheStoredFlagIsReadAsQtConvertsItToBool)
 {
     struct Case {
         const char* text;
         bool enabled;
     };
     const Case cases[] = {
+        // Text other than empty, "0" and "false" (in any case) is true.
         {"[email]\nenabled=true\n", true},
         {"[email]\nenabled=TRUE\n", true},
         {"[email]\nenabled=1\n", true},
+        {"[email]\nenabled=yes please\n", true},
+        {"[email]\nenabled=@Variant(garbage\n", true},
         {"[email]\nenabled=false\n", false},
+        {"[email]\nenabled=FALSE\n", false},
         {"[email]\nenabled=0\n", false},
         {"[email]\nenabled=\n", false},
-        {"[email]\nenabled=yes please\n", false},
+        // A list, no key, or a file that is not INI.
         {"[email]\nenabled=true, true\n", false},
-        {"[email]\nenabled=@Variant(garbage\n", false},
         {"[email]\nother=true\n", false},
         {"\xff\xfe not an ini file at all \x01\n", false},
     };

@@ -18,6 +18,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -241,15 +243,16 @@ TEST_F(MailRelayClient, ARefusedPostStaysQueuedAndGoesAgainAheadOfTheNextMessage
     EXPECT_EQ(requests[3].body, second.toJSON());
 }
 
-TEST_F(MailRelayClient, TheServicesDelayIsHeldToADayAndANegativeOneMeansNoRetry)
+TEST_F(MailRelayClient, TheServicesDelayIsWaitedInFullAndANegativeOneMeansNoRetry)
 {
     struct Case {
         const char* body;
         qint64 wait; // -1: no retry
     };
     const Case cases[] = {
-        {R"({"error": "e", "delay": 1e15})", MailServerAPI::kMaxRetryDelaySeconds * 1000},
-        {R"({"error": "e", "delay": "2147483647"})", MailServerAPI::kMaxRetryDelaySeconds * 1000},
+        {R"({"error": "e", "delay": 1e15})", qint64(INT_MAX) * 1000},
+        {R"({"error": "e", "delay": "2147483647"})", qint64(INT_MAX) * 1000},
+        {R"({"error": "e", "delay": 172800})", qint64(172800) * 1000},
         {R"({"error": "e", "delay": 5})", 5000},
         {R"({"error": "e", "delay": -1})", -1},
         {R"({"error": "e", "delay": "-2147483648"})", -1},

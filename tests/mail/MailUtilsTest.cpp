@@ -57,7 +57,9 @@ TEST(MimeHeaders, ShortValuesAreWrittenPlainOrAsOneEncodedWord)
         // A line break in a value would start a header of the caller's choosing.
         {"CR LF", "Hi\r\nBcc: victim@example.org", {}, "Subject: =?utf-8?q?Hi=0D=0ABcc:=20victim@example.org?=\r\n"},
         {"bare LF", "Hi\nX", {}, "Subject: =?utf-8?q?Hi=0AX?=\r\n"},
-        {"tab", "a\tb", {}, "Subject: =?utf-8?q?a=09b?=\r\n"},
+        {"bare CR", "Hi\rX", {}, "Subject: =?utf-8?q?Hi=0DX?=\r\n"},
+        // Other control characters start no line: Latin-1 holds them, so they stay plain.
+        {"tab", "a\tb", {}, "Subject: a\tb\r\n"},
         {"NUL", QString::fromLatin1("a\0b", 3), {}, "Subject: =?utf-8?q?a=00b?=\r\n"},
     };
     for (const Case& c : cases) {

@@ -169,6 +169,8 @@ TEST(RelayRecords, SendRepliesKeepOnlyErrorsThatNameOneAndEveryEmailHashInOrder)
     EXPECT_EQ(response.errorList()[0].email(), "a@b");
     EXPECT_EQ(response.emailList(), (QVector<QPair<QString, QString>>{{"a@b", "h1"}, {"c@d", "h2"}}));
 
+    EXPECT_EQ(KelvorREST::SendMessageResponse(R"({"job_id": 17})").jobID(), QString()) << "a number is not text";
+
     KelvorREST::SendMessageResponse kept(R"({"job_id": "first"})");
     EXPECT_FALSE(kept.fromJSON("<html>bad gateway</html>"));
     EXPECT_EQ(kept.jobID(), "first") << "text that is not JSON changes nothing";
@@ -182,9 +184,10 @@ TEST(RelayRecords, JobStatusRepliesAreReadFromAnArrayOnly)
          "product_version": "1.0", "id": "9007199254740993", "caller_ip": "10.0.0.1", "data": "d",
          "email": "a@b", "job_id": "j1"},
         {"status": "sent", "id": {"nested": 1}},
-        {"id": 1e300}])"));
+        {"id": 1e300},
+        {"id": 2.5, "job_id": 17}])"));
     const QVector<KelvorREST::StatusData> records = response.data();
-    ASSERT_EQ(records.size(), 3);
+    ASSERT_EQ(records.size(), 4);
     const KelvorREST::StatusData& first = records[0];
     EXPECT_EQ(first.status(), 1);
     EXPECT_EQ(first.productID(), "Kelvor_Octvane");
@@ -201,6 +204,8 @@ TEST(RelayRecords, JobStatusRepliesAreReadFromAnArrayOnly)
     EXPECT_EQ(records[1].id(), 0);
     EXPECT_EQ(records[1].jobID(), QString());
     EXPECT_EQ(records[2].id(), LLONG_MAX) << "a number too large for 64 bits is held at the limit";
+    EXPECT_EQ(records[3].id(), 3) << "a number is rounded as a variant rounds it";
+    EXPECT_EQ(records[3].jobID(), QString()) << "a number is not text";
 
     EXPECT_TRUE(response.fromJSON(R"({"status": 1})"));
     EXPECT_TRUE(response.data().isEmpty()) << "an object is not a list of records";
@@ -229,7 +234,10 @@ TEST(RelayRecords, ErrorsReadTheirCodesOnlyBesideAnErrorText)
         {"error code as text", R"({"error": "busy", "error_code": "7"})", "busy", 0, 0},
         {"fractional error code", R"({"error": "busy", "error_code": 7.5})", "busy", 0, 0},
         {"delay beyond int", R"({"error": "busy", "delay": 1e15})", "busy", -1, INT_MAX},
-        {"delay as huge text", R"({"error": "busy", "delay": "99999999999999999999999"})", "busy", -1, INT_MAX},
+        {"delay as text beyond int", R"({"error": "busy", "delay": "4294967326"})", "busy", -1, INT_MAX},
+        {"delay as text beyond 64 bits", R"({"error": "busy", "delay": "99999999999999999999999"})", "busy", -1, 0},
+        {"fractional delay is rounded", R"({"error": "busy", "delay": 30.5})", "busy", -1, 31},
+        {"fractional text delay", R"({"error": "busy", "delay": "30.5"})", "busy", -1, 0},
         {"negative delay", R"({"error": "busy", "delay": -5})", "busy", -1, -5},
         {"delay as words", R"({"error": "busy", "delay": "soon"})", "busy", -1, 0},
     };

@@ -138,8 +138,8 @@ TEST(Rfc2822Parsing, NoAttachmentIsLostToAMissingOrRepeatedName)
     const MailMessage message = MailMessage::fromRfc2822(multipart("multipart/mixed; boundary=\"B\"", parts));
     ASSERT_EQ(message.attachments().size(), 4);
     EXPECT_EQ(message.attachment("attachment1").rawData(), "first\r\n") << "not a text type: left as it is";
-    EXPECT_EQ(message.attachment("attachment2").rawData(), "second\r\n");
-    EXPECT_EQ(message.attachment("attachment2").contentType(), "application/octet-stream");
+    EXPECT_EQ(message.attachment("attachment1.1").rawData(), "second\r\n") << "no name: attachment1, then numbered";
+    EXPECT_EQ(message.attachment("attachment1.1").contentType(), "application/octet-stream");
     EXPECT_EQ(message.attachment("x").rawData(), "third\r\n");
     EXPECT_EQ(message.attachment("x.1").rawData(), "fourth\r\n");
     EXPECT_EQ(message.body(), "Preamble\r\n--B--\r\n");

@@ -23,8 +23,6 @@ void ScriptedSmtpServer::incomingConnection(qintptr descriptor)
         return;
     }
     m_socket = socket;
-    if (m_receiveBufferBytes > 0)
-        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, m_receiveBufferBytes);
     socket->setLocalCertificate(m_identity.certificate());
     socket->setPrivateKey(m_identity.key());
     socket->setPeerVerifyMode(QSslSocket::VerifyNone);
@@ -44,31 +42,18 @@ void ScriptedSmtpServer::incomingConnection(qintptr descriptor)
 
 void ScriptedSmtpServer::readLines()
 {
-    if (m_stalled)
-        return;
     m_buffer += m_socket->readAll();
-    processBuffer();
-}
-
-void ScriptedSmtpServer::takeBlock()
-{
-    m_buffer += m_socket->read(kStalledBufferBytes);
-    processBuffer();
+    for (int end = m_buffer.indexOf("\r\n"); end >= 0; end = m_buffer.indexOf("\r\n")) {
+        const QByteArray line = m_buffer.left(end);
+        m_buffer.remove(0, end + 2);
+        handleLine(line);
+    }
 }
 
 void ScriptedSmtpServer::release()
 {
     m_released = true;
     answerIfComplete();
-}
-
-void ScriptedSmtpServer::processBuffer()
-{
-    for (int end = m_buffer.indexOf("\r\n"); end >= 0; end = m_buffer.indexOf("\r\n")) {
-        const QByteArray line = m_buffer.left(end);
-        m_buffer.remove(0, end + 2);
-        handleLine(line);
-    }
 }
 
 void ScriptedSmtpServer::handleLine(const QByteArray& line)
@@ -115,11 +100,6 @@ void ScriptedSmtpServer::answerIfComplete()
         // Everything up to the "." line is data; the answer follows that line.
         if (!m_dataDone) {
             m_inData = true;
-            if (exchange.stallData && !m_stalled) {
-                // Reading stops; the socket's small buffer backs the client up.
-                m_stalled = true;
-                m_socket->setReadBufferSize(kStalledBufferBytes);
-            }
             return;
         }
     } else if (m_pending.size() < exchange.expect.size()) {

@@ -3,8 +3,7 @@
 // expects (patterns that must match whole lines), answers with the script's bytes, and can switch
 // to TLS (with a certificate of the test authority) after an answer. Every line it received is
 // kept, so tests compare the whole transcript; a line that does not match is kept as a mismatch and
-// nothing more is answered. A test may hold an answer back and stall the reading of the message
-// text, to play a slow server on its own clock.
+// nothing more is answered. A test may hold an answer back, to play a slow server on its own clock.
 
 #include "tls/TestCertificateAuthority.h"
 
@@ -30,9 +29,6 @@ struct SmtpExchange {
     bool dataPhase = false;
     /** The answer waits for release(). */
     bool held = false;
-    /** With `dataPhase`: the server stops reading when the data phase begins; takeBlock() reads
-     *  one block at a time. */
-    bool stallData = false;
 };
 
 class ScriptedSmtpServer : public QTcpServer {
@@ -59,16 +55,6 @@ public:
     bool holding() const { return m_holding; }
     /** Gives the answer held. */
     void release();
-    /** Reading is stalled (see SmtpExchange::stallData). */
-    bool stalled() const { return m_stalled; }
-    /** Reads what the stalled socket holds (at most kStalledBufferBytes); its buffer then takes
-     *  one block more from the network. */
-    void takeBlock();
-    /** The receive buffer of the accepted connection, so that a stalled server backs the client
-     *  up soon; set before the client connects. */
-    void setReceiveBufferBytes(int bytes) { m_receiveBufferBytes = bytes; }
-
-    static constexpr qint64 kStalledBufferBytes = 16 * 1024;
 
 protected:
     void incomingConnection(qintptr descriptor) override;
@@ -77,7 +63,6 @@ private:
     void readLines();
     void handleLine(const QByteArray& line);
     void answerIfComplete();
-    void processBuffer();
 
     tw::test::ServerCertificate m_identity;
     bool m_implicitTls;
@@ -96,8 +81,6 @@ private:
     bool m_peerClosed = false;
     bool m_holding = false;
     bool m_released = false;
-    bool m_stalled = false;
-    int m_receiveBufferBytes = 0;
 };
 
 } // namespace mailtest

@@ -1,6 +1,5 @@
 #include "JsonNumbers.h"
 
-#include <QRegularExpression>
 #include <QString>
 
 #include <algorithm>
@@ -11,7 +10,8 @@ namespace KelvorREST {
 qint64 jsonNumber(const QJsonValue& value, qint64 low, qint64 high)
 {
     if (value.isDouble()) {
-        const double number = std::trunc(value.toDouble());
+        // Rounded half up, as a variant rounds a double to a whole number.
+        const double number = std::floor(value.toDouble() + 0.5);
         if (std::isnan(number))
             return 0;
         if (number <= static_cast<double>(low))
@@ -22,14 +22,8 @@ qint64 jsonNumber(const QJsonValue& value, qint64 low, qint64 high)
     }
     if (value.isString()) {
         bool ok = false;
-        const qint64 number = value.toString().trimmed().toLongLong(&ok);
-        if (ok)
-            return std::clamp(number, low, high);
-        // Digits beyond the 64-bit range still name a very large (or very small) number.
-        const QString text = value.toString().trimmed();
-        static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
-        if (digits.match(text).hasMatch())
-            return text.startsWith(QLatin1Char('-')) ? low : high;
+        const qint64 number = value.toString().toLongLong(&ok);
+        return ok ? std::clamp(number, low, high) : 0;
     }
     return 0;
 }

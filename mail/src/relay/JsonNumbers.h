@@ -5,8 +5,9 @@
 
 namespace KelvorREST {
 
-/** A number, or text holding a whole number, as a whole number held within [low, high]; anything
- *  else gives 0. The service's values are outside input: a huge one must not overflow. */
+/** A value converted as a variant converts it to a whole number (a number rounded, text holding a
+ *  64-bit whole number read; anything else 0), then held within [low, high]: the service's values
+ *  are outside input, and one beyond the range must not wrap around. */
 qint64 jsonNumber(const QJsonValue& value, qint64 low, qint64 high);
 
 } // namespace KelvorREST

@@ -2,7 +2,6 @@
 
 #include "MailServerAPIPrivate.h"
 
-
 #include <QDir>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -270,8 +269,7 @@ void MailServerAPI::retryLater(int delaySeconds)
     // No delay, or a negative one, means no retry: the next sendMessage() tries again.
     if (delaySeconds <= 0)
         return;
-    const qint64 seconds = std::min<qint64>(delaySeconds, kMaxRetryDelaySeconds);
-    d->retryTimer.schedule(seconds * 1000);
+    d->retryTimer.schedule(static_cast<qint64>(delaySeconds) * 1000);
 }
 
 } // namespace KelvorREST

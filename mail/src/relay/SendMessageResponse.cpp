@@ -20,7 +20,7 @@ bool SendMessageResponse::fromJSON(const QByteArray& body)
         return false;
     const QJsonObject object = document.object();
     if (object.contains(QLatin1String("job_id")))
-        m_jobID = object.value(QLatin1String("job_id")).toVariant().toString();
+        m_jobID = object.value(QLatin1String("job_id")).toString();
 
     m_errorList.clear();
     const QJsonArray errors = object.value(QLatin1String("error_list")).toArray();

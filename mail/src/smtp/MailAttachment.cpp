@@ -68,6 +68,10 @@ void MailAttachment::setDeleteContent(bool owned)
     if (d->deleteContent == owned)
         return;
     d->deleteContent = owned;
+    // Given up by the last attachment that owned it, the device stays the caller's; while another
+    // copy still owns it, that copy's claim decides.
+    if (!owned && d->owner && d->owner.use_count() == 1)
+        d->owner->release();
     d->owner.reset();
     if (owned && d->content)
         d->owner = std::make_shared<OwnedDevice>(d->content.data());

@@ -24,6 +24,9 @@ public:
     OwnedDevice(const OwnedDevice&) = delete;
     OwnedDevice& operator=(const OwnedDevice&) = delete;
 
+    /** The device is the caller's again: it is not deleted with this claim. */
+    void release() { m_device.clear(); }
+
 private:
     QPointer<QIODevice> m_device;
 };

@@ -17,12 +17,6 @@ bool isPositive(const QByteArray& line)
     return line.startsWith('2');
 }
 
-// "250-..." goes on; "250 ..." (or a bare code) ends the reply.
-bool endsReply(const QByteArray& line)
-{
-    return line.size() <= 3 || line.at(3) != '-';
-}
-
 int replyCode(const QByteArray& code)
 {
     bool ok = false;
@@ -38,23 +32,17 @@ QString text(const QByteArray& line)
 } // namespace
 
 MailClient::MailClient(QObject* parent)
-    : QObject(parent), m_connectTimer(new ClockTimer(this)), m_replyTimer(new ClockTimer(this)),
-      m_socket(new QSslSocket(this))
+    : QObject(parent), m_connectTimer(new ClockTimer(this)), m_socket(new QSslSocket(this))
 {
     m_connectTimer->setObjectName(QStringLiteral("connectTimer"));
-    m_replyTimer->setObjectName(QStringLiteral("replyTimer"));
     qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
     connect(m_socket, &QSslSocket::encrypted, this, &MailClient::encrypted);
     connect(m_socket, &QSslSocket::connected, this, &MailClient::connected);
-    connect(m_socket, &QSslSocket::connected, this, &MailClient::socketConnected);
     connect(m_socket, &QSslSocket::disconnected, this, &MailClient::disconnected);
     connect(m_socket, &QAbstractSocket::errorOccurred, this, &MailClient::socketError);
     connect(this, &MailClient::authenticated, this, &MailClient::sendNext);
     connect(m_socket, &QSslSocket::readyRead, this, &MailClient::socketRead);
     connect(m_connectTimer, &ClockTimer::timeout, this, &MailClient::timeout);
-    connect(m_replyTimer, &ClockTimer::timeout, this, &MailClient::replyTimeout);
-    connect(m_socket, &QSslSocket::bytesWritten, this, &MailClient::writeProgressed);
-    connect(m_socket, &QSslSocket::encryptedBytesWritten, this, &MailClient::writeProgressed);
 }
 
 MailClient::~MailClient() = default;
@@ -130,12 +118,9 @@ void MailClient::beginConnect()
 {
     m_state = Connecting;
     m_socket->abort();
-    // Nothing of an earlier connection may be read as a reply of this one.
+    // No part of a line of an earlier connection may be read into the greeting of this one.
     m_readBuffer.clear();
-    m_extensions.clear();
     m_repliesToDrop = 0;
-    m_quitSent = false;
-    m_replyTimer->stop();
     m_connectTimer->start(kConnectTimeoutMs);
 }
 
@@ -164,62 +149,9 @@ void MailClient::disconnectFromHost()
     m_socket->disconnectFromHost();
 }
 
-void MailClient::socketConnected()
-{
-    // The connection stands: the greeting may come late (servers pause it on purpose).
-    if (m_state == Connecting)
-        m_connectTimer->start(kGreetingTimeoutMs);
-}
-
 void MailClient::write(const QByteArray& bytes)
 {
     m_socket->write(bytes);
-    // Every command waits for its reply from now on.
-    startReplyWait(kReplyTimeoutMs);
-}
-
-void MailClient::startReplyWait(int ms)
-{
-    m_replyWaitMs = ms;
-    m_replyTimer->start(ms);
-}
-
-qint64 MailClient::textNotTaken() const
-{
-    return m_socket->bytesToWrite() + m_socket->encryptedBytesToWrite();
-}
-
-void MailClient::writeProgressed()
-{
-    if (m_state == BodySent)
-        armReplyTimer();
-}
-
-bool MailClient::awaitsReply() const
-{
-    switch (m_state) {
-    case Disconnected:
-    case Connecting: // the connect timer runs
-    case Authenticated:
-    case Ready:
-        return false;
-    case HeloSent:
-        return !m_quitSent;
-    default:
-        return true;
-    }
-}
-
-void MailClient::armReplyTimer()
-{
-    if (!awaitsReply())
-        m_replyTimer->stop();
-    else if (m_state != BodySent)
-        startReplyWait(kReplyTimeoutMs);
-    else if (textNotTaken() > 0)
-        startReplyWait(kTextBlockTimeoutMs); // each block the server takes starts it anew
-    else
-        startReplyWait(kEndOfDataTimeoutMs);
 }
 
 void MailClient::socketRead()
@@ -233,14 +165,10 @@ void MailClient::socketRead()
         m_readBuffer.remove(0, end + 2);
         if (!handleLine(line))
             return;
-        // A whole reply came: the next one awaited has a deadline of its own.
-        if (endsReply(line))
-            armReplyTimer();
     }
     if (m_readBuffer.size() > kMaxReplyBytes) {
         m_readBuffer.clear();
         m_connectTimer->stop();
-        m_replyTimer->stop();
         m_state = Disconnected;
         const QString message = QStringLiteral("The server's reply line is too long");
         emit connectionFailed();
@@ -284,7 +212,7 @@ bool MailClient::handleLine(const QByteArray& line)
             ehlo();
             return false;
         }
-        refuseUnencrypted(QStringLiteral("The server refused STARTTLS (%1)").arg(text(line)));
+        authenticate(); // the dialogue goes on unencrypted
         break;
     case AuthCommandSent:
     case AuthUserSent:
@@ -359,15 +287,11 @@ void MailClient::parseEhlo(const QByteArray& code, bool multiline, const QString
 {
     if (code != "250") {
         if (m_state == HeloSent) {
-            // The dialogue ends here: nothing waits for the reply to QUIT.
-            m_socket->write("QUIT\r\n");
-            m_quitSent = true;
-            m_replyTimer->stop();
+            write("QUIT\r\n");
             m_socket->flush();
             m_socket->disconnectFromHost();
         } else {
             write("helo\r\n");
-            m_quitSent = false;
             m_state = HeloSent;
         }
         return;
@@ -382,13 +306,10 @@ void MailClient::parseEhlo(const QByteArray& code, bool multiline, const QString
         m_state = EhloContinuation; // the first line is the server's greeting
         return;
     }
-    // A plain connection goes on in the clear only when it was chosen so (STARTTLS disabled).
-    if (m_socket->isEncrypted() || m_startTlsDisabled)
-        authenticate();
-    else if (m_extensions.contains(QStringLiteral("STARTTLS")))
+    if (m_extensions.contains(QStringLiteral("STARTTLS")) && !m_startTlsDisabled)
         startTLS();
     else
-        refuseUnencrypted(QStringLiteral("The server does not offer STARTTLS"));
+        authenticate();
 }
 
 void MailClient::startTLS()
@@ -431,15 +352,6 @@ void MailClient::refuseCleartextPassword()
     const QString message = QStringLiteral("The connection is not encrypted: the password is not sent in the clear");
     emit authenticationFailed();
     emit authenticationFailed(message);
-    m_socket->disconnectFromHost();
-}
-
-void MailClient::refuseUnencrypted(const QString& reason)
-{
-    m_state = Disconnected;
-    const QString message = reason + QStringLiteral(": nothing is sent over the unencrypted connection");
-    emit encryptionFailed();
-    emit encryptionFailed(message);
     m_socket->disconnectFromHost();
 }
 
@@ -581,7 +493,6 @@ void MailClient::sendBody(const QByteArray& code, const QByteArray& line)
     write(m_queue.first().second.rfc2822());
     write(".\r\n");
     m_state = BodySent;
-    armReplyTimer();
 }
 
 void MailClient::failMessage(int code, const QString& message)
@@ -601,24 +512,6 @@ void MailClient::timeout()
     else if (socketState == QAbstractSocket::ConnectedState)
         message = QStringLiteral("Socket connected, bug doesn't send data");
     m_state = Disconnected;
-    emit connectionTimeout();
-    emit connectionTimeout(message);
-    m_socket->abort();
-}
-
-void MailClient::replyTimeout()
-{
-    if (!awaitsReply())
-        return;
-    const bool messageInProgress =
-        m_state == EnvelopeSent || m_state == EnvelopePipelined || m_state == DataSent || m_state == BodySent;
-    m_state = Disconnected;
-    const QString message =
-        m_replyWaitMs == kTextBlockTimeoutMs
-            ? QStringLiteral("The server took no more of the message text within %1 s").arg(m_replyWaitMs / 1000)
-            : QStringLiteral("The server did not answer within %1 s").arg(m_replyWaitMs / 1000);
-    if (messageInProgress && !m_queue.isEmpty())
-        failMessage(ReplyTimeout, message);
     emit connectionTimeout();
     emit connectionTimeout(message);
     m_socket->abort();

@@ -39,14 +39,6 @@ QByteArray encodingLine(BodyEncoding encoding)
                                             : "Content-Transfer-Encoding: quoted-printable\r\n";
 }
 
-// A header name is printable ASCII without ":"; anything else would change the header block.
-bool isFieldName(const QString& name)
-{
-    return !name.isEmpty() && std::all_of(name.cbegin(), name.cend(), [](QChar c) {
-        return c.unicode() > 0x20 && c.unicode() < 0x7F && c != QLatin1Char(':');
-    });
-}
-
 // Keys are stored in lower case; they are written as their Latin-1 bytes read back as UTF-8.
 QString writtenName(const QString& key)
 {
@@ -203,19 +195,9 @@ void MailMessage::removeAttachment(const QString& name)
     d->attachments.remove(name);
 }
 
-int MailMessage::wordWrapLimit() const
-{
-    return d->wordWrapLimit;
-}
-
 void MailMessage::setWordWrapLimit(int limit)
 {
     d->wordWrapLimit = limit;
-}
-
-bool MailMessage::wordWrapPreserveStartSpaces() const
-{
-    return d->wordWrapPreserveStartSpaces;
 }
 
 void MailMessage::setWordWrapPreserveStartSpaces(bool preserve)
@@ -275,8 +257,9 @@ QByteArray MailMessage::rfc2822() const
         if (multipart && isRawPartHeader(it.key()))
             continue;
         const QString name = writtenName(it.key());
-        if (!isFieldName(name)) {
-            qWarning("MailMessage::rfc2822: a header name that is not a field name is left out");
+        // A line break in a name would start header lines of its own.
+        if (MailUtils::hasLineBreak(name)) {
+            qWarning("MailMessage::rfc2822: a header name with a line break is left out");
             continue;
         }
         out += field(name, it.value());

@@ -24,11 +24,6 @@ bool isSpecialByte(unsigned char byte)
     return byte < 0x20 || byte >= 0x7F || byte == '=' || byte == '?';
 }
 
-bool hasControl(const QString& text)
-{
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
-}
-
 } // namespace
 
 bool hasLineBreak(const QString& text)
@@ -41,7 +36,8 @@ QByteArray foldMimeHeader(const QString& name, const QString& value, QTextCodec*
     QByteArray finished;
     QByteArray line = name.toLatin1() + ": " + prefix;
 
-    const bool plain = !value.contains(QLatin1String("=?")) && codec && codec->canEncode(value) && !hasControl(value);
+    // A line break written plain would start a header line of the value's choosing.
+    const bool plain = !value.contains(QLatin1String("=?")) && codec && codec->canEncode(value) && !hasLineBreak(value);
     if (plain) {
         bool firstLine = true;
         bool firstWord = true;

@@ -72,22 +72,17 @@ QByteArray quotedPrintable(const QString& body)
     const QByteArray bytes = body.toUtf8();
     QByteArray out;
     QByteArray pending;
-    // A space that ends a line would be lost by servers and readers that trim lines.
-    const auto emitHardLine = [&out](QByteArray line) {
-        if (line.endsWith(' '))
-            line.replace(line.size() - 1, 1, "=20");
-        emitLine(out, line);
-    };
     for (int i = 0; i < bytes.size(); ++i) {
         const char c = bytes.at(i);
         if (isLineEnd(c)) {
-            emitHardLine(pending);
+            emitLine(out, pending);
             pending.clear();
             if (i + 1 < bytes.size() && isLineEnd(bytes.at(i + 1)) && bytes.at(i + 1) != c)
                 ++i;
             continue;
         }
         if (pending.size() >= kQuotedPrintableLine) {
+            // A soft break is stuffed too: the server would drop the leading dot of any line.
             emitLine(out, pending + '=');
             pending.clear();
         }
@@ -98,7 +93,7 @@ QByteArray quotedPrintable(const QString& body)
             pending += c;
     }
     if (!pending.isEmpty())
-        emitHardLine(pending);
+        emitLine(out, pending);
     return out;
 }
 

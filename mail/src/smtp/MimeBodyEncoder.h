@@ -13,7 +13,7 @@ namespace MimeBodyEncoder {
  *  leading whitespace of its input line. Always ends with CR LF. */
 QByteArray plain(const QString& body, int limit, bool preserveStartSpaces);
 /** UTF-8 in quoted-printable: CR LF, LF CR, CR and LF end lines; soft breaks keep lines short;
- *  a space at the end of a line is written "=20". */
+ *  a space stays a space, also at the end of a line. */
 QByteArray quotedPrintable(const QString& body);
 /** UTF-8 in base64 lines of 78 characters. */
 QByteArray base64(const QString& body);

@@ -188,7 +188,6 @@ void Rfc2822Parser::parseBody(MailMessageData& data)
         return;
     }
 
-    unnamedParts = 0;
     QString& body = data.body;
     int s = 0;
     int a = 0;
@@ -215,7 +214,7 @@ void Rfc2822Parser::parseBody(MailMessageData& data)
         }
         QString name;
         std::unique_ptr<MailAttachment> attachment(parseAttachment(headers, partBody, name));
-        // Two parts with one file name are both kept, the later one under "name.1".
+        // Two parts with one name (or none) are both kept, the later one under "name.1".
         QString key = name;
         for (int n = 1; data.attachments.contains(key); ++n)
             key = name + QLatin1Char('.') + QString::number(n);
@@ -231,7 +230,7 @@ MailAttachment* Rfc2822Parser::parseAttachment(const QHash<QString, QString>& he
 {
     static const QRegularExpression fileName(QStringLiteral(";\\s+filename=\"?([^\"]*)\"?(?=;|$)"));
     const QRegularExpressionMatch match = fileName.match(headers.value(QStringLiteral("content-disposition")));
-    name = match.hasMatch() ? match.captured(1) : QStringLiteral("attachment%1").arg(++unnamedParts);
+    name = match.hasMatch() ? match.captured(1) : QStringLiteral("attachment%1").arg(1);
 
     const QString contentType =
         headers.value(QStringLiteral("content-type"), QStringLiteral("application/octet-stream"));

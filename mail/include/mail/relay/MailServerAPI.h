@@ -29,9 +29,6 @@ public:
     enum SendState { Unchecked = 0, CheckingServer = 1, Ready = 2, Sending = 3, SendFailed = 4 };
     Q_ENUM(SendState)
 
-    /** The longest wait before a step is tried again, whatever delay the service asks for. */
-    static constexpr qint64 kMaxRetryDelaySeconds = 24 * 60 * 60;
-
     /** `server` is a base URL such as productionServer(); nothing is requested yet. */
     explicit MailServerAPI(const QString& server, QObject* parent = nullptr);
     ~MailServerAPI() override;

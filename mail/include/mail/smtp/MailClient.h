@@ -3,19 +3,11 @@
 // or TLS from the first byte. Messages are queued with send() under ids from 1; the outcome of the
 // connection, the TLS upgrade, the authentication and every message is reported by signals, each
 // failure twice (without, then with the server's line or the socket's error text). Driven by the
-// socket's signals and two timers; no call blocks.
+// socket's signals and a connection timer; no call blocks.
 //
-// Once connected, the client waits for the server as long as mail servers are built to take: for
-// the greeting and each command's reply, for each block of the message text to be taken, and for
-// the reply to the text's end, which a server may give only after scanning the message. A server
-// that stays silent past a wait ends the connection with connectionTimeout(), and the message in
-// progress, if any, fails with ReplyTimeout (the others stay queued for the next connection).
-//
-// A plain connection is upgraded with STARTTLS unless STARTTLS was disabled: when the server does
-// not offer it or refuses it, the client ends with encryptionFailed() before any authentication or
-// message, so nothing goes in the clear over a connection that was not chosen as plain. On a plain
-// connection so chosen the password is still never sent in the clear: PLAIN and LOGIN are used
-// only on an encrypted connection (CRAM-MD5 sends a digest). Certificates are always verified.
+// STARTTLS is used only once it is enabled (setStartTlsDisabled(false)) and the server offers it.
+// The password is never sent in the clear: PLAIN and LOGIN are used only on an encrypted connection
+// (CRAM-MD5 sends a digest). Certificates are always verified.
 
 #include "mail/smtp/MailMessage.h"
 
@@ -42,7 +34,6 @@ public:
     enum Error {
         NoError = 0,
         NoRecipients = 1,
-        ReplyTimeout = 2,
         CommandUnrecognized = 500,
         SyntaxError = 501,
         CommandNotImplemented = 502,
@@ -58,17 +49,8 @@ public:
     enum AuthType { AuthPlain = 1, AuthLogin = 2, AuthCramMD5 = 4 };
     Q_ENUM(AuthType)
 
-    /** The wait from a connect request until the connection stands. */
+    /** The wait from a connect request until the first line of the greeting. */
     static constexpr int kConnectTimeoutMs = 3000;
-    // The waits of RFC 5321 (4.5.3.2), on the program's clock.
-    /** From the connection to the first line of the greeting. */
-    static constexpr int kGreetingTimeoutMs = 5 * 60 * 1000;
-    /** For the reply to each command, from its writing on. */
-    static constexpr int kReplyTimeoutMs = 5 * 60 * 1000;
-    /** For each block of the message text the server takes. */
-    static constexpr int kTextBlockTimeoutMs = 3 * 60 * 1000;
-    /** For the reply to the message's end, once the whole text is handed over. */
-    static constexpr int kEndOfDataTimeoutMs = 10 * 60 * 1000;
     /** A reply line longer than this ends the connection. */
     static constexpr int kMaxReplyBytes = 64 * 1024;
 
@@ -82,8 +64,7 @@ public:
     /** Queued messages, the one in progress included. */
     int pendingMessages() const;
     bool startTlsDisabled() const;
-    /** A plain connection is upgraded with STARTTLS, or ends when it cannot be; disabled, the
-     *  plain connection is chosen and the dialogue goes on in the clear. */
+    /** True (the default): an offered STARTTLS is not used. */
     void setStartTlsDisabled(bool disabled);
     /** Whether the server's last EHLO reply announced the keyword (upper case). */
     bool hasExtension(const QString& extension);
@@ -127,7 +108,6 @@ private slots:
     void ehlo();
     void sendNext();
     void timeout();
-    void replyTimeout();
 
 private:
     enum ProtocolState {
@@ -155,8 +135,6 @@ private:
     void parseEhlo(const QByteArray& code, bool multiline, const QString& text);
     void authenticate();
     void refuseCleartextPassword();
-    /** Ends a connection that was to be encrypted and cannot be. */
-    void refuseUnencrypted(const QString& reason);
     void authPlain();
     void authLogin();
     void authCramMD5(const QByteArray& challenge);
@@ -167,18 +145,8 @@ private:
     /** Fails the message in progress with the code and text, then goes on with the next. */
     void failMessage(int code, const QString& text);
     void write(const QByteArray& bytes);
-    /** True while a command written waits for its reply. */
-    bool awaitsReply() const;
-    /** Runs the wait that fits the state while a reply is awaited, else stops it. */
-    void armReplyTimer();
-    void startReplyWait(int ms);
-    /** Bytes of the message text not yet handed over to the network. */
-    qint64 textNotTaken() const;
-    /** The server took a block of what was written. */
-    void writeProgressed();
-    void socketConnected();
 
-    bool m_startTlsDisabled = false;
+    bool m_startTlsDisabled = true;
     ProtocolState m_state = Disconnected;
     AuthType m_authMethod = AuthPlain;
     int m_authMethods = AuthPlain | AuthLogin | AuthCramMD5;
@@ -197,12 +165,7 @@ private:
     /** Replies still due to pipelined commands of a message that has failed: they are read and
      *  dropped before any later reply is matched to a command. */
     int m_repliesToDrop = 0;
-    /** QUIT was written after a refused HELO: no reply is awaited any more. */
-    bool m_quitSent = false;
-    /** The wait the reply timer runs. */
-    int m_replyWaitMs = kReplyTimeoutMs;
     ClockTimer* m_connectTimer;
-    ClockTimer* m_replyTimer;
     QSslSocket* m_socket;
 };
 

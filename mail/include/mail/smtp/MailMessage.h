@@ -61,10 +61,8 @@ public:
     void addAttachment(const QString& name, const MailAttachment& attachment);
     void removeAttachment(const QString& name);
 
-    int wordWrapLimit() const;
     /** The longest line of a plain body, in bytes (a longer word keeps its own line). */
     void setWordWrapLimit(int limit);
-    bool wordWrapPreserveStartSpaces() const;
     void setWordWrapPreserveStartSpaces(bool preserve);
 
     /** The message bytes, ending with CR LF, ready for the SMTP client's end-of-data line. */

@@ -12,9 +12,9 @@ namespace SMTP {
 namespace MailUtils {
 
 /** "name: " + prefix + value + "\r\n". A value that `codec` can encode, without "=?" and without
- *  control characters is folded at spaces before lines pass 78 characters; any other value is
- *  written as "utf-8" encoded words (q, or b when it holds many special bytes), so that no line
- *  break of the value can start a header line of its own. The prefix is written as it is. */
+ *  CR, LF or NUL is folded at spaces before lines pass 78 characters; any other value is written
+ *  as "utf-8" encoded words (q, or b when it holds many special bytes), so that no line break of
+ *  the value can start a header line of its own. The prefix is written as it is. */
 QByteArray foldMimeHeader(const QString& name, const QString& value, QTextCodec* codec,
                           const QByteArray& prefix = QByteArray());
 

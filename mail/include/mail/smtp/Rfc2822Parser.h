@@ -33,7 +33,7 @@ public:
     /** Cuts the attachment parts out of a multipart body. */
     void parseBody(MailMessageData& data);
     /** The attachment of one part, owned by the caller; `name` from the part's file name, or
-     *  "attachment" and a number when it has none. */
+     *  "attachment1" when it has none. */
     MailAttachment* parseAttachment(const QHash<QString, QString>& headers, const QString& body, QString& name);
 
 private:
@@ -42,8 +42,6 @@ private:
     int state = 0;
     QString headerName;
     QStringList headerLines;
-    /** Parts without a file name so far in this message. */
-    int unnamedParts = 0;
 };
 
 } // namespace SMTP
