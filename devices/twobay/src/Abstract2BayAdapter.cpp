@@ -675,12 +675,6 @@ bool Abstract2BayAdapter::getSupportSprucifyLEDIntegration() const
     return d->getSupportSprucifyLEDIntegration();
 }
 
-// The cache's own mutex alone: no device exchange holds it, so the window never waits here.
-std::optional<bool> Abstract2BayAdapter::knownModificationAnswer(BaseRAIDMode mode) const
-{
-    return d->knownModificationAnswer(mode);
-}
-
 // These read cached values beside writers that hold the lock alone: they share it.
 bool Abstract2BayAdapter::testModification(BaseRAIDMode mode) const
 {
@@ -688,15 +682,6 @@ bool Abstract2BayAdapter::testModification(BaseRAIDMode mode) const
         const auto inputs =
             d->readCache([](const TwoBayCache& c) { return std::make_pair(c.capabilities, c.hddInfo); });
         return d->testModification(mode, inputs.first, inputs.second);
-    });
-}
-
-std::optional<bool> Abstract2BayAdapter::testModificationAnswer(BaseRAIDMode mode) const
-{
-    return shared([&] {
-        const auto inputs =
-            d->readCache([](const TwoBayCache& c) { return std::make_pair(c.capabilities, c.hddInfo); });
-        return d->testModificationAnswer(mode, inputs.first, inputs.second);
     });
 }
 

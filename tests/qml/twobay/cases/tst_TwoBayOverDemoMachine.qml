@@ -174,12 +174,12 @@ TestCase {
         tryVerify(function () { return !window.wizardLoader.item.animationRunning })
         waitForRendering(window.contentItem)
         snapshot("twobay-modify-refused.png")
-        // A read of the RAID byte answered too late is no refusal: the device was busy, and
+        // A read of the RAID byte answered too late names no layout: the change is refused, and
         // another try may pass.
         verify(twoBay.answerNextRaidReadLate(serial))
         mouseClick(confirmation.rightButton)
         compare(wizardName(), "ModifyArrayWizardBivane.qml", "the wizard stays")
-        compare(confirmation.notSentMessage.text, "The array was not modified. The device is busy.")
+        compare(confirmation.notSentMessage.text, "The array was not modified. Invalid request.")
         compare(twoBay.acknowledgeStage(serial), 0, "nothing waits for the button")
         mouseClick(confirmation.rightButton)
 

@@ -155,13 +155,6 @@ public:
     bool getSupportSprucifyLEDIntegration() const;
     /** Whether the array may change to `mode`; asks the device for its RAID byte. */
     bool testModification(BaseRAIDMode mode) const;
-    /** The same, but nothing when the RAID byte did not come in time: the device did not
-     *  answer, which is no refusal. */
-    std::optional<bool> testModificationAnswer(BaseRAIDMode mode) const;
-    /** The same from what is known, asking the device nothing and taking no lock but the
-     *  cache's own, which no device exchange holds: the window's questions never wait for the
-     *  enclosure. Nothing while the layout the enclosure reports is not known yet. */
-    std::optional<bool> knownModificationAnswer(BaseRAIDMode mode) const;
     bool testModification(const LEDGroupRGBConfigurationType& configuration) const;
     /** The drive quantities of the layout before the requested change and of its target. */
     std::pair<uint64_t, uint64_t> getAcknowledgeDriveQuantity() const;

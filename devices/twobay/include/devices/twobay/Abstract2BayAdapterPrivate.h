@@ -133,14 +133,6 @@ public:
     /** Whether the array may change to `target`; asks the device for its RAID byte last. */
     virtual bool testModification(BaseRAIDMode target, const TwoBayCapabilities& capabilities,
                                   const HDDInfoMap& hddInfo) const;
-    /** The same, but nothing when the device gave no RAID byte (no answer in time): the test then
-     *  has no answer, which is not a refusal. */
-    std::optional<bool> testModificationAnswer(BaseRAIDMode target, const TwoBayCapabilities& capabilities,
-                                               const HDDInfoMap& hddInfo) const;
-    /** The same judged from what the cache knows, asking the device nothing: the layout the
-     *  enclosure last showed stands for its RAID byte, a change it builds refuses, and a layout
-     *  not shown yet (layoutUnsettledSince) gives no answer. */
-    std::optional<bool> knownModificationAnswer(BaseRAIDMode target) const;
 
     /** Nothing in this family. */
     virtual void setLedDirect(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t);
@@ -265,9 +257,6 @@ public:
     class Data;
 
 private:
-    /** Every step of the modification test but the device's RAID byte. */
-    bool permitsModificationBesidesLayout(BaseRAIDMode target, const TwoBayCapabilities& capabilities,
-                                          const HDDInfoMap& hddInfo) const;
     bool writeWithConfirmation(const ReportBytes& request, bool skipPause) const;
     ReportBytes fetchAnswer(const ReportBytes& request, size_t length, bool rejectBlank, bool rejectNotReady,
                             bool fullWait) const;

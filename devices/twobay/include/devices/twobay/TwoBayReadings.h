@@ -36,11 +36,11 @@ struct TwoBayReadings {
     static TempStateMap tempStates(const AdapterType& a) { return a.getTempStates(true); }
     static FanStateMap fanStates(const AdapterType& a) { return a.getFanStates(true); }
     static HDDInfoMap hddInfo(const AdapterType& a) { return a.getConnectedHDDInfoMap(); }
-    /** Whether the array may change to `mode`, from what is known of the enclosure: the window
-     *  asks it while the Modify dialog opens. Nothing while the layout is not known yet. */
+    /** Whether the array may change to `mode`: the adapter's test, which asks the enclosure for
+     *  its RAID byte, so there is always an answer. */
     static std::optional<bool> modificationAnswer(const AdapterType& a, BaseRAIDMode mode)
     {
-        return a.knownModificationAnswer(mode);
+        return a.testModification(mode);
     }
     /** Whether the last report's layout is not known yet; while awaitLayout() answers true its
      *  photograph waits, and once layoutWaitOver() the photographs go on without it (the
