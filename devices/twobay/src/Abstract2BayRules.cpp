@@ -156,9 +156,6 @@ bool Abstract2BayAdapterPrivate::isOptionalConfigurationValid() const
 {
     const bool cached = readCache([](const TwoBayCache& cache) {
         const TwoBayCapabilities& caps = cache.capabilities;
-        // A layout the enclosure still has not named once its events stopped waiting for it.
-        if (cache.layoutUnsettledSince && cache.layoutWaitOver)
-            return false;
         if (caps.maxHDD != 0 && invalidateRequired(caps, cache.hddInfo))
             return false;
         return !invalidateRequiredTemperatures(caps, cache.temperatureStates) &&

@@ -42,15 +42,12 @@ struct TwoBayReadings {
     {
         return a.testModification(mode);
     }
-    /** Whether the last report's layout is not known yet; while awaitLayout() answers true its
-     *  photograph waits, and once layoutWaitOver() the photographs go on without it (the
-     *  refresh of the optional configuration asks for it then). awaitLayout() asks the
-     *  enclosure once more. */
-    static bool layoutUnsettled(const AdapterType& a) { return a.isLayoutUnsettled(); }
-    static bool layoutWaitOver(const AdapterType& a) { return a.isLayoutWaitOver(); }
-    static bool awaitLayout(AdapterType& a) { return a.awaitLayout(); }
-    /** The array stands but its layout is not known: it is being set up. */
-    static bool layoutBeingSetUp(const AdapterType& a) { return a.isLayoutBeingSetUp(); }
+    /** The family stores the layout its read-backs name: no photograph waits for one, and the
+     *  documents always show the cached one. */
+    static bool layoutUnsettled(const AdapterType&) { return false; }
+    static bool layoutWaitOver(const AdapterType&) { return false; }
+    static bool awaitLayout(AdapterType&) { return false; }
+    static bool layoutBeingSetUp(const AdapterType&) { return false; }
     /** The two-bay family does not record who started a RAID change. */
     static uint8_t acknowledgeInitiator(const AdapterType&) { return 255; }
 
