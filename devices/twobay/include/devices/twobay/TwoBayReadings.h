@@ -1,6 +1,6 @@
 #pragma once
 // How the two-bay family's shared documents, conditions and event photographs read a two-bay
-// adapter: always its cached values.
+// adapter: its cached values, and the enclosure itself for the test of a RAID change.
 
 #include "devices/twobay/Abstract2BayAdapter.h"
 #include "devices/twobay/XMLElementWriters.h"
