@@ -67,7 +67,7 @@ Abstract2BayAdapter& Abstract2BayAdapter::operator=(Abstract2BayAdapter&& other)
 BaseRAIDMode Abstract2BayAdapter::getBaseRAID(bool cached) const
 {
     if (cached)
-        return fromCache([](const TwoBayCache& c) { return c.layoutUnsettledSince ? BaseRAID_NoValue : c.raidMode; });
+        return fromCache([](const TwoBayCache& c) { return c.raidMode; });
     const ExtendedRAIDMode mode = exclusive([this] { return d->claimRAID(); });
     return isLayout(mode) ? static_cast<BaseRAIDMode>(mode) : BaseRAID_NoValue;
 }
@@ -315,28 +315,6 @@ bool Abstract2BayAdapter::actualizeHDDRebuildCacheData(bool* changed)
 bool Abstract2BayAdapter::tryProcessInputReport()
 {
     return exclusive([this] { return d->tryProcessInputReport(true); });
-}
-
-bool Abstract2BayAdapter::isLayoutUnsettled() const
-{
-    return fromCache([](const TwoBayCache& cache) { return cache.layoutUnsettledSince.has_value(); });
-}
-
-bool Abstract2BayAdapter::isLayoutWaitOver() const
-{
-    return fromCache([](const TwoBayCache& cache) { return cache.layoutWaitOver; });
-}
-
-bool Abstract2BayAdapter::isLayoutBeingSetUp() const
-{
-    return fromCache([](const TwoBayCache& cache) {
-        return cache.layoutUnsettledSince.has_value() || cache.acknowledgeState == TwoBayStates::Acknowledged;
-    });
-}
-
-bool Abstract2BayAdapter::awaitLayout()
-{
-    return exclusive([this] { return d->settleLayout(); }) == Abstract2BayAdapterPrivate::LayoutReading::Awaited;
 }
 
 bool Abstract2BayAdapter::setRAID(ExtendedRAIDMode mode)
@@ -675,12 +653,6 @@ bool Abstract2BayAdapter::getSupportSprucifyLEDIntegration() const
     return d->getSupportSprucifyLEDIntegration();
 }
 
-// The cache's own mutex alone: no device exchange holds it, so the window never waits here.
-std::optional<bool> Abstract2BayAdapter::knownModificationAnswer(BaseRAIDMode mode) const
-{
-    return d->knownModificationAnswer(mode);
-}
-
 // These read cached values beside writers that hold the lock alone: they share it.
 bool Abstract2BayAdapter::testModification(BaseRAIDMode mode) const
 {
@@ -688,15 +660,6 @@ bool Abstract2BayAdapter::testModification(BaseRAIDMode mode) const
         const auto inputs =
             d->readCache([](const TwoBayCache& c) { return std::make_pair(c.capabilities, c.hddInfo); });
         return d->testModification(mode, inputs.first, inputs.second);
-    });
-}
-
-std::optional<bool> Abstract2BayAdapter::testModificationAnswer(BaseRAIDMode mode) const
-{
-    return shared([&] {
-        const auto inputs =
-            d->readCache([](const TwoBayCache& c) { return std::make_pair(c.capabilities, c.hddInfo); });
-        return d->testModificationAnswer(mode, inputs.first, inputs.second);
     });
 }
 

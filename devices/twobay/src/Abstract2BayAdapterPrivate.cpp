@@ -198,53 +198,13 @@ void Abstract2BayAdapterPrivate::processInputReport(const InputReport& report, b
         ExtendedRAIDMode mode = claimRAID();
         for (int retry = 0; mode == ExtendedRAID_NoValue && retry < kRAIDReadBackRetries; ++retry)
             mode = claimRAID();
-        // The wait for the layout runs from the report that ended the change, not from when this
-        // thread got to it: a busy machine must not stretch it.
-        const auto reportedAt = report.first;
-        writeCache([mode, reportedAt](TwoBayCache& cache) {
-            if (isLayout(mode)) {
-                cache.raidMode = static_cast<BaseRAIDMode>(mode);
-                cache.layoutUnsettledSince.reset();
-                cache.layoutWaitOver = false;
-            } else if (cache.acknowledgeState == TwoBayStates::AcknowledgeNone && !cache.layoutUnsettledSince) {
-                // A change may have ended a moment before the enclosure shows its layout: the
-                // old one must not be taken for it.
-                cache.layoutUnsettledSince = reportedAt;
-            }
-        });
+        if (isLayout(mode))
+            writeCache([mode](TwoBayCache& cache) { cache.raidMode = static_cast<BaseRAIDMode>(mode); });
     }
     if (readDisks)
         actualizeHDDCacheData();
     else if (readCache([](const TwoBayCache& cache) { return cache.packageVDState; }) == TwoBayStates::ArrayRebuilding)
         actualizeHDDRebuildCacheData();
-}
-
-Abstract2BayAdapterPrivate::LayoutReading Abstract2BayAdapterPrivate::settleLayout()
-{
-    const auto since = readCache([](const TwoBayCache& cache) { return cache.layoutUnsettledSince; });
-    if (!since)
-        return LayoutReading::Known;
-    const ExtendedRAIDMode mode = testRAIDRequest() ? claimRAID() : ExtendedRAID_NoValue;
-    const auto now = platform::Clock::current().steadyNow();
-    if (isLayout(mode)) {
-        writeCache([mode](TwoBayCache& cache) {
-            cache.raidMode = static_cast<BaseRAIDMode>(mode);
-            cache.layoutUnsettledSince.reset();
-            cache.layoutWaitOver = false;
-        });
-        return LayoutReading::Known;
-    }
-    if (now - *since < kInitialisingGiveUpAfter)
-        return LayoutReading::Awaited;
-    // The device's other events must not wait for good: they go on, and the layout is shown as
-    // not known (never as the one before) until the enclosure names one.
-    const bool firstTime = writeCache([](TwoBayCache& cache) { return !std::exchange(cache.layoutWaitOver, true); });
-    if (firstTime)
-        Logging::wError() << "Adapter' RAID mode not known: the device still answers " << int(mode) << " after "
-                          << std::chrono::duration_cast<std::chrono::milliseconds>(kInitialisingGiveUpAfter).count()
-                          << "ms; it is shown as not known until the device names one " << getPath() << " "
-                          << getSerialNumber();
-    return LayoutReading::GivenUp;
 }
 
 bool Abstract2BayAdapterPrivate::resetCacheData(bool*)

@@ -16,7 +16,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 
 namespace Kelvor {
@@ -146,12 +145,7 @@ uint8_t Abstract2BayCommandExecutor::ModifyPackageVD(const Adapter& adapter, con
     if (!usable(adapter))
         return answer(Error::Error_InvalidAdapterId);
     const BaseRAIDMode mode = baseModeOf(args.raid);
-    // A RAID byte that did not come in time is no refusal: the device is busy, and a second try
-    // may pass.
-    const std::optional<bool> permitted = adapter->testModificationAnswer(mode);
-    if (!permitted)
-        return answer(Error::Error_DeviceIsBusy);
-    if (!*permitted)
+    if (!adapter->testModification(mode))
         return answer(Error::Error_InvalidRequest);
     return answer(adapter->setRAID(mode) ? Error::Error_NoError : Error::Error_Failed);
 }

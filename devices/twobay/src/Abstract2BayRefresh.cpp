@@ -140,11 +140,6 @@ bool Abstract2BayAdapterPrivate::actualizeOptionalData(bool* changed)
     if (!isMCUConfigurationValid())
         return false;
 
-    const bool layoutMissing =
-        readCache([](const TwoBayCache& cache) { return cache.layoutUnsettledSince && cache.layoutWaitOver; });
-    if (layoutMissing && settleLayout() == LayoutReading::Known && changed)
-        *changed = true;
-
     const bool serialMissing = readCache([](const TwoBayCache& cache) { return cache.unitSerialNumber.empty(); });
     if (serialMissing && testUnitSerialNumberRequest()) {
         std::string serial = claimUnitSerialNumber();

@@ -2,8 +2,6 @@
 // caches, the feature tests, and the tests that permit a RAID or LED change.
 #include "devices/twobay/Abstract2BayAdapterPrivate.h"
 
-#include <tuple>
-
 #include <algorithm>
 
 namespace Kelvor {
@@ -158,9 +156,6 @@ bool Abstract2BayAdapterPrivate::isOptionalConfigurationValid() const
 {
     const bool cached = readCache([](const TwoBayCache& cache) {
         const TwoBayCapabilities& caps = cache.capabilities;
-        // A layout the enclosure still has not named once its events stopped waiting for it.
-        if (cache.layoutUnsettledSince && cache.layoutWaitOver)
-            return false;
         if (caps.maxHDD != 0 && invalidateRequired(caps, cache.hddInfo))
             return false;
         return !invalidateRequiredTemperatures(caps, cache.temperatureStates) &&
@@ -228,13 +223,6 @@ bool Abstract2BayAdapterPrivate::isEncryptionSupported() const
 bool Abstract2BayAdapterPrivate::testModification(BaseRAIDMode target, const TwoBayCapabilities& capabilities,
                                                   const HDDInfoMap& hddInfo) const
 {
-    return testModificationAnswer(target, capabilities, hddInfo).value_or(false);
-}
-
-bool Abstract2BayAdapterPrivate::permitsModificationBesidesLayout(BaseRAIDMode target,
-                                                                  const TwoBayCapabilities& capabilities,
-                                                                  const HDDInfoMap& hddInfo) const
-{
     if (!testRAIDRequest())
         return false;
     if (readCache([](const TwoBayCache& cache) { return cache.powerModeState; }) == TwoBayStates::PowerLow)
@@ -243,39 +231,10 @@ bool Abstract2BayAdapterPrivate::permitsModificationBesidesLayout(BaseRAIDMode t
         return false;
     if (!isLayout(target))
         return false;
-    return !hddInfo.empty() && (target == BaseRAID_JBOD || hddInfo.size() == capabilities.maxHDD);
-}
-
-std::optional<bool> Abstract2BayAdapterPrivate::testModificationAnswer(BaseRAIDMode target,
-                                                                       const TwoBayCapabilities& capabilities,
-                                                                       const HDDInfoMap& hddInfo) const
-{
-    if (!permitsModificationBesidesLayout(target, capabilities, hddInfo))
+    if (hddInfo.empty() || (target != BaseRAID_JBOD && hddInfo.size() != capabilities.maxHDD))
         return false;
-    // A RAID byte that did not come (an answer later than the transport waits for) says nothing of
-    // the device: no answer, rather than a refusal the device never gave.
-    const ExtendedRAIDMode mode = claimRAID();
-    if (mode == ExtendedRAID_NoValue)
-        return std::nullopt;
-    return isLayout(mode);
-}
-
-std::optional<bool> Abstract2BayAdapterPrivate::knownModificationAnswer(BaseRAIDMode target) const
-{
-    const auto known = readCache([](const TwoBayCache& cache) {
-        return std::make_tuple(cache.capabilities, cache.hddInfo, cache.raidMode, cache.acknowledgeState,
-                               cache.layoutUnsettledSince.has_value());
-    });
-    const auto& [capabilities, hddInfo, raidMode, acknowledgeState, unsettled] = known;
-    if (!permitsModificationBesidesLayout(target, capabilities, hddInfo))
-        return false;
-    // The layout the enclosure last showed stands for its RAID byte: it says 0xE5 while it builds
-    // an acknowledged change, and a layout not shown yet is no answer.
-    if (unsettled)
-        return std::nullopt;
-    if (acknowledgeState == TwoBayStates::Acknowledged)
-        return false;
-    return isLayout(raidMode);
+    // Last, the device itself: it refuses while it initialises or holds no layout.
+    return isLayout(claimRAID());
 }
 
 bool Abstract2BayAdapterPrivate::testModification(const LEDGroupRGBConfigurationType& configuration) const

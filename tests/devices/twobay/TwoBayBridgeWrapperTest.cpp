@@ -439,160 +439,11 @@ TEST_F(TwoBayBridgeWrapperTest, ARAIDChangeThroughTheRAIDButtonReportsEachStep)
     EXPECT_EQ(wrapper.findAdapterPtr("TB-A")->getBaseRAID(true), BaseRAID_JBOD);
 }
 
-namespace {
-
-// What the array's documents show of its layout: the level of the list and of the array (which
-// must agree), the array's size and the distribution's available size, as one line.
-std::string shownLayout(AbstractBridgeWrapperPrivate& wrapper)
-{
-    const auto childOf = [](const std::string& text, const char* element, const char* child) -> std::string {
-        tinyxml2::XMLDocument document;
-        if (document.Parse(text.c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement())
-            return "?";
-        const tinyxml2::XMLElement* root = document.RootElement();
-        if (element)
-            root = root->FirstChildElement(element);
-        const tinyxml2::XMLElement* found = root ? root->FirstChildElement(child) : nullptr;
-        return found && found->GetText() ? found->GetText() : "none";
-    };
-    char* out = nullptr;
-    wrapper.getArrayInfo("PackageVD", &out);
-    const std::string list = tw::test::taken(out);
-    wrapper.getSingleInfo("PackageVD", "1", &out);
-    const std::string array = tw::test::taken(out);
-    wrapper.getSingleInfo("VDDistribution", "1", &out);
-    const std::string distribution = tw::test::taken(out);
-    const std::string listed = childOf(list, "PackageVD", "RAID");
-    const std::string level = childOf(array, nullptr, "RAID");
-    return "RAID " + level + (listed == level ? "" : " (listed " + listed + ")") + ", size " +
-           childOf(array, nullptr, "Size") + ", available " + childOf(distribution, nullptr, "Available");
-}
-
-} // namespace
-
 // An enclosure may report a change done a while before its RAID byte stops reading 0xE5
-// (initialising). Nothing announces or shows a layout it has not named: from the press of its
-// button the array stands with its layout not known, the photographs of the change's end wait
-// for the layout for the family's two minutes at most, and after them the change is announced
-// without one, the device's other events go on, and the enclosure is still asked until it names
-// the layout, which the cache, the documents and the change's VD_MODIFY then follow.
-TEST_F(TwoBayBridgeWrapperTest, NoLayoutIsAnnouncedOrShownBeforeTheEnclosureNamesIt)
-{
-    const std::string notKnown = "RAID -1, size 0, available 0";
-    struct Case {
-        const char* what;
-        std::chrono::seconds shownAfterDone;
-    };
-    const Case cases[] = {
-        {"shown three seconds after the change is done", std::chrono::seconds(3)},
-        {"shown only after the photographs stopped waiting", std::chrono::seconds(200)},
-        {"never shown", std::chrono::hours(10)},
-    };
-    const auto bound = Abstract2BayAdapterPrivate::kInitialisingGiveUpAfter;
-    int n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string serial = "TB-LATE-" + std::to_string(n++);
-        TwoBayEnclosureConfig config;
-        config.serial = serial;
-        config.layoutShownAfterDone = c.shownAfterDone;
-        auto enclosure = plug(config); // RAID 1 on two disks
-        auto& wrapper = start();
-        ASSERT_TRUE(wrapper.selectAdapter(serial.c_str()));
-        const auto adapter = wrapper.findAdapterPtr(serial);
-        events(wrapper);
-        const std::string raid1 = shownLayout(wrapper);
-        ASSERT_EQ(raid1.rfind("RAID 1, size ", 0), 0u) << raid1;
-
-        ASSERT_EQ(wrapper.sendCommand("<ModifyPackageVD><ID>1</ID><RAID>0</RAID></ModifyPackageVD>"), 0);
-        ASSERT_TRUE(reportsDelivered(enclosure));
-        events(wrapper);
-        EXPECT_EQ(shownLayout(wrapper), raid1) << "waiting for the button, the array is the one before";
-        enclosure->pressRaidButton(std::chrono::seconds(10));
-        ASSERT_TRUE(reportsDelivered(enclosure));
-        events(wrapper);
-        EXPECT_EQ(shownLayout(wrapper), notKnown) << "the enclosure builds the new array";
-        clock.clock().advance(std::chrono::seconds(10));
-        enclosure->settle();
-        ASSERT_EQ(enclosure->acknowledge(), 0) << "the enclosure says the change is done";
-        ASSERT_EQ(enclosure->raidByte(), 0xE5) << "while its RAID byte says it initialises";
-        ASSERT_TRUE(reportsDelivered(enclosure));
-
-        // While the photographs wait, nothing of the finished change is told.
-        EXPECT_EQ(events(wrapper), "<Events/>");
-        EXPECT_EQ(shownLayout(wrapper), notKnown);
-        const auto held = std::min<std::chrono::seconds>(c.shownAfterDone, bound);
-        clock.clock().advance(held - std::chrono::seconds(1));
-        EXPECT_EQ(events(wrapper), "<Events/>") << "a second before the wait ends";
-        EXPECT_EQ(shownLayout(wrapper), notKnown);
-        EXPECT_TRUE(adapter->isLayoutUnsettled());
-
-        clock.clock().advance(std::chrono::seconds(1));
-        const std::vector<Seen> finished = eventsOf(events(wrapper));
-        ASSERT_FALSE(finished.empty()) << "the wait ends";
-        EXPECT_EQ(finished.front(), (Seen{12, 260, 0, {1, 1, 1}})) << "FINISHED";
-        if (c.shownAfterDone < bound) {
-            EXPECT_TRUE(contains(finished, {1, 256, 1, {0}})) << "VD_MODIFY in RAID 0";
-            EXPECT_EQ(adapter->getBaseRAID(true), BaseRAID_0);
-            EXPECT_EQ(shownLayout(wrapper).rfind("RAID 0, size ", 0), 0u) << shownLayout(wrapper);
-            started.back()->stop();
-            started.pop_back();
-            enclosure->unplug();
-            continue;
-        }
-        for (const Seen& event : finished)
-            EXPECT_NE(event.code, 256) << "no VD_MODIFY names a layout the enclosure did not: " << event;
-        EXPECT_EQ(shownLayout(wrapper), notKnown);
-        EXPECT_EQ(adapter->getBaseRAID(true), BaseRAID_NoValue);
-
-        // The device's other events are no longer held, and the enclosure is still asked, at the
-        // pace the family reads again what its cache lacks, until it names the layout.
-        enclosure->setFanState(0, 1);
-        ASSERT_TRUE(reportsDelivered(enclosure));
-        EXPECT_TRUE(contains(eventsOf(events(wrapper)), {15, 4, 0, {}})) << "the fan failure";
-        const auto raidReads = [&] {
-            const auto asked = enclosure->sentRequests(false);
-            return std::count(asked.begin(), asked.end(), std::vector<uint8_t>{0x01});
-        };
-        enclosure->clearRequests();
-        for (int second = 0; second < 10; ++second) {
-            clock.clock().advance(std::chrono::seconds(1));
-            events(wrapper);
-        }
-        EXPECT_LE(raidReads(), 1) << "not at every refresh";
-        std::vector<Seen> later;
-        for (auto waited = bound; waited < std::chrono::minutes(12); waited += std::chrono::minutes(1)) {
-            enclosure->clearRequests();
-            const bool notKnownYet = adapter->isLayoutUnsettled();
-            clock.clock().advance(std::chrono::minutes(1));
-            const std::vector<Seen> fetched = eventsOf(events(wrapper));
-            later.insert(later.end(), fetched.begin(), fetched.end());
-            EXPECT_TRUE(!notKnownYet || raidReads() > 0)
-                << "asked for the RAID byte " << std::chrono::duration_cast<std::chrono::seconds>(waited).count()
-                << " s after the change";
-        }
-        if (c.shownAfterDone < std::chrono::minutes(12)) {
-            std::vector<Seen> modified;
-            std::copy_if(later.begin(), later.end(), std::back_inserter(modified),
-                         [](const Seen& event) { return event.code == 256; });
-            EXPECT_EQ(modified, (std::vector<Seen>{{1, 256, 1, {0}}})) << "VD_MODIFY once, in RAID 0";
-            EXPECT_EQ(adapter->getBaseRAID(true), BaseRAID_0);
-            EXPECT_FALSE(adapter->isLayoutUnsettled());
-            EXPECT_EQ(shownLayout(wrapper).rfind("RAID 0, size ", 0), 0u) << shownLayout(wrapper);
-        } else {
-            EXPECT_EQ(later, std::vector<Seen>{}) << "nothing more is said";
-            EXPECT_EQ(shownLayout(wrapper), notKnown);
-        }
-        started.back()->stop();
-        started.pop_back();
-        enclosure->unplug();
-    }
-}
-
-// While the enclosure has not named the layout a change left, only the change's end and the array
-// wait for it: a disk or a fan that fails meanwhile is told at the next fetch, not once the layout
-// is named, and the change is told whole when it is.
-TEST_F(TwoBayBridgeWrapperTest, OnlyTheLayoutWaitsForTheEnclosureToNameIt)
+// (initialising). Nothing waits for it: the change's end is told at the next fetch, beside a disk
+// and a fan that fail meanwhile, and the cache keeps the layout the read-back left, the one
+// before, as no layout was named.
+TEST_F(TwoBayBridgeWrapperTest, AChangeWhoseLayoutTheEnclosureNamesLateIsToldAtOnce)
 {
     TwoBayEnclosureConfig config;
     config.serial = "TB-WAIT";
@@ -612,28 +463,15 @@ TEST_F(TwoBayBridgeWrapperTest, OnlyTheLayoutWaitsForTheEnclosureToNameIt)
     enclosure->settle();
     ASSERT_EQ(enclosure->acknowledge(), 0) << "the enclosure says the change is done";
     ASSERT_EQ(enclosure->raidByte(), 0xE5) << "while its RAID byte says it initialises";
-    ASSERT_TRUE(reportsDelivered(enclosure));
-    EXPECT_EQ(events(wrapper), "<Events/>") << "nothing of the change before its layout";
-    ASSERT_TRUE(adapter->isLayoutUnsettled());
-
-    const auto changeEvent = [](const Seen& event) { return event.code == 256 || event.code == 260; };
-    clock.clock().advance(std::chrono::seconds(5));
     enclosure->setFanState(0, 1);
     enclosure->setBayState(1, 1);
     ASSERT_TRUE(reportsDelivered(enclosure));
-    const std::vector<Seen> meanwhile = eventsOf(events(wrapper));
-    EXPECT_TRUE(contains(meanwhile, {15, 4, 0, {}})) << "the fan failure at once";
-    EXPECT_TRUE(contains(meanwhile, {2, 0, 2, {}})) << "the disk going offline at once";
-    EXPECT_EQ(std::count_if(meanwhile.begin(), meanwhile.end(), changeEvent), 0) << "the change still waits";
-    EXPECT_TRUE(adapter->isLayoutUnsettled());
 
-    clock.clock().advance(std::chrono::seconds(55));
-    enclosure->settle();
-    const std::vector<Seen> named = eventsOf(events(wrapper));
-    EXPECT_TRUE(contains(named, {12, 260, 0, {1, 1, 1}})) << "FINISHED";
-    EXPECT_TRUE(contains(named, {1, 256, 1, {0}})) << "VD_MODIFY in RAID 0";
-    EXPECT_FALSE(contains(named, {15, 4, 0, {}})) << "the fan failure told once";
-    EXPECT_EQ(adapter->getBaseRAID(true), BaseRAID_0);
+    const std::vector<Seen> told = eventsOf(events(wrapper));
+    EXPECT_TRUE(contains(told, {12, 260, 0, {1, 1, 1}})) << "FINISHED";
+    EXPECT_TRUE(contains(told, {15, 4, 0, {}})) << "the fan failure";
+    EXPECT_TRUE(contains(told, {2, 0, 2, {}})) << "the disk going offline";
+    EXPECT_EQ(adapter->getBaseRAID(true), BaseRAID_1);
 }
 
 TEST_F(TwoBayBridgeWrapperTest, EventsAreFetchedBesideTheRefreshAndTheHotPlugThreads)

@@ -5,6 +5,8 @@
 #include "devices/twobay/Abstract2BayCommandExecutor.h"
 #include "devices/twobay/Abstract2BayConditionExecutor.h"
 
+#include <algorithm>
+
 using namespace Kelvor;
 using tw::test::Bytes;
 using tw::test::TestTwoBayDevice;
@@ -169,10 +171,10 @@ TEST_F(TwoBayCommandsTest, TheRaidChangeItsCancelAndRestore)
     EXPECT_EQ(run(adapter, modify(1, 0)), 6);
 }
 
-// The RAID byte is read live before a change: one that comes later than the transport waits for
-// (as on a busy machine) is no refusal. The device is told busy, nothing is written, and the next
-// try, answered in time, goes through. (A byte that comes and refuses: TheRaidChangeItsCancelAndRestore.)
-TEST_F(TwoBayCommandsTest, ARaidByteThatCameTooLateIsNoRefusal)
+// The RAID byte is read live before a change: one that comes later than the transport waits for,
+// or not at all, gives no layout and refuses the change; nothing is written, and the next try,
+// answered in time, goes through.
+TEST_F(TwoBayCommandsTest, ARaidByteThatCameTooLateRefusesTheChange)
 {
     using platform::sim::TwoBayFaultKind;
     using std::chrono::milliseconds;
@@ -187,8 +189,8 @@ TEST_F(TwoBayCommandsTest, ARaidByteThatCameTooLateIsNoRefusal)
         uint8_t code;
     };
     const Case cases[] = {
-        {"answered after the wait", TwoBayFaultKind::SlowGet, waited + milliseconds(50), 181},
-        {"not answered at all", TwoBayFaultKind::SilentGet, milliseconds(0), 181},
+        {"answered after the wait", TwoBayFaultKind::SlowGet, waited + milliseconds(50), 6},
+        {"not answered at all", TwoBayFaultKind::SilentGet, milliseconds(0), 6},
         {"answered within the wait", TwoBayFaultKind::SlowGet, waited - milliseconds(50), 0},
     };
     for (const Case& c : cases) {
@@ -277,8 +279,7 @@ TEST_F(TwoBayCommandsTest, TheModifyTargetCondition)
     platform::sim::TwoBayEnclosureConfig config;
     config.bays[1].state = 5; // present but locked
     auto enclosure = plug(config);
-    TestTwoBayDevice* device = nullptr;
-    auto adapter = facade(enclosure, &device);
+    auto adapter = facade(enclosure);
     EXPECT_EQ(condition(adapter, modifyTarget(1, 0)),
               "<GetModifyTarget><Acceptable>1</Acceptable><Available>1953125000</Available><Backup>0</Backup>"
               "<Unused>0</Unused><Disks><ID>1</ID><ID>2</ID></Disks><Capacity><ID>976562500</ID><ID>0</ID></Capacity>"
@@ -290,37 +291,24 @@ TEST_F(TwoBayCommandsTest, TheModifyTargetCondition)
     EXPECT_EQ(condition(nullptr, modifyTarget(1, 1)), "<GetModifyTarget/>");
     EXPECT_EQ(condition(adapter, "<GetModifyTarget><ID>1</ID></GetModifyTarget>"), "<GetModifyTarget/>");
 
-    // The window asks while the Modify dialog opens: the answer comes from what is known, and the
-    // enclosure is asked nothing, however slowly it answers. A change it builds (acknowledged, its
-    // RAID byte 0xE5) refuses; a layout it has not shown yet since a report gives no answer, which
-    // is not a refusal.
+    // The layout is tested against the enclosure: its RAID byte is asked for before the sizes and
+    // once more for "Acceptable". A byte that does not come, or one that names no layout (0xE5
+    // while it builds an acknowledged change), refuses.
+    const auto raidReads = [&] {
+        const auto asked = enclosure->sentRequests(false);
+        return std::count(asked.begin(), asked.end(), Bytes{0x01});
+    };
     const std::string accepted = condition(adapter, modifyTarget(1, 0));
     enclosure->clearRequests();
-    enclosure->addFault({platform::sim::TwoBayFaultKind::SilentGet, {}, 0, {}});
     EXPECT_EQ(condition(adapter, modifyTarget(1, 0)), accepted);
-    EXPECT_TRUE(enclosure->requests().empty());
+    EXPECT_EQ(raidReads(), 2);
+    enclosure->addFault({platform::sim::TwoBayFaultKind::SilentGet, {0x01}, 0, {}});
+    EXPECT_EQ(condition(adapter, modifyTarget(1, 0)), nothing) << "no RAID byte";
     enclosure->clearFaults();
-    struct Case {
-        const char* what;
-        uint8_t acknowledge;
-        bool unsettled;
-        std::string answer;
-    };
-    const Case cases[] = {
-        {"a change waits for the button", TwoBayStates::AcknowledgeRequested, false, accepted},
-        {"the enclosure builds an acknowledged change", TwoBayStates::Acknowledged, false, nothing},
-        {"the layout after a report is not shown yet", TwoBayStates::AcknowledgeNone, true, "<GetModifyTarget/>"},
-    };
-    for (const Case& c : cases) {
-        device->writeCache([&](TwoBayCache& cache) {
-            cache.acknowledgeState = c.acknowledge;
-            cache.layoutUnsettledSince.reset();
-            if (c.unsettled)
-                cache.layoutUnsettledSince = clock.clock().steadyNow();
-        });
-        EXPECT_EQ(condition(adapter, modifyTarget(1, 0)), c.answer) << c.what;
-    }
-    EXPECT_TRUE(enclosure->requests().empty());
+    enclosure->setInitialising(std::chrono::seconds(10));
+    EXPECT_EQ(condition(adapter, modifyTarget(1, 0)), nothing) << "the enclosure initialises";
+    clock.clock().advance(std::chrono::seconds(11));
+    EXPECT_EQ(condition(adapter, modifyTarget(1, 0)), accepted);
 }
 
 TEST_F(TwoBayCommandsTest, TheLowPowerConditionReadsTheCacheOnly)

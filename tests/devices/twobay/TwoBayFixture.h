@@ -20,17 +20,6 @@
 #include <thread>
 #include <vector>
 
-namespace Kelvor {
-
-/** A layout reading in a failure message by its name. */
-inline void PrintTo(Abstract2BayAdapterPrivate::LayoutReading reading, std::ostream* out)
-{
-    using Reading = Abstract2BayAdapterPrivate::LayoutReading;
-    *out << (reading == Reading::Known ? "Known" : reading == Reading::Awaited ? "Awaited" : "GivenUp");
-}
-
-} // namespace Kelvor
-
 namespace tw::test {
 
 using Bytes = std::vector<uint8_t>;

@@ -214,26 +214,24 @@ TEST_F(TwoBayInputReportsTest, TheRaidReadBackStoresOnlyALayout)
     EXPECT_FALSE(device->tryProcessInputReport(true));
 }
 
-// The wait for a layout the enclosure does not name yet runs from the report that ended the
-// change: a reader that gets to the report late (a busy machine) must not stretch it.
-TEST_F(TwoBayInputReportsTest, TheWaitForTheLayoutRunsFromTheReportThatEndedTheChange)
+// A read-back that names no layout (0xE5: the enclosure still initialises) leaves the layout
+// before it in the cache, and the cache shows it as it is; nothing asks for the byte again later.
+TEST_F(TwoBayInputReportsTest, AReadBackThatNamesNoLayoutLeavesTheOneBefore)
 {
     auto enclosure = plug();
-    auto device = ready(enclosure);
+    TestTwoBayDevice* device = nullptr;
+    const auto adapter = facade(enclosure, &device);
+    ASSERT_EQ(adapter->getBaseRAID(true), BaseRAID_1);
     enclosure->setInitialising(std::chrono::hours(1));
-    const auto reported = clock.clock().steadyNow();
-    clock.clock().advance(std::chrono::seconds(30));
-    device->processInputReport({reported, {0x02, 0x05, 0x00, 0x00}}, true);
-    const auto since = device->cacheCopy().layoutUnsettledSince;
-    ASSERT_TRUE(since.has_value());
-    EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(*since - reported).count(), 0)
-        << "seconds after the report";
+    device->processInputReport({clock.clock().steadyNow(), {0x02, 0x05, 0x00, 0x00}}, true);
+    EXPECT_EQ(adapter->getBaseRAID(true), BaseRAID_1);
+    EXPECT_TRUE(adapter->isOptionalConfigurationValid());
 
-    using Reading = Abstract2BayAdapterPrivate::LayoutReading;
-    clock.clock().advance(Abstract2BayAdapterPrivate::kInitialisingGiveUpAfter - std::chrono::seconds(31));
-    EXPECT_EQ(device->settleLayout(), Reading::Awaited);
-    clock.clock().advance(std::chrono::seconds(1));
-    EXPECT_EQ(device->settleLayout(), Reading::GivenUp) << "two minutes after the report, not after its reading";
+    enclosure->clearRequests();
+    clock.clock().advance(std::chrono::minutes(3));
+    EXPECT_TRUE(adapter->actualizeOptionalData(nullptr));
+    EXPECT_TRUE(enclosure->requests().empty()) << "the optional data lacks nothing";
+    EXPECT_EQ(adapter->getBaseRAID(true), BaseRAID_1);
 }
 
 // After a RAID change the read-back is the only read of the new layout: a RAID byte that comes

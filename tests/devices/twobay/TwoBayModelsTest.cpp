@@ -132,6 +132,9 @@ TEST_F(TwoBayModelsTest, FeatureTests)
              c.unitSerial = "UNIT0001";
          },
          true, true, true, true},
+        // A JBOD whose unit serial is not known has no drives of the system to match.
+        {"Birch in JBOD without a unit serial", TwoBayModel::Birch, [](TwoBayEnclosureConfig& c) { c.raid = 3; }, true,
+         false, true, true},
         {"Birch in RAID 0, offline, revision 9", TwoBayModel::Birch,
          [](TwoBayEnclosureConfig& c) {
              c.raid = 0;
@@ -171,6 +174,13 @@ TEST_F(TwoBayModelsTest, FeatureTests)
              c.mcuVersion[4] = 4;
          },
          false, true, true, false},
+        {"Hazel in JBOD without a unit serial", TwoBayModel::Hazel,
+         [](TwoBayEnclosureConfig& c) {
+             c.raid = 3;
+             c.mcuVersion[1] = 2;
+             c.mcuVersion[4] = 4;
+         },
+         false, false, true, false},
         {"Juniper", TwoBayModel::Juniper, [](TwoBayEnclosureConfig&) {}, true, false, true, false},
         {"Juniper in JBOD with a unit serial", TwoBayModel::Juniper,
          [](TwoBayEnclosureConfig& c) {
@@ -178,6 +188,8 @@ TEST_F(TwoBayModelsTest, FeatureTests)
              c.unitSerial = "UNIT0003";
          },
          true, true, true, false},
+        {"Juniper in JBOD without a unit serial", TwoBayModel::Juniper, [](TwoBayEnclosureConfig& c) { c.raid = 3; },
+         true, false, true, false},
         {"Juniper with a locked disk", TwoBayModel::Juniper,
          [](TwoBayEnclosureConfig& c) {
              c.raid = 3;

@@ -27,13 +27,7 @@ bool resetModelCache(Abstract2BayAdapterPrivate& device, bool* changed, const Mo
     // The device is asked outside the cache's mutex; each answer is noted as it comes.
     const TwoBayCapabilities capabilities =
         device.readCache([](const TwoBayCache& cache) { return cache.capabilities; });
-    device.writeCache([&](TwoBayCache& cache) {
-        note(cache.raidMode, base, changed);
-        if (base != BaseRAID_NoValue) {
-            cache.layoutUnsettledSince.reset();
-            cache.layoutWaitOver = false;
-        }
-    });
+    device.writeCache([&](TwoBayCache& cache) { note(cache.raidMode, base, changed); });
     if (rules.askInterfaceType) {
         const uint8_t interfaceType = device.claimInterfaceType();
         device.writeCache([&](TwoBayCache& cache) { note(cache.interfaceType, interfaceType, changed); });

@@ -174,12 +174,12 @@ TestCase {
         tryVerify(function () { return !window.wizardLoader.item.animationRunning })
         waitForRendering(window.contentItem)
         snapshot("twobay-modify-refused.png")
-        // A read of the RAID byte answered too late is no refusal: the device was busy, and
+        // A read of the RAID byte answered too late names no layout: the change is refused, and
         // another try may pass.
         verify(twoBay.answerNextRaidReadLate(serial))
         mouseClick(confirmation.rightButton)
         compare(wizardName(), "ModifyArrayWizardBivane.qml", "the wizard stays")
-        compare(confirmation.notSentMessage.text, "The array was not modified. The device is busy.")
+        compare(confirmation.notSentMessage.text, "The array was not modified. Invalid request.")
         compare(twoBay.acknowledgeStage(serial), 0, "nothing waits for the button")
         mouseClick(confirmation.rightButton)
 
@@ -311,65 +311,11 @@ TestCase {
         snapshot("twobay-missed-request-raid1.png")
     }
 
-    // The RAID column of the overview's one array.
-    function raidShown() {
-        var row = findChild(page(), "arrayRow0")
-        return row ? findChild(row, "raidText").text : ""
-    }
     // The events seen since `from` (a length of seenEvents) of this class and code.
     function seenSince(from, evtClass, code) {
         return seenEvents.slice(from).filter(function (event) {
             return event.evtClass === evtClass && event.code === code
         })
-    }
-
-    // The enclosure names its new layout minutes after it reports the change done, its RAID byte
-    // saying meanwhile that it initialises. From the press of its button until then the overview
-    // shows the array's level as not known, never the layout before; the change is announced once
-    // its events stop waiting for the layout, without one, and the level follows once the
-    // enclosure names it.
-    function test_5_aLayoutTheEnclosureNamesLateIsNotKnownUntilThen() {
-        selectDevice(serial)
-        compare(PackageVDListModel.currentItem.raid, EnumTypes.RAID_1)
-        verify(twoBay.showLayoutAfterDone(serial, 200000))
-        var tasksBefore = taskActivated.count
-        var eventsBefore = seenEvents.length
-        sendChange(0) // RAID 0
-        tryVerify(function () { fetchEvents(); return wizardName() === "ModifyRAIDRequest.qml" }, deviceWait,
-                  "the request opens the confirmation wizard")
-        compare(raidShown(), "RAID 1", "waiting for the button, the array is the one before")
-        verify(twoBay.pressRaidButton(serial))
-        tryVerify(function () { fetchEvents(); return taskActivated.count === tasksBefore + 1 }, deviceWait,
-                  "a formatting task waits")
-        tryVerify(function () { fetchEvents(); return raidShown() === "Not known yet" }, deviceWait,
-                  "the enclosure builds the new array")
-
-        verify(twoBay.letTimePass(11000))
-        compare(twoBay.acknowledgeStage(serial), 0)
-        compare(twoBay.raidByte(serial), 0xE5)
-        fetchEvents()
-        compare(raidShown(), "Not known yet", "done, the layout not named yet")
-        compare(DiskFormatter.activeTaskList.length, 1, "the new drive waits for the change's end")
-
-        // The change's events wait two minutes for the layout, then it is announced without one.
-        verify(twoBay.letTimePass(120000))
-        tryVerify(function () { fetchEvents(); return seenSince(eventsBefore, EnumTypes.EvtClass_MISC, EventTypes.Misc_MODIFY_ALDER_RAID_ACKNOWLEDGE_FINISHED).length === 1 }, deviceWait,
-                  "the change is announced as finished")
-        compare(seenSince(eventsBefore, EnumTypes.EvtClass_VD, EventTypes.VD_MODIFY).length, 0, "no level it did not name")
-        compare(raidShown(), "Not known yet")
-        compare(PackageVDListModel.currentItem.sizeStr, "\u2014", "nor a size")
-        tryCompare(DiskFormatter.activeTaskList, "length", 0, 2 * deviceWait, "the new drive is formatted")
-        compare(window.popupLoader.item, null, "no failure to report")
-        waitForRendering(window.contentItem)
-        snapshot("twobay-layout-not-known.png")
-
-        verify(twoBay.letTimePass(80000))
-        compare(twoBay.raidByte(serial), 0)
-        tryVerify(function () { fetchEvents(); return raidShown() === "RAID 0" }, deviceWait, "the level named at last")
-        var modified = seenSince(eventsBefore, EnumTypes.EvtClass_VD, EventTypes.VD_MODIFY)
-        compare(modified.length, 1)
-        compare(modified[0].params, [EnumTypes.RAID_0], "in RAID 0")
-        verify(twoBay.showLayoutAfterDone(serial, 0))
     }
 
     // The user leaves the two-bay while its change waits for the button and comes back once the
@@ -378,9 +324,9 @@ TestCase {
     // events, and erases nothing.
     function test_6_aChangeThatEndedWhileTheUserWasElsewhereIsToldNotFormattedAtOnce() {
         selectDevice(serial)
-        compare(PackageVDListModel.currentItem.raid, EnumTypes.RAID_0)
+        compare(PackageVDListModel.currentItem.raid, EnumTypes.RAID_1)
         var erasedBefore = twoBay.erasures()
-        sendChange(1) // RAID 1
+        sendChange(0) // RAID 0
         tryVerify(function () { fetchEvents(); return wizardName() === "ModifyRAIDRequest.qml" }, deviceWait,
                   "the request opens the confirmation wizard")
         selectDevice(anotherDevice())
@@ -389,7 +335,7 @@ TestCase {
         verify(twoBay.pressRaidButton(serial))
         verify(twoBay.letTimePass(11000))
         compare(twoBay.acknowledgeStage(serial), 0, "the change has ended")
-        compare(twoBay.raidByte(serial), 1)
+        compare(twoBay.raidByte(serial), 0)
 
         selectDevice(serial)
         tryVerify(function () {
@@ -405,7 +351,7 @@ TestCase {
         compare(twoBay.erasures(), erasedBefore, "nothing erased")
         tryVerify(function () {
             return PackageVDListModel.count === 1 && PackageVDListModel.extendItem(0)
-                   && PackageVDListModel.currentItem.raid === EnumTypes.RAID_1
+                   && PackageVDListModel.currentItem.raid === EnumTypes.RAID_0
         }, deviceWait, "the array reads its new layout")
         waitForRendering(window.contentItem)
         snapshot("twobay-ended-while-elsewhere.png")
@@ -444,8 +390,8 @@ TestCase {
     // enclosure is that program's, and nothing here formats its new volume.
     function test_8_aChangeSentHereEndsWithItsDevice() {
         selectDevice(serial)
-        compare(PackageVDListModel.currentItem.raid, EnumTypes.RAID_1)
-        sendChange(0) // RAID 0
+        compare(PackageVDListModel.currentItem.raid, EnumTypes.RAID_0)
+        sendChange(1) // RAID 1
         verify(window.raidChangeAwaitsFormatting(serial))
         verify(twoBay.unplug(serial))
         tryVerify(function () { fetchEvents(); return adapterIndex(serial) < 0 }, deviceWait, "the enclosure goes")
@@ -481,5 +427,38 @@ TestCase {
         compare(taskActivated.count, tasksBefore, "another program's change is not formatted here")
         compare(twoBay.erasures(), erasedBefore, "nothing erased")
         compare(formattingFailed.count, failedBefore, "nor told as not formatted")
+    }
+
+    // The enclosure names its new layout minutes after it reports the change done, its RAID byte
+    // saying meanwhile that it initialises. Nothing waits for the layout: the change's end is told
+    // at once, and its new drive is formatted then.
+    function test_9_aChangeWhoseLayoutTheEnclosureNamesLateEndsAtOnce() {
+        // The enclosure plugged in again came with the offer to go to it.
+        while (window.popupLoader.item) {
+            window.popupLoader.closePopup()
+            wait(0)
+        }
+        selectDevice(serial)
+        compare(PackageVDListModel.currentItem.raid, EnumTypes.RAID_0)
+        verify(twoBay.showLayoutAfterDone(serial, 200000))
+        var tasksBefore = taskActivated.count
+        var eventsBefore = seenEvents.length
+        sendChange(1) // RAID 1
+        tryVerify(function () { fetchEvents(); return wizardName() === "ModifyRAIDRequest.qml" }, deviceWait,
+                  "the request opens the confirmation wizard")
+        verify(twoBay.pressRaidButton(serial))
+        tryVerify(function () { fetchEvents(); return taskActivated.count === tasksBefore + 1 }, deviceWait,
+                  "a formatting task waits")
+
+        verify(twoBay.letTimePass(11000))
+        compare(twoBay.acknowledgeStage(serial), 0)
+        compare(twoBay.raidByte(serial), 0xE5)
+        tryVerify(function () { fetchEvents(); return seenSince(eventsBefore, EnumTypes.EvtClass_MISC, EventTypes.Misc_MODIFY_ALDER_RAID_ACKNOWLEDGE_FINISHED).length === 1 }, deviceWait,
+                  "the change is announced as finished")
+        tryCompare(DiskFormatter.activeTaskList, "length", 0, 2 * deviceWait, "the new drive is formatted")
+        compare(window.popupLoader.item, null, "no failure to report")
+        waitForRendering(window.contentItem)
+        snapshot("twobay-layout-named-late.png")
+        verify(twoBay.showLayoutAfterDone(serial, 0))
     }
 }

@@ -295,27 +295,28 @@ TestCase {
     }
 
     // The two-bay answers the read of its RAID byte later than the program waits, once, as a
-    // loaded machine made it do: the Modify dialog shows no refusal the enclosure never gave, and
-    // offers the layouts once the enclosure has answered for each.
-    function test_2_theTwoBayModifyWaitsForTheEnclosuresAnswers() {
+    // loaded machine made it do. The layout asked with that read got no layout from the enclosure
+    // and is not offered, but the dialog has every answer at once and waits for none; opened
+    // again, with the enclosure answering in time, it offers the layouts with their sizes.
+    function test_2_theTwoBayModifyAnswersAtOnceAndOffersTheLayoutsWhenOpenedAgain() {
         selectDevice(twoBaySerial)
         verify(TestMachine.slowTwoBayAnswers(twoBaySerial, [0x01], 300, 1))
         mouseClick(findChild(page(), "createArrayButton"))
         compare(wizardName(), "ModifyArrayWizardBivane.qml")
         var choose = wizardPage("chooseRAIDPhaseBivane")
-        waitForRendering(window.contentItem)
-        snapshot("twobay-modify-waiting.png")
+        tryVerify(function () { return choose.proxy.ready }, 5000, "every layout answered")
         var raid0 = levelIndex(choose, EnumTypes.RAID_0)
         var raid1 = levelIndex(choose, EnumTypes.RAID_1)
         var jbod = levelIndex(choose, EnumTypes.RAID_JBOD)
         verify(raid0 >= 0 && raid1 >= 0 && jbod >= 0, "the enclosure's three layouts")
-        verify(!choose.selector.enabled || choose.selector.button(raid0).enabled,
-               "RAID 0 is not shown refused for an answer that did not come")
-        verify(!choose.selector.enabled || choose.proxy.pdSizeAvailable, "nor without its sizes")
-        verify(!choose.rightButton.enabled, "nothing to go on with yet")
+        verify(!choose.rightButton.enabled, "nothing chosen yet")
+        waitForRendering(window.contentItem)
+        snapshot("twobay-modify-late-answer.png")
+        wizard().closeWizard()
+        tryVerify(function () { return wizard() === null })
 
-        // A second later the enclosure is asked again, and answers in time.
-        verify(TestClock.advanceSeconds(1))
+        mouseClick(findChild(page(), "createArrayButton"))
+        choose = wizardPage("chooseRAIDPhaseBivane")
         tryVerify(function () { return choose.proxy.ready }, 5000, "every layout answered")
         wait(20)
         verify(choose.selector.enabled && choose.selector.opacity === 1)

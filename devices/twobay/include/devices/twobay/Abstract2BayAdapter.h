@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <future>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -26,8 +25,7 @@ public:
     Abstract2BayAdapter& operator=(const Abstract2BayAdapter&) = delete;
 
     // Cached or fresh values.
-    /** Fresh answers other than 0, 1 and 3 give 15; so does the cache while the layout read back
-     *  after a report is not known (isLayoutUnsettled). */
+    /** Fresh answers other than 0, 1 and 3 give 15. */
     BaseRAIDMode getBaseRAID(bool cached) const;
     std::string getAlias(bool cached) const;
     uint8_t getPackageVDState(bool cached) const;
@@ -77,16 +75,6 @@ public:
     /** Always true; ORs into `changed` whether a rebuilt-block count changed. */
     bool actualizeHDDRebuildCacheData(bool* changed);
     bool tryProcessInputReport();
-    /** Whether the layout read back after the last report is not known yet (the cache alone). */
-    bool isLayoutUnsettled() const;
-    /** Whether the photographs no longer wait for that layout (the cache alone). */
-    bool isLayoutWaitOver() const;
-    /** Whether the array stands with a layout not known: the enclosure builds an acknowledged
-     *  change, or has ended one without naming its layout yet (the cache alone). */
-    bool isLayoutBeingSetUp() const;
-    /** For an unsettled layout, asks the enclosure once more; true while its photographs still
-     *  wait for it, false once it is known or the wait is over. */
-    bool awaitLayout();
     /** False without asking the device while the minimum configuration is not valid. */
     bool setRAID(ExtendedRAIDMode mode);
     /** 0, 1, 3 and 15 pass, every other value becomes 15. */
@@ -155,13 +143,6 @@ public:
     bool getSupportSprucifyLEDIntegration() const;
     /** Whether the array may change to `mode`; asks the device for its RAID byte. */
     bool testModification(BaseRAIDMode mode) const;
-    /** The same, but nothing when the RAID byte did not come in time: the device did not
-     *  answer, which is no refusal. */
-    std::optional<bool> testModificationAnswer(BaseRAIDMode mode) const;
-    /** The same from what is known, asking the device nothing and taking no lock but the
-     *  cache's own, which no device exchange holds: the window's questions never wait for the
-     *  enclosure. Nothing while the layout the enclosure reports is not known yet. */
-    std::optional<bool> knownModificationAnswer(BaseRAIDMode mode) const;
     bool testModification(const LEDGroupRGBConfigurationType& configuration) const;
     /** The drive quantities of the layout before the requested change and of its target. */
     std::pair<uint64_t, uint64_t> getAcknowledgeDriveQuantity() const;

@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <future>
 #include <memory>
-#include <optional>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
@@ -51,29 +50,10 @@ struct TwoBayCache {
     TimePoint acknowledgeRequestedAt;
     TimePoint hddCacheUpdatedAt;
     TimePoint optionalDataUpdatedAt;
-    /** Since when the layout read back after a report is not known: the enclosure said it was
-     *  still initialising (or gave no byte) while no change waited for its button. Unset when
-     *  the layout in `raidMode` is the enclosure's; until then `raidMode` keeps the last layout
-     *  it named, for the device logic's own rules, and nothing shows or announces it. */
-    std::optional<TimePoint> layoutUnsettledSince;
-    /** The photographs stopped waiting for that layout (kInitialisingGiveUpAfter passed): the
-     *  device's events go on without it, and the optional data's refresh asks for it. */
-    bool layoutWaitOver = false;
 };
 
 class Abstract2BayAdapterPrivate : public HIDEntryPoint {
 public:
-    /** How long the photographs of a change's end wait for an enclosure that says it is still
-     *  initialising. */
-    static constexpr std::chrono::seconds kInitialisingGiveUpAfter{120};
-
-    /** Where a layout that was not known after a report stands. */
-    enum class LayoutReading {
-        Known,   // the layout in the cache is the enclosure's
-        Awaited, // the enclosure still says it is initialising: ask again later
-        GivenUp, // it has said so for kInitialisingGiveUpAfter: still not known, still asked for
-    };
-
     /** Opens the device at `path` (reading input reports when asked). */
     Abstract2BayAdapterPrivate(const std::wstring& path, bool readInputReports);
     /** Closes the device, then joins the task threads. */
@@ -133,14 +113,6 @@ public:
     /** Whether the array may change to `target`; asks the device for its RAID byte last. */
     virtual bool testModification(BaseRAIDMode target, const TwoBayCapabilities& capabilities,
                                   const HDDInfoMap& hddInfo) const;
-    /** The same, but nothing when the device gave no RAID byte (no answer in time): the test then
-     *  has no answer, which is not a refusal. */
-    std::optional<bool> testModificationAnswer(BaseRAIDMode target, const TwoBayCapabilities& capabilities,
-                                               const HDDInfoMap& hddInfo) const;
-    /** The same judged from what the cache knows, asking the device nothing: the layout the
-     *  enclosure last showed stands for its RAID byte, a change it builds refuses, and a layout
-     *  not shown yet (layoutUnsettledSince) gives no answer. */
-    std::optional<bool> knownModificationAnswer(BaseRAIDMode target) const;
 
     /** Nothing in this family. */
     virtual void setLedDirect(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t);
@@ -148,8 +120,7 @@ public:
 
     /** The full re-read belongs to the models; here it changes nothing and answers false. */
     virtual bool resetCacheData(bool* changed);
-    /** Reads what the optional configuration still lacks (a layout not named after the wait for
-     *  it, too); false without a controller. */
+    /** Reads what the optional configuration still lacks; false without a controller. */
     virtual bool actualizeOptionalData(bool* changed);
     /** Re-reads the rebuilt-block counts while the array rebuilds; true when one changed. */
     virtual bool actualizeHDDRebuildCacheData();
@@ -220,14 +191,8 @@ public:
     static bool invalidateRequiredFans(const TwoBayCapabilities& capabilities, const FanStateMap& states);
 
     /** Applies one input report to the cache, and with `applyFollowUps` reads again what it
-     *  calls for (the RAID byte, the disk information or the rebuild progress). A RAID byte that
-     *  names no layout while no change waits for the button leaves the layout unsettled. */
+     *  calls for (the RAID byte, the disk information or the rebuild progress). */
     void processInputReport(const InputReport& report, bool applyFollowUps);
-    /** For an unsettled layout, asks the enclosure for its RAID byte once more; the layout is
-     *  known again once the byte names one. After kInitialisingGiveUpAfter the wait is over
-     *  (logged once) while the layout stays not known: the optional configuration is then
-     *  incomplete, and its refresh asks again. */
-    LayoutReading settleLayout();
     /** The system's drives whose serial number matches the unit serial `serial` (directly or
      *  written backwards, over the shorter length). */
     DriveList findDisks(uint16_t vendorId, uint16_t productId, const std::string& serial) const;
@@ -265,9 +230,6 @@ public:
     class Data;
 
 private:
-    /** Every step of the modification test but the device's RAID byte. */
-    bool permitsModificationBesidesLayout(BaseRAIDMode target, const TwoBayCapabilities& capabilities,
-                                          const HDDInfoMap& hddInfo) const;
     bool writeWithConfirmation(const ReportBytes& request, bool skipPause) const;
     ReportBytes fetchAnswer(const ReportBytes& request, size_t length, bool rejectBlank, bool rejectNotReady,
                             bool fullWait) const;

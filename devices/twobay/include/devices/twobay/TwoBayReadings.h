@@ -1,6 +1,6 @@
 #pragma once
 // How the two-bay family's shared documents, conditions and event photographs read a two-bay
-// adapter: always its cached values.
+// adapter: its cached values, and the enclosure itself for the test of a RAID change.
 
 #include "devices/twobay/Abstract2BayAdapter.h"
 #include "devices/twobay/XMLElementWriters.h"
@@ -36,21 +36,18 @@ struct TwoBayReadings {
     static TempStateMap tempStates(const AdapterType& a) { return a.getTempStates(true); }
     static FanStateMap fanStates(const AdapterType& a) { return a.getFanStates(true); }
     static HDDInfoMap hddInfo(const AdapterType& a) { return a.getConnectedHDDInfoMap(); }
-    /** Whether the array may change to `mode`, from what is known of the enclosure: the window
-     *  asks it while the Modify dialog opens. Nothing while the layout is not known yet. */
+    /** Whether the array may change to `mode`: the adapter's test, which asks the enclosure for
+     *  its RAID byte, so there is always an answer. */
     static std::optional<bool> modificationAnswer(const AdapterType& a, BaseRAIDMode mode)
     {
-        return a.knownModificationAnswer(mode);
+        return a.testModification(mode);
     }
-    /** Whether the last report's layout is not known yet; while awaitLayout() answers true its
-     *  photograph waits, and once layoutWaitOver() the photographs go on without it (the
-     *  refresh of the optional configuration asks for it then). awaitLayout() asks the
-     *  enclosure once more. */
-    static bool layoutUnsettled(const AdapterType& a) { return a.isLayoutUnsettled(); }
-    static bool layoutWaitOver(const AdapterType& a) { return a.isLayoutWaitOver(); }
-    static bool awaitLayout(AdapterType& a) { return a.awaitLayout(); }
-    /** The array stands but its layout is not known: it is being set up. */
-    static bool layoutBeingSetUp(const AdapterType& a) { return a.isLayoutBeingSetUp(); }
+    /** The family stores the layout its read-backs name: no photograph waits for one, and the
+     *  documents always show the cached one. */
+    static bool layoutUnsettled(const AdapterType&) { return false; }
+    static bool layoutWaitOver(const AdapterType&) { return false; }
+    static bool awaitLayout(AdapterType&) { return false; }
+    static bool layoutBeingSetUp(const AdapterType&) { return false; }
     /** The two-bay family does not record who started a RAID change. */
     static uint8_t acknowledgeInitiator(const AdapterType&) { return 255; }
 
