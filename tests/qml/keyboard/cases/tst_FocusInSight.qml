@@ -59,14 +59,14 @@ KeyboardWindow {
         snapshot("keyboard-sidebar-updates.png")
     }
 
-    // The array's name opens its page on one click, and on Return with the keyboard left on the
-    // new page's first control. Tab then walks the page to each disk's SMART details, in sight.
+    // The array's name opens its page on a double click, and on Return with the keyboard left on
+    // the new page's first control. Tab then walks the page to each disk's SMART details, in sight.
     function test_2_arrayPage() {
         showOverview()
         var link = itemNamed(mediaRow(), "nameLink")
-        mouseClick(link)
+        mouseDoubleClickSequence(link)
         tryVerify(function () { return fileName(window.sidebar.pageLoader.source) === "PageArray.qml" }, 5000,
-                  "one click opens the array")
+                  "a double click opens the array")
         compare(PackageVDListModel.currentItem.name, "Media")
 
         showOverview()

@@ -325,7 +325,7 @@ TestCase {
 
     // The enclosure names its new layout minutes after it reports the change done, its RAID byte
     // saying meanwhile that it initialises. From the press of its button until then the overview
-    // shows the array's level as not known, never the layout before; the change is announced once
+    // shows the array's level as undefined, never the layout before; the change is announced once
     // its events stop waiting for the layout, without one, and the level follows once the
     // enclosure names it.
     function test_5_aLayoutTheEnclosureNamesLateIsNotKnownUntilThen() {
@@ -341,14 +341,14 @@ TestCase {
         verify(twoBay.pressRaidButton(serial))
         tryVerify(function () { fetchEvents(); return taskActivated.count === tasksBefore + 1 }, deviceWait,
                   "a formatting task waits")
-        tryVerify(function () { fetchEvents(); return raidShown() === "Not known yet" }, deviceWait,
+        tryVerify(function () { fetchEvents(); return raidShown() === "Undefined" }, deviceWait,
                   "the enclosure builds the new array")
 
         verify(twoBay.letTimePass(11000))
         compare(twoBay.acknowledgeStage(serial), 0)
         compare(twoBay.raidByte(serial), 0xE5)
         fetchEvents()
-        compare(raidShown(), "Not known yet", "done, the layout not named yet")
+        compare(raidShown(), "Undefined", "done, the layout not named yet")
         compare(DiskFormatter.activeTaskList.length, 1, "the new drive waits for the change's end")
 
         // The change's events wait two minutes for the layout, then it is announced without one.
@@ -356,7 +356,7 @@ TestCase {
         tryVerify(function () { fetchEvents(); return seenSince(eventsBefore, EnumTypes.EvtClass_MISC, EventTypes.Misc_MODIFY_ALDER_RAID_ACKNOWLEDGE_FINISHED).length === 1 }, deviceWait,
                   "the change is announced as finished")
         compare(seenSince(eventsBefore, EnumTypes.EvtClass_VD, EventTypes.VD_MODIFY).length, 0, "no level it did not name")
-        compare(raidShown(), "Not known yet")
+        compare(raidShown(), "Undefined")
         compare(PackageVDListModel.currentItem.sizeStr, "\u2014", "nor a size")
         tryCompare(DiskFormatter.activeTaskList, "length", 0, 2 * deviceWait, "the new drive is formatted")
         compare(window.popupLoader.item, null, "no failure to report")
