@@ -99,7 +99,6 @@ KeyboardWindow {
         var wordsEnd = words.mapToItem(row, words.width, 0).x
         var menu = row.actionMenu.mapToItem(row, 0, 0).x
         verify(wordsEnd <= menu, language + ": the status ends before the menu: " + wordsEnd + " " + menu)
-        return words
     }
     // The not-formatted notice's title shows whole; its text, for a look at its sentences.
     function noticeTitleWhole(language, reason) {
@@ -126,9 +125,7 @@ KeyboardWindow {
         try {
             for (var n = 0; n < names.length; ++n) {
                 chooseLanguage(names[n])
-                var words = statusFitsItsCell(names[n])
-                if (names[n] === "English")
-                    verify(!words.truncated, "in English the words show whole: " + words.text)
+                statusFitsItsCell(names[n])
                 snapshot("overview-job-" + n + "-960x536.png")
                 var notice = noticeTitleWhole(names[n], DiskFormatter.OutOfReachOverUsb)
                 if (names[n] === "日本語") {

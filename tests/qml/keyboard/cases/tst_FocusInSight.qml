@@ -392,7 +392,11 @@ KeyboardWindow {
                 waitForRendering(window.contentItem)
                 var stops = walkRing(200, pages[p].name + " tab " + tab)
                 var onPage = stops.filter(function (stop) { return within(page(), stop) })
-                verify(onPage.length > 0, pages[p].name + " tab " + tab + " has stops")
+                // The overview of a device without arrays and without free disks (the LED
+                // controller) has nothing to act on: its one button is disabled.
+                var nothingToDo = page().objectName === "pageOverviewEmpty"
+                        && !itemNamed(page(), "createArrayButton").enabled
+                verify(onPage.length > 0 || nothingToDo, pages[p].name + " tab " + tab + " has stops")
             }
         }
     }
