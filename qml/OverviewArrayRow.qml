@@ -19,14 +19,11 @@ Item {
     readonly property string okText: qsTranslate("PageOverview", "OK")
     readonly property string statusText: row.supportInitialization ? okText : row.vdConsistentStatusDescription
     readonly property string statusRule: Rules.statusColorRule(row, statusText, okText)
-    readonly property var statusParts: Rules.statusParts(row, statusText, statusRule)
     readonly property real contentOpacity: Rules.rowOpacity(overview.adapter, overview.isBivane,
                                                             row.supportMountViaUSBConnection)
     readonly property bool diskCacheOn: Rules.code(row.pdCache) === EnumTypes.PDCache_Enable
     readonly property bool arrayCacheOn: Rules.code(row.vdCache) === EnumTypes.VDCache_Performance
     readonly property bool rebuildShown: row.supportRebuild && rebuildDisks.diskCountEnough
-    // A two-bay enclosure names its new layout a while after a change.
-    readonly property bool levelKnown: Rules.code(row.raid) !== EnumTypes.RAID_Undefined
 
     // What the action menu offers now, in its fixed order; an entry whose condition is false
     // takes no room.
@@ -64,7 +61,6 @@ Item {
     Component.onCompleted: updateMenuEntries()
 
     function openArrayPage() {
-        singleClick.stop()
         sidebar.openPageArray(arrayRow.rowIndex)
     }
     function openManageWizard(initPage) {
@@ -164,9 +160,8 @@ Item {
             Item {
                 width: overview.columnWidths[0]
                 height: parent.height
-                // One click opens the array's page, once it is plain that the click begins no
-                // double click: a double click opens it at once, as on the rest of the row, and its
-                // second click must not land on the new page. Return opens it at once.
+                // The name only looks like a link: a double click opens the array's page, as anywhere
+                // on the row. From the keyboard, Return on it does.
                 LinkItem {
                     objectName: "nameLink"
                     anchors.left: parent.left
@@ -176,13 +171,11 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     text: arrayRow.row.name
-                    onClicked: activeFocus ? arrayRow.openArrayPage() : singleClick.restart()
-                    onDoubleClicked: arrayRow.openArrayPage()
-                    Timer {
-                        id: singleClick
-                        interval: Qt.styleHints.mouseDoubleClickInterval
-                        onTriggered: arrayRow.openArrayPage()
+                    onClicked: {
+                        if (activeFocus)
+                            arrayRow.openArrayPage()
                     }
+                    onDoubleClicked: arrayRow.openArrayPage()
                 }
             }
             Text {
@@ -198,21 +191,19 @@ Item {
             }
             Text {
                 objectName: "raidText"
-                // A level not known yet is said in words, over the distribution it has none of.
-                width: overview.columnWidths[2] + (arrayRow.levelKnown ? 0 : overview.columnWidths[3])
+                width: overview.columnWidths[2]
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                text: arrayRow.row.raidLevelDescription
+                text: arrayRow.row.raidDescription
                 color: AppStyle.grey13
                 font.family: AppFonts.latoRegular
                 font.pixelSize: AppStyle.regularFontSize
             }
             Item {
-                width: arrayRow.levelKnown ? overview.columnWidths[3] : 0
+                width: overview.columnWidths[3]
                 height: parent.height
-                visible: arrayRow.levelKnown
                 RAIDAllocationScheme {
                     objectName: "distributionBar"
                     width: parent.width - 20
@@ -228,43 +219,26 @@ Item {
                 height: parent.height
                 readonly property real endWidth: overview.isBivane ? infoLink.width + 10 : actionArea.width
 
-                // A long status takes a second line; a running job's percentage follows its
-                // last word, whole.
+                // One line, cut with an ellipsis; the "(Not initialized)" link follows it.
                 Text {
                     id: statusLabel
                     objectName: "statusText"
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, Math.max(0, statusCell.width - statusCell.endWidth
-                                                            - (initLink.visible ? initLink.width + 5 : 0)
-                                                            - (percentage.visible ? percentage.width + 5 : 0)))
+                                                            - (initLink.visible ? initLink.width + 5 : 0)))
                     textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    maximumLineCount: 2
                     elide: Text.ElideRight
-                    text: arrayRow.statusParts.words
+                    text: arrayRow.statusText
                     color: Rules.statusColor(arrayRow.statusRule, AppStyle)
                     font.family: AppFonts.latoRegular
                     font.pixelSize: AppStyle.regularFontSize
-                }
-                // Beside the words as drawn: wrapped, they are narrower than their box.
-                Text {
-                    id: percentage
-                    objectName: "statusPercentage"
-                    anchors.left: statusLabel.left
-                    anchors.leftMargin: statusLabel.contentWidth + 5
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: text !== ""
-                    textFormat: Text.PlainText
-                    text: arrayRow.statusParts.percentage
-                    color: statusLabel.color
-                    font: statusLabel.font
                 }
                 LinkItem {
                     id: initLink
                     objectName: "notInitializedLink"
                     anchors.left: statusLabel.left
-                    anchors.leftMargin: statusLabel.contentWidth + 5 + (percentage.visible ? percentage.width + 5 : 0)
+                    anchors.leftMargin: statusLabel.width + 5
                     anchors.verticalCenter: parent.verticalCenter
                     visible: arrayRow.row.supportInitialization
                     textFormat: Text.PlainText

@@ -11,7 +11,6 @@ var notAnsweringPage = "qrc:///qml/PageOverviewNotAnswering.qml"
 var firmwareOutOfDatePage = "qrc:/qml/PageOverviewFirmwareOutOfDate.qml"
 var arraysPage = "qrc:///qml/PageOverview.qml"
 var emptyPage = "qrc:///qml/PageOverviewEmpty.qml"
-var ledDevicePage = "qrc:///qml/PageOverviewLedDevice.qml"
 
 var createArrayWizard = "qrc:///qml/Wizards/CreateArray/CreateArrayWizard.qml"
 var modifyArrayBivaneWizard = "qrc:///qml/Wizards/ModifyArrayBivane/ModifyArrayWizardBivane.qml"
@@ -26,22 +25,19 @@ function code(value) {
 }
 
 // Which overview page stands for the device: the first matching line wins. A device that does not
-// answer says nothing that can be trusted, nor does a locked one, so they come before idle; a
-// device whose firmware is below the supported minimum must not be managed at all. A device
-// without storage (an LED-lit drive) is never asked for an array. A device answers unless told.
-function choosePage(connected, locked, idle, firmwareOutOfDate, arrayCount, ledDevice, answering) {
+// answer is listed with what it said last (locked, idle, its firmware), but a read of its arrays
+// now comes back empty: its overview must not say it has none. A device answers unless told.
+function choosePage(connected, locked, idle, firmwareOutOfDate, arrayCount, answering) {
     if (!connected)
         return rescanPage
-    if (answering === false)
-        return notAnsweringPage
     if (locked)
         return encryptedPage
     if (idle)
         return lowPowerPage
     if (firmwareOutOfDate)
         return firmwareOutOfDatePage
-    if (ledDevice)
-        return ledDevicePage
+    if (answering === false)
+        return notAnsweringPage
     if (arrayCount > 0)
         return arraysPage
     return emptyPage
@@ -77,16 +73,6 @@ function statusColorRule(row, statusText, okText) {
     if (code(row.vdStatus) === E.VDStatus_FunctionalButNotInitialized)
         return "okButNotInitialized"
     return "ok"
-}
-
-// The status in what it says and a running job's percentage ("(45%)", empty when none), which the
-// row shows whole however little room the words leave.
-function statusParts(row, statusText, rule) {
-    var suffix = " (" + row.bgaPercentage + "%)"
-    var text = String(statusText)
-    if (rule === "bga" && text.length > suffix.length && text.slice(-suffix.length) === suffix)
-        return { words: text.slice(0, -suffix.length), percentage: suffix.slice(1) }
-    return { words: text, percentage: "" }
 }
 
 function statusColor(rule, style) {

@@ -23,8 +23,6 @@ ScrollablePage {
                                                 && Number(currentArray.size) === 0
     readonly property bool usbNoteVisible: usbLink && ViewSettings.accessTheFirstArrayByUSBConnectionWarningVisible
     readonly property bool createButtonVisible: Rules.createButtonVisible(isBivane, freeDisks.count)
-    readonly property bool raidChangeSent: typeof raidChangeSentTo !== "undefined" && !!adapter
-                                           && raidChangeSentTo !== "" && raidChangeSentTo === adapter.serial
     readonly property real tableWidth: bodyWidth - 20
     readonly property var columnWidths: Rules.columnWidths(tableWidth - 20)
     readonly property int rowHeight: 44
@@ -43,8 +41,9 @@ ScrollablePage {
             showWizard(url, {})
     }
 
-    bodyWidth: Math.max(600, page.width, headerRow.implicitWidth + 40, createButton.implicitWidth + 40,
-                        capacityNote.implicitWidth + 40)
+    bodyWidth: Math.max(600, page.width, headerRow.implicitWidth + 40,
+                        createButton.visible ? createButton.implicitWidth + 40 : 0,
+                        capacityNote.visible ? capacityNote.implicitWidth + 40 : 0)
     bodyHeight: body.implicitHeight + 20
 
     FreePDFilterProxyModel { id: freeDisks }
@@ -115,28 +114,14 @@ ScrollablePage {
             }
         }
 
-        Row {
+        PushButton {
+            id: createButton
+            objectName: "createArrayButton"
             Layout.topMargin: 26
             Layout.leftMargin: 20
-            spacing: 10
             visible: page.createButtonVisible
-            PushButton {
-                id: createButton
-                objectName: "createArrayButton"
-                // A RAID change was sent and the enclosure has not asked for its button yet.
-                enabled: !page.raidChangeSent
-                caption: page.isBivane ? qsTr("Modify") : qsTr("Create array")
-                onClicked: page.openCreateWizard()
-            }
-            AnimatedImage {
-                objectName: "raidChangeBusy"
-                anchors.verticalCenter: parent.verticalCenter
-                width: 20
-                height: 20
-                visible: page.raidChangeSent
-                playing: visible
-                source: AppStyle.loadingIcon
-            }
+            caption: page.isBivane ? qsTr("Modify") : qsTr("Create array")
+            onClicked: page.openCreateWizard()
         }
 
         Row {

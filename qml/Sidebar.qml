@@ -25,7 +25,6 @@ Item {
     readonly property string pageOverviewFirmwareOutOfDateUrl: "qrc:/qml/PageOverviewFirmwareOutOfDate.qml"
     readonly property string pageOverviewUrl: "qrc:///qml/PageOverview.qml"
     readonly property string pageOverviewEmptyUrl: "qrc:///qml/PageOverviewEmpty.qml"
-    readonly property string pageOverviewLedDeviceUrl: "qrc:///qml/PageOverviewLedDevice.qml"
     readonly property string pageArrayUrl: "qrc:///qml/PageArray.qml"
     readonly property string pageDiskUrl: "qrc:///qml/PageDisk.qml"
     readonly property string pageSettingsUrl: "qrc:///qml/PageSettings.qml"
@@ -34,7 +33,7 @@ Item {
     readonly property string pageUpdatesUrl: "qrc:///qml/PageUpdates.qml"
     readonly property var overviewPageUrls: [pageOverviewRescanUrl, pageOverviewDeviceEncryptedUrl, pageOverviewLowPowerUrl,
                                              pageOverviewFirmwareOutOfDateUrl, pageOverviewUrl, pageOverviewEmptyUrl,
-                                             pageOverviewLedDeviceUrl, pageOverviewNotAnsweringUrl]
+                                             pageOverviewNotAnsweringUrl]
     readonly property var managementPageUrls: [pageSettingsUrl, pageApplicationSettingsUrl, pageNotificationsUrl,
                                                pageUpdatesUrl]
 
@@ -91,8 +90,8 @@ Item {
     }
 
     // The overview page for the device's state, in order of precedence.
-    function overviewPageFor(connected, isLocked, isIdle, outOfDate, arrays, isLedDevice, isAnswering) {
-        return OverviewRules.choosePage(connected, isLocked, isIdle, outOfDate, arrays, isLedDevice, isAnswering)
+    function overviewPageFor(connected, isLocked, isIdle, outOfDate, arrays, isAnswering) {
+        return OverviewRules.choosePage(connected, isLocked, isIdle, outOfDate, arrays, isAnswering)
     }
     // A disk's caption in its entry; an array's dedicated spare says so.
     function diskCaption(diskId, dedicatedSpare) {
@@ -136,7 +135,7 @@ Item {
     function openPageOverview() {
         if (!pageLoader)
             return
-        var url = overviewPageFor(deviceConnected, locked, idle, firmwareOutOfDate, arrayCount, ledDevice, answering)
+        var url = overviewPageFor(deviceConnected, locked, idle, firmwareOutOfDate, arrayCount, answering)
         if (!shows(url))
             loadPage(url)
     }
@@ -192,7 +191,6 @@ Item {
     onIdleChanged: openPageOverview()
     onLockedChanged: openPageOverview()
     onAnsweringChanged: openPageOverview()
-    onLedDeviceChanged: openPageOverview()
     Connections {
         target: AdapterListModel
         function onNewAdapterSelected() { sidebar.openPageOverview() }

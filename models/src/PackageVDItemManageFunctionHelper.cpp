@@ -4,7 +4,7 @@
 #include "models/PDListModel.h"
 #include "models/PackageVDListModel.h"
 
-#include <array>
+#include <algorithm>
 
 namespace Helpers {
 
@@ -18,11 +18,6 @@ struct PackageVDItemManageFunctionHelper::Private {
     bool upgrade = false;
     bool mediaPatrol = false;
     ProxyModels::FreePDFilterProxyModel freeDisks;
-
-    std::array<bool, 7> flags() const
-    {
-        return {addSpare, deleteArray, modify, initialise, migrate, upgrade, mediaPatrol};
-    }
 };
 
 PackageVDItemManageFunctionHelper::PackageVDItemManageFunctionHelper(QObject* parent)
@@ -87,14 +82,8 @@ bool PackageVDItemManageFunctionHelper::hasMediaPatrolItem() const
 
 void PackageVDItemManageFunctionHelper::updateStatus()
 {
-    const auto before = d->flags();
     d->addSpare = d->deleteArray = d->modify = d->initialise = d->migrate = d->upgrade = d->mediaPatrol = false;
     if (d->id == -1) {
-        // Bindings must not keep showing the actions of the array that was shown before.
-        if (before != d->flags()) {
-            emit statusChanged();
-            emit hasMediaPatrolItemChanged();
-        }
         return;
     }
     const auto& arrays = Models::PackageVDListModel::instance()->data();

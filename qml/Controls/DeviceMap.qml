@@ -51,8 +51,9 @@ Item {
         case EnumTypes.SubDevice_Kelvor_Cedar:
         case EnumTypes.SubDevice_Kelvor_CedarDCv2:
         case EnumTypes.SubDevice_Kelvor_CedarDCv2PID0x1101:
-            return { name: "Birch", picture: "map_Bivane_RAID.png", width: 164, height: 121, columns: 1,
-                     margins: [2, 2, 2, 2], slot: [160, 46], radius: 1, spacing: 1,
+            // One drawing for the four models; the state is named after the model.
+            return { name: bivaneStateName(type), picture: "map_Bivane_RAID.png", width: 164, height: 121,
+                     columns: 1, margins: [2, 2, 2, 2], slot: [160, 46], radius: 1, spacing: 1,
                      dot: null, numbers: "highlighted", numberSize: 24 }
         case EnumTypes.SubDevice_Kelvor_Hazel:
             return { name: "Hazel", picture: "map_Hazel%1.svg", width: 200, height: 142, columns: -1 }
@@ -60,6 +61,14 @@ Item {
             return { name: "Juniper", picture: "map_Juniper%1.svg", width: 200, height: 142, columns: -1 }
         default:
             return { name: "prototype", picture: "", width: 300, height: 200, columns: -1 }
+        }
+    }
+    function bivaneStateName(type) {
+        switch (type) {
+        case EnumTypes.SubDevice_Kelvor_Cedar: return "Cedar"
+        case EnumTypes.SubDevice_Kelvor_CedarDCv2: return "CedarDCv2"
+        case EnumTypes.SubDevice_Kelvor_CedarDCv2PID0x1101: return "CedarDCv2PID0x1101"
+        default: return "Birch"
         }
     }
     // The two-bay drawings show the highlight themselves: one picture per highlighted disk.
@@ -133,8 +142,9 @@ Item {
     state: layout.name
     states: [
         State { name: "Pentvane" }, State { name: "Octvane" }, State { name: "Hexvane" },
-        State { name: "Dodvane" }, State { name: "Alder" }, State { name: "Birch" },
-        State { name: "Hazel" }, State { name: "Juniper" }, State { name: "prototype" }
+        State { name: "Dodvane" }, State { name: "Alder" }, State { name: "Birch" }, State { name: "Cedar" },
+        State { name: "CedarDCv2" }, State { name: "CedarDCv2PID0x1101" }, State { name: "Hazel" },
+        State { name: "Juniper" }, State { name: "prototype" }
     ]
 
     Item {

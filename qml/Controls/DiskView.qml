@@ -1,9 +1,9 @@
 import QtQuick 2.15
+import QtGraphicalEffects 1.15
 import "../Styles"
 
-// One disk cell: a drive drawn in its state's colour with the disk number and size, and the SMART
-// warning sign of a disk past its thresholds. An enabled cell toggles between selected and
-// unselected on a click; a disabled one ignores clicks.
+// One disk cell: a drive drawn in its state's colour with the disk number and size. An enabled
+// cell toggles between selected and unselected on a click; a disabled one ignores clicks.
 Item {
     id: cell
 
@@ -15,7 +15,6 @@ Item {
     property bool showDiskSize: true
     property bool selectedByDefault: false
     readonly property bool selected: state === "selected"
-    readonly property alias smartWarning: smartWarning
 
     readonly property color tint: state === "selected" ? AppStyle.blueRegular
                                   : state === "unselected" ? AppStyle.greyPressed : AppStyle.greyRegular
@@ -50,52 +49,68 @@ Item {
         State { name: "disabled" }
     ]
 
-    // The drive: the software renderer cannot tint a picture, so the drive is drawn in the colour.
+    // The drive picture, tinted over its whole shape by the state's colour through a shader. The
+    // software renderer runs no shader and would show every state alike: there the drive is drawn
+    // in the state's colour instead.
+    readonly property bool tintable: GraphicsInfo.api !== GraphicsInfo.Software
+                                     && GraphicsInfo.api !== GraphicsInfo.Unknown
     Item {
         id: picture
         width: 70
         height: 48
-        Rectangle {
+        Image {
+            id: driveImage
+            objectName: "drivePicture"
             anchors.fill: parent
-            anchors.margins: 2
-            radius: 6
-            color: AppStyle.white
-            border.width: 3
-            border.color: cell.tint
+            source: cell.isSpare ? AppStyle.driveSpareIcon : AppStyle.driveIcon
+            sourceSize: Qt.size(width, height)
+            fillMode: Image.PreserveAspectFit
+            visible: false
         }
-        Rectangle {
-            x: parent.width - 16
-            y: parent.height - 14
-            width: 6
-            height: 6
-            radius: 3
+        ColorOverlay {
+            objectName: "driveTint"
+            anchors.fill: driveImage
+            source: driveImage
             color: cell.tint
+            visible: cell.tintable
         }
-        Rectangle {
-            objectName: "spareBadge"
-            visible: cell.isSpare
-            x: parent.width - 18
-            y: 0
-            width: 18
-            height: 18
-            radius: 9
-            color: AppStyle.greenRegular
-            Text {
-                anchors.centerIn: parent
-                text: "S"
+        Item {
+            objectName: "drawnDrive"
+            anchors.fill: parent
+            visible: !cell.tintable
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 2
+                radius: 6
                 color: AppStyle.white
-                font.family: AppFonts.latoBold
-                font.pixelSize: 11
+                border.width: 3
+                border.color: cell.tint
             }
-        }
-        // A disk past its SMART thresholds is flagged here as wherever else it shows, so that it is
-        // not picked unawares.
-        SmartWarningSign {
-            id: smartWarning
-            x: 3
-            y: 3
-            width: 18
-            height: 18
+            Rectangle {
+                x: parent.width - 16
+                y: parent.height - 14
+                width: 6
+                height: 6
+                radius: 3
+                color: cell.tint
+            }
+            Rectangle {
+                objectName: "spareBadge"
+                visible: cell.isSpare
+                x: parent.width - 18
+                y: 0
+                width: 18
+                height: 18
+                radius: 9
+                color: AppStyle.greenRegular
+                Text {
+                    anchors.centerIn: parent
+                    text: "S"
+                    color: AppStyle.white
+                    font.family: AppFonts.latoBold
+                    font.pixelSize: 11
+                }
+            }
         }
         Text {
             objectName: "diskNumber"

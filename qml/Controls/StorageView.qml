@@ -8,8 +8,7 @@ import "../Styles"
 Item {
     id: view
 
-    // Any list with count and get(i) whose rows have id, label, size, status, packageVDID, selected,
-    // and may have smartThresholdsExceeded and isOffline for the disk's warning sign.
+    // Any list with count and get(i) whose rows have id, label, size, status, packageVDID, selected.
     property var pdModel: null
     // The arrays to show; every array of the device when not set.
     property var currentArrayModel: null
@@ -102,8 +101,7 @@ Item {
         for (var i = 0; i < pdModel.count; ++i) {
             var row = pdModel.get(i)
             var disk = { id: Number(row.id), label: String(row.label), size: String(row.size),
-                         status: statusCode(row.status), packageVDID: Number(row.packageVDID), selected: !!row.selected,
-                         smartThresholdsExceeded: row.smartThresholdsExceeded === true, offline: row.isOffline === true }
+                         status: statusCode(row.status), packageVDID: Number(row.packageVDID), selected: !!row.selected }
             if (test(disk))
                 result.push(disk)
         }
@@ -160,7 +158,6 @@ Item {
         rebuildGlobalSpares()
         rebuildFree()
     }
-    onPdAvailableNoAssignedIdListChanged: rebuildFree()
     Component.onCompleted: {
         rebuildGlobalSpares()
         rebuildFree()
@@ -248,8 +245,6 @@ Item {
                                 enabled: false
                                 diskID: modelData.id
                                 diskSize: modelData.size
-                                smartWarning.thresholdsExceeded: modelData.smartThresholdsExceeded
-                                smartWarning.offline: modelData.offline
                                 showDiskSize: view.showPdSize
                             }
                         }
@@ -261,8 +256,6 @@ Item {
                                 isSpare: true
                                 diskID: modelData.label
                                 diskSize: modelData.size
-                                smartWarning.thresholdsExceeded: modelData.smartThresholdsExceeded
-                                smartWarning.offline: modelData.offline
                                 showDiskSize: view.showPdSize
                             }
                         }
@@ -300,8 +293,6 @@ Item {
                     isSpare: true
                     diskID: modelData.label
                     diskSize: modelData.size
-                    smartWarning.thresholdsExceeded: modelData.smartThresholdsExceeded
-                    smartWarning.offline: modelData.offline
                     showDiskSize: view.showPdSize
                 }
             }
@@ -314,8 +305,6 @@ Item {
                 enabled: false
                 diskID: modelData.label
                 diskSize: modelData.size
-                smartWarning.thresholdsExceeded: modelData.smartThresholdsExceeded
-                smartWarning.offline: modelData.offline
                 showDiskSize: view.showPdSize
             }
         }
@@ -326,8 +315,6 @@ Item {
                 height: view.rowHeight + 10
                 diskID: modelData.label
                 diskSize: modelData.size
-                smartWarning.thresholdsExceeded: modelData.smartThresholdsExceeded
-                smartWarning.offline: modelData.offline
                 showDiskSize: view.showPdSize
                 selectedByDefault: modelData.selected
                 onSelectedChanged: view.setSelected(modelData.id, selected)

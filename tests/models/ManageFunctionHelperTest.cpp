@@ -147,13 +147,19 @@ TEST_F(Rules, ArrayFlagsFollowTheFreeDiskCountAndClearForNoArray)
     QSignalSpy patrol(&helper, &PackageVDItemManageFunctionHelper::hasMediaPatrolItemChanged);
     helper.setPackageVDID(0);
     EXPECT_EQ(status.count(), 0) << "the same array recomputes nothing";
+    QSignalSpy id(&helper, &PackageVDItemManageFunctionHelper::packageVDIDChanged);
     helper.setPackageVDID(-1);
+    EXPECT_EQ(id.count(), 1);
     EXPECT_FALSE(helper.canDeleteArray());
-    EXPECT_EQ(status.count(), 1) << "bindings must learn that the flags were cleared";
-    EXPECT_EQ(patrol.count(), 1);
+    EXPECT_EQ(status.count(), 0) << "no array: the flags are cleared without a word";
+    EXPECT_EQ(patrol.count(), 0);
+    disk(5, Free); // a free disk again: the lists change, and still nothing is announced
+    load();
+    EXPECT_EQ(status.count(), 0);
     helper.setPackageVDID(4);
     EXPECT_FALSE(helper.canDeleteArray());
-    EXPECT_EQ(status.count(), 2) << "an unknown array still announces its (false) flags";
+    EXPECT_EQ(status.count(), 1) << "an unknown array still announces its (false) flags";
+    EXPECT_EQ(patrol.count(), 1);
 }
 
 struct DiskCase {

@@ -25,7 +25,8 @@ public:
     ~PackageVDItemManageFunctionHelper() override;
 
     int packageVDID() const;
-    /** -1 means no array: every flag reads false. */
+    /** -1 means no array: every flag reads false, announced at the next recomputation for an
+     *  array, so bindings keep what they showed meanwhile. */
     void setPackageVDID(int id);
 
     bool canAddSpareDrive() const;

@@ -85,27 +85,20 @@ KeyboardWindow {
         fail("no row Media")
     }
 
-    // The status of the running job, in each language: the words on at most two lines, then the
-    // percentage whole, clear of the words and of the row's menu.
-    function statusShowsItsPercentage(language) {
+    // The status of the running job, in each language: one line, cut with an ellipsis when it is
+    // longer than its cell, clear of the row's menu.
+    function statusFitsItsCell(language) {
         window.sidebar.openPageOverview()
         tryCompare(window.sidebar.pageLoader, "status", Loader.Ready)
         waitForRendering(window.contentItem)
         var row = mediaRow()
         var words = itemNamed(row, "statusText")
-        var percentage = itemNamed(row, "statusPercentage")
-        verify(percentage && percentage.visible, language + ": the job's percentage shows")
-        compare(percentage.text, "(" + row.row.bgaPercentage + "%)", language)
-        verify(!percentage.truncated, language)
-        verify(words.lineCount <= 2, language + ": " + words.lineCount + " lines")
-        var wordsEnd = words.mapToItem(row, words.contentWidth, 0).x
-        var percentageStart = percentage.mapToItem(row, 0, 0).x
-        var percentageEnd = percentage.mapToItem(row, percentage.contentWidth, 0).x
-        verify(wordsEnd < percentageStart, language + ": the words end before the percentage: " + wordsEnd + " "
-               + percentageStart)
+        compare(words.text, row.row.vdConsistentStatusDescription, language)
+        compare(itemNamed(row, "statusPercentage"), null, language + ": no percentage apart")
+        compare(words.lineCount, 1, language)
+        var wordsEnd = words.mapToItem(row, words.width, 0).x
         var menu = row.actionMenu.mapToItem(row, 0, 0).x
-        verify(percentageEnd <= menu, language + ": the percentage ends before the menu: " + percentageEnd + " " + menu)
-        return words
+        verify(wordsEnd <= menu, language + ": the status ends before the menu: " + wordsEnd + " " + menu)
     }
     // The not-formatted notice's title shows whole; its text, for a look at its sentences.
     function noticeTitleWhole(language, reason) {
@@ -132,9 +125,7 @@ KeyboardWindow {
         try {
             for (var n = 0; n < names.length; ++n) {
                 chooseLanguage(names[n])
-                var words = statusShowsItsPercentage(names[n])
-                if (names[n] === "English")
-                    verify(!words.truncated, "in English the words show whole: " + words.text)
+                statusFitsItsCell(names[n])
                 snapshot("overview-job-" + n + "-960x536.png")
                 var notice = noticeTitleWhole(names[n], DiskFormatter.OutOfReachOverUsb)
                 if (names[n] === "日本語") {

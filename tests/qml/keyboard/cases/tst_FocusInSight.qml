@@ -59,14 +59,14 @@ KeyboardWindow {
         snapshot("keyboard-sidebar-updates.png")
     }
 
-    // The array's name opens its page on one click, and on Return with the keyboard left on the
-    // new page's first control. Tab then walks the page to each disk's SMART details, in sight.
+    // The array's name opens its page on a double click, and on Return with the keyboard left on
+    // the new page's first control. Tab then walks the page to each disk's SMART details, in sight.
     function test_2_arrayPage() {
         showOverview()
         var link = itemNamed(mediaRow(), "nameLink")
-        mouseClick(link)
+        mouseDoubleClickSequence(link)
         tryVerify(function () { return fileName(window.sidebar.pageLoader.source) === "PageArray.qml" }, 5000,
-                  "one click opens the array")
+                  "a double click opens the array")
         compare(PackageVDListModel.currentItem.name, "Media")
 
         showOverview()
@@ -392,7 +392,11 @@ KeyboardWindow {
                 waitForRendering(window.contentItem)
                 var stops = walkRing(200, pages[p].name + " tab " + tab)
                 var onPage = stops.filter(function (stop) { return within(page(), stop) })
-                verify(onPage.length > 0, pages[p].name + " tab " + tab + " has stops")
+                // The overview of a device without arrays and without free disks (the LED
+                // controller) has nothing to act on: its one button is disabled.
+                var nothingToDo = page().objectName === "pageOverviewEmpty"
+                        && !itemNamed(page(), "createArrayButton").enabled
+                verify(onPage.length > 0 || nothingToDo, pages[p].name + " tab " + tab + " has stops")
             }
         }
     }

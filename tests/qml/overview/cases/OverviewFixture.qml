@@ -11,6 +11,8 @@ Item {
     height: 700
 
     property var wizards: []
+    // The main window's note of the device a RAID change was last sent to.
+    property string raidChangeSentTo: ""
     property var sidebar: QtObject {
         function openPageArray(row) { FakeState.record("openPageArray " + row) }
         function openPageUpdates() { FakeState.record("openPageUpdates") }
@@ -61,6 +63,7 @@ Item {
 
     function reset() {
         wizards = []
+        raidChangeSentTo = ""
         FakeState.reset()
         App.reset()
         NotificationReceiver.fetchResult = false

@@ -31,8 +31,18 @@ TestCase {
               page: Rules.emptyPage },
             { tag: "array count not known", connected: true, locked: false, idle: false, firmware: false,
               arrays: undefined, page: Rules.emptyPage },
-            { tag: "not answering before locked", connected: true, locked: true, idle: true, firmware: true, arrays: 2,
-              answering: false, page: Rules.notAnsweringPage },
+            // A device that does not answer is listed as it last answered; only its arrays, read
+            // now, are not known.
+            { tag: "locked, not answering", connected: true, locked: true, idle: true, firmware: true, arrays: 0,
+              answering: false, page: Rules.encryptedPage },
+            { tag: "idle, not answering", connected: true, locked: false, idle: true, firmware: true, arrays: 0,
+              answering: false, page: Rules.lowPowerPage },
+            { tag: "firmware out of date, not answering", connected: true, locked: false, idle: false, firmware: true,
+              arrays: 0, answering: false, page: Rules.firmwareOutOfDatePage },
+            { tag: "not answering: no array read is not no array", connected: true, locked: false, idle: false,
+              firmware: false, arrays: 0, answering: false, page: Rules.notAnsweringPage },
+            { tag: "not answering before arrays", connected: true, locked: false, idle: false, firmware: false,
+              arrays: 2, answering: false, page: Rules.notAnsweringPage },
             { tag: "answering", connected: true, locked: false, idle: false, firmware: false, arrays: 2,
               answering: true, page: Rules.arraysPage },
             { tag: "no device, whether it answers or not", connected: false, locked: false, idle: false,
@@ -40,8 +50,8 @@ TestCase {
         ]
     }
     function test_pageChoice(data) {
-        compare(Rules.choosePage(data.connected, data.locked, data.idle, data.firmware, data.arrays, false,
-                                 data.answering), data.page)
+        compare(Rules.choosePage(data.connected, data.locked, data.idle, data.firmware, data.arrays, data.answering),
+                data.page)
     }
 
     function test_devicePagesOffered_data() {

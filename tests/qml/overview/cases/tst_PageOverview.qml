@@ -284,6 +284,81 @@ OverviewFixture {
             compare(fixture.wizards[0].props.modelIndex, 0)
         }
 
+        // The RAID column names the level as the array's record describes it, an undefined one
+        // included, and the distribution bar keeps its column whatever the level.
+        function test_raidColumn_data() {
+            return [
+                { tag: "RAID 5", raid: EnumTypes.RAID_5, text: "RAID 5" },
+                { tag: "level not known", raid: EnumTypes.RAID_Undefined, text: "Undefined" },
+            ]
+        }
+        function test_raidColumn(data) {
+            var page = openPage(fixture.adapter({}), [fixture.arrayData({ raid: data.raid, raidDescription: data.text,
+                                                                        raidLevelDescription: "Not known yet" })])
+            var row = rowOf(page, 0)
+            var raid = findChild(row, "raidText")
+            compare(raid.text, data.text)
+            compare(raid.width, page.columnWidths[2])
+            var bar = findChild(row, "distributionBar")
+            verify(bar.visible)
+            compare(bar.width, page.columnWidths[3] - 20)
+            compare(bar.raid, data.raid)
+        }
+
+        // A long status stays on one line, cut with an ellipsis before the row's menu; a running
+        // job's percentage is part of the text.
+        function test_longStatusIsCutOnOneLine() {
+            var text = "Consistency check and fix in progress, please wait until it ends (45%)"
+            var page = openPage(fixture.adapter({}), [fixture.arrayData({ vdBGA: EnumTypes.VDBGA_CheckAndFix,
+                                                                        bgaPercentage: 45,
+                                                                        vdConsistentStatusDescription: text })])
+            var row = rowOf(page, 0)
+            var status = findChild(row, "statusText")
+            compare(status.text, text)
+            compare(status.lineCount, 1)
+            verify(status.truncated, "cut with an ellipsis")
+            compare(findChild(row, "statusPercentage"), null)
+            verify(status.mapToItem(row, status.width, 0).x <= findChild(row, "actionArea").mapToItem(row, 0, 0).x)
+        }
+
+        // A RAID change sent to the device does not hold the button back.
+        function test_createButtonStaysUsableAfterARaidChange() {
+            var device = fixture.adapter({ subDevice: EnumTypes.SubDevice_Kelvor_Alder })
+            fixture.raidChangeSentTo = device.serial
+            var page = openPage(device, [fixture.arrayData({})])
+            var button = findChild(page, "createArrayButton")
+            verify(button.visible && button.enabled)
+            compare(findChild(page, "raidChangeBusy"), null)
+            mouseClick(button)
+            compare(fixture.wizards.length, 1)
+        }
+
+        // Anything running under the item: a timer left by a click would act on its own later.
+        function runningTimers(item) {
+            var found = []
+            for (var i = 0; i < item.children.length; ++i)
+                found = found.concat(runningTimers(item.children[i]))
+            var resources = item.resources || []
+            for (var j = 0; j < resources.length; ++j) {
+                if (resources[j].running === true && resources[j].interval !== undefined)
+                    found.push(resources[j])
+            }
+            return found
+        }
+
+        // Only a double click opens the array's page; one click on its name leaves nothing that
+        // would open it later.
+        function test_oneClickOnTheNameOpensNothing() {
+            var page = openPage(fixture.adapter({}), [fixture.arrayData({ id: 0 })])
+            var name = findChild(rowOf(page, 0), "nameLink")
+            mouseClick(name)
+            wait(0)
+            compare(FakeState.calls, [])
+            compare(runningTimers(rowOf(page, 0)).length, 0)
+            mouseDoubleClickSequence(name)
+            compare(FakeState.calls, ["openPageArray 0"])
+        }
+
         function test_rowsFollowTheListAndOpenTheirPage() {
             var page = openPage(fixture.adapter({}), [fixture.arrayData({ id: 0 })])
             PackageVDListModel.append(fixture.arrayData({ id: 1, name: "<b>Projects</b>" }))

@@ -59,24 +59,32 @@ Item {
 
         function test_layoutsPerModel_data() {
             return [
-                { tag: "Pentvane", device: EnumTypes.SubDevice_Kelvor_Pentvane, size: [134, 168], bays: 5,
+                { tag: "Pentvane", state: "Pentvane", device: EnumTypes.SubDevice_Kelvor_Pentvane, size: [134, 168], bays: 5,
                   slot: [22, 90], picture: "map_Pentvane.png" },
-                { tag: "Hexvane", device: EnumTypes.SubDevice_Kelvor_Hexvane, size: [124, 164], bays: 6,
+                { tag: "Hexvane", state: "Hexvane", device: EnumTypes.SubDevice_Kelvor_Hexvane, size: [124, 164], bays: 6,
                   slot: [90, 24], picture: "map_Spruce.png" },
-                { tag: "Dodvane", device: EnumTypes.SubDevice_Kelvor_Dodvane, size: [74, 200], bays: 12,
+                { tag: "Dodvane", state: "Dodvane", device: EnumTypes.SubDevice_Kelvor_Dodvane, size: [74, 200], bays: 12,
                   slot: [50, 15], picture: "map_Sequoia.png" },
-                { tag: "Alder", device: EnumTypes.SubDevice_Kelvor_Alder, size: [164, 109], bays: 2,
+                { tag: "Alder", state: "Alder", device: EnumTypes.SubDevice_Kelvor_Alder, size: [164, 109], bays: 2,
                   slot: [160, 40], picture: "map_Alder.png" },
-                { tag: "CedarDCv2", device: EnumTypes.SubDevice_Kelvor_CedarDCv2, size: [164, 121], bays: 2,
-                  slot: [160, 46], picture: "map_Bivane_RAID.png" },
-                { tag: "no device", device: undefined, size: [300, 200], bays: 4, slot: null, picture: "" },
-                { tag: "model without a layout", device: EnumTypes.SubDevice_Kelvor_Rowan, size: [300, 200], bays: 4,
+                { tag: "Birch", state: "Birch", device: EnumTypes.SubDevice_Kelvor_Birch, size: [164, 121],
+                  bays: 2, slot: [160, 46], picture: "map_Bivane_RAID.png" },
+                { tag: "Cedar", state: "Cedar", device: EnumTypes.SubDevice_Kelvor_Cedar, size: [164, 121],
+                  bays: 2, slot: [160, 46], picture: "map_Bivane_RAID.png" },
+                { tag: "CedarDCv2", state: "CedarDCv2", device: EnumTypes.SubDevice_Kelvor_CedarDCv2, size: [164, 121],
+                  bays: 2, slot: [160, 46], picture: "map_Bivane_RAID.png" },
+                { tag: "CedarDCv2PID0x1101", state: "CedarDCv2PID0x1101",
+                  device: EnumTypes.SubDevice_Kelvor_CedarDCv2PID0x1101, size: [164, 121], bays: 2, slot: [160, 46],
+                  picture: "map_Bivane_RAID.png" },
+                { tag: "no device", state: "prototype", device: undefined, size: [300, 200], bays: 4, slot: null, picture: "" },
+                { tag: "model without a layout", state: "prototype", device: EnumTypes.SubDevice_Kelvor_Rowan, size: [300, 200], bays: 4,
                   slot: null, picture: "" }
             ]
         }
         function test_layoutsPerModel(data) {
             useDevice(data.device)
             var map = createTemporaryObject(mapComponent, root, { maxPDForDevice: data.bays, highlightedDiskID: 2 })
+            compare(map.state, data.state)
             compare(map.width, data.size[0])
             compare(map.height, data.size[1])
             var picture = findChild(map, "picture")

@@ -152,6 +152,40 @@ Item {
             compare(cell.selected, data.state === "selected")
         }
 
+        // The drive picture of the cell, spare or not, from the program's resources. The software
+        // renderer has no shader to tint it with: there the drive is drawn in the state's colour.
+        function test_diskCellPicture_data() {
+            return [
+                { tag: "disk", spare: false, picture: "qrc:///resources/icons/Drive.svg" },
+                { tag: "spare", spare: true, picture: "qrc:///resources/icons/Drive_spare.png" }
+            ]
+        }
+        function test_diskCellPicture(data) {
+            var cell = createTemporaryObject(cellComponent, root, { isSpare: data.spare })
+            var picture = findChild(cell, "drivePicture")
+            compare(String(picture.source), data.picture)
+            tryCompare(picture, "status", Image.Ready)
+            compare(picture.width, 70)
+            compare(picture.height, 48)
+            var software = GraphicsInfo.api === GraphicsInfo.Software
+            compare(findChild(cell, "driveTint").visible, !software)
+            compare(findChild(cell, "drawnDrive").visible, software)
+        }
+
+        // The free cells are made when the view is and when the list's row count changes: a new
+        // list of allowed disks takes effect then.
+        function test_freeCellsFollowTheRowCountOnly() {
+            setDisks([disk(1, EnumTypes.PDStatus_Free), disk(2, EnumTypes.PDStatus_Free)])
+            var view = createTemporaryObject(viewComponent, root, { pdAvailableNoAssignedIdList: [2] })
+            view.pdAvailableNoAssignedIdList = [1, 2]
+            verify(findChild(view, "disabledFree1"), "the cells stay as they were made")
+            compare(findChild(view, "freeDisk1"), null)
+            disks.append(disk(3, EnumTypes.PDStatus_Free))
+            tryVerify(function () { return findChild(view, "freeDisk1") !== null }, 1000, "remade with the new list")
+            verify(findChild(view, "disabledFree3"), "disk 3 is not in the allowed list")
+            compare(findChild(view, "freeDisk3"), null)
+        }
+
         function test_allowedListGatesPicking() {
             setDisks([disk(1, EnumTypes.PDStatus_Free), disk(2, EnumTypes.PDStatus_Free)])
             var view = createTemporaryObject(viewComponent, root, { pdAvailableNoAssignedIdList: [2] })
