@@ -47,8 +47,6 @@ QC1.ApplicationWindow {
     // device away. Kept by the window, not by a wizard: the change's later events lead to
     // formatting, or to a notice, whichever of them the window sees.
     property var raidChangesToFormat: ({})
-    // Whether the back end has started and the first screen is made (see startUp()).
-    property bool started: false
     // What drop-down lists leave free at the bottom: the main screen's status bar.
     readonly property int popupBottomInset: screenLoader.item && screenLoader.item.statusBarVisible === true
                                             ? AppStyle.screenStatusBarHeight : 0
@@ -242,6 +240,7 @@ QC1.ApplicationWindow {
     }
 
     // The targets are set once the application object exists: it creates the singletons they name.
+    // Made as elements, the connections end with the window.
     Connections {
         id: adapterConnections
         target: null
@@ -354,48 +353,14 @@ QC1.ApplicationWindow {
         }
     }
 
-    // The back end starts, and the first screen is made, once the window has shown its first frame:
-    // the window appears at once and the devices are read behind it (on a controller every read
-    // is a round trip to the device). Until then the window shows the frame of the main screen.
-    function startUp() {
-        if (started)
-            return
-        started = true
+    Component.onCompleted: {
+        // The window's bindings above have made the application object, and with it every back-end
+        // singleton.
         App.init()
         adapterConnections.target = AdapterListModel
         eventConnections.target = EventListModel
         formatterConnections.target = DiskFormatter
         changeScreen(loginWizardRequired() ? screenLoginUrl : screenIndexUrl)
         LogUI.info("Main: complete loading")
-    }
-    Rectangle {
-        id: startingScreen
-        objectName: "startingScreen"
-        anchors.fill: parent
-        visible: !window.started
-        color: AppStyle.white
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            height: AppStyle.screenHeaderHeight
-            color: AppStyle.grey86
-        }
-    }
-    // afterAnimating comes on this thread as a frame is prepared; the start is queued behind that
-    // frame. A window started minimized draws no frame and starts at once; the timer covers a
-    // window that the platform keeps from drawing (hidden behind others).
-    Connections {
-        target: window
-        enabled: !window.started
-        function onAfterAnimating() { Qt.callLater(window.startUp) }
-    }
-    Timer {
-        interval: 5000
-        running: !window.started
-        onTriggered: window.startUp()
-    }
-    Component.onCompleted: {
-        if (App.visibilityMinimized)
-            Qt.callLater(window.startUp)
     }
 }
