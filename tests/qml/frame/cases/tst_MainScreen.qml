@@ -80,6 +80,22 @@ MainWindowTestCase {
         compare(popupName(), "")
     }
 
+    // Behind another popup the alarm waits as one offer, and goes when the alarm stops.
+    function test_alarmOfferWaitsOnceBehindAnotherPopup() {
+        openWindow()
+        window.popupLoader.showPopup(stubUrl("PageArray.qml"))
+        for (var i = 0; i < 3; ++i) {
+            FakeBuzzer.ringing = true
+            compare(queuedNames(), ["AlarmMute.qml"])
+            FakeBuzzer.ringing = false
+            compare(queuedNames(), [], "an offer for an alarm that stopped waits")
+        }
+        FakeBuzzer.ringing = true
+        window.popupLoader.closePopup()
+        compare(popupName(), "AlarmMute.qml")
+        compare(queuedNames(), [])
+    }
+
     function test_muteKeepsWatchingCancelStops() {
         openWindow()
         FakeBuzzer.ringing = true
