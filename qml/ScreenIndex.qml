@@ -82,12 +82,6 @@ ScreenShape {
         LogUI.info("Screen Index: event code: " + item.code)
         if (item.evtClass !== EnumTypes.EvtClass_MISC)
             return
-        if (modifyRequestCodes.indexOf(item.code) >= 0 || modifyErrorCodes.indexOf(item.code) >= 0
-                || modifyCancelCodes.indexOf(item.code) >= 0 || modifyAcknowledgedCodes.indexOf(item.code) >= 0
-                || modifyFinishedCodes.indexOf(item.code) >= 0) {
-            if (typeof raidChangeAnswered === "function")
-                raidChangeAnswered(item.adapterSN)
-        }
         var ours = raidChangeIsOursToFormat(item.adapterSN)
         if (modifyFinishedCodes.indexOf(item.code) >= 0) {
             if (formattingMayStartFor(item.adapterSN)) {

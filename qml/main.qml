@@ -38,10 +38,6 @@ QC1.ApplicationWindow {
     // Adapter serial of each formatting task, recorded when the task is made: a finished RAID change
     // starts formatting only for the device the task was made for.
     property var formatTaskSerials: ({})
-    // The device a two-bay RAID change was just sent to, until it asks for its button (or a while
-    // has passed): the overview shows meanwhile that the change is under way.
-    property string raidChangeSentTo: ""
-    property alias raidChangeSentDelay: raidChangeSentDelay
     // The devices this program sent a RAID change to whose new volume nothing provides for yet: a
     // formatting task made for the device, the end of the change, or the device going, takes the
     // device away. Kept by the window, not by a wizard: the change's later events lead to
@@ -155,8 +151,6 @@ QC1.ApplicationWindow {
     }
 
     function raidChangeSent(adapterSerial) {
-        raidChangeSentTo = adapterSerial
-        raidChangeSentDelay.restart()
         var changes = raidChangesToFormat
         changes[adapterSerial] = true
         raidChangesToFormat = changes
@@ -170,10 +164,6 @@ QC1.ApplicationWindow {
         var changes = raidChangesToFormat
         delete changes[adapterSerial]
         raidChangesToFormat = changes
-    }
-    function raidChangeAnswered(adapterSerial) {
-        if (adapterSerial === raidChangeSentTo)
-            raidChangeSentTo = ""
     }
 
     function recordFormatTask(taskId, adapterSerial) {
@@ -227,11 +217,6 @@ QC1.ApplicationWindow {
     }
     SettingsManager {
         id: settingsManager
-    }
-    DelayTimer {
-        id: raidChangeSentDelay
-        timeout: 15000
-        callback: function () { window.raidChangeSentTo = "" }
     }
     DelayTimer {
         id: mailServerCheckDelay

@@ -353,18 +353,13 @@ TestCase {
         mouseClick(choose.rightButton)
         mouseClick(wizardPage("chooseNamePhaseBivane").rightButton)
         mouseClick(wizardPage("confirmationPhaseBivane").rightButton)
-        // Until the enclosure asks for its button, the overview shows that the change is under way.
-        tryCompare(window, "raidChangeSentTo", serial)
-        var busy = findChild(page(), "raidChangeBusy")
-        verify(busy.visible && busy.playing, "work in progress")
-        verify(!findChild(page(), "createArrayButton").enabled)
+        tryVerify(function () { return window.raidChangeAwaitsFormatting(serial) }, 5000, "the window notes the change it sent")
         // The HID family reads its events as the clock moves; a second at a time, well before the user
         // at the desk presses the button.
         for (var second = 0; second < 3 && !waitFor(function () { pollEvents(); return wizardName() === "ModifyRAIDRequest.qml" }, 2000); ++second)
             verify(TestClock.advanceSeconds(1))
         compare(wizardName(), "ModifyRAIDRequest.qml", "the enclosure asks for its button")
         compare(wizard().modifyState, "confirmationWaiting")
-        compare(window.raidChangeSentTo, "", "the enclosure answered")
     }
     // The user presses the button some seconds later; the enclosure makes the array anew and its
     // new drive comes blank, which the program formats. The change ends with the formatted volume.
