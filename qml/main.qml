@@ -205,11 +205,10 @@ QC1.ApplicationWindow {
         signal noMoreNewEvents()
     }
     // What the main screen keeps when it is built anew, as a change of language does: the bell's
-    // count of unread events and which sidebar entries are open (by name).
+    // count of unread events.
     QtObject {
         id: screenMemoryObject
         property int unreadEvents: 0
-        property var openEntries: ({})
     }
 
     AuthorizationModel {
