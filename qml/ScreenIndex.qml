@@ -44,15 +44,19 @@ ScreenShape {
         return sameUrl(popupLoader.source, url) && popupLoader.item !== null
     }
 
-    // The alarm: offer to mute it while it rings, withdraw the offer when it stops.
+    // The alarm: offer to mute it while it rings, withdraw the offer when it stops. Every poll
+    // announces the alarm, so an offer that waits behind another popup is not queued again, and one
+    // that waits for an alarm that has stopped is taken out of the queue.
     function buzzerStateChanged() {
         if (!buzzerHelper.enabled)
             return
         if (buzzerHelper.buzzerRingingNow) {
-            if (!popupShows(alarmMuteUrl))
+            if (!popupShows(alarmMuteUrl) && !popupLoader.isInQueue(alarmMuteUrl))
                 popupLoader.showPopup(alarmMuteUrl, { muteCallback: buzzerHelper.mute, cancelCallback: buzzerHelper.cancel })
         } else if (popupShows(alarmMuteUrl)) {
             popupLoader.closePopup()
+        } else if (popupLoader.isInQueue(alarmMuteUrl)) {
+            popupLoader.queue = popupLoader.queue.filter(function (waiting) { return waiting.url !== alarmMuteUrl })
         }
     }
 
@@ -78,12 +82,6 @@ ScreenShape {
         LogUI.info("Screen Index: event code: " + item.code)
         if (item.evtClass !== EnumTypes.EvtClass_MISC)
             return
-        if (modifyRequestCodes.indexOf(item.code) >= 0 || modifyErrorCodes.indexOf(item.code) >= 0
-                || modifyCancelCodes.indexOf(item.code) >= 0 || modifyAcknowledgedCodes.indexOf(item.code) >= 0
-                || modifyFinishedCodes.indexOf(item.code) >= 0) {
-            if (typeof raidChangeAnswered === "function")
-                raidChangeAnswered(item.adapterSN)
-        }
         var ours = raidChangeIsOursToFormat(item.adapterSN)
         if (modifyFinishedCodes.indexOf(item.code) >= 0) {
             if (formattingMayStartFor(item.adapterSN)) {

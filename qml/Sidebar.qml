@@ -62,19 +62,6 @@ Item {
     readonly property alias overviewButton: overviewButton
     readonly property alias bivaneArrayButton: bivaneArrayButton
 
-    // Open entries outlive the sidebar when the main screen is rebuilt.
-    readonly property var memory: typeof screenMemory !== "undefined" ? screenMemory : null
-    function rememberedOpen(entry, fallback) {
-        return memory && memory.openEntries[entry] !== undefined ? memory.openEntries[entry] : fallback
-    }
-    function rememberOpen(entry, open) {
-        if (!memory)
-            return
-        var entries = memory.openEntries
-        entries[entry] = open
-        memory.openEntries = entries
-    }
-
     function normalUrl(url) {
         return String(url).replace(/^qrc:\/\/\//, "qrc:/")
     }
@@ -289,8 +276,6 @@ Item {
                     disks: PDListModel
                     only: "isArrayTemplate"
                 }
-                Component.onCompleted: expanded = sidebar.rememberedOpen("arrays", false)
-                onExpandedChanged: sidebar.rememberOpen("arrays", expanded)
                 contentModel: PackageVDListModel
                 delegate: SidebarGroupItemSelectable {
                     id: arrayEntry
@@ -304,8 +289,7 @@ Item {
                     readonly property bool showsOwnDisk: sidebar.shows(sidebar.pageDiskUrl) && PDListModel.currentItem !== null
                                                          && sidebar.holdsDisk(arrayDisks, PDListModel.currentItem.id)
                     onShowsOwnDiskChanged: if (showsOwnDisk) expanded = true
-                    Component.onCompleted: expanded = sidebar.rememberedOpen("array " + arrayId, false) || showsOwnDisk
-                    onExpandedChanged: sidebar.rememberOpen("array " + arrayId, expanded)
+                    Component.onCompleted: expanded = showsOwnDisk
                     onClicked: sidebar.openPageArray(index)
                     rowIndent: sidebar.arrayRowIndent
                     holdsFlaggedDisk: arrayWarning.any
@@ -348,8 +332,6 @@ Item {
                     id: globalSparesWarning
                     disks: globalSpares
                 }
-                Component.onCompleted: expanded = sidebar.rememberedOpen("global spares", false)
-                onExpandedChanged: sidebar.rememberOpen("global spares", expanded)
                 contentModel: GlobalSpareProxyModel { id: globalSpares }
                 delegate: SidebarButton {
                     readonly property int diskId: sidebar.diskIdAt(globalSpares, index)
@@ -375,8 +357,6 @@ Item {
                     id: freeDisksWarning
                     disks: freeDisks
                 }
-                Component.onCompleted: expanded = sidebar.rememberedOpen("free disks", false)
-                onExpandedChanged: sidebar.rememberOpen("free disks", expanded)
                 contentModel: FreePDFilterProxyModel { id: freeDisks }
                 delegate: SidebarButton {
                     readonly property int diskId: sidebar.diskIdAt(freeDisks, index)
@@ -398,8 +378,7 @@ Item {
                 headerCaption: qsTr("MANAGEMENT")
                 // Its rows count in the sidebar's width even while it is closed.
                 rowsMade: true
-                Component.onCompleted: expanded = sidebar.rememberedOpen("management", true)
-                onExpandedChanged: sidebar.rememberOpen("management", expanded)
+                expanded: true
                 contentModel: [qsTr("Device settings"), qsTr("App settings"), qsTr("Notifications"), qsTr("Updates")]
                 delegate: SidebarButton {
                     objectName: "managementRow" + index

@@ -38,17 +38,11 @@ QC1.ApplicationWindow {
     // Adapter serial of each formatting task, recorded when the task is made: a finished RAID change
     // starts formatting only for the device the task was made for.
     property var formatTaskSerials: ({})
-    // The device a two-bay RAID change was just sent to, until it asks for its button (or a while
-    // has passed): the overview shows meanwhile that the change is under way.
-    property string raidChangeSentTo: ""
-    property alias raidChangeSentDelay: raidChangeSentDelay
     // The devices this program sent a RAID change to whose new volume nothing provides for yet: a
     // formatting task made for the device, the end of the change, or the device going, takes the
     // device away. Kept by the window, not by a wizard: the change's later events lead to
     // formatting, or to a notice, whichever of them the window sees.
     property var raidChangesToFormat: ({})
-    // Whether the back end has started and the first screen is made (see startUp()).
-    property bool started: false
     // What drop-down lists leave free at the bottom: the main screen's status bar.
     readonly property int popupBottomInset: screenLoader.item && screenLoader.item.statusBarVisible === true
                                             ? AppStyle.screenStatusBarHeight : 0
@@ -157,8 +151,6 @@ QC1.ApplicationWindow {
     }
 
     function raidChangeSent(adapterSerial) {
-        raidChangeSentTo = adapterSerial
-        raidChangeSentDelay.restart()
         var changes = raidChangesToFormat
         changes[adapterSerial] = true
         raidChangesToFormat = changes
@@ -172,10 +164,6 @@ QC1.ApplicationWindow {
         var changes = raidChangesToFormat
         delete changes[adapterSerial]
         raidChangesToFormat = changes
-    }
-    function raidChangeAnswered(adapterSerial) {
-        if (adapterSerial === raidChangeSentTo)
-            raidChangeSentTo = ""
     }
 
     function recordFormatTask(taskId, adapterSerial) {
@@ -217,11 +205,10 @@ QC1.ApplicationWindow {
         signal noMoreNewEvents()
     }
     // What the main screen keeps when it is built anew, as a change of language does: the bell's
-    // count of unread events and which sidebar entries are open (by name).
+    // count of unread events.
     QtObject {
         id: screenMemoryObject
         property int unreadEvents: 0
-        property var openEntries: ({})
     }
 
     AuthorizationModel {
@@ -231,17 +218,13 @@ QC1.ApplicationWindow {
         id: settingsManager
     }
     DelayTimer {
-        id: raidChangeSentDelay
-        timeout: 15000
-        callback: function () { window.raidChangeSentTo = "" }
-    }
-    DelayTimer {
         id: mailServerCheckDelay
         timeout: window.postponePopupsTime
         callback: window.delayedStartupCheck
     }
 
     // The targets are set once the application object exists: it creates the singletons they name.
+    // Made as elements, the connections end with the window.
     Connections {
         id: adapterConnections
         target: null
@@ -354,48 +337,14 @@ QC1.ApplicationWindow {
         }
     }
 
-    // The back end starts, and the first screen is made, once the window has shown its first frame:
-    // the window appears at once and the devices are read behind it (on a controller every read
-    // is a round trip to the device). Until then the window shows the frame of the main screen.
-    function startUp() {
-        if (started)
-            return
-        started = true
+    Component.onCompleted: {
+        // The window's bindings above have made the application object, and with it every back-end
+        // singleton.
         App.init()
         adapterConnections.target = AdapterListModel
         eventConnections.target = EventListModel
         formatterConnections.target = DiskFormatter
         changeScreen(loginWizardRequired() ? screenLoginUrl : screenIndexUrl)
         LogUI.info("Main: complete loading")
-    }
-    Rectangle {
-        id: startingScreen
-        objectName: "startingScreen"
-        anchors.fill: parent
-        visible: !window.started
-        color: AppStyle.white
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            height: AppStyle.screenHeaderHeight
-            color: AppStyle.grey86
-        }
-    }
-    // afterAnimating comes on this thread as a frame is prepared; the start is queued behind that
-    // frame. A window started minimized draws no frame and starts at once; the timer covers a
-    // window that the platform keeps from drawing (hidden behind others).
-    Connections {
-        target: window
-        enabled: !window.started
-        function onAfterAnimating() { Qt.callLater(window.startUp) }
-    }
-    Timer {
-        interval: 5000
-        running: !window.started
-        onTriggered: window.startUp()
-    }
-    Component.onCompleted: {
-        if (App.visibilityMinimized)
-            Qt.callLater(window.startUp)
     }
 }

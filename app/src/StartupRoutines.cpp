@@ -59,6 +59,7 @@
 #include <models/AssignedOnlyPDFilterProxyModel.h>
 #include <models/AvailablePDsForRebuildPackageVDProxyModel.h>
 #include <models/AvailablePackageVDTargetFilter.h>
+#include <models/AdapterItem.h>
 #include <models/AdapterListModel.h>
 #include <models/CreateArrayWizardProxyModel.h>
 #include <models/CurrentItemsAggregator.h>
@@ -71,12 +72,14 @@
 #include <models/EncryptedPDFilterProxyModel.h>
 #include <models/FreePDFilterProxyModel.h>
 #include <models/GlobalSpareProxyModel.h>
+#include <models/PDItem.h>
 #include <models/PDListModel.h>
 #include <models/PDSMARTListProxyModel.h>
 #include <models/AdapterBuzzerRingStatusDetectionHelper.h>
 #include <models/BackgroundTaskListModel.h>
 #include <models/PDItemManageFunctionHelper.h>
 #include <models/PackageVDItemManageFunctionHelper.h>
+#include <models/PackageVDItem.h>
 #include <models/PackageVDListModel.h>
 #include <models/EventItem.h>
 #include <models/EventLastNthProxyModel.h>
@@ -180,7 +183,6 @@ void registerMetaTypes()
     qRegisterMetaType<Models::AdapterItem::Ptr>("AdapterItem::Ptr");
     qRegisterMetaType<Models::PackageVDItem::Ptr>("PackageVDItem::Ptr");
     qRegisterMetaType<Models::PDItem::Ptr>("PDItem::Ptr");
-    qRegisterMetaType<Models::BackgroundTaskItem::Ptr>("BackgroundTaskItem::Ptr");
     qRegisterMetaType<Models::EventItem::Ptr>("EventItem::Ptr");
     qRegisterMetaType<QVector<Models::EventItem::Ptr>>("QVector<EventItem::Ptr>");
     registerVocabularyTypes();
@@ -193,21 +195,20 @@ void registerApplicationType()
 
 void registerListModelTypes()
 {
-    registerStartupObject<Models::RangeModel, &Singletons::rangeModel>(kUri, "RangeModel");
     qmlRegisterSingletonType<Models::PackageVDListModel>(kUri, kMajor, kMinor, "PackageVDListModel",
                                                          &Models::PackageVDListModel::qmlInstance);
     qmlRegisterSingletonType<Models::PDListModel>(kUri, kMajor, kMinor, "PDListModel",
                                                   &Models::PDListModel::qmlInstance);
     qmlRegisterSingletonType<Models::AdapterListModel>(kUri, kMajor, kMinor, "AdapterListModel",
                                                        &Models::AdapterListModel::qmlInstance);
-    registerStartupObject<ProxyModels::CurrentItemsAggregator, &Singletons::currentItemsAggregator>(
-        kUri, "CurrentItemsAggregator");
+    registerStartupObject<Models::EventListModel, &Singletons::eventListModel>(kUri, "EventListModel");
     registerStartupObject<Models::BackgroundTaskListModel, &Singletons::backgroundTaskListModel>(
         kUri, "BackgroundTaskListModel");
-    registerStartupObject<Models::EventListModel, &Singletons::eventListModel>(kUri, "EventListModel");
-    registerStartupObject<Models::LanguageListModel, &Singletons::languageListModel>(kUri, "LanguageListModel");
     qmlRegisterSingletonType<Models::ScheduleListModel>(kUri, kMajor, kMinor, "ScheduleListModel",
                                                         &Models::ScheduleListModel::qmlInstance);
+    creatable<Models::AuthorizationModel>("AuthorizationModel");
+    registerStartupObject<Models::LanguageListModel, &Singletons::languageListModel>(kUri, "LanguageListModel");
+    registerStartupObject<Models::RangeModel, &Singletons::rangeModel>(kUri, "RangeModel");
 }
 
 void registerBridgeDataTypes()
@@ -217,33 +218,36 @@ void registerBridgeDataTypes()
     creatable<Models::UpdateProcessBridgeData>("UpdateProcessBridgeData");
     creatable<Models::BuzzerBridgeData>("BuzzerBridgeData");
     creatable<Models::PackageVDBridgeData>("PackageVDBridgeData");
+    creatable<Models::PackageVDItem>("PackageVDItem");
     creatable<Models::PDBridgeData>("PDBridgeData");
+    creatable<Models::PDItem>("PDItem");
     creatable<Models::AdapterBridgeData>("AdapterBridgeData");
-    creatable<Models::BackgroundTaskItem>("BackgroundTaskItem");
+    creatable<Models::AdapterItem>("AdapterItem");
     creatable<Models::EventBridgeData>("EventBridgeData");
-    creatable<Models::ScheduleBridgeData>("ScheduleBridgeData");
     creatable<Models::EventItem>("EventItem");
+    creatable<Models::BackgroundTaskItem>("BackgroundTaskItem");
+    creatable<Models::ScheduleBridgeData>("ScheduleBridgeData");
     creatable<Models::ScheduleItem>("ScheduleItem");
     creatable<SettingsManager>("SettingsManager");
+    creatable<SaveRestoreSettingsManager>("SaveRestoreSettingsManager");
 }
 
 void registerProxyModelTypes()
 {
-    creatable<ProxyModels::PDSMARTListProxyModel>("PDSMARTListProxyModel");
-    creatable<ProxyModels::FreePDFilterProxyModel>("FreePDFilterProxyModel");
-    creatable<ProxyModels::EncryptedPDFilterProxyModel>("EncryptedPDFilterProxyModel");
-    creatable<ProxyModels::GlobalSpareProxyModel>("GlobalSpareProxyModel");
     creatable<ProxyModels::ArrayTemplatePDFilterProxyModel>("ArrayTemplatePDFilterProxyModel");
     creatable<ProxyModels::AssignedOnlyPDFilterProxyModel>("AssignedOnlyPDFilterProxyModel");
-    creatable<ProxyModels::DedicatedSpareFreeFilterProxyModel>("DedicatedSpareFreeFilterProxyModel");
-    creatable<ProxyModels::AvailablePackageVDTargetFilter>("AvailablePackageVDTargetFilter");
     creatable<ProxyModels::AvailablePDsForRebuildPackageVDProxyModel>("AvailablePDsForRebuildPackageVDProxyModel");
+    creatable<ProxyModels::AvailablePackageVDTargetFilter>("AvailablePackageVDTargetFilter");
+    creatable<ProxyModels::DedicatedSpareFreeFilterProxyModel>("DedicatedSpareFreeFilterProxyModel");
     creatable<ProxyModels::EventLastNthProxyModel>("EventLastNthProxyModel");
     creatable<ProxyModels::EventSortingProxyModel>("EventSortingProxyModel");
     creatable<ProxyModels::ExtendedRAIDItem>("ExtendedRAIDItem");
     creatable<ProxyModels::ModifyExtendedRAIDItem>("ModifyExtendedRAIDItem");
+    creatable<ProxyModels::FreePDFilterProxyModel>("FreePDFilterProxyModel");
+    creatable<ProxyModels::GlobalSpareProxyModel>("GlobalSpareProxyModel");
     creatable<ProxyModels::LanguageSortingProxyModel>("LanguageSortingProxyModel");
     creatable<ProxyModels::LimitedProxyModel>("LimitedProxyModel");
+    creatable<ProxyModels::PDSMARTListProxyModel>("PDSMARTListProxyModel");
     creatable<ProxyModels::ScheduleSortingProxyModel>("ScheduleSortingProxyModel");
     creatable<ProxyModels::SimpleRAIDItem>("SimpleRAIDItem");
     qmlRegisterUncreatableType<ProxyModels::CreateArrayWizardProxyModel>(
@@ -253,6 +257,9 @@ void registerProxyModelTypes()
     qmlRegisterUncreatableType<ProxyModels::UpgradeWizardProxyModel>(
         kUri, kMajor, kMinor, "UpgradeWizardProxyModel",
         QStringLiteral("UpgradeWizardProxyModel can't be created by qml"));
+    registerStartupObject<ProxyModels::CurrentItemsAggregator, &Singletons::currentItemsAggregator>(
+        kUri, "CurrentItemsAggregator");
+    creatable<ProxyModels::EncryptedPDFilterProxyModel>("EncryptedPDFilterProxyModel");
 }
 
 void registerCommandTypes()
@@ -309,35 +316,36 @@ void registerTelemetryTypes()
 
 void registerLauncherTypes()
 {
-    qmlRegisterSingletonType<AddressOpener>(kUri, kMajor, kMinor, "AddressOpener",
-                                            [](QQmlEngine*, QJSEngine*) -> QObject* { return new AddressOpener; });
     creatable<DiskManagementLauncher>("DiskManagementLauncher");
     creatable<OrrinPellumLauncher>("OrrinPellumLauncher");
     creatable<ScriptLauncher>("ScriptLauncher");
+    // Every address the interface opens goes through it, so that an instance elevated on a user's
+    // behalf never starts a browser with its rights.
+    qmlRegisterSingletonType<AddressOpener>(kUri, kMajor, kMinor, "AddressOpener",
+                                            [](QQmlEngine*, QJSEngine*) -> QObject* { return new AddressOpener; });
 }
 
 void registerServiceTypes()
 {
-    registerStartupObject<LogUI, &Singletons::logUI>(kUri, "LogUI");
-    qmlRegisterSingletonType<NotificationReceiver>(kUri, kMajor, kMinor, "NotificationReceiver",
-                                                   &NotificationReceiver::qmlInstance);
-    creatable<MailNotificationSender>("MailNotificationSender");
     creatable<DownloadManager>("DownloadManager");
     creatable<FirmwareUploader>("FirmwareUploader");
+    creatable<MailNotificationSender>("MailNotificationSender");
+    qmlRegisterSingletonType<NotificationReceiver>(kUri, kMajor, kMinor, "NotificationReceiver",
+                                                   &NotificationReceiver::qmlInstance);
     registerStartupObject<DiskFormatter, &Singletons::diskFormatter>(kUri, "DiskFormatter");
-    creatable<SaveRestoreSettingsManager>("SaveRestoreSettingsManager");
-    creatable<Models::AuthorizationModel>("AuthorizationModel");
+    registerStartupObject<LogUI, &Singletons::logUI>(kUri, "LogUI");
 }
 
 void registerHelperTypes()
 {
     registerStartupObject<Helpers::ActualVersionHelper, &Singletons::actualVersionHelper>(kUri, "ActualVersionHelper");
-    creatable<Helpers::RAIDFirmwareValidator>("RAIDFirmwareValidator");
-    // The platform the interface branches on (in place of asking Qt which system it runs on).
-    qmlRegisterSingletonType<PlatformInfo>(kUri, kMajor, kMinor, "PlatformInfo", &PlatformInfo::qmlInstance);
     creatable<Helpers::AdapterBuzzerRingStatusDetectionHelper>("AdapterBuzzerRingStatusDetectionHelper");
+    creatable<Helpers::RAIDFirmwareValidator>("RAIDFirmwareValidator");
     creatable<Helpers::PackageVDItemManageFunctionHelper>("PackageVDItemManageFunctionHelper");
     creatable<Helpers::PDItemManageFunctionHelper>("PDItemManageFunctionHelper");
+    // The platform the interface branches on, in place of Qt's name of the system it runs on:
+    // the platform layer's machine is the one the program manages.
+    qmlRegisterSingletonType<PlatformInfo>(kUri, kMajor, kMinor, "PlatformInfo", &PlatformInfo::qmlInstance);
 }
 
 void registerQuickItemTypes()

@@ -91,7 +91,7 @@ bool untilTheOverview()
 {
     QElapsedTimer timer;
     timer.start();
-    while (!(gWindow->property("started").toBool() && Models::PackageVDListModel::instance()->rowCount() == 2)) {
+    while (!(tw::bench::firstScreenMade(gWindow) && Models::PackageVDListModel::instance()->rowCount() == 2)) {
         if (timer.elapsed() > 600000)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

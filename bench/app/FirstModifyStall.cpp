@@ -114,8 +114,8 @@ int main(int argc, char** argv)
     QQuickWindow* window = tw::bench::loadMainWindow(engine);
     if (!window)
         return 1;
-    if (!tw::bench::runWindowUntil([&] { return window->property("started").toBool() && adapterIndex(kTwoBaySerial) >= 0; },
-                        60000)) {
+    if (!tw::bench::runWindowUntil(
+            [&] { return tw::bench::firstScreenMade(window) && adapterIndex(kTwoBaySerial) >= 0; }, 60000)) {
         std::fprintf(stderr, "the two-bay enclosure was not listed\n");
         return 2;
     }

@@ -65,15 +65,16 @@ private:
         ++m_frames;
         if (m_frames == 1)
             note("first-frame");
-        // The program's window tells when its back end has started and its first screen is made
-        // (the screen then shows from the next frame); a window without that (the yardstick)
-        // has shown all it will with its first frame.
-        const QVariant started = m_window ? m_window->property("started") : QVariant();
-        if (!started.isValid()) {
+        // The program's window has a screen loader, whose screen is made once its back end has
+        // started; a window without one (the yardstick) has shown all it will with its first
+        // frame.
+        const QVariant screens = m_window ? m_window->property("screenLoader") : QVariant();
+        if (!screens.isValid()) {
             finish();
             return;
         }
-        if (!m_overview && started.toBool()) {
+        const QObject* loader = screens.value<QObject*>();
+        if (!m_overview && loader && loader->property("item").value<QObject*>()) {
             m_overview = true;
             note("overview");
             watchDevices();

@@ -241,7 +241,7 @@ bool startWindow(QQmlApplicationEngine& engine)
         return false;
     QElapsedTimer timer;
     timer.start();
-    while (!(gWindow->property("started").toBool() && Models::PackageVDListModel::instance()->rowCount() == 2) &&
+    while (!(tw::bench::firstScreenMade(gWindow) && Models::PackageVDListModel::instance()->rowCount() == 2) &&
            timer.elapsed() < 600000) {
         gWindow->grabWindow();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);

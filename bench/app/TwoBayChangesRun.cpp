@@ -138,7 +138,7 @@ QtObject {
     function tick() {
         switch (phase) {
         case "start":
-            if (!window.started || adapterRow() < 0 || !screen() || screen().hamburgerButton === undefined)
+            if (!window.screenLoader.item || adapterRow() < 0 || !screen() || screen().hamburgerButton === undefined)
                 return
             window.delayedStartupCheck()
             for (var n = 0; window.popupLoader.item && n < 10; ++n) window.popupLoader.closePopup()

@@ -61,6 +61,14 @@ inline QQuickWindow* loadMainWindow(QQmlApplicationEngine& engine)
     return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
 }
 
+/** Whether the program's main window has made its first screen (the sign-in or the main screen),
+ *  which it does as it is made, once it has started the back end. */
+inline bool firstScreenMade(QObject* window)
+{
+    QObject* screens = window ? window->property("screenLoader").value<QObject*>() : nullptr;
+    return screens && screens->property("item").value<QObject*>();
+}
+
 /** Runs the window's event loop as exec() would until `done` answers true, for at most
  *  `milliseconds` of real time; answers whether it came. Outside exec() nothing deletes what QML
  *  let go of (a page the loader replaced, say), so deferred deletions run here too. */

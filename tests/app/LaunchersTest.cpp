@@ -2,6 +2,7 @@
 // hand to the tool starter. A recording runner stands in for the platform's tools, so nothing is
 // started, except where the simulated machine's own tools show the default path.
 
+#include "AppTestSupport.h"
 #include "MessageCapture.h"
 
 #include "app/AddressOpener.h"
@@ -239,8 +240,7 @@ TEST(AddressOpener, AnAddressWhoseOpenerDidNotStartIsNotOpenedAndTheLogNamesIt)
 
 TEST(ShellTypesForQml, LaunchersSignInAndSettingsFileAreCreatable)
 {
-    Startup::registerLauncherTypes();
-    Startup::registerServiceTypes();
+    apptest::registerProgramTypesOnce();
     QQmlEngine engine;
     for (const char* type : {"DiskManagementLauncher", "OrrinPellumLauncher", "ScriptLauncher", "AuthorizationModel",
                              "SaveRestoreSettingsManager"}) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -96,6 +97,125 @@ TEST_F(QmlRegistration, RecordsRequestsSettingsAndTheRowItemAreCreatable)
     QString errors;
     EXPECT_FALSE(create("import KelvorQml 2.10\nGetModifyTarget {}", &errors))
         << "only the registered conditions are known to QML";
+}
+
+// Every name the program's interface may import, in its module: a name left out is known to no
+// QML file at all.
+TEST_F(QmlRegistration, EveryNameOfTheModulesIsRegistered)
+{
+    const char* const kelvorNames[] = {"EnumTypes",
+                                       "EventTypes",
+                                       "App",
+                                       "PackageVDListModel",
+                                       "PDListModel",
+                                       "AdapterListModel",
+                                       "EventListModel",
+                                       "BackgroundTaskListModel",
+                                       "ScheduleListModel",
+                                       "AuthorizationModel",
+                                       "LanguageListModel",
+                                       "RangeModel",
+                                       "AbstractItemModel",
+                                       "UpdateProcessBridgeData",
+                                       "BuzzerBridgeData",
+                                       "PackageVDBridgeData",
+                                       "PackageVDItem",
+                                       "PDBridgeData",
+                                       "PDItem",
+                                       "AdapterBridgeData",
+                                       "AdapterItem",
+                                       "EventBridgeData",
+                                       "EventItem",
+                                       "BackgroundTaskItem",
+                                       "ScheduleBridgeData",
+                                       "ScheduleItem",
+                                       "SettingsManager",
+                                       "SaveRestoreSettingsManager",
+                                       "ArrayTemplatePDFilterProxyModel",
+                                       "AssignedOnlyPDFilterProxyModel",
+                                       "AvailablePDsForRebuildPackageVDProxyModel",
+                                       "AvailablePackageVDTargetFilter",
+                                       "DedicatedSpareFreeFilterProxyModel",
+                                       "EventLastNthProxyModel",
+                                       "EventSortingProxyModel",
+                                       "ExtendedRAIDItem",
+                                       "ModifyExtendedRAIDItem",
+                                       "FreePDFilterProxyModel",
+                                       "GlobalSpareProxyModel",
+                                       "LanguageSortingProxyModel",
+                                       "LimitedProxyModel",
+                                       "PDSMARTListProxyModel",
+                                       "ScheduleSortingProxyModel",
+                                       "SimpleRAIDItem",
+                                       "CreateArrayWizardProxyModel",
+                                       "ModifyArrayWizardProxyModel",
+                                       "UpgradeWizardProxyModel",
+                                       "CurrentItemsAggregator",
+                                       "EncryptedPDFilterProxyModel",
+                                       "AbstractCommand",
+                                       "CreatePackageVD",
+                                       "DeletePackageVD",
+                                       "ModifyPackageVD",
+                                       "InitPackageVD",
+                                       "CheckPackageVD",
+                                       "MigratePackageVD",
+                                       "RebuildPackageVD",
+                                       "PackageVDBGAControl",
+                                       "SparePD",
+                                       "PackageVDDSpare",
+                                       "FreePD",
+                                       "AdapterConfig",
+                                       "PackageVDConfig",
+                                       "PDConfig",
+                                       "Upload",
+                                       "AddSchedule",
+                                       "RemoveSchedule",
+                                       "Rescan",
+                                       "OEMCommand",
+                                       "SetPDFree",
+                                       "MediaPatrolPD",
+                                       "PDBGAControl",
+                                       "InitSchedule",
+                                       "CheckSchedule",
+                                       "CancelRAIDRequest",
+                                       "RestoreRAID",
+                                       "AbstractCondition",
+                                       "GetOEMStatus",
+                                       "GetCreateTarget",
+                                       "GetMigrateTarget",
+                                       "GetFlashFileInfo",
+                                       "QuilletDriverLoader",
+                                       "DiskManagementLauncher",
+                                       "OrrinPellumLauncher",
+                                       "ScriptLauncher",
+                                       "DownloadManager",
+                                       "FirmwareUploader",
+                                       "MailNotificationSender",
+                                       "NotificationReceiver",
+                                       "DiskFormatter",
+                                       "LogUI",
+                                       "ActualVersionHelper",
+                                       "AdapterBuzzerRingStatusDetectionHelper",
+                                       "RAIDFirmwareValidator",
+                                       "PackageVDItemManageFunctionHelper",
+                                       "PDItemManageFunctionHelper"};
+    EXPECT_EQ(std::size(kelvorNames), 96u);
+    for (const char* name : kelvorNames)
+        EXPECT_NE(qmlTypeId("KelvorQml", 2, 10, name), -1) << name;
+    EXPECT_NE(qmlTypeId("Telemetry", 2, 10, "Manager"), -1);
+    EXPECT_NE(qmlTypeId("QQuickItemsCollection", 2, 10, "RoundedRectangle"), -1);
+}
+
+// The row items are creatable in QML as well as made by their list models.
+TEST_F(QmlRegistration, RowItemsAreCreatable)
+{
+    for (const char* type : {"AdapterItem", "PDItem", "PackageVDItem"}) {
+        SCOPED_TRACE(type);
+        QString errors;
+        auto object = create(QStringLiteral("import KelvorQml 2.10\n%1 {}").arg(type), &errors);
+        ASSERT_TRUE(object) << errors.toStdString();
+        EXPECT_EQ(QString::fromLatin1(object->metaObject()->className()), QStringLiteral("Models::%1").arg(type));
+    }
 }
 
 TEST_F(QmlRegistration, StartupObjectsAreTheBackEndsOwnAndSurviveTheEngine)

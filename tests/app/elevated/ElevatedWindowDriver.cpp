@@ -262,7 +262,7 @@ int main(int argc, char** argv)
             return 1;
         }
         openSteps = {{"the window starts over the machine", "",
-                      "window.started && adapterRow('" + kTwoBaySerial +
+                      "window.screenLoader.item !== null && adapterRow('" + kTwoBaySerial +
                           "') >= 0 && window.screenLoader.status === Loader.Ready && "
                           "screen().hamburgerButton !== undefined"},
                      {"the notices of the start are closed", "closeNotices()", "!window.popupLoader.item"}};
@@ -271,7 +271,7 @@ int main(int argc, char** argv)
     }
     const std::vector<Step> windowSteps{
         {"the window starts over the machine", "",
-         "window.started && adapterRow('" + kTwoBaySerial +
+         "window.screenLoader.item !== null && adapterRow('" + kTwoBaySerial +
              "') >= 0 && PackageVDListModel.count >= 1 && "
              "window.screenLoader.status === Loader.Ready && screen().hamburgerButton !== undefined"},
         {"the notices of the start are closed", "closeNotices()", "!window.popupLoader.item"},
@@ -325,7 +325,7 @@ int main(int argc, char** argv)
         const QString page = QStringLiteral("window.wizardLoader.item.currentPage");
         signedInSteps = {
             {"the sign-in screen shows", "",
-             "window.started && window.screenLoader.status === Loader.Ready && "
+             "window.screenLoader.item !== null && window.screenLoader.status === Loader.Ready && "
              "String(window.screenLoader.source) === window.screenLoginUrl"},
             {"the sign-in dialog opens", "closeNotices(); screen().signInButton.clicked()",
              "window.wizardLoader.item && " + page + " && " + page + ".userInput !== undefined"},

@@ -1,9 +1,8 @@
 // Qt Quick Test main for the program's start over the real back end and the demo machine, on a
 // manual clock (TARNWELL_CLOCK=manual). From before the application object is made (its start-up
-// routines start the device families) until the window has shown its first frame, every exchange
-// with a device is held back at the simulated machine and the thread that asked is noted: the
-// window must show without waiting for any device, and its own thread must reach none before. The
-// HID devices stay held until the test lets them go, after the overview is made.
+// routines start the device families) every exchange of the families' threads with a device is
+// held back until the test lets them through; the HID devices stay held until the test lets them
+// go, after the overview is made.
 
 #include "QmlWarningWatch.h"
 #include "StartupQuestions.h"
@@ -24,12 +23,11 @@
 
 namespace {
 
-// Holds back the exchanges of every thread but the window's: all of them until the window's first
-// frame, and those with HID devices (the paced two-bay and HID enclosures) until opened, so that
-// their families end their start after the overview is made. The window's own thread is never
-// held (nothing else would let it go): its exchanges before the first frame are counted. A start
-// that waits for a held exchange cannot show the window, so the gate gives up after a bound and
-// says so.
+// Holds back the exchanges of every thread but the window's: all of them until letAllButHidThrough(),
+// and those with HID devices (the paced two-bay and HID enclosures) until opened, so that their
+// families end their start after the overview is made. The window's own thread is never held
+// (nothing else would let it go). A start that waits for a held exchange cannot go on, so the gate
+// gives up after a bound and says so.
 class ExchangeGate : public QObject {
     Q_OBJECT
 
@@ -44,10 +42,10 @@ public:
     }
     void disarm() { platform::sim::World::instance().setExchangeHook({}); }
 
-    /** The window has shown its first frame: all but the HID devices are let through. */
-    Q_INVOKABLE void firstFrame()
+    /** All but the HID devices are let through. */
+    Q_INVOKABLE void letAllButHidThrough()
     {
-        release([this] { m_firstFrame = true; });
+        release([this] { m_allButHid = true; });
     }
     /** Lets every exchange through from now on. */
     Q_INVOKABLE void open()
@@ -60,18 +58,6 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_gaveUp;
     }
-    /** Exchanges that other threads asked for before the window's first frame. */
-    Q_INVOKABLE int heldBeforeFirstFrame() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_heldBeforeFirstFrame;
-    }
-    /** Exchanges the window's thread made before its first frame. */
-    Q_INVOKABLE int windowThreadExchanges() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_windowThreadExchanges;
-    }
 
 private:
     template <typename Change> void release(Change change)
@@ -82,20 +68,13 @@ private:
         }
         m_released.notify_all();
     }
-    bool holds(Exchange exchange) const { return !m_open && (!m_firstFrame || exchange == Exchange::HidReport); }
+    bool holds(Exchange exchange) const { return !m_open && (!m_allButHid || exchange == Exchange::HidReport); }
 
     void beforeExchange(Exchange exchange)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        if (std::this_thread::get_id() == m_windowThread) {
-            if (!m_firstFrame)
-                ++m_windowThreadExchanges;
+        if (std::this_thread::get_id() == m_windowThread || !holds(exchange))
             return;
-        }
-        if (!holds(exchange))
-            return;
-        if (!m_firstFrame)
-            ++m_heldBeforeFirstFrame;
         if (!m_released.wait_for(lock, kBound, [this, exchange] { return !holds(exchange); })) {
             m_gaveUp = true;
             m_open = true;
@@ -106,11 +85,9 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_released;
     std::thread::id m_windowThread;
-    bool m_firstFrame = false;
+    bool m_allButHid = false;
     bool m_open = false;
     bool m_gaveUp = false;
-    int m_heldBeforeFirstFrame = 0;
-    int m_windowThreadExchanges = 0;
 };
 
 ExchangeGate& gate()

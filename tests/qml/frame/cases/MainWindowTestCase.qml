@@ -45,8 +45,7 @@ TestCase {
             window = null
         }
     }
-    // `beforeShown`: return before the window is rendered, while self-closing popups still wait:
-    // the start that follows the first frame is made at once.
+    // `beforeShown`: return before the window is rendered, while self-closing popups still wait.
     function openWindow(beforeShown) {
         var component = Qt.createComponent("qrc:/qml/main.qml")
         compare(component.status, Component.Ready, component.errorString())
@@ -55,13 +54,10 @@ TestCase {
         // The delay runs on the test's clock from the first showing on.
         window.mailServerCheckDelay.now = function () { return testCase.fakeNow }
         window.mailServerCheckDelay.startedAt = fakeNow
-        if (beforeShown) {
-            window.startUp()
+        if (beforeShown)
             return window
-        }
-        // Clicks reach the window once it is on screen; the back end starts behind its first frame.
+        // Clicks reach the window once it is on screen.
         waitForRendering(window.contentItem)
-        tryVerify(function () { return window.started }, 5000, "the start follows the first frame")
         window.update()
         waitForRendering(window.contentItem)
         return window

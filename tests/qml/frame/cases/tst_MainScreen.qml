@@ -39,38 +39,29 @@ MainWindowTestCase {
         compare(FakeBuzzer.updates, 1, "an alarm that rang before the screen existed is looked at")
     }
 
-    // The window shows the frame of the main screen at once; the back end starts, and the screen is
-    // made, behind the first frame, once.
-    function test_theBackEndStartsBehindTheFirstFrame() {
+    // The window starts the back end, once, as it is made: by then the screen is chosen, before
+    // any frame; later frames start nothing more.
+    function test_theWindowStartsTheBackEndAsItIsMade() {
         var component = Qt.createComponent("qrc:/qml/main.qml")
         window = component.createObject(null, { visible: true, width: 1200, height: 900 })
-        var starting = findChild(window.contentItem, "startingScreen")
-        verify(starting)
-        verify(!window.started)
-        compare(App.calls, [], "nothing is read before the window shows")
-        compare(screenName(), "")
-        verify(starting.visible)
-
-        waitForRendering(window.contentItem)
-        tryVerify(function () { return window.started }, 5000)
         compare(App.calls, ["init"])
         compare(screenName(), "ScreenIndex.qml")
-        verify(!starting.visible)
-        // Later frames start nothing more.
+        compare(LogUI.infos[LogUI.infos.length - 1], "Main: complete loading")
+        verify(!findChild(window.contentItem, "startingScreen"), "no screen stands in for the main screen")
+
+        waitForRendering(window.contentItem)
         window.width = 1100
         waitForRendering(window.contentItem)
         wait(0)
         compare(App.calls, ["init"])
     }
 
-    function test_aWindowStartedMinimizedStartsWithoutAFrame() {
+    function test_aWindowStartedMinimizedStartsTheSameWay() {
         App.visibilityMinimized = true
         // Kept hidden, the window draws no frame at all; Qt notes the hidden window's visibility.
         qmlWarnings.ignore(/Conflicting properties 'visible' and 'visibility'/)
         var component = Qt.createComponent("qrc:/qml/main.qml")
         window = component.createObject(null, { visible: false, width: 1200, height: 900 })
-        verify(!window.started)
-        tryVerify(function () { return window.started }, 1000, "started without a frame")
         compare(App.calls, ["init"])
         compare(screenName(), "ScreenIndex.qml")
     }
@@ -87,6 +78,22 @@ MainWindowTestCase {
         compare(window.popupLoader.queue.length, 0)
         FakeBuzzer.ringing = false
         compare(popupName(), "")
+    }
+
+    // Behind another popup the alarm waits as one offer, and goes when the alarm stops.
+    function test_alarmOfferWaitsOnceBehindAnotherPopup() {
+        openWindow()
+        window.popupLoader.showPopup(stubUrl("PageArray.qml"))
+        for (var i = 0; i < 3; ++i) {
+            FakeBuzzer.ringing = true
+            compare(queuedNames(), ["AlarmMute.qml"])
+            FakeBuzzer.ringing = false
+            compare(queuedNames(), [], "an offer for an alarm that stopped waits")
+        }
+        FakeBuzzer.ringing = true
+        window.popupLoader.closePopup()
+        compare(popupName(), "AlarmMute.qml")
+        compare(queuedNames(), [])
     }
 
     function test_muteKeepsWatchingCancelStops() {

@@ -61,7 +61,7 @@ TestCase {
         window = component.createObject(null, { width: 1280, height: 800 })
         waitForRendering(window.contentItem)
         // The back end starts behind the window's first frame.
-        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        tryVerify(function () { return window.screenLoader.item !== null }, 5000, "the back end starts")
         window.update()
         waitForRendering(window.contentItem)
         compare(fileName(window.screenLoader.source), "ScreenIndex.qml")

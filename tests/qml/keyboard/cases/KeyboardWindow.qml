@@ -112,7 +112,7 @@ TestCase {
         // The smallest window the program allows.
         window = component.createObject(null, { width: 960, height: 536 })
         waitForRendering(window.contentItem)
-        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        tryVerify(function () { return window.screenLoader.item !== null }, 5000, "the back end starts")
         window.requestActivate()
         tryVerify(function () { return window.active }, 5000, "the window takes the keyboard")
         if (window.loginWizardRequired())

@@ -5,9 +5,9 @@ import KelvorQml 2.10
 
 // The program's start over the demo machine (a controller enclosure, a two-bay enclosure, an HID
 // enclosure and an LED controller), whose two-bay and HID enclosures pace their first reports. The
-// window shows its first frame while every device exchange is still held back, and its own thread
-// reaches no device before it; the overview opens on the controller enclosure while the HID devices
-// are still held, and they join the list once let go, as quietly as devices there at start do.
+// window starts the back end as it is made: its main screen shows the overview of the controller
+// enclosure before its first frame, while the HID devices are still held; they join the list once
+// let go, as quietly as devices there at start do.
 TestCase {
     id: testCase
     name: "StartupOverDemo"
@@ -41,23 +41,18 @@ TestCase {
             window.destroy()
     }
 
-    function test_theWindowShowsBeforeAnyDeviceAndTheDevicesJoinIt() {
+    function test_theWindowStartsAsItIsMadeAndTheDevicesJoinIt() {
         var component = Qt.createComponent("qrc:/qml/main.qml")
         compare(component.status, Component.Ready, component.errorString())
+        // All but the HID devices (the two-bay and HID enclosures) go on with their start.
+        exchangeGate.letAllButHidThrough()
         window = component.createObject(null, { width: 1200, height: 800 })
-        // The devices but the HID ones are let through once the first frame is out, before the back
-        // end starts behind it.
-        window.frameSwapped.connect(exchangeGate.firstFrame)
-        waitForRendering(window.contentItem)
-        tryVerify(function () { return window.started }, 10000, "the back end starts behind the first frame")
 
-        verify(!exchangeGate.gaveUp(), "the start waited for a device before the window's first frame")
-        compare(exchangeGate.windowThreadExchanges(), 0, "the window's thread reached a device before its first frame")
-        verify(exchangeGate.heldBeforeFirstFrame() > 0, "the device families were reaching their devices meanwhile")
-
-        // The overview opens on the controller enclosure, first in the list and current, while the
-        // two-bay and HID enclosures are still being prepared.
+        // Made, the window has started the back end and chosen its screen: the overview opens on
+        // the controller enclosure, first in the list and current, while the two-bay and HID
+        // enclosures are still being prepared.
         compare(fileName(window.screenLoader.source), "ScreenIndex.qml")
+        verify(window.sidebar && window.sidebar.pageLoader.item, "the overview is made with the screen")
         verify(AdapterListModel.count >= 1)
         compare(AdapterListModel.get(0).serial, controllerSerial)
         verify(AdapterListModel.currentItem)

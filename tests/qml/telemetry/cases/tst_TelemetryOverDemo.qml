@@ -48,7 +48,7 @@ TestCase {
         window = component.createObject(null, { width: 1280, height: 800 })
         waitForRendering(window.contentItem)
         // The back end starts behind the window's first frame.
-        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        tryVerify(function () { return window.screenLoader.item !== null }, 5000, "the back end starts")
         // The start-up checks after the delay have popups of their own.
         window.mailServerCheckDelay.running = false
         waitForRendering(window.contentItem)

@@ -92,7 +92,7 @@ TestCase {
         window = component.createObject(null, { width: 1280, height: 800 })
         waitForRendering(window.contentItem)
         // The back end starts behind the window's first frame.
-        tryVerify(function () { return window.started }, deviceWait, "the back end starts")
+        tryVerify(function () { return window.screenLoader.item !== null }, deviceWait, "the back end starts")
         taskActivated.target = DiskFormatter
         formattingFailed.target = DiskFormatter
         eventLog.target = EventListModel

@@ -53,7 +53,7 @@ TestCase {
         window.mailServerCheckDelay.now = function () { return window.mailServerCheckDelay.startedAt }
         waitForRendering(window.contentItem)
         // The back end starts behind the window's first frame.
-        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        tryVerify(function () { return window.screenLoader.item !== null }, 5000, "the back end starts")
         window.update()
         waitForRendering(window.contentItem)
         compare(fileName(window.screenLoader.source), "ScreenIndex.qml")

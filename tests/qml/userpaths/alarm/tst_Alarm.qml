@@ -25,6 +25,12 @@ TestCase {
     function offerShown() {
         return window.popupLoader.item !== null && window.sameUrl(window.popupLoader.source, alarmMuteUrl)
     }
+    // The offers to mute the alarm that wait in the window's popup queue.
+    function offersWaiting() {
+        return window.popupLoader.queue.filter(function (waiting) {
+            return window.sameUrl(waiting.url, alarmMuteUrl)
+        }).length
+    }
     // The offer at rest, as the user sees it.
     function offer() {
         tryVerify(offerShown, 5000, "the offer to mute the alarm")
@@ -58,7 +64,7 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null, { width: 960, height: 536 })
         waitForRendering(window.contentItem)
-        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        tryVerify(function () { return window.screenLoader.item !== null }, 5000, "the back end starts")
         window.update()
         waitForRendering(window.contentItem)
         tryVerify(function () { return PackageVDListModel.count === 2 }, 5000, "the demo arrays are read")
@@ -155,6 +161,43 @@ TestCase {
         alarmPoll()
         verify(!link.visible, "silent, nothing to mute")
         snapshot("settings-alarm-muted.png")
+    }
+
+    // Behind another popup the ringing alarm waits as one offer, however many polls find it
+    // ringing; an offer still waiting when the alarm stops leaves the queue, so the window never
+    // offers to mute an alarm that does not ring. Watched again, as a new main screen watches.
+    function test_5_oneOfferWaitsBehindAnotherPopup() {
+        alarm().enabled = true
+        window.popupLoader.showPopup(window.disableShedulingUrl)
+        tryVerify(function () { return window.popupLoader.item !== null }, 5000, "the notice shows")
+        verify(TestMachine.setControllerAlarmRinging(enclosureSerial, true))
+        for (var i = 0; i < 7; ++i)
+            alarmPoll()
+        verify(alarm().buzzerRingingNow)
+        compare(offersWaiting(), 1, "one offer waits behind the notice")
+        // Silenced at the enclosure while the notice is up.
+        verify(TestMachine.setControllerAlarmRinging(enclosureSerial, false))
+        alarmPoll()
+        compare(offersWaiting(), 0, "the offer for an alarm that stopped is withdrawn")
+        window.popupLoader.closePopup()
+        verify(!offerShown(), "an offer to mute a silent alarm")
+
+        // Ringing again behind the notice: once the notice is closed the one offer shows, and its
+        // Mute leaves no other offer behind.
+        window.popupLoader.showPopup(window.disableShedulingUrl)
+        tryVerify(function () { return window.popupLoader.item !== null }, 5000, "the notice shows")
+        verify(TestMachine.setControllerAlarmRinging(enclosureSerial, true))
+        for (i = 0; i < 7; ++i)
+            alarmPoll()
+        compare(offersWaiting(), 1)
+        window.popupLoader.closePopup()
+        mouseClick(offer().currentPage.rightButton)
+        verify(!TestMachine.controllerAlarmRinging(enclosureSerial), "the mute reached the controller")
+        verify(!offerShown())
+        compare(offersWaiting(), 0)
+        alarmPoll()
+        verify(!offerShown())
+        snapshot("alarm-one-offer-muted.png")
     }
 
     readonly property string pageNameNow: pageName()

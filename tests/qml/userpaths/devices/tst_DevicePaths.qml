@@ -92,7 +92,7 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null, { width: width, height: height })
         waitForRendering(window.contentItem)
-        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        tryVerify(function () { return window.screenLoader.item !== null }, 5000, "the back end starts")
         window.update()
         waitForRendering(window.contentItem)
         tryVerify(function () { return PackageVDListModel.count === 2 }, 5000, "the demo arrays are read")
@@ -351,14 +351,13 @@ TestCase {
         mouseClick(choose.rightButton)
         mouseClick(wizardPage("chooseNamePhaseBivane").rightButton)
         mouseClick(wizardPage("confirmationPhaseBivane").rightButton)
-        tryCompare(window, "raidChangeSentTo", serial)
+        tryVerify(function () { return window.raidChangeAwaitsFormatting(serial) }, 5000, "the window notes the change it sent")
         // The HID family reads its events as the clock moves; a second at a time, well before the user
         // at the desk presses the button.
         for (var second = 0; second < 3 && !waitFor(function () { pollEvents(); return wizardName() === "ModifyRAIDRequest.qml" }, 2000); ++second)
             verify(TestClock.advanceSeconds(1))
         compare(wizardName(), "ModifyRAIDRequest.qml", "the enclosure asks for its button")
         compare(wizard().modifyState, "confirmationWaiting")
-        compare(window.raidChangeSentTo, "", "the enclosure answered")
     }
     // The user presses the button some seconds later; the enclosure makes the array anew and its
     // new drive comes blank, which the program formats. The change ends with the formatted volume.

@@ -109,7 +109,7 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null, { width: 960, height: 536 })
         waitForRendering(window.contentItem)
-        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        tryVerify(function () { return window.screenLoader.item !== null }, 5000, "the back end starts")
         window.update()
         waitForRendering(window.contentItem)
         tryVerify(function () { return PackageVDListModel.count === 2 }, 5000, "the demo arrays are read")

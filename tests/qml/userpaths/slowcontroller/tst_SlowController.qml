@@ -73,7 +73,7 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null, { width: 960, height: 536 })
         waitForRendering(window.contentItem)
-        tryVerify(function () { return window.started }, 10000, "the back end starts")
+        tryVerify(function () { return window.screenLoader.item !== null }, 10000, "the back end starts")
         tryVerify(function () { return PackageVDListModel.count === 2 }, 10000, "the demo arrays are read")
         window.mailServerCheckDelay.running = false
         window.mailServerCheckDelay.startedAt = 0

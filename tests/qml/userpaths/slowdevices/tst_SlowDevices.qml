@@ -124,7 +124,7 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null, { width: 960, height: 536 })
         waitForRendering(window.contentItem)
-        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        tryVerify(function () { return window.screenLoader.item !== null }, 5000, "the back end starts")
         window.update()
         waitForRendering(window.contentItem)
         tryVerify(function () { return PackageVDListModel.count === 2 }, 5000, "the demo arrays are read")
@@ -347,7 +347,7 @@ TestCase {
         verify(!naming.secondName.visible, "one volume for RAID 0")
         mouseClick(naming.rightButton)
         mouseClick(wizardPage("confirmationPhaseBivane").rightButton)
-        tryCompare(window, "raidChangeSentTo", twoBaySerial)
+        tryVerify(function () { return window.raidChangeAwaitsFormatting(twoBaySerial) }, 5000, "the window notes the change it sent")
         // The enclosure's events are read as the clock moves, a second at a time.
         for (var second = 0; second < 3 && !waitFor(function () {
             pollEvents()

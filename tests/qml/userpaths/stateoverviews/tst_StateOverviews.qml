@@ -47,7 +47,7 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null, { width: sizes[0][0], height: sizes[0][1] })
         waitForRendering(window.contentItem)
-        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        tryVerify(function () { return window.screenLoader.item !== null }, 5000, "the back end starts")
         window.update()
         waitForRendering(window.contentItem)
         tryVerify(function () { return PackageVDListModel.count === 2 }, 5000, "the demo arrays are read")

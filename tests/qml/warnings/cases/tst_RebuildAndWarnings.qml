@@ -163,7 +163,7 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null, { width: 1280, height: 800 })
         waitForRendering(window.contentItem)
-        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        tryVerify(function () { return window.screenLoader.item !== null }, 5000, "the back end starts")
         // The HID and two-bay families join once their first enumeration ends.
         tryVerify(function () { AdapterListModel.fetchAll(); return AdapterListModel.count === 4 }, 20000,
                   "the four devices are listed")

@@ -49,7 +49,7 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null, { width: 960, height: 536 })
         waitForRendering(window.contentItem)
-        tryVerify(function () { return window.started }, 5000, "the back end starts")
+        tryVerify(function () { return window.screenLoader.item !== null }, 5000, "the back end starts")
         tryVerify(function () { AdapterListModel.fetchAll(); return AdapterListModel.count === 1 }, 20000,
                   "the enclosure is listed")
         tryCompare(PDListModel, "count", 4, 5000, "its four disks")
