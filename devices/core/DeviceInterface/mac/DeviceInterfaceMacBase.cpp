@@ -93,10 +93,8 @@ int DeviceInterfaceMacBase::Open()
             return !serial.empty() && (serial == m_serialNumber || serial == backwards);
         });
     }
-    if (!service) {
-        VLLogger::VL_log(VL_LOG_ERROR, "Kernel extension service not found\n");
+    if (!service)
         return KitStatus::kGeneral;
-    }
     // A second Open gives back the service held before.
     const RegistryEntryId found = service.get();
     platform::Registry::retain(found);
