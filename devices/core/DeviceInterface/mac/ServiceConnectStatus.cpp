@@ -82,7 +82,7 @@ bool ServiceConnectStatus::close()
     return true;
 }
 
-platform::RegistryEntryId ServiceConnectStatus::exchangeDeviceService(platform::RegistryEntryId service)
+platform::RegistryEntryId ServiceConnectStatus::setDeviceService(platform::RegistryEntryId service)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const platform::RegistryEntryId previous = m_service;
