@@ -123,27 +123,30 @@ TEST_F(LedCommandsTest, AGroupCommandChangesTheNextDocument)
     EXPECT_EQ(groupField(1, "Blink"), "1");
 }
 
-TEST_F(LedCommandsTest, CommandsGoOutOnTheDrivesOneThreadAndALateOneFails)
+TEST_F(LedCommandsTest, EachDeviceCommandGoesOutOnAThreadOfItsOwnAndALateOneFails)
 {
     start();
     std::mutex mutex;
     std::set<pid_t> senders;
+    size_t commands = 0;
     bool late = false;
     controller->setHook([&](const platform::sim::KitCommand&) {
         std::lock_guard<std::mutex> lock(mutex);
+        ++commands;
         senders.insert(systemThreadId());
         if (late) // longer than the family waits for a command
             clock.clock().advance(std::chrono::seconds(1));
         late = false;
     });
-    ASSERT_EQ(run(rgbCommand(5, 10, 20, 30)), kDone);
     const size_t threads = threadsOfThisProcess();
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 5; ++i)
         ASSERT_EQ(run(rgbCommand(5, i, 20, 30)), kDone);
-    EXPECT_EQ(threadsOfThisProcess(), threads);
+    ASSERT_TRUE(SCSIEntryPoint::waitForRunningCommands(std::chrono::seconds(10)));
+    EXPECT_LE(threadsOfThisProcessOnceAt(threads), threads) << "no thread outlives its command";
     {
         std::lock_guard<std::mutex> lock(mutex);
-        EXPECT_EQ(senders.size(), 1u);
+        EXPECT_GT(commands, 5u);
+        EXPECT_EQ(senders.size(), commands) << "a thread per device command";
         EXPECT_EQ(senders.count(systemThreadId()), 0u);
         late = true;
     }

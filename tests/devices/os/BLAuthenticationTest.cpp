@@ -6,6 +6,7 @@
 #include "DeviceInterface/mac/BLAuthentication.h"
 #include "KitTestSupport.h"
 #include "platform/Tools.h"
+#include "sim/SystemLogModel.h"
 #include "sim/ToolsModel.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,14 @@ protected:
         auto access = machine.world().access();
         access.frontmost = frontmost;
         machine.world().setAccess(access);
+    }
+    /** The system log's messages, oldest first. */
+    std::vector<std::string> systemLog()
+    {
+        std::vector<std::string> messages;
+        for (const platform::sim::SystemLogEntry& entry : machine.world().systemLog().entries())
+            messages.push_back(entry.message);
+        return messages;
     }
     static std::string ownExecutable()
     {
@@ -135,18 +144,19 @@ TEST_F(BLAuthenticationTest, AFailedRunLogsTheSystemsOwnStatus)
             const std::string where = std::string(synced ? "synced " : "") + std::to_string(c.expected);
             if (c.scripted)
                 machine.world().authorization().failNextRun(c.scripted);
-            const size_t before = log.taken().size();
+            const size_t before = systemLog().size();
             const bool ran =
                 synced ? auth.executeCommandSynced(c.tool, {"list"}, nullptr) : auth.executeCommand(c.tool, {"list"});
             EXPECT_FALSE(ran) << where;
-            const auto lines = log.taken();
+            const auto lines = systemLog();
             ASSERT_EQ(lines.size(), before + 1) << where;
-            EXPECT_EQ(lines.back(), "Error " + std::to_string(c.expected) + " in AuthorizationExecuteWithPrivileges\n")
+            EXPECT_EQ(lines.back(), "Error " + std::to_string(c.expected) + " in AuthorizationExecuteWithPrivileges")
                 << where;
             EXPECT_EQ(delegate.messages.back(), "execute failed") << where;
         }
     }
     EXPECT_TRUE(ToolState("diskutil").calls().empty());
+    EXPECT_TRUE(log.taken().empty()) << "the system log, not the kit's";
 }
 
 TEST_F(BLAuthenticationTest, ARunReturnsTheProgramToTheFrontAsItWasBefore)
@@ -234,8 +244,8 @@ TEST_F(BLAuthenticationTest, KillDeliversTheSignalThroughArgumentsWithRights)
 
     EXPECT_FALSE(auth.killProcess("no-such-process-name", 9));
     EXPECT_EQ(delegate.messages.back(), "kill failed");
-    const auto lines = log.taken();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Error killing process no-such-process-name, invalid PID.\n"),
+    const auto lines = systemLog();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Error killing process no-such-process-name, invalid PID."),
               lines.end());
 }
 

@@ -122,7 +122,8 @@ TEST_F(BridgePassThroughTest, BridgeAndTransferFailuresAreFailures)
         const char* logged;
     };
     const Case cases[] = {
-        {"short security answer", [&] { nvme->cutNextTransfer(100); }, KitStatus::kGeneral,
+        // Logged but done: the caller tells by its count, which stays as it was.
+        {"short security answer", [&] { nvme->cutNextTransfer(100); }, KitStatus::kSuccess,
          "JMPT Scsi invalide size (100:512)\n"},
         {"nothing transferred", [&] { nvme->cutNextTransfer(0); }, KitStatus::kGeneral,
          "Returned value too big/too small (0)\n"},
@@ -143,6 +144,19 @@ TEST_F(BridgePassThroughTest, BridgeAndTransferFailuresAreFailures)
         EXPECT_EQ(received, 777u); // the caller's count stays as it was
         const auto lines = captured.taken();
         EXPECT_NE(std::find(lines.begin(), lines.end(), c.logged), lines.end());
+    }
+    // Without a buffer the command block still goes out; the kit refuses the data step.
+    {
+        KitLogCapture captured;
+        const size_t before = nvme->submitted().size();
+        size_t received = 777;
+        EXPECT_EQ(device->IssueIFRecv(1, 1, nullptr, 512, &received), KitStatus::kNoBuffer);
+        EXPECT_EQ(device->IssueIFSend(1, 1, nullptr, 512), KitStatus::kNoBuffer);
+        EXPECT_EQ(nvme->submitted().size(), before + 2);
+        EXPECT_EQ(received, 777u);
+        const auto lines = captured.taken();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "Step2 : Recv failed\n"), lines.end());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "Step2 : Send failed\n"), lines.end());
     }
     // A short status block after a good transfer, and a failing identify.
     nvme->failNextCompletion(0x0002);
@@ -180,20 +194,38 @@ public:
     }
 };
 
-TEST(BridgePassThroughCounts, AnyTransferOtherThanTheLengthFails)
+TEST(BridgePassThroughCounts, ATransferOfAnotherSizeIsLoggedAndLeavesTheCallersCount)
 {
     KitLogCapture log;
     auto bridge = std::make_shared<CountingBridge>();
     jmptDeviceInterface device(bridge);
     std::vector<uint8_t> buffer(512);
-    size_t received = 0;
-    for (size_t count : {size_t(511), size_t(513), size_t(4096)}) {
-        SCOPED_TRACE(count);
-        bridge->dataCount = count;
-        EXPECT_EQ(device.IssueIFSend(1, 1, buffer.data(), buffer.size()), KitStatus::kGeneral);
-        EXPECT_EQ(device.IssueIFRecv(1, 1, buffer.data(), buffer.size(), &received), KitStatus::kGeneral);
-        EXPECT_EQ(received, 0u);
+    const struct {
+        size_t count;
+        int receiveStatus;
+        const char* sendLine;
+        const char* receiveLine;
+    } cases[] = {
+        {511, KitStatus::kSuccess, "JMPT write Scsi invalid size (511:512)\n", "JMPT Scsi invalide size (511:512)\n"},
+        // More than the buffer holds cannot have arrived: the read refuses it.
+        {513, KitStatus::kGeneral, "JMPT write Scsi invalid size (513:512)\n",
+         "Returned value too big/too small (513)\n"},
+        {4096, KitStatus::kGeneral, "JMPT write Scsi invalid size (4096:512)\n",
+         "Returned value too big/too small (4096)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        KitLogCapture captured;
+        bridge->dataCount = c.count;
+        size_t received = 777;
+        EXPECT_EQ(device.IssueIFSend(1, 1, buffer.data(), buffer.size()), KitStatus::kSuccess);
+        EXPECT_EQ(device.IssueIFRecv(1, 1, buffer.data(), buffer.size(), &received), c.receiveStatus);
+        EXPECT_EQ(received, 777u);
+        const auto lines = captured.taken();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.sendLine), lines.end());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.receiveLine), lines.end());
     }
+    size_t received = 0;
     bridge->dataCount = 512;
     EXPECT_EQ(device.IssueIFSend(1, 1, buffer.data(), buffer.size()), KitStatus::kSuccess);
     EXPECT_EQ(device.IssueIFRecv(1, 1, buffer.data(), buffer.size(), &received), KitStatus::kSuccess);

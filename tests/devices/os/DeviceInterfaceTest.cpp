@@ -86,8 +86,7 @@ TEST_F(DeviceInterfaceTest, BridgeStringsNeedTheirScsiLayer)
 {
     plugKitDrive("disk4", "KIT-0004");
     EXPECT_EQ(DeviceInterface::Create("jmpt:KIT-9999", nullptr), nullptr);
-    EXPECT_EQ(log.taken(), (std::vector<std::string>{"Kernel extension service not found\n",
-                                                     "Cannot create SCSI passthrough layer\n"}));
+    EXPECT_EQ(log.taken(), (std::vector<std::string>{"Cannot create SCSI passthrough layer\n"}));
     auto plain = DeviceInterface::Create("disk4", nullptr);
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->GetAccess(), DeviceInterfaceAccessATAPassThrough);
@@ -129,6 +128,7 @@ TEST_F(DeviceInterfaceTest, CommandsTravelBothWaysWithTheirHashesChecked)
     drive.extension->corruptNextReplyHash();
     EXPECT_EQ(device->sendCmd(0xD0, kCdb, in.data(), 64, &transferred), KitStatus::kHashMismatch);
     EXPECT_EQ(transferred, 16u);
+    EXPECT_TRUE(DeviceInterfaceTest::log.taken().empty());
 
     const auto counters = drive.extension->counters();
     EXPECT_EQ(counters.refusedRequests, 0u);
@@ -168,6 +168,9 @@ TEST_F(DeviceInterfaceTest, RequestsRefusedBeforeTheyReachTheExtension)
     drive.extension->detach();
     EXPECT_EQ(device->sendCmd(0xD0, kCdb, buffer, sizeof buffer, &transferred), KitStatus::kUnreachable);
     device->Close();
+    // Each failure is its status alone: the kit logs none of these.
+    EXPECT_EQ(device->Open(), KitStatus::kGeneral);
+    EXPECT_TRUE(log.taken().empty());
 }
 
 TEST_F(DeviceInterfaceTest, ExclusiveAccessIsRetriedABoundedNumberOfTimes)
@@ -199,6 +202,7 @@ TEST_F(DeviceInterfaceTest, ExclusiveAccessIsRetriedABoundedNumberOfTimes)
     EXPECT_EQ(device->sendCmd(0xD1, kCdb, buffer, sizeof buffer, &transferred), KitStatus::kUnreachable);
     EXPECT_EQ(drive.extension->counters().attachRefusals, 14u);
     device->Close();
+    EXPECT_TRUE(log.taken().empty());
 }
 
 TEST_F(DeviceInterfaceTest, NestedUsesShareOneConnectionAndOneSession)

@@ -8,7 +8,9 @@
 #include "DeviceInterface/mac/WaitForDisk.h"
 #include "KitTestSupport.h"
 #include "ManualClockScope.h"
+#include "platform/ObserverThread.h"
 #include "platform/Tools.h"
+#include "sim/SystemLogModel.h"
 #include "sim/ToolsModel.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,37 @@ platform::sim::SimulatedPartition partition(const std::string& name, bool mounta
     result.mountable = mountable;
     return result;
 }
+
+// Another program's approval session that refuses every mount or every unmount while it lives.
+class RefusingApprovals {
+public:
+    enum What { Mounts, Unmounts };
+    explicit RefusingApprovals(What what)
+    {
+        m_thread.start(
+            [this, what](platform::RunLoop& loop) {
+                m_session = platform::DiskSession::createApproval();
+                const auto refuse = [](const platform::DiskRef&) {
+                    return platform::DiskArbitration::createDissenter(platform::da::kBusy, "in use");
+                };
+                if (what == Mounts)
+                    m_session->registerMountApproval(refuse);
+                else
+                    m_session->registerUnmountApproval(refuse);
+                m_session->scheduleWithRunLoop(loop);
+                return true;
+            },
+            [this](platform::RunLoop& loop) {
+                m_session->unscheduleFromRunLoop(loop);
+                m_session.reset();
+            });
+    }
+    ~RefusingApprovals() { m_thread.stop(); }
+
+private:
+    std::unique_ptr<platform::DiskSession> m_session;
+    platform::ObserverThread m_thread{"refusing-approvals"};
+};
 
 // A drive that runs `onLine` (once) when its medium is brought on-line.
 class OnLineHookDevice : public platform::sim::ScriptedKitDevice {
@@ -125,6 +158,22 @@ TEST_F(KitVolumesTest, UnmountTakesEveryVolumeOfTheDrive)
     ASSERT_TRUE(nameless);
     ASSERT_EQ(nameless->DeviceName(), "");
     EXPECT_EQ(nameless->Unmount(), KitStatus::kSuccess);
+    EXPECT_FALSE(machine.world().systemLog().contains("Unmount failed"));
+}
+
+TEST_F(KitVolumesTest, ARefusedUnmountIsAFailureNamedInTheSystemLog)
+{
+    auto drive = kitDrive("disk5", {partition("One")});
+    ASSERT_TRUE(drive);
+    {
+        RefusingApprovals refusing(RefusingApprovals::Unmounts);
+        EXPECT_EQ(drive->Unmount(), KitStatus::kUnmountRefused);
+    }
+    EXPECT_TRUE(tw::test::isMounted("/dev/disk5s1"));
+    EXPECT_EQ(machine.world().systemLog().count("Unmount failed"), 1u);
+    EXPECT_TRUE(log.taken().empty()) << "the system log, not the kit's";
+    EXPECT_EQ(drive->Unmount(), KitStatus::kSuccess);
+    EXPECT_EQ(machine.world().systemLog().count("Unmount failed"), 1u);
 }
 
 TEST_F(KitVolumesTest, WaitsForADiskEndInTime)
@@ -152,6 +201,34 @@ TEST_F(KitVolumesTest, MediaOnLineWaitsForTheDiskAndOffLineAnswersAtOnce)
     // The command's own failure passes unchanged.
     extensions.back()->failNextCall(KextProtocol::kMediaOnline, platform::ret::kError);
     EXPECT_EQ(drive->mediaOnline(true), KitStatus::kUnreachable);
+    drive->Close();
+}
+
+TEST_F(KitVolumesTest, MediaOnLineWaitsForTheDiskWhateverTheCommandAnswered)
+{
+    // The kit serves "disk8", which the disk arbitration never reports.
+    const platform::RegistryEntryId usb = machine.world().drives().plug(tw::test::driveConfig("disk5"));
+    platform::sim::KitExtensionConfig kit;
+    kit.bsdName = "disk8";
+    kit.serial = "KIT-disk8";
+    auto extension =
+        platform::sim::KitExtension::attach(usb, kit, std::make_shared<platform::sim::ScriptedKitDevice>());
+    auto drive = DeviceInterface::CreateInternal("disk8", nullptr);
+    ASSERT_TRUE(drive);
+    ASSERT_EQ(drive->Open(), KitStatus::kSuccess);
+    const struct {
+        bool commandFails;
+        int status;
+    } cases[] = {{false, KitStatus::kWaitTimedOut}, {true, KitStatus::kUnreachable}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.commandFails);
+        if (c.commandFails)
+            extension->failNextCall(KextProtocol::kMediaOnline, platform::ret::kError);
+        const auto before = clock.clock().steadyNow();
+        EXPECT_EQ(drive->mediaOnline(true), c.status);
+        EXPECT_GE(clock.clock().steadyNow() - before,
+                  std::chrono::milliseconds(DeviceInterfaceMacBase::kMediaOnlineWaitMs));
+    }
     drive->Close();
 }
 
@@ -190,10 +267,12 @@ TEST_F(KitVolumesTest, FormatPartitionsTheDriveWithTheDiskUtilityAndFindsTheNewV
 
 TEST_F(KitVolumesTest, FormatFailuresAreReportedAndLeaveTheDiskAlone)
 {
-    auto drive = kitDrive("disk5", {partition("Old")});
+    // Laid out as the disk utility lays a drive out: its volume on partition 2.
+    auto drive = kitDrive("disk5", {partition("EFI", false), partition("Old")});
     ASSERT_TRUE(drive);
 
-    // The disk utility fails: a failure, not success, and the old volume stays.
+    // The disk utility fails: a failure, not success, though the old partition 2 is there and
+    // the old volume with it.
     ToolState("diskutil").setAnswer("partitionDisk", ToolAnswer{1, "Error: could not partition\n"});
     EXPECT_EQ(drive->Format("ExFAT", "New"), KitStatus::kGeneral);
     std::string format, name;
@@ -219,6 +298,25 @@ TEST_F(KitVolumesTest, FormatFailuresAreReportedAndLeaveTheDiskAlone)
     EXPECT_EQ(nameless->Format("ExFAT", "New"), KitStatus::kWaitTimedOut);
     EXPECT_EQ(clock.sleepsMs(), std::vector<double>(10, 1000.0));
     EXPECT_TRUE(ToolState("diskutil").calls().empty());
+}
+
+TEST_F(KitVolumesTest, AFormatWhoseNewVolumeIsNotMountedIsDoneWithAWarningInTheSystemLog)
+{
+    auto drive = kitDrive("disk5", {partition("Old")});
+    ASSERT_TRUE(drive);
+    {
+        RefusingApprovals refusing(RefusingApprovals::Mounts);
+        clock.clock().clearSleeps();
+        EXPECT_EQ(drive->Format(nullptr, nullptr), KitStatus::kSuccess);
+        EXPECT_EQ(clock.sleepsMs(), std::vector<double>(10, 1000.0)) << "ten looks for the volume";
+    }
+    const auto calls = ToolState("diskutil").calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], (std::vector<std::string>{"partitionDisk", "disk5", "1", "exfat", "Kelvor", "R"}));
+    std::string path;
+    EXPECT_EQ(drive->GetPrimaryVolumePath(path), KitStatus::kGeneral);
+    EXPECT_TRUE(machine.world().systemLog().contains("WARNING: could not find primary volume path after format!"));
+    EXPECT_TRUE(log.taken().empty()) << "the system log, not the kit's";
 }
 
 TEST_F(KitVolumesTest, FormatClaimsDisksWithUnrecognisedVolumesThatAppearMeanwhileAndGivesThemUpAfter)

@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <sys/ipc.h>
@@ -172,6 +174,50 @@ TEST_F(NamedPipeTest, AClientLeavesAQueueOfAnotherOwnerAlone)
     } sent{};
     ASSERT_TRUE(eventually([&] { return msgrcv(id, &sent, sizeof(sent.text), 11, IPC_NOWAIT) == 3; }));
     EXPECT_EQ(sent.text[2], 6);
+}
+
+TEST_F(NamedPipeTest, AClientTakesEveryWaitingMessageBeforeItSendsAgain)
+{
+    const int id = msgget(settings.key, IPC_CREAT | 0600);
+    ASSERT_NE(id, -1);
+    constexpr int kWaiting = 100;
+    for (int i = 0; i < kWaiting; ++i) {
+        struct {
+            long mtype;
+            char text[3];
+        } answer{10, {'\x01', '\x02', static_cast<char>(i)}};
+        ASSERT_EQ(msgsnd(id, &answer, sizeof(answer.text), 0), 0);
+    }
+    // The first arrival queues a message for the server; until the last has arrived, none may
+    // have gone out.
+    std::atomic<int> arrived{0};
+    std::atomic<int> sentBefore{0};
+    std::unique_ptr<NamedPipe> client;
+    client = std::make_unique<NamedPipe>(
+        "pipe", NamedPipe::Client,
+        [&] {
+            if (++arrived == 1)
+                client->write(message(5, 5, 5));
+            struct {
+                long mtype;
+                char text[3];
+            } sent{};
+            if (sentBefore == 0 && msgrcv(id, &sent, sizeof(sent.text), 11, IPC_NOWAIT) == 3)
+                sentBefore = arrived.load();
+        },
+        settings);
+    client->run();
+    ASSERT_TRUE(eventually([&] { return arrived == kWaiting; }));
+    struct {
+        long mtype;
+        char text[3];
+    } sent{};
+    const bool out =
+        eventually([&] { return sentBefore != 0 || msgrcv(id, &sent, sizeof(sent.text), 11, IPC_NOWAIT) == 3; });
+    client->stop();
+    ASSERT_TRUE(out);
+    EXPECT_EQ(sentBefore, 0) << "a send went out after " << sentBefore << " arrivals";
+    EXPECT_EQ(client->readMsgQueueSize(), 0u) << "stopped: emptied";
 }
 
 TEST_F(NamedPipeTest, AClientStartedBeforeItsServerLosesNoMessages)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -40,9 +41,15 @@ public:
     void enter()
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        entered_ = true;
+        ++entered_;
         changed_.notify_all();
         changed_.wait(lock, [&] { return open_; });
+    }
+    /** Whether `count` commands are held here, within a few seconds of real time. */
+    bool waitEntered(int count)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return entered_ >= count; });
     }
     void open()
     {
@@ -54,7 +61,7 @@ public:
 private:
     std::mutex mutex_;
     std::condition_variable changed_;
-    bool entered_ = false;
+    int entered_ = 0;
     bool open_ = false;
 };
 
@@ -174,13 +181,15 @@ TEST_F(SCSIEntryPointTest, AfterATimeOutTheCommandNeverTouchesTheCallersBuffer)
     EXPECT_EQ(drive.extension->counters().detaches, 1u);
 }
 
-TEST_F(SCSIEntryPointTest, ATimedOutCommandRunsOnWithItsDataAndOneNotStartedIsNeverSent)
+TEST_F(SCSIEntryPointTest, ATimedOutCommandRunsOnWithItsDataAndAZeroTimeOutStillSendsItsOwn)
 {
     tw::test::ManualClockScope clock;
     auto drive = plugKitDrive("disk4", "KIT-0004");
     Gate gate;
+    std::atomic<int> commands{0};
     drive.device->setHook([&](const platform::sim::KitCommand&) {
-        clock.clock().advance(std::chrono::seconds(5));
+        if (++commands == 1)
+            clock.clock().advance(std::chrono::seconds(5));
         gate.enter();
     });
     SCSIEntryPoint entry(driveEntry("disk4"));
@@ -188,26 +197,35 @@ TEST_F(SCSIEntryPointTest, ATimedOutCommandRunsOnWithItsDataAndOneNotStartedIsNe
     EXPECT_FALSE(entry.sendCommandWithTimeout(SCSIEntryPoint::Write, kVendorCdb, buffer, sizeof buffer,
                                               std::chrono::milliseconds(1000)));
     std::memset(buffer, 7, sizeof buffer);
-    // The drive is still busy with the first: a caller that waits no longer gives up before its
-    // command is sent, and it never is. A time-out of 0 gives up at once.
+    // The drive is still busy with the first: a time-out of 0 gives up at once, yet its command
+    // starts on a thread of its own and reaches the drive beside the first.
     uint8_t other[4] = {9, 9, 9, 9};
     EXPECT_FALSE(entry.sendCommandWithTimeout(SCSIEntryPoint::Write, kVendorCdb, other, sizeof other,
                                               std::chrono::milliseconds(0)));
-    EXPECT_EQ(SCSIEntryPoint::runningCommands(), 1u);
+    std::memset(other, 0, sizeof other);
+    const bool both = gate.waitEntered(2);
+    const uint32_t running = SCSIEntryPoint::runningCommands();
     gate.open();
+    ASSERT_TRUE(both) << "the second command waited for the first";
+    EXPECT_EQ(running, 2u);
     ASSERT_TRUE(SCSIEntryPoint::waitForRunningCommands(std::chrono::seconds(10)));
-    // The command went out with the data as they were when it was handed over.
+    // Each command went out with the data as they were when it was handed over.
     const auto log = drive.device->log();
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log.back().data, (std::vector<uint8_t>{1, 2, 3, 4}));
+    ASSERT_EQ(log.size(), 2u);
+    std::multiset<std::vector<uint8_t>> sent{log[0].data, log[1].data};
+    EXPECT_EQ(sent, (std::multiset<std::vector<uint8_t>>{{1, 2, 3, 4}, {9, 9, 9, 9}}));
+    // The two overlapping commands shared one connection, which the last of them closed.
+    EXPECT_EQ(drive.extension->counters().attaches, 1u);
+    EXPECT_EQ(drive.extension->counters().detaches, 1u);
+    EXPECT_EQ(machine.world().connections().openCount(drive.extension->service()), 0u);
 }
 
-TEST_F(SCSIEntryPointTest, ALateAnswerReachesNeitherItsCallerNorTheNextCommand)
+TEST_F(SCSIEntryPointTest, ALateAnswerReachesNeitherItsCallerNorACommandBesideIt)
 {
     tw::test::ManualClockScope clock;
     auto drive = plugKitDrive("disk4", "KIT-0004");
     Gate gate;
-    int commands = 0; // the hook runs on the entry point's one thread
+    std::atomic<int> commands{0};
     drive.device->setHook([&](const platform::sim::KitCommand&) {
         if (++commands == 1) {
             drive.device->script(0xD0, KitAnswer{0, std::vector<uint8_t>(4, 0xAB)});
@@ -222,22 +240,27 @@ TEST_F(SCSIEntryPointTest, ALateAnswerReachesNeitherItsCallerNorTheNextCommand)
     EXPECT_FALSE(entry.sendCommandWithTimeout(SCSIEntryPoint::Read, kVendorCdb, late, sizeof late,
                                               std::chrono::milliseconds(1000)));
 
+    // The next command does not wait for the one that hangs: it runs on a thread of its own.
     uint8_t next[4] = {};
-    bool nextDone = false;
+    std::atomic<bool> nextDone{false};
+    bool nextResult = false;
     std::thread reader([&] {
-        nextDone = entry.sendCommandWithTimeout(SCSIEntryPoint::Read, kVendorCdb, next, sizeof next,
-                                                std::chrono::milliseconds(1000));
+        nextResult = entry.sendCommandWithTimeout(SCSIEntryPoint::Read, kVendorCdb, next, sizeof next,
+                                                  std::chrono::milliseconds(1000));
+        nextDone = true;
     });
-    ASSERT_TRUE(tw::test::eventually([] { return SCSIEntryPoint::runningCommands() == 2; })) << "waits its turn";
+    const bool aside = tw::test::eventually([&] { return nextDone.load(); });
     gate.open();
     reader.join();
-    EXPECT_TRUE(nextDone);
-    EXPECT_EQ(std::vector<uint8_t>(next, next + 4), std::vector<uint8_t>(4, 0xCD));
+    EXPECT_TRUE(aside) << "the next command waited for the one that hangs";
+    EXPECT_TRUE(nextResult);
+    ASSERT_TRUE(SCSIEntryPoint::waitForRunningCommands(std::chrono::seconds(10)));
     EXPECT_EQ(std::vector<uint8_t>(late, late + 4), std::vector<uint8_t>(4, 0));
+    EXPECT_EQ(std::vector<uint8_t>(next, next + 4), std::vector<uint8_t>(4, 0xCD));
     EXPECT_EQ(drive.device->log().size(), 2u);
 }
 
-TEST_F(SCSIEntryPointTest, ADrivesCommandsShareOneThreadAndOneConnection)
+TEST_F(SCSIEntryPointTest, EachCommandRunsOnAThreadOfItsOwnThatOpensAndClosesTheDrive)
 {
     tw::test::ManualClockScope clock;
     auto drive = plugKitDrive("disk4", "KIT-0004");
@@ -248,37 +271,59 @@ TEST_F(SCSIEntryPointTest, ADrivesCommandsShareOneThreadAndOneConnection)
         senders.insert(tw::test::systemThreadId());
     });
     const auto service = drive.extension->service();
-    size_t threads = 0;
-    {
-        SCSIEntryPoint entry(driveEntry("disk4"));
-        uint8_t buffer[16] = {};
-        for (int i = 0; i < 40; ++i) {
-            const auto direction = i % 2 ? SCSIEntryPoint::Read : SCSIEntryPoint::Write;
-            ASSERT_TRUE(entry.sendCommandWithTimeout(direction, kVendorCdb, buffer, sizeof buffer,
-                                                     std::chrono::milliseconds(500)));
-            if (i == 0)
-                threads = tw::test::threadsOfThisProcess();
-        }
-        EXPECT_EQ(tw::test::threadsOfThisProcess(), threads);
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            EXPECT_EQ(senders.size(), 1u);
-            EXPECT_EQ(senders.count(tw::test::systemThreadId()), 0u) << "not the caller's thread";
-        }
-        const auto counters = drive.extension->counters();
-        EXPECT_EQ(counters.commands, 40u);
-        EXPECT_EQ(counters.attaches, 1u);
-        EXPECT_EQ(counters.sessionSetups, 1u);
-        EXPECT_EQ(machine.world().connections().openCount(service), 1u);
+    const size_t threads = tw::test::threadsOfThisProcess();
+    SCSIEntryPoint entry(driveEntry("disk4"));
+    uint8_t buffer[16] = {};
+    constexpr int kCommands = 12;
+    for (int i = 0; i < kCommands; ++i) {
+        SCOPED_TRACE(i);
+        const auto direction = i % 2 ? SCSIEntryPoint::Read : SCSIEntryPoint::Write;
+        ASSERT_TRUE(
+            entry.sendCommandWithTimeout(direction, kVendorCdb, buffer, sizeof buffer, std::chrono::milliseconds(500)));
+        // The command closed the drive before it answered: nothing is held between commands.
+        ASSERT_EQ(machine.world().registry().referenceCount(service), 0u);
+        ASSERT_EQ(machine.world().connections().openCount(service), 0u);
+        ASSERT_TRUE(SCSIEntryPoint::waitForRunningCommands(std::chrono::seconds(10)));
+        ASSERT_LE(tw::test::threadsOfThisProcessOnceAt(threads), threads) << "the command's thread ended with it";
     }
-    // The entry point's end gives the connection and the drive back, and ends its thread.
-    EXPECT_EQ(machine.world().connections().openCount(service), 0u);
-    EXPECT_EQ(machine.world().registry().referenceCount(service), 0u);
-    EXPECT_EQ(drive.extension->counters().detaches, 1u);
-    EXPECT_EQ(tw::test::threadsOfThisProcessOnceAt(threads - 1), threads - 1);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(senders.size(), size_t(kCommands));
+        EXPECT_EQ(senders.count(tw::test::systemThreadId()), 0u) << "not the caller's thread";
+    }
+    // Each command attached, set up its session and detached for itself.
+    const auto counters = drive.extension->counters();
+    EXPECT_EQ(counters.commands, uint64_t(kCommands));
+    EXPECT_EQ(counters.attaches, uint64_t(kCommands));
+    EXPECT_EQ(counters.sessionSetups, uint64_t(kCommands));
+    EXPECT_EQ(counters.detaches, uint64_t(kCommands));
 }
 
-TEST_F(SCSIEntryPointTest, AConnectionIsOpenedAfreshAfterItFailedOrTheDriveCameBack)
+TEST_F(SCSIEntryPointTest, ACommandWithoutABufferIsTheKitsToRefuse)
+{
+    tw::test::ManualClockScope clock;
+    auto drive = plugKitDrive("disk4", "KIT-0004");
+    SCSIEntryPoint entry(driveEntry("disk4"));
+    uint8_t buffer[1] = {};
+    const struct {
+        uint8_t* buffer;
+        uint32_t length;
+        bool sent;
+    } cases[] = {{nullptr, 0, false}, {nullptr, 8, false}, {buffer, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.buffer ? "buffer" : "none") << "/" << c.length);
+        const size_t before = drive.device->log().size();
+        EXPECT_EQ(entry.sendCommandWithTimeout(SCSIEntryPoint::Write, kVendorCdb, c.buffer, c.length,
+                                               std::chrono::milliseconds(500)),
+                  c.sent);
+        EXPECT_EQ(drive.device->log().size(), before + (c.sent ? 1 : 0));
+    }
+    EXPECT_FALSE(entry.sendCommandWithTimeout(SCSIEntryPoint::Write, nullptr, buffer, sizeof buffer,
+                                              std::chrono::milliseconds(500)));
+    EXPECT_EQ(drive.device->log().size(), 1u);
+}
+
+TEST_F(SCSIEntryPointTest, EachCommandConnectsAfreshAndFindsTheServiceThatCameBack)
 {
     tw::test::ManualClockScope clock;
     const auto usb = machine.world().drives().plug(tw::test::driveConfig("disk4"));
@@ -299,9 +344,9 @@ TEST_F(SCSIEntryPointTest, AConnectionIsOpenedAfreshAfterItFailedOrTheDriveCameB
     extension->failNextCall(2, platform::ret::kNoDevice);
     EXPECT_FALSE(send());
     EXPECT_TRUE(send());
-    EXPECT_EQ(extension->counters().attaches, 2u);
+    EXPECT_EQ(extension->counters().attaches, 3u);
 
-    // The extension's service goes and comes back: the entry point finds the new one.
+    // The extension's service goes and comes back: the next command finds the new one.
     extension->detach();
     EXPECT_FALSE(send());
     EXPECT_FALSE(send()) << "nothing to open";

@@ -99,7 +99,7 @@ int DeviceInterface::GetPrimaryVolumeFormatAndName(std::string&, std::string&)
     return KitStatus::kGeneral;
 }
 
-int DeviceInterface::Format(const std::string&, const std::string&)
+int DeviceInterface::Format(const char*, const char*)
 {
     return KitStatus::kGeneral;
 }

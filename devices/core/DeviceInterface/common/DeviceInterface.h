@@ -60,7 +60,8 @@ public:
     virtual int GetPrimaryVolumeFormatAndName(std::string& format, std::string& name);
     virtual int Unmount() = 0;
     virtual int EnsurePrivilegesForFormat() = 0;
-    virtual int Format(const std::string& format, const std::string& name);
+    /** `format` and `name` may be null. */
+    virtual int Format(const char* format, const char* name);
     virtual int FormatDefault() = 0;
     virtual int sendCmd(uint8_t operation, const uint8_t* cdb, void* data, uint32_t length, size_t* transferred) = 0;
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -89,9 +88,9 @@ int jmPtIO::readCommand(uint8_t opcode, uint32_t dword10, uint32_t dword11, uint
 {
     if (!m_inner || length < 0 || length > kMaxLength)
         return KitStatus::kGeneral;
-    if (!data)
-        return KitStatus::kNoBuffer;
-    std::memset(data, 0, static_cast<size_t>(length));
+    // Without a buffer the data step is the wrapped interface's to refuse.
+    if (data)
+        std::memset(data, 0, static_cast<size_t>(length));
     int status = sendCommandBlock(opcode, dword10, dword11);
     if (status != KitStatus::kSuccess)
         return status;
@@ -117,17 +116,14 @@ int jmPtIO::writeCommand(uint8_t opcode, uint32_t dword10, uint32_t dword11, con
 {
     if (!m_inner || length < 0 || length > kMaxLength)
         return KitStatus::kGeneral;
-    if (!data)
-        return KitStatus::kNoBuffer;
     int status = sendCommandBlock(opcode, dword10, dword11);
     if (status != KitStatus::kSuccess)
         return status;
-    // sendCmd takes a writable buffer for either direction; the caller's data stays untouched.
-    std::vector<uint8_t> copy(data, data + length);
-    copy.reserve(1); // a buffer even for an empty transfer
     const BridgeCdb cdb(kStepDataOut, static_cast<uint32_t>(length));
     size_t transferred = 0;
-    status = m_inner->sendCmd(kToDevice, cdb.bytes, copy.data(), static_cast<uint32_t>(length), &transferred);
+    // sendCmd takes a writable buffer for either direction; data to the device is only read.
+    status =
+        m_inner->sendCmd(kToDevice, cdb.bytes, const_cast<uint8_t*>(data), static_cast<uint32_t>(length), &transferred);
     if (status != KitStatus::kSuccess) {
         VLLogger::VL_log(VL_LOG_ERROR, "Step2 : Send failed\n");
         return status;

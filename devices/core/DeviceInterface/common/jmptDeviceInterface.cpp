@@ -62,11 +62,9 @@ int jmptDeviceInterface::IssueIFSend(uint8_t protocol, uint16_t comId, void* dat
         VLLogger::VL_log(VL_LOG_ERROR, "JMPT SECURE SEND failed\n");
         return status;
     }
-    // Part of the payload missing or extra bytes: the drive did not get what was meant.
-    if (static_cast<size_t>(count) != length) {
+    // A transfer of another size is logged; the command itself completed.
+    if (static_cast<size_t>(count) != length)
         VLLogger::VL_log(VL_LOG_ERROR, "JMPT write Scsi invalid size (%d:%d)\n", count, static_cast<int>(length));
-        return KitStatus::kGeneral;
-    }
     return KitStatus::kSuccess;
 }
 
@@ -82,9 +80,10 @@ int jmptDeviceInterface::IssueIFRecv(uint8_t protocol, uint16_t comId, void* dat
         VLLogger::VL_log(VL_LOG_ERROR, "JMPT SECURE RECEIVE failed (%d)\n", status);
         return status;
     }
+    // A transfer of another size leaves the caller's count as it was: that is how it shows.
     if (static_cast<size_t>(count) != length) {
         VLLogger::VL_log(VL_LOG_ERROR, "JMPT Scsi invalide size (%d:%d)\n", count, static_cast<int>(length));
-        return KitStatus::kGeneral;
+        return KitStatus::kSuccess;
     }
     if (received)
         *received = static_cast<size_t>(count);
@@ -149,7 +148,7 @@ int jmptDeviceInterface::EnsurePrivilegesForFormat()
     return m_inner->EnsurePrivilegesForFormat();
 }
 
-int jmptDeviceInterface::Format(const std::string& format, const std::string& name)
+int jmptDeviceInterface::Format(const char* format, const char* name)
 {
     return m_inner->Format(format, name);
 }

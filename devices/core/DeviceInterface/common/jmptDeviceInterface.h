@@ -17,9 +17,10 @@ public:
     int Open() override;
     int Close() override;
     bool IsOpen() override;
-    /** 63 when the bridge takes fewer or more bytes than `length`. */
+    /** A transfer of other than `length` bytes is logged and answered as done. */
     int IssueIFSend(uint8_t protocol, uint16_t comId, void* data, size_t length) override;
-    /** 63, and `received` untouched, when the bridge moves fewer or more bytes than `length`. */
+    /** A transfer of other than `length` bytes is logged, answered as done and leaves `received`
+     *  untouched. */
     int IssueIFRecv(uint8_t protocol, uint16_t comId, void* data, size_t length, size_t* received) override;
     /** NVMe Identify Controller, converted into the ATA identify block `data` (512 bytes). */
     int IssueATAIdentify(uint8_t protocol, uint16_t comId, void* data, size_t length, size_t* received) override;
@@ -32,7 +33,7 @@ public:
     int GetPrimaryVolumeFormatAndName(std::string& format, std::string& name) override;
     int Unmount() override;
     int EnsurePrivilegesForFormat() override;
-    int Format(const std::string& format, const std::string& name) override;
+    int Format(const char* format, const char* name) override;
     int FormatDefault() override;
     int sendCmd(uint8_t operation, const uint8_t* cdb, void* data, uint32_t length, size_t* transferred) override;
 

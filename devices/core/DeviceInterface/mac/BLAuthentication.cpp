@@ -1,8 +1,8 @@
 #include "DeviceInterface/mac/BLAuthentication.h"
 
-#include "DeviceInterface/common/VLLogger.h"
 #include "platform/Authorization.h"
 #include "platform/Sysctl.h"
+#include "platform/SystemLog.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -60,13 +60,15 @@ void BLAuthentication::returnAppToFront()
 
 void BLAuthentication::logFailedRun(platform::Authorization::Status status)
 {
-    VLLogger::VL_log(VL_LOG_ERROR, "Error %d in AuthorizationExecuteWithPrivileges\n", static_cast<int>(status));
+    platform::SystemLog::write(platform::SystemLog::Priority::Error,
+                               "Error " + std::to_string(status) + " in AuthorizationExecuteWithPrivileges");
     tell(&BLAuthenticationDelegate::authenticationFailedExecute);
 }
 
 bool BLAuthentication::copyRight(const std::string& path, bool interactionAllowed)
 {
-    if (path.empty() || path.size() > kMaxPathLength)
+    // The right's value holds at most kMaxPathLength characters: a longer path is not cut to another.
+    if (path.size() > kMaxPathLength)
         return false;
     uint64_t reference = 0;
     {
@@ -187,7 +189,8 @@ bool BLAuthentication::killProcess(const std::string& name, int signal)
         authenticate(name);
     const int pid = getPID(name);
     if (pid < 1) {
-        VLLogger::VL_log(VL_LOG_ERROR, "Error killing process %s, invalid PID.\n", name.c_str());
+        platform::SystemLog::write(platform::SystemLog::Priority::Error,
+                                   "Error killing process " + name + ", invalid PID.");
         tell(&BLAuthenticationDelegate::authenticationFailedKill);
         return false;
     }

@@ -74,7 +74,7 @@ DeviceInterfaceMacBase::DeviceInterfaceMacBase(const std::string& device, Device
 
 DeviceInterfaceMacBase::~DeviceInterfaceMacBase()
 {
-    if (const RegistryEntryId service = m_connectStatus.exchangeDeviceService(0)) {
+    if (const RegistryEntryId service = m_connectStatus.setDeviceService(0)) {
         VLLogger::VL_log(VL_LOG_ERROR, "Device interface destroyed while open\n");
         platform::Registry::release(service);
     }
@@ -93,14 +93,12 @@ int DeviceInterfaceMacBase::Open()
             return !serial.empty() && (serial == m_serialNumber || serial == backwards);
         });
     }
-    if (!service) {
-        VLLogger::VL_log(VL_LOG_ERROR, "Kernel extension service not found\n");
+    if (!service)
         return KitStatus::kGeneral;
-    }
     // A second Open gives back the service held before.
     const RegistryEntryId found = service.get();
     platform::Registry::retain(found);
-    const RegistryEntryId previous = m_connectStatus.exchangeDeviceService(found);
+    const RegistryEntryId previous = m_connectStatus.setDeviceService(found);
     if (previous)
         platform::Registry::release(previous);
     return KitStatus::kSuccess;
@@ -108,7 +106,7 @@ int DeviceInterfaceMacBase::Open()
 
 int DeviceInterfaceMacBase::Close()
 {
-    const RegistryEntryId service = m_connectStatus.exchangeDeviceService(0);
+    const RegistryEntryId service = m_connectStatus.setDeviceService(0);
     if (!service)
         return KitStatus::kSuccess;
     return static_cast<int>(platform::Registry::release(service));

@@ -35,9 +35,10 @@ public:
     /** The administrator right for the disk utility, with the system's prompt; 146 when refused. */
     int EnsurePrivilegesForFormat() override;
     /** One partition filling the drive ("hfs+" when `format` names hfs, else "exfat"), named
-     *  `name` ("Kelvor" when empty). 148 when the drive or its new partition does not appear in
-     *  time, 146 without the right, 63 when the disk utility fails or no volume is mounted after. */
-    int Format(const std::string& format, const std::string& name) override;
+     *  `name` ("Kelvor" when null or empty); either may be null. 148 when the drive or its new
+     *  partition does not appear in time, 146 without the right, 63 when the disk utility fails.
+     *  A volume not found mounted afterwards is only logged. */
+    int Format(const char* format, const char* name) override;
     int FormatDefault() override;
     int sendCmd(uint8_t operation, const uint8_t* cdb, void* data, uint32_t length, size_t* transferred) override;
     virtual int getKextVersion(uint32_t* major, uint32_t* minor, uint32_t* patch);

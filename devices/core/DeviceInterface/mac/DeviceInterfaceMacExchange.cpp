@@ -1,6 +1,5 @@
 // The commands of DeviceInterfaceMacBase that go to the kernel extension's user client.
 #include "DeviceInterface/common/DeviceHashing.h"
-#include "DeviceInterface/common/VLLogger.h"
 #include "DeviceInterface/mac/DeviceInterfaceMacBase.h"
 #include "DeviceInterface/mac/KextProtocol.h"
 #include "DeviceInterface/mac/stServiceConnection.h"
@@ -56,7 +55,6 @@ int DeviceInterfaceMacBase::sendCmd(uint8_t operation, const uint8_t* cdb, void*
         if (platform::KernelConnection::callMethod(handle, KextProtocol::kWriteCommand, message, sizeof message,
                                                    &status, &statusSize) != platform::ret::kSuccess ||
             statusSize != sizeof status) {
-            VLLogger::VL_log(VL_LOG_ERROR, "Write command 0x%02X failed\n", operation);
             return KitStatus::kUnreachable;
         }
         if (transferred)
@@ -71,7 +69,6 @@ int DeviceInterfaceMacBase::sendCmd(uint8_t operation, const uint8_t* cdb, void*
     if (platform::KernelConnection::callMethod(handle, KextProtocol::kReadCommand, message, sizeof message, reply,
                                                &replySize) != platform::ret::kSuccess ||
         replySize != sizeof reply) {
-        VLLogger::VL_log(VL_LOG_ERROR, "Read command 0x%02X failed\n", operation);
         return KitStatus::kUnreachable;
     }
     const uint32_t status = get<uint32_t>(reply, 8);
@@ -83,10 +80,8 @@ int DeviceInterfaceMacBase::sendCmd(uint8_t operation, const uint8_t* cdb, void*
         *transferred = count;
     DeviceHashing answer(connectStatus().getHash());
     answer.hash(static_cast<const uint8_t*>(data), static_cast<int>(count), nullptr, 0, nullptr, 0);
-    if (!answer.match(reply)) {
-        VLLogger::VL_log(VL_LOG_ERROR, "Read command 0x%02X: reply failed its integrity check\n", operation);
+    if (!answer.match(reply))
         return KitStatus::kHashMismatch;
-    }
     return static_cast<int>(status);
 }
 

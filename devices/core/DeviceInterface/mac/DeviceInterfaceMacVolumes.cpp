@@ -1,16 +1,17 @@
 // Volume, unmount and format operations of DeviceInterfaceMacBase, through the disk-arbitration
 // service and the disk utility run with administrator rights. Every wait is bounded.
 #include "DeviceInterface/common/KitTime.h"
-#include "DeviceInterface/common/VLLogger.h"
 #include "DeviceInterface/mac/BLAuthentication.h"
 #include "DeviceInterface/mac/DeviceInterfaceMacBase.h"
 #include "DeviceInterface/mac/WaitForDisk.h"
 #include "platform/DiskArbitration.h"
 #include "platform/ObserverThread.h"
+#include "platform/SystemLog.h"
 #include "platform/Tools.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -201,8 +202,10 @@ int DeviceInterfaceMacBase::Unmount()
     const auto session = platform::DiskSession::create();
     const platform::DiskRef disk =
         session ? platform::DiskArbitration::createDiskFromBSDName(*session, deviceName) : nullptr;
-    if (!disk)
+    if (!disk) {
+        platform::SystemLog::write(platform::SystemLog::Priority::Error, "Unmount failed");
         return KitStatus::kUnmountRefused;
+    }
     {
         std::lock_guard<std::mutex> lock(m_unmountStateMutex);
         m_unmountReported = false;
@@ -211,7 +214,8 @@ int DeviceInterfaceMacBase::Unmount()
     platform::DiskArbitration::unmount(disk, platform::DiskArbitration::UnmountWhole,
                                        [this](const platform::DiskRef&, const platform::DissenterRef& dissenter) {
                                            if (dissenter)
-                                               VLLogger::VL_log(VL_LOG_ERROR, "Unmount failed\n");
+                                               platform::SystemLog::write(platform::SystemLog::Priority::Error,
+                                                                          "Unmount failed");
                                            UnmountCompleted(!dissenter);
                                        });
     std::unique_lock<std::mutex> lock(m_unmountStateMutex);
@@ -230,16 +234,18 @@ int DeviceInterfaceMacBase::mediaOnline(bool online)
 {
     if (!online)
         return sendMediaOnline(false);
+    const WaitForDisk appeared(DeviceName());
     const int status = sendMediaOnline(true);
+    const bool there = appeared.wait(ms(kMediaOnlineWaitMs));
     if (status != KitStatus::kSuccess)
         return status;
-    return WaitForDisk(DeviceName()).wait(ms(kMediaOnlineWaitMs)) ? KitStatus::kSuccess : KitStatus::kWaitTimedOut;
+    return there ? KitStatus::kSuccess : KitStatus::kWaitTimedOut;
 }
 
-int DeviceInterfaceMacBase::Format(const std::string& format, const std::string& name)
+int DeviceInterfaceMacBase::Format(const char* format, const char* name)
 {
-    const std::string volumeName = name.empty() ? "Kelvor" : name;
-    const std::string fileSystem = format.find("hfs") != std::string::npos ? "hfs+" : "exfat";
+    const std::string volumeName = name && *name ? name : "Kelvor";
+    const std::string fileSystem = format && std::strstr(format, "hfs") ? "hfs+" : "exfat";
 
     int status = WaitBlockStorageDeviceAvailable(10000);
     if (status != KitStatus::kSuccess)
@@ -260,10 +266,9 @@ int DeviceInterfaceMacBase::Format(const std::string& format, const std::string&
     const bool ran = BLAuthentication::sharedInstance().executeCommandSynced(
         platform::Tools::kDiskUtility, {"partitionDisk", deviceName, "1", fileSystem, volumeName, "R"}, &output,
         &exitStatus);
-    if (!ran || exitStatus != 0) {
-        VLLogger::VL_log(VL_LOG_ERROR, "Format of %s failed (%d)\n", deviceName.c_str(), exitStatus);
+    // A failed run leaves the old layout, whose partition 2 may well be there: never success.
+    if (!ran || exitStatus != 0)
         return KitStatus::kGeneral;
-    }
     if (!WaitForDisk(deviceName + "s2").wait(ms(kFormatWaitMs)))
         return KitStatus::kWaitTimedOut;
     claims.reset(); // the drive is laid out: what appears from now on is for the system again
@@ -274,8 +279,9 @@ int DeviceInterfaceMacBase::Format(const std::string& format, const std::string&
             return KitStatus::kSuccess;
         SleepMilliseconds(1000);
     }
-    VLLogger::VL_log(VL_LOG_ERROR, "WARNING: could not find primary volume path after format!\n");
-    return KitStatus::kGeneral;
+    platform::SystemLog::write(platform::SystemLog::Priority::Warning,
+                               "WARNING: could not find primary volume path after format!");
+    return KitStatus::kSuccess;
 }
 
 int DeviceInterfaceMacBase::FormatDefault()

@@ -2,7 +2,6 @@
 
 #include "DeviceInterface/common/DeviceHashing.h"
 #include "DeviceInterface/common/KitConfiguration.h"
-#include "DeviceInterface/common/VLLogger.h"
 #include "DeviceInterface/mac/KextProtocol.h"
 #include "platform/Clock.h"
 
@@ -22,8 +21,6 @@ bool ServiceConnectStatus::attach()
         if (result != platform::ret::kExclusiveAccess)
             break;
     }
-    if (result != platform::ret::kSuccess)
-        VLLogger::VL_log(VL_LOG_ERROR, "Cannot attach to the kernel extension: 0x%08X\n", result);
     return result == platform::ret::kSuccess;
 }
 
@@ -85,7 +82,7 @@ bool ServiceConnectStatus::close()
     return true;
 }
 
-platform::RegistryEntryId ServiceConnectStatus::exchangeDeviceService(platform::RegistryEntryId service)
+platform::RegistryEntryId ServiceConnectStatus::setDeviceService(platform::RegistryEntryId service)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const platform::RegistryEntryId previous = m_service;

@@ -24,7 +24,7 @@ public:
 
     /** Stores `service` and hands back the one stored before, in one step, so two threads
      *  closing at once never give back the same service twice. */
-    platform::RegistryEntryId exchangeDeviceService(platform::RegistryEntryId service);
+    platform::RegistryEntryId setDeviceService(platform::RegistryEntryId service);
     platform::RegistryEntryId getDeviceService() const;
     platform::ConnectionHandle getConnection() const;
     /** The session value (8 bytes); stable while the caller holds the connection open. */

@@ -26,7 +26,6 @@ namespace {
 constexpr long kToServer = 11;
 constexpr long kToClient = 10;
 constexpr size_t kLocalQueueCapacity = 192;
-constexpr size_t kMaxReceivesPerPass = 64; // a flooding peer cannot hold the thread
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
 constexpr auto kLookupInterval = std::chrono::seconds(1);
 
@@ -164,7 +163,7 @@ void NamedPipe::Private::sendAll(long type, const char* successLine)
 
 void NamedPipe::Private::receiveAll(long type)
 {
-    for (size_t count = 0; count < kMaxReceivesPerPass && !stopFlag; ++count) {
+    while (!stopFlag) {
         WireMessage wire{type, {'\xFF', '\xFF', '\xFF'}};
         // Longer messages are cut to their first 3 bytes; nothing is read past the buffer.
         if (msgrcv(queueId, &wire, sizeof(wire.mtext), type, IPC_NOWAIT | MSG_NOERROR) < 0) {

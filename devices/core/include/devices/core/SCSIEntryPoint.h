@@ -1,9 +1,8 @@
 #pragma once
 // Vendor SCSI commands to one drive through the device-access kit, each bounded by a time-out.
-// The drive's commands run one after the other on one long-lived thread of the entry point, over
-// private copies of the block and the data, and over one connection to the kernel extension that
-// is kept between them. After a time-out a command that had started runs on but never touches the
-// caller's memory again; one that had not started is never sent.
+// Each command runs on a thread of its own, which opens the kit's interface, sends the command over
+// private copies of the block and the data, and closes the interface again; after a time-out it
+// runs on but never touches the caller's memory again.
 
 #include "devices/core/AbstractDriveEntryPoint.h"
 #include "devices/core/IEntryPoint.h"
@@ -17,15 +16,12 @@ class DeviceInterface;
 
 namespace Kelvor {
 
-class SCSICommandWorker;
-
 class SCSIEntryPoint : public IEntryPoint {
 public:
     enum Direction : uint32_t { Read = 0, Write = 1 };
 
     explicit SCSIEntryPoint(const std::shared_ptr<AbstractDriveEntryPoint>& drive);
-    /** Closes the kit's interface: at once when no command runs, else when the running one
-     *  ends. */
+    /** Closes the kit's interface; a command still running holds the interface until it ends. */
     ~SCSIEntryPoint() override;
     SCSIEntryPoint(const SCSIEntryPoint&) = delete;
     SCSIEntryPoint& operator=(const SCSIEntryPoint&) = delete;
@@ -54,8 +50,6 @@ private:
     std::wstring m_path;
     std::shared_ptr<AbstractDriveEntryPoint> m_drive;
     std::shared_ptr<DeviceInterface> m_device;
-    /** Sends the commands; present with the device. */
-    std::unique_ptr<SCSICommandWorker> m_worker;
 };
 
 } // namespace Kelvor
