@@ -547,7 +547,7 @@ void undoCutShort(int parent, const std::string& name, const std::string& path,
         const std::optional<std::string> record = readRecord(folder.fd());
         std::vector<std::string> others;
         if (!record || record->compare(0, made.size() + 1, made + "\n") != 0) {
-            // Cut short before its record was whole, the folder holds nothing else.
+            // Ours only when cut short before its record was whole: it holds nothing else then.
             if (removeNewFolder(parent, made, folder.fd(), above + made, {}, others))
                 logStore(path, "was being carried over when the process ended; its new folder " + made +
                                    ", still empty, is removed");
