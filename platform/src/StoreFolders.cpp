@@ -10,8 +10,11 @@
 // goes. All of it is done relative to open folders, with no link followed, so nothing another
 // account swaps in meanwhile can steer a step elsewhere; a link in a folder's place moves aside
 // unfollowed. A carry-over the process did not finish (it was killed) is undone at the next start,
-// from what lies on the disk under the names it alone makes (storecopy::kCarryOverMark), and done
-// again: a folder of the user's own under any other name is his, and stays as it is.
+// from what lies on the disk under the names it alone makes (storecopy::kCarryOverMark) and the
+// record it writes into its new folder before anything else, and done again. Another account that
+// may write the folder beside may rename any folder of the user's to those names: a folder without
+// the record, what the carry-over did not write, and a folder the record does not name are the
+// user's, and stay as they are.
 #include "platform/Paths.h"
 
 #include "StoreCopy.h"
@@ -24,6 +27,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <vector>
@@ -266,17 +270,126 @@ std::vector<std::string> removeCopied(int old, const std::string& where, const s
     return stayed;
 }
 
-// Removes what this process made in the new folder `in`, which no one else can write.
-void removeMade(int in)
+// True for a folder of the user's own that no one else may write: only such a folder can be one a
+// carry-over made.
+bool isOurClosedFolder(const struct stat& info)
 {
-    for (const std::string& name : storecopy::namesIn(in, kMaxListed)) {
-        if (::unlinkat(in, name.c_str(), 0) == 0)
-            continue;
-        const OpenFolder inner(::openat(in, name.c_str(), kFolderFlags));
-        if (inner)
-            removeMade(inner.fd());
-        ::unlinkat(in, name.c_str(), AT_REMOVEDIR);
+    return S_ISDIR(info.st_mode) && info.st_uid == FileIdentity::fileUser() &&
+           (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The file in a new folder that says which carry-over made it: written before anything is copied
+// into it, and gone once the folder has taken the store folder's name.
+std::string recordName()
+{
+    return std::string(".") + storecopy::kCarryOverMark + "-record";
+}
+
+// What the record of the new folder `made` holds: its own name and which folder the carry-over
+// moves aside (the only one it may later give the store folder's name back).
+std::string recordOf(const std::string& made, const struct stat& old)
+{
+    return made + "\n" + std::to_string(old.st_dev) + " " + std::to_string(old.st_ino) + "\n";
+}
+
+// Writes the record `text` into the new folder `made`; the error number when it cannot.
+int writeRecord(int made, const std::string& text)
+{
+    const int file = ::openat(made, recordName().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file < 0)
+        return errno;
+    const bool written = Paths::writeAll(file, text) && ::fsync(file) == 0;
+    int error = written ? 0 : errno != 0 ? errno : EIO;
+    if (::close(file) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
+// The record in the folder `in`, when it is our own file with a single name; else nothing.
+std::optional<std::string> readRecord(int in)
+{
+    constexpr uint64_t kMaxRecordBytes = 4096;
+    const int file = ::openat(in, recordName().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+    std::string text;
+    const bool read = Paths::isOwnStoreFile(file) &&
+                      storecopy::readChunks(file, kMaxRecordBytes, [&text](const char* chunk, size_t length) {
+                          text.append(chunk, length);
+                          return true;
+                      }) == storecopy::Read::Whole;
+    ::close(file);
+    return read ? std::optional<std::string>(text) : std::nullopt;
+}
+
+// Removes from the folder `in` of a new folder (`where` for the log) what the carry-over wrote
+// there: the copies of the `stores` (relative to `in`), what readying a copy made under the copy's
+// name, a dot and more, each our own file with a single name, and the folders on the stores' paths,
+// once emptied so. Anything else stays, named in `others`; so does the record of the new folder
+// itself (`top`), which the caller removes last.
+void removeWritten(int in, const std::string& where, const std::vector<Paths::StoreName>& stores,
+                   std::vector<std::string>& others, bool top)
+{
+    std::set<std::string> files;
+    std::set<std::string> inner;
+    for (const Paths::StoreName& store : stores) {
+        const size_t slash = store.relative.find('/');
+        if (slash == std::string::npos)
+            files.insert(store.relative);
+        else
+            inner.insert(store.relative.substr(0, slash));
     }
+    const auto written = [&files](const std::string& name) {
+        return std::any_of(files.begin(), files.end(), [&name](const std::string& file) {
+            return name == file || name.compare(0, file.size() + 1, file + ".") == 0;
+        });
+    };
+    bool more = false;
+    for (const std::string& name : storecopy::namesIn(in, kMaxListed, &more)) {
+        if (top && name == recordName())
+            continue;
+        struct stat info {};
+        const bool looked = ::fstatat(in, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+        if (looked && S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == FileIdentity::fileUser() &&
+            written(name)) {
+            if (::unlinkat(in, name.c_str(), 0) != 0)
+                others.push_back(where + "/" + name + " (" + errorText(errno) + ")");
+            continue;
+        }
+        if (looked && inner.count(name) != 0 && isOurClosedFolder(info)) {
+            const OpenFolder folder(::openat(in, name.c_str(), kFolderFlags));
+            if (folder) {
+                std::vector<Paths::StoreName> below;
+                for (const Paths::StoreName& store : stores) {
+                    if (store.relative.compare(0, name.size() + 1, name + "/") == 0)
+                        below.push_back(Paths::StoreName{store.relative.substr(name.size() + 1), store.limit});
+                }
+                const size_t before = others.size();
+                removeWritten(folder.fd(), where + "/" + name, below, others, false);
+                if (others.size() == before && ::unlinkat(in, name.c_str(), AT_REMOVEDIR) != 0)
+                    others.push_back(where + "/" + name + " (" + errorText(errno) + ")");
+                continue;
+            }
+        }
+        others.push_back(where + "/" + name);
+    }
+    if (more)
+        others.push_back("more in " + where);
+}
+
+// Removes the new folder `made` of `parent`, open as `folder`, with what the carry-over wrote in it
+// and its record: a folder that holds anything else stays, with it. What stayed goes to `others`.
+bool removeNewFolder(int parent, const std::string& made, int folder, const std::string& where,
+                     const std::vector<Paths::StoreName>& stores, std::vector<std::string>& others)
+{
+    removeWritten(folder, where, stores, others, true);
+    if (!others.empty())
+        return false;
+    ::unlinkat(folder, recordName().c_str(), 0);
+    if (::unlinkat(parent, made.c_str(), AT_REMOVEDIR) == 0)
+        return true;
+    others.push_back(where + " (" + errorText(errno) + ")");
+    return false;
 }
 
 // The hidden name beside the folder `name` that a carry-over makes of `kind` ("new", "earlier")
@@ -339,12 +452,17 @@ Paths::StoreFound carryOverFolder(int parent, const std::string& name, const Ope
     Carrying carrying;
     carrying.stores = stores;
     carrying.made = path.substr(0, path.size() - name.size()) + fresh;
+    const auto dropMade = [&] {
+        std::vector<std::string> others;
+        removeNewFolder(parent, fresh, made.fd(), carrying.made, stores, others);
+    };
+    // A next start undoes only a carry-over it finds a record of (undoCutShort).
+    if (const int error = writeRecord(made.fd(), recordOf(fresh, found))) {
+        dropMade();
+        return keep("the new folder's record cannot be written: " + errorText(error));
+    }
     const bool written =
         old ? copyFolder(old.fd(), made.fd(), path, {}, carrying) : (leave(carrying, path, "cannot be opened"), true);
-    const auto dropMade = [&] {
-        removeMade(made.fd());
-        ::unlinkat(parent, fresh.c_str(), AT_REMOVEDIR);
-    };
     if (!written) {
         dropMade();
         return keep("a copy of what it holds cannot be written (" + carrying.failure + ")");
@@ -370,6 +488,9 @@ Paths::StoreFound carryOverFolder(int parent, const std::string& name, const Ope
         dropMade();
         return keep("the new folder cannot take its name: " + errorText(error));
     }
+    // Now the store folder: its record goes before anything is removed from the old folder, so that
+    // a next start never takes it for an unfinished one while it is the only copy.
+    ::unlinkat(made.fd(), recordName().c_str(), 0);
     const std::string where = path.substr(0, path.size() - name.size()) + aside;
     const std::vector<std::string> stayed =
         old ? removeCopied(old.fd(), where, carrying.copied) : std::vector<std::string>();
@@ -384,26 +505,30 @@ Paths::StoreFound carryOverFolder(int parent, const std::string& name, const Ope
     return Paths::StoreFound::CarriedOver;
 }
 
-// True when the entry `entry` of `parent` is a folder of the user's own that no one else may write:
-// only such a folder can be one a carry-over made.
+// True when the entry `entry` of `parent` is a folder of the user's own that no one else may write.
 bool isOurClosedFolder(int parent, const std::string& entry)
 {
     struct stat info {};
-    return ::fstatat(parent, entry.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode) &&
-           info.st_uid == FileIdentity::fileUser() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    return ::fstatat(parent, entry.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && isOurClosedFolder(info);
 }
 
-// Undoes what a carry-over of the folder `name` of `parent` left when the process ended part way.
-// The new folder it was filling is removed, never used: nothing on the disk says it was whole and
-// readied, and only a folder of ours no one else may write counts as one. When the old folder had
-// moved aside and the new one had not yet taken the name, the old one (known by the random part of
-// its name, which it shares with the new folder's) takes its name back, to be carried over again
-// as any other's folder is. An empty folder of ours made to move something aside into goes too.
-// Nothing else beside the folder is touched.
-void undoCutShort(int parent, const std::string& name, const std::string& path)
+// Undoes what a carry-over of the folder `name` of `parent` left when the process ended part way;
+// `stores` are those below the folder, relative to it. The new folder it was filling (a folder of
+// ours no one else may write, holding the record the carry-over wrote in it first) is removed, never
+// used: nothing on the disk says it was whole and readied. Only what the carry-over wrote there goes:
+// a folder that holds anything else stays, said in the log. When the old folder had moved aside and
+// the new one had not yet taken the name, the old one takes its name back, to be carried over again
+// as any other's folder is: the folder the record names, under the name that shares its random part
+// with the new folder's. A folder under the new folder's name without the record is none of ours
+// (another account may have renamed any folder of the user's to it), unless it holds nothing but a
+// part of one: the carry-over was cut short before its record was whole. An empty folder of ours made
+// to move something aside into goes too. Nothing else beside the folder is touched.
+void undoCutShort(int parent, const std::string& name, const std::string& path,
+                  const std::vector<Paths::StoreName>& stores)
 {
     const std::string fresh = besideName(name, "new", "");
     const std::string aside = besideName(name, "earlier", "");
+    const std::string above = path.substr(0, path.size() - name.size());
     std::vector<std::string> unfinished; // the random parts of the new folders
     std::vector<std::string> earlier;    // and of the names beside it something moved aside to
     for (const std::string& entry : storecopy::namesIn(parent, kMaxListed)) {
@@ -415,20 +540,43 @@ void undoCutShort(int parent, const std::string& name, const std::string& path)
     }
     for (const std::string& drawn : unfinished) {
         const std::string made = fresh + drawn;
-        struct stat info {};
-        const bool nameFree = ::fstatat(parent, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
-        const bool restored = nameFree && std::find(earlier.begin(), earlier.end(), drawn) != earlier.end() &&
-                              ::renameat(parent, (aside + drawn).c_str(), parent, name.c_str()) == 0;
         const OpenFolder folder(::openat(parent, made.c_str(), kFolderFlags));
-        if (folder)
-            removeMade(folder.fd());
-        const bool removed = ::unlinkat(parent, made.c_str(), AT_REMOVEDIR) == 0;
-        const int error = errno;
-        logStore(path, "was being carried over when the process ended; the unfinished copy " + made +
-                           (removed ? " is removed" : " cannot be removed: " + errorText(error)) +
-                           (restored ? ", and the old folder takes its name back from " + aside + drawn +
-                                           " to be carried over again"
-                                     : ""));
+        struct stat info {};
+        if (!folder || ::fstat(folder.fd(), &info) != 0 || !isOurClosedFolder(info))
+            continue;
+        const std::optional<std::string> record = readRecord(folder.fd());
+        std::vector<std::string> others;
+        if (!record || record->compare(0, made.size() + 1, made + "\n") != 0) {
+            // Ours only when cut short before its record was whole: it holds nothing else then.
+            if (removeNewFolder(parent, made, folder.fd(), above + made, {}, others))
+                logStore(path, "was being carried over when the process ended; its new folder " + made +
+                                   ", still empty, is removed");
+            else
+                logStore(path, "has a folder beside it under the name a carry-over of it gives its new folder, " +
+                                   made + ", without the program's record of making it; it stays as it is");
+            continue;
+        }
+        // The old folder takes its name back only when it is the one the record names.
+        struct stat old {};
+        const std::string oldName = aside + drawn;
+        bool restored = ::fstatat(parent, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT &&
+                        std::find(earlier.begin(), earlier.end(), drawn) != earlier.end() &&
+                        ::fstatat(parent, oldName.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(old.st_mode) &&
+                        *record == recordOf(made, old) &&
+                        ::renameat(parent, oldName.c_str(), parent, name.c_str()) == 0;
+        // What another account swapped in meanwhile goes back.
+        if (restored && (::fstatat(parent, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+                         info.st_dev != old.st_dev || info.st_ino != old.st_ino)) {
+            ::renameat(parent, name.c_str(), parent, oldName.c_str());
+            restored = false;
+        }
+        const bool removed = removeNewFolder(parent, made, folder.fd(), above + made, stores, others);
+        logStore(
+            path,
+            "was being carried over when the process ended; the unfinished copy " + made +
+                (removed ? " is removed" : " stays, holding what the carry-over did not write: " + listed(others)) +
+                (restored ? ", and the old folder takes its name back from " + oldName + " to be carried over again"
+                          : ""));
     }
     for (const std::string& drawn : earlier) {
         // Only when it is empty: the old folder, or what moved aside, stays.
@@ -436,6 +584,18 @@ void undoCutShort(int parent, const std::string& name, const std::string& path)
             logStore(path, "had an empty folder made beside it, " + aside + drawn +
                                ", by a step that was cut short; it is removed");
     }
+}
+
+// A carry-over the process ended right after its new folder took the name of `name` left the
+// record in it, now the store folder `folder`: it goes, and the carry-over is finished. Left there,
+// it would let a folder renamed to the new folder's name pass for an unfinished one.
+void finishCutShort(int folder, const std::string& name, const std::string& path)
+{
+    const std::optional<std::string> record = readRecord(folder);
+    const std::string made = besideName(name, "new", "");
+    if (record && record->compare(0, made.size(), made) == 0 && ::unlinkat(folder, recordName().c_str(), 0) == 0)
+        logStore(path, "was being carried over when the process ended, its new folder in its place already; the "
+                       "carry-over is finished");
 }
 
 // What stands in a store folder's place and is no folder (a link another account planted, a file)
@@ -541,7 +701,7 @@ Paths::StoreFound Paths::adoptStoreFolders(const std::string& base, const std::s
     for (const std::string& name : names) {
         path += "/" + name;
         below += (below.empty() ? "" : "/") + name;
-        undoCutShort(parent.fd(), name, path);
+        undoCutShort(parent.fd(), name, path, storesBelow(stores, below));
         OpenFolder child(::openat(parent.fd(), name.c_str(), kFolderFlags));
         if (!child && errno == ENOENT && ::mkdirat(parent.fd(), name.c_str(), 0700) == 0)
             child = OpenFolder(::openat(parent.fd(), name.c_str(), kFolderFlags));
@@ -583,6 +743,7 @@ Paths::StoreFound Paths::adoptStoreFolders(const std::string& base, const std::s
                 return StoreFound::Unusable;
             }
         }
+        finishCutShort(child.fd(), name, path);
         // Ours. Open to others for writing (an earlier version made it so), it would let them swap
         // what lies in it: that is taken from them, and the rest of its mode left as it is.
         if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0 &&

@@ -53,6 +53,18 @@ const std::vector<std::string> kLibrariesRead{"QT_QUICK_CONTROLS_CONF",
                                               "XKB_CONFIG_ROOT",
                                               "DBUS_SYSTEM_BUS_ADDRESS"};
 
+// Variables the loader reads as the program loads, which a starter may pass on too, and names that
+// begin like one. Planted, each names a path where nothing is, so that the start goes as without it.
+const std::vector<std::string> kLoaderRead{
+    "LD_LIBRARY_PATH",  "LD_AUDIT",           "LD_BIND_NOW",       "LD_BIND_NOT",     "LD_DEBUG",
+    "LD_DEBUG_OUTPUT",  "LD_PROFILE",         "LD_PROFILE_OUTPUT", "LD_DYNAMIC_WEAK", "LD_USE_LOAD_BIAS",
+    "LD_ORIGIN_PATH",   "LD_HWCAP_MASK",      "LD_WARN",           "LD_VERBOSE",      "LD_ASSUME_KERNEL",
+    "LD_POINTER_GUARD", "LD_PRELOAD_PLANTED", "LD_LIBRARY_PATHS"};
+
+// Names the loader acts on whatever their value, before any of the program's code: it would list
+// the libraries and end, or print its auxiliary vector. Never planted.
+const std::set<std::string> kLoaderActsOnAnyValue{"LD_TRACE_LOADED_OBJECTS", "LD_TRACE_PRELINKING", "LD_SHOW_AUXV"};
+
 bool inAName(char c)
 {
     return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_';
@@ -141,10 +153,10 @@ std::string joined(const std::set<std::string>& names)
     return text;
 }
 
-// Started with the twelve names it keeps and thousands it must drop: what the libraries read, names
-// that only begin like a kept one or are the beginning of one, each name the platform layer keeps,
-// and every name that ends a string in the read-only data of the program and of the platform layer,
-// where a literal added to either list lands. Its `main` finds the twelve alone.
+// Started with the twelve names it keeps and thousands it must drop: what the libraries and the
+// loader read, names that only begin like a kept one or are the beginning of one, each name the
+// platform layer keeps, and every name that ends a string in the read-only data of the program and of
+// the platform layer, where a literal added to either list lands. Its `main` finds the twelve alone.
 TEST_F(ElevatedInUsersFolders, KeepsAtMainOnlyTheVariablesOfItsPrivilegedStartAndThePlatforms)
 {
     const std::string folder = platform::Paths::home().substr(0, platform::Paths::home().rfind('/')) + "/names";
@@ -160,6 +172,7 @@ TEST_F(ElevatedInUsersFolders, KeepsAtMainOnlyTheVariablesOfItsPrivilegedStartAn
                            "ASAN_OPTIONS=" + sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0"};
 
     std::set<std::string> candidates(kLibrariesRead.begin(), kLibrariesRead.end());
+    candidates.insert(kLoaderRead.begin(), kLoaderRead.end());
     // Names that begin like a kept one, and beginnings of kept ones.
     candidates.insert({"PATH_SOMETHING", "HOMEDIR", "USERNAME", "LANGUAGE", "TMPDIRS", "DISPLAY2",
                        "TARNWELL_MACHINE_ROOTS", "TARNWELL_MACH"});
@@ -176,19 +189,19 @@ TEST_F(ElevatedInUsersFolders, KeepsAtMainOnlyTheVariablesOfItsPrivilegedStartAn
         candidates.insert(found.begin(), found.end());
     }
     // Of them, all but those the test's own start sets (what it is started with, the user's folders,
-    // the fixture's own settings) and the loader's, which the platform's privileged start never
-    // passes.
+    // the fixture's own settings) and those the loader acts on whatever they hold.
     std::set<std::string> setByTheStart = namesOf(QProcessEnvironment::systemEnvironment().toStringList() +
                                                   usersEnvironment + tw::test::kElevatedLeakOptions + ours);
     setByTheStart.insert("DBUS_SESSION_BUS_ADDRESS");
     setByTheStart.insert(kept.begin(), kept.end());
+    const QString nothing = QString::fromStdString(folder) + "/nothing";
     std::set<std::string> planted;
     QStringList plantedEntries;
     for (const std::string& name : without(candidates, setByTheStart)) {
-        if (name.rfind("LD_", 0) != 0) {
-            planted.insert(name);
-            plantedEntries << QString::fromStdString(name) + "=planted";
-        }
+        if (kLoaderActsOnAnyValue.count(name) != 0)
+            continue;
+        planted.insert(name);
+        plantedEntries << QString::fromStdString(name) + "=" + (name.rfind("LD_", 0) == 0 ? nothing : "planted");
     }
 
     startElevated(ours + plantedEntries);

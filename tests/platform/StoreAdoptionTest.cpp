@@ -281,7 +281,8 @@ TEST_F(StoreAdoption, AStoreThatCannotBeCopiedStaysAsItWas)
 // the copy's name) goes before the store is carried over again. Only our own files with a single name
 // count: another's file, a link or a second name of a file elsewhere under such a name stays. Every
 // other name stays as it was, byte for byte: the user's own copies, named as people name them (six
-// letters typed by hand among them), and what was named as copies were before the program's words.
+// letters typed by hand among them; after the program's words, fewer or more than six letters and
+// digits, or other characters), and what was named as copies were before the program's words.
 // Beside our own store nothing goes: no carry-over of it was begun.
 TEST_F(StoreAdoption, WhatAnUnfinishedCarryOverLeftBesideTheStoreGoesAndNothingElse)
 {
@@ -309,6 +310,13 @@ TEST_F(StoreAdoption, WhatAnUnfinishedCarryOverLeftBesideTheStoreGoesAndNothingE
          [&](const std::string& path) { ASSERT_EQ(::link(target.c_str(), path.c_str()), 0); }, false},
         {"store.dat.tarnwell-carry-over-Ab12Cd9", usersCopy, false},
         {"store.dat.tarnwell-carry-over-Ab12Cd~", usersCopy, false},
+        {"store.dat.tarnwell-carry-over-Ab12C", usersCopy, false},
+        {"store.dat.tarnwell-carry-over-Ab12C~", usersCopy, false},
+        {"store.dat.tarnwell-carry-over-Ab12C.", usersCopy, false},
+        {"store.dat.tarnwell-carry-over-Ab-12C", usersCopy, false},
+        {"store.dat.tarnwell-carry-over-Ab 12C", usersCopy, false},
+        {"store.dat.tarnwell-carry-over-Ab12\xc3\xa9", usersCopy, false},
+        {"store.dat.tarnwell-carry-over-", usersCopy, false},
         {"store.dat.backup", usersCopy, false},
         {"store.dat.bak", usersCopy, false},
         {"store.dat.old", usersCopy, false},

@@ -5,6 +5,7 @@
 // in a folder's place moves aside unfollowed.
 #include "ActingAsUser.h"
 #include "AfterRename.h"
+#include "EndAtCall.h"
 #include "FileSizeLimit.h"
 #include "FolderTree.h"
 #include "SimulatedMachine.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <map>
@@ -138,6 +141,42 @@ protected:
                 EXPECT_EQ(entry.mode & 07777, mode);
             }
         }
+    }
+
+    // Another's folder "org/app" in the user's own "org", as an earlier version left it, with a file
+    // of another account's besides the stores.
+    void leaveAnothersFolderInTheUsers()
+    {
+        tw::test::runCapturing("/bin/rm", {"rm", "-rf", home + "/org"});
+        folderOf(home + "/org", kUser, 0700);
+        folderOf(home + "/org/app", 0, 0777);
+        folderOf(home + "/org/app/settings", 0, 0777);
+        fileOf(home + "/org/app/settings/app.ini", "[UI]\nlanguage=de\n", 0, 0666);
+        fileOf(home + "/org/app/events.dat", "the event log", 0, 0666);
+        fileOf(home + "/org/app/his.dat", "his own file", 1234, 0666);
+    }
+
+    // A start elevated on the user's behalf, in a process of its own, ended right after the file
+    // call `call` on what `pattern` names (tests/support/EndAtCall.h), as a kill there ends it.
+    void startEndedAfter(const char* call, const char* pattern)
+    {
+        std::vector<std::string> arguments{
+            "platform_store_folder_start", home, "org/app/settings", std::to_string(kUser), call, "after", pattern};
+        for (const platform::Paths::StoreName& store : kStores)
+            arguments.push_back(store.relative);
+        const tw::test::ProgramRun ended =
+            tw::test::runCapturing(tw::test::programDir() + "/platform_store_folder_start", arguments);
+        ASSERT_EQ(ended.status, tw::test::kEndedAtCall) << "the step was not reached\n" << ended.output;
+    }
+
+    // The names in "org" that start with `prefix`.
+    std::vector<std::string> besideTheApp(const std::string& prefix) const
+    {
+        std::vector<std::string> found;
+        for (const std::string& name : namesIn(home + "/org"))
+            if (name.rfind(prefix, 0) == 0)
+                found.push_back(name);
+        return found;
     }
 
     // The hidden names beside the stores' top folder that start with `prefix`.
@@ -278,15 +317,15 @@ TEST_F(StoreFolderAdoption, AFileSwappedInAfterTheCopyIsNotRemovedFromTheOldFold
     EXPECT_EQ(tw::test::readFile(home + "/org/app/events.dat"), "the event log");
 }
 
-// A carry-over the process did not finish is undone at the next start: its new folder goes and the
-// old folder it had moved aside takes its name back, to be carried over again. Only a folder of the
-// user's own that no one else may write counts as such a new folder. Anything else under its name,
-// in a folder of the user's that an earlier start left open to everyone (another's folder, one of the
-// user's that others could fill, a link), is none of the carry-over's: nothing beside the folder is
-// moved, removed or read, and the missing folder is made anew. Folders of the user's own beside it
-// under names like the carry-over's but without the program's words (the names a carry-over gave
-// before them, typed by hand), empty or not, stay as they were in every case.
-TEST_F(StoreFolderAdoption, OnlyAnUnfinishedCarryOverOfTheUsersOwnIsUndone)
+// Only what a carry-over of the program's left is undone at the next start (see the next test).
+// Anything else under the name of its new folder, in a folder of the user's that an earlier start
+// left open to everyone (a folder of the user's own holding what a carry-over would have copied but
+// no record of the program's, another's folder, one of the user's that others could fill, a link), is
+// none of the carry-over's: nothing beside the folder is moved, removed or read, the folder under the
+// old folder's name does not take the store folder's, and the missing folder is made anew. Folders of
+// the user's own beside it under names like the carry-over's but without the program's words (the
+// names a carry-over gave before them, typed by hand), empty or not, stay as they were in every case.
+TEST_F(StoreFolderAdoption, OnlyAnUnfinishedCarryOverOfTheProgramsIsUndone)
 {
     tw::test::SimulatedMachine machine;
     const std::string org = home + "/org";
@@ -296,29 +335,25 @@ TEST_F(StoreFolderAdoption, OnlyAnUnfinishedCarryOverOfTheUsersOwnIsUndone)
     struct Case {
         const char* what;
         std::function<void()> plant; // at `unfinished`
-        bool undone;
     } cases[] = {
-        {"the user's own, closed to others",
+        {"the user's own, closed to others, without the program's record",
          [&] {
              folderOf(unfinished, kUser, 0700);
              folderOf(unfinished + "/settings", kUser, 0700);
              fileOf(unfinished + "/settings/app.ini", "[UI]\nlanguage=fr\n", kUser, 0600);
-         },
-         true},
+         }},
         {"another's",
          [&] {
              folderOf(unfinished, 1234, 0777);
              folderOf(unfinished + "/settings", 1234, 0777);
              fileOf(unfinished + "/settings/app.ini", "[UI]\nlanguage=fr\n", 1234, 0666);
-         },
-         false},
-        {"the user's own, open to others", [&] { folderOf(unfinished, kUser, 0777); }, false},
+         }},
+        {"the user's own, open to others", [&] { folderOf(unfinished, kUser, 0777); }},
         {"a link to another's folder",
          [&] {
              ASSERT_EQ(::symlink((elsewhere + "/his").c_str(), unfinished.c_str()), 0);
              ASSERT_EQ(::lchown(unfinished.c_str(), kUser, kUser), 0);
-         },
-         false},
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -352,32 +387,160 @@ TEST_F(StoreFolderAdoption, OnlyAnUnfinishedCarryOverOfTheUsersOwnIsUndone)
         ASSERT_EQ(usersBefore.size(), 7u);
         std::map<std::string, std::string> planted = treeOf(org);
 
-        const Found found = adoptAsTheUser();
+        EXPECT_EQ(adoptAsTheUser(), Found::Own);
         expectEveryFolderOnThePathTheUsersAlone("org/app/settings");
         EXPECT_EQ(usersOwn(), usersBefore) << "the user's own folders beside it stay as they were";
-        std::vector<std::string> aside;
-        for (const std::string& name : namesIn(org))
-            if (name.rfind(".app.tarnwell-carry-over-earlier-", 0) == 0)
-                aside.push_back(name);
-        if (c.undone) {
-            EXPECT_EQ(found, Found::CarriedOver);
-            EXPECT_EQ(tw::test::readFile(org + "/app/settings/app.ini"), "[UI]\nlanguage=de\n");
-            EXPECT_FALSE(entryAt(unfinished).exists);
-            ASSERT_EQ(aside.size(), 1u) << "the old folder moved aside again";
-            EXPECT_EQ(entryAt(org + "/" + aside.front()).inode, oldFolder.inode);
-            EXPECT_FALSE(entryAt(org + "/" + aside.front() + "/settings/app.ini").exists);
-        } else {
-            EXPECT_EQ(found, Found::Own);
-            EXPECT_EQ(namesIn(org + "/app/settings"), std::vector<std::string>{});
-            std::map<std::string, std::string> after = treeOf(org);
-            for (auto* tree : {&planted, &after}) {
-                tree->erase("app");
-                tree->erase("app/settings");
-            }
-            EXPECT_EQ(after, planted);
-            EXPECT_EQ(namesIn(elsewhere + "/his"), std::vector<std::string>{});
+        EXPECT_NE(entryAt(org + "/app").inode, oldFolder.inode) << "the old folder took the store folder's name";
+        EXPECT_EQ(namesIn(org + "/app/settings"), std::vector<std::string>{});
+        std::map<std::string, std::string> after = treeOf(org);
+        for (auto* tree : {&planted, &after}) {
+            tree->erase("app");
+            tree->erase("app/settings");
         }
+        EXPECT_EQ(after, planted);
+        EXPECT_EQ(namesIn(elsewhere + "/his"), std::vector<std::string>{});
         tw::test::runCapturing("/bin/rm", {"rm", "-rf", org});
+    }
+}
+
+// A carry-over ended at each of its steps, as a kill ends it, then started again: the next start
+// undoes it and carries the old folder over again, or finishes it. The folders are then as a
+// carry-over that went through leaves them, and the folder aside is the old one.
+TEST_F(StoreFolderAdoption, ACarryOverEndedAtAnyStepIsUndoneOrFinishedAtTheNextStart)
+{
+    tw::test::SimulatedMachine machine;
+    const std::string org = home + "/org";
+    // What lies in the organisation's folder, the random part of each name made beside a folder
+    // shown as "XXXXXX".
+    const auto folders = [&] {
+        std::map<std::string, std::string> tree;
+        for (const auto& [found, what] : treeOf(org, false)) {
+            std::string path = found;
+            for (const std::string kind : {".app.tarnwell-carry-over-new-", ".app.tarnwell-carry-over-earlier-"}) {
+                if (path.rfind(kind, 0) == 0)
+                    path.replace(kind.size(), 6, "XXXXXX");
+            }
+            tree[path] = what;
+        }
+        return tree;
+    };
+    const std::string aside = ".app.tarnwell-carry-over-earlier-XXXXXX";
+
+    ASSERT_NO_FATAL_FAILURE(leaveAnothersFolderInTheUsers());
+    ASSERT_EQ(adoptAsTheUser(), Found::CarriedOver);
+    const std::map<std::string, std::string> whole = folders();
+    ASSERT_EQ(whole.count(aside + "/his.dat"), 1u);
+
+    const struct Step {
+        const char* what;
+        const char* call;
+        const char* pattern;
+        Found found;
+        // Ended once the new folder has the name, before the copied stores go from the old one:
+        // which files in a folder others may write were copied is not known from the disk.
+        bool copiedStaysAside = false;
+    } steps[] = {
+        {"the new folder made", "mkdirat", ".app.tarnwell-carry-over-new-*", Found::CarriedOver},
+        {"a folder of the copy made", "mkdirat", "settings", Found::CarriedOver},
+        {"a name made for the old folder", "mkdirat", ".app.tarnwell-carry-over-earlier-*", Found::CarriedOver},
+        {"the old folder moved aside", "renameat", "app -> .app.tarnwell-carry-over-earlier-*", Found::CarriedOver},
+        {"the new folder in its place", "renameat", ".app.tarnwell-carry-over-new-* -> app", Found::Own, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_NO_FATAL_FAILURE(leaveAnothersFolderInTheUsers());
+        const ino_t oldFolder = entryAt(org + "/app").inode;
+        ASSERT_NO_FATAL_FAILURE(startEndedAfter(step.call, step.pattern));
+
+        EXPECT_EQ(adoptAsTheUser(), step.found);
+        std::map<std::string, std::string> left = folders();
+        if (step.copiedStaysAside) {
+            for (const char* copied : {"/settings/app.ini", "/events.dat"})
+                EXPECT_EQ(left.erase(aside + copied), 1u) << copied;
+        }
+        EXPECT_EQ(left, whole);
+        const std::vector<std::string> old = besideTheApp(".app.tarnwell-carry-over-earlier-");
+        ASSERT_EQ(old.size(), 1u);
+        EXPECT_EQ(entryAt(org + "/" + old.front()).inode, oldFolder) << "another folder lies aside";
+    }
+}
+
+// What the user, or another account, did between a carry-over cut short and the next start is not
+// undone with it. In the user's data folder, which another account may write: a file the user put
+// in the new folder stays there, byte for byte, while the old folder is carried over again; a folder
+// of the user's renamed to the old folder's hidden name, the old folder moved off, stays as it was
+// and never takes the store folder's name; the store folder, once it took its name and the old
+// folder was being emptied, renamed to the new folder's hidden name, keeps the user's stores.
+TEST_F(StoreFolderAdoption, OnlyWhatACarryOverCutShortMadeIsUndone)
+{
+    tw::test::SimulatedMachine machine;
+    const struct Case {
+        const char* what;
+        const char* call; // the carry-over ends after it
+        const char* pattern;
+        // Given the hidden names of the new folder and of the old folder's place; answers the
+        // user's file it leaves there, below the home.
+        std::function<std::string(const std::string& made, const std::string& aside)> meanwhile;
+        Found found;
+    } cases[] = {
+        {"the user's file in the new folder", "mkdirat", "settings",
+         [&](const std::string& made, const std::string&) {
+             const std::string notes = made + "/app/settings/notes";
+             fileOf(home + "/" + notes, "the user's notes", kUser, 0600);
+             return notes;
+         },
+         Found::CarriedOver},
+        {"the user's folder under the old folder's name", "mkdirat", "settings",
+         [&](const std::string&, const std::string& aside) {
+             folderOf(home + "/music", kUser, 0700);
+             fileOf(home + "/music/song.ogg", "a song", kUser, 0600);
+             EXPECT_TRUE(tw::test::asUserHimself(1234, [&] {
+                 EXPECT_EQ(::rename((home + "/org").c_str(), (home + "/org-his").c_str()), 0) << std::strerror(errno);
+                 EXPECT_EQ(::rename((home + "/music").c_str(), (home + "/" + aside).c_str()), 0)
+                     << std::strerror(errno);
+             }));
+             return aside + "/song.ogg";
+         },
+         Found::Own},
+        {"the store folder under the new folder's name", "unlinkat", "app.ini",
+         [&](const std::string& made, const std::string&) {
+             EXPECT_TRUE(tw::test::asUserHimself(1234, [&] {
+                 EXPECT_EQ(::rename((home + "/org").c_str(), (home + "/" + made).c_str()), 0) << std::strerror(errno);
+             }));
+             return made + "/app/settings/app.ini";
+         },
+         Found::Own},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(leaveTheEarlierLayout());
+        ASSERT_EQ(::chmod(home.c_str(), 0777), 0);
+        ASSERT_NO_FATAL_FAILURE(startEndedAfter(c.call, c.pattern));
+        std::vector<std::string> made = besideTheTop(".org.tarnwell-carry-over-new-");
+        if (made.empty())
+            made = besideTheTop(".org.tarnwell-carry-over-earlier-");
+        ASSERT_EQ(made.size(), 1u);
+        const std::string drawn = made.front().substr(made.front().size() - 6);
+        const std::string aside = ".org.tarnwell-carry-over-earlier-" + drawn;
+        const std::string usersFile = c.meanwhile(".org.tarnwell-carry-over-new-" + drawn, aside);
+        const std::map<std::string, std::string> before = treeOf(home);
+        ASSERT_EQ(before.count(usersFile), 1u);
+
+        EXPECT_EQ(adoptAsTheUser(), c.found);
+        const std::map<std::string, std::string> after = treeOf(home);
+        const auto kept = after.find(usersFile);
+        EXPECT_TRUE(kept != after.end() && kept->second == before.at(usersFile))
+            << usersFile << " did not stay as it was";
+        EXPECT_NE(entryAt(home + "/org").inode, entryAt(home + "/" + aside).inode) << "the user's folder took the name";
+        expectEveryFolderOnThePathTheUsersAlone("org/app/settings");
+        if (c.found == Found::CarriedOver) {
+            EXPECT_EQ(tw::test::readFile(home + "/org/app/settings/app.ini"), "[UI]\nlanguage=de\n");
+        } else {
+            EXPECT_EQ(namesIn(home + "/org/app/settings"), std::vector<std::string>{});
+        }
+        tw::test::runCapturing("/bin/rm", {"rm", "-rf", home});
+        ASSERT_EQ(::mkdir(home.c_str(), 0700), 0);
+        ASSERT_EQ(::chown(home.c_str(), kUser, kUser), 0);
     }
 }
 
@@ -632,6 +795,42 @@ TEST_P(StoreFolderCarryOver, OnlyTheStoresAreCopiedWithinTheirBounds)
     // The log names a few of what was left, not twelve thousand.
     ASSERT_FALSE(machine.world().systemLog().entries().empty());
     EXPECT_LT(machine.world().systemLog().entries().back().message.size(), 4096u);
+}
+
+// The user's data folder, which another account may write: that account renames two of the user's
+// folders, one he may not even write in, to the names a carry-over of the store folder gives the
+// folder it fills and the old folder it moves aside (the two sharing their random part), while no
+// store folder lies there. The next start empties neither and takes neither for the store folder:
+// no carry-over of this program made them.
+TEST_P(StoreFolderCarryOver, TheUsersFoldersRenamedToACarryOversNamesStayAsTheyAre)
+{
+    tw::test::SimulatedMachine machine;
+    ASSERT_EQ(::chmod(home.c_str(), 0777), 0);
+    folderOf(home + "/photos", kUser, 0700);
+    fileOf(home + "/photos/p1.jpg", "the first photo", kUser, 0600);
+    folderOf(home + "/photos/2026", kUser, 0700);
+    fileOf(home + "/photos/2026/p2.jpg", "the second photo", kUser, 0600);
+    folderOf(home + "/music", kUser, 0755);
+    fileOf(home + "/music/song.ogg", "a song", kUser, 0644);
+    const std::map<std::string, std::string> photos = treeOf(home + "/photos");
+    const std::map<std::string, std::string> music = treeOf(home + "/music");
+    const Entry musicFolder = entryAt(home + "/music");
+
+    const std::string fresh = home + "/.org.tarnwell-carry-over-new-AbC123";
+    const std::string earlier = home + "/.org.tarnwell-carry-over-earlier-AbC123";
+    ASSERT_TRUE(tw::test::asUserHimself(1234, [&] {
+        ASSERT_EQ(::rename((home + "/photos").c_str(), fresh.c_str()), 0) << std::strerror(errno);
+        ASSERT_EQ(::rename((home + "/music").c_str(), earlier.c_str()), 0) << std::strerror(errno);
+    }));
+
+    EXPECT_EQ(adoptAsTheUser("org/app/settings", GetParam()), Found::Own);
+    EXPECT_EQ(treeOf(fresh), photos) << "the user's photos were touched";
+    EXPECT_EQ(treeOf(earlier), music) << "the user's music was touched";
+    EXPECT_NE(entryAt(home + "/org").inode, musicFolder.inode) << "the user's music became the store folder";
+    expectEveryFolderOnThePathTheUsersAlone("org/app/settings", 0700);
+    EXPECT_EQ(namesIn(home + "/org/app/settings"), std::vector<std::string>{});
+    EXPECT_TRUE(machine.world().systemLog().contains(".org.tarnwell-carry-over-new-AbC123"))
+        << "the log does not say what stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, StoreFolderCarryOver, ::testing::Values(Start::AsTheUser, Start::Elevated),

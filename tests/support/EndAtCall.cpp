@@ -91,3 +91,13 @@ extern "C" int mkstemp(char* name)
         endatcall::endIf("mkstemp", false, name);
     return result;
 }
+
+extern "C" int unlinkat(int folder, const char* name, int flags) noexcept
+{
+    static const auto next = endatcall::real<int (*)(int, const char*, int)>("unlinkat");
+    endatcall::endIf("unlinkat", true, name);
+    const int result = next(folder, name, flags);
+    if (result == 0)
+        endatcall::endIf("unlinkat", false, name);
+    return result;
+}

@@ -137,13 +137,20 @@ public:
      *  folder beside it, and a new folder of the user's own takes the name (GaveWay); where that
      *  cannot be done, or a folder cannot be made, nothing on the path is to be used (Unusable):
      *  its stores are kept in memory. A carry-over the process did not finish is undone before its
-     *  folder is looked at: the new folder (a folder of the user's own no one else may write under
-     *  ".<name>.tarnwell-carry-over-new-XXXXXX") is removed, never used; the old folder, when it
-     *  had moved aside and the new one had not yet taken its name, takes it back (it shares the
-     *  random part of its hidden name with the new one) and is carried over again; an empty folder
-     *  of ours under ".<name>.tarnwell-carry-over-earlier-XXXXXX" goes. Nothing else beside the
-     *  folder is moved, emptied or removed, whatever its name. CarriedOver when a folder was
-     *  carried over, else GaveWay or Own. Every case but Own writes a system-log line. */
+     *  folder is looked at, by the record it writes first into its new folder (a folder of the
+     *  user's own no one else may write under ".<name>.tarnwell-carry-over-new-XXXXXX"), which names
+     *  that folder and the old one: the new folder is removed with what the carry-over wrote in it
+     *  (the copies, what readying them made, the folders on their paths), never used, and stays,
+     *  said in the log, when it holds anything else; the old folder, when it had moved aside and the
+     *  new one had not yet taken its name, takes it back (it shares the random part of its hidden
+     *  name with the new one, and is the folder the record names) and is carried over again; an
+     *  empty folder of ours under ".<name>.tarnwell-carry-over-earlier-XXXXXX" goes. A folder under
+     *  the new folder's name without the record (another account that may write beside it may have
+     *  renamed any folder of the user's to it) stays as it is, unless it holds nothing but a part of
+     *  one. The record goes from the new folder once it has the name, before anything is removed
+     *  from the old one. Nothing else beside the folder is moved, emptied or removed, whatever its
+     *  name. CarriedOver when a folder was carried over, else GaveWay or Own. Every case but Own
+     *  writes a system-log line. */
     static StoreFound adoptStoreFolders(const std::string& base, const std::string& relative,
                                         const std::vector<StoreName>& stores);
 
