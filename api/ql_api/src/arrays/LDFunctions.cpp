@@ -4,6 +4,7 @@
 #include "AdapterData.h"
 #include "AdapterManagement.h"
 #include "ArrayHelpers.h"
+#include "DataPackage.h"
 #include "LibraryUtilities.h"
 #include "ListHeader.h"
 #include "RequestFrame.h"
@@ -378,13 +379,15 @@ uint8_t QL_LD_GetStatus(uint8_t adapter, uint8_t* list)
     lh::setReturned(list, 0);
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
         uint8_t block[16] = {0xF1, 0x05};
-        const uint8_t status = QL_ListExchange(data, list, ls::kSize, block, [&] {
-            for (uint16_t i = 0; i < wanted; ++i)
-                list[lh::kSize + static_cast<size_t>(i) * ls::kSize + ls::kStatus] = li::kNotFilled;
-        });
+        const uint8_t status = QL_ListExchange(
+            data, list, ls::kSize, block,
+            [&] {
+                for (uint16_t i = 0; i < wanted; ++i)
+                    list[lh::kSize + static_cast<size_t>(i) * ls::kSize + ls::kStatus] = li::kNotFilled;
+            },
+            ListCount::AsFitted);
         if (status != kSuccess) {
             lh::setReturned(list, 0);
-            lh::setRequested(list, wanted);
             return status;
         }
         if (lh::returned(list) > wanted)
@@ -408,7 +411,9 @@ uint8_t QL_LD_GetStatus(uint8_t adapter, uint8_t* list)
             inter_MapLDStatus(adapter, r, disk.record);
             return ListEntry::Keep;
         });
-        lh::setRequested(list, wanted);
+        // Only a list read whole gets the caller's count back.
+        if (readFailure == kSuccess)
+            lh::setRequested(list, wanted);
         return readFailure;
     });
 }
@@ -422,12 +427,18 @@ uint8_t QL_LD_GetConfig(uint8_t adapter, uint8_t* list)
     lh::setReturned(list, 0);
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
         uint8_t block[16] = {0xF1, 0x06};
-        // The size check is honoured as for every other list: a request the controller cannot
-        // take is refused rather than sent.
-        const uint8_t status = QL_ListExchange(data, list, cf::kSize, block, [&] {
-            for (uint16_t i = 0; i < wanted; ++i)
-                list[lh::kSize + static_cast<size_t>(i) * cf::kSize + cf::kConfigState] = li::kNotFilled;
-        });
+        // Unlike the other lists, this one goes out whatever the size check says: the check
+        // only fits the request to the controller's largest transfer.
+        DataPackage* package = data->package;
+        package->addData(package, list, wanted * uint32_t(cf::kSize) + lh::kSize, block);
+        package->checkMemorySize(package, cf::kSize);
+        const uint16_t asked = lh::requested(list);
+        for (uint16_t i = 0; i < wanted; ++i)
+            list[lh::kSize + static_cast<size_t>(i) * cf::kSize + cf::kConfigState] = li::kNotFilled;
+        if (data->needSendHeader(data) == 1)
+            package->process(package, 0); // its status is not looked at
+        const uint8_t status = package->process(package, 2);
+        QL_RestoreListHeader(list, asked, asked);
         if (status != kSuccess) {
             lh::setReturned(list, 0);
             return status;
