@@ -363,6 +363,26 @@ TEST_F(VirtualDisks, DirectCreateRecordChecks)
     }
 }
 
+TEST_F(VirtualDisks, MemberCountIsBoundByTheRoomOfTheRecord)
+{
+    setU16le(controller->record, ai::kMaxPD, 255);
+    controller->record[ai::kMaxPDPerVD] = 255;
+    start();
+    // Ids past the 128th lie over the name: within the record the controller is asked.
+    auto wide = create(0, std::vector<uint16_t>(130, 1));
+    EXPECT_EQ(QL_LD_Create(0, &wide), 0);
+    ASSERT_EQ(sent(0x00).size(), 1u);
+    EXPECT_EQ(sent(0x00)[0].data[lc::kPDCount], 130);
+    // A count whose ids would be read past the record is refused, the request not sent.
+    controller->log.clear();
+    auto beyond = create(0, std::vector<uint16_t>(130, 1));
+    beyond.raw[lc::kPDCount] = 141;
+    EXPECT_EQ(QL_LD_Create(0, &beyond), 57);
+    EXPECT_EQ(QL_LD_GetMaxSize(0, &beyond), 57);
+    EXPECT_TRUE(sent(0x00).empty());
+    EXPECT_TRUE(sent(0x01).empty());
+}
+
 TEST_F(VirtualDisks, NewerControllersChooseTheSizeThemselves)
 {
     setU16le(controller->record, ai::kDevice, 0x6400);

@@ -88,10 +88,10 @@ uint8_t migrationParity(const uint8_t* info, uint8_t* r)
     return kSuccess;
 }
 
-// Member count against MaxPD (and the record's room for 128 ids), then the level rules.
+// Member count against MaxPD (and the record's room for member ids), then the level rules.
 uint8_t checkMembersAndLevel(const uint8_t* info, const uint8_t* r)
 {
-    if (memberCount(r) > u16le(info, ai::kMaxPD) || memberCount(r) > lc::kPDIDCount)
+    if (memberCount(r) > u16le(info, ai::kMaxPD) || memberCount(r) > lc::kMemberRoom)
         return kLevelRule;
     return checkLevelRules(r[lc::kRAIDMode], memberCount(r), r[lc::kParityCount]);
 }
@@ -163,9 +163,9 @@ uint8_t inter_CHKLDCreate(uint8_t adapter, _LD_Create_Param* record)
     std::memcpy(name, r + lc::kName, 16);
     if (!onlycharandnum(name))
         return kNameRefused;
-    if (memberCount(r) > lc::kPDIDCount)
+    if (memberCount(r) > lc::kMemberRoom)
         return kLevelRule;
-    uint16_t ids[lc::kPDIDCount] = {};
+    uint16_t ids[lc::kMemberRoom] = {};
     for (unsigned i = 0; i < memberCount(r); ++i)
         ids[i] = u16le(r, lc::kPDIDs + 2 * i);
     uint32_t blockSize = 512;
@@ -190,7 +190,7 @@ uint8_t inter_CHKLDMigrate(uint8_t adapter, _LD_Create_Param* record)
     if (!record)
         return kInvalidParameter;
     const uint8_t* r = record->raw;
-    const unsigned count = memberCount(r) < lc::kPDIDCount ? memberCount(r) : lc::kPDIDCount;
+    const unsigned count = memberCount(r) < lc::kMemberRoom ? memberCount(r) : lc::kMemberRoom;
     for (unsigned i = 0; i < count; ++i) {
         const DiskRead disk = readDisk(adapter, u16le(r, lc::kPDIDs + 2 * i));
         if (disk.status != kSuccess)
@@ -301,7 +301,7 @@ uint8_t QL_LD_Create(uint8_t adapter, _LD_Create_Param* record)
         uint8_t* r = record->raw;
         const int n = r[lc::kPDCount];
         const uint8_t level = r[lc::kRAIDMode];
-        if (memberCount(r) > data->getMaxPDPerVD(data) || memberCount(r) > lc::kPDIDCount)
+        if (memberCount(r) > data->getMaxPDPerVD(data) || memberCount(r) > lc::kMemberRoom)
             return kLevelRule;
         uint8_t status = checkLevelRules(level, memberCount(r), r[lc::kParityCount]);
         if (status != kSuccess)
