@@ -106,7 +106,13 @@ TEST(DebugLog, PathUnderTheHomeFolder)
 {
     char path[1024];
     ASSERT_TRUE(config_debug(path, sizeof(path)));
-    EXPECT_EQ(std::string(path), platform::Paths::home() + "/Library/Application Support/Pellum/Log/qlapilib.log");
+    const std::string folder = platform::Paths::home() + "/Library/Application Support/Pellum/Log";
+    EXPECT_EQ(std::string(path), folder + "/qlapilib.log");
+    // The log goes into the tool suite's folder; without it there is no log.
+    EXPECT_EQ(log_init(), -1);
+    struct stat info {};
+    EXPECT_EQ(stat(folder.c_str(), &info), -1);
+    ASSERT_TRUE(platform::Paths::makeDirs(folder));
     EXPECT_EQ(log_init(), 0);
     QL_LOG(LogLevel_INFO, "hello");
     log_uninit();
