@@ -127,8 +127,14 @@ TEST_F(Utilities, Trim)
         int result;
         const char* out;
     };
-    const Case cases[] = {{"  abc def", 9, 1, "abc"}, {"\x01\x7f" "x", 3, 1, "x"}, {"   ", 3, 0, ""},
-                          {"abcdef", 3, 1, "abc"},      {"", 0, 0, ""}};
+    const Case cases[] = {{"  abc def", 9, 1, "abc"},
+                          {"\x01\x7fx", 3, 1, "x"},
+                          {"   ", 3, 0, ""},
+                          {"abcdef", 3, 1, "abc"},
+                          {"", 0, 0, ""},
+                          // Zero bytes are skipped like any other unprintable byte within the length.
+                          {"\0\0ab\0c", 6, 1, "ab"},
+                          {"\0\0\0", 3, 0, ""}};
     for (const Case& c : cases) {
         char out[32];
         EXPECT_EQ(trim(c.text, c.length, out), c.result) << c.text;
