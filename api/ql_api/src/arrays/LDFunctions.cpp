@@ -203,13 +203,13 @@ uint8_t inter_CHKLDMigrate(uint8_t adapter, _LD_Create_Param* record)
 
 uint8_t QL_LD_GetInfo(uint8_t adapter, uint8_t* list)
 {
+    if (!list)
+        return gAdapterManagement ? kInvalidParameter : kInvalidAdapter;
+    const uint16_t wanted = lh::requested(list);
+    lh::setReturned(list, 0);
     // This list answers 13, not 187, before the library runs.
     if (!gAdapterManagement)
         return kInvalidAdapter;
-    if (!list)
-        return kInvalidParameter;
-    const uint16_t wanted = lh::requested(list);
-    lh::setReturned(list, 0);
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
         uint8_t block[16] = {0xF1, 0x02};
         const uint8_t status = QL_ListExchange(data, list, li::kSize, block, [&] {
