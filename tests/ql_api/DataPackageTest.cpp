@@ -216,4 +216,13 @@ TEST_F(DataPackages, ListsThatGiveTheCallersCountBack)
         const uint16_t fitted = static_cast<uint16_t>((2048 - 65 - lh::kSize) / c.recordSize);
         EXPECT_EQ(lh::requested(list.data()), c.restored ? kAsked : fitted) << c.name;
     }
+    // A request the package lowers and then refuses never went out: its count stays lowered.
+    failure = 0;
+    for (const Case& c : {cases[0], cases[2]}) {
+        std::vector<uint8_t> byId(lh::kSize + size_t(8) * c.recordSize, 0);
+        lh::setType(byId.data(), lh::kTypeById);
+        lh::setRequested(byId.data(), 8);
+        EXPECT_EQ(c.call(0, byId.data()), kInvalidListRequest) << c.name;
+        EXPECT_EQ(lh::requested(byId.data()), (2048 - 65 - lh::kSize) / c.recordSize) << c.name;
+    }
 }

@@ -387,8 +387,7 @@ uint8_t QL_DG_GetInfo(uint8_t adapter, uint8_t* list)
             lh::setReturned(list, wanted);
         for (uint16_t i = 0; i < lh::returned(list); ++i)
             inter_MapDGInfo(data->getDeviceID(data), list + lh::kSize + static_cast<size_t>(i) * di::kSize);
-        lh::setRequested(list, wanted);
-        return status;
+        return status; // the exchange put the caller's count back once a request went out
     });
 }
 

@@ -222,7 +222,6 @@ uint8_t QL_LD_GetInfo(uint8_t adapter, uint8_t* list)
         });
         if (status != kSuccess) {
             lh::setReturned(list, 0);
-            lh::setRequested(list, wanted);
             return status;
         }
         if (lh::returned(list) > wanted)
