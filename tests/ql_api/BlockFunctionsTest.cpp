@@ -84,6 +84,32 @@ TEST_F(Blocks, DiskBlockListsArePresetAndCappedAtMaxPD)
     EXPECT_EQ(lh::returned(list.data()), 10);
 }
 
+TEST_F(Blocks, EveryDiskBlockPlaceAskedForIsPresetEvenWhenTheRequestIsCutOrRefused)
+{
+    namespace hb = ql::hd_block_info;
+    auto c = start(0);
+    QL_API_Finalize();
+    c->setMaxTransferKB(2); // room for 49 records of 40 bytes
+    installScriptedControllers({c});
+    QL_API_Initialize();
+    auto expectPreset = [](const std::vector<uint8_t>& list, uint16_t places) {
+        for (uint16_t i = 0; i < places; ++i) {
+            const uint8_t* r = list.data() + lh::kSize + static_cast<size_t>(i) * hb::kSize;
+            EXPECT_EQ(r[hb::kCleared], 0) << "place " << i;
+            EXPECT_EQ(u16le(r, hb::kBlockIDs + 2 * 15), 0x00FF) << "place " << i;
+        }
+    };
+    auto cut = listBuffer(1, 0, 60, hb::kSize);
+    std::fill(cut.begin() + lh::kSize, cut.end(), 0xAB);
+    ASSERT_EQ(QL_BLK_GetHDBlock(0, cut.data()), kSuccess);
+    EXPECT_EQ(lh::requested(cut.data()), 49);
+    expectPreset(cut, 60);
+    auto refused = listBuffer(2, 3, 2, hb::kSize);
+    std::fill(refused.begin() + lh::kSize, refused.end(), 0xAB);
+    EXPECT_EQ(QL_BLK_GetHDBlock(0, refused.data()), kInvalidListRequest);
+    expectPreset(refused, 2);
+}
+
 TEST_F(Blocks, RequestPackingAndRefusals)
 {
     struct Case {

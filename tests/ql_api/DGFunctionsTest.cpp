@@ -137,11 +137,11 @@ TEST_F(DiskGroups, CreateRefusalsSendNothing)
         _CreateOrModify_DG_Param record;
         uint8_t expected;
     };
-    std::vector<uint16_t> many(150);
-    for (size_t i = 0; i < many.size(); ++i)
-        many[i] = 1;
+    const std::vector<uint16_t> many(150, 1);
+    auto beyondTheRecord = group(0, many);
+    beyondTheRecord.raw[dp::kPDCount] = 200; // ids past byte 431 would be read
     Case cases[] = {
-        {"more members than a group holds", group(0, many), 57},
+        {"more members than the record holds", beyondTheRecord, 57},
         {"RAID 6 parity above half", group(6, {1, 2, 4, 6}, 3), 66},
         {"RAID 60 parity not split over the spans", group(96, {1, 2, 4, 6, 7, 8, 1, 2}, 3), 66},
         {"an ATAPI member", group(5, {1, 2, 3}), 65},
@@ -154,6 +154,12 @@ TEST_F(DiskGroups, CreateRefusalsSendNothing)
     auto g = group(5, {1, 2, 4});
     EXPECT_EQ(QL_CreateOrModify_DG(1, &g, 0), 13);
     EXPECT_TRUE(sent(0xF1, 0x1F).empty());
+
+    // Within MaxPD and within the record, the controller is asked, however many members.
+    auto wide = group(0, many);
+    EXPECT_EQ(QL_CreateOrModify_DG(0, &wide, 0), 0);
+    ASSERT_EQ(sent(0xF1, 0x1F).size(), 1u);
+    EXPECT_EQ(sent(0xF1, 0x1F)[0].data[dp::kPDCount], 150);
 }
 
 TEST_F(DiskGroups, MemberCountAboveMaxPDAndNoRaidSupport)

@@ -7,7 +7,11 @@
 #include "ListHeader.h"
 #include "RequestFrame.h"
 #include "ScriptedController.h"
+#include "platform/Bytes.h"
+#include "ql_api/ArrayRecords.h"
+#include "ql_api/BlockRecords.h"
 #include "ql_api/QlApi.h"
+#include "ql_api/QlArrayApi.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +19,7 @@
 
 using namespace ql::status;
 namespace lh = ql::list_header;
+using platform::bytes::setU32le;
 
 namespace {
 
@@ -159,4 +164,65 @@ TEST_F(DataPackages, AdapterChoosesItsPackageFromTheInformationRecord)
     EXPECT_EQ(a0->package->getRequestLength == a1->package->getRequestLength, false);
     EXPECT_EQ(a0->package->adapterNo, 0);
     EXPECT_EQ(a1->package->adapterNo, 1);
+}
+
+// After the page package lowered a request, some lists give the caller its own count back and
+// the others leave the count the controller was asked for.
+TEST_F(DataPackages, ListsThatGiveTheCallersCountBack)
+{
+    struct Case {
+        const char* name;
+        uint8_t (*call)(uint8_t adapter, uint8_t* list);
+        uint16_t recordSize;
+        uint8_t failure; // the controller's answer to the list request
+        bool restored;
+    };
+    const Case cases[] = {
+        {"disk groups", QL_DG_GetInfo, ql::dg_info::kSize, 0, true},
+        {"disk groups, failed", QL_DG_GetInfo, ql::dg_info::kSize, 0x22, true},
+        {"virtual disks", QL_LD_GetInfo, ql::ld_info::kSize, 0, true},
+        {"virtual disks, failed", QL_LD_GetInfo, ql::ld_info::kSize, 0x22, true},
+        {"virtual-disk activity", QL_LD_GetStatus, ql::ld_status::kSize, 0, true},
+        {"virtual-disk activity, failed", QL_LD_GetStatus, ql::ld_status::kSize, 0x22, false},
+        {"virtual-disk settings", QL_LD_GetConfig, ql::ld_config::kSize, 0, false},
+        {"disk-group settings", QL_DG_GetConfig, ql::dg_config::kSize, 0, false},
+        {"blocks", QL_BLK_GetInfo, ql::block_info::kSize, 0, false},
+        {"disk blocks", QL_BLK_GetHDBlock, ql::hd_block_info::kSize, 0, false},
+        {"segments", QL_Tandemix_GetSegment, 24, 0, false},
+        {"links", QL_VDHDD_GetLink, 8, 0, false},
+    };
+    auto controller = std::make_shared<ScriptedController>();
+    controller->setMaxTransferKB(2); // 1983 bytes a request
+    controller->setSupportRAIDMode(0x17F);
+    controller->record[ql::adapter_info::kMaxBlock] = 64;
+    setU32le(controller->record, ql::adapter_info::kAdvancedFeatures, 0x10000000); // segments
+    uint8_t failure = 0;
+    controller->responder = [&](const uint8_t*, uint8_t* buffer, uint32_t, uint8_t direction) {
+        if (direction == 2 && failure == 0) {
+            lh::setReturned(buffer, 0);
+            lh::setNextStart(buffer, lh::kEndOfList);
+        }
+        return direction == 2 ? failure : uint8_t(0);
+    };
+    installScriptedControllers({controller});
+    QL_API_Initialize();
+    for (const Case& c : cases) {
+        constexpr uint16_t kAsked = 300;
+        std::vector<uint8_t> list(lh::kSize + size_t(kAsked) * c.recordSize, 0);
+        lh::setType(list.data(), lh::kTypeFromStart);
+        lh::setRequested(list.data(), kAsked);
+        failure = c.failure;
+        c.call(0, list.data());
+        const uint16_t fitted = static_cast<uint16_t>((2048 - 65 - lh::kSize) / c.recordSize);
+        EXPECT_EQ(lh::requested(list.data()), c.restored ? kAsked : fitted) << c.name;
+    }
+    // A request the package lowers and then refuses never went out: its count stays lowered.
+    failure = 0;
+    for (const Case& c : {cases[0], cases[2]}) {
+        std::vector<uint8_t> byId(lh::kSize + size_t(8) * c.recordSize, 0);
+        lh::setType(byId.data(), lh::kTypeById);
+        lh::setRequested(byId.data(), 8);
+        EXPECT_EQ(c.call(0, byId.data()), kInvalidListRequest) << c.name;
+        EXPECT_EQ(lh::requested(byId.data()), (2048 - 65 - lh::kSize) / c.recordSize) << c.name;
+    }
 }

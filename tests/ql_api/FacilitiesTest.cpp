@@ -106,7 +106,13 @@ TEST(DebugLog, PathUnderTheHomeFolder)
 {
     char path[1024];
     ASSERT_TRUE(config_debug(path, sizeof(path)));
-    EXPECT_EQ(std::string(path), platform::Paths::home() + "/Library/Application Support/Pellum/Log/qlapilib.log");
+    const std::string folder = platform::Paths::home() + "/Library/Application Support/Pellum/Log";
+    EXPECT_EQ(std::string(path), folder + "/qlapilib.log");
+    // The log goes into the tool suite's folder; without it there is no log.
+    EXPECT_EQ(log_init(), -1);
+    struct stat info {};
+    EXPECT_EQ(stat(folder.c_str(), &info), -1);
+    ASSERT_TRUE(platform::Paths::makeDirs(folder));
     EXPECT_EQ(log_init(), 0);
     QL_LOG(LogLevel_INFO, "hello");
     log_uninit();
@@ -121,8 +127,14 @@ TEST_F(Utilities, Trim)
         int result;
         const char* out;
     };
-    const Case cases[] = {{"  abc def", 9, 1, "abc"}, {"\x01\x7f" "x", 3, 1, "x"}, {"   ", 3, 0, ""},
-                          {"abcdef", 3, 1, "abc"},      {"", 0, 0, ""}};
+    const Case cases[] = {{"  abc def", 9, 1, "abc"},
+                          {"\x01\x7fx", 3, 1, "x"},
+                          {"   ", 3, 0, ""},
+                          {"abcdef", 3, 1, "abc"},
+                          {"", 0, 0, ""},
+                          // Zero bytes are skipped like any other unprintable byte within the length.
+                          {"\0\0ab\0c", 6, 1, "ab"},
+                          {"\0\0\0", 3, 0, ""}};
     for (const Case& c : cases) {
         char out[32];
         EXPECT_EQ(trim(c.text, c.length, out), c.result) << c.text;

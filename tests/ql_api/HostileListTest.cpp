@@ -1,7 +1,7 @@
 // Controller answers that rewrite a list's header: the answer fills the caller's whole buffer,
 // header included, and claims far more records than the caller has room for. Every list must
-// stay within the room the caller gave (the sanitizer builds catch a walk past it) and hand the
-// caller's own capacity back in the header.
+// stay within the room the caller gave (the sanitizer builds catch a walk past it) and never
+// leave a requested count in the header above the caller's own capacity.
 
 #include "ListHeader.h"
 #include "ScriptedController.h"

@@ -155,6 +155,10 @@ TEST_F(VirtualDisks, ListsOnAControllerWithoutPaging)
     EXPECT_TRUE(sent(0x0A).empty());
     auto later = listBuffer(1, 2, 4, li::kSize);
     EXPECT_EQ(QL_LD_GetInfo(0, later.data()), 6); // only from the start
+    // The settings list is not held back by the size check: the controller lists from the start.
+    auto laterConfig = listBuffer(1, 2, 4, cf::kSize);
+    EXPECT_EQ(QL_LD_GetConfig(0, laterConfig.data()), 0);
+    EXPECT_EQ(lh::returned(laterConfig.data()), 2);
 }
 
 TEST_F(VirtualDisks, ListBeforeStartAnswers13)
@@ -197,7 +201,7 @@ TEST_F(VirtualDisks, StatusListIsCompactedAroundSkippedRecords)
     EXPECT_EQ(lh::requested(again.data()), 8);
 }
 
-TEST_F(VirtualDisks, ConfigListIsMappedAndSizeChecked)
+TEST_F(VirtualDisks, ConfigListIsMappedAndGoesOutWhateverTheSizeCheckSays)
 {
     ShelfVD a{0};
     a.configState = 3;
@@ -211,13 +215,15 @@ TEST_F(VirtualDisks, ConfigListIsMappedAndSizeChecked)
     EXPECT_EQ(record(list, 0, cf::kSize)[cf::kConfigState], li::kOffline);
     EXPECT_EQ(record(list, 1, cf::kSize)[cf::kConfigState], 15);
 
-    // A request the controller cannot take is refused, not sent.
+    // Requests the size check refuses still go out; the status is the transfer's.
     controller->log.clear();
     auto none = listBuffer(1, 0, 0, cf::kSize);
-    EXPECT_EQ(QL_LD_GetConfig(0, none.data()), 163);
-    auto twoById = listBuffer(2, 0, 2, cf::kSize);
-    EXPECT_EQ(QL_LD_GetConfig(0, twoById.data()), 163);
-    EXPECT_TRUE(controller->requests().empty());
+    EXPECT_EQ(QL_LD_GetConfig(0, none.data()), 0);
+    EXPECT_EQ(lh::returned(none.data()), 0);
+    auto twoById = listBuffer(2, 1, 2, cf::kSize);
+    EXPECT_EQ(QL_LD_GetConfig(0, twoById.data()), 0);
+    EXPECT_EQ(lh::returned(twoById.data()), 1);
+    EXPECT_EQ(sent(0x06).size(), 2u);
 }
 
 TEST_F(VirtualDisks, InitialisationRequests)
@@ -355,6 +361,26 @@ TEST_F(VirtualDisks, DirectCreateRecordChecks)
             EXPECT_EQ(u16le(r.raw, lc::kStripeSize), 16); // 64 KiB in 4 KiB blocks
         }
     }
+}
+
+TEST_F(VirtualDisks, MemberCountIsBoundByTheRoomOfTheRecord)
+{
+    setU16le(controller->record, ai::kMaxPD, 255);
+    controller->record[ai::kMaxPDPerVD] = 255;
+    start();
+    // Ids past the 128th lie over the name: within the record the controller is asked.
+    auto wide = create(0, std::vector<uint16_t>(130, 1));
+    EXPECT_EQ(QL_LD_Create(0, &wide), 0);
+    ASSERT_EQ(sent(0x00).size(), 1u);
+    EXPECT_EQ(sent(0x00)[0].data[lc::kPDCount], 130);
+    // A count whose ids would be read past the record is refused, the request not sent.
+    controller->log.clear();
+    auto beyond = create(0, std::vector<uint16_t>(130, 1));
+    beyond.raw[lc::kPDCount] = 141;
+    EXPECT_EQ(QL_LD_Create(0, &beyond), 57);
+    EXPECT_EQ(QL_LD_GetMaxSize(0, &beyond), 57);
+    EXPECT_TRUE(sent(0x00).empty());
+    EXPECT_TRUE(sent(0x01).empty());
 }
 
 TEST_F(VirtualDisks, NewerControllersChooseTheSizeThemselves)

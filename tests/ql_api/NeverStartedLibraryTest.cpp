@@ -4,6 +4,9 @@
 
 #include "RequestFrame.h"
 #include "ql_api/QlApi.h"
+#include "ql_api/QlArrayApi.h"
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,18 @@ TEST(LibraryFrame, BeforeInitialiseEveryFrameAnswers187)
     for (FrameVariant v :
          {FrameVariant::Checked, FrameVariant::Lookup, FrameVariant::Held, FrameVariant::HeldWithIndex})
         EXPECT_EQ(sendTo(0, v), kNotInitialized);
+    // The virtual-disk list answers 13 and reports no records; the event fetch leaves the
+    // caller's count alone.
+    std::vector<uint8_t> list(16 + 312, 0);
+    list[1] = 1;
+    list[4] = 1;
+    list[6] = 5;
+    EXPECT_EQ(QL_LD_GetInfo(0, list.data()), kInvalidAdapter);
+    EXPECT_EQ(list[6], 0);
+    uint8_t delivered = 9;
+    _Event_Record events[2];
+    EXPECT_EQ(QL_EVT_GetEvent(0, 2, &delivered, events), kNotInitialized);
+    EXPECT_EQ(delivered, 9);
     // Finalise and rescan before any start change nothing.
     EXPECT_EQ(QL_API_Finalize(), 0);
     EXPECT_EQ(QL_API_RescanAdapter(), 0);

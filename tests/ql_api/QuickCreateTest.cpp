@@ -120,6 +120,23 @@ TEST_F(QuickCreate, WithoutRedundancyAnyCountIsRaid0)
     EXPECT_EQ(sent(0xF1, 0x1F).at(0).data[dp::kRAIDMode], 0);
 }
 
+TEST_F(QuickCreate, OnlyADiskTheBlockMapGivesToAGroupIsLeftOut)
+{
+    freeDisks(4);
+    shelf.groups = {{3, 5, {2}}};
+    setU16le(controller->record, ai::kDevice, 0x6400);
+    controller->record[ai::kMaxVD] = 8;
+    start();
+    ASSERT_EQ(QL_LD_DG_QuickCreate(0, 1), 0);
+    EXPECT_EQ(members(sent(0xF1, 0x1F).at(0)), (std::vector<uint16_t>{1, 3, 4}));
+
+    // A block map that cannot be read names no disk as used.
+    shelf.failures[0xF200] = 0x40;
+    controller->log.clear();
+    ASSERT_EQ(QL_LD_DG_QuickCreate(0, 1), 0);
+    EXPECT_EQ(members(sent(0xF1, 0x1F).at(0)), (std::vector<uint16_t>{1, 2, 3, 4}));
+}
+
 TEST_F(QuickCreate, TooFewFreeDisks)
 {
     freeDisks(2);

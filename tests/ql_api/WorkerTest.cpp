@@ -5,6 +5,7 @@
 #include "ManualClockScope.h"
 #include "ScriptedController.h"
 #include "StartedLibraryTest.h"
+#include "platform/Bytes.h"
 #include "platform/Clock.h"
 #include "ql_api/QlApi.h"
 
@@ -14,6 +15,7 @@
 #include <thread>
 
 using Worker = StartedLibraryTest;
+using platform::bytes::setU16le;
 
 TEST_F(Worker, OneRunnerCallsTheCallbackOthersOnlyCount)
 {
@@ -46,6 +48,50 @@ TEST_F(Worker, OneRunnerCallsTheCallbackOthersOnlyCount)
     while (secondCalls < before + 2)
         std::this_thread::yield();
     second->close(&second);
+    QL_API_Finalize();
+}
+
+TEST_F(Worker, TheSharedCounterIsUnsigned)
+{
+    tw::test::ManualClockScope clock;
+    installScriptedControllers({});
+    QL_API_Initialize();
+    APIThread* worker = APIThreadClass("count", 2, nullptr, nullptr);
+    ASSERT_NE(worker, nullptr);
+    worker->pause(worker); // the counter stays as written below
+    MemoryFunction* memory = worker->memory;
+    auto setCounter = [&](uint16_t value) {
+        memory->lock(memory);
+        setU16le(memory->getMemory(memory), 2, value);
+        memory->unlock(memory);
+    };
+    // A counter at or above 0x8000 is still above 0; only 0 says no worker counts.
+    setCounter(0x8000);
+    EXPECT_EQ(worker->exist(worker), 1);
+    setCounter(0xFFFF);
+    EXPECT_EQ(worker->exist(worker), 1);
+    setCounter(0);
+    EXPECT_EQ(worker->exist(worker), 0);
+    worker->close(&worker);
+    QL_API_Finalize();
+}
+
+TEST_F(Worker, APeriodOfZeroWaitsOnlyBeforeTheFirstRound)
+{
+    tw::test::ManualClockScope clock;
+    installScriptedControllers({});
+    QL_API_Initialize();
+    std::atomic<int> calls{0};
+    APIThread* worker = APIThreadClass(
+        "eager", 0, [](void* c) { ++*static_cast<std::atomic<int>*>(c); }, &calls);
+    ASSERT_NE(worker, nullptr);
+    while (calls < 3)
+        std::this_thread::yield();
+    worker->close(&worker);
+    int secondWaits = 0;
+    for (double ms : clock.sleepsMs())
+        secondWaits += ms == 1000 ? 1 : 0;
+    EXPECT_EQ(secondWaits, 1);
     QL_API_Finalize();
 }
 

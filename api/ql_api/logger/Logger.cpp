@@ -130,8 +130,6 @@ int log_init()
     char path[1024];
     if (!config_debug(path, sizeof(path)))
         return -1;
-    const std::string folder(path, std::strrchr(path, '/') - path);
-    platform::Paths::makeDirs(folder);
     if (!logger_initFileLogger(path, kDefaultMaxSize, 5))
         return -1;
     logger_setLevel(LogLevel_TRACE);

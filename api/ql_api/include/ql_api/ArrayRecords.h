@@ -65,6 +65,7 @@ constexpr size_t kInitType = 44;
 constexpr size_t kPDCount = 47;
 constexpr size_t kPDIDs = 48;       // u16 each
 constexpr size_t kMaxMembers = 128; // members of one group
+constexpr size_t kMemberRoom = (kSize - kPDIDs) / 2; // member ids the record has room for
 constexpr uint16_t kNewGroup = 0xFFFF;
 } // namespace ql::dg_param
 
@@ -194,6 +195,7 @@ constexpr size_t kVDID = 10;     // u16
 constexpr size_t kKeepSize = 15; // 1 keeps Size on newer controllers
 constexpr size_t kPDIDs = 16;    // 128 x u16
 constexpr size_t kPDIDCount = 128;
+constexpr size_t kMemberRoom = (kSize - kPDIDs) / 2; // ids past 128 lie over the name and size
 constexpr size_t kName = 272;      // 16 bytes, byte 287 forced to 0
 constexpr size_t kSizeField = 288; // u64
 } // namespace ql::ld_create

@@ -43,7 +43,7 @@ uint8_t listOf(uint8_t adapterNo, FrameVariant variant, CapabilityTest gate, uin
     lh::setReturned(list, 0);
     return QL_RunFrame(adapterNo, variant, gate, [&](AdapterData* adapter) {
         uint8_t block[16] = {cls, function};
-        return QL_ListExchange(adapter, list, recordSize, block);
+        return QL_ListExchange(adapter, list, recordSize, block, {}, ListCount::AsFitted);
     });
 }
 
@@ -110,7 +110,7 @@ uint8_t QL_BLK_GetInfo(uint8_t adapter, uint8_t* list)
         if (data->needSendHeader(data) == 1)
             package->process(package, 0);
         const uint8_t status = package->process(package, 2);
-        QL_RestoreListHeader(list, capacity, asked);
+        QL_RestoreListHeader(list, asked, asked);
         if (status != kSuccess)
             return status;
         uint16_t index = 0;
@@ -133,15 +133,15 @@ uint8_t QL_BLK_GetHDBlock(uint8_t adapter, uint8_t* list)
         return QL_MissingArgument();
     lh::setReturned(list, 0);
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
+        // Every place the caller asked for is preset, before the request is fitted.
+        for (uint16_t i = 0; i < lh::requested(list); ++i) {
+            uint8_t* r = list + lh::kSize + static_cast<size_t>(i) * hb::kSize;
+            r[hb::kCleared] = 0;
+            for (size_t b = 0; b < 16; ++b)
+                setU16le(r, hb::kBlockIDs + 2 * b, 0x00FF);
+        }
         uint8_t block[16] = {0xF2, 0x01};
-        const uint8_t status = QL_ListExchange(data, list, hb::kSize, block, [&] {
-            for (uint16_t i = 0; i < lh::requested(list); ++i) {
-                uint8_t* r = list + lh::kSize + static_cast<size_t>(i) * hb::kSize;
-                r[hb::kCleared] = 0;
-                for (size_t b = 0; b < 16; ++b)
-                    setU16le(r, hb::kBlockIDs + 2 * b, 0x00FF);
-            }
-        });
+        const uint8_t status = QL_ListExchange(data, list, hb::kSize, block, {}, ListCount::AsFitted);
         if (status != kSuccess)
             return status;
         const uint16_t maxPD = u16le(data->record, ql::adapter_info::kMaxPD);

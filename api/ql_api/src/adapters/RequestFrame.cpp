@@ -23,7 +23,7 @@ bool QL_HasAdvancedFeature2(const uint8_t* record, uint32_t mask)
 }
 
 uint8_t QL_ListExchange(AdapterData* adapter, uint8_t* buffer, uint16_t recordSize, uint8_t* block,
-                        const std::function<void()>& premark)
+                        const std::function<void()>& premark, ListCount count)
 {
     namespace lh = ql::list_header;
     DataPackage* package = adapter->package;
@@ -42,16 +42,16 @@ uint8_t QL_ListExchange(AdapterData* adapter, uint8_t* buffer, uint16_t recordSi
     if (adapter->needSendHeader(adapter) == 1)
         package->process(package, 0);  // its status is not looked at
     const uint8_t status = package->process(package, 2);
-    QL_RestoreListHeader(buffer, capacity, asked);
+    QL_RestoreListHeader(buffer, count == ListCount::Restored ? capacity : asked, asked);
     return status;
 }
 
-void QL_RestoreListHeader(uint8_t* list, uint16_t capacity, uint16_t asked)
+void QL_RestoreListHeader(uint8_t* list, uint16_t requested, uint16_t asked)
 {
     namespace lh = ql::list_header;
     // The answer overwrites the whole buffer, header included: the counts the device wrote
     // there are not trusted to say how much room the caller has.
-    lh::setRequested(list, capacity);
+    lh::setRequested(list, requested);
     if (lh::returned(list) > asked)
         lh::setReturned(list, asked);
 }

@@ -55,18 +55,22 @@ uint8_t QL_RunFrame(uint8_t adapterNo, FrameVariant variant, CapabilityTest capa
     return exchange(adapter);
 }
 
+/** What the header's requested count holds once a list answer is in: the caller's own count
+ *  again, or the count the package fitted the request to (what the controller was asked). */
+enum class ListCount { Restored, AsFitted };
+
 /** One list exchange through the adapter's data package: the caller's buffer starts with the
  *  list header (type, start or id, count requested). The returned count is cleared, the request
  *  is fitted to the controller, `premark` may mark the records once the count is final, the
  *  header goes first when the handle needs it, then the answer is read; afterwards the header
- *  holds the caller's capacity again and a returned count within it. */
+ *  holds the count `count` names and a returned count within what the controller was asked. */
 uint8_t QL_ListExchange(AdapterData* adapter, uint8_t* buffer, uint16_t recordSize, uint8_t* block,
-                        const std::function<void()>& premark = {});
+                        const std::function<void()>& premark = {}, ListCount count = ListCount::Restored);
 
-/** After an exchange into a list buffer: the header's requested count is set back to the
- *  caller's `capacity` and the returned count cut to the `asked` records the controller was given
- *  room for, whatever the answer wrote over them. */
-void QL_RestoreListHeader(uint8_t* list, uint16_t capacity, uint16_t asked);
+/** After an exchange into a list buffer: the header's requested count is set to `requested`
+ *  (the caller's capacity, or the fitted count `asked`) and the returned count cut to the `asked`
+ *  records the controller was given room for, whatever the answer wrote over them. */
+void QL_RestoreListHeader(uint8_t* list, uint16_t requested, uint16_t asked);
 
 enum class ListEntry { Keep, Drop, Stop };
 

@@ -46,11 +46,11 @@ bool nameAccepted(const uint8_t* field)
     return onlycharandnum(name) != 0;
 }
 
-// Member count of a group record: above MaxPD, or above the room of a group for members (the
+// Member count of a group record: above MaxPD, or above the record's room for member ids (the
 // count byte could otherwise make the disk checks read past the record), is refused.
 uint8_t checkMemberCount(const uint8_t* info, unsigned count)
 {
-    return count > maxPD(info) || count > dp::kMaxMembers ? kLevelRule : kSuccess;
+    return count > maxPD(info) || count > dp::kMemberRoom ? kLevelRule : kSuccess;
 }
 
 // Span and parity of a group-shaped record (group record, or the virtual-disk record with disk
@@ -76,9 +76,9 @@ uint8_t setSpanAndParity(uint8_t adapter, uint8_t* record, size_t levelAt, size_
 uint8_t checkMembers(uint8_t adapter, const uint8_t* group, uint32_t* blockSize)
 {
     const uint8_t count = group[dp::kPDCount];
-    if (count > dp::kMaxMembers)
+    if (count > dp::kMemberRoom)
         return kLevelRule;
-    uint16_t ids[dp::kMaxMembers] = {};
+    uint16_t ids[dp::kMemberRoom] = {};
     for (uint8_t i = 0; i < count; ++i)
         ids[i] = u16le(group, dp::kPDIDs + 2u * i);
     return CheckUsabePdAndGetBlockSize(adapter, count, ids, blockSize);
@@ -246,7 +246,7 @@ uint8_t inter_CHKDGMigrate(uint8_t adapter, _CreateOrModify_DG_Param* record)
     if (!record)
         return kInvalidParameter;
     uint8_t* group = record->raw;
-    const uint8_t count = group[dp::kPDCount] < dp::kMaxMembers ? group[dp::kPDCount] : dp::kMaxMembers;
+    const uint8_t count = group[dp::kPDCount] < dp::kMemberRoom ? group[dp::kPDCount] : dp::kMemberRoom;
     for (uint8_t i = 0; i < count; ++i) {
         const DiskRead disk = readDisk(adapter, u16le(group, dp::kPDIDs + 2u * i));
         if (disk.status != kSuccess)
@@ -387,8 +387,7 @@ uint8_t QL_DG_GetInfo(uint8_t adapter, uint8_t* list)
             lh::setReturned(list, wanted);
         for (uint16_t i = 0; i < lh::returned(list); ++i)
             inter_MapDGInfo(data->getDeviceID(data), list + lh::kSize + static_cast<size_t>(i) * di::kSize);
-        lh::setRequested(list, wanted);
-        return status;
+        return status; // the exchange put the caller's count back once a request went out
     });
 }
 
@@ -399,7 +398,7 @@ uint8_t QL_DG_GetConfig(uint8_t adapter, uint8_t* list)
     lh::setReturned(list, 0);
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) {
         uint8_t block[16] = {0xF1, 0x2A};
-        const uint8_t status = QL_ListExchange(data, list, ql::dg_config::kSize, block);
+        const uint8_t status = QL_ListExchange(data, list, ql::dg_config::kSize, block, {}, ListCount::AsFitted);
         if (status != kSuccess)
             lh::setReturned(list, 0); // a failed list reports no records
         return status;

@@ -4,6 +4,7 @@
 #include "AdapterData.h"
 #include "AdapterManagement.h"
 #include "ArrayHelpers.h"
+#include "DataPackage.h"
 #include "LibraryUtilities.h"
 #include "ListHeader.h"
 #include "RequestFrame.h"
@@ -87,10 +88,10 @@ uint8_t migrationParity(const uint8_t* info, uint8_t* r)
     return kSuccess;
 }
 
-// Member count against MaxPD (and the record's room for 128 ids), then the level rules.
+// Member count against MaxPD (and the record's room for member ids), then the level rules.
 uint8_t checkMembersAndLevel(const uint8_t* info, const uint8_t* r)
 {
-    if (memberCount(r) > u16le(info, ai::kMaxPD) || memberCount(r) > lc::kPDIDCount)
+    if (memberCount(r) > u16le(info, ai::kMaxPD) || memberCount(r) > lc::kMemberRoom)
         return kLevelRule;
     return checkLevelRules(r[lc::kRAIDMode], memberCount(r), r[lc::kParityCount]);
 }
@@ -162,9 +163,9 @@ uint8_t inter_CHKLDCreate(uint8_t adapter, _LD_Create_Param* record)
     std::memcpy(name, r + lc::kName, 16);
     if (!onlycharandnum(name))
         return kNameRefused;
-    if (memberCount(r) > lc::kPDIDCount)
+    if (memberCount(r) > lc::kMemberRoom)
         return kLevelRule;
-    uint16_t ids[lc::kPDIDCount] = {};
+    uint16_t ids[lc::kMemberRoom] = {};
     for (unsigned i = 0; i < memberCount(r); ++i)
         ids[i] = u16le(r, lc::kPDIDs + 2 * i);
     uint32_t blockSize = 512;
@@ -189,7 +190,7 @@ uint8_t inter_CHKLDMigrate(uint8_t adapter, _LD_Create_Param* record)
     if (!record)
         return kInvalidParameter;
     const uint8_t* r = record->raw;
-    const unsigned count = memberCount(r) < lc::kPDIDCount ? memberCount(r) : lc::kPDIDCount;
+    const unsigned count = memberCount(r) < lc::kMemberRoom ? memberCount(r) : lc::kMemberRoom;
     for (unsigned i = 0; i < count; ++i) {
         const DiskRead disk = readDisk(adapter, u16le(r, lc::kPDIDs + 2 * i));
         if (disk.status != kSuccess)
@@ -202,13 +203,13 @@ uint8_t inter_CHKLDMigrate(uint8_t adapter, _LD_Create_Param* record)
 
 uint8_t QL_LD_GetInfo(uint8_t adapter, uint8_t* list)
 {
+    if (!list)
+        return gAdapterManagement ? kInvalidParameter : kInvalidAdapter;
+    const uint16_t wanted = lh::requested(list);
+    lh::setReturned(list, 0);
     // This list answers 13, not 187, before the library runs.
     if (!gAdapterManagement)
         return kInvalidAdapter;
-    if (!list)
-        return kInvalidParameter;
-    const uint16_t wanted = lh::requested(list);
-    lh::setReturned(list, 0);
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
         uint8_t block[16] = {0xF1, 0x02};
         const uint8_t status = QL_ListExchange(data, list, li::kSize, block, [&] {
@@ -221,7 +222,6 @@ uint8_t QL_LD_GetInfo(uint8_t adapter, uint8_t* list)
         });
         if (status != kSuccess) {
             lh::setReturned(list, 0);
-            lh::setRequested(list, wanted);
             return status;
         }
         if (lh::returned(list) > wanted)
@@ -300,7 +300,7 @@ uint8_t QL_LD_Create(uint8_t adapter, _LD_Create_Param* record)
         uint8_t* r = record->raw;
         const int n = r[lc::kPDCount];
         const uint8_t level = r[lc::kRAIDMode];
-        if (memberCount(r) > data->getMaxPDPerVD(data) || memberCount(r) > lc::kPDIDCount)
+        if (memberCount(r) > data->getMaxPDPerVD(data) || memberCount(r) > lc::kMemberRoom)
             return kLevelRule;
         uint8_t status = checkLevelRules(level, memberCount(r), r[lc::kParityCount]);
         if (status != kSuccess)
@@ -378,13 +378,15 @@ uint8_t QL_LD_GetStatus(uint8_t adapter, uint8_t* list)
     lh::setReturned(list, 0);
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
         uint8_t block[16] = {0xF1, 0x05};
-        const uint8_t status = QL_ListExchange(data, list, ls::kSize, block, [&] {
-            for (uint16_t i = 0; i < wanted; ++i)
-                list[lh::kSize + static_cast<size_t>(i) * ls::kSize + ls::kStatus] = li::kNotFilled;
-        });
+        const uint8_t status = QL_ListExchange(
+            data, list, ls::kSize, block,
+            [&] {
+                for (uint16_t i = 0; i < wanted; ++i)
+                    list[lh::kSize + static_cast<size_t>(i) * ls::kSize + ls::kStatus] = li::kNotFilled;
+            },
+            ListCount::AsFitted);
         if (status != kSuccess) {
             lh::setReturned(list, 0);
-            lh::setRequested(list, wanted);
             return status;
         }
         if (lh::returned(list) > wanted)
@@ -408,7 +410,9 @@ uint8_t QL_LD_GetStatus(uint8_t adapter, uint8_t* list)
             inter_MapLDStatus(adapter, r, disk.record);
             return ListEntry::Keep;
         });
-        lh::setRequested(list, wanted);
+        // Only a list read whole gets the caller's count back.
+        if (readFailure == kSuccess)
+            lh::setRequested(list, wanted);
         return readFailure;
     });
 }
@@ -422,12 +426,18 @@ uint8_t QL_LD_GetConfig(uint8_t adapter, uint8_t* list)
     lh::setReturned(list, 0);
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) -> uint8_t {
         uint8_t block[16] = {0xF1, 0x06};
-        // The size check is honoured as for every other list: a request the controller cannot
-        // take is refused rather than sent.
-        const uint8_t status = QL_ListExchange(data, list, cf::kSize, block, [&] {
-            for (uint16_t i = 0; i < wanted; ++i)
-                list[lh::kSize + static_cast<size_t>(i) * cf::kSize + cf::kConfigState] = li::kNotFilled;
-        });
+        // Unlike the other lists, this one goes out whatever the size check says: the check
+        // only fits the request to the controller's largest transfer.
+        DataPackage* package = data->package;
+        package->addData(package, list, wanted * uint32_t(cf::kSize) + lh::kSize, block);
+        package->checkMemorySize(package, cf::kSize);
+        const uint16_t asked = lh::requested(list);
+        for (uint16_t i = 0; i < wanted; ++i)
+            list[lh::kSize + static_cast<size_t>(i) * cf::kSize + cf::kConfigState] = li::kNotFilled;
+        if (data->needSendHeader(data) == 1)
+            package->process(package, 0); // its status is not looked at
+        const uint8_t status = package->process(package, 2);
+        QL_RestoreListHeader(list, asked, asked);
         if (status != kSuccess) {
             lh::setReturned(list, 0);
             return status;

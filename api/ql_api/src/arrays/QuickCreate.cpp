@@ -23,6 +23,7 @@ namespace vp = ql::vd_param;
 namespace {
 
 constexpr uint8_t kListingRefused = 55; // the extended list is not answered; no basic retry
+constexpr uint8_t kUsedByGroup = 73;    // the free-disk check found a block of the disk in a group
 // A disk with any of these roles is not free.
 constexpr uint8_t kTakenRoles = rs::kAssigned | rs::kGlobalSpare | rs::kOffline | rs::kDedicatedSpare | 0x80;
 
@@ -32,9 +33,9 @@ bool diskIsFree(uint8_t adapter, uint16_t id)
     QL_PD_GetHDRaidStatus(adapter, status.data()); // a disk without a status record counts as free
     if (u8(status.data() + lh::kSize, rs::kStatus) & kTakenRoles)
         return false;
-    // Any answer but "free" leaves the disk out: only a disk known to be free is built on.
+    // Only a disk the block map names as a group's is left out.
     uint16_t owner = 0;
-    return HDisFreeDisk(adapter, id, &owner) == kSuccess;
+    return HDisFreeDisk(adapter, id, &owner) != kUsedByGroup;
 }
 
 void setName(uint8_t* field, const char* name)

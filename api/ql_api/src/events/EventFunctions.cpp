@@ -70,8 +70,6 @@ uint8_t inner_getEventFromDriver(AdapterData* adapter, uint8_t* answer)
 
 uint8_t EventFunctionDirect_getEvent(uint8_t adapter, uint8_t wanted, uint8_t* delivered, _Event_Record* records)
 {
-    if (delivered && records)
-        *delivered = 0;
     return QL_RunFrame(adapter, FrameVariant::Lookup, nullptr, [&](AdapterData* data) -> uint8_t {
         if (!delivered || !records)
             return kSuccess;

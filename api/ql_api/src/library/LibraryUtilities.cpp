@@ -32,9 +32,9 @@ int trim(const char* text, int length, char* out)
         return 0;
     std::memset(out, 0, static_cast<size_t>(length) + 1);
     int start = 0;
-    while (start < length && text[start] != '\0' && !printable(static_cast<unsigned char>(text[start])))
+    while (start < length && !printable(static_cast<unsigned char>(text[start])))
         ++start;
-    if (start >= length || text[start] == '\0')
+    if (start >= length)
         return 0;
     int end = start;
     while (end < length && printable(static_cast<unsigned char>(text[end])))

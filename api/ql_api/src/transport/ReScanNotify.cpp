@@ -55,7 +55,7 @@ void body(APIThread* self)
                 } else {
                     const uint16_t counter = static_cast<uint16_t>(u16le(a, kCounter) - 1);
                     setU16le(a, kCounter, counter);
-                    if (static_cast<int16_t>(counter) < 1) {
+                    if (counter < 1) {
                         self->runner = 1;  // the runner stopped counting: take over
                         setU16le(a, kCounter, static_cast<uint16_t>(counter + 1));
                     }
@@ -64,8 +64,6 @@ void body(APIThread* self)
             period = u16le(a, kPeriod);
         });
         for (uint16_t s = 0; s < period && !self->stop; ++s)
-            platform::Clock::sleepMs(1000);
-        if (period == 0)
             platform::Clock::sleepMs(1000);
     }
 }
@@ -78,7 +76,7 @@ uint8_t existWorker(APIThread* self)
     if (!area(self))
         return 0;
     uint8_t result = 0;
-    underLock(self, [&](uint8_t* a) { result = static_cast<int16_t>(u16le(a, kCounter)) > 0; });
+    underLock(self, [&](uint8_t* a) { result = u16le(a, kCounter) > 0; });
     return result;
 }
 
