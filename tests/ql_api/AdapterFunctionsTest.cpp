@@ -263,6 +263,9 @@ TEST_F(AdapterOem, RefusalsSendNothing)
 
     auto noOem = startWith(0);
     EXPECT_EQ(QL_Adapter_Get_OEM_Data(0, &data), kNotSupported);
+    setU16le(data.raw, ql::oem::kLength, 200); // the capability is asked first
+    EXPECT_EQ(QL_Adapter_Get_OEM_Data(0, &data), kNotSupported);
+    EXPECT_EQ(QL_Adapter_Set_OEM_Data(0, &data), kNotSupported);
     EXPECT_EQ(QL_Adapter_Get_OEM_Info(0, &info), kNotSupported);
     EXPECT_TRUE(noOem->requests().empty());
 }
