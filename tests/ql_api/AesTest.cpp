@@ -133,6 +133,11 @@ TEST_F(Aes, Gating)
     EXPECT_EQ(QL_AES_ForcePDOnline(1, key, 1, 0), kInvalidAdapter);
     EXPECT_EQ(QL_AES_OnlyGetPortInfo(1, portList.data()), kNotSupported);  // null adapter's zero record
     EXPECT_TRUE(controller->requests().empty());
+    // A refused list leaves the caller's header as it was.
+    lh::setReturned(portList.data(), 5);
+    EXPECT_EQ(QL_AES_GetPortConfig(0, portList.data()), kNotSupported);
+    EXPECT_EQ(QL_AES_GetPortConfig(1, portList.data()), kInvalidAdapter);
+    EXPECT_EQ(lh::returned(portList.data()), 5);
 }
 
 TEST_F(Aes, ForceOnlinePacking)

@@ -41,7 +41,6 @@ uint8_t list(uint8_t adapterNo, FrameVariant variant, uint8_t function, uint8_t*
 {
     if (!buffer)
         return QL_MissingArgument();
-    lh::setReturned(buffer, 0);
     return QL_RunFrame(adapterNo, variant, encrypted, [&](AdapterData* data) {
         uint8_t block[16] = {0xF7, function};
         return QL_ListExchange(data, buffer, recordSize, block, {}, ListCountAfter::Asked, false);
