@@ -59,32 +59,68 @@ using AdapterMisc = StartedLibraryTest;
 TEST_F(AdapterInfo, NormalisationOfTheRecord)
 {
     const MappingCase cases[] = {
-        {"MaxPD above 128 caps MaxHD", [](uint8_t* r) { setU16le(r, ai::kMaxPD, 200); r[ai::kMaxHD] = 40; },
-         [](const uint8_t* r) { EXPECT_EQ(r[ai::kMaxHD], 128); EXPECT_EQ(u16le(r, ai::kMaxPD), 200); }},
+        {"MaxPD above 128 caps MaxHD",
+         [](uint8_t* r) {
+             setU16le(r, ai::kMaxPD, 200);
+             r[ai::kMaxHD] = 40;
+         },
+         [](const uint8_t* r) {
+             EXPECT_EQ(r[ai::kMaxHD], 128);
+             EXPECT_EQ(u16le(r, ai::kMaxPD), 200);
+         }},
         {"MaxPD 0 takes MaxHD", [](uint8_t* r) { r[ai::kMaxHD] = 32; },
-         [](const uint8_t* r) { EXPECT_EQ(u16le(r, ai::kMaxPD), 32); EXPECT_EQ(r[ai::kMaxPDPerVD], 32); }},
-        {"MaxPD small sets MaxHD", [](uint8_t* r) { setU16le(r, ai::kMaxPD, 12); r[ai::kMaxHD] = 200; },
+         [](const uint8_t* r) {
+             EXPECT_EQ(u16le(r, ai::kMaxPD), 32);
+             EXPECT_EQ(r[ai::kMaxPDPerVD], 32);
+         }},
+        {"MaxPD small sets MaxHD",
+         [](uint8_t* r) {
+             setU16le(r, ai::kMaxPD, 12);
+             r[ai::kMaxHD] = 200;
+         },
          [](const uint8_t* r) { EXPECT_EQ(r[ai::kMaxHD], 12); }},
         {"implausible firmware version cleared",
-         [](uint8_t* r) { setU32le(r, ai::kDriverVersion, 5); setU16le(r, ai::kFirmwareVersion, 9);
-                          setU16le(r, ai::kFirmwareVersion + 6, 77); setU16le(r, ai::kBootLoaderVersion, 8); },
-         [](const uint8_t* r) { EXPECT_EQ(u64le(r, ai::kFirmwareVersion), 0u); EXPECT_EQ(u16le(r, ai::kBootLoaderVersion), 8); }},
+         [](uint8_t* r) {
+             setU32le(r, ai::kDriverVersion, 5);
+             setU16le(r, ai::kFirmwareVersion, 9);
+             setU16le(r, ai::kFirmwareVersion + 6, 77);
+             setU16le(r, ai::kBootLoaderVersion, 8);
+         },
+         [](const uint8_t* r) {
+             EXPECT_EQ(u64le(r, ai::kFirmwareVersion), 0u);
+             EXPECT_EQ(u16le(r, ai::kBootLoaderVersion), 8);
+         }},
         {"MaxTransferKB 1 becomes 2", [](uint8_t* r) { setU16le(r, ai::kMaxTransferKB, 1); },
          [](const uint8_t* r) { EXPECT_EQ(u16le(r, ai::kMaxTransferKB), 2); }},
-        {"MaxTransferKB above what a transport carries becomes 64", [](uint8_t* r) { setU16le(r, ai::kMaxTransferKB, 65535); },
-         [](const uint8_t* r) { EXPECT_EQ(u16le(r, ai::kMaxTransferKB), 64); }},
+        {"MaxTransferKB of 2 and more stays as claimed", [](uint8_t* r) { setU16le(r, ai::kMaxTransferKB, 65535); },
+         [](const uint8_t* r) { EXPECT_EQ(u16le(r, ai::kMaxTransferKB), 65535); }},
         {"MaxTransferKB 64 stays", [](uint8_t* r) { setU16le(r, ai::kMaxTransferKB, 64); },
          [](const uint8_t* r) { EXPECT_EQ(u16le(r, ai::kMaxTransferKB), 64); }},
-        {"MaxTransferKB 1 stays without RAID", [](uint8_t* r) { setU16le(r, ai::kMaxTransferKB, 1); setU16le(r, ai::kSupportRAIDMode, 0); },
+        {"MaxTransferKB 1 stays without RAID",
+         [](uint8_t* r) {
+             setU16le(r, ai::kMaxTransferKB, 1);
+             setU16le(r, ai::kSupportRAIDMode, 0);
+         },
          [](const uint8_t* r) { EXPECT_EQ(u16le(r, ai::kMaxTransferKB), 1); }},
         {"RAID bit 9 forces CrossInfoLimit", [](uint8_t* r) { setU16le(r, ai::kSupportRAIDMode, 0x0200); },
          [](const uint8_t* r) { EXPECT_EQ(r[ai::kCrossInfoLimit], 1); }},
-        {"RAID bit 10 keeps a set CrossInfoLimit", [](uint8_t* r) { setU16le(r, ai::kSupportRAIDMode, 0x0400); r[ai::kCrossInfoLimit] = 4; },
+        {"RAID bit 10 keeps a set CrossInfoLimit",
+         [](uint8_t* r) {
+             setU16le(r, ai::kSupportRAIDMode, 0x0400);
+             r[ai::kCrossInfoLimit] = 4;
+         },
          [](const uint8_t* r) { EXPECT_EQ(r[ai::kCrossInfoLimit], 4); }},
         {"parity default 3", [](uint8_t*) {}, [](const uint8_t* r) { EXPECT_EQ(r[ai::kMaxParityDisks], 3); }},
         {"bit 22 implies bit 12 and AES 10", [](uint8_t* r) { setU32le(r, ai::kAdvancedFeatures, 0x400000); },
-         [](const uint8_t* r) { EXPECT_EQ(u32le(r, ai::kAdvancedFeatures), 0x401000u); EXPECT_EQ(r[ai::kAESParameter], 10); }},
-        {"AES kept when set", [](uint8_t* r) { setU32le(r, ai::kAdvancedFeatures, 0x1000); r[ai::kAESParameter] = 2; },
+         [](const uint8_t* r) {
+             EXPECT_EQ(u32le(r, ai::kAdvancedFeatures), 0x401000u);
+             EXPECT_EQ(r[ai::kAESParameter], 10);
+         }},
+        {"AES kept when set",
+         [](uint8_t* r) {
+             setU32le(r, ai::kAdvancedFeatures, 0x1000);
+             r[ai::kAESParameter] = 2;
+         },
          [](const uint8_t* r) { EXPECT_EQ(r[ai::kAESParameter], 2); }},
     };
     for (const MappingCase& c : cases) {
@@ -227,6 +263,9 @@ TEST_F(AdapterOem, RefusalsSendNothing)
 
     auto noOem = startWith(0);
     EXPECT_EQ(QL_Adapter_Get_OEM_Data(0, &data), kNotSupported);
+    setU16le(data.raw, ql::oem::kLength, 200); // the capability is asked first
+    EXPECT_EQ(QL_Adapter_Get_OEM_Data(0, &data), kNotSupported);
+    EXPECT_EQ(QL_Adapter_Set_OEM_Data(0, &data), kNotSupported);
     EXPECT_EQ(QL_Adapter_Get_OEM_Info(0, &info), kNotSupported);
     EXPECT_TRUE(noOem->requests().empty());
 }

@@ -5,6 +5,7 @@
 #include "ListHeader.h"
 #include "platform/Bytes.h"
 #include "ql_api/BlockRecords.h"
+#include "ql_api/DiskRecords.h"
 #include "ql_api/QlApi.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,29 @@ TEST_F(Aes, PortWithoutDiskOrFreeDiskIsWritten)
     EXPECT_EQ(writes, 2);
 }
 
+TEST_F(Aes, ListsAreOneReadAndKeepTheCountAsked)
+{
+    shelf.disks = {{1}};
+    shelf.portLinks = {1, 0, 1};
+    controller->sendHeader = 1;
+    controller->setMaxTransferKB(2); // 1983 bytes a transfer: at most 245 port records
+    start();
+    auto ports = listBuffer(1, 0, 300, ql::aes_port::kSize);
+    EXPECT_EQ(QL_AES_GetPortConfig(0, ports.data()), kSuccess);
+    EXPECT_EQ(lh::returned(ports.data()), 3);
+    EXPECT_EQ(lh::requested(ports.data()), 245);
+    const auto sent = controller->requests();
+    ASSERT_EQ(sent.size(), 1u); // no header ahead of the read, though the handle wants one
+    EXPECT_EQ(sent[0].direction, 2);
+    EXPECT_EQ(sent[0].block[1], 0x03);
+
+    // A disk list on the same handle does send its header first.
+    controller->log.clear();
+    auto disks = listBuffer(1, 0, 4, ql::hd_info::kSize);
+    EXPECT_EQ(QL_PD_GetHDInfo(0, disks.data()), kSuccess);
+    EXPECT_EQ(controller->requests().size(), 2u);
+}
+
 TEST_F(Aes, OnlyTheFirstDiskOnThePortCounts)
 {
     shelf.disks = {{1, 1, 0, 0, 1000, 512, 3}, {2, 1, 0, 0, 1000, 512, 3}};
@@ -109,6 +133,11 @@ TEST_F(Aes, Gating)
     EXPECT_EQ(QL_AES_ForcePDOnline(1, key, 1, 0), kInvalidAdapter);
     EXPECT_EQ(QL_AES_OnlyGetPortInfo(1, portList.data()), kNotSupported);  // null adapter's zero record
     EXPECT_TRUE(controller->requests().empty());
+    // A refused list leaves the caller's header as it was.
+    lh::setReturned(portList.data(), 5);
+    EXPECT_EQ(QL_AES_GetPortConfig(0, portList.data()), kNotSupported);
+    EXPECT_EQ(QL_AES_GetPortConfig(1, portList.data()), kInvalidAdapter);
+    EXPECT_EQ(lh::returned(portList.data()), 5);
 }
 
 TEST_F(Aes, ForceOnlinePacking)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace ql::status;
 using namespace platform::bytes;
 namespace fl = ql::flash;
@@ -87,6 +89,19 @@ TEST(FlashImage, TrailerSearch)
             EXPECT_EQ(info.deviceId, 0x1234);
         }
     }
+}
+
+TEST(FlashImage, AnyRegularFileIsSearchedInItsFirstTwoMiB)
+{
+    // Larger than any upload carries (sparse beyond its head, so it costs no disk): the question
+    // about its trailer is still answered from the first 2 MiB.
+    const std::string path = write("large.bin", image(2 * 1048576, 2 * 1048576));
+    ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(fl::kMaxImageSize) + 4096), 0);
+    _Flash_Header_Info info{};
+    EXPECT_EQ(QL_Flash_GetHeaderInfo2(path.c_str(), &info), kSuccess);
+    EXPECT_EQ(info.type, 3);
+    // What is no regular file is not read: 1 at once.
+    EXPECT_EQ(QL_Flash_GetHeaderInfo2(platform::Paths::tempDir().c_str(), &info), kFailed);
 }
 
 TEST(FlashImage, PathPatternsAndFacts)
@@ -245,6 +260,7 @@ TEST_F(SelfFlash, Refusals)
     EXPECT_EQ(QL_Flash_Bin(0, 0x22, 3, page.data()), 156);
     EXPECT_EQ(QL_Flash_Bin(0, fl::kActionSend, 10, page.data()), 155);
     EXPECT_EQ(QL_Flash_Bin(0, fl::kActionSend, 3, nullptr), kFailed);
+    EXPECT_EQ(QL_Flash_Bin(0, fl::kActionPlain, 3, nullptr), kFailed);
     EXPECT_EQ(QL_Flash_Bin(1, fl::kActionSend, 3, page.data()), kInvalidAdapter);
     EXPECT_EQ(QL_Flash_Erase(0, 2), 156);
     EXPECT_EQ(QL_Flash_Erase(1, 1), kInvalidAdapter);

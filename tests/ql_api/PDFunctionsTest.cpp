@@ -64,6 +64,62 @@ TEST_F(DiskFunctions, DiskListsAreMappedAndCompacted)
     EXPECT_EQ(lh::returned(list.data()), 0);
 }
 
+TEST_F(DiskFunctions, FailedListReadsReportNoRecords)
+{
+    // The controller fills the header of its answer and still fails the read.
+    controller->record[ai::kMaxExpander] = 4;
+    controller->record[ai::kMaxPM] = 4;
+    start();
+    controller->responder = [](const uint8_t*, uint8_t* buffer, uint32_t, uint8_t direction) {
+        if (direction == 2)
+            lh::setReturned(buffer, 2);
+        return uint8_t(0x70);
+    };
+    struct Case {
+        const char* name;
+        uint8_t (*read)(uint8_t, uint8_t*);
+        uint16_t recordSize;
+    };
+    const Case cases[] = {
+        {"disks", QL_PD_GetHDInfo, hd::kSize},           {"disks, extended form", QL_PD_GetHDInfo_Ext, hd::kSize},
+        {"expanders", QL_PD_GetExpanderInfo, 132},       {"port multipliers", QL_PD_GetPMInfo, 80},
+        {"free space", QL_PD_GetFreeSpaceInfo, 16},      {"settings", QL_PD_GetConfig, 8},
+        {"SMART states", QL_PD_GetSmartStatus, 8},       {"RAID states", QL_PD_GetHDRaidStatus, rs::kSize},
+        {"background activity", QL_PD_GetBGAStatus, 64},
+    };
+    for (const Case& c : cases) {
+        auto list = listBuffer(1, 0, 4, c.recordSize);
+        EXPECT_EQ(c.read(0, list.data()), 0x70) << c.name;
+        EXPECT_EQ(lh::returned(list.data()), 0) << c.name;
+    }
+}
+
+TEST_F(DiskFunctions, OnlyTheExtendedDiskListPutsTheCallersCountBack)
+{
+    // 2 KiB transfers: the page package lowers a request to what fits in 1983 bytes.
+    shelf.disks = {{1}, {2}, {3}};
+    start(0, 2);
+    struct Case {
+        const char* name;
+        uint8_t (*read)(uint8_t, uint8_t*);
+        uint16_t recordSize;
+        uint16_t capacity;
+        uint16_t requestedAfter;
+    };
+    const Case cases[] = {
+        {"disks, extended form", QL_PD_GetHDInfo_Ext, hd::kSize, 20, 20},
+        {"disks", QL_PD_GetHDInfo, hd::kSize, 20, 7},
+        {"background activity", QL_PD_GetBGAStatus, 64, 40, 30},
+        {"RAID states", QL_PD_GetHDRaidStatus, rs::kSize, 300, 245},
+    };
+    for (const Case& c : cases) {
+        auto list = listBuffer(1, 0, c.capacity, c.recordSize);
+        EXPECT_EQ(c.read(0, list.data()), kSuccess) << c.name;
+        EXPECT_EQ(lh::returned(list.data()), 3) << c.name;
+        EXPECT_EQ(lh::requested(list.data()), c.requestedAfter) << c.name;
+    }
+}
+
 TEST_F(DiskFunctions, AnswerCannotOverrunTheCallersRoom)
 {
     shelf.disks = {{1}, {2}};
@@ -222,11 +278,43 @@ TEST_F(DiskFunctions, EncryptionAdapterListsEveryPresentDisk)
     EXPECT_EQ(u16le(record(list, 2, 8), rs::kDiskID), 2);  // appended as free
     EXPECT_EQ(record(list, 2, 8)[rs::kStatus], rs::kFree);
 
-    // Even a failed RAID-status answer lists the disks as free.
-    shelf.raidStatusAnswer = 0x70;
-    auto again = listBuffer(1, 0, 8, rs::kSize);
-    QL_PD_GetHDRaidStatus(0, again.data());
-    EXPECT_EQ(lh::returned(again.data()), 3);
+    // Even a failed RAID-status answer lists the disks, as free: what the failed answer wrote is
+    // not taken. A status the controller gives is a failed read like any other.
+    for (uint8_t failure : {uint8_t(0x70), uint8_t(kInvalidRequest), uint8_t(kInvalidListRequest)}) {
+        SCOPED_TRACE(failure);
+        shelf.raidStatusAnswer = failure;
+        auto again = listBuffer(1, 0, 8, rs::kSize);
+        QL_PD_GetHDRaidStatus(0, again.data());
+        ASSERT_EQ(lh::returned(again.data()), 3);
+        EXPECT_EQ(u16le(record(again, 0, 8), rs::kDiskID), 1);
+        EXPECT_EQ(record(again, 0, 8)[rs::kStatus], rs::kFree | rs::kOffline);
+    }
+
+    // A request the package refuses sends nothing, and nothing is mapped.
+    controller->log.clear();
+    auto none = listBuffer(1, 0, 0, rs::kSize);
+    EXPECT_EQ(QL_PD_GetHDRaidStatus(0, none.data()), kInvalidListRequest);
+    EXPECT_TRUE(controller->requests().empty());
+}
+
+TEST_F(DiskFunctions, EncryptionAdapterListsFromTheCallersStart)
+{
+    shelf.disks = {{1}, {2}, {3}};
+    start(0x1000);
+    // The answer rewrites the start field of the header; the disk list still starts where the
+    // caller asked.
+    auto disks = controller->responder;
+    controller->responder = [disks](const uint8_t* block, uint8_t* buffer, uint32_t length, uint8_t direction) {
+        const uint8_t status = disks(block, buffer, length, direction);
+        if (block[0] == 0xF1 && block[1] == 0x0E && direction == 2)
+            lh::setStart(buffer, 0);
+        return status;
+    };
+    auto list = listBuffer(1, 2, 8, rs::kSize);
+    EXPECT_EQ(QL_PD_GetHDRaidStatus(0, list.data()), kSuccess);
+    ASSERT_EQ(lh::returned(list.data()), 2);
+    EXPECT_EQ(u16le(record(list, 0, 8), rs::kDiskID), 2);
+    EXPECT_EQ(u16le(record(list, 1, 8), rs::kDiskID), 3);
 }
 
 TEST_F(DiskFunctions, RaidStatusKeepsOnlyUsableDisks)
@@ -258,6 +346,34 @@ TEST_F(DiskFunctions, SpareSummary)
     setU32le(small, 0, sizeof(small));
     EXPECT_EQ(QL_Spare_GetCurrentInfo(0, small), 4);
     EXPECT_EQ(u16le(small, 4), 1);
+}
+
+TEST_F(DiskFunctions, SpareSummaryCountsASpareWhoseReadAnswersNoRecord)
+{
+    shelf.disks = {{1, 1, 0, 0, 4ull << 30, 512}, {2, 1, 0, 0, 8ull << 30, 512}};
+    shelf.disks[0].raidStatus = rs::kGlobalSpare;
+    shelf.disks[1].raidStatus = rs::kGlobalSpare | rs::kAssigned;
+    start();
+    // Disk 2 is gone by the summary's own read of it: the read succeeds without a record.
+    auto disks = controller->responder;
+    int disk2Reads = 0;
+    controller->responder = [disks, &disk2Reads](const uint8_t* block, uint8_t* buffer, uint32_t length,
+                                                 uint8_t direction) {
+        if (block[0] == 0xF3 && block[1] == 0x09 && direction == 2 && lh::type(buffer) == 2 && lh::start(buffer) == 2 &&
+            ++disk2Reads == 2) {
+            lh::setReturned(buffer, 0);
+            lh::setNextStart(buffer, lh::kEndOfList);
+            return uint8_t(0);
+        }
+        return disks(block, buffer, length, direction);
+    };
+    uint8_t summary[64] = {};
+    setU32le(summary, 0, sizeof(summary));
+    EXPECT_EQ(QL_Spare_GetCurrentInfo(0, summary), kSuccess);
+    ASSERT_EQ(u16le(summary, 4), 2);
+    EXPECT_EQ(u16le(summary, 32), 2);
+    EXPECT_EQ(u64le(summary, 40), 0u); // its zeroed record: no size
+    EXPECT_EQ(u64le(summary, 8), 0u);
 }
 
 TEST_F(DiskFunctions, SpareSummaryStopsOnANextIdThatDoesNotAdvance)

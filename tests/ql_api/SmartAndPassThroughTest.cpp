@@ -2,6 +2,7 @@
 
 #include "StartedLibraryTest.h"
 #include "DiskShelf.h"
+#include "SmartInfo.h"
 #include "platform/Bytes.h"
 #include "ql_api/DiskRecords.h"
 #include "ql_api/QlApi.h"
@@ -101,12 +102,12 @@ TEST_F(Smart, DiskAndSolidStateNames)
         EXPECT_EQ(smart[4 + 3 * 48 + 43], 13);   // threshold
         QL_API_Finalize();
     }
-    EXPECT_STREQ(QL_SmartAttributeName(100, false), "Unknown");
-    EXPECT_STREQ(QL_SmartAttributeName(255, true), "Unknown");
-    EXPECT_STREQ(QL_SmartAttributeName(170, true), "Grown Bad Blocks");
-    EXPECT_STREQ(QL_SmartAttributeName(170, false), "Unknown");
-    EXPECT_STREQ(QL_SmartAttributeName(235, true), "POR Recovery Count");
-    EXPECT_STREQ(QL_SmartAttributeName(235, false), "Unknown");
+    EXPECT_STREQ(ql::smartAttributeName(100, false), "Unknown");
+    EXPECT_STREQ(ql::smartAttributeName(255, true), "Unknown");
+    EXPECT_STREQ(ql::smartAttributeName(170, true), "Grown Bad Blocks");
+    EXPECT_STREQ(ql::smartAttributeName(170, false), "Unknown");
+    EXPECT_STREQ(ql::smartAttributeName(235, true), "POR Recovery Count");
+    EXPECT_STREQ(ql::smartAttributeName(235, false), "Unknown");
 }
 
 TEST_F(Smart, MaximumCountTakesTheFirstInSectorOrder)

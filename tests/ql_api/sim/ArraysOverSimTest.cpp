@@ -5,6 +5,8 @@
 #include "ql_api/ArrayRecords.h"
 #include "ql_api/DiskRecords.h"
 
+#include <algorithm>
+
 using namespace platform::sim;
 using namespace platform::bytes;
 using tw::test::listBuffer;
@@ -327,19 +329,19 @@ TEST_F(ArraysOverSim, QuickCreationTakesEveryFreeDisk)
     EXPECT_EQ(QL_LD_DG_QuickCreate(0, 1), 57);
 }
 
-TEST_F(ArraysOverSim, AControllerClaimingMoreThanATransportCarriesIsPagedAtTheLargestTransfer)
+TEST_F(ArraysOverSim, AControllerClaimingALargeTransferIsPagedAtItsClaim)
 {
-    // 65,535 KiB would size 64 MiB pages that no diagnostic page can carry: quick creation and
-    // the spare summary page their lists internally and failed on it.
-    auto config = simShelf(6);
-    config.adapter.maxTransferKB = 65535;
+    // The record keeps what the controller claims; a driver device carries such pages, and the
+    // internal pagers (quick creation, the spare summary) ask for them as the claim sizes them.
+    auto config = simShelf(6, QuilletTransport::Driver);
+    config.adapter.maxTransferKB = 128;
     config.adapter.supportRAIDMode = 0x0017;
     config.adapter.advancedFeatures2 = 0;
     start(config);
     _Adapter_Info info{};
     uint8_t count = 0;
     ASSERT_EQ(QL_Adapter_GetInfo(0, &count, &info), 0);
-    EXPECT_EQ(u16le(info.raw, ql::adapter_info::kMaxTransferKB), 64);
+    EXPECT_EQ(u16le(info.raw, ql::adapter_info::kMaxTransferKB), 128);
 
     ASSERT_EQ(QL_LD_DG_QuickCreate(0, 1), 0);
     ASSERT_EQ(model().groups().size(), 1u);
@@ -347,8 +349,10 @@ TEST_F(ArraysOverSim, AControllerClaimingMoreThanATransportCarriesIsPagedAtTheLa
     std::vector<uint8_t> summary(16 + 16 * 16, 0);
     setU32le(summary.data(), 0, static_cast<uint32_t>(summary.size()));
     EXPECT_EQ(QL_Spare_GetCurrentInfo(0, summary.data()), 0);
+    uint32_t largest = 0;
     for (const auto& request : controller().requestLog())
-        EXPECT_LE(request.length, 64u * 1024 - 65);
+        largest = std::max(largest, request.length);
+    EXPECT_GT(largest, 64u * 1024);
 }
 
 TEST_F(ArraysOverSim, EveryTransportCarriesTheModel)

@@ -84,6 +84,20 @@ TEST_F(FlashOverSim, Spc4RefusesAnUnusableImageArea)
     EXPECT_EQ(QL_Flash_Bin(0, fl::kActionPlain, 3, page.data()), kNotSupported);
 }
 
+TEST_F(FlashOverSim, Spc4RefusesAPlainRequestOnceItKnowsTheImageType)
+{
+    // The detail of the image type is asked first, as for any action; then the plain request
+    // without data, which this method has not, is refused.
+    auto config = simShelf(0, QuilletTransport::Driver);
+    config.adapter.advancedFeatures |= 0x80;
+    start(config);
+    model().flash().setSpc4(4096, 1, false);
+    std::vector<uint8_t> page(fl::kPageBlockSize);
+    EXPECT_EQ(QL_Flash_Bin(0, fl::kActionPlain, 3, page.data()), kNotSupported);
+    EXPECT_EQ(requests(0xF6, 0x03).size(), 1u);
+    EXPECT_TRUE(model().flash().bufferWrites().empty());
+}
+
 TEST_F(FlashOverSim, Spc4ReadsTheImageAreaBack)
 {
     auto config = simShelf(0, QuilletTransport::Driver);

@@ -130,8 +130,6 @@ QL_API_EXPORT uint8_t QL_Download_SSD_Microcode(uint8_t adapter, uint16_t disk, 
 /** SMART verdict and attributes of one disk into a _SMART_ARRAY of room for `maxCount` entries
  *  (4 + 48 x maxCount bytes). */
 QL_API_EXPORT uint8_t QL_PD_GET_SMART_INFO(uint8_t adapter, uint16_t disk, uint8_t maxCount, uint8_t* smartArray);
-/** The attribute name for an id, from the solid-state or the disk table. */
-QL_API_EXPORT const char* QL_SmartAttributeName(uint8_t id, bool solidState);
 }
 
 #include "ql_api/FlashRecords.h"
@@ -171,6 +169,16 @@ QL_API_EXPORT uint8_t QL_AES_OnlyGetEntryInfo(uint8_t adapter, uint8_t* list);
 QL_API_EXPORT uint8_t QL_AES_ForcePDOnline(uint8_t adapter, const uint8_t* key72, uint8_t disk, uint8_t mode);
 /** True when the disk on the port belongs to an array. */
 QL_API_EXPORT bool isMemberDisk(uint8_t adapter, uint8_t port);
+}
+
+extern "C" {
+// System-disk protection, for clients that must not wipe or reconfigure the disk holding the
+// running system. The checks answer 0, 158 (a virtual disk holds it), 159 (a free disk is it),
+// 1 before OSCheckManagement_init, or the status of the first controller read that failed.
+QL_API_EXPORT void OSCheckManagement_init(void);
+QL_API_EXPORT void OSCheckManagement_finally(void);
+QL_API_EXPORT uint8_t OSCheckManagement_checkVD(uint8_t adapter, uint8_t count, const uint16_t* ids);
+QL_API_EXPORT uint8_t OSCheckManagement_checkHD(uint8_t adapter, uint8_t count, const uint16_t* ids);
 }
 
 #include "ql_api/QlArrayApi.h"

@@ -34,19 +34,23 @@ uint8_t readConfig(AdapterManagement* manager, uint8_t adapterNo, _Adapter_Confi
     return status;
 }
 
+// The block's own length word says how many bytes move; it may not exceed the block.
+bool oemLengthFits(const uint8_t* block)
+{
+    return u16le(block, ql::oem::kLength) <= ql::oem::kSize;
+}
+
 // The OEM reads send the caller's block first when the handle needs its header, then read the
-// same number of bytes back. The block's own length word says how many; it may not exceed the
-// block.
+// same number of bytes back.
 uint8_t oemRead(uint8_t adapterNo, uint8_t function, uint8_t* block, uint8_t preset)
 {
-    const uint16_t length = u16le(block, ql::oem::kLength);
-    if (length > ql::oem::kSize)
-        return kInvalidParameter;
     return QL_RunFrame(
         adapterNo, FrameVariant::Held, hasOem,
-        [&](AdapterData* adapter) {
+        [&](AdapterData* adapter) -> uint8_t {
+            if (!oemLengthFits(block))
+                return kInvalidParameter;
             const uint8_t request[16] = {0xF0, function};
-            return QL_ExchangeRecord(adapter, request, block, length);
+            return QL_ExchangeRecord(adapter, request, block, u16le(block, ql::oem::kLength));
         },
         preset);
 }
@@ -154,13 +158,12 @@ uint8_t QL_Adapter_Set_OEM_Data(uint8_t adapter, const _Adapter_OEM_Data* block)
 {
     if (!block)
         return QL_MissingArgument();
-    const uint16_t length = u16le(block->raw, ql::oem::kLength);
-    if (length > ql::oem::kSize)
-        return kInvalidParameter;
     _Adapter_OEM_Data copy = *block;
-    return QL_RunFrame(adapter, FrameVariant::Held, hasOem, [&](AdapterData* data) {
+    return QL_RunFrame(adapter, FrameVariant::Held, hasOem, [&](AdapterData* data) -> uint8_t {
+        if (!oemLengthFits(copy.raw))
+            return kInvalidParameter;
         const uint8_t request[16] = {0xF0, 0x11};
-        return data->process(data, request, copy.raw, length, 0);
+        return data->process(data, request, copy.raw, u16le(copy.raw, ql::oem::kLength), 0);
     });
 }
 

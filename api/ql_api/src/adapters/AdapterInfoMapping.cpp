@@ -1,7 +1,6 @@
 // Normalisation of a freshly read adapter information record, so every caller sees consistent
 // limits and capability bits whatever the firmware generation reported.
 #include "AdapterData.h"
-#include "MacFileHandle.h"
 #include "platform/Bytes.h"
 #include "ql_api/AdapterInfo.h"
 
@@ -9,15 +8,6 @@
 
 namespace ai = ql::adapter_info;
 using namespace platform::bytes;
-
-namespace {
-// The largest transfer any transport carries in one request: a diagnostic page holds 65,535
-// bytes, 64 of them its own head, and the page package keeps 65 bytes of a transfer free, so
-// 64 KiB is the most a list page may be sized by. Everything that sizes a buffer or a page from
-// the record reads it after this.
-constexpr uint16_t kLargestTransferKB = 64;
-static_assert(kLargestTransferKB * 1024u - 65 <= 0xFFFF - ql::mailbox::kPageOverhead);
-}  // namespace
 
 void inner_MapAdapterInfo(uint8_t* record)
 {
@@ -48,8 +38,6 @@ void inner_MapAdapterInfo(uint8_t* record)
     const uint16_t raidModes = u16le(record, ai::kSupportRAIDMode);
     if (raidModes != 0 && u16le(record, ai::kMaxTransferKB) == 1)
         setU16le(record, ai::kMaxTransferKB, 2);
-    if (u16le(record, ai::kMaxTransferKB) > kLargestTransferKB)
-        setU16le(record, ai::kMaxTransferKB, kLargestTransferKB);
     if ((raidModes & 0x0600) != 0 && u8(record, ai::kCrossInfoLimit) == 0)
         setU8(record, ai::kCrossInfoLimit, 1);
     if (u8(record, ai::kMaxPDPerVD) == 0)

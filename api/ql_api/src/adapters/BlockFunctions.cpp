@@ -43,7 +43,7 @@ uint8_t listOf(uint8_t adapterNo, FrameVariant variant, CapabilityTest gate, uin
     lh::setReturned(list, 0);
     return QL_RunFrame(adapterNo, variant, gate, [&](AdapterData* adapter) {
         uint8_t block[16] = {cls, function};
-        return QL_ListExchange(adapter, list, recordSize, block, {}, ListCount::AsFitted);
+        return QL_ListExchange(adapter, list, recordSize, block, {}, ListCountAfter::Asked);
     });
 }
 
@@ -141,7 +141,7 @@ uint8_t QL_BLK_GetHDBlock(uint8_t adapter, uint8_t* list)
                 setU16le(r, hb::kBlockIDs + 2 * b, 0x00FF);
         }
         uint8_t block[16] = {0xF2, 0x01};
-        const uint8_t status = QL_ListExchange(data, list, hb::kSize, block, {}, ListCount::AsFitted);
+        const uint8_t status = QL_ListExchange(data, list, hb::kSize, block, {}, ListCountAfter::Asked);
         if (status != kSuccess)
             return status;
         const uint16_t maxPD = u16le(data->record, ql::adapter_info::kMaxPD);

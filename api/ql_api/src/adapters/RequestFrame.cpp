@@ -23,7 +23,7 @@ bool QL_HasAdvancedFeature2(const uint8_t* record, uint32_t mask)
 }
 
 uint8_t QL_ListExchange(AdapterData* adapter, uint8_t* buffer, uint16_t recordSize, uint8_t* block,
-                        const std::function<void()>& premark, ListCount count)
+                        const std::function<void()>& premark, ListCountAfter after, bool headerFirst)
 {
     namespace lh = ql::list_header;
     DataPackage* package = adapter->package;
@@ -39,10 +39,10 @@ uint8_t QL_ListExchange(AdapterData* adapter, uint8_t* buffer, uint16_t recordSi
     const uint16_t asked = lh::requested(buffer);
     if (premark)
         premark();
-    if (adapter->needSendHeader(adapter) == 1)
+    if (headerFirst && adapter->needSendHeader(adapter) == 1)
         package->process(package, 0);  // its status is not looked at
     const uint8_t status = package->process(package, 2);
-    QL_RestoreListHeader(buffer, count == ListCount::Restored ? capacity : asked, asked);
+    QL_RestoreListHeader(buffer, after == ListCountAfter::Capacity ? capacity : asked, asked);
     return status;
 }
 

@@ -55,17 +55,19 @@ uint8_t QL_RunFrame(uint8_t adapterNo, FrameVariant variant, CapabilityTest capa
     return exchange(adapter);
 }
 
-/** What the header's requested count holds once a list answer is in: the caller's own count
- *  again, or the count the package fitted the request to (what the controller was asked). */
-enum class ListCount { Restored, AsFitted };
+/** What the header's requested count says after a list exchange: the caller's capacity again,
+ *  or the count the controller was asked for (lowered by the page package where it had to be). */
+enum class ListCountAfter { Capacity, Asked };
 
 /** One list exchange through the adapter's data package: the caller's buffer starts with the
  *  list header (type, start or id, count requested). The returned count is cleared, the request
  *  is fitted to the controller, `premark` may mark the records once the count is final, the
- *  header goes first when the handle needs it, then the answer is read; afterwards the header
- *  holds the count `count` names and a returned count within what the controller was asked. */
+ *  header goes first when the handle needs it (unless `headerFirst` is false), then the answer
+ *  is read; afterwards the header holds the count `after` says and a returned count within the
+ *  count asked. */
 uint8_t QL_ListExchange(AdapterData* adapter, uint8_t* buffer, uint16_t recordSize, uint8_t* block,
-                        const std::function<void()>& premark = {}, ListCount count = ListCount::Restored);
+                        const std::function<void()>& premark = {}, ListCountAfter after = ListCountAfter::Capacity,
+                        bool headerFirst = true);
 
 /** After an exchange into a list buffer: the header's requested count is set to `requested`
  *  (the caller's capacity, or the fitted count `asked`) and the returned count cut to the `asked`

@@ -398,7 +398,7 @@ uint8_t QL_DG_GetConfig(uint8_t adapter, uint8_t* list)
     lh::setReturned(list, 0);
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* data) {
         uint8_t block[16] = {0xF1, 0x2A};
-        const uint8_t status = QL_ListExchange(data, list, ql::dg_config::kSize, block, {}, ListCount::AsFitted);
+        const uint8_t status = QL_ListExchange(data, list, ql::dg_config::kSize, block, {}, ListCountAfter::Asked);
         if (status != kSuccess)
             lh::setReturned(list, 0); // a failed list reports no records
         return status;

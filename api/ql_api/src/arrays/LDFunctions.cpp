@@ -384,7 +384,7 @@ uint8_t QL_LD_GetStatus(uint8_t adapter, uint8_t* list)
                 for (uint16_t i = 0; i < wanted; ++i)
                     list[lh::kSize + static_cast<size_t>(i) * ls::kSize + ls::kStatus] = li::kNotFilled;
             },
-            ListCount::AsFitted);
+            ListCountAfter::Asked);
         if (status != kSuccess) {
             lh::setReturned(list, 0);
             return status;

@@ -22,12 +22,13 @@ namespace ai = ql::adapter_info;
 namespace {
 
 constexpr uint8_t kNoMemory = 4;
-// Stops a paging loop whose controller keeps answering a next id that does not advance.
 
 using Premark = std::function<void(uint8_t* list, uint16_t recordSize)>;
 using Mapper = std::function<void(AdapterData* adapter, uint8_t* list)>;
 
 // One list request in the lookup frame: premark, exchange, and the mapping after a good read.
+// A failed read reports no records, whatever the answer wrote into the header; the requested
+// count stays as the controller was asked (only the extended disk list puts the caller's back).
 uint8_t listRequest(uint8_t adapterNo, uint8_t* list, uint16_t recordSize, uint8_t cls, uint8_t function,
                     CapabilityTest gate = nullptr, const Premark& premark = {}, const Mapper& map = {},
                     uint8_t byte4 = 0)
@@ -37,11 +38,16 @@ uint8_t listRequest(uint8_t adapterNo, uint8_t* list, uint16_t recordSize, uint8
     return QL_RunFrame(adapterNo, FrameVariant::Lookup, gate, [&](AdapterData* adapter) {
         uint8_t block[16] = {cls, function};
         block[4] = byte4;
-        const uint8_t status = QL_ListExchange(adapter, list, recordSize, block, [&] {
-            if (premark)
-                premark(list, recordSize);
-        });
-        if (status == kSuccess && map)
+        const uint8_t status = QL_ListExchange(
+            adapter, list, recordSize, block,
+            [&] {
+                if (premark)
+                    premark(list, recordSize);
+            },
+            ListCountAfter::Asked);
+        if (status != kSuccess)
+            lh::setReturned(list, 0);
+        else if (map)
             map(adapter, list);
         return status;
     });
@@ -115,21 +121,21 @@ bool setConfigAllowed(const uint8_t* record) { return !QL_HasAdvancedFeature(rec
 
 // Encryption-capable adapters: the RAID-status list is rebuilt from the disk list, so every
 // present disk shows, and a disk whose port is locked reads as offline.
-// `capacity` is the room of the caller's list, read before any answer could rewrite its header.
-uint8_t mapEncryptedRaidStatus(uint8_t adapterNo, uint8_t* list, uint16_t capacity)
+// `capacity` and `start` are the caller's, read before any answer could rewrite its header.
+uint8_t mapEncryptedRaidStatus(uint8_t adapterNo, uint8_t* list, uint16_t capacity, uint16_t start)
 {
     lh::setRequested(list, capacity);
     std::vector<uint8_t> disks(lh::kSize + static_cast<size_t>(capacity) * hd::kSize, 0);
     lh::setType(disks.data(), lh::kTypeFromStart);
-    lh::setStart(disks.data(), lh::start(list));
+    lh::setStart(disks.data(), start);
     lh::setRequested(disks.data(), capacity);
     uint8_t status = QL_PD_GetHDInfo_Ext(adapterNo, disks.data());
     if (status != kSuccess) {
-        std::vector<uint8_t> basic(disks.size(), 0);
-        std::memcpy(basic.data(), disks.data(), lh::kSize);
-        lh::setRequested(basic.data(), capacity);
-        status = QL_PD_GetHDInfo(adapterNo, basic.data());
-        disks.swap(basic);
+        std::fill(disks.begin(), disks.end(), 0);
+        lh::setType(disks.data(), lh::kTypeFromStart);
+        lh::setStart(disks.data(), start);
+        lh::setRequested(disks.data(), capacity);
+        status = QL_PD_GetHDInfo(adapterNo, disks.data());
     }
     const uint16_t diskCount = status == kSuccess ? lh::returnedWithin(disks.data(), capacity) : 0;
     auto diskRecord = [&](uint16_t i) { return disks.data() + lh::kSize + static_cast<size_t>(i) * hd::kSize; };
@@ -192,21 +198,15 @@ extern "C" {
 
 uint8_t QL_PD_GetHDInfo(uint8_t adapter, uint8_t* list)
 {
-    const uint8_t status = listRequest(adapter, list, hd::kSize, 0xF3, 0x00, nullptr, clearPresent, mapDisks);
-    if (status != kSuccess && list)
-        lh::setReturned(list, 0);
-    return status;
+    return listRequest(adapter, list, hd::kSize, 0xF3, 0x00, nullptr, clearPresent, mapDisks);
 }
 
 uint8_t QL_PD_GetHDInfo_Ext(uint8_t adapter, uint8_t* list)
 {
     const uint16_t capacity = list ? lh::requested(list) : 0;
     const uint8_t status = listRequest(adapter, list, hd::kSize, 0xF3, 0x09, nullptr, clearPresent, mapDisks);
-    if (list) {
-        if (status != kSuccess)
-            lh::setReturned(list, 0);
+    if (list)
         lh::setRequested(list, capacity);
-    }
     return status;
 }
 
@@ -288,14 +288,17 @@ uint8_t QL_PD_GetHDRaidStatus(uint8_t adapter, uint8_t* list)
     if (!list)
         return QL_MissingArgument();
     const uint16_t capacity = lh::requested(list);
-    const uint8_t status = listRequest(adapter, list, rs::kSize, 0xF1, 0x0E);
-    if (!gAdapterManagement || status == kInvalidListRequest || status == kInvalidRequest)
+    const uint16_t start = lh::start(list);
+    bool asked = false; // the package took the request: not refused before anything was sent
+    const uint8_t status =
+        listRequest(adapter, list, rs::kSize, 0xF1, 0x0E, nullptr, [&](uint8_t*, uint16_t) { asked = true; });
+    if (!asked)
         return status;
     _Adapter_Info info {};
     const bool encrypted = QL_ReadAdapterRecord(adapter, &info) == kSuccess &&
                            QL_HasAdvancedFeature(info.raw, 0x1000);
     if (encrypted)
-        return mapEncryptedRaidStatus(adapter, list, capacity);
+        return mapEncryptedRaidStatus(adapter, list, capacity, start);
     if (status != kSuccess)
         return status;
     uint8_t lastRead = kSuccess;
@@ -492,8 +495,9 @@ uint8_t QL_Spare_GetCurrentInfo(uint8_t adapter, uint8_t* summary)
             const uint8_t* r = page.data() + lh::kSize + static_cast<size_t>(i) * rs::kSize;
             if (!(u8(r, rs::kStatus) & (rs::kGlobalSpare | rs::kDedicatedSpare)))
                 continue;
+            // A read that succeeds without a record counts with the zeroed record it asked with.
             const ql::DiskRead disk = ql::readDisk(adapter, u16le(r, rs::kDiskID), false);
-            if (disk.status == kSuccess && disk.found) {
+            if (disk.status == kSuccess) {
                 const uint64_t gib = u64le(disk.record, hd::kSize64) >> 20;
                 if (u8(r, rs::kStatus) & rs::kAssigned)
                     assignedGiB += gib;

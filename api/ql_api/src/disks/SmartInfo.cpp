@@ -1,4 +1,6 @@
 // SMART verdict and attribute table of one disk, through the ATA or the SCSI pass-through.
+#include "SmartInfo.h"
+
 #include "ListHeader.h"
 #include "RequestFrame.h"
 #include "SingleReads.h"
@@ -126,9 +128,7 @@ bool readSolidState(uint8_t adapter, uint16_t disk)
 
 }  // namespace
 
-extern "C" {
-
-const char* QL_SmartAttributeName(uint8_t id, bool solidState)
+const char* ql::smartAttributeName(uint8_t id, bool solidState)
 {
     if (id != 255) {
         for (const NameRange& range : solidState ? solidStateRanges() : diskRanges()) {
@@ -138,6 +138,8 @@ const char* QL_SmartAttributeName(uint8_t id, bool solidState)
     }
     return "Unknown";
 }
+
+extern "C" {
 
 uint8_t QL_PD_GET_SMART_INFO(uint8_t adapter, uint16_t disk, uint8_t maxCount, uint8_t* smart)
 {
@@ -191,7 +193,7 @@ uint8_t QL_PD_GET_SMART_INFO(uint8_t adapter, uint16_t disk, uint8_t maxCount, u
         uint8_t* e = smart + 4 + static_cast<size_t>(entries) * kEntrySize;
         e[0] = s[0];
         std::memset(e + 1, 0, 32);
-        const char* name = QL_SmartAttributeName(s[0], solidState);
+        const char* name = ql::smartAttributeName(s[0], solidState);
         std::memcpy(e + 1, name, std::min<size_t>(std::strlen(name), 31));
         std::memcpy(e + 33, s + 1, 2);  // flags
         e[35] = s[3];                   // current
@@ -219,4 +221,4 @@ uint8_t QL_PD_GET_SMART_INFO(uint8_t adapter, uint16_t disk, uint8_t maxCount, u
     return status;
 }
 
-}  // extern "C"
+} // extern "C"

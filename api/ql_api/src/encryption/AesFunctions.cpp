@@ -19,7 +19,6 @@ namespace hd = ql::hd_info;
 
 namespace {
 
-
 bool encrypted(const uint8_t* r) { return QL_HasAdvancedFeature(r, 0x1000); }
 
 uint8_t write(uint8_t adapterNo, FrameVariant variant, uint8_t cls, uint8_t function, const uint8_t* record,
@@ -37,14 +36,14 @@ uint8_t write(uint8_t adapterNo, FrameVariant variant, uint8_t cls, uint8_t func
     return status;
 }
 
+// The encryption lists are one read: no header goes ahead of it, whatever the handle needs.
 uint8_t list(uint8_t adapterNo, FrameVariant variant, uint8_t function, uint8_t* buffer, uint16_t recordSize)
 {
     if (!buffer)
         return QL_MissingArgument();
-    lh::setReturned(buffer, 0);
     return QL_RunFrame(adapterNo, variant, encrypted, [&](AdapterData* data) {
         uint8_t block[16] = {0xF7, function};
-        return QL_ListExchange(data, buffer, recordSize, block);
+        return QL_ListExchange(data, buffer, recordSize, block, {}, ListCountAfter::Asked, false);
     });
 }
 
@@ -163,12 +162,15 @@ uint8_t QL_AES_SetPortConfig(uint8_t adapter, const uint8_t* port8)
     _Adapter_Info info {};
     QL_ReadAdapterRecord(adapter, &info);
     std::vector<uint8_t> page(lh::kSize + 128 * hd::kSize, 0);
-    lh::setType(page.data(), lh::kTypeFromStart);
-    lh::setRequested(page.data(), 128);
+    auto firstPage = [&page] {
+        std::fill(page.begin(), page.end(), 0);
+        lh::setType(page.data(), lh::kTypeFromStart);
+        lh::setRequested(page.data(), 128);
+    };
+    firstPage();
     uint8_t status = QL_PD_GetHDInfo_Ext(adapter, page.data());
     if (status != kSuccess && status != 55) {
-        std::fill(page.begin() + lh::kSize, page.end(), 0);
-        lh::setRequested(page.data(), 128);
+        firstPage();
         status = QL_PD_GetHDInfo(adapter, page.data());
     }
     const uint8_t* disk = status == kSuccess ? diskOnPort(page, port8[ql::aes_port::kPort]) : nullptr;

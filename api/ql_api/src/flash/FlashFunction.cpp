@@ -63,7 +63,7 @@ FlashMethod* newMethod(AdapterData* adapter)
 }
 
 // Opens the one file a path pattern names; -1 when it names none or several, or anything but a
-// regular file of an image's size. O_NONBLOCK: a FIFO at the path cannot hold the caller.
+// regular file. O_NONBLOCK: a FIFO at the path cannot hold the caller.
 int openPattern(const char* pattern)
 {
     if (!pattern)
@@ -74,8 +74,7 @@ int openPattern(const char* pattern)
         fd = open(matches.gl_pathv[0], O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     globfree(&matches);
     struct stat info {};
-    if (fd != -1 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
-                     static_cast<uint64_t>(info.st_size) > fl::kMaxImageSize)) {
+    if (fd != -1 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
         close(fd);
         fd = -1;
     }
@@ -376,7 +375,7 @@ uint8_t QL_Flash_Bin(uint8_t adapter, uint8_t action, uint8_t type, uint8_t* pag
             return 156;
         if (type >= 10)
             return 155;
-        if (!pageBlock && action != fl::kActionPlain)
+        if (!pageBlock)
             return kFailed;
         FlashMethod* method = FlashFunctionMNT_getFlash(data);
         return method->Bin(method, action, type, pageBlock);

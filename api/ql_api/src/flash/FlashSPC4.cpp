@@ -96,8 +96,6 @@ uint8_t inter_Flash_Bin_SPC4(FlashMethod* self, uint8_t action, uint8_t type, ui
 {
     if (!self->scsi)
         return kFailed;
-    if (action == fl::kActionPlain)
-        return kNotSupported;
     if (self->detailType != type) {
         const uint8_t status = inter_Flash_Get_Detail(self->adapter, self->detail, action, type);
         if (status != kSuccess)
@@ -116,6 +114,8 @@ uint8_t inter_Flash_Bin_SPC4(FlashMethod* self, uint8_t action, uint8_t type, ui
         if (self->chunkSize == 0)
             self->chunkSize = kDefaultChunk;
     }
+    if (action == fl::kActionPlain)
+        return kNotSupported;
     const uint16_t pageIndex = u16le(page, fl::page::kIndex);
     if (pageIndex == 0) {
         self->chunkCount = 0;

@@ -23,7 +23,6 @@ namespace {
 constexpr uint8_t kVDHoldsSystem = 158;
 constexpr uint8_t kDiskHoldsSystem = 159;
 
-
 bool matchesSystemDisk(const DriveIdentification& identification)
 {
     for (const auto& disk : globalSystemDiskScanner->getList())
@@ -43,14 +42,16 @@ uint8_t checkOneVD(uint8_t adapter, uint16_t vd)
 
 }  // namespace
 
-void OSCheckManagement_init()
+extern "C" {
+
+void OSCheckManagement_init(void)
 {
     OSCheckManagement_finally();
     globalSystemDiskScanner = getSystemDiskScannerInstance();
     globalSystemDiskScanner->scan();
 }
 
-void OSCheckManagement_finally()
+void OSCheckManagement_finally(void)
 {
     delete globalSystemDiskScanner;
     globalSystemDiskScanner = nullptr;
@@ -77,6 +78,8 @@ uint8_t OSCheckManagement_checkHD(uint8_t adapter, uint8_t count, const uint16_t
     }
     return result;
 }
+
+} // extern "C"
 
 bool inter_isFreeDisk(uint8_t adapter, uint16_t disk)
 {
