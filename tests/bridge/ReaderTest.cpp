@@ -168,6 +168,18 @@ TEST_F(Readers, BufferSizingFollowsTheAdapterRecord)
     EXPECT_EQ(missing.pageBytes(), 16u + 2 * 688);
 }
 
+TEST_F(Readers, APageThatBringsNothingButNamesTheNextIsPassedOver)
+{
+    // A controller can drop every record of a page it will not show and still name the next
+    // page. Were the empty page taken as a position, the caller would read the id 0 there, and
+    // the miss would fetch the first page again and list its groups twice.
+    plug(2, 5); // (2048 - 16) / 688 = 2 groups a page
+    groups.emptyFrom = 2;
+    APIDGInfoData reader;
+    EXPECT_EQ(iterate(reader), (std::vector<uint16_t>{10, 11, 14}));
+    EXPECT_EQ(calls(), (Calls{{1, 0, 2}, {1, 2, 2}, {1, 4, 2}, {1, 0xFFFF, 2}}));
+}
+
 TEST_F(Readers, TheBufferHoldsWhatTheRequestReads)
 {
     plug(64, 40);
