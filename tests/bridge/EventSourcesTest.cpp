@@ -5,10 +5,17 @@
 #include "events/EventSources.h"
 #include "log/Log.h"
 
+#include "TestEnvironment.h"
+#include "platform/Paths.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -84,6 +91,33 @@ TEST_F(EventDeduplication, ASerialStartingWithAZeroByteNamesNoAdapter)
     EXPECT_TRUE(admit("", 5)); // all slots full: still passes, and displaces nobody
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(sources.identities()[i], serial("S" + std::to_string(i)));
+}
+
+// What the table writes to the debug log with api_data on: "tag:(text)" of each line.
+TEST(EventDeduplicationLog, EverySerialLogsItsSlotAndANamelessOneTheFirstEmptySlot)
+{
+    const std::string folder = platform::Paths::tempDir() + "/event-sources-log/";
+    ASSERT_TRUE(platform::Paths::makeDirs(folder));
+    unlink((folder + "bridge.log").c_str());
+    ASSERT_TRUE(tw::test::writeFile(folder + "bridge.ini", "api_data=1\n"));
+    ASSERT_EQ(chmod((folder + "bridge.ini").c_str(), 0600), 0);
+    {
+        Log log(folder);
+        EventSources sources;
+        sources.admit(serial("A"), 40, log);
+        sources.admit(serial("A"), 41, log);
+        sources.admit(serial(""), 7, log); // names no adapter: lands in the first empty slot, 1
+        sources.admit(serial("B"), 3, log);
+        sources.admit(serial(""), 8, log);
+    }
+    std::vector<std::string> entries;
+    std::istringstream lines(tw::test::readFile(folder + "bridge.log"));
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("  ", 0) == 0)
+            entries.push_back(line.substr(2));
+    EXPECT_EQ(entries, (std::vector<std::string>{"new seq:(adapter_count 0)", "memcmp seq:(evt seq 41, mem seq 40)",
+                                                 "new seq:(adapter_count 1)", "new seq:(adapter_count 1)",
+                                                 "new seq:(adapter_count 2)"}));
 }
 
 } // namespace

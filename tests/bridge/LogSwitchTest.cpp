@@ -85,4 +85,14 @@ TEST_F(BridgeLogSwitch, NothingIsWrittenUnlessAValidSwitchFileSaysSo)
     EXPECT_FALSE(logExists()) << "a switch file anyone may write";
 }
 
+// An image that cannot be read fails the upload's first step, the check of its header.
+TEST_F(BridgeLogSwitch, AnUnreadableImageFailsTheHeaderCheck)
+{
+    writeIni("api_data=1\n");
+    EXPECT_EQ(runHelper("bridge_log_helper", {"upload", platform::Paths::tempDir() + "/no-such-image.bin"}), 185);
+    const std::regex expected(std::string("\\[api_data\\] ") + kDate +
+                              "  upload_thread QL_Flash_GetHeaderInfo failed:\n");
+    EXPECT_TRUE(std::regex_match(readFile(log), expected)) << readFile(log);
+}
+
 } // namespace

@@ -5,8 +5,13 @@
 
 #include "ArrayShelf.h"
 #include "ScriptedController.h"
+#include "TestEnvironment.h"
 #include "core/Management.h"
+#include "events/EventPoll.h"
+#include "log/Log.h"
 #include "qlbridge/QlBridge.h"
+
+#include "platform/Paths.h"
 
 #include "platform/Bytes.h"
 #include "ql_api/DiskRecords.h"
@@ -16,6 +21,9 @@
 
 #include <cstring>
 #include <map>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform::bytes;
 namespace ai = ql::adapter_info;
@@ -655,6 +663,47 @@ TEST_F(Providers, EventsAreDecorated)
                   .find("<Params><Param>1</Param><Param>0</Param><Param>0</Param><Param>0</Param></Params>"),
               std::string::npos);
     EXPECT_EQ(poll(ArrayShelf::event(2, 9, 504, ++sequence)).find("Params"), std::string::npos);
+}
+
+// A name read from an event or a virtual disk keeps its printable bytes; every other byte of the
+// 16, the zero bytes after the name among them, is replaced and logged with its position.
+TEST_F(Providers, EveryUnprintableNameByteIsLogged)
+{
+    Enclosure& e = shelf(add("EVT04"));
+    scan();
+    const std::string folder = platform::Paths::tempDir() + "/event-poll-log/";
+    ASSERT_TRUE(platform::Paths::makeDirs(folder));
+    unlink((folder + "bridge.log").c_str());
+    ASSERT_TRUE(tw::test::writeFile(folder + "bridge.ini", "api_data=1\n"));
+    ASSERT_EQ(chmod((folder + "bridge.ini").c_str(), 0600), 0);
+    std::string answers;
+    {
+        Log log(folder);
+        EventSources sources;
+        e.arrays.events.push_back(withParams(ArrayShelf::event(1, 3, 500, 1, 2, 5), 0x61746144, 0x31)); // "Data1"
+        e.arrays.events.push_back(withParams(ArrayShelf::event(1, 3, 501, 2, 2, 5), 0x61746107));       // 7, "ata"
+        e.arrays.events.push_back(ArrayShelf::event(1, 84, 502, 3, 2, 0)); // virtual disk 0, "Media"
+        answers = EventPoll(0, sources, log).run();
+    }
+    EXPECT_NE(answers.find("<Name>Data1</Name>"), std::string::npos);
+    EXPECT_NE(answers.find("<Name>Media</Name>"), std::string::npos);
+
+    std::vector<std::string> expected;
+    const auto zerosFrom = [&](const std::string& tag, size_t first) {
+        for (size_t i = first; i < 16; ++i)
+            expected.push_back(tag + ":(" + (tag == "EVT CODE LD else" ? "code 84 " : "") + "name error name[" +
+                               std::to_string(i) + "] 0x0)");
+    };
+    zerosFrom("EVT_CODE_LD_DELETE", 5);
+    expected.push_back("EVT_CODE_LD_DELETE:(name error name[0] 0x7)");
+    zerosFrom("EVT_CODE_LD_DELETE", 4);
+    zerosFrom("EVT CODE LD else", 5);
+    std::vector<std::string> logged;
+    std::istringstream lines(tw::test::readFile(folder + "bridge.log"));
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("name error") != std::string::npos)
+            logged.push_back(line.substr(2));
+    EXPECT_EQ(logged, expected);
 }
 
 } // namespace

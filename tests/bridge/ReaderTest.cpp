@@ -7,6 +7,7 @@
 #include "SimulatedMachine.h"
 #include "readers/APIAdapterConfigData.h"
 #include "readers/APIAdapterInfoData.h"
+#include "readers/APIDGConfigData.h"
 #include "readers/APIDGInfoData.h"
 
 #include "platform/Bytes.h"
@@ -166,6 +167,43 @@ TEST_F(Readers, BufferSizingFollowsTheAdapterRecord)
     missing.readSingle(5);
     EXPECT_EQ(missing.pageCapacity(), 2);
     EXPECT_EQ(missing.pageBytes(), 16u + 2 * 688);
+}
+
+// The records that fit an adapter's largest transfer are counted in 16 bits before the limit
+// of 32 applies, so a transfer size whose count passes 65535 asks for the count's low 16 bits.
+TEST(ReaderPages, CapacityIsCountedInSixteenBitsThenHeldTo32)
+{
+    struct Case {
+        uint32_t transferKB;
+        uint16_t groups;  // 688-byte records
+        uint16_t configs; // 32-byte records
+    };
+    const Case cases[] = {
+        {1, 1, 31},      // (1024 - 16) / 688, / 32
+        {8, 11, 32},     // (8192 - 16) / 688 = 11
+        {64, 32, 32},    // 95 and 2047 fit
+        {2049, 32, 31},  // 3049 and 65567 fit: 65567 is 31 in 16 bits
+        {44033, 1, 32},  // 65537 groups fit: 1 in 16 bits
+        {65535, 32, 32}, // 97540 and 2097119: 32004 and 65503 in 16 bits
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.transferKB);
+        const uint64_t bytes = uint64_t{c.transferKB} * 1024;
+        EXPECT_EQ(APIDGInfoData::pageCapacityFor(bytes), c.groups);
+        EXPECT_EQ(APIDGConfigData::pageCapacityFor(bytes), c.configs);
+    }
+}
+
+TEST_F(Readers, APageThatBringsNothingButNamesTheNextIsPassedOver)
+{
+    // A controller can drop every record of a page it will not show and still name the next
+    // page. Were the empty page taken as a position, the caller would read the id 0 there, and
+    // the miss would fetch the first page again and list its groups twice.
+    plug(2, 5); // (2048 - 16) / 688 = 2 groups a page
+    groups.emptyFrom = 2;
+    APIDGInfoData reader;
+    EXPECT_EQ(iterate(reader), (std::vector<uint16_t>{10, 11, 14}));
+    EXPECT_EQ(calls(), (Calls{{1, 0, 2}, {1, 2, 2}, {1, 4, 2}, {1, 0xFFFF, 2}}));
 }
 
 TEST_F(Readers, TheBufferHoldsWhatTheRequestReads)

@@ -39,6 +39,8 @@ void ScriptedList::attach(QuilletController& controller)
                                       next = static_cast<uint16_t>(start + chosen.size());
                                   if (stuckNext && !chosen.empty())
                                       next = start;
+                                  if (start == emptyFrom)
+                                      chosen.clear();
                               }
                               bytes::setU16le(answer.data(), 6, static_cast<uint16_t>(chosen.size()));
                               bytes::setU16le(answer.data(), 8, next);

@@ -23,6 +23,9 @@ struct ScriptedList {
     std::vector<std::vector<uint8_t>> records;
     /** Pages answer this as their next start (with records), instead of the real one. */
     bool stuckNext = false;
+    /** A page starting here comes back without records, still naming the next page (as a
+     *  controller that leaves out what it will not show); 0xFFFF for none. */
+    uint16_t emptyFrom = 0xFFFF;
 
     /** A record of `recordSize` zero bytes with its id filled in. */
     std::vector<uint8_t>& add(uint16_t id);

@@ -126,8 +126,7 @@ void EventPoll::decorate(StructMiddle& record, const uint8_t* event, uint16_t co
         std::memcpy(name, event + er::kParams, kNameLength);
         for (size_t i = 0; i < kNameLength; ++i) {
             if (name[i] < 0x20 || name[i] > 0x7E) {
-                if (name[i] != 0)
-                    ApiLog::line(m_log, "EVT_CODE_LD_DELETE", "name error name[%d] 0x%x", static_cast<int>(i), name[i]);
+                ApiLog::line(m_log, "EVT_CODE_LD_DELETE", "name error name[%d] 0x%x", static_cast<int>(i), name[i]);
                 name[i] = 0;
             }
         }
@@ -145,9 +144,8 @@ void EventPoll::decorate(StructMiddle& record, const uint8_t* event, uint16_t co
         std::memcpy(name, vd.raw + ql::ld_info::kName, kNameLength);
         for (size_t i = 0; i < kNameLength; ++i) {
             if (name[i] < 0x20 || name[i] > 0x7E) {
-                if (name[i] != 0)
-                    ApiLog::line(m_log, "EVT CODE LD else", "code %d name error name[%d] 0x%x", code,
-                                 static_cast<int>(i), name[i]);
+                ApiLog::line(m_log, "EVT CODE LD else", "code %d name error name[%d] 0x%x", code, static_cast<int>(i),
+                             name[i]);
                 name[i] = 0;
             }
         }

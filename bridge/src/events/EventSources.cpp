@@ -15,8 +15,16 @@ void logLine(Log& log, const char* tag, const char* format, int a, int b = 0)
 
 bool EventSources::admit(const Identity& identity, uint32_t sequence, Log& log)
 {
-    if (identity[0] == 0)
+    if (identity[0] == 0) {
+        // It lands in the first empty slot and leaves it empty, as an all-zero slot is.
+        for (size_t i = 0; i < kSlots; ++i) {
+            if (m_identities[i][0] == 0) {
+                logLine(log, "new seq", "adapter_count %d", static_cast<int>(i));
+                break;
+            }
+        }
         return true;
+    }
     size_t slot = kSlots;
     for (size_t i = 0; i < kSlots; ++i) {
         if (m_identities[i][0] == 0 || m_identities[i] == identity) {

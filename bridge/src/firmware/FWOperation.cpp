@@ -21,7 +21,7 @@ std::function<void()> FWOperation::s_beforeEnd;
 namespace {
 constexpr uint16_t kInvalidImage = 185;
 constexpr uint16_t kThreadNotStarted = 4;
-}  // namespace
+} // namespace
 
 FWOperation& FWOperation::getInstance()
 {
@@ -88,7 +88,7 @@ bool FWOperation::pass(FileHelper& file, uint8_t type, bool twoPass, bool second
     uint8_t preData[8];
     setU32le(preData, 0, type);
     setU32le(preData, 4, file.GetFileLen());
-    QL_Flash_PreData(m_adapter, preData);  // not offered by every adapter: its status is not examined
+    QL_Flash_PreData(m_adapter, preData); // not offered by every adapter: its status is not examined
     if (!second)
         m_percentage.store(10);
     std::vector<uint8_t> page(fl::kPageBlockSize, 0);
@@ -113,7 +113,8 @@ bool FWOperation::pass(FileHelper& file, uint8_t type, bool twoPass, bool second
         const uint8_t status = QL_Flash_Bin(m_adapter, fl::kActionSend, type, page.data());
         m_lastRet.store(status);
         if (status != 0) {
-            m_log.startLine(Log::api_data, second ? "upload_thread twice QL_Flash_Bin failed" : "upload_thread QL_Flash_Bin failed");
+            m_log.startLine(Log::api_data,
+                            second ? "upload_thread twice QL_Flash_Bin failed" : "upload_thread QL_Flash_Bin failed");
             m_log.endLine();
             m_percentage.store(0);
             return false;
@@ -137,32 +138,29 @@ void FWOperation::run()
 {
     // The image is read once; its header is checked on those very bytes, which are then the ones
     // uploaded, so a file swapped after the question (or during the upload) changes nothing.
+    // A file that cannot be read has no header to check: it fails the first step.
     FileHelper file(m_path);
-    if (!file.isOpen() || file.GetFileLen() == 0) {
-        m_log.startLine(Log::api_data, "upload_thread open file failed");
-        m_log.writeFormatInfo("path %s", m_path.c_str());
-        m_log.endLine();
-        fail(kInvalidImage);
-        return;
-    }
     _Flash_Header_Info header{};
-    if (QL_Flash_GetImageHeaderInfo(file.data(), file.GetFileLen(), &header) != 0 || header.type != fl::kTypeFirmware) {
+    if (!file.isOpen() || file.GetFileLen() == 0 ||
+        QL_Flash_GetImageHeaderInfo(file.data(), file.GetFileLen(), &header) != 0 || header.type != fl::kTypeFirmware) {
         m_log.startLine(Log::api_data, "upload_thread QL_Flash_GetHeaderInfo failed");
         m_log.endLine();
         fail(kInvalidImage);
         return;
     }
-    _Adapter_Info info {};
+    _Adapter_Info info{};
     uint8_t count = 0;
     // One adapter's record: the all-adapters number would not fit this room.
-    const uint8_t status = m_adapter == 255 ? ql::status::kInvalidAdapter : QL_Adapter_GetInfo(m_adapter, &count, &info);
+    const uint8_t status =
+        m_adapter == 255 ? ql::status::kInvalidAdapter : QL_Adapter_GetInfo(m_adapter, &count, &info);
     if (status != 0) {
         fail(status);
         return;
     }
     const bool twoPass = (platform::bytes::u32le(info.raw, ql::adapter_info::kAdvancedFeatures2) & 0x1) != 0;
     m_log.startLine(Log::api_data, "upload_thread QL_Adapter_GetInfo");
-    m_log.writeFormatInfo("AdvancedFeatures2 %d", platform::bytes::u32le(info.raw, ql::adapter_info::kAdvancedFeatures2));
+    m_log.writeFormatInfo("AdvancedFeatures2 %d",
+                          platform::bytes::u32le(info.raw, ql::adapter_info::kAdvancedFeatures2));
     m_log.endLine();
 
     m_percentage.store(5);

@@ -108,6 +108,14 @@ public:
     /** Fetches one page into the buffer and rebuilds the id map; false when nothing came. */
     virtual bool rebuildMap() = 0;
 
+    /** Records a page of `bufferSize` bytes (not 0) asks for: those that fit after the header,
+     *  counted in 16 bits like the header's count field, then held to 32. */
+    static uint16_t pageCapacityFor(uint64_t bufferSize)
+    {
+        const auto fit = static_cast<uint16_t>((bufferSize - list_header::kSize) / sizeof(T));
+        return std::min(fit, kMaxPage);
+    }
+
     /** Records per request for the current adapter. */
     uint16_t pageCapacity() const { return m_capacity; }
     /** Bytes a full page takes (header and pageCapacity records); 0 without a buffer. */
@@ -166,7 +174,7 @@ private:
             size = static_cast<size_t>(platform::bytes::u16le(record.raw, ql::adapter_info::kMaxTransferKB)) * 1024;
             capacity = kMaxPage;
             if (size != 0)
-                capacity = static_cast<uint16_t>(std::min<uint64_t>((size - list_header::kSize) / sizeof(T), kMaxPage));
+                capacity = pageCapacityFor(size);
         }
         m_capacity = capacity;
         m_hasBuffer = size != 0;
