@@ -5,7 +5,10 @@
 
 #include <bridgeclient/DeviceText.h>
 #include <bridgeclient/XMLDomParser.h>
+#include <bridgeclient/records/AdapterBridgeData.h>
 #include <bridgeclient/records/EventBridgeData.h>
+#include <bridgeclient/records/PDBridgeData.h>
+#include <bridgeclient/records/ScheduleBridgeData.h>
 
 #include <vocabulary/VocabularyRegistration.h>
 
@@ -107,9 +110,9 @@ struct DeviceTextCase {
     QString kept;
 };
 
-// Device texts are cleaned where the records read them: controls become spaces, direction
-// controls go, everything else stays as received.
-TEST(BridgeClientDeviceText, ControlsAndDirectionControlsAreCleanedOnce)
+// The helper with which the event log cleans the texts it shows and exports: controls become
+// spaces, direction controls go, everything else stays as received.
+TEST(BridgeClientDeviceText, ControlsAndDirectionControlsAreCleaned)
 {
     const std::vector<DeviceTextCase> cases{
         {"line break", QStringLiteral("Data\nForged line"), QStringLiteral("Data Forged line")},
@@ -123,12 +126,36 @@ TEST(BridgeClientDeviceText, ControlsAndDirectionControlsAreCleanedOnce)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Models::DeviceText::clean(c.received), c.kept);
     }
+}
 
-    Models::EventBridgeData record;
-    ASSERT_TRUE(record.parseXMLContent(QString::fromUtf16(
-        u"<Event><Code>1</Code><Serial>QL\u202E77</Serial><Name>Data&#10;Forged line</Name></Event>")));
-    EXPECT_EQ(record.packageVDName(), QStringLiteral("Data Forged line"));
-    EXPECT_EQ(record.adapterSN(), QStringLiteral("QL77"));
+// The records hold a device's texts as it sent them: only the fields that the records trim lose
+// their surrounding blanks, and no character inside a text is replaced or dropped.
+TEST(BridgeClientRecordTexts, ControlsAndDirectionControlsAreKeptAsReceived)
+{
+    registerVocabularyTypes();
+    const QString dirty = QString::fromUtf16(u"Data\nForged\tline\u202Eexe");
+    const QString escaped = QStringLiteral("Data&#10;Forged&#9;line") + QChar(0x202E) + QStringLiteral("exe");
+
+    Models::EventBridgeData event;
+    ASSERT_TRUE(
+        event.parseXMLContent(QStringLiteral("<Event><Serial>QL%1</Serial><Name>%1</Name></Event>").arg(escaped)));
+    EXPECT_EQ(event.packageVDName(), dirty);
+    EXPECT_EQ(event.adapterSN(), QStringLiteral("QL") + dirty);
+
+    Models::AdapterBridgeData adapter;
+    ASSERT_TRUE(adapter.parseXMLContent(
+        QStringLiteral("<Adapter><Serial> %1 </Serial><Alias>%1</Alias></Adapter>").arg(escaped)));
+    EXPECT_EQ(adapter.serial(), dirty) << "trimmed only";
+    EXPECT_EQ(adapter.alias(), dirty);
+
+    Models::PDBridgeData disk;
+    ASSERT_TRUE(disk.parseXMLContent(QStringLiteral("<PD><Model>%1</Model></PD>").arg(escaped)));
+    EXPECT_EQ(disk.model(), dirty);
+
+    Models::ScheduleBridgeData schedule;
+    ASSERT_TRUE(
+        schedule.parseXMLContent(QStringLiteral("<Schedule><AdapterSN>%1</AdapterSN></Schedule>").arg(escaped)));
+    EXPECT_EQ(schedule.adapterSN(), dirty);
 }
 
 } // namespace

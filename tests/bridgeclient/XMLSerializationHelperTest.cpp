@@ -125,8 +125,15 @@ TEST(BridgeClientXMLSerializationHelper, CodeTextsConvertByNumberOrKeyAndFailure
     EXPECT_EQ(convertBridgeText<EnumTypes::SubDeviceType>(QStringLiteral("SubDevice_Kelvor_Dodvane")),
               EnumTypes::SubDeviceType::SubDevice_Kelvor_Dodvane);
 
-    EXPECT_EQ(convertBridgeText<int>(QStringLiteral("42")), 42);
-    EXPECT_EQ(convertBridgeText<int>(QStringLiteral("4x")), 0);
+    // Numbers convert as Qt's variant converts text, also past 32 bits; 0 when they do not.
+    const std::pair<const char*, int> numbers[] = {
+        {"42", 42}, {" 42 ", 42}, {"-7", -7},        {"4x", 0},
+        {"1.5", 0}, {"", 0},      {"4294967297", 1}, {"3000000000", -1294967296}};
+    for (const auto& n : numbers) {
+        const QString text = QString::fromLatin1(n.first);
+        EXPECT_EQ(convertBridgeText<int>(text), n.second) << n.first;
+        EXPECT_EQ(convertBridgeText<int>(text), QVariant(text).toInt()) << n.first;
+    }
     EXPECT_EQ(convertBridgeText<qulonglong>(QStringLiteral("18446744073709551615")), 18446744073709551615ULL);
 
     for (const char* text : {"", "0", "false", "FALSE", "False"}) {

@@ -1,6 +1,6 @@
 #pragma once
-// Texts that devices report (names, serials, models) are cleaned once, where they enter the
-// program's records: a name must not break a log line in two or reverse the text shown after it.
+// Texts that devices report (names, serials, models), cleaned where one line of text must stay one
+// line: a name must not break such a line in two or reverse the text shown after it.
 
 #include <QString>
 

@@ -1,13 +1,11 @@
 #pragma once
 // Typed reads of the child elements of a bridge record, shared by the records and the conditions.
 //
-// A missing element gives the default. A present element gives its text converted to T: texts
-// cleaned of controls (DeviceText::clean: the one place device texts enter the records); bool false
-// for "", "0" and "false" in any case, true otherwise; numbers and codes through Qt's variant
-// conversion (a code also from its key name, "RAID_5"), and 0 when the text does not convert. So
-// an empty element gives "", 0 or false, never the default.
+// A missing element gives the default. A present element gives its text converted to T: texts as
+// they stand; bool false for "", "0" and "false" in any case, true otherwise; numbers and codes
+// through Qt's variant conversion (a code also from its key name, "RAID_5"), and 0 when the text
+// does not convert. So an empty element gives "", 0 or false, never the default.
 
-#include "bridgeclient/DeviceText.h"
 #include "bridgeclient/XMLDomParser.h"
 
 #include <QDomNode>
@@ -31,14 +29,15 @@ inline quint64 kibToBytes(quint64 kib)
 template <typename T> T convertBridgeText(const QString& text)
 {
     if constexpr (std::is_same_v<T, QString>) {
-        return DeviceText::clean(text);
+        return text;
     } else if constexpr (std::is_same_v<T, bool>) {
         return !(text.isEmpty() || text == QLatin1String("0") ||
                  text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
     } else if constexpr (std::is_same_v<T, int>) {
+        // As the variant converts text to int: read as 64 bits, then narrowed.
         bool ok = false;
-        const int value = text.toInt(&ok);
-        return ok ? value : 0;
+        const qlonglong value = text.toLongLong(&ok);
+        return ok ? static_cast<int>(value) : 0;
     } else {
         if constexpr (std::is_enum_v<T>) {
             // Codes mostly come as numbers: spare the variant's look-up of key names for them.
