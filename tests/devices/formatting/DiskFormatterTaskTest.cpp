@@ -141,6 +141,8 @@ TEST_F(DiskFormatterTaskTest, WaitsForTheArraysDrivesLeavingEveryOtherDriveAlone
     QSignalSpy failed(task.get(), &DiskFormatterTask::taskFailed);
     QSignalSpy finished(task.get(), &DiskFormatterTask::taskFinished);
     activate(*task);
+    EXPECT_TRUE(logged("DiskFormatterTask::activate ID: T, Waiting disk count: 2, Partition validation: true"))
+        << messages().join('\n').toStdString();
     EXPECT_EQ(requestMount("disk3s1"), "mount disallowed") << "no volume mounts while the task waits";
 
     // One drive of two: the task keeps waiting.

@@ -83,7 +83,8 @@ TEST_F(DiskUtilExecutorTest, UnmountsEachVolumeThenErasesListsAndRestoresTheDump
 
     // The outcome is told before the dump file goes back.
     bool restoredWhenTold = true;
-    EXPECT_TRUE(run(drive, [&] { restoredWhenTold = QFileInfo::exists(QString::fromStdString(dumpFileOn("/Volumes/Media"))); }));
+    EXPECT_TRUE(run(
+        drive, [&] { restoredWhenTold = QFileInfo::exists(QString::fromStdString(dumpFileOn("/Volumes/Media"))); }));
     EXPECT_FALSE(restoredWhenTold);
     EXPECT_EQ(diskUtilityCalls(),
               (std::vector<std::string>{"unmount /dev/disk4s1", "unmount /dev/disk4s2", "unmountDisk force disk4",

@@ -212,10 +212,11 @@ TEST_F(DriveEntryPointTest, ADriverConnectionIsOpenedToTheServiceOfTheSameDiskAn
     // A SCSI nub whose first child serves disk4: not of the driver's class itself, but matched as
     // it (its "IOClass" names it); and a service of the class that serves another disk.
     const auto nub = registry.add(0, {"IOSCSIPeripheralDeviceNub", {}, "", {}});
-    const auto service = registry.add(nub, {"IOSCSIPeripheralDeviceType00",
-                                            {},
-                                            "",
-                                            {{"IOClass", "KelvorLedDriver"}, {"IOUserClientClass", "KelvorLedClient"}}});
+    const auto service =
+        registry.add(nub, {"IOSCSIPeripheralDeviceType00",
+                           {},
+                           "",
+                           {{"IOClass", "KelvorLedDriver"}, {"IOUserClientClass", "KelvorLedClient"}}});
     registry.add(service, {"IOMedia", {}, "", {{"BSD Name", "disk4"}}});
     const auto other = registry.add(0, {"KelvorLedDriver", {}, "", {{"IOUserClientClass", "KelvorLedClient"}}});
     registry.add(other, {"IOMedia", {}, "", {{"BSD Name", "disk9"}}});

@@ -330,7 +330,7 @@ bool DiskFormatterTask::activate()
         return false;
     qInfo().nospace().noquote() << "DiskFormatterTask::activate"
                                 << " ID: " << d->uniqueId << ", Waiting disk count: " << d->diskCount
-                      << ", Partition validation: " << (d->validateNonEmptyPartitionList ? "true" : "false");
+                                << ", Partition validation: " << (d->validateNonEmptyPartitionList ? "true" : "false");
     d->hotPlugHandler = std::make_unique<Kelvor::DriveHotPlugRemovalHandler>();
     d->diskHandler = std::make_unique<Kelvor::DADiskHandler>();
     {
