@@ -13,7 +13,7 @@ ObserverThread::~ObserverThread()
     stop();
 }
 
-bool ObserverThread::start(SetUp setUp, TearDown tearDown)
+bool ObserverThread::start(SetUp setUp, TearDown tearDown, FirstSliceDone firstSliceDone)
 {
     std::lock_guard<std::mutex> lock(control_);
     if (running_)
@@ -23,7 +23,8 @@ bool ObserverThread::start(SetUp setUp, TearDown tearDown)
     auto started = std::make_shared<std::promise<bool>>();
     std::future<bool> startedFuture = started->get_future();
     running_ = true;
-    thread_ = std::thread(&ObserverThread::run, this, std::move(setUp), std::move(tearDown), started);
+    thread_ = std::thread(&ObserverThread::run, this, std::move(setUp), std::move(tearDown), std::move(firstSliceDone),
+                          started);
     const bool ok = startedFuture.get();
     if (!ok) {
         running_ = false;
@@ -46,7 +47,8 @@ bool ObserverThread::stop()
     return true;
 }
 
-void ObserverThread::run(SetUp setUp, TearDown tearDown, std::shared_ptr<std::promise<bool>> started)
+void ObserverThread::run(SetUp setUp, TearDown tearDown, FirstSliceDone firstSliceDone,
+                         std::shared_ptr<std::promise<bool>> started)
 {
     nameThisThread(name_);
     RunLoop& loop = RunLoop::current();
@@ -63,6 +65,8 @@ void ObserverThread::run(SetUp setUp, TearDown tearDown, std::shared_ptr<std::pr
         loop_ = &loop;
     }
     loop.runFor(kSlice);
+    if (firstSliceDone)
+        firstSliceDone();
     started->set_value(true);
     // Asleep until a notification or the stop: a slice ends early at either, so beyond the first
     // short one a long one costs an idle observer no wake-ups.

@@ -181,6 +181,32 @@ TEST(ObserverThreadTest, StartsOnceRunsSlicesAndTearsDownOnItsOwnThread)
     EXPECT_TRUE(observer.stop()); // stopping an idle observer is harmless
 }
 
+// The owner's record of the first slice is made on the observer thread before the start is
+// answered: a notification delivered by a later slice always finds it made.
+TEST(ObserverThreadTest, TheFirstSliceIsRecordedOnTheObserverThreadBeforeTheStartReturns)
+{
+    ObserverThread observer;
+    std::thread::id setUpThread, recordThread;
+    std::atomic<int> records{0};
+    ASSERT_TRUE(observer.start(
+        [&](RunLoop&) {
+            setUpThread = std::this_thread::get_id();
+            return true;
+        },
+        nullptr,
+        [&] {
+            recordThread = std::this_thread::get_id();
+            ++records;
+        }));
+    EXPECT_EQ(records, 1);
+    EXPECT_EQ(recordThread, setUpThread);
+    EXPECT_NE(recordThread, std::this_thread::get_id());
+    EXPECT_TRUE(observer.stop());
+    // A set-up that fails runs no slice, so nothing is recorded.
+    EXPECT_FALSE(observer.start([](RunLoop&) { return false; }, nullptr, [&] { ++records; }));
+    EXPECT_EQ(records, 1);
+}
+
 // A test's exchange hook runs before each report transfer, on the thread that makes it, outside
 // the bus's lock (it can read the bus's log, which does not hold the transfer yet).
 TEST_F(HidDeviceTest, TheExchangeHookRunsBeforeEachTransferOnItsThread)

@@ -23,6 +23,9 @@ public:
     using SetUp = std::function<bool(RunLoop& loop)>;
     /** Runs on the observer thread after the last slice, to remove its sources. */
     using TearDown = std::function<void(RunLoop& loop)>;
+    /** Runs on the observer thread once its first slice has run, before the start is answered:
+     *  what an owner records there holds for everything the later slices deliver. */
+    using FirstSliceDone = std::function<void()>;
 
     static constexpr Clock::Duration kSlice = std::chrono::milliseconds(10);
 
@@ -34,14 +37,15 @@ public:
     ObserverThread& operator=(const ObserverThread&) = delete;
 
     /** Starts the thread and waits for its first slice; true at once when it runs already. */
-    bool start(SetUp setUp, TearDown tearDown);
+    bool start(SetUp setUp, TearDown tearDown, FirstSliceDone firstSliceDone = {});
     /** Clears the running flag and waits for the thread to end; true. Must not be called from
      *  the observer thread itself. */
     bool stop();
     bool isRunning() const { return running_; }
 
 private:
-    void run(SetUp setUp, TearDown tearDown, std::shared_ptr<std::promise<bool>> started);
+    void run(SetUp setUp, TearDown tearDown, FirstSliceDone firstSliceDone,
+             std::shared_ptr<std::promise<bool>> started);
 
     const std::string name_;
     std::mutex control_; // start and stop from several threads

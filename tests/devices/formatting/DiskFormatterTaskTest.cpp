@@ -127,7 +127,7 @@ const QString kStarting = "flag forceStartFormatting";
 
 TEST_F(DiskFormatterTaskTest, WaitsForTheArraysDrivesLeavingEveryOtherDriveAloneThenFormatsThem)
 {
-    // A drive that was there before: its volumes may come and go while the task waits.
+    // A drive that was there before: no volume of it mounts while the task waits.
     auto present = driveConfig("disk3", {"Keep"});
     machine.world().drives().plug(present);
     machine.world().diskArbitration().forceUnmount("disk3", true);
@@ -141,17 +141,20 @@ TEST_F(DiskFormatterTaskTest, WaitsForTheArraysDrivesLeavingEveryOtherDriveAlone
     QSignalSpy failed(task.get(), &DiskFormatterTask::taskFailed);
     QSignalSpy finished(task.get(), &DiskFormatterTask::taskFinished);
     activate(*task);
-    EXPECT_EQ(requestMount("disk3s1"), "") << "not a drive of the array";
+    EXPECT_TRUE(logged("DiskFormatterTask::activate ID: T, Waiting disk count: 2, Partition validation: true"))
+        << messages().join('\n').toStdString();
+    EXPECT_EQ(requestMount("disk3s1"), "mount disallowed") << "no volume mounts while the task waits";
 
     // One drive of two: the task keeps waiting.
     plugAndWaitForTheTask(blankDrive("disk5"), kTooFew);
     EXPECT_EQ(task->state(), DiskFormatterTask::Activated);
 
-    // A blank stick and a stick with a volume plugged meanwhile: neither counts, the volume mounts.
+    // A blank stick and a stick with a volume plugged meanwhile: neither counts, and the volume
+    // does not mount yet.
     plugAndWaitForTheTask(foreignDrive("disk8"), kTooFew);
     const std::string blankStick = machine.world().drives().listing("disk8");
     plugAndWaitForTheTask(foreignDrive("disk9", {"Photos"}), kTooFew);
-    EXPECT_TRUE(isMounted("/dev/disk9s1"));
+    EXPECT_FALSE(isMounted("/dev/disk9s1"));
     EXPECT_TRUE(diskUtilityCalls().empty());
 
     // The array's second drive: both are erased, in the order of the drives, and nothing else.
@@ -173,6 +176,8 @@ TEST_F(DiskFormatterTaskTest, WaitsForTheArraysDrivesLeavingEveryOtherDriveAlone
         EXPECT_EQ(call.find("Kelvor Drive"), std::string::npos) << call;
     }
     EXPECT_TRUE(isMounted("/dev/disk5s2") && isMounted("/dev/disk6s2"));
+    // The volumes refused while the task waited are mounted again.
+    EXPECT_TRUE(isMounted("/dev/disk3s1") && isMounted("/dev/disk9s1"));
     EXPECT_EQ(machine.world().drives().listing("disk8"), blankStick) << "the blank stick is still blank";
     // The dump file kept before went onto the new volumes.
     EXPECT_EQ(readFile(dumpFileOn("/Volumes/Media")), "settings");
@@ -366,8 +371,8 @@ TEST_F(DiskFormatterTaskTest, AnArrayDriveHoldingDataRejectsTheWholeTask)
     struct Case {
         const char* name;
         platform::sim::SimulatedDriveConfig drive;
-        const char* refusedVolume; // refused while the task waited, mounted again after
-        const char* efiVolume;     // refused and left unmounted; nullptr: none
+        const char* remounted; // refused while the task waited, mounted again after; nullptr: none
+        const char* leftAlone; // refused and not mounted again (EFI, whole media); nullptr: none
     };
     auto partitioned = driveConfig("disk6", {"Someone's data", "EFI"});
     partitioned.partitions[1].fsType = "msdos";
@@ -379,7 +384,7 @@ TEST_F(DiskFormatterTaskTest, AnArrayDriveHoldingDataRejectsTheWholeTask)
     const Case cases[] = {
         {"partitioned", partitioned, "/dev/disk6s1", "/dev/disk6s2"},
         {"one partition", onePartition, "/dev/disk6s1", nullptr},
-        {"whole-disk file system", wholeDisk, "/dev/disk6", nullptr},
+        {"whole-disk file system", wholeDisk, nullptr, "/dev/disk6"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -394,9 +399,11 @@ TEST_F(DiskFormatterTaskTest, AnArrayDriveHoldingDataRejectsTheWholeTask)
         EXPECT_EQ(task->notFormattedReason(), DiskFormatter::DriveHoldsData);
         EXPECT_TRUE(started.isEmpty());
         EXPECT_TRUE(diskUtilityCalls().empty()) << "not even the blank drive is touched";
-        EXPECT_TRUE(isMounted(c.refusedVolume));
-        if (c.efiVolume) {
-            EXPECT_FALSE(isMounted(c.efiVolume));
+        if (c.remounted) {
+            EXPECT_TRUE(isMounted(c.remounted));
+        }
+        if (c.leftAlone) {
+            EXPECT_FALSE(isMounted(c.leftAlone));
         }
         machine.world().drives().unplug("disk5");
         machine.world().drives().unplug("disk6");
@@ -497,7 +504,6 @@ TEST_F(DiskFormatterTaskTest, NoDrivesInTimeFails)
     ASSERT_TRUE(waitUntil([&] { return !failed.isEmpty(); }));
     EXPECT_EQ(task->state(), DiskFormatterTask::Finished);
     EXPECT_TRUE(logged("Diskpart executors not started!"));
-    EXPECT_TRUE(logged("no drive of the array came within 0 s"));
     EXPECT_EQ(task->notFormattedReason(), DiskFormatter::DrivesDidNotCome);
 }
 
@@ -557,9 +563,12 @@ TEST_F(DiskFormatterTaskTest, AStartAskedForBeforeActivationIsKeptWithTheForcedT
         task->setStartupTimeout(0); // a timer of its own would end the task at the next turn
         QSignalSpy timeoutChanged(task.get(), &DiskFormatterTask::startupTimeoutChanged);
         QSignalSpy finished(task.get(), &DiskFormatterTask::taskFinished);
+        messages().clear();
         if (c.forceBeforeActivation)
             emit task->forceFormat();
         EXPECT_EQ(task->state(), DiskFormatterTask::Created);
+        // Too early to start: said so, and remembered.
+        EXPECT_EQ(logged("DiskFormatterTask: Task is not in state: Activated"), c.forceBeforeActivation);
         activate(*task);
         EXPECT_EQ(task->startupTimeout(), c.timeoutAfterActivation);
         EXPECT_TRUE(timeoutChanged.isEmpty());

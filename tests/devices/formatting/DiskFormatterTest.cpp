@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -192,6 +193,53 @@ TEST_F(DiskFormatterTest, CancelAllStopsEveryWaitingTask)
     formatter.cancelAll();
     EXPECT_EQ(progress.events.filter("list").size(), changes + 1) << "told also when the list was empty";
     EXPECT_TRUE(allReleased(tasks));
+}
+
+// What the Qt log was told, so a test can read the critical lines.
+QStringList& logLines()
+{
+    static QStringList lines;
+    return lines;
+}
+
+void keepLogLine(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg)
+        logLines().append(message);
+}
+
+// Starting a task that is not there answers false and says why in a critical line of its own.
+TEST_F(DiskFormatterTest, AStartOfAMissingTaskSaysWhy)
+{
+    DiskFormatter formatter;
+    const QtMessageHandler previous = qInstallMessageHandler(keepLogLine);
+    struct Case {
+        const char* what;
+        std::function<bool()> start;
+        QString line;
+    };
+    const Case cases[] = {
+        {"empty list", [&] { return formatter.startFormattingLastAdded(); }, "DiskFormatter: Task List is empty!"},
+        {"empty id", [&] { return formatter.startFormatting(""); }, "DiskFormatter: Task ID is invalid!"},
+        {"unknown id", [&] { return formatter.startFormatting("unknown"); },
+         "DiskFormatter: Failed to find specified task by id: unknown"},
+        {"last task gone",
+         [&] {
+             delete formatter.task(formatter.waitFor(1));
+             return formatter.startFormattingLastAdded();
+         },
+         "DiskFormatter: Specified Task is invalid!"},
+    };
+    for (const Case& c : cases) {
+        logLines().clear();
+        EXPECT_FALSE(c.start()) << c.what;
+        EXPECT_EQ(logLines(), QStringList{c.line}) << c.what;
+    }
+    qInstallMessageHandler(previous);
+    // The entry of a task that went is passed over by every lookup.
+    EXPECT_TRUE(formatter.activeTaskList().isEmpty());
+    EXPECT_FALSE(formatter.activateLastAdded());
+    EXPECT_FALSE(formatter.cancelLastAdded());
 }
 
 TEST_F(DiskFormatterTest, OperationsOnMissingTasksAnswerFalse)

@@ -47,10 +47,13 @@ class DiskUtilExecutorTest : public ::testing::Test {
 protected:
     ~DiskUtilExecutorTest() override { removeVolumesAndBackup(); }
 
-    /** Runs the executor on the drive to its end; its outcome. */
-    bool run(const std::shared_ptr<Kelvor::AbstractDriveEntryPoint>& drive)
+    /** Runs the executor on the drive to its end; its outcome. `atFinish` runs as it reports. */
+    bool run(const std::shared_ptr<Kelvor::AbstractDriveEntryPoint>& drive,
+             const std::function<void()>& atFinish = nullptr)
     {
         DiskUtilExecutor executor;
+        if (atFinish)
+            QObject::connect(&executor, &DiskUtilExecutor::finished, atFinish);
         QSignalSpy complete(&executor, &DiskUtilExecutor::complete);
         QSignalSpy failed(&executor, &DiskUtilExecutor::failed);
         QSignalSpy finished(&executor, &DiskUtilExecutor::finished);
@@ -78,7 +81,11 @@ TEST_F(DiskUtilExecutorTest, UnmountsEachVolumeThenErasesListsAndRestoresTheDump
     auto drive = driveEntry("disk4");
     drive->setDriveLabel(L"Media");
 
-    EXPECT_TRUE(run(drive));
+    // The outcome is told before the dump file goes back.
+    bool restoredWhenTold = true;
+    EXPECT_TRUE(run(
+        drive, [&] { restoredWhenTold = QFileInfo::exists(QString::fromStdString(dumpFileOn("/Volumes/Media"))); }));
+    EXPECT_FALSE(restoredWhenTold);
     EXPECT_EQ(diskUtilityCalls(),
               (std::vector<std::string>{"unmount /dev/disk4s1", "unmount /dev/disk4s2", "unmountDisk force disk4",
                                         "eraseDisk JHFS+ Media disk4", "list disk4"}));

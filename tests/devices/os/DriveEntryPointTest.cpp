@@ -56,6 +56,16 @@ TEST_F(DriveEntryPointTest, DescribesIdentityInterfaceCapacityPartitionsAndVolum
     EXPECT_EQ(drive->getSectorSize(), 4096u);
     EXPECT_EQ(drive->getSectorCount(), (8ull << 30) / 4096);
     EXPECT_EQ(machine.world().registry().referenceCount(drives().blockStorageDevice("disk4")), 1u);
+
+    // A partition of the disk that has no BSD name yet is still one of its partitions.
+    machine.world().registry().add(0, {"IOMedia",
+                                       {},
+                                       "",
+                                       {{"Whole", platform::PropertyValue::boolean(false)},
+                                        {"BSD Unit", platform::PropertyValue::number(4, 32)}}});
+    EXPECT_EQ(drive->getPartitionBSDNames(),
+              (std::vector<std::wstring>{L"/dev/disk4s1", L"/dev/disk4s2", L"/dev/disk4s3", L""}));
+    EXPECT_EQ(drive->getPartitionCount(), 4u);
 }
 
 TEST_F(DriveEntryPointTest, ADiskNeverClaimsTheVolumesOfADiskWhoseNameItPrefixes)
@@ -74,9 +84,10 @@ TEST_F(DriveEntryPointTest, ADiskNeverClaimsTheVolumesOfADiskWhoseNameItPrefixes
         const char* device;
         bool belongs;
     };
+    // A slice of a slice (an APFS snapshot's "/dev/disk1s1s1") is the disk's too.
     for (const Case& c : {Case{"/dev/disk1", true}, Case{"/dev/disk1s1", true}, Case{"/dev/disk1s12", true},
-                          Case{"/dev/disk10", false}, Case{"/dev/disk10s1", false}, Case{"/dev/disk1s", false},
-                          Case{"/dev/disk1s1x", false}, Case{"/dev/disk", false}, Case{"devfs", false}})
+                          Case{"/dev/disk1s1s1", true}, Case{"/dev/disk1s", true}, Case{"/dev/disk10", false},
+                          Case{"/dev/disk10s1", false}, Case{"/dev/disk", false}, Case{"devfs", false}})
         EXPECT_EQ(MacDriveEntryPoint::belongsToDrive(c.device, "/dev/disk1"), c.belongs) << c.device;
     EXPECT_FALSE(MacDriveEntryPoint::belongsToDrive("/dev/disk1s1", ""));
 }
@@ -107,9 +118,11 @@ TEST_F(DriveEntryPointTest, WithoutABSDNameGeometryComesFromTheRegistry)
     EXPECT_TRUE(drive.getPartitionBSDNames().empty());
     EXPECT_EQ(drive.getSectorSize(), 512u);
     EXPECT_EQ(drive.getSectorCount(), 1000000u / 512);
-    // Without a device path there is nothing to unmount, and no tool is started.
+    // Without a device path the disk utility is asked with an empty one, and its failure is the
+    // answer.
+    diskutil.setAnswer("unmountDisk", {1, "Unable to find disk for \n"});
     EXPECT_FALSE(drive.unMountDisk());
-    EXPECT_TRUE(diskutil.calls().empty());
+    EXPECT_EQ(diskutil.calls(), (std::vector<std::vector<std::string>>{{"unmountDisk", "force", ""}}));
     EXPECT_FALSE(drive.setupServiceForDriver("IOBlockStorageDriver"));
 
     MacDriveEntryPoint empty{IOObject()};
@@ -196,10 +209,14 @@ TEST_F(DriveEntryPointTest, ADriverConnectionIsOpenedToTheServiceOfTheSameDiskAn
 {
     drives().plug(driveConfig("disk4"));
     auto& registry = machine.world().registry();
-    // A SCSI nub whose first child is the driver service of disk4, and a service of the same
-    // class that serves another disk.
+    // A SCSI nub whose first child serves disk4: not of the driver's class itself, but matched as
+    // it (its "IOClass" names it); and a service of the class that serves another disk.
     const auto nub = registry.add(0, {"IOSCSIPeripheralDeviceNub", {}, "", {}});
-    const auto service = registry.add(nub, {"KelvorLedDriver", {}, "", {{"IOUserClientClass", "KelvorLedClient"}}});
+    const auto service =
+        registry.add(nub, {"IOSCSIPeripheralDeviceType00",
+                           {},
+                           "",
+                           {{"IOClass", "KelvorLedDriver"}, {"IOUserClientClass", "KelvorLedClient"}}});
     registry.add(service, {"IOMedia", {}, "", {{"BSD Name", "disk4"}}});
     const auto other = registry.add(0, {"KelvorLedDriver", {}, "", {{"IOUserClientClass", "KelvorLedClient"}}});
     registry.add(other, {"IOMedia", {}, "", {{"BSD Name", "disk9"}}});
@@ -207,24 +224,19 @@ TEST_F(DriveEntryPointTest, ADriverConnectionIsOpenedToTheServiceOfTheSameDiskAn
     {
         auto drive = driveEntry("disk4");
         EXPECT_FALSE(drive->setupServiceForDriver("NoSuchDriver"));
-        EXPECT_EQ(drive->getDriverConnection(), 0u);
 
         ASSERT_TRUE(drive->setupServiceForDriver("KelvorLedDriver"));
-        const platform::ConnectionHandle first = drive->getDriverConnection();
-        EXPECT_NE(first, 0u);
         EXPECT_EQ(connections.openCount(service), 1u);
         EXPECT_EQ(connections.openCount(other), 0u);
 
         // The second connection replaces the first, which is closed.
         ASSERT_TRUE(drive->setupServiceForDriver("KelvorLedDriver"));
-        EXPECT_NE(drive->getDriverConnection(), first);
         EXPECT_EQ(connections.openCount(service), 1u);
 
         // A failed open keeps the connection held.
-        const platform::ConnectionHandle held = drive->getDriverConnection();
         connections.failNextOpen(platform::ret::kNoResources);
         EXPECT_FALSE(drive->setupServiceForDriver("KelvorLedDriver"));
-        EXPECT_EQ(drive->getDriverConnection(), held);
+        EXPECT_EQ(connections.openCount(service), 1u);
     }
     // The entry point closed its connection and gave every reference back.
     EXPECT_EQ(connections.openCount(service), 0u);

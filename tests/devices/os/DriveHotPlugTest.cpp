@@ -78,6 +78,27 @@ TEST_F(DriveHotPlugTest, EachWholeDiskArrivesAndLeavesOnceWithTheDiskHandlerFirs
     EXPECT_EQ(machine.world().registry().totalReferences(), 0u);
 }
 
+// A whole disk is reported once its "BSD Name" is a text, even an empty one, which names no disk
+// object; one without the property is not reported.
+TEST_F(DriveHotPlugTest, AWholeDiskWithANameTextIsReportedEvenWithoutADiskObject)
+{
+    Heard heard;
+    DriveHotPlugRemovalHandler handler;
+    ASSERT_TRUE(handler.registerArrivalHandler([&] { heard.add("arrived"); }));
+    ASSERT_TRUE(handler.registerArrivalHandler(
+        [&](const platform::DiskRef& disk) { heard.add("disk arrived " + disk->bsdName()); }));
+    auto& registry = machine.world().registry();
+    const platform::PropertyValue whole = platform::PropertyValue::boolean(true);
+    registry.add(0, {"IOMedia", {}, "", {{"Whole", whole}}});
+    registry.add(0, {"IOMedia", {}, "", {{"Whole", whole}, {"BSD Name", platform::PropertyValue::number(4)}}});
+    registry.add(0, {"IOMedia", {}, "", {{"Whole", whole}, {"BSD Name", ""}}});
+    ASSERT_TRUE(heard.waitFor(1));
+    // A named disk after them: once it is heard, nothing of the three can still be on its way.
+    drives().plug(driveConfig("disk4"));
+    ASSERT_TRUE(heard.waitFor(3));
+    EXPECT_EQ(heard.all(), (std::vector<std::string>{"arrived", "disk arrived disk4", "arrived"}));
+}
+
 TEST_F(DriveHotPlugTest, AnEmptyHandlerAloneStartsNothing)
 {
     DriveHotPlugRemovalHandler handler;

@@ -5,7 +5,7 @@
 
 namespace Kelvor {
 
-// What comes before the first start has returned is answered as if no handler were stored:
+// What comes before the observer's first slice has run is answered as if no handler were stored:
 // nothing reported, every request approved.
 class DADiskHandler::Data final : public HandlerObserver {
 public:

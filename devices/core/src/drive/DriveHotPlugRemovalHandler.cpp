@@ -12,7 +12,7 @@ namespace Kelvor {
 
 namespace ret = platform::ret;
 
-// What arrives before the first start has returned is taken from the iterators and released
+// What arrives before the observer's first slice has run is taken from the iterators and released
 // without a call, like the disks present before the start.
 class DriveHotPlugRemovalHandler::Data final : public HandlerObserver {
 public:
@@ -98,7 +98,7 @@ void DriveHotPlugRemovalHandler::Data::notified(platform::ServiceIterator& itera
         IOObject owned(service);
         platform::PropertyValue name;
         if (platform::Registry::searchProperty(service, "BSD Name", true, false, &name) != ret::kSuccess ||
-            !name.toString() || name.toString()->empty())
+            !name.toString())
             continue;
         const std::string devicePath = "/dev/" + *name.toString();
         std::shared_lock<std::shared_mutex> lock(handlerLock);

@@ -32,14 +32,11 @@ public:
             return true;
         if (!hasHandler())
             return false;
-        const bool started = observer.start([this](platform::RunLoop& loop) { return setUp(loop); },
-                                            [this](platform::RunLoop& loop) { tearDown(loop); });
-        if (started)
-            startup = false;
-        return started;
+        return observer.start([this](platform::RunLoop& loop) { return setUp(loop); },
+                              [this](platform::RunLoop& loop) { tearDown(loop); }, [this] { startup = false; });
     }
 
-    // Set until the first start has returned: what comes meanwhile reaches no handler.
+    // Set until the observer's first slice has run: what comes meanwhile reaches no handler.
     std::atomic<bool> startup{true};
     std::shared_mutex handlerLock;
 

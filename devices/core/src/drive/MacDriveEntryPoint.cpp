@@ -52,7 +52,7 @@ const std::map<std::string, uint32_t>& interfaceCodes()
 void closeConnection(platform::ConnectionHandle connection)
 {
     if (connection != 0 && platform::KernelConnection::close(connection) != ret::kSuccess)
-        std::printf("*** Error - IOServiceClose(handle=%u).\n", connection);
+        std::printf("*** Error - IOServiceClose(handle=%d).\n", static_cast<int>(connection));
 }
 
 std::string bsdNameBelow(platform::RegistryEntryId service)
@@ -64,15 +64,13 @@ std::string bsdNameBelow(platform::RegistryEntryId service)
     return *name.toString();
 }
 
-// The class a service was matched as: "IOClass", or the class it is of.
-std::string classOf(platform::RegistryEntryId service)
+// The class a service was matched as; empty when it has no "IOClass" text.
+std::string ioClassOf(platform::RegistryEntryId service)
 {
     platform::PropertyValue value;
     if (platform::Registry::copyProperty(service, "IOClass", &value) == ret::kSuccess && value.toString())
         return *value.toString();
-    std::string className;
-    platform::Registry::getClassName(service, &className);
-    return className;
+    return {};
 }
 
 // Driver services that may serve a drive, one per BSD name (the first found kept); each holds
@@ -125,16 +123,9 @@ bool MacDriveEntryPoint::belongsToDrive(const std::string& device, const std::st
 {
     if (drivePath.empty() || device.compare(0, drivePath.size(), drivePath) != 0)
         return false;
-    if (device.size() == drivePath.size())
-        return true;
-    // Only a slice of this disk: "s" and digits, nothing else ("/dev/disk1" is not "/dev/disk10").
-    if (device[drivePath.size()] != 's' || device.size() == drivePath.size() + 1)
-        return false;
-    for (size_t i = drivePath.size() + 1; i < device.size(); ++i) {
-        if (device[i] < '0' || device[i] > '9')
-            return false;
-    }
-    return true;
+    // The disk itself or one of its slices ("/dev/disk1s2", "/dev/disk1s2s1"), never
+    // "/dev/disk10".
+    return device.size() == drivePath.size() || device[drivePath.size()] == 's';
 }
 
 std::string MacDriveEntryPoint::devicePath() const
@@ -282,7 +273,7 @@ std::vector<std::wstring> MacDriveEntryPoint::getPartitionBSDNames() const
 {
     std::vector<std::wstring> names;
     const auto unit = IOKitUtilities::GetServiceTypeRefProperty(m_entry.get(), "BSD Unit");
-    if (!unit || !unit->toNumber())
+    if (!unit)
         return names;
     platform::Matching partitions = platform::Matching::byClass("IOMedia");
     partitions.propertyMatch["Whole"] = platform::PropertyValue::boolean(false);
@@ -292,9 +283,7 @@ std::vector<std::wstring> MacDriveEntryPoint::getPartitionBSDNames() const
         return names;
     while (platform::RegistryEntryId service = iterator.next()) {
         IOObject partition(service);
-        const std::wstring name = IOKitUtilities::getBSDName(partition);
-        if (!name.empty())
-            names.push_back(name);
+        names.push_back(IOKitUtilities::getBSDName(partition));
     }
     return names;
 }
@@ -329,7 +318,7 @@ bool MacDriveEntryPoint::setupServiceForDriver(const std::string& driverClass)
             const platform::RegistryEntryId child = children.next();
             if (child == 0)
                 continue;
-            if (classOf(child) == driverClass)
+            if (ioClassOf(child) == driverClass)
                 candidates.offer(child);
             else
                 releaseIOObject(child);
@@ -348,18 +337,14 @@ bool MacDriveEntryPoint::setupServiceForDriver(const std::string& driverClass)
 
 bool MacDriveEntryPoint::unMountDisk() const
 {
+    // The disk utility runs without a shell, and its own exit status is the answer: no output
+    // file in the working folder stands for success.
     const std::string drive = devicePath();
     const std::vector<std::string> arguments{"unmountDisk", "force", drive};
-    const std::string command = std::string("diskutil unmountDisk force ") + drive;
-    if (drive.empty()) {
-        Logging::error() << "*** Error - MacDriveEntryPoint::unmountDisk - " << command << ": no device path";
-        return false;
-    }
     platform::ToolResult result;
-    const platform::ReturnCode started = platform::Tools::run(platform::Tools::kDiskUtility, arguments, &result);
-    if (started != ret::kSuccess || result.exitStatus != 0) {
-        Logging::error() << "*** Error - MacDriveEntryPoint::unmountDisk - " << command << " (status "
-                         << (started != ret::kSuccess ? -1 : result.exitStatus) << "): " << result.output;
+    if (platform::Tools::run(platform::Tools::kDiskUtility, arguments, &result) != ret::kSuccess ||
+        result.exitStatus != 0) {
+        Logging::error() << "*** Error - MacDriveEntryPoint::unmountDisk - diskutil unmountDisk force " << drive;
         return false;
     }
     return true;

@@ -149,7 +149,7 @@ bool DiskFormatter::startFormatting(const QString& uniqueTaskId)
     }
     DiskFormatterTask* task = this->task(uniqueTaskId);
     if (!task) {
-        qCritical() << "DiskFormatter: Failed to find specified task by id:" << uniqueTaskId;
+        qCritical().noquote() << "DiskFormatter: Failed to find specified task by id:" << uniqueTaskId;
         return false;
     }
     emit task->forceFormat();

@@ -88,8 +88,6 @@ public:
      *  task began to wait (by model alone, blank ones: the new array's come blank): the change
      *  ended before the task looked, and its drives never come to it. */
     bool drivesCameBeforeWaiting() const;
-    /** Whether the whole disk that holds `bsdName` ("disk5s2") is one of the array's drives. */
-    bool belongsToArray(const std::string& bsdName) const;
     platform::DissenterRef approveMount(const platform::DiskRef& disk);
     void releaseExecutors();
 };
@@ -153,29 +151,10 @@ bool DiskFormatterTaskPrivate::drivesCameBeforeWaiting() const
     return there > 0 && static_cast<size_t>(there) >= diskCount;
 }
 
-bool DiskFormatterTaskPrivate::belongsToArray(const std::string& bsdName) const
-{
-    if (!arrayDrives.isKnown())
-        return false;
-    // "disk5s2" lies on "disk5".
-    const size_t slice = bsdName.find('s', 4);
-    const std::wstring whole = L"/dev/" + QString::fromStdString(bsdName.substr(0, slice)).toStdWString();
-    for (const auto& drive :
-         Kelvor::DeviceDiscovery::getAllDrives(arrayDrives.vendorId, arrayDrives.productId,
-                                               Kelvor::IEntryPoint::AccessMode(3), Kelvor::IEntryPoint::Shared)) {
-        if (drive && drive->getBSDName() == whole)
-            return arrayDrives.owns(*drive);
-    }
-    return false;
-}
-
 platform::DissenterRef DiskFormatterTaskPrivate::approveMount(const platform::DiskRef& disk)
 {
-    // Volumes of other drives are none of the task's business: only the array's drives stay
-    // unmounted while it waits.
-    if (!disk || !belongsToArray(disk->bsdName()))
-        return nullptr;
-    // Ordinary volumes are remembered to be mounted again when the task stops.
+    // No volume mounts while the task waits. Ordinary volumes are remembered, to be mounted again
+    // when the task stops.
     platform::DissenterRef dissenter =
         platform::DiskArbitration::createDissenter(platform::da::kNotPermitted, "mount disallowed");
     const auto description = platform::DiskArbitration::copyDescription(disk);
@@ -193,8 +172,7 @@ platform::DissenterRef DiskFormatterTaskPrivate::approveMount(const platform::Di
         return dissenter;
     const bool isEfi = QString::fromStdString(*kind->toString()).compare("msdos", Qt::CaseInsensitive) == 0 &&
                        QString::fromStdString(*name->toString()).compare("EFI", Qt::CaseInsensitive) == 0;
-    // A whole disk counts too: one without a partition table can hold the volume.
-    if (!mountable->toBool().value_or(false) || isEfi)
+    if (whole->toBool().value_or(false) || !mountable->toBool().value_or(false) || isEfi)
         return dissenter;
     std::lock_guard<std::mutex> lock(refusedMutex);
     if (session) {
@@ -350,9 +328,9 @@ bool DiskFormatterTask::activate()
     // Without the enclosure's vendor and product any drive could be erased: wait for none.
     if (d->state != Created || d->diskCount == 0 || !d->arrayDrives.isKnown())
         return false;
-    qInfo().nospace() << "DiskFormatterTask::activate"
-                      << " ID: " << d->uniqueId << ", Waiting disk count: " << d->diskCount
-                      << ", Partition validation: " << (d->validateNonEmptyPartitionList ? "true" : "false");
+    qInfo().nospace().noquote() << "DiskFormatterTask::activate"
+                                << " ID: " << d->uniqueId << ", Waiting disk count: " << d->diskCount
+                                << ", Partition validation: " << (d->validateNonEmptyPartitionList ? "true" : "false");
     d->hotPlugHandler = std::make_unique<Kelvor::DriveHotPlugRemovalHandler>();
     d->diskHandler = std::make_unique<Kelvor::DADiskHandler>();
     {
@@ -412,7 +390,6 @@ void DiskFormatterTask::startupTimedOut()
     if (d->state != Activated)
         return;
     d->state = TimedOut;
-    qWarning().nospace() << "DiskFormatterTask: no drive of the array came within " << d->startupTimeout / 1000 << " s";
     endNotFormatted(DiskFormatter::DrivesDidNotCome);
 }
 
@@ -592,19 +569,11 @@ bool DiskFormatterTask::startExecutors()
 
 void DiskFormatterTask::forceStartExecutors()
 {
-    if (d->state == Created) {
-        // Asked for before the thread started: remembered, and activation waits the longer time.
-        d->forceStartFormatting = true;
-        d->startupTimeout = kForcedStartupTimeout;
-        return;
-    }
     if (startExecutors())
         return;
-    if (d->state != Activated)
-        return; // rejected or over: nothing left to wait for
     // The change has ended and the array's drives came before the task began to wait: waiting the
     // forced time would only tell the user later, and wrongly, that they never came.
-    if (d->drivesCameBeforeWaiting()) {
+    if (d->state == Activated && d->drivesCameBeforeWaiting()) {
         endNotFormatted(DiskFormatter::DrivesCameBeforeWaiting);
         return;
     }

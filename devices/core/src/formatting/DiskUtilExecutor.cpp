@@ -146,15 +146,15 @@ void DiskUtilExecutor::verify()
     const bool found = listingShowsPartition(d->output, d->bsdName);
     Logging::info() << "DiskUtil [Pipeline::Verification]: found volumes: " << (found ? "true" : "false");
     exitDiskUtil();
-    // The dump file goes back whatever the outcome, and before it is reported, so that a
-    // finished run has its file in place.
-    if (auto* mac = dynamic_cast<MacDriveEntryPoint*>(d->drive.get())) {
+    // The outcome is told first; the dump file goes back afterwards, whatever the outcome.
+    const std::shared_ptr<AbstractDriveEntryPoint> drive = d->drive;
+    notifyAboutFinished(found);
+    if (auto* mac = dynamic_cast<MacDriveEntryPoint*>(drive.get())) {
         for (const std::wstring& point : mac->getVolumeMountedPoints()) {
             if (DumpFileManager::restoreConfigFile(point))
                 break;
         }
     }
-    notifyAboutFinished(found);
 }
 
 void DiskUtilExecutor::startCommand(const QStringList& arguments)

@@ -49,16 +49,14 @@ public:
     std::vector<std::wstring> getPartitionBSDNames() const;
     /** Opens a user-client connection to the driver service of class `driverClass` that serves
      *  this drive (same BSD name), found among the services of that class and the SCSI nubs
-     *  whose first child is of it; replaces (and closes) the connection held before. */
+     *  whose first child's "IOClass" names it; replaces (and closes) the connection held before. */
     bool setupServiceForDriver(const std::string& driverClass);
-    /** The connection opened by setupServiceForDriver(); 0 when none. */
-    platform::ConnectionHandle getDriverConnection() const { return m_connection; }
     /** The registry entry, still owned by the entry point. */
     platform::RegistryEntryId getRegistryEntry() const { return m_entry.get(); }
 
     /** Whether a file system mounted from `device` belongs to the drive at `drivePath`: the
-     *  path followed by nothing or by "s" and a slice number ("/dev/disk1" owns "/dev/disk1s2",
-     *  never "/dev/disk10s1"). */
+     *  path followed by nothing or by "s" ("/dev/disk1" owns "/dev/disk1s2", never
+     *  "/dev/disk10s1"). */
     static bool belongsToDrive(const std::string& device, const std::string& drivePath);
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
-// Waits for the new drives of a created or changed array, refuses the mounts of those drives
-// while it waits, then has each chosen drive erased and given a volume by a disk utility
+// Waits for the new drives of a created or changed array, refuses every volume mount while it
+// waits, then has each chosen drive erased and given a volume by a disk utility
 // executor, and reports its progress and outcome. Only drives of the array being made are
 // chosen (ArrayDriveIdentity): any other drive that appears meanwhile is left alone. Where the
 // enclosure reports no unit serial, its drives are known by its model alone: only blank drives
