@@ -78,8 +78,8 @@ TEST_F(BridgeClientConditionAnswers, ModificationTargetReadsItsListsIndependentl
     EXPECT_EQ(modify.unused(), 1024u);
     EXPECT_EQ(modify.diskList(), (QList<int>{0, 1, 2}));
     EXPECT_EQ(modify.capacityList(), (QList<quint64>{1024, 2048}));
-    EXPECT_EQ(log.entries, (QStringList{"availableChanged", "backupChanged", "unusedChanged", "answeredChanged",
-                                        "acceptableChanged", "diskListChanged", "capacityListChanged", "success"}));
+    EXPECT_EQ(log.entries, (QStringList{"availableChanged", "backupChanged", "unusedChanged", "acceptableChanged",
+                                        "diskListChanged", "capacityListChanged", "success"}));
 
     // The empty element of a device that cannot answer now, and a refusal.
     ASSERT_TRUE(modify.setAnswer(QStringLiteral("<GetModifyTarget/>")));

@@ -37,12 +37,14 @@
 
 #include <vocabulary/VocabularyRegistration.h>
 
+#include <QMetaMethod>
 #include <QMetaProperty>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -193,6 +195,73 @@ TEST_F(BridgeClientRequestFields, ChangeSignalsCarryTheirValueOrNothingAsDeclare
     schedule.setScheduleType(EnumTypes::ScheduleType::Schedule_Weekly);
     schedule.setSettingDateSupplement(7);
     EXPECT_EQ(scheduleLog.entries, (QStringList{"scheduleTypeChanged(2)", "settingDateSupplementChanged(7)"}));
+}
+
+// A request object's own properties and signals, in declaration order, as QML and a generic
+// reader of the object see them.
+QString declared(const QMetaObject& meta)
+{
+    QStringList shown{QString::fromLatin1(meta.superClass()->className())};
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        shown.append(QString::fromLatin1(meta.property(i).name()));
+    }
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        if (meta.method(i).methodType() == QMetaMethod::Signal) {
+            shown.append(QString::fromLatin1(meta.method(i).methodSignature()));
+        }
+    }
+    return shown.join(QLatin1Char(' '));
+}
+
+TEST_F(BridgeClientRequestFields, ConditionsDeclareTheirOwnPropertiesAndSignalsInOrder)
+{
+    const std::pair<const QMetaObject*, const char*> cases[] = {
+        {&GetCreateTarget::staticMetaObject,
+         "Conditions::AbstractCondition Disks RAID parityNumber available backup unused disksChanged(QList<int>) "
+         "RAIDChanged(EnumTypes::RAIDType) parityNumberChanged(int) availableChanged(qulonglong) "
+         "backupChanged(qulonglong) unusedChanged(qulonglong)"},
+        {&GetMigrateTarget::staticMetaObject,
+         "Conditions::AbstractCondition Disks ID RAID parityNumber available backup unused disksChanged(QList<int>) "
+         "idChanged(int) RAIDChanged(EnumTypes::RAIDType) parityNumberChanged(int) availableChanged(qulonglong) "
+         "backupChanged(qulonglong) unusedChanged(qulonglong)"},
+        {&GetModifyTarget::staticMetaObject,
+         "Conditions::AbstractCondition ID RAID acceptable available backup unused diskList capacityList idChanged() "
+         "RAIDChanged() availableChanged() backupChanged() unusedChanged() acceptableChanged() diskListChanged() "
+         "capacityListChanged()"},
+        {&GetOEMStatus::staticMetaObject, "Conditions::AbstractCondition oemType oemValue oemID oemTypeChanged() "
+                                          "oemValueChanged() oemIDChanged()"},
+        {&GetFlashFileInfo::staticMetaObject,
+         "Conditions::AbstractCondition address deviceID ret type version deviceIDChanged(int) "
+         "retChanged(EnumTypes::ErrorType) typeChanged(EnumTypes::FileType) versionChanged(QString)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(declared(*c.first), QString::fromLatin1(c.second)) << c.first->className();
+    }
+    // Callers that bind the setters: the migration target's takes the level by constant reference.
+    static_assert(
+        std::is_same_v<decltype(&GetMigrateTarget::setRAID), void (GetMigrateTarget::*)(const EnumTypes::RAIDType&)>);
+    static_assert(std::is_same_v<decltype(&GetCreateTarget::setRAID), void (GetCreateTarget::*)(EnumTypes::RAIDType)>);
+}
+
+TEST_F(BridgeClientRequestFields, SignalArgumentsCarryTheNamesAQMLHandlerReads)
+{
+    struct Case {
+        const QMetaObject* meta;
+        const char* signal;
+        const char* argument;
+    };
+    const Case cases[] = {
+        {&Commands::AbstractCommand::staticMetaObject, "error(EnumTypes::ErrorType)", "error"},
+        {&MigratePackageVD::staticMetaObject, "disksChanged(QList<int>)", "v"},
+        {&RebuildPackageVD::staticMetaObject, "disksChanged(QList<int>)", "v"},
+        {&Upload::staticMetaObject, "addressChanged(QString)", "v"},
+    };
+    for (const Case& c : cases) {
+        const int index = c.meta->indexOfSignal(c.signal);
+        ASSERT_GE(index, 0) << c.meta->className() << "::" << c.signal;
+        EXPECT_EQ(c.meta->method(index).parameterNames(), QList<QByteArray>{c.argument})
+            << c.meta->className() << "::" << c.signal;
+    }
 }
 
 TEST_F(BridgeClientRequestFields, LevelChangesSignalTheParityCountEvenWhenItStays)

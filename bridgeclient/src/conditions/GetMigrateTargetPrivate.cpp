@@ -1,19 +1,58 @@
 #include "GetMigrateTargetPrivate.h"
 
+#include "RaidLevels.h"
+#include "RequestCode.h"
+#include "bridgeclient/XMLDomParser.h"
 #include "bridgeclient/XMLSerializationHelper.h"
+#include "bridgeclient/conditions/GetMigrateTarget.h"
+#include "bridgeclient/records/BridgeDataValue.h"
+
+#include <vocabulary/EnumTypes.h>
 
 namespace Conditions {
 
-GetMigrateTargetPrivate::GetMigrateTargetPrivate() : TargetConditionPrivate(QStringLiteral("GetMigrateTarget")) {}
+namespace {
 
-bool GetMigrateTargetPrivate::ownFieldsSet() const
+const QString GetMigrateTargetRequestName = QStringLiteral("GetMigrateTarget");
+
+} // namespace
+
+int GetMigrateTargetPrivate::parityNumber() const
 {
-    return id != -1;
+    return RaidLevels::parityNumberOf(raid);
 }
 
-QVector<XMLSerializationHelper::Field> GetMigrateTargetPrivate::ownFields() const
+bool GetMigrateTargetPrivate::checkSerializationContent() const
 {
-    return {{QStringLiteral("ID"), id}};
+    return id != -1 && raid != -1 && !disks.isEmpty() && RaidLevels::isArrayLevel(raid);
+}
+
+QString GetMigrateTargetPrivate::toXML() const
+{
+    return renderRequest(GetMigrateTargetRequestName,
+                         {{QStringLiteral("Disks"), QVariant::fromValue(disks), QStringLiteral("ID")},
+                          {QStringLiteral("ID"), id},
+                          {QStringLiteral("RAID"), requestCode<EnumTypes::RAIDType>(raid)},
+                          {QStringLiteral("ParityNumber"), parityNumber()}});
+}
+
+bool GetMigrateTargetPrivate::parseAnswer(const QString& answer)
+{
+    using Models::kibToBytes;
+    using Models::valueAs;
+    const XMLDomParser parser(answer);
+    if (parser.rootTagName() != GetMigrateTargetRequestName) {
+        return false;
+    }
+    const QDomNode node = parser.rootNode();
+    available = kibToBytes(valueAs<quint64>(parser, node, QStringLiteral("Available"), 0));
+    backup = kibToBytes(valueAs<quint64>(parser, node, QStringLiteral("Backup"), 0));
+    unused = kibToBytes(valueAs<quint64>(parser, node, QStringLiteral("Unused"), 0));
+    auto* q = static_cast<GetMigrateTarget*>(q_ptr);
+    emit q->availableChanged(available);
+    emit q->backupChanged(backup);
+    emit q->unusedChanged(unused);
+    return true;
 }
 
 } // namespace Conditions

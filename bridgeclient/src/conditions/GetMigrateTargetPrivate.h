@@ -1,18 +1,25 @@
 #pragma once
 
-#include "TargetConditionPrivate.h"
+#include "bridgeclient/conditions/AbstractConditionPrivate.h"
+
+#include <QList>
 
 namespace Conditions {
 
-class GetMigrateTargetPrivate : public TargetConditionPrivate {
+class GetMigrateTargetPrivate : public AbstractConditionPrivate {
 public:
-    GetMigrateTargetPrivate();
+    QString toXML() const override;
+    bool checkSerializationContent() const override;
+    bool parseAnswer(const QString& answer) override;
+
+    int parityNumber() const;
 
     int id = -1;
-
-protected:
-    bool ownFieldsSet() const override;
-    QVector<XMLSerializationHelper::Field> ownFields() const override;
+    int raid = -1; // EnumTypes::RAIDType
+    QList<int> disks;
+    quint64 available = 0; // bytes
+    quint64 backup = 0;    // bytes
+    quint64 unused = 0;    // bytes
 };
 
 } // namespace Conditions

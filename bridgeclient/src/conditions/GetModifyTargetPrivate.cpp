@@ -40,10 +40,11 @@ bool GetModifyTargetPrivate::parseAnswer(const QString& answer)
         return false;
     }
     const QDomNode node = parser.rootNode();
-    answered = parser.value(node, QStringLiteral("Acceptable")).isValid();
     available = kibToBytes(valueAs<quint64>(parser, node, QStringLiteral("Available"), 0));
     backup = kibToBytes(valueAs<quint64>(parser, node, QStringLiteral("Backup"), 0));
     unused = kibToBytes(valueAs<quint64>(parser, node, QStringLiteral("Unused"), 0));
+    // No "Acceptable" at all: the device could not judge now, which is not a refusal.
+    answered = parser.value(node, QStringLiteral("Acceptable")).isValid();
     acceptable = valueAs<bool>(parser, node, QStringLiteral("Acceptable"), false);
     diskList = Models::valueListAs<int>(parser, node, QStringLiteral("Disks"), QStringLiteral("ID"));
     capacityList.clear();
@@ -54,7 +55,6 @@ bool GetModifyTargetPrivate::parseAnswer(const QString& answer)
     emit q->availableChanged();
     emit q->backupChanged();
     emit q->unusedChanged();
-    emit q->answeredChanged();
     emit q->acceptableChanged();
     emit q->diskListChanged();
     emit q->capacityListChanged();

@@ -26,7 +26,7 @@ public:
 
 signals:
     void idChanged(int id);
-    void disksChanged(QList<int> disks);
+    void disksChanged(QList<int> v);
 
 private:
     RebuildPackageVDPrivate* d_func() const;

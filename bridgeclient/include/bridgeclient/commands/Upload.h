@@ -24,7 +24,7 @@ public:
     void setAddress(const QString& address);
 
 signals:
-    void addressChanged(QString address);
+    void addressChanged(QString v);
 
 private:
     UploadPrivate* d_func() const;

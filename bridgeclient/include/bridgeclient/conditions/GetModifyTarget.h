@@ -18,7 +18,6 @@ class GetModifyTarget : public AbstractCondition {
     Q_OBJECT
     Q_PROPERTY(int ID READ id WRITE setID NOTIFY idChanged)
     Q_PROPERTY(EnumTypes::RAIDType RAID READ RAID WRITE setRAID NOTIFY RAIDChanged)
-    Q_PROPERTY(bool answered READ answered NOTIFY answeredChanged)
     Q_PROPERTY(bool acceptable READ acceptable NOTIFY acceptableChanged)
     Q_PROPERTY(qulonglong available READ available NOTIFY availableChanged)
     Q_PROPERTY(qulonglong backup READ backup NOTIFY backupChanged)
@@ -33,8 +32,8 @@ public:
     /** The array to change. */
     int id() const;
     EnumTypes::RAIDType RAID() const;
-    /** Whether the device judged the change: false for an empty answer, which a device gives
-     *  when it cannot answer now (it did not give a value the question needs). */
+    /** Whether the device judged the change: false for an answer without "Acceptable", which a
+     *  device gives when it cannot answer now (a late reading is no refusal). */
     bool answered() const;
     /** Whether the device accepts the change. */
     bool acceptable() const;
@@ -56,7 +55,6 @@ signals:
     void availableChanged();
     void backupChanged();
     void unusedChanged();
-    void answeredChanged();
     void acceptableChanged();
     void diskListChanged();
     void capacityListChanged();
