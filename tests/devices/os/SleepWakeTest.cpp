@@ -64,9 +64,7 @@ TEST_F(SleepWakeTest, MessagesReachTheHandlersAndSleepIsAllowedOnTheOwnConnectio
     SleepWakeNotificationHandler handler;
     handler.addSleepHandler(calls.onSleep());
     handler.addWakeHandler(calls.onWake());
-    EXPECT_TRUE(handler.stop()); // idle: nothing to stop
-    handler.addSleepHandler(calls.onSleep());
-    handler.addWakeHandler(calls.onWake());
+    EXPECT_TRUE(handler.stop()); // idle: nothing to stop, and the handlers stay
     ASSERT_TRUE(handler.start());
     EXPECT_TRUE(handler.start()); // running: no second registration
     EXPECT_EQ(power().registrations(), 1u);
@@ -85,6 +83,15 @@ TEST_F(SleepWakeTest, MessagesReachTheHandlersAndSleepIsAllowedOnTheOwnConnectio
 
     EXPECT_TRUE(handler.stop());
     EXPECT_EQ(power().registrations(), 0u);
+
+    // Started again, it registers anew and its handlers are still the ones installed.
+    ASSERT_TRUE(handler.start());
+    EXPECT_EQ(power().registrations(), 1u);
+    power().send(message::kSystemWillSleep, 16);
+    power().send(message::kSystemHasPoweredOn, 17);
+    ASSERT_TRUE(calls.waitForWakes(2));
+    EXPECT_EQ(calls.sleeps, 2);
+    EXPECT_EQ(allowedArguments(), (std::vector<intptr_t>{11, 12, 16}));
 }
 
 TEST_F(SleepWakeTest, WillSleepIsAllowedOnlyAfterTheSleepHandlerHasReturned)
