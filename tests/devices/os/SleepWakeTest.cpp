@@ -147,6 +147,30 @@ TEST_F(SleepWakeTest, EachObjectAnswersOnItsOwnConnectionWithItsOwnHandlers)
     EXPECT_EQ(second.sleeps, 2);
 }
 
+TEST_F(SleepWakeTest, AHandlerInstalledLaterReplacesTheEarlierOne)
+{
+    Calls replaced, current;
+    SleepWakeNotificationHandler handler;
+    handler.addSleepHandler(replaced.onSleep());
+    handler.addWakeHandler(replaced.onWake());
+    ASSERT_TRUE(handler.start());
+    handler.addSleepHandler(current.onSleep());
+    handler.addWakeHandler(current.onWake());
+    power().send(message::kSystemWillSleep, 41);
+    power().send(message::kSystemHasPoweredOn, 42);
+    ASSERT_TRUE(current.waitForWakes(1));
+    EXPECT_EQ(current.sleeps, 1);
+    EXPECT_EQ(replaced.sleeps, 0);
+    EXPECT_EQ(replaced.wakes, 0);
+    // An empty handler removes it: the sleep is still allowed.
+    handler.addSleepHandler(nullptr);
+    power().send(message::kSystemWillSleep, 43);
+    power().send(message::kSystemHasPoweredOn, 44);
+    ASSERT_TRUE(current.waitForWakes(2));
+    EXPECT_EQ(current.sleeps, 1);
+    EXPECT_EQ(allowedArguments(), (std::vector<intptr_t>{41, 43}));
+}
+
 TEST_F(SleepWakeTest, ARefusedRegistrationFailsTheStartAndALaterStartTriesAgain)
 {
     power().refuseRegistrations(true);
