@@ -14,8 +14,7 @@ namespace {
 constexpr size_t kReportSize = 64;
 constexpr size_t kChunkHeader = 2;
 constexpr size_t kChunkPayload = kReportSize - kChunkHeader; // 62
-// The device wants this long between two reports; a report that comes later goes at once.
-constexpr std::chrono::milliseconds kReportPause(20);
+constexpr uint32_t kReportPauseMs = 20;
 // Far above the longest answer of the protocol (a full user LED list is 2551 bytes): a device
 // that keeps sending middle chunks cannot make the program grow without bound.
 constexpr size_t kMaxPacketSize = 8192;
@@ -26,7 +25,7 @@ bool AbstractHIDLegendAdapterPrivate::writeHID(const Bytes& bytes) const
 {
     if (hostAsleep)
         return false;
-    keepGapAfterLastTransfer(kReportPause);
+    platform::Clock::sleepMs(kReportPauseMs);
     auto transfer = setFeatureReportAsync(bytes);
     const auto outcome = outcomeWithin(transfer, std::chrono::milliseconds(maxSetRequestTimeout()));
     return outcome && outcome->second;
@@ -37,7 +36,7 @@ AbstractHIDLegendAdapterPrivate::Bytes AbstractHIDLegendAdapterPrivate::readHID(
     if (hostAsleep)
         return {};
     Bytes request(length, 0);
-    keepGapAfterLastTransfer(kReportPause);
+    platform::Clock::sleepMs(kReportPauseMs);
     auto transfer = getFeatureReportAsync(std::move(request));
     auto outcome = outcomeWithin(transfer, std::chrono::milliseconds(maxGetRequestTimeout()));
     if (!outcome || !outcome->second)

@@ -171,6 +171,19 @@ TEST_F(HidTransportTest, ReportsOutlastingTheirTimeOutCountAsFailed)
     EXPECT_FALSE(adapter->writeHID(Bytes(66, 0)));
 }
 
+TEST_F(HidTransportTest, EveryReportWaitsItsPauseHoweverLongTheLastOneIsPast)
+{
+    using std::chrono::milliseconds;
+    for (const auto quiet : {milliseconds(0), milliseconds(20), milliseconds(1000)}) {
+        manualClock().advance(quiet);
+        manualClock().clearSleeps();
+        EXPECT_TRUE(adapter->writeHID(Bytes(65, 0))) << quiet.count();
+        EXPECT_EQ(adapter->readHID(64).size(), 64u) << quiet.count();
+        EXPECT_EQ(manualClock().sleeps(), (std::vector<platform::Clock::Duration>{milliseconds(20), milliseconds(20)}))
+            << quiet.count();
+    }
+}
+
 TEST_F(HidTransportTest, NothingIsExchangedWhileTheHostSleeps)
 {
     machine.world().power().send(platform::power_message::kSystemWillSleep, 1);

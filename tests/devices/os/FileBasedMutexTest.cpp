@@ -4,7 +4,6 @@
 #include "ChildProcess.h"
 #include "EnvOverride.h"
 #include "ManualClockScope.h"
-#include "SimulatedMachine.h"
 #include "TestEnvironment.h"
 #include "devices/core/FileBasedMutex.h"
 #include "os/CityHash64.h"
@@ -194,16 +193,15 @@ TEST(FileBasedMutexTest, ProcessesWithTheirOwnTemporaryFoldersShareTheLock)
 }
 
 // The lock serialises every user's sessions with a device: a lock file another user made is used
-// like our own (and not labelled again); only something that is no file is refused, at once.
-TEST(FileBasedMutexTest, AnotherUsersLockFileIsSharedAndANonFileIsRefusedAndReported)
+// like our own (and not labelled again); something that is no file is refused, and every lock
+// attempt then waits out its time-out, as with a file that cannot be opened at all.
+TEST(FileBasedMutexTest, AnotherUsersLockFileIsSharedAndANonFileIsRefused)
 {
-    tw::test::SimulatedMachine machine;
     tw::test::ManualClockScope clock;
     struct Case {
         const char* name;
         std::function<bool(const std::string& path)> plant; // false: cannot be set up here
-        FileBasedMutex::State state;
-        const char* said; // what the system log says of the file; nullptr: nothing
+        bool usable;
     };
     const Case cases[] = {
         {"a file of another user",
@@ -212,14 +210,11 @@ TEST(FileBasedMutexTest, AnotherUsersLockFileIsSharedAndANonFileIsRefusedAndRepo
              return geteuid() == 0 && tw::test::writeFile(path, "theirs") && chmod(path.c_str(), 0777) == 0 &&
                     chown(path.c_str(), 4242, 4242) == 0;
          },
-         FileBasedMutex::State::Usable, nullptr},
-        {"a folder under the name", [](const std::string& path) { return mkdir(path.c_str(), 0700) == 0; },
-         FileBasedMutex::State::Unopened, "a folder of uid "},
-        {"a FIFO under the name", [](const std::string& path) { return mkfifo(path.c_str(), 0666) == 0; },
-         FileBasedMutex::State::Unopened, "a FIFO of uid "},
+         true},
+        {"a folder under the name", [](const std::string& path) { return mkdir(path.c_str(), 0700) == 0; }, false},
+        {"a FIFO under the name", [](const std::string& path) { return mkfifo(path.c_str(), 0666) == 0; }, false},
         {"a link under the name",
-         [](const std::string& path) { return symlink((path + ".elsewhere").c_str(), path.c_str()) == 0; },
-         FileBasedMutex::State::Unopened, "a symbolic link of uid "},
+         [](const std::string& path) { return symlink((path + ".elsewhere").c_str(), path.c_str()) == 0; }, false},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -228,19 +223,9 @@ TEST(FileBasedMutexTest, AnotherUsersLockFileIsSharedAndANonFileIsRefusedAndRepo
         const std::string path = FileBasedMutex::pathForKey(key);
         if (!c.plant(path))
             continue;
-        auto& systemLog = platform::sim::World::instance().systemLog();
-        systemLog.reset();
         FileBasedMutex lock(key.c_str());
-        EXPECT_EQ(lock.state(), c.state);
-        if (c.said) {
-            // Which file, and what stands there, whose it is.
-            EXPECT_EQ(systemLog.count(path), 1u);
-            EXPECT_TRUE(systemLog.contains(std::string(c.said) + std::to_string(geteuid())));
-        } else {
-            EXPECT_EQ(systemLog.count(path), 0u);
-        }
         clock.clock().clearSleeps();
-        if (c.state == FileBasedMutex::State::Usable) {
+        if (c.usable) {
             EXPECT_EQ(tw::test::readFile(path), "theirs") << "not labelled";
             // Their session holds the device: ours waits it out.
             tw::test::ChildProcess holder(TW_DEVICE_IPC_HELPER, {"lock-hold", key});
@@ -252,8 +237,10 @@ TEST(FileBasedMutexTest, AnotherUsersLockFileIsSharedAndANonFileIsRefusedAndRepo
             EXPECT_TRUE(lock.tryLock(100));
             EXPECT_EQ(holder.wait(), 0);
         } else {
-            EXPECT_FALSE(lock.tryLock(5000));
-            EXPECT_TRUE(clock.clock().sleeps().empty()) << "reported, not waited out";
+            EXPECT_FALSE(lock.tryLock(100));
+            EXPECT_EQ(sleepsOf(clock), (std::vector<double>{20, 20, 20, 20, 20})) << "waited out, polling";
+            EXPECT_FALSE(lock.tryLock(0));
+            EXPECT_TRUE(sleepsOf(clock).empty());
         }
         lock.unlock();
     }

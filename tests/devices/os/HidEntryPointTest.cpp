@@ -218,49 +218,6 @@ TEST_F(HidEntryPointTest, ATransferIsLateOnlyByTheTimeItTakesItself)
     EXPECT_FALSE(outcomeWithin(never, timeout).has_value());
 }
 
-// A device that wants its reports spaced gets its pause when the last report was recent, and
-// none when the caller comes later than that anyway.
-TEST_F(HidEntryPointTest, APauseBeforeATransferIsMadeOnlyWhenTheLastOneWasRecent)
-{
-    tw::test::ManualClockScope clock;
-    const auto service = plug(tw::test::hidConfig("KVH-0008"));
-    HIDFeatureReportProvider provider(pathOf(service), kAccess, IEntryPoint::Shared, 256);
-    ASSERT_TRUE(provider.start());
-    const std::chrono::milliseconds gap(20);
-
-    clock.clock().clearSleeps();
-    provider.keepGapAfterLastTransfer(gap);
-    EXPECT_EQ(clock.clock().sleeps().size(), 1u) << "before the first transfer";
-
-    struct Case {
-        std::chrono::milliseconds since; // from the end of the last transfer
-        bool paused;
-    };
-    const Case cases[] = {{std::chrono::milliseconds(0), true},
-                          {std::chrono::milliseconds(19), true},
-                          {std::chrono::milliseconds(20), false},
-                          {std::chrono::seconds(1), false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.since.count());
-        ASSERT_TRUE(provider.getFeatureReportAsync({4}).get().outcome.second);
-        clock.clock().advance(c.since);
-        clock.clock().clearSleeps();
-        provider.keepGapAfterLastTransfer(gap);
-        const auto sleeps = clock.clock().sleeps();
-        if (c.paused) {
-            ASSERT_EQ(sleeps.size(), 1u);
-            EXPECT_EQ(sleeps[0], gap) << "the whole pause, as the device asks for it";
-        } else {
-            EXPECT_TRUE(sleeps.empty());
-        }
-    }
-    // The plain transfers count as well.
-    ASSERT_TRUE(provider.setFeatureReport({0, 1, 2}).second);
-    clock.clock().clearSleeps();
-    provider.keepGapAfterLastTransfer(gap);
-    EXPECT_EQ(clock.clock().sleeps().size(), 1u);
-}
-
 TEST_F(HidEntryPointTest, TheSessionLockExcludesObjectsOfTheSameSerialAndNeedsOne)
 {
     tw::test::ManualClockScope clock;
@@ -434,13 +391,11 @@ TEST_F(HidEntryPointTest, ReportsNobodyTakesAreCappedKeepingTheNewest)
         }
     }
     ASSERT_TRUE(tw::test::inputReportsTaken(service));
-    EXPECT_EQ(entry.droppedInputReports(), sent - cap);
 
     // A report put back counts against the cap as well: it pushes out the oldest one more.
     HIDInputReportProvider::InputReport report;
     report.second = {1, 0xFF, 0xFF};
     EXPECT_TRUE(entry.pushInputReport(std::move(report)));
-    EXPECT_EQ(entry.droppedInputReports(), sent - cap + 1);
 
     std::vector<size_t> received;
     while (entry.getInputReport(report)) {

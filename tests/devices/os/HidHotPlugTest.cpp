@@ -1,6 +1,7 @@
 // HID listing and the hot-plug handler over the simulated HID bus.
 
 #include "HidTestSupport.h"
+#include "ProcessThreads.h"
 #include "devices/core/EntryIDPath.h"
 #include "devices/core/HIDEntryPoint.h"
 #include "devices/core/HIDEnumerator.h"
@@ -171,6 +172,27 @@ TEST_F(HidHotPlugTest, WithoutAnArrivalHandlerArrivalsAreNotRemembered)
     ASSERT_TRUE(heard.waitFor(1, 2));
     std::lock_guard<std::mutex> lock(heard.mutex);
     EXPECT_EQ(heard.removals, (std::vector<std::wstring>{syncPath, markerPath}));
+}
+
+TEST_F(HidHotPlugTest, ALaterRemovalHandlerReplacesTheFirstOnTheSameObserver)
+{
+    const auto first = plug(at(tw::test::hidConfig("KVH-FIRST"), 0x14200000));
+    const auto second = plug(at(tw::test::hidConfig("KVH-SECOND"), 0x14300000));
+    const std::wstring firstPath = pathOf(first), secondPath = pathOf(second);
+    Heard replaced, current;
+    HIDHotPlugRemovalHandler handler;
+    ASSERT_TRUE(handler.registerRemovalHandler(replaced.removal()));
+    unplug(first);
+    ASSERT_TRUE(replaced.waitFor(0, 1));
+    const size_t threads = tw::test::threadsOfThisProcess();
+    ASSERT_TRUE(handler.registerRemovalHandler(current.removal()));
+    EXPECT_EQ(tw::test::threadsOfThisProcess(), threads) << "the running observer serves the new handler";
+    unplug(second);
+    ASSERT_TRUE(current.waitFor(0, 1));
+    std::lock_guard<std::mutex> lock(current.mutex);
+    EXPECT_EQ(current.removals, std::vector<std::wstring>{secondPath});
+    std::lock_guard<std::mutex> replacedLock(replaced.mutex);
+    EXPECT_EQ(replaced.removals, std::vector<std::wstring>{firstPath}) << "and the replaced one hears nothing more";
 }
 
 TEST_F(HidHotPlugTest, ARemovalRacingTheStartIsReportedAtMostOnceAndLaterOnesStillArrive)

@@ -64,9 +64,7 @@ TEST_F(SleepWakeTest, MessagesReachTheHandlersAndSleepIsAllowedOnTheOwnConnectio
     SleepWakeNotificationHandler handler;
     handler.addSleepHandler(calls.onSleep());
     handler.addWakeHandler(calls.onWake());
-    EXPECT_TRUE(handler.stop()); // idle: nothing to stop
-    handler.addSleepHandler(calls.onSleep());
-    handler.addWakeHandler(calls.onWake());
+    EXPECT_TRUE(handler.stop()); // idle: nothing to stop, and the handlers stay
     ASSERT_TRUE(handler.start());
     EXPECT_TRUE(handler.start()); // running: no second registration
     EXPECT_EQ(power().registrations(), 1u);
@@ -85,6 +83,15 @@ TEST_F(SleepWakeTest, MessagesReachTheHandlersAndSleepIsAllowedOnTheOwnConnectio
 
     EXPECT_TRUE(handler.stop());
     EXPECT_EQ(power().registrations(), 0u);
+
+    // Started again, it registers anew and its handlers are still the ones installed.
+    ASSERT_TRUE(handler.start());
+    EXPECT_EQ(power().registrations(), 1u);
+    power().send(message::kSystemWillSleep, 16);
+    power().send(message::kSystemHasPoweredOn, 17);
+    ASSERT_TRUE(calls.waitForWakes(2));
+    EXPECT_EQ(calls.sleeps, 2);
+    EXPECT_EQ(allowedArguments(), (std::vector<intptr_t>{11, 12, 16}));
 }
 
 TEST_F(SleepWakeTest, WillSleepIsAllowedOnlyAfterTheSleepHandlerHasReturned)
@@ -138,6 +145,30 @@ TEST_F(SleepWakeTest, EachObjectAnswersOnItsOwnConnectionWithItsOwnHandlers)
     EXPECT_EQ(first.sleeps, 1);
     EXPECT_EQ(first.wakes, 1);
     EXPECT_EQ(second.sleeps, 2);
+}
+
+TEST_F(SleepWakeTest, AHandlerInstalledLaterReplacesTheEarlierOne)
+{
+    Calls replaced, current;
+    SleepWakeNotificationHandler handler;
+    handler.addSleepHandler(replaced.onSleep());
+    handler.addWakeHandler(replaced.onWake());
+    ASSERT_TRUE(handler.start());
+    handler.addSleepHandler(current.onSleep());
+    handler.addWakeHandler(current.onWake());
+    power().send(message::kSystemWillSleep, 41);
+    power().send(message::kSystemHasPoweredOn, 42);
+    ASSERT_TRUE(current.waitForWakes(1));
+    EXPECT_EQ(current.sleeps, 1);
+    EXPECT_EQ(replaced.sleeps, 0);
+    EXPECT_EQ(replaced.wakes, 0);
+    // An empty handler removes it: the sleep is still allowed.
+    handler.addSleepHandler(nullptr);
+    power().send(message::kSystemWillSleep, 43);
+    power().send(message::kSystemHasPoweredOn, 44);
+    ASSERT_TRUE(current.waitForWakes(2));
+    EXPECT_EQ(current.sleeps, 1);
+    EXPECT_EQ(allowedArguments(), (std::vector<intptr_t>{41, 43}));
 }
 
 TEST_F(SleepWakeTest, ARefusedRegistrationFailsTheStartAndALaterStartTriesAgain)

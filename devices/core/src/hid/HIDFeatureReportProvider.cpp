@@ -80,14 +80,7 @@ template <typename Work> auto HIDFeatureReportProvider::timed(Work work) const
     const platform::Clock::SteadyTime start = clock.threadNow();
     Outcome outcome = work();
     const auto took = std::chrono::duration_cast<platform::Clock::Duration>(clock.threadNow() - start);
-    d->transferEnded();
     return ready<Outcome>(std::move(outcome), took);
-}
-
-void HIDFeatureReportProvider::Data::transferEnded()
-{
-    lastTransferEnd = platform::Clock::current().steadyNow().time_since_epoch().count();
-    transferred = true;
 }
 
 bool HIDFeatureReportProvider::Data::start()
@@ -124,9 +117,7 @@ bool HIDFeatureReportProvider::stop() const
 HIDFeatureReportProvider::WriteOutcome
 HIDFeatureReportProvider::setFeatureReport(const std::vector<uint8_t>& report) const
 {
-    WriteOutcome outcome = writeReport(d->logPath, d->deviceNow(), d->maxFeatureReportSize, report);
-    d->transferEnded();
-    return outcome;
+    return writeReport(d->logPath, d->deviceNow(), d->maxFeatureReportSize, report);
 }
 
 std::future<HIDFeatureReportProvider::Timed<HIDFeatureReportProvider::WriteOutcome>>
@@ -140,21 +131,7 @@ HIDFeatureReportProvider::setFeatureReportAsync(std::vector<uint8_t> report) con
 HIDFeatureReportProvider::ReadOutcome
 HIDFeatureReportProvider::getFeatureReport(const std::vector<uint8_t>& request) const
 {
-    ReadOutcome outcome = readReport(d->logPath, d->deviceNow(), d->maxFeatureReportSize, request);
-    d->transferEnded();
-    return outcome;
-}
-
-void HIDFeatureReportProvider::keepGapAfterLastTransfer(platform::Clock::Duration gap) const
-{
-    const platform::HeldClock clock = platform::Clock::current();
-    if (d->transferred) {
-        const platform::Clock::SteadyTime last{platform::Clock::SteadyTime::duration(d->lastTransferEnd.load())};
-        // A reading from before a change of clock can lie ahead: the pause is made then.
-        if (clock.steadyNow() - last >= gap)
-            return;
-    }
-    clock.sleepFor(gap);
+    return readReport(d->logPath, d->deviceNow(), d->maxFeatureReportSize, request);
 }
 
 std::future<HIDFeatureReportProvider::Timed<HIDFeatureReportProvider::ReadOutcome>>

@@ -90,12 +90,10 @@ bool HIDInputReportProvider::Data::enqueueBounded(InputReport&& report)
         --queued;
         return false;
     }
+    // Beyond the cap the oldest reports make room: the newest tell the device's present state.
     InputReport oldest;
-    while (queued.load() > kMaxQueuedReports && dequeue(oldest)) {
-        const uint64_t count = ++dropped;
-        if (count == 1 || count % kMaxQueuedReports == 0)
-            Logging::warn() << "HIDInputReportProvider: input reports nobody takes, dropped the oldest: " << count;
-    }
+    while (queued.load() > kMaxQueuedReports && dequeue(oldest))
+        continue;
     return true;
 }
 
@@ -156,11 +154,6 @@ bool HIDInputReportProvider::getInputReport(InputReport& report) const
 bool HIDInputReportProvider::pushInputReport(InputReport&& report) const
 {
     return d->enqueueBounded(std::move(report));
-}
-
-uint64_t HIDInputReportProvider::droppedInputReports() const
-{
-    return d->dropped.load();
 }
 
 } // namespace Kelvor

@@ -26,14 +26,8 @@ public:
     /** Opens the device when none is held and reads its ceiling. */
     bool start();
 
-    /** Notes that a transfer ended now on the platform clock. */
-    void transferEnded();
-
     /** The path as the transfer log lines write it, narrowed once. */
     const std::string logPath = narrowLow8(path);
-    /** When the last transfer ended (platform clock ticks), and whether there was one. */
-    std::atomic<platform::Clock::SteadyTime::rep> lastTransferEnd{0};
-    std::atomic<bool> transferred{false};
     std::atomic<uint64_t> maxFeatureReportSize{0};
     std::string lockName;
     std::unique_ptr<FileBasedMutex> sessionLock;
@@ -49,7 +43,7 @@ public:
     bool startReadInputReportsAsync();
     bool stopReadInputReportsAsync();
     void hidInputReportCallback(const uint8_t* report, size_t length);
-    /** Adds the report; beyond the cap the oldest reports make room and are counted as dropped. */
+    /** Adds the report; beyond the cap the oldest reports make room. */
     bool enqueueBounded(InputReport&& report);
     bool dequeue(InputReport& report);
 
@@ -58,7 +52,6 @@ public:
     LockFreeQueue<InputReport> queue;
     // The queue's own count is approximate; this one bounds it.
     std::atomic<size_t> queued{0};
-    std::atomic<uint64_t> dropped{0};
     std::vector<uint8_t> receiveBuffer; // owned by the reader while it runs
     platform::ObserverThread observer{"hid-reports"};
 };

@@ -4,7 +4,6 @@
 #include "devices/core/Logging.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
-#include "platform/SystemLog.h"
 
 #include <cerrno>
 #include <chrono>
@@ -20,7 +19,6 @@ class FileBasedMutex::Data {
 public:
     int fd = -1;
     bool locked = false;
-    State state = State::Unopened;
 };
 
 namespace {
@@ -51,44 +49,6 @@ int openLockFile(const std::string& path)
     return -1;
 }
 
-std::string kindOf(mode_t mode)
-{
-    if (S_ISLNK(mode))
-        return "a symbolic link";
-    if (S_ISDIR(mode))
-        return "a folder";
-    if (S_ISFIFO(mode))
-        return "a FIFO";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    return "a file";
-}
-
-// What stands under the lock file's name and whose it is: another user may have made it first.
-std::string describe(const struct stat& info)
-{
-    return kindOf(info.st_mode) + " of uid " + std::to_string(info.st_uid);
-}
-
-std::string whyNotOpened(const std::string& path, int openError)
-{
-    struct stat info {};
-    const std::string reason = std::strerror(openError);
-    return lstat(path.c_str(), &info) == 0 ? describe(info) + ": " + reason : reason;
-}
-
-// Said where it is kept, since the device log keeps nothing: every session with the device now
-// fails at once.
-void reportUnusable(const std::string& path, const std::string& why)
-{
-    const std::string message = "FileBasedMutex: the lock file " + path + " cannot be used (" + why +
-                                "); the device's sessions fail until it is removed";
-    platform::SystemLog::write(platform::SystemLog::Priority::Warning, message);
-    Kelvor::Logging::error() << message;
-}
-
 // The label only names the file for a person who looks; it goes only into a regular file with
 // one link, so a planted hard link to another file is never written to.
 void writeLabel(int fd, const std::string& key)
@@ -100,8 +60,9 @@ void writeLabel(int fd, const std::string& key)
     if (end < 0 || end > 4)
         return;
     const std::string label = key.size() >= 5 ? key : std::string("default");
-    if (pwrite(fd, label.data(), label.size(), end) < 0)
-        Kelvor::Logging::error() << "FileBasedMutex: cannot label the lock file: " << std::strerror(errno);
+    // Nobody reads the label, so a failed write changes nothing.
+    const ssize_t written = pwrite(fd, label.data(), label.size(), end);
+    (void)written;
 }
 
 } // namespace
@@ -119,27 +80,17 @@ FileBasedMutex::FileBasedMutex(const char* key) : d(std::make_unique<Data>())
     const std::string text = key ? key : "";
     const std::string path = pathForKey(text);
     d->fd = openLockFile(path);
-    if (d->fd == -1) {
-        reportUnusable(path, whyNotOpened(path, errno));
+    if (d->fd == -1)
         return;
-    }
     // Whoever made it: the file is shared by every user's process that drives the device. Only
     // something other than a file (a FIFO, a device) is refused.
     struct stat info {};
-    const bool stated = fstat(d->fd, &info) == 0;
-    if (!stated || !S_ISREG(info.st_mode)) {
-        reportUnusable(path, stated ? describe(info) + ", no regular file" : std::string(std::strerror(errno)));
+    if (fstat(d->fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(d->fd);
         d->fd = -1;
         return;
     }
-    d->state = State::Usable;
     writeLabel(d->fd, text);
-}
-
-FileBasedMutex::State FileBasedMutex::state() const
-{
-    return d->state;
 }
 
 FileBasedMutex::~FileBasedMutex()
@@ -151,17 +102,13 @@ FileBasedMutex::~FileBasedMutex()
 
 bool FileBasedMutex::tryLock(uint32_t timeoutMs)
 {
-    if (timeoutMs == 0)
-        return false;
-    if (d->fd == -1) {
-        // Waiting cannot mend it: the reason was reported when the file was opened.
-        Kelvor::Logging::error() << "FileBasedMutex::lock(): Error, locked file can't be readed";
-        return false;
-    }
+    // Monotonic time: a step of the wall clock neither stretches nor cuts the wait.
     const platform::HeldClock clock = platform::Clock::current();
     const auto deadline = clock.steadyNow() + std::chrono::milliseconds(timeoutMs);
     while (clock.steadyNow() < deadline) {
-        if (flock(d->fd, LOCK_EX | LOCK_NB) == 0) {
+        if (d->fd == -1) {
+            Kelvor::Logging::error() << "FileBasedMutex::lock(): Error, locked file can't be readed";
+        } else if (flock(d->fd, LOCK_EX | LOCK_NB) == 0) {
             d->locked = true;
             return true;
         } else if (errno != EWOULDBLOCK) {

@@ -46,17 +46,15 @@ bool SleepWakeNotificationHandler::Data::startObserver()
         });
 }
 
+// The handlers stay installed: only this object's observer calls them, and a stopped observer
+// calls nothing, so none runs after its adapter has stopped the object.
 bool SleepWakeNotificationHandler::Data::stopObserver()
 {
-    if (observer.isRunning()) {
-        Logging::info() << "SleepWakeNotificationHandler: Waiting for observer thread stopped!";
-        observer.stop();
-        Logging::info() << "SleepWakeNotificationHandler: observer thread stopped!";
-    }
-    // The handlers refer to their adapter's state: none outlives a stop.
-    std::unique_lock<std::shared_mutex> lock(mutex);
-    sleepHandler = nullptr;
-    wakeHandler = nullptr;
+    if (!observer.isRunning())
+        return true;
+    Logging::info() << "SleepWakeNotificationHandler: Waiting for observer thread stopped!";
+    observer.stop();
+    Logging::info() << "SleepWakeNotificationHandler: observer thread stopped!";
     return true;
 }
 

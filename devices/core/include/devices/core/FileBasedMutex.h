@@ -11,20 +11,13 @@
 
 class FileBasedMutex {
 public:
-    enum class State {
-        Usable,   // the lock file is open
-        Unopened, // the lock file cannot be opened (a link, folder or other non-file under its name, ...)
-    };
-
     /** Opens (or creates) the lock file of the key. A file that cannot be used leaves the object
-     *  without one (the system log says which and why): every tryLock then fails at once. */
+     *  without one: every tryLock then waits out its time-out and fails. */
     explicit FileBasedMutex(const char* key);
     /** Releases a held lock, then closes the file. */
     ~FileBasedMutex();
     FileBasedMutex(const FileBasedMutex&) = delete;
     FileBasedMutex& operator=(const FileBasedMutex&) = delete;
-
-    State state() const;
 
     /** Tries to take the lock until `timeoutMs` has passed; 0 makes no attempt. */
     bool tryLock(uint32_t timeoutMs);

@@ -53,11 +53,6 @@ public:
     ReadOutcome getFeatureReport(const std::vector<uint8_t>& request) const;
     std::future<Timed<ReadOutcome>> getFeatureReportAsync(std::vector<uint8_t> request) const;
 
-    /** Pauses `gap` on the platform clock unless that much has passed since this provider's last
-     *  transfer ended: a device that wants its reports spaced has had its pause already when the
-     *  caller comes later. The pause is made before the first transfer. */
-    void keepGapAfterLastTransfer(platform::Clock::Duration gap) const;
-
     /** Takes the session lock, waiting at most `timeoutMs`; false without a serial number. */
     bool lockSession(uint32_t timeoutMs) const;
     /** Releases the session lock; true. */

@@ -39,8 +39,6 @@ public:
     bool pushInputReport(InputReport&& report) const;
     /** Reports nobody took are not kept for ever: beyond this many the oldest go. */
     static constexpr size_t kMaxQueuedReports = 1024;
-    /** How many reports were dropped to keep the queue within its cap. */
-    uint64_t droppedInputReports() const;
 
     class Data;
 

@@ -23,7 +23,7 @@ public:
 
     /** Registers for the power messages on the observer thread; true at once when running. */
     bool start();
-    /** Deregisters, ends the observer and clears the handlers; true. */
+    /** Deregisters and ends the observer; the handlers stay for a later start. True. */
     bool stop();
     /** Replaces the handler run before sleep (an empty one removes it). Handlers run on the
      *  observer thread and must not install handlers themselves. */
