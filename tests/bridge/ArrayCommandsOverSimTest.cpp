@@ -56,18 +56,19 @@ TEST_F(ArrayCommands, AnUnknownFirstDiskCreatesNothingButAUsbAdapterIsStillResca
     }
 }
 
-TEST_F(ArrayCommands, ATwoStepCreationWhoseVirtualDiskFailsTakesItsGroupAway)
+TEST_F(ArrayCommands, ATwoStepCreationWhoseVirtualDiskFailsLeavesItsGroup)
 {
     start(commandShelf(4, false));
     controller().injectStatus(0xF1, 0x20, 60, 1);
     EXPECT_EQ(send(createRequest("Orphan", 1, {0, 1})), 60);
     ASSERT_EQ(requests(0xF1, 0x1F).size(), 1u);
-    EXPECT_EQ(ids(0xF1, 0x21), std::vector<uint16_t>{0});
-    EXPECT_TRUE(model().groups().empty());
+    ASSERT_EQ(requests(0xF1, 0x20).size(), 1u);
+    // Nothing more is sent: no settings, no spare, and the group is not taken away.
+    EXPECT_TRUE(requests(0xF1, 0x2B).empty());
+    EXPECT_TRUE(requests(0xF1, 0x21).empty());
+    ASSERT_EQ(model().groups().size(), 1u);
+    EXPECT_TRUE(model().groups().front().virtualDisks.empty());
     EXPECT_EQ(list("PackageVD"), "<PackageVDs />");
-    // The disks are free for the next try.
-    EXPECT_EQ(send(createRequest("Second", 1, {0, 1})), 0);
-    EXPECT_EQ(model().groups().size(), 1u);
 }
 
 TEST_F(ArrayCommands, TheSpareStepAnswersForACreatedArray)
