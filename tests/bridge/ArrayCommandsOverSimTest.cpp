@@ -329,6 +329,16 @@ TEST_F(ArrayCommands, SettingsNotGivenAreWrittenBackAsRead)
     EXPECT_TRUE(changes().empty());
 }
 
+TEST_F(ArrayCommands, AnArrayBeyondTheFirstHasItsVirtualDiskSettingsWritten)
+{
+    // The virtual-disk settings are found by the id the controller lists them under.
+    start(shelf(4, {{"Pair", 1, 0, {0, 1}}, {"Other", 1, 0, {2, 3}}}));
+    ASSERT_EQ(send("<PackageVDConfig><ID>1</ID><VDCache>1</VDCache></PackageVDConfig>"), 0);
+    ASSERT_EQ(ids(0xF1, 0x07), std::vector<uint16_t>{1});
+    EXPECT_EQ(model().group(1)->virtualDisks.front().cachePolicy, 1);
+    EXPECT_EQ(model().group(0)->virtualDisks.front().cachePolicy, 0);
+}
+
 TEST_F(ArrayCommands, RebuildSendsItsDiskList)
 {
     start(shelf(6, {{"Double", 6, 2, {0, 1, 2, 3}}}));
