@@ -1,6 +1,7 @@
 // The debug log of a loaded library, switched by "bridge.ini" in the temporary folder. The
 // settings are read when the library loads, so each case runs a helper process that loads it.
 #include "EnvOverride.h"
+#include "ScheduleTestSupport.h"
 #include "TestEnvironment.h"
 #include "platform/Paths.h"
 
@@ -117,6 +118,28 @@ TEST_F(BridgeLogSwitch, CommandLinesHoldEachStepOfTheirWork)
     };
     for (const std::string& line : lines)
         EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
+}
+
+// The util lines of a schedule's add and run: the row is appended under a line of its own, and
+// a run looks its schedule up by index before it looks for the adapter.
+TEST_F(BridgeLogSwitch, ScheduleLinesOfAnAddAndARun)
+{
+    writeIni("util=1\n");
+    tw::test::removeStore();
+    tw::test::EnvOverride machine("TARNWELL_MACHINE", TW_DEMO_MACHINE);
+    tw::test::EnvOverride clock("TARNWELL_CLOCK", "manual");
+    // Run Once at the manual clock's start, 1 January 2026 00:00.
+    const std::string add = "command:<AddSchedule><AdapterID>0</AdapterID><PackageVDID>0</PackageVDID>"
+                            "<ScheduleType>0</ScheduleType><SettingDate>20260101</SettingDate>"
+                            "<SettingTime>0000</SettingTime><VDBGAType>4</VDBGAType></AddSchedule>";
+    ASSERT_EQ(runHelper("bridge_log_helper", {add, "command:<CheckSchedule/>"}), 0);
+    const std::string text = std::regex_replace(readFile(log), std::regex(kDate), "");
+    EXPECT_NE(text.find("[util]   ScheduleDataAccess::addNode:\n"), std::string::npos) << text;
+    const std::regex run("\\[util\\]   ScheduleDataAccess::GetScheduleInfoByID:\\(index: ([0-9]+)\\)"
+                         "\\(keyIndex: \\1\\)\n\\[util\\]   ScheduleDataAccess::RunSchedule:"
+                         "\\(schedule HXV24A000173, local HXV24A000173\\)\\(found adapter: 0\\)\n");
+    EXPECT_TRUE(std::regex_search(text, run)) << text;
+    tw::test::removeStore();
 }
 
 } // namespace
