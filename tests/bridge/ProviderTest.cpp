@@ -41,6 +41,7 @@ struct Enclosure {
     std::map<uint16_t, uint16_t> spareOf;             // disk -> the group it is a spare of
     std::vector<uint8_t> smartIds;                    // SMART attributes of every disk (ATA form)
     uint8_t smartStatus = 0;
+    std::vector<uint16_t> targetBlocks;               // block entries of a migration target, when set
 
     explicit Enclosure(const char* serial)
     {
@@ -91,6 +92,12 @@ struct Enclosure {
                 return 0;
             }
             const uint8_t status = inner(block, data, length, direction);
+            if (direction != 0 && block[0] == 0xF1 && block[1] == 0x03 && !targetBlocks.empty()) {
+                // The library keeps the entries up to the disk count.
+                data[ql::ld_info::kPDCount] = static_cast<uint8_t>(targetBlocks.size());
+                for (size_t i = 0; i < ql::ld_info::kBlockIDCount; ++i)
+                    setU16le(data, ql::ld_info::kBlockIDs + 2 * i, i < targetBlocks.size() ? targetBlocks[i] : 0xFFFF);
+            }
             if (direction != 0 && block[0] == 0xF1 && block[1] == 0x0E && block[15] == 1) {
                 for (uint16_t i = 0; i < u16le(data, 6); ++i) {
                     uint8_t* role = data + 16 + i * ql::hd_raid_status::kSize;
@@ -461,6 +468,53 @@ TEST_F(Providers, APackageVirtualDiskDuringAMigration)
     // A rebuild reads the status but no target.
     e.arrays.vds[0].bgaType = 1;
     EXPECT_EQ(single("PackageVD", "1").find("Target"), std::string::npos);
+}
+
+TEST_F(Providers, AMigrationTargetListsTheDisksOfItsBlocks)
+{
+    Enclosure& e = shelf(add("SHELF"));
+    e.arrays.vds[0].bgaState = 1;
+    e.arrays.vds[0].bgaType = 32;
+    // Blocks 0-3 lie on disks 0-3, blocks 4 and 5 on disks 4 and 5. Empty entries (0xFFFF,
+    // 0x00FF) are skipped, a block on a disk named before lists it again, an unknown block is
+    // left out; only the first 32 entries count.
+    e.targetBlocks = {0xFFFF, 2, 0x00FF, 5, 2, 77};
+    e.targetBlocks.resize(32, 0xFFFF);
+    e.targetBlocks.push_back(1);
+    scan();
+    const std::string answer = single("PackageVD", "1");
+    EXPECT_NE(answer.find("<TargetDisks><ID>2</ID><ID>5</ID><ID>2</ID></TargetDisks>"), std::string::npos) << answer;
+    // No block at all: the list stands, empty.
+    e.targetBlocks.assign(40, 0x00FF);
+    EXPECT_NE(single("PackageVD", "1").find("<TargetDisks /><TargetRAID>5</TargetRAID>"), std::string::npos);
+    // A target that cannot be read leaves all three fields out.
+    e.arrays.failures[0xF103] = 8;
+    const std::string unread = single("PackageVD", "1");
+    EXPECT_EQ(unread.find("Target"), std::string::npos);
+    EXPECT_NE(unread.find("<VDBGAType>32</VDBGAType>"), std::string::npos);
+}
+
+TEST_F(Providers, PackageVirtualDiskEdges)
+{
+    Enclosure& e = shelf(add("SHELF"));
+    // A tab before the name stays; only spaces go. A virtual disk whose group lists no member
+    // still answers an empty disk list.
+    e.arrays.groups[1].name = "\tTabbed";
+    e.arrays.groups[1].disks = {};
+    scan();
+    bool result = false;
+    const std::string answer = single("PackageVD", "2", &result);
+    EXPECT_TRUE(result);
+    EXPECT_NE(answer.find("<Disks /><ID>2</ID><Name>&#x09;Tabbed</Name>"), std::string::npos) << answer;
+
+    // An activity whose status cannot be read: zeros, and the result says so.
+    e.arrays.vds[1].bgaState = 1;
+    e.arrays.vds[1].bgaType = 1;
+    e.arrays.failures[0xF105] = 8;
+    const std::string unread = single("PackageVD", "2", &result);
+    EXPECT_FALSE(result);
+    EXPECT_NE(unread.find("<BGAPercentage>0</BGAPercentage><BGAStatus>0</BGAStatus>"), std::string::npos);
+    EXPECT_NE(unread.find("<VDBGAType>0</VDBGAType>"), std::string::npos);
 }
 
 TEST_F(Providers, PhysicalDisks)
