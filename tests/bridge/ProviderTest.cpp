@@ -42,6 +42,7 @@ struct Enclosure {
     std::vector<uint8_t> smartIds;                    // SMART attributes of every disk (ATA form)
     uint8_t smartStatus = 0;
     std::vector<uint16_t> targetBlocks;               // block entries of a migration target, when set
+    std::string identity;                             // model, serial and firmware bytes of every disk
 
     explicit Enclosure(const char* serial)
     {
@@ -97,6 +98,15 @@ struct Enclosure {
                 data[ql::ld_info::kPDCount] = static_cast<uint8_t>(targetBlocks.size());
                 for (size_t i = 0; i < ql::ld_info::kBlockIDCount; ++i)
                     setU16le(data, ql::ld_info::kBlockIDs + 2 * i, i < targetBlocks.size() ? targetBlocks[i] : 0xFFFF);
+            }
+            if (direction != 0 && block[0] == 0xF3 && (block[1] == 0x09 || block[1] == 0x00) && !identity.empty()) {
+                namespace hi = ql::hd_info;
+                for (uint16_t i = 0; i < u16le(data, 6); ++i) {
+                    uint8_t* disk = data + 16 + i * hi::kSize;
+                    std::memcpy(disk + hi::kModel, identity.data(), std::min(identity.size(), hi::kModelLength));
+                    std::memcpy(disk + hi::kSerial, identity.data(), std::min(identity.size(), hi::kSerialLength));
+                    std::memcpy(disk + hi::kFirmware, identity.data(), std::min(identity.size(), hi::kFirmwareLength));
+                }
             }
             if (direction != 0 && block[0] == 0xF1 && block[1] == 0x0E && block[15] == 1) {
                 for (uint16_t i = 0; i < u16le(data, 6); ++i) {
@@ -551,6 +561,18 @@ TEST_F(Providers, PhysicalDisks)
     EXPECT_NE(list("PD").find("<PD><ID>6</ID><PDStatus>10</PDStatus>"), std::string::npos);
     EXPECT_NE(single("PD", "6", &result).find("<PDStatus>0</PDStatus>"), std::string::npos);
     EXPECT_FALSE(result);
+}
+
+TEST_F(Providers, DiskTextsKeepTheirSpacesAndEndWithTheirFields)
+{
+    Enclosure& e = shelf(add("TEXTS"));
+    // 40 bytes without a zero: each text is its field's bytes, leading and trailing spaces kept.
+    e.identity = "  QLT Archive 4000    0123456789abcdefghij";
+    scan();
+    const std::string answer = single("PD", "1");
+    EXPECT_NE(answer.find("<Firmware>  QLT Ar</Firmware>"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("<Model>  QLT Archive 4000    0123456789abcdefgh</Model>"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("<Serial>  QLT Archive 4000  </Serial>"), std::string::npos) << answer;
 }
 
 TEST_F(Providers, PhysicalDiskWithSmart)
