@@ -327,6 +327,12 @@ TEST_F(ArrayCommands, SettingsNotGivenAreWrittenBackAsRead)
     controller().clearLog();
     EXPECT_EQ(send("<PackageVDConfig><ID>3</ID><VDCache>0</VDCache></PackageVDConfig>"), 8);
     EXPECT_TRUE(changes().empty());
+
+    // Group settings that cannot be read are not written back as zeros over the name and cache.
+    controller().injectStatus(0xF1, 0x2A, 1, 1);
+    EXPECT_EQ(send("<PackageVDConfig><ID>0</ID><VDCache>0</VDCache></PackageVDConfig>"), 8);
+    EXPECT_TRUE(changes().empty());
+    EXPECT_EQ(model().group(0)->name, "A rather long n");
 }
 
 TEST_F(ArrayCommands, AnArrayBeyondTheFirstHasItsVirtualDiskSettingsWritten)
