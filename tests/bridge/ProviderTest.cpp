@@ -41,8 +41,8 @@ struct Enclosure {
     std::map<uint16_t, uint16_t> spareOf;             // disk -> the group it is a spare of
     std::vector<uint8_t> smartIds;                    // SMART attributes of every disk (ATA form)
     uint8_t smartStatus = 0;
-    std::vector<uint16_t> targetBlocks;               // block entries of a migration target, when set
-    std::string identity;                             // model, serial and firmware bytes of every disk
+    std::vector<uint16_t> targetBlocks; // block entries of a migration target, when set
+    std::string identity;               // model, serial and firmware bytes of every disk
 
     explicit Enclosure(const char* serial)
     {
