@@ -56,18 +56,19 @@ TEST_F(ArrayCommands, AnUnknownFirstDiskCreatesNothingButAUsbAdapterIsStillResca
     }
 }
 
-TEST_F(ArrayCommands, ATwoStepCreationWhoseVirtualDiskFailsTakesItsGroupAway)
+TEST_F(ArrayCommands, ATwoStepCreationWhoseVirtualDiskFailsLeavesItsGroup)
 {
     start(commandShelf(4, false));
     controller().injectStatus(0xF1, 0x20, 60, 1);
     EXPECT_EQ(send(createRequest("Orphan", 1, {0, 1})), 60);
     ASSERT_EQ(requests(0xF1, 0x1F).size(), 1u);
-    EXPECT_EQ(ids(0xF1, 0x21), std::vector<uint16_t>{0});
-    EXPECT_TRUE(model().groups().empty());
+    ASSERT_EQ(requests(0xF1, 0x20).size(), 1u);
+    // Nothing more is sent: no settings, no spare, and the group is not taken away.
+    EXPECT_TRUE(requests(0xF1, 0x2B).empty());
+    EXPECT_TRUE(requests(0xF1, 0x21).empty());
+    ASSERT_EQ(model().groups().size(), 1u);
+    EXPECT_TRUE(model().groups().front().virtualDisks.empty());
     EXPECT_EQ(list("PackageVD"), "<PackageVDs />");
-    // The disks are free for the next try.
-    EXPECT_EQ(send(createRequest("Second", 1, {0, 1})), 0);
-    EXPECT_EQ(model().groups().size(), 1u);
 }
 
 TEST_F(ArrayCommands, TheSpareStepAnswersForACreatedArray)
@@ -326,6 +327,22 @@ TEST_F(ArrayCommands, SettingsNotGivenAreWrittenBackAsRead)
     controller().clearLog();
     EXPECT_EQ(send("<PackageVDConfig><ID>3</ID><VDCache>0</VDCache></PackageVDConfig>"), 8);
     EXPECT_TRUE(changes().empty());
+
+    // Group settings that cannot be read are not written back as zeros over the name and cache.
+    controller().injectStatus(0xF1, 0x2A, 1, 1);
+    EXPECT_EQ(send("<PackageVDConfig><ID>0</ID><VDCache>0</VDCache></PackageVDConfig>"), 8);
+    EXPECT_TRUE(changes().empty());
+    EXPECT_EQ(model().group(0)->name, "A rather long n");
+}
+
+TEST_F(ArrayCommands, AnArrayBeyondTheFirstHasItsVirtualDiskSettingsWritten)
+{
+    // The virtual-disk settings are found by the id the controller lists them under.
+    start(shelf(4, {{"Pair", 1, 0, {0, 1}}, {"Other", 1, 0, {2, 3}}}));
+    ASSERT_EQ(send("<PackageVDConfig><ID>1</ID><VDCache>1</VDCache></PackageVDConfig>"), 0);
+    ASSERT_EQ(ids(0xF1, 0x07), std::vector<uint16_t>{1});
+    EXPECT_EQ(model().group(1)->virtualDisks.front().cachePolicy, 1);
+    EXPECT_EQ(model().group(0)->virtualDisks.front().cachePolicy, 0);
 }
 
 TEST_F(ArrayCommands, RebuildSendsItsDiskList)

@@ -49,6 +49,8 @@ struct Enclosure {
     std::map<uint16_t, uint16_t> spareOf;             // disk -> the group it is a spare of
     std::vector<uint8_t> smartIds;                    // SMART attributes of every disk (ATA form)
     uint8_t smartStatus = 0;
+    std::vector<uint16_t> targetBlocks; // block entries of a migration target, when set
+    std::string identity;               // model, serial and firmware bytes of every disk
 
     explicit Enclosure(const char* serial)
     {
@@ -99,6 +101,21 @@ struct Enclosure {
                 return 0;
             }
             const uint8_t status = inner(block, data, length, direction);
+            if (direction != 0 && block[0] == 0xF1 && block[1] == 0x03 && !targetBlocks.empty()) {
+                // The library keeps the entries up to the disk count.
+                data[ql::ld_info::kPDCount] = static_cast<uint8_t>(targetBlocks.size());
+                for (size_t i = 0; i < ql::ld_info::kBlockIDCount; ++i)
+                    setU16le(data, ql::ld_info::kBlockIDs + 2 * i, i < targetBlocks.size() ? targetBlocks[i] : 0xFFFF);
+            }
+            if (direction != 0 && block[0] == 0xF3 && (block[1] == 0x09 || block[1] == 0x00) && !identity.empty()) {
+                namespace hi = ql::hd_info;
+                for (uint16_t i = 0; i < u16le(data, 6); ++i) {
+                    uint8_t* disk = data + 16 + i * hi::kSize;
+                    std::memcpy(disk + hi::kModel, identity.data(), std::min(identity.size(), hi::kModelLength));
+                    std::memcpy(disk + hi::kSerial, identity.data(), std::min(identity.size(), hi::kSerialLength));
+                    std::memcpy(disk + hi::kFirmware, identity.data(), std::min(identity.size(), hi::kFirmwareLength));
+                }
+            }
             if (direction != 0 && block[0] == 0xF1 && block[1] == 0x0E && block[15] == 1) {
                 for (uint16_t i = 0; i < u16le(data, 6); ++i) {
                     uint8_t* role = data + 16 + i * ql::hd_raid_status::kSize;
@@ -471,6 +488,53 @@ TEST_F(Providers, APackageVirtualDiskDuringAMigration)
     EXPECT_EQ(single("PackageVD", "1").find("Target"), std::string::npos);
 }
 
+TEST_F(Providers, AMigrationTargetListsTheDisksOfItsBlocks)
+{
+    Enclosure& e = shelf(add("SHELF"));
+    e.arrays.vds[0].bgaState = 1;
+    e.arrays.vds[0].bgaType = 32;
+    // Blocks 0-3 lie on disks 0-3, blocks 4 and 5 on disks 4 and 5. Empty entries (0xFFFF,
+    // 0x00FF) are skipped, a block on a disk named before lists it again, an unknown block is
+    // left out; only the first 32 entries count.
+    e.targetBlocks = {0xFFFF, 2, 0x00FF, 5, 2, 77};
+    e.targetBlocks.resize(32, 0xFFFF);
+    e.targetBlocks.push_back(1);
+    scan();
+    const std::string answer = single("PackageVD", "1");
+    EXPECT_NE(answer.find("<TargetDisks><ID>2</ID><ID>5</ID><ID>2</ID></TargetDisks>"), std::string::npos) << answer;
+    // No block at all: the list stands, empty.
+    e.targetBlocks.assign(40, 0x00FF);
+    EXPECT_NE(single("PackageVD", "1").find("<TargetDisks /><TargetRAID>5</TargetRAID>"), std::string::npos);
+    // A target that cannot be read leaves all three fields out.
+    e.arrays.failures[0xF103] = 8;
+    const std::string unread = single("PackageVD", "1");
+    EXPECT_EQ(unread.find("Target"), std::string::npos);
+    EXPECT_NE(unread.find("<VDBGAType>32</VDBGAType>"), std::string::npos);
+}
+
+TEST_F(Providers, PackageVirtualDiskEdges)
+{
+    Enclosure& e = shelf(add("SHELF"));
+    // A tab before the name stays; only spaces go. A virtual disk whose group lists no member
+    // still answers an empty disk list.
+    e.arrays.groups[1].name = "\tTabbed";
+    e.arrays.groups[1].disks = {};
+    scan();
+    bool result = false;
+    const std::string answer = single("PackageVD", "2", &result);
+    EXPECT_TRUE(result);
+    EXPECT_NE(answer.find("<Disks /><ID>2</ID><Name>&#x09;Tabbed</Name>"), std::string::npos) << answer;
+
+    // An activity whose status cannot be read: zeros, and the result says so.
+    e.arrays.vds[1].bgaState = 1;
+    e.arrays.vds[1].bgaType = 1;
+    e.arrays.failures[0xF105] = 8;
+    const std::string unread = single("PackageVD", "2", &result);
+    EXPECT_FALSE(result);
+    EXPECT_NE(unread.find("<BGAPercentage>0</BGAPercentage><BGAStatus>0</BGAStatus>"), std::string::npos);
+    EXPECT_NE(unread.find("<VDBGAType>0</VDBGAType>"), std::string::npos);
+}
+
 TEST_F(Providers, PhysicalDisks)
 {
     Enclosure& e = shelf(add("SHELF"));
@@ -505,6 +569,18 @@ TEST_F(Providers, PhysicalDisks)
     EXPECT_NE(list("PD").find("<PD><ID>6</ID><PDStatus>10</PDStatus>"), std::string::npos);
     EXPECT_NE(single("PD", "6", &result).find("<PDStatus>0</PDStatus>"), std::string::npos);
     EXPECT_FALSE(result);
+}
+
+TEST_F(Providers, DiskTextsKeepTheirSpacesAndEndWithTheirFields)
+{
+    Enclosure& e = shelf(add("TEXTS"));
+    // 40 bytes without a zero: each text is its field's bytes, leading and trailing spaces kept.
+    e.identity = "  QLT Archive 4000    0123456789abcdefghij";
+    scan();
+    const std::string answer = single("PD", "1");
+    EXPECT_NE(answer.find("<Firmware>  QLT Ar</Firmware>"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("<Model>  QLT Archive 4000    0123456789abcdefgh</Model>"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("<Serial>  QLT Archive 4000  </Serial>"), std::string::npos) << answer;
 }
 
 TEST_F(Providers, PhysicalDiskWithSmart)

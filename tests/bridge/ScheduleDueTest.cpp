@@ -44,7 +44,8 @@ TEST_F(ScheduleDue, RulesAtFixedTimes)
         {"once that ran", "0", "2", "1055", "20260105", "", "202601051055", 2026, 3, 1, 4, 0, false},
         {"marked already", "0", "1", "1055", "20260105", "", "202601010900", 2026, 3, 1, 4, 0, false},
         // Daily: from its creation day, once a day inside the window.
-        {"new daily in window", "1", "0", "1055", "0", "", "202601050900", 2026, 1, 5, 11, 0, true},
+        {"new daily in window", "1", "0", "1055", "0", "", "202601050900", 2026, 1, 5, 10, 59, true},
+        {"new daily at 11:00, 45 past 10:55", "1", "0", "1055", "0", "", "202601050900", 2026, 1, 5, 11, 0, false},
         {"new daily before window", "1", "0", "1055", "0", "", "202601050900", 2026, 1, 5, 10, 50, false},
         {"daily ran today", "1", "2", "1055", "0", "", "202601051056", 2026, 1, 5, 10, 58, false},
         {"daily next day", "1", "2", "1055", "0", "", "202601051056", 2026, 1, 6, 10, 55, true},

@@ -110,15 +110,15 @@ TEST_F(ScheduleRunner, DailyCheckRunsOnceInItsWindowAndWritesItsOutcome)
     EXPECT_EQ(check(5, 11, 5), 0);
     EXPECT_EQ(starts().size(), 1u);
 
-    // The next day: not before the window, once in it.
+    // The next day: not before the window, once in it; the window ends with the hour.
     EXPECT_EQ(check(6, 10, 54), 0);
     EXPECT_EQ(starts().size(), 1u);
+    EXPECT_EQ(check(6, 10, 59), 0);
     EXPECT_EQ(check(6, 11, 0), 0);
-    EXPECT_EQ(check(6, 11, 3), 0);
     EXPECT_EQ(starts().size(), 2u);
     s = schedules().at(0);
     EXPECT_EQ(s.at("Status"), "2");
-    EXPECT_EQ(s.at("StartTime"), "202601061100");
+    EXPECT_EQ(s.at("StartTime"), "202601061059");
 }
 
 TEST_F(ScheduleRunner, FailedRunsRecordTheArray)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <set>
 #include <sys/stat.h>
 
@@ -114,6 +116,19 @@ TEST_F(ScheduleStore, ThirtyTwoSchedulesWithUniqueIndexesThenFull)
     EXPECT_EQ(send(dailyCheck("34")), 4);
 }
 
+TEST_F(ScheduleStore, NewIndexIsSixRandomBitsOverTheMillisecond)
+{
+    // The generator is seeded with the time in seconds for each add: its first draw gives the
+    // high bits, the millisecond the low ones.
+    const auto sinceEpoch = time.clock().now().time_since_epoch();
+    const auto millisecond =
+        static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() % 1000);
+    std::srand(static_cast<unsigned>(std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count()));
+    const uint32_t expected = ((static_cast<uint32_t>(std::rand()) & 63u) << 10) | millisecond;
+    ASSERT_EQ(send(dailyCheck()), 0);
+    EXPECT_EQ(schedules().at(0).at("Index"), std::to_string(expected));
+}
+
 TEST_F(ScheduleStore, NewIndexAvoidsOnesThatReadAlike)
 {
     // Every index the draws can give at this millisecond but one is taken, as numbers; "0..."
@@ -137,7 +152,9 @@ TEST_F(ScheduleStore, MarkupAndControlCharactersInValues)
                                {"PackageVDID", "1&amp;2"},
                                {"ScheduleType", "&lt;b&gt;"},
                                {"SettingTime", "a\x01z"},
-                               {"SettingDate", "&amp;amp;"}})),
+                               {"SettingDate", "&amp;amp;"},
+                               {"SettingDateSupplement", "Köln\xff"},
+                               {"VDBGAType", "\xe2\x82x"}})),
               0);
     ASSERT_EQ(send(dailyCheck()), 0); // the file still reads
     const auto list = schedules();
@@ -150,6 +167,9 @@ TEST_F(ScheduleStore, MarkupAndControlCharactersInValues)
         EXPECT_EQ(schedule.at("ScheduleType"), "<b>");
         EXPECT_EQ(schedule.at("SettingTime"), "a?z");
         EXPECT_EQ(schedule.at("SettingDate"), "&amp;");
+        // A whole UTF-8 character stays; a byte of no character becomes "?".
+        EXPECT_EQ(schedule.at("SettingDateSupplement"), "Köln?");
+        EXPECT_EQ(schedule.at("VDBGAType"), "??x");
     }
     EXPECT_TRUE(seen);
 }

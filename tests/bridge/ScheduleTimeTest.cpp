@@ -1,15 +1,18 @@
-// The date and time functions of the schedules at fixed local times: the 10-minute window in
-// minutes (whole near the top of the hour, kept inside the day), day counts across month and
-// year ends, the program's Sunday 7, and calendar dates.
+// The date and time functions of the schedules at fixed local times: the window of 10 in hhmm
+// arithmetic (it ends with the hour and the day), the interval test in date numbers, day counts
+// across month and year ends, the program's Sunday 7, and calendar dates.
 
 #include "schedule/Schedule.h"
 
+#include "EnvOverride.h"
 #include "ManualClockScope.h"
 #include "ScheduleTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -30,14 +33,15 @@ TEST(ScheduleTime, FunctionsAtFixedLocalTimes)
 {
     using S = Schedule;
     const Case cases[] = {
-        // The window: from the set minute to ten minutes after it, across the top of the hour.
+        // The window: now as hhmm minus the set hhmm from 0 to 10, so it ends with the hour.
         {"10:55 at 10:54", {2026, 1, 5, 10, 54}, [] { return S::inTimeArea("1055"); }, 0},
         {"10:55 at 10:55", {2026, 1, 5, 10, 55}, [] { return S::inTimeArea("1055"); }, 1},
         {"10:55 at 10:59", {2026, 1, 5, 10, 59}, [] { return S::inTimeArea("1055"); }, 1},
-        {"10:55 at 11:00", {2026, 1, 5, 11, 0}, [] { return S::inTimeArea("1055"); }, 1},
-        {"10:55 at 11:05", {2026, 1, 5, 11, 5}, [] { return S::inTimeArea("1055"); }, 1},
-        {"10:55 at 11:06", {2026, 1, 5, 11, 6}, [] { return S::inTimeArea("1055"); }, 0},
-        {"9:58 at 10:02", {2026, 1, 5, 10, 2}, [] { return S::inTimeArea("958"); }, 1},
+        {"10:55 at 11:00, 45 apart", {2026, 1, 5, 11, 0}, [] { return S::inTimeArea("1055"); }, 0},
+        {"10:55 at 11:02, 47 apart", {2026, 1, 5, 11, 2}, [] { return S::inTimeArea("1055"); }, 0},
+        {"10:00 at 10:10", {2026, 1, 5, 10, 10}, [] { return S::inTimeArea("1000"); }, 1},
+        {"10:00 at 10:11", {2026, 1, 5, 10, 11}, [] { return S::inTimeArea("1000"); }, 0},
+        {"9:58 at 10:02", {2026, 1, 5, 10, 2}, [] { return S::inTimeArea("958"); }, 0},
         {"leading spaces", {2026, 1, 5, 9, 35}, [] { return S::inTimeArea(" 930"); }, 1},
         // Across midnight: the window ends with the day.
         {"23:55 at 23:59", {2026, 1, 5, 23, 59}, [] { return S::inTimeArea("2355"); }, 1},
@@ -45,24 +49,23 @@ TEST(ScheduleTime, FunctionsAtFixedLocalTimes)
         {"23:55 at 00:03", {2026, 1, 6, 0, 3}, [] { return S::inTimeArea("2355"); }, 0},
         {"00:00 at 00:10", {2026, 1, 6, 0, 10}, [] { return S::inTimeArea("0000"); }, 1},
         {"00:00 at 23:55", {2026, 1, 5, 23, 55}, [] { return S::inTimeArea("0000"); }, 0},
-        // Texts that are no time of day.
-        {"hour 24", {2026, 1, 6, 0, 0}, [] { return S::inTimeArea("2400"); }, 0},
-        {"minute 60", {2026, 1, 5, 11, 0}, [] { return S::inTimeArea("1060"); }, 0},
-        {"negative", {2026, 1, 5, 0, 0}, [] { return S::inTimeArea("-5"); }, 0},
 
         // Run Once: the time YYYYMMDDhhmm reached.
         {"once before", {2026, 1, 5, 10, 54}, [] { return S::notAfterNow("20260105", "1055"); }, 0},
         {"once at", {2026, 1, 5, 10, 55}, [] { return S::notAfterNow("20260105", "1055"); }, 1},
         {"once days later", {2026, 2, 1, 0, 0}, [] { return S::notAfterNow("20260105", "1055"); }, 1},
 
-        // Day counts, not date numbers: 31 January to 1 February is one day.
+        // The interval test takes date numbers: 31 January to 1 February is 70.
         {"daily next day", {2026, 2, 1, 12, 0}, [] { return S::inDate("20260131", 1); }, 1},
         {"daily same day", {2026, 1, 31, 23, 59}, [] { return S::inDate("20260131", 1); }, 0},
         {"daily start ahead", {2026, 1, 30, 12, 0}, [] { return S::inDate("20260131", 1); }, 0},
-        {"weekly after 3 days", {2026, 2, 1, 12, 0}, [] { return S::inDate("20260129", 2); }, 0},
+        {"weekly 3 days on within a month", {2026, 1, 29, 12, 0}, [] { return S::inDate("20260126", 2); }, 0},
+        {"weekly 3 days on over a month end", {2026, 2, 1, 12, 0}, [] { return S::inDate("20260129", 2); }, 1},
         {"weekly after 7 days", {2026, 2, 5, 12, 0}, [] { return S::inDate("20260129", 2); }, 1},
-        {"monthly same month", {2026, 1, 31, 12, 0}, [] { return S::inDate("20260115", 3); }, 0},
+        {"monthly same month, 16 apart", {2026, 1, 31, 12, 0}, [] { return S::inDate("20260115", 3); }, 0},
+        {"monthly same month, 30 apart", {2026, 1, 31, 12, 0}, [] { return S::inDate("20260101", 3); }, 1},
         {"monthly next month", {2026, 3, 1, 12, 0}, [] { return S::inDate("20260201", 3); }, 1},
+        // Day and week counts run from the date's midnight.
         {"days over a month end", {2026, 2, 1, 0, 0}, [] { return S::daysCountFromNow("20260131"); }, 1},
         {"days over a year end", {2026, 1, 1, 0, 0}, [] { return S::daysCountFromNow("20251231"); }, 1},
         {"days over a spring", {2026, 4, 1, 0, 0}, [] { return S::daysCountFromNow("20260301"); }, 31},
@@ -106,6 +109,33 @@ TEST(ScheduleTime, FunctionsAtFixedLocalTimes)
         tw::test::setLocal(time.clock(), c.now.year, c.now.month, c.now.day, c.now.hour, c.now.minute);
         EXPECT_EQ(c.call(), c.expected) << c.what;
     }
+}
+
+TEST(ScheduleTime, CountsTakeTheDatesMidnightWithoutSummerTime)
+{
+    // Central European time with its summer rule, written out so that no zone file is needed.
+    auto zone = std::make_unique<tw::test::EnvOverride>("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    tzset();
+    tw::test::ManualClockScope time;
+    struct Count {
+        const char* what;
+        int hour, minute;
+        std::function<int64_t()> call;
+        int64_t expected;
+    };
+    // Midnight of 1 July taken as winter time is 01:00 of summer time.
+    const Count counts[] = {
+        {"days at 00:30", 0, 30, [] { return Schedule::daysCountFromNow("20260701"); }, 0},
+        {"days at 01:00", 1, 0, [] { return Schedule::daysCountFromNow("20260701"); }, 1},
+        {"weeks at 00:30", 0, 30, [] { return Schedule::weeksCountFromNow("20260625"); }, 0},
+        {"weeks at 01:00", 1, 0, [] { return Schedule::weeksCountFromNow("20260625"); }, 1},
+    };
+    for (const Count& c : counts) {
+        tw::test::setLocal(time.clock(), 2026, 7, 2, c.hour, c.minute);
+        EXPECT_EQ(c.call(), c.expected) << c.what;
+    }
+    zone.reset();
+    tzset();
 }
 
 TEST(ScheduleTime, TextsOfNow)

@@ -3,7 +3,6 @@
 #include "commands/ApiLog.h"
 #include "commands/RequestFields.h"
 #include "core/BridgeRegistration.h"
-#include "readers/APIAdapterConfigData.h"
 
 QLBRIDGE_REGISTER_COMMAND(AdapterConfig);
 
@@ -18,11 +17,8 @@ void AdapterConfig::prepare(unsigned char adapter)
         m_ret = ql::status::kInvalidAdapter;
         return;
     }
-    APIAdapterConfigData settings;
-    settings.readSingle(adapter);
-    bool read = false;
-    m_record = *settings.getData(adapter, read);
-    m_ret = settings.lastStatus();
+    uint8_t count = 1;
+    m_ret = QL_Adapter_GetConfig(adapter, &count, &m_record);
     ApiLog::dump(m_log, "AdapterConfig QL_Adapter_GetConfig", m_record.raw, sizeof(m_record.raw));
 }
 
@@ -51,24 +47,24 @@ void AdapterConfig::run()
         m_ret = ql::status::kInvalidParameter;
         return;
     }
-    ApiLog::dump(m_log, "AdapterConfig QL_Adapter_SetConfig", m_record.raw, sizeof(m_record.raw));
+    ApiLog::Line line(m_log, "AdapterConfig QL_Adapter_SetConfig");
+    line.dump(m_record.raw, sizeof(m_record.raw));
     m_ret = QL_Adapter_SetConfig(m_adapter, &m_record);
-    ApiLog::line(m_log, "AdapterConfig QL_Adapter_SetConfig", "ret %d ", m_ret);
-    keepAlarmInStep();
+    line.text("ret %d ", m_ret);
+    keepAlarmInStep(line);
 }
 
-void AdapterConfig::keepAlarmInStep()
+void AdapterConfig::keepAlarmInStep(ApiLog::Line& line)
 {
     _Adapter_OEM_Data block;
     ql::oem::prepare(block.raw);
     block.raw[ql::oem::kType] = ql::oem::kTypeBuzzerStatus;
     QL_Adapter_Get_OEM_Data(m_adapter, &block);
     const uint8_t alarm = m_record.raw[ac::kAlarmStatus];
-    ApiLog::line(m_log, "AdapterConfig", " OEM_data value %d, alarm %d ", block.raw[ql::oem::kValue], alarm);
+    line.text(" OEM_data value %d, alarm %d ", block.raw[ql::oem::kValue], alarm);
     if (alarm == block.raw[ql::oem::kValue])
         return;
     block.raw[ql::oem::kValue] = alarm ? ql::oem::kUserReqAlarmOn : ql::oem::kUserReqAlarmOff;
     block.raw[ql::oem::kType] = ql::oem::kTypeUserRequest;
-    const uint8_t status = QL_Adapter_Set_OEM_Data(m_adapter, &block);
-    ApiLog::line(m_log, "AdapterConfig", " QL_Adapter_Set_OEM_Data ret %d ", status);
+    line.text(" QL_Adapter_Set_OEM_Data ret %d ", QL_Adapter_Set_OEM_Data(m_adapter, &block));
 }

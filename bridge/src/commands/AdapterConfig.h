@@ -3,6 +3,7 @@
 // with them. The settings are read from the controller for every request, so a field the request
 // leaves out keeps the controller's current value.
 
+#include "commands/ApiLog.h"
 #include "commands/Command.h"
 
 #include "ql_api/QlApi.h"
@@ -18,7 +19,7 @@ public:
     void run() override;
 
 private:
-    void keepAlarmInStep();
+    void keepAlarmInStep(ApiLog::Line& line);
 
     bool m_refused = false;
 };

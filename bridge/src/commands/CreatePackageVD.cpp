@@ -140,13 +140,6 @@ void CreatePackageVD::create(bool oneStep, uint16_t& group)
     bytes::setU16le(diskPart.raw, vp::kDGID, group);
     ApiLog::dump(m_log, "CreatePackageVD QL_CreateOrModify_VD", diskPart.raw, sizeof(diskPart.raw));
     m_ret = QL_CreateOrModify_VD(m_adapter, &diskPart);
-    if (m_ret == 0)
-        return;
-    // A group without its virtual disk is not listed as an array: the user could neither see
-    // nor delete it while it holds its disks. Take it away again; the virtual disk's status is
-    // the answer.
-    const uint8_t removed = QL_DG_Delete(m_adapter, group);
-    ApiLog::line(m_log, "CreatePackageVD QL_DG_Delete", "dg id %d ret %d, vd ret %d", group, removed, m_ret);
 }
 
 void CreatePackageVD::setDiskCache(uint16_t group)

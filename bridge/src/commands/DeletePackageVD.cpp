@@ -55,9 +55,11 @@ void DeletePackageVD::run()
         m_ret = kNotFound;
     if (m_ret == 0)
         stopActivities(group.raw, statuses);
-    ApiLog::mark(m_log, "DeletePackageVD");
-    if (m_ret == 0)
-        deleteArray(group.raw);
+    {
+        ApiLog::Line line(m_log, "DeletePackageVD");
+        if (m_ret == 0)
+            deleteArray(group.raw, line);
+    }
     if (m_ret == kMembersMissing)
         wipeMembers(group.raw);
     UsbRescan::afterChange(m_adapter, m_log, "DeletePackageVD RescanAdapter");
@@ -67,11 +69,13 @@ void DeletePackageVD::stopActivities(const uint8_t* group, APIVDStatusData& stat
 {
     const uint8_t groupState = group[di::kDGBGAState];
     if (groupState != 0) {
+        ApiLog::Line line(m_log, "DeletePackageVD TERMINATE");
+        line.text("QL_DG_BGAControl stop %d", m_keyValue);
         const uint8_t stopped = QL_DG_BGAControl(m_adapter, m_keyValue, kStop);
         // The group would not stop (or is gone): deleting it now would fail half-way.
         if (stopped == kNoActivity || stopped == kNotFound)
             m_ret = kNotFound;
-        ApiLog::line(m_log, "DeletePackageVD TERMINATE", "QL_DG_BGAControl stop %d ret  %d", m_keyValue, stopped);
+        line.text(" ret  %d", stopped);
     }
     for (size_t i = 0; i < di::kVDIDCount; ++i) {
         const uint16_t id = bytes::u16le(group, di::kVDIDs + 2 * i);
@@ -83,25 +87,28 @@ void DeletePackageVD::stopActivities(const uint8_t* group, APIVDStatusData& stat
             continue;
         if (groupState == 0 && status->raw[ls::kBGAType] == 0 && status->raw[ls::kBGAState] == 0)
             continue;
-        const uint8_t stopped = QL_LD_BGAControl(m_adapter, id, kStop);
-        ApiLog::line(m_log, "DeletePackageVD TERMINATE", "QL_LD_BGAControl stop %d ret  %d", id, stopped);
+        ApiLog::Line line(m_log, "DeletePackageVD TERMINATE");
+        line.text("QL_LD_BGAControl stop %d", id);
+        line.text(" ret  %d", QL_LD_BGAControl(m_adapter, id, kStop));
         break;
     }
 }
 
-void DeletePackageVD::deleteArray(const uint8_t* group)
+void DeletePackageVD::deleteArray(const uint8_t* group, ApiLog::Line& line)
 {
     for (size_t i = 0; i < di::kVDIDCount; ++i) {
         const uint16_t id = bytes::u16le(group, di::kVDIDs + 2 * i);
         if (id == kNoId)
             continue;
+        line.text("QL_LD_Delete %d", id);
         m_ret = QL_LD_Delete(m_adapter, id, m_clearMBR);
-        ApiLog::line(m_log, "DeletePackageVD", "QL_LD_Delete %d ret  %d", id, m_ret);
+        line.text(" ret  %d", m_ret);
         if (m_ret == 0)
             break;
     }
+    line.text("QL_DG_Delete %d", m_keyValue);
     m_ret = QL_DG_Delete(m_adapter, m_keyValue);
-    ApiLog::line(m_log, "DeletePackageVD", "QL_DG_Delete %d ret  %d", m_keyValue, m_ret);
+    line.text(" ret  %d", m_ret);
 }
 
 void DeletePackageVD::wipeMembers(const uint8_t* group)

@@ -4,6 +4,7 @@
 // updated on its disks (76), wipes the metadata of its members and spares instead. A request
 // without "ID" is refused: ids are reused, so the last key could name another array by now.
 
+#include "commands/ApiLog.h"
 #include "commands/Command.h"
 
 class APIVDStatusData;
@@ -22,7 +23,7 @@ public:
 
 private:
     void stopActivities(const uint8_t* group, APIVDStatusData& statuses);
-    void deleteArray(const uint8_t* group);
+    void deleteArray(const uint8_t* group, ApiLog::Line& line);
     void wipeMembers(const uint8_t* group);
 
     uint8_t m_clearMBR = 1;

@@ -111,7 +111,7 @@ void MigrateTarget::run()
         return;
     }
     uint64_t size = 0;
-    m_status = querySize("MigrateTarget QL_CreateOrModify_DG", size);
+    m_status = querySize(nullptr, size);
     if (m_status == 0 && bytes::u64le(group.raw, di::kSizeField) > size) {
         ApiLog::mark(m_log, "MigrateTarget target size is smaller");
         m_status = kRefused;

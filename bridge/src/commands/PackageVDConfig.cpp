@@ -58,15 +58,15 @@ void PackageVDConfig::run()
         m_ret = ql::status::kInvalidParameter;
         return;
     }
-    ApiLog::mark(m_log, "PackageVDConfig");
+    ApiLog::Line line(m_log, "PackageVDConfig");
     if (m_ret != 0)
         return;
-    ApiLog::dump(m_log, "PackageVDConfig", m_record.group.raw, sizeof(m_record.group.raw));
+    line.dump(m_record.group.raw, sizeof(m_record.group.raw));
     m_ret = QL_DG_SetConfig(m_adapter, m_keyValue, &m_record.group);
-    ApiLog::line(m_log, "PackageVDConfig", "QL_DG_SetConfig id %d ret %d", m_keyValue, m_ret);
+    line.text("QL_DG_SetConfig id %d ret %d", m_keyValue, m_ret);
     if (m_ret != 0 || !m_found)
         return;
-    ApiLog::dump(m_log, "PackageVDConfig", m_record.virtualDisk.raw, sizeof(m_record.virtualDisk.raw));
+    line.dump(m_record.virtualDisk.raw, sizeof(m_record.virtualDisk.raw));
     m_ret = QL_LD_SetConfig(m_adapter, m_vdId, &m_record.virtualDisk);
-    ApiLog::line(m_log, "PackageVDConfig", "QL_LD_SetConfig id %d ret %d", m_vdId, m_ret);
+    line.text("QL_LD_SetConfig id %d ret %d", m_vdId, m_ret);
 }

@@ -40,8 +40,8 @@ void PdConfig::run()
     if (m_ret != 0)
         return;
     const uint16_t disk = platform::bytes::u16le(m_record.raw, hc::kDiskID);
-    ApiLog::mark(m_log, "PdConfig");
-    ApiLog::line(m_log, "PdConfig", "QL_PD_SetConfig id %d", disk);
-    ApiLog::dump(m_log, "PdConfig", m_record.raw, sizeof(m_record.raw));
+    ApiLog::Line line(m_log, "PdConfig");
+    line.text("QL_PD_SetConfig id %d", disk);
+    line.dump(m_record.raw, sizeof(m_record.raw));
     m_ret = QL_PD_SetConfig(m_adapter, disk, m_record.raw);
 }

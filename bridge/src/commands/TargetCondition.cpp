@@ -46,7 +46,8 @@ uint8_t TargetCondition::querySize(const char* tag, uint64_t& size)
     // The library turns the record it sends into the controller's units (RAID 10 as level 1,
     // stripes in blocks): the kept record must stay as the request gave it.
     _CreateOrModify_DG_Param query = m_record;
-    ApiLog::dump(m_log, tag, query.raw, sizeof(query.raw));
+    if (tag)
+        ApiLog::dump(m_log, tag, query.raw, sizeof(query.raw));
     const uint8_t status = QL_CreateOrModify_DG(m_adapter, &query, 1);
     size = bytes::u64le(query.raw, dp::kSizeField);
     return status;

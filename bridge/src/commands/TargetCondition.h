@@ -24,7 +24,8 @@ protected:
     uint8_t diskCount() const { return m_record.raw[ql::dg_param::kPDCount]; }
     uint16_t disk(size_t index) const;
     /** Asks the controller the size the group of the record would get, without creating it;
-     *  the record keeps what the request gave, the size comes back in `size` (KiB). */
+     *  the record keeps what the request gave, the size comes back in `size` (KiB). The record
+     *  sent is dumped under `tag` unless it is null. */
     uint8_t querySize(const char* tag, uint64_t& size);
 
     VDDistribution m_distribution;

@@ -34,17 +34,6 @@ LocalNow localNow()
     return now;
 }
 
-// Days since 1970-01-01 of a proleptic Gregorian date (month 1 to 12).
-int64_t daysFromCivil(int64_t year, int64_t month, int64_t day)
-{
-    year -= month <= 2 ? 1 : 0;
-    const int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const int64_t yearOfEra = year - era * 400;
-    const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-
 bool leapYear(int64_t year)
 {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -61,22 +50,18 @@ std::string part(const std::string& text, size_t from, size_t length)
     return from < text.size() ? text.substr(from, length) : std::string();
 }
 
-// The date in the first 8 characters as a day number. Stored dates are ours, but the file can
-// be edited: a month outside 1 to 12 is taken as the nearest one and the day counts on from the
-// first, so any text gives a day and nothing is undefined.
-int64_t dayNumberOf(const std::string& text)
+// Seconds from 00:00:00 of the date YYYYMMDD in the text's first 8 characters, taken with
+// daylight-saving time off, to now, kept to 32 bits as the day and week counts take them.
+int32_t secondsSinceDate(const std::string& text)
 {
-    int64_t number = Schedule::readNumber(part(text, 0, 8));
-    if (number < 0)
-        number = 0;
-    int64_t month = number / 100 % 100;
-    month = month < 1 ? 1 : month > 12 ? 12 : month;
-    return daysFromCivil(number / 10000, month, 1) + number % 100 - 1;
-}
-
-int64_t todayNumber(const LocalNow& now)
-{
-    return daysFromCivil(now.year, now.month, now.day);
+    std::tm date{};
+    date.tm_year = static_cast<int>(Schedule::readNumber(part(text, 0, 4)) - 1900);
+    date.tm_mon = static_cast<int>(Schedule::readNumber(part(text, 4, 2)) - 1);
+    date.tm_mday = static_cast<int>(Schedule::readNumber(part(text, 6, 2)));
+    date.tm_isdst = 0;
+    const std::time_t start = std::mktime(&date);
+    const std::time_t now = std::chrono::system_clock::to_time_t(platform::Clock::current().now());
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(now) - static_cast<int64_t>(start)));
 }
 
 } // namespace
@@ -131,14 +116,15 @@ int64_t Schedule::formatInterval(const std::string& text)
 
 bool Schedule::inDate(const std::string& text, int64_t type)
 {
-    const int64_t days = todayNumber(localNow()) - dayNumberOf(text);
-    if (days < 0)
+    // Date numbers, not days: from 31 January to 1 February is 70.
+    const int64_t difference = today() - readNumber(text);
+    if (difference < 0)
         return false;
     if (type == 2)
-        return days >= 7;
+        return difference >= 7;
     if (type == 3)
-        return monthsCountFromNow(text) >= 1;
-    return days >= 1;
+        return difference >= 30;
+    return difference >= 1;
 }
 
 bool Schedule::beforeNow(const std::string& text)
@@ -153,13 +139,13 @@ bool Schedule::isNow(const std::string& text)
 
 int64_t Schedule::daysCountFromNow(const std::string& text)
 {
-    const int64_t days = todayNumber(localNow()) - dayNumberOf(text);
+    const int64_t days = secondsSinceDate(text) / 60 / 60 / 24;
     return days < 0 ? -days : days;
 }
 
 int64_t Schedule::weeksCountFromNow(const std::string& text)
 {
-    return (todayNumber(localNow()) - dayNumberOf(text)) / 7; // truncated toward zero
+    return static_cast<int64_t>(static_cast<double>(secondsSinceDate(text)) / 60 / 60 / 24 / 7);
 }
 
 int64_t Schedule::monthsCountFromNow(const std::string& text)
@@ -196,11 +182,9 @@ int64_t Schedule::formatMonthDate(const std::string& text)
 
 bool Schedule::inTimeArea(const std::string& text)
 {
-    const int64_t hhmm = readNumber(text);
-    if (hhmm < 0 || hhmm / 100 > 23 || hhmm % 100 > 59)
-        return false;
+    // Four-digit hhmm arithmetic, not minutes: 10:55 and 11:02 differ by 47.
     const LocalNow now = localNow();
-    const int64_t late = now.hour * 60 + now.minute - (hhmm / 100 * 60 + hhmm % 100);
+    const int64_t late = now.hour * 100 + now.minute - readNumber(text);
     return late >= 0 && late <= 10;
 }
 

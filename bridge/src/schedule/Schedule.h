@@ -3,9 +3,8 @@
 // platform::Clock. Texts are read as numbers the way a stream reads one: leading white space
 // skipped, an optional sign, digits up to the first other character, 0 without digits.
 //
-// Dates are compared as calendar days and times of day as minutes since midnight, so a
-// schedule's 10-minute window is whole at any minute of the hour and never reaches into the
-// next day, and day counts are right across month ends.
+// Dates and times of day are compared as the numbers YYYYMMDD and hhmm, so a schedule's window
+// of 10 ends with the hour; day and week counts are taken in seconds from the date's midnight.
 
 #include <cstdint>
 #include <string>
@@ -20,14 +19,15 @@ public:
     static bool notAfterNow(const std::string& date, const std::string& time);
     /** The text read as a signed number. */
     static int64_t formatInterval(const std::string& text);
-    /** Today is at least a day (type 1 and others), a week (type 2) or a calendar month
-     *  (type 3) after the date YYYYMMDD in the text. */
+    /** Today's YYYYMMDD minus the number in the text is at least 0 and at least 7 (type 2), 30
+     *  (type 3) or 1 (any other type). */
     static bool inDate(const std::string& text, int64_t type);
     /** Today's YYYYMMDD is at least the number in the text's first 8 characters. */
     static bool beforeNow(const std::string& text);
-    /** Whole days between the date in the first 8 characters and today, without sign. */
+    /** Whole days from midnight of the date in the first 8 characters (daylight-saving time
+     *  off) to now, the seconds kept to 32 bits; without sign. */
     static int64_t daysCountFromNow(const std::string& text);
-    /** Whole weeks from the date in the first 8 characters to today, sign kept. */
+    /** Whole weeks from that midnight to now, sign kept. */
     static int64_t weeksCountFromNow(const std::string& text);
     /** Calendar months from the year (characters 1-4) and month (5-6) to this month. */
     static int64_t monthsCountFromNow(const std::string& text);
@@ -40,8 +40,7 @@ public:
     static int getNowMonthDay();
     /** The text read as a number; 32 and above give 31. */
     static int64_t formatMonthDate(const std::string& text);
-    /** Now lies from 0 to 10 minutes after the time of day hhmm in the text, on the same day;
-     *  a text that is no time of day is never in its window. */
+    /** Now as hhmm minus the number in the text lies from 0 to 10. */
     static bool inTimeArea(const std::string& text);
     /** Today's YYYYMMDD equals the number in the text's first 8 characters. */
     static bool isNow(const std::string& text);

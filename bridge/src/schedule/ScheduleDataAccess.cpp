@@ -15,7 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <random>
+#include <cstdlib>
 #include <set>
 
 using namespace schedule_names;
@@ -33,15 +33,50 @@ constexpr int64_t kCheckOnly = 4;
 constexpr int64_t kInitBackground = 16;
 constexpr int64_t kMediaPatrol = 33;
 
-// The file is one XML document: a byte that is no printable character (a control character, or
-// part of a character the file's encoding cannot vouch for) would leave it unreadable, and with
-// it every schedule. Stored values are digits, dates and serial numbers.
+// Bytes of a UTF-8 character led by `lead` (2 to 4); 0 for a byte that leads none.
+size_t utf8Length(unsigned char lead)
+{
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 0;
+}
+
+// The file is one XML document: a control character XML cannot hold, or a byte that is no part
+// of a UTF-8 character, would leave it unreadable, and with it every schedule. Such bytes become
+// "?", as those of a serial number do; every other text is stored as it came.
 std::string storable(const std::string& text)
 {
     std::string out = text;
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E)
-            c = '?';
+    for (size_t i = 0; i < out.size();) {
+        const unsigned char c = static_cast<unsigned char>(out[i]);
+        if (c < 0x80) {
+            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                out[i] = '?';
+            ++i;
+            continue;
+        }
+        const size_t length = utf8Length(c);
+        bool whole = length != 0 && i + length <= out.size();
+        for (size_t k = 1; whole && k < length; ++k)
+            whole = (static_cast<unsigned char>(out[i + k]) & 0xC0) == 0x80;
+        if (whole) {
+            const unsigned char second = static_cast<unsigned char>(out[i + 1]);
+            // No overlong forms, UTF-16 halves, code points past U+10FFFF, nor U+FFFE and U+FFFF.
+            whole = !(c == 0xE0 && second < 0xA0) && !(c == 0xED && second > 0x9F) && !(c == 0xF0 && second < 0x90) &&
+                    !(c == 0xF4 && second > 0x8F) &&
+                    !(c == 0xEF && second == 0xBF && static_cast<unsigned char>(out[i + 2]) >= 0xBE);
+        }
+        if (!whole) {
+            out[i] = '?';
+            ++i;
+            continue;
+        }
+        i += length;
+    }
     return out;
 }
 
@@ -69,23 +104,6 @@ _Schedule_Info recordOf(const DataRow& row)
 int64_t firstDigit(const DataRow& row, const char* column)
 {
     return Schedule::readNumber(Schedule::formatNum(row.getValueByName(column), 1));
-}
-
-// Random bits for new indexes from a generator of our own: reseeding the process-wide one with
-// the time would make two adds in one second draw alike, and would disturb its other users.
-uint32_t randomBits()
-{
-    static thread_local std::minstd_rand generator = [] {
-        uint32_t seed = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
-                                              platform::Clock::current().now().time_since_epoch().count());
-        try {
-            seed ^= std::random_device{}();
-        } catch (...) {
-            // the times alone seed it
-        }
-        return std::minstd_rand(seed == 0 ? 1u : seed);
-    }();
-    return static_cast<uint32_t>(generator());
 }
 
 std::string serialOf(const _Adapter_Info& adapter)
@@ -163,9 +181,10 @@ std::string ScheduleDataAccess::newIndex() const
     const auto sinceEpoch = platform::Clock::current().now().time_since_epoch();
     const uint32_t millisecond =
         static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() % 1000);
+    std::srand(static_cast<unsigned>(std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count()));
     uint32_t candidate = 0;
     for (int draw = 0; draw < 16; ++draw) {
-        candidate = ((randomBits() & 63u) << 10) | (millisecond & 1023u);
+        candidate = ((static_cast<uint32_t>(std::rand()) & 63u) << 10) | (millisecond & 1023u);
         if (!taken.count(candidate))
             return std::to_string(candidate);
     }
@@ -213,9 +232,8 @@ ScheduleDataAccess::AddResult ScheduleDataAccess::AddSchedule(const _Schedule_In
     row.changeValue(VD_STATUS, "");
 
     m_log.startLine(Log::util, "ScheduleDataAccess::addNode");
-    const bool stored = m_reader.addNode(SCHEDULE_TABEL_NAME_P, SCHEDULE_TABEL_SUB_NAME, &row);
-    m_log.writeFormatInfo("stored %d", stored ? 1 : 0);
     m_log.endLine();
+    const bool stored = m_reader.addNode(SCHEDULE_TABEL_NAME_P, SCHEDULE_TABEL_SUB_NAME, &row);
     return stored ? AddResult::Added : AddResult::NotStored;
 }
 
@@ -326,10 +344,8 @@ void ScheduleDataAccess::RunSchedule()
 
 void ScheduleDataAccess::runOne(const DueSchedule& due, const _Adapter_Info* adapters, uint8_t count)
 {
-    DataRow* row = m_table->getRow(due.key);
-    if (!row)
-        return;
-    const _Schedule_Info record = recordOf(*row);
+    _Schedule_Info record;
+    GetScheduleInfoByID(record, due.index);
 
     uint8_t adapter = 0;
     bool found = false;
@@ -376,6 +392,11 @@ void ScheduleDataAccess::runOne(const DueSchedule& due, const _Adapter_Info* ada
     command->run();
     const uint8_t result = command->getRet();
 
+    DataKey key;
+    key.setValue(SCHEDULE_TABEL_KEY, record.index);
+    DataRow* row = m_table->getRow(key);
+    if (!row)
+        return;
     row->changeValue(SCHEDULE_STARTTIME, Schedule::getNow());
     row->changeValue(SCHEDULE_STATUS, "2");
     row->changeValue(SCHEDULE_RESULT, std::to_string(result));
@@ -391,5 +412,5 @@ void ScheduleDataAccess::runOne(const DueSchedule& due, const _Adapter_Info* ada
             row->changeValue(VD_STATUS, kOfflineStatus);
         }
     }
-    m_reader.updateData(m_table, &due.key, row);
+    m_reader.updateData(m_table, &key, row);
 }

@@ -101,16 +101,27 @@ bool saveAtomically(xmlDoc* doc, const std::string& path)
     return ok;
 }
 
-xmlXPathObject* evaluate(xmlDoc* doc, const std::string& expression, xmlXPathContext** context)
+// A reference on the shared debug log for one operation.
+struct LogReference {
+    Log& log = Log::getLog();
+    LogReference() = default;
+    LogReference(const LogReference&) = delete;
+    LogReference& operator=(const LogReference&) = delete;
+    ~LogReference() { Log::clear(); }
+};
+
+// Failures are traced into the open line of `log` when one is given.
+xmlXPathObject* evaluate(xmlDoc* doc, const std::string& expression, xmlXPathContext** context, Log* log = nullptr)
 {
     *context = xmlXPathNewContext(doc);
     if (!*context) {
-        Log::getLog().writeFormatInfo("xml path context error");
+        if (log)
+            log->writeFormatInfo("xml path context error");
         return nullptr;
     }
     xmlXPathObject* result = xmlXPathEvalExpression(X(expression), *context);
-    if (!result)
-        Log::getLog().writeFormatInfo("xml path parse error");
+    if (!result && log)
+        log->writeFormatInfo("xml path parse error");
     return result;
 }
 
@@ -245,7 +256,8 @@ void DataReader::openLink()
         m_doc = parseStore(text, m_path);
     if (m_doc)
         return;
-    Log& log = Log::getLog();
+    const LogReference reference;
+    Log& log = reference.log;
     log.startLine(Log::util, "DataReader::openLink");
     if (file == StoreFile::Refused) {
         // A link, FIFO or folder where the store belongs is not ours to read or move.
@@ -295,12 +307,13 @@ DataTable* DataReader::getTable(const std::string& tablePath, const std::set<std
 {
     auto* table = new DataTable(this, tablePath);
     openLink();
-    Log& log = Log::getLog();
+    const LogReference reference;
+    Log& log = reference.log;
     log.startLine(Log::util, "DataReader::getTable");
     log.writeFormatInfo("table Name : %s\n", tablePath.c_str());
     if (m_doc && m_storageType == STORAGE_TYPE_XML && tablePath.size() < 1023) {
         xmlXPathContext* context = nullptr;
-        xmlXPathObject* found = evaluate(m_doc, "/" + tablePath, &context);
+        xmlXPathObject* found = evaluate(m_doc, "/" + tablePath, &context, &log);
         if (found && found->nodesetval && found->nodesetval->nodeNr > 0) {
             log.writeFormatInfo("node num found : %d\n", found->nodesetval->nodeNr);
             for (int i = 0; i < found->nodesetval->nodeNr; ++i) {

@@ -182,6 +182,7 @@ void QuilletArrays::listVirtualDiskSettings(const QuilletRequest& request, Quill
                 state_.groupOfVirtualDisk(id, &vd);
                 r[vs::kCachePolicy] = vd->cachePolicy;
                 r[vs::kStatus] = vd->status;
+                b::setU16le(r, vs::kId, id);
                 setText(r, vs::kName, vd->name);
             },
             reply, qs::kInvalidVirtualDisk, state_.stuck(0xF1, 0x06), [](uint8_t* r) { r[vs::kStatus] = 0xFF; });

@@ -71,7 +71,7 @@ constexpr size_t kStatus = 0, kType = 1, kPercent = 2, kState = 4, kId = 6;
 /** Settings of one virtual disk (F1 06, F1 07). */
 namespace vd_settings {
 constexpr size_t kSize = 24;
-constexpr size_t kCachePolicy = 0, kStatus = 3, kName = 8;
+constexpr size_t kCachePolicy = 0, kStatus = 3, kId = 4, kName = 8; // the id (u16) keys the list
 } // namespace vd_settings
 
 /** One block: a disk's space for arrays (F2 00). */
