@@ -35,10 +35,7 @@ ScrollablePage {
             objectName: "rescanButton"
             Layout.alignment: Qt.AlignHCenter
             caption: qsTr("Rescan")
-            onClicked: {
-                AdapterListModel.askForDeviceScan()
-                App.fetchAll()
-            }
+            onClicked: App.fetchAll()
         }
     }
 }

@@ -21,7 +21,6 @@
 #include <updates/ActualVersionHelper.h>
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 
 Application::Application(QQmlEngine* engine, QJSEngine* scriptEngine, QObject* parent)
     : QObject(parent), d(std::make_unique<ApplicationPrivate>(engine, scriptEngine))
@@ -95,24 +94,6 @@ void Application::init()
     connect(versions, &Helpers::ActualVersionHelper::telemetryRecordFound, telemetry,
             [telemetry](Telemetry::ActionData::Ptr& record) { telemetry->addAction(record); });
     connect(adapters, &AdapterListModel::newAdapterSelected, poller, &NotificationReceiver::newAdapterSelected);
-    // The device menu's signs of the other devices follow them poll by poll.
-    connect(poller, &NotificationReceiver::eventsFetched, adapters, &AdapterListModel::followOtherDevicesStorage,
-            queued);
-    // So do the pages, when the current device stops or starts answering.
-    connect(poller, &NotificationReceiver::eventsFetched, adapters, &AdapterListModel::followCurrentDeviceAnswers);
-
-    // The families of paced devices end their first enumeration seconds after the window shows;
-    // each tells so through the bridge's descriptor, and its devices, there since the start, join
-    // the list as quietly as the first fetch's.
-    if (Bridge::familyStartDescriptor() >= 0) {
-        auto* familyStarts = new QSocketNotifier(Bridge::familyStartDescriptor(), QSocketNotifier::Read, this);
-        connect(familyStarts, &QSocketNotifier::activated, adapters, [adapters] {
-            if (Bridge::takeFamilyStarts())
-                adapters->fetchAllPresentAtStart();
-        });
-        // The families started by now are in the first list: only a later start asks for another.
-        Bridge::takeFamilyStarts();
-    }
     adapters->fetchAll();
     poller->init();
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, telemetry,

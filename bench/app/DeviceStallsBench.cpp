@@ -157,9 +157,8 @@ int runScenario(const std::string& scenario, int delayMs, int seconds)
         const int watched = seconds > 0 ? seconds : 30;
         useTheWindowFor(watched);
         std::printf("the current controller stops answering, %d s of polls and pages: longest stall %lld ms, "
-                    "the overview says it does not answer: %s\n",
-                    watched, static_cast<long long>(watch.longestMs()),
-                    Models::AdapterListModel::instance()->currentDeviceAnswers() ? "no" : "yes");
+                    "%d devices listed\n",
+                    watched, static_cast<long long>(watch.longestMs()), listedDevices());
         return 0;
     }
     if (scenario == "choose") {

@@ -2,7 +2,6 @@
 
 #include "bridgeclient/commands/AbstractCommand.h"
 #include "bridgeclient/conditions/AbstractCondition.h"
-#include "WakePipe.h"
 
 #include <devices/core/Logging.h>
 #include <devices/core/UniversalAdapterWrapper.h>
@@ -18,9 +17,6 @@ namespace Logging = Kelvor::Logging;
 
 struct BridgeState {
     Bridge::WrapperMaker maker;
-    // Written by the device families' threads as each ends its start; made before, and so
-    // destroyed after, the facade whose families write to it.
-    WakePipe familyStarts;
     std::unique_ptr<UniversalAdapterWrapper> wrapper;
     bool firmwareUploadInProgress = false;
     std::atomic<quint64> changeMark{0};
@@ -39,8 +35,7 @@ std::unique_ptr<UniversalAdapterWrapper> makeWrapper()
     if (maker) {
         return maker();
     }
-    WakePipe* familyStarts = &state().familyStarts;
-    return UniversalAdapterWrapper::withDefaultFamilies([familyStarts] { familyStarts->wake(); });
+    return std::make_unique<UniversalAdapterWrapper>();
 }
 
 UniversalAdapterWrapper& wrapper()
@@ -175,38 +170,6 @@ QString Bridge::selectedAdapterSerial()
     return QString::fromUtf8(wrapper().GetSelectedAdapterSerial());
 }
 
-bool Bridge::selectedAdapterAnswers()
-{
-    return wrapper().SelectedAdapterAnswers();
-}
-
-void Bridge::askForDeviceScan()
-{
-    wrapper().AskForScan();
-}
-
-void Bridge::readStorageAside(const QString& serial)
-{
-    if (uploading()) {
-        Logging::info() << "readStorageAside while binary firmware is uploading to adapter: " << utf8(serial);
-        return;
-    }
-    Logging::info() << "--> Bridge::readStorageAside: " << utf8(serial);
-    wrapper().ReadStorageAside(serial.toUtf8().constData());
-}
-
-bool Bridge::storageReadAside(const QString& serial, quint64& number, QString& storage)
-{
-    char* buffer = nullptr;
-    uint64_t read = number;
-    if (!wrapper().StorageReadAside(serial.toUtf8().constData(), read, &buffer)) {
-        return false;
-    }
-    number = read;
-    storage = takeAnswer(buffer);
-    return true;
-}
-
 QString Bridge::getSingleInfo(SingleInfoType type, int id)
 {
     return getSingleInfo(type, QString::number(id));
@@ -332,21 +295,6 @@ void Bridge::setFirmwareUploadInProgress(bool inProgress)
 bool Bridge::isFirmwareUploadInProgress()
 {
     return state().firmwareUploadInProgress;
-}
-
-int Bridge::familyStartDescriptor()
-{
-    return state().familyStarts.readDescriptor();
-}
-
-bool Bridge::takeFamilyStarts()
-{
-    if (!state().familyStarts.take()) {
-        return false;
-    }
-    // The next adapter list holds the family's devices.
-    markChange();
-    return true;
 }
 
 quint64 Bridge::changeMark()

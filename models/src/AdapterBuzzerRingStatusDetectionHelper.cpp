@@ -86,9 +86,7 @@ void AdapterBuzzerRingStatusDetectionHelper::forceUpdate()
 {
     const Models::AdapterListModel* adapters = Models::AdapterListModel::instance();
     const Models::AdapterItem* adapter = adapters->currentItem();
-    // A device known not to answer is asked nothing (the device layer has said once that it does
-    // not answer); its silence is an alarm that does not ring, so an offer to mute it goes.
-    if (!adapter || !adapter->supportAudibleAlarm() || !adapter->alarmStatus() || !adapters->currentDeviceAnswers()) {
+    if (!adapter || !adapter->supportAudibleAlarm() || !adapter->alarmStatus()) {
         m_ringing = false;
         emit buzzerRingingNowChanged();
         return;

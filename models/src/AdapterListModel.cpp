@@ -2,7 +2,6 @@
 
 #include "models/AdapterListModelPrivate.h"
 #include "models/DeviceStorageFacts.h"
-#include "models/DeviceStorageReading.h"
 #include "models/PDListModel.h"
 #include "models/PackageVDListModel.h"
 
@@ -140,11 +139,6 @@ bool AdapterListModel::fetchAll()
     return d_func()->fetchAll();
 }
 
-bool AdapterListModel::fetchAllPresentAtStart()
-{
-    return d_func()->fetchAll(true);
-}
-
 bool AdapterListModel::extendItem(int modelIndex)
 {
     return d_func()->setCurrentItem(modelIndex);
@@ -164,27 +158,6 @@ bool AdapterListModel::extendItem(const QString& serial)
 bool AdapterListModel::extendCurrentItem()
 {
     return d_func()->extendCurrentItem();
-}
-
-bool AdapterListModel::currentDeviceAnswers() const
-{
-    return d_func()->currentDeviceAnswers;
-}
-
-void AdapterListModel::askForDeviceScan()
-{
-    Bridge::askForDeviceScan();
-}
-
-void AdapterListModel::followCurrentDeviceAnswers()
-{
-    AdapterListModelPrivate* d = d_func();
-    // What was read of it while it did not answer is empty or old: it is read as a device made
-    // current is.
-    if (d->takeCurrentDeviceAnswers() && d->currentDeviceAnswers && d->currentItem) {
-        extendCurrentItem();
-        emit currentItemChanged(d->currentItem);
-    }
 }
 
 QVariantMap AdapterListModel::devicesStorage() const
@@ -217,27 +190,6 @@ void AdapterListModel::followCurrentDeviceStorage(PackageVDListModel* arrays, PD
         connect(list, &QAbstractItemModel::modelReset, this, record);
     }
     record();
-}
-
-void AdapterListModel::followOtherDevicesStorage()
-{
-    AdapterListModelPrivate* d = d_func();
-    // Nothing is read during a firmware upload; the next poll asks again.
-    if (!d->currentItem || Bridge::isFirmwareUploadInProgress())
-        return;
-    const QString current = d->currentItem->serial();
-    // A copy: a device that goes meanwhile leaves the list while it is walked.
-    const QVector<AdapterItem::Ptr> listed = d->items;
-    for (const AdapterItem::Ptr& item : listed) {
-        // A sleeping device keeps what it said before it fell asleep.
-        if (!item || item->serial().isEmpty() || item->serial() == current || item->lowPowerMode())
-            continue;
-        // What was read of it aside (a controller's by the list refresh, once that read has ended;
-        // an enclosure's by its family, which holds it), if not taken yet.
-        DeviceStorageFacts facts;
-        if (d->storageReadings[item->serial()].takeReadAside(item->serial(), facts))
-            d->keepStorage(item->serial(), facts);
-    }
 }
 
 void AdapterListModel::adapterEventListReceived(const QVector<EventItem::Ptr>& eventItemList,

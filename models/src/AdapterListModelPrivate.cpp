@@ -46,7 +46,7 @@ AdapterListModel* AdapterListModelPrivate::q_func() const
     return static_cast<AdapterListModel*>(q_ptr);
 }
 
-bool AdapterListModelPrivate::fetchAll(bool presentAtStart)
+bool AdapterListModelPrivate::fetchAll()
 {
     if (Bridge::isFirmwareUploadInProgress()) {
         return true;
@@ -61,7 +61,6 @@ bool AdapterListModelPrivate::fetchAll(bool presentAtStart)
     }
     if (unchanged) {
         initialFetchDone.exchange(true);
-        readOtherControllersAside();
         followListedDevicesStorage();
         return true;
     }
@@ -97,23 +96,20 @@ bool AdapterListModelPrivate::fetchAll(bool presentAtStart)
     fillSubDeviceNamePostfix();
     emit q->currentItemChanged(currentItem);
 
-    if (currentItem && !presentAtStart) {
+    if (currentItem) {
         for (const AdapterItem::Ptr& item : newlyConnected) {
             if (item->serial() != currentItem->serial()) {
                 emit q->newAdapterConnected(item->serial(), item->subDeviceDescription(), item->alias());
             }
         }
     }
-    if (initialFetchDone.load() && !presentAtStart) {
+    if (initialFetchDone.load()) {
         processNewConnectedAdapterListForTelemetry(newlyConnected);
     }
-    // The device made current has just been read as such, whether or not the one before answered.
     if (previousSerial != serialOf(currentItem)) {
-        takeCurrentDeviceAnswers();
         emit q->newAdapterSelected();
     }
     initialFetchDone.exchange(true);
-    readOtherControllersAside();
     followListedDevicesStorage();
     return true;
 }
@@ -259,7 +255,6 @@ bool AdapterListModelPrivate::setCurrentItem(int row)
         emit q->currentItemChanged(currentItem);
     }
     if (serialOf(currentItem) != previousSerial) {
-        takeCurrentDeviceAnswers();
         emit q->newAdapterSelected();
     }
     return changed;
@@ -280,18 +275,6 @@ bool AdapterListModelPrivate::extendCurrentItem()
     return true;
 }
 
-void AdapterListModelPrivate::readOtherControllersAside() const
-{
-    if (!currentItem || Bridge::isFirmwareUploadInProgress())
-        return;
-    for (const AdapterItem::Ptr& item : items) {
-        // A sleeping device keeps what it said before it fell asleep.
-        if (item && item != currentItem && !item->serial().isEmpty() && !item->lowPowerMode() &&
-            !storageReadsFromFamily(*item))
-            Bridge::readStorageAside(item->serial());
-    }
-}
-
 void AdapterListModelPrivate::followListedDevicesStorage()
 {
     QSet<QString> listed;
@@ -299,8 +282,6 @@ void AdapterListModelPrivate::followListedDevicesStorage()
         if (item)
             listed.insert(item->serial());
     }
-    for (auto entry = storageReadings.begin(); entry != storageReadings.end();)
-        entry = listed.contains(entry.key()) ? std::next(entry) : storageReadings.erase(entry);
     bool forgotten = false;
     for (auto entry = storageBySerial.begin(); entry != storageBySerial.end();) {
         if (listed.contains(entry.key())) {
@@ -312,32 +293,6 @@ void AdapterListModelPrivate::followListedDevicesStorage()
     }
     if (forgotten)
         emit q_func()->devicesStorageChanged();
-    if (storageReadScheduled)
-        return;
-    storageReadScheduled = true;
-    // A later turn: the reads hold up neither the list refresh nor whoever asked for it.
-    QMetaObject::invokeMethod(
-        q_func(),
-        [this] {
-            storageReadScheduled = false;
-            q_func()->followOtherDevicesStorage();
-        },
-        Qt::QueuedConnection);
-}
-
-bool AdapterListModelPrivate::storageReadsFromFamily(const AdapterItem& item)
-{
-    return !isMultiBayModel(static_cast<int>(item.subDevice()));
-}
-
-bool AdapterListModelPrivate::takeCurrentDeviceAnswers()
-{
-    const bool answers = Bridge::selectedAdapterAnswers();
-    if (answers == currentDeviceAnswers)
-        return false;
-    currentDeviceAnswers = answers;
-    emit q_func()->currentDeviceAnswersChanged();
-    return true;
 }
 
 void AdapterListModelPrivate::keepStorage(const QString& serial, const DeviceStorageFacts& facts)

@@ -165,7 +165,6 @@ Item {
         // What App.fetchAll() reads, read now rather than on the loop's next turn: the list's
         // refresh is the scan, and it runs before the screen made anew reads the current device,
         // so a device the scan finds not answering is asked nothing more by what follows.
-        AdapterListModel.askForDeviceScan()
         AdapterListModel.fetchAll()
         PackageVDListModel.fetchAll()
         PDListModel.fetchAll()

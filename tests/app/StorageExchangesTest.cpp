@@ -1,8 +1,8 @@
 // What a change of a disk's role costs the controller, counted at the simulated controller over
 // the whole program's wiring: adding a spare as the disk page does (the command, a look for
 // events, the lists' refreshes and the page opened again) reads the changed disk's record once
-// and the lists, never every disk one by one, so it costs at most two renames of an array however
-// many disks the device holds; and the pages still show the change.
+// and the lists, never every disk one by one, so it costs at most two renames of an array and the
+// look for events however many disks the device holds; and the pages still show the change.
 
 #include "AppTestSupport.h"
 #include "DemoMachineFixture.h"
@@ -51,6 +51,13 @@ protected:
         ASSERT_GE(tw::bench::rowOfDisk(freeDisk), 0) << "disk " << freeDisk << " is listed";
         ASSERT_FALSE(Models::PackageVDListModel::instance()->data().isEmpty());
 
+        // A look for events refreshes the adapters first (the controller library rescans and the
+        // controllers are listed), whatever the disks: a change of role looks for events once.
+        const size_t before = tw::bench::controllerRequests();
+        NotificationReceiver::instance()->fetchAllEvents();
+        tw::bench::drain();
+        const size_t look = tw::bench::controllerRequests() - before;
+
         const size_t rename = tw::bench::renameFirstArray(app, QStringLiteral("Renamed"));
         EXPECT_EQ(Models::PackageVDListModel::instance()->data().at(0)->name(), QStringLiteral("Renamed"));
 
@@ -69,10 +76,10 @@ protected:
         RecordProperty("removeSpare", static_cast<int>(remove));
         // One read of the disk's own record, which the page opened again takes from the event's
         // row, and the array list, whose renamed array's record already shows its entry; a disk's
-        // record costs about as much as a rename.
+        // record costs about as much as a rename. Beside them, the look for events.
         EXPECT_GT(rename, 0u);
-        EXPECT_LE(add, kAtMostRenames * rename) << "rename " << rename;
-        EXPECT_LE(remove, kAtMostRenames * rename) << "rename " << rename;
+        EXPECT_LE(add, kAtMostRenames * rename + look) << "rename " << rename << ", look " << look;
+        EXPECT_LE(remove, kAtMostRenames * rename + look) << "rename " << rename << ", look " << look;
     }
 };
 

@@ -170,14 +170,11 @@ public:
     bool start() override
     {
         journal("start");
-        s->reportLate = [this](const std::string& serial) { reportLateStartAdapter(serial); };
         if (s->onStart) {
             s->onStart();
         }
         return s->startResult;
     }
-
-    void readStorageAside(const char* serial) override { s->calls.push_back("readStorageAside " + show(serial)); }
 
     bool stop() override
     {

@@ -43,8 +43,6 @@ struct FakeFamilyState {
     int commandStatus = 0;
     bool startResult = true;
     std::function<void()> onStart; // runs inside start(), on the factory's task
-    /** Reports an adapter there at the family's start as listed late; usable once started. */
-    std::function<void(const std::string& serial)> reportLate;
     std::shared_ptr<Journal> journal;
     std::vector<std::string> calls; // bridge calls made on this family, in order
 };

@@ -88,11 +88,10 @@ protected:
         return take(answer);
     }
 
-    // What the universal wrapper does on a refresh of the window's own (the periodic one, a
-    // family's join); one the user asked for, or one after a device came or went, scans always.
-    void refresh(bool asked = false)
+    // What the universal wrapper asks of the family on every refresh.
+    void refresh()
     {
-        wrapper.rescan(asked);
+        wrapper.sendCommand("<Rescan/>");
         list();
     }
 
@@ -327,7 +326,8 @@ TEST_F(QuilletWrapper, CommandsFollowTheSelectedEnclosureAcrossARescan)
     fakeqlbridge::setConditionAnswer(std::string("<GetCreateTarget/>"));
     EXPECT_EQ(wrapper.sendCommand("<DeletePackageVD><ID>0</ID></DeletePackageVD>"), 13);
     EXPECT_EQ(wrapper.sendCommandWthoutDelay("<DeletePackageVD><ID>0</ID></DeletePackageVD>"), 13);
-    EXPECT_EQ(event(), "(none)");
+    // No events of a controller that is gone, and a list for the plug-out that follows.
+    EXPECT_EQ(event(), "<Events/>");
     EXPECT_EQ(single("PD", "0"), "(none)");
     char* answer = nullptr;
     wrapper.getArrayInfo("PD", &answer);
@@ -346,24 +346,20 @@ TEST_F(QuilletWrapper, CommandsFollowTheSelectedEnclosureAcrossARescan)
     EXPECT_EQ(callsOf("sendCommand")[0].selected, "0");
 }
 
-// A controller that stops answering, in the family: the call that waits a request's time-out for it
-// and fails is the last wait; every later call for it is answered at once as a failed request
-// would be, reaching nothing, while the other controller is asked as before. Without a current
-// controller nothing is claimed.
+// A controller that stops answering: the call that meets it waits one request's time-out, and the
+// rest of that call and every later call send it nothing, their requests to it failing at once as
+// an unanswered request fails (the library's answer for it is passed on), while the other
+// controller is asked as before.
 TEST_F(QuilletWrapper, ACallThatRanOutTheTimeOutIsTheLastWaitForTheController)
 {
     fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "4", "BBB")});
     refresh();
-    EXPECT_TRUE(wrapper.currentAdapterAnswers()) << "no current controller";
     ASSERT_TRUE(wrapper.selectAdapter("BBB"));
-    EXPECT_TRUE(wrapper.currentAdapterAnswers());
-    const std::string record = single("Adapter", "BBB");
     stop("BBB");
 
     const auto since = time.clock().threadNow();
     EXPECT_EQ(event(), "<Events/>");
     EXPECT_EQ(time.clock().threadNow() - since, kTimeOut);
-    EXPECT_FALSE(wrapper.currentAdapterAnswers());
 
     const uint64_t sent = fakeqlbridge::requestsSent("BBB");
     for (int round = 0; round < 2; ++round) {
@@ -371,51 +367,87 @@ TEST_F(QuilletWrapper, ACallThatRanOutTheTimeOutIsTheLastWaitForTheController)
         bool ok = true;
         EXPECT_EQ(single("PD", "0", &ok), "(none)");
         EXPECT_FALSE(ok);
-        EXPECT_EQ(single("Adapter", "BBB", &ok), record) << "the record it had";
-        EXPECT_TRUE(ok);
         EXPECT_EQ(wrapper.sendCommand("<SetPDConfig><ID>0</ID></SetPDConfig>"), 1);
-        char* answer = nullptr;
-        wrapper.getArrayInfo("PD", &answer);
-        wrapper.getCondition("<GetOEMStatus><OEMType>8</OEMType><OEMValue>0</OEMValue></GetOEMStatus>", &answer);
-        EXPECT_EQ(take(answer), "(none)");
         ASSERT_TRUE(wrapper.selectAdapter("BBB"));
     }
     EXPECT_EQ(fakeqlbridge::requestsSent("BBB"), sent) << "nothing reaches the stopped controller";
     EXPECT_EQ(time.clock().threadNow() - since, kTimeOut) << "one time-out in all";
-    EXPECT_FALSE(wrapper.currentAdapterAnswers());
 
+    const uint64_t sentToTheOther = fakeqlbridge::requestsSent("AAA");
     ASSERT_TRUE(wrapper.selectAdapter("AAA"));
-    EXPECT_TRUE(wrapper.currentAdapterAnswers());
     fakeqlbridge::clearCalls();
     event();
-    EXPECT_EQ(callsOf("getEvent").size(), 1u) << "the other controller is asked";
+    EXPECT_EQ(callsOf("getEvent").size(), 1u);
+    EXPECT_GT(fakeqlbridge::requestsSent("AAA"), sentToTheOther) << "the other controller is asked";
+    EXPECT_EQ(time.clock().threadNow() - since, kTimeOut);
 }
 
-// The probe asks a controller that does not answer one request a period after the call that waited
-// for it, on a thread of its own, and again every period while it stays silent; the first answer
-// ends the silence, and its record is read anew.
-TEST_F(QuilletWrapper, TheProbeFindsAControllerAnsweringAgainWithinOnePeriod)
+// Within one call, a controller that left a request unanswered is sent nothing more: the listing,
+// which reads every controller's settings, its record and its low-power status, waits for it once.
+TEST_F(QuilletWrapper, AListingThatWaitedForAControllerAsksItNothingMore)
 {
-    fakeqlbridge::setAdapters({controller("0", "4", "BBB")});
+    fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "4", "BBB")});
     refresh();
-    ASSERT_TRUE(wrapper.selectAdapter("BBB"));
-    single("Adapter", "BBB");
     stop("BBB");
-    event();
-    ASSERT_FALSE(wrapper.currentAdapterAnswers());
-    fakeqlbridge::clearCalls();
+    const uint64_t sent = fakeqlbridge::requestsSent("BBB");
+    const auto since = time.clock().threadNow();
+    list();
+    EXPECT_EQ(time.clock().threadNow() - since, kTimeOut);
+    EXPECT_EQ(fakeqlbridge::requestsSent("BBB"), sent + 1) << "the list's read of its settings, and nothing more";
+}
 
-    for (int period = 1; period <= 2; ++period) {
-        time.clock().advance(kProbePeriod);
-        ASSERT_TRUE(tw::test::eventually([&] { return callsOf("getCondition").size() == size_t(period); }));
-        EXPECT_EQ(callsOf("getCondition").back().selected, "0");
-        EXPECT_FALSE(wrapper.currentAdapterAnswers());
+// A scan asks every controller; one known not to answer is sent nothing and the library leaves it
+// out. Its probe is the first call a probe period after its request went unanswered: that call asks
+// it again, one time-out at most, and it is known silent for another period when it still does not
+// answer; once it answers, it is silent no more and is listed again.
+TEST_F(QuilletWrapper, TheProbeAsksASilentControllerAgainAPeriodLater)
+{
+    const std::vector<Adapter> both{controller("0", "3", "AAA"), controller("1", "4", "BBB")};
+    fakeqlbridge::setAdapters(both);
+    refresh();
+    ASSERT_TRUE(wrapper.selectAdapter("AAA"));
+    const std::string listing = list();
+    stop("BBB");
+    auto since = time.clock().threadNow();
+    refresh();
+    EXPECT_EQ(time.clock().threadNow() - since, kTimeOut) << "the scan met it";
+    EXPECT_EQ(list(), "<Adapters>" + listed("0", "3", "AAA") + "</Adapters>");
+
+    // Answering again, but still known silent: the scans send it nothing.
+    const uint64_t sent = fakeqlbridge::requestsSent("BBB");
+    since = time.clock().threadNow();
+    for (int round = 0; round < 2; ++round) {
+        fakeqlbridge::setAdaptersOnRescan(both);
+        time.clock().advance(kProbePeriod / 4);
+        refresh();
+        EXPECT_EQ(list(), "<Adapters>" + listed("0", "3", "AAA") + "</Adapters>");
     }
-    fakeqlbridge::setAdapters({controller("0", "3", "BBB")});
-    time.clock().advance(kProbePeriod);
-    ASSERT_TRUE(tw::test::eventually([&] { return wrapper.currentAdapterAnswers(); }));
-    EXPECT_EQ(callsOf("getCondition").size(), 3u);
-    EXPECT_NE(single("Adapter", "BBB").find("<SubDevice>3</SubDevice>"), std::string::npos) << "read anew";
+    EXPECT_EQ(fakeqlbridge::requestsSent("BBB"), sent);
+
+    // A period after the request that went unanswered, the next scan asks it: silent still, one
+    // time-out, and another period without requests.
+    Adapter silent = controller("1", "4", "BBB");
+    silent.answering = false;
+    fakeqlbridge::setAdaptersOnRescan({controller("0", "3", "AAA"), silent});
+    time.clock().advance(kProbePeriod / 2);
+    since = time.clock().threadNow();
+    refresh();
+    EXPECT_EQ(time.clock().threadNow() - since, kTimeOut) << "its probe";
+    EXPECT_EQ(fakeqlbridge::requestsSent("BBB"), sent + 1);
+    fakeqlbridge::setAdaptersOnRescan(both);
+    time.clock().advance(kProbePeriod / 2);
+    refresh();
+    EXPECT_EQ(fakeqlbridge::requestsSent("BBB"), sent + 1);
+
+    // The next probe finds it answering: listed again, and asked as any controller.
+    fakeqlbridge::setAdaptersOnRescan(both);
+    time.clock().advance(kProbePeriod / 2);
+    since = time.clock().threadNow();
+    refresh();
+    EXPECT_EQ(time.clock().threadNow() - since, std::chrono::nanoseconds::zero());
+    EXPECT_EQ(list(), listing);
+    ASSERT_TRUE(wrapper.selectAdapter("BBB"));
+    EXPECT_EQ(fakeqlbridge::selected(), "1");
 }
 
 TEST_F(QuilletWrapper, WithoutASelectionOnlyTheRescanReachesTheLibrary)
@@ -452,179 +484,6 @@ TEST_F(QuilletWrapper, TheRequestsRightAfterAListingAskTheLibraryAnew)
     EXPECT_EQ(fakeqlbridge::selected(), "0") << "and selects the serial where the listing found it";
 }
 
-// A refresh owed to another family's join makes no scan and lists the controllers once: the reads
-// of each record and the selection that follow take what that listing read. Anything else that
-// reaches the library ends that, and the records are read anew.
-TEST_F(QuilletWrapper, AJoinsListingStandsForTheRecordsAndTheSelectionAfterIt)
-{
-    fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "4", "BBB")});
-    refresh();
-    ASSERT_TRUE(wrapper.selectAdapter("AAA"));
-    fakeqlbridge::clearCalls();
-    wrapper.refreshWithoutScan();
-    EXPECT_EQ(list(), "<Adapters>" + listed("0", "3", "AAA") + listed("1", "4", "BBB") + "</Adapters>");
-    EXPECT_EQ(single("Adapter", "BBB"),
-              "<Adapter><ID>1</ID><Serial>BBB</Serial><SubDevice>4</SubDevice>" + flags(false, true) + "</Adapter>");
-    single("Adapter", "AAA");
-    ASSERT_TRUE(wrapper.selectAdapter("BBB"));
-    EXPECT_EQ(fakeqlbridge::selected(), "1");
-    EXPECT_EQ(callsOf("sendCommand").size(), 0u) << "no scan";
-    EXPECT_EQ(callsOf("getArrayInfo").size(), 1u) << "one listing";
-    EXPECT_EQ(callsOf("getSingleInfo").size(), 2u) << "the listing's own reads of the records";
-
-    event();
-    fakeqlbridge::clearCalls();
-    single("Adapter", "AAA");
-    ASSERT_TRUE(wrapper.selectAdapter("AAA"));
-    EXPECT_EQ(callsOf("getSingleInfo").size(), 3u) << "the record, then the selection's listing";
-    EXPECT_EQ(callsOf("getArrayInfo").size(), 1u);
-}
-
-// Each call that reaches the library after a join's listing ends it: the record asked for next is
-// read anew (the controller changed meanwhile, and what the call did may have changed it too), and
-// the selection lists the controllers again.
-struct CallAfterAJoin {
-    const char* name;
-    /** The call; one that answers writes its answer to `answer`, which the test frees. */
-    void (*call)(Quillet::BridgeWrapper& wrapper, char** answer);
-};
-
-void PrintTo(const CallAfterAJoin& call, std::ostream* out)
-{
-    *out << call.name;
-}
-
-class ACallAfterAJoinsListing : public QuilletWrapper, public ::testing::WithParamInterface<CallAfterAJoin> {};
-
-TEST_P(ACallAfterAJoinsListing, EndsIt)
-{
-    fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "4", "BBB")});
-    refresh();
-    ASSERT_TRUE(wrapper.selectAdapter("AAA"));
-    wrapper.refreshWithoutScan();
-    list();
-    fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "3", "BBB")});
-    char* answer = nullptr;
-    GetParam().call(wrapper, &answer);
-    UniversalAdapterWrapper::FreeData(answer);
-    fakeqlbridge::clearCalls();
-    EXPECT_EQ(single("Adapter", "BBB"),
-              "<Adapter><ID>1</ID><Serial>BBB</Serial><SubDevice>3</SubDevice>" + flags(false, true) + "</Adapter>")
-        << "read anew";
-    EXPECT_EQ(callsOf("getSingleInfo").size(), 1u);
-    ASSERT_TRUE(wrapper.selectAdapter("AAA"));
-    EXPECT_EQ(callsOf("getArrayInfo").size(), 1u) << "the selection lists the controllers";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Calls, ACallAfterAJoinsListing,
-    ::testing::Values(
-        CallAfterAJoin{"AnEventPoll", [](Quillet::BridgeWrapper& wrapper, char** answer) { wrapper.getEvent(answer); }},
-        CallAfterAJoin{"ACommand",
-                       [](Quillet::BridgeWrapper& wrapper, char**) {
-                           wrapper.sendCommand("<SetAdapterConfig><AdapterID>1</AdapterID></SetAdapterConfig>");
-                       }},
-        CallAfterAJoin{"AListOfTheCurrentController",
-                       [](Quillet::BridgeWrapper& wrapper, char** answer) { wrapper.getArrayInfo("PD", answer); }},
-        CallAfterAJoin{
-            "ARecordOfTheCurrentController",
-            [](Quillet::BridgeWrapper& wrapper, char** answer) { wrapper.getSingleInfo("PD", "0", answer); }},
-        CallAfterAJoin{"AQuestion", [](Quillet::BridgeWrapper& wrapper,
-                                       char** answer) { wrapper.getCondition("<GetCreateTarget/>", answer); }},
-        CallAfterAJoin{"TheAlarmsRead", [](Quillet::BridgeWrapper& wrapper,
-                                           char** answer) { wrapper.getSingleInfo("Buzzer", "BBB", answer); }},
-        CallAfterAJoin{"TheUploadsProgress",
-                       [](Quillet::BridgeWrapper& wrapper, char** answer) {
-                           wrapper.getSingleInfo("UpdateProcess", "0", answer);
-                       }}),
-    [](const ::testing::TestParamInfo<CallAfterAJoin>& info) { return std::string(info.param.name); });
-
-// A listing that waits a request's time-out for a controller asks it nothing more: the library's
-// list reads every controller's settings, and the one whose request went unanswered is known by its
-// device. It is described by what it said when it answered, while the others are read as ever.
-TEST_F(QuilletWrapper, AListingThatWaitedForAControllerAsksItNothingMore)
-{
-    fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "4", "BBB")});
-    refresh();
-    ASSERT_TRUE(wrapper.selectAdapter("AAA"));
-    single("Adapter", "AAA");
-    const std::string record = single("Adapter", "BBB");
-    const std::string listing = list();
-    stop("BBB");
-
-    const uint64_t sent = fakeqlbridge::requestsSent("BBB");
-    const auto since = time.clock().threadNow();
-    EXPECT_EQ(list(), listing);
-    EXPECT_EQ(time.clock().threadNow() - since, kTimeOut) << "the list's own read of its settings";
-    EXPECT_EQ(fakeqlbridge::requestsSent("BBB"), sent + 1) << "that request, and nothing more";
-    EXPECT_EQ(single("Adapter", "BBB"), record);
-    EXPECT_TRUE(wrapper.currentAdapterAnswers()) << "the current one answered";
-    ASSERT_TRUE(wrapper.selectAdapter("BBB"));
-    EXPECT_FALSE(wrapper.currentAdapterAnswers());
-    EXPECT_EQ(fakeqlbridge::requestsSent("BBB"), sent + 1);
-    EXPECT_EQ(time.clock().threadNow() - since, kTimeOut);
-}
-
-// A scan asks every controller the scan's request, and the scan rule leaves out one that did not
-// answer. The window's own refreshes do not scan while a listed controller is known not to answer
-// (each would wait for it); a scan the user asked for always runs, and waits for it one time-out.
-// A controller the scan could not ask is still attached: it stays listed, as not answering, until
-// a scan that every controller answers.
-TEST_F(QuilletWrapper, TheWindowsRefreshesWaitForNoSilentControllerAndAnAskedScanAlwaysRuns)
-{
-    fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "4", "BBB")});
-    refresh();
-    ASSERT_TRUE(wrapper.selectAdapter("BBB"));
-    const std::string listing = list();
-    stop("BBB");
-    event();
-    ASSERT_FALSE(wrapper.currentAdapterAnswers());
-
-    fakeqlbridge::clearCalls();
-    const uint64_t sent = fakeqlbridge::requestsSent("BBB");
-    auto since = time.clock().threadNow();
-    for (int round = 0; round < 2; ++round) {
-        refresh();
-        EXPECT_EQ(list(), listing);
-    }
-    EXPECT_EQ(time.clock().threadNow() - since, std::chrono::nanoseconds::zero());
-    EXPECT_EQ(callsOf("sendCommand").size(), 0u) << "no scan";
-    EXPECT_EQ(fakeqlbridge::requestsSent("BBB"), sent) << "the stopped controller is sent nothing";
-
-    since = time.clock().threadNow();
-    refresh(true);
-    EXPECT_EQ(time.clock().threadNow() - since, kTimeOut) << "the asked scan's request to the stopped controller";
-    EXPECT_EQ(callsOf("sendCommand").size(), 1u);
-    EXPECT_EQ(list(), listing) << "still attached, it stays listed";
-    EXPECT_TRUE(wrapper.selectAdapter("BBB"));
-    EXPECT_FALSE(wrapper.currentAdapterAnswers());
-
-    // Answering again: the probe cannot ask one the scan left out; the next refresh scans, once
-    // the scan that waited is a probe's period old, and the library numbers it again.
-    fakeqlbridge::setAdaptersOnRescan({controller("0", "3", "AAA"), controller("1", "4", "BBB")});
-    time.clock().advance(kProbePeriod);
-    fakeqlbridge::clearCalls();
-    refresh();
-    EXPECT_EQ(callsOf("sendCommand").size(), 1u) << "rescanned again";
-    EXPECT_TRUE(wrapper.currentAdapterAnswers());
-
-    // Stopped unnoticed while another is current: the scan waits for it once and keeps it listed.
-    ASSERT_TRUE(wrapper.selectAdapter("AAA"));
-    stop("BBB");
-    since = time.clock().threadNow();
-    refresh();
-    EXPECT_EQ(time.clock().threadNow() - since, kTimeOut) << "the scan's request to the stopped controller";
-    EXPECT_EQ(list(), listing);
-    ASSERT_TRUE(wrapper.selectAdapter("BBB"));
-    EXPECT_FALSE(wrapper.currentAdapterAnswers());
-
-    // Unplugged: the next asked scan, which every controller answers, leaves it out.
-    fakeqlbridge::setAdapters({controller("0", "3", "AAA")});
-    refresh(true);
-    EXPECT_EQ(list(), "<Adapters>" + listed("0", "3", "AAA") + "</Adapters>");
-    EXPECT_FALSE(wrapper.selectAdapter("BBB"));
-}
-
 // The facade the program builds: eight families, the controller family over the library.
 TEST(UniversalAdapterWrapperOverTheLibrary, ListsAndSelectsTheControllerEnclosureBySerial)
 {
@@ -644,12 +503,30 @@ TEST(UniversalAdapterWrapperOverTheLibrary, ListsAndSelectsTheControllerEnclosur
     EXPECT_EQ(fakeqlbridge::calls().back().args, "<DeletePackageVD><ID>0</ID></DeletePackageVD>");
     EXPECT_EQ(fakeqlbridge::calls().back().selected, "0");
 
-    // A second enclosure appears: one plug-in event. Its arrival shows in the machine's registry,
-    // which is what tells the facade to look at the families again.
+    // Every event poll refreshes the adapters: each family is scanned and listed.
+    for (int poll = 1; poll <= 2; ++poll) {
+        fakeqlbridge::clearCalls();
+        answer = nullptr;
+        facade.GetEvent(&answer);
+        EXPECT_STREQ(answer, "<Events/>");
+        UniversalAdapterWrapper::FreeData(answer);
+        const auto calls = fakeqlbridge::calls();
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                                [](const fakeqlbridge::Call& call) {
+                                    return call.function == "sendCommand" && call.args == "<Rescan/>";
+                                }),
+                  1)
+            << "poll " << poll;
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                                [](const fakeqlbridge::Call& call) {
+                                    return call.function == "getArrayInfo" && call.args == "Adapter";
+                                }),
+                  1)
+            << "poll " << poll;
+    }
+
+    // A second enclosure appears: one plug-in event.
     fakeqlbridge::setAdaptersOnRescan({controller("0", "3", "ENC-77"), controller("1", "1", std::nullopt)});
-    platform::sim::RegistryEntryDescription arrival;
-    arrival.className = "IOSCSIPeripheralDeviceNub";
-    platform::sim::World::instance().registry().add(0, arrival);
     answer = nullptr;
     facade.GetEvent(&answer);
     ASSERT_NE(answer, nullptr);

@@ -244,29 +244,36 @@ TEST_F(UniversalWrapper, UnpluggingAnotherAdapterGivesOnlyThePlugOut)
     EXPECT_EQ(events(), "<Events>" + plugEvent(false, "0", "S2", "130") + "</Events>");
 }
 
-// One adapter leaving while another arrives between two polls is two events, not none.
-TEST_F(UniversalWrapper, ASwapBetweenPollsGivesBothEvents)
+// Snapshots are compared by their counts: one adapter leaving while another arrives between the
+// same two refreshes is neither a plug-in nor a plug-out, and the selected adapter's own events
+// come as ever.
+TEST_F(UniversalWrapper, ASwapBetweenTwoRefreshesGivesNoPlugEvent)
 {
     family(0).adapters = {S1};
     family(1).adapters = {S2};
+    family(0).events["S1"] = "<Events><Event><Index>3</Index></Event></Events>";
+    ASSERT_TRUE(wrapper->SelectAdapter("S1"));
     events();
     family(1).adapters = {S3};
-    EXPECT_EQ(events(),
-              "<Events>" + plugEvent(true, "1", "S3", "130") + plugEvent(false, "0", "S2", "130") + "</Events>");
-    EXPECT_EQ(events(), "<Events/>");
+    EXPECT_EQ(events(), "<Events><Event><Index>3</Index></Event></Events>");
+    EXPECT_EQ(adapters(), "<Adapters>" + adapter(S1) + adapter(S3) + "</Adapters>");
 }
 
-TEST_F(UniversalWrapper, ChangesSeenByRefreshesBetweenPollsAreAllReported)
+// Every refresh between two polls that changed the adapter set left a snapshot: each pair of them
+// is reported in order, a plug-in when the newer has more entries, a plug-out when it has fewer.
+TEST_F(UniversalWrapper, ChangesSeenByRefreshesBetweenPollsAreReportedPairByPair)
 {
     family(0).adapters = {S1};
     events();
     family(1).adapters = {S2};
     adapters();
-    family(1).adapters.clear();
     family(2).adapters = {S4};
+    adapters();
+    family(1).adapters.clear();
     adapters();
     EXPECT_EQ(events(), "<Events>" + plugEvent(true, "0", "S2", "130") + plugEvent(true, "0", "S4", "263") +
                             plugEvent(false, "0", "S2", "130") + "</Events>");
+    EXPECT_EQ(events(), "<Events/>");
 }
 
 TEST_F(UniversalWrapper, RenumberingAloneIsNoPlugEvent)
@@ -277,20 +284,22 @@ TEST_F(UniversalWrapper, RenumberingAloneIsNoPlugEvent)
     EXPECT_EQ(events(), "<Events/>");
 }
 
-TEST_F(UniversalWrapper, PlugEventsSurviveAFamilyWithoutReadableEvents)
+// The base answer of a poll with plug events that cannot be read as "Events" is handed out as the
+// family gave it (none when it gave none), and the plug events of that poll are not reported.
+TEST_F(UniversalWrapper, AnUnreadableBaseAnswerIsHandedOutWithoutThePlugEvents)
 {
     family(1).adapters = {S2, S3};
     ASSERT_TRUE(wrapper->SelectAdapter("S3"));
     events();
     family(1).events["S3"] = "<Events><Event>"; // cut off
     family(1).adapters = {S2};
-    EXPECT_EQ(events(), "<Events>" + plugEvent(false, "1", "S3", "130") + "</Events>");
+    EXPECT_EQ(events(), "<Events><Event>");
 
-    // A family with no answer at all for the vanished adapter.
     ASSERT_TRUE(wrapper->SelectAdapter("S2"));
     events();
-    family(1).adapters.clear();
-    EXPECT_EQ(events(), "<Events>" + plugEvent(false, "0", "S2", "130") + "</Events>");
+    family(1).adapters.clear(); // the family has no answer for the vanished adapter
+    EXPECT_EQ(events(), "(none)");
+    EXPECT_EQ(events(), "<Events/>") << "reported once only";
 }
 
 TEST_F(UniversalWrapper, LedRequestsReachEachFamilyWithAdaptersOnce)
@@ -320,137 +329,16 @@ TEST_F(UniversalWrapper, LedRequestsReachEachFamilyWithAdaptersOnce)
     EXPECT_TRUE(wrapper->ReconnectTinctor());
 }
 
-// Families A, B and C listing S1 (with no events), S2 and S4, for the facades built here by hand.
-struct ThreeFamilies {
-    std::vector<std::shared_ptr<FakeFamilyState>> states;
-    std::vector<BridgeWrapperFactory::Creator> creators;
-
-    ThreeFamilies()
-    {
-        for (const char* name : {"A", "B", "C"}) {
-            states.push_back(std::make_shared<FakeFamilyState>());
-            states.back()->name = name;
-            creators.push_back(fakeFamilyCreator(states.back()));
-        }
-        states[0]->adapters = {S1};
-        states[0]->events["S1"] = "<Events/>";
-        states[1]->adapters = {S2};
-        states[2]->adapters = {S4};
-    }
-};
-
-// A family that ends its first enumeration after the first refresh joins at the next one: its
-// adapters, there since the start, are listed in its place and make no plug-in event, while an
-// adapter that came meanwhile in another family still does.
-TEST(UniversalAdapterWrapperLateFamilies, AdaptersOfAFamilyThatStartsLaterMakeNoPlugInEvent)
-{
-    ThreeFamilies families;
-    auto& states = families.states;
-    Gate startOfB;
-    Gate startOfC;
-    states[1]->onStart = [&] { startOfB.wait(); };
-    states[2]->onStart = [&] { startOfC.wait(); };
-    Counter started;
-    UniversalAdapterWrapper facade(families.creators, 1, [&] { started.add(); });
-
-    ASSERT_TRUE(facade.SelectAdapter("S1"));
-    EXPECT_EQ(adaptersOf(facade), "<Adapters>" + adapter(S1) + "</Adapters>");
-    EXPECT_EQ(eventsOf(facade), "<Events/>");
-
-    startOfC.open();
-    ASSERT_TRUE(started.reaches(2)) << "family C never told that it had started";
-    const FakeAdapter S5{"S5", "1", "1"};
-    states[0]->adapters = {S1, S5};
-    EXPECT_EQ(eventsOf(facade), "<Events>" + plugEvent(true, "1", "S5", "1") + "</Events>");
-    EXPECT_EQ(adaptersOf(facade), "<Adapters>" + adapter(S1) + adapter(S5) + adapter(S4) + "</Adapters>");
-
-    startOfB.open();
-    ASSERT_TRUE(started.reaches(3)) << "family B never told that it had started";
-    EXPECT_EQ(adaptersOf(facade), "<Adapters>" + adapter(S1) + adapter(S5) + adapter(S2) + adapter(S4) + "</Adapters>");
-    EXPECT_EQ(eventsOf(facade), "<Events/>");
-    EXPECT_TRUE(facade.SelectAdapter("S2"));
-    EXPECT_STREQ(facade.GetBridgeVersion(), "B");
-
-    // Once joined, a family's adapter that leaves is news like any other.
-    states[2]->adapters.clear();
-    EXPECT_EQ(eventsOf(facade), "<Events>" + plugEvent(false, "0", "S4", "263") + "</Events>");
-}
-
-// While a family is still starting, its join will list the devices anew, a call the window waits
-// for: no read aside is asked for meanwhile; once every family has joined, it is.
-TEST(UniversalAdapterWrapperLateFamilies, NoReadAsideIsAskedForWhileAFamilyIsStarting)
-{
-    ThreeFamilies families;
-    auto& states = families.states;
-    Gate startOfC;
-    states[2]->onStart = [&] { startOfC.wait(); };
-    Counter started;
-    UniversalAdapterWrapper facade(families.creators, 2, [&] { started.add(); });
-    adaptersOf(facade);
-    const auto readsAside = [&] {
-        return std::count(states[0]->calls.begin(), states[0]->calls.end(), "readStorageAside S1");
-    };
-
-    facade.ReadStorageAside("S1");
-    EXPECT_EQ(readsAside(), 0);
-
-    startOfC.open();
-    ASSERT_TRUE(started.reaches(3)) << "family C never told that it had started";
-    adaptersOf(facade);
-    facade.ReadStorageAside("S1");
-    EXPECT_EQ(readsAside(), 1);
-}
-
-// An adapter there at a family's start that the family could list only after its start (it
-// answered late) joins as one of the start when the family reports it: no plug-in event, between
-// the family's others in the list; one that the family does not report as such is a newcomer. A
-// report tells the window, as a family's start does.
-TEST(UniversalAdapterWrapperLateFamilies, AnAdapterOfTheStartListedLateMakesNoPlugInEvent)
-{
-    ThreeFamilies families;
-    auto& states = families.states;
-    Counter told;
-    UniversalAdapterWrapper facade(families.creators, BridgeWrapperFactory::kWaitForAll, [&] { told.add(); });
-    ASSERT_TRUE(told.reaches(3));
-    ASSERT_TRUE(facade.SelectAdapter("S1"));
-    EXPECT_EQ(eventsOf(facade), "<Events/>");
-
-    // B's second enclosure answers at last: B lists it and says it was there from the start.
-    states[1]->adapters = {S2, S3};
-    states[1]->reportLate("S3");
-    EXPECT_TRUE(told.reaches(4)) << "the window is told";
-    EXPECT_EQ(eventsOf(facade), "<Events/>");
-    EXPECT_EQ(adaptersOf(facade), "<Adapters>" + adapter(S1) + adapter(S2) + adapter(S3) + adapter(S4) + "</Adapters>");
-    EXPECT_EQ(eventsOf(facade), "<Events/>");
-
-    // Reported again, or reported by the list read first: still nothing.
-    states[1]->reportLate("S3");
-    EXPECT_EQ(adaptersOf(facade), "<Adapters>" + adapter(S1) + adapter(S2) + adapter(S3) + adapter(S4) + "</Adapters>");
-    EXPECT_EQ(eventsOf(facade), "<Events/>");
-
-    // One that comes without a report is plugged in.
-    const FakeAdapter S6{"S6", "2", "130"};
-    states[1]->adapters = {S2, S3, S6};
-    EXPECT_EQ(eventsOf(facade), "<Events>" + plugEvent(true, "2", "S6", "130") + "</Events>");
-}
-
-TEST(UniversalAdapterWrapperBuffers, FreeDataIgnoresNullsAndPrintToBufferIsCompact)
+TEST(UniversalAdapterWrapperBuffers, FreeDataIgnoresNullsAndLeavesTheCallersPointer)
 {
     UniversalAdapterWrapper::FreeData(static_cast<char*>(nullptr));
     UniversalAdapterWrapper::FreeData(static_cast<char**>(nullptr));
     char* none = nullptr;
     UniversalAdapterWrapper::FreeData(&none);
 
-    tinyxml2::XMLDocument document;
-    document.Parse("<?xml version=\"1.0\"?>\n<Events>\n  <Event>\n    <Index>1</Index>\n  </Event>\n</Events>\n");
-    document.DeleteChild(document.FirstChild()); // the declaration
-    char* buffer = nullptr;
-    UniversalAdapterWrapper::PrintToBuffer(document, &buffer);
-    ASSERT_NE(buffer, nullptr);
-    EXPECT_STREQ(buffer, "<Events><Event><Index>1</Index></Event></Events>");
+    char* buffer = new char[4]{'a', 'b', 'c', '\0'};
     UniversalAdapterWrapper::FreeData(&buffer);
     EXPECT_NE(buffer, nullptr); // the caller's pointer is left as it was
-    UniversalAdapterWrapper::PrintToBuffer(document, nullptr);
 }
 
 TEST(UniversalAdapterWrapperLife, MovingHandsOverTheFamiliesAndTheyAreStoppedOnce)

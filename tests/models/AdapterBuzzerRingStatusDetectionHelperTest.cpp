@@ -134,23 +134,6 @@ TEST_F(Buzzer, AnAnswerThatDoesNotDecodeIsSilenceWithAMessage)
     EXPECT_TRUE(capture.criticals[0].contains("Can't parse data!")) << capture.criticals[0].toStdString();
 }
 
-// A current device that does not answer is not asked of its buzzer: its poll neither waits for it
-// nor reports every five seconds an answer that did not come.
-TEST_F(Buzzer, ADeviceThatDoesNotAnswerNowIsNotAsked)
-{
-    connectAdapter(AlarmOn, "");
-    AdapterBuzzerRingStatusDetectionHelper helper;
-    state->currentAnswers = false;
-    Models::AdapterListModel::instance()->followCurrentDeviceAnswers();
-    state->log.clear();
-    bridgeclienttest::MessageCapture capture;
-    helper.forceUpdate();
-    EXPECT_EQ(entries("buzzer"), 0);
-    EXPECT_TRUE(capture.criticals.isEmpty());
-    state->currentAnswers = true;
-    Models::AdapterListModel::instance()->followCurrentDeviceAnswers();
-}
-
 TEST_F(Buzzer, EnablingPollsOnlyOnAChange)
 {
     connectAdapter(AlarmOn);

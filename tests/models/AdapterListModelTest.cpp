@@ -191,30 +191,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "D"}),
     [](const ::testing::TestParamInfo<RefreshCase>& info) { return std::string(info.param.name); });
 
-// A device family that ends its first enumeration after the first refresh: its devices were there at
-// start, so they are listed, and one becomes current when there was none, without the announcement
-// of a device plugged in; one plugged in afterwards is announced again.
-TEST_F(AdapterList, DevicesPresentAtStartThatJoinLaterAreNotAnnounced)
-{
-    start({});
-    state->adapters = {adapter("B", Birch)};
-    ASSERT_TRUE(model->fetchAllPresentAtStart());
-    EXPECT_EQ(log->take(), (QStringList{"count", "inserted:0-0", "postfix:0-0", "current:B", "selected"}));
-    EXPECT_EQ(Bridge::selectedAdapterSerial(), "B");
-
-    state->adapters = {adapter("A", Dodvane), adapter("B", Birch), adapter("C", Birch)};
-    ASSERT_TRUE(model->fetchAllPresentAtStart());
-    EXPECT_EQ(log->take(), (QStringList{"count", "inserted:1-2", "changed:0-0", "postfix:0-2", "current:B"}));
-    EXPECT_EQ(serials(), (QStringList{"A", "B", "C"}));
-    EXPECT_TRUE(log->reports.empty()) << "devices present at start are never reported";
-
-    state->adapters.push_back(adapter("D", Dodvane));
-    ASSERT_TRUE(model->fetchAll());
-    const QStringList emitted = log->take();
-    EXPECT_TRUE(emitted.contains("connected:D")) << emitted.join(' ').toStdString();
-    EXPECT_TRUE(emitted.contains("telemetry:D")) << emitted.join(' ').toStdString();
-}
-
 TEST_F(AdapterList, DevicesShowingTheSameNameAreNumberedInListOrder)
 {
     start({adapter("A", Dodvane), adapter("B", Birch), adapter("C", Dodvane)});

@@ -3,7 +3,6 @@
 // library and the controller library. Test classes derive from DemoMachineTest, call its SetUp
 // first and its TearDown last, and stop early when the set-up failed.
 
-#include "EveryDeviceFamily.h"
 #include "ManualClockScope.h"
 #include "SimulatedMachine.h"
 #include "sim/devices/led/LedController.h"
@@ -110,7 +109,8 @@ protected:
         for (const auto& enclosure : platform::sim::HidEnclosure::plugged())
             enclosure->unplug();
         QL_API_RescanAdapter();
-        ASSERT_TRUE(tw::test::initBridgeWithEveryFamily()) << "the machine's device families did not all start";
+        Bridge::setWrapperMaker({});
+        Bridge::init();
     }
     void TearDown() override
     {

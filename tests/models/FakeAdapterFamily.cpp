@@ -87,7 +87,6 @@ public:
     }
     void setLedDirect(unsigned, unsigned, unsigned, unsigned, unsigned) override {}
     void syncLedDirect(const Kelvor::LEDGroupRGBConfigurationArgs&, const Kelvor::SyncDevicesArgs&) override {}
-    bool currentAdapterAnswers() const override { return s->currentAnswers; }
     bool start() override { return true; }
     bool stop() override { return true; }
 

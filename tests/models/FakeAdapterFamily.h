@@ -36,8 +36,6 @@ struct FakeAdapterState {
     std::vector<std::string> commands;
     /** What sendCommand answers. */
     int commandAnswer = 0;
-    /** Whether the current adapter answers. */
-    bool currentAnswers = true;
 
     FakeAdapter* find(const std::string& serial);
     int count(const std::string& entry) const;

@@ -349,9 +349,9 @@ TEST_F(TasksOverSim, AnEventFetchOutOfTurnLeavesNoLongerGapBetweenAlarmReads)
     events->stop();
 }
 
-// The current controller stops answering while its alarm rings: the event poll meets it silent,
-// and the alarm's next timed poll asks it nothing and says that the alarm does not ring, announced
-// as every poll is, so an offer to mute it goes.
+// The current controller stops answering while its alarm rings: the event poll's scan meets it
+// silent and the library lists it no more, so the alarm's next timed poll reaches no controller,
+// asks it nothing and says that the alarm does not ring, announced as every poll is.
 TEST_F(TasksOverSim, AnAlarmThatRangWhenItsControllerStoppedAnsweringIsSaidNotToRing)
 {
     enclosure->model().settings().oem().ringing = true;
@@ -361,9 +361,7 @@ TEST_F(TasksOverSim, AnAlarmThatRangWhenItsControllerStoppedAnsweringIsSaidNotTo
     ASSERT_TRUE(helper.isBuzzerRingingNow());
 
     enclosure->setAnswering(false);
-    Bridge::getEvent();                 // runs out its time-out
-    list->followCurrentDeviceAnswers(); // as the program does after every event poll
-    ASSERT_FALSE(list->currentDeviceAnswers());
+    Bridge::getEvent(); // runs out its time-out
     QSignalSpy announced(&helper, &Helpers::AdapterBuzzerRingStatusDetectionHelper::buzzerRingingNowChanged);
     const size_t requests = enclosure->controller().requestCount();
     time.clock().advance(std::chrono::milliseconds(Helpers::AdapterBuzzerRingStatusDetectionHelper::PollIntervalMs));

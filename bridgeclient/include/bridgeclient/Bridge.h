@@ -51,8 +51,7 @@ public:
     Bridge() = delete;
 
     /** Creates a facade with the installed maker and installs it; a previous facade is destroyed
-     *  once the new one is in place. The default facade returns once the controller family has
-     *  started; the other families join as they end their first enumeration. */
+     *  once the new one is in place. The default facade returns once every family has started. */
     static void init();
     /** Destroys the installed facade, if any. The next device call creates a new one. */
     static void destroy();
@@ -64,21 +63,6 @@ public:
     /** Refreshes the adapters and selects the one with this serial; false while uploading. */
     static bool selectAdapter(const QString& serial);
     static QString selectedAdapterSerial();
-    /** False while the device layer holds back every request to the selected adapter, because one
-     *  ran out its time-out, until it finds it answering again; asks the adapter nothing. */
-    static bool selectedAdapterAnswers();
-    /** The user asked for a scan for new devices: the next adapter list has every family scan. */
-    static void askForDeviceScan();
-    /** Has the adapter's arrays and disks read off the GUI thread, where its family can tell them
-     *  only by asking it (a controller); returns at once. Nothing while uploading. */
-    static void readStorageAside(const QString& serial);
-    /** What the last such read found, only when it is not the read numbered `number` (0 for
-     *  none): sets `storage` to a "Storage" element holding the adapter's "PackageVDs" list and a
-     *  "PDs" list of each disk's own record, `number` to that read's, and returns true. Otherwise
-     *  false, with nothing copied: an idle poll of a read it holds costs no more than the
-     *  question. A family that holds the arrays and disks (an enclosure) reads them here, anew
-     *  only when they may have changed. Asks no device. */
-    static bool storageReadAside(const QString& serial, quint64& number, QString& storage);
     static QString getSingleInfo(SingleInfoType type, int id);
     /** One record; refused (empty) while uploading, except the upload progress. */
     static QString getSingleInfo(SingleInfoType type, const QString& id);
@@ -90,20 +74,12 @@ public:
     static EnumTypes::ErrorType sendCommand(Commands::AbstractCommand* command);
     static QString getEvent();
 
-    /** Readable once a device family of the default facade has ended its start (its first
-     *  enumeration) since the last takeFamilyStarts(): its devices, there since the start, are in
-     *  the next adapter list. The GUI watches it and pulls; the families only write to it. Valid
-     *  for the life of the process; -1 when it could not be made. */
-    static int familyStartDescriptor();
-    /** Takes what waits on familyStartDescriptor(); true when a family has started since. */
-    static bool takeFamilyStarts();
-
     static void setFirmwareUploadInProgress(bool inProgress);
     static bool isFirmwareUploadInProgress();
 
     /** Advances with every call that can change what the device reports or that tells of such a
-     *  change: commands, conditions, looks for events, adapter selection, the upload flag, a family
-     *  that joined and a new facade. Records and lists read while it stood still are what a read
+     *  change: commands, conditions, looks for events, adapter selection, the upload flag and a new
+     *  facade. Records and lists read while it stood still are what a read
      *  now would give, short of a change the device made on its own and has not told yet. */
     static quint64 changeMark();
 };

@@ -10,7 +10,15 @@ AbstractBridgeWrapper::~AbstractBridgeWrapper() = default;
 
 AbstractBridgeWrapper::AbstractBridgeWrapper(AbstractBridgeWrapper&& other) noexcept = default;
 
-AbstractBridgeWrapper& AbstractBridgeWrapper::operator=(AbstractBridgeWrapper&& other) noexcept = default;
+AbstractBridgeWrapper& AbstractBridgeWrapper::operator=(AbstractBridgeWrapper&& other) noexcept
+{
+    if (this != &other) {
+        // The target's own private part goes before it takes the other's.
+        d_ptr.reset();
+        d_ptr = std::move(other.d_ptr);
+    }
+    return *this;
+}
 
 bool AbstractBridgeWrapper::start()
 {
@@ -65,36 +73,6 @@ void AbstractBridgeWrapper::getEvent(char** answer)
 void AbstractBridgeWrapper::setLedDirect(unsigned a, unsigned b, unsigned c, unsigned d, unsigned e)
 {
     d_ptr->setLedDirect(a, b, c, d, e);
-}
-
-void AbstractBridgeWrapper::setLateStartAdapterCallback(std::function<void(const std::string& serial)> callback)
-{
-    d_ptr->setLateStartAdapterCallback(std::move(callback));
-}
-
-bool AbstractBridgeWrapper::currentAdapterAnswers() const
-{
-    return d_ptr->currentAdapterAnswers();
-}
-
-int AbstractBridgeWrapper::rescan(bool asked)
-{
-    return d_ptr->rescan(asked);
-}
-
-void AbstractBridgeWrapper::refreshWithoutScan()
-{
-    d_ptr->refreshWithoutScan();
-}
-
-void AbstractBridgeWrapper::readStorageAside(const char* serial)
-{
-    d_ptr->readStorageAside(serial);
-}
-
-bool AbstractBridgeWrapper::storageReadAside(const char* serial, uint64_t& number, char** answer)
-{
-    return d_ptr->storageReadAside(serial, number, answer);
 }
 
 void AbstractBridgeWrapper::syncLedDirect(const LEDGroupRGBConfigurationArgs& configuration,

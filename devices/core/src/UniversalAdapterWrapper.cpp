@@ -2,7 +2,6 @@
 
 #include "devices/core/AnswerBuffer.h"
 #include "DecimalText.h"
-#include "os/DeviceChangeWatch.h"
 #include "devices/core/DeepCloneXMLNode.h"
 #include "devices/core/Logging.h"
 #include "devices/core/parsers/DevicesSyncParser.h"
@@ -30,7 +29,6 @@ struct SnapshotEntry {
     std::string serial;
     int id = -1;
     int subDevice = -1;
-    const AbstractBridgeWrapper* family = nullptr; // who reported it; not compared
 
     bool operator==(const SnapshotEntry& other) const
     {
@@ -114,45 +112,17 @@ const char* childText(const tinyxml2::XMLElement* parent, const char* name)
     return child ? child->GetText() : nullptr;
 }
 
-// The older snapshot with the entries that were there from the start but join only now (those of
-// families that have just joined, or that a family listed late), each in its place in factory
-// order (`rank`), after the entries of its own family that the snapshot holds; one already there
-// stays as it is.
-Snapshot withJoinedEntries(const Snapshot& older, const Snapshot& joinedEntries,
-                           const std::map<const AbstractBridgeWrapper*, std::size_t>& rank)
-{
-    Snapshot merged;
-    merged.reserve(older.size() + joinedEntries.size());
-    auto joined = joinedEntries.begin();
-    const auto place = [&](const SnapshotEntry& entry) {
-        if (!containsSerial(older, entry.serial)) {
-            merged.push_back(entry);
-        }
-    };
-    for (const SnapshotEntry& entry : older) {
-        while (joined != joinedEntries.end() && rank.at(joined->family) < rank.at(entry.family)) {
-            place(*joined++);
-        }
-        merged.push_back(entry);
-    }
-    for (; joined != joinedEntries.end(); ++joined) {
-        place(*joined);
-    }
-    return merged;
-}
-
-std::unique_ptr<BridgeWrapperFactory> startFamilies(std::vector<BridgeWrapperFactory::Creator> creators,
-                                                    std::size_t waitedFor,
-                                                    BridgeWrapperFactory::StartedCallback familyStarted)
+// An error of a family's start must not leave the device layer and end the program's start: the
+// facade goes on without devices.
+std::unique_ptr<BridgeWrapperFactory> startFamilies(std::vector<BridgeWrapperFactory::Creator> creators)
 {
     try {
-        return std::make_unique<BridgeWrapperFactory>(std::move(creators), waitedFor, std::move(familyStarted));
+        return std::make_unique<BridgeWrapperFactory>(std::move(creators));
     } catch (const std::exception& error) {
         Logging::error() << "UniversalAdapterWrapper: device families failed to start: " << error.what();
     } catch (...) {
         Logging::error() << "UniversalAdapterWrapper: device families failed to start";
     }
-    // No exception leaves the device layer: the program runs on, without devices.
     return std::make_unique<BridgeWrapperFactory>(std::vector<BridgeWrapperFactory::Creator>());
 }
 
@@ -163,15 +133,6 @@ struct UniversalAdapterWrapper::Data {
     std::string selectedSerial;
     std::unique_ptr<BridgeWrapperFactory> factory;
     std::deque<Snapshot> history;
-    // The device families follow the machine's devices; scripted ones (tests) have none to watch.
-    std::unique_ptr<DeviceChangeWatch> deviceChanges;
-    // The user asked for a scan that no refresh has made yet.
-    bool scanAsked = false;
-    // What the last refresh listed, by family.
-    Snapshot listed;
-    // A family joined (or listed a device late) since the last refresh that handed out a list: that
-    // refresh lists the families without a scan.
-    bool joinOwed = false;
 
     AbstractBridgeWrapper* selectedWrapper() const { return wrapperOf(selectedSerial); }
 
@@ -196,27 +157,11 @@ struct UniversalAdapterWrapper::Data {
     }
 };
 
-UniversalAdapterWrapper::UniversalAdapterWrapper()
-    : UniversalAdapterWrapper(BridgeWrapperFactory::defaultCreators(), BridgeWrapperFactory::kControllerFamilies)
-{
-    d->deviceChanges = std::make_unique<DeviceChangeWatch>();
-}
+UniversalAdapterWrapper::UniversalAdapterWrapper() : UniversalAdapterWrapper(BridgeWrapperFactory::defaultCreators()) {}
 
-std::unique_ptr<UniversalAdapterWrapper>
-UniversalAdapterWrapper::withDefaultFamilies(BridgeWrapperFactory::StartedCallback familyStarted)
+UniversalAdapterWrapper::UniversalAdapterWrapper(std::vector<BridgeWrapperFactory::Creator> creators) : d(new Data)
 {
-    auto facade = std::make_unique<UniversalAdapterWrapper>(
-        BridgeWrapperFactory::defaultCreators(), BridgeWrapperFactory::kControllerFamilies, std::move(familyStarted));
-    facade->d->deviceChanges = std::make_unique<DeviceChangeWatch>();
-    return facade;
-}
-
-UniversalAdapterWrapper::UniversalAdapterWrapper(std::vector<BridgeWrapperFactory::Creator> creators,
-                                                 std::size_t waitedFor,
-                                                 BridgeWrapperFactory::StartedCallback familyStarted)
-    : d(new Data)
-{
-    d->factory = startFamilies(std::move(creators), waitedFor, std::move(familyStarted));
+    d->factory = startFamilies(std::move(creators));
 }
 
 UniversalAdapterWrapper::~UniversalAdapterWrapper()
@@ -233,7 +178,15 @@ UniversalAdapterWrapper::~UniversalAdapterWrapper()
 
 UniversalAdapterWrapper::UniversalAdapterWrapper(UniversalAdapterWrapper&& other) noexcept = default;
 
-UniversalAdapterWrapper& UniversalAdapterWrapper::operator=(UniversalAdapterWrapper&& other) noexcept = default;
+UniversalAdapterWrapper& UniversalAdapterWrapper::operator=(UniversalAdapterWrapper&& other) noexcept
+{
+    if (this != &other) {
+        // The target's own data (and so its families) goes before it takes the other's.
+        d.reset();
+        d = std::move(other.d);
+    }
+    return *this;
+}
 
 const char* UniversalAdapterWrapper::GetBridgeVersion() const
 {
@@ -332,25 +285,25 @@ void UniversalAdapterWrapper::GetEvent(char** answer) const
     AbstractBridgeWrapper* noted = d->selectedWrapper();
     RefreshAdapters(nullptr);
 
-    // Adapters that came and went, from the serial sets of each pair of snapshots in both
-    // directions, whatever their counts: one leaving while another arrives is two events.
+    // Adapters that came or went, judged by the count of each pair of snapshots: a pair of the
+    // same count (one leaving while another arrives) tells nothing.
     Snapshot pluggedIn;
     Snapshot pluggedOut;
     while (d->history.size() > 1) {
         const Snapshot older = std::move(d->history.front());
         d->history.pop_front();
         const Snapshot& newer = d->history.front();
-        if (older == newer) {
-            continue;
-        }
-        for (const SnapshotEntry& entry : newer) {
-            if (!containsSerial(older, entry.serial)) {
-                pluggedIn.push_back(entry);
+        if (newer.size() > older.size()) {
+            for (const SnapshotEntry& entry : newer) {
+                if (!containsSerial(older, entry.serial)) {
+                    pluggedIn.push_back(entry);
+                }
             }
-        }
-        for (const SnapshotEntry& entry : older) {
-            if (!containsSerial(newer, entry.serial)) {
-                pluggedOut.push_back(entry);
+        } else if (newer.size() < older.size()) {
+            for (const SnapshotEntry& entry : older) {
+                if (!containsSerial(newer, entry.serial)) {
+                    pluggedOut.push_back(entry);
+                }
             }
         }
     }
@@ -364,9 +317,12 @@ void UniversalAdapterWrapper::GetEvent(char** answer) const
         return;
     }
 
+    // The base answer: the last events of the selected adapter when it is among those that went.
     char* base = nullptr;
     if (noted && containsSerial(pluggedOut, d->selectedSerial)) {
         noted->getEvent(&base);
+    } else {
+        AnswerBuffer::emptyElement("Events", &base);
     }
     tinyxml2::XMLDocument document;
     tinyxml2::XMLElement* events = nullptr;
@@ -374,14 +330,11 @@ void UniversalAdapterWrapper::GetEvent(char** answer) const
         events = document.FirstChildElement("Events");
     }
     if (!events) {
-        // A family without events, or one whose events cannot be read, must not cost the plug
-        // events: they go out in a list of their own.
+        // Handed out as it came; the plug events of this call are not reported.
         if (base) {
-            Logging::error() << "UniversalAdapterWrapper: unreadable events dropped";
+            *answer = base;
         }
-        document.Clear();
-        events = document.NewElement("Events");
-        document.InsertEndChild(events);
+        return;
     }
     for (const SnapshotEntry& entry : pluggedIn) {
         appendPlugEvent(events, entry, true);
@@ -398,36 +351,6 @@ const char* UniversalAdapterWrapper::GetSelectedAdapterSerial() const
     return d->selectedSerial.c_str();
 }
 
-bool UniversalAdapterWrapper::SelectedAdapterAnswers() const
-{
-    const AbstractBridgeWrapper* wrapper = d->selectedWrapper();
-    return !wrapper || wrapper->currentAdapterAnswers();
-}
-
-void UniversalAdapterWrapper::AskForScan() const
-{
-    d->scanAsked = true;
-}
-
-void UniversalAdapterWrapper::ReadStorageAside(const char* serial) const
-{
-    // While families are still starting, their joins list the devices anew, each a call the
-    // window waits for: a read aside would hold the libraries meanwhile. The last join's refresh
-    // asks again.
-    if (d->factory->starting()) {
-        return;
-    }
-    if (AbstractBridgeWrapper* wrapper = serial ? d->wrapperOf(serial) : nullptr) {
-        wrapper->readStorageAside(serial);
-    }
-}
-
-bool UniversalAdapterWrapper::StorageReadAside(const char* serial, uint64_t& number, char** answer) const
-{
-    AbstractBridgeWrapper* wrapper = serial ? d->wrapperOf(serial) : nullptr;
-    return wrapper && wrapper->storageReadAside(serial, number, answer);
-}
-
 void UniversalAdapterWrapper::FreeData(char* buffer)
 {
     delete[] buffer;
@@ -438,11 +361,6 @@ void UniversalAdapterWrapper::FreeData(char** buffer)
     if (buffer) {
         delete[] * buffer;
     }
-}
-
-void UniversalAdapterWrapper::PrintToBuffer(const tinyxml2::XMLDocument& document, char** answer)
-{
-    AnswerBuffer::print(document, answer);
 }
 
 void UniversalAdapterWrapper::SetLed(unsigned a, unsigned b, unsigned c, unsigned e, unsigned f) const
@@ -482,37 +400,6 @@ bool UniversalAdapterWrapper::ReconnectTinctor() const
 
 void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
 {
-    const std::vector<AbstractBridgeWrapper*> joined = d->factory->takeStarted();
-    const std::vector<std::pair<AbstractBridgeWrapper*, std::string>> lateStart = d->factory->takeLateStartAdapters();
-    // Every refresh looks, so that a device that came or went is never taken for a mere join.
-    // Scripted families (tests) have nothing to watch: for them every refresh is a full one.
-    const bool devicesChanged =
-        (d->deviceChanges ? d->deviceChanges->changedSinceLastLook() : true) || d->history.empty();
-    const bool joinedNow = !joined.empty() || !lateStart.empty();
-    // Without a list to hand out a refresh only tells which adapters are there. While no device
-    // came or went and no family joined or listed a device late, the registry and the history
-    // stand as the last refresh left them, so the event poll costs the families nothing (the
-    // controller's rescan sets it up anew).
-    if (!answer && !joinedNow && !devicesChanged && !d->scanAsked) {
-        return;
-    }
-    // A scan the user asked for, or the one right after a device came or went, is made by every
-    // family; the others a family may skip (see AbstractBridgeWrapperPrivate::rescan).
-    const bool userAsked = d->scanAsked;
-    const bool scanAsked =
-        userAsked || (d->deviceChanges ? d->deviceChanges->lastLookFoundNewChange() : devicesChanged);
-    d->scanAsked = false;
-    d->joinOwed = d->joinOwed || joinedNow;
-    // A refresh owed to a family's join, with no device come or gone, finds the other families'
-    // devices as the last refresh did: no family is scanned (the controller library would read and
-    // set up every controller anew), and without a list to hand out the families that did not join
-    // are not even asked, each keeping the entries it last reported.
-    const bool scan = devicesChanged || userAsked || !d->joinOwed;
-    const auto mustList = [&](const AbstractBridgeWrapper* wrapper) {
-        return answer || scan || std::find(joined.begin(), joined.end(), wrapper) != joined.end() ||
-               std::any_of(lateStart.begin(), lateStart.end(),
-                           [wrapper](const auto& late) { return late.first == wrapper; });
-    };
     tinyxml2::XMLDocument merged;
     tinyxml2::XMLElement* mergedAdapters = merged.NewElement("Adapters");
     merged.InsertEndChild(mergedAdapters);
@@ -520,20 +407,7 @@ void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
     Snapshot snapshot;
 
     for (AbstractBridgeWrapper* wrapper : d->factory->all()) {
-        if (!mustList(wrapper)) {
-            for (const SnapshotEntry& entry : d->listed) {
-                if (entry.family == wrapper) {
-                    d->registry[entry.serial] = wrapper;
-                    snapshot.push_back(entry);
-                }
-            }
-            continue;
-        }
-        if (scan) {
-            wrapper->rescan(scanAsked);
-        } else {
-            wrapper->refreshWithoutScan();
-        }
+        wrapper->sendCommand("<Rescan/>");
         char* list = nullptr;
         wrapper->getArrayInfo("Adapter", &list);
         tinyxml2::XMLDocument document;
@@ -552,7 +426,7 @@ void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
             }
             // A later family reporting the same serial takes it over.
             d->registry[serial] = wrapper;
-            snapshot.push_back(SnapshotEntry{serial, numberOrMinusOne(id), numberOrMinusOne(subDevice), wrapper});
+            snapshot.push_back(SnapshotEntry{serial, numberOrMinusOne(id), numberOrMinusOne(subDevice)});
         }
         FreeData(list);
     }
@@ -560,34 +434,6 @@ void UniversalAdapterWrapper::RefreshAdapters(char** answer) const
     if (answer) {
         AnswerBuffer::print(merged, answer);
     }
-    if ((!joined.empty() || !lateStart.empty()) && !d->history.empty()) {
-        // The adapters of a family that has just ended its first enumeration were there from the
-        // start, and so were those a family could list only once they answered: every snapshot of
-        // the history gets them, so they make no plug-in event, while a device that came or went
-        // meanwhile still makes its event.
-        std::map<const AbstractBridgeWrapper*, std::size_t> rank;
-        for (AbstractBridgeWrapper* wrapper : d->factory->all()) {
-            rank.emplace(wrapper, rank.size());
-        }
-        const auto listedLate = [&lateStart](const SnapshotEntry& entry) {
-            return std::any_of(lateStart.begin(), lateStart.end(), [&entry](const auto& late) {
-                return late.first == entry.family && late.second == entry.serial;
-            });
-        };
-        Snapshot joinedEntries;
-        for (const SnapshotEntry& entry : snapshot) {
-            if (std::find(joined.begin(), joined.end(), entry.family) != joined.end() || listedLate(entry)) {
-                joinedEntries.push_back(entry);
-            }
-        }
-        for (Snapshot& older : d->history) {
-            older = withJoinedEntries(older, joinedEntries, rank);
-        }
-    }
-    if (answer) {
-        d->joinOwed = false;
-    }
-    d->listed = snapshot;
     if (d->history.empty() || !(d->history.back() == snapshot)) {
         d->history.push_back(std::move(snapshot));
     }

@@ -287,11 +287,6 @@ bool AbstractHIDLegendAdapter::isMCUConfigurationValid() const
     return shared([&] { return d->isMCUConfigurationValid(); });
 }
 
-uint64_t AbstractHIDLegendAdapter::cacheWrites() const
-{
-    return d->cacheWrites;
-}
-
 bool AbstractHIDLegendAdapter::isMinConfigurationValid() const
 {
     return shared([&] { return d->isMinConfigurationValid(); });

@@ -70,7 +70,6 @@ AbstractHIDLegendHDDInfo recordOf(const AbstractDriveEntryPoint& drive)
 void AbstractHIDLegendAdapterPrivate::store(const std::function<void()>& change)
 {
     const std::unique_lock<std::shared_mutex> cache(cacheMutex);
-    ++cacheWrites;
     change();
 }
 

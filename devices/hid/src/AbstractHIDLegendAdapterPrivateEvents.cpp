@@ -237,7 +237,6 @@ void AbstractHIDLegendAdapterPrivate::handleIPCPayload(const IPC::PipeMsg& messa
         Logging::info() << "IPC RAID Mode message: " << unsigned(mode);
         {
             const std::unique_lock<std::shared_mutex> cache(cacheMutex);
-            ++cacheWrites;
             raidSetupStartTimestamp = platform::Clock::current().steadyNow();
             acknowledgeRAID = {baseRAIDMode, mode};
             raidButtonAcknowledgeInitiator = InitiatorPellum;

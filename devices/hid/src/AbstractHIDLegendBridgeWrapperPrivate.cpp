@@ -91,8 +91,7 @@ void AbstractHIDLegendBridgeWrapperPrivate::enumerate(uint16_t vendorId, uint16_
     m_adapters.listPresent(
         vendorId, productId, m_constants->subDevice(),
         [this](const std::wstring& path) { return makeNewAdapter(path); },
-        [this](const std::string& serial, Adapter adapter) { m_adapters.insert(serial, std::move(adapter)); },
-        [this](const std::string& serial) { reportLateStartAdapter(serial); });
+        [this](const std::string& serial, Adapter adapter) { m_adapters.insert(serial, std::move(adapter)); });
     m_adapters.exclusive([this](const AdapterTable::Entries& adapters) { attachEventHandlerToAdapter(adapters); });
 }
 
@@ -200,14 +199,6 @@ bool AbstractHIDLegendBridgeWrapperPrivate::getSingleInfo(const char* infoType, 
         return false;
     AnswerBuffer::copy(document.c_str(), answer);
     return true;
-}
-
-bool AbstractHIDLegendBridgeWrapperPrivate::storageReadAside(const char* serial, uint64_t& number, char** answer)
-{
-    return m_xmlGenerator &&
-           EnclosureInfoRequests::storageReadAside<HIDLegendReadings>(
-               *m_xmlGenerator, serial, [this](const std::string& serial) { return findAdapterPtr(serial); },
-               [this](const std::string& serial) { return findAdapterID(serial); }, m_storageReads, number, answer);
 }
 
 void AbstractHIDLegendBridgeWrapperPrivate::getCondition(const char* request, char** answer)

@@ -460,11 +460,6 @@ bool Abstract2BayAdapter::getAcknowledgeRequestInstantiated() const
     });
 }
 
-uint64_t Abstract2BayAdapter::cacheWrites() const
-{
-    return d->cacheWrites();
-}
-
 HDDStateMap Abstract2BayAdapter::getConnectedHDDStates() const
 {
     return fromCache(

@@ -63,8 +63,7 @@ bool Abstract2BayBridgeWrapperPrivate::start()
         m_adapters.listPresent(
             vendorId, productId, m_constants->subDevice(),
             [this](const std::wstring& path) { return makeNewAdapter(path); },
-            [this](const std::string& serial, Adapter adapter) { m_adapters.insert(serial, std::move(adapter)); },
-            [this](const std::string& serial) { reportLateStartAdapter(serial); });
+            [this](const std::string& serial, Adapter adapter) { m_adapters.insert(serial, std::move(adapter)); });
     });
 
     m_hotPlug = std::make_unique<HIDHotPlugRemovalHandler>();
@@ -215,14 +214,6 @@ bool Abstract2BayBridgeWrapperPrivate::getSingleInfo(const char* infoType, const
         return false;
     AnswerBuffer::copy(document.c_str(), answer);
     return true;
-}
-
-bool Abstract2BayBridgeWrapperPrivate::storageReadAside(const char* serial, uint64_t& number, char** answer)
-{
-    return m_xmlGenerator &&
-           EnclosureInfoRequests::storageReadAside<TwoBayReadings>(
-               *m_xmlGenerator, serial, [this](const std::string& serial) { return findAdapterPtr(serial); },
-               [this](const std::string& serial) { return findAdapterID(serial); }, m_storageReads, number, answer);
 }
 
 void Abstract2BayBridgeWrapperPrivate::getCondition(const char* request, char** answer)

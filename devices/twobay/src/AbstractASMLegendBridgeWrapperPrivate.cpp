@@ -87,25 +87,6 @@ bool AbstractASMLegendBridgeWrapperPrivate::getSingleInfo(const char* infoType, 
     return true;
 }
 
-bool AbstractASMLegendBridgeWrapperPrivate::storageReadAside(const char* serial, uint64_t& number, char** answer)
-{
-    if (!serial || !answer)
-        return false;
-    if (!findAdapterPtr(serial)) {
-        m_storageReads.erase(serial);
-        return false;
-    }
-    // What it says never changes: one number per controller.
-    uint64_t& read = m_storageReads[serial];
-    if (read == 0)
-        read = newReadNumber();
-    if (read == number)
-        return false;
-    number = read;
-    AnswerBuffer::copy("<Storage><PackageVDs/><PDs/></Storage>", answer);
-    return true;
-}
-
 void AbstractASMLegendBridgeWrapperPrivate::getCondition(const char*, char**) {}
 
 int AbstractASMLegendBridgeWrapperPrivate::sendCommand(const char* request)
@@ -220,7 +201,7 @@ bool AbstractASMLegendBridgeWrapperPrivate::stop()
 }
 
 AbstractASMLegendBridgeWrapperPrivate::Adapter
-AbstractASMLegendBridgeWrapperPrivate::makeNewAdapter(const std::shared_ptr<AbstractDriveEntryPoint>&)
+AbstractASMLegendBridgeWrapperPrivate::makeNewAdapter(const std::shared_ptr<AbstractDriveEntryPoint>&) const
 {
     return nullptr;
 }

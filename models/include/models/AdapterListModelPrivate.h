@@ -5,7 +5,6 @@
 #include "models/AbstractListModelPrivate.h"
 #include "models/AdapterItem.h"
 #include "models/DeviceStorageFacts.h"
-#include "models/DeviceStorageReading.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -36,9 +35,7 @@ public:
 
     AdapterListModel* q_func() const;
 
-    /** Devices found new are announced (the signal and telemetry) unless they were there at
-     *  start: at the first fetch, or when `presentAtStart`. */
-    bool fetchAll(bool presentAtStart = false);
+    bool fetchAll();
     QVector<AdapterItem::Ptr> fetchExtendedItems() const;
     /** Reads the item's adapter again; true when its data changed. */
     static bool extendBaseUpdateExistedItem(const AdapterItem::Ptr& item);
@@ -49,17 +46,8 @@ public:
     bool extendCurrentItem();
     static int connectedAdapterCount();
     void processNewConnectedAdapterListForTelemetry(const QVector<AdapterItem::Ptr>& items);
-    /** Forgets the storage of devices no longer listed, emitting when something was, and takes
-     *  that of the others on a later turn. */
+    /** Forgets the storage of devices no longer listed, emitting when something was. */
     void followListedDevicesStorage();
-    /** Has each listed controller but the current one read aside, off the GUI thread: a controller
-     *  tells its arrays and disks only when asked. Called by every full refresh. */
-    void readOtherControllersAside() const;
-    /** Whether the device's arrays and disks can be read from what its family holds, without a
-     *  request to the device: every device but a controller. */
-    static bool storageReadsFromFamily(const AdapterItem& item);
-    /** Takes whether the current device answers now; true, having emitted, when that changed. */
-    bool takeCurrentDeviceAnswers();
     /** Stores `facts` for `serial`; emits when they changed. */
     void keepStorage(const QString& serial, const DeviceStorageFacts& facts);
 
@@ -68,10 +56,6 @@ public:
     QVector<AdapterItem::Ptr> items;
     AdapterItem::Ptr currentItem;
     QHash<QString, DeviceStorageFacts> storageBySerial;
-    /** By serial, the answers each device other than the current one was last judged by. */
-    QHash<QString, DeviceStorageReading> storageReadings;
-    bool storageReadScheduled = false;
-    bool currentDeviceAnswers = true;
     QTimer adapterRefreshTimer;
 };
 

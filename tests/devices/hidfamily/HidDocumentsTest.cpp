@@ -122,50 +122,6 @@ TEST_F(HidDocumentsTest, DocumentsOfSimulatedEnclosures)
     }
 }
 
-// What the family holds of an enclosure's arrays and disks is read with a number: its array list and
-// each listed disk's own record, as its documents give them. A caller that asks with the number of
-// the read it holds is handed nothing until the enclosure reports a change that the documents show:
-// a fan keeps the read and its number, a disk that goes missing makes another read.
-TEST_F(HidDocumentsTest, AReadOfTheArraysAndDisksIsNumberedAndFollowsTheEnclosuresReports)
-{
-    auto& wrapper = selected("KLVHID-A", enclosureWith(1, 0));
-    const auto adapter = wrapper.findAdapterPtr("KLVHID-A");
-    ASSERT_TRUE(adapter);
-    const auto documents = [&](std::initializer_list<const char*> disks) {
-        std::string text = "<Storage>" + arrayInfo(wrapper, "PackageVD") + "<PDs>";
-        for (const char* disk : disks)
-            text += singleInfo(wrapper, "PD", disk);
-        return text + "</PDs></Storage>";
-    };
-    uint64_t number = 0;
-    char* out = nullptr;
-    ASSERT_TRUE(wrapper.storageReadAside("KLVHID-A", number, &out));
-    EXPECT_EQ(tw::test::answerText(out), documents({"1", "2"}));
-    const uint64_t first = number;
-    const auto handsNothing = [&] {
-        const uint64_t held = number;
-        out = nullptr;
-        return !wrapper.storageReadAside("KLVHID-A", number, &out) && out == nullptr && number == held;
-    };
-    EXPECT_TRUE(handsNothing());
-
-    enclosure->firmware([](auto& firmware) { firmware.setFan(0, 1); });
-    ASSERT_TRUE(letEventJobRunUntil([&] { return adapter->getFanStates()[0] == 1; }));
-    EXPECT_TRUE(handsNothing()) << "a fan is in no document";
-
-    enclosure->firmware([](auto& firmware) {
-        firmware.setSlotState(1, 1);
-        firmware.setRaidState(2);
-    });
-    ASSERT_TRUE(
-        letEventJobRunUntil([&] { return adapter->getHDDStates()[1] == 1 && adapter->getRaidStateInfo() == 2; }));
-    out = nullptr;
-    ASSERT_TRUE(wrapper.storageReadAside("KLVHID-A", number, &out));
-    EXPECT_NE(number, first);
-    EXPECT_EQ(tw::test::answerText(out), documents({"1"}));
-    EXPECT_TRUE(handsNothing());
-}
-
 TEST_F(HidDocumentsTest, TheAdapterDocument)
 {
     auto& wrapper = selected("KLVHID-A", enclosureWith(1, 0));

@@ -54,7 +54,7 @@ public:
                                                 std::make_unique<Rowan::CommandExecutor>())
     {
     }
-    Adapter makeNewAdapter(const std::shared_ptr<AbstractDriveEntryPoint>&) override
+    Adapter makeNewAdapter(const std::shared_ptr<AbstractDriveEntryPoint>&) const override
     {
         throw std::runtime_error("no adapter");
     }
@@ -153,27 +153,6 @@ TEST_F(LedWrapperTest, BridgeRequestsOutsideTheFamilyGetEmptyOrNoAnswers)
     EXPECT_EQ(wrapper.sendCommand(kCommand), 13);
     EXPECT_FALSE(wrapper.selectAdapter(nullptr));
     EXPECT_EQ(wrapper.sendCommand(nullptr), 6);
-}
-
-// A controller holds neither arrays nor disks, as its answers to the list requests say: its one read
-// of them says so, with a number, and a caller that holds it is handed nothing more.
-TEST_F(LedWrapperTest, AControllersReadOfArraysAndDisksFindsNoneAndIsHandedOutOnce)
-{
-    plug();
-    ASSERT_TRUE(wrapper.start());
-    const std::string serial = serials(wrapper).at(0);
-    uint64_t number = 0;
-    EXPECT_EQ(answerOf([&](char** answer) { EXPECT_TRUE(wrapper.storageReadAside(serial.c_str(), number, answer)); }),
-              "<Storage><PackageVDs/><PDs/></Storage>");
-    const uint64_t held = number;
-    EXPECT_NE(held, 0u);
-    EXPECT_EQ(answerOf([&](char** answer) { EXPECT_FALSE(wrapper.storageReadAside(serial.c_str(), number, answer)); }),
-              "<no answer>");
-    EXPECT_EQ(number, held);
-    uint64_t none = 0;
-    EXPECT_EQ(answerOf([&](char** answer) { EXPECT_FALSE(wrapper.storageReadAside("NOPE", none, answer)); }),
-              "<no answer>");
-    EXPECT_EQ(none, 0u);
 }
 
 TEST_F(LedWrapperTest, WithoutControllersTheListIsEmpty)

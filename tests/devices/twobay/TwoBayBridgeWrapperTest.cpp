@@ -65,20 +65,6 @@ bool contains(const std::vector<Seen>& events, const Seen& wanted)
     return std::find(events.begin(), events.end(), wanted) != events.end();
 }
 
-// The Alder model's generator, counting the array lists it writes.
-class ArrayListCountingGenerator : public Alder::XMLGenerator {
-public:
-    std::string getPackageVDArrayInfo(const Adapter& adapter) const override
-    {
-        ++written;
-        return Alder::XMLGenerator::getPackageVDArrayInfo(adapter);
-    }
-    static inline std::atomic<int> written{0};
-};
-using CountingAlderWrapper =
-    ModelBridgeWrapperPrivate<Alder::Constants, ArrayListCountingGenerator, Alder::CommandExecutor,
-                              Alder::ConditionExecutor, Alder::EventAggregator, Alder::Adapter>;
-
 class TwoBayBridgeWrapperTest : public tw::test::TwoBayTest {
 protected:
     ~TwoBayBridgeWrapperTest() override
@@ -146,37 +132,6 @@ TEST_F(TwoBayBridgeWrapperTest, ListsItsModelsEnclosuresWithIdsInSerialOrder)
     first->unplug();
     ASSERT_TRUE(eventually([&] { return alder.findAdapterID("TB-A") == 0; }));
     EXPECT_EQ(alder.findAdapterID("TB-B"), 1);
-}
-
-// An enclosure there at the start that is still initialising when the start ends is prepared in
-// full afterwards; once it can be listed, the family reports it, once, as one of its start. An
-// enclosure that arrives later is no such report.
-TEST_F(TwoBayBridgeWrapperTest, AnEnclosureOfTheStartPreparedLateIsReportedOnceItCanBeListed)
-{
-    plugSerial("TB-A")->setInitialising(std::chrono::seconds(3));
-    std::mutex mutex;
-    std::vector<std::string> reported;
-    const auto reports = [&] {
-        std::lock_guard<std::mutex> lock(mutex);
-        return reported;
-    };
-    auto made = std::make_unique<Alder::BridgeWrapperPrivate>();
-    made->setLateStartAdapterCallback([&](const std::string& serial) {
-        std::lock_guard<std::mutex> lock(mutex);
-        reported.push_back(serial);
-    });
-    ASSERT_TRUE(made->start());
-    Alder::BridgeWrapperPrivate& alder = *made;
-    started.push_back(std::move(made));
-
-    ASSERT_TRUE(eventually([&] { return !reports().empty(); })) << "never reported";
-    EXPECT_EQ(reports(), std::vector<std::string>{"TB-A"});
-    EXPECT_NE(arrayInfo(alder, "Adapter").find("<Serial>TB-A</Serial>"), std::string::npos) << "listed by then";
-
-    plugSerial("TB-B")->setInitialising(std::chrono::seconds(3));
-    ASSERT_TRUE(
-        eventually([&] { return arrayInfo(alder, "Adapter").find("<Serial>TB-B</Serial>") != std::string::npos; }));
-    EXPECT_EQ(reports(), std::vector<std::string>{"TB-A"});
 }
 
 TEST_F(TwoBayBridgeWrapperTest, HotPlugAddsNewEnclosuresAndDropsGoneAndClosedOnes)
@@ -250,116 +205,6 @@ TEST_F(TwoBayBridgeWrapperTest, RequestsItCannotAnswerLeaveTheAnswerUntouchedAnd
     EXPECT_NE(firstDisk.find("<ID>1</ID>"), std::string::npos) << firstDisk;
     ASSERT_TRUE(wrapper.getSingleInfo("PD", "257", &out));
     EXPECT_EQ(tw::test::taken(out), firstDisk);
-}
-
-// What the family holds of an enclosure's arrays and disks is read with a number: its array list and
-// each listed disk's own record, as its documents give them. A caller that asks with the number of
-// the read it holds is handed nothing, and nothing is written again while the enclosure's cache
-// stands, whatever the refreshes and event polls; a report that changes the documents makes a read
-// with another number, one that leaves them as they were (a fan) keeps it.
-TEST_F(TwoBayBridgeWrapperTest, AReadOfTheArraysAndDisksIsMadeAnewOnlyOnceTheEnclosureReported)
-{
-    auto enclosure = plugSerial("TB-A");
-    auto& wrapper = start<CountingAlderWrapper>();
-    ASSERT_TRUE(wrapper.selectAdapter("TB-A"));
-    const auto documents = [&](std::initializer_list<const char*> disks) {
-        std::string text = "<Storage>" + arrayInfo(wrapper, "PackageVD") + "<PDs>";
-        for (const char* disk : disks) {
-            char* out = nullptr;
-            EXPECT_TRUE(wrapper.getSingleInfo("PD", disk, &out));
-            text += tw::test::taken(out);
-        }
-        return text + "</PDs></Storage>";
-    };
-    uint64_t number = 0;
-    char* out = nullptr;
-    const std::string healthy = documents({"1", "2"});
-    ASSERT_TRUE(wrapper.storageReadAside("TB-A", number, &out));
-    EXPECT_EQ(tw::test::taken(out), healthy);
-    const uint64_t first = number;
-    EXPECT_NE(first, 0u);
-    const auto handsNothing = [&] {
-        const uint64_t held = number;
-        out = nullptr;
-        return !wrapper.storageReadAside("TB-A", number, &out) && out == nullptr && number == held;
-    };
-    const int written = ArrayListCountingGenerator::written;
-    for (int second = 0; second < 3; ++second) {
-        clock.clock().advance(std::chrono::seconds(1));
-        events(wrapper);
-        EXPECT_TRUE(handsNothing()) << "second " << second;
-    }
-    EXPECT_EQ(ArrayListCountingGenerator::written, written) << "nothing written again";
-
-    // A fan fails: the cache changes, the documents do not.
-    enclosure->setFanState(0, 1);
-    ASSERT_TRUE(reportsDelivered(enclosure));
-    events(wrapper);
-    ASSERT_EQ(wrapper.findAdapterPtr("TB-A")->getFanStates(true).at(0), 1);
-    EXPECT_TRUE(handsNothing());
-    EXPECT_EQ(ArrayListCountingGenerator::written, written + 1) << "read anew, finding the same";
-
-    // The second disk goes offline: the next read is another, its documents now.
-    enclosure->setBayState(1, 1);
-    enclosure->setArrayState(2);
-    ASSERT_TRUE(reportsDelivered(enclosure));
-    events(wrapper);
-    out = nullptr;
-    ASSERT_TRUE(wrapper.storageReadAside("TB-A", number, &out));
-    const std::string degraded = tw::test::taken(out);
-    EXPECT_NE(number, first);
-    EXPECT_EQ(degraded, documents({"1"}));
-    EXPECT_NE(degraded, healthy);
-    EXPECT_TRUE(handsNothing());
-
-    uint64_t none = 0;
-    EXPECT_FALSE(wrapper.storageReadAside("TB-X", none, &out)) << "no such enclosure";
-    EXPECT_EQ(none, 0u);
-}
-
-// While a RAID change waits for the enclosure's button, the array list asks the enclosure whether it
-// builds the new array, which the family's cache does not hold: each read of the arrays and disks
-// made aside then is made anew and asks it (the same text keeps its number), press or no press
-// since, where a read with the cache unchanged otherwise stands.
-TEST_F(TwoBayBridgeWrapperTest, AReadWhileARAIDChangeWaitsForTheButtonIsMadeAnewEachTime)
-{
-    auto enclosure = plugSerial("TB-A"); // RAID 1 on two disks
-    auto& wrapper = start<CountingAlderWrapper>();
-    ASSERT_TRUE(wrapper.selectAdapter("TB-A"));
-    events(wrapper);
-    ASSERT_EQ(wrapper.sendCommand("<ModifyPackageVD><ID>1</ID><RAID>255</RAID></ModifyPackageVD>"), 0);
-    ASSERT_EQ(enclosure->acknowledge(), 1) << "waiting for the button";
-    ASSERT_TRUE(reportsDelivered(enclosure));
-    events(wrapper);
-    const auto adapter = wrapper.findAdapterPtr("TB-A");
-    ASSERT_EQ(adapter->getAcknowledgeState(true), TwoBayStates::AcknowledgeRequested);
-
-    uint64_t number = 0;
-    char* out = nullptr;
-    ASSERT_TRUE(wrapper.storageReadAside("TB-A", number, &out));
-    tw::test::taken(out);
-    const uint64_t first = number;
-    // The enclosure's answers to the reads made aside since the last call.
-    const auto enclosureAsked = [&] {
-        const size_t asked = enclosure->sentRequests(false).size();
-        enclosure->clearRequests();
-        return asked;
-    };
-    enclosureAsked();
-    for (const bool pressed : {false, true}) {
-        SCOPED_TRACE(pressed ? "pressed, not yet reported" : "waiting");
-        if (pressed)
-            enclosure->pressRaidButton(std::chrono::seconds(10));
-        enclosureAsked();
-        const int written = ArrayListCountingGenerator::written;
-        out = nullptr;
-        wrapper.storageReadAside("TB-A", number, &out);
-        tw::test::taken(out);
-        EXPECT_EQ(ArrayListCountingGenerator::written, written + 1) << "made anew";
-        EXPECT_GT(enclosureAsked(), 0u) << "the enclosure asked";
-        EXPECT_EQ(adapter->getAcknowledgeState(true), TwoBayStates::AcknowledgeRequested);
-    }
-    EXPECT_EQ(number, first) << "the same text";
 }
 
 TEST_F(TwoBayBridgeWrapperTest, OnlyACommandTheDeviceDoesNotReportIsRecordedAtOnce)

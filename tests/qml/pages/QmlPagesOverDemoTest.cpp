@@ -4,7 +4,6 @@
 
 #include "QmlWarningWatch.h"
 #include "AppTestSupport.h"
-#include "EveryDeviceFamily.h"
 #include "ManualClockScope.h"
 #include "SimulatedMachine.h"
 
@@ -47,8 +46,8 @@ public slots:
         if (!machine->world().loadScenarioFile(TW_DEMO_MACHINE, &error))
             qFatal("demo machine not loaded: %s", error.c_str());
         QL_API_RescanAdapter();
-        if (!tw::test::initBridgeWithEveryFamily())
-            qFatal("the demo machine's device families did not all start");
+        Bridge::setWrapperMaker({});
+        Bridge::init();
         SettingsManager::init();
         apptest::registerProgramTypesOnce();
         static DemoClock demoClock(time->clock());

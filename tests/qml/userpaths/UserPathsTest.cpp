@@ -221,22 +221,6 @@ public:
         auto enclosure = platform::sim::QuilletEnclosure::find(serial.toStdString());
         return enclosure && enclosure->model().alarmRinging();
     }
-    /** Whether the back end keeps a read of that device's arrays and disks made aside (for a
-     *  controller, off the window's thread while it was not current). */
-    Q_INVOKABLE bool readAsideKept(const QString& serial) const
-    {
-        quint64 number = 0;
-        QString storage;
-        return Bridge::storageReadAside(serial, number, storage);
-    }
-    /** What the back end keeps of that device's arrays and disks read aside; empty without one. */
-    Q_INVOKABLE QString storageReadAside(const QString& serial) const
-    {
-        quint64 number = 0;
-        QString storage;
-        Bridge::storageReadAside(serial, number, storage);
-        return storage;
-    }
     /** The requests every controller of the machine has taken so far. */
     Q_INVOKABLE double controllerRequests() const
     {

@@ -1,66 +1,51 @@
 #pragma once
-// The controllers of the family that do not answer, by serial, and the worker that finds out when
-// each answers again. A request to a controller that does not answer runs out the transport's task
-// time-out, and a call of the program sends many: so once a call has waited that long for a
-// controller (one of its requests went unanswered for the whole time-out), the family answers
-// every call for it at once until the probe, on this worker's thread and never on the caller's,
-// finds it answering. The probe runs every period, one
-// controller at a time, so any other work waits for at most one request's time-out.
+// The controllers' devices that left a request unanswered for the transport's time-out. A library
+// call can send a device many requests, and a stopped controller makes each wait out that time-out,
+// which the window waits for: so once a request to it went unanswered, the rest of the call fails
+// at once (the platform's task watch does that), and the later calls send it nothing either, their
+// requests to it failing at once, until its probe finds it answering. The probe is the first call
+// made a probe period after the request that went unanswered: it asks the device again, at the cost
+// of one time-out at most, and a device that answers it is silent no more.
 
 #include "platform/Clock.h"
+#include "platform/Registry.h"
+#include "platform/ScsiTaskWatch.h"
 
 #include <chrono>
-#include <cstdint>
-#include <condition_variable>
-#include <functional>
 #include <map>
-#include <mutex>
-#include <string>
-#include <thread>
+#include <vector>
 
 namespace Kelvor {
 namespace Quillet {
 
 class SilentControllers {
 public:
-    /** From one probe of a controller to its next. */
+    /** From a request that went unanswered to the device's probe. */
     static constexpr std::chrono::milliseconds ProbePeriod{30000};
 
-    enum class ProbeOutcome {
-        Answered,
-        Silent,
-        Gone, // no longer listed: nothing to ask
-    };
-    /** Asks the controller of `serial` one request, on the worker's thread. */
-    using Probe = std::function<ProbeOutcome(const std::string& serial)>;
-
-    explicit SilentControllers(Probe probe);
-    /** Stops the worker (see stop()). */
-    ~SilentControllers();
-    SilentControllers(const SilentControllers&) = delete;
-    SilentControllers& operator=(const SilentControllers&) = delete;
-
-    /** Whether a request to the controller of `serial` went unanswered since it last answered. */
-    bool isSilent(const std::string& serial) const;
-    /** A request to it went unanswered: silent from now, probed one period later. */
-    void markSilent(const std::string& serial);
-    /** It answered (or is gone). */
-    void forget(const std::string& serial);
-    /** Ends the worker, waiting for a probe under way; nothing is probed afterwards. */
-    void stop();
+    /** Runs one call to the library on the calling thread, the silent devices kept out of it. */
+    template <class Call> void watched(Call&& call)
+    {
+        const std::vector<platform::RegistryEntryId> keptOut = silentNow();
+        std::vector<platform::RegistryEntryId> met;
+        std::vector<platform::RegistryEntryId> unanswered;
+        {
+            const platform::ScsiTaskWatch watch(keptOut);
+            call();
+            met = watch.devicesMet();
+            unanswered = watch.stoppedDevicesMet();
+        }
+        note(keptOut, met, unanswered);
+    }
 
 private:
-    void run();
+    /** The devices whose probe is not due yet. */
+    std::vector<platform::RegistryEntryId> silentNow() const;
+    void note(const std::vector<platform::RegistryEntryId>& keptOut, const std::vector<platform::RegistryEntryId>& met,
+              const std::vector<platform::RegistryEntryId>& unanswered);
 
-    Probe m_probe;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
-    /** The next probe of each silent controller. */
-    std::map<std::string, platform::Clock::SteadyTime> m_due;
-    uint64_t m_changes = 0; // marks and forgettings, which wake the worker
-    bool m_stopping = false;
-    bool m_stopped = false;
-    std::thread m_worker;
+    /** When each silent device is asked again. */
+    std::map<platform::RegistryEntryId, platform::Clock::SteadyTime> m_probeDue;
 };
 
 } // namespace Quillet

@@ -15,7 +15,7 @@ BridgeWrapperPrivate::BridgeWrapperPrivate()
 }
 
 BridgeWrapperPrivate::Adapter
-BridgeWrapperPrivate::makeNewAdapter(const std::shared_ptr<AbstractDriveEntryPoint>& drive)
+BridgeWrapperPrivate::makeNewAdapter(const std::shared_ptr<AbstractDriveEntryPoint>& drive) const
 {
     return std::make_shared<Rowan::Adapter>(drive);
 }

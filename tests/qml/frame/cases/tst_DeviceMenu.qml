@@ -122,7 +122,7 @@ MainWindowTestCase {
         return { adapters: AdapterListModel.calls.slice(adapterCalls), arrays: PackageVDListModel.fetches - arrayFetches,
                  disks: PDListModel.fetches - diskFetches }
     }
-    readonly property var oneScan: ({ adapters: ["askForDeviceScan", "fetchAll"], arrays: 1, disks: 1 })
+    readonly property var oneScan: ({ adapters: ["fetchAll"], arrays: 1, disks: 1 })
 
     function test_rescan() {
         twoDevices(true)

@@ -52,7 +52,6 @@ ListModel {
     }
     function record(call) { calls = calls.concat([call]) }
     function fetchAll() { record("fetchAll"); return true }
-    function askForDeviceScan() { record("askForDeviceScan") }
     function extendItem(which) { record("extendItem " + which); return true }
     // The devices' arrays and disks by serial, as a test sets them.
     property var devicesStorage: ({})

@@ -65,9 +65,8 @@ TestCase {
         window.update()
         waitForRendering(window.contentItem)
         compare(fileName(window.screenLoader.source), "ScreenIndex.qml")
-        // The demo machine's other devices are listed beside it; this test needs only its own, which
-        // joins the list once its family has ended its first enumeration.
-        tryVerify(function () { return adapterIndex(serial) >= 0 }, 15000, "the HID enclosure is listed")
+        // The demo machine's other devices are listed beside it; this test needs only its own.
+        tryVerify(function () { return adapterIndex(serial) >= 0 }, 5000, "the HID enclosure is listed")
         var index = adapterIndex(serial)
 
         window.screenLoader.item.hamburgerButton.selectDevice(index)

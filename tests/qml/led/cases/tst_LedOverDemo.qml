@@ -43,9 +43,8 @@ TestCase {
         window.update()
         waitForRendering(window.contentItem)
         compare(fileName(window.screenLoader.source), "ScreenIndex.qml")
-        // The demo machine's other devices are listed beside it; this test needs only the controller,
-        // which joins the list once its family has ended its first enumeration.
-        tryVerify(function () { return ledRow() >= 0 }, 15000, "the LED controller is listed")
+        // The demo machine's other devices are listed beside it; this test needs only the controller.
+        tryVerify(function () { return ledRow() >= 0 }, 5000, "the LED controller is listed")
     }
     function cleanupTestCase() {
         if (window)

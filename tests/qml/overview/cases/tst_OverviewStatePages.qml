@@ -18,7 +18,7 @@ OverviewFixture {
         function test_rescanAsksForEverythingAgain() {
             var page = fixture.open(test, "qrc:/qml/PageOverviewRescan.qml", null, [])
             mouseClick(findChild(page, "rescanButton"))
-            compare(FakeState.calls, ["AdapterListModel.askForDeviceScan", "App.fetchAll"])
+            compare(FakeState.calls, ["App.fetchAll"])
         }
 
         function test_emptyPageCreateButton_data() {

@@ -4,5 +4,4 @@ import QtQuick 2.15
 QtObject {
     property int count: 0
     property var currentItem: null
-    function askForDeviceScan() { FakeState.record("AdapterListModel.askForDeviceScan") }
 }

@@ -92,30 +92,28 @@ TestCase {
         snapshot("alarm-offer.png")
     }
 
-    // The controller stops answering while its alarm rings: once the event poll has met it silent,
-    // the alarm's next poll asks it nothing and takes the offer away. Once it answers again, the
-    // alarm, still ringing, is offered again.
+    // The controller stops answering while its alarm rings: the event poll's scan meets it silent
+    // and leaves it out, so no device is listed, and the alarm's next poll reaches none and takes the
+    // offer away. Once it answers, the scan a probe period later lists it again, and its alarm, still
+    // ringing, is offered again.
     function test_2_theOfferGoesWhenTheControllerStopsAnswering() {
         offer()
         verify(TestMachine.setControllerAnswering(enclosureSerial, false))
         pollEvents()
-        verify(!AdapterListModel.currentDeviceAnswers)
+        tryCompare(AdapterListModel, "count", 0, 5000, "the scan left it out")
         var requests = TestMachine.controllerRequests()
         alarmPoll()
         verify(!offerShown(), "the offer stays up for a controller that does not answer")
         verify(!alarm().buzzerRingingNow)
         compare(TestMachine.controllerRequests() - requests, 0, "the silent controller is asked nothing")
-        tryCompare(testCase, "pageNameNow", "pageOverviewNotAnswering")
         snapshot("alarm-offer-gone-controller-not-answering.png")
 
-        // The family's probe, one request every 30 s off the window's thread, finds it answering,
-        // and the next event poll brings it back, read anew.
         verify(TestMachine.setControllerAnswering(enclosureSerial, true))
-        verify(TestClock.advanceSeconds(30))
+        verify(TestClock.advanceSeconds(31))
         tryVerify(function () {
             pollEvents()
-            return AdapterListModel.currentDeviceAnswers
-        }, 10000, "the controller answers again")
+            return AdapterListModel.count === 1
+        }, 10000, "the controller is listed again")
         offer()
         verify(alarm().buzzerRingingNow)
     }

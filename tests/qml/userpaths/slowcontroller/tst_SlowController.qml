@@ -65,7 +65,7 @@ TestCase {
         compare(PackageVDListModel.count, 2, "the arrays on " + where)
         compare(String(PackageVDListModel.get(0, "name")) + "," + String(PackageVDListModel.get(1, "name")),
                 "Media,Projects", "the arrays on " + where)
-        verify(AdapterListModel.currentDeviceAnswers, "slow is not silent, on " + where)
+        compare(AdapterListModel.currentItem.serial, enclosureSerial, "slow is not silent, on " + where)
     }
 
     function initTestCase() {

@@ -4,11 +4,11 @@ import QtQuick.Window 2.15
 import KelvorQml 2.10
 import UserPaths 1.0
 
-// The overviews that stand for the demo controller while it cannot be managed, reached as the user
-// reaches them: asleep from the device menu, silent at an event poll. Each is read at the window's
-// smallest size and at a larger one, shown while the window is resized and made anew at that size,
-// and the run fails on any QML warning, a binding loop of the page's size included. Each case
-// leaves the controller as it found it.
+// The overview that stands for the demo controller while it cannot be managed, reached as the user
+// reaches it: asleep from the device menu. It is read at the window's smallest size and at a larger
+// one, shown while the window is resized and made anew at that size, and the run fails on any QML
+// warning, a binding loop of the page's size included. Each case leaves the controller as it found
+// it.
 TestCase {
     id: testCase
     name: "StateOverviews"
@@ -89,20 +89,6 @@ TestCase {
         verify(TestMachine.setControllerLowPower(enclosureSerial, false))
         hamburger().rescan()
     }
-    function stopAnswering() {
-        verify(TestMachine.setControllerAnswering(enclosureSerial, false))
-        pollEvents()
-    }
-    // The family's probe, one request every 30 s off the window's thread, finds it answering, and
-    // the next poll brings it back.
-    function answerAgain() {
-        verify(TestMachine.setControllerAnswering(enclosureSerial, true))
-        verify(TestClock.advanceSeconds(30))
-        tryVerify(function () {
-            pollEvents()
-            return AdapterListModel.currentDeviceAnswers
-        }, 10000, "the controller answers again")
-    }
 
     // The page as the user reads it: the description whole (no line cut, none wider than its box),
     // inside the page, below the band and clear of the page's foot, with no scrolling.
@@ -125,9 +111,7 @@ TestCase {
     function test_theControllersStateOverview_data() {
         return [
             { tag: "asleep", page: "pageOverviewLowPower", band: "lowPowerBand", description: "lowPowerDescription",
-              says: "is in idle mode", enter: putToSleep, leave: wake },
-            { tag: "not answering", page: "pageOverviewNotAnswering", band: "notAnsweringBand",
-              description: "notAnsweringDescription", says: "does not answer", enter: stopAnswering, leave: answerAgain }
+              says: "is in idle mode", enter: putToSleep, leave: wake }
         ]
     }
     function test_theControllersStateOverview(data) {

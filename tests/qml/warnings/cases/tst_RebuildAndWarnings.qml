@@ -7,7 +7,7 @@ import KelvorQml 2.10
 // disk past its SMART thresholds, a two-bay enclosure rebuilding its mirror (bay 2 at 40 %, 6 % a
 // minute, slow enough that the seconds the program's own requests take show no step), and a
 // two-bay and an HID enclosure whose mirrors are degraded. The device menu flags every device with
-// a fault, whichever is current; the free disk is flagged in its sidebar entry, on its page and in
+// a fault by what it said when it was last current; the free disk is flagged in its sidebar entry, on its page and in
 // its details; the rebuild's job shows what the enclosure reports and moves as it moves. At the
 // smallest size the flagged disk's details scroll to its SMART row, the dialogs that offer it flag
 // it, and the sidebar's closed groups carry its sign, every caption whole (English and German).
@@ -164,14 +164,18 @@ TestCase {
         window = component.createObject(null, { width: 1280, height: 800 })
         waitForRendering(window.contentItem)
         tryVerify(function () { return window.screenLoader.item !== null }, 5000, "the back end starts")
-        // The HID and two-bay families join once their first enumeration ends.
-        tryVerify(function () { AdapterListModel.fetchAll(); return AdapterListModel.count === 4 }, 20000,
-                  "the four devices are listed")
+        // Every family has ended its first enumeration when the back end has started.
+        compare(AdapterListModel.count, 4, "the four devices are listed")
         for (var serial of [controllerSerial, rebuildingSerial, degradedDockSerial, degradedArchiveSerial])
             verify(adapterIndex(serial) >= 0, serial)
     }
 
     function test_2_theDeviceMenuFlagsEveryDeviceWithAFault() {
+        // Each device is known by what its lists said when it was last current: each is chosen once.
+        for (var serial of [rebuildingSerial, degradedDockSerial, degradedArchiveSerial]) {
+            select(serial)
+            tryCompare(PackageVDListModel, "count", 1, 5000, "the mirror of " + serial)
+        }
         select(controllerSerial)
         tryCompare(PackageVDListModel, "count", 1, 5000, "the controller's mirror")
         tryCompare(PDListModel, "count", 4, 5000, "its four disks")
@@ -180,16 +184,13 @@ TestCase {
         hamburger().toggleMenu()
         tryVerify(function () { return hamburger().menu.showing })
         tryVerify(function () { return hamburger().deviceRows.count === 4 })
-        // Flagged without being selected: the two degraded mirrors; the current device by its
+        // Flagged while another is current: the two degraded mirrors; the current device by its
         // disk. A rebuild has its redundancy coming back: no sign.
-        // The other devices are read one at a time, each in a turn of its own, so their signs come
-        // one after the other.
-        tryVerify(function () { return menuRow(degradedDockSerial).warningSign.visible }, 15000, "the degraded dock")
-        tryVerify(function () { return menuRow(degradedArchiveSerial).warningSign.visible }, 15000,
-                  "the degraded HID enclosure")
+        verify(menuRow(degradedDockSerial).warningSign.visible, "the degraded dock")
+        verify(menuRow(degradedArchiveSerial).warningSign.visible, "the degraded HID enclosure")
         verify(menuRow(controllerSerial).warningSign.visible, "the current device")
         verify(!menuRow(rebuildingSerial).warningSign.visible, "the rebuilding dock")
-        // Reading the others leaves the current device selected on the bridge.
+        // The menu leaves the current device selected on the bridge.
         compare(AdapterListModel.currentItem.serial, controllerSerial)
         PackageVDListModel.fetchAll()
         compare(PackageVDListModel.count, 1)

@@ -5,10 +5,7 @@
 
 #include "devices/core/parsers/RequestArgs.h"
 
-#include <cstdint>
-#include <functional>
 #include <memory>
-#include <string>
 
 namespace Kelvor {
 
@@ -39,13 +36,6 @@ public:
     void getEvent(char** answer);
     void setLedDirect(unsigned a, unsigned b, unsigned c, unsigned d, unsigned e);
     void syncLedDirect(const LEDGroupRGBConfigurationArgs& configuration, const SyncDevicesArgs& devices);
-    bool currentAdapterAnswers() const;
-    int rescan(bool asked);
-    void refreshWithoutScan();
-    void readStorageAside(const char* serial);
-    bool storageReadAside(const char* serial, uint64_t& number, char** answer);
-    /** Set by the factory before start(); see AbstractBridgeWrapperPrivate. */
-    void setLateStartAdapterCallback(std::function<void(const std::string& serial)> callback);
 
 private:
     std::unique_ptr<AbstractBridgeWrapperPrivate> d_ptr;

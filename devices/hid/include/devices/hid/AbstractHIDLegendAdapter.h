@@ -96,9 +96,6 @@ public:
     bool isOptionalConfigurationValid() const;
     /** False for a value that names no feature. */
     bool test(Features feature) const;
-    /** How many times the cache has been held for writing: what was made of the cached values
-     *  holds while the count does. */
-    uint64_t cacheWrites() const;
 
     // The drive of one slot; a slot without one gives 0 or empty text.
     uint64_t getHDDCapacity(uint8_t slot, bool rounded) const;
@@ -216,7 +213,6 @@ template <class F> auto AbstractHIDLegendAdapter::exclusive(F&& f) const
 {
     const std::lock_guard<std::mutex> writer(d->refreshMutex);
     const std::unique_lock<std::shared_mutex> lock(d->cacheMutex);
-    ++d->cacheWrites;
     return f();
 }
 

@@ -340,9 +340,6 @@ protected:
      *  readers never wait for the device. Taken before cacheMutex. */
     mutable std::mutex refreshMutex;
     mutable std::shared_mutex cacheMutex;
-    /** Counts each hold of cacheMutex for writing: what was made of the cache holds while the
-     *  count does. */
-    std::atomic<uint64_t> cacheWrites{0};
     std::pair<uint8_t, uint8_t> acknowledgeRAID{kUndefinedRAIDMode, kUndefinedRAIDMode}; // current, target
     uint8_t raidButtonAcknowledgeInitiator = InitiatorNone;
     std::chrono::steady_clock::time_point raidSetupStartTimestamp;

@@ -62,9 +62,6 @@ public:
     bool start() override;
     /** Ends the observer and releases every enclosure. */
     bool stop() override;
-    /** The enclosure's arrays and disks as its documents give them, read anew only when its cache
-     *  may say something else (see EnclosureInfoRequests::storageReadAside). */
-    bool storageReadAside(const char* serial, uint64_t& number, char** answer) override;
 
     /** A new adapter for the device at `path`; none here, the models make theirs. */
     virtual Adapter makeNewAdapter(const std::wstring& path) const;
@@ -89,8 +86,6 @@ private:
     std::unique_ptr<AbstractHIDLegendConditionExecutor> m_conditionExecutor;
     std::unique_ptr<AbstractHIDLegendEventAggregator> m_eventAggregator;
     AdapterTable m_adapters{Logging::info};
-    /** The last read of each enclosure's arrays and disks; the window's thread alone. */
-    EnclosureInfoRequests::KeptStorages<AbstractHIDLegendAdapter> m_storageReads;
 };
 
 } // namespace Kelvor

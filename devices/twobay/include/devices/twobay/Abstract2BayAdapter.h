@@ -132,9 +132,6 @@ public:
     platform::Clock::SteadyTime getHDDRebuildLBACountUpdateTimestamp() const;
     platform::Clock::SteadyTime getOptionalConfigUpdateTimestamp() const;
     bool testModification(const LEDGroupMonoConfigurationType& configuration) const;
-    /** How many times the cache has been written (the cache alone): what was made of the cached
-     *  values holds while the count does. */
-    uint64_t cacheWrites() const;
 
     // Identity and the remaining tests.
     std::wstring getHIDSerialNumber() const;

@@ -213,14 +213,7 @@ public:
     template <class F> auto writeCache(F&& f)
     {
         std::lock_guard<std::mutex> lock(dataMutex_);
-        ++cacheWrites_;
         return f(cache_);
-    }
-    /** How many times the cache has been written: what was made of it holds while the count does. */
-    uint64_t cacheWrites() const
-    {
-        std::lock_guard<std::mutex> lock(dataMutex_);
-        return cacheWrites_;
     }
 
     /** Waits `ms` on the platform clock in short slices, ending early once the object is
@@ -244,7 +237,6 @@ private:
     mutable std::shared_mutex cacheLock_;
     mutable std::mutex dataMutex_;
     TwoBayCache cache_;
-    uint64_t cacheWrites_ = 0;
     std::unique_ptr<Data> d;
 };
 

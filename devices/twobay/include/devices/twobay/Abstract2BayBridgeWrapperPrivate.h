@@ -69,9 +69,6 @@ public:
     bool start() override;
     /** Ends the refresh and the observer and releases every enclosure. */
     bool stop() override;
-    /** The enclosure's arrays and disks as its documents give them, read anew only when its cache
-     *  may say something else (see EnclosureInfoRequests::storageReadAside). */
-    bool storageReadAside(const char* serial, uint64_t& number, char** answer) override;
 
     /** A new adapter for the device at `path`; none here, the models make theirs. */
     virtual Adapter makeNewAdapter(const std::wstring& path) const;
@@ -98,8 +95,6 @@ private:
     std::unique_ptr<Abstract2BayConditionExecutor> m_conditionExecutor;
     std::unique_ptr<Abstract2BayEventAggregator> m_eventAggregator;
     AdapterCache m_adapters{Logging::error};
-    /** The last read of each enclosure's arrays and disks; the window's thread alone. */
-    EnclosureInfoRequests::KeptStorages<Abstract2BayAdapter> m_storageReads;
     std::unique_ptr<TimerQueue> m_timerQueue;
     uint64_t m_refreshJob = std::numeric_limits<uint64_t>::max(); // none; under the adapter table's lock
 };

@@ -55,11 +55,9 @@ public:
     bool start() override;
     /** Ends the hot-plug observer and forgets every adapter. */
     bool stop() override;
-    /** A controller's arrays and disks: none, as its info requests answer; one read per controller. */
-    bool storageReadAside(const char* serial, uint64_t& number, char** answer) override;
 
     /** The model's adapter for a drive; none in the family itself. */
-    virtual Adapter makeNewAdapter(const std::shared_ptr<AbstractDriveEntryPoint>& drive);
+    virtual Adapter makeNewAdapter(const std::shared_ptr<AbstractDriveEntryPoint>& drive) const;
 
     Adapter findAdapterPtr(const std::string& serial) const;
     /** The 1-based position of the serial in the cache's order; 0 when absent. */
@@ -84,8 +82,6 @@ private:
     std::unique_ptr<AbstractASMLegendXMLGenerator> m_generator;
     std::unique_ptr<AbstractASMLegendCommandExecutor> m_executor;
     Cache m_adapters;
-    /** The number of each controller's one read of its arrays and disks; the window's thread alone. */
-    std::map<std::string, uint64_t> m_storageReads;
     // Last, so it goes first: its observer may still run updateAdapters.
     std::unique_ptr<DriveHotPlugRemovalHandler> m_hotPlug;
 };

@@ -30,10 +30,6 @@ public:
     using Log = Logging::LogStream (*)();
 
     explicit EnclosureAdapterTable(Log log) : m_log(log) {}
-    /** Waits for the watches of late adapters, which end once their adapters are released. */
-    ~EnclosureAdapterTable() { joinLateWatches(); }
-    EnclosureAdapterTable(const EnclosureAdapterTable&) = delete;
-    EnclosureAdapterTable& operator=(const EnclosureAdapterTable&) = delete;
 
     Adapter find(const std::string& serial) const
     {
@@ -106,28 +102,21 @@ public:
         }
         return gone;
     }
-    /** Releases every adapter, in key order, and empties the table; then waits for the watches
-     *  of late adapters, which releasing ends. */
+    /** Releases every adapter, in key order, and empties the table. */
     void releaseAll()
     {
-        {
-            std::unique_lock<std::shared_mutex> lock(m_lock);
-            for (auto entry = m_entries.begin(); entry != m_entries.end();) {
-                entry->second->safeRelease();
-                entry = m_entries.erase(entry);
-            }
+        std::unique_lock<std::shared_mutex> lock(m_lock);
+        for (auto entry = m_entries.begin(); entry != m_entries.end();) {
+            entry->second->safeRelease();
+            entry = m_entries.erase(entry);
         }
-        joinLateWatches();
     }
 
     /** The start-up listing: an adapter for each present device of the model that has a serial,
      *  prepared for first use (its full preparation started when that pass fell short), handed
-     *  to `found`. A device whose adapter cannot be made or prepared is left out. One whose full
-     *  preparation ends well later, still in the table, is handed to `late` then, on a thread of
-     *  its own: it was there from the start, though it can be listed only now. */
+     *  to `found`. A device whose adapter cannot be made or prepared is left out. */
     void listPresent(uint16_t vendorId, uint16_t productId, int subDevice, const MakeAdapter& make,
-                     const std::function<void(const std::string&, Adapter)>& found,
-                     const std::function<void(const std::string&)>& late = {})
+                     const std::function<void(const std::string&, Adapter)>& found) const
     {
         for (const HIDDeviceInfo& device : HIDEnumerator::enumerate(vendorId, productId)) {
             if (device.serialNumber.empty())
@@ -140,15 +129,9 @@ public:
             const std::shared_future<bool> prepared = adapter->safePrepareForFirstUsage();
             if (!prepared.valid())
                 continue;
-            const std::string serial = narrowLow8(device.serialNumber);
-            std::shared_future<bool> fullInit;
             if (!prepared.get())
-                fullInit = adapter->safeFullInit();
-            const std::weak_ptr<AdapterType> watched = adapter;
-            found(serial, std::move(adapter));
-            // Watched once in the table, so that an early end is reported too.
-            if (late && fullInit.valid())
-                watchLate(serial, watched, fullInit, late);
+                adapter->safeFullInit();
+            found(narrowLow8(device.serialNumber), std::move(adapter));
         }
     }
 
@@ -173,35 +156,9 @@ public:
     }
 
 private:
-    void watchLate(const std::string& serial, const std::weak_ptr<AdapterType>& watched,
-                   const std::shared_future<bool>& fullInit, const std::function<void(const std::string&)>& late) const
-    {
-        std::lock_guard<std::mutex> lock(m_lateWatchesMutex);
-        m_lateWatches.push_back(std::async(std::launch::async, [this, serial, watched, fullInit, late] {
-            // Released meanwhile, the adapter's preparation ends unready.
-            if (!fullInit.get())
-                return;
-            const Adapter adapter = watched.lock();
-            if (adapter && find(serial) == adapter)
-                late(serial);
-        }));
-    }
-    void joinLateWatches() const
-    {
-        std::vector<std::future<void>> watches;
-        {
-            std::lock_guard<std::mutex> lock(m_lateWatchesMutex);
-            watches.swap(m_lateWatches);
-        }
-        for (std::future<void>& watch : watches)
-            watch.wait();
-    }
-
     const Log m_log;
     mutable std::shared_mutex m_lock;
     Entries m_entries;
-    mutable std::mutex m_lateWatchesMutex;
-    mutable std::vector<std::future<void>> m_lateWatches;
 };
 
 } // namespace Kelvor

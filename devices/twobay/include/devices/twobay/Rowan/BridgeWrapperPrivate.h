@@ -12,7 +12,7 @@ public:
     BridgeWrapperPrivate();
 
     /** A Rowan adapter for every drive offered. */
-    Adapter makeNewAdapter(const std::shared_ptr<AbstractDriveEntryPoint>& drive) override;
+    Adapter makeNewAdapter(const std::shared_ptr<AbstractDriveEntryPoint>& drive) const override;
 };
 
 } // namespace Rowan
