@@ -156,34 +156,34 @@ QMap<int, QString> RangeModel::VDEventDescriptionMap()
     map.insert(49, tr("Fast initialization on %1 auto resumed.",
                       "Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk "
                       "name, for example Arch_Linux_Array"));
-    map.insert(50, tr("Background initialization on %1 started.",
+    map.insert(50, tr("Full initialization on %1 started.",
                       "Quillet Bridge API: Virtual disk event type. Placeholder %1 will "
                       "be replaced to virtual disk name, for example Arch_Linux_Array"));
-    map.insert(51, tr("Background initialization on %1 restarted.",
+    map.insert(51, tr("Full initialization on %1 restarted.",
                       "Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk "
                       "name, for example Arch_Linux_Array"));
-    map.insert(52, tr("Background initialization on %1 paused.",
+    map.insert(52, tr("Full initialization on %1 paused.",
                       "Quillet Bridge API: Virtual disk event type. Placeholder %1 will "
                       "be replaced to virtual disk name, for example Arch_Linux_Array"));
-    map.insert(53, tr("Background initialization on %1 resumed.",
+    map.insert(53, tr("Full initialization on %1 resumed.",
                       "Quillet Bridge API: Virtual disk event type. Placeholder %1 will "
                       "be replaced to virtual disk name, for example Arch_Linux_Array"));
-    map.insert(54, tr("Background initialization on %1 aborted.",
+    map.insert(54, tr("Full initialization on %1 aborted.",
                       "Quillet Bridge API: Virtual disk event type. Placeholder %1 will "
                       "be replaced to virtual disk name, for example Arch_Linux_Array"));
-    map.insert(55, tr("Background initialization on %1 completed.",
+    map.insert(55, tr("Full initialization on %1 completed.",
                       "Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk "
                       "name, for example Arch_Linux_Array"));
-    map.insert(56, tr("Background initialization on %1 is %2% done.",
+    map.insert(56, tr("Full initialization on %1 is %2% done.",
                       "Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk "
                       "name, for example Arch_Linux_Array"));
-    map.insert(57, tr("Background initialization on %1 failed.",
+    map.insert(57, tr("Full initialization on %1 failed.",
                       "Quillet Bridge API: Virtual disk event type. Placeholder %1 will "
                       "be replaced to virtual disk name, for example Arch_Linux_Array"));
-    map.insert(58, tr("Background initialization on %1 auto paused.",
+    map.insert(58, tr("Full initialization on %1 auto paused.",
                       "Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk "
                       "name, for example Arch_Linux_Array"));
-    map.insert(59, tr("Background initialization on %1 auto resumed.",
+    map.insert(59, tr("Full initialization on %1 auto resumed.",
                       "Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk "
                       "name, for example Arch_Linux_Array"));
     map.insert(60, tr("Foreground initialization on %1 started.",
