@@ -367,8 +367,9 @@ TEST_F(FileIdentityTest, AMachineFileThatCannotSayWhomTheProgramRunsForStopsItAs
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ::unlink(machineFile.c_str());
-        if (!c.json.empty())
+        if (!c.json.empty()) {
             ASSERT_TRUE(tw::test::writeFile(machineFile, c.json));
+        }
         setenv("TARNWELL_MACHINE", machineFile.c_str(), 1);
         const tw::test::ProgramRun run = tw::test::runCapturing(tw::test::programDir() + "/platform_identity_probe",
                                                                 {"platform_identity_probe", folder, c.name});
