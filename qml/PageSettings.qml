@@ -20,9 +20,8 @@ ScrollablePage {
     readonly property bool supportPerformanceControl: adapter ? adapter.supportPerformanceControl === true : false
     readonly property bool supportSMARTStatus: adapter ? adapter.supportSMARTStatus === true : false
     readonly property bool isBivane: ViewSettings.isBivaneDevice
-    // Two-bay models and LED-lit drives have no RAID controller settings; an LED-lit drive has no
-    // performance settings either, so its page keeps the name, the details and the registration.
-    readonly property bool raidSettingsShown: !isBivane && !ViewSettings.isLedDevice
+    // Two-bay models have no RAID controller settings.
+    readonly property bool raidSettingsShown: !isBivane
     readonly property bool reducedHeader: !raidSettingsShown
     readonly property bool supportsAnySetting: supportAlias || supportAudibleAlarm || supportAutoRebuild
                                               || supportPerformanceControl || supportSMARTStatus

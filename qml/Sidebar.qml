@@ -40,7 +40,6 @@ Item {
     readonly property bool deviceConnected: AdapterListModel.count > 0
     readonly property var adapterItem: AdapterListModel.currentItem
     readonly property bool bivaneDevice: ViewSettings.isBivaneDevice
-    readonly property bool ledDevice: ViewSettings.isLedDevice
     readonly property bool idle: adapterItem ? adapterItem.lowPowerMode : false
     readonly property bool locked: adapterItem ? adapterItem.encrypted : false
     readonly property bool answering: AdapterListModel.currentDeviceAnswers !== false
@@ -53,7 +52,7 @@ Item {
     // offered, whatever else would open one (a wizard that ends, a page's own link) opens the overview.
     readonly property bool devicePagesOffered: OverviewRules.devicePagesOffered(deviceConnected, firmwareOutOfDate,
                                                                                 answering)
-    readonly property bool storageGroupsVisible: devicePagesOffered && !bivaneDevice && !ledDevice
+    readonly property bool storageGroupsVisible: devicePagesOffered && !bivaneDevice
 
     readonly property alias managementGroup: managementGroup
     readonly property alias arraysGroup: arraysGroup

@@ -2546,54 +2546,54 @@ Najděte %3 a zapněte ho.</translation>
         <translation>Rychlá inicializace pole %1 automaticky pokračuje.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 started.</source>
+        <source>Full initialization on %1 started.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicializace na pozadí pole %1 byla zahájena.</translation>
+        <translation>Úplná inicializace pole %1 byla zahájena.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 restarted.</source>
+        <source>Full initialization on %1 restarted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicializace na pozadí pole %1 byla znovu spuštěna.</translation>
+        <translation>Úplná inicializace pole %1 byla znovu spuštěna.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 paused.</source>
+        <source>Full initialization on %1 paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicializace na pozadí pole %1 byla pozastavena.</translation>
+        <translation>Úplná inicializace pole %1 byla pozastavena.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 resumed.</source>
+        <source>Full initialization on %1 resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicializace na pozadí pole %1 pokračuje.</translation>
+        <translation>Úplná inicializace pole %1 pokračuje.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 aborted.</source>
+        <source>Full initialization on %1 aborted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicializace na pozadí pole %1 byla přerušena.</translation>
+        <translation>Úplná inicializace pole %1 byla přerušena.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 completed.</source>
+        <source>Full initialization on %1 completed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicializace na pozadí pole %1 byla dokončena.</translation>
+        <translation>Úplná inicializace pole %1 byla dokončena.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 is %2% done.</source>
+        <source>Full initialization on %1 is %2% done.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicializace na pozadí pole %1 je dokončena z %2 %.</translation>
+        <translation>Úplná inicializace pole %1 je dokončena z %2 %.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 failed.</source>
+        <source>Full initialization on %1 failed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicializace na pozadí pole %1 selhala.</translation>
+        <translation>Úplná inicializace pole %1 selhala.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 auto paused.</source>
+        <source>Full initialization on %1 auto paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicializace na pozadí pole %1 byla automaticky pozastavena.</translation>
+        <translation>Úplná inicializace pole %1 byla automaticky pozastavena.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 auto resumed.</source>
+        <source>Full initialization on %1 auto resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicializace na pozadí pole %1 automaticky pokračuje.</translation>
+        <translation>Úplná inicializace pole %1 automaticky pokračuje.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 started.</source>

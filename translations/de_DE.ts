@@ -2545,54 +2545,54 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
         <translation>Schnellinitialisierung von %1 automatisch fortgesetzt.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 started.</source>
+        <source>Full initialization on %1 started.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Hintergrundinitialisierung von %1 gestartet.</translation>
+        <translation>Vollständige Initialisierung von %1 gestartet.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 restarted.</source>
+        <source>Full initialization on %1 restarted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Hintergrundinitialisierung von %1 neu gestartet.</translation>
+        <translation>Vollständige Initialisierung von %1 neu gestartet.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 paused.</source>
+        <source>Full initialization on %1 paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Hintergrundinitialisierung von %1 angehalten.</translation>
+        <translation>Vollständige Initialisierung von %1 angehalten.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 resumed.</source>
+        <source>Full initialization on %1 resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Hintergrundinitialisierung von %1 fortgesetzt.</translation>
+        <translation>Vollständige Initialisierung von %1 fortgesetzt.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 aborted.</source>
+        <source>Full initialization on %1 aborted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Hintergrundinitialisierung von %1 abgebrochen.</translation>
+        <translation>Vollständige Initialisierung von %1 abgebrochen.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 completed.</source>
+        <source>Full initialization on %1 completed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Hintergrundinitialisierung von %1 abgeschlossen.</translation>
+        <translation>Vollständige Initialisierung von %1 abgeschlossen.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 is %2% done.</source>
+        <source>Full initialization on %1 is %2% done.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Hintergrundinitialisierung von %1 zu %2% erledigt.</translation>
+        <translation>Vollständige Initialisierung von %1 zu %2% erledigt.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 failed.</source>
+        <source>Full initialization on %1 failed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Hintergrundinitialisierung von %1 fehlgeschlagen.</translation>
+        <translation>Vollständige Initialisierung von %1 fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 auto paused.</source>
+        <source>Full initialization on %1 auto paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Hintergrundinitialisierung von %1 automatisch angehalten.</translation>
+        <translation>Vollständige Initialisierung von %1 automatisch angehalten.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 auto resumed.</source>
+        <source>Full initialization on %1 auto resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Hintergrundinitialisierung von %1 automatisch fortgesetzt.</translation>
+        <translation>Vollständige Initialisierung von %1 automatisch fortgesetzt.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 started.</source>

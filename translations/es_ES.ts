@@ -2545,54 +2545,54 @@ Busque %3 y actívelo.</translation>
         <translation>Inicialización rápida de %1 reanudada automáticamente.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 started.</source>
+        <source>Full initialization on %1 started.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicialización en segundo plano de %1 iniciada.</translation>
+        <translation>Inicialización completa de %1 iniciada.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 restarted.</source>
+        <source>Full initialization on %1 restarted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicialización en segundo plano de %1 reiniciada.</translation>
+        <translation>Inicialización completa de %1 reiniciada.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 paused.</source>
+        <source>Full initialization on %1 paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicialización en segundo plano de %1 en pausa.</translation>
+        <translation>Inicialización completa de %1 en pausa.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 resumed.</source>
+        <source>Full initialization on %1 resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicialización en segundo plano de %1 reanudada.</translation>
+        <translation>Inicialización completa de %1 reanudada.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 aborted.</source>
+        <source>Full initialization on %1 aborted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicialización en segundo plano de %1 cancelada.</translation>
+        <translation>Inicialización completa de %1 cancelada.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 completed.</source>
+        <source>Full initialization on %1 completed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicialización en segundo plano de %1 completada.</translation>
+        <translation>Inicialización completa de %1 completada.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 is %2% done.</source>
+        <source>Full initialization on %1 is %2% done.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicialización en segundo plano de %1 al %2%.</translation>
+        <translation>Inicialización completa de %1 al %2%.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 failed.</source>
+        <source>Full initialization on %1 failed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicialización en segundo plano de %1 con errores.</translation>
+        <translation>Inicialización completa de %1 con errores.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 auto paused.</source>
+        <source>Full initialization on %1 auto paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicialización en segundo plano de %1 en pausa automática.</translation>
+        <translation>Inicialización completa de %1 en pausa automática.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 auto resumed.</source>
+        <source>Full initialization on %1 auto resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicialización en segundo plano de %1 reanudada automáticamente.</translation>
+        <translation>Inicialización completa de %1 reanudada automáticamente.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 started.</source>

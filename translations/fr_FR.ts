@@ -2545,54 +2545,54 @@ Recherchez %3 et activez-le.</translation>
         <translation>Initialisation rapide sur %1 reprise automatiquement.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 started.</source>
+        <source>Full initialization on %1 started.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Initialisation en arrière-plan sur %1 démarrée.</translation>
+        <translation>Initialisation complète sur %1 démarrée.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 restarted.</source>
+        <source>Full initialization on %1 restarted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Initialisation en arrière-plan sur %1 redémarrée.</translation>
+        <translation>Initialisation complète sur %1 redémarrée.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 paused.</source>
+        <source>Full initialization on %1 paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Initialisation en arrière-plan sur %1 suspendue.</translation>
+        <translation>Initialisation complète sur %1 suspendue.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 resumed.</source>
+        <source>Full initialization on %1 resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Initialisation en arrière-plan sur %1 reprise.</translation>
+        <translation>Initialisation complète sur %1 reprise.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 aborted.</source>
+        <source>Full initialization on %1 aborted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Initialisation en arrière-plan sur %1 abandonnée.</translation>
+        <translation>Initialisation complète sur %1 abandonnée.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 completed.</source>
+        <source>Full initialization on %1 completed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Initialisation en arrière-plan sur %1 terminée.</translation>
+        <translation>Initialisation complète sur %1 terminée.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 is %2% done.</source>
+        <source>Full initialization on %1 is %2% done.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Initialisation en arrière-plan sur %1 effectuée à %2%.</translation>
+        <translation>Initialisation complète sur %1 effectuée à %2%.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 failed.</source>
+        <source>Full initialization on %1 failed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Initialisation en arrière-plan sur %1 en échec.</translation>
+        <translation>Initialisation complète sur %1 en échec.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 auto paused.</source>
+        <source>Full initialization on %1 auto paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Initialisation en arrière-plan sur %1 suspendue automatiquement.</translation>
+        <translation>Initialisation complète sur %1 suspendue automatiquement.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 auto resumed.</source>
+        <source>Full initialization on %1 auto resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Initialisation en arrière-plan sur %1 reprise automatiquement.</translation>
+        <translation>Initialisation complète sur %1 reprise automatiquement.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 started.</source>

@@ -2545,54 +2545,54 @@ Trova %3 e attivalo.</translation>
         <translation>Inizializzazione rapida su %1 ripresa automaticamente.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 started.</source>
+        <source>Full initialization on %1 started.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inizializzazione in background su %1 avviata.</translation>
+        <translation>Inizializzazione completa su %1 avviata.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 restarted.</source>
+        <source>Full initialization on %1 restarted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inizializzazione in background su %1 riavviata.</translation>
+        <translation>Inizializzazione completa su %1 riavviata.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 paused.</source>
+        <source>Full initialization on %1 paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inizializzazione in background su %1 in pausa.</translation>
+        <translation>Inizializzazione completa su %1 in pausa.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 resumed.</source>
+        <source>Full initialization on %1 resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inizializzazione in background su %1 ripresa.</translation>
+        <translation>Inizializzazione completa su %1 ripresa.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 aborted.</source>
+        <source>Full initialization on %1 aborted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inizializzazione in background su %1 interrotta.</translation>
+        <translation>Inizializzazione completa su %1 interrotta.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 completed.</source>
+        <source>Full initialization on %1 completed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inizializzazione in background su %1 completata.</translation>
+        <translation>Inizializzazione completa su %1 completata.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 is %2% done.</source>
+        <source>Full initialization on %1 is %2% done.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inizializzazione in background su %1 completata al %2%.</translation>
+        <translation>Inizializzazione completa su %1 completata al %2%.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 failed.</source>
+        <source>Full initialization on %1 failed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inizializzazione in background su %1 non riuscita.</translation>
+        <translation>Inizializzazione completa su %1 non riuscita.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 auto paused.</source>
+        <source>Full initialization on %1 auto paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inizializzazione in background su %1 in pausa automatica.</translation>
+        <translation>Inizializzazione completa su %1 in pausa automatica.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 auto resumed.</source>
+        <source>Full initialization on %1 auto resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inizializzazione in background su %1 ripresa automaticamente.</translation>
+        <translation>Inizializzazione completa su %1 ripresa automaticamente.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 started.</source>

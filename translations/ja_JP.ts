@@ -2544,54 +2544,54 @@ Find the %3 and enable it.</source>
         <translation>アレイ %1 の高速初期化が自動的に再開されました。</translation>
     </message>
     <message>
-        <source>Background initialization on %1 started.</source>
+        <source>Full initialization on %1 started.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>アレイ %1 のバックグラウンド初期化を開始しました。</translation>
+        <translation>アレイ %1 の完全初期化を開始しました。</translation>
     </message>
     <message>
-        <source>Background initialization on %1 restarted.</source>
+        <source>Full initialization on %1 restarted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>アレイ %1 のバックグラウンド初期化を再開始しました。</translation>
+        <translation>アレイ %1 の完全初期化を再開始しました。</translation>
     </message>
     <message>
-        <source>Background initialization on %1 paused.</source>
+        <source>Full initialization on %1 paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>アレイ %1 のバックグラウンド初期化を一時停止しました。</translation>
+        <translation>アレイ %1 の完全初期化を一時停止しました。</translation>
     </message>
     <message>
-        <source>Background initialization on %1 resumed.</source>
+        <source>Full initialization on %1 resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>アレイ %1 のバックグラウンド初期化を再開しました。</translation>
+        <translation>アレイ %1 の完全初期化を再開しました。</translation>
     </message>
     <message>
-        <source>Background initialization on %1 aborted.</source>
+        <source>Full initialization on %1 aborted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>アレイ %1 のバックグラウンド初期化を中止しました。</translation>
+        <translation>アレイ %1 の完全初期化を中止しました。</translation>
     </message>
     <message>
-        <source>Background initialization on %1 completed.</source>
+        <source>Full initialization on %1 completed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>アレイ %1 のバックグラウンド初期化が完了しました。</translation>
+        <translation>アレイ %1 の完全初期化が完了しました。</translation>
     </message>
     <message>
-        <source>Background initialization on %1 is %2% done.</source>
+        <source>Full initialization on %1 is %2% done.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>アレイ %1 のバックグラウンド初期化は %2% 完了しました。</translation>
+        <translation>アレイ %1 の完全初期化は %2% 完了しました。</translation>
     </message>
     <message>
-        <source>Background initialization on %1 failed.</source>
+        <source>Full initialization on %1 failed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>アレイ %1 のバックグラウンド初期化に失敗しました。</translation>
+        <translation>アレイ %1 の完全初期化に失敗しました。</translation>
     </message>
     <message>
-        <source>Background initialization on %1 auto paused.</source>
+        <source>Full initialization on %1 auto paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>アレイ %1 のバックグラウンド初期化が自動的に一時停止されました。</translation>
+        <translation>アレイ %1 の完全初期化が自動的に一時停止されました。</translation>
     </message>
     <message>
-        <source>Background initialization on %1 auto resumed.</source>
+        <source>Full initialization on %1 auto resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>アレイ %1 のバックグラウンド初期化が自動的に再開されました。</translation>
+        <translation>アレイ %1 の完全初期化が自動的に再開されました。</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 started.</source>

@@ -2545,54 +2545,54 @@ Zoek %3 en schakel het in.</translation>
         <translation>Snelle initialisatie van %1 automatisch hervat.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 started.</source>
+        <source>Full initialization on %1 started.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Achtergrondinitialisatie van %1 gestart.</translation>
+        <translation>Volledige initialisatie van %1 gestart.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 restarted.</source>
+        <source>Full initialization on %1 restarted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Achtergrondinitialisatie van %1 opnieuw gestart.</translation>
+        <translation>Volledige initialisatie van %1 opnieuw gestart.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 paused.</source>
+        <source>Full initialization on %1 paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Achtergrondinitialisatie van %1 gepauzeerd.</translation>
+        <translation>Volledige initialisatie van %1 gepauzeerd.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 resumed.</source>
+        <source>Full initialization on %1 resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Achtergrondinitialisatie van %1 hervat.</translation>
+        <translation>Volledige initialisatie van %1 hervat.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 aborted.</source>
+        <source>Full initialization on %1 aborted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Achtergrondinitialisatie van %1 afgebroken.</translation>
+        <translation>Volledige initialisatie van %1 afgebroken.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 completed.</source>
+        <source>Full initialization on %1 completed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Achtergrondinitialisatie van %1 voltooid.</translation>
+        <translation>Volledige initialisatie van %1 voltooid.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 is %2% done.</source>
+        <source>Full initialization on %1 is %2% done.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Achtergrondinitialisatie van %1 %2% klaar.</translation>
+        <translation>Volledige initialisatie van %1 %2% klaar.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 failed.</source>
+        <source>Full initialization on %1 failed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Achtergrondinitialisatie van %1 mislukt.</translation>
+        <translation>Volledige initialisatie van %1 mislukt.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 auto paused.</source>
+        <source>Full initialization on %1 auto paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Achtergrondinitialisatie van %1 automatisch gepauzeerd.</translation>
+        <translation>Volledige initialisatie van %1 automatisch gepauzeerd.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 auto resumed.</source>
+        <source>Full initialization on %1 auto resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Achtergrondinitialisatie van %1 automatisch hervat.</translation>
+        <translation>Volledige initialisatie van %1 automatisch hervat.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 started.</source>

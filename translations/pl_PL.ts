@@ -2546,54 +2546,54 @@ Znajdź %3 i włącz.</translation>
         <translation>Szybka inicjalizacja macierzy %1: automatycznie wznowiono.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 started.</source>
+        <source>Full initialization on %1 started.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicjalizacja macierzy %1 w tle: rozpoczęto.</translation>
+        <translation>Pełna inicjalizacja macierzy %1: rozpoczęto.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 restarted.</source>
+        <source>Full initialization on %1 restarted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicjalizacja macierzy %1 w tle: uruchomiono ponownie.</translation>
+        <translation>Pełna inicjalizacja macierzy %1: uruchomiono ponownie.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 paused.</source>
+        <source>Full initialization on %1 paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicjalizacja macierzy %1 w tle: wstrzymano.</translation>
+        <translation>Pełna inicjalizacja macierzy %1: wstrzymano.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 resumed.</source>
+        <source>Full initialization on %1 resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicjalizacja macierzy %1 w tle: wznowiono.</translation>
+        <translation>Pełna inicjalizacja macierzy %1: wznowiono.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 aborted.</source>
+        <source>Full initialization on %1 aborted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicjalizacja macierzy %1 w tle: przerwano.</translation>
+        <translation>Pełna inicjalizacja macierzy %1: przerwano.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 completed.</source>
+        <source>Full initialization on %1 completed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicjalizacja macierzy %1 w tle: zakończono.</translation>
+        <translation>Pełna inicjalizacja macierzy %1: zakończono.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 is %2% done.</source>
+        <source>Full initialization on %1 is %2% done.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicjalizacja macierzy %1 w tle: ukończono %2%.</translation>
+        <translation>Pełna inicjalizacja macierzy %1: ukończono %2%.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 failed.</source>
+        <source>Full initialization on %1 failed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicjalizacja macierzy %1 w tle: niepowodzenie.</translation>
+        <translation>Pełna inicjalizacja macierzy %1: niepowodzenie.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 auto paused.</source>
+        <source>Full initialization on %1 auto paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicjalizacja macierzy %1 w tle: automatycznie wstrzymano.</translation>
+        <translation>Pełna inicjalizacja macierzy %1: automatycznie wstrzymano.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 auto resumed.</source>
+        <source>Full initialization on %1 auto resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicjalizacja macierzy %1 w tle: automatycznie wznowiono.</translation>
+        <translation>Pełna inicjalizacja macierzy %1: automatycznie wznowiono.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 started.</source>

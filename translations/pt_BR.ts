@@ -2545,54 +2545,54 @@ Encontre %3 e ative-o.</translation>
         <translation>Inicialização rápida em %1 retomada automaticamente.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 started.</source>
+        <source>Full initialization on %1 started.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicialização em segundo plano em %1 iniciada.</translation>
+        <translation>Inicialização completa em %1 iniciada.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 restarted.</source>
+        <source>Full initialization on %1 restarted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicialização em segundo plano em %1 reiniciada.</translation>
+        <translation>Inicialização completa em %1 reiniciada.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 paused.</source>
+        <source>Full initialization on %1 paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicialização em segundo plano em %1 pausada.</translation>
+        <translation>Inicialização completa em %1 pausada.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 resumed.</source>
+        <source>Full initialization on %1 resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicialização em segundo plano em %1 retomada.</translation>
+        <translation>Inicialização completa em %1 retomada.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 aborted.</source>
+        <source>Full initialization on %1 aborted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicialização em segundo plano em %1 anulada.</translation>
+        <translation>Inicialização completa em %1 anulada.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 completed.</source>
+        <source>Full initialization on %1 completed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicialização em segundo plano em %1 concluída.</translation>
+        <translation>Inicialização completa em %1 concluída.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 is %2% done.</source>
+        <source>Full initialization on %1 is %2% done.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicialização em segundo plano em %1 em %2%.</translation>
+        <translation>Inicialização completa em %1 em %2%.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 failed.</source>
+        <source>Full initialization on %1 failed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicialização em segundo plano em %1 com falha.</translation>
+        <translation>Inicialização completa em %1 com falha.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 auto paused.</source>
+        <source>Full initialization on %1 auto paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicialização em segundo plano em %1 pausada automaticamente.</translation>
+        <translation>Inicialização completa em %1 pausada automaticamente.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 auto resumed.</source>
+        <source>Full initialization on %1 auto resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Inicialização em segundo plano em %1 retomada automaticamente.</translation>
+        <translation>Inicialização completa em %1 retomada automaticamente.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 started.</source>

@@ -2546,54 +2546,54 @@ Find the %3 and enable it.</source>
         <translation>Быстрая инициализация массива %1 автоматически возобновлена.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 started.</source>
+        <source>Full initialization on %1 started.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Фоновая инициализация массива %1 запущена.</translation>
+        <translation>Полная инициализация массива %1 запущена.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 restarted.</source>
+        <source>Full initialization on %1 restarted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Фоновая инициализация массива %1 перезапущена.</translation>
+        <translation>Полная инициализация массива %1 перезапущена.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 paused.</source>
+        <source>Full initialization on %1 paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Фоновая инициализация массива %1 приостановлена.</translation>
+        <translation>Полная инициализация массива %1 приостановлена.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 resumed.</source>
+        <source>Full initialization on %1 resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Фоновая инициализация массива %1 возобновлена.</translation>
+        <translation>Полная инициализация массива %1 возобновлена.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 aborted.</source>
+        <source>Full initialization on %1 aborted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Фоновая инициализация массива %1 прервана.</translation>
+        <translation>Полная инициализация массива %1 прервана.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 completed.</source>
+        <source>Full initialization on %1 completed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Фоновая инициализация массива %1 завершена.</translation>
+        <translation>Полная инициализация массива %1 завершена.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 is %2% done.</source>
+        <source>Full initialization on %1 is %2% done.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Фоновая инициализация массива %1 выполнена на %2%.</translation>
+        <translation>Полная инициализация массива %1 выполнена на %2%.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 failed.</source>
+        <source>Full initialization on %1 failed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Фоновая инициализация массива %1 завершилась с ошибкой.</translation>
+        <translation>Полная инициализация массива %1 завершилась с ошибкой.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 auto paused.</source>
+        <source>Full initialization on %1 auto paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Фоновая инициализация массива %1 автоматически приостановлена.</translation>
+        <translation>Полная инициализация массива %1 автоматически приостановлена.</translation>
     </message>
     <message>
-        <source>Background initialization on %1 auto resumed.</source>
+        <source>Full initialization on %1 auto resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>Фоновая инициализация массива %1 автоматически возобновлена.</translation>
+        <translation>Полная инициализация массива %1 автоматически возобновлена.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 started.</source>

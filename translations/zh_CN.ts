@@ -2544,54 +2544,54 @@ Find the %3 and enable it.</source>
         <translation>阵列 %1 的快速初始化已自动恢复。</translation>
     </message>
     <message>
-        <source>Background initialization on %1 started.</source>
+        <source>Full initialization on %1 started.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>阵列 %1 的后台初始化已开始。</translation>
+        <translation>阵列 %1 的完全初始化已开始。</translation>
     </message>
     <message>
-        <source>Background initialization on %1 restarted.</source>
+        <source>Full initialization on %1 restarted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>阵列 %1 的后台初始化已重新开始。</translation>
+        <translation>阵列 %1 的完全初始化已重新开始。</translation>
     </message>
     <message>
-        <source>Background initialization on %1 paused.</source>
+        <source>Full initialization on %1 paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>阵列 %1 的后台初始化已暂停。</translation>
+        <translation>阵列 %1 的完全初始化已暂停。</translation>
     </message>
     <message>
-        <source>Background initialization on %1 resumed.</source>
+        <source>Full initialization on %1 resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>阵列 %1 的后台初始化已恢复。</translation>
+        <translation>阵列 %1 的完全初始化已恢复。</translation>
     </message>
     <message>
-        <source>Background initialization on %1 aborted.</source>
+        <source>Full initialization on %1 aborted.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>阵列 %1 的后台初始化已中止。</translation>
+        <translation>阵列 %1 的完全初始化已中止。</translation>
     </message>
     <message>
-        <source>Background initialization on %1 completed.</source>
+        <source>Full initialization on %1 completed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>阵列 %1 的后台初始化已完成。</translation>
+        <translation>阵列 %1 的完全初始化已完成。</translation>
     </message>
     <message>
-        <source>Background initialization on %1 is %2% done.</source>
+        <source>Full initialization on %1 is %2% done.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>阵列 %1 的后台初始化已完成 %2%。</translation>
+        <translation>阵列 %1 的完全初始化已完成 %2%。</translation>
     </message>
     <message>
-        <source>Background initialization on %1 failed.</source>
+        <source>Full initialization on %1 failed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>阵列 %1 的后台初始化失败。</translation>
+        <translation>阵列 %1 的完全初始化失败。</translation>
     </message>
     <message>
-        <source>Background initialization on %1 auto paused.</source>
+        <source>Full initialization on %1 auto paused.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>阵列 %1 的后台初始化已自动暂停。</translation>
+        <translation>阵列 %1 的完全初始化已自动暂停。</translation>
     </message>
     <message>
-        <source>Background initialization on %1 auto resumed.</source>
+        <source>Full initialization on %1 auto resumed.</source>
         <comment>Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation>阵列 %1 的后台初始化已自动恢复。</translation>
+        <translation>阵列 %1 的完全初始化已自动恢复。</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 started.</source>

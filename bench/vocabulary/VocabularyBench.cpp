@@ -1,7 +1,7 @@
-// Cost of the lookups, without and with a translator installed. Each text map is built once per
-// language and kept, so a lookup costs a map look-up and a copy of one text; the event list
-// describes each event through an event map, so this times the number of events is its hot path.
-// The last benchmark pays for a language change on every iteration: the cost of one rebuild.
+// Cost of the lookups, without and with a translator installed: every call builds its family's
+// whole text map, so that a change of language applies at the next lookup. The event list
+// describes each event through an event map, so that cost times the number of events is its hot
+// path.
 //
 //   build/bench/vocabulary_bench [--benchmark_filter=...]
 
@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QTranslator>
 
 using Models::RangeModel;
@@ -70,18 +69,6 @@ void hdEventText(benchmark::State& state)
         benchmark::DoNotOptimize(RangeModel::EventDescriptionMap(E::EvtClassType::EvtClass_HD).value(0));
 }
 BENCHMARK(hdEventText)->Arg(0)->Arg(1);
-
-// A language change before every lookup: what the first lookup after a change of translator costs.
-void vdEventTextAfterLanguageChange(benchmark::State& state)
-{
-    withLanguage(state);
-    for (auto _ : state) {
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-        benchmark::DoNotOptimize(RangeModel::EventDescriptionMap(E::EvtClassType::EvtClass_VD).value(76));
-    }
-}
-BENCHMARK(vdEventTextAfterLanguageChange)->Arg(0)->Arg(1);
 
 } // namespace
 

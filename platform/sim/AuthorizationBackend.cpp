@@ -9,6 +9,7 @@
 #include "platform/Authorization.h"
 #include "platform/Tools.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <grp.h>
 #include <pwd.h>
@@ -35,11 +36,28 @@ Authorization::ProcessUser Authorization::processUserAtStart()
 {
     // Read from the machine file alone: building the machine here would set up its state anew in
     // every process that loads the platform, tools started by a running program among them.
+    const ProcessUser own{::getuid(), ::getgid(), ::geteuid()};
     const char* machineFile = std::getenv("TARNWELL_MACHINE");
     if (!machineFile || !*machineFile)
-        return ProcessUser{::getuid(), ::getgid(), ::geteuid()};
-    const sim::AccessState access = sim::World::accessOfMachineFile(machineFile);
-    return ProcessUser{access.realUid, access.realGid, access.effectiveUid};
+        return own;
+    sim::AccessState access;
+    std::string error;
+    if (sim::World::accessOfMachineFile(machineFile, &access, &error))
+        return ProcessUser{access.realUid, access.realGid, access.effectiveUid};
+    // The file cannot say on whose behalf the process runs. Without rights there is nothing to
+    // misuse: the process stays itself, and the machine reader refuses the file with its own line.
+    // With them, going on as the administrator working for himself would turn a start on a user's
+    // behalf into the administrator's own, with all the environment its starter handed on: the
+    // program stops here, before anything else of it starts. (The simulated system log is this
+    // process's own and ends with it: the error output is where the refusal can be read.)
+    if (::geteuid() != 0)
+        return own;
+    std::fprintf(stderr,
+                 "tarnwell: machine file %s not used: %s\n"
+                 "tarnwell: the program cannot tell on whose behalf it runs with the administrator's rights; it "
+                 "does not start.\n",
+                 machineFile, error.c_str());
+    std::_Exit(EXIT_FAILURE);
 }
 
 bool Authorization::processHasAdminRights()

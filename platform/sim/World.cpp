@@ -291,20 +291,22 @@ bool World::loadScenarioText(const std::string& json, std::string* error)
     }
 }
 
-AccessState World::accessOfMachineFile(const std::string& path)
+bool World::accessOfMachineFile(const std::string& path, AccessState* access, std::string* error)
 {
-    AccessState access;
-    access.processIsAdmin = ::geteuid() == 0;
-    AccessState described = access;
+    AccessState described;
+    described.processIsAdmin = ::geteuid() == 0;
     std::string text;
     Json::Value root;
     try {
-        if (readScenarioFile(path, &text, nullptr) && parseScenario(text, &root, nullptr) &&
-            readUserScenario(root["user"], &described, nullptr))
-            return described;
-    } catch (const std::exception&) {
+        if (!readScenarioFile(path, &text, error) || !parseScenario(text, &root, error) ||
+            !readUserScenario(root["user"], &described, error))
+            return false;
+    } catch (const std::exception& e) {
+        setError(error, std::string("unreadable machine description: ") + e.what());
+        return false;
     }
-    return access;
+    *access = described;
+    return true;
 }
 
 bool World::applyScenario(const Json::Value& root, std::string* error)

@@ -82,10 +82,11 @@ public:
     /** Replaces the machine by the one described in a scenario file (at most 1 MiB). */
     bool loadScenarioFile(const std::string& path, std::string* error = nullptr);
     bool loadScenarioText(const std::string& json, std::string* error = nullptr);
-    /** The process's users as the machine file at `path` describes them, read without building a
-     *  machine (a process that builds none keeps the machine's state as it is); the process's own
-     *  users when the file or its "user" entry is unusable. */
-    static AccessState accessOfMachineFile(const std::string& path);
+    /** The process's users as the machine file at `path` describes them (the process's own where
+     *  it names none), read without building a machine (a process that builds none keeps the
+     *  machine's state as it is). False, with the reason, when the file cannot say: it cannot be
+     *  read, is no JSON object, or its "user" entry is refused. */
+    static bool accessOfMachineFile(const std::string& path, AccessState* access, std::string* error = nullptr);
     std::string scenarioPath() const;
 
     OsState os() const;

@@ -12,6 +12,22 @@
 
 namespace platform::sim {
 
+namespace {
+
+// As it loaded, the process took its users from the file (its file-system identity and the
+// environment it kept on a user's behalf). With the rest of the file refused it would run half as
+// the file describes it and half on the empty machine: it stops instead.
+void stopIfItsStartTookTheUsersOf(const char* path)
+{
+    AccessState start;
+    if (!World::accessOfMachineFile(path, &start) || start.realUid == start.effectiveUid)
+        return;
+    std::fprintf(stderr, "tarnwell: the program took its users from that file as it loaded; it does not start.\n");
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
 World& World::instance()
 {
     // Built on first use, possibly before main (the libraries start at load time), and kept
@@ -29,8 +45,10 @@ World& World::instance()
             loadingHere = true;
             if (const char* path = std::getenv("TARNWELL_MACHINE"); path && *path) {
                 std::string error;
-                if (!world->loadScenarioFile(path, &error))
+                if (!world->loadScenarioFile(path, &error)) {
                     std::fprintf(stderr, "tarnwell: machine file %s not used: %s\n", path, error.c_str());
+                    stopIfItsStartTookTheUsersOf(path);
+                }
             }
             loadingHere = false;
         });
@@ -38,4 +56,4 @@ World& World::instance()
     return *world;
 }
 
-}  // namespace platform::sim
+} // namespace platform::sim

@@ -333,6 +333,86 @@ TEST_F(FileIdentityTest, AProgramRunOnAUsersBehalfIsTheUserFromItsStart)
     EXPECT_EQ(refused.output.find("main "), std::string::npos) << "its main ran: " << refused.output;
 }
 
+// A machine file that cannot say whom the program runs for is refused whole: started with the
+// rights, the program does not start, rather than go on as the administrator working for himself
+// (his identity in the user's folders, everything its starter handed on reaching its main).
+TEST_F(FileIdentityTest, AMachineFileThatCannotSayWhomTheProgramRunsForStopsItAsItLoads)
+{
+    const std::string machineFile = platform::Paths::home() + "/machine.json";
+    const std::string onBehalf = R"("realUid": 4242, "effectiveUid": 0)";
+    const struct {
+        const char* name;
+        std::string json; // empty: no file at all
+        std::string reason;
+    } cases[] = {
+        {"frontmost-text", R"({"user": {)" + onBehalf + R"(, "frontmost": "no"}})",
+         R"("user": "frontmost" must be true or false)"},
+        {"admin-number", R"({"user": {)" + onBehalf + R"(, "admin": 1}})", R"("user": "admin" must be true or false)"},
+        {"authorization-flag", R"({"user": {)" + onBehalf + R"(, "authorization": true}})",
+         R"("user": "authorization" must be "granted" or "refused")"},
+        {"realUid-flag", R"({"user": {"realUid": true, "effectiveUid": 0}})", R"("user": "realUid" must be a number)"},
+        {"realUid-negative", R"({"user": {"realUid": -4242, "effectiveUid": 0}})",
+         R"("user": "realUid" must be a number)"},
+        {"effectiveUid-object", R"({"user": {"realUid": 4242, "effectiveUid": {}}})",
+         R"("user": "effectiveUid" must be a number)"},
+        {"effectiveUid-too-big", R"({"user": {"realUid": 4242, "effectiveUid": 4294967296}})",
+         R"("user": "effectiveUid" must be a number)"},
+        {"misspelt-key", R"({"user": {"realUid": 4242, "effectiveUID": 0}})", R"("user": unknown key "effectiveUID")"},
+        {"user-list", R"({"user": [4242, 0]})", R"("user" must be an object)"},
+        {"not-json", R"({"user": {)" + onBehalf, "malformed JSON"},
+        {"no-object", R"([{"user": {"realUid": 4242, "effectiveUid": 0}}])",
+         "the machine description must be a JSON object"},
+        {"no-file", "", "cannot open the file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::unlink(machineFile.c_str());
+        if (!c.json.empty()) {
+            ASSERT_TRUE(tw::test::writeFile(machineFile, c.json));
+        }
+        setenv("TARNWELL_MACHINE", machineFile.c_str(), 1);
+        const tw::test::ProgramRun run = tw::test::runCapturing(tw::test::programDir() + "/platform_identity_probe",
+                                                                {"platform_identity_probe", folder, c.name});
+        unsetenv("TARNWELL_MACHINE");
+        EXPECT_NE(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("tarnwell: machine file " + machineFile + " not used: " + c.reason),
+                  std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find("it does not start"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("main "), std::string::npos) << "its main ran: " << run.output;
+        EXPECT_NE(::access((folder + "/" + c.name).c_str(), F_OK), 0) << "it made a file";
+    }
+}
+
+// A program that took its users from the file as it loaded, on a user's behalf, does not run on
+// when the rest of the file is refused: half as the file describes it, half on the empty machine.
+// The check reads the machine as every program does when its libraries load.
+TEST_F(FileIdentityTest, AProgramStartedOnAUsersBehalfStopsWhenTheRestOfItsMachineFileIsRefused)
+{
+    const std::string machineFile = platform::Paths::home() + "/machine.json";
+    const auto check = [&](const std::string& json) {
+        EXPECT_TRUE(tw::test::writeFile(machineFile, json));
+        setenv("TARNWELL_MACHINE", machineFile.c_str(), 1);
+        const tw::test::ProgramRun run = tw::test::runCapturing(
+            tw::test::programDir() + "/../bin/tarnwell-machine-check", {"tarnwell-machine-check"});
+        unsetenv("TARNWELL_MACHINE");
+        return run;
+    };
+    const tw::test::ProgramRun halfWay =
+        check(R"({"user": {"realUid": 4242, "effectiveUid": 0}, "driver": {"dextEnabled": "yes"}})");
+    EXPECT_NE(halfWay.status, 0);
+    EXPECT_NE(halfWay.output.find(R"(not used: "driver": "dextEnabled" must be true or false)"), std::string::npos)
+        << halfWay.output;
+    EXPECT_NE(halfWay.output.find("took its users from that file as it loaded; it does not start"), std::string::npos)
+        << halfWay.output;
+    // For itself, the program goes on over the empty machine, as with any refused file.
+    const tw::test::ProgramRun itself = check(R"({"user": {"admin": true}, "driver": {"dextEnabled": "yes"}})");
+    EXPECT_EQ(itself.output.find("does not start"), std::string::npos) << itself.output;
+    // And a whole file on the user's behalf is used.
+    const tw::test::ProgramRun used = check(R"({"user": {"realUid": 4242, "effectiveUid": 0}})");
+    EXPECT_EQ(used.status, 0) << used.output;
+}
+
 // The instance's standard streams, as the test's own for a while: a file only the administrator
 // may open, as the log or the input of an instance elevated on a user's behalf may be.
 class StreamsOnFile {

@@ -226,9 +226,9 @@ TEST(EventTexts, ClassesWithoutTextsGiveEmptyMaps)
 TEST(EventTexts, ArrayActivitySentencesFollowTheirRule)
 {
     const QMap<int, QString> vd = RangeModel::VDEventDescriptionMap();
-    const char* activities[] = {
-        "Consistency check",         "Consistency fix", "Fast initialization", "Background initialization",
-        "Foreground initialization", "Rebuild disk",    "RAID upgrade"};
+    const char* activities[] = {"Consistency check",   "Consistency fix",           "Fast initialization",
+                                "Full initialization", "Foreground initialization", "Rebuild disk",
+                                "RAID upgrade"};
     const char* steps[] = {"started",   "restarted",   "paused", "resumed",     "aborted",
                            "completed", "is %2% done", "failed", "auto paused", "auto resumed"};
     for (int g = 0; g < 7; ++g) {
@@ -239,12 +239,10 @@ TEST(EventTexts, ArrayActivitySentencesFollowTheirRule)
     }
     EXPECT_EQ(vd.value(26), "Consistency check on %1 is %2% done.");
     EXPECT_EQ(vd.value(75), "Rebuild disk on %1 completed.");
-    // The controller's events of a background initialisation name it as the array's summary and
-    // activity do.
-    for (int code = 50; code < 60; ++code)
-        EXPECT_TRUE(
-            vd.value(code).startsWith(RangeModel::vdBGADescription(E::VDBGAType::VDBGA_InitBackGround) + " on "))
-            << code;
+    // The events of a background initialisation (50-59) have words of their own, not the array
+    // activity's text.
+    EXPECT_EQ(vd.value(56), "Full initialization on %1 is %2% done.");
+    EXPECT_NE(vd.value(50), RangeModel::vdBGADescription(E::VDBGAType::VDBGA_InitBackGround) + " on %1 started.");
     EXPECT_TRUE(vd.value(60).startsWith(RangeModel::vdBGADescription(E::VDBGAType::VDBGA_InitForeGround) + " on "));
 }
 

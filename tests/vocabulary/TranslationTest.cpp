@@ -70,7 +70,7 @@ TEST_F(VocabularyTranslation, NextLookupFollowsTheLanguage)
 
     remove();
     EXPECT_EQ(RangeModel::raidDescription(E::RAIDType::RAID_1), "RAID 1");
-    EXPECT_EQ(RangeModel::undefinedText(), "Undefined");
+    EXPECT_EQ(RangeModel::raidDescription(static_cast<E::RAIDType>(2)), "Undefined");
 }
 
 TEST_F(VocabularyTranslation, ReverseLookupUsesTheLanguageOfTheCall)
@@ -107,11 +107,11 @@ TEST_F(VocabularyTranslation, TextsThatDifferOnlyByCommentStayApart)
     EXPECT_EQ(RangeModel::OEMTypeDescriptionMap().value(9), "NXP version");
 }
 
-TEST_F(VocabularyTranslation, KeptTextsAreDroppedOnEachChangeOfTranslator)
+TEST_F(VocabularyTranslation, EveryLookupBuildsItsMapUnderTheTranslatorsInForce)
 {
-    // Within one language the map is built once and shared by every lookup.
+    // Nothing is kept: two calls never share a map.
     const QMap<int, QString> english = RangeModel::HDEventDescriptionMap();
-    EXPECT_TRUE(english.isSharedWith(RangeModel::HDEventDescriptionMap()));
+    EXPECT_FALSE(english.isSharedWith(RangeModel::HDEventDescriptionMap()));
 
     install();
     const QMap<int, QString> french = RangeModel::HDEventDescriptionMap();
@@ -132,14 +132,15 @@ TEST_F(VocabularyTranslation, KeptTextsAreDroppedOnEachChangeOfTranslator)
     EXPECT_EQ(RangeModel::HDEventDescriptionMap(), english);
 }
 
-TEST_F(VocabularyTranslation, ReloadingAnInstalledTranslatorAppliesOnceItsChangeIsDelivered)
+TEST_F(VocabularyTranslation, ReloadingAnInstalledTranslatorAppliesAtTheNextLookup)
 {
     install();
     EXPECT_EQ(RangeModel::raidDescription(E::RAIDType::RAID_1), "RAID 1 (miroir)");
-    // Loading into an installed translator posts the language change rather than sending it.
+    // Loading into an installed translator only posts the language change: the next lookup reads
+    // the new texts before that change is delivered.
     ASSERT_TRUE(m_translator->load(QStringLiteral(TW_VOCABULARY_TEST_DE_QM)));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(RangeModel::raidDescription(E::RAIDType::RAID_1), "RAID 1 (Spiegelung)");
+    EXPECT_EQ(RangeModel::HDEventDescriptionMap().value(0), "Die Festplatte %1 ist offline.");
 }
 
 TEST_F(VocabularyTranslation, AnotherThreadReadsTheLanguageInForce)

@@ -1,7 +1,5 @@
 #include <vocabulary/RangeModel.h>
 
-#include "TranslatedTable.h"
-
 #include <QLocale>
 
 #include <cmath>
@@ -9,6 +7,12 @@
 namespace Models {
 
 namespace {
+
+// The text of a code that a family's map lacks.
+QString undefinedText()
+{
+    return QObject::tr("Undefined", "Undefined property, undefined name and etc. It's key for broken parameters.");
+}
 
 // One text per code, in the given order; every text of the map when no code is given.
 template <typename Enum> QStringList describe(const QMap<int, QString>& map, const QList<Enum>& codes)
@@ -19,7 +23,7 @@ template <typename Enum> QStringList describe(const QMap<int, QString>& map, con
     texts.reserve(codes.size());
     for (Enum code : codes) {
         const auto found = map.constFind(static_cast<int>(code));
-        texts.append(found != map.constEnd() ? found.value() : RangeModel::undefinedText());
+        texts.append(found != map.constEnd() ? found.value() : undefinedText());
     }
     return texts;
 }
@@ -51,11 +55,6 @@ template <typename Enum> QList<Enum> codesOf(const QMap<int, QString>& map, cons
 } // namespace
 
 RangeModel::RangeModel(QObject* parent) : QObject(parent) {}
-
-QString RangeModel::undefinedText()
-{
-    return QObject::tr("Undefined", "Undefined property, undefined name and etc. It's key for broken parameters.");
-}
 
 QString RangeModel::sizeStr(qulonglong bytes, bool si)
 {
@@ -116,49 +115,6 @@ QString RangeModel::sizeStr(qulonglong bytes, bool si)
     const double scaled = value / std::pow(static_cast<double>(base), static_cast<double>(exponent));
     return QStringLiteral("%1 %2").arg(QLocale().toString(scaled, 'f', 1), unit);
 }
-
-// Each text map is kept per language; see TranslatedTable.
-#define TW_KEPT_MAP(Name)                                                                                              \
-    QMap<int, QString> RangeModel::Name##DescriptionMap()                                                              \
-    {                                                                                                                  \
-        static TranslatedTable table(&RangeModel::build##Name##DescriptionMap);                                        \
-        return table.get();                                                                                            \
-    }
-
-TW_KEPT_MAP(RAIDType)
-TW_KEPT_MAP(StripeSizeType)
-TW_KEPT_MAP(VDCacheType)
-TW_KEPT_MAP(PDCacheType)
-TW_KEPT_MAP(InitType)
-TW_KEPT_MAP(CheckType)
-TW_KEPT_MAP(VDBGAType)
-TW_KEPT_MAP(PDBGAType)
-TW_KEPT_MAP(BGAStatusType)
-TW_KEPT_MAP(BGAControlType)
-TW_KEPT_MAP(VDStatusType)
-TW_KEPT_MAP(PDStatusType)
-TW_KEPT_MAP(FileType)
-TW_KEPT_MAP(EvtClassType)
-TW_KEPT_MAP(EvtSeverityType)
-TW_KEPT_MAP(ScheduleType)
-TW_KEPT_MAP(ErrorType)
-TW_KEPT_MAP(DeviceType)
-TW_KEPT_MAP(PDFeatureType)
-TW_KEPT_MAP(OEMType)
-TW_KEPT_MAP(OEMValueType)
-TW_KEPT_MAP(AdapterLinkType)
-TW_KEPT_MAP(ScheduleStatusType)
-TW_KEPT_MAP(SubDeviceType)
-TW_KEPT_MAP(RoundingSchemeType)
-TW_KEPT_MAP(AdapterEvent)
-TW_KEPT_MAP(VDEvent)
-TW_KEPT_MAP(HDEvent)
-TW_KEPT_MAP(FlashEvent)
-TW_KEPT_MAP(MiscEvent)
-TW_KEPT_MAP(OEMEvent)
-TW_KEPT_MAP(InternalBridgeEvent)
-
-#undef TW_KEPT_MAP
 
 // Each family's four lookups over its text map; the forms without argument come from the defaults
 // of the declarations.

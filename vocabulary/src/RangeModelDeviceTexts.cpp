@@ -8,7 +8,7 @@
 
 namespace Models {
 
-QMap<int, QString> RangeModel::buildRAIDTypeDescriptionMap()
+QMap<int, QString> RangeModel::RAIDTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("RAID 0", "Quillet Bridge API: RAID enum description"));
@@ -22,7 +22,7 @@ QMap<int, QString> RangeModel::buildRAIDTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildStripeSizeTypeDescriptionMap()
+QMap<int, QString> RangeModel::StripeSizeTypeDescriptionMap()
 {
     QMap<int, QString> map;
     // The controller builds stripes from 16 KiB on and offers that size too.
@@ -36,7 +36,7 @@ QMap<int, QString> RangeModel::buildStripeSizeTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildVDCacheTypeDescriptionMap()
+QMap<int, QString> RangeModel::VDCacheTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Performance", "Quillet Bridge API: Virtual disk cache enum description"));
@@ -44,7 +44,7 @@ QMap<int, QString> RangeModel::buildVDCacheTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildPDCacheTypeDescriptionMap()
+QMap<int, QString> RangeModel::PDCacheTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Disable", "Quillet Bridge API: Physical disk cache enum description"));
@@ -52,7 +52,7 @@ QMap<int, QString> RangeModel::buildPDCacheTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildInitTypeDescriptionMap()
+QMap<int, QString> RangeModel::InitTypeDescriptionMap()
 {
     QMap<int, QString> map;
     // "Fast" has a comment of its own: a translation under the other rows' comment does not reach it.
@@ -63,7 +63,7 @@ QMap<int, QString> RangeModel::buildInitTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildCheckTypeDescriptionMap()
+QMap<int, QString> RangeModel::CheckTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Check only", "Quillet Bridge API: Check type enum description"));
@@ -71,7 +71,7 @@ QMap<int, QString> RangeModel::buildCheckTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildVDBGATypeDescriptionMap()
+QMap<int, QString> RangeModel::VDBGATypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Ready", "Quillet Bridge API: Virtual disk BGA type enum description"));
@@ -86,7 +86,7 @@ QMap<int, QString> RangeModel::buildVDBGATypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildPDBGATypeDescriptionMap()
+QMap<int, QString> RangeModel::PDBGATypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("None", "Quillet Bridge API: Physical disk BGA type enum description"));
@@ -94,7 +94,7 @@ QMap<int, QString> RangeModel::buildPDBGATypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildBGAStatusTypeDescriptionMap()
+QMap<int, QString> RangeModel::BGAStatusTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("None", "Quillet Bridge API: BGA status type enum description"));
@@ -107,7 +107,7 @@ QMap<int, QString> RangeModel::buildBGAStatusTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildBGAControlTypeDescriptionMap()
+QMap<int, QString> RangeModel::BGAControlTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(1, tr("Restart", "Quillet Bridge API: BGA control type enum description"));
@@ -117,7 +117,7 @@ QMap<int, QString> RangeModel::buildBGAControlTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildVDStatusTypeDescriptionMap()
+QMap<int, QString> RangeModel::VDStatusTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Ready but not initialized", "Quillet Bridge API: Virtual disk status type enum description"));
@@ -133,7 +133,7 @@ QMap<int, QString> RangeModel::buildVDStatusTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildPDStatusTypeDescriptionMap()
+QMap<int, QString> RangeModel::PDStatusTypeDescriptionMap()
 {
     // Several statuses share a text; a reverse lookup of it gives the smallest code.
     QMap<int, QString> map;
@@ -156,14 +156,14 @@ QMap<int, QString> RangeModel::buildPDStatusTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildFileTypeDescriptionMap()
+QMap<int, QString> RangeModel::FileTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(3, tr("Firmware", "Quillet Bridge API: File type enum description"));
     return map;
 }
 
-QMap<int, QString> RangeModel::buildEvtClassTypeDescriptionMap()
+QMap<int, QString> RangeModel::EvtClassTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Device", "Quillet Bridge API: Event class type enum description"));
@@ -178,7 +178,7 @@ QMap<int, QString> RangeModel::buildEvtClassTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildEvtSeverityTypeDescriptionMap()
+QMap<int, QString> RangeModel::EvtSeverityTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Unknown", "Quillet Bridge API: Event severity type enum description"));
@@ -192,7 +192,7 @@ QMap<int, QString> RangeModel::buildEvtSeverityTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildScheduleTypeDescriptionMap()
+QMap<int, QString> RangeModel::ScheduleTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Once", "Quillet Bridge API: Schedule type enum description"));
@@ -202,7 +202,7 @@ QMap<int, QString> RangeModel::buildScheduleTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildDeviceTypeDescriptionMap()
+QMap<int, QString> RangeModel::DeviceTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Direct access block", "Quillet Bridge API: Device type enum description"));
@@ -217,7 +217,7 @@ QMap<int, QString> RangeModel::buildDeviceTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildPDFeatureTypeDescriptionMap()
+QMap<int, QString> RangeModel::PDFeatureTypeDescriptionMap()
 {
     // Link speeds share one source text; the number follows the default locale (1,5G in German).
     const QLocale locale;
@@ -241,7 +241,7 @@ QMap<int, QString> RangeModel::buildPDFeatureTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildOEMTypeDescriptionMap()
+QMap<int, QString> RangeModel::OEMTypeDescriptionMap()
 {
     // Technical item names: the same in every language.
     QMap<int, QString> map;
@@ -255,7 +255,7 @@ QMap<int, QString> RangeModel::buildOEMTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildOEMValueTypeDescriptionMap()
+QMap<int, QString> RangeModel::OEMValueTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Low power selected.", "Quillet Bridge API: OEM value type enum description"));
@@ -265,7 +265,7 @@ QMap<int, QString> RangeModel::buildOEMValueTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildAdapterLinkTypeDescriptionMap()
+QMap<int, QString> RangeModel::AdapterLinkTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Thunderbolt connection", "Quillet Bridge API: Adapter link type enum description"));
@@ -273,7 +273,7 @@ QMap<int, QString> RangeModel::buildAdapterLinkTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildScheduleStatusTypeDescriptionMap()
+QMap<int, QString> RangeModel::ScheduleStatusTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Not started", "Quillet Bridge API: Schedule status type enum description"));
@@ -282,7 +282,7 @@ QMap<int, QString> RangeModel::buildScheduleStatusTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildSubDeviceTypeDescriptionMap()
+QMap<int, QString> RangeModel::SubDeviceTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(
@@ -339,7 +339,7 @@ QMap<int, QString> RangeModel::buildSubDeviceTypeDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildRoundingSchemeTypeDescriptionMap()
+QMap<int, QString> RangeModel::RoundingSchemeTypeDescriptionMap()
 {
     // Carries the adapter-name comment; like every comment it is part of the translation key.
     QMap<int, QString> map;

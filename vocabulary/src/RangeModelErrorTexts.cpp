@@ -5,7 +5,7 @@
 
 namespace Models {
 
-QMap<int, QString> RangeModel::buildErrorTypeDescriptionMap()
+QMap<int, QString> RangeModel::ErrorTypeDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("No error.", "Quillet Bridge API: Error type enum description"));

@@ -6,7 +6,7 @@
 
 namespace Models {
 
-QMap<int, QString> RangeModel::buildAdapterEventDescriptionMap()
+QMap<int, QString> RangeModel::AdapterEventDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("SMART has been enabled on %1.",
@@ -42,7 +42,7 @@ QMap<int, QString> RangeModel::buildAdapterEventDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildVDEventDescriptionMap()
+QMap<int, QString> RangeModel::VDEventDescriptionMap()
 {
     // 8 (found error) and the reserved codes 9-19 have no text. The activities 20-89 read
     // "<activity> on %1 <step>.".
@@ -156,34 +156,34 @@ QMap<int, QString> RangeModel::buildVDEventDescriptionMap()
     map.insert(49, tr("Fast initialization on %1 auto resumed.",
                       "Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk "
                       "name, for example Arch_Linux_Array"));
-    map.insert(50, tr("Background initialization on %1 started.",
+    map.insert(50, tr("Full initialization on %1 started.",
                       "Quillet Bridge API: Virtual disk event type. Placeholder %1 will "
                       "be replaced to virtual disk name, for example Arch_Linux_Array"));
-    map.insert(51, tr("Background initialization on %1 restarted.",
+    map.insert(51, tr("Full initialization on %1 restarted.",
                       "Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk "
                       "name, for example Arch_Linux_Array"));
-    map.insert(52, tr("Background initialization on %1 paused.",
+    map.insert(52, tr("Full initialization on %1 paused.",
                       "Quillet Bridge API: Virtual disk event type. Placeholder %1 will "
                       "be replaced to virtual disk name, for example Arch_Linux_Array"));
-    map.insert(53, tr("Background initialization on %1 resumed.",
+    map.insert(53, tr("Full initialization on %1 resumed.",
                       "Quillet Bridge API: Virtual disk event type. Placeholder %1 will "
                       "be replaced to virtual disk name, for example Arch_Linux_Array"));
-    map.insert(54, tr("Background initialization on %1 aborted.",
+    map.insert(54, tr("Full initialization on %1 aborted.",
                       "Quillet Bridge API: Virtual disk event type. Placeholder %1 will "
                       "be replaced to virtual disk name, for example Arch_Linux_Array"));
-    map.insert(55, tr("Background initialization on %1 completed.",
+    map.insert(55, tr("Full initialization on %1 completed.",
                       "Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk "
                       "name, for example Arch_Linux_Array"));
-    map.insert(56, tr("Background initialization on %1 is %2% done.",
+    map.insert(56, tr("Full initialization on %1 is %2% done.",
                       "Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk "
                       "name, for example Arch_Linux_Array"));
-    map.insert(57, tr("Background initialization on %1 failed.",
+    map.insert(57, tr("Full initialization on %1 failed.",
                       "Quillet Bridge API: Virtual disk event type. Placeholder %1 will "
                       "be replaced to virtual disk name, for example Arch_Linux_Array"));
-    map.insert(58, tr("Background initialization on %1 auto paused.",
+    map.insert(58, tr("Full initialization on %1 auto paused.",
                       "Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk "
                       "name, for example Arch_Linux_Array"));
-    map.insert(59, tr("Background initialization on %1 auto resumed.",
+    map.insert(59, tr("Full initialization on %1 auto resumed.",
                       "Quillet Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk "
                       "name, for example Arch_Linux_Array"));
     map.insert(60, tr("Foreground initialization on %1 started.",
@@ -279,7 +279,7 @@ QMap<int, QString> RangeModel::buildVDEventDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildHDEventDescriptionMap()
+QMap<int, QString> RangeModel::HDEventDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0,
@@ -402,7 +402,7 @@ QMap<int, QString> RangeModel::buildHDEventDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildFlashEventDescriptionMap()
+QMap<int, QString> RangeModel::FlashEventDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("Downloaded flash image is corrupt.", "Quillet Bridge API: Flash event type"));
@@ -431,7 +431,7 @@ QMap<int, QString> RangeModel::buildFlashEventDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildMiscEventDescriptionMap()
+QMap<int, QString> RangeModel::MiscEventDescriptionMap()
 {
     // The modify-request groups of the two-bay models share their source texts and differ only
     // by comment, so each model's wording can be translated on its own. 21 and 26 have no text.
@@ -532,7 +532,7 @@ QMap<int, QString> RangeModel::buildMiscEventDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildOEMEventDescriptionMap()
+QMap<int, QString> RangeModel::OEMEventDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0,
@@ -577,7 +577,7 @@ QMap<int, QString> RangeModel::buildOEMEventDescriptionMap()
     return map;
 }
 
-QMap<int, QString> RangeModel::buildInternalBridgeEventDescriptionMap()
+QMap<int, QString> RangeModel::InternalBridgeEventDescriptionMap()
 {
     QMap<int, QString> map;
     map.insert(0, tr("%1 has been connected.", "Quillet Bridge API: Internal event type. Placeholder %1 will be "

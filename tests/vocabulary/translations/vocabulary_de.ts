@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- A second language with two rows, to show that kept texts follow a change of translator. -->
+<!-- A second language with two rows, to show that texts follow a change of translator. -->
 <TS version="2.1" language="de_DE">
 <context>
     <name>Models::RangeModel</name>

@@ -3,11 +3,10 @@
 // The one dictionary between the codes of EnumTypes and their display texts, for QML (as the
 // singleton RangeModel) and for C++ callers (as static functions, no instance needed).
 //
-// Each family's text map is built once per language, one tr() per row, and kept until the
-// application's translators or the default locale change: a newly installed or removed translator
-// applies from the next lookup on (see TranslatedTable for where a map is kept). A code the map
-// lacks reads "Undefined"; a text no row equals (letter case and blanks count) gives -1; a text
-// shared by several codes gives the smallest of them.
+// Every lookup builds its family's text map anew, one tr() per row, and drops it: nothing is kept,
+// so a newly installed or removed translator applies from the next lookup on. A code the map lacks
+// reads "Undefined"; a text no row equals (letter case and blanks count) gives -1; a text shared by
+// several codes gives the smallest of them.
 
 #include <vocabulary/EnumTypes.h>
 
@@ -197,7 +196,8 @@ public:
     roundingSchemeListByTag(const QStringList& descriptionList = QStringList());
     Q_INVOKABLE static EnumTypes::RoundingSchemeType roundingSchemeByTag(const QString& description);
 
-    // Text maps of the families: code to translated text, ascending by code.
+    // Text maps of the families: code to translated text, ascending by code, built anew on every
+    // call.
     static QMap<int, QString> RAIDTypeDescriptionMap();
     static QMap<int, QString> StripeSizeTypeDescriptionMap();
     static QMap<int, QString> VDCacheTypeDescriptionMap();
@@ -234,44 +234,6 @@ public:
     static QMap<int, QString> InternalBridgeEventDescriptionMap();
     // The map of an event class; empty for a class without texts (force update, undefined, unknown).
     static QMap<int, QString> EventDescriptionMap(EnumTypes::EvtClassType type);
-
-    // The text of a code that a map lacks: "Undefined" in the context QObject.
-    static QString undefinedText();
-
-private:
-    // The builders behind the maps above: one tr() per row, run once per language.
-    static QMap<int, QString> buildRAIDTypeDescriptionMap();
-    static QMap<int, QString> buildStripeSizeTypeDescriptionMap();
-    static QMap<int, QString> buildVDCacheTypeDescriptionMap();
-    static QMap<int, QString> buildPDCacheTypeDescriptionMap();
-    static QMap<int, QString> buildInitTypeDescriptionMap();
-    static QMap<int, QString> buildCheckTypeDescriptionMap();
-    static QMap<int, QString> buildVDBGATypeDescriptionMap();
-    static QMap<int, QString> buildPDBGATypeDescriptionMap();
-    static QMap<int, QString> buildBGAStatusTypeDescriptionMap();
-    static QMap<int, QString> buildBGAControlTypeDescriptionMap();
-    static QMap<int, QString> buildVDStatusTypeDescriptionMap();
-    static QMap<int, QString> buildPDStatusTypeDescriptionMap();
-    static QMap<int, QString> buildFileTypeDescriptionMap();
-    static QMap<int, QString> buildEvtClassTypeDescriptionMap();
-    static QMap<int, QString> buildEvtSeverityTypeDescriptionMap();
-    static QMap<int, QString> buildScheduleTypeDescriptionMap();
-    static QMap<int, QString> buildErrorTypeDescriptionMap();
-    static QMap<int, QString> buildDeviceTypeDescriptionMap();
-    static QMap<int, QString> buildPDFeatureTypeDescriptionMap();
-    static QMap<int, QString> buildOEMTypeDescriptionMap();
-    static QMap<int, QString> buildOEMValueTypeDescriptionMap();
-    static QMap<int, QString> buildAdapterLinkTypeDescriptionMap();
-    static QMap<int, QString> buildScheduleStatusTypeDescriptionMap();
-    static QMap<int, QString> buildSubDeviceTypeDescriptionMap();
-    static QMap<int, QString> buildRoundingSchemeTypeDescriptionMap();
-    static QMap<int, QString> buildAdapterEventDescriptionMap();
-    static QMap<int, QString> buildVDEventDescriptionMap();
-    static QMap<int, QString> buildHDEventDescriptionMap();
-    static QMap<int, QString> buildFlashEventDescriptionMap();
-    static QMap<int, QString> buildMiscEventDescriptionMap();
-    static QMap<int, QString> buildOEMEventDescriptionMap();
-    static QMap<int, QString> buildInternalBridgeEventDescriptionMap();
 };
 
 } // namespace Models

@@ -148,9 +148,9 @@ KeyboardWindow {
         tryVerify(function () { return wizard() === null }, 5000)
     }
 
-    // An array created with a background initialization is announced as one, as the summary
-    // called it (last: it takes disks 1 to 4).
-    function test_zBackgroundInitializationIsAnnouncedAsSuch() {
+    // An array created with a background initialization is announced by the controller's event for
+    // it, "Full initialization" (last: it takes disks 1 to 4).
+    function test_zBackgroundInitializationIsAnnounced() {
         openConfigureRAID()
         compare(page().initCombo.currentText, "Background")
         if (page().autoFormatSwitch.checked) {
@@ -169,7 +169,7 @@ KeyboardWindow {
         tryVerify(function () { return wizard() === null }, 5000, "Finish creates the array")
         // The device's events, as the poller fetches them at its next tick.
         NotificationReceiver.fetchAllEvents()
-        var expected = "Background initialization on \"" + name + "\" started."
+        var expected = "Full initialization on \"" + name + "\" started."
         verify(announced.indexOf(expected) >= 0, "announced: " + expected + " among " + JSON.stringify(announced))
     }
 }

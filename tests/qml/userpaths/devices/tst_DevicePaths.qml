@@ -178,15 +178,16 @@ TestCase {
     }
 
     // The LED controller has no arrays and no disks: its overview is that of a device without
-    // arrays, with no free disk to make one of, and nothing asks for arrays, disks or RAID settings.
+    // arrays, with no free disk to make one of. Being no two-bay model, it keeps the sidebar's
+    // storage groups and the settings page's RAID rows, empty and unusable as they are.
     function test_2_theLedControllerShowsWhatItIs() {
         selectDevice(ledSerial)
         tryCompare(page(), "objectName", "pageOverviewEmpty")
         verify(!findChild(page(), "createArrayButton").enabled, "no free disk to make an array of")
         var bar = sidebar()
         verify(bar.overviewButton.visible)
-        verify(!bar.arraysGroup.visible && !bar.globalSpareGroup.visible && !bar.freeDisksGroup.visible,
-               "no array or disk groups")
+        verify(bar.arraysGroup.visible && bar.globalSpareGroup.visible && bar.freeDisksGroup.visible,
+               "the storage groups of a device that is no two-bay model")
         waitForRendering(window.contentItem)
         snapshot("led-controller-page.png")
 
@@ -198,12 +199,12 @@ TestCase {
         verify(labels.indexOf("Supported RAID") < 0 && labels.indexOf("Max disks / Device") < 0, labels)
         wizard().closeWizard()
 
-        // The settings page keeps the device's name, details and registration: no RAID switches.
+        // The settings page shows the RAID rows of a device that is no two-bay model.
         bar.openPageDeviceSettings()
         drawn()
         compare(page().objectName, "pageSettings")
-        verify(!page().raidSettingsShown)
-        verify(!findChild(page(), "saveSettingsSwitch").visible)
+        verify(page().raidSettingsShown)
+        verify(findChild(page(), "saveSettingsSwitch").visible)
         waitForRendering(window.contentItem)
         snapshot("led-controller-settings.png")
         bar.openPageOverview()
