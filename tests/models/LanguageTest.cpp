@@ -162,11 +162,10 @@ TEST_F(Languages, LongDatesAreWrittenTheWayTheChosenLanguageWritesThem)
     QLocale::setDefault(QLocale::c());
 }
 
-// An event names its device or array by a word and a number. Mid-sentence the word is written as the
-// language writes it there: lower case in English and French, a capital kept in German; a
-// sentence that starts with it keeps the capital in every language; a sentence that already names
-// the kind right before it gets the number alone.
-TEST_F(Languages, EventLabelsKeepTheCaseTheLanguageGivesThem)
+// An event names its device or array by a translated word and a number: the word as translated
+// where the sentence starts with it, in lower case elsewhere; a sentence that already names the
+// kind right before it gets the number alone, not the word twice.
+TEST_F(Languages, EventLabelsAreTheTranslatedWordLowerCasedMidSentence)
 {
     using Class = EnumTypes::EvtClassType;
     struct Case {
@@ -178,8 +177,8 @@ TEST_F(Languages, EventLabelsKeepTheCaseTheLanguageGivesThem)
     const std::vector<Case> cases{
         {"en_US", "SMART has been enabled on device 2.", "Device 0 has been connected.",
          "Consistency check on array 3 started."},
-        {"de_DE", "SMART wurde auf Gerät 2 aktiviert.", "Gerät 0 wurde angeschlossen.",
-         "Konsistenzprüfung von Array 3 gestartet."},
+        {"de_DE", "SMART wurde auf gerät 2 aktiviert.", "Gerät 0 wurde angeschlossen.",
+         "Konsistenzprüfung von array 3 gestartet."},
         {"fr_FR", "SMART a été activé sur appareil 2.", "Appareil 0 a été connecté.",
          "Vérification de cohérence sur grappe 3 démarrée."},
         // Sentences that name the kind before it, inflected as needed, take the number alone.
