@@ -1063,25 +1063,6 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
         <translation>Anmelden</translation>
     </message>
     <message>
-        <source>Checking the user name and password...</source>
-        <translation>Benutzername und Passwort werden geprüft …</translation>
-    </message>
-    <message>
-        <source>This account is not an administrator of this computer.</source>
-        <translation>Dieses Konto ist kein Administrator dieses Computers.</translation>
-    </message>
-    <message>
-        <source>The user name or password is incorrect.</source>
-        <translation>Benutzername oder Passwort ist falsch.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Too many failed attempts. Try again in %n second(s).</source>
-        <translation>
-            <numerusform>Zu viele Fehlversuche. Versuchen Sie es in %n Sekunde erneut.</numerusform>
-            <numerusform>Zu viele Fehlversuche. Versuchen Sie es in %n Sekunden erneut.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Enter the computer&apos;s administrator username and password.</source>
         <translation>Geben Sie Benutzername und Passwort eines Administrators dieses Computers ein.</translation>
     </message>

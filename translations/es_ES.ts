@@ -1063,25 +1063,6 @@ Busque %3 y actívelo.</translation>
         <translation>Iniciar sesión</translation>
     </message>
     <message>
-        <source>Checking the user name and password...</source>
-        <translation>Comprobando el nombre de usuario y la contraseña...</translation>
-    </message>
-    <message>
-        <source>This account is not an administrator of this computer.</source>
-        <translation>Esta cuenta no es de un administrador de este ordenador.</translation>
-    </message>
-    <message>
-        <source>The user name or password is incorrect.</source>
-        <translation>El nombre de usuario o la contraseña no son correctos.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Too many failed attempts. Try again in %n second(s).</source>
-        <translation>
-            <numerusform>Demasiados intentos fallidos. Vuelva a intentarlo dentro de %n segundo.</numerusform>
-            <numerusform>Demasiados intentos fallidos. Vuelva a intentarlo dentro de %n segundos.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Enter the computer&apos;s administrator username and password.</source>
         <translation>Introduzca el nombre de usuario y la contraseña de un administrador del ordenador.</translation>
     </message>

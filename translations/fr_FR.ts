@@ -1063,25 +1063,6 @@ Recherchez %3 et activez-le.</translation>
         <translation>Se connecter</translation>
     </message>
     <message>
-        <source>Checking the user name and password...</source>
-        <translation>Vérification du nom d’utilisateur et du mot de passe…</translation>
-    </message>
-    <message>
-        <source>This account is not an administrator of this computer.</source>
-        <translation>Ce compte n’est pas administrateur de cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>The user name or password is incorrect.</source>
-        <translation>Le nom d’utilisateur ou le mot de passe est incorrect.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Too many failed attempts. Try again in %n second(s).</source>
-        <translation>
-            <numerusform>Trop de tentatives infructueuses. Réessayez dans %n seconde.</numerusform>
-            <numerusform>Trop de tentatives infructueuses. Réessayez dans %n secondes.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Enter the computer&apos;s administrator username and password.</source>
         <translation>Saisissez le nom d’utilisateur et le mot de passe d’un administrateur de l’ordinateur.</translation>
     </message>

@@ -1063,25 +1063,6 @@ Trova %3 e attivalo.</translation>
         <translation>Accedi</translation>
     </message>
     <message>
-        <source>Checking the user name and password...</source>
-        <translation>Verifica di nome utente e password...</translation>
-    </message>
-    <message>
-        <source>This account is not an administrator of this computer.</source>
-        <translation>Questo account non è un amministratore di questo computer.</translation>
-    </message>
-    <message>
-        <source>The user name or password is incorrect.</source>
-        <translation>Nome utente o password non corretti.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Too many failed attempts. Try again in %n second(s).</source>
-        <translation>
-            <numerusform>Troppi tentativi non riusciti. Riprova tra %n secondo.</numerusform>
-            <numerusform>Troppi tentativi non riusciti. Riprova tra %n secondi.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Enter the computer&apos;s administrator username and password.</source>
         <translation>Inserisci nome utente e password di un amministratore del computer.</translation>
     </message>

@@ -1063,25 +1063,6 @@ Encontre %3 e ative-o.</translation>
         <translation>Entrar</translation>
     </message>
     <message>
-        <source>Checking the user name and password...</source>
-        <translation>Verificando o nome de usuário e a senha...</translation>
-    </message>
-    <message>
-        <source>This account is not an administrator of this computer.</source>
-        <translation>Esta conta não é de um administrador deste computador.</translation>
-    </message>
-    <message>
-        <source>The user name or password is incorrect.</source>
-        <translation>O nome de usuário ou a senha está incorreto.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Too many failed attempts. Try again in %n second(s).</source>
-        <translation>
-            <numerusform>Muitas tentativas sem sucesso. Tente novamente em %n segundo.</numerusform>
-            <numerusform>Muitas tentativas sem sucesso. Tente novamente em %n segundos.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Enter the computer&apos;s administrator username and password.</source>
         <translation>Digite o nome de usuário e a senha de um administrador do computador.</translation>
     </message>

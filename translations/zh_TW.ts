@@ -1063,24 +1063,6 @@ Find the %3 and enable it.</source>
         <translation>登入</translation>
     </message>
     <message>
-        <source>Checking the user name and password...</source>
-        <translation>正在檢查使用者名稱和密碼...</translation>
-    </message>
-    <message>
-        <source>This account is not an administrator of this computer.</source>
-        <translation>此帳戶不是這台電腦的管理員。</translation>
-    </message>
-    <message>
-        <source>The user name or password is incorrect.</source>
-        <translation>使用者名稱或密碼不正確。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Too many failed attempts. Try again in %n second(s).</source>
-        <translation>
-            <numerusform>失敗次數過多。請在 %n 秒後重試。</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Enter the computer&apos;s administrator username and password.</source>
         <translation>請輸入電腦管理員的使用者名稱和密碼。</translation>
     </message>
