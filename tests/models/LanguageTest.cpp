@@ -205,6 +205,29 @@ TEST_F(Languages, EventLabelsAreTheTranslatedWordLowerCasedMidSentence)
     QLocale::setDefault(QLocale::c());
 }
 
+// A modified array's new level is named by its text in every language, wherever the language puts
+// it in the sentence, and not left as the level's code.
+TEST_F(Languages, AModifiedArrayNamesItsNewLevel)
+{
+    for (const char* code : {"en_US", "de_DE", "pl_PL", "ja_JP", "zh_CN", "zh_TW"}) {
+        SCOPED_TRACE(code);
+        save(code);
+        LanguageListModel model;
+        ASSERT_TRUE(model.restoreLanguageFromSettings());
+        Models::EventItem event;
+        event.setEvtClass(EnumTypes::EvtClassType::EvtClass_VD);
+        event.setCode(256);
+        event.setDeviceID(1);
+        event.setPackageVDName(QStringLiteral("Data"));
+        event.setParams({5});
+        const QString level = Models::RangeModel::RAIDTypeDescriptionMap().value(5);
+        ASSERT_FALSE(level.isEmpty());
+        EXPECT_EQ(event.description(),
+                  Models::RangeModel::VDEventDescriptionMap().value(256).arg(QStringLiteral("\"Data\""), level));
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
 TEST_F(Languages, SavedValuesThatAreNoCode)
 {
     struct Case {
