@@ -1063,26 +1063,6 @@ Najděte %3 a zapněte ho.</translation>
         <translation>Přihlásit se</translation>
     </message>
     <message>
-        <source>Checking the user name and password...</source>
-        <translation>Ověřování uživatelského jména a hesla...</translation>
-    </message>
-    <message>
-        <source>This account is not an administrator of this computer.</source>
-        <translation>Tento účet není správcem tohoto počítače.</translation>
-    </message>
-    <message>
-        <source>The user name or password is incorrect.</source>
-        <translation>Uživatelské jméno nebo heslo je nesprávné.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Too many failed attempts. Try again in %n second(s).</source>
-        <translation>
-            <numerusform>Příliš mnoho neúspěšných pokusů. Zkuste to znovu za %n sekundu.</numerusform>
-            <numerusform>Příliš mnoho neúspěšných pokusů. Zkuste to znovu za %n sekundy.</numerusform>
-            <numerusform>Příliš mnoho neúspěšných pokusů. Zkuste to znovu za %n sekund.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Enter the computer&apos;s administrator username and password.</source>
         <translation>Zadejte uživatelské jméno a heslo správce počítače.</translation>
     </message>
@@ -4438,16 +4418,6 @@ Najděte %3 a zapněte ho.</translation>
         <source>Undefined</source>
         <comment>Undefined property, undefined name and etc. It&apos;s key for broken parameters.</comment>
         <translation>Nedefinováno</translation>
-    </message>
-    <message>
-        <source>device</source>
-        <comment>An event&apos;s device inside a sentence, before its number: &quot;SMART has been enabled on device 0.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>zařízení</translation>
-    </message>
-    <message>
-        <source>array</source>
-        <comment>An event&apos;s array inside a sentence, before its number: &quot;Consistency check on array 1 started.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>pole</translation>
     </message>
 </context>
 <context>

@@ -1063,25 +1063,6 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
         <translation>Anmelden</translation>
     </message>
     <message>
-        <source>Checking the user name and password...</source>
-        <translation>Benutzername und Passwort werden geprüft …</translation>
-    </message>
-    <message>
-        <source>This account is not an administrator of this computer.</source>
-        <translation>Dieses Konto ist kein Administrator dieses Computers.</translation>
-    </message>
-    <message>
-        <source>The user name or password is incorrect.</source>
-        <translation>Benutzername oder Passwort ist falsch.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Too many failed attempts. Try again in %n second(s).</source>
-        <translation>
-            <numerusform>Zu viele Fehlversuche. Versuchen Sie es in %n Sekunde erneut.</numerusform>
-            <numerusform>Zu viele Fehlversuche. Versuchen Sie es in %n Sekunden erneut.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Enter the computer&apos;s administrator username and password.</source>
         <translation>Geben Sie Benutzername und Passwort eines Administrators dieses Computers ein.</translation>
     </message>
@@ -4430,16 +4411,6 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
         <source>Undefined</source>
         <comment>Undefined property, undefined name and etc. It&apos;s key for broken parameters.</comment>
         <translation>Undefiniert</translation>
-    </message>
-    <message>
-        <source>device</source>
-        <comment>An event&apos;s device inside a sentence, before its number: &quot;SMART has been enabled on device 0.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>Gerät</translation>
-    </message>
-    <message>
-        <source>array</source>
-        <comment>An event&apos;s array inside a sentence, before its number: &quot;Consistency check on array 1 started.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>Array</translation>
     </message>
 </context>
 <context>

@@ -3,13 +3,6 @@
 <TS version="2.1" language="en_US">
 <context>
     <name>LoginWizard</name>
-    <message numerus="yes">
-        <source>Too many failed attempts. Try again in %n second(s).</source>
-        <translation>
-            <numerusform>Too many failed attempts. Try again in %n second.</numerusform>
-            <numerusform>Too many failed attempts. Try again in %n seconds.</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>PageArrayDisks</name>

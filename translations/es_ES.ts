@@ -1063,25 +1063,6 @@ Busque %3 y actívelo.</translation>
         <translation>Iniciar sesión</translation>
     </message>
     <message>
-        <source>Checking the user name and password...</source>
-        <translation>Comprobando el nombre de usuario y la contraseña...</translation>
-    </message>
-    <message>
-        <source>This account is not an administrator of this computer.</source>
-        <translation>Esta cuenta no es de un administrador de este ordenador.</translation>
-    </message>
-    <message>
-        <source>The user name or password is incorrect.</source>
-        <translation>El nombre de usuario o la contraseña no son correctos.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Too many failed attempts. Try again in %n second(s).</source>
-        <translation>
-            <numerusform>Demasiados intentos fallidos. Vuelva a intentarlo dentro de %n segundo.</numerusform>
-            <numerusform>Demasiados intentos fallidos. Vuelva a intentarlo dentro de %n segundos.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Enter the computer&apos;s administrator username and password.</source>
         <translation>Introduzca el nombre de usuario y la contraseña de un administrador del ordenador.</translation>
     </message>
@@ -4430,16 +4411,6 @@ Busque %3 y actívelo.</translation>
         <source>Undefined</source>
         <comment>Undefined property, undefined name and etc. It&apos;s key for broken parameters.</comment>
         <translation>No definido</translation>
-    </message>
-    <message>
-        <source>device</source>
-        <comment>An event&apos;s device inside a sentence, before its number: &quot;SMART has been enabled on device 0.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>dispositivo</translation>
-    </message>
-    <message>
-        <source>array</source>
-        <comment>An event&apos;s array inside a sentence, before its number: &quot;Consistency check on array 1 started.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>matriz</translation>
     </message>
 </context>
 <context>

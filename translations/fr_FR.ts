@@ -1063,25 +1063,6 @@ Recherchez %3 et activez-le.</translation>
         <translation>Se connecter</translation>
     </message>
     <message>
-        <source>Checking the user name and password...</source>
-        <translation>Vérification du nom d’utilisateur et du mot de passe…</translation>
-    </message>
-    <message>
-        <source>This account is not an administrator of this computer.</source>
-        <translation>Ce compte n’est pas administrateur de cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>The user name or password is incorrect.</source>
-        <translation>Le nom d’utilisateur ou le mot de passe est incorrect.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Too many failed attempts. Try again in %n second(s).</source>
-        <translation>
-            <numerusform>Trop de tentatives infructueuses. Réessayez dans %n seconde.</numerusform>
-            <numerusform>Trop de tentatives infructueuses. Réessayez dans %n secondes.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Enter the computer&apos;s administrator username and password.</source>
         <translation>Saisissez le nom d’utilisateur et le mot de passe d’un administrateur de l’ordinateur.</translation>
     </message>
@@ -4430,16 +4411,6 @@ Recherchez %3 et activez-le.</translation>
         <source>Undefined</source>
         <comment>Undefined property, undefined name and etc. It&apos;s key for broken parameters.</comment>
         <translation>Non défini</translation>
-    </message>
-    <message>
-        <source>device</source>
-        <comment>An event&apos;s device inside a sentence, before its number: &quot;SMART has been enabled on device 0.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>appareil</translation>
-    </message>
-    <message>
-        <source>array</source>
-        <comment>An event&apos;s array inside a sentence, before its number: &quot;Consistency check on array 1 started.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>grappe</translation>
     </message>
 </context>
 <context>

@@ -1063,25 +1063,6 @@ Trova %3 e attivalo.</translation>
         <translation>Accedi</translation>
     </message>
     <message>
-        <source>Checking the user name and password...</source>
-        <translation>Verifica di nome utente e password...</translation>
-    </message>
-    <message>
-        <source>This account is not an administrator of this computer.</source>
-        <translation>Questo account non è un amministratore di questo computer.</translation>
-    </message>
-    <message>
-        <source>The user name or password is incorrect.</source>
-        <translation>Nome utente o password non corretti.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Too many failed attempts. Try again in %n second(s).</source>
-        <translation>
-            <numerusform>Troppi tentativi non riusciti. Riprova tra %n secondo.</numerusform>
-            <numerusform>Troppi tentativi non riusciti. Riprova tra %n secondi.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Enter the computer&apos;s administrator username and password.</source>
         <translation>Inserisci nome utente e password di un amministratore del computer.</translation>
     </message>
@@ -4430,16 +4411,6 @@ Trova %3 e attivalo.</translation>
         <source>Undefined</source>
         <comment>Undefined property, undefined name and etc. It&apos;s key for broken parameters.</comment>
         <translation>Non definito</translation>
-    </message>
-    <message>
-        <source>device</source>
-        <comment>An event&apos;s device inside a sentence, before its number: &quot;SMART has been enabled on device 0.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>dispositivo</translation>
-    </message>
-    <message>
-        <source>array</source>
-        <comment>An event&apos;s array inside a sentence, before its number: &quot;Consistency check on array 1 started.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>array</translation>
     </message>
 </context>
 <context>

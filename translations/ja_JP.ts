@@ -1063,24 +1063,6 @@ Find the %3 and enable it.</source>
         <translation>サインイン</translation>
     </message>
     <message>
-        <source>Checking the user name and password...</source>
-        <translation>ユーザー名とパスワードを確認しています...</translation>
-    </message>
-    <message>
-        <source>This account is not an administrator of this computer.</source>
-        <translation>このアカウントはこのコンピューターの管理者ではありません。</translation>
-    </message>
-    <message>
-        <source>The user name or password is incorrect.</source>
-        <translation>ユーザー名またはパスワードが正しくありません。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Too many failed attempts. Try again in %n second(s).</source>
-        <translation>
-            <numerusform>失敗した試行が多すぎます。%n 秒後にもう一度お試しください。</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Enter the computer&apos;s administrator username and password.</source>
         <translation>コンピューターの管理者のユーザー名とパスワードを入力してください。</translation>
     </message>
@@ -4422,16 +4404,6 @@ Find the %3 and enable it.</source>
         <source>Undefined</source>
         <comment>Undefined property, undefined name and etc. It&apos;s key for broken parameters.</comment>
         <translation>未定義</translation>
-    </message>
-    <message>
-        <source>device</source>
-        <comment>An event&apos;s device inside a sentence, before its number: &quot;SMART has been enabled on device 0.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>デバイス</translation>
-    </message>
-    <message>
-        <source>array</source>
-        <comment>An event&apos;s array inside a sentence, before its number: &quot;Consistency check on array 1 started.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>アレイ</translation>
     </message>
 </context>
 <context>

@@ -1063,25 +1063,6 @@ Zoek %3 en schakel het in.</translation>
         <translation>Aanmelden</translation>
     </message>
     <message>
-        <source>Checking the user name and password...</source>
-        <translation>Gebruikersnaam en wachtwoord controleren...</translation>
-    </message>
-    <message>
-        <source>This account is not an administrator of this computer.</source>
-        <translation>Dit account is geen beheerder van deze computer.</translation>
-    </message>
-    <message>
-        <source>The user name or password is incorrect.</source>
-        <translation>De gebruikersnaam of het wachtwoord is onjuist.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Too many failed attempts. Try again in %n second(s).</source>
-        <translation>
-            <numerusform>Te veel mislukte pogingen. Probeer het over %n seconde opnieuw.</numerusform>
-            <numerusform>Te veel mislukte pogingen. Probeer het over %n seconden opnieuw.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Enter the computer&apos;s administrator username and password.</source>
         <translation>Voer de gebruikersnaam en het wachtwoord van een beheerder van de computer in.</translation>
     </message>
@@ -4430,16 +4411,6 @@ Zoek %3 en schakel het in.</translation>
         <source>Undefined</source>
         <comment>Undefined property, undefined name and etc. It&apos;s key for broken parameters.</comment>
         <translation>Ongedefinieerd</translation>
-    </message>
-    <message>
-        <source>device</source>
-        <comment>An event&apos;s device inside a sentence, before its number: &quot;SMART has been enabled on device 0.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>apparaat</translation>
-    </message>
-    <message>
-        <source>array</source>
-        <comment>An event&apos;s array inside a sentence, before its number: &quot;Consistency check on array 1 started.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>array</translation>
     </message>
 </context>
 <context>

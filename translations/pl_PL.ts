@@ -1063,26 +1063,6 @@ Znajdź %3 i włącz.</translation>
         <translation>Zaloguj się</translation>
     </message>
     <message>
-        <source>Checking the user name and password...</source>
-        <translation>Sprawdzanie nazwy użytkownika i hasła...</translation>
-    </message>
-    <message>
-        <source>This account is not an administrator of this computer.</source>
-        <translation>To konto nie jest kontem administratora tego komputera.</translation>
-    </message>
-    <message>
-        <source>The user name or password is incorrect.</source>
-        <translation>Nieprawidłowa nazwa użytkownika lub hasło.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Too many failed attempts. Try again in %n second(s).</source>
-        <translation>
-            <numerusform>Zbyt wiele nieudanych prób. Spróbuj ponownie za %n sekundę.</numerusform>
-            <numerusform>Zbyt wiele nieudanych prób. Spróbuj ponownie za %n sekundy.</numerusform>
-            <numerusform>Zbyt wiele nieudanych prób. Spróbuj ponownie za %n sekund.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Enter the computer&apos;s administrator username and password.</source>
         <translation>Wprowadź nazwę użytkownika i hasło administratora komputera.</translation>
     </message>
@@ -4438,16 +4418,6 @@ Znajdź %3 i włącz.</translation>
         <source>Undefined</source>
         <comment>Undefined property, undefined name and etc. It&apos;s key for broken parameters.</comment>
         <translation>Niezdefiniowane</translation>
-    </message>
-    <message>
-        <source>device</source>
-        <comment>An event&apos;s device inside a sentence, before its number: &quot;SMART has been enabled on device 0.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>urządzenie</translation>
-    </message>
-    <message>
-        <source>array</source>
-        <comment>An event&apos;s array inside a sentence, before its number: &quot;Consistency check on array 1 started.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>macierz</translation>
     </message>
 </context>
 <context>

@@ -1063,25 +1063,6 @@ Encontre %3 e ative-o.</translation>
         <translation>Entrar</translation>
     </message>
     <message>
-        <source>Checking the user name and password...</source>
-        <translation>Verificando o nome de usuário e a senha...</translation>
-    </message>
-    <message>
-        <source>This account is not an administrator of this computer.</source>
-        <translation>Esta conta não é de um administrador deste computador.</translation>
-    </message>
-    <message>
-        <source>The user name or password is incorrect.</source>
-        <translation>O nome de usuário ou a senha está incorreto.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Too many failed attempts. Try again in %n second(s).</source>
-        <translation>
-            <numerusform>Muitas tentativas sem sucesso. Tente novamente em %n segundo.</numerusform>
-            <numerusform>Muitas tentativas sem sucesso. Tente novamente em %n segundos.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Enter the computer&apos;s administrator username and password.</source>
         <translation>Digite o nome de usuário e a senha de um administrador do computador.</translation>
     </message>
@@ -4430,16 +4411,6 @@ Encontre %3 e ative-o.</translation>
         <source>Undefined</source>
         <comment>Undefined property, undefined name and etc. It&apos;s key for broken parameters.</comment>
         <translation>Indefinido</translation>
-    </message>
-    <message>
-        <source>device</source>
-        <comment>An event&apos;s device inside a sentence, before its number: &quot;SMART has been enabled on device 0.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>dispositivo</translation>
-    </message>
-    <message>
-        <source>array</source>
-        <comment>An event&apos;s array inside a sentence, before its number: &quot;Consistency check on array 1 started.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>matriz</translation>
     </message>
 </context>
 <context>

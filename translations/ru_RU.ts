@@ -1063,26 +1063,6 @@ Find the %3 and enable it.</source>
         <translation>Войти</translation>
     </message>
     <message>
-        <source>Checking the user name and password...</source>
-        <translation>Проверка имени пользователя и пароля...</translation>
-    </message>
-    <message>
-        <source>This account is not an administrator of this computer.</source>
-        <translation>Эта учётная запись не является администратором компьютера.</translation>
-    </message>
-    <message>
-        <source>The user name or password is incorrect.</source>
-        <translation>Неверное имя пользователя или пароль.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Too many failed attempts. Try again in %n second(s).</source>
-        <translation>
-            <numerusform>Слишком много неудачных попыток. Повторите через %n секунду.</numerusform>
-            <numerusform>Слишком много неудачных попыток. Повторите через %n секунды.</numerusform>
-            <numerusform>Слишком много неудачных попыток. Повторите через %n секунд.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Enter the computer&apos;s administrator username and password.</source>
         <translation>Введите имя пользователя и пароль администратора компьютера.</translation>
     </message>
@@ -4438,16 +4418,6 @@ Find the %3 and enable it.</source>
         <source>Undefined</source>
         <comment>Undefined property, undefined name and etc. It&apos;s key for broken parameters.</comment>
         <translation>Не определено</translation>
-    </message>
-    <message>
-        <source>device</source>
-        <comment>An event&apos;s device inside a sentence, before its number: &quot;SMART has been enabled on device 0.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>устройство</translation>
-    </message>
-    <message>
-        <source>array</source>
-        <comment>An event&apos;s array inside a sentence, before its number: &quot;Consistency check on array 1 started.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>массив</translation>
     </message>
 </context>
 <context>

@@ -1063,24 +1063,6 @@ Find the %3 and enable it.</source>
         <translation>登录</translation>
     </message>
     <message>
-        <source>Checking the user name and password...</source>
-        <translation>正在检查用户名和密码...</translation>
-    </message>
-    <message>
-        <source>This account is not an administrator of this computer.</source>
-        <translation>此帐户不是这台计算机的管理员。</translation>
-    </message>
-    <message>
-        <source>The user name or password is incorrect.</source>
-        <translation>用户名或密码不正确。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Too many failed attempts. Try again in %n second(s).</source>
-        <translation>
-            <numerusform>失败次数过多。请在 %n 秒后重试。</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Enter the computer&apos;s administrator username and password.</source>
         <translation>请输入计算机管理员的用户名和密码。</translation>
     </message>
@@ -4422,16 +4404,6 @@ Find the %3 and enable it.</source>
         <source>Undefined</source>
         <comment>Undefined property, undefined name and etc. It&apos;s key for broken parameters.</comment>
         <translation>未定义</translation>
-    </message>
-    <message>
-        <source>device</source>
-        <comment>An event&apos;s device inside a sentence, before its number: &quot;SMART has been enabled on device 0.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>设备</translation>
-    </message>
-    <message>
-        <source>array</source>
-        <comment>An event&apos;s array inside a sentence, before its number: &quot;Consistency check on array 1 started.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>阵列</translation>
     </message>
 </context>
 <context>

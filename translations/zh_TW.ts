@@ -1063,24 +1063,6 @@ Find the %3 and enable it.</source>
         <translation>登入</translation>
     </message>
     <message>
-        <source>Checking the user name and password...</source>
-        <translation>正在檢查使用者名稱和密碼...</translation>
-    </message>
-    <message>
-        <source>This account is not an administrator of this computer.</source>
-        <translation>此帳戶不是這台電腦的管理員。</translation>
-    </message>
-    <message>
-        <source>The user name or password is incorrect.</source>
-        <translation>使用者名稱或密碼不正確。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Too many failed attempts. Try again in %n second(s).</source>
-        <translation>
-            <numerusform>失敗次數過多。請在 %n 秒後重試。</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Enter the computer&apos;s administrator username and password.</source>
         <translation>請輸入電腦管理員的使用者名稱和密碼。</translation>
     </message>
@@ -4422,16 +4404,6 @@ Find the %3 and enable it.</source>
         <source>Undefined</source>
         <comment>Undefined property, undefined name and etc. It&apos;s key for broken parameters.</comment>
         <translation>未定義</translation>
-    </message>
-    <message>
-        <source>device</source>
-        <comment>An event&apos;s device inside a sentence, before its number: &quot;SMART has been enabled on device 0.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>裝置</translation>
-    </message>
-    <message>
-        <source>array</source>
-        <comment>An event&apos;s array inside a sentence, before its number: &quot;Consistency check on array 1 started.&quot; Write it as it stands mid-sentence in your language</comment>
-        <translation>陣列</translation>
     </message>
 </context>
 <context>

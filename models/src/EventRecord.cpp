@@ -22,20 +22,19 @@ const char* const LabelComment =
     "key, because we use toLower() function, if string doesn't start with placeholder... Otherwise we will use this "
     "key as is";
 
-// "Device 0" where the sentence starts with the label; elsewhere the word as the language writes it
-// mid-sentence: "device 0" in English, "Gerät 0" in German, whose nouns keep their capital. A
-// sentence that names the kind right before the label, inflected as its grammar needs ("массива %1",
-// "アレイ %1"), takes the number alone.
-QString label(const EventDescription& text, const QString& word, const QString& midSentenceWord, int number)
+// "Device 0" where the sentence starts with the label, "device 0" elsewhere. A translated sentence
+// that names the kind right before the label ("アレイ %1", "массива %1") takes the number alone:
+// the label would say the word twice.
+QString label(const EventDescription& text, const QString& word, int number)
 {
     if (text.startsWithFirstPlaceholder()) {
         return QStringLiteral("%1 %2").arg(word, QString::number(number));
     }
-    if (!midSentenceWord.isEmpty() &&
-        text.wordBeforeNextPlaceholder().startsWith(midSentenceWord, Qt::CaseInsensitive)) {
+    const QString lower = word.toLower();
+    if (!lower.isEmpty() && text.wordBeforeNextPlaceholder().startsWith(lower, Qt::CaseInsensitive)) {
         return QString::number(number);
     }
-    return QStringLiteral("%1 %2").arg(midSentenceWord, QString::number(number));
+    return QStringLiteral("%1 %2").arg(lower, QString::number(number));
 }
 
 bool isRateMiscCode(int code)
@@ -87,16 +86,8 @@ QString EventRecord::description() const
     if (!text.hasPlaceholder()) {
         return text.text();
     }
-    const QString deviceLabel =
-        label(text, QObject::tr("Device", LabelComment),
-              QObject::tr("device", "An event's device inside a sentence, before its number: \"SMART has been "
-                                    "enabled on device 0.\" Write it as it stands mid-sentence in your language"),
-              adapterID);
-    const QString arrayLabel =
-        label(text, QObject::tr("Array", LabelComment),
-              QObject::tr("array", "An event's array inside a sentence, before its number: \"Consistency check on "
-                                   "array 1 started.\" Write it as it stands mid-sentence in your language"),
-              deviceID);
+    const QString deviceLabel = label(text, QObject::tr("Device", LabelComment), adapterID);
+    const QString arrayLabel = label(text, QObject::tr("Array", LabelComment), deviceID);
     switch (evtClass) {
     case Class::EvtClass_ADAPTER:
         text.fill(adapterDescription.isEmpty() ? deviceLabel : adapterDescription);

@@ -23,16 +23,7 @@ Wizard {
     }
     AuthorizationModel {
         id: authorization
-        onAuthenticationFinished: if (wizard.currentPage) wizard.currentPage.concludeSignIn(accepted)
     }
-    // While a back-off runs, its remaining seconds are read again each half second.
-    Timer {
-        interval: 500
-        repeat: true
-        running: authorization.retryWaitSeconds > 0
-        onTriggered: authorization.updateRetryWait()
-    }
-    infinityProgress: authorization.checking
 
     Component {
         id: loginPage
@@ -41,15 +32,11 @@ Wizard {
 
             readonly property alias userInput: userInput
             readonly property alias passwordInput: passwordInput
-            readonly property alias message: message
             readonly property var authorizationModel: authorization
-            // No second attempt while one is being checked or the back-off runs.
-            readonly property bool mayTry: !authorization.checking && authorization.retryWaitSeconds === 0
 
             bodyHeight: grid.implicitHeight
             leftButton.caption: qsTr("Cancel")
             rightButton.caption: qsTr("Sign in")
-            rightButton.enabled: mayTry
             onLeftButtonClicked: wizard.closeWizard()
             onRightButtonClicked: signIn()
             onActivePage: userInput.forceActiveFocus()
@@ -59,12 +46,7 @@ Wizard {
                 passwordInput.redHighlight = on
             }
             function signIn() {
-                if (!mayTry)
-                    return
-                authorization.startAuthentication(userInput.text, passwordInput.text)
-            }
-            function concludeSignIn(accepted) {
-                if (accepted) {
+                if (authorization.authenticate(userInput.text, passwordInput.text)) {
                     storedLogin.username = userInput.text
                     setHighlight(false)
                     changeScreen("qrc:///qml/ScreenIndex.qml")
@@ -72,22 +54,6 @@ Wizard {
                     setHighlight(true)
                     LogUI.info("login/password pair is incorrect")
                 }
-            }
-            // What the dialog says under the fields, line by line: that it is checking, or why it
-            // refused and how long the next attempt must wait.
-            readonly property var messageLines: messageFor(authorization.checking, authorization.refusal,
-                                                           authorization.retryWaitSeconds)
-            function messageFor(checking, refusal, wait) {
-                if (checking)
-                    return [qsTr("Checking the user name and password...")]
-                var lines = []
-                if (refusal === AuthorizationModel.NotAdministrator)
-                    lines.push(qsTr("This account is not an administrator of this computer."))
-                else if (refusal === AuthorizationModel.WrongNameOrPassword)
-                    lines.push(qsTr("The user name or password is incorrect."))
-                if (wait > 0)
-                    lines.push(qsTr("Too many failed attempts. Try again in %n second(s).", "", wait))
-                return lines
             }
 
             Column {
@@ -117,7 +83,6 @@ Wizard {
                     Input {
                         id: userInput
                         width: grid.inputWidth
-                        readOnly: authorization.checking
                         placeholderText: qsTr("Computer administrator")
                         text: storedLogin.username
                         onTextChanged: page.setHighlight(false)
@@ -138,19 +103,9 @@ Wizard {
                     Input {
                         id: passwordInput
                         width: grid.inputWidth
-                        readOnly: authorization.checking
                         echoMode: TextInput.Password
                         onTextChanged: page.setHighlight(false)
                     }
-                }
-                Label {
-                    id: message
-                    objectName: "signInMessage"
-                    width: parent.width
-                    // Always there, empty or not, so the dialog keeps its size while it checks.
-                    text: page.messageLines.join("\n")
-                    color: authorization.checking ? AppStyle.grey30 : AppStyle.redRegular
-                    font.pixelSize: AppStyle.smallFontSize
                 }
             }
         }

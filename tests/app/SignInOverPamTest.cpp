@@ -7,18 +7,11 @@
 #include "app/AdminAuthorization.h"
 #include "app/AuthorizationModel.h"
 
-#include "ManualClockScope.h"
-
 #include <sim/World.h>
 
-#include <QCoreApplication>
 #include <QSignalSpy>
-#include <QThread>
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <chrono>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -157,64 +150,15 @@ TEST_F(SignInOverPam, ModelsShareOneSignedInState)
     EXPECT_FALSE(screenChanged.takeFirst().at(0).toBool());
 }
 
-// The dialog's way: the check runs on a worker thread and answers through the event loop; one at
-// a time; after three refusals the next attempt waits, whichever instance makes it, without PAM
-// being asked. Last of the cases here, since the back-off is the process's.
-TEST_F(SignInOverPam, ChecksRunOffTheCallersThreadOneAtATimeAndBackOffAfterThreeRefusals)
+// Every attempt is the system's answer of that moment: refused attempts in a row make the right
+// password wait no longer.
+TEST_F(SignInOverPam, EveryAttemptIsCheckedAsItComes)
 {
-    int argc = 1;
-    char name[] = "app_pam_tests";
-    char* argv[] = {name, nullptr};
-    QCoreApplication application(argc, argv);
-    tw::test::ManualClockScope time;
-
     Models::AuthorizationModel model;
-    ASSERT_TRUE(model.authenticate(QStringLiteral("alice"), QStringLiteral("alice-secret"))) << "a fresh count";
-    QSignalSpy finished(&model, &Models::AuthorizationModel::authenticationFinished);
-    QSignalSpy checking(&model, &Models::AuthorizationModel::checkingChanged);
-    auto attempt = [&](const char* user, const char* password) {
-        finished.clear();
-        if (!model.startAuthentication(QString::fromUtf8(user), QString::fromUtf8(password)))
-            return false;
-        EXPECT_TRUE(model.isChecking()) << "the answer comes later, through the event loop";
-        EXPECT_FALSE(model.startAuthentication(QStringLiteral("alice"), QStringLiteral("alice-secret")))
-            << "one check at a time";
-        EXPECT_TRUE(finished.wait(10000));
-        EXPECT_FALSE(model.isChecking());
-        return true;
-    };
-
-    ASSERT_TRUE(attempt("bob", "bob-secret"));
-    EXPECT_FALSE(finished.takeFirst().at(0).toBool());
-    EXPECT_EQ(model.refusal(), Models::AuthorizationModel::NotAdministrator);
-    EXPECT_EQ(checking.count(), 2);
-    ASSERT_TRUE(attempt("alice", "wrong"));
-    EXPECT_EQ(model.refusal(), Models::AuthorizationModel::WrongNameOrPassword);
-    EXPECT_EQ(model.retryWaitSeconds(), 0);
-    ASSERT_TRUE(attempt("alice", "wrong again"));
-    EXPECT_EQ(model.retryWaitSeconds(), 5);
-
-    // While the back-off runs even the right password is not tried, by this or another instance.
-    Models::AuthorizationModel another;
-    EXPECT_FALSE(another.authenticate(QStringLiteral("alice"), QStringLiteral("alice-secret")));
-    EXPECT_EQ(another.refusal(), Models::AuthorizationModel::TooManyAttempts);
-    EXPECT_FALSE(attempt("alice", "alice-secret"));
-    EXPECT_EQ(model.refusal(), Models::AuthorizationModel::TooManyAttempts);
-    EXPECT_FALSE(model.isAuthenticated());
-
-    time.clock().advance(std::chrono::seconds(5));
-    model.updateRetryWait();
-    EXPECT_EQ(model.retryWaitSeconds(), 0);
-    ASSERT_TRUE(attempt("alice", "wrong"));
-    EXPECT_EQ(model.retryWaitSeconds(), 10) << "each further refusal waits twice as long";
-    time.clock().advance(std::chrono::seconds(10));
-    ASSERT_TRUE(attempt("alice", "alice-secret"));
-    EXPECT_TRUE(finished.takeFirst().at(0).toBool());
+    for (const char* password : {"wrong", "wrong again", "", "still wrong"})
+        EXPECT_FALSE(model.authenticate(QStringLiteral("alice"), QString::fromUtf8(password))) << password;
+    EXPECT_TRUE(model.authenticate(QStringLiteral("alice"), QStringLiteral("alice-secret")));
     EXPECT_TRUE(model.isAuthenticated());
-    EXPECT_EQ(model.refusal(), Models::AuthorizationModel::NoRefusal);
-    EXPECT_EQ(model.retryWaitSeconds(), 0);
-    model.authenticate(QStringLiteral("alice"), QStringLiteral("wrong"));
-    EXPECT_EQ(model.retryWaitSeconds(), 0) << "a success starts the count anew";
 }
 
 } // namespace

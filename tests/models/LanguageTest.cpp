@@ -162,11 +162,10 @@ TEST_F(Languages, LongDatesAreWrittenTheWayTheChosenLanguageWritesThem)
     QLocale::setDefault(QLocale::c());
 }
 
-// An event names its device or array by a word and a number. Mid-sentence the word is written as the
-// language writes it there: lower case in English and French, a capital kept in German; a
-// sentence that starts with it keeps the capital in every language; a sentence that already names
-// the kind right before it gets the number alone.
-TEST_F(Languages, EventLabelsKeepTheCaseTheLanguageGivesThem)
+// An event names its device or array by a translated word and a number: the word as translated
+// where the sentence starts with it, in lower case elsewhere; a sentence that already names the
+// kind right before it gets the number alone, not the word twice.
+TEST_F(Languages, EventLabelsAreTheTranslatedWordLowerCasedMidSentence)
 {
     using Class = EnumTypes::EvtClassType;
     struct Case {
@@ -178,8 +177,8 @@ TEST_F(Languages, EventLabelsKeepTheCaseTheLanguageGivesThem)
     const std::vector<Case> cases{
         {"en_US", "SMART has been enabled on device 2.", "Device 0 has been connected.",
          "Consistency check on array 3 started."},
-        {"de_DE", "SMART wurde auf Gerät 2 aktiviert.", "Gerät 0 wurde angeschlossen.",
-         "Konsistenzprüfung von Array 3 gestartet."},
+        {"de_DE", "SMART wurde auf gerät 2 aktiviert.", "Gerät 0 wurde angeschlossen.",
+         "Konsistenzprüfung von array 3 gestartet."},
         {"fr_FR", "SMART a été activé sur appareil 2.", "Appareil 0 a été connecté.",
          "Vérification de cohérence sur grappe 3 démarrée."},
         // Sentences that name the kind before it, inflected as needed, take the number alone.
@@ -202,6 +201,29 @@ TEST_F(Languages, EventLabelsKeepTheCaseTheLanguageGivesThem)
         EXPECT_EQ(description(Class::EvtClass_ADAPTER, 0, 2, -1), QString::fromUtf8(c.midSentence));
         EXPECT_EQ(description(Class::EvtClass_INTERNAL_BRIDGE, 0, 0, -1), QString::fromUtf8(c.sentenceStart));
         EXPECT_EQ(description(Class::EvtClass_VD, 20, 0, 3), QString::fromUtf8(c.arrayMidSentence));
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+// A modified array's new level is named by its text in every language, wherever the language puts
+// it in the sentence, and not left as the level's code.
+TEST_F(Languages, AModifiedArrayNamesItsNewLevel)
+{
+    for (const char* code : {"en_US", "de_DE", "pl_PL", "ja_JP", "zh_CN", "zh_TW"}) {
+        SCOPED_TRACE(code);
+        save(code);
+        LanguageListModel model;
+        ASSERT_TRUE(model.restoreLanguageFromSettings());
+        Models::EventItem event;
+        event.setEvtClass(EnumTypes::EvtClassType::EvtClass_VD);
+        event.setCode(256);
+        event.setDeviceID(1);
+        event.setPackageVDName(QStringLiteral("Data"));
+        event.setParams({5});
+        const QString level = Models::RangeModel::RAIDTypeDescriptionMap().value(5);
+        ASSERT_FALSE(level.isEmpty());
+        EXPECT_EQ(event.description(),
+                  Models::RangeModel::VDEventDescriptionMap().value(256).arg(QStringLiteral("\"Data\""), level));
     }
     QLocale::setDefault(QLocale::c());
 }

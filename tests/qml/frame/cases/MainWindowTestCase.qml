@@ -29,8 +29,6 @@ TestCase {
         FakeAuthState.isCurrentUserAnAdmin = true
         FakeAuthState.authenticated = false
         FakeAuthState.attempts = []
-        FakeAuthState.retryWaitSeconds = 0
-        FakeAuthState.holdAnswers = false
         FakeBuzzer.reset()
         LogUI.clear()
         uiSettings.dataUsePoliciesAccepted = true

@@ -57,54 +57,22 @@ MainWindowTestCase {
         page.userInput.text = "admin"
         page.passwordInput.text = "wrong"
         for (var attempt = 0; attempt < 2; ++attempt) {
-            page.signIn()
-            tryVerify(function () { return !page.authorizationModel.checking })
+            mouseClick(page.rightButton)
             verify(page.userInput.redHighlight)
             verify(page.passwordInput.redHighlight)
-            compare(page.messageLines, ["The user name or password is incorrect."])
             compare(wizardName(), "LoginWizard.qml")
         }
+        compare(FakeAuthState.attempts, ["admin", "admin"], "each click is one check, answered at once")
+        verify(LogUI.infos.indexOf("login/password pair is incorrect") >= 0, "the refusal goes to the log")
         page.passwordInput.text = "wrong2"
         verify(!page.userInput.redHighlight)
         verify(!page.passwordInput.redHighlight)
         // An account that signs in but is not an administrator fails the same way.
         FakeAuthState.adminUser = "root"
         page.signIn()
-        tryVerify(function () { return !page.authorizationModel.checking })
         verify(page.userInput.redHighlight)
         FakeAuthState.adminUser = "admin"
         compare(screenName(), "ScreenLogin.qml")
-    }
-
-    function test_oneAttemptAtATime() {
-        var page = openLoginWizard()
-        page.userInput.text = "admin"
-        page.passwordInput.text = "wrong"
-        FakeAuthState.holdAnswers = true
-        mouseClick(page.rightButton)
-        verify(page.authorizationModel.checking)
-        verify(!page.rightButton.enabled, "no second click while the first is checked")
-        compare(page.messageLines, ["Checking the user name and password..."])
-        verify(window.wizardLoader.item.infinityProgress, "the header shows the work")
-        page.signIn()
-        keyClick(Qt.Key_Return)
-        page.authorizationModel.finishCheck()
-        verify(!page.authorizationModel.checking)
-        compare(FakeAuthState.attempts, ["admin"])
-        verify(LogUI.infos.indexOf("login/password pair is incorrect") >= 0, "the refusal goes to the log")
-        verify(page.rightButton.enabled)
-
-        // While the back-off runs the dialog says how long, and takes no attempt.
-        FakeAuthState.retryWaitSeconds = 5
-        // The plural form comes from the translation, which the program installs.
-        compare(page.messageLines.length, 2)
-        compare(page.messageLines[0], "The user name or password is incorrect.")
-        verify(/^Too many failed attempts. Try again in 5 second/.test(page.messageLines[1]), page.messageLines[1])
-        verify(!page.rightButton.enabled)
-        page.signIn()
-        compare(FakeAuthState.attempts, ["admin"])
-        FakeAuthState.retryWaitSeconds = 0
-        verify(page.rightButton.enabled)
     }
 
     function test_signedInUserStaysOnTheMainScreen() {

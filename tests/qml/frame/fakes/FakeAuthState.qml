@@ -8,6 +8,4 @@ QtObject {
     property string adminUser: "admin"
     property string adminPassword: "secret"
     property var attempts: []
-    property int retryWaitSeconds: 0
-    property bool holdAnswers: false
 }

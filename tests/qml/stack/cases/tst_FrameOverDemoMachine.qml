@@ -33,25 +33,14 @@ TestCase {
         })
         tryVerify(function () { return saved }, 5000, "picture " + name)
     }
-    SignalSpy {
-        id: checkingSpy
-        signalName: "checkingChanged"
-    }
-
-    // One attempt through the dialog, waited for: PAM answers on a worker thread.
+    // One attempt through the dialog: PAM answers before the click returns.
     function signIn(user, password) {
         var wizard = window.wizardLoader.item
         tryVerify(function () { return !wizard.animationRunning })
         var page = wizard.currentPage
         page.userInput.text = user
         page.passwordInput.text = password
-        var model = page.authorizationModel
-        checkingSpy.target = model
-        checkingSpy.clear()
         mouseClick(page.rightButton)
-        // An accepted sign-in closes the dialog, and its model with it.
-        tryVerify(function () { return !(model && model.checking) }, 10000)
-        compare(checkingSpy.count, 2, "the check ran off the window's thread, and ended")
         return page
     }
 
@@ -80,28 +69,17 @@ TestCase {
         compare(fileName(window.wizardLoader.source), "LoginWizard.qml")
         var page = signIn("bob", "bob-secret")
         verify(page.userInput.redHighlight, "an ordinary user's own password does not sign in")
-        compare(page.messageLines, ["This account is not an administrator of this computer."])
+        verify(page.passwordInput.redHighlight)
         compare(screenName(), "ScreenLogin.qml")
         snapshot("sign-in-refused.png")
+        // Refused attempts in a row: each is PAM's answer of that moment, the right password at once.
         page = signIn("alice", "wrong")
-        compare(page.messageLines, ["The user name or password is incorrect."])
-        // The third refusal: unknown and refused accounts read the same, and the next attempt
-        // waits, longer after each further refusal.
+        verify(page.userInput.redHighlight)
         page = signIn("nobody-at-all", "wrong")
-        compare(page.messageLines, ["The user name or password is incorrect.",
-                                    "Too many failed attempts. Try again in 5 seconds."])
-        compare(page.authorizationModel.retryWaitSeconds, 5)
-        verify(!page.rightButton.enabled)
-        snapshot("sign-in-waits.png")
-        verify(TestClock.advanceSeconds(5))
-        tryCompare(page.authorizationModel, "retryWaitSeconds", 0)
-        verify(page.rightButton.enabled)
-        compare(page.messageLines, ["The user name or password is incorrect."])
+        verify(page.userInput.redHighlight)
         page = signIn("alice", "still wrong")
-        compare(page.messageLines, ["The user name or password is incorrect.",
-                                    "Too many failed attempts. Try again in 10 seconds."])
-        verify(TestClock.advanceSeconds(10))
-        tryCompare(page.authorizationModel, "retryWaitSeconds", 0)
+        verify(page.userInput.redHighlight)
+        compare(screenName(), "ScreenLogin.qml")
         // With the keyboard: Escape closes the dialog; opened again, the keyboard is in the user
         // name, Tab goes on to the password and Return signs in.
         window.requestActivate()
@@ -118,10 +96,7 @@ TestCase {
         verify(Keyboard.click(window, Qt.Key_Tab))
         verify(page.passwordInput.activeFocus, "Tab goes on to the password")
         page.passwordInput.text = "alice-secret"
-        checkingSpy.target = page.authorizationModel
-        checkingSpy.clear()
         verify(Keyboard.click(window, Qt.Key_Return))
-        tryVerify(function () { return checkingSpy.count === 2 }, 10000, "Return signs in, once")
         tryVerify(function () { return screenName() === "ScreenIndex.qml" }, 10000, "signed in")
     }
 

@@ -31,6 +31,28 @@ Item {
         }
     }
 
+    // Draws an icon and hands its pixels over.
+    Component {
+        id: iconCanvasComponent
+        Canvas {
+            property string source
+            property var pixels: null
+            width: 48
+            height: 48
+            renderStrategy: Canvas.Immediate
+            Component.onCompleted: loadImage(source)
+            onImageLoaded: requestPaint()
+            onPaint: {
+                if (!isImageLoaded(source))
+                    return
+                var ctx = getContext("2d")
+                ctx.clearRect(0, 0, width, height)
+                ctx.drawImage(source, 0, 0, width, height)
+                pixels = ctx.getImageData(0, 0, width, height).data
+            }
+        }
+    }
+
     TestCase {
         name: "TaskView"
         when: windowShown
@@ -134,6 +156,39 @@ Item {
                 verify(String(left.source).indexOf(data.leftIcon) >= 0, left.source)
             if (data.right)
                 verify(String(right.source).indexOf(data.rightIcon) >= 0, right.source)
+        }
+
+        // The row's icons are shown tinted in one grey: each is drawn in that grey alone, so that no
+        // state's icon stands out in a colour of its own.
+        function test_rowIconsShowInTheTintGreyOnly_data() {
+            return [
+                { tag: "done", state: "done", flags: {}, button: "rightButton" },
+                { tag: "cancel", state: "aborted", flags: {}, button: "rightButton" },
+                { tag: "pause", state: "running", flags: { supportBGAControl: true }, button: "leftButton" },
+                { tag: "play", state: "paused", flags: { supportBGAControl: true }, button: "leftButton" },
+                { tag: "retry", state: "failed", flags: { supportBGAControl: true, supportRetry: true },
+                  button: "leftButton" }
+            ]
+        }
+        function test_rowIconsShowInTheTintGreyOnly(data) {
+            var props = { state: data.state }
+            for (var key in data.flags)
+                props[key] = data.flags[key]
+            var row = createTemporaryObject(rowComponent, root, props)
+            var button = findChild(row, data.button)
+            verify(button.visible)
+            var canvas = createTemporaryObject(iconCanvasComponent, root, { source: String(button.source) })
+            tryVerify(function () { return canvas.pixels !== null }, 5000, "the icon is drawn")
+            var drawn = 0
+            for (var i = 0; i < canvas.pixels.length; i += 4) {
+                var r = canvas.pixels[i], g = canvas.pixels[i + 1], b = canvas.pixels[i + 2]
+                if (canvas.pixels[i + 3] === 0)
+                    continue
+                ++drawn
+                if (Math.max(Math.abs(r - g), Math.abs(g - b), Math.abs(r - b)) > 8)
+                    fail("a coloured pixel " + [r, g, b] + " in " + button.source)
+            }
+            verify(drawn > 0, "the icon has pixels")
         }
 
         function test_rowTitleEscapesDeviceTextAndMarksFailures_data() {

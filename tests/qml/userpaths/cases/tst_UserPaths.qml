@@ -534,6 +534,10 @@ TestCase {
         tryCompare(frame, "y", frame.restY, 3000)
         verify(list.count > 0)
         compare(counted(), list.count, jobSummary())
+        list.positionViewAtEnd()
+        drawn()
+        snapshot("job-list-finished.png")
+        list.positionViewAtBeginning()
         // The popup shrinks with the list: each click waits for it to come to rest at the top.
         function firstRowAtRest() {
             tryVerify(function () { return frame.y === frame.restY }, 3000, "the job list at rest")
