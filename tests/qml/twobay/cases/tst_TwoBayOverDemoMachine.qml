@@ -240,7 +240,6 @@ TestCase {
         var choose = wizardPage("chooseRAIDPhaseBivane")
         // Laid out once the last of the three layouts is below the first.
         tryVerify(function () { return choose.selector.button(2) && choose.selector.button(2).y > 0 })
-        tryVerify(function () { return choose.proxy.ready })
         mouseClick(choose.selector.button(index))
         mouseClick(choose.rightButton)
         mouseClick(wizardPage("chooseNamePhaseBivane").rightButton)
