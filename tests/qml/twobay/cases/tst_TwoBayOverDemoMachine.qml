@@ -154,6 +154,9 @@ TestCase {
         var choose = wizardPage("chooseRAIDPhaseBivane")
         // RAID 0, RAID 1 and JBOD are offered; the enclosure is in RAID 1.
         tryVerify(function () { return choose.selector.button(2) && choose.selector.button(2).y > 0 })
+        tryVerify(function () { return !window.wizardLoader.item.animationRunning })
+        waitForRendering(window.contentItem)
+        snapshot("twobay-modify-choose.png")
         mouseClick(choose.selector.button(0))
         mouseClick(choose.rightButton)
         var naming = wizardPage("chooseNamePhaseBivane")
