@@ -17,26 +17,13 @@ namespace ProxyModels {
 
 using RAIDType = EnumTypes::RAIDType;
 
-namespace {
-
-// How soon a layout the device could not answer for is asked again.
-constexpr int AskAgainAfterMs = 1000;
-
-} // namespace
-
 bool ModifyChoice::operator==(const ModifyChoice& other) const
 {
     return raid == other.raid && available == other.available && mirror == other.mirror && parity == other.parity &&
-           answered == other.answered && acceptable == other.acceptable && disks == other.disks &&
-           capacities == other.capacities;
+           acceptable == other.acceptable && disks == other.disks && capacities == other.capacities;
 }
 
-ModifyArrayWizardProxyModelPrivate::ModifyArrayWizardProxyModelPrivate(ModifyArrayWizardProxyModel* owner) : q(owner)
-{
-    // A child, so a test on the manual clock can find it; it goes with this part, before the owner.
-    askAgain.setObjectName(QStringLiteral("askAgain"));
-    askAgain.setParent(owner);
-}
+ModifyArrayWizardProxyModelPrivate::ModifyArrayWizardProxyModelPrivate(ModifyArrayWizardProxyModel* owner) : q(owner) {}
 
 ModifyArrayWizardProxyModelPrivate::~ModifyArrayWizardProxyModelPrivate()
 {
@@ -58,7 +45,7 @@ void ModifyArrayWizardProxyModelPrivate::updateCurrentArray(const Models::Packag
     if (array) {
         arrayID = array->id();
         currentRAID = array->raid();
-        currentRaidDescription = array->raidLevelDescription();
+        currentRaidDescription = array->raidDescription();
         currentAvailable = array->vdDistributionAvailable();
         currentBackup = array->vdDistributionBackup() + array->vdDistributionUnused();
     } else {
@@ -74,23 +61,22 @@ void ModifyArrayWizardProxyModelPrivate::updateCurrentArray(const Models::Packag
 
 ModifyChoice ModifyArrayWizardProxyModelPrivate::askDevice(RAIDType level) const
 {
-    // A level no question is asked for has its answer: it cannot be chosen.
+    // Until the device's answer says otherwise, the layout cannot be chosen.
     ModifyChoice choice;
-    choice.answered = true;
     if (level == RAIDType::RAID_Undefined)
-        return choice;
-    const bool mirrored = level == RAIDType::RAID_1 || level == RAIDType::RAID_10 || level == RAIDType::RAID_JBOD;
-    const bool parity = level == RAIDType::RAID_5 || level == RAIDType::RAID_6 || level == RAIDType::RAID_50 ||
-                        level == RAIDType::RAID_60;
-    if (level != RAIDType::RAID_0 && !mirrored && !parity)
         return choice;
 
     Conditions::GetModifyTarget target;
     target.setID(arrayID);
     target.setRAID(level);
     Bridge::getCondition(&target);
+    const bool mirrored = level == RAIDType::RAID_1 || level == RAIDType::RAID_10 || level == RAIDType::RAID_JBOD;
+    const bool parity = level == RAIDType::RAID_5 || level == RAIDType::RAID_6 || level == RAIDType::RAID_50 ||
+                        level == RAIDType::RAID_60;
+    // The device was asked, but a layout of no known kind has no capacities to show.
+    if (level != RAIDType::RAID_0 && !mirrored && !parity)
+        return choice;
     choice.raid = level;
-    choice.answered = target.answered();
     choice.available = target.available();
     choice.mirror = mirrored ? target.backup() : 0;
     choice.parity = parity ? target.backup() : 0;
@@ -111,29 +97,15 @@ bool ModifyArrayWizardProxyModelPrivate::pdSizeAvailable() const
     return true;
 }
 
-bool ModifyArrayWizardProxyModelPrivate::ready() const
-{
-    if (arrayID < 0 || choices.isEmpty())
-        return false;
-    for (const ModifyChoice& choice : choices) {
-        if (!choice.answered)
-            return false;
-    }
-    return true;
-}
-
 void ModifyArrayWizardProxyModelPrivate::invalidate()
 {
-    askAgain.stop();
     QList<ModifyChoice> fresh;
     if (arrayID >= 0) {
         for (RAIDType level : supportedLevels)
             fresh << askDevice(level);
     }
 
-    const bool answersChanged = !(fresh == choices);
-    if (answersChanged) {
-        const bool sizesWereAvailable = pdSizeAvailable();
+    if (!(fresh == choices)) {
         choices = fresh;
         if (items.size() != choices.size()) {
             for (ModifyExtendedRAIDItem* item : items)
@@ -150,7 +122,7 @@ void ModifyArrayWizardProxyModelPrivate::invalidate()
             item->setAvailableSize(choice.available);
             item->setMirrorSize(choice.mirror);
             item->setParitySize(choice.parity);
-            item->setEnabled(choice.answered && choice.acceptable);
+            item->setEnabled(choice.acceptable);
             item->setDiskList(choice.disks);
             QList<qreal> capacities;
             for (quint64 bytes : choice.capacities)
@@ -158,29 +130,14 @@ void ModifyArrayWizardProxyModelPrivate::invalidate()
             item->setCapacityList(capacities);
         }
         emit q->supportRAIDModeChanged();
-        // The size bars bind to pdSizeAvailable, which only currentSchemeChanged announces: a new
-        // answer from the device must reach them too, not only a change of the current array.
-        if (pdSizeAvailable() != sizesWereAvailable)
-            emit q->currentSchemeChanged();
-        // The page clears its choice with new answers: the model does too, so what is sent is
-        // what the user chose from the answers shown.
-        q->select(RAIDType::RAID_Undefined);
     }
-    const bool isReady = ready();
-    if (isReady != wasReady) {
-        wasReady = isReady;
-        emit q->readyChanged();
-    }
-    // A device that could not answer for a layout yet is asked again, for as long as the
-    // wizard waits.
-    if (!isReady && arrayID >= 0 && !choices.isEmpty())
-        askAgain.start(AskAgainAfterMs);
+    // A choice stays while its level is still offered.
+    q->select(selectedRAID);
 }
 
 ModifyArrayWizardProxyModel::ModifyArrayWizardProxyModel(QObject* parent)
     : QObject(parent), d(std::make_unique<ModifyArrayWizardProxyModelPrivate>(this))
 {
-    connect(&d->askAgain, &ClockTimer::timeout, this, [this] { d->invalidate(); });
 }
 
 ModifyArrayWizardProxyModel::~ModifyArrayWizardProxyModel() = default;
@@ -275,11 +232,6 @@ bool ModifyArrayWizardProxyModel::pdSizeAvailable() const
     return d->pdSizeAvailable();
 }
 
-bool ModifyArrayWizardProxyModel::ready() const
-{
-    return d->ready();
-}
-
 void ModifyArrayWizardProxyModel::select(EnumTypes::RAIDType v)
 {
     bool found = false;
@@ -311,11 +263,9 @@ bool ModifyArrayWizardProxyModel::createCommands()
         emit sendAnswerChanged();
     };
     const ModifyExtendedRAIDItem* chosen = futureRAID();
-    if (!d->ready() || !chosen || !chosen->enabled()) {
+    if (!chosen) {
         qWarning() << "Can't modify array with undefined raid type";
-        answer(d->arrayID < 0 ? Error::Error_SpecifiedVirtualDiskDoesNotExist
-               : !d->ready()  ? Error::Error_DeviceIsBusy
-                              : Error::Error_InvalidRAIDMode);
+        answer(d->arrayID < 0 ? Error::Error_SpecifiedVirtualDiskDoesNotExist : Error::Error_InvalidRAIDMode);
         return false;
     }
     if (d->arrayID < 0) {
@@ -330,11 +280,8 @@ bool ModifyArrayWizardProxyModel::createCommands()
     modify.setRaid(d->selectedRAID);
     const Error sent = Bridge::sendCommand(&modify);
     answer(sent);
-    if (sent != Error::Error_NoError) {
-        qWarning() << "The device did not take the change of array" << d->arrayID << "to" << d->selectedRAID << ":"
-                   << sent;
+    if (sent != Error::Error_NoError)
         return false;
-    }
     // A JBOD changes only when the device named the disks it would use.
     return d->currentRAID != RAIDType::RAID_JBOD || !chosen->diskList().isEmpty();
 }

@@ -21,7 +21,8 @@ Item {
     readonly property real availableBytes: Number(vdDistributionAvailable) || 0
     readonly property real backupBytes: Number(vdDistributionBackup) || 0
     readonly property real totalBytes: availableBytes + backupBytes
-    readonly property real innerWidth: Math.max(0, width - (roundCornerEnabled ? 2 * roundCornerRadius : 0))
+    // The row sits between the two end caps, inset by the radius on each side.
+    readonly property real innerWidth: Math.max(0, width - 2 * roundCornerRadius)
     readonly property var proportions: defaultProportions(raid)
 
     readonly property real backupWidth: {
@@ -72,7 +73,7 @@ Item {
         objectName: "leftEnd"
         visible: scheme.endsShown
         x: 0
-        width: 2 * scheme.roundCornerRadius
+        width: 20
         height: parent.height
         radius: scheme.roundCornerRadius
         color: scheme.availableShown ? scheme.availableColor : scheme.backupColor
@@ -81,14 +82,14 @@ Item {
         objectName: "rightEnd"
         visible: scheme.endsShown
         x: parent.width - width
-        width: 2 * scheme.roundCornerRadius
+        width: 20
         height: parent.height
         radius: scheme.roundCornerRadius
         color: scheme.backupShown ? scheme.backupColor : scheme.availableColor
     }
 
     RowLayout {
-        x: scheme.roundCornerEnabled ? scheme.roundCornerRadius : 0
+        x: scheme.roundCornerRadius
         width: scheme.innerWidth
         height: parent.height
         spacing: 0

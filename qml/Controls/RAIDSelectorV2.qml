@@ -12,9 +12,6 @@ Item {
     property var model
     property int currentIndex: -1
     property bool usePDSizes: true
-    // The level the array has now, when a change to it would re-make the array for nothing: not
-    // offered.
-    property int unchangedRaid: EnumTypes.RAID_Undefined
     property var allocationSchemeLayout: ({ fillWidth: true, alignment: Qt.AlignHCenter | Qt.AlignTop,
                                             minimumWidth: 0, preferredWidth: 0 })
 
@@ -27,8 +24,6 @@ Item {
         return data !== undefined && data !== null && typeof data === "object" ? data : modelObject
     }
     function entryEnabled(entry) {
-        if (unchangedRaid !== EnumTypes.RAID_Undefined && Number(entry.type) === unchangedRaid)
-            return false
         return entry.enabled === undefined || entry.enabled === null || entry.enabled === true
     }
     function isJBOD(entry) {

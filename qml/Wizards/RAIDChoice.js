@@ -3,15 +3,13 @@
 // Rules the array wizards share: the disk rows they show, the RAID rows they offer and the
 // redundancy they report.
 
-// One row per disk object of a wizard model, none selected. A disk past its SMART thresholds keeps
-// its warning sign in the wizard's cells.
+// One row per disk object of a wizard model, none selected.
 function diskRows(disks) {
     var rows = []
     for (var i = 0; i < disks.length; ++i) {
         var pd = disks[i]
         rows.push({ id: pd.id, label: String(pd.id), size: pd.sizeStr, status: pd.pdStatus,
-                    packageVDID: pd.packageVDID, selected: false,
-                    smartThresholdsExceeded: pd.smartThresholdsExceeded === true, isOffline: pd.isOffline === true })
+                    packageVDID: pd.packageVDID, selected: false })
     }
     return rows
 }

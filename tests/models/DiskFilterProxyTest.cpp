@@ -207,6 +207,8 @@ TEST_F(DiskFilters, RebuildCandidatesAreGlobalSparesThenTheArraysOwnSpares)
     AvailablePDsForRebuildPackageVDProxyModel rebuild;
     watch(rebuild);
     EXPECT_EQ(rebuild.rowCount(), static_cast<int>(std::size(Disks))) << "no array chosen: every disk";
+    EXPECT_EQ(rebuild.availableDisks(), (QList<int>{5, 1, 4, 6, 8, 10, 2, 3, 9, 7}))
+        << "ordered by status, equal statuses in the disk list's order";
 
     QSignalSpy available(&rebuild, &AvailablePDsForRebuildPackageVDProxyModel::availableDisksChanged);
     rebuild.setPackageVDID(0);

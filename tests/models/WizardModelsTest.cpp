@@ -2,11 +2,9 @@
 // levels they offer, how they read the device's answers, what they ask and when, and what the
 // modify wizard sends.
 
-#include "ManualClockScope.h"
 #include "ScriptedFamily.h"
 
 #include <bridgeclient/Bridge.h>
-#include <mail/ClockTimer.h>
 #include <models/AdapterListModel.h>
 #include <models/CreateArrayWizardProxyModel.h>
 #include <models/ExtendedRAIDItem.h>
@@ -422,12 +420,15 @@ TEST_F(ModifyWizard, TheSameAnswersAgainChangeNothingAndADroppedLayoutClearsTheC
     EXPECT_EQ(scheme.count(), 0);
     EXPECT_EQ(model.futureRAID()->type(), RAID::RAID_1);
 
-    // The device now answers RAID 1 differently: same items, updated in place.
+    // The device now answers RAID 1 differently: same items, updated in place, and the choice
+    // stays while its level is offered.
     answers[1] = modifyAnswer(false, 900, 900);
     diskRowChanged();
     EXPECT_EQ(layouts.count(), 1);
     EXPECT_EQ(items(), before);
     EXPECT_FALSE(items()[1]->enabled());
+    EXPECT_EQ(chosen.count(), 0);
+    EXPECT_EQ(model.futureRAID(), items()[1]);
 
     // The device no longer offers RAID 1.
     family->adapters = {ScriptedAdapter{"S1", levelList({0, 255}), 130, false}};
@@ -437,33 +438,93 @@ TEST_F(ModifyWizard, TheSameAnswersAgainChangeNothingAndADroppedLayoutClearsTheC
     EXPECT_EQ(model.futureRAID(), nullptr);
 }
 
-TEST_F(ModifyWizard, AnUndefinedLevelIsADisabledEmptyLayoutThatNoQuestionIsAskedFor)
+// An undefined level is not asked for; a level of no kind the model knows (here 2) is asked, and
+// both are disabled layouts without sizes.
+TEST_F(ModifyWizard, UndefinedAndUnknownLevelsAreDisabledEmptyLayouts)
 {
-    family->adapters = {ScriptedAdapter{"S1", levelList({-1, 1}), 130, false}};
+    family->adapters = {ScriptedAdapter{"S1", levelList({-1, 1, 2}), 130, false}};
+    answers[2] = modifyAnswer(true, 2000, 500);
     Models::AdapterListModel::instance()->extendCurrentItem();
     const QList<ModifyExtendedRAIDItem*> layouts = items();
-    ASSERT_EQ(layouts.size(), 2);
-    EXPECT_EQ(layouts[0]->type(), RAID::RAID_Undefined);
-    EXPECT_FALSE(layouts[0]->enabled());
-    EXPECT_EQ(layouts[0]->availableSize(), 0u);
-    EXPECT_EQ(family->count("condition"), 1);
+    ASSERT_EQ(layouts.size(), 3);
+    std::vector<std::string> calls;
+    for (const std::string& call : family->take()) {
+        if (call.rfind("condition", 0) == 0)
+            calls.push_back(call);
+    }
+    ASSERT_EQ(calls.size(), 2u) << "RAID 1 and level 2";
+    EXPECT_EQ(levelOf(calls[0]), 1);
+    EXPECT_EQ(levelOf(calls[1]), 2);
+    for (int i : {0, 2}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(layouts[i]->type(), RAID::RAID_Undefined);
+        EXPECT_FALSE(layouts[i]->enabled());
+        EXPECT_EQ(layouts[i]->availableSize(), 0u);
+        EXPECT_EQ(layouts[i]->mirrorSize(), 0u);
+        EXPECT_TRUE(layouts[i]->diskList().isEmpty());
+    }
     EXPECT_EQ(model.futureRAID(), layouts[0]) << "the first item whose level is the (empty) choice";
     EXPECT_FALSE(model.pdSizeAvailable());
 }
 
-TEST_F(ModifyWizard, ANewAnswerWithoutUsableBytesIsAnnouncedToTheSizeBars)
+// pdSizeAvailable follows the answers, but only a change of the current array announces it: a
+// recomputation of the layouts alone does not.
+TEST_F(ModifyWizard, UsableBytesAreAnnouncedWithTheCurrentArrayOnly)
 {
     ASSERT_TRUE(model.pdSizeAvailable());
     QSignalSpy scheme(&model, &ProxyModels::ModifyArrayWizardProxyModel::currentSchemeChanged);
+    QSignalSpy layouts(&model, &ProxyModels::ModifyArrayWizardProxyModel::supportRAIDModeChanged);
     answers[0] = modifyAnswer(true, 0, 0);
     diskRowChanged();
+    EXPECT_EQ(layouts.count(), 1);
     EXPECT_FALSE(model.pdSizeAvailable());
-    EXPECT_EQ(scheme.count(), 1);
+    EXPECT_EQ(scheme.count(), 0);
 
+    // The array's own change announces the scheme first, then asks the device again.
+    std::vector<int> order;
+    QObject::connect(&model, &ProxyModels::ModifyArrayWizardProxyModel::currentSchemeChanged,
+                     [&] { order.push_back(1); });
+    QObject::connect(&model, &ProxyModels::ModifyArrayWizardProxyModel::supportRAIDModeChanged,
+                     [&] { order.push_back(2); });
     answers[0] = modifyAnswer(true, 2000, 0);
-    diskRowChanged();
+    setArrays({arrayRecord(0, 1, "<ID>0</ID><ID>1</ID>")});
+    emit Models::PackageVDListModel::instance()->currentItemChanged(
+        Models::PackageVDListModel::instance()->currentItemPtr());
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
     EXPECT_TRUE(model.pdSizeAvailable());
-    EXPECT_EQ(scheme.count(), 2);
+}
+
+// A layout the device gave no answer for reads as refused: disabled and without sizes; the other
+// layouts can be chosen and sent as before.
+TEST_F(ModifyWizard, AnEmptyAnswerIsARefusalOfThatLayoutAlone)
+{
+    answers[0] = "<GetModifyTarget/>";
+    diskRowChanged();
+    ASSERT_EQ(family->count("condition"), 3);
+    family->take();
+    EXPECT_FALSE(items()[0]->enabled());
+    EXPECT_EQ(items()[0]->availableSize(), 0u);
+    EXPECT_TRUE(items()[2]->enabled());
+
+    model.select(RAID::RAID_JBOD);
+    EXPECT_TRUE(model.createCommands());
+    EXPECT_EQ(family->count("command"), 2);
+    EXPECT_EQ(family->count("condition"), 0) << "nothing is asked again on its own";
+}
+
+// The current layout is named as the array's level is: an array whose level the device has not
+// given reads the level's own text for it.
+TEST_F(ModifyWizard, TheCurrentLayoutIsNamedByTheArraysLevel)
+{
+    for (int raid : {1, -1}) {
+        SCOPED_TRACE(raid);
+        setArrays({arrayRecord(0, raid, "<ID>0</ID><ID>1</ID>")});
+        refresh();
+        const Models::PackageVDItem* array = Models::PackageVDListModel::instance()->currentItem();
+        ASSERT_TRUE(array);
+        EXPECT_EQ(model.currentRaidDescription(), array->raidDescription());
+        EXPECT_EQ(model.currentRaidDescription(), Models::RangeModel::raidDescription(static_cast<RAID>(raid)));
+    }
 }
 
 TEST_F(ModifyWizard, WithoutAnArrayThereIsNothingToChooseOrSend)
@@ -489,70 +550,28 @@ TEST_F(ModifyWizard, WithoutAnArrayThereIsNothingToChooseOrSend)
     EXPECT_EQ(model.sendAnswer(), EnumTypes::ErrorType::Error_SpecifiedVirtualDiskDoesNotExist);
 }
 
-// The device answers the empty element for a layout it cannot judge now (a read that did not
-// come): the model is not ready, offers nothing to send, and asks again a second later; a choice
-// made from earlier answers goes with the new ones.
-TEST_F(ModifyWizard, ALayoutWithoutAnAnswerIsAskedAgainAndNothingIsSentMeanwhile)
-{
-    tw::test::ManualClockScope time;
-    ASSERT_TRUE(model.ready());
-    model.select(RAID::RAID_0);
-    QSignalSpy readiness(&model, &ProxyModels::ModifyArrayWizardProxyModel::readyChanged);
-    answers[0] = "<GetModifyTarget/>";
-    diskRowChanged();
-    EXPECT_FALSE(model.ready());
-    EXPECT_EQ(readiness.count(), 1);
-    EXPECT_FALSE(items()[0]->enabled()) << "no refusal the device gave, but nothing to choose either";
-    EXPECT_EQ(model.futureRAID(), nullptr) << "the choice goes with the answers it was made from";
-    family->take();
-    model.select(RAID::RAID_0);
-    QSignalSpy told(&model, &ProxyModels::ModifyArrayWizardProxyModel::sendAnswerChanged);
-    EXPECT_FALSE(model.createCommands()) << "a layout without an answer is not sent";
-    model.select(RAID::RAID_JBOD);
-    EXPECT_FALSE(model.createCommands()) << "nor anything before every layout is answered";
-    EXPECT_EQ(family->count("command"), 0);
-    EXPECT_EQ(model.sendAnswer(), EnumTypes::ErrorType::Error_DeviceIsBusy) << "the user is told why";
-    EXPECT_EQ(told.count(), 2) << "each refusal, though the reason is the same";
-
-    ClockTimer* askAgain = model.findChild<ClockTimer*>(QStringLiteral("askAgain"));
-    ASSERT_TRUE(askAgain);
-    EXPECT_TRUE(askAgain->isActive());
-    time.clock().advance(std::chrono::milliseconds(999));
-    EXPECT_EQ(askAgain->fireDue(), 0);
-    EXPECT_EQ(family->count("condition"), 0);
-    answers[0] = modifyAnswer(true, 2000, 0);
-    time.clock().advance(std::chrono::milliseconds(1));
-    EXPECT_EQ(askAgain->fireDue(), 1);
-    EXPECT_EQ(family->count("condition"), 3) << "every layout asked again";
-    EXPECT_TRUE(model.ready());
-    EXPECT_EQ(readiness.count(), 2);
-    EXPECT_FALSE(askAgain->isActive());
-    EXPECT_TRUE(items()[0]->enabled());
-    EXPECT_FALSE(model.createCommands()) << "the choice went with the answers it was made from";
-    EXPECT_EQ(model.sendAnswer(), EnumTypes::ErrorType::Error_InvalidRAIDMode);
-    model.select(RAID::RAID_0);
-    EXPECT_EQ(model.futureRAID()->type(), RAID::RAID_0);
-}
-
 TEST_F(ModifyWizard, SendingCancelsAPendingRequestThenChangesTheArray)
 {
     struct Case {
         const char* name;
         int currentRaid;
+        bool chosenAcceptable;
         bool chosenHasDisks;
         int status;
         bool result;
         EnumTypes::ErrorType told; // the device's own answer, whatever the result
     };
     using Error = EnumTypes::ErrorType;
-    for (const Case& c : {Case{"accepted", 1, true, 0, true, Error::Error_NoError},
-                          Case{"refused", 1, true, 6, false, Error::Error_InvalidRequest},
-                          Case{"busy", 1, true, 181, false, Error::Error_DeviceIsBusy},
-                          Case{"JBOD without disks", 255, false, 0, false, Error::Error_NoError},
-                          Case{"JBOD", 255, true, 0, true, Error::Error_NoError}}) {
+    for (const Case& c : {Case{"accepted", 1, true, true, 0, true, Error::Error_NoError},
+                          Case{"refused", 1, true, true, 6, false, Error::Error_InvalidRequest},
+                          Case{"busy", 1, true, true, 181, false, Error::Error_DeviceIsBusy},
+                          // The device judges the change it is sent, whatever it said of the layout.
+                          Case{"layout not acceptable", 1, false, true, 0, true, Error::Error_NoError},
+                          Case{"JBOD without disks", 255, true, false, 0, false, Error::Error_NoError},
+                          Case{"JBOD", 255, true, true, 0, true, Error::Error_NoError}}) {
         SCOPED_TRACE(c.name);
         setArrays({arrayRecord(0, c.currentRaid, "<ID>0</ID><ID>1</ID>")});
-        answers[0] = modifyAnswer(true, 2000, 0, c.chosenHasDisks);
+        answers[0] = modifyAnswer(c.chosenAcceptable, 2000, 0, c.chosenHasDisks);
         refresh();
         diskRowChanged();
         model.select(RAID::RAID_0);

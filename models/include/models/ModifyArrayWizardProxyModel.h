@@ -3,8 +3,7 @@
 // device answers for changing it into each layout it supports (one GetModifyTarget condition per
 // level), the user's choice among them, and sending the change. The wizard creates one and binds
 // the adapter, array and disk lists to it; every change of the current array, of the device's
-// levels or of a disk row asks the device again. Until the device has answered for every layout
-// the model is not ready: it asks again a second later, and the wizard waits.
+// levels or of a disk row asks the device again.
 
 #include "models/ModifyExtendedRAIDItem.h"
 
@@ -42,7 +41,6 @@ class ModifyArrayWizardProxyModel : public QObject {
     Q_PROPERTY(qulonglong currentVDDistributionBackup READ currentVDDistributionBackup NOTIFY currentSchemeChanged)
     Q_PROPERTY(EnumTypes::RAIDType currentRAID READ currentRAID NOTIFY currentSchemeChanged)
     Q_PROPERTY(bool pdSizeAvailable READ pdSizeAvailable NOTIFY currentSchemeChanged)
-    Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
     Q_PROPERTY(EnumTypes::ErrorType sendAnswer READ sendAnswer NOTIFY sendAnswerChanged)
 
 public:
@@ -67,24 +65,19 @@ public:
     EnumTypes::RAIDType currentRAID() const;
     /** With a current array: every layout has usable bytes. */
     bool pdSizeAvailable() const;
-    /** An array to change, the device's layouts known, and the device's answer for each of them:
-     *  what the wizard needs before it offers a choice. */
-    bool ready() const;
 
-    /** Chooses the level when one of the layouts has it, else clears the choice. A new set of
-     *  answers clears the choice, as the wizard's page does. */
+    /** Chooses the level when one of the layouts has it, else clears the choice. */
     Q_INVOKABLE void select(EnumTypes::RAIDType v);
     /** Chooses the layout at this position, or clears the choice outside the list. */
     Q_INVOKABLE void select(int v);
     /** Cancels a pending request and sends the change of the current array to the chosen level;
-     *  false before the model is ready, when nothing the device accepts is chosen, when there is
-     *  no array, or when the device refused. */
+     *  false when nothing is chosen, when there is no array, or when the device refused. With a
+     *  JBOD array, true only when the chosen layout names disks. */
     Q_INVOKABLE bool createCommands();
-    /** What became of the last createCommands(), for the user: Error_NoError once the device
-     *  took the change, the device's own answer when it refused it, and for a change never sent
-     *  Error_SpecifiedVirtualDiskDoesNotExist (no array), Error_DeviceIsBusy (the device has not
-     *  answered for every layout) or Error_InvalidRAIDMode (no layout it accepts is chosen).
-     *  Error_Undefined before the first. */
+    /** What became of the last createCommands(), for the user, who must not take a change that
+     *  was not made for one: Error_NoError once the device took the change, the device's own
+     *  answer when it refused it, and for a change never sent Error_SpecifiedVirtualDiskDoesNotExist
+     *  (no array) or Error_InvalidRAIDMode (no layout chosen). Error_Undefined before the first. */
     EnumTypes::ErrorType sendAnswer() const;
 
 signals:
@@ -94,7 +87,6 @@ signals:
     void supportRAIDModeChanged();
     void futureRAIDChanged();
     void currentSchemeChanged();
-    void readyChanged();
     void sendAnswerChanged();
 
 private:

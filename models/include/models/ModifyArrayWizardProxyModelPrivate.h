@@ -5,7 +5,6 @@
 #include "models/AdapterItem.h"
 #include "models/PackageVDItem.h"
 
-#include <mail/ClockTimer.h>
 #include <vocabulary/EnumTypes.h>
 
 #include <QList>
@@ -29,8 +28,6 @@ struct ModifyChoice {
     qulonglong available = 0;
     qulonglong mirror = 0;
     qulonglong parity = 0;
-    /** Whether the device judged the change; without it the rest says nothing. */
-    bool answered = false;
     bool acceptable = false;
     QList<int> disks;
     QList<quint64> capacities;
@@ -49,7 +46,6 @@ public:
     void invalidate();
     ModifyChoice askDevice(EnumTypes::RAIDType level) const;
     bool pdSizeAvailable() const;
-    bool ready() const;
 
     ModifyArrayWizardProxyModel* q;
     QPointer<Models::AdapterListModel> adapters;
@@ -64,10 +60,7 @@ public:
     qulonglong currentBackup = 0;
     QList<ModifyChoice> choices;
     QList<ModifyExtendedRAIDItem*> items;
-    bool wasReady = false;
     EnumTypes::ErrorType sendAnswer = EnumTypes::ErrorType::Error_Undefined;
-    /** Asks the device again while an answer is missing. */
-    ClockTimer askAgain;
 };
 
 } // namespace ProxyModels

@@ -38,13 +38,10 @@ Wizard {
     readonly property string pdCacheText: proxy && pdCacheIdx >= 0 && pdCacheIdx < proxy.supportPDCache.length
                                           ? proxy.supportPDCache[pdCacheIdx] : ""
     property bool autoFormatEnabled: true
-    // Why the new volume cannot be formatted by the program (DiskFormatter's reasons); NoReason when
-    // it can.
-    readonly property int autoFormatBlocker: autoFormatBlockerFor(createArrayCommand.initType,
-                                                                     currentAdapter ? currentAdapter.adapterLinkType
-                                                                                    : EnumTypes.AdapterLink_Undefined,
-                                                                     selectedDisks)
-    readonly property bool autoFormatFeature: autoFormatBlocker === DiskFormatter.NoReason
+    readonly property bool autoFormatFeature: autoFormatPossible(createArrayCommand.initType,
+                                                                 currentAdapter ? currentAdapter.adapterLinkType
+                                                                                : EnumTypes.AdapterLink_Undefined,
+                                                                 selectedDisks)
     readonly property bool isItSequoiaDevice: currentAdapter !== null && currentAdapter !== undefined
                                               && currentAdapter.subDevice === EnumTypes.SubDevice_Kelvor_Dodvane
     // The id of the format task armed by the summary page, until the create command has run.
@@ -77,19 +74,19 @@ Wizard {
 
     onStripeSizeIdxChanged: {
         createArrayCommand.stripeSize = proxy.findStripeSizeById(stripeSizeIdx)
-        LogUI.info("stripe size: " + createArrayCommand.stripeSize)
+        console.log("stripe size: " + createArrayCommand.stripeSize)
     }
     onPdCacheIdxChanged: {
         createArrayCommand.pdCache = proxy.findPDCacheById(pdCacheIdx)
-        LogUI.info("disk cache: " + createArrayCommand.pdCache)
+        console.log("disk cache: " + createArrayCommand.pdCache)
     }
     onInitTypeIdxChanged: {
         createArrayCommand.initType = proxy.findInitById(initTypeIdx)
-        LogUI.info("initialization: " + createArrayCommand.initType)
+        console.log("initialization: " + createArrayCommand.initType)
     }
     onRaidTypeIdxChanged: {
         createArrayCommand.raid = proxy.findRAIDById(raidTypeIdx)
-        LogUI.info("RAID: " + createArrayCommand.raid)
+        console.log("RAID: " + createArrayCommand.raid)
     }
 
     Component.onCompleted: {
@@ -103,12 +100,12 @@ Wizard {
 
     // A foreground initialisation keeps the volume hidden for hours, long after the formatter
     // stops waiting; over USB the new array is only reachable when physical disk 1 is in it.
-    function autoFormatBlockerFor(initType, linkType, disks) {
+    function autoFormatPossible(initType, linkType, disks) {
         if (initType === EnumTypes.Init_ForeGround)
-            return DiskFormatter.ForegroundInitialization
-        if (linkType === EnumTypes.AdapterLink_USB && disks.indexOf(1) < 0)
-            return DiskFormatter.OutOfReachOverUsb
-        return DiskFormatter.NoReason
+            return false
+        if (linkType !== EnumTypes.AdapterLink_USB)
+            return true
+        return disks.indexOf(1) >= 0
     }
 
     // On the twelve-bay model, neighbouring bays in one small array slow it down.
@@ -142,8 +139,10 @@ Wizard {
         availableDisksModel.populating = true
         availableDisksModel.clear()
         var rows = RAIDChoice.diskRows(proxy ? proxy.availablePD : [])
-        for (var i = 0; i < rows.length; ++i)
+        for (var i = 0; i < rows.length; ++i) {
+            console.log("disk " + rows[i].id + " status: " + rows[i].status)
             availableDisksModel.append(rows[i])
+        }
         availableDisksModel.populating = false
     }
 
@@ -276,7 +275,7 @@ Wizard {
     }
 
     // Creates the array and closes; `notFormattedBecause`, unless NoReason, tells the user that the
-    // new volume is not formatted though auto-format was on, and why.
+    // new volume is not formatted though a formatting task was to format it, and why.
     function runCreate(notFormattedBecause) {
         var answer = App.execCommand(createArrayCommand)
         formatTaskId = ""
@@ -298,15 +297,10 @@ Wizard {
 
     // With auto-format the formatter is armed first and the array created once it waits. The task
     // decides whether the new drive can be told from others: one that cannot ends at once, and
-    // the array is created all the same. Whatever keeps the volume from being formatted, the user
-    // who asked for auto-format is told.
+    // the array is created all the same, the formatter telling the user why nothing is formatted.
     function finish() {
-        if (!autoFormatEnabled) {
+        if (!autoFormatFeature || !autoFormatEnabled) {
             runCreate(DiskFormatter.NoReason)
-            return
-        }
-        if (!autoFormatFeature) {
-            runCreate(autoFormatBlocker)
             return
         }
         formatterConnection.enabled = true

@@ -62,10 +62,7 @@ Wizard {
     }
     ListModel { id: raidModeListModel }
 
-    onRaidTypeIdxChanged: {
-        migratePackageVDCmd.raid = proxy.findRAIDById(raidTypeIdx)
-        LogUI.info("RAID: " + migratePackageVDCmd.raid)
-    }
+    onRaidTypeIdxChanged: migratePackageVDCmd.raid = proxy.findRAIDById(raidTypeIdx)
 
     Component.onCompleted: {
         if (modelIndex === -1)

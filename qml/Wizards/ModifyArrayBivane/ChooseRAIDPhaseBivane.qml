@@ -12,15 +12,13 @@ ButtonsWizardPage {
     readonly property var proxy: wizard.modifyArrayWizardProxyModel
     readonly property alias selector: selector
     readonly property alias currentBar: currentBar
-    readonly property alias waitingSign: waitingSign
     readonly property int barWidth: Math.max(202, legend.implicitWidth, currentBar.implicitWidth)
 
     bodyHeight: grid.implicitHeight
     bodyWidth: 640
     leftButton.caption: qsTr("Cancel")
     rightButton.caption: qsTr("Next")
-    // Nothing is offered before the enclosure has answered for every layout.
-    rightButton.enabled: page.proxy.ready && selector.currentIndex >= 0
+    rightButton.enabled: selector.currentIndex >= 0
 
     onActivatingPage: {
         wizard.title = qsTr("Modify")
@@ -110,13 +108,8 @@ ButtonsWizardPage {
             Layout.column: 0
             Layout.columnSpan: 3
             Layout.fillWidth: true
-            // Kept in the layout, so the page keeps its size while it waits.
-            enabled: page.proxy.ready
-            opacity: enabled ? 1 : 0
             model: page.proxy.supportRAIDMode
             currentIndex: -1
-            // The enclosure's present layout is not a change: it is not offered.
-            unchangedRaid: page.proxy.currentRAID
             usePDSizes: page.proxy.pdSizeAvailable
             allocationSchemeLayout: ({ fillWidth: false, alignment: Qt.AlignRight | Qt.AlignTop,
                                        minimumWidth: 202, preferredWidth: page.barWidth })
@@ -130,17 +123,5 @@ ButtonsWizardPage {
             ellipticStyle: true
             state: "mirrorOnly"
         }
-    }
-    // Over the layouts while the enclosure has not answered for each of them.
-    AnimatedImage {
-        id: waitingSign
-        objectName: "modifyTargetsWaiting"
-        x: grid.x + selector.x + (selector.width - width) / 2
-        y: grid.y + selector.y + (selector.height - height) / 2
-        width: 20
-        height: 20
-        visible: !page.proxy.ready
-        playing: visible
-        source: AppStyle.loadingIcon
     }
 }

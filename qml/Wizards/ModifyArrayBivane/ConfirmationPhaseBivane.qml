@@ -33,7 +33,6 @@ ButtonsWizardPage {
         proxy.createCommands()
         if (proxy.sendAnswer !== EnumTypes.Error_NoError) {
             notSentReason = RangeModel.errorDescription(proxy.sendAnswer)
-            LogUI.warn("Modify RAID: the change was not sent: " + notSentReason)
             return
         }
         if (adapter && typeof raidChangeSent === "function")

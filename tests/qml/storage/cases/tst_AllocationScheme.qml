@@ -86,6 +86,29 @@ Item {
             verify(Qt.colorEqual(s.right.color, RAIDLegendStyle.available))
         }
 
+        // The row keeps its inset by the radius whatever the caps; each cap is 20 wide.
+        function test_rowInsetAndEndCaps_data() {
+            return [
+                { tag: "default radius", props: {}, x: 10, innerWidth: 200, ends: true },
+                { tag: "radius 6", props: { roundCornerRadius: 6 }, x: 6, innerWidth: 208, ends: true },
+                { tag: "no round corners", props: { roundCornerEnabled: false }, x: 10, innerWidth: 200, ends: false }
+            ]
+        }
+        function test_rowInsetAndEndCaps(data) {
+            var props = { raid: EnumTypes.RAID_0, vdDistributionAvailable: 4 * tb }
+            for (var key in data.props)
+                props[key] = data.props[key]
+            var bar = makeBar(props)
+            var s = segments(bar)
+            compare(bar.innerWidth, data.innerWidth)
+            tryCompare(s.available, "width", data.innerWidth)
+            compare(s.available.mapToItem(bar, 0, 0).x, data.x)
+            compare(s.left.width, 20)
+            compare(s.right.width, 20)
+            compare(s.left.visible, data.ends)
+            compare(s.right.visible, data.ends)
+        }
+
         function test_undefinedLevelWithoutSizesDrawsNothing() {
             var bar = makeBar({ raid: EnumTypes.RAID_Undefined })
             var s = segments(bar)

@@ -154,6 +154,9 @@ TestCase {
         var choose = wizardPage("chooseRAIDPhaseBivane")
         // RAID 0, RAID 1 and JBOD are offered; the enclosure is in RAID 1.
         tryVerify(function () { return choose.selector.button(2) && choose.selector.button(2).y > 0 })
+        tryVerify(function () { return !window.wizardLoader.item.animationRunning })
+        waitForRendering(window.contentItem)
+        snapshot("twobay-modify-choose.png")
         mouseClick(choose.selector.button(0))
         mouseClick(choose.rightButton)
         var naming = wizardPage("chooseNamePhaseBivane")
@@ -240,7 +243,6 @@ TestCase {
         var choose = wizardPage("chooseRAIDPhaseBivane")
         // Laid out once the last of the three layouts is below the first.
         tryVerify(function () { return choose.selector.button(2) && choose.selector.button(2).y > 0 })
-        tryVerify(function () { return choose.proxy.ready })
         mouseClick(choose.selector.button(index))
         mouseClick(choose.rightButton)
         mouseClick(wizardPage("chooseNamePhaseBivane").rightButton)

@@ -388,12 +388,9 @@ TestCase {
         mouseClick(step.rightButton)
         tryCompare(window.wizardLoader, "item", null)
         tryVerify(function () { return arrayNamed(name) >= 0 }, 5000, "array " + name + " made")
-        // Over USB the computer reaches only the array that holds disk 1: the user, who left
-        // auto-format on, is told that this volume is not formatted, and closes the notice.
+        // Over USB the computer reaches only the array that holds disk 1: the summary told the
+        // user to format this volume, and nothing more is shown.
         compare(summary["Format"], "Manual format required")
-        tryVerify(function () { return window.popupLoader.item !== null }, 5000, "the not-formatted notice")
-        compare(window.popupLoader.item.objectName, "formattingFailedNotice")
-        mouseClick(settled(window.popupLoader.item).currentPage.rightButton)
         compare(window.popupLoader.item, null)
         pollEvents()
         bannersRead()

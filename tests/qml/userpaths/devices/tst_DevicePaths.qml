@@ -328,7 +328,8 @@ TestCase {
         }, 5000, "the unlocked device shows its arrays again")
     }
 
-    // The modify wizard up to "Modify": the present layout is not offered again.
+    // The modify wizard up to "Modify": the layouts the device accepts are offered, the present one
+    // too; the target is chosen.
     function sendRaidChange(serial, targetRaid) {
         mouseClick(findChild(page(), "createArrayButton"))
         compare(wizardName(), "ModifyArrayWizardBivane.qml")
@@ -344,8 +345,6 @@ TestCase {
                 target = i
         }
         verify(current >= 0 && target >= 0, "both layouts listed")
-        verify(!choose.selector.button(current).enabled, "the present layout is not a change")
-        mouseClick(choose.selector.button(current))
         verify(!choose.rightButton.enabled, "nothing chosen, no Next")
         mouseClick(choose.selector.button(target))
         verify(choose.rightButton.enabled)
@@ -542,15 +541,15 @@ TestCase {
 
     // Over USB the computer reaches only the array that holds disk 1: a new array without it has
     // no drive to format, and the user, who left auto-format on, is told its volume is not formatted.
-    function test_7b_anArrayTheComputerCannotReachIsReportedNotFormatted() {
+    // The summary said "Manual format required": the array is made and nothing more is shown.
+    function test_7b_anArrayTheComputerCannotReachIsLeftToTheUserToFormat() {
         selectDevice(enclosureSerial)
         deleteArray("Projects")
         timePasses(2)
         compare(createQuickArray(), "Manual format required", "disks 5 and 6, without disk 1")
         tryCompare(PackageVDListModel, "count", 2, 5000, "the array is made")
         compare(DiskFormatter.activeTaskList.length, 0, "nothing waits for a drive that cannot come")
-        noticeNotFormatted("usb-array-without-disk-1-not-formatted.png",
-                           "Over a USB connection this computer reaches only the array that includes disk 1")
+        compare(window.popupLoader.item, null, "no notice after the summary's word")
         compare(TestMachine.hostDriveListings(enclosureSerial).length, 1, "only the array with disk 1 shows")
         timePasses(2)
     }

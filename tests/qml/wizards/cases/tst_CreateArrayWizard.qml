@@ -225,24 +225,21 @@ Item {
             compare(DiskFormatter.calls.length, 3, "the task's own failure is the user's news")
         }
 
-        // Auto-format left on where the program cannot format the new volume: after the array is
-        // made the user is told it is not formatted, and why. One switched off by the user is no
-        // news.
-        function test_aVolumeThatCannotBeAutoFormattedIsReported_data() {
+        // Where auto-format is not possible, or switched off, the summary says "Manual format
+        // required": Finish creates the array at once and leaves the formatter alone.
+        function test_withoutAutoFormatTheArrayIsMadeAtOnce_data() {
             return [
                 { tag: "USB without disk 1", link: EnumTypes.AdapterLink_USB, init: EnumTypes.Init_BackGround,
-                  enabled: true, answer: 0,
-                  calls: ["not formatted: " + DiskFormatter.OutOfReachOverUsb] },
+                  enabled: true, answer: 0 },
                 { tag: "foreground initialisation", link: EnumTypes.AdapterLink_TB, init: EnumTypes.Init_ForeGround,
-                  enabled: true, answer: 0,
-                  calls: ["not formatted: " + DiskFormatter.ForegroundInitialization] },
+                  enabled: true, answer: 0 },
                 { tag: "switched off by the user", link: EnumTypes.AdapterLink_TB, init: EnumTypes.Init_BackGround,
-                  enabled: false, answer: 0, calls: [] },
+                  enabled: false, answer: 0 },
                 { tag: "the array is not made", link: EnumTypes.AdapterLink_USB, init: EnumTypes.Init_BackGround,
-                  enabled: true, answer: 1, calls: [] }
+                  enabled: true, answer: 1 }
             ]
         }
-        function test_aVolumeThatCannotBeAutoFormattedIsReported(data) {
+        function test_withoutAutoFormatTheArrayIsMadeAtOnce(data) {
             adapter.adapterLinkType = data.link
             App.nextAnswer = data.answer
             var wizard = openWizard()
@@ -253,7 +250,7 @@ Item {
             wizard.autoFormatEnabled = data.enabled
             wizard.finish()
             compare(App.sent.length, 1)
-            compare(DiskFormatter.calls, data.calls)
+            compare(DiskFormatter.calls, [])
             compare(wizardLoader.item, null)
         }
 
@@ -389,7 +386,7 @@ Item {
             compare(rowValue(summary, "Array name"), "Media")
             compare(rowValue(summary, "Disk cache"), RangeModel.pdCacheDescription(EnumTypes.PDCache_Disable))
             mouseClick(summary.rightButton)
-            compare(DiskFormatter.calls, ["not formatted: " + DiskFormatter.OutOfReachOverUsb])
+            compare(DiskFormatter.calls, [], "the summary told the user to format the drives")
             compare(App.sent.length, 1)
             compare(App.sent[0].name, "Media")
             compare(App.sent[0].disks, [2, 4, 5])

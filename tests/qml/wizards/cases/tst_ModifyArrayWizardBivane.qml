@@ -96,17 +96,19 @@ Item {
             compare(wizard.currentPage.objectName, "confirmationPhaseBivane")
         }
 
-        // The array's present layout (RAID 1) is no change: it cannot be chosen and gives no "Next".
-        function test_thePresentLayoutIsNotOfferedAgain() {
+        // Every layout the device accepts is offered, the array's present one (RAID 1) too: the
+        // device judges a change, the page only shows its answers.
+        function test_everyAcceptedLayoutIsOfferedThePresentOneToo() {
             var wizard = openWizard()
             var choose = wizard.currentPage
             tryVerify(function () { return choose.selector.button(2).y > 0 })
             compare(wizard.modifyArrayWizardProxyModel.supportRAIDMode[1].type, EnumTypes.RAID_1)
-            verify(!choose.selector.button(1).enabled)
-            verify(choose.selector.button(0).enabled && choose.selector.button(2).enabled)
+            compare(wizard.modifyArrayWizardProxyModel.currentRAID, EnumTypes.RAID_1)
+            verify(choose.selector.button(0).enabled && choose.selector.button(1).enabled
+                   && choose.selector.button(2).enabled)
             mouseClick(choose.selector.button(1))
-            compare(wizard.modifyArrayWizardProxyModel.selectedIndex, -1)
-            verify(!choose.rightButton.enabled)
+            compare(wizard.modifyArrayWizardProxyModel.selectedIndex, 1)
+            verify(choose.rightButton.enabled)
         }
 
         function test_oneVolumeAndTheRefusedName() {

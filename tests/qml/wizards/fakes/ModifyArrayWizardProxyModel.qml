@@ -11,7 +11,6 @@ QtObject {
     property real currentVDDistributionBackup: 1000
     property int currentRAID: 1
     property bool pdSizeAvailable: true
-    property bool ready: true
     property int selectedIndex: -1
     property int createCount: 0
     // What the device answers to the next change, and what the model told of the last one.
