@@ -133,7 +133,7 @@ ScrollablePage {
                     columnSpacing: 20
                     rowSpacing: 10
                     Label {
-                        text: page.currentArray ? page.currentArray.raidLevelDescription : ""
+                        text: page.currentArray ? page.currentArray.raidDescription : ""
                         textFormat: Text.PlainText
                         font.bold: true
                     }

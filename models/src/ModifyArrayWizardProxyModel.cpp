@@ -58,7 +58,7 @@ void ModifyArrayWizardProxyModelPrivate::updateCurrentArray(const Models::Packag
     if (array) {
         arrayID = array->id();
         currentRAID = array->raid();
-        currentRaidDescription = array->raidLevelDescription();
+        currentRaidDescription = array->raidDescription();
         currentAvailable = array->vdDistributionAvailable();
         currentBackup = array->vdDistributionBackup() + array->vdDistributionUnused();
     } else {

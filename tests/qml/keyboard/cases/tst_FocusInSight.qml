@@ -296,28 +296,23 @@ KeyboardWindow {
         verify(focusRingShown(root()) !== null)
     }
 
-    // The disk page's tab bar takes the arrows: Right shows the Details tab, and Tab walks on to the
-    // SMART row below the details, scrolled into sight; Return opens the SMART table from there and
-    // Escape gives the keyboard back to the link.
-    function test_6_diskDetails() {
-        var row = -1
-        for (var i = 0; i < PDListModel.count && row < 0; ++i) {
-            if (PDListModel.get(i, "isAssigned") === true && PDListModel.get(i).pdSmart)
-                row = i
-        }
-        verify(row >= 0, "a disk of an array with SMART data")
-        window.sidebar.openPageAssignedDisk(row)
-        tryVerify(function () { return fileName(window.sidebar.pageLoader.source) === "PageDisk.qml" })
+    // The array page's table of disks: Tab reaches a disk's SMART link, Return opens the SMART table
+    // from there and Escape gives the keyboard back to the link.
+    function test_6_diskSmartDetails() {
+        window.sidebar.openPageArray(0)
+        tryVerify(function () { return fileName(window.sidebar.pageLoader.source) === "PageArray.qml" })
         waitForRendering(window.contentItem)
-        tabTo(page().tabs, false, 80)
-        compare(page().tabs.currentIndex, 0)
-        press(Qt.Key_Right)
-        compare(page().tabs.currentIndex, 1, "Right shows the Details tab")
+        var disks = page().tabs.getTab(0).item
+        tryVerify(function () { return disks.diskRows.count > 0 }, 5000, "the array's disks")
         var link = null
-        tryVerify(function () { link = itemNamed(page(), "smartDetailsLink"); return link !== null })
-        verify(link.enabled, "the disk has SMART details")
-        tabTo(link, false, 20)
-        snapshot("disk-details-960x536.png")
+        for (var i = 0; i < disks.diskRows.count && !link; ++i) {
+            var row = itemNamed(disks, "diskRow" + i)
+            if (row && row.smartLink.visible && row.smartLink.enabled)
+                link = row.smartLink
+        }
+        verify(link, "a disk of the array with SMART data")
+        tabTo(link, false, 80)
+        snapshot("array-disks-smart-960x536.png")
         press(Qt.Key_Return)
         tryVerify(function () { return window.popupLoader.item !== null }, 5000, "Return opens the SMART table")
         compare(window.popupLoader.item.objectName, "smartStatusInfo")
