@@ -133,6 +133,7 @@ ScrollablePage {
                     columnSpacing: 20
                     rowSpacing: 10
                     Label {
+                        objectName: "raidText"
                         text: page.currentArray ? page.currentArray.raidDescription : ""
                         textFormat: Text.PlainText
                         font.bold: true
