@@ -119,7 +119,8 @@ TEST_F(ArrayList, UnchangedRecordsEmitNothingEvenWhenOnlyTheDistributionChanged)
     const PackageVDItem* before = model->currentItem();
     state->distributions[0] = distributionXml(0, 99, 20, 30);
     ASSERT_TRUE(model->fetchAll());
-    EXPECT_EQ(state->calls, (std::vector<std::string>{"list PackageVD", "single PackageVD 0", "single VDDistribution 0"}))
+    EXPECT_EQ(state->calls,
+              (std::vector<std::string>{"list PackageVD", "single PackageVD 0", "single VDDistribution 0"}))
         << "each array's record and distribution are asked every time";
     EXPECT_TRUE(log->take().isEmpty());
     EXPECT_EQ(model->currentItem(), before);
@@ -236,9 +237,8 @@ TEST_F(ArrayList, EventsThatChangeTheListRefreshItOnceAndFirstFetchesRefreshNoth
     EXPECT_TRUE(state->calls.empty());
     setArray(1, 5, 15, {1, 2, 3, 4});
     model->hdEventListReceived({event(9, 1)}, false);
-    EXPECT_EQ(state->calls,
-              (std::vector<std::string>{"list PackageVD", "single PackageVD 0", "single VDDistribution 0",
-                                        "single PackageVD 1", "single VDDistribution 1"}));
+    EXPECT_EQ(state->calls, (std::vector<std::string>{"list PackageVD", "single PackageVD 0", "single VDDistribution 0",
+                                                      "single PackageVD 1", "single VDDistribution 1"}));
     EXPECT_EQ(model->data().at(1)->disks().size(), 4);
     state->calls.clear();
     model->hdEventListReceived({event(10, 4)}, false);
