@@ -133,7 +133,8 @@ ScrollablePage {
                     columnSpacing: 20
                     rowSpacing: 10
                     Label {
-                        text: page.currentArray ? page.currentArray.raidLevelDescription : ""
+                        objectName: "raidText"
+                        text: page.currentArray ? page.currentArray.raidDescription : ""
                         textFormat: Text.PlainText
                         font.bold: true
                     }

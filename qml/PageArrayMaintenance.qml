@@ -74,7 +74,7 @@ ScrollablePage {
             options.current.checked = false
     }
     function refreshAfterSuccess() {
-        if (!NotificationReceiver.fetchAllEvents() && modelIndex !== -1)
+        if (!NotificationReceiver.fetchAllEvents())
             PackageVDListModel.extendItem(modelIndex)
     }
 

@@ -21,16 +21,11 @@ Item {
     readonly property bool canRunMigration: !waiting && manageFunctionHelper.canRunMigration
     readonly property bool canRunSparePD: !waiting && manageFunctionHelper.canRunSparePD
     readonly property string role: roleOf(currentDisk)
-    readonly property var adapter: AdapterListModel.currentItem
-    readonly property bool smartShown: adapter ? !!adapter.supportSMARTStatus : false
-    readonly property bool smartThresholdsExceeded: currentDisk ? !!currentDisk.smartThresholdsExceeded : false
-    readonly property bool offline: currentDisk ? !!currentDisk.isOffline : false
     readonly property var options: optionsFor(role)
     readonly property int arrayCount: PackageVDListModel.count
     // The group keeps its last button as current even once that button is unchecked.
     readonly property var selectedOption: optionGroup.current && optionGroup.current.checked ? optionGroup.current : null
     readonly property alias tabs: tabs
-    readonly property alias titleWarning: titleWarning
     readonly property alias diskCheckOption: diskCheckOption
     readonly property alias addSpareOption: addSpareOption
     readonly property alias addToArrayOption: addToArrayOption
@@ -207,7 +202,6 @@ Item {
         tabs.currentIndex = actionsTab.enabled ? 0 : 1
     }
     onCurrentDiskChanged: rebuildSpareEntries()
-    onArrayCountChanged: rebuildSpareEntries()
 
     PDItemManageFunctionHelper {
         id: manageFunctionHelper
@@ -296,14 +290,6 @@ Item {
         font.bold: true
         textColor: AppStyle.greyPressed
     }
-    SmartWarningSign {
-        id: titleWarning
-        anchors.left: title.right
-        anchors.leftMargin: 10
-        anchors.verticalCenter: title.verticalCenter
-        thresholdsExceeded: page.smartThresholdsExceeded
-        offline: page.offline
-    }
 
     TabView {
         id: tabs
@@ -324,58 +310,17 @@ Item {
         }
         QC1.Tab {
             title: qsTr("Details")
-            // Scrolls when the window is too low for every row, so that the SMART row below them
-            // stays reachable and in sight.
+            // Scrolls when the window is too low for every row.
             ScrollablePage {
                 id: detailsPage
                 objectName: "diskDetails"
                 bodyWidth: Math.max(300, width)
-                bodyHeight: detailsContent.y + detailsContent.implicitHeight + 10
-                Column {
-                    id: detailsContent
+                bodyHeight: details.y + details.implicitHeight + 10
+                SinglePDInfoComponent {
+                    id: details
                     y: 20
                     width: Math.min(detailsPage.bodyWidth, 500)
-                    SinglePDInfoComponent {
-                        id: details
-                        width: parent.width
-                        pdItem: page.currentDisk
-                    }
-                    // As in the array's table of disks: the SMART details, in red behind the warning
-                    // sign for a disk past its thresholds.
-                    Row {
-                        height: 30
-                        spacing: 20
-                        visible: page.smartShown && !page.offline
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 140
-                            text: qsTr("SMART")
-                            textFormat: Text.PlainText
-                            color: AppStyle.grey13
-                            font.family: AppFonts.latoBold
-                            font.bold: true
-                            font.pixelSize: AppStyle.regularFontSize
-                        }
-                        Row {
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: 6
-                            SmartWarningSign {
-                                id: detailsWarning
-                                anchors.verticalCenter: parent.verticalCenter
-                                thresholdsExceeded: page.smartThresholdsExceeded
-                                offline: page.offline
-                            }
-                            LinkItem {
-                                objectName: "smartDetailsLink"
-                                anchors.verticalCenter: parent.verticalCenter
-                                enabled: !!page.currentDisk && !!page.currentDisk.pdSmart
-                                colorScheme: detailsWarning.visible ? AppStyle.redScheme : AppStyle.blueScheme
-                                text: enabled ? qsTr("Details") : "--"
-                                onClicked: popupLoader.setSource("qrc:///qml/SmartStatusInfo.qml",
-                                                                 { modelIndex: page.modelIndex })
-                            }
-                        }
-                    }
+                    pdItem: page.currentDisk
                 }
             }
         }

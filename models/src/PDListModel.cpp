@@ -10,11 +10,10 @@ namespace Models {
 
 namespace {
 
-enum class Refresh { None, Row };
+enum class Refresh { None, Row, All };
 
-// What a disk event changes in the list. A change of a disk's role or state (spare, online,
-// offline, plugged in or out) needs only that disk's row read again: a disk that has gone fails
-// that read, which refreshes the whole list, and an unknown disk refreshes it at once.
+// What a disk event changes in the list: a change of a disk's presence or role changes the list,
+// a change of its state or SMART its row.
 Refresh refreshFor(int code)
 {
     switch (code) {
@@ -22,20 +21,21 @@ Refresh refreshFor(int code)
     case 1:  // online
     case 2:  // set down
     case 3:  // time-out
-    case 4:
-    case 5:
-    case 6:
     case 7:  // plugged in
     case 8:  // plugged out
     case 9:  // spare assigned
     case 10: // spare removed
+    case 55: // taken offline: plain disk, crypto disk, cipher mismatch
+    case 56:
+    case 57:
+        return Refresh::All;
+    case 4:
+    case 5:
+    case 6:
     case 36:
     case 37:
     case 38:
     case 54:
-    case 55:
-    case 56:
-    case 57: // taken offline: plain disk, crypto disk, cipher mismatch
     case 59:
     case 60:
     case 61:
@@ -176,13 +176,12 @@ void PDListModel::hdEventListReceived(const QVector<EventItem::Ptr>& eventItemLi
             continue;
         }
         const int row = d->rowOfId(event->deviceID());
-        if (row < 0) {
-            // A disk the list does not know yet: a disk plugged out and in again within the
-            // batch is read afresh too, not taken for the one listed before.
-            d->fetchAll(d->idsNamedBy(eventItemList));
+        const Refresh refresh = refreshFor(event->code());
+        if (row < 0 || refresh == Refresh::All) {
+            d->fetchAll();
             return;
         }
-        if (refreshFor(event->code()) == Refresh::Row) {
+        if (refresh == Refresh::Row) {
             rows << row;
         }
     }

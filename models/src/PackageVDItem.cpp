@@ -183,14 +183,6 @@ QString PackageVDItem::vdExtendedConsistentStatusDescription() const
     return consistencyText(true);
 }
 
-QString PackageVDItem::raidLevelDescription() const
-{
-    if (raid() == RAID::RAID_Undefined) {
-        return tr("Not known yet", "RAID level of an array whose device has not named its layout yet");
-    }
-    return raidDescription();
-}
-
 int PackageVDItem::missingDiskCount() const
 {
     const int missing = pdCount() - disks().size();

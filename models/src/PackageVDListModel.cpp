@@ -305,7 +305,7 @@ void PackageVDListModel::vdEventListReceived(const QVector<EventItem::Ptr>& even
     RecordsBeforeRefresh before = d->recordsBeforeRefresh(eventItemList);
     if (!firstFetchForCurrentAdapter) {
         if (refreshAll) {
-            d->fetchAll(d->idsNamedBy(eventItemList));
+            fetchAll();
         } else {
             d->extendRows(rows);
         }

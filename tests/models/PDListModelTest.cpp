@@ -9,13 +9,10 @@
 #include <models/PDListModel.h>
 
 #include <bridgeclient/Bridge.h>
-#include <bridgeclient/commands/SparePD.h>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 using Models::EventItem;
@@ -81,26 +78,24 @@ protected:
     }
 };
 
-TEST_F(DiskList, FullRefreshReadsOnlyTheDisksTheListShowsChangedAndKeepsTheCurrentDiskBySerial)
+TEST_F(DiskList, FullRefreshReadsEveryDiskAndKeepsTheCurrentDiskBySerial)
 {
     setDisk(1, "A");
     setDisk(2, "B");
     setDisk(3, "C");
     ASSERT_TRUE(model->fetchAll());
-    EXPECT_EQ(state->calls.size(), 1u + 3) << "the first list reads every disk";
+    EXPECT_EQ(state->calls.size(), 1u + 3);
     ASSERT_TRUE(model->extendItem(2));
     EXPECT_EQ(model->currentItem()->serial(), "C");
     log->take();
 
-    // Unchanged entries keep their records; a changed one is read on its own.
+    // Every refresh asks the device for each disk's own record; unchanged records emit nothing.
     state->calls.clear();
     ASSERT_TRUE(model->fetchAll());
-    EXPECT_EQ(state->calls, std::vector<std::string>{"list PD"});
+    EXPECT_EQ(state->calls, (std::vector<std::string>{"list PD", "single PD 1", "single PD 2", "single PD 3"}));
     EXPECT_TRUE(log->take().isEmpty());
     setDisk(2, "B", 5);
-    state->calls.clear();
     ASSERT_TRUE(model->fetchAll());
-    EXPECT_EQ(state->calls, (std::vector<std::string>{"list PD", "single PD 2"}));
     EXPECT_EQ(log->take(), (QStringList{"changed:0-2", "current:C"}));
     EXPECT_TRUE(model->data().at(1)->isGlobalSpare());
 
@@ -112,8 +107,39 @@ TEST_F(DiskList, FullRefreshReadsOnlyTheDisksTheListShowsChangedAndKeepsTheCurre
     EXPECT_EQ(log->take(), (QStringList{"count", "removed:2-2", "changed:0-1", "current:C"}));
     EXPECT_EQ(model->currentItem()->id(), 1);
     EXPECT_EQ(model->roleNames().size(), 50);
+    EXPECT_EQ(model->roleNames().value(287), "featureString");
     EXPECT_EQ(model->roleNames().value(305), "supportSpare");
     EXPECT_EQ(model->roleNames().value(306), "smartThresholdsExceeded") << "added last, the others keep theirs";
+}
+
+// A disk's own record carries what its list entry does not (its SMART table): a full refresh
+// shows what the device says now, also when the disk's list entry reads as before.
+TEST_F(DiskList, AFullRefreshShowsWhatEachDisksOwnRecordSaysNow)
+{
+    setDisk(1, "A");
+    setDisk(2, "B");
+    const auto smart = [](int current) {
+        return diskXml(2, "B", 1, -1, GB2000,
+                       "<PDSMART>1</PDSMART><SMARTAttributeName><AttributeName>Temperature</AttributeName>"
+                       "</SMARTAttributeName><SMARTCurrentValue><CurrentValue>" +
+                           std::to_string(current) + "</CurrentValue></SMARTCurrentValue>");
+    };
+    state->singleDisks[2] = smart(40);
+    start();
+    ASSERT_EQ(model->data().at(1)->smartCurrentValues(), QList<int>{40});
+
+    state->singleDisks[2] = smart(55);
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_EQ(state->count("single PD 2"), 1);
+    EXPECT_EQ(model->data().at(1)->smartCurrentValues(), QList<int>{55});
+    EXPECT_EQ(log->take(), (QStringList{"changed:0-1", "current:A"}));
+
+    // The same after an event's row refresh read the disk: the next refresh reads it again.
+    state->singleDisks[2] = smart(60);
+    model->hdEventListReceived({event(5, 2)}, false);
+    state->singleDisks[2] = smart(61);
+    ASSERT_TRUE(model->fetchAll());
+    EXPECT_EQ(model->data().at(1)->smartCurrentValues(), QList<int>{61});
 }
 
 TEST_F(DiskList, DiskEventsRefreshRowsOrTheWholeList)
@@ -126,32 +152,26 @@ TEST_F(DiskList, DiskEventsRefreshRowsOrTheWholeList)
     model->hdEventListReceived({event(5, 2), event(4, 2), event(60, 3)}, false);
     EXPECT_EQ(state->calls, (std::vector<std::string>{"single PD 2", "single PD 3"}));
 
-    // A change of role or state reads the named disk alone, however many the device holds.
+    // A change of a disk's presence or role reads the list and every disk again.
     for (int code : {0, 1, 2, 3, 7, 8, 9, 10, 55, 56, 57}) {
         SCOPED_TRACE(code);
         state->calls.clear();
         model->hdEventListReceived({event(code, 3)}, false);
-        EXPECT_EQ(state->calls, std::vector<std::string>{"single PD 3"});
+        EXPECT_EQ(state->count("list PD"), 1);
+        EXPECT_EQ(state->count("single PD"), 3);
     }
 
-    // A disk plugged out is gone from the device: its read fails and the list is read again.
+    // The first event that changes the list ends the batch: the row of disk 2 is not read apart.
     state->disks.erase(3);
     state->calls.clear();
-    model->hdEventListReceived({event(5, 2), event(8, 3)}, false);
-    EXPECT_EQ(state->calls, (std::vector<std::string>{"single PD 2", "single PD 3", "list PD"}));
+    model->hdEventListReceived({event(5, 2), event(8, 3), event(5, 1)}, false);
+    EXPECT_EQ(state->calls, (std::vector<std::string>{"list PD", "single PD 1", "single PD 2"}));
     EXPECT_EQ(ids(model->data()), (QList<int>{1, 2}));
 
     // Progress of a disk check on an unknown disk: the list is out of date.
     state->calls.clear();
     model->hdEventListReceived({event(23, 9)}, false);
     EXPECT_EQ(state->count("list PD"), 1);
-
-    // A disk plugged out and another put in its place within one batch is read afresh, although
-    // its list entry reads as before.
-    setDisk(9, "E");
-    state->calls.clear();
-    model->hdEventListReceived({event(8, 2), event(7, 2), event(7, 9)}, false);
-    EXPECT_EQ(state->calls, (std::vector<std::string>{"list PD", "single PD 2", "single PD 9"}));
 
     state->calls.clear();
     model->hdEventListReceived({event(8, 3)}, true);
@@ -166,74 +186,21 @@ TEST_F(DiskList, DiskEventsRefreshRowsOrTheWholeList)
     EXPECT_EQ(state->calls, std::vector<std::string>{"single PD 1"});
 }
 
-// A row read on its own since the last list (an event's row refresh that found a new role) is
-// not read again by the next full refresh while its record shows what the list says of it.
-TEST_F(DiskList, AFullRefreshKeepsARowReadSinceWhileItsRecordShowsTheListEntry)
-{
-    setDisk(1, "A");
-    setDisk(2, "B");
-    start();
-    setDisk(2, "B", 5);
-    model->hdEventListReceived({event(9, 2)}, false);
-    state->calls.clear();
-    ASSERT_TRUE(model->fetchAll());
-    EXPECT_EQ(state->calls, std::vector<std::string>{"list PD"});
-    EXPECT_TRUE(model->data().at(1)->isGlobalSpare());
-    EXPECT_EQ(log->take(), QStringList{"changed:1-1"}) << "only the event's row refresh changed a row";
-
-    // The device changed again after the row was read: the list's entry no longer agrees.
-    setDisk(2, "B", 6);
-    model->hdEventListReceived({event(9, 2)}, false);
-    setDisk(2, "B", 1);
-    state->calls.clear();
-    ASSERT_TRUE(model->fetchAll());
-    EXPECT_EQ(state->calls, (std::vector<std::string>{"list PD", "single PD 2"}));
-    EXPECT_TRUE(model->data().at(1)->isFree());
-}
-
-// The disk page opened again right after an event's row refresh (a change of role from that
-// page) takes the record the refresh read; anything said to or heard from the device in between,
-// or a second opening, reads it again, so the page never shows less than a read would.
-TEST_F(DiskList, APageOpenedAfterAnEventsRowRefreshTakesThatReadOnce)
+// Making a disk current reads its record, also right after an event's row refresh read it.
+TEST_F(DiskList, ChoosingADiskAlwaysReadsItsRecord)
 {
     setDisk(1, "A");
     setDisk(2, "B");
     start();
     ASSERT_TRUE(model->extendItem(0));
+    setDisk(2, "B", 5);
+    model->hdEventListReceived({event(11, 2)}, false);
     log->take();
-
-    const std::vector<std::pair<const char*, std::function<void()>>> between = {
-        {"nothing", [] {}},
-        {"a command",
-         [] {
-             Commands::SparePD spare;
-             spare.setDiskID(2);
-             Bridge::sendCommand(&spare);
-         }},
-        {"a look for events", [] { Bridge::getEvent(); }},
-        {"another row refresh", [this] { model->hdEventListReceived({event(5, 1)}, false); }},
-    };
-    for (const auto& [what, step] : between) {
-        SCOPED_TRACE(what);
-        setDisk(2, "B", 5);
-        model->hdEventListReceived({event(9, 2)}, false);
-        step();
-        state->calls.clear();
-        ASSERT_TRUE(model->extendItem(1));
-        const bool handedOver = std::string(what) == "nothing";
-        EXPECT_EQ(state->count("single PD 2"), handedOver ? 0 : 1);
-        EXPECT_EQ(model->currentItem()->serial(), "B");
-        EXPECT_TRUE(model->currentItem()->isGlobalSpare());
-        EXPECT_TRUE(log->take().contains("current:B")) << "the page follows the disk it opened";
-
-        state->calls.clear();
-        ASSERT_TRUE(model->extendItem(1));
-        EXPECT_EQ(state->count("single PD 2"), 1) << "a second opening reads again";
-        ASSERT_TRUE(model->extendItem(0));
-        setDisk(2, "B", 1);
-        model->hdEventListReceived({event(10, 2)}, false);
-        log->take();
-    }
+    state->calls.clear();
+    ASSERT_TRUE(model->extendItem(1));
+    EXPECT_EQ(state->calls, std::vector<std::string>{"single PD 2"});
+    EXPECT_TRUE(model->currentItem()->isGlobalSpare());
+    EXPECT_EQ(log->take(), QStringList{"current:B"}) << "unchanged since the event: announced as the new current";
 }
 
 TEST_F(DiskList, SpareCandidatesAreFreeDisksAsLargeAsTheSmallestListedDisk)

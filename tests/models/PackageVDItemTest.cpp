@@ -208,10 +208,11 @@ TEST(ArrayItem, RolesFollowTheRecordsPropertiesThenTheItems)
 {
     const QMetaObject& meta = PackageVDItem::staticMetaObject;
     const int first = QObject::staticMetaObject.propertyCount();
-    EXPECT_EQ(meta.propertyCount() - first, 56);
+    EXPECT_EQ(meta.propertyCount() - first, 55);
+    EXPECT_STREQ(meta.property(first + 29).name(), "vdStatusDescription");
     EXPECT_STREQ(meta.property(first + 30).name(), "vdConsistentStatusDescription");
-    EXPECT_STREQ(meta.property(first + 32).name(), "raidLevelDescription");
-    EXPECT_STREQ(meta.property(first + 55).name(), "supportVDCache");
+    EXPECT_STREQ(meta.property(first + 32).name(), "missingDiskCount");
+    EXPECT_STREQ(meta.property(first + 54).name(), "supportVDCache");
 }
 
 } // namespace

@@ -119,6 +119,9 @@ TEST_F(ArrayList, UnchangedRecordsEmitNothingEvenWhenOnlyTheDistributionChanged)
     const PackageVDItem* before = model->currentItem();
     state->distributions[0] = distributionXml(0, 99, 20, 30);
     ASSERT_TRUE(model->fetchAll());
+    EXPECT_EQ(state->calls,
+              (std::vector<std::string>{"list PackageVD", "single PackageVD 0", "single VDDistribution 0"}))
+        << "each array's record and distribution are asked every time";
     EXPECT_TRUE(log->take().isEmpty());
     EXPECT_EQ(model->currentItem(), before);
     EXPECT_EQ(model->currentItem()->vdDistributionAvailable(), 10u * 1024);
@@ -229,18 +232,17 @@ TEST_F(ArrayList, EventsThatChangeTheListRefreshItOnceAndFirstFetchesRefreshNoth
     model->vdEventListReceived({event(999, 0)}, false);
     EXPECT_TRUE(state->calls.empty());
 
-    // Spare changes on disks change the arrays' spare lists: the list is read, and only an array
-    // whose entry changed is read on its own.
+    // Spare changes on disks change the arrays' spare lists: the list and every array are read.
     model->hdEventListReceived({event(5, 1)}, false);
     EXPECT_TRUE(state->calls.empty());
-    model->hdEventListReceived({event(9, 1)}, false);
-    EXPECT_EQ(state->calls, std::vector<std::string>{"list PackageVD"});
     setArray(1, 5, 15, {1, 2, 3, 4});
+    model->hdEventListReceived({event(9, 1)}, false);
+    EXPECT_EQ(state->calls, (std::vector<std::string>{"list PackageVD", "single PackageVD 0", "single VDDistribution 0",
+                                                      "single PackageVD 1", "single VDDistribution 1"}));
+    EXPECT_EQ(model->data().at(1)->disks().size(), 4);
     state->calls.clear();
     model->hdEventListReceived({event(10, 4)}, false);
-    EXPECT_EQ(state->calls,
-              (std::vector<std::string>{"list PackageVD", "single PackageVD 1", "single VDDistribution 1"}));
-    EXPECT_EQ(model->data().at(1)->disks().size(), 4);
+    EXPECT_EQ(state->calls.size(), 1u + 2 * 2) << "read again although nothing changed";
 }
 
 TEST_F(ArrayList, ForcedUpdatesRefreshTheirRowsOrEverythingForAnUnknownArray)
@@ -321,9 +323,11 @@ TEST_F(ArrayList, DataOutsideTheRowsOrRolesIsInvalidWithAMessage)
     start();
     bridgeclienttest::MessageCapture messages;
     EXPECT_FALSE(model->data(model->index(0, 0), 5000).isValid());
-    EXPECT_EQ(model->roleNames().size(), 56);
+    EXPECT_EQ(model->roleNames().size(), 55);
     EXPECT_EQ(model->roleNames().value(257), "available");
-    EXPECT_EQ(model->roleNames().value(312), "supportVDCache");
+    EXPECT_EQ(model->roleNames().value(286), "vdStatusDescription");
+    EXPECT_EQ(model->roleNames().value(287), "vdConsistentStatusDescription");
+    EXPECT_EQ(model->roleNames().value(311), "supportVDCache");
     EXPECT_EQ(messages.criticals, QStringList{"unknown role: 5000"});
 }
 

@@ -1,19 +1,11 @@
 #pragma once
 // The refresh machinery that the array and disk lists share: fetch the list from the bridge and
-// read the records of the rows it shows changed once more on their own, replace rows only when
-// some record text changed (rows matched by position), refresh single rows in place, and keep a
-// current item across refreshes by a key of the item (the array's id, the disk's serial). Model
-// is the list model, which befriends this class so that it can announce row changes; Item is its
-// item class.
-//
-// Each record read on its own costs the device several round trips, so a full refresh reads only
-// the rows whose list entry differs both from the one they were last listed with and from what
-// their record shows (or that the caller names); the other rows keep the records they have. Row
-// refreshes read afresh, and the item chosen as current right after an event's row refresh, with
-// nothing said to or heard from the device since, takes the record that refresh read.
+// read every listed item's record on its own, replace rows only when some record text changed
+// (rows matched by position), refresh single rows in place, and keep a current item across
+// refreshes by a key of the item (the array's id, the disk's serial). Model is the list model,
+// which befriends this class so that it can announce row changes; Item is its item class.
 
 #include "models/AbstractListModelPrivate.h"
-#include "models/EventItem.h"
 
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/XMLDomParser.h>
@@ -22,12 +14,10 @@
 #include <QHash>
 #include <QList>
 #include <QModelIndex>
-#include <QSet>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 
-#include <iterator>
 #include <memory>
 
 namespace Models {
@@ -50,29 +40,13 @@ public:
     /** What keeps an item current across a full refresh; also asked for a null item. */
     virtual QVariant currentKey(const Ptr& item) const = 0;
 
-    /** The fresh list, with the list entry each item came from. */
-    struct Listed {
-        QVector<Ptr> items;
-        QStringList entries;
-    };
-
-    /** Reads the list; a row whose entry is the one it was last listed with, or whose record
-     *  already shows every field of its entry (it was read on its own since), on the same device
-     *  and with an id not in `reread`, is a copy of that row, records included. */
-    Listed fetchExtendedItems(const QSet<int>& reread) const
+    /** Reads the list and then each listed item's record on its own. */
+    QVector<Ptr> fetchExtendedItems() const
     {
         const QString answer = Bridge::getArrayInfo(m_listType);
-        const bool sameDevice = Bridge::selectedAdapterSerial() == m_listedDevice;
-        Listed fresh;
-        QVector<Ptr> toRead;
+        QVector<Ptr> fresh;
         for (const QString& record : XMLDomParser::splitXMLByTag(answer, Item::rootTagName())) {
             if (record.isEmpty()) {
-                continue;
-            }
-            const Ptr known = sameDevice ? m_listed.value(record) : Ptr();
-            if (known && !reread.contains(known->id())) {
-                fresh.items.append(Item::clone(known));
-                fresh.entries.append(record);
                 continue;
             }
             auto item = std::make_shared<Item>();
@@ -80,44 +54,31 @@ public:
                 qCritical().noquote() << "error: Can't parse data!" << record;
                 continue;
             }
-            const bool mayKeep = !known && sameDevice && !reread.contains(item->id());
-            const Ptr row = mayKeep ? items.value(rowOfId(item->id())) : Ptr();
-            if (row && recordShowsEntry(row->xmlContent(), record)) {
-                fresh.items.append(Item::clone(row));
-                fresh.entries.append(record);
-                continue;
-            }
-            fresh.items.append(item);
-            fresh.entries.append(record);
-            toRead.append(item);
+            fresh.append(item);
         }
-        for (const Ptr& item : toRead) {
+        for (const Ptr& item : fresh) {
             extendBaseUpdateExistedItem(item, nullptr);
         }
         return fresh;
     }
 
-    /** The full refresh; the rows of the ids in `reread` are read on their own in any case. */
-    bool fetchAll(const QSet<int>& reread = {})
+    /** The full refresh. */
+    bool fetchAll()
     {
         if (Bridge::isFirmwareUploadInProgress()) {
             return true;
         }
         const QVariant key = currentKey(current);
-        Listed listed = fetchExtendedItems(reread);
-        QVector<Ptr>& fresh = listed.items;
+        QVector<Ptr> fresh = fetchExtendedItems();
         bool unchanged = fresh.size() == items.size();
         for (int i = 0; unchanged && i < fresh.size(); ++i) {
             unchanged = items.at(i) && fresh.at(i)->xmlContent() == items.at(i)->xmlContent();
         }
-        if (!unchanged) {
-            current.reset();
-            replaceRows(fresh);
-        }
-        rememberListed(listed.entries);
         if (unchanged) {
             return true;
         }
+        current.reset();
+        replaceRows(fresh);
         for (const Ptr& item : items) {
             if (currentKey(item) == key) {
                 current = item;
@@ -157,8 +118,8 @@ public:
         emit q->dataChanged(q->index(0, 0), q->index(kept - 1, 0), {});
     }
 
-    /** Reads rows from..to again; `read` collects the items whose records were read afresh. */
-    bool extendExistingItems(int from, int to, QVector<Ptr>* read = nullptr)
+    /** Reads rows from..to again; whether any of them changed. */
+    bool extendExistingItems(int from, int to)
     {
         if (from < 0 || to < 0 || from >= items.size() || to >= items.size()) {
             qCritical().noquote() << "error: Index not in range!";
@@ -178,11 +139,7 @@ public:
                 fetchAll();
                 return true;
             }
-            if (read) {
-                read->append(items.at(row));
-            }
             if (changed) {
-                forgetListed(items.at(row));
                 emit q->dataChanged(q->index(row, 0), q->index(row, 0), {});
                 anyChanged = true;
                 currentChanged |= items.at(row) == current;
@@ -194,17 +151,13 @@ public:
         return anyChanged;
     }
 
-    /** Extends each row alone, a run of equal neighbours once: the rows that events name. The
-     *  records read are handed to the next choice of a current item (the page of the event's
-     *  item opened again), which need not read them once more. */
+    /** Extends each row alone, a run of equal neighbours once: the rows that events name. */
     void extendRows(const QList<int>& rows)
     {
-        m_readForEvents.clear();
-        m_readForEventsMark = Bridge::changeMark();
         int previous = -1;
         for (int row : rows) {
             if (row != previous) {
-                extendExistingItems(row, row, &m_readForEvents);
+                extendExistingItems(row, row);
             }
             previous = row;
         }
@@ -218,7 +171,7 @@ public:
         }
         const Ptr previous = current;
         current = items.at(row);
-        if ((takeReadForEvents(current) || !extendExistingItems(row, row)) && current != previous) {
+        if (!extendExistingItems(row, row) && current != previous) {
             emit q_func()->currentItemChanged(current);
         }
         return true;
@@ -230,9 +183,6 @@ public:
         if (!current || !extendBaseUpdateExistedItem(current, &changed)) {
             return false;
         }
-        if (changed) {
-            forgetListed(current);
-        }
         Model* q = q_func();
         const int row = items.indexOf(current);
         if (row >= 0) {
@@ -240,18 +190,6 @@ public:
         }
         emit q->currentItemChanged(current);
         return true;
-    }
-
-    /** The ids the events name: a full refresh they cause reads those rows afresh. */
-    static QSet<int> idsNamedBy(const QVector<EventItem::Ptr>& events)
-    {
-        QSet<int> ids;
-        for (const EventItem::Ptr& event : events) {
-            if (event) {
-                ids.insert(event->deviceID());
-            }
-        }
-        return ids;
     }
 
     /** The row of the item with this id; -1 when none has it. */
@@ -289,82 +227,8 @@ public:
     Ptr current;
 
 private:
-    /** Whether each field of a list entry has the same value in the record. */
-    static bool recordShowsEntry(const QString& record, const QString& entry)
-    {
-        XMLDomParser recordXML;
-        XMLDomParser entryXML;
-        if (!recordXML.setContent(record) || !entryXML.setContent(entry)) {
-            return false;
-        }
-        const QDomElement recordRoot = recordXML.rootElement();
-        const QDomElement entryRoot = entryXML.rootElement();
-        if (recordRoot.tagName() != entryRoot.tagName()) {
-            return false;
-        }
-        for (QDomElement field = entryRoot.firstChildElement(); !field.isNull(); field = field.nextSiblingElement()) {
-            if (!sameElement(field, recordRoot.firstChildElement(field.tagName()))) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    /** Same tag, and the same text or the same child elements in the same order (the parser
-     *  bounds the depth). */
-    static bool sameElement(const QDomElement& one, const QDomElement& other)
-    {
-        if (one.isNull() || other.isNull() || one.tagName() != other.tagName()) {
-            return false;
-        }
-        QDomElement a = one.firstChildElement();
-        QDomElement b = other.firstChildElement();
-        if (a.isNull() && b.isNull()) {
-            return one.text() == other.text();
-        }
-        for (; !a.isNull() && !b.isNull(); a = a.nextSiblingElement(), b = b.nextSiblingElement()) {
-            if (!sameElement(a, b)) {
-                return false;
-            }
-        }
-        return a.isNull() && b.isNull();
-    }
-
-    /** Whether the last row refresh for events read this item's record with nothing said to or
-     *  heard from the device since, so that a read now would give the same answer. The hand-over
-     *  serves one choice of a current item only: a later choice reads again. */
-    bool takeReadForEvents(const Ptr& item)
-    {
-        const bool fresh = m_readForEventsMark == Bridge::changeMark() && m_readForEvents.contains(item);
-        m_readForEvents.clear();
-        return fresh;
-    }
-
-    /** A row read again with a changed record may no longer show what its entry said: the next
-     *  full refresh reads it too, unless the record shows every field of the entry then listed. */
-    void forgetListed(const Ptr& item)
-    {
-        for (auto entry = m_listed.begin(); entry != m_listed.end();) {
-            entry = entry.value() == item ? m_listed.erase(entry) : std::next(entry);
-        }
-    }
-
-    /** Row k now shows what list entry k said. */
-    void rememberListed(const QStringList& entries)
-    {
-        m_listed.clear();
-        for (int row = 0; row < entries.size() && row < items.size(); ++row) {
-            m_listed.insert(entries.at(row), items.at(row));
-        }
-        m_listedDevice = Bridge::selectedAdapterSerial();
-    }
-
     Bridge::ArrayInfoType m_listType;
     QString m_rowMessage;
-    QHash<QString, Ptr> m_listed;
-    QString m_listedDevice;
-    QVector<Ptr> m_readForEvents;
-    quint64 m_readForEventsMark = 0;
 };
 
 } // namespace Models

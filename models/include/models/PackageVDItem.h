@@ -19,7 +19,6 @@ class PackageVDItem : public PackageVDBridgeData {
     Q_PROPERTY(QString vdConsistentStatusDescription READ vdConsistentStatusDescription NOTIFY helperStatusChanged)
     Q_PROPERTY(QString vdExtendedConsistentStatusDescription READ vdExtendedConsistentStatusDescription NOTIFY
                    helperStatusChanged)
-    Q_PROPERTY(QString raidLevelDescription READ raidLevelDescription NOTIFY raidChanged)
     Q_PROPERTY(int missingDiskCount READ missingDiskCount NOTIFY helperStatusChanged)
     Q_PROPERTY(bool isNoProtection READ isNoProtection NOTIFY helperStatusChanged)
     Q_PROPERTY(bool isBroken READ isBroken NOTIFY helperStatusChanged)
@@ -66,9 +65,6 @@ public:
 
     QString vdConsistentStatusDescription() const;
     QString vdExtendedConsistentStatusDescription() const;
-    /** The RAID level as the pages show it. An array without one stands while its device sets it
-     *  up (a two-bay enclosure names its new layout a while after a change): it says so. */
-    QString raidLevelDescription() const;
     int missingDiskCount() const;
     bool isNoProtection() const;
     bool isBroken() const;

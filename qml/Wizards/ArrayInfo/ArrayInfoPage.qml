@@ -14,7 +14,7 @@ ButtonsWizardPage {
             return []
         var all = [
             { label: qsTr("ID"), value: String(a.id) },
-            { label: qsTr("RAID level"), value: a.raidLevelDescription },
+            { label: qsTr("RAID level"), value: a.raidDescription },
             { label: qsTr("Status"), value: a.vdConsistentStatusDescription },
             { label: qsTr("Size"), value: a.sizeStr },
             { label: qsTr("Disk block"), value: String(a.diskBlock), shown: a.supportDiskBlock },

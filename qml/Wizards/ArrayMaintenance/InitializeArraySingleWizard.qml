@@ -44,7 +44,7 @@ Wizard {
         id: initCommand
         initType: EnumTypes.Init_BackGround
         onSuccess: {
-            if (!NotificationReceiver.fetchAllEvents() && wizard.modelIndex !== -1)
+            if (!NotificationReceiver.fetchAllEvents())
                 PackageVDListModel.extendItem(wizard.modelIndex)
         }
         onFinished: wizard.closeWizard()

@@ -17,7 +17,7 @@ ButtonsWizardPage {
     readonly property alias command: mediaPatrolCommand
 
     function runDiskCheck() {
-        LogUI.info("MediaPatrolPD command will be started!")
+        console.log("MediaPatrolPD command will be started!")
         mediaPatrolCommand.pdID = disk ? disk.id : -1
         App.execCommand(mediaPatrolCommand)
     }

@@ -55,6 +55,16 @@ KeyboardWindow {
         }
         fail("a disk of an array with SMART data")
     }
+    // The SMART link of the first disk with SMART data in an array's table of disks.
+    function smartLinkOf(arrayDisks) {
+        tryVerify(function () { return arrayDisks.diskRows.count > 0 }, 5000, "the array's disks")
+        for (var i = 0; i < arrayDisks.diskRows.count; ++i) {
+            var row = itemNamed(arrayDisks, "diskRow" + i)
+            if (row && row.smartLink.visible && row.smartLink.enabled)
+                return row.smartLink
+        }
+        fail("a disk of the array with SMART data")
+    }
     // A click on a tab's title, where the user clicks.
     function clickTab(tabs, title) {
         var caption = textItem(tabs, title)
@@ -78,7 +88,6 @@ KeyboardWindow {
         verify(details.contentHeight > details.height, "the details are taller than the window shows")
         verify(atTop(details), "the tab shows its top: " + details.contentY)
         compare(focusRingShown(root()), null, "no keyboard ring after a click")
-        verify(!focusIs(itemNamed(page(), "smartDetailsLink")), "the keyboard is not on the SMART link")
         compare(outOfSight(itemNamed(page(), "diskTitle")), "")
         snapshot("disk-details-by-mouse-960x536.png")
 
@@ -184,7 +193,7 @@ KeyboardWindow {
         verify(atTop(details))
         press(Qt.Key_End)
         verify(atBottom(details), "End from the tab bar: the tab's end")
-        compare(outOfSight(itemNamed(page(), "smartDetailsLink")), "")
+        compare(outOfSight(textItem(page(), "Firmware version")), "")
         press(Qt.Key_Home)
         verify(atTop(details))
     }
@@ -227,10 +236,10 @@ KeyboardWindow {
     // A disk's SMART table at the smallest size: row 197 (Current pending) lies below the fold,
     // and the popup has no control but its close button.
     function test_5_theSmartPopupMovesByItsKeys() {
-        open(function () { window.sidebar.openPageAssignedDisk(diskRowWithSmart()) }, "PageDisk.qml")
-        clickTab(page().tabs, "Details")
-        var details = flickableOf(itemNamed(page(), "diskDetails"))
-        var link = itemNamed(page(), "smartDetailsLink")
+        open(function () { window.sidebar.openPageArray(0) }, "PageArray.qml")
+        var disks = page().tabs.getTab(0).item
+        var details = flickableOf(disks)
+        var link = smartLinkOf(disks)
         tabTo(link, false, 80)
         press(Qt.Key_Return)
         tryVerify(function () { return window.popupLoader.item && window.popupLoader.item.objectName === "smartStatusInfo" },

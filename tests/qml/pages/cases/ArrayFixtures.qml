@@ -17,7 +17,6 @@ QtObject {
             property int vdCache: EnumTypes.VDCache_Protection
             property int pdCache: EnumTypes.PDCache_Enable
             property string raidDescription: "RAID 5"
-            property string raidLevelDescription: "RAID 5"
             property string sizeStr: "12 TB"
             property string vdConsistentStatusDescription: "OK"
             property string vdExtendedConsistentStatusDescription: "OK (consistent)"

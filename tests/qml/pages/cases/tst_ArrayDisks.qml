@@ -53,6 +53,12 @@ PageHarness {
             compare(findChild(page, "diskCountText").text, data.text)
         }
 
+        // The summary names the level as the array's record describes it.
+        function test_raidLevel() {
+            var page = openTab({ raidDescription: "RAID 6" })
+            compare(findChild(page, "raidText").text, "RAID 6")
+        }
+
         function test_diskStatus_data() {
             var array = "Rebuilding (40%)"
             return [

@@ -28,8 +28,7 @@ PageHarness {
         function openPage(row, props) {
             var media = fixtures.array.createObject(root)
             var projects = fixtures.array.createObject(root, { id: 1, name: "Projects", raid: EnumTypes.RAID_1,
-                                                               disks: [4, 5], raidDescription: "RAID 1",
-                                                               raidLevelDescription: "RAID 1" })
+                                                               disks: [4, 5], raidDescription: "RAID 1" })
             var arrays = [media, projects]
             for (var key in props || {})
                 arrays[row][key] = props[key]

@@ -76,6 +76,7 @@ PageHarness {
             compare(wizard.title, "<img src=\"http://example.invalid/x.png\">")
             var labels = wizard.currentPage.rows.map(function (row) { return row.label })
             compare(labels, ["ID", "RAID level", "Status", "Size", "Stripe size", "Array cache status"])
+            compare(wizard.currentPage.rows[1].value, "RAID 5", "the level as the array's record describes it")
             compare(wizard.currentPage.rightButton.caption, "Close")
             verify(!wizard.currentPage.leftButton.visible)
         }

@@ -45,7 +45,7 @@ PageHarness {
             compare(popup.smartModel.smartSource, PDListModel.rows[2])
             compare(findChild(popup, "smartTitle").text, "SMART status - Drive [2]")
             compare(popup.rows.count, 2)
-            verify(!popup.emptyNote.visible, "rows need no word on them")
+            verify(!popup.thresholdsNote.visible, "rows need no word on them")
             compare(popup.statusText(0), "OK")
             compare(popup.statusText(5), "Failed")
             tryVerify(function () { return popup.rows.itemAtIndex(1) !== null }, 1000, "the list lays out its rows")
@@ -53,23 +53,52 @@ PageHarness {
             compare(failed.cells, ["Failed", "197", "Current Pending Sector", "90", "88", "95", "12", "0"])
         }
 
-        // An empty table says why: a disk without attributes, or one past its thresholds, which
-        // answers with none.
-        function test_anEmptyTableSaysWhy_data() {
+        // A disk past its thresholds answers with no attribute: its empty table says so in red. An
+        // empty table of a disk within its thresholds says nothing.
+        function test_anEmptyTableOfADiskPastItsThresholdsSaysSo_data() {
             return [
-                { tag: "no attributes", exceeded: false, text: "The disk reports no SMART data." },
-                { tag: "past its thresholds", exceeded: true,
-                  text: "The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it." }
+                { tag: "no attributes", exceeded: false },
+                { tag: "past its thresholds", exceeded: true }
             ]
         }
-        function test_anEmptyTableSaysWhy(data) {
+        function test_anEmptyTableOfADiskPastItsThresholdsSaysSo(data) {
             FakeRows.setRows("PDSMARTListProxyModel", [])
             PDListModel.rows[2].smartThresholdsExceeded = data.exceeded
             var popup = open(2)
             compare(popup.rows.count, 0)
-            verify(popup.emptyNote.visible)
-            compare(popup.emptyNote.text, data.text)
-            verify(Qt.colorEqual(popup.emptyNote.color, data.exceeded ? "#ee4444" : "#4c4c4c"), "a warning is red")
+            compare(popup.thresholdsNote.visible, data.exceeded)
+            compare(popup.thresholdsNote.text,
+                    "The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.")
+            verify(Qt.colorEqual(popup.thresholdsNote.color, "#ee4444"), "a warning is red")
+        }
+
+        // The eight columns take fixed shares of the table's width, titles and cells alike.
+        function test_columnsTakeTheirShareOfTheWidth() {
+            var popup = open(2)
+            var shares = [0.10, 0.07, 0.24, 0.10, 0.10, 0.10, 0.145, 0.145]
+            var titles = ["STATUS", "ID", "ATTRIBUTE", "VALUE", "WORST", "THRESHOLD", "RAW VALUE 0", "RAW VALUE 1"]
+            verify(popup.rows.width > 0)
+            compare(popup.headerRow.height, 30)
+            tryVerify(function () { return popup.rows.itemAtIndex(0) !== null }, 1000, "the list lays out its rows")
+            var texts = function (row) {
+                var found = []
+                for (var i = 0; i < row.children.length; ++i) {
+                    if (row.children[i].text !== undefined)
+                        found.push(row.children[i])
+                }
+                return found
+            }
+            var cells = texts(popup.rows.itemAtIndex(0).children[1])
+            var headers = texts(popup.headerRow)
+            compare(cells.length, 8)
+            compare(headers.length, 8)
+            for (var c = 0; c < shares.length; ++c) {
+                var title = headers[c]
+                compare(title.text, titles[c])
+                fuzzyCompare(title.width, popup.rows.width * shares[c], 0.01)
+                fuzzyCompare(cells[c].width, popup.rows.width * shares[c], 0.01)
+            }
+            compare(popup.rows.itemAtIndex(0).height, 46)
         }
 
         function test_closesWhenTheDiskGoes() {

@@ -584,8 +584,8 @@ TestCase {
         tryVerify(function () { return window.popupLoader.item !== null })
         var smart = window.popupLoader.item
         compare(smart.rows.count, 0)
-        verify(smart.emptyNote.visible)
-        verify(smart.emptyNote.text.indexOf("SMART threshold is exceeded") >= 0, smart.emptyNote.text)
+        verify(smart.thresholdsNote.visible)
+        verify(smart.thresholdsNote.text.indexOf("SMART threshold is exceeded") >= 0, smart.thresholdsNote.text)
         waitForRendering(window.contentItem)
         snapshot("smart-exceeded.png")
         smart.close()

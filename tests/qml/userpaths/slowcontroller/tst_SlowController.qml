@@ -5,7 +5,8 @@ import KelvorQml 2.10
 import UserPaths 1.0
 
 // The demo machine's controller turning slow, in the program's own window on the real clock: every
-// request answered in 3 s, inside the transport's time-out. A controller that answers is read as
+// request answered in half a second, inside the transport's time-out (a disk event that changes the
+// disk list has every disk read again, some hundred requests on this machine). A controller that answers is read as
 // ever, on the window's thread: each page shows its arrays as it has them, and each disk event it
 // queues is announced by one of the next two event polls the program makes by itself.
 TestCase {
@@ -17,7 +18,7 @@ TestCase {
     readonly property string enclosureSerial: "HXV24A000173"
     // A request of the controller's, and how long a page's reads of it are waited for: a page
     // takes up to some 30 requests, and the program's own polls take their turns meanwhile.
-    readonly property int requestMs: 3000
+    readonly property int requestMs: 500
     readonly property int pageReadMs: 180000
     // The event polls the program made since the test began, and the disk events it announced.
     property int polls: 0

@@ -7,10 +7,11 @@ import KelvorQml 2.10
 // disk past its SMART thresholds, a two-bay enclosure rebuilding its mirror (bay 2 at 40 %, 6 % a
 // minute, slow enough that the seconds the program's own requests take show no step), and a
 // two-bay and an HID enclosure whose mirrors are degraded. The device menu flags every device with
-// a fault by what it said when it was last current; the free disk is flagged in its sidebar entry, on its page and in
-// its details; the rebuild's job shows what the enclosure reports and moves as it moves. At the
-// smallest size the flagged disk's details scroll to its SMART row, the dialogs that offer it flag
-// it, and the sidebar's closed groups carry its sign, every caption whole (English and German).
+// a fault by what it said when it was last current; the free disk is flagged in its sidebar entry;
+// the rebuild's job shows what the enclosure reports and moves as it moves. At the smallest size
+// the dialogs that offer the flagged disk flag it, the sidebar's closed groups carry its sign, every
+// caption whole (English and German), and taken as a spare it is flagged in its array's table of
+// disks.
 TestCase {
     id: testCase
     name: "RebuildAndWarnings"
@@ -124,29 +125,6 @@ TestCase {
         settle()
         return wizard().currentPage
     }
-    // The disk's row in the disk list.
-    function diskRow(id) {
-        for (var row = 0; row < PDListModel.count; ++row) {
-            if (PDListModel.get(row, "id") === id)
-                return row
-        }
-        fail("no disk " + id)
-    }
-    // The disk page's Details tab, once it is made.
-    function diskDetails() {
-        page().tabs.currentIndex = 1
-        var details = null
-        tryVerify(function () {
-            details = findChild(page(), "diskDetails")
-            return details !== null && details.visible
-        }, 5000, "the details tab")
-        return details
-    }
-    // Whether the item shows whole inside `view`.
-    function inSight(item, view) {
-        var shown = item.mapToItem(view, 0, 0, item.width, item.height)
-        return shown.y >= 0 && shown.y + shown.height <= view.height + 0.5
-    }
     function cell(phase, name) {
         var found = findChild(phase, name)
         verify(found, name)
@@ -202,7 +180,7 @@ TestCase {
         tryVerify(function () { return !hamburger().menu.visible })
     }
 
-    function test_3_aFreeDiskPastItsThresholdsIsFlaggedWhereverItShows() {
+    function test_3_aFreeDiskPastItsThresholdsIsFlaggedInTheSidebar() {
         compare(AdapterListModel.currentItem.serial, controllerSerial)
         sidebar().freeDisksGroup.expanded = true
         sidebar().arraysGroup.expanded = true
@@ -216,38 +194,6 @@ TestCase {
         tryCompare(sidebar().arraysGroup.content, "opacity", 1)
         var healthy = sidebarEntry(sidebar().freeDisksGroup, "Disk 4")
         verify(healthy && !healthy.diskWarning.visible, "a healthy free disk carries none")
-
-        // Its page: the sign beside its name, and its details name SMART in red behind the sign.
-        failing.clicked()
-        tryCompare(page(), "objectName", "pageDisk")
-        compare(page().currentDisk.id, 3)
-        verify(page().titleWarning.visible, "the page's title")
-        page().tabs.currentIndex = 1
-        var details = null
-        tryVerify(function () {
-            details = findChild(page(), "diskDetails")
-            return details !== null && details.visible
-        }, 5000, "the details tab")
-        var sign = findChild(details, "smartWarning")
-        verify(sign && sign.visible, "the details")
-        var link = findChild(details, "smartDetailsLink")
-        verify(link.enabled)
-        waitForRendering(window.contentItem)
-        snapshot("smart-free-disk.png")
-
-        // The link opens the disk's SMART dialog, which says why its table is empty. Clicked where it
-        // rests once the tab has settled.
-        settled(link)
-        mouseClick(link)
-        tryVerify(function () { return window.popupLoader.item && window.popupLoader.item.objectName === "smartStatusInfo" },
-                  15000)
-        verify(window.popupLoader.item.thresholdsExceeded)
-        window.popupLoader.item.close()
-
-        // The healthy free disk's page carries no sign.
-        healthy.clicked()
-        tryVerify(function () { return page().currentDisk && page().currentDisk.id === 4 })
-        verify(!page().titleWarning.visible)
     }
 
     function test_4_aTwoBayRebuildShowsWhatTheEnclosureReportsAndMoves() {
@@ -290,31 +236,13 @@ TestCase {
                   "the job is done")
     }
 
-    // At the smallest size the details of the disk past its thresholds scroll: its SMART row shows
-    // below them, and the link there opens the SMART table.
-    function test_5_theFlaggedDisksDetailsShowItsSmartRowInTheSmallestWindow() {
+    // The disk past its thresholds carries its sign in the dialogs that offer it, as a spare and to
+    // enlarge the array; the healthy free disk carries none.
+    function test_6_theDialogsThatOfferTheFlaggedDiskFlagIt() {
         window.width = 960
         window.height = 536
         select(controllerSerial)
         tryCompare(PDListModel, "count", 4, 5000, "the controller's disks")
-        sidebar().openPageFreeDisk(diskRow(3))
-        tryVerify(function () { return page().objectName === "pageDisk" && page().currentDisk.id === 3 })
-        var details = diskDetails()
-        var link = findChild(details, "smartDetailsLink")
-        verify(link.visible && link.enabled)
-        waitForRendering(window.contentItem)
-        // The keyboard on the link scrolls it into sight.
-        link.forceActiveFocus(Qt.TabFocusReason)
-        waitForRendering(window.contentItem)
-        verify(inSight(link, details), "the SMART row is in sight: " + link.mapToItem(details, 0, 0).y + " in "
-               + details.height)
-        verify(findChild(details, "smartWarning").visible)
-        snapshot("disk-details-flagged-en-960x536.png")
-    }
-
-    // The disk past its thresholds carries its sign in the dialogs that offer it, as a spare and to
-    // enlarge the array; the healthy free disk carries none.
-    function test_6_theDialogsThatOfferTheFlaggedDiskFlagIt() {
         var phase = openAddSpare()
         verify(cell(phase, "freeDisk3").smartWarning.visible, "the flagged disk in Add spare")
         verify(!cell(phase, "freeDisk4").smartWarning.visible, "the healthy disk")
@@ -398,16 +326,30 @@ TestCase {
         waitForRendering(window.contentItem)
         snapshot("sidebar-closed-de-960x536.png")
 
-        // The spare's own page, with its details.
-        sidebar().openPageAssignedDisk(diskRow(3))
-        tryVerify(function () { return page().objectName === "pageDisk" && page().currentDisk.id === 3 })
-        var details = diskDetails()
-        var link = findChild(details, "smartDetailsLink")
+        // The array's table of disks: the spare's SMART column carries the sign, and its SMART link
+        // opens the table, which says why it is empty.
+        sidebar().openPageArray(0)
+        tryCompare(page(), "objectName", "pageArray")
+        var disks = page().tabs.getTab(0).item
+        var spareRow = null
+        tryVerify(function () {
+            for (var i = 0; i < disks.diskRows.count; ++i) {
+                var candidate = findChild(disks, "diskRow" + i)
+                if (candidate && candidate.disk.id === 3)
+                    spareRow = candidate
+            }
+            return spareRow !== null
+        }, 5000, "the spare's row")
+        verify(findChild(spareRow, "smartWarning").visible, "the spare's SMART column")
+        verify(spareRow.smartLink.visible && spareRow.smartLink.enabled)
         waitForRendering(window.contentItem)
-        link.forceActiveFocus(Qt.TabFocusReason)
-        waitForRendering(window.contentItem)
-        verify(inSight(link, details), "the SMART row is in sight")
-        snapshot("disk-details-flagged-de-960x536.png")
+        snapshot("array-disks-flagged-de-960x536.png")
+        settled(spareRow.smartLink)
+        mouseClick(spareRow.smartLink)
+        tryVerify(function () { return window.popupLoader.item && window.popupLoader.item.objectName === "smartStatusInfo" },
+                  15000)
+        verify(window.popupLoader.item.thresholdsNote.visible)
+        window.popupLoader.item.close()
 
         chooseLanguage("English")
         arrays = sidebar().arraysGroup
