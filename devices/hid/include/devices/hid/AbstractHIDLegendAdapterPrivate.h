@@ -423,8 +423,6 @@ private:
     std::optional<uint8_t> firstV1xxGroupOfKind(uint8_t kindA, uint8_t kindB) const;
     /** Handles one payload of the tool suite. */
     void handleIPCPayload(const IPC::PipeMsg& message);
-    /** Whether a relayed event names a category the enclosure reports and an index it has. */
-    bool acceptableRelayedEvent(const uint8_t* payload) const;
     /** Fetches and forwards one event, queues it; the loops of both behaviours end the same way. */
     void takeEvent(const Bytes& event) const;
 };
