@@ -290,21 +290,18 @@ void AbstractHIDLegendAdapterPrivate::safeRelease()
     if (ipcThread.joinable() && ipcThread.get_id() != std::this_thread::get_id())
         ipcThread.join();
     Logging::info() << "AbstractHIDLegendAdapter release: released IPC thread";
-    {
-        // With initializing cleared a preparation ends at its next turn. It is waited for before
-        // the device closes, so none of its requests meets a device being taken away.
-        const std::lock_guard<std::mutex> preparations(preparationMutex);
-        released = true;
-        const auto join = [](std::thread& thread) {
-            if (thread.joinable() && thread.get_id() != std::this_thread::get_id())
-                thread.join();
-        };
-        join(firstUsageThread);
-        Logging::info() << "AbstractHIDLegendAdapter release: released first cache preparation thread";
-        join(fullInitThread);
-        Logging::info() << "AbstractHIDLegendAdapter release: released full cache preparation thread";
-    }
+    // Closed first, so a preparation still running fails its remaining requests at once; with
+    // initializing cleared it ends at its next turn.
     close();
+    const std::lock_guard<std::mutex> preparations(preparationMutex);
+    const auto join = [](std::thread& thread) {
+        if (thread.joinable() && thread.get_id() != std::this_thread::get_id())
+            thread.join();
+    };
+    join(firstUsageThread);
+    Logging::info() << "AbstractHIDLegendAdapter release: released first cache preparation thread";
+    join(fullInitThread);
+    Logging::info() << "AbstractHIDLegendAdapter release: released full cache preparation thread";
 }
 
 } // namespace Kelvor

@@ -229,10 +229,10 @@ public:
 
     // Cache preparation in the background, each at most once per object.
     /** A single pass; the bridge wrapper's first enumeration waits for it. */
-    std::shared_future<bool> safePrepareForFirstUsage();
+    virtual std::shared_future<bool> safePrepareForFirstUsage();
     /** Keeps trying for up to 120 s until the enclosure has started and every mandatory state is
      *  known. */
-    std::shared_future<bool> safeFullInit();
+    virtual std::shared_future<bool> safeFullInit();
 
     // Event retrieval and the message-queue link.
     bool setEventPacketRetrieveBehavior(EventBehavior behavior);
@@ -386,7 +386,6 @@ protected:
     std::shared_future<bool> firstUsageFuture;
     std::thread fullInitThread;
     std::thread firstUsageThread;
-    bool released = false;   // under preparationMutex: no preparation starts any more
     std::mutex releaseMutex; // one release at a time
 
     mutable std::mutex callbackMutex;
