@@ -46,16 +46,6 @@ void logSubscribedEvents(const Bytes& answer)
     Logging::info() << "[SE] Power Pass-Through State: " << (answer[1] & 1);
 }
 
-/** A count of the description, at most what the model can have. */
-uint8_t bounded(uint8_t count, uint8_t most, const char* what)
-{
-    if (count <= most)
-        return count;
-    Logging::error() << "claimDeviceInfo: " << what << " count " << unsigned(count) << " is more than the model has, "
-                     << unsigned(most) << " taken";
-    return most;
-}
-
 void logFunctionCapabilities(const Bytes& answer)
 {
     if (answer.size() < 10)
@@ -177,13 +167,16 @@ DeviceInfoTypeASM AbstractHIDLegendAdapterPrivate::claimDeviceInfo() const
     std::copy_n(answer.begin(), std::min<size_t>(answer.size(), 8), bytes);
     info.hardwareType = bytes[0];
     info.byte1 = bytes[1];
-    info.hddCount = bounded(bytes[2], HIDLegendModelLimits::kMaxDriveSlots, "drive slot");
-    info.fanCount = bounded(bytes[3], HIDLegendModelLimits::kMaxFans, "fan");
-    info.temperatureSensorCount = bounded(bytes[4], HIDLegendModelLimits::kMaxTemperatureSensors, "temperature sensor");
+    // Each count decides how many paced requests a refresh sends: taken at most as far as the
+    // model goes.
+    info.hddCount = std::min<uint8_t>(bytes[2], HIDLegendModelLimits::kMaxDriveSlots);
+    info.fanCount = std::min<uint8_t>(bytes[3], HIDLegendModelLimits::kMaxFans);
+    info.temperatureSensorCount = std::min<uint8_t>(bytes[4], HIDLegendModelLimits::kMaxTemperatureSensors);
     info.byte5 = bytes[5];
     info.interfaceType = bytes[6];
     info.capabilities = bytes[7] & 0x7F;
-    info.portCount = answer.size() >= kDeviceInfoSize ? bounded(answer[9], HIDLegendModelLimits::kMaxPorts, "port") : 0;
+    info.portCount =
+        answer.size() >= kDeviceInfoSize ? std::min<uint8_t>(answer[9], HIDLegendModelLimits::kMaxPorts) : 0;
     return info;
 }
 
@@ -297,21 +290,18 @@ void AbstractHIDLegendAdapterPrivate::safeRelease()
     if (ipcThread.joinable() && ipcThread.get_id() != std::this_thread::get_id())
         ipcThread.join();
     Logging::info() << "AbstractHIDLegendAdapter release: released IPC thread";
-    {
-        // With initializing cleared a preparation ends at its next turn. It is waited for before
-        // the device closes, so none of its requests meets a device being taken away.
-        const std::lock_guard<std::mutex> preparations(preparationMutex);
-        released = true;
-        const auto join = [](std::thread& thread) {
-            if (thread.joinable() && thread.get_id() != std::this_thread::get_id())
-                thread.join();
-        };
-        join(firstUsageThread);
-        Logging::info() << "AbstractHIDLegendAdapter release: released first cache preparation thread";
-        join(fullInitThread);
-        Logging::info() << "AbstractHIDLegendAdapter release: released full cache preparation thread";
-    }
+    // Closed first, so a preparation still running fails its remaining requests at once; with
+    // initializing cleared it ends at its next turn.
     close();
+    const std::lock_guard<std::mutex> preparations(preparationMutex);
+    const auto join = [](std::thread& thread) {
+        if (thread.joinable() && thread.get_id() != std::this_thread::get_id())
+            thread.join();
+    };
+    join(firstUsageThread);
+    Logging::info() << "AbstractHIDLegendAdapter release: released first cache preparation thread";
+    join(fullInitThread);
+    Logging::info() << "AbstractHIDLegendAdapter release: released full cache preparation thread";
 }
 
 } // namespace Kelvor

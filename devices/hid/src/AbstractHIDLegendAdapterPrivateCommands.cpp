@@ -114,11 +114,8 @@ Bytes AbstractHIDLegendAdapterPrivate::readResponse(Function function, const Byt
                 return {};
             }
             if (status == 0x01 || status == 0x17) {
-                if (++busyRereads > kMaxBusyRereads) {
-                    Logging::error() << "Error for command " << number(function) << ": still busy after "
-                                     << kMaxBusyRereads << " waits. Request: " << hexBytes(request);
+                if (++busyRereads > kMaxBusyRereads)
                     return {};
-                }
                 Logging::warn() << "Response return code: " << hexCode(status) << ", wait and request packet again";
                 platform::Clock::sleepMs(kBusyPauseMs);
                 continue;
@@ -133,11 +130,8 @@ Bytes AbstractHIDLegendAdapterPrivate::readResponse(Function function, const Byt
         if (type == PacketType::EventPacket) {
             if (!queueEvents)
                 return packet;
-            if (++queuedEvents > kMaxEventsBeforeAnswer) {
-                Logging::error() << "Error for command " << number(function) << ": no answer after "
-                                 << kMaxEventsBeforeAnswer << " event packets. Request: " << hexBytes(request);
+            if (++queuedEvents > kMaxEventsBeforeAnswer)
                 return {};
-            }
             pushInputReport({platform::Clock::current().steadyNow(), Bytes(packet.begin() + 1, packet.end())});
             platform::Clock::sleepMs(kEventPauseMs);
             continue;

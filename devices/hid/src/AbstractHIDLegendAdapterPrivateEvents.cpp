@@ -23,7 +23,7 @@ constexpr uint8_t kEventClassCount = 9;
 // One run of the event job hands over at most this many events; a device that never runs out
 // cannot hold the job's thread, and the rest come a second later.
 constexpr size_t kMaxEventsPerRun = 64;
-constexpr auto kIpcIdleWait = std::chrono::milliseconds(50);
+constexpr auto kIpcIdleWait = std::chrono::milliseconds(1);
 constexpr auto kIpcMessageWait = std::chrono::milliseconds(500);
 
 uint8_t byteOf(EventBehavior behavior)
@@ -202,7 +202,7 @@ void AbstractHIDLegendAdapterPrivate::readIPCEvent()
             continue;
         }
         const auto deadline = clock.steadyNow() + kIpcMessageWait;
-        const auto ready = [&] { return ipcStopRequested || idle() || pipe->readMsgQueueSize() > 0; };
+        const auto ready = [&] { return ipcStopRequested || pipe->readMsgQueueSize() > 0; };
         while (!ready()) {
             const auto now = clock.steadyNow();
             if (now >= deadline)
@@ -211,8 +211,6 @@ void AbstractHIDLegendAdapterPrivate::readIPCEvent()
         }
         if (ipcStopRequested)
             return;
-        if (idle())
-            continue;
         for (const IPC::PipeMsg& message : pipe->readAll()) {
             if (ipcStopRequested)
                 break;
@@ -246,34 +244,9 @@ void AbstractHIDLegendAdapterPrivate::handleIPCPayload(const IPC::PipeMsg& messa
     }
     if (p[0] == 0xFF && p[1] == 0xFF && p[2] == 0xFF)
         return;
-    // Anyone who may write to the queue could speak for the tool suite: only events the
-    // enclosure itself could send are taken.
-    if (!acceptableRelayedEvent(p)) {
-        Logging::warn() << "IPC event ignored, not an event of this device: " << hexBytes(payload);
-        return;
-    }
     Logging::info() << "IPC event response: " << hexBytes(payload);
     pushInputReport({platform::Clock::current().steadyNow(), payload});
     signalEvents();
-}
-
-bool AbstractHIDLegendAdapterPrivate::acceptableRelayedEvent(const uint8_t* payload) const
-{
-    const std::shared_lock<std::shared_mutex> cache(cacheMutex);
-    switch (payload[0]) {
-    case 0: // RAID state
-    case 4: // acknowledge state
-    case 5: // power mode
-        return true;
-    case 1:
-        return payload[2] < deviceInfo.hddCount;
-    case 2:
-        return payload[2] < deviceInfo.temperatureSensorCount;
-    case 3:
-        return payload[2] < deviceInfo.fanCount;
-    default:
-        return false;
-    }
 }
 
 void AbstractHIDLegendAdapterPrivate::addEventCallback(std::function<void()> callback)

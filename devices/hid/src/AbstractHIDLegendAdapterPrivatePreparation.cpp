@@ -17,10 +17,9 @@ constexpr long long kTimeLimitMs = 120000;
 constexpr uint32_t kAsleepPauseMs = 500;
 constexpr uint8_t kInitialisingRaidState = 15;
 
-/** Starts `body` on `thread` once; every call returns the outcome of that one run. After the
- *  release no thread starts, as nobody would wait for it: the outcome is false. */
+/** Starts `body` on `thread` once; every call returns the outcome of that one run. */
 template <typename Body>
-std::shared_future<bool> startOnce(std::shared_future<bool>& outcome, std::thread& thread, bool released, Body body)
+std::shared_future<bool> startOnce(std::shared_future<bool>& outcome, std::thread& thread, Body body)
 {
     if (outcome.valid())
         return outcome;
@@ -28,10 +27,6 @@ std::shared_future<bool> startOnce(std::shared_future<bool>& outcome, std::threa
     outcome = promise.get_future().share();
     if (thread.joinable())
         thread.join();
-    if (released) {
-        promise.set_value(false);
-        return outcome;
-    }
     thread = std::thread([body, promise = std::move(promise)]() mutable { promise.set_value(body()); });
     return outcome;
 }
@@ -65,13 +60,13 @@ Pauses drawPauses()
 std::shared_future<bool> AbstractHIDLegendAdapterPrivate::safePrepareForFirstUsage()
 {
     const std::lock_guard<std::mutex> lock(preparationMutex);
-    return startOnce(firstUsageFuture, firstUsageThread, released, [this] { return prepareForFirstUsage(); });
+    return startOnce(firstUsageFuture, firstUsageThread, [this] { return prepareForFirstUsage(); });
 }
 
 std::shared_future<bool> AbstractHIDLegendAdapterPrivate::safeFullInit()
 {
     const std::lock_guard<std::mutex> lock(preparationMutex);
-    return startOnce(fullInitFuture, fullInitThread, released, [this] { return prepareFully(); });
+    return startOnce(fullInitFuture, fullInitThread, [this] { return prepareFully(); });
 }
 
 bool AbstractHIDLegendAdapterPrivate::prepareForFirstUsage()

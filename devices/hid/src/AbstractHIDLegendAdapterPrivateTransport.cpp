@@ -65,11 +65,8 @@ AbstractHIDLegendAdapterPrivate::Bytes AbstractHIDLegendAdapterPrivate::recvChun
     const size_t length = report[0];
     // A length the report cannot hold ends the packet like a failed read: nothing past the bytes
     // that came is read.
-    if (length < kChunkHeader || length > kReportSize || length > report.size()) {
-        Logging::error() << "Error chunks processing. Invalid chunk length: " << length
-                         << ", report size: " << report.size();
+    if (length < kChunkHeader || length > kReportSize || length > report.size())
         return {};
-    }
     type = static_cast<ChunkType>(report[1]);
     if (type == ChunkType::TransportError && report.size() > kChunkHeader)
         errorCode = report[2];
@@ -104,10 +101,8 @@ AbstractHIDLegendAdapterPrivate::Bytes AbstractHIDLegendAdapterPrivate::recvPack
         const Bytes payload = recvChunk(type, errorCode);
         if (payload.empty())
             return {};
-        if (packet.size() + payload.size() > kMaxPacketSize) {
-            Logging::error() << "Error chunks processing. Packet exceeds " << kMaxPacketSize << " bytes";
+        if (packet.size() + payload.size() > kMaxPacketSize)
             return {};
-        }
         packet.insert(packet.end(), payload.begin(), payload.end());
         if (type == ChunkType::First || type == ChunkType::Middle)
             continue;

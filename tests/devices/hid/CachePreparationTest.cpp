@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <future>
 #include <memory>
@@ -39,20 +40,6 @@ public:
 private:
     platform::ManualClock& inner_;
     std::function<void(Duration)> probe_;
-};
-
-/** Installs a clock for the scope and puts the previous one back. */
-class ClockSwap {
-public:
-    explicit ClockSwap(std::shared_ptr<platform::Clock> clock) : previous_(platform::Clock::install(std::move(clock)))
-    {
-    }
-    ~ClockSwap() { platform::Clock::install(previous_); }
-    ClockSwap(const ClockSwap&) = delete;
-    ClockSwap& operator=(const ClockSwap&) = delete;
-
-private:
-    std::shared_ptr<platform::Clock> previous_;
 };
 
 class HidCachePreparationTest : public HidFamilyTest {
@@ -261,8 +248,9 @@ TEST_F(HidCachePreparationTest, AReleaseWhilePreparationsRunEndsThemAndCanBeRepe
     auto& a = openPublic();
     // The full preparation's probes while the array initialises wait for the release.
     std::atomic<bool> releasing{false};
-    auto probing = std::make_shared<ProbingClock>(
-        manualClock(), pausesHeldForRelease(releasing, 100ms, 150ms, [&] { return enclosure->requests().size() >= 6; }));
+    auto probing = std::make_shared<ProbingClock>(manualClock(), pausesHeldForRelease(releasing, 100ms, 150ms, [&] {
+                                                      return enclosure->requests().size() >= 6;
+                                                  }));
     const ClockSwap swap(probing);
     initialiseFor(1h);
     const auto full = a.safeFullInit();
@@ -281,9 +269,58 @@ TEST_F(HidCachePreparationTest, AReleaseWhilePreparationsRunEndsThemAndCanBeRepe
     // The destruction releases a third time.
     publicAdapter.reset();
 
-    // Asked for after the release, a preparation starts no thread and fails.
+    // Asked for after the release, a preparation still runs once and reaches no enclosure: the full
+    // one through its success path, the minimal one finding no device.
     openPublic().safeRelease();
-    EXPECT_FALSE(publicAdapter->safeFullInit().get());
+    enclosure->clearLog();
+    EXPECT_TRUE(publicAdapter->safeFullInit().get());
+    EXPECT_FALSE(publicAdapter->safePrepareForFirstUsage().get());
+    EXPECT_TRUE(enclosure->reports().empty());
+}
+
+TEST_F(HidCachePreparationTest, AReleaseClosesTheDeviceBeforeItWaitsForAPreparation)
+{
+    plug();
+    auto& a = open();
+    a.stopEventThread();
+    ASSERT_TRUE(a.runDueJobs());
+    // The minimal preparation stops at its first pause between two slot states (it holds no
+    // command lock there) until the test lets it go on.
+    std::mutex gateMutex;
+    std::condition_variable gateChanged;
+    bool held = false;
+    bool open = false;
+    const auto testThread = std::this_thread::get_id();
+    auto probing = std::make_shared<ProbingClock>(manualClock(), [&](platform::Clock::Duration d) {
+        if (d != 100ms || std::this_thread::get_id() == testThread)
+            return;
+        std::unique_lock<std::mutex> lock(gateMutex);
+        if (held)
+            return;
+        held = true;
+        gateChanged.notify_all();
+        gateChanged.wait(lock, [&] { return open; });
+    });
+    const ClockSwap swap(probing);
+    const auto letGo = [&] {
+        const std::lock_guard<std::mutex> lock(gateMutex);
+        open = true;
+        gateChanged.notify_all();
+    };
+    const auto minimal = a.safePrepareForFirstUsage();
+    {
+        std::unique_lock<std::mutex> lock(gateMutex);
+        ASSERT_TRUE(gateChanged.wait_for(lock, 10s, [&] { return held; }));
+    }
+    auto release = std::async(std::launch::async, [&] { a.safeRelease(); });
+    const bool closedWhileHeld = eventually([&] { return !a.validateEntryPoint(); });
+    enclosure->clearLog();
+    letGo();
+    release.get();
+    EXPECT_TRUE(closedWhileHeld);
+    ASSERT_TRUE(ready(minimal));
+    // What the preparation still had to ask failed without a report.
+    EXPECT_TRUE(enclosure->reports().empty());
 }
 
 TEST_F(HidCachePreparationTest, AReleaseWaitsForAPreparationThatHoldsTheCache)

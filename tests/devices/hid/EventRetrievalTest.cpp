@@ -7,12 +7,48 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <pthread.h>
+#include <string>
 
 using namespace tw::test;
 using namespace std::chrono_literals;
 using Kelvor::EventBehavior;
 
 namespace {
+
+/** The manual clock, noting the length of every wait on a condition that the adapter's IPC thread
+ *  begins. */
+class LinkWaitsClock final : public platform::Clock {
+public:
+    explicit LinkWaitsClock(platform::ManualClock& inner) : inner_(inner) {}
+
+    WallTime now() const override { return inner_.now(); }
+    SteadyTime steadyNow() const override { return inner_.steadyNow(); }
+    SteadyTime threadNow() const override { return inner_.threadNow(); }
+    void sleepFor(Duration duration) override { inner_.sleepFor(duration); }
+    bool waitOn(std::condition_variable& condition, std::unique_lock<std::mutex>& lock, Duration duration,
+                const std::function<bool()>& ready) override
+    {
+        char name[16] = {};
+        pthread_getname_np(pthread_self(), name, sizeof(name));
+        if (std::string(name) == "hid-ipc-reader") {
+            const std::lock_guard<std::mutex> guard(mutex_);
+            waits_.push_back(duration);
+        }
+        return inner_.waitOn(condition, lock, duration, ready);
+    }
+    std::vector<Duration> waits() const
+    {
+        const std::lock_guard<std::mutex> guard(mutex_);
+        return waits_;
+    }
+
+private:
+    platform::ManualClock& inner_;
+    mutable std::mutex mutex_;
+    std::vector<Duration> waits_;
+};
 
 class HidEventRetrievalTest : public HidFamilyTest {
 protected:
@@ -142,17 +178,17 @@ TEST_F(HidEventRetrievalTest, AWakeWithoutASleepKeepsOneEventJob)
     EXPECT_EQ(eventRequests(), 2u);
 }
 
-TEST_F(HidEventRetrievalTest, TheToolSuiteHearsOurEventsAndOnlyItsValidMessagesAreTaken)
+TEST_F(HidEventRetrievalTest, TheToolSuiteHearsOurEventsAndItsMessagesAreTakenAsEvents)
 {
     adapter->baseRAIDMode = 3;
     ChildProcess peer(TW_DEVICE_IPC_HELPER, {"tool-suite", std::to_string(pipeSettings.key), "2",
                                              // RAID mode announcements, the second one invalid
                                              "ee0301", "ee0302",
-                                             // an empty message, events of no category or index the
-                                             // enclosure has
-                                             "ffffff", "ff0000", "010009", "020302", "060000",
-                                             // events the enclosure could have sent
-                                             "010001", "05007f", "0001ff"});
+                                             // the empty message, the one payload that is ignored
+                                             "ffffff",
+                                             // anything else is an event, whatever it names: the
+                                             // cache keeps only what the enclosure has
+                                             "ff0000", "010009", "020302", "060000", "010001", "05007f", "0001ff"});
     ASSERT_TRUE(peer.started());
     onEnclosure([](auto& f) {
         f.setFan(0, 2);
@@ -172,13 +208,51 @@ TEST_F(HidEventRetrievalTest, TheToolSuiteHearsOurEventsAndOnlyItsValidMessagesA
         return fetched.size() == 2 && !relayed.empty() && relayed.back() == Bytes{0, 1, 0xFF};
     }));
     EXPECT_EQ(fetched, (std::vector<Bytes>{{3, 2, 0}, {5, 1}}));
-    EXPECT_EQ(relayed, (std::vector<Bytes>{{1, 0, 1}, {5, 0, 0x7F}, {0, 1, 0xFF}}));
-    EXPECT_TRUE(eventually([&] { return callbacks == 1 + 3; }));
+    EXPECT_EQ(relayed, (std::vector<Bytes>{
+                           {0xFF, 0, 0}, {1, 0, 9}, {2, 3, 2}, {6, 0, 0}, {1, 0, 1}, {5, 0, 0x7F}, {0, 1, 0xFF}}));
+    EXPECT_TRUE(eventually([&] { return callbacks == 1 + 7; }));
     {
         std::shared_lock<std::shared_mutex> cache(adapter->cacheMutexForTest());
         EXPECT_EQ(adapter->raidButtonAcknowledgeInitiator, 1);
         EXPECT_EQ(adapter->acknowledgeRAID, (std::pair<uint8_t, uint8_t>{3, 1}));
     }
+    peer.closeInput();
+    EXPECT_EQ(peer.wait(), 0);
+}
+
+TEST_F(HidEventRetrievalTest, AWaitForTheToolSuiteEndsOnlyForAMessageAndAnIdleLinkLooksAgainEveryMillisecond)
+{
+    // No fetch of the event job moves the clock meanwhile.
+    adapter->stopEventThread();
+    ASSERT_TRUE(adapter->runDueJobs());
+    auto waits = std::make_shared<LinkWaitsClock>(manualClock());
+    const ClockSwap swap(waits);
+    const auto waitOf = [&](platform::Clock::Duration length) {
+        const auto all = waits->waits();
+        return std::find(all.begin(), all.end(), length) != all.end();
+    };
+    // Its half-second wait under way runs out; the next one is on the noting clock.
+    manualClock().advance(500ms);
+    ASSERT_TRUE(eventually([&] { return waitOf(500ms); }));
+
+    // The host falls asleep meanwhile: the wait still ends for the message that comes and takes it.
+    adapter->simulateSleep();
+    ChildProcess peer(TW_DEVICE_IPC_HELPER, {"tool-suite", std::to_string(pipeSettings.key), "0", "010001"});
+    ASSERT_TRUE(peer.started());
+    EXPECT_EQ(peer.readLine(), "sent");
+    std::vector<Bytes> relayed;
+    EXPECT_TRUE(eventually([&] {
+        for (auto& report : adapter->takeInputReports())
+            relayed.push_back(report);
+        return !relayed.empty();
+    }));
+    EXPECT_EQ(relayed, std::vector<Bytes>{(Bytes{1, 0, 1})});
+
+    // Then, asleep, it looks again every millisecond.
+    ASSERT_TRUE(eventually([&] { return waitOf(1ms); }));
+    const auto all = waits->waits();
+    const auto firstIdle = std::find(all.begin(), all.end(), platform::Clock::Duration(1ms));
+    EXPECT_TRUE(std::all_of(firstIdle, all.end(), [](auto d) { return d == 1ms; }));
     peer.closeInput();
     EXPECT_EQ(peer.wait(), 0);
 }

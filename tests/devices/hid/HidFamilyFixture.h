@@ -125,6 +125,22 @@ public:
 
 class HidFamilyTest : public ::testing::Test {
 protected:
+    /** Installs another clock (one built on the manual clock) for a scope and puts the previous
+     *  one back. */
+    class ClockSwap {
+    public:
+        explicit ClockSwap(std::shared_ptr<platform::Clock> clock)
+            : previous_(platform::Clock::install(std::move(clock)))
+        {
+        }
+        ~ClockSwap() { platform::Clock::install(previous_); }
+        ClockSwap(const ClockSwap&) = delete;
+        ClockSwap& operator=(const ClockSwap&) = delete;
+
+    private:
+        std::shared_ptr<platform::Clock> previous_;
+    };
+
     HidFamilyTest()
     {
         const std::string file = platform::Paths::ipcKeyDir() + "hidfamily";

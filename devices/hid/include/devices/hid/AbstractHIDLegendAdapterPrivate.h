@@ -229,10 +229,10 @@ public:
 
     // Cache preparation in the background, each at most once per object.
     /** A single pass; the bridge wrapper's first enumeration waits for it. */
-    std::shared_future<bool> safePrepareForFirstUsage();
+    virtual std::shared_future<bool> safePrepareForFirstUsage();
     /** Keeps trying for up to 120 s until the enclosure has started and every mandatory state is
      *  known. */
-    std::shared_future<bool> safeFullInit();
+    virtual std::shared_future<bool> safeFullInit();
 
     // Event retrieval and the message-queue link.
     bool setEventPacketRetrieveBehavior(EventBehavior behavior);
@@ -383,7 +383,6 @@ protected:
     std::shared_future<bool> firstUsageFuture;
     std::thread fullInitThread;
     std::thread firstUsageThread;
-    bool released = false;   // under preparationMutex: no preparation starts any more
     std::mutex releaseMutex; // one release at a time
 
     mutable std::mutex callbackMutex;
@@ -420,8 +419,6 @@ private:
     std::optional<uint8_t> firstV1xxGroupOfKind(uint8_t kindA, uint8_t kindB) const;
     /** Handles one payload of the tool suite. */
     void handleIPCPayload(const IPC::PipeMsg& message);
-    /** Whether a relayed event names a category the enclosure reports and an index it has. */
-    bool acceptableRelayedEvent(const uint8_t* payload) const;
     /** Fetches and forwards one event, queues it; the loops of both behaviours end the same way. */
     void takeEvent(const Bytes& event) const;
 };
