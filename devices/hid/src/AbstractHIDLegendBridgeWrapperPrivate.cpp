@@ -59,17 +59,10 @@ bool AbstractHIDLegendBridgeWrapperPrivate::start()
     const uint16_t vendorId = m_constants->vendorID();
     const uint16_t productId = m_constants->productID();
 
-    // The enumeration runs on a thread of its own, and start waits for it; a failure ends it where
-    // it was raised and leaves out the enclosures not yet handled.
-    std::async(std::launch::async, [this, vendorId, productId] {
-        try {
-            enumerate(vendorId, productId);
-        } catch (const std::exception& error) {
-            Logging::error() << "HID enclosures not all listed: " << error.what();
-        } catch (...) {
-            Logging::error() << "HID enclosures not all listed";
-        }
-    }).wait();
+    // The enumeration runs on a thread of its own, and start waits for it. A failure ends it where
+    // it was raised and stays in the future, which nobody asks: the enclosures not yet handled are
+    // left out.
+    std::async(std::launch::async, [this, vendorId, productId] { enumerate(vendorId, productId); }).wait();
 
     m_hotPlug = std::make_unique<HIDHotPlugRemovalHandler>();
     m_hotPlug->registerArrivalHandler(
@@ -137,9 +130,6 @@ void AbstractHIDLegendBridgeWrapperPrivate::attachEventHandlerToAdapter(const Ad
             if (const Adapter adapter = weak.lock())
                 aggregator->pushRAIDSetupState(adapter);
         });
-        // The first capture is the baseline that later ones are compared with: taken now, the
-        // first change the enclosure reports (a RAID-change request, say) becomes an event.
-        aggregator->doEventSignal(entry.second);
     }
 }
 

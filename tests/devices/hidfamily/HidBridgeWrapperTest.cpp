@@ -109,3 +109,43 @@ TEST_F(HidBridgeWrapperTest, WithoutAnEnclosureStartsAndListsNone)
     EXPECT_EQ(tw::test::answerText(out), "<Adapters/>");
     EXPECT_TRUE(wrapper.stop());
 }
+
+TEST_F(HidBridgeWrapperTest, WithoutConstantsStartsNothing)
+{
+    plugSerial("KLVHID-A");
+    // The model's companions, all but the constants that name the enclosures to look for.
+    AbstractHIDLegendBridgeWrapperPrivate wrapper(
+        nullptr, std::make_unique<Diradov2::XMLGenerator>(), std::make_unique<Diradov2::CommandExecutor>(),
+        std::make_unique<Diradov2::ConditionExecutor>(), std::make_unique<Diradov2::EventAggregator>());
+    EXPECT_FALSE(wrapper.start());
+    EXPECT_TRUE(wrapper.adaptersList().empty());
+    EXPECT_TRUE(wrapper.stop());
+}
+
+TEST_F(HidBridgeWrapperTest, ARemovalAlsoDropsEnclosuresThatClosedAndAReconnectKeepsTheAdapter)
+{
+    plugSerial("KLVHID-A");
+    auto second = plugSerial("KLVHID-B");
+    plugSerial("KLVHID-C");
+    auto& wrapper = start();
+    const auto first = wrapper.findAdapterPtr("KLVHID-A");
+    ASSERT_TRUE(first);
+    const std::wstring firstPath = first->getHIDPath();
+
+    // A second device with a serial already listed is a reconnect: the adapter in use stays.
+    plugSerial("KLVHID-A");
+    // Arrivals are handled in order: once D is listed, the duplicate's turn is over.
+    plugSerial("KLVHID-D");
+    ASSERT_TRUE(eventually([&] { return wrapper.findAdapterPtr("KLVHID-D") != nullptr; }));
+    EXPECT_EQ(wrapper.findAdapterPtr("KLVHID-A"), first);
+    EXPECT_EQ(first->getHIDPath(), firstPath);
+    EXPECT_EQ(wrapper.adaptersList().size(), 4u);
+
+    // C's device closes without a removal of its own; B's removal takes C along.
+    wrapper.findAdapterPtr("KLVHID-C")->closeHID();
+    second->unplug();
+    ASSERT_TRUE(eventually([&] { return wrapper.findAdapterPtr("KLVHID-B") == nullptr; }));
+    EXPECT_EQ(wrapper.findAdapterPtr("KLVHID-C"), nullptr);
+    EXPECT_EQ(wrapper.findAdapterPtr("KLVHID-A"), first);
+    EXPECT_EQ(wrapper.findAdapterID("KLVHID-D"), 2);
+}

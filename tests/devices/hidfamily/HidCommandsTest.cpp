@@ -140,6 +140,22 @@ TEST_F(HidCommandsTest, ARAIDChangeCompletesThroughTheEnclosuresButton)
     EXPECT_EQ(wrapper.sendCommand("<CancelRAIDRequest/>"), 0) << "nothing waits any more";
 }
 
+// The aggregator takes an enclosure's first capture when the adapter first reports news: what
+// changed before that (here the alias, set by a command) is the baseline, not an event.
+TEST_F(HidCommandsTest, TheFirstCaptureIsTakenWithTheEnclosuresFirstNews)
+{
+    auto& wrapper = selected("KLVHID-A");
+    ASSERT_EQ(wrapper.sendCommand(kAdapterConfig), 0);
+    enclosure->firmware([](auto& firmware) { firmware.setSlotState(1, 1); });
+    std::string seen;
+    ASSERT_TRUE(letEventJobRunUntil([&] {
+        seen += events(wrapper);
+        return seen.find("<Event>") != std::string::npos;
+    }));
+    EXPECT_NE(seen.find("<Class>2</Class>"), std::string::npos) << "the disk that left: " << seen;
+    EXPECT_EQ(seen.find("INTERNAL_FORCE_UPDATE_ADAPTER"), std::string::npos) << "no alias change: " << seen;
+}
+
 // The gate over an adapter of the test's own, whose host can be put to sleep.
 class HidCommandGateTest : public tw::test::HidFamilyTest {};
 
