@@ -27,11 +27,6 @@ uint8_t AbstractHIDLegendAdapterPrivate::createGroup(const Bytes& leds)
 {
     if (!ledCommandVersion.valid || ledCommandVersion.major < 2)
         return kNoGroup;
-    // The count travels in one byte.
-    if (leds.size() > 255) {
-        Logging::error() << "createGroup: too many LEDs for one group: " << leds.size();
-        return kNoGroup;
-    }
     Bytes arguments(2 + leds.size());
     arguments[0] = LEDCommand_CreateGroup;
     arguments[1] = static_cast<uint8_t>(leds.size());

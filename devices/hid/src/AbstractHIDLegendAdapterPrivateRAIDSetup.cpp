@@ -35,9 +35,8 @@ bool AbstractHIDLegendAdapterPrivate::assignRAID_mac(ExtendedRAIDMode mode)
     const auto byte = static_cast<uint8_t>(mode);
     if (!isBaseRAIDMode(byte))
         return setCommand(Function::RAIDMode, {byte});
-    // The change needs a press of the enclosure's button, so it goes on without the session.
-    if (!setEventPacketRetrieveBehavior(EventBehavior::EventRetrievedWithPacketRequest))
-        Logging::warn() << "RAID setup: the session of the device is not held, the change goes on without it";
+    // The enclosure's button decides: the change goes on even without the session.
+    setEventPacketRetrieveBehavior(EventBehavior::EventRetrievedWithPacketRequest);
     platform::Clock::sleepMs(kRaidSetupPauseMs);
     // Sent directly: the session is held for the whole change and no answer comes.
     const Bytes packet = modePacket(byte);

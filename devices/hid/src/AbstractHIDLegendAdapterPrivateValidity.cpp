@@ -65,15 +65,15 @@ AbstractHIDLegendAdapterPrivate::MCUCapabilities AbstractHIDLegendAdapterPrivate
 bool AbstractHIDLegendAdapterPrivate::test(Features feature) const
 {
     switch (feature) {
-    case OnBoardHDDRequest:
+    case OnBoardHDD:
         return testOnBoardHDDRequest();
-    case AssociatedHDDRequest:
+    case AssociatedHDD:
         return testAssociatedHDDRequest();
-    case UnitSerialNumberRequest:
+    case UnitSerialNumber:
         return testUnitSerialNumberRequest();
-    case SuspendRequest:
+    case Suspend:
         return testSuspendRequest();
-    case RAIDRequest:
+    case RAIDModification:
         return testRAIDModificationRequest();
     }
     return false;

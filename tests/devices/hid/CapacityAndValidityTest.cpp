@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 using namespace tw::test;
 using Kelvor::AbstractHIDLegendHDDInfo;
@@ -224,17 +225,22 @@ TEST_F(HidCapacityAndValidityTest, ARaidChangeNeedsABaseTargetAndEnoughDrives)
 TEST_F(HidCapacityAndValidityTest, FeatureTestsAskTheModelsAnswers)
 {
     auto& a = *adapter;
-    a.onBoard = true;
-    a.associated = false;
-    a.raidModification = false;
-    EXPECT_TRUE(a.test(Kelvor::OnBoardHDDRequest));
-    EXPECT_FALSE(a.test(Kelvor::AssociatedHDDRequest));
-    EXPECT_FALSE(a.test(Kelvor::UnitSerialNumberRequest));
-    EXPECT_FALSE(a.test(Kelvor::SuspendRequest));
-    EXPECT_FALSE(a.test(Kelvor::RAIDRequest));
-    EXPECT_FALSE(a.test(static_cast<Features>(5)));
+    bool* const answers[] = {&a.onBoard, &a.associated, &a.unitSerialNumber, &a.suspend, &a.raidModification};
+    const Features features[] = {Kelvor::OnBoardHDD, Kelvor::AssociatedHDD, Kelvor::UnitSerialNumber, Kelvor::Suspend,
+                                 Kelvor::RAIDModification};
+    // Each feature asks its own test: only the one that answers true is supported.
+    for (size_t yes = 0; yes < std::size(answers); ++yes) {
+        for (size_t i = 0; i < std::size(answers); ++i)
+            *answers[i] = i == yes;
+        for (size_t i = 0; i < std::size(features); ++i)
+            EXPECT_EQ(a.test(features[i]), i == yes) << "feature " << i << " with test " << yes << " true";
+        EXPECT_FALSE(a.test(static_cast<Features>(5)));
+    }
     // The base class's own answers.
     Adapter& base = a;
     EXPECT_TRUE(base.Adapter::testRAIDModificationRequest());
     EXPECT_FALSE(base.Adapter::testOnBoardHDDRequest());
+    EXPECT_FALSE(base.Adapter::testAssociatedHDDRequest());
+    EXPECT_FALSE(base.Adapter::testUnitSerialNumberRequest());
+    EXPECT_FALSE(base.Adapter::testSuspendRequest());
 }

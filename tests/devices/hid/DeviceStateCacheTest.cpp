@@ -281,29 +281,95 @@ TEST_F(HidDeviceStateCacheTest, AcknowledgeStatesFollowARaidChangeToItsEnd)
     EXPECT_EQ(a.acknowledgeState, 127);
 }
 
-TEST_F(HidDeviceStateCacheTest, AcknowledgeStatesEndAtFourAndFiveIsUndefined)
+TEST_F(HidDeviceStateCacheTest, EachAcknowledgeStateEndsTheChangeOrHasTheModeReadAgain)
 {
     auto& a = openWith({});
     struct Case {
+        uint8_t previous;
         uint8_t value;
         uint8_t stored;
         bool pollingAgain; // the change is over: events are polled again
         bool modeReadAgain;
     };
     const Case cases[] = {
-        {4, 4, true, false},   // timed out
-        {5, 127, false, true}, // the first value past the stages
-        {255, 127, false, true},
+        {1, 3, 3, true, false},     // withdrawn
+        {1, 4, 4, true, false},     // timed out
+        {1, 5, 127, false, true},   // the first value past the stages
+        {1, 255, 127, false, true}, //
+        {1, 2, 2, false, true},     // the enclosure applies the change
+        {1, 0, 0, false, true},     // no change was applied: the mode is only read again
+        {0, 1, 1, false, false},    // the button is awaited
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(int(c.value));
-        a.acknowledgeState = 1;
+        SCOPED_TRACE(std::to_string(c.previous) + " then " + std::to_string(c.value));
+        a.acknowledgeState = c.previous;
+        a.baseRAIDMode = 1;
+        a.acknowledgeRAID = {1, 3};
         enclosure->clearLog();
         report({4, c.value});
         EXPECT_EQ(a.acknowledgeState, c.stored);
         EXPECT_EQ(asked(set(8, {2, 0})), c.pollingAgain);
         EXPECT_EQ(asked(get(3)), c.modeReadAgain);
+        EXPECT_EQ(a.baseRAIDMode, 1) << "the mode is the enclosure's, not the change's target";
     }
+}
+
+TEST_F(HidDeviceStateCacheTest, RefreshesOfTheDriveInformationAndOptionalDataAreStamped)
+{
+    auto& a = openWith({});
+    a.stopEventThread();
+    a.hddStates = {{0, 0}, {1, 0}};
+    using Stamp = std::chrono::steady_clock::time_point;
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        std::function<void()> refresh;
+        Stamp TestEnclosureAdapter::*stamp;
+        bool stamped;
+    };
+    const auto drives = [&] { a.actualizeHDDCacheData(); };
+    const auto rebuilt = [&] { a.actualizeHDDRebuildCacheData(); };
+    const auto optional = [&] { a.actualizeOptionalData(nullptr); };
+    const auto drivesStamp = &TestEnclosureAdapter::hddRebuildLBACountUpdateTimestamp;
+    const auto optionalStamp = &TestEnclosureAdapter::optionalConfigUpdateTimestamp;
+    // The RAID setup comes last: it keeps the session until the end.
+    const std::vector<Case> cases = {
+        {"drives read", [] {}, drives, drivesStamp, true},
+        {"no slot connected",
+         [&] {
+             a.hddStates = {{0, 2}, {1, 2}};
+         },
+         drives, drivesStamp, true},
+        {"no rebuild running", [&] { a.raidStateInfo = 0; }, rebuilt, drivesStamp, false},
+        {"a model without drive information", [&] { a.onBoard = false; }, rebuilt, drivesStamp, false},
+        {"a rebuild without cached drives", [&] { a.connectedHDDInfo.clear(); }, rebuilt, drivesStamp, true},
+        {"a rebuild", [] {}, rebuilt, drivesStamp, true},
+        {"optional data", [] {}, optional, optionalStamp, true},
+        {"optional data of an incomplete description", [&] { a.fwVersion.clear(); }, optional, optionalStamp, false},
+        {"drives that do not answer",
+         [&] {
+             answer(4, {0, 0}, {});
+         },
+         drives, drivesStamp, true},
+        {"optional data during a RAID setup",
+         [&] { a.setEventPacketRetrieveBehavior(Kelvor::EventBehavior::EventRetrievedWithPacketRequest); }, optional,
+         optionalStamp, false},
+    };
+    const std::string firmware = a.fwVersion;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        a.onBoard = true;
+        a.fwVersion = firmware;
+        a.raidStateInfo = 1;
+        a.hddStates = {{0, 0}, {1, 0}};
+        a.actualizeHDDCacheData();
+        c.setUp();
+        manualClock().advance(std::chrono::seconds(1));
+        const Stamp before = a.*c.stamp;
+        c.refresh();
+        EXPECT_EQ(a.*c.stamp, c.stamped ? manualClock().steadyNow() : before);
+    }
+    a.endRaidSetupEventBehavior();
 }
 
 TEST_F(HidDeviceStateCacheTest, OptionalDataIsReadOnlyWhereItIsIncomplete)

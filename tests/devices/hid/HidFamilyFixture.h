@@ -59,6 +59,8 @@ public:
     }
     bool testOnBoardHDDRequest() const override { return onBoard; }
     bool testAssociatedHDDRequest() const override { return associated; }
+    bool testUnitSerialNumberRequest() const override { return unitSerialNumber; }
+    bool testSuspendRequest() const override { return suspend; }
     bool testRAIDModificationRequest() const override { return raidModification; }
 
     /** What a successful cache preparation does: event retrieval and the link start working. */
@@ -105,9 +107,11 @@ public:
     using AbstractHIDLegendAdapterPrivate::deviceInfo;
     using AbstractHIDLegendAdapterPrivate::fanStates;
     using AbstractHIDLegendAdapterPrivate::fwVersion;
+    using AbstractHIDLegendAdapterPrivate::hddRebuildLBACountUpdateTimestamp;
     using AbstractHIDLegendAdapterPrivate::hddStates;
     using AbstractHIDLegendAdapterPrivate::interfaceType;
     using AbstractHIDLegendAdapterPrivate::ledGroups;
+    using AbstractHIDLegendAdapterPrivate::optionalConfigUpdateTimestamp;
     using AbstractHIDLegendAdapterPrivate::portConnectionInfo;
     using AbstractHIDLegendAdapterPrivate::powerModeState;
     using AbstractHIDLegendAdapterPrivate::raidButtonAcknowledgeInitiator;
@@ -119,6 +123,8 @@ public:
 
     bool onBoard = true;
     bool associated = false;
+    bool unitSerialNumber = false;
+    bool suspend = false;
     bool raidModification = true;
     std::atomic<int> resets{0};
 };

@@ -378,11 +378,12 @@ TEST_F(HidLedManagementTest, ReadersGetCopiesWhileTheGroupListIsReplaced)
         done = true;
     });
     size_t seen = 0;
-    while (!done) {
+    // At least one read, however soon the refresher is done.
+    do {
         for (const auto& group : a.getGroupInfo())
             seen += group.leds.size();
         seen += a.getSysLEDInfo().size() + a.getLEDCommandVersion().major;
-    }
+    } while (!done);
     refresher.join();
     EXPECT_GT(seen, 0u);
 

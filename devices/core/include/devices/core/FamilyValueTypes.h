@@ -35,13 +35,19 @@ enum ExtendedRAIDMode : uint8_t {
     ExtendedRAID_Initialising = 0xE5,
 };
 
-/** The feature tests of a device, by the number the bridge side passes. */
+/** The feature tests of a device, by the number the bridge side passes. The two families name
+ *  them apart: the two-bay family by its request, the HID enclosure family by its feature. */
 enum Features : uint8_t {
     OnBoardHDDRequest = 0,
     AssociatedHDDRequest = 1,
     UnitSerialNumberRequest = 2,
     SuspendRequest = 3,
     RAIDRequest = 4,
+    OnBoardHDD = OnBoardHDDRequest,
+    AssociatedHDD = AssociatedHDDRequest,
+    UnitSerialNumber = UnitSerialNumberRequest,
+    Suspend = SuspendRequest,
+    RAIDModification = RAIDRequest,
 };
 
 } // namespace Kelvor
