@@ -66,6 +66,7 @@ protected:
         ASSERT_GE(tw::bench::rowOfDisk(freeDisk), 0) << "disk " << freeDisk << " is still listed";
         EXPECT_TRUE(pds->data().at(tw::bench::rowOfDisk(freeDisk))->isFree());
 
+        RecordProperty("lookForEvents", static_cast<int>(look));
         RecordProperty("rename", static_cast<int>(rename));
         RecordProperty("addSpare", static_cast<int>(add));
         RecordProperty("removeSpare", static_cast<int>(remove));
