@@ -41,7 +41,6 @@ Wizard {
     // The user stops waiting for a permission: the installation ends, cancelled, and the wizard is
     // offered again at the next start.
     function cancelInstallation() {
-        LogUI.info("Driver installation cancelled by the user")
         requestClose()
     }
     // The final pages' buttons end the wizard.
