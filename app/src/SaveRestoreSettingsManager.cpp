@@ -200,8 +200,7 @@ bool SaveRestoreSettingsManager::restoreAll(const QString& path)
         command.setSmartPoll(fromFile->smartPoll());
     if (fromFile->supportAudibleAlarm())
         command.setAlarmOn(fromFile->alarmStatus());
-    // The alias is not part of the saved settings; every family stores what it is sent.
-    command.setAlias(current->alias());
+    // The alias goes out empty: the controller keeps the name it has.
     const EnumTypes::ErrorType answer = send(command);
 
     adapters()->extendCurrentItem();
@@ -228,7 +227,6 @@ bool SaveRestoreSettingsManager::restoreDefaultSettings()
         command.setSmartPoll(current->smartPoll());
     if (current->supportAudibleAlarm())
         command.setAlarmOn(current->alarmStatus());
-    command.setAlias(current->alias());
     return send(command) == EnumTypes::ErrorType::Error_NoError;
 }
 
