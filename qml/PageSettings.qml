@@ -127,7 +127,6 @@ ScrollablePage {
         var typed = nameField.text
         if (typed.trim() === "") {
             nameField.input.redHighlight = true
-            nameField.text = Qt.binding(function () { return page.deviceValue("alias", "") })
             return false
         }
         adapterConfig.alias = typed.trim()

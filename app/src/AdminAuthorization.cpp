@@ -94,24 +94,10 @@ std::vector<gid_t> groupsOf(const std::string& user, gid_t primary)
 
 } // namespace
 
-QStringList AdminAuthorization::adminGroups()
-{
-#ifdef __linux__
-    return {QStringLiteral("admin"), QStringLiteral("sudo"), QStringLiteral("wheel")};
-#else
-    return {QStringLiteral("admin")};
-#endif
-}
-
 bool AdminAuthorization::verify(const QString& username, const QString& password, const QString&)
 {
-    return check(username, password) == Verdict::Accepted;
-}
-
-AdminAuthorization::Verdict AdminAuthorization::check(const QString& username, const QString& password)
-{
     if (username.isEmpty())
-        return Verdict::WrongNameOrPassword;
+        return false;
     const QByteArray user = username.toUtf8();
     QByteArray secret = password.toUtf8();
     Credentials credentials{user.constData(), secret.constData()};
@@ -124,7 +110,7 @@ AdminAuthorization::Verdict AdminAuthorization::check(const QString& username, c
         if (handle)
             pam_end(handle, result);
         explicit_bzero(secret.data(), static_cast<size_t>(secret.size()));
-        return Verdict::WrongNameOrPassword;
+        return false;
     }
     result = pam_authenticate(handle, 0);
     if (result == PAM_AUTH_ERR)
@@ -143,8 +129,8 @@ AdminAuthorization::Verdict AdminAuthorization::check(const QString& username, c
     if (ended != PAM_SUCCESS)
         qDebug() << "pam_end returned " << ended;
     if (result != PAM_SUCCESS || ended != PAM_SUCCESS)
-        return Verdict::WrongNameOrPassword;
-    return isAdminGroupMember(username) ? Verdict::Accepted : Verdict::NotAdministrator;
+        return false;
+    return isAdminGroupMember(username);
 }
 
 bool AdminAuthorization::isAdminGroupMember(const QString& username)
@@ -158,10 +144,9 @@ bool AdminAuthorization::isAdminGroupMember(const QString& username)
         return true;
     const std::string user = account->pw_name;
     const gid_t primary = account->pw_gid;
-    const QStringList admins = adminGroups();
     for (gid_t id : groupsOf(user, primary)) {
         const group* entry = getgrgid(id);
-        if (entry && entry->gr_name && admins.contains(QString::fromUtf8(entry->gr_name)))
+        if (entry && entry->gr_name && platform::Authorization::isAdministratorGroup(entry->gr_name))
             return true;
     }
     return false;

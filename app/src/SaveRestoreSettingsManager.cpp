@@ -127,12 +127,9 @@ bool SaveRestoreSettingsManager::readSettings(const QString& path, const Models:
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QDataStream stream(&buffer);
+    // A file too short for the version reads as version 0.
     qint32 version = 0;
     stream >> version;
-    if (stream.status() != QDataStream::Ok) {
-        qWarning("Broken file data");
-        return false;
-    }
     if (version == 0)
         return false;
     if (version != FormatVersion) {
@@ -197,12 +194,13 @@ bool SaveRestoreSettingsManager::restoreAll(const QString& path)
     command.setRebuildSpeed(fromFile->rebuildSpeed());
     command.setMigrateSpeed(fromFile->migrateSpeed());
     command.setDiskCheckSpeed(fromFile->diskCheckSpeed());
-    // A flag the device has but the file cannot vouch for keeps the device's present value.
-    command.setAutoRebuild(fromFile->supportAutoRebuild() ? fromFile->autoRebuild() : current->autoRebuild());
-    command.setSmartPoll(fromFile->supportSMARTStatus() ? fromFile->smartPoll() : current->smartPoll());
-    command.setAlarmOn(fromFile->supportAudibleAlarm() ? fromFile->alarmStatus() : current->alarmStatus());
-    // The alias is not part of the saved settings; every family stores what it is sent.
-    command.setAlias(current->alias());
+    if (fromFile->supportAutoRebuild())
+        command.setAutoRebuild(fromFile->autoRebuild());
+    if (fromFile->supportSMARTStatus())
+        command.setSmartPoll(fromFile->smartPoll());
+    if (fromFile->supportAudibleAlarm())
+        command.setAlarmOn(fromFile->alarmStatus());
+    // The alias goes out empty: the controller keeps the name it has.
     const EnumTypes::ErrorType answer = send(command);
 
     adapters()->extendCurrentItem();
@@ -229,7 +227,6 @@ bool SaveRestoreSettingsManager::restoreDefaultSettings()
         command.setSmartPoll(current->smartPoll());
     if (current->supportAudibleAlarm())
         command.setAlarmOn(current->alarmStatus());
-    command.setAlias(current->alias());
     return send(command) == EnumTypes::ErrorType::Error_NoError;
 }
 

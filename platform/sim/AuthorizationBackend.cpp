@@ -17,6 +17,13 @@
 
 namespace platform {
 
+// The simulated machine's accounts are the computer's own, and Linux has no one administrators'
+// group: the distributions give the rights to "sudo" or "wheel", and some kept "admin".
+bool Authorization::isAdministratorGroup(const std::string& groupName)
+{
+    return groupName == "admin" || groupName == "sudo" || groupName == "wheel";
+}
+
 std::vector<uint32_t> Authorization::groupsOf(uint32_t uid, uint32_t primaryGid)
 {
     std::vector<uint32_t> groups{primaryGid};

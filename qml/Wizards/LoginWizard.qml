@@ -52,7 +52,7 @@ Wizard {
                     changeScreen("qrc:///qml/ScreenIndex.qml")
                 } else {
                     setHighlight(true)
-                    LogUI.info("login/password pair is incorrect")
+                    console.log("login/password pair is incorrect")
                 }
             }
 

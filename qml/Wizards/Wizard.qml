@@ -240,7 +240,7 @@ FocusScope {
             clip: true
             Component.onCompleted: {
                 if (wizard.initPage === undefined || wizard.initPage === null || wizard.initPage === "") {
-                    LogUI.info("!!! init page wasn't defined")
+                    console.log("!!! init page wasn't defined")
                     return
                 }
                 push({ item: wizard.initPage, properties: { wizard: wizard }, immediate: true })

@@ -175,8 +175,8 @@ TEST_F(SaveRestoreSettings, FilesThatAreNotOneWholeRecordAreRefused)
     const Case cases[] = {
         {"whole record", good, true, {}},
         {"bytes after the record are ignored", good + QByteArray(7, 'x'), true, {}},
-        {"empty file", QByteArray(), false, broken},
-        {"version cut short", good.left(2), false, broken},
+        {"an empty file reads as version 0", QByteArray(), false, {}},
+        {"so does a version cut short", good.left(2), false, {}},
         {"record cut short", good.left(good.size() - 3), false, broken},
         {"record cut after the marker", good.left(90), false, broken},
         {"another record's marker", otherMarker, false, broken},

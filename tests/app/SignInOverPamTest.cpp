@@ -45,7 +45,8 @@ TEST_F(SignInOverPam, OnlyAnAdministratorsRightPasswordSignsIn)
         {"dave", "dave-secret", true, true},            // 25 groups, wheel the last of them
         {"erin", "erin-secret", false, true},           // the account is refused for this service
         {"frank", "frank-secret", false, true},         // unknown to PAM
-        {"nobody-here", "nobody-secret", false, false}, // unknown to the user database
+        {"nobody-here", "nobody-secret", false, false}, // PAM's, unknown to the user database
+        {"no-such-user", "x", false, false},            // unknown everywhere
         {"root", "root-secret", true, true},
         {"root", "wrong", false, true},
         {"", "", false, false},
@@ -55,29 +56,6 @@ TEST_F(SignInOverPam, OnlyAnAdministratorsRightPasswordSignsIn)
         EXPECT_EQ(AdminAuthorization::verify(user, QString::fromUtf8(c.password)), c.signsIn) << c.user;
         EXPECT_EQ(AdminAuthorization::isAdminGroupMember(user), c.administrator) << c.user;
     }
-}
-
-TEST_F(SignInOverPam, TheReasonOfARefusalTellsNoMoreThanTheUserKnows)
-{
-    using Verdict = AdminAuthorization::Verdict;
-    struct Case {
-        const char* user;
-        const char* password;
-        Verdict verdict;
-    };
-    const Case cases[] = {
-        {"alice", "alice-secret", Verdict::Accepted},
-        {"bob", "bob-secret", Verdict::NotAdministrator}, // only after the right password
-        {"bob", "wrong", Verdict::WrongNameOrPassword},
-        {"alice", "wrong", Verdict::WrongNameOrPassword},
-        {"erin", "erin-secret", Verdict::WrongNameOrPassword},       // account closed to the service
-        {"nobody-here", "nobody-secret", Verdict::NotAdministrator}, // PAM's, not in the user database
-        {"no-such-user", "x", Verdict::WrongNameOrPassword},         // unknown everywhere
-        {"", "", Verdict::WrongNameOrPassword},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(AdminAuthorization::check(QString::fromUtf8(c.user), QString::fromUtf8(c.password)), c.verdict)
-            << c.user << " / " << c.password;
 }
 
 TEST_F(SignInOverPam, GroupNamesMustMatchExactly)

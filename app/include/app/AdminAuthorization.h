@@ -17,19 +17,9 @@ public:
     /** The PAM service that checks passwords; fixed, never taken from settings or environment. */
     static constexpr const char* PamService = "login";
 
-    /** The groups whose members are administrators. */
-    static QStringList adminGroups();
-
-    /** Why a name and password sign in or not. A refused password and an unknown or closed account
-     *  read the same, so that the answer tells nothing about which accounts exist. */
-    enum class Verdict { Accepted, WrongNameOrPassword, NotAdministrator };
-
     /** True when PAM accepts `password` for `username`, the account is usable, and the user is an
-     *  administrator. `domain` is not used. */
+     *  administrator. `domain` is not used. Blocks while PAM works; one check at a time. */
     static bool verify(const QString& username, const QString& password, const QString& domain = QString());
-    /** The same check with its reason. Blocks while PAM works: the sign-in runs it on a worker
-     *  thread, one check at a time. */
-    static Verdict check(const QString& username, const QString& password);
     /** True when the real user of the process is an administrator (root always is); a process
      *  elevated on a user's behalf is judged by that user. */
     static bool isCurrentUserAnAdmin();
@@ -44,7 +34,7 @@ public:
      *  set; nothing else of ours is inherited, so no variable can steer what it loads. */
     static QStringList privilegedEnvironment();
 
-    /** True when the user is known, and is root or a member of an administrator group (the
-     *  primary group counts). */
+    /** True when the user is known, and is root or a member of a group the system names as its
+     *  administrators' (the primary group counts). */
     static bool isAdminGroupMember(const QString& username);
 };

@@ -32,6 +32,8 @@ public:
     /** The same, known before anything else of the platform is set up: the program's start asks
      *  it before any thread runs, and sets nothing else up on the way. */
     static ProcessUser processUserAtStart();
+    /** True when the members of the group named `groupName` are this system's administrators. */
+    static bool isAdministratorGroup(const std::string& groupName);
     /** The groups of user `uid`: `primaryGid` and those the account database lists for the user. */
     static std::vector<uint32_t> groupsOf(uint32_t uid, uint32_t primaryGid);
 

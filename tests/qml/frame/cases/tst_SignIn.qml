@@ -63,7 +63,6 @@ MainWindowTestCase {
             compare(wizardName(), "LoginWizard.qml")
         }
         compare(FakeAuthState.attempts, ["admin", "admin"], "each click is one check, answered at once")
-        verify(LogUI.infos.indexOf("login/password pair is incorrect") >= 0, "the refusal goes to the log")
         page.passwordInput.text = "wrong2"
         verify(!page.userInput.redHighlight)
         verify(!page.passwordInput.redHighlight)

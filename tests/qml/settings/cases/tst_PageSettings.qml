@@ -135,8 +135,9 @@ Item {
             verify(!field.input.redHighlight)
             field.confirm()
             verify(field.input.redHighlight)
-            compare(field.text, "Office")
+            compare(field.text, "   ", "the refused name stays, marked")
             verify(!page.locked)
+            compare(sent(), 0)
 
             field.startEditing()
             field.input.text = " Studio 2 "

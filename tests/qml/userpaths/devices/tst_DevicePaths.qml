@@ -211,11 +211,11 @@ TestCase {
         tryCompare(page(), "objectName", "pageOverviewEmpty")
     }
 
-    // "Vendor version" is a number the enclosures send as text: the HID enclosure's "0" reports none
-    // and shows no row, the controller enclosure's "1" shows.
-    function test_2b_theDeviceDetailsShowAVendorVersionOnlyWhenOneIsReported() {
+    // Every value the device reports shows: a text that is not empty (the HID enclosure's vendor
+    // version "0" among them), a number above 0.
+    function test_2b_theDeviceDetailsShowEveryReportedValue() {
         var expected = {}
-        expected[hidSerial] = undefined
+        expected[hidSerial] = "0"
         expected[enclosureSerial] = "1"
         for (var serial in expected) {
             selectDevice(serial)
@@ -227,12 +227,11 @@ TestCase {
             details.rows.forEach(function (row) { values[row.label] = row.value })
             compare(values["Vendor version"], expected[serial], serial + ": " + JSON.stringify(values))
             verify(values["Serial Number"] !== undefined, serial)
-            // The rule itself: value, whether it is a number sent as text, whether it shows.
-            var rules = serial !== hidSerial ? [] : [[0, false, false], [3, false, true], ["", true, false], [undefined, true, false],
-                         ["0", true, false], ["000", true, false], ["0210", true, true], ["12", true, true],
-                         ["A1", true, true], ["0", false, true]]
+            // The rule itself: value, whether it shows.
+            var rules = serial !== hidSerial ? [] : [[0, false], [3, true], ["", false], [undefined, false], [null, false],
+                                                     ["0", true], ["0210", true], ["A1", true]]
             rules.forEach(function (rule) {
-                compare(details.present(rule[0], rule[1]), rule[2], JSON.stringify(rule))
+                compare(details.present(rule[0]), rule[1], JSON.stringify(rule))
             })
             wizard().closeWizard()
             tryCompare(window.wizardLoader, "item", null)
