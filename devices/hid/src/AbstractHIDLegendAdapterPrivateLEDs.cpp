@@ -77,7 +77,7 @@ std::optional<LEDGroupRGBConfigurationTypeLegend> rgbRecordOf(const Bytes& r)
 {
     LEDGroupRGBConfigurationTypeLegend record;
     record.sequenceType = r[0];
-    record.header = r[1];
+    record.flags = r[1];
     const auto sizeError = [&](const char* type) {
         Logging::error() << "Invalid data size for type " << type
                          << " for command claimLEDGroupRGBConfiguration. ReceivedData " << r.size();

@@ -22,7 +22,7 @@ LEDGroupRGBConfigurationTypeLegend Adapter::defaultLegend()
 {
     LEDGroupRGBConfigurationTypeLegend legend;
     legend.sequenceType = kPulse;
-    legend.header = 3;
+    legend.flags = 3;
     legend.globalBrightness = 255;
     legend.colorQuantity = 2;
     legend.highDelayValue = legend.lowDelayValue = legend.rampUpValue = legend.rampDownValue = 15;

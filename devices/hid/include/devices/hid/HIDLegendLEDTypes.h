@@ -69,7 +69,7 @@ struct LEDGroupRGBConfigurationTypeLegend {
         uint8_t intensity = 0;
     };
     uint8_t sequenceType = 0;
-    uint8_t header = 0;
+    uint8_t flags = 0;
     uint8_t globalBrightness = 0;
     uint8_t colorQuantity = 0;
     uint8_t highDelayValue = 0;

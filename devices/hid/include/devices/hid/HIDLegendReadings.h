@@ -45,7 +45,6 @@ struct HIDLegendReadings {
     static bool layoutUnsettled(const AdapterType&) { return false; }
     static bool layoutWaitOver(const AdapterType&) { return false; }
     static bool awaitLayout(AdapterType&) { return false; }
-    static bool layoutBeingSetUp(const AdapterType&) { return false; }
     /** Whether the array may change to `mode`: judged from the cached RAID mode, so there is
      *  always an answer. */
     static std::optional<bool> modificationAnswer(AdapterType& a, BaseRAIDMode mode)

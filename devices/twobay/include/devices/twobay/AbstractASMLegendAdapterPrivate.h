@@ -12,7 +12,6 @@
 #include "devices/core/SCSIEntryPoint.h"
 #include "devices/core/parsers/RequestArgs.h"
 #include "devices/hid/HIDLegendLEDTypes.h"
-#include "devices/twobay/LEDConfigurationCache.h"
 
 #include <array>
 #include <chrono>
@@ -135,14 +134,6 @@ public:
     /** Bit 2 of function-capability byte 7. */
     bool supportsLEDRequests() const;
 
-    // The configuration reads as the documents keep them: nothing when the MCU did not answer as
-    // it should (where the claims above give their empty values).
-    std::optional<LEDGroupRGBConfigurationTypeLegend> readLEDGroupRGBConfiguration(uint8_t groupId) const;
-    std::optional<LEDGroupMonoConfigurationTypeLegend> readLEDGroupMonoConfiguration(uint8_t ledId) const;
-    std::optional<GroupBrightnessData> readGroupBrightness(uint8_t groupId) const;
-    /** What the MCU answered to those reads since the last change through the facade. */
-    LEDConfigurationCache& keptConfigurations() const { return m_keptConfigurations; }
-
     /** The admission rules without a lock (the facade's own take it). */
     bool testModification(const LEDGroupRGBConfigurationTypeLegend& legend, uint8_t index) const;
     bool testModification(const LEDGroupMonoConfigurationTypeLegend& legend, uint8_t index) const;
@@ -162,7 +153,6 @@ private:
     std::vector<SystemLEDDesc> m_systemLEDs;
     std::map<uint8_t, UserLEDDesc> m_userLEDs;
     std::vector<LEDGroup> m_groups;
-    mutable LEDConfigurationCache m_keptConfigurations;
 };
 
 } // namespace Kelvor

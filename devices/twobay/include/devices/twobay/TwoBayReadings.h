@@ -47,7 +47,6 @@ struct TwoBayReadings {
     static bool layoutUnsettled(const AdapterType&) { return false; }
     static bool layoutWaitOver(const AdapterType&) { return false; }
     static bool awaitLayout(AdapterType&) { return false; }
-    static bool layoutBeingSetUp(const AdapterType&) { return false; }
     /** The two-bay family does not record who started a RAID change. */
     static uint8_t acknowledgeInitiator(const AdapterType&) { return 255; }
 
