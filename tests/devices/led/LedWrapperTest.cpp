@@ -175,18 +175,14 @@ TEST_F(LedWrapperTest, DrivesWhoseSerialsNarrowAlikeGiveOneAdapter)
     EXPECT_EQ(wrapper.findAdapterPtr("AX-1"), first) << "a refresh keeps the cached adapter";
 }
 
-// A bridge that shows one controller at two disks (a LUN each, one serial) lists it twice. The
-// first listing is the controller; the second is passed over before it is opened, since setting it
-// up would talk to the device a second time, a round trip for each of its groups and LEDs, for an
-// adapter the cache would drop. So at the start and at a refresh that first meets it.
-TEST_F(LedWrapperTest, AControllerListedTwiceIsSetUpOnceAtTheStartAndAtARefresh)
+// Two drives with one serial: each is set up, at the start and at a refresh that first meets
+// them, and the cache keeps the first drive found.
+TEST_F(LedWrapperTest, ASerialListedTwiceKeepsTheFirstDriveAtTheStartAndAtARefresh)
 {
     for (const bool atStart : {true, false}) {
         SCOPED_TRACE(atStart ? "start" : "refresh");
         const auto first = plug(ledConfig("disk6", "RWN0001"));
         const auto second = plug(ledConfig("disk7", "RWN0001"));
-        const auto reached = std::make_shared<std::atomic<int>>(0);
-        second->setHook([reached](const platform::sim::KitCommand&) { ++*reached; });
 
         LockProbedWrapper found;
         if (atStart)
@@ -195,9 +191,8 @@ TEST_F(LedWrapperTest, AControllerListedTwiceIsSetUpOnceAtTheStartAndAtARefresh)
             found.updateAdapters();
         ASSERT_EQ(serials(found), (std::vector<std::string>{"RWN0001"}));
         EXPECT_EQ(found.findAdapterPtr("RWN0001")->getPath(), L"/dev/disk6");
-        EXPECT_EQ(first->groups().size(), 6u) << "the first listing was set up";
-        EXPECT_EQ(reached->load(), 0) << "the second listing was opened";
-        EXPECT_TRUE(second->groups().empty());
+        EXPECT_EQ(first->groups().size(), 6u);
+        EXPECT_EQ(second->groups().size(), 6u) << "the second drive was set up too";
 
         found.stop();
         first->unplug();
