@@ -80,7 +80,7 @@ std::optional<UserLEDDesc> AbstractASMLegendAdapter::getUserLEDDesc(uint8_t ledI
     return found->second;
 }
 
-std::vector<LEDGroup> AbstractASMLegendAdapter::getGroupInfo() const
+std::vector<LEDGroupInfo> AbstractASMLegendAdapter::getGroupInfo() const
 {
     return d_ptr->groups();
 }

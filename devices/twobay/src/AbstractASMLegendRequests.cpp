@@ -221,12 +221,12 @@ std::map<uint8_t, UserLEDDesc> AbstractASMLegendAdapterPrivate::claimUserLEDInfo
     return leds;
 }
 
-std::vector<LEDGroup> AbstractASMLegendAdapterPrivate::claimGroupsInfo() const
+std::vector<LEDGroupInfo> AbstractASMLegendAdapterPrivate::claimGroupsInfo() const
 {
     const Bytes answer = getCommand(Function::LEDManagement, {kGroups});
     if (answer.empty() || answer[0] == 0)
         return {};
-    std::vector<LEDGroup> groups;
+    std::vector<LEDGroupInfo> groups;
     size_t offset = 1;
     for (size_t g = 0; g < answer[0]; ++g) {
         // Group id, count and at least one more byte; then the count's LED ids.
@@ -238,7 +238,7 @@ std::vector<LEDGroup> AbstractASMLegendAdapterPrivate::claimGroupsInfo() const
                              << answer.size();
             return {};
         }
-        LEDGroup group;
+        LEDGroupInfo group;
         group.id = answer[offset];
         group.leds.assign(answer.begin() + static_cast<std::ptrdiff_t>(offset + 2),
                           answer.begin() + static_cast<std::ptrdiff_t>(needed));

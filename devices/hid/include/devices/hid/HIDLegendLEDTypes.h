@@ -31,7 +31,7 @@ struct UserLEDv1xxDesc {
 using UserLEDInfo = std::tuple<LEDApiVersion, std::map<uint8_t, UserLEDDesc>, std::map<uint8_t, UserLEDv1xxDesc>>;
 
 /** A group of user LEDs. */
-struct LEDGroup {
+struct LEDGroupInfo {
     uint8_t id = 0;
     std::vector<uint8_t> leds;
 };

@@ -41,7 +41,7 @@ public:
     std::vector<SystemLEDDesc> getSysLEDInfo() const;
     /** None for an LED the MCU did not describe. */
     std::optional<UserLEDDesc> getUserLEDDesc(uint8_t ledId) const;
-    std::vector<LEDGroup> getGroupInfo() const;
+    std::vector<LEDGroupInfo> getGroupInfo() const;
 
     /** Asked of the MCU at each call; the zero legend (or brightness) when it does not answer. */
     LEDGroupRGBConfigurationTypeLegend getLEDGroupRGBConfiguration(uint8_t groupId) const;

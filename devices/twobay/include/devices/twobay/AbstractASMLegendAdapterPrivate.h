@@ -78,7 +78,7 @@ public:
     /** A later record with the same LED id replaces an earlier one. */
     virtual std::map<uint8_t, UserLEDDesc> claimUserLEDInfo() const;
     /** Empty when the answer is short anywhere: never a partial list. */
-    virtual std::vector<LEDGroup> claimGroupsInfo() const;
+    virtual std::vector<LEDGroupInfo> claimGroupsInfo() const;
     virtual bool removeGroup(uint8_t groupId) const;
     /** The new group's id; kNoGroup on failure. */
     virtual uint8_t createGroup(const Bytes& ledIds) const;
@@ -129,8 +129,8 @@ public:
     Version ledCommandVersion() const { return m_ledCommandVersion; }
     const std::vector<SystemLEDDesc>& systemLEDs() const { return m_systemLEDs; }
     const std::map<uint8_t, UserLEDDesc>& userLEDs() const { return m_userLEDs; }
-    const std::vector<LEDGroup>& groups() const { return m_groups; }
-    void setGroups(std::vector<LEDGroup> groups) { m_groups = std::move(groups); }
+    const std::vector<LEDGroupInfo>& groups() const { return m_groups; }
+    void setGroups(std::vector<LEDGroupInfo> groups) { m_groups = std::move(groups); }
     /** Bit 2 of function-capability byte 7. */
     bool supportsLEDRequests() const;
 
@@ -152,7 +152,7 @@ private:
     Version m_ledCommandVersion;
     std::vector<SystemLEDDesc> m_systemLEDs;
     std::map<uint8_t, UserLEDDesc> m_userLEDs;
-    std::vector<LEDGroup> m_groups;
+    std::vector<LEDGroupInfo> m_groups;
 };
 
 } // namespace Kelvor
