@@ -264,6 +264,24 @@ TEST_F(TwoBayDocumentsTest, OnlyPresentDisksAreListed)
     EXPECT_EQ(generator.getPackageVDArrayInfo(none), "<PackageVDs/>");
 }
 
+// A model that writes its own single distribution: the list is built around it.
+class OwnDistribution : public Abstract2BayXMLGenerator {
+public:
+    OwnDistribution() : Abstract2BayXMLGenerator(tw::test::testConstants()) {}
+    std::string getVDDistributionSingleInfo(const Adapter&, uint8_t id) const override
+    {
+        return "<VDDistribution><ID>" + std::to_string(id) + "</ID><Available>7</Available></VDDistribution>";
+    }
+};
+
+TEST_F(TwoBayDocumentsTest, TheDistributionListHoldsTheGeneratorsOwnSingleDistribution)
+{
+    auto adapter = facade(plug());
+    EXPECT_EQ(OwnDistribution().getVDDistributionArrayInfo(adapter),
+              "<VDDistributions><VDDistribution><ID>1</ID><Available>7</Available></VDDistribution>"
+              "</VDDistributions>");
+}
+
 TEST(TwoBayUnitSerial, ShortForms)
 {
     const std::pair<const char*, const char*> table[] = {

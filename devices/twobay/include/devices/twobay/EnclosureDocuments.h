@@ -26,6 +26,7 @@
 #include <vocabulary/EnumTypes.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,7 +104,13 @@ public:
     std::string diskList(const Adapter& adapter) const;
     std::string disk(const Adapter& adapter, uint8_t diskId, uint8_t adapterId) const;
     std::string distribution(const Adapter& adapter, uint8_t id) const;
-    std::string distributionList(const Adapter& adapter) const;
+    std::string distributionList(const Adapter& adapter) const
+    {
+        return distributionList(adapter, [&] { return distribution(adapter, m_constants.packageVDID()); });
+    }
+    /** The list around the single document `single()` writes (a generator's own, which a model
+     *  may replace). */
+    std::string distributionList(const Adapter& adapter, const std::function<std::string()>& single) const;
 
     static void addPlatformSpecificPackageVDInfo(const Adapter& adapter, tinyxml2::XMLElement* element,
                                                  tinyxml2::XMLDocument& document);
@@ -362,16 +369,18 @@ template <class Family> std::string EnclosureDocuments<Family>::distribution(con
     });
 }
 
-template <class Family> std::string EnclosureDocuments<Family>::distributionList(const Adapter& adapter) const
+template <class Family>
+std::string EnclosureDocuments<Family>::distributionList(const Adapter& adapter,
+                                                         const std::function<std::string()>& single) const
 {
     using namespace EnclosureDocument;
     return guarded("VDDistributions", [&] {
         Answer answer("VDDistributions");
         if (!usable(adapter) || adapter->getConnectedHDDStates().empty())
             return answer.text();
-        const std::string single = distribution(adapter, m_constants.packageVDID());
+        const std::string text = single();
         tinyxml2::XMLDocument parsed;
-        if (!AnswerBuffer::parse(parsed, single.c_str()))
+        if (!AnswerBuffer::parse(parsed, text.c_str()))
             return answer.text();
         const tinyxml2::XMLElement* element = parsed.RootElement();
         if (element && std::string(element->Name()) == "VDDistribution")
