@@ -15,7 +15,7 @@ std::vector<SystemLEDDesc> AbstractHIDLegendAdapter::getSysLEDInfo() const
     return shared([&] { return d->sysLEDs; });
 }
 
-std::vector<LEDGroup> AbstractHIDLegendAdapter::getGroupInfo() const
+std::vector<LEDGroupInfo> AbstractHIDLegendAdapter::getGroupInfo() const
 {
     return shared([&] { return d->ledGroups; });
 }

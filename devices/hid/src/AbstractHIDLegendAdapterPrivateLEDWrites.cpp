@@ -70,7 +70,7 @@ bool AbstractHIDLegendAdapterPrivate::assignConfiguration(const LEDGroupRGBConfi
                                                           bool withBrightness)
 {
     const auto brightness = [&] { return setGroupBrightness(group, {1, rgb.globalBrightness}); };
-    Bytes arguments{LEDCommand_RGBConfiguration, group, rgb.sequenceType, rgb.header};
+    Bytes arguments{LEDCommand_RGBConfiguration, group, rgb.sequenceType, rgb.flags};
     const Colour& first = rgb.colors[0];
     switch (rgb.sequenceType) {
     case LEDSequence_None:

@@ -77,7 +77,7 @@ std::optional<LEDGroupRGBConfigurationTypeLegend> rgbRecordOf(const Bytes& r)
 {
     LEDGroupRGBConfigurationTypeLegend record;
     record.sequenceType = r[0];
-    record.header = r[1];
+    record.flags = r[1];
     const auto sizeError = [&](const char* type) {
         Logging::error() << "Invalid data size for type " << type
                          << " for command claimLEDGroupRGBConfiguration. ReceivedData " << r.size();
@@ -178,14 +178,14 @@ UserLEDInfo AbstractHIDLegendAdapterPrivate::claimUserLEDInfo() const
     return request ? (*request)() : UserLEDInfo{LEDApiVersion::None, {}, {}};
 }
 
-std::vector<LEDGroup> AbstractHIDLegendAdapterPrivate::claimGroupsInfo() const
+std::vector<LEDGroupInfo> AbstractHIDLegendAdapterPrivate::claimGroupsInfo() const
 {
     if (!ledCommandVersion.valid || ledCommandVersion.major < 2)
         return {};
     const Bytes answer = getCommand(Function::LEDManagement, {LEDCommand_Groups});
     if (answer.empty() || answer[0] == 0)
         return {};
-    std::vector<LEDGroup> groups;
+    std::vector<LEDGroupInfo> groups;
     size_t position = 1;
     for (size_t i = 0; i < answer[0]; ++i) {
         size_t needed = position + 3;

@@ -42,7 +42,7 @@ LEDGroupRGBConfigurationTypeLegend rgbLegend(const LEDGroupRGBConfigurationArgs&
 {
     LEDGroupRGBConfigurationTypeLegend legend;
     legend.sequenceType = args.sequenceType;
-    legend.header = args.sequenceType == LEDSequence_Rainbow ? 2 : 3;
+    legend.flags = args.sequenceType == LEDSequence_Rainbow ? 2 : 3;
     legend.globalBrightness = args.globalBrightness;
     legend.colorQuantity = args.colorQuantity;
     legend.highDelayValue = args.highDelayValue;

@@ -59,11 +59,13 @@ bool Abstract2BayBridgeWrapperPrivate::start()
     const uint16_t vendorId = m_constants->vendorID();
     const uint16_t productId = m_constants->productID();
 
-    std::future<void> enumeration = std::async(std::launch::async, [this, vendorId, productId] {
+    std::future<AdapterCache::Entries> enumeration = std::async(std::launch::async, [this, vendorId, productId] {
+        AdapterCache::Entries found;
         m_adapters.listPresent(
             vendorId, productId, m_constants->subDevice(),
             [this](const std::wstring& path) { return makeNewAdapter(path); },
-            [this](const std::string& serial, Adapter adapter) { m_adapters.insert(serial, std::move(adapter)); });
+            [&found](const std::string& serial, Adapter adapter) { found.emplace(serial, std::move(adapter)); });
+        return found;
     });
 
     m_hotPlug = std::make_unique<HIDHotPlugRemovalHandler>();
@@ -71,56 +73,31 @@ bool Abstract2BayBridgeWrapperPrivate::start()
         vendorId, productId, [this](const std::wstring& path, const std::wstring& serial) { onArrival(path, serial); });
     m_hotPlug->registerRemovalHandler([this](const std::wstring& path) { onRemoval(path); });
 
-    bool listed = true;
     try {
-        enumeration.get();
+        m_adapters.replaceAllWhenListed(enumeration);
     } catch (const std::exception& error) {
+        // A failed listing must not end the program's start: the model stays without enclosures.
         Logging::error() << "Two-bay enclosures not listed: " << error.what();
-        listed = false;
+        m_hotPlug.reset();
+        return false;
     } catch (...) {
         Logging::error() << "Two-bay enclosures not listed";
-        listed = false;
-    }
-    if (!listed) {
-        // A failed listing must not end the program's start: the model stays without enclosures.
         m_hotPlug.reset();
-        m_adapters.releaseAll();
         return false;
     }
 
     if (m_eventAggregator) {
-        m_adapters.exclusive([this](const AdapterCache::Entries& adapters) {
-            m_timerQueue = std::make_unique<TimerQueue>("2bay-poll");
-            followAdapterCount(adapters.empty());
-        });
+        m_timerQueue = std::make_unique<TimerQueue>("2bay-poll");
+        m_timerQueue->schedule(
+            platform::Clock::current().steadyNow() + std::chrono::seconds(1),
+            [this](TimerQueue::JobId) { refreshAll(); }, kRefreshPeriodUs);
     }
     return true;
 }
 
-void Abstract2BayBridgeWrapperPrivate::followAdapterCount(bool noAdapters)
-{
-    if (!m_timerQueue)
-        return;
-    if (!noAdapters && m_refreshJob == TimerQueue::kNoJob) {
-        m_refreshJob = m_timerQueue->schedule(
-            platform::Clock::current().steadyNow() + std::chrono::seconds(1),
-            [this](TimerQueue::JobId) { refreshAll(); }, kRefreshPeriodUs);
-    } else if (noAdapters && m_refreshJob != TimerQueue::kNoJob) {
-        m_timerQueue->cancel(m_refreshJob);
-        m_refreshJob = TimerQueue::kNoJob;
-    }
-}
-
 bool Abstract2BayBridgeWrapperPrivate::stop()
 {
-    // Taken out under the table's lock, which hot-plug threads hold when they follow the count;
-    // its worker is joined outside it, since a running refresh takes that lock.
-    std::unique_ptr<TimerQueue> timers;
-    m_adapters.exclusive([this, &timers](const AdapterCache::Entries&) {
-        timers = std::move(m_timerQueue);
-        m_refreshJob = TimerQueue::kNoJob;
-    });
-    timers.reset();
+    m_timerQueue.reset();
     m_hotPlug.reset();
     m_selectedSerial.clear();
     m_adapters.releaseAll();
@@ -136,8 +113,7 @@ void Abstract2BayBridgeWrapperPrivate::onArrival(const std::wstring& path, const
     if (!adapter)
         return;
     const std::string serial = narrowLow8(adapter->getHIDSerialNumber());
-    m_adapters.insert(serial, std::move(adapter),
-                      [this](const AdapterCache::Entries& adapters) { followAdapterCount(adapters.empty()); });
+    m_adapters.insert(serial, std::move(adapter));
 }
 
 void Abstract2BayBridgeWrapperPrivate::onRemoval(const std::wstring& path)
@@ -148,7 +124,6 @@ void Abstract2BayBridgeWrapperPrivate::onRemoval(const std::wstring& path)
         if (m_eventAggregator)
             m_eventAggregator->resetCacheAndCheckForChanges(adapter);
     }
-    m_adapters.exclusive([this](const AdapterCache::Entries& adapters) { followAdapterCount(adapters.empty()); });
 }
 
 void Abstract2BayBridgeWrapperPrivate::refreshAll()

@@ -82,7 +82,9 @@ std::string Abstract2BayXMLGenerator::getVDDistributionSingleInfo(const Adapter&
 
 std::string Abstract2BayXMLGenerator::getVDDistributionArrayInfo(const Adapter& adapter) const
 {
-    return Documents(constants()).distributionList(adapter);
+    return Documents(constants()).distributionList(adapter, [&] {
+        return getVDDistributionSingleInfo(adapter, constants().packageVDID());
+    });
 }
 
 std::string Abstract2BayXMLGenerator::getScheduleArrayInfo()

@@ -80,7 +80,7 @@ std::optional<UserLEDDesc> AbstractASMLegendAdapter::getUserLEDDesc(uint8_t ledI
     return found->second;
 }
 
-std::vector<LEDGroup> AbstractASMLegendAdapter::getGroupInfo() const
+std::vector<LEDGroupInfo> AbstractASMLegendAdapter::getGroupInfo() const
 {
     return d_ptr->groups();
 }
@@ -88,27 +88,13 @@ std::vector<LEDGroup> AbstractASMLegendAdapter::getGroupInfo() const
 LEDGroupRGBConfigurationTypeLegend AbstractASMLegendAdapter::getLEDGroupRGBConfiguration(uint8_t groupId) const
 {
     Exclusive lock(d_ptr->cacheLock);
-    LEDConfigurationCache& kept = d_ptr->keptConfigurations();
-    if (const auto legend = kept.rgb(groupId))
-        return *legend;
-    const auto legend = d_ptr->readLEDGroupRGBConfiguration(groupId);
-    if (!legend)
-        return {};
-    kept.keepRGB(groupId, *legend);
-    return *legend;
+    return d_ptr->claimLEDGroupRGBConfiguration(groupId);
 }
 
 LEDGroupMonoConfigurationTypeLegend AbstractASMLegendAdapter::getLEDGroupMonoConfiguration(uint8_t ledId) const
 {
     Exclusive lock(d_ptr->cacheLock);
-    LEDConfigurationCache& kept = d_ptr->keptConfigurations();
-    if (const auto legend = kept.mono(ledId))
-        return *legend;
-    const auto legend = d_ptr->readLEDGroupMonoConfiguration(ledId);
-    if (!legend)
-        return {};
-    kept.keepMono(ledId, *legend);
-    return *legend;
+    return d_ptr->claimLEDGroupMonoConfiguration(ledId);
 }
 
 bool AbstractASMLegendAdapter::assignConfiguration(const LEDGroupRGBConfigurationTypeLegend& legend, uint8_t index)
@@ -118,10 +104,7 @@ bool AbstractASMLegendAdapter::assignConfiguration(const LEDGroupRGBConfiguratio
     const size_t systemCount = d_ptr->systemLEDs().size();
     if (index < systemCount || index - systemCount >= groups.size())
         return false;
-    const uint8_t groupId = groups[index - systemCount].id;
-    // Read back the next time: the MCU keeps a sequence in its own form.
-    d_ptr->keptConfigurations().forgetGroup(groupId);
-    return d_ptr->assignConfiguration(legend, groupId, true);
+    return d_ptr->assignConfiguration(legend, groups[index - systemCount].id, true);
 }
 
 bool AbstractASMLegendAdapter::assignConfiguration(const LEDGroupMonoConfigurationTypeLegend& legend, uint8_t index)
@@ -130,7 +113,6 @@ bool AbstractASMLegendAdapter::assignConfiguration(const LEDGroupMonoConfigurati
     const auto& leds = d_ptr->systemLEDs();
     if (index >= leds.size())
         return false;
-    d_ptr->keptConfigurations().forgetSystemLED(leds[index].id);
     return d_ptr->assignConfiguration(legend, leds[index].id);
 }
 
@@ -149,29 +131,19 @@ bool AbstractASMLegendAdapter::testModification(const LEDGroupMonoConfigurationT
 uint16_t AbstractASMLegendAdapter::getLEDGroupBrightness(uint8_t groupId) const
 {
     Shared lock(d_ptr->cacheLock);
-    LEDConfigurationCache& kept = d_ptr->keptConfigurations();
-    std::optional<GroupBrightnessData> data = kept.brightness(groupId);
-    if (!data) {
-        data = d_ptr->readGroupBrightness(groupId);
-        if (data)
-            kept.keepBrightness(groupId, *data);
-    }
-    const GroupBrightnessData read = data.value_or(GroupBrightnessData{});
+    const GroupBrightnessData read = d_ptr->getGroupBrightness(groupId);
     return static_cast<uint16_t>(read.d0 | read.d1 << 8);
 }
 
 void AbstractASMLegendAdapter::setLedDirect(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t e)
 {
     Exclusive lock(d_ptr->cacheLock);
-    // The model lights groups of its choice.
-    d_ptr->keptConfigurations().forgetAll();
     d_ptr->setLedDirect(a, b, c, d, e);
 }
 
 void AbstractASMLegendAdapter::syncLedDirect(const LEDGroupRGBConfigurationArgs& args, const SyncDevicesArgs& devices)
 {
     Exclusive lock(d_ptr->cacheLock);
-    d_ptr->keptConfigurations().forgetAll();
     d_ptr->syncLedDirect(args, devices);
 }
 
@@ -201,28 +173,24 @@ bool AbstractASMLegendAdapter::getSprucifyLEDIntegrationIncluded() const
 bool AbstractASMLegendAdapter::setSprucifyLEDIntegrationIncluded(bool included, uint8_t intensity)
 {
     Exclusive lock(d_ptr->cacheLock);
-    d_ptr->keptConfigurations().forgetAll();
     return d_ptr->setSprucifyLEDIntegrationIncluded(included, intensity);
 }
 
 bool AbstractASMLegendAdapter::removeGroup(uint8_t groupId)
 {
     Exclusive lock(d_ptr->cacheLock);
-    d_ptr->keptConfigurations().forgetGroups();
     return d_ptr->removeGroup(groupId);
 }
 
 uint8_t AbstractASMLegendAdapter::createGroup(const std::vector<uint8_t>& ledIds)
 {
     Exclusive lock(d_ptr->cacheLock);
-    d_ptr->keptConfigurations().forgetGroups();
     return d_ptr->createGroup(ledIds);
 }
 
 void AbstractASMLegendAdapter::refreshGroupInfo()
 {
     Exclusive lock(d_ptr->cacheLock);
-    d_ptr->keptConfigurations().forgetGroups();
     d_ptr->setGroups(d_ptr->claimGroupsInfo());
 }
 

@@ -132,13 +132,14 @@ AbstractASMLegendBridgeWrapperPrivate::Cache AbstractASMLegendBridgeWrapperPriva
                                                            IEntryPoint::AccessMode(1), IEntryPoint::Shared);
     for (const auto& drive : drives) {
         const std::string serial = narrowLow8(drive->getSerialNumber());
-        if (serial.empty() || cache.count(serial))
+        if (serial.empty())
             continue;
         Adapter adapter = makeNewAdapter(drive);
         if (!adapter)
             continue;
         Logging::error() << "Insert new adapter into cache: " << m_constants->subDevice() << " "
                          << narrowLow8(adapter->getPath()) << " " << serial;
+        // The first drive with a serial wins.
         cache.emplace(serial, std::move(adapter));
     }
     return cache;
@@ -177,7 +178,7 @@ void AbstractASMLegendBridgeWrapperPrivate::updateAdapters()
     Cache fresh;
     for (const auto& drive : drives) {
         const std::string serial = narrowLow8(drive->getSerialNumber());
-        if (serial.empty() || fresh.count(serial) || !SCSIEntryPoint::checkDrive(drive))
+        if (serial.empty() || !SCSIEntryPoint::checkDrive(drive))
             continue;
         const auto known = m_adapters.find(serial);
         Adapter adapter = known != m_adapters.end() ? known->second : makeNewAdapter(drive);

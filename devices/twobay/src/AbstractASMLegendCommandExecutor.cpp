@@ -66,7 +66,7 @@ Legend AbstractASMLegendCommandExecutor::legendOf(const LEDGroupRGBConfiguration
 {
     Legend legend;
     legend.sequenceType = args.sequenceType;
-    legend.header = static_cast<uint8_t>(args.sequenceType == kRainbow ? 2 : 3);
+    legend.flags = static_cast<uint8_t>(args.sequenceType == kRainbow ? 2 : 3);
     legend.globalBrightness = args.globalBrightness;
     legend.colorQuantity = args.colorQuantity;
     legend.highDelayValue = args.highDelayValue;

@@ -5,7 +5,6 @@
 #include "devices/twobay/AbstractASMLegendAdapterPrivate.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace Kelvor {
 
@@ -140,21 +139,16 @@ bool decodeRGB(const Bytes& answer, Legend& legend)
     }
 }
 
-/** An answer of exactly N bytes; nothing, with the log line, for any other length. */
-template <size_t N> std::optional<std::array<uint8_t, N>> exactAnswer(const Bytes& answer, const char* command)
-{
-    if (answer.size() != N) {
-        Logging::error() << "Error answer for command " << command << ". Need " << N << " , received " << answer.size();
-        return std::nullopt;
-    }
-    std::array<uint8_t, N> result{};
-    std::copy(answer.begin(), answer.end(), result.begin());
-    return result;
-}
-
+/** An answer of exactly N bytes; zeros, with the log line, for any other length. */
 template <size_t N> std::array<uint8_t, N> fixedAnswer(const Bytes& answer, const char* command)
 {
-    return exactAnswer<N>(answer, command).value_or(std::array<uint8_t, N>{});
+    std::array<uint8_t, N> result{};
+    if (answer.size() != N) {
+        Logging::error() << "Error answer for command " << command << ". Need " << N << " , received " << answer.size();
+        return result;
+    }
+    std::copy(answer.begin(), answer.end(), result.begin());
+    return result;
 }
 
 } // namespace
@@ -227,12 +221,12 @@ std::map<uint8_t, UserLEDDesc> AbstractASMLegendAdapterPrivate::claimUserLEDInfo
     return leds;
 }
 
-std::vector<LEDGroup> AbstractASMLegendAdapterPrivate::claimGroupsInfo() const
+std::vector<LEDGroupInfo> AbstractASMLegendAdapterPrivate::claimGroupsInfo() const
 {
     const Bytes answer = getCommand(Function::LEDManagement, {kGroups});
     if (answer.empty() || answer[0] == 0)
         return {};
-    std::vector<LEDGroup> groups;
+    std::vector<LEDGroupInfo> groups;
     size_t offset = 1;
     for (size_t g = 0; g < answer[0]; ++g) {
         // Group id, count and at least one more byte; then the count's LED ids.
@@ -244,7 +238,7 @@ std::vector<LEDGroup> AbstractASMLegendAdapterPrivate::claimGroupsInfo() const
                              << answer.size();
             return {};
         }
-        LEDGroup group;
+        LEDGroupInfo group;
         group.id = answer[offset];
         group.leds.assign(answer.begin() + static_cast<std::ptrdiff_t>(offset + 2),
                           answer.begin() + static_cast<std::ptrdiff_t>(needed));
@@ -275,17 +269,9 @@ bool AbstractASMLegendAdapterPrivate::removeGroup(uint8_t groupId) const
 
 LEDGroupMonoConfigurationTypeLegend AbstractASMLegendAdapterPrivate::claimLEDGroupMonoConfiguration(uint8_t ledId) const
 {
-    return readLEDGroupMonoConfiguration(ledId).value_or(LEDGroupMonoConfigurationTypeLegend{});
-}
-
-std::optional<LEDGroupMonoConfigurationTypeLegend>
-AbstractASMLegendAdapterPrivate::readLEDGroupMonoConfiguration(uint8_t ledId) const
-{
-    const auto bytes = exactAnswer<2>(getCommand(Function::LEDManagement, {kMonoConfiguration, ledId}),
+    const auto bytes = fixedAnswer<2>(getCommand(Function::LEDManagement, {kMonoConfiguration, ledId}),
                                       "claimLEDGroupMonoConfiguration");
-    if (!bytes)
-        return std::nullopt;
-    return LEDGroupMonoConfigurationTypeLegend{(*bytes)[0], (*bytes)[1]};
+    return {bytes[0], bytes[1]};
 }
 
 bool AbstractASMLegendAdapterPrivate::assignConfiguration(const LEDGroupMonoConfigurationTypeLegend& legend,
@@ -296,30 +282,24 @@ bool AbstractASMLegendAdapterPrivate::assignConfiguration(const LEDGroupMonoConf
 
 LEDGroupRGBConfigurationTypeLegend AbstractASMLegendAdapterPrivate::claimLEDGroupRGBConfiguration(uint8_t groupId) const
 {
-    return readLEDGroupRGBConfiguration(groupId).value_or(Legend{});
-}
-
-std::optional<LEDGroupRGBConfigurationTypeLegend>
-AbstractASMLegendAdapterPrivate::readLEDGroupRGBConfiguration(uint8_t groupId) const
-{
     const Bytes answer = getCommand(Function::LEDManagement, {kRGBConfiguration, groupId});
     if (answer.size() < 2) {
         Logging::error() << "Error answer for command claimLEDGroupRGBConfiguration. Header: Need 2, received "
                          << answer.size();
-        return std::nullopt;
+        return {};
     }
     Legend legend;
     legend.sequenceType = answer[0];
-    legend.header = answer[1];
+    legend.flags = answer[1];
     if (!decodeRGB(answer, legend))
-        return std::nullopt;
+        return {};
     return legend;
 }
 
 bool AbstractASMLegendAdapterPrivate::assignConfiguration(const LEDGroupRGBConfigurationTypeLegend& legend,
                                                           uint8_t groupId, bool withBrightness) const
 {
-    Bytes args{kRGBConfiguration, groupId, legend.sequenceType, legend.header};
+    Bytes args{kRGBConfiguration, groupId, legend.sequenceType, legend.flags};
     const Colour& first = legend.colors[0];
     switch (legend.sequenceType) {
     case NoSequence:
@@ -370,20 +350,13 @@ bool AbstractASMLegendAdapterPrivate::setGroupBrightness(uint8_t groupId, GroupB
 
 GroupBrightnessData AbstractASMLegendAdapterPrivate::getGroupBrightness(uint8_t groupId) const
 {
-    return readGroupBrightness(groupId).value_or(GroupBrightnessData{});
-}
-
-std::optional<GroupBrightnessData> AbstractASMLegendAdapterPrivate::readGroupBrightness(uint8_t groupId) const
-{
     const Bytes answer = getCommand(Function::LEDManagement, {kBrightness, groupId});
     if (answer.empty()) {
         Logging::error() << "Empty answer for command getGroupBrightness.";
-        return std::nullopt;
+        return {};
     }
-    const auto bytes = exactAnswer<2>(answer, "getGroupBrightness");
-    if (!bytes)
-        return std::nullopt;
-    return GroupBrightnessData{(*bytes)[0], (*bytes)[1]};
+    const auto bytes = fixedAnswer<2>(answer, "getGroupBrightness");
+    return {bytes[0], bytes[1]};
 }
 
 bool AbstractASMLegendAdapterPrivate::userLEDSuspend() const
@@ -400,7 +373,7 @@ bool AbstractASMLegendAdapterPrivate::setTestData() const
 {
     Legend legend;
     legend.sequenceType = Morphing;
-    legend.header = 3;
+    legend.flags = 3;
     legend.globalBrightness = 128;
     legend.colorQuantity = 4;
     legend.highDelayValue = legend.lowDelayValue = legend.rampUpValue = legend.rampDownValue = 10;

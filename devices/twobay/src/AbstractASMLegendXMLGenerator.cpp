@@ -80,7 +80,7 @@ void addRGBConfiguration(const Adapter& adapter, uint8_t groupId, XMLElement* gr
     }
 }
 
-void addLEDGroup(const Adapter& adapter, const LEDGroup& led, uint8_t id, XMLElement* groups, XMLDocument& document)
+void addLEDGroup(const Adapter& adapter, const LEDGroupInfo& led, uint8_t id, XMLElement* groups, XMLDocument& document)
 {
     XMLElement* group = addChildGroup(document, groups, "Group");
     addChildElement(document, group, "ID", id);
@@ -218,7 +218,7 @@ void AbstractASMLegendXMLGenerator::addLEDInfo(const Adapter& adapter, XMLElemen
     uint8_t id = 0;
     for (const SystemLEDDesc& led : adapter->getSysLEDInfo())
         addSystemLED(adapter, led, ++id, groups, document);
-    for (const LEDGroup& group : adapter->getGroupInfo())
+    for (const LEDGroupInfo& group : adapter->getGroupInfo())
         addLEDGroup(adapter, group, ++id, groups, document);
 }
 

@@ -22,7 +22,7 @@ using Colour = LEDGroupRGBConfigurationTypeLegend::Colour;
 /** The 48 bytes of a light sequence in their order. */
 Bytes flat(const LEDGroupRGBConfigurationTypeLegend& r)
 {
-    Bytes bytes{r.sequenceType,   r.header,        r.globalBrightness, r.colorQuantity,
+    Bytes bytes{r.sequenceType,   r.flags,         r.globalBrightness, r.colorQuantity,
                 r.highDelayValue, r.lowDelayValue, r.rampUpValue,      r.rampDownValue};
     for (const Colour& c : r.colors)
         bytes.insert(bytes.end(), {c.red, c.green, c.blue, c.white, c.intensity});
@@ -35,7 +35,7 @@ LEDGroupRGBConfigurationTypeLegend sequence(Bytes head, std::vector<Colour> colo
     head.resize(8, 0);
     LEDGroupRGBConfigurationTypeLegend r;
     r.sequenceType = head[0];
-    r.header = head[1];
+    r.flags = head[1];
     r.globalBrightness = head[2];
     r.colorQuantity = head[3];
     r.highDelayValue = head[4];

@@ -14,7 +14,7 @@ Legend steady(uint8_t red)
 {
     Legend legend;
     legend.sequenceType = 1;
-    legend.header = 3;
+    legend.flags = 3;
     legend.globalBrightness = 90;
     legend.colorQuantity = 1;
     legend.colors[0] = {red, 0, 0, 0, 255};

@@ -26,7 +26,7 @@ Legend pulse()
 {
     Legend legend;
     legend.sequenceType = 3;
-    legend.header = 3;
+    legend.flags = 3;
     legend.globalBrightness = 200;
     legend.colorQuantity = 2;
     legend.highDelayValue = 1;
@@ -42,7 +42,7 @@ Legend morphing(uint8_t quantity)
 {
     Legend legend;
     legend.sequenceType = 4;
-    legend.header = 3;
+    legend.flags = 3;
     legend.colorQuantity = quantity;
     legend.highDelayValue = 20;
     legend.rampUpValue = 30;
@@ -174,7 +174,7 @@ TEST_F(LedRequestsTest, EachSequenceTypeIsSentInItsLayout)
 
     Legend steady;
     steady.sequenceType = 1;
-    steady.header = 3;
+    steady.flags = 3;
     steady.colors[0] = {255, 80, 0, 255, 128};
     Legend blink = steady;
     blink.sequenceType = 2;
@@ -182,7 +182,7 @@ TEST_F(LedRequestsTest, EachSequenceTypeIsSentInItsLayout)
     blink.lowDelayValue = 6;
     Legend rainbow;
     rainbow.sequenceType = 5;
-    rainbow.header = 2;
+    rainbow.flags = 2;
     rainbow.highDelayValue = 200;
     rainbow.lowDelayValue = 100;
     Legend unknown = steady;
@@ -248,7 +248,7 @@ TEST_F(LedRequestsTest, SequencesReadBackAsTheyWereSet)
     EXPECT_TRUE(device->assignConfiguration(pulse(), 1, true));
     const Legend readPulse = device->claimLEDGroupRGBConfiguration(1);
     EXPECT_EQ(readPulse.sequenceType, 3);
-    EXPECT_EQ(readPulse.header, 3);
+    EXPECT_EQ(readPulse.flags, 3);
     EXPECT_EQ(readPulse.colorQuantity, 2);
     EXPECT_EQ(readPulse.rampDownValue, 4);
     EXPECT_EQ(bytes(readPulse.colors[0]), (std::array<uint8_t, 5>{255, 80, 0, 255, 255}));
@@ -310,7 +310,7 @@ TEST_F(LedRequestsTest, AnswersThatDoNotFitTheirSequenceTypeGiveTheZeroLegend)
         SCOPED_TRACE(c.name);
         controller->replaceNextAnswer(answerOf(c.body));
         const Legend legend = device->claimLEDGroupRGBConfiguration(0);
-        EXPECT_EQ(legend.header, c.accepted ? 3 - (c.body[0] == 5) : 0);
+        EXPECT_EQ(legend.flags, c.accepted ? 3 - (c.body[0] == 5) : 0);
         EXPECT_EQ(legend.sequenceType, c.accepted ? c.body[0] : 0);
     }
 }

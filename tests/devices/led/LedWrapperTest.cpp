@@ -175,18 +175,14 @@ TEST_F(LedWrapperTest, DrivesWhoseSerialsNarrowAlikeGiveOneAdapter)
     EXPECT_EQ(wrapper.findAdapterPtr("AX-1"), first) << "a refresh keeps the cached adapter";
 }
 
-// A bridge that shows one controller at two disks (a LUN each, one serial) lists it twice. The
-// first listing is the controller; the second is passed over before it is opened, since setting it
-// up would talk to the device a second time, a round trip for each of its groups and LEDs, for an
-// adapter the cache would drop. So at the start and at a refresh that first meets it.
-TEST_F(LedWrapperTest, AControllerListedTwiceIsSetUpOnceAtTheStartAndAtARefresh)
+// Two drives with one serial: each is set up, at the start and at a refresh that first meets
+// them, and the cache keeps the first drive found.
+TEST_F(LedWrapperTest, ASerialListedTwiceKeepsTheFirstDriveAtTheStartAndAtARefresh)
 {
     for (const bool atStart : {true, false}) {
         SCOPED_TRACE(atStart ? "start" : "refresh");
         const auto first = plug(ledConfig("disk6", "RWN0001"));
         const auto second = plug(ledConfig("disk7", "RWN0001"));
-        const auto reached = std::make_shared<std::atomic<int>>(0);
-        second->setHook([reached](const platform::sim::KitCommand&) { ++*reached; });
 
         LockProbedWrapper found;
         if (atStart)
@@ -195,9 +191,8 @@ TEST_F(LedWrapperTest, AControllerListedTwiceIsSetUpOnceAtTheStartAndAtARefresh)
             found.updateAdapters();
         ASSERT_EQ(serials(found), (std::vector<std::string>{"RWN0001"}));
         EXPECT_EQ(found.findAdapterPtr("RWN0001")->getPath(), L"/dev/disk6");
-        EXPECT_EQ(first->groups().size(), 6u) << "the first listing was set up";
-        EXPECT_EQ(reached->load(), 0) << "the second listing was opened";
-        EXPECT_TRUE(second->groups().empty());
+        EXPECT_EQ(first->groups().size(), 6u);
+        EXPECT_EQ(second->groups().size(), 6u) << "the second drive was set up too";
 
         found.stop();
         first->unplug();
@@ -335,7 +330,7 @@ TEST_F(LedWrapperTest, TheDeviceFacadeListsAndCommandsTheController)
         EXPECT_EQ(controller->rgb(group), (Bytes{1, 3, 77, 2, 3, 0, 4})) << int(group);
 }
 
-TEST_F(LedWrapperTest, TheLEDRecordIsReadOnceAndAgainOnlyAfterAChange)
+TEST_F(LedWrapperTest, EveryListAsksTheControllerAndShowsAnotherProgramsChange)
 {
     auto controller = plug();
     std::atomic<int> commands{0};
@@ -347,47 +342,32 @@ TEST_F(LedWrapperTest, TheLEDRecordIsReadOnceAndAgainOnlyAfterAChange)
     UniversalAdapterWrapper facade(
         {[] { return std::unique_ptr<AbstractBridgeWrapper>(std::make_unique<Rowan::BridgeWrapper>()); }});
     const auto list = [&] { return answerOf([&](char** answer) { facade.GetArrayInfo("Adapter", answer); }); };
-    const auto select = [&] { return facade.SelectAdapter("RWN0001"); };
-    const auto rescan = [&] {
-        EXPECT_EQ(facade.SendCommand("<Rescan/>"), 0);
-        return list();
-    };
+    ASSERT_TRUE(facade.SelectAdapter("RWN0001"));
 
-    taken(); // the discovery and the Rowan's group layout
-
-    // The first selection reads every system LED and group: mono, sequence and brightness.
-    ASSERT_TRUE(select());
-    EXPECT_EQ(taken(), 2 * 2 + 6 * 5) << "two system LEDs (two commands each), six groups (five each)";
-    ASSERT_TRUE(select());
-    EXPECT_EQ(taken(), 0) << "a second selection";
-    const std::string first = list();
-    EXPECT_EQ(taken(), 0) << "the list";
-    EXPECT_NE(first.find("<Groups>"), std::string::npos) << first;
-    EXPECT_EQ(rescan(), first);
-    EXPECT_EQ(taken(), 0) << "a rescan";
-
-    // A command reads back the group it changed, and only that group.
-    ASSERT_EQ(facade.SendCommand(kCommand), 0);
+    // Each list reads every system LED (mono) and every group (sequence and brightness) again.
     taken();
+    const std::string first = list();
+    EXPECT_EQ(taken(), 2 * 2 + 6 * 5) << "two system LEDs (two commands each), six groups (five each)";
+    EXPECT_NE(first.find("<Groups>"), std::string::npos) << first;
+    EXPECT_EQ(list(), first);
+    EXPECT_EQ(taken(), 2 * 2 + 6 * 5) << "the second list asks again";
+
+    // Another program changes the first group and the first system LED behind this one's back.
+    auto other = adapterFor();
+    LEDGroupRGBConfigurationTypeLegend legend;
+    legend.sequenceType = 1;
+    legend.flags = 3;
+    legend.globalBrightness = 9;
+    legend.colorQuantity = 1;
+    legend.colors[0] = {1, 2, 3, 0, 4};
+    ASSERT_TRUE(other->assignConfiguration(legend, 2));
+    ASSERT_TRUE(other->assignConfiguration(LEDGroupMonoConfigurationTypeLegend{33, 1}, 0));
     const std::string changed = list();
-    EXPECT_EQ(taken(), 2 + 2) << "the steady sequence and the brightness of group 3, one answer chunk each";
     EXPECT_NE(changed.find("<ID>3</ID><UsageType>3</UsageType><ColorType>3</ColorType><GlobalBrightness>9"),
               std::string::npos)
         << changed;
     EXPECT_NE(changed.find("<R>1</R><G>2</G><B>3</B>"), std::string::npos) << changed;
-
-    // A synchronisation changes every group: all of them are read again.
-    const std::string configuration =
-        std::string(kCommand).replace(std::string(kCommand).find("<R>1</R>"), 8, "<R>77</R>");
-    EXPECT_TRUE(facade.SyncLed((configuration + "<Devices><Device>Rowan</Device></Devices>").c_str()));
-    taken();
-    const std::string synchronised = list();
-    EXPECT_GT(taken(), 0);
-    size_t found = 0;
-    for (size_t at = synchronised.find("<R>77</R>"); at != std::string::npos;
-         at = synchronised.find("<R>77</R>", at + 1))
-        ++found;
-    EXPECT_EQ(found, 6u) << synchronised;
+    EXPECT_NE(changed.find("<Intensity>33</Intensity><Blink>1</Blink>"), std::string::npos) << changed;
     controller->setHook(nullptr);
 }
 

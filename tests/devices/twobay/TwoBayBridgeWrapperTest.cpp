@@ -9,6 +9,8 @@
 #include <tinyxml2.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <future>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -360,6 +362,53 @@ TEST_F(TwoBayBridgeWrapperTest, EventsAreFetchedBesideTheRefreshAndTheHotPlugThr
     for (const Seen& e : eventsOf(events(wrapper)))
         fanEvents += e.eventClass == 15;
     EXPECT_GT(fanEvents, 0u);
+}
+
+// The Alder model, whose adapter for the second enclosure listed waits for the test.
+class GatedModel : public Alder::BridgeWrapperPrivate {
+public:
+    Adapter makeNewAdapter(const std::wstring& path) const override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (++m_made == 2) {
+            m_changed.notify_all();
+            m_changed.wait(lock, [this] { return m_open; });
+        }
+        return Alder::BridgeWrapperPrivate::makeNewAdapter(path);
+    }
+    void waitForSecond() const
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_made >= 2; });
+    }
+    void open()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    mutable int m_made = 0;
+    bool m_open = false;
+};
+
+TEST_F(TwoBayBridgeWrapperTest, LookupsWaitForTheWholeStartUpListing)
+{
+    plugSerial("TB-A");
+    plugSerial("TB-B");
+    GatedModel model;
+    auto started = std::async(std::launch::async, [&] { return model.start(); });
+    model.waitForSecond();
+    // The first enclosure is prepared, the second not yet: a lookup meanwhile waits for both.
+    auto listed = std::async(std::launch::async, [&] { return model.adaptersList().size(); });
+    EXPECT_EQ(listed.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    model.open();
+    EXPECT_TRUE(started.get());
+    EXPECT_EQ(listed.get(), 2u);
+    EXPECT_TRUE(model.stop());
 }
 
 // A model whose adapters cannot be made: the listing at start fails.

@@ -177,6 +177,29 @@ TEST_F(TwoBayDocumentsTest, DuringARaidChangeTheArrayKeepsTheLayoutItHadBefore)
     EXPECT_NE(generator.getVDDistributionSingleInfo(adapter, 1).find("<Backup>0</Backup>"), std::string::npos);
 }
 
+TEST_F(TwoBayDocumentsTest, AnArrayWithoutALevelOrStatusTheDocumentsNameIsNotShown)
+{
+    auto enclosure = plug();
+    TestTwoBayDevice* device = nullptr;
+    auto adapter = facade(enclosure, &device);
+    struct Case {
+        uint8_t raid;
+        uint8_t state;
+    };
+    // RAID byte 2, one above JBOD, and not read yet; an array state not read yet.
+    const Case cases[] = {{2, 0}, {4, 0}, {15, 0}, {BaseRAID_1, 15}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "RAID " << int(c.raid) << ", state " << int(c.state));
+        device->writeCache([&](TwoBayCache& cache) {
+            cache.raidMode = static_cast<BaseRAIDMode>(c.raid);
+            cache.packageVDState = c.state;
+        });
+        ASSERT_FALSE(adapter->isRAIDChangeInAction());
+        EXPECT_EQ(generator.getPackageVDArrayInfo(adapter), "<PackageVDs/>");
+        EXPECT_EQ(generator.getSinglePackageVDInfo(adapter, 1), "<PackageVD/>");
+    }
+}
+
 TEST_F(TwoBayDocumentsTest, AdaptersThatCannotBeReadLeaveGapsAndEmptyRoots)
 {
     platform::sim::TwoBayEnclosureConfig second;
@@ -239,6 +262,24 @@ TEST_F(TwoBayDocumentsTest, OnlyPresentDisksAreListed)
     config.raid = 2;
     auto none = facade(plug(config));
     EXPECT_EQ(generator.getPackageVDArrayInfo(none), "<PackageVDs/>");
+}
+
+// A model that writes its own single distribution: the list is built around it.
+class OwnDistribution : public Abstract2BayXMLGenerator {
+public:
+    OwnDistribution() : Abstract2BayXMLGenerator(tw::test::testConstants()) {}
+    std::string getVDDistributionSingleInfo(const Adapter&, uint8_t id) const override
+    {
+        return "<VDDistribution><ID>" + std::to_string(id) + "</ID><Available>7</Available></VDDistribution>";
+    }
+};
+
+TEST_F(TwoBayDocumentsTest, TheDistributionListHoldsTheGeneratorsOwnSingleDistribution)
+{
+    auto adapter = facade(plug());
+    EXPECT_EQ(OwnDistribution().getVDDistributionArrayInfo(adapter),
+              "<VDDistributions><VDDistribution><ID>1</ID><Available>7</Available></VDDistribution>"
+              "</VDDistributions>");
 }
 
 TEST(TwoBayUnitSerial, ShortForms)

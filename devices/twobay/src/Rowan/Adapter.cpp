@@ -22,7 +22,7 @@ LEDGroupRGBConfigurationTypeLegend Adapter::defaultLegend()
 {
     LEDGroupRGBConfigurationTypeLegend legend;
     legend.sequenceType = kPulse;
-    legend.header = 3;
+    legend.flags = 3;
     legend.globalBrightness = 255;
     legend.colorQuantity = 2;
     legend.highDelayValue = legend.lowDelayValue = legend.rampUpValue = legend.rampDownValue = 15;
@@ -35,7 +35,7 @@ void Adapter::layOutGroups()
 {
     // What the MCU answers here is not checked: the adapter is made whatever it says.
     LEDGroupRGBConfigurationTypeLegend legend = defaultLegend();
-    const std::vector<LEDGroup> present = getGroupInfo();
+    const std::vector<LEDGroupInfo> present = getGroupInfo();
     if (present.size() == kGroupCount)
         return;
     if (!present.empty()) {
@@ -45,7 +45,7 @@ void Adapter::layOutGroups()
             legend = kept;
             legend.globalBrightness = static_cast<uint8_t>(getLEDGroupBrightness(first) >> 8);
         }
-        for (const LEDGroup& group : present)
+        for (const LEDGroupInfo& group : present)
             removeGroup(group.id);
     }
     for (uint8_t led = 0; led < 2 * kGroupCount; led += 2)

@@ -23,7 +23,7 @@ Legend steady(uint8_t brightness, const Legend::Colour& colour)
 {
     Legend legend;
     legend.sequenceType = kSteady;
-    legend.header = 0;
+    legend.flags = 0;
     legend.globalBrightness = brightness;
     legend.colorQuantity = 1;
     legend.highDelayValue = legend.lowDelayValue = legend.rampUpValue = legend.rampDownValue = 10;

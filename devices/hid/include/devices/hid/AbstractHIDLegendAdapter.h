@@ -157,7 +157,7 @@ public:
     // LEDs. An index counts the system LEDs first, then the groups.
     LEDCommandVersion getLEDCommandVersion() const;
     std::vector<SystemLEDDesc> getSysLEDInfo() const;
-    std::vector<LEDGroup> getGroupInfo() const;
+    std::vector<LEDGroupInfo> getGroupInfo() const;
     /** All zero for an index the user LEDs of LED API 2 do not hold. */
     UserLEDDesc getUserLEDDesc(uint8_t index) const;
     LEDGroupRGBConfiguration getLEDGroupRGBConfiguration(uint8_t index);

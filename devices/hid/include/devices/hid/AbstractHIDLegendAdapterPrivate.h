@@ -169,7 +169,7 @@ public:
     // LED inventory read at construction through the tables of the record's LED API generation.
     std::vector<SystemLEDDesc> claimSysLEDInfo() const;
     UserLEDInfo claimUserLEDInfo() const;
-    std::vector<LEDGroup> claimGroupsInfo() const;
+    std::vector<LEDGroupInfo> claimGroupsInfo() const;
     // The requests of each generation; they answer their defaults until LED management reads them.
     std::vector<SystemLEDDesc> sysLedRequestCbk() const;
     std::vector<SystemLEDDesc> sysLedv1xxRequestCbk() const;
@@ -375,7 +375,7 @@ protected:
     std::map<LEDApiVersion, RGBConfigurationRequest> rgbConfigurationDispatch;
     std::vector<SystemLEDDesc> sysLEDs;
     UserLEDInfo userLEDs{LEDApiVersion::None, {}, {}};
-    std::vector<LEDGroup> ledGroups;
+    std::vector<LEDGroupInfo> ledGroups;
     PortConnectionInfo portConnectionInfo;
 
     std::mutex preparationMutex; // starting and joining the preparations

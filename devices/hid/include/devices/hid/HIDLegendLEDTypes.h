@@ -31,7 +31,7 @@ struct UserLEDv1xxDesc {
 using UserLEDInfo = std::tuple<LEDApiVersion, std::map<uint8_t, UserLEDDesc>, std::map<uint8_t, UserLEDv1xxDesc>>;
 
 /** A group of user LEDs. */
-struct LEDGroup {
+struct LEDGroupInfo {
     uint8_t id = 0;
     std::vector<uint8_t> leds;
 };
@@ -69,7 +69,7 @@ struct LEDGroupRGBConfigurationTypeLegend {
         uint8_t intensity = 0;
     };
     uint8_t sequenceType = 0;
-    uint8_t header = 0;
+    uint8_t flags = 0;
     uint8_t globalBrightness = 0;
     uint8_t colorQuantity = 0;
     uint8_t highDelayValue = 0;

@@ -5,7 +5,8 @@
 //
 // Threads: bridge operations come from the GUI thread; the start-up enumeration, the hot-plug
 // observer and the timer queue's refresh run on threads of their own. The cache lock guards the
-// cache; the refresh holds it alone while it reads the devices. The event aggregator serialises
+// cache; start holds it alone until the start-up listing is done, the refresh while it reads the
+// devices. The event aggregator serialises
 // its own calls, so the refresh, getEvent, the record after a command and that of a removed
 // enclosure never overlap.
 
@@ -21,7 +22,6 @@
 #include "devices/twobay/EnclosureInfoRequests.h"
 
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,9 +82,6 @@ private:
     void onArrival(const std::wstring& path, const std::wstring& serialNumber);
     void onRemoval(const std::wstring& path);
     void refreshAll();
-    /** Polls the devices every second while the family has any, so a family without devices
-     *  leaves its timer thread asleep. Called with the adapter table locked for writing. */
-    void followAdapterCount(bool noAdapters);
     int runCommand(const char* request, bool withoutDelay);
 
     std::string m_selectedSerial;
@@ -96,7 +93,6 @@ private:
     std::unique_ptr<Abstract2BayEventAggregator> m_eventAggregator;
     AdapterCache m_adapters{Logging::error};
     std::unique_ptr<TimerQueue> m_timerQueue;
-    uint64_t m_refreshJob = std::numeric_limits<uint64_t>::max(); // none; under the adapter table's lock
 };
 
 } // namespace Kelvor

@@ -41,10 +41,9 @@ public:
     std::vector<SystemLEDDesc> getSysLEDInfo() const;
     /** None for an LED the MCU did not describe. */
     std::optional<UserLEDDesc> getUserLEDDesc(uint8_t ledId) const;
-    std::vector<LEDGroup> getGroupInfo() const;
+    std::vector<LEDGroupInfo> getGroupInfo() const;
 
-    /** The configuration reads keep what the MCU answered until a change through this adapter
-     *  touches it; the zero legend (or brightness) when the MCU does not answer. */
+    /** Asked of the MCU at each call; the zero legend (or brightness) when it does not answer. */
     LEDGroupRGBConfigurationTypeLegend getLEDGroupRGBConfiguration(uint8_t groupId) const;
     LEDGroupMonoConfigurationTypeLegend getLEDGroupMonoConfiguration(uint8_t ledId) const;
     /** The group at `index` (with its brightness); false without groups or outside them. */

@@ -12,7 +12,6 @@
 #include "devices/core/SCSIEntryPoint.h"
 #include "devices/core/parsers/RequestArgs.h"
 #include "devices/hid/HIDLegendLEDTypes.h"
-#include "devices/twobay/LEDConfigurationCache.h"
 
 #include <array>
 #include <chrono>
@@ -79,7 +78,7 @@ public:
     /** A later record with the same LED id replaces an earlier one. */
     virtual std::map<uint8_t, UserLEDDesc> claimUserLEDInfo() const;
     /** Empty when the answer is short anywhere: never a partial list. */
-    virtual std::vector<LEDGroup> claimGroupsInfo() const;
+    virtual std::vector<LEDGroupInfo> claimGroupsInfo() const;
     virtual bool removeGroup(uint8_t groupId) const;
     /** The new group's id; kNoGroup on failure. */
     virtual uint8_t createGroup(const Bytes& ledIds) const;
@@ -130,18 +129,10 @@ public:
     Version ledCommandVersion() const { return m_ledCommandVersion; }
     const std::vector<SystemLEDDesc>& systemLEDs() const { return m_systemLEDs; }
     const std::map<uint8_t, UserLEDDesc>& userLEDs() const { return m_userLEDs; }
-    const std::vector<LEDGroup>& groups() const { return m_groups; }
-    void setGroups(std::vector<LEDGroup> groups) { m_groups = std::move(groups); }
+    const std::vector<LEDGroupInfo>& groups() const { return m_groups; }
+    void setGroups(std::vector<LEDGroupInfo> groups) { m_groups = std::move(groups); }
     /** Bit 2 of function-capability byte 7. */
     bool supportsLEDRequests() const;
-
-    // The configuration reads as the documents keep them: nothing when the MCU did not answer as
-    // it should (where the claims above give their empty values).
-    std::optional<LEDGroupRGBConfigurationTypeLegend> readLEDGroupRGBConfiguration(uint8_t groupId) const;
-    std::optional<LEDGroupMonoConfigurationTypeLegend> readLEDGroupMonoConfiguration(uint8_t ledId) const;
-    std::optional<GroupBrightnessData> readGroupBrightness(uint8_t groupId) const;
-    /** What the MCU answered to those reads since the last change through the facade. */
-    LEDConfigurationCache& keptConfigurations() const { return m_keptConfigurations; }
 
     /** The admission rules without a lock (the facade's own take it). */
     bool testModification(const LEDGroupRGBConfigurationTypeLegend& legend, uint8_t index) const;
@@ -161,8 +152,7 @@ private:
     Version m_ledCommandVersion;
     std::vector<SystemLEDDesc> m_systemLEDs;
     std::map<uint8_t, UserLEDDesc> m_userLEDs;
-    std::vector<LEDGroup> m_groups;
-    mutable LEDConfigurationCache m_keptConfigurations;
+    std::vector<LEDGroupInfo> m_groups;
 };
 
 } // namespace Kelvor

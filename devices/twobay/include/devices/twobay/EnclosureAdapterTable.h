@@ -77,6 +77,14 @@ public:
         std::unique_lock<std::shared_mutex> lock(m_lock);
         m_entries = std::move(entries);
     }
+    /** Puts the result of `listing` in place of the whole table, waiting for it under the
+     *  exclusive lock, so every lookup and hot-plug step waits for the start-up listing. An
+     *  exception of the listing reaches the caller and leaves the table as it was. */
+    void replaceAllWhenListed(std::future<Entries>& listing)
+    {
+        std::unique_lock<std::shared_mutex> lock(m_lock);
+        m_entries = listing.get();
+    }
     /** Runs `f` over the whole table under the exclusive lock. */
     void exclusive(const std::function<void(const Entries&)>& f)
     {

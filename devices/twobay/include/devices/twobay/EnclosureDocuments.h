@@ -9,7 +9,6 @@
 //   static bool usable(const Adapter&);             // may be documented at all
 //   static std::string alias(a); static uint8_t maxHDD(a), interfaceType(a), revision(a), baseRAID(a);
 //   static std::string mcuVersion(a); static bool identify(a), lowPower(a);
-//   static bool layoutBeingSetUp(a);                // the array stands, its layout not known
 //   static int32_t vdStatus(a);                     // EnumTypes::VDStatusType code, -1 undefined
 //   static int32_t pdStatus(uint8_t diskState);     // EnumTypes::PDStatusType code, -1 undefined
 //   static HDDStateMap hddStates(a);                // every bay
@@ -27,6 +26,7 @@
 #include <vocabulary/EnumTypes.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,7 +104,13 @@ public:
     std::string diskList(const Adapter& adapter) const;
     std::string disk(const Adapter& adapter, uint8_t diskId, uint8_t adapterId) const;
     std::string distribution(const Adapter& adapter, uint8_t id) const;
-    std::string distributionList(const Adapter& adapter) const;
+    std::string distributionList(const Adapter& adapter) const
+    {
+        return distributionList(adapter, [&] { return distribution(adapter, m_constants.packageVDID()); });
+    }
+    /** The list around the single document `single()` writes (a generator's own, which a model
+     *  may replace). */
+    std::string distributionList(const Adapter& adapter, const std::function<std::string()>& single) const;
 
     static void addPlatformSpecificPackageVDInfo(const Adapter& adapter, tinyxml2::XMLElement* element,
                                                  tinyxml2::XMLDocument& document);
@@ -117,13 +123,6 @@ private:
     template <class A> static uint8_t rawRaid(const A& a, bool changeInAction)
     {
         return changeInAction ? static_cast<uint8_t>(a.getAcknowledgeRAID() & 0xFF) : Family::baseRAID(a);
-    }
-    // Once the button took the change, the array stands with a layout the enclosure has not
-    // named yet: it is shown with level and sizes not known (-1 and 0), never with the layout
-    // before. An adapter whose layout was never read still shows no array.
-    template <class A> static bool beingSetUp(const A& a, bool changeInAction)
-    {
-        return !changeInAction && Family::layoutBeingSetUp(a);
     }
     template <class A> static int32_t vdbgaType(const A& a)
     {
@@ -216,11 +215,9 @@ template <class Family> std::string EnclosureDocuments<Family>::arrayList(const 
         if (!usable(adapter))
             return answer.text();
         const auto& a = *adapter;
-        const bool changing = a.isRAIDChangeInAction();
-        const bool settingUp = beingSetUp(a, changing);
-        const int32_t raid = settingUp ? kUndefined : raidLevel(rawRaid(a, changing));
+        const int32_t raid = raidLevel(rawRaid(a, a.isRAIDChangeInAction()));
         const int32_t status = Family::vdStatus(a);
-        if (a.getConnectedHDDStates().empty() || (raid == kUndefined && !settingUp) || status == kUndefined)
+        if (a.getConnectedHDDStates().empty() || raid == kUndefined || status == kUndefined)
             return answer.text();
         tinyxml2::XMLDocument& doc = answer.document;
         tinyxml2::XMLElement* vd = addChildGroup(doc, answer.root, "PackageVD");
@@ -230,7 +227,7 @@ template <class Family> std::string EnclosureDocuments<Family>::arrayList(const 
         addChildElement(doc, vd, "Name", m_constants.packageVDName());
         addChildElement(doc, vd, "RAID", raid);
         // The size of the layout in force, also during a RAID change.
-        addChildElement(doc, vd, "Size", settingUp ? uint64_t{0} : a.calcPackageVDAvailableSize(true));
+        addChildElement(doc, vd, "Size", a.calcPackageVDAvailableSize(true));
         addChildElement(doc, vd, "VDBGAType", vdbgaType(a));
         addChildElement(doc, vd, "VDStatus", status);
         return answer.text();
@@ -249,11 +246,10 @@ template <class Family> std::string EnclosureDocuments<Family>::array(const Adap
         if (connected.empty())
             return answer.text();
         const bool changing = a.isRAIDChangeInAction();
-        const bool settingUp = beingSetUp(a, changing);
         const uint8_t raw = rawRaid(a, changing);
-        const int32_t raid = settingUp ? kUndefined : raidLevel(raw);
+        const int32_t raid = raidLevel(raw);
         const int32_t status = Family::vdStatus(a);
-        if ((raid == kUndefined && !settingUp) || status == kUndefined)
+        if (raid == kUndefined || status == kUndefined)
             return answer.text();
         tinyxml2::XMLDocument& doc = answer.document;
         tinyxml2::XMLElement* root = answer.root;
@@ -264,9 +260,8 @@ template <class Family> std::string EnclosureDocuments<Family>::array(const Adap
         addChildElement(doc, root, "PDCount", a.calcExpectedPackageVDDiskCount());
         addChildElement(doc, root, "RAID", raid);
         addChildElement(doc, root, "Size",
-                        settingUp  ? uint64_t{0}
-                        : changing ? a.calcPackageVDAvailableSize(static_cast<BaseRAIDMode>(raw), true)
-                                   : a.calcPackageVDAvailableSize(true));
+                        changing ? a.calcPackageVDAvailableSize(static_cast<BaseRAIDMode>(raw), true)
+                                 : a.calcPackageVDAvailableSize(true));
         addChildElement(doc, root, "Used", int32_t{0});
         addChildElement(doc, root, "VDBGAType", vdbgaType(a));
         addChildElement(doc, root, "VDStatus", status);
@@ -360,18 +355,11 @@ template <class Family> std::string EnclosureDocuments<Family>::distribution(con
         if (a.getConnectedHDDStates().empty())
             return emptyXMLDocument("VDDistributions");
         const bool changing = a.isRAIDChangeInAction();
-        const bool settingUp = beingSetUp(a, changing);
         const auto previous = static_cast<BaseRAIDMode>(a.getAcknowledgeRAID() & 0xFF);
-        // A layout not known has no sizes yet: none of the layout before is shown for it.
-        const uint64_t available = settingUp  ? 0
-                                   : changing ? a.calcPackageVDAvailableSize(previous, true)
-                                              : a.calcPackageVDAvailableSize(true);
-        const uint64_t backup = settingUp  ? 0
-                                : changing ? a.calcPackageVDBackupSize(previous, true)
-                                           : a.calcPackageVDBackupSize(true);
-        const uint64_t unused = settingUp  ? 0
-                                : changing ? a.calcPackageVDUnusedSize(previous, true)
-                                           : a.calcPackageVDUnusedSize(true);
+        const uint64_t available =
+            changing ? a.calcPackageVDAvailableSize(previous, true) : a.calcPackageVDAvailableSize(true);
+        const uint64_t backup = changing ? a.calcPackageVDBackupSize(previous, true) : a.calcPackageVDBackupSize(true);
+        const uint64_t unused = changing ? a.calcPackageVDUnusedSize(previous, true) : a.calcPackageVDUnusedSize(true);
         Answer answer("VDDistribution");
         addChildElement(answer.document, answer.root, "ID", m_constants.packageVDID());
         addChildElement(answer.document, answer.root, "Available", available);
@@ -381,16 +369,18 @@ template <class Family> std::string EnclosureDocuments<Family>::distribution(con
     });
 }
 
-template <class Family> std::string EnclosureDocuments<Family>::distributionList(const Adapter& adapter) const
+template <class Family>
+std::string EnclosureDocuments<Family>::distributionList(const Adapter& adapter,
+                                                         const std::function<std::string()>& single) const
 {
     using namespace EnclosureDocument;
     return guarded("VDDistributions", [&] {
         Answer answer("VDDistributions");
         if (!usable(adapter) || adapter->getConnectedHDDStates().empty())
             return answer.text();
-        const std::string single = distribution(adapter, m_constants.packageVDID());
+        const std::string text = single();
         tinyxml2::XMLDocument parsed;
-        if (!AnswerBuffer::parse(parsed, single.c_str()))
+        if (!AnswerBuffer::parse(parsed, text.c_str()))
             return answer.text();
         const tinyxml2::XMLElement* element = parsed.RootElement();
         if (element && std::string(element->Name()) == "VDDistribution")
