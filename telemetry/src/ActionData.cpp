@@ -41,10 +41,24 @@ BaseRAIDVolumeData::BaseRAIDVolumeData(ActionType type, int64_t timeMs, int raid
 {
 }
 
+bool BaseRAIDVolumeData::isEqual(const ActionData& other) const
+{
+    if (!ActionData::isEqual(other))
+        return false;
+    const auto& volume = static_cast<const BaseRAIDVolumeData&>(other);
+    return m_raidMode == volume.m_raidMode && m_driveQuantity == volume.m_driveQuantity;
+}
+
 ExtendedRAIDVolumeData::ExtendedRAIDVolumeData(ActionType type, int64_t timeMs, int raidMode, int driveQuantity,
                                                int raidStatus)
     : BaseRAIDVolumeData(type, timeMs, raidMode, driveQuantity), m_raidStatus(raidStatus)
 {
+}
+
+bool ExtendedRAIDVolumeData::isEqual(const ActionData& other) const
+{
+    return BaseRAIDVolumeData::isEqual(other) &&
+           m_raidStatus == static_cast<const ExtendedRAIDVolumeData&>(other).m_raidStatus;
 }
 
 } // namespace Telemetry

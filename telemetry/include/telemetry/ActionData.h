@@ -49,6 +49,8 @@ public:
     int raidMode() const { return m_raidMode; }
     int driveQuantity() const { return m_driveQuantity; }
 
+    bool isEqual(const ActionData& other) const override;
+
 private:
     int m_raidMode;
     int m_driveQuantity;
@@ -59,6 +61,8 @@ public:
     ExtendedRAIDVolumeData(ActionType type, int64_t timeMs, int raidMode, int driveQuantity, int raidStatus);
 
     int raidStatus() const { return m_raidStatus; }
+
+    bool isEqual(const ActionData& other) const override;
 
 private:
     int m_raidStatus;
