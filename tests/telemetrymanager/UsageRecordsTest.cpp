@@ -29,15 +29,15 @@ template <typename T, typename... Args> std::function<ActionData::Ptr()> make(Ar
 
 TEST(UsageRecords, EqualOnlyWhenClassTimeAndEveryOwnFieldAgree)
 {
-    const auto create = ActionType::raid_volume_create;
-    const auto alert = ActionType::raid_alert;
-    const auto raidUpdate = ActionType::raid_firmware_update;
-    const auto install = ActionType::application_install;
+    const auto create = ActionType::RaidVolumeCreate;
+    const auto alert = ActionType::RaidAlert;
+    const auto raidUpdate = ActionType::RaidFirmwareUpdate;
+    const auto install = ActionType::ApplicationInstall;
     const std::vector<EqualityCase> cases = {
         {"array: the same", make<BaseRAIDVolumeData>(create, 10, 5, 4), make<BaseRAIDVolumeData>(create, 10, 5, 4),
          true},
         {"array: another type is not compared", make<BaseRAIDVolumeData>(create, 10, 5, 4),
-         make<BaseRAIDVolumeData>(ActionType::raid_volume_delete, 10, 5, 4), true},
+         make<BaseRAIDVolumeData>(ActionType::RaidVolumeDelete, 10, 5, 4), true},
         {"array: time", make<BaseRAIDVolumeData>(create, 10, 5, 4), make<BaseRAIDVolumeData>(create, 11, 5, 4), false},
         {"array: RAID level", make<BaseRAIDVolumeData>(create, 10, 5, 4), make<BaseRAIDVolumeData>(create, 10, 6, 4),
          false},
