@@ -6,7 +6,7 @@
 #include "telemetry/TelemetryStatusData.h"
 #include "telemetry/TelemetryUtils.h"
 
-#include <models/DeviceConnectedData.h>
+#include "telemetry/DeviceConnectedData.h"
 
 #include "platform/Clock.h"
 

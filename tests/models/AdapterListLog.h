@@ -6,7 +6,7 @@
 // current item was announced, and keeps a copy of every telemetry record.
 
 #include <models/AdapterListModel.h>
-#include <models/DeviceConnectedData.h>
+#include <telemetry/DeviceConnectedData.h>
 
 #include <bridgeclient/Bridge.h>
 

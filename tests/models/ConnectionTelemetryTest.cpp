@@ -8,7 +8,7 @@
 #include "ManualClockScope.h"
 
 #include <models/AdapterListModel.h>
-#include <models/DeviceConnectedData.h>
+#include <telemetry/DeviceConnectedData.h>
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "telemetry/TelemetryUtils.h"
 
 #include <models/CurrentItemsAggregator.h>
-#include <models/DeviceConnectedData.h>
+#include "telemetry/DeviceConnectedData.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "telemetry/TelemetryStatusData.h"
 #include "telemetry/TelemetryUtils.h"
 
-#include <models/DeviceConnectedData.h>
+#include "telemetry/DeviceConnectedData.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "telemetry/TelemetryStatusData.h"
 
 #include <models/CurrentItemsAggregator.h>
-#include <models/DeviceConnectedData.h>
+#include "telemetry/DeviceConnectedData.h"
 
 #include "platform/Paths.h"
 

@@ -4,7 +4,7 @@
 #include "telemetry/FirmwareUpdateData.h"
 #include "telemetry/TelemetryStatusData.h"
 
-#include <models/DeviceConnectedData.h>
+#include "telemetry/DeviceConnectedData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "models/DeviceConnectedData.h"
+#include "telemetry/DeviceConnectedData.h"
 
 namespace Telemetry {
 

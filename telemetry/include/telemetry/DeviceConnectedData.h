@@ -1,5 +1,5 @@
 #pragma once
-// Telemetry record of a device that was connected: its serial, model code and link.
+// Usage record of a device that was connected: its serial, model code and link.
 
 #include <telemetry/ActionData.h>
 
