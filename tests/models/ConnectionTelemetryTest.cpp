@@ -147,8 +147,8 @@ TEST(DeviceConnectedData, RecordCarriesTheDeviceAndComparesByClassTimeAndFields)
     const Telemetry::BaseRAIDVolumeData other(Telemetry::ActionType::DeviceConnected, 1000, 5, 4);
     EXPECT_FALSE(record.isEqual(other));
     EXPECT_FALSE(other.isEqual(record));
-    EXPECT_TRUE(other.isEqual(Telemetry::BaseRAIDVolumeData(Telemetry::ActionType::RaidAlert, 1000, 1, 2)))
-        << "the base compares class and time only";
+    EXPECT_TRUE(other.isEqual(Telemetry::BaseRAIDVolumeData(Telemetry::ActionType::RaidAlert, 1000, 5, 4)))
+        << "the action type is not compared";
 }
 
 TEST(DeviceConnectedData, ReportTimeIsTheClocksInUtcMilliseconds)

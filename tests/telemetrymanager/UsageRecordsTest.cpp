@@ -4,8 +4,6 @@
 #include "telemetry/FirmwareUpdateData.h"
 #include "telemetry/TelemetryStatusData.h"
 
-#include "telemetry/DeviceConnectedData.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -65,10 +63,6 @@ TEST(UsageRecords, EqualOnlyWhenClassTimeAndEveryOwnFieldAgree)
          make<ApplicationUpdateData>(install, 10, QString("2.11")), false},
         {"consent: the same", make<TelemetryStatusData>(10, true), make<TelemetryStatusData>(10, true), true},
         {"consent: value", make<TelemetryStatusData>(10, true), make<TelemetryStatusData>(10, false), false},
-        {"device: the same", make<DeviceConnectedData>(10, QString("QL1"), 132, 1),
-         make<DeviceConnectedData>(10, QString("QL1"), 132, 1), true},
-        {"device: link", make<DeviceConnectedData>(10, QString("QL1"), 132, 1),
-         make<DeviceConnectedData>(10, QString("QL1"), 132, 0), false},
         {"another class with the same time", make<TelemetryStatusData>(10, false),
          make<ApplicationUpdateData>(install, 10, QString()), false},
     };
