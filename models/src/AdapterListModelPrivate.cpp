@@ -2,7 +2,7 @@
 
 #include "models/AdapterListModel.h"
 #include "models/ClockNow.h"
-#include "models/DeviceConnectedData.h"
+#include <telemetry/DeviceConnectedData.h>
 
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/XMLDomParser.h>

@@ -112,10 +112,10 @@ RecordsBeforeRefresh PackageVDListModelPrivate::recordsBeforeRefresh(const QVect
         const int count = item ? item->disks().size() : Unknown;
         if (event->code() == VD_DELETE) {
             before.deletions.push_back(std::make_unique<Telemetry::BaseRAIDVolumeData>(
-                Telemetry::ActionType::raid_volume_delete, eventTimeMs(*event), raid, count));
+                Telemetry::ActionType::RaidVolumeDelete, eventTimeMs(*event), raid, count));
         } else {
             before.offlineAlerts.push_back(std::make_unique<Telemetry::ExtendedRAIDVolumeData>(
-                Telemetry::ActionType::raid_alert, eventTimeMs(*event), raid, count,
+                Telemetry::ActionType::RaidAlert, eventTimeMs(*event), raid, count,
                 static_cast<int>(EnumTypes::VDStatusType::VDStatus_Offline)));
         }
     }
@@ -177,7 +177,7 @@ void PackageVDListModelPrivate::reportTelemetry(const QVector<EventItem::Ptr>& e
 
     std::vector<Telemetry::ActionData::Ptr> alerts = std::move(before.offlineAlerts);
     auto alert = [&alerts](const Note& note, int raid, int count, int status) {
-        alerts.push_back(std::make_unique<Telemetry::ExtendedRAIDVolumeData>(Telemetry::ActionType::raid_alert,
+        alerts.push_back(std::make_unique<Telemetry::ExtendedRAIDVolumeData>(Telemetry::ActionType::RaidAlert,
                                                                              note.timeMs, raid, count, status));
     };
     for (const Note& note : statuses) {
@@ -208,9 +208,9 @@ void PackageVDListModelPrivate::reportTelemetry(const QVector<EventItem::Ptr>& e
     }
 
     PackageVDListModel* q = q_func();
-    emit q->telemetryRecordFound(volumeRecords(creations, Telemetry::ActionType::raid_volume_create));
+    emit q->telemetryRecordFound(volumeRecords(creations, Telemetry::ActionType::RaidVolumeCreate));
     emit q->telemetryRecordFound(before.deletions);
-    emit q->telemetryRecordFound(volumeRecords(modifications, Telemetry::ActionType::raid_volume_modify));
+    emit q->telemetryRecordFound(volumeRecords(modifications, Telemetry::ActionType::RaidVolumeModify));
     emit q->telemetryRecordFound(alerts);
 }
 

@@ -7,44 +7,60 @@ namespace Telemetry {
 QString actionTypeName(ActionType type)
 {
     switch (type) {
-    case ActionType::raid_volume_create:
+    case ActionType::Undefined:
+        break;
+    case ActionType::RaidVolumeCreate:
         return QStringLiteral("raid_volume_create");
-    case ActionType::raid_volume_delete:
+    case ActionType::RaidVolumeDelete:
         return QStringLiteral("raid_volume_delete");
-    case ActionType::raid_alert:
+    case ActionType::RaidAlert:
         return QStringLiteral("raid_alert");
-    case ActionType::raid_volume_modify:
+    case ActionType::RaidVolumeModify:
         return QStringLiteral("raid_volume_modify");
-    case ActionType::system_firmware_update:
-    case ActionType::raid_firmware_update:
+    case ActionType::SystemFirmwareUpdate:
+    case ActionType::RaidFirmwareUpdate:
         return QStringLiteral("firmware_update");
-    case ActionType::application_install:
-    case ActionType::application_update:
+    case ActionType::ApplicationInstall:
+    case ActionType::ApplicationUpdate:
         return QStringLiteral("twl_install");
-    case ActionType::telemetry_status:
+    case ActionType::TelemetryStatus:
         return QStringLiteral("telemetry_enabled");
-    case ActionType::device_connected:
+    case ActionType::DeviceConnected:
         return QStringLiteral("device_connected");
     }
     return QString();
 }
 
-ActionData::ActionData(ActionType type, int64_t timeMs) : m_type(type), m_timeMs(timeMs) {}
+ActionData::ActionData(ActionType type, int64_t timestamp) : m_type(type), m_timestamp(timestamp) {}
 
 bool ActionData::isEqual(const ActionData& other) const
 {
-    return typeid(*this) == typeid(other) && m_timeMs == other.m_timeMs;
+    return typeid(*this) == typeid(other) && m_timestamp == other.m_timestamp;
 }
 
-BaseRAIDVolumeData::BaseRAIDVolumeData(ActionType type, int64_t timeMs, int raidMode, int driveQuantity)
-    : ActionData(type, timeMs), m_raidMode(raidMode), m_driveQuantity(driveQuantity)
+BaseRAIDVolumeData::BaseRAIDVolumeData(ActionType type, int64_t timestamp, int raidType, int driveQuantity)
+    : ActionData(type, timestamp), m_raidType(raidType), m_driveQuantity(driveQuantity)
 {
 }
 
-ExtendedRAIDVolumeData::ExtendedRAIDVolumeData(ActionType type, int64_t timeMs, int raidMode, int driveQuantity,
-                                               int raidStatus)
-    : BaseRAIDVolumeData(type, timeMs, raidMode, driveQuantity), m_raidStatus(raidStatus)
+bool BaseRAIDVolumeData::isEqual(const ActionData& other) const
 {
+    if (!ActionData::isEqual(other))
+        return false;
+    const auto& volume = static_cast<const BaseRAIDVolumeData&>(other);
+    return m_raidType == volume.m_raidType && m_driveQuantity == volume.m_driveQuantity;
+}
+
+ExtendedRAIDVolumeData::ExtendedRAIDVolumeData(ActionType type, int64_t timestamp, int raidType, int driveQuantity,
+                                               int vdStatus)
+    : BaseRAIDVolumeData(type, timestamp, raidType, driveQuantity), m_vdStatus(vdStatus)
+{
+}
+
+bool ExtendedRAIDVolumeData::isEqual(const ActionData& other) const
+{
+    return BaseRAIDVolumeData::isEqual(other) &&
+           m_vdStatus == static_cast<const ExtendedRAIDVolumeData&>(other).m_vdStatus;
 }
 
 } // namespace Telemetry

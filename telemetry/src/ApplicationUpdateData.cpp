@@ -2,8 +2,8 @@
 
 namespace Telemetry {
 
-ApplicationUpdateData::ApplicationUpdateData(ActionType type, int64_t timeMs, const QString& version)
-    : ActionData(type, timeMs), m_version(version)
+ApplicationUpdateData::ApplicationUpdateData(ActionType type, int64_t timestamp, const QString& version)
+    : ActionData(type, timestamp), m_version(version)
 {
 }
 

@@ -2,9 +2,9 @@
 
 namespace Telemetry {
 
-FirmwareUpdateData::FirmwareUpdateData(ActionType type, int64_t timeMs, const QString& initialVersion,
+FirmwareUpdateData::FirmwareUpdateData(ActionType type, int64_t timestamp, const QString& initialVersion,
                                        const QString& finalVersion)
-    : ActionData(type, timeMs), m_initialVersion(initialVersion), m_finalVersion(finalVersion)
+    : ActionData(type, timestamp), m_initialVersion(initialVersion), m_finalVersion(finalVersion)
 {
 }
 

@@ -2,8 +2,8 @@
 
 namespace Telemetry {
 
-TelemetryStatusData::TelemetryStatusData(int64_t timeMs, bool enabled)
-    : ActionData(ActionType::telemetry_status, timeMs), m_enabled(enabled)
+TelemetryStatusData::TelemetryStatusData(int64_t timestamp, bool enabled)
+    : ActionData(ActionType::TelemetryStatus, timestamp), m_enabled(enabled)
 {
 }
 

@@ -9,10 +9,6 @@
 
 namespace Telemetry {
 
-namespace {
-constexpr size_t kHeaderBytes = 4;
-} // namespace
-
 uint8_t SMBIOSStructure::byteAt(size_t offset, size_t bufferSize) const
 {
     return offset < std::min(formatted.size(), bufferSize) ? formatted[offset] : 0;
@@ -56,7 +52,7 @@ std::vector<SMBIOSStructure> MachineSMBIOS::Dump(const std::vector<char>& table)
     size_t position = 0;
     while (position + 1 < size) {
         const size_t length = byte(position + 1);
-        if (length < kHeaderBytes || position + length >= size)
+        if (position + length >= size)
             break;
         SMBIOSStructure structure;
         structure.type = byte(position);

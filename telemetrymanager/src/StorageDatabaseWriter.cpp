@@ -6,7 +6,7 @@
 #include "telemetry/TelemetryStatusData.h"
 #include "telemetry/TelemetryUtils.h"
 
-#include <models/DeviceConnectedData.h>
+#include "telemetry/DeviceConnectedData.h"
 
 #include "platform/Clock.h"
 
@@ -48,7 +48,7 @@ void insertIfGiven(QJsonObject* item, const char* key, int32_t count)
 StorageDatabaseWriter::RequiredFields fieldsOf(const DeviceConnectedData& device)
 {
     return {device.serial(), EnumTypes::SubDeviceType(device.subDevice()),
-            EnumTypes::AdapterLinkType(device.adapterLinkType())};
+            EnumTypes::AdapterLinkType(device.linkType())};
 }
 
 } // namespace
@@ -74,7 +74,7 @@ void StorageDatabaseWriter::changeCurrentItem(const QString& serial, EnumTypes::
 bool StorageDatabaseWriter::canAddAction(ActionType type, bool enabled) const
 {
     const int code = static_cast<int>(type);
-    if (code == static_cast<int>(ActionType::telemetry_status))
+    if (code == static_cast<int>(ActionType::TelemetryStatus))
         return true;
     return code >= 0 && code <= 9 && enabled;
 }
@@ -110,41 +110,43 @@ QJsonObject StorageDatabaseWriter::prepare(const ActionData& record) const
 {
     const ActionType type = record.type();
     const int code = static_cast<int>(type);
-    const int64_t time = record.timeMs();
+    const int64_t time = record.timestamp();
     if (code < 0 || code > 9)
         return {};
     // Array and firmware records are about the adapter selected in the interface.
     if (code <= 5 && !m_currentFields.isValid())
         return {};
     switch (type) {
-    case ActionType::raid_volume_create:
-    case ActionType::raid_volume_delete:
-    case ActionType::raid_volume_modify:
+    case ActionType::Undefined:
+        return {};
+    case ActionType::RaidVolumeCreate:
+    case ActionType::RaidVolumeDelete:
+    case ActionType::RaidVolumeModify:
         if (const auto* volume = dynamic_cast<const BaseRAIDVolumeData*>(&record))
-            return prepareRaidVolume(time, type, true, describe(EnumTypes::RAIDType(volume->raidMode())),
+            return prepareRaidVolume(time, type, true, describe(EnumTypes::RAIDType(volume->raidType())),
                                      volume->driveQuantity());
         return {};
-    case ActionType::raid_alert:
+    case ActionType::RaidAlert:
         if (const auto* volume = dynamic_cast<const ExtendedRAIDVolumeData*>(&record))
-            return prepareRaidVolumeExtended(time, type, true, describe(EnumTypes::RAIDType(volume->raidMode())),
-                                             describe(EnumTypes::VDStatusType(volume->raidStatus())),
+            return prepareRaidVolumeExtended(time, type, true, describe(EnumTypes::RAIDType(volume->raidType())),
+                                             describe(EnumTypes::VDStatusType(volume->vdStatus())),
                                              volume->driveQuantity());
         return {};
-    case ActionType::system_firmware_update:
-    case ActionType::raid_firmware_update:
+    case ActionType::SystemFirmwareUpdate:
+    case ActionType::RaidFirmwareUpdate:
         if (const auto* firmware = dynamic_cast<const FirmwareUpdateData*>(&record))
             return prepareFirmwareUpdate(time, type, true, firmware->initialVersion(), firmware->finalVersion());
         return {};
-    case ActionType::application_install:
-    case ActionType::application_update:
+    case ActionType::ApplicationInstall:
+    case ActionType::ApplicationUpdate:
         if (const auto* update = dynamic_cast<const ApplicationUpdateData*>(&record))
             return prepareApplicationUpdate(time, type, true, update->version());
         return {};
-    case ActionType::telemetry_status:
+    case ActionType::TelemetryStatus:
         if (const auto* status = dynamic_cast<const TelemetryStatusData*>(&record))
             return prepareTelemetryStatus(time, type, true, status->enabled());
         return {};
-    case ActionType::device_connected:
+    case ActionType::DeviceConnected:
         // Its own adapter, not the selected one.
         if (const auto* device = dynamic_cast<const DeviceConnectedData*>(&record))
             return prepareAdapterHardware(fieldsOf(*device), time, type, true);
@@ -231,9 +233,9 @@ QJsonObject StorageDatabaseWriter::prepareFirmwareUpdate(int64_t timestamp, Acti
                                                          const QString& finalVersion) const
 {
     QJsonObject item = prepareAdapterRequired(m_currentFields, timestamp, type, ok);
-    const QString chipset = type == ActionType::system_firmware_update ? QStringLiteral("System")
-                            : type == ActionType::raid_firmware_update ? QStringLiteral("Willow")
-                                                                       : QString();
+    const QString chipset = type == ActionType::SystemFirmwareUpdate ? QStringLiteral("System")
+                            : type == ActionType::RaidFirmwareUpdate ? QStringLiteral("Willow")
+                                                                     : QString();
     insertIfNotEmpty(&item, "chipset", chipset);
     insertIfNotEmpty(&item, "initial_version", initialVersion);
     insertIfNotEmpty(&item, "final_version", finalVersion);

@@ -6,7 +6,7 @@
 // current item was announced, and keeps a copy of every telemetry record.
 
 #include <models/AdapterListModel.h>
-#include <models/DeviceConnectedData.h>
+#include <telemetry/DeviceConnectedData.h>
 
 #include <bridgeclient/Bridge.h>
 
@@ -48,7 +48,7 @@ public:
                 for (const auto& record : records) {
                     const auto& device = dynamic_cast<const Telemetry::DeviceConnectedData&>(*record);
                     serials << device.serial();
-                    batch.push_back({device.serial(), device.subDevice(), device.adapterLinkType(), device.timeMs()});
+                    batch.push_back({device.serial(), device.subDevice(), device.linkType(), device.timestamp()});
                 }
                 reports.push_back(batch);
                 entries << QStringLiteral("telemetry:") + serials.join(QLatin1Char(','));

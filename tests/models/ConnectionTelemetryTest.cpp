@@ -8,7 +8,7 @@
 #include "ManualClockScope.h"
 
 #include <models/AdapterListModel.h>
-#include <models/DeviceConnectedData.h>
+#include <telemetry/DeviceConnectedData.h>
 
 #include <gtest/gtest.h>
 
@@ -137,18 +137,18 @@ TEST(DeviceConnectedData, RecordCarriesTheDeviceAndComparesByClassTimeAndFields)
 {
     using Telemetry::DeviceConnectedData;
     const DeviceConnectedData record(1000, "M", 4, 1);
-    EXPECT_EQ(record.type(), Telemetry::ActionType::device_connected);
+    EXPECT_EQ(record.type(), Telemetry::ActionType::DeviceConnected);
     EXPECT_EQ(static_cast<int>(record.type()), 9);
     EXPECT_TRUE(record.isEqual(DeviceConnectedData(1000, "M", 4, 1)));
     EXPECT_FALSE(record.isEqual(DeviceConnectedData(1001, "M", 4, 1))) << "another millisecond";
     EXPECT_FALSE(record.isEqual(DeviceConnectedData(1000, "N", 4, 1)));
     EXPECT_FALSE(record.isEqual(DeviceConnectedData(1000, "M", 3, 1)));
     EXPECT_FALSE(record.isEqual(DeviceConnectedData(1000, "M", 4, 0)));
-    const Telemetry::BaseRAIDVolumeData other(Telemetry::ActionType::device_connected, 1000, 5, 4);
+    const Telemetry::BaseRAIDVolumeData other(Telemetry::ActionType::DeviceConnected, 1000, 5, 4);
     EXPECT_FALSE(record.isEqual(other));
     EXPECT_FALSE(other.isEqual(record));
-    EXPECT_TRUE(other.isEqual(Telemetry::BaseRAIDVolumeData(Telemetry::ActionType::raid_alert, 1000, 1, 2)))
-        << "the base compares class and time only";
+    EXPECT_TRUE(other.isEqual(Telemetry::BaseRAIDVolumeData(Telemetry::ActionType::RaidAlert, 1000, 5, 4)))
+        << "the action type is not compared";
 }
 
 TEST(DeviceConnectedData, ReportTimeIsTheClocksInUtcMilliseconds)

@@ -66,9 +66,9 @@ protected:
     {
         const auto& volume = dynamic_cast<const Telemetry::BaseRAIDVolumeData&>(record);
         QString text = Telemetry::actionTypeName(record.type()) +
-                       QStringLiteral(" raid=%1 disks=%2").arg(volume.raidMode()).arg(volume.driveQuantity());
+                       QStringLiteral(" raid=%1 disks=%2").arg(volume.raidType()).arg(volume.driveQuantity());
         if (const auto* alert = dynamic_cast<const Telemetry::ExtendedRAIDVolumeData*>(&record)) {
-            text += QStringLiteral(" status=%1").arg(alert->raidStatus());
+            text += QStringLiteral(" status=%1").arg(alert->vdStatus());
         }
         return text;
     }

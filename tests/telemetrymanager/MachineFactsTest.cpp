@@ -155,14 +155,18 @@ TEST(MachineSMBIOSDump, StructuresTextsAndWhereTheWalkEnds)
     EXPECT_EQ(structures[3].strings, std::vector<std::string>{"cpu"});
 
     EXPECT_TRUE(dump({}).empty());
-    // A text without its end, a structure longer than the data, a length below the header.
+    // A text without its end, a structure longer than the data.
     Bytes cut = table({board, afterEnd});
     cut.resize(cut.size() - 2);
     EXPECT_EQ(dump(cut).size(), 1u);
     Bytes longer = board;
     longer[1] = 200;
     EXPECT_TRUE(dump(longer).empty());
-    EXPECT_EQ(dump(table({bare, Bytes{9, 2, 0, 0, 0, 0}, bare})).size(), 1u);
+    // A length shorter than the header is taken as it stands: the walk goes on behind it.
+    structures = dump(table({bare, Bytes{9, 2, 0, 0}, bare}));
+    ASSERT_EQ(structures.size(), 3u);
+    EXPECT_EQ(structures[1].formatted, (std::vector<uint8_t>{9, 2}));
+    EXPECT_EQ(structures[2].type, 1u);
 }
 
 TEST_F(MachineFacts, HostModelFromTheBaseBoardOrTheProfilerOrTheKernel)

@@ -10,7 +10,7 @@
 #include "telemetry/TelemetryUtils.h"
 
 #include <models/CurrentItemsAggregator.h>
-#include <models/DeviceConnectedData.h>
+#include "telemetry/DeviceConnectedData.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ namespace {
 
 ActionData::Ptr arrayCreated()
 {
-    return std::make_unique<BaseRAIDVolumeData>(ActionType::raid_volume_create, 1, 5, 4);
+    return std::make_unique<BaseRAIDVolumeData>(ActionType::RaidVolumeCreate, 1, 5, 4);
 }
 
 Models::AdapterItem::Ptr adapter(const QString& serial, EnumTypes::SubDeviceType subDevice,

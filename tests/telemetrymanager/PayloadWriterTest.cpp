@@ -11,7 +11,7 @@
 #include "telemetry/TelemetryStatusData.h"
 #include "telemetry/TelemetryUtils.h"
 
-#include <models/DeviceConnectedData.h>
+#include "telemetry/DeviceConnectedData.h"
 
 #include <gtest/gtest.h>
 
@@ -73,10 +73,10 @@ TEST_F(PayloadWriter, WithoutConsentOnlyTheConsentRecordIsSent)
 {
     selectAdapter("QL0000000001", 2, 0);
     std::vector<ActionData::Ptr> mixed;
-    mixed.push_back(volume(ActionType::raid_volume_create, 5, 4));
+    mixed.push_back(volume(ActionType::RaidVolumeCreate, 5, 4));
     mixed.push_back(std::make_unique<TelemetryStatusData>(kTime, false));
     mixed.push_back(std::make_unique<DeviceConnectedData>(kTime, "QL0000000001", 2, 0));
-    mixed.push_back(std::make_unique<ApplicationUpdateData>(ActionType::application_install, kTime, "2.10.0.67"));
+    mixed.push_back(std::make_unique<ApplicationUpdateData>(ActionType::ApplicationInstall, kTime, "2.10.0.67"));
     EXPECT_FALSE(writer.write(mixed.front(), false));
     EXPECT_TRUE(sent.events.empty());
 
@@ -91,16 +91,17 @@ TEST_F(PayloadWriter, ABatchSendsOneMessageWithTheItemsThatCanBeMade)
     std::vector<ActionData::Ptr> batch;
     batch.push_back(nullptr);
     batch.push_back(volume(ActionType(12), 5, 4));
-    batch.push_back(volume(ActionType::raid_volume_delete, 1, 2));
-    batch.push_back(volume(ActionType::raid_alert, 1, 2)); // an alert needs the extended record
+    batch.push_back(volume(ActionType::RaidVolumeDelete, 1, 2));
+    batch.push_back(volume(ActionType::RaidAlert, 1, 2)); // an alert needs the extended record
     EXPECT_TRUE(writer.write(batch, true));
     ASSERT_EQ(sent.events.size(), 1u);
     EXPECT_EQ(sent.actions(), std::vector<QString>{"raid_volume_delete"});
 
     EXPECT_FALSE(writer.write(std::vector<ActionData::Ptr>(), true));
     EXPECT_FALSE(writer.write(ActionData::Ptr(), true));
+    EXPECT_TRUE(writer.prepare(*volume(ActionType::Undefined, 5, 4)).isEmpty());
     std::vector<ActionData::Ptr> nothing;
-    nothing.push_back(volume(ActionType::raid_alert, 1, 2));
+    nothing.push_back(volume(ActionType::RaidAlert, 1, 2));
     EXPECT_FALSE(writer.write(nothing, true));
     EXPECT_EQ(sent.events.size(), 1u);
 }
@@ -119,7 +120,7 @@ TEST_F(PayloadWriter, EachActionCarriesItsOwnFields)
     const QString serial = QStringLiteral("QL0000000001");
     const Case cases[] = {
         {"array created",
-         [] { return volume(ActionType::raid_volume_create, 5, 4); },
+         [] { return volume(ActionType::RaidVolumeCreate, 5, 4); },
          {serial, 2, 0},
          {{"action", "raid_volume_create"},
           {"product_type", "Pentvane"},
@@ -129,22 +130,22 @@ TEST_F(PayloadWriter, EachActionCarriesItsOwnFields)
           {"drive_quantity", 4}},
          kHardwareKeys},
         {"array of a level and size not given",
-         [] { return volume(ActionType::raid_volume_modify, 7, -1); },
+         [] { return volume(ActionType::RaidVolumeModify, 7, -1); },
          {serial, 132, 1},
          {{"action", "raid_volume_modify"}, {"product_type", "Cedar"}, {"connection", "USB"}},
          QStringList{"raid_mode", "drive_quantity"}},
         {"array of an adapter without description",
-         [] { return volume(ActionType::raid_volume_create, 0, 2); },
+         [] { return volume(ActionType::RaidVolumeCreate, 0, 2); },
          {serial, 256, 0},
          {},
          {}},
         {"array while no adapter is selected",
-         [] { return volume(ActionType::raid_volume_delete, 0, 2); },
+         [] { return volume(ActionType::RaidVolumeDelete, 0, 2); },
          {QString(), -1, -1},
          {},
          {}},
         {"alert",
-         [] { return std::make_unique<ExtendedRAIDVolumeData>(ActionType::raid_alert, kTime, 16, 4, 1); },
+         [] { return std::make_unique<ExtendedRAIDVolumeData>(ActionType::RaidAlert, kTime, 16, 4, 1); },
          {serial, 1, 1},
          {{"action", "raid_alert"},
           {"product_type", "Octvane"},
@@ -153,22 +154,22 @@ TEST_F(PayloadWriter, EachActionCarriesItsOwnFields)
           {"drive_quantity", 4}},
          {}},
         {"alert of an undescribed state",
-         [] { return std::make_unique<ExtendedRAIDVolumeData>(ActionType::raid_alert, kTime, 255, 2, 7); },
+         [] { return std::make_unique<ExtendedRAIDVolumeData>(ActionType::RaidAlert, kTime, 255, 2, 7); },
          {serial, 1, 1},
          {{"raid_mode", "RaidJBOD"}},
          QStringList{"raid_status"}},
         {"RAID firmware without its first version",
-         [] { return std::make_unique<FirmwareUpdateData>(ActionType::raid_firmware_update, kTime, "", "3.2.0.42"); },
+         [] { return std::make_unique<FirmwareUpdateData>(ActionType::RaidFirmwareUpdate, kTime, "", "3.2.0.42"); },
          {serial, 2, 0},
          {{"action", "firmware_update"}, {"chipset", "Willow"}, {"final_version", "3.2.0.42"}},
          QStringList{"initial_version"} + kHardwareKeys},
         {"system firmware",
-         [] { return std::make_unique<FirmwareUpdateData>(ActionType::system_firmware_update, kTime, "1.0", "1.1"); },
+         [] { return std::make_unique<FirmwareUpdateData>(ActionType::SystemFirmwareUpdate, kTime, "1.0", "1.1"); },
          {serial, 2, 0},
          {{"chipset", "System"}, {"initial_version", "1.0"}, {"final_version", "1.1"}},
          {}},
         {"firmware record of the wrong class",
-         [] { return volume(ActionType::raid_firmware_update, 0, 2); },
+         [] { return volume(ActionType::RaidFirmwareUpdate, 0, 2); },
          {serial, 2, 0},
          {},
          {}},
@@ -178,12 +179,12 @@ TEST_F(PayloadWriter, EachActionCarriesItsOwnFields)
          {{"action", "device_connected"}, {"product_sn", "HZ0000000009"}, {"connection", "USB"}},
          QStringList{"product_type"}},
         {"install",
-         [] { return std::make_unique<ApplicationUpdateData>(ActionType::application_install, kTime, "2.10.0.67"); },
+         [] { return std::make_unique<ApplicationUpdateData>(ActionType::ApplicationInstall, kTime, "2.10.0.67"); },
          {QString(), -1, -1},
          {{"action", "twl_install"}, {"twl_new_version", "2.10.0.67"}},
          kAdapterKeys},
         {"update without its version",
-         [] { return std::make_unique<ApplicationUpdateData>(ActionType::application_update, kTime, ""); },
+         [] { return std::make_unique<ApplicationUpdateData>(ActionType::ApplicationUpdate, kTime, ""); },
          {QString(), -1, -1},
          {{"action", "twl_install"}},
          QStringList{"twl_new_version"}},
@@ -218,7 +219,7 @@ TEST_F(PayloadWriter, EveryItemHasTheCommonFieldsAndTheMessageItsHeader)
 {
     selectAdapter("QL0000000001", 4, 0);
     std::vector<ActionData::Ptr> batch;
-    batch.push_back(volume(ActionType::raid_volume_create, 6, 5));
+    batch.push_back(volume(ActionType::RaidVolumeCreate, 6, 5));
     batch.push_back(std::make_unique<DeviceConnectedData>(kTime, "QL0000000001", 4, 0));
     batch.push_back(std::make_unique<TelemetryStatusData>(kTime, true));
     ASSERT_TRUE(writer.write(batch, true));

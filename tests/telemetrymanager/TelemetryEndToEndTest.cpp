@@ -11,7 +11,7 @@
 #include "telemetry/TelemetryStatusData.h"
 
 #include <models/CurrentItemsAggregator.h>
-#include <models/DeviceConnectedData.h>
+#include "telemetry/DeviceConnectedData.h"
 
 #include "platform/Paths.h"
 
@@ -51,10 +51,10 @@ protected:
     static std::vector<ActionData::Ptr> oneOfEachProducer()
     {
         std::vector<ActionData::Ptr> records;
-        records.push_back(std::make_unique<BaseRAIDVolumeData>(ActionType::raid_volume_create, 1, 5, 4));
-        records.push_back(std::make_unique<ExtendedRAIDVolumeData>(ActionType::raid_alert, 2, 5, 4, 1));
+        records.push_back(std::make_unique<BaseRAIDVolumeData>(ActionType::RaidVolumeCreate, 1, 5, 4));
+        records.push_back(std::make_unique<ExtendedRAIDVolumeData>(ActionType::RaidAlert, 2, 5, 4, 1));
         records.push_back(std::make_unique<DeviceConnectedData>(3, "QL0000000001", 2, 0));
-        records.push_back(std::make_unique<ApplicationUpdateData>(ActionType::application_install, 4, "2.10.0.67"));
+        records.push_back(std::make_unique<ApplicationUpdateData>(ActionType::ApplicationInstall, 4, "2.10.0.67"));
         return records;
     }
 
@@ -105,7 +105,7 @@ TEST_F(ProgramTelemetry, WithConsentTheRecordsReachTheServiceAtQuit)
     manager.setTelemetryEnabled(true);
     manager.setTelemetryWizardAccepted(true);
 
-    ActionData::Ptr created = std::make_unique<BaseRAIDVolumeData>(ActionType::raid_volume_create, 1234, 5, 4);
+    ActionData::Ptr created = std::make_unique<BaseRAIDVolumeData>(ActionType::RaidVolumeCreate, 1234, 5, 4);
     EXPECT_TRUE(manager.addAction(created));
     EXPECT_EQ(storedItems().size(), 1u);
     manager.waitForSendPayloads();
@@ -195,7 +195,7 @@ protected:
     static std::vector<ActionData::Ptr> twoRecords()
     {
         std::vector<ActionData::Ptr> records;
-        records.push_back(std::make_unique<ApplicationUpdateData>(ActionType::application_install, 11, "2.10.0.67"));
+        records.push_back(std::make_unique<ApplicationUpdateData>(ActionType::ApplicationInstall, 11, "2.10.0.67"));
         records.push_back(std::make_unique<TelemetryStatusData>(12, true));
         return records;
     }

@@ -729,7 +729,7 @@ bool ActualVersionHelper::updateTarnwell(const QString& absoluteFilePath)
     settings.setValue(kPreviousTarnwellVersion, currentTarnwellVersion());
     settings.sync();
     d->emitRecord(std::make_unique<Telemetry::ApplicationUpdateData>(
-        Telemetry::ActionType::application_update, utcMilliseconds(), d->actionable().tarnwellVersion));
+        Telemetry::ActionType::ApplicationUpdate, utcMilliseconds(), d->actionable().tarnwellVersion));
     QCoreApplication::exit(0);
     return true;
 }
@@ -763,7 +763,7 @@ bool ActualVersionHelper::uploadRAIDFirmware(const QString& absoluteFilePath)
         return false;
     d->flashedImage = std::move(checked);
     // Recorded when the upload starts, not when it succeeds.
-    d->emitRecord(std::make_unique<Telemetry::FirmwareUpdateData>(Telemetry::ActionType::raid_firmware_update,
+    d->emitRecord(std::make_unique<Telemetry::FirmwareUpdateData>(Telemetry::ActionType::RaidFirmwareUpdate,
                                                                   utcMilliseconds(), currentRAIDFirmwareVersion(),
                                                                   d->shown.raidFirmwareVersion));
     return true;
@@ -784,7 +784,7 @@ bool ActualVersionHelper::updateSystemFirmware(const QString& absoluteFilePath)
     const QString runner = ActualVersionHelperPrivate::findUpdateRunner(absoluteFilePath, folder, bytes);
     if (runner.isEmpty() || !startOpen({runner}))
         return false;
-    d->emitRecord(std::make_unique<Telemetry::FirmwareUpdateData>(Telemetry::ActionType::system_firmware_update,
+    d->emitRecord(std::make_unique<Telemetry::FirmwareUpdateData>(Telemetry::ActionType::SystemFirmwareUpdate,
                                                                   utcMilliseconds(), currentSystemFirmwareVersion(),
                                                                   d->actionable().systemFirmwareVersion));
     return true;
@@ -800,12 +800,12 @@ void ActualVersionHelper::collectTelemetryForFirstStartOrFreshInstall()
     QSettings settings;
     const QString version = currentTarnwellVersion();
     if (!settings.contains(kFirstRunFlag)) {
-        d->emitRecord(std::make_unique<Telemetry::ApplicationUpdateData>(Telemetry::ActionType::application_install,
+        d->emitRecord(std::make_unique<Telemetry::ApplicationUpdateData>(Telemetry::ActionType::ApplicationInstall,
                                                                          utcMilliseconds(), version));
     } else if (!settings.value(kFirstRunFlag).toBool() && settings.contains(kPreviousTarnwellVersion) &&
                settings.value(kPreviousTarnwellVersion).toString() != version) {
         // Installed over this one by other means than our own update action.
-        d->emitRecord(std::make_unique<Telemetry::ApplicationUpdateData>(Telemetry::ActionType::application_update,
+        d->emitRecord(std::make_unique<Telemetry::ApplicationUpdateData>(Telemetry::ActionType::ApplicationUpdate,
                                                                          utcMilliseconds(), version));
     }
     settings.setValue(kPreviousTarnwellVersion, version);

@@ -8,17 +8,18 @@
 
 namespace Telemetry {
 
-enum class ActionType {
-    raid_volume_create = 0,
-    raid_volume_delete = 1,
-    raid_alert = 2,
-    raid_volume_modify = 3,
-    system_firmware_update = 4,
-    raid_firmware_update = 5,
-    application_install = 6,
-    application_update = 7,
-    telemetry_status = 8,
-    device_connected = 9,
+enum class ActionType : int32_t {
+    Undefined = -1, // never sent
+    RaidVolumeCreate = 0,
+    RaidVolumeDelete = 1,
+    RaidAlert = 2,
+    RaidVolumeModify = 3,
+    SystemFirmwareUpdate = 4,
+    RaidFirmwareUpdate = 5,
+    ApplicationInstall = 6,
+    ApplicationUpdate = 7,
+    TelemetryStatus = 8,
+    DeviceConnected = 9,
 };
 
 /** The name a record of this type is sent under. */
@@ -28,40 +29,44 @@ class ActionData {
 public:
     using Ptr = std::unique_ptr<ActionData>;
 
-    ActionData(ActionType type, int64_t timeMs);
+    ActionData(ActionType type, int64_t timestamp);
     virtual ~ActionData() = default;
 
     ActionType type() const { return m_type; }
-    int64_t timeMs() const { return m_timeMs; }
+    int64_t timestamp() const { return m_timestamp; }
     /** Same dynamic class and time stamp; records with fields of their own compare those too. */
     virtual bool isEqual(const ActionData& other) const;
 
 private:
     ActionType m_type;
-    int64_t m_timeMs;
+    int64_t m_timestamp;
 };
 
 class BaseRAIDVolumeData : public ActionData {
 public:
-    /** `raidMode` an EnumTypes::RAIDType value or -1; `driveQuantity` or -1. */
-    BaseRAIDVolumeData(ActionType type, int64_t timeMs, int raidMode, int driveQuantity);
+    /** `raidType` an EnumTypes::RAIDType value or -1; `driveQuantity` or -1. */
+    BaseRAIDVolumeData(ActionType type, int64_t timestamp, int raidType, int driveQuantity);
 
-    int raidMode() const { return m_raidMode; }
+    int raidType() const { return m_raidType; }
     int driveQuantity() const { return m_driveQuantity; }
 
+    bool isEqual(const ActionData& other) const override;
+
 private:
-    int m_raidMode;
+    int m_raidType;
     int m_driveQuantity;
 };
 
 class ExtendedRAIDVolumeData : public BaseRAIDVolumeData {
 public:
-    ExtendedRAIDVolumeData(ActionType type, int64_t timeMs, int raidMode, int driveQuantity, int raidStatus);
+    ExtendedRAIDVolumeData(ActionType type, int64_t timestamp, int raidType, int driveQuantity, int vdStatus);
 
-    int raidStatus() const { return m_raidStatus; }
+    int vdStatus() const { return m_vdStatus; }
+
+    bool isEqual(const ActionData& other) const override;
 
 private:
-    int m_raidStatus;
+    int m_vdStatus;
 };
 
 } // namespace Telemetry

@@ -9,8 +9,8 @@ namespace Telemetry {
 
 class ApplicationUpdateData : public ActionData {
 public:
-    /** `type` is application_install or application_update. */
-    ApplicationUpdateData(ActionType type, int64_t timeMs, const QString& version);
+    /** `type` is ApplicationInstall or ApplicationUpdate. */
+    ApplicationUpdateData(ActionType type, int64_t timestamp, const QString& version);
 
     QString version() const { return m_version; }
 

@@ -9,8 +9,8 @@ namespace Telemetry {
 
 class FirmwareUpdateData : public ActionData {
 public:
-    /** `type` is raid_firmware_update or system_firmware_update. */
-    FirmwareUpdateData(ActionType type, int64_t timeMs, const QString& initialVersion, const QString& finalVersion);
+    /** `type` is RaidFirmwareUpdate or SystemFirmwareUpdate. */
+    FirmwareUpdateData(ActionType type, int64_t timestamp, const QString& initialVersion, const QString& finalVersion);
 
     QString initialVersion() const { return m_initialVersion; }
     QString finalVersion() const { return m_finalVersion; }

@@ -7,7 +7,7 @@ namespace Telemetry {
 
 class TelemetryStatusData : public ActionData {
 public:
-    TelemetryStatusData(int64_t timeMs, bool enabled);
+    TelemetryStatusData(int64_t timestamp, bool enabled);
 
     bool enabled() const { return m_enabled; }
 

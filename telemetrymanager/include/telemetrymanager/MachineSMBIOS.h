@@ -29,7 +29,7 @@ public:
     /** The raw table of the "AppleSMBIOS" service; empty when the machine has none. */
     static std::vector<char> getSystemFirmware();
     /** Every structure up to the end of the data (the end structure does not stop the walk); a
-     *  structure or text running past the data, or a length below the 4-byte header, ends it. */
+     *  structure or text running past the data ends it. */
     static std::vector<SMBIOSStructure> Dump(const std::vector<char>& table);
 };
 

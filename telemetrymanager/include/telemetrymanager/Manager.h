@@ -29,8 +29,6 @@ class Manager : public QObject {
                    telemetryWizardAcceptedChanged)
 
 public:
-    using Record = std::unique_ptr<ActionData>;
-
     /** Sets the telemetry library up and follows the adapter the aggregator (may be null) holds. */
     explicit Manager(const ProxyModels::CurrentItemsAggregator* aggregator, QObject* parent = nullptr);
     /** The same, with the records' messages going to `sink` instead of the library (tests). */
