@@ -13,6 +13,7 @@
 #include <QtDebug>
 
 #include <chrono>
+#include <optional>
 
 namespace Kelvor::DriverProbes {
 
@@ -46,6 +47,29 @@ QString registryListing(const QString& className, const QString& pattern)
         .output;
 }
 
+// "." does not cross a line end: the first line with parentheses, to its last ")"; "/" read as ".".
+std::optional<QString> textInParentheses(const QString& text)
+{
+    static const QRegularExpression inParentheses(
+        QStringLiteral("\\((.*)\\)"), QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = inParentheses.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).replace(QLatin1Char('/'), QLatin1Char('.'));
+}
+
+// The first line of the extension list that shows an enabled extension (an older, ended entry may
+// be listed before it).
+QString enabledLine(const QString& listing)
+{
+    const QStringList lines = listing.split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        if (line.contains(QLatin1String("enabled"), Qt::CaseInsensitive))
+            return line;
+    }
+    return QString();
+}
+
 } // namespace
 
 bool isKextLoaded()
@@ -67,10 +91,11 @@ bool isDextEnabled()
 
 QVersionNumber enabledDextVersion()
 {
-    const QVersionNumber version = enabledVersionInListing(extensionListing());
-    if (!version.isNull())
-        qWarning().noquote() << "Matched DEXT version " + version.toString();
-    return version;
+    const std::optional<QString> version = textInParentheses(enabledLine(extensionListing()));
+    if (!version)
+        return {};
+    qWarning().noquote() << "Matched DEXT version " + *version;
+    return QVersionNumber::fromString(*version);
 }
 
 SystemFileInfo findInstalledKext()
@@ -134,23 +159,14 @@ void syncFileSystems()
 
 QVersionNumber versionInParentheses(const QString& text)
 {
-    // "." does not cross a line end: the first line with parentheses, to its last ")".
-    static const QRegularExpression inParentheses(
-        QStringLiteral("\\((.*)\\)"), QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = inParentheses.match(text);
-    if (!match.hasMatch())
-        return {};
-    return QVersionNumber::fromString(match.captured(1).replace(QLatin1Char('/'), QLatin1Char('.')));
+    const std::optional<QString> version = textInParentheses(text);
+    return version ? QVersionNumber::fromString(*version) : QVersionNumber();
 }
 
 QVersionNumber enabledVersionInListing(const QString& listing)
 {
-    const QStringList lines = listing.split(QLatin1Char('\n'));
-    for (const QString& line : lines) {
-        if (line.contains(QLatin1String("enabled"), Qt::CaseInsensitive))
-            return versionInParentheses(line);
-    }
-    return {};
+    const std::optional<QString> version = textInParentheses(enabledLine(listing));
+    return version ? QVersionNumber::fromString(*version) : QVersionNumber();
 }
 
 QStringList bsdNamesInListing(const QString& listing)

@@ -5,7 +5,6 @@
 #include <bridgeclient/records/UpdateProcessBridgeData.h>
 #include <mail/ClockTimer.h>
 
-#include <QtDebug>
 
 FirmwareUploader::FirmwareUploader(QObject* parent) : QObject(parent) {}
 
@@ -16,12 +15,10 @@ FirmwareUploader::~FirmwareUploader()
 
 bool FirmwareUploader::upload(const QString& absoluteFilePath)
 {
-    if (m_state == InProgress) {
-        // A second Upload would be refused by the bridge, and lowering the flag then would let
-        // other requests reach a controller that is still being flashed.
-        qWarning() << "FirmwareUploader: an upload is already in progress";
+    // A second Upload would be refused by the bridge, and lowering the flag then would let
+    // other requests reach a controller that is still being flashed.
+    if (m_state == InProgress)
         return false;
-    }
     stopTimer();
     setState(Started);
     m_percentage = 0;

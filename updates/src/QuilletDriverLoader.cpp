@@ -74,19 +74,17 @@ QuilletDriverLoader::QuilletDriverLoader(const QString& mainBundlePath, QObject*
     connect(this, &QuilletDriverLoader::forceDeInit, this, &QuilletDriverLoader::deInit, Qt::QueuedConnection);
 }
 
-bool QuilletDriverLoader::enter(const char* operation)
+bool QuilletDriverLoader::enter()
 {
-    if (m_busy) {
-        qWarning("Driver loader is busy: %s ignored", operation);
+    if (m_busy)
         return false;
-    }
     m_busy = true;
     return true;
 }
 
 void QuilletDriverLoader::init()
 {
-    if (!enter("init"))
+    if (!enter())
         return;
     BusyScope busy(m_busy);
     emit initStarted();
@@ -147,10 +145,7 @@ bool QuilletDriverLoader::startDriverExtensionInstaller()
     // whose quotes or dollar signs would otherwise run commands with administrator rights.
     const QString installer = QStringLiteral("%1/Contents/Drivers/%2")
                                   .arg(m_mainBundlePath, QString::fromLatin1(ControllerDriver::kInstallerBundleName));
-    const DriverTools::Run opened = DriverTools::run(QString::fromLatin1(platform::Tools::kOpen), {installer});
-    if (!opened.ran)
-        qWarning().noquote() << "Driver installer could not be opened: " + installer;
-    return opened.ran;
+    return DriverTools::run(QString::fromLatin1(platform::Tools::kOpen), {installer}).ran;
 }
 
 bool QuilletDriverLoader::load_validateAlreadyLoaded()
@@ -177,7 +172,7 @@ bool QuilletDriverLoader::load_validateAlreadyLoaded()
 
 void QuilletDriverLoader::tryContinueFromPermissionRequiredStep()
 {
-    if (!enter("tryContinueFromPermissionRequiredStep"))
+    if (!enter())
         return;
     BusyScope busy(m_busy);
     if (DriverProbes::isKextLoaded())
@@ -190,7 +185,7 @@ void QuilletDriverLoader::tryContinueFromPermissionRequiredStep()
 
 void QuilletDriverLoader::tryContinueFromDEXTPermissionRequiredStep()
 {
-    if (!enter("tryContinueFromDEXTPermissionRequiredStep"))
+    if (!enter())
         return;
     BusyScope busy(m_busy);
     if (DriverProbes::isDextEnabled() &&
@@ -203,7 +198,7 @@ void QuilletDriverLoader::tryContinueFromDEXTPermissionRequiredStep()
 
 void QuilletDriverLoader::deInit()
 {
-    if (!enter("deInit"))
+    if (!enter())
         return;
     BusyScope busy(m_busy);
     unload();

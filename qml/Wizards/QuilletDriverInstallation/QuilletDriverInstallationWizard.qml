@@ -12,12 +12,9 @@ Wizard {
     objectName: "driverInstallationWizard"
 
     readonly property string pagesUrl: "qrc:///qml/Wizards/QuilletDriverInstallation/"
-    // The last code a page was pushed for: the permission pages poll the loader every few seconds,
-    // and a code that did not change pushes nothing.
+    // The last code a page other than the failure page was pushed for: the permission pages poll
+    // the loader every few seconds, and a code that did not change pushes nothing.
     property int errorValue: 1
-    // The same for the failure page, apart: a failing step's exit code may be 1 as well. Any other
-    // outcome in between lets the next failure show again.
-    property var failureShownFor: null
 
     // What a code of the loader shows on this platform.
     function pageFor(code) {
@@ -33,13 +30,8 @@ Wizard {
     }
     function showOutcome(code) {
         var page = pageFor(code)
-        if (page === "InstallationFailedPage.qml") {
-            // Shown once for each new failure, not again on every poll.
-            if (failureShownFor === code)
-                return
-            failureShownFor = code
-        } else {
-            failureShownFor = null
+        // A failure is shown for every outcome that reports one.
+        if (page !== "InstallationFailedPage.qml") {
             if (errorValue === code)
                 return
             errorValue = code
@@ -49,7 +41,6 @@ Wizard {
     // The user stops waiting for a permission: the installation ends, cancelled, and the wizard is
     // offered again at the next start.
     function cancelInstallation() {
-        LogUI.info("Driver installation cancelled by the user")
         requestClose()
     }
     // The final pages' buttons end the wizard.

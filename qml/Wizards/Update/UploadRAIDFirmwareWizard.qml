@@ -11,8 +11,9 @@ Wizard {
     readonly property bool failed: uploader ? uploader.finished && uploader.hasError : false
 
     progress: uploader ? uploader.percentage / 100 : 0
-    title: failed ? qsTr("Firmware update failed")
-                  : progress < 1 ? qsTr("Update firmware") : qsTr("Firmware successfully installed")
+    // A flash that reached 100 % with the controller's error is not called a success.
+    title: progress < 1 ? qsTr("Update firmware")
+                        : failed ? qsTr("Firmware update failed") : qsTr("Firmware successfully installed")
     useCustomCloseEventHandler: true
     closeButtonVisible: false
     initPage: Component {

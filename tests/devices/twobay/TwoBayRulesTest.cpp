@@ -221,6 +221,31 @@ TEST_F(TwoBayDeviceRulesTest, ARaidChangeIsPermittedOnlyStepByStep)
     EXPECT_FALSE(device->testModification(BaseRAID_0, caps, both)) << "low power";
 }
 
+// Whatever the cache holds, the enclosure's own RAID byte decides last: only a byte that names a
+// layout lets the change go on.
+TEST_F(TwoBayDeviceRulesTest, ARaidChangeNeedsTheEnclosureToNameALayout)
+{
+    const std::pair<uint8_t, bool> answers[] = {
+        {0x00, true},  {0x01, true},  {0x03, true},  {0x02, false},
+        {0xA6, false}, {0xB0, false}, {0x07, false}, // not a RAID byte at all
+    };
+    for (const auto& [raidByte, permitted] : answers) {
+        platform::sim::TwoBayEnclosureConfig config;
+        config.serial = "TB-RAID-" + std::to_string(raidByte);
+        config.raid = raidByte;
+        auto enclosure = plug(config);
+        auto device = open(enclosure);
+        device->readController();
+        const TwoBayCapabilities caps = device->cacheCopy().capabilities;
+        HDDInfoMap one{{0, disk(k1TB)}};
+        enclosure->clearRequests();
+        EXPECT_EQ(device->testModification(BaseRAID_JBOD, caps, one), permitted) << int(raidByte);
+        EXPECT_EQ(enclosure->sentRequests(false), std::vector<tw::test::Bytes>{{0x01}}) << int(raidByte);
+        device.reset();
+        enclosure->unplug();
+    }
+}
+
 TEST_F(TwoBayDeviceRulesTest, FeatureTestsAndEncryption)
 {
     auto enclosure = plug();

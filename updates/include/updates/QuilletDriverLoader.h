@@ -118,7 +118,7 @@ private:
     void logInitOutcome() const;
     /** Starts one of the operations; false (and nothing to do) while another one runs, which a
      *  disk detach's wait could otherwise let in. */
-    bool enter(const char* operation);
+    bool enter();
 
     QString m_mainBundlePath;
     bool m_initResult = false;

@@ -166,15 +166,16 @@ TestCase {
         pollOnce()
         compare(wizard().stack.depth, 3)
 
-        // A step that fails shows the failure page, once for its code (1, as the wizard's first
-        // remembered code).
+        // A step that fails shows the failure page, also for code 1 (the wizard's first
+        // remembered code), and again on every poll that fails.
         driverMachine.setKextloadExit(1)
         var permission = page()
         permission.pollTimer.triggered()
         compare(QuilletDriverLoader.initErrorCode, 1)
         compare(pageName(), "driverInstallationFailedPage")
+        compare(wizard().stack.depth, 4)
         permission.pollTimer.triggered()
-        compare(wizard().stack.depth, 4, "the same failure is not shown again")
+        compare(wizard().stack.depth, 5, "each failing poll shows the failure page")
         compare(wizard().title, "Unable to install driver")
         fuzzyCompare(page().bodyWidth, window.width * 0.53, 1)
         settle()

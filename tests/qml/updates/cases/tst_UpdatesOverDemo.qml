@@ -183,6 +183,32 @@ TestCase {
         compare(window.wizardLoader.source, "")
     }
 
+    Component {
+        id: endedUpload
+        QtObject {
+            property bool finished: true
+            property bool hasError: true
+            property int percentage: 100
+        }
+    }
+    function test_2a_theTitleFollowsTheProgressButNeverCallsAFailureASuccess_data() {
+        return [
+            { tag: "failed at 100 %", percentage: 100, hasError: true, title: "Firmware update failed" },
+            { tag: "failed at 40 %", percentage: 40, hasError: true, title: "Update firmware" },
+            { tag: "done", percentage: 100, hasError: false, title: "Firmware successfully installed" },
+        ]
+    }
+    function test_2a_theTitleFollowsTheProgressButNeverCallsAFailureASuccess(data) {
+        var uploader = createTemporaryObject(endedUpload, testCase,
+                                             { percentage: data.percentage, hasError: data.hasError })
+        window.showWizard("qrc:///qml/Wizards/Update/UploadRAIDFirmwareWizard.qml", { uploader: uploader })
+        var w = wizard()
+        compare(w.title, data.title)
+        if (data.hasError)
+            compare(w.currentPage.text, "Error updating the firmware.")
+        compare(w.currentPage.rightButton.caption, data.hasError ? "Close" : "OK")
+    }
+
     function test_3_anInstallerWithAnotherChecksumIsNeverStarted() {
         var updates = openUpdates()
         check()

@@ -40,11 +40,7 @@ struct HIDLegendReadings {
     static std::map<uint8_t, uint8_t> tempStates(const AdapterType& a) { return a.getTempStates(); }
     static std::map<uint8_t, uint8_t> fanStates(const AdapterType& a) { return a.getFanStates(); }
     static uint8_t acknowledgeInitiator(const AdapterType& a) { return a.getRaidButtonAcknowledgeInitiator(); }
-    /** The family stores the layout its reports name: no photograph waits for one, and the
-     *  documents always show it. */
-    static bool layoutUnsettled(const AdapterType&) { return false; }
-    static bool layoutWaitOver(const AdapterType&) { return false; }
-    static bool awaitLayout(AdapterType&) { return false; }
+    /** The family stores the layout its reports name: the documents always show it. */
     static bool layoutBeingSetUp(const AdapterType&) { return false; }
     /** Whether the array may change to `mode`: judged from the cached RAID mode, so there is
      *  always an answer. */

@@ -42,11 +42,8 @@ struct TwoBayReadings {
     {
         return a.testModification(mode);
     }
-    /** The family stores the layout its read-backs name: no photograph waits for one, and the
-     *  documents always show the cached one. */
-    static bool layoutUnsettled(const AdapterType&) { return false; }
-    static bool layoutWaitOver(const AdapterType&) { return false; }
-    static bool awaitLayout(AdapterType&) { return false; }
+    /** The family stores the layout its read-backs name: the documents always show the cached
+     *  one. */
     static bool layoutBeingSetUp(const AdapterType&) { return false; }
     /** The two-bay family does not record who started a RAID change. */
     static uint8_t acknowledgeInitiator(const AdapterType&) { return 255; }

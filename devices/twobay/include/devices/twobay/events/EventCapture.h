@@ -133,22 +133,10 @@ template <class Readings, class A> std::unique_ptr<AbstractEventState> photograp
     }
 }
 
-/** The photographs that tell the end of a RAID change and the array: they carry the layout (or
- *  belong with it), so they wait while the enclosure has not named the layout it left. */
-constexpr bool belongsToTheLayout(size_t kind)
-{
-    return kind == AcknowledgeEventKind || kind == PackageVDEventKind || kind == PackageVDRebuildProgressEventKind ||
-           kind == RAIDEventKind;
-}
-
-/** Takes one photograph of every kind (without those of the layout, unless `withLayout`) and
- *  keeps the valid ones. */
-template <class Readings, class A>
-void addEventState(const A& adapter, EventStateHistory& history, bool withLayout = true)
+/** Takes one photograph of every kind and keeps the valid ones. */
+template <class Readings, class A> void addEventState(const A& adapter, EventStateHistory& history)
 {
     for (size_t kind = 0; kind < kEventStateKinds; ++kind) {
-        if (!withLayout && belongsToTheLayout(kind))
-            continue;
         std::unique_ptr<AbstractEventState> state = photograph<Readings>(adapter, kind);
         if (!state)
             continue;
@@ -178,24 +166,12 @@ bool captureChanges(EventHistories& histories, std::map<std::wstring, bool>& reo
     }
     EventStateHistory& history = found->second;
 
-    // A report that ends a change is photographed whole once the enclosure shows the layout it
-    // left, so the change is not announced with the old one: until then the photographs of the
-    // change's end and of the array wait, and every other report is photographed as it comes. An
-    // enclosure that goes on saying it initialises holds them for a while only: then they go on
-    // with the layout not known, which the periodic refresh of what the cache lacks asks for,
-    // photographing it once named.
-    const auto layoutAwaited = [&] {
-        return Readings::layoutUnsettled(*adapter) && !Readings::layoutWaitOver(*adapter);
-    };
+    // Every input report applied gets its own photograph.
     bool captured = false;
-    const auto photograph = [&] {
-        addEventState<Readings>(*adapter, history, !layoutAwaited());
+    while (adapter->tryProcessInputReport()) {
+        addEventState<Readings>(*adapter, history);
         captured = true;
-    };
-    if (layoutAwaited() && !Readings::awaitLayout(*adapter))
-        photograph();
-    while (adapter->tryProcessInputReport())
-        photograph();
+    }
 
     bool& pending = reopenPending[serial];
     if (!adapter->isHIDOpen()) {
@@ -204,7 +180,7 @@ bool captureChanges(EventHistories& histories, std::map<std::wstring, bool>& reo
     }
     if (pending) {
         adapter->resetCacheData(nullptr);
-        photograph();
+        addEventState<Readings>(*adapter, history);
         pending = false;
         return true;
     }
@@ -224,7 +200,7 @@ bool captureChanges(EventHistories& histories, std::map<std::wstring, bool>& reo
         return false;
     if (!changed)
         return false;
-    photograph();
+    addEventState<Readings>(*adapter, history);
     return true;
 }
 
