@@ -240,6 +240,10 @@ TestCase {
     // on the disk's own entry. Taken as the mirror's spare, in German and in English, the disk's
     // entry shows its caption whole beside its sign.
     function test_7_theSidebarFlagsTheSpareAndEveryClosedGroupThatHidesIt() {
+        window.width = 960
+        window.height = 536
+        select(controllerSerial)
+        tryCompare(PDListModel, "count", 4, 5000, "the controller's disks")
         var free = sidebar().freeDisksGroup
         free.expanded = false
         tryVerify(function () { return free.diskWarning.visible }, 5000, "the closed AVAILABLE DISKS")
