@@ -841,25 +841,12 @@ Najděte %3 a zapněte ho.</translation>
         <translation>Disková utilita ohlásila chybu.</translation>
     </message>
     <message>
-        <source>A foreground initialization hides it from this computer until the initialization ends.</source>
-        <translation>Inicializace v popředí jej před tímto počítačem skrývá, dokud neskončí.</translation>
-    </message>
-    <message>
-        <source>Over a USB connection this computer reaches only the array that includes disk 1; a Thunderbolt connection gives it access to the new array.</source>
-        <translation>Přes připojení USB tento počítač dosáhne jen na pole obsahující disk 1; připojení Thunderbolt mu zpřístupní nové pole.</translation>
-    </message>
-    <message>
         <source>The formatting could not be started.</source>
         <translation>Formátování se nepodařilo spustit.</translation>
     </message>
     <message>
         <source>The new volume was not formatted.</source>
         <translation>Nový svazek nebyl naformátován.</translation>
-    </message>
-    <message>
-        <source>Then use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>Poté jej naformátujte pomocí aplikace %1.</translation>
     </message>
     <message>
         <source>Use %1 to format it.</source>
@@ -1326,11 +1313,6 @@ Najděte %3 a zapněte ho.</translation>
     <message>
         <source>RAID degraded</source>
         <translation>RAID degradován</translation>
-    </message>
-    <message>
-        <source>Not known yet</source>
-        <comment>RAID level of an array whose device has not named its layout yet</comment>
-        <translation>Zatím neznámá</translation>
     </message>
 </context>
 <context>
@@ -3843,10 +3825,6 @@ Najděte %3 a zapněte ho.</translation>
         <source>Apply</source>
         <translation>Použít</translation>
     </message>
-    <message>
-        <source>SMART</source>
-        <translation>SMART</translation>
-    </message>
 </context>
 <context>
     <name>PageNotifications</name>
@@ -4088,13 +4066,6 @@ Najděte %3 a zapněte ho.</translation>
         <source>update the firmware</source>
         <extracomment>Leads to the Update page</extracomment>
         <translation>aktualizujte firmware</translation>
-    </message>
-</context>
-<context>
-    <name>PageOverviewLedDevice</name>
-    <message>
-        <source>This device has no arrays or disks to manage.</source>
-        <translation>Toto zařízení nemá žádná pole ani disky ke správě.</translation>
     </message>
 </context>
 <context>
@@ -4829,10 +4800,6 @@ Najděte %3 a zapněte ho.</translation>
     <message>
         <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
         <translation>Disk hlásí překročení prahové hodnoty SMART: disk může brzy selhat. Zálohujte jeho data a vyměňte jej.</translation>
-    </message>
-    <message>
-        <source>The disk reports no SMART data.</source>
-        <translation>Disk nehlásí žádná data SMART.</translation>
     </message>
 </context>
 <context>

@@ -841,25 +841,12 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
         <translation>Das Festplattendienstprogramm hat einen Fehler gemeldet.</translation>
     </message>
     <message>
-        <source>A foreground initialization hides it from this computer until the initialization ends.</source>
-        <translation>Eine Vordergrundinitialisierung verbirgt es vor diesem Computer, bis die Initialisierung beendet ist.</translation>
-    </message>
-    <message>
-        <source>Over a USB connection this computer reaches only the array that includes disk 1; a Thunderbolt connection gives it access to the new array.</source>
-        <translation>Über eine USB-Verbindung erreicht dieser Computer nur das Array mit Festplatte 1; mit einer Thunderbolt-Verbindung erhält er Zugriff auf das neue Array.</translation>
-    </message>
-    <message>
         <source>The formatting could not be started.</source>
         <translation>Die Formatierung konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>The new volume was not formatted.</source>
         <translation>Das neue Volume wurde nicht formatiert.</translation>
-    </message>
-    <message>
-        <source>Then use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>Formatieren Sie es dann mit dem %1.</translation>
     </message>
     <message>
         <source>Use %1 to format it.</source>
@@ -1326,11 +1313,6 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
     <message>
         <source>RAID degraded</source>
         <translation>RAID beeinträchtigt</translation>
-    </message>
-    <message>
-        <source>Not known yet</source>
-        <comment>RAID level of an array whose device has not named its layout yet</comment>
-        <translation>Noch nicht bekannt</translation>
     </message>
 </context>
 <context>
@@ -3841,10 +3823,6 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
         <source>Apply</source>
         <translation>Übernehmen</translation>
     </message>
-    <message>
-        <source>SMART</source>
-        <translation>SMART</translation>
-    </message>
 </context>
 <context>
     <name>PageNotifications</name>
@@ -4086,13 +4064,6 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
         <source>update the firmware</source>
         <extracomment>Leads to the Update page</extracomment>
         <translation>die Firmware aktualisieren</translation>
-    </message>
-</context>
-<context>
-    <name>PageOverviewLedDevice</name>
-    <message>
-        <source>This device has no arrays or disks to manage.</source>
-        <translation>Dieses Gerät hat keine Arrays oder Festplatten, die verwaltet werden können.</translation>
     </message>
 </context>
 <context>
@@ -4822,10 +4793,6 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
     <message>
         <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
         <translation>Die Festplatte meldet, dass ein SMART-Schwellenwert überschritten ist: Sie kann bald ausfallen. Sichern Sie ihre Daten und ersetzen Sie sie.</translation>
-    </message>
-    <message>
-        <source>The disk reports no SMART data.</source>
-        <translation>Die Festplatte meldet keine SMART-Daten.</translation>
     </message>
 </context>
 <context>

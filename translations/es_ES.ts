@@ -841,25 +841,12 @@ Busque %3 y actívelo.</translation>
         <translation>La utilidad de discos ha informado de un error.</translation>
     </message>
     <message>
-        <source>A foreground initialization hides it from this computer until the initialization ends.</source>
-        <translation>Una inicialización en primer plano lo oculta a este ordenador hasta que termine la inicialización.</translation>
-    </message>
-    <message>
-        <source>Over a USB connection this computer reaches only the array that includes disk 1; a Thunderbolt connection gives it access to the new array.</source>
-        <translation>Con una conexión USB, este ordenador solo accede a la matriz que incluye el disco 1; una conexión Thunderbolt le da acceso a la nueva matriz.</translation>
-    </message>
-    <message>
         <source>The formatting could not be started.</source>
         <translation>No se ha podido iniciar el formateo.</translation>
     </message>
     <message>
         <source>The new volume was not formatted.</source>
         <translation>El nuevo volumen no se ha formateado.</translation>
-    </message>
-    <message>
-        <source>Then use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>Después, formatéelo con %1.</translation>
     </message>
     <message>
         <source>Use %1 to format it.</source>
@@ -1326,11 +1313,6 @@ Busque %3 y actívelo.</translation>
     <message>
         <source>RAID degraded</source>
         <translation>RAID degradado</translation>
-    </message>
-    <message>
-        <source>Not known yet</source>
-        <comment>RAID level of an array whose device has not named its layout yet</comment>
-        <translation>Aún no se conoce</translation>
     </message>
 </context>
 <context>
@@ -3841,10 +3823,6 @@ Busque %3 y actívelo.</translation>
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
-    <message>
-        <source>SMART</source>
-        <translation>SMART</translation>
-    </message>
 </context>
 <context>
     <name>PageNotifications</name>
@@ -4086,13 +4064,6 @@ Busque %3 y actívelo.</translation>
         <source>update the firmware</source>
         <extracomment>Leads to the Update page</extracomment>
         <translation>actualice el firmware</translation>
-    </message>
-</context>
-<context>
-    <name>PageOverviewLedDevice</name>
-    <message>
-        <source>This device has no arrays or disks to manage.</source>
-        <translation>Este dispositivo no tiene matrices ni discos que administrar.</translation>
     </message>
 </context>
 <context>
@@ -4822,10 +4793,6 @@ Busque %3 y actívelo.</translation>
     <message>
         <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
         <translation>El disco informa de que se ha superado un umbral SMART: el disco puede fallar pronto. Haga una copia de seguridad de sus datos y sustitúyalo.</translation>
-    </message>
-    <message>
-        <source>The disk reports no SMART data.</source>
-        <translation>El disco no informa de datos SMART.</translation>
     </message>
 </context>
 <context>

@@ -841,25 +841,12 @@ Recherchez %3 et activez-le.</translation>
         <translation>L’utilitaire de disque a signalé une erreur.</translation>
     </message>
     <message>
-        <source>A foreground initialization hides it from this computer until the initialization ends.</source>
-        <translation>Une initialisation au premier plan le cache à cet ordinateur jusqu’à la fin de l’initialisation.</translation>
-    </message>
-    <message>
-        <source>Over a USB connection this computer reaches only the array that includes disk 1; a Thunderbolt connection gives it access to the new array.</source>
-        <translation>Par une connexion USB, cet ordinateur n’atteint que la grappe qui contient le disque 1 ; une connexion Thunderbolt lui donne accès à la nouvelle grappe.</translation>
-    </message>
-    <message>
         <source>The formatting could not be started.</source>
         <translation>Le formatage n’a pas pu être lancé.</translation>
     </message>
     <message>
         <source>The new volume was not formatted.</source>
         <translation>Le nouveau volume n’a pas été formaté.</translation>
-    </message>
-    <message>
-        <source>Then use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>Formatez-le ensuite avec l’%1.</translation>
     </message>
     <message>
         <source>Use %1 to format it.</source>
@@ -1326,11 +1313,6 @@ Recherchez %3 et activez-le.</translation>
     <message>
         <source>RAID degraded</source>
         <translation>RAID dégradé</translation>
-    </message>
-    <message>
-        <source>Not known yet</source>
-        <comment>RAID level of an array whose device has not named its layout yet</comment>
-        <translation>Pas encore connu</translation>
     </message>
 </context>
 <context>
@@ -3841,10 +3823,6 @@ Recherchez %3 et activez-le.</translation>
         <source>Apply</source>
         <translation>Appliquer</translation>
     </message>
-    <message>
-        <source>SMART</source>
-        <translation>SMART</translation>
-    </message>
 </context>
 <context>
     <name>PageNotifications</name>
@@ -4086,13 +4064,6 @@ Recherchez %3 et activez-le.</translation>
         <source>update the firmware</source>
         <extracomment>Leads to the Update page</extracomment>
         <translation>mettre à jour le firmware</translation>
-    </message>
-</context>
-<context>
-    <name>PageOverviewLedDevice</name>
-    <message>
-        <source>This device has no arrays or disks to manage.</source>
-        <translation>Ce périphérique n’a ni grappe ni disque à gérer.</translation>
     </message>
 </context>
 <context>
@@ -4822,10 +4793,6 @@ Recherchez %3 et activez-le.</translation>
     <message>
         <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
         <translation>Le disque signale qu’un seuil SMART est dépassé : il risque de tomber en panne bientôt. Sauvegardez ses données et remplacez-le.</translation>
-    </message>
-    <message>
-        <source>The disk reports no SMART data.</source>
-        <translation>Le disque ne signale aucune donnée SMART.</translation>
     </message>
 </context>
 <context>

@@ -841,25 +841,12 @@ Trova %3 e attivalo.</translation>
         <translation>L&apos;utility disco ha segnalato un errore.</translation>
     </message>
     <message>
-        <source>A foreground initialization hides it from this computer until the initialization ends.</source>
-        <translation>Un&apos;inizializzazione in primo piano lo nasconde a questo computer finché l&apos;inizializzazione non termina.</translation>
-    </message>
-    <message>
-        <source>Over a USB connection this computer reaches only the array that includes disk 1; a Thunderbolt connection gives it access to the new array.</source>
-        <translation>Con una connessione USB questo computer raggiunge solo l&apos;array che include il disco 1; una connessione Thunderbolt gli dà accesso al nuovo array.</translation>
-    </message>
-    <message>
         <source>The formatting could not be started.</source>
         <translation>Non è stato possibile avviare la formattazione.</translation>
     </message>
     <message>
         <source>The new volume was not formatted.</source>
         <translation>Il nuovo volume non è stato formattato.</translation>
-    </message>
-    <message>
-        <source>Then use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>Quindi formattalo con %1.</translation>
     </message>
     <message>
         <source>Use %1 to format it.</source>
@@ -1326,11 +1313,6 @@ Trova %3 e attivalo.</translation>
     <message>
         <source>RAID degraded</source>
         <translation>RAID degradato</translation>
-    </message>
-    <message>
-        <source>Not known yet</source>
-        <comment>RAID level of an array whose device has not named its layout yet</comment>
-        <translation>Non ancora noto</translation>
     </message>
 </context>
 <context>
@@ -3841,10 +3823,6 @@ Trova %3 e attivalo.</translation>
         <source>Apply</source>
         <translation>Applica</translation>
     </message>
-    <message>
-        <source>SMART</source>
-        <translation>SMART</translation>
-    </message>
 </context>
 <context>
     <name>PageNotifications</name>
@@ -4086,13 +4064,6 @@ Trova %3 e attivalo.</translation>
         <source>update the firmware</source>
         <extracomment>Leads to the Update page</extracomment>
         <translation>aggiorna il firmware</translation>
-    </message>
-</context>
-<context>
-    <name>PageOverviewLedDevice</name>
-    <message>
-        <source>This device has no arrays or disks to manage.</source>
-        <translation>Questo dispositivo non ha array né dischi da gestire.</translation>
     </message>
 </context>
 <context>
@@ -4822,10 +4793,6 @@ Trova %3 e attivalo.</translation>
     <message>
         <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
         <translation>Il disco segnala il superamento di una soglia SMART: potrebbe guastarsi a breve. Esegui il backup dei dati e sostituiscilo.</translation>
-    </message>
-    <message>
-        <source>The disk reports no SMART data.</source>
-        <translation>Il disco non segnala dati SMART.</translation>
     </message>
 </context>
 <context>

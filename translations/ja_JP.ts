@@ -841,25 +841,12 @@ Find the %3 and enable it.</source>
         <translation>ディスクユーティリティがエラーを報告しました。</translation>
     </message>
     <message>
-        <source>A foreground initialization hides it from this computer until the initialization ends.</source>
-        <translation>フォアグラウンド初期化が終わるまで、ボリュームはこのコンピューターから見えません。</translation>
-    </message>
-    <message>
-        <source>Over a USB connection this computer reaches only the array that includes disk 1; a Thunderbolt connection gives it access to the new array.</source>
-        <translation>USB 接続では、このコンピューターはディスク 1 を含むアレイにしかアクセスできません。Thunderbolt 接続なら新しいアレイにアクセスできます。</translation>
-    </message>
-    <message>
         <source>The formatting could not be started.</source>
         <translation>フォーマットを開始できませんでした。</translation>
     </message>
     <message>
         <source>The new volume was not formatted.</source>
         <translation>新しいボリュームはフォーマットされていません。</translation>
-    </message>
-    <message>
-        <source>Then use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>その後、%1でフォーマットしてください。</translation>
     </message>
     <message>
         <source>Use %1 to format it.</source>
@@ -1326,11 +1313,6 @@ Find the %3 and enable it.</source>
     <message>
         <source>RAID degraded</source>
         <translation>RAID 縮退</translation>
-    </message>
-    <message>
-        <source>Not known yet</source>
-        <comment>RAID level of an array whose device has not named its layout yet</comment>
-        <translation>まだ不明</translation>
     </message>
 </context>
 <context>
@@ -3839,10 +3821,6 @@ Find the %3 and enable it.</source>
         <source>Apply</source>
         <translation>適用</translation>
     </message>
-    <message>
-        <source>SMART</source>
-        <translation>SMART</translation>
-    </message>
 </context>
 <context>
     <name>PageNotifications</name>
@@ -4084,13 +4062,6 @@ Find the %3 and enable it.</source>
         <source>update the firmware</source>
         <extracomment>Leads to the Update page</extracomment>
         <translation>ファームウェアをアップデートしてください</translation>
-    </message>
-</context>
-<context>
-    <name>PageOverviewLedDevice</name>
-    <message>
-        <source>This device has no arrays or disks to manage.</source>
-        <translation>このデバイスには管理するアレイもディスクもありません。</translation>
     </message>
 </context>
 <context>
@@ -4815,10 +4786,6 @@ Find the %3 and enable it.</source>
     <message>
         <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
         <translation>ディスクが SMART のしきい値超過を報告しています。ディスクはまもなく故障する可能性があります。データをバックアップし、ディスクを交換してください。</translation>
-    </message>
-    <message>
-        <source>The disk reports no SMART data.</source>
-        <translation>ディスクから SMART データが報告されていません。</translation>
     </message>
 </context>
 <context>

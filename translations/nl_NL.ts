@@ -841,25 +841,12 @@ Zoek %3 en schakel het in.</translation>
         <translation>Het schijfhulpprogramma heeft een fout gemeld.</translation>
     </message>
     <message>
-        <source>A foreground initialization hides it from this computer until the initialization ends.</source>
-        <translation>Een voorgrondinitialisatie verbergt het voor deze computer tot de initialisatie klaar is.</translation>
-    </message>
-    <message>
-        <source>Over a USB connection this computer reaches only the array that includes disk 1; a Thunderbolt connection gives it access to the new array.</source>
-        <translation>Via een USB-verbinding bereikt deze computer alleen de array met schijf 1; een Thunderbolt-verbinding geeft toegang tot de nieuwe array.</translation>
-    </message>
-    <message>
         <source>The formatting could not be started.</source>
         <translation>Het formatteren kon niet worden gestart.</translation>
     </message>
     <message>
         <source>The new volume was not formatted.</source>
         <translation>Het nieuwe volume is niet geformatteerd.</translation>
-    </message>
-    <message>
-        <source>Then use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>Formatteer het daarna met %1.</translation>
     </message>
     <message>
         <source>Use %1 to format it.</source>
@@ -1326,11 +1313,6 @@ Zoek %3 en schakel het in.</translation>
     <message>
         <source>RAID degraded</source>
         <translation>RAID gedegradeerd</translation>
-    </message>
-    <message>
-        <source>Not known yet</source>
-        <comment>RAID level of an array whose device has not named its layout yet</comment>
-        <translation>Nog niet bekend</translation>
     </message>
 </context>
 <context>
@@ -3841,10 +3823,6 @@ Zoek %3 en schakel het in.</translation>
         <source>Apply</source>
         <translation>Toepassen</translation>
     </message>
-    <message>
-        <source>SMART</source>
-        <translation>SMART</translation>
-    </message>
 </context>
 <context>
     <name>PageNotifications</name>
@@ -4086,13 +4064,6 @@ Zoek %3 en schakel het in.</translation>
         <source>update the firmware</source>
         <extracomment>Leads to the Update page</extracomment>
         <translation>werk de firmware bij</translation>
-    </message>
-</context>
-<context>
-    <name>PageOverviewLedDevice</name>
-    <message>
-        <source>This device has no arrays or disks to manage.</source>
-        <translation>Dit apparaat heeft geen arrays of schijven om te beheren.</translation>
     </message>
 </context>
 <context>
@@ -4822,10 +4793,6 @@ Zoek %3 en schakel het in.</translation>
     <message>
         <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
         <translation>De schijf meldt dat een SMART-drempel is overschreden: de schijf kan binnenkort uitvallen. Maak een reservekopie van de gegevens en vervang de schijf.</translation>
-    </message>
-    <message>
-        <source>The disk reports no SMART data.</source>
-        <translation>De schijf meldt geen SMART-gegevens.</translation>
     </message>
 </context>
 <context>

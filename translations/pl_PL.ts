@@ -841,25 +841,12 @@ Znajdź %3 i włącz.</translation>
         <translation>Narzędzie dyskowe zgłosiło błąd.</translation>
     </message>
     <message>
-        <source>A foreground initialization hides it from this computer until the initialization ends.</source>
-        <translation>Inicjalizacja pierwszoplanowa ukrywa go przed tym komputerem do czasu jej zakończenia.</translation>
-    </message>
-    <message>
-        <source>Over a USB connection this computer reaches only the array that includes disk 1; a Thunderbolt connection gives it access to the new array.</source>
-        <translation>Przez połączenie USB ten komputer ma dostęp tylko do macierzy zawierającej dysk 1; połączenie Thunderbolt daje mu dostęp do nowej macierzy.</translation>
-    </message>
-    <message>
         <source>The formatting could not be started.</source>
         <translation>Nie udało się rozpocząć formatowania.</translation>
     </message>
     <message>
         <source>The new volume was not formatted.</source>
         <translation>Nowy wolumin nie został sformatowany.</translation>
-    </message>
-    <message>
-        <source>Then use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>Następnie sformatuj go za pomocą programu %1.</translation>
     </message>
     <message>
         <source>Use %1 to format it.</source>
@@ -1326,11 +1313,6 @@ Znajdź %3 i włącz.</translation>
     <message>
         <source>RAID degraded</source>
         <translation>RAID zdegradowany</translation>
-    </message>
-    <message>
-        <source>Not known yet</source>
-        <comment>RAID level of an array whose device has not named its layout yet</comment>
-        <translation>Jeszcze nieznany</translation>
     </message>
 </context>
 <context>
@@ -3843,10 +3825,6 @@ Znajdź %3 i włącz.</translation>
         <source>Apply</source>
         <translation>Zastosuj</translation>
     </message>
-    <message>
-        <source>SMART</source>
-        <translation>SMART</translation>
-    </message>
 </context>
 <context>
     <name>PageNotifications</name>
@@ -4088,13 +4066,6 @@ Znajdź %3 i włącz.</translation>
         <source>update the firmware</source>
         <extracomment>Leads to the Update page</extracomment>
         <translation>zaktualizuj oprogramowanie układowe</translation>
-    </message>
-</context>
-<context>
-    <name>PageOverviewLedDevice</name>
-    <message>
-        <source>This device has no arrays or disks to manage.</source>
-        <translation>To urządzenie nie ma macierzy ani dysków do zarządzania.</translation>
     </message>
 </context>
 <context>
@@ -4829,10 +4800,6 @@ Znajdź %3 i włącz.</translation>
     <message>
         <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
         <translation>Dysk zgłasza przekroczenie progu SMART: może wkrótce ulec awarii. Wykonaj kopię zapasową danych i wymień dysk.</translation>
-    </message>
-    <message>
-        <source>The disk reports no SMART data.</source>
-        <translation>Dysk nie zgłasza danych SMART.</translation>
     </message>
 </context>
 <context>

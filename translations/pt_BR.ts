@@ -841,25 +841,12 @@ Encontre %3 e ative-o.</translation>
         <translation>O utilitário de disco informou um erro.</translation>
     </message>
     <message>
-        <source>A foreground initialization hides it from this computer until the initialization ends.</source>
-        <translation>Uma inicialização em primeiro plano o oculta deste computador até que a inicialização termine.</translation>
-    </message>
-    <message>
-        <source>Over a USB connection this computer reaches only the array that includes disk 1; a Thunderbolt connection gives it access to the new array.</source>
-        <translation>Por uma conexão USB, este computador só alcança a matriz que inclui o disco 1; uma conexão Thunderbolt dá acesso à nova matriz.</translation>
-    </message>
-    <message>
         <source>The formatting could not be started.</source>
         <translation>Não foi possível iniciar a formatação.</translation>
     </message>
     <message>
         <source>The new volume was not formatted.</source>
         <translation>O novo volume não foi formatado.</translation>
-    </message>
-    <message>
-        <source>Then use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>Depois, formate-o com o %1.</translation>
     </message>
     <message>
         <source>Use %1 to format it.</source>
@@ -1326,11 +1313,6 @@ Encontre %3 e ative-o.</translation>
     <message>
         <source>RAID degraded</source>
         <translation>RAID degradado</translation>
-    </message>
-    <message>
-        <source>Not known yet</source>
-        <comment>RAID level of an array whose device has not named its layout yet</comment>
-        <translation>Ainda não conhecido</translation>
     </message>
 </context>
 <context>
@@ -3841,10 +3823,6 @@ Encontre %3 e ative-o.</translation>
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
-    <message>
-        <source>SMART</source>
-        <translation>SMART</translation>
-    </message>
 </context>
 <context>
     <name>PageNotifications</name>
@@ -4086,13 +4064,6 @@ Encontre %3 e ative-o.</translation>
         <source>update the firmware</source>
         <extracomment>Leads to the Update page</extracomment>
         <translation>atualize o firmware</translation>
-    </message>
-</context>
-<context>
-    <name>PageOverviewLedDevice</name>
-    <message>
-        <source>This device has no arrays or disks to manage.</source>
-        <translation>Este dispositivo não tem matrizes nem discos para gerenciar.</translation>
     </message>
 </context>
 <context>
@@ -4822,10 +4793,6 @@ Encontre %3 e ative-o.</translation>
     <message>
         <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
         <translation>O disco informa que um limite SMART foi excedido: o disco pode falhar em breve. Faça backup dos dados e substitua-o.</translation>
-    </message>
-    <message>
-        <source>The disk reports no SMART data.</source>
-        <translation>O disco não informa dados SMART.</translation>
     </message>
 </context>
 <context>

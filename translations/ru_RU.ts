@@ -841,25 +841,12 @@ Find the %3 and enable it.</source>
         <translation>Дисковая утилита сообщила об ошибке.</translation>
     </message>
     <message>
-        <source>A foreground initialization hides it from this computer until the initialization ends.</source>
-        <translation>Монопольная инициализация скрывает его от этого компьютера до своего завершения.</translation>
-    </message>
-    <message>
-        <source>Over a USB connection this computer reaches only the array that includes disk 1; a Thunderbolt connection gives it access to the new array.</source>
-        <translation>При подключении по USB этот компьютер видит только массив, в который входит диск 1; подключение Thunderbolt дает доступ к новому массиву.</translation>
-    </message>
-    <message>
         <source>The formatting could not be started.</source>
         <translation>Не удалось начать форматирование.</translation>
     </message>
     <message>
         <source>The new volume was not formatted.</source>
         <translation>Новый том не отформатирован.</translation>
-    </message>
-    <message>
-        <source>Then use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>Затем отформатируйте его с помощью программы «%1».</translation>
     </message>
     <message>
         <source>Use %1 to format it.</source>
@@ -1326,11 +1313,6 @@ Find the %3 and enable it.</source>
     <message>
         <source>RAID degraded</source>
         <translation>RAID деградирован</translation>
-    </message>
-    <message>
-        <source>Not known yet</source>
-        <comment>RAID level of an array whose device has not named its layout yet</comment>
-        <translation>Пока неизвестен</translation>
     </message>
 </context>
 <context>
@@ -3843,10 +3825,6 @@ Find the %3 and enable it.</source>
         <source>Apply</source>
         <translation>Применить</translation>
     </message>
-    <message>
-        <source>SMART</source>
-        <translation>SMART</translation>
-    </message>
 </context>
 <context>
     <name>PageNotifications</name>
@@ -4088,13 +4066,6 @@ Find the %3 and enable it.</source>
         <source>update the firmware</source>
         <extracomment>Leads to the Update page</extracomment>
         <translation>обновите микропрограмму</translation>
-    </message>
-</context>
-<context>
-    <name>PageOverviewLedDevice</name>
-    <message>
-        <source>This device has no arrays or disks to manage.</source>
-        <translation>У этого устройства нет массивов и дисков для управления.</translation>
     </message>
 </context>
 <context>
@@ -4829,10 +4800,6 @@ Find the %3 and enable it.</source>
     <message>
         <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
         <translation>Диск сообщает о превышении порогового значения SMART: он может скоро выйти из строя. Сохраните резервную копию данных и замените диск.</translation>
-    </message>
-    <message>
-        <source>The disk reports no SMART data.</source>
-        <translation>Диск не сообщает данных SMART.</translation>
     </message>
 </context>
 <context>

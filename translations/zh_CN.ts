@@ -841,25 +841,12 @@ Find the %3 and enable it.</source>
         <translation>磁盘工具报告了错误。</translation>
     </message>
     <message>
-        <source>A foreground initialization hides it from this computer until the initialization ends.</source>
-        <translation>前台初始化结束前，此计算机看不到该卷。</translation>
-    </message>
-    <message>
-        <source>Over a USB connection this computer reaches only the array that includes disk 1; a Thunderbolt connection gives it access to the new array.</source>
-        <translation>通过 USB 连接时，此计算机只能访问包含磁盘 1 的阵列；Thunderbolt 连接可访问新阵列。</translation>
-    </message>
-    <message>
         <source>The formatting could not be started.</source>
         <translation>无法开始格式化。</translation>
     </message>
     <message>
         <source>The new volume was not formatted.</source>
         <translation>新卷未格式化。</translation>
-    </message>
-    <message>
-        <source>Then use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>然后请使用%1将其格式化。</translation>
     </message>
     <message>
         <source>Use %1 to format it.</source>
@@ -1326,11 +1313,6 @@ Find the %3 and enable it.</source>
     <message>
         <source>RAID degraded</source>
         <translation>RAID 已降级</translation>
-    </message>
-    <message>
-        <source>Not known yet</source>
-        <comment>RAID level of an array whose device has not named its layout yet</comment>
-        <translation>尚不明确</translation>
     </message>
 </context>
 <context>
@@ -3839,10 +3821,6 @@ Find the %3 and enable it.</source>
         <source>Apply</source>
         <translation>应用</translation>
     </message>
-    <message>
-        <source>SMART</source>
-        <translation>SMART</translation>
-    </message>
 </context>
 <context>
     <name>PageNotifications</name>
@@ -4084,13 +4062,6 @@ Find the %3 and enable it.</source>
         <source>update the firmware</source>
         <extracomment>Leads to the Update page</extracomment>
         <translation>更新固件</translation>
-    </message>
-</context>
-<context>
-    <name>PageOverviewLedDevice</name>
-    <message>
-        <source>This device has no arrays or disks to manage.</source>
-        <translation>此设备没有可管理的阵列或磁盘。</translation>
     </message>
 </context>
 <context>
@@ -4815,10 +4786,6 @@ Find the %3 and enable it.</source>
     <message>
         <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
         <translation>磁盘报告已超出 SMART 阈值：磁盘可能很快发生故障。请备份其数据并更换磁盘。</translation>
-    </message>
-    <message>
-        <source>The disk reports no SMART data.</source>
-        <translation>磁盘未报告 SMART 数据。</translation>
     </message>
 </context>
 <context>

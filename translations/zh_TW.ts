@@ -841,25 +841,12 @@ Find the %3 and enable it.</source>
         <translation>磁碟工具程式回報了錯誤。</translation>
     </message>
     <message>
-        <source>A foreground initialization hides it from this computer until the initialization ends.</source>
-        <translation>前景初始化結束前，此電腦看不到該卷宗。</translation>
-    </message>
-    <message>
-        <source>Over a USB connection this computer reaches only the array that includes disk 1; a Thunderbolt connection gives it access to the new array.</source>
-        <translation>透過 USB 連線時，此電腦只能存取包含磁碟 1 的陣列；Thunderbolt 連線可存取新陣列。</translation>
-    </message>
-    <message>
         <source>The formatting could not be started.</source>
         <translation>無法開始格式化。</translation>
     </message>
     <message>
         <source>The new volume was not formatted.</source>
         <translation>新卷宗未格式化。</translation>
-    </message>
-    <message>
-        <source>Then use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>然後請使用%1將其格式化。</translation>
     </message>
     <message>
         <source>Use %1 to format it.</source>
@@ -1326,11 +1313,6 @@ Find the %3 and enable it.</source>
     <message>
         <source>RAID degraded</source>
         <translation>RAID 已降級</translation>
-    </message>
-    <message>
-        <source>Not known yet</source>
-        <comment>RAID level of an array whose device has not named its layout yet</comment>
-        <translation>尚不明確</translation>
     </message>
 </context>
 <context>
@@ -3839,10 +3821,6 @@ Find the %3 and enable it.</source>
         <source>Apply</source>
         <translation>套用</translation>
     </message>
-    <message>
-        <source>SMART</source>
-        <translation>SMART</translation>
-    </message>
 </context>
 <context>
     <name>PageNotifications</name>
@@ -4084,13 +4062,6 @@ Find the %3 and enable it.</source>
         <source>update the firmware</source>
         <extracomment>Leads to the Update page</extracomment>
         <translation>更新韌體</translation>
-    </message>
-</context>
-<context>
-    <name>PageOverviewLedDevice</name>
-    <message>
-        <source>This device has no arrays or disks to manage.</source>
-        <translation>此裝置沒有可管理的陣列或磁碟。</translation>
     </message>
 </context>
 <context>
@@ -4815,10 +4786,6 @@ Find the %3 and enable it.</source>
     <message>
         <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
         <translation>磁碟報告已超出 SMART 閾值：磁碟可能很快發生故障。請備份其資料並更換磁碟。</translation>
-    </message>
-    <message>
-        <source>The disk reports no SMART data.</source>
-        <translation>磁碟未報告 SMART 資料。</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,6 @@
 
 #include <QByteArray>
 
-#include <atomic>
 
 namespace {
 
@@ -19,7 +18,6 @@ struct BridgeState {
     Bridge::WrapperMaker maker;
     std::unique_ptr<UniversalAdapterWrapper> wrapper;
     bool firmwareUploadInProgress = false;
-    std::atomic<quint64> changeMark{0};
 };
 
 // Destroyed at exit with whatever facade is still installed.
@@ -45,11 +43,6 @@ UniversalAdapterWrapper& wrapper()
         s.wrapper = makeWrapper();
     }
     return *s.wrapper;
-}
-
-void markChange()
-{
-    ++state().changeMark;
 }
 
 bool uploading()
@@ -125,7 +118,6 @@ int statusByte(int status)
 
 void Bridge::init()
 {
-    markChange();
     BridgeState& s = state();
     std::unique_ptr<UniversalAdapterWrapper> previous = std::move(s.wrapper);
     s.wrapper = makeWrapper();
@@ -134,7 +126,6 @@ void Bridge::init()
 
 void Bridge::destroy()
 {
-    markChange();
     state().wrapper.reset();
 }
 
@@ -155,7 +146,6 @@ QString Bridge::getBridgeVersion()
 bool Bridge::selectAdapter(const QString& serial)
 {
     Logging::info() << "--> Bridge::selectAdapter request: " << utf8(serial);
-    markChange();
     if (uploading()) {
         Logging::info() << "selectAdapter while binary firmware is uploading to adapter: " << utf8(serial);
         return false;
@@ -221,7 +211,6 @@ QString Bridge::getCondition(Conditions::AbstractCondition* condition)
     if (!condition) {
         return QString();
     }
-    markChange();
     condition->reportStarted();
     const QString request = condition->toXML();
     Logging::info() << "--> Bridge::getCondition request: " << utf8(request);
@@ -249,7 +238,6 @@ EnumTypes::ErrorType Bridge::sendCommand(Commands::AbstractCommand* command)
     if (!command) {
         return EnumTypes::ErrorType::Error_Undefined;
     }
-    markChange();
     command->reportStarted();
     const QString request = command->toXML();
     Logging::info() << "--> Bridge::sendCommand request: " << utf8(request);
@@ -270,7 +258,6 @@ EnumTypes::ErrorType Bridge::sendCommand(Commands::AbstractCommand* command)
 QString Bridge::getEvent()
 {
     Logging::debug() << "--> Bridge::getEvent request";
-    markChange();
     if (uploading()) {
         Logging::warn() << "getEvent while binary firmware is uploading to adapter: ---";
         return QString();
@@ -288,16 +275,10 @@ QString Bridge::getEvent()
 
 void Bridge::setFirmwareUploadInProgress(bool inProgress)
 {
-    markChange();
     state().firmwareUploadInProgress = inProgress;
 }
 
 bool Bridge::isFirmwareUploadInProgress()
 {
     return state().firmwareUploadInProgress;
-}
-
-quint64 Bridge::changeMark()
-{
-    return state().changeMark;
 }

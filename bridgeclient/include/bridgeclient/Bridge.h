@@ -76,10 +76,4 @@ public:
 
     static void setFirmwareUploadInProgress(bool inProgress);
     static bool isFirmwareUploadInProgress();
-
-    /** Advances with every call that can change what the device reports or that tells of such a
-     *  change: commands, conditions, looks for events, adapter selection, the upload flag and a new
-     *  facade. Records and lists read while it stood still are what a read
-     *  now would give, short of a change the device made on its own and has not told yet. */
-    static quint64 changeMark();
 };

@@ -32,10 +32,6 @@ Wizard {
             return qsTr("More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.")
         case DiskFormatter.DiskUtilityFailed:
             return qsTr("The disk utility reported an error.")
-        case DiskFormatter.ForegroundInitialization:
-            return qsTr("A foreground initialization hides it from this computer until the initialization ends.")
-        case DiskFormatter.OutOfReachOverUsb:
-            return qsTr("Over a USB connection this computer reaches only the array that includes disk 1; a Thunderbolt connection gives it access to the new array.")
         case DiskFormatter.FormatterNotStarted:
             return qsTr("The formatting could not be started.")
         case DiskFormatter.DrivesCameBeforeWaiting:
@@ -43,22 +39,13 @@ Wizard {
         }
         return ""
     }
-    // The volume is out of the computer's sight for now: the disk utility is for later.
-    function hiddenFor(reason) {
-        return reason === DiskFormatter.ForegroundInitialization || reason === DiskFormatter.OutOfReachOverUsb
-    }
     function noticeText(reason, diskUtilityName) {
         var sentences = [qsTr("The new volume was not formatted.")]
         var because = reasonText(reason)
         if (because !== "")
             sentences.push(because)
-        if (hiddenFor(reason)) {
-            //: The placeholder is the name of the system's disk utility
-            sentences.push(qsTr("Then use %1 to format it.").arg(diskUtilityName))
-        } else {
-            //: The placeholder is the name of the system's disk utility
-            sentences.push(qsTr("Use %1 to format it.").arg(diskUtilityName))
-        }
+        //: The placeholder is the name of the system's disk utility
+        sentences.push(qsTr("Use %1 to format it.").arg(diskUtilityName))
         // A sentence that ends in an ideographic full stop takes no space after it.
         var text = sentences[0]
         for (var i = 1; i < sentences.length; ++i)

@@ -151,9 +151,9 @@ TEST_F(DiskFormatterTest, AFailureIsReportedWithItsReasonUnlessTheTaskWasCancell
     }
     EXPECT_TRUE(diskUtilityCalls().empty());
     // A volume that no task could be made for is news all the same.
-    formatter.reportNotFormatted(DiskFormatter::OutOfReachOverUsb);
+    formatter.reportNotFormatted(DiskFormatter::FormatterNotStarted);
     EXPECT_EQ(progress.events.last(),
-              QString("not formatted  ") + DiskFormatter::describe(DiskFormatter::OutOfReachOverUsb));
+              QString("not formatted  ") + DiskFormatter::describe(DiskFormatter::FormatterNotStarted));
 
     formatter.setFutureArrayDrives(0x1D7A, 0x0300, {"SER-disk7"});
     const QString cancelled = formatter.waitFor(1);

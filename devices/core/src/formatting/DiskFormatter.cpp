@@ -35,10 +35,6 @@ const char* DiskFormatter::describe(NotFormattedReason reason)
         return "without a unit serial, more drives of the enclosure's model came than awaited";
     case DiskUtilityFailed:
         return "the disk utility failed";
-    case ForegroundInitialization:
-        return "a foreground initialization hides the volume until it ends";
-    case OutOfReachOverUsb:
-        return "over USB the computer reaches only the array that holds disk 1";
     case FormatterNotStarted:
         return "the disk formatter could not be started";
     case DrivesCameBeforeWaiting:

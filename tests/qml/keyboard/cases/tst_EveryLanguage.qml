@@ -127,15 +127,12 @@ KeyboardWindow {
                 chooseLanguage(names[n])
                 statusFitsItsCell(names[n])
                 snapshot("overview-job-" + n + "-960x536.png")
-                var notice = noticeTitleWhole(names[n], DiskFormatter.OutOfReachOverUsb)
+                var notice = noticeTitleWhole(names[n], DiskFormatter.DiskUtilityFailed)
                 if (names[n] === "日本語") {
-                    // Both sentences that name the disk utility: "then use" and "use".
-                    var notices = [notice, noticeTitleWhole(names[n], DiskFormatter.DiskUtilityFailed)]
+                    // The sentence that names the disk utility.
                     var utility = "ディスクユーティリティ"
-                    for (var i = 0; i < notices.length; ++i) {
-                        verify(notices[i].indexOf(utility) >= 0, notices[i])
-                        verify(notices[i].indexOf(utility + " ") < 0, "no space after a Japanese name: " + notices[i])
-                    }
+                    verify(notice.indexOf(utility) >= 0, notice)
+                    verify(notice.indexOf(utility + " ") < 0, "no space after a Japanese name: " + notice)
                 }
             }
         } finally {

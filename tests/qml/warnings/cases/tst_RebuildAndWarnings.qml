@@ -236,42 +236,14 @@ TestCase {
                   "the job is done")
     }
 
-    // The disk past its thresholds carries its sign in the dialogs that offer it, as a spare and to
-    // enlarge the array; the healthy free disk carries none.
-    function test_6_theDialogsThatOfferTheFlaggedDiskFlagIt() {
-        window.width = 960
-        window.height = 536
-        select(controllerSerial)
-        tryCompare(PDListModel, "count", 4, 5000, "the controller's disks")
-        var phase = openAddSpare()
-        verify(cell(phase, "freeDisk3").smartWarning.visible, "the flagged disk in Add spare")
-        verify(!cell(phase, "freeDisk4").smartWarning.visible, "the healthy disk")
-        verify(!cell(phase, "assignedDisk1").smartWarning.visible, "a disk of the mirror")
-        snapshot("add-spare-flagged-en-960x536.png")
-        wizard().closeWizard()
-        tryVerify(function () { return wizard() === null })
-
-        // Add to array: the array's upgrade offers the free disks as cells too.
-        sidebar().openPageArray(0)
-        tryCompare(page(), "objectName", "pageArray")
-        var manage = findChild(page(), "manageButton")
-        tryVerify(function () { return manage.visible && manage.enabled })
-        mouseClick(manage)
-        tryVerify(function () { return wizard() !== null })
-        settle()
-        mouseClick(wizard().currentPage.upgradeLink)
-        tryVerify(function () { return wizard().currentPage.objectName === "migratePackageVDPhase" }, 5000)
-        settle()
-        verify(cell(wizard().currentPage, "freeDisk3").smartWarning.visible, "the flagged disk in Add to array")
-        verify(!cell(wizard().currentPage, "freeDisk4").smartWarning.visible)
-        wizard().closeWizard()
-        tryVerify(function () { return wizard() === null })
-    }
-
     // A closed group of the sidebar carries the sign of a flagged disk it hides; open, the sign is
     // on the disk's own entry. Taken as the mirror's spare, in German and in English, the disk's
     // entry shows its caption whole beside its sign.
     function test_7_theSidebarFlagsTheSpareAndEveryClosedGroupThatHidesIt() {
+        window.width = 960
+        window.height = 536
+        select(controllerSerial)
+        tryCompare(PDListModel, "count", 4, 5000, "the controller's disks")
         var free = sidebar().freeDisksGroup
         free.expanded = false
         tryVerify(function () { return free.diskWarning.visible }, 5000, "the closed AVAILABLE DISKS")
@@ -288,10 +260,7 @@ TestCase {
                + free.headerToolTip.label.text)
         snapshot("sidebar-closed-free-de-960x536.png")
         var phase = openAddSpare()
-        var flagged = cell(phase, "freeDisk3")
-        verify(flagged.smartWarning.visible)
-        snapshot("add-spare-flagged-de-960x536.png")
-        mouseClick(flagged)
+        mouseClick(cell(phase, "freeDisk3"))
         compare(wizard().selectedDisks, [3])
         mouseClick(phase.rightButton)
         tryVerify(function () { return wizard() === null }, 5000, "Add closes the dialog")

@@ -14,8 +14,6 @@ QtObject {
         DriveHoldsData,
         MoreDrivesThanAwaited,
         DiskUtilityFailed,
-        ForegroundInitialization,
-        OutOfReachOverUsb,
         FormatterNotStarted,
         DrivesCameBeforeWaiting
     }

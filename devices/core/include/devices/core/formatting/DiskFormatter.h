@@ -35,10 +35,6 @@ public:
         MoreDrivesThanAwaited,
         /** The disk utility failed on a drive. */
         DiskUtilityFailed,
-        /** A foreground initialization hides the volume until it ends. */
-        ForegroundInitialization,
-        /** Over USB the computer reaches only the array that holds disk 1. */
-        OutOfReachOverUsb,
         /** No formatting task could be started. */
         FormatterNotStarted,
         /** The array's drives were there before the task began to wait (the change ended while
