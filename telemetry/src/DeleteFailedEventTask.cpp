@@ -52,12 +52,6 @@ int DeleteFailedEventTask::intProperty(const std::string& key) const
     return value.isInt() ? value.asInt() : 0;
 }
 
-void DeleteFailedEventTask::start()
-{
-    if (!started.exchange(true))
-        runTask();
-}
-
 void DeleteFailedEventTask::runTask()
 {
     const int intervalMs = intProperty(kRetryFailedIntervalKey);

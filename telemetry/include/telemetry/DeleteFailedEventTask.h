@@ -27,9 +27,7 @@ public:
     static void release();
     ~DeleteFailedEventTask();
 
-    /** Starts the chain of clean-ups once; later calls do nothing. */
-    void start();
-    /** Queues one sleep-then-clean-up. */
+    /** Queues one sleep-then-clean-up: each batched processor starts a chain of them. */
     void runTask();
     /** Tells the task, when it exists, that rows were marked "failed" (builds nothing). */
     static void rowsRefused();
@@ -53,7 +51,6 @@ private:
     ThreadPool sendPool;
     ThreadPool timerPool;
     StoppableWait pause;
-    std::atomic<bool> started{false};
     std::atomic<int> cleanUps{0};
 
     static ProcessWideInstance<DeleteFailedEventTask> instance;
