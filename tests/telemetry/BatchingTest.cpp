@@ -7,6 +7,8 @@
 #include "telemetry/TelemetryApi.h"
 #include "telemetry/db/DBUtils.h"
 
+#include <SQLiteCpp/Database.h>
+
 #include <chrono>
 #include <thread>
 #include <future>
@@ -232,6 +234,24 @@ TEST_F(TelemetryBatchedRun, AfterACleanUpThatFindsNothingARefusalIsCleanedAtTheN
     EXPECT_TRUE(https.server().waitForRequests(2));
     EXPECT_TRUE(tw::test::eventually([&] { return storedRows(kStatusFailed) == 0; }));
     EXPECT_TRUE(tw::test::eventually([&] { return cleanUp.cleanUpCount() == 2; }));
+}
+
+TEST_F(TelemetryBatchedRun, ACleanUpThatCouldNotReadATableKeepsItsInterval)
+{
+    init(config());
+    DeleteFailedEventTask& cleanUp = *DeleteFailedEventTask::getInstance();
+    SQLite::Database raw(directory + "/Telemetry/TWL.db", SQLite::OPEN_READWRITE);
+    raw.exec("DROP TABLE TelemetryEvent");
+    advance(std::chrono::milliseconds(5000));
+    ASSERT_TRUE(tw::test::eventually([&] { return cleanUp.cleanUpCount() == 1; }));
+    ASSERT_TRUE(tw::test::logged("fetch | Error occured in fetching events with status - 'failed'"));
+
+    // Refused rows that no report announced: the next point of the interval still finds them.
+    raw.exec(Sql::kCreateEvents);
+    raw.exec("INSERT INTO KinesisTelemetryEvent(request_type, payload, status) VALUES ('TWL', '{\"n\":1}', 'failed')");
+    advance(std::chrono::milliseconds(5000));
+    EXPECT_TRUE(https.server().waitForRequests(1));
+    EXPECT_TRUE(tw::test::eventually([&] { return storedRows(kStatusFailed) == 0; }));
 }
 
 TEST_F(TelemetryBatchedRun, EndingTheClientEndsARestingCleanUpChainAtOnce)
