@@ -250,8 +250,9 @@ TEST_F(TelemetryBatchedRun, ACleanUpThatCouldNotReadATableKeepsItsInterval)
     raw.exec(Sql::kCreateEvents);
     raw.exec("INSERT INTO KinesisTelemetryEvent(request_type, payload, status) VALUES ('TWL', '{\"n\":1}', 'failed')");
     advance(std::chrono::milliseconds(5000));
-    EXPECT_TRUE(https.server().waitForRequests(1));
-    EXPECT_TRUE(tw::test::eventually([&] { return storedRows(kStatusFailed) == 0; }));
+    ASSERT_TRUE(tw::test::eventually([&] { return cleanUp.cleanUpCount() == 2; }));
+    EXPECT_EQ(storedRows(kStatusFailed), 0u);
+    EXPECT_TRUE(https.server().waitForRequests(1)) << "the row's last post";
 }
 
 TEST_F(TelemetryBatchedRun, EndingTheClientEndsARestingCleanUpChainAtOnce)
