@@ -32,7 +32,7 @@ void BatchedProcessor::start()
     // Rows left from earlier runs go out before the processor is handed over.
     flushDB();
     queueFirstTask();
-    DeleteFailedEventTask::getInstance()->start();
+    DeleteFailedEventTask::getInstance()->runTask();
 }
 
 int BatchedProcessor::processEvent(std::string requestType, TelemetryEvent event)

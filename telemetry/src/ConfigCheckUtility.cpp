@@ -82,8 +82,9 @@ void ConfigCheckUtility::init()
 void ConfigCheckUtility::validateProperty(const std::string& key, Json::Value& properties) const
 {
     const auto found = rules.find(key);
+    // Refused as a lookup of the rule table refuses a missing key, with the same text everywhere.
     if (found == rules.end())
-        throw std::out_of_range("no rule for the configuration key " + key);
+        throw std::out_of_range("map::at:  key not found");
     const PropertyRule& rule = found->second;
     const Json::Value value = properties[key];
     switch (rule.type) {

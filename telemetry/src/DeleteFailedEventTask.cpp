@@ -52,12 +52,6 @@ int DeleteFailedEventTask::intProperty(const std::string& key) const
     return value.isInt() ? value.asInt() : 0;
 }
 
-void DeleteFailedEventTask::start()
-{
-    if (!started.exchange(true))
-        runTask();
-}
-
 void DeleteFailedEventTask::runTask()
 {
     const int intervalMs = intProperty(kRetryFailedIntervalKey);
@@ -97,21 +91,25 @@ void DeleteFailedEventTask::deleteEvents()
     // A refusal reported from here on may have come after the fetch below.
     const uint64_t seenReports = pause.signalCount();
     const int limit = intProperty(kRetryFailedThresholdKey);
-    bool found = false;
+    // Only a clean-up that read both tables whole and found nothing may rest: after a failed
+    // read, failed rows may still wait.
+    bool mayRest = true;
     for (bool isStream : {false, true}) {
         const std::vector<Event> rows = database->fetch(kStatusFailed, limit, isStream);
+        if (database->lastFetchFailed())
+            mayRest = false;
         if (rows.empty())
             continue;
-        found = true;
+        mayRest = false;
         processFailedEvents(rows, isStream);
         TelemLogDebug("DeleteFailedEventTask | deleteEvents | deleting '%d' events after processing",
                       static_cast<int>(rows.size()));
         database->deleteEvents(rows, isStream);
     }
-    if (found)
-        runTask();
-    else
+    if (mayRest)
         runTaskAfterRefusal(seenReports);
+    else
+        runTask();
     ++cleanUps;
 }
 

@@ -13,8 +13,6 @@
 namespace Telemetry {
 
 namespace {
-constexpr long kNoAnswer = 0;
-
 long resultOf(std::future<long>& post)
 {
     try {
@@ -59,18 +57,11 @@ std::string Processor::textProperty(const std::string& key) const
 std::future<long> Processor::queuePost(const std::string& requestType, const std::string& body,
                                        const std::string& environment, bool isStream)
 {
-    const std::shared_ptr<std::atomic<bool>> ended = runEnded;
     // The run's bound (the start-up flush's) holds for its posts on the pool's thread too.
     const PostDeadlineScope::Deadline deadline = PostDeadlineScope::current();
-    return threadPool.enqueue([ended, deadline, requestType, body, environment, isStream]() -> long {
-        if (*ended)
-            return kNoAnswer;
+    return threadPool.enqueue([deadline, requestType, body, environment, isStream]() -> long {
         const PostDeadlineScope bound(deadline);
-        const long status = sendPostRequest(requestType, body, environment, isStream);
-        // Marked here, before the pool takes the next post of the run.
-        if (status == kNoAnswer)
-            *ended = true;
-        return status;
+        return sendPostRequest(requestType, body, environment, isStream);
     });
 }
 
@@ -126,7 +117,6 @@ void Processor::processBatchedEvents(int batchSize, std::shared_ptr<TelemetryCli
     const std::string environment = textProperty(kEnvironmentKey);
     const std::string clientId = textProperty(kClientIdKey);
     std::lock_guard<std::mutex> lock(batchMutex);
-    runEnded = std::make_shared<std::atomic<bool>>(false);
     pendingSends->clear();
 
     auto groups = database->fetchDistinctRequestTypeOptionalHeaderCombo();
@@ -149,8 +139,6 @@ void Processor::processBatchedEvents(int batchSize, std::shared_ptr<TelemetryCli
     }
     processedEventsHandler(database, pendingSends, false);
     pendingSends->clear();
-    if (*runEnded)
-        return;
 
     for (const std::string& type : database->fetchDistinctRequestType()) {
         const std::vector<Event> rows = database->fetchByRequestTypeAndStatus(type, kStatusNotProcessed);
@@ -182,8 +170,7 @@ void Processor::processedEventsHandler(std::shared_ptr<TelemetryClientDatabase> 
         } else if (status == 503 || status == 504) {
             DBUtils::eventRetryCountTracker(rows, isStream);
         }
-        // Any other code, no answer (0) included, leaves the rows for a later run. After a post
-        // without answer the rest of the run would wait in vain: its posts were not made.
+        // Any other code, no answer (0) included, leaves the rows for a later run.
     }
     pendingSends->clear();
 }

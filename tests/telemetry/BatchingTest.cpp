@@ -1,11 +1,13 @@
 // Batched processors against the loopback server: grouping into batches, the outcome of each
-// status code, the end of a run without answer, the clean-up of refused rows and the triggers.
+// status code, a post without answer, the clean-up of refused rows and the triggers.
 #include "TelemetryRunFixture.h"
 
 #include "telemetry/DeleteFailedEventTask.h"
 #include "telemetry/Processor.h"
 #include "telemetry/TelemetryApi.h"
 #include "telemetry/db/DBUtils.h"
+
+#include <SQLiteCpp/Database.h>
 
 #include <chrono>
 #include <thread>
@@ -161,20 +163,23 @@ TEST_F(TelemetryBatchedRun, DataCollectionRowsArePostedPerHeaderGroup)
     EXPECT_EQ(storedRows(kStatusNotProcessed, false), 0u);
 }
 
-TEST_F(TelemetryBatchedRun, ARunEndsAtItsFirstPostWithoutAnswer)
+TEST_F(TelemetryBatchedRun, APostWithoutAnswerKeepsItsRowsAndTheRunPostsTheOtherBatches)
 {
     storeLeftOver(items(250), true);
     https.useShortTimeouts();
     https.server().setSilent(true);
-    init(config());
-    EXPECT_EQ(https.server().requests().size(), 1u); // the other two batches were not posted
+    auto started = std::async(std::launch::async, [&] { init(config()); });
+    ASSERT_TRUE(https.server().waitForRequests(1));
+    https.server().setSilent(false); // only the first batch's post goes unanswered
+    started.get();
+    ASSERT_EQ(https.server().requests().size(), 3u);
     EXPECT_EQ(https.server().clientsGone(), 1u) << "given up at the time-out";
-    EXPECT_EQ(storedRows(kStatusNotProcessed), 250u);
+    EXPECT_EQ(storedRows(kStatusNotProcessed), 100u);
 
     TelemetryFlush();
-    EXPECT_EQ(https.server().requests().size(), 2u);
-    EXPECT_EQ(https.server().clientsGone(), 2u);
-    EXPECT_EQ(storedRows(kStatusNotProcessed), 250u);
+    ASSERT_EQ(https.server().requests().size(), 4u);
+    EXPECT_EQ(body(3)["payload"][0]["n"], 0);
+    EXPECT_EQ(storedRows(kStatusNotProcessed), 0u);
 }
 
 TEST_F(TelemetryBatchedRun, RefusedRowsGetOneLastPostEachAndLeaveAtTheNextCleanUp)
@@ -231,6 +236,25 @@ TEST_F(TelemetryBatchedRun, AfterACleanUpThatFindsNothingARefusalIsCleanedAtTheN
     EXPECT_TRUE(tw::test::eventually([&] { return cleanUp.cleanUpCount() == 2; }));
 }
 
+TEST_F(TelemetryBatchedRun, ACleanUpThatCouldNotReadATableKeepsItsInterval)
+{
+    init(config());
+    DeleteFailedEventTask& cleanUp = *DeleteFailedEventTask::getInstance();
+    SQLite::Database raw(directory + "/Telemetry/TWL.db", SQLite::OPEN_READWRITE);
+    raw.exec("DROP TABLE TelemetryEvent");
+    advance(std::chrono::milliseconds(5000));
+    ASSERT_TRUE(tw::test::eventually([&] { return cleanUp.cleanUpCount() == 1; }));
+    ASSERT_TRUE(tw::test::logged("fetch | Error occured in fetching events with status - 'failed'"));
+
+    // Refused rows that no report announced: the next point of the interval still finds them.
+    raw.exec(Sql::kCreateEvents);
+    raw.exec("INSERT INTO KinesisTelemetryEvent(request_type, payload, status) VALUES ('TWL', '{\"n\":1}', 'failed')");
+    advance(std::chrono::milliseconds(5000));
+    ASSERT_TRUE(tw::test::eventually([&] { return cleanUp.cleanUpCount() == 2; }));
+    EXPECT_EQ(storedRows(kStatusFailed), 0u);
+    EXPECT_TRUE(https.server().waitForRequests(1)) << "the row's last post";
+}
+
 TEST_F(TelemetryBatchedRun, EndingTheClientEndsARestingCleanUpChainAtOnce)
 {
     init(config());
@@ -243,6 +267,14 @@ TEST_F(TelemetryBatchedRun, EndingTheClientEndsARestingCleanUpChainAtOnce)
     if (!ended)
         advance(std::chrono::hours(1)); // lets it end, so the failure is reported
     EXPECT_TRUE(ended) << "the release waited for the chain's next point";
+}
+
+TEST_F(TelemetryBatchedRun, EachBatchedProcessorStartsAChainOfCleanUps)
+{
+    init(config());
+    init(config(kModeVolumeBatched)); // a second set-up builds the other batched processor
+    advance(std::chrono::milliseconds(5000));
+    EXPECT_TRUE(tw::test::eventually([] { return DeleteFailedEventTask::getInstance()->cleanUpCount() == 2; }));
 }
 
 TEST_F(TelemetryBatchedRun, ThePeriodicRunFollowsTheClock)

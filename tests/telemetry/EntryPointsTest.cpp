@@ -87,7 +87,7 @@ TEST_F(TelemetryEntryPoints, AFailedSetUpIsLoggedAndItsClientSendsNothing)
     Json::Value settings = config();
     settings[std::string(kPropertyPrefix) + "unknown"] = 1;
     initThroughApi(settings); // does not throw
-    EXPECT_TRUE(logged("TelemetryInit | no rule for the configuration key vnd.brandel.telemetry.client.unknown"));
+    EXPECT_TRUE(logged("TelemetryInit | map::at:  key not found"));
     TelemetrySend("TWL", R"({"payload":[{"a":1}]})");
     EXPECT_TRUE(logged("The client is not set up, event not processed."));
 

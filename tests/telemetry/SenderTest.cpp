@@ -12,9 +12,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <optional>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace Telemetry;
 
@@ -99,6 +107,87 @@ TEST_F(TelemetryPost, AServerThatNeverAnswersIsGivenUpAtTheTimeout)
     EXPECT_EQ(https.server().requests().size(), 1u);
     // The server never answers and never closes: the client's time-out ended the wait.
     EXPECT_EQ(https.server().clientsGone(), 1u);
+}
+
+/** Plain HTTP on a loopback port: answers whatever comes with 200 and records the first byte of
+ *  each connection (a SOCKS5 greeting starts with 5). */
+class PlainHttpListener {
+public:
+    PlainHttpListener()
+    {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        ::listen(listener_, 8);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~PlainHttpListener()
+    {
+        stop_ = true;
+        thread_.join();
+        ::close(listener_);
+    }
+    PlainHttpListener(const PlainHttpListener&) = delete;
+    PlainHttpListener& operator=(const PlainHttpListener&) = delete;
+
+    int port() const { return port_; }
+    int socksGreetings() const { return socks_; }
+
+private:
+    void serve()
+    {
+        while (!stop_) {
+            pollfd waiting{listener_, POLLIN, 0};
+            if (::poll(&waiting, 1, 50) <= 0)
+                continue;
+            const int connection = ::accept(listener_, nullptr, nullptr);
+            if (connection < 0)
+                continue;
+            timeval limit{2, 0};
+            ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+            char data[1024];
+            if (::recv(connection, data, sizeof(data), 0) > 0 && data[0] == 5)
+                ++socks_;
+            const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+            (void)::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+            ::close(connection);
+        }
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> socks_{0};
+    std::thread thread_;
+};
+
+// The environments "test" and "dogfood" go through the SOCKS5 proxy on the loopback port when
+// something answers there; every other environment, and those two without an answer, go direct.
+TEST_F(TelemetryPost, TheLocalProxyIsUsedInTestEnvironmentsWhenItAnswers)
+{
+    SenderOptions options = https.options();
+    {
+        PlainHttpListener proxy;
+        options.proxyPort = proxy.port();
+        https.setOptions(options);
+        EXPECT_TRUE(isProxyEnabled());
+        for (const char* environment : {"test", "DOGFOOD"}) {
+            EXPECT_EQ(sendPostRequest("TWL", "{}", environment, true), 0) << environment << ": the proxy refuses";
+        }
+        EXPECT_EQ(proxy.socksGreetings(), 2);
+        EXPECT_TRUE(https.server().requests().empty());
+        EXPECT_EQ(sendPostRequest("TWL", "{}", "stage", true), 200);
+        EXPECT_EQ(sendPostRequest("TWL", "{}", "prod", false), 200);
+        EXPECT_EQ(proxy.socksGreetings(), 2);
+    }
+    EXPECT_FALSE(isProxyEnabled()) << "nothing answers on the port any more";
+    EXPECT_EQ(sendPostRequest("TWL", "{}", "test", true), 200);
+    EXPECT_EQ(https.server().requests().size(), 3u);
 }
 
 // The start-up flush's bound: whichever of its moment and the quit moment comes first holds for

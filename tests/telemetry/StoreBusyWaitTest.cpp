@@ -114,4 +114,32 @@ TEST_F(TelemetryStoreBusy, AnInsertWaitsTenSecondsForAnotherWriter)
     EXPECT_GE(sleeps.sleptMs(), 9900);
 }
 
+// A store that another connection is writing while it is opened is busy, not damaged: neither
+// the store with its queued rows nor the writer's journal is removed.
+TEST_F(TelemetryStoreBusy, AStoreBusyAtOpeningKeepsItsRowsAndTheWritersJournal)
+{
+    const std::string path = getDatabaseFilePath("TWL");
+    {
+        TelemetryClientDatabase store;
+        ASSERT_TRUE(store.Open(path));
+        setUsingKinesis(true);
+        store.insert("TWL", "[1,2]", "");
+    }
+    SQLite::Database other(path, SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+    other.exec("UPDATE KinesisTelemetryEvent SET status = 'writing'");
+    ASSERT_NE(tw::test::modeOf(path + "-journal"), 0u);
+
+    TelemetryClientDatabase store;
+    EXPECT_FALSE(store.Open(path));
+    EXPECT_GE(sleeps.sleptMs(), 10000);
+    EXPECT_TRUE(tw::test::logged("open of " + path + " failed, database busy, retrying"));
+    EXPECT_FALSE(tw::test::logged("deleting"));
+    EXPECT_NE(tw::test::modeOf(path + "-journal"), 0u) << "the writer's journal was removed";
+
+    other.exec("ROLLBACK");
+    EXPECT_EQ(other.execAndGet("SELECT COUNT(*) FROM KinesisTelemetryEvent WHERE status = 'not_processed'").getInt(),
+              2);
+}
+
 } // namespace

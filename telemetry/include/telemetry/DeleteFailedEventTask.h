@@ -1,8 +1,8 @@
 #pragma once
 // The clean-up of rows the service refused: every "retry.failed.interval" milliseconds each
 // "failed" row gets one last post of its own and is deleted, whatever the answer. Once a
-// clean-up finds no such row, the chain rests until a processor reports refused rows, and the
-// next clean-up comes at the time the interval chain would have given it.
+// clean-up reads both tables and finds no such row, the chain rests until a processor reports
+// refused rows, and the next clean-up comes at the time the interval chain would have given it.
 
 #include "telemetry/ProcessWideInstance.h"
 #include "telemetry/StoppableWait.h"
@@ -27,14 +27,12 @@ public:
     static void release();
     ~DeleteFailedEventTask();
 
-    /** Starts the chain of clean-ups once; later calls do nothing. */
-    void start();
-    /** Queues one sleep-then-clean-up. */
+    /** Queues one sleep-then-clean-up: each batched processor starts a chain of them. */
     void runTask();
     /** Tells the task, when it exists, that rows were marked "failed" (builds nothing). */
     static void rowsRefused();
-    /** One clean-up of both tables, then the next runTask(); after one that found nothing, the
-     *  next waits for refused rows first. */
+    /** One clean-up of both tables, then the next runTask(); after one that read both and found
+     *  nothing, the next waits for refused rows first. */
     void deleteEvents();
     /** Queues the last-chance posts of the rows without waiting for them. */
     void processFailedEvents(const std::vector<Event>& rows, bool isStream);
@@ -53,7 +51,6 @@ private:
     ThreadPool sendPool;
     ThreadPool timerPool;
     StoppableWait pause;
-    std::atomic<bool> started{false};
     std::atomic<int> cleanUps{0};
 
     static ProcessWideInstance<DeleteFailedEventTask> instance;

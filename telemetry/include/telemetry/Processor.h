@@ -9,7 +9,6 @@
 
 #include <json/value.h>
 
-#include <atomic>
 #include <future>
 #include <map>
 #include <memory>
@@ -46,9 +45,8 @@ public:
     std::vector<TelemetryEvent> batchPayload(int batchSize, const std::vector<Event>& events, BatchMap* batchMap,
                                              const std::string& requestType, bool isStream);
     /** One run: posts the unsent rows of both tables in batches and applies the outcomes. The
-     *  runs of a processor follow each other strictly; a run ends at its first post that got no
-     *  answer, leaving the rows of the posts not yet made as they are. The caller's
-     *  PostDeadlineScope bounds the run's posts too. */
+     *  runs of a processor follow each other strictly. The caller's PostDeadlineScope bounds the
+     *  run's posts too. */
     void processBatchedEvents(int batchSize, std::shared_ptr<TelemetryClientDatabase> database,
                               PendingSends* pendingSends);
     /** Waits for each post in order and applies its status code to its rows. */
@@ -72,9 +70,6 @@ protected:
 private:
     std::future<long> queuePost(const std::string& requestType, const std::string& body, const std::string& environment,
                                 bool isStream);
-
-    // Set when a post of the current run got no answer; the posts still queued then do not go out.
-    std::shared_ptr<std::atomic<bool>> runEnded = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace Telemetry

@@ -211,6 +211,7 @@ std::vector<Event> TelemetryClientDatabase::fetch(const std::string& status, int
     std::lock_guard<std::mutex> lock(statementMutex);
     TelemLogDebug("TelemetryClientDatabase | fetch | status %s", status.c_str());
     std::vector<Event> rows;
+    fetchFailed = false;
     try {
         SQLite::Statement& statement = prepared(kinesis ? fetchKinesisStatement : fetchStatement);
         StatementUse use(statement);
@@ -221,6 +222,7 @@ std::vector<Event> TelemetryClientDatabase::fetch(const std::string& status, int
         TelemLogError("TelemetryClientDatabase | fetch | Error occured in fetching events with status - '%s'. "
                       "Exception: %s",
                       status.c_str(), e.what());
+        fetchFailed = true;
     }
     return rows;
 }

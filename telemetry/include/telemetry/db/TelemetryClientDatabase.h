@@ -9,6 +9,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -34,6 +35,8 @@ public:
     /** Rows with the status in the table of the process-wide stream flag. */
     int count(const std::string& status);
     std::vector<Event> fetch(const std::string& status, int limit, bool kinesis);
+    /** Whether the last fetch() met an error (its rows are then those read before it). */
+    bool lastFetchFailed() const { return fetchFailed; }
     /** The data-collection table's (request type, headers) groups as two parallel lists under
      *  "key_request_type" and "optional_headers". */
     std::map<std::string, std::vector<std::string>> fetchDistinctRequestTypeOptionalHeaderCombo();
@@ -74,6 +77,7 @@ private:
     StatementPtr deleteStatement;
     StatementPtr deleteKinesisStatement;
     std::shared_ptr<SQLite::Transaction> transaction;
+    std::atomic<bool> fetchFailed{false};
 };
 
 } // namespace Telemetry
