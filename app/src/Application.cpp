@@ -92,7 +92,7 @@ void Application::init()
     connect(adapters, &AdapterListModel::telemetryRecordFound, telemetry, takeBatch);
     connect(arrays, &PackageVDListModel::telemetryRecordFound, telemetry, takeBatch);
     connect(versions, &Helpers::ActualVersionHelper::telemetryRecordFound, telemetry,
-            [telemetry](Telemetry::ActionData::Ptr& record) { telemetry->addAction(record); });
+            [telemetry](const Telemetry::ActionData::Ptr& record) { telemetry->addAction(record); });
     connect(adapters, &AdapterListModel::newAdapterSelected, poller, &NotificationReceiver::newAdapterSelected);
     adapters->fetchAll();
     poller->init();

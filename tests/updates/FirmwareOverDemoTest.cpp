@@ -246,7 +246,7 @@ protected:
         versions = std::make_unique<Helpers::ActualVersionHelper>(&currentItems, &network,
                                                                   QDir(data.path()).filePath("update.dat"));
         QObject::connect(versions.get(), &Helpers::ActualVersionHelper::telemetryRecordFound,
-                         [this](Telemetry::ActionData::Ptr&) { ++records; });
+                         [this](const Telemetry::ActionData::Ptr&) { ++records; });
         auto current = std::make_shared<Models::AdapterItem>();
         ASSERT_TRUE(
             current->parseXMLContent(Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, modelstest::DemoSerial)));

@@ -256,7 +256,7 @@ protected:
         versions.reset();
         versions = std::make_unique<ActualVersionHelper>(&currentItems, &network, dataFile());
         QObject::connect(versions.get(), &ActualVersionHelper::telemetryRecordFound,
-                         [this](Telemetry::ActionData::Ptr& record) {
+                         [this](const Telemetry::ActionData::Ptr& record) {
                              QStringList texts;
                              if (auto* app = dynamic_cast<Telemetry::ApplicationUpdateData*>(record.get()))
                                  texts << app->version();
@@ -549,7 +549,7 @@ TEST(FirmwareAction, AnAcceptedUploadIsRecordedWithBothVersions)
     item->setFirmware(QStringLiteral("3.2.0.41"));
     currentItems.setCurrentAdapterItemPtr(item);
     std::vector<int> types;
-    QObject::connect(&versions, &ActualVersionHelper::telemetryRecordFound, [&](Telemetry::ActionData::Ptr& record) {
+    QObject::connect(&versions, &ActualVersionHelper::telemetryRecordFound, [&](const Telemetry::ActionData::Ptr& record) {
         types.push_back(static_cast<int>(record->type()));
         auto* firmware = dynamic_cast<Telemetry::FirmwareUpdateData*>(record.get());
         ASSERT_NE(firmware, nullptr);

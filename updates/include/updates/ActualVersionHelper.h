@@ -136,7 +136,7 @@ public:
 signals:
     void checkStateChanged();
     void actualVersionUpdated();
-    void telemetryRecordFound(Telemetry::ActionData::Ptr& data);
+    void telemetryRecordFound(const Telemetry::ActionData::Ptr& data);
 
 private slots:
     void onCurrentAdapterItemChanged(Models::AdapterItem::Ptr item);
