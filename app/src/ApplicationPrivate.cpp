@@ -83,7 +83,7 @@ void ApplicationPrivate::createSingletons()
                      &ProxyModels::CurrentItemsAggregator::setCurrentPDItemItemPtr);
 
     own(owned.rangeModel);
-    own(owned.eventListModel, adapters, SettingsManager::eventDataFilePath());
+    own(owned.eventListModel, currentItems, SettingsManager::eventDataFilePath());
 
     handOver(Models::ScheduleListModel::instance(m_engine, m_scriptEngine));
 
