@@ -24,7 +24,6 @@ QC1.ApplicationWindow {
     property alias topPopupLoader: topPopupLoader
     property var sidebar: null
     property alias messenger: messengerObject
-    property alias screenMemory: screenMemoryObject
     readonly property int postponePopupsTime: 4000
     readonly property bool mailServerIsEnabled: App.notificationSender ? App.notificationSender.enabled : false
     property bool isFetchEventIntervalSet: false
@@ -203,12 +202,6 @@ QC1.ApplicationWindow {
     QtObject {
         id: messengerObject
         signal noMoreNewEvents()
-    }
-    // What the main screen keeps when it is built anew, as a change of language does: the bell's
-    // count of unread events.
-    QtObject {
-        id: screenMemoryObject
-        property int unreadEvents: 0
     }
 
     AuthorizationModel {
