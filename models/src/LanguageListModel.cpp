@@ -224,13 +224,6 @@ bool LanguageListModel::selectDefaultLanguage()
     return setCurrentIndex(row);
 }
 
-QString LanguageListModel::longDateFormat()
-{
-    return tr("d MMMM yyyy", "Date format pattern of Qt's QDate::toString: d = day, MMMM = month name, yyyy = year; "
-                             "text in single quotes is kept as written. Give the language's own long date "
-                             "without the weekday");
-}
-
 QString LanguageListModel::currentAppTranslationFilePath() const
 {
     return translationFile(Helpers::LocaleHelper::appTranslationResourcePath(), d_func()->appLocales,

@@ -432,27 +432,6 @@ TEST_F(EventViews, ExportWritesTheShownRowsInTheInterfaceLanguagesFormat)
                                   line(1, QString::fromUtf8("yyyy年MM月dd日 aph時m分")));
 }
 
-// With German chosen, the export writes the date as German writes it, not in the English order with
-// German month names.
-TEST_F(EventViews, ExportWritesTheDateTheWayTheChosenLanguageWritesIt)
-{
-    deliver({{1, 3, 2, "A", 1768478400, 1}});
-    QCoreApplication::setOrganizationName("kelvor");
-    QCoreApplication::setApplicationName("Tarnwell");
-    QSettings().setValue("i18n/language", "de_DE");
-    Models::LanguageListModel language;
-    ASSERT_TRUE(language.restoreLanguageFromSettings());
-    EventSortingProxyModel proxy;
-    proxy.setSourceModel(events.get());
-    proxy.setAdapterSN("A");
-    const QString path = folder.filePath("log.txt");
-    ASSERT_TRUE(proxy.downloadLog(path));
-    const QDateTime stamp = proxy.get(0, "dateTime").toDateTime();
-    EXPECT_EQ(readFile(path),
-              QLocale("de_DE").toString(stamp, "d. MMMM yyyy HH:mm") + ",\t" + proxy.get(0, "description").toString());
-    EXPECT_TRUE(readFile(path).contains(". Januar 2026 ")) << readFile(path).toStdString();
-}
-
 // An array name with a line break and a right-to-left override, from the device and from a cache
 // file an older program wrote: each event is shown and exported on one line, read left to right.
 TEST_F(EventViews, DeviceTextsWithControlsExportOneLinePerEvent)
