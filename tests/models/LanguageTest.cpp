@@ -239,8 +239,8 @@ TEST_F(Languages, ChoosingTheCurrentRowOrNoRowChangesNothing)
 }
 
 // Qt's file for English, and for Dutch, which Qt does not translate, holds no messages: it is
-// skipped without a word, as expected, and the application's own is installed.
-TEST_F(Languages, ATranslationWithoutMessagesIsSkippedSilentlyAndTheOtherInstalled)
+// skipped with a warning, and the application's own is installed.
+TEST_F(Languages, ATranslationWithoutMessagesIsSkippedWithAWarningAndTheOtherInstalled)
 {
     LanguageListModel model;
     MessageCapture messages;
@@ -253,8 +253,8 @@ TEST_F(Languages, ATranslationWithoutMessagesIsSkippedSilentlyAndTheOtherInstall
     EXPECT_TRUE(messages.warnings.contains("Next translations successfully installed: (\":/translations/nl_NL.qm\")"))
         << messages.warnings.join('|').toStdString();
     EXPECT_EQ(qtCancel(), "Cancel");
-    for (const QString& warning : messages.warnings)
-        EXPECT_FALSE(warning.startsWith("Seems like translation is empty")) << warning.toStdString();
+    EXPECT_TRUE(messages.warnings.contains("Seems like translation is empty and can't be loaded: \":/qt_translations/nl_NL.qm\""))
+        << messages.warnings.join('|').toStdString();
 }
 
 TEST_F(Languages, SortingProxyOrdersByNameAndMapsTheChoice)
