@@ -38,7 +38,7 @@ ScrollablePage {
             return ""
         var name = locale.name
         var cjk = name === "zh_CN" || name === "zh_TW" || name === "ja_JP"
-        var date = dateTime.toLocaleDateString(locale, cjk ? "yyyy年MM月dd日" : LanguageListModel.longDateFormat())
+        var date = dateTime.toLocaleDateString(locale, cjk ? "yyyy年MM月dd日" : "d MMMM yyyy")
         var time = name === "ja_JP" ? dateTime.toLocaleTimeString(locale, "aph時m分")
                  : cjk ? dateTime.toLocaleTimeString(locale, "aph点m分")
                  : dateTime.toLocaleTimeString(locale, Locale.ShortFormat)

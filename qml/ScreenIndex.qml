@@ -71,43 +71,23 @@ ScreenShape {
         return recorded !== undefined && recorded !== "" && recorded === adapterSerial
     }
 
-    // Whether this program sent the device a RAID change that nothing formats yet.
-    function raidChangeIsOursToFormat(adapterSerial) {
-        return typeof raidChangeAwaitsFormatting === "function" && raidChangeAwaitsFormatting(adapterSerial)
-    }
-
     function raidChangeEvent(item) {
         if (!item)
             return
         LogUI.info("Screen Index: event code: " + item.code)
         if (item.evtClass !== EnumTypes.EvtClass_MISC)
             return
-        var ours = raidChangeIsOursToFormat(item.adapterSN)
         if (modifyFinishedCodes.indexOf(item.code) >= 0) {
             if (formattingMayStartFor(item.adapterSN)) {
                 LogUI.info("Screen Index: start formatting")
                 DiskFormatter.startFormattingLastAdded()
-            } else if (ours) {
-                // The change this program sent is done and nothing waited for its new volume:
-                // the user must not take it for formatted.
-                LogUI.warn("Screen Index: the change is done, but no formatting task was made for it")
-                DiskFormatter.reportNotFormatted(DiskFormatter.FormatterNotStarted)
             } else {
                 LogUI.warn("Screen Index: no formatting task of this device, formatting not started")
             }
         }
-        // A change that ends, or that ends without a new array, needs nothing more.
-        if (modifyFinishedCodes.indexOf(item.code) >= 0 || modifyCancelCodes.indexOf(item.code) >= 0
-                || modifyErrorCodes.indexOf(item.code) >= 0) {
-            if (typeof raidChangeProvidedFor === "function")
-                raidChangeProvidedFor(item.adapterSN)
-        }
         if (sameUrl(wizardLoader.source, modifyRaidRequestUrl) && wizardLoader.item !== null)
             return
-        // The wizard opens on the request; for a change this program sent it also opens on the
-        // acknowledgement, so that a request the window did not see costs no formatting.
         var opens = modifyRequestCodes.indexOf(item.code) >= 0 || modifyErrorCodes.indexOf(item.code) >= 0
-                    || (ours && modifyAcknowledgedCodes.indexOf(item.code) >= 0)
         if (!opens)
             return
         var params = item.params || []
@@ -116,7 +96,7 @@ ScreenShape {
                        acknowledgedRAID: item.deviceID,
                        driveQuantity: params.length >= 3 ? params[2] : 0,
                        previousRAID: params.length >= 1 ? params[0] : EnumTypes.RAID_Undefined,
-                       twlContextUsage: (params.length >= 4 && params[3] === 1) || ours,
+                       twlContextUsage: params.length >= 4 && params[3] === 1,
                        adapterSoftRebootPossible: params.length >= 5 && params[4] === 1,
                        modifyRequestCodes: modifyRequestCodes,
                        modifyErrorCodes: modifyErrorCodes,

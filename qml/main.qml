@@ -24,7 +24,6 @@ QC1.ApplicationWindow {
     property alias topPopupLoader: topPopupLoader
     property var sidebar: null
     property alias messenger: messengerObject
-    property alias screenMemory: screenMemoryObject
     readonly property int postponePopupsTime: 4000
     readonly property bool mailServerIsEnabled: App.notificationSender ? App.notificationSender.enabled : false
     property bool isFetchEventIntervalSet: false
@@ -38,11 +37,6 @@ QC1.ApplicationWindow {
     // Adapter serial of each formatting task, recorded when the task is made: a finished RAID change
     // starts formatting only for the device the task was made for.
     property var formatTaskSerials: ({})
-    // The devices this program sent a RAID change to whose new volume nothing provides for yet: a
-    // formatting task made for the device, the end of the change, or the device going, takes the
-    // device away. Kept by the window, not by a wizard: the change's later events lead to
-    // formatting, or to a notice, whichever of them the window sees.
-    property var raidChangesToFormat: ({})
     // What drop-down lists leave free at the bottom: the main screen's status bar.
     readonly property int popupBottomInset: screenLoader.item && screenLoader.item.statusBarVisible === true
                                             ? AppStyle.screenStatusBarHeight : 0
@@ -138,8 +132,6 @@ QC1.ApplicationWindow {
             return
         if (eventItem.code !== EventTypes.INTERNAL_BRIDGE_ADAPTER_PLUG_OUT)
             return
-        // A change sent to the device ends with it: a later change on it is not this program's.
-        raidChangeProvidedFor(eventItem.adapterSN)
         var current = AdapterListModel.currentItem
         if (!current || current.serial === eventItem.adapterSN) {
             clearLoader(wizardLoader)
@@ -150,29 +142,12 @@ QC1.ApplicationWindow {
         }
     }
 
-    function raidChangeSent(adapterSerial) {
-        var changes = raidChangesToFormat
-        changes[adapterSerial] = true
-        raidChangesToFormat = changes
-    }
-    function raidChangeAwaitsFormatting(adapterSerial) {
-        return !!adapterSerial && raidChangesToFormat.hasOwnProperty(adapterSerial)
-    }
-    function raidChangeProvidedFor(adapterSerial) {
-        if (!raidChangeAwaitsFormatting(adapterSerial))
-            return
-        var changes = raidChangesToFormat
-        delete changes[adapterSerial]
-        raidChangesToFormat = changes
-    }
-
     function recordFormatTask(taskId, adapterSerial) {
         if (!taskId)
             return
         var serials = formatTaskSerials
         serials[taskId] = adapterSerial
         formatTaskSerials = serials
-        raidChangeProvidedFor(adapterSerial)
     }
     function formatTaskSerial(taskId) {
         return formatTaskSerials.hasOwnProperty(taskId) ? formatTaskSerials[taskId] : undefined
@@ -203,12 +178,6 @@ QC1.ApplicationWindow {
     QtObject {
         id: messengerObject
         signal noMoreNewEvents()
-    }
-    // What the main screen keeps when it is built anew, as a change of language does: the bell's
-    // count of unread events.
-    QtObject {
-        id: screenMemoryObject
-        property int unreadEvents: 0
     }
 
     AuthorizationModel {

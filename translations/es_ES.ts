@@ -127,20 +127,8 @@
         <translation>dom</translation>
     </message>
     <message>
-        <source>%1 on &quot;%2&quot; starts on %3 at %4 (%5).</source>
-        <translation>%1 en «%2» empieza el %3 a las %4 (%5).</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Schedule saved</source>
-        <translation>Programación guardada</translation>
-    </message>
-    <message>
-        <source>Schedule created</source>
-        <translation>Programación creada</translation>
     </message>
     <message>
         <source>The device did not accept the schedule.</source>
@@ -1278,14 +1266,6 @@ Busque %3 y actívelo.</translation>
         <source>days ago</source>
         <comment>Elapsed event time</comment>
         <translation>días atrás</translation>
-    </message>
-</context>
-<context>
-    <name>Models::LanguageListModel</name>
-    <message>
-        <source>d MMMM yyyy</source>
-        <comment>Date format pattern of Qt&apos;s QDate::toString: d = day, MMMM = month name, yyyy = year; text in single quotes is kept as written. Give the language&apos;s own long date without the weekday</comment>
-        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
     </message>
 </context>
 <context>

@@ -127,20 +127,8 @@
         <translation>dim.</translation>
     </message>
     <message>
-        <source>%1 on &quot;%2&quot; starts on %3 at %4 (%5).</source>
-        <translation>%1 sur « %2 » commence le %3 à %4 (%5).</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Schedule saved</source>
-        <translation>Planification enregistrée</translation>
-    </message>
-    <message>
-        <source>Schedule created</source>
-        <translation>Planification créée</translation>
     </message>
     <message>
         <source>The device did not accept the schedule.</source>
@@ -1278,14 +1266,6 @@ Recherchez %3 et activez-le.</translation>
         <source>days ago</source>
         <comment>Elapsed event time</comment>
         <translation>jours plus tôt</translation>
-    </message>
-</context>
-<context>
-    <name>Models::LanguageListModel</name>
-    <message>
-        <source>d MMMM yyyy</source>
-        <comment>Date format pattern of Qt&apos;s QDate::toString: d = day, MMMM = month name, yyyy = year; text in single quotes is kept as written. Give the language&apos;s own long date without the weekday</comment>
-        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>

@@ -127,20 +127,8 @@
         <translation>zo</translation>
     </message>
     <message>
-        <source>%1 on &quot;%2&quot; starts on %3 at %4 (%5).</source>
-        <translation>%1 op &apos;%2&apos; begint op %3 om %4 (%5).</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Schedule saved</source>
-        <translation>Planning opgeslagen</translation>
-    </message>
-    <message>
-        <source>Schedule created</source>
-        <translation>Planning gemaakt</translation>
     </message>
     <message>
         <source>The device did not accept the schedule.</source>
@@ -1278,14 +1266,6 @@ Zoek %3 en schakel het in.</translation>
         <source>days ago</source>
         <comment>Elapsed event time</comment>
         <translation>dagen geleden</translation>
-    </message>
-</context>
-<context>
-    <name>Models::LanguageListModel</name>
-    <message>
-        <source>d MMMM yyyy</source>
-        <comment>Date format pattern of Qt&apos;s QDate::toString: d = day, MMMM = month name, yyyy = year; text in single quotes is kept as written. Give the language&apos;s own long date without the weekday</comment>
-        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>

@@ -127,20 +127,8 @@
         <translation>周日</translation>
     </message>
     <message>
-        <source>%1 on &quot;%2&quot; starts on %3 at %4 (%5).</source>
-        <translation>“%2”上的%1将于 %3 %4 开始 (%5)。</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>确定</translation>
-    </message>
-    <message>
-        <source>Schedule saved</source>
-        <translation>计划已保存</translation>
-    </message>
-    <message>
-        <source>Schedule created</source>
-        <translation>计划已创建</translation>
     </message>
     <message>
         <source>The device did not accept the schedule.</source>
@@ -1278,14 +1266,6 @@ Find the %3 and enable it.</source>
         <source>days ago</source>
         <comment>Elapsed event time</comment>
         <translation>几天前</translation>
-    </message>
-</context>
-<context>
-    <name>Models::LanguageListModel</name>
-    <message>
-        <source>d MMMM yyyy</source>
-        <comment>Date format pattern of Qt&apos;s QDate::toString: d = day, MMMM = month name, yyyy = year; text in single quotes is kept as written. Give the language&apos;s own long date without the weekday</comment>
-        <translation>yyyy年M月d日</translation>
     </message>
 </context>
 <context>

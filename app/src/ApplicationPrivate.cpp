@@ -83,10 +83,9 @@ void ApplicationPrivate::createSingletons()
                      &ProxyModels::CurrentItemsAggregator::setCurrentPDItemItemPtr);
 
     own(owned.rangeModel);
-    own(owned.eventListModel, adapters, SettingsManager::eventDataFilePath());
+    own(owned.eventListModel, currentItems, SettingsManager::eventDataFilePath());
 
-    auto* schedules = handOver(Models::ScheduleListModel::instance(m_engine, m_scriptEngine));
-    schedules->setArrayDirectory(arrays);
+    handOver(Models::ScheduleListModel::instance(m_engine, m_scriptEngine));
 
     own(owned.backgroundTaskListModel)->initExternalConnections(adapters, arrays, disks);
     own(owned.actualVersionHelper, currentItems, m_engine ? m_engine->networkAccessManager() : nullptr,

@@ -10,6 +10,7 @@
 
 #include <models/AdapterItem.h>
 #include <models/EventItem.h>
+#include <models/CurrentItemsAggregator.h>
 #include <models/EventListModel.h>
 #include <models/EventSortingProxyModel.h>
 
@@ -119,8 +120,9 @@ Item {
 void notificationsPageOpen(benchmark::State& state)
 {
     const CacheCopy cache(cacheOf(static_cast<int>(state.range(0)), 1));
-    Models::EventListModel log(nullptr, cache.path);
-    log.setCurrentAdapter(currentDevice());
+    ProxyModels::CurrentItemsAggregator devices;
+    Models::EventListModel log(&devices, cache.path);
+    devices.setCurrentAdapterItemPtr(currentDevice());
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData(PageQml, QUrl(QStringLiteral("qrc:/bench/Page.qml")));
@@ -151,8 +153,9 @@ BENCHMARK(notificationsPageOpen)->Arg(10000)->Arg(50000)->Unit(benchmark::kMilli
 void storeOneNewEvent(benchmark::State& state)
 {
     const CacheCopy cache(cacheOf(static_cast<int>(state.range(0)), 5));
-    Models::EventListModel log(nullptr, cache.path);
-    log.setCurrentAdapter(currentDevice());
+    ProxyModels::CurrentItemsAggregator devices;
+    Models::EventListModel log(&devices, cache.path);
+    devices.setCurrentAdapterItemPtr(currentDevice());
     int id = 1000000;
     for (auto _ : state) {
         state.PauseTiming();

@@ -10,6 +10,7 @@
 #include <models/AdapterItem.h>
 #include <models/EventCache.h>
 #include <models/EventLastNthProxyModel.h>
+#include <models/CurrentItemsAggregator.h>
 #include <models/EventListModel.h>
 #include <models/EventSortingProxyModel.h>
 #include <models/NotificationReceiver.h>
@@ -71,8 +72,8 @@ struct Pipeline {
     {
         QFile::remove(folder.filePath("events.dat"));
         QFile::copy(cacheOf(cached), folder.filePath("events.dat"));
-        log = std::make_unique<Models::EventListModel>(nullptr, folder.filePath("events.dat"));
-        log->setCurrentAdapter(currentDevice());
+        log = std::make_unique<Models::EventListModel>(&devices, folder.filePath("events.dat"));
+        devices.setCurrentAdapterItemPtr(currentDevice());
         QObject::connect(&poller, &NotificationReceiver::rawEventsReceived, log.get(),
                          &Models::EventListModel::processRAWEvents, Qt::DirectConnection);
         page.setSourceModel(log.get());
@@ -82,6 +83,7 @@ struct Pipeline {
     }
 
     QTemporaryDir folder;
+    ProxyModels::CurrentItemsAggregator devices;
     NotificationReceiver poller{nullptr, nullptr};
     std::unique_ptr<Models::EventListModel> log;
     ProxyModels::EventSortingProxyModel page;

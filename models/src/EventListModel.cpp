@@ -1,6 +1,6 @@
 #include "models/EventListModel.h"
 
-#include "models/AdapterListModel.h"
+#include "models/CurrentItemsAggregator.h"
 #include "models/EventListModelPrivate.h"
 
 #include <QMetaEnum>
@@ -24,8 +24,8 @@ bool isInternal(Class evtClass)
 
 } // namespace
 
-EventListModelPrivate::EventListModelPrivate(const AdapterListModel* adapterList, const QString& cacheFilePath)
-    : adapters(adapterList), notificationSender(new MailNotificationSender(nullptr)), cache(cacheFilePath)
+EventListModelPrivate::EventListModelPrivate(const QString& cacheFilePath)
+    : notificationSender(new MailNotificationSender(nullptr)), cache(cacheFilePath)
 {
 }
 
@@ -67,27 +67,17 @@ void EventListModelPrivate::append(EventRecord record)
     items.append(std::move(record));
 }
 
-QString EventListModelPrivate::adapterDescriptionFor(const EventItem& item) const
-{
-    if (adapters) {
-        for (const AdapterItem::Ptr& adapter : adapters->data()) {
-            if (adapter && adapter->serial() == item.adapterSN()) {
-                return adapter->subDeviceDescription();
-            }
-        }
-    }
-    return currentAdapter ? currentAdapter->subDeviceDescription() : QString();
-}
-
-EventListModel::EventListModel(const AdapterListModel* adapters, const QString& cacheFilePath, QObject* parent)
-    : AbstractListModel(std::make_unique<EventListModelPrivate>(adapters, cacheFilePath), parent)
+EventListModel::EventListModel(const ProxyModels::CurrentItemsAggregator* aggregator, const QString& cacheFilePath,
+                               QObject* parent)
+    : AbstractListModel(std::make_unique<EventListModelPrivate>(cacheFilePath), parent)
 {
     qRegisterMetaType<Models::EventItem::Ptr>("Models::EventItem::Ptr");
     qRegisterMetaType<QVector<Models::EventItem::Ptr>>("QVector<Models::EventItem::Ptr>");
     EventListModelPrivate* d = d_func();
-    if (adapters) {
-        d->currentAdapter = adapters->currentItemPtr();
-        connect(adapters, &AdapterListModel::currentItemChanged, this, &EventListModel::setCurrentAdapter);
+    if (aggregator) {
+        connect(aggregator, &ProxyModels::CurrentItemsAggregator::currentAdapterItemChanged, this,
+                [d](const AdapterItem::Ptr& adapter) { d->currentAdapter = adapter; });
+        aggregator->createSideEffectConnection(this);
     }
     d->loadCache();
     d->fillEventCountMap();
@@ -98,11 +88,6 @@ EventListModel::~EventListModel() = default;
 EventListModelPrivate* EventListModel::d_func() const
 {
     return static_cast<EventListModelPrivate*>(m_private.get());
-}
-
-void EventListModel::setCurrentAdapter(const AdapterItem::Ptr& adapter)
-{
-    d_func()->currentAdapter = adapter;
 }
 
 int EventListModel::rowCount(const QModelIndex& parent) const
@@ -265,7 +250,8 @@ void EventListModel::processRAWEvents(QStringList rawEventDataList, bool firstFe
                 d->index.contains(item->record(), d->items) || !d->currentAdapter) {
                 continue;
             }
-            item->setAdapterDescription(d->adapterDescriptionFor(*item));
+            // The device shown now names the event, whichever device it came from.
+            item->setAdapterDescription(d->currentAdapter->subDeviceDescription());
         }
         byClass[static_cast<int>(item->evtClass())].append(std::move(item));
     }

@@ -1,7 +1,6 @@
 #include "models/EventSortingProxyModel.h"
 
 #include "models/EventListModel.h"
-#include "models/LanguageListModel.h"
 
 #include <bridgeclient/DeviceText.h>
 
@@ -279,8 +278,7 @@ bool EventSortingProxyModel::downloadLog(const QString& absoluteFilePath)
     } else if (locale.name() == QLatin1String("ja_JP")) {
         format = QString::fromUtf8("yyyy年MM月dd日 aph時m分");
     } else {
-        format = QStringLiteral("%1 %2").arg(Models::LanguageListModel::longDateFormat(),
-                                             locale.timeFormat(QLocale::ShortFormat));
+        format = QStringLiteral("d MMMM yyyy %1").arg(locale.timeFormat(QLocale::ShortFormat));
     }
     QStringList lines;
     for (int row = 0; row < rowCount(); ++row) {

@@ -36,12 +36,6 @@ QString translationFile(const QString& folder, const QStringList& codes, int ind
 // A compiled translation with no messages is a bare header.
 constexpr qint64 MinimalTranslationSize = 32;
 
-// The texts are written in English, so an English translation without messages is expected.
-bool isSourceLanguage(const QString& code)
-{
-    return QLocale(code).language() == QLocale::English;
-}
-
 } // namespace
 
 LanguageListModelPrivate::LanguageListModelPrivate()
@@ -64,11 +58,10 @@ void LanguageListModelPrivate::removeTranslators()
     }
 }
 
-bool LanguageListModelPrivate::install(const QString& path, QSharedPointer<QTranslator>& translator, bool emptyExpected)
+bool LanguageListModelPrivate::install(const QString& path, QSharedPointer<QTranslator>& translator)
 {
     if (QFileInfo(path).size() < MinimalTranslationSize) {
-        if (!emptyExpected)
-            qWarning() << "Seems like translation is empty and can't be loaded:" << path;
+        qWarning() << "Seems like translation is empty and can't be loaded:" << path;
         translator.reset();
         return true;
     }
@@ -105,12 +98,9 @@ void LanguageListModelPrivate::applyLanguage()
     // Children of the model, so they never outlive it.
     appTranslator.reset(new QTranslator(q));
     qtTranslator.reset(new QTranslator(q));
-    // Qt keeps its own English texts where it has none in the language (English, Dutch): its
-    // catalogue is then one without messages.
-    if (install(appPath, appTranslator, isSourceLanguage(appLocales.value(currentIndex)))) {
-        install(qtPath, qtTranslator, true);
-    } else {
-        qtTranslator.reset();
+    // A failed load or installation stops the change; a file without messages is skipped.
+    if (!install(appPath, appTranslator) || !install(qtPath, qtTranslator)) {
+        return;
     }
 
     QStringList installed;
@@ -222,13 +212,6 @@ bool LanguageListModel::selectDefaultLanguage()
     }
     const QSignalBlocker quiet(this);
     return setCurrentIndex(row);
-}
-
-QString LanguageListModel::longDateFormat()
-{
-    return tr("d MMMM yyyy", "Date format pattern of Qt's QDate::toString: d = day, MMMM = month name, yyyy = year; "
-                             "text in single quotes is kept as written. Give the language's own long date "
-                             "without the weekday");
 }
 
 QString LanguageListModel::currentAppTranslationFilePath() const

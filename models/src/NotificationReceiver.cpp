@@ -67,9 +67,7 @@ ClockTimer* NotificationReceiver::fetchTimer() const
 bool NotificationReceiver::fetchAllEvents(bool firstFetchForCurrentAdapter)
 {
     m_fetchTimer->start();
-    const bool parsed = parseAllEvents(Bridge::getEvent(), firstFetchForCurrentAdapter);
-    emit eventsFetched();
-    return parsed;
+    return parseAllEvents(Bridge::getEvent(), firstFetchForCurrentAdapter);
 }
 
 bool NotificationReceiver::fetchAllEvents()

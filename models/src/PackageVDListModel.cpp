@@ -259,23 +259,6 @@ bool PackageVDListModel::checkUnique(const QString& name) const
     return !arrayNameList().contains(name, Qt::CaseSensitive);
 }
 
-int PackageVDListModel::currentArrayID() const
-{
-    const PackageVDItem::Ptr& current = currentItemPtr();
-    return current ? current->id() : -1;
-}
-
-QMap<int, QString> PackageVDListModel::arrayNames() const
-{
-    QMap<int, QString> names;
-    for (const PackageVDItem::Ptr& item : d_func()->items) {
-        if (item) {
-            names.insert(item->id(), item->name());
-        }
-    }
-    return names;
-}
-
 void PackageVDListModel::vdEventListReceived(const QVector<EventItem::Ptr>& eventItemList,
                                              bool firstFetchForCurrentAdapter)
 {

@@ -2,7 +2,7 @@
 
 #include "models/AbstractListModelPrivate.h"
 #include "models/AdapterListModel.h"
-#include "models/ArrayDirectory.h"
+#include "models/PackageVDListModel.h"
 
 #include <bridgeclient/Bridge.h>
 #include <bridgeclient/XMLDomParser.h>
@@ -33,19 +33,40 @@ bool removeSchedule(int index)
 
 class ScheduleListModelPrivate : public AbstractListModelPrivate {
 public:
-    explicit ScheduleListModelPrivate(const AdapterListModel* adapterList) : adapters(adapterList) {}
+    ScheduleListModelPrivate(const AdapterListModel* adapterList, const PackageVDListModel* arrayList)
+        : adapters(adapterList), arrays(arrayList)
+    {
+    }
 
     ScheduleListModel* q_func() const { return static_cast<ScheduleListModel*>(q_ptr); }
     const AdapterItem::Ptr* currentAdapter() const
     {
         return adapters && adapters->currentItemPtr() ? &adapters->currentItemPtr() : nullptr;
     }
+    int currentArrayID() const
+    {
+        return arrays && arrays->currentItemPtr() ? arrays->currentItemPtr()->id() : -1;
+    }
+    QMap<int, QString> arrayNames() const;
     void replaceRows(QVector<ScheduleItem::Ptr>&& fresh);
 
     const AdapterListModel* adapters;
-    const ArrayDirectory* arrays = nullptr;
+    const PackageVDListModel* arrays;
     QVector<ScheduleItem::Ptr> items;
 };
+
+QMap<int, QString> ScheduleListModelPrivate::arrayNames() const
+{
+    QMap<int, QString> names;
+    if (arrays) {
+        for (const PackageVDItem::Ptr& item : arrays->data()) {
+            if (item) {
+                names.insert(item->id(), item->name());
+            }
+        }
+    }
+    return names;
+}
 
 void ScheduleListModelPrivate::replaceRows(QVector<ScheduleItem::Ptr>&& fresh)
 {
@@ -74,16 +95,24 @@ void ScheduleListModelPrivate::replaceRows(QVector<ScheduleItem::Ptr>&& fresh)
 }
 
 ScheduleListModel::ScheduleListModel(QQmlEngine*, QJSEngine*, QObject* parent)
-    : ScheduleListModel(AdapterListModel::instance(), parent)
+    : ScheduleListModel(AdapterListModel::instance(), PackageVDListModel::instance(), parent)
 {
 }
 
-ScheduleListModel::ScheduleListModel(const AdapterListModel* adapters, QObject* parent)
-    : AbstractListModel(std::make_unique<ScheduleListModelPrivate>(adapters), parent)
+ScheduleListModel::ScheduleListModel(const AdapterListModel* adapters, const PackageVDListModel* arrays,
+                                     QObject* parent)
+    : AbstractListModel(std::make_unique<ScheduleListModelPrivate>(adapters, arrays), parent)
 {
+    // Queued: a burst of array changes reloads once per signal, after the sender has finished.
     if (adapters) {
         connect(adapters, &AdapterListModel::newAdapterSelected, this, &ScheduleListModel::fetchAll,
                 Qt::QueuedConnection);
+    }
+    if (arrays) {
+        connect(arrays, &PackageVDListModel::currentItemChanged, this, &ScheduleListModel::fetchAll,
+                Qt::QueuedConnection);
+        connect(arrays, &QAbstractItemModel::rowsInserted, this, &ScheduleListModel::fetchAll, Qt::QueuedConnection);
+        connect(arrays, &QAbstractItemModel::rowsRemoved, this, &ScheduleListModel::fetchAll, Qt::QueuedConnection);
     }
 }
 
@@ -92,11 +121,6 @@ ScheduleListModel::~ScheduleListModel() = default;
 ScheduleListModelPrivate* ScheduleListModel::d_func() const
 {
     return static_cast<ScheduleListModelPrivate*>(m_private.get());
-}
-
-void ScheduleListModel::setArrayDirectory(const ArrayDirectory* arrays)
-{
-    d_func()->arrays = arrays;
 }
 
 int ScheduleListModel::rowCount(const QModelIndex& parent) const
@@ -160,7 +184,7 @@ bool ScheduleListModel::fetchAll()
         }
         fresh.append(std::move(item));
     }
-    const QMap<int, QString> names = d->arrays ? d->arrays->arrayNames() : QMap<int, QString>();
+    const QMap<int, QString> names = d->arrayNames();
     const QString currentSerial = (*current)->serial();
     for (const ScheduleItem::Ptr& item : fresh) {
         const bool ownDevice = item->adapterSN() == currentSerial;
@@ -175,7 +199,7 @@ bool ScheduleListModel::addSchedule(EnumTypes::VDBGAType vdBGAType, EnumTypes::S
 {
     ScheduleListModelPrivate* d = d_func();
     const AdapterItem::Ptr* current = d->currentAdapter();
-    const int array = d->arrays ? d->arrays->currentArrayID() : -1;
+    const int array = d->currentArrayID();
     if (!current || array < 0) {
         return false;
     }

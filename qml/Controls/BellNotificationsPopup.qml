@@ -21,11 +21,6 @@ Item {
     readonly property alias events: lastEvents
     readonly property alias elapsedTimer: elapsedTimer
 
-    // The count outlives the bell when the main screen is rebuilt.
-    readonly property var memory: typeof screenMemory !== "undefined" ? screenMemory : null
-    onCounterChanged: if (memory) memory.unreadEvents = counter
-    Component.onCompleted: if (memory) counter = memory.unreadEvents
-
     function badgeTextFor(count) {
         return count > 99 ? "99+" : String(count)
     }

@@ -11,6 +11,7 @@
 #include "MessageCapture.h"
 
 #include <models/AdapterListModel.h>
+#include <models/CurrentItemsAggregator.h>
 #include <models/EventCache.h>
 #include <models/EventListModel.h>
 
@@ -48,6 +49,7 @@ class EventLog : public ::testing::Test {
 protected:
     std::shared_ptr<FakeAdapterState> state = std::make_shared<FakeAdapterState>();
     std::unique_ptr<AdapterListModel> adapters;
+    std::unique_ptr<ProxyModels::CurrentItemsAggregator> aggregator;
     std::unique_ptr<EventListModel> model;
     std::unique_ptr<QAbstractItemModelTester> tester;
     QTemporaryDir folder;
@@ -58,12 +60,16 @@ protected:
         registerModelTypes();
         installFakeFamily(state);
         adapters = std::make_unique<AdapterListModel>(nullptr, nullptr);
+        aggregator = std::make_unique<ProxyModels::CurrentItemsAggregator>();
+        QObject::connect(adapters.get(), &AdapterListModel::currentItemChanged, aggregator.get(),
+                         &ProxyModels::CurrentItemsAggregator::setCurrentAdapterItemPtr);
         cachePath = folder.filePath(QStringLiteral("events.dat"));
     }
     void TearDown() override
     {
         tester.reset();
         model.reset();
+        aggregator.reset();
         adapters.reset();
         Bridge::destroy();
         Bridge::setWrapperMaker({});
@@ -77,9 +83,11 @@ protected:
             ASSERT_TRUE(adapters->fetchAll());
         }
         tester.reset();
-        model = std::make_unique<EventListModel>(adapters.get(), cachePath);
+        model = std::make_unique<EventListModel>(aggregator.get(), cachePath);
         tester = std::make_unique<QAbstractItemModelTester>(model.get(),
                                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
+        // The log follows the aggregator's announcements from its construction on.
+        aggregator->setCurrentAdapterItemPtr(adapters->currentItemPtr());
     }
     void deliver(std::initializer_list<EventSpec> events, bool first = false)
     {
@@ -185,17 +193,21 @@ TEST_F(EventLog, WithoutACurrentDeviceOnlyInternalEventsPass)
     EXPECT_FALSE(QFile::exists(cachePath)) << "nothing was kept, so nothing was written";
 }
 
-TEST_F(EventLog, NamesEachEventAfterTheDeviceItCameFrom)
+TEST_F(EventLog, NamesEachEventAfterTheDeviceShownNow)
 {
     open();
     ASSERT_EQ(adapters->currentItem()->serial(), "A");
-    deliver({{0, 0, 2, "B", 100, 1}, {0, 0, 2, "GONE", 100, 2}});
+    deliver({{0, 0, 2, "B", 100, 1}});
+    aggregator->setCurrentAdapterItemPtr(adapters->data().at(1));
+    ASSERT_EQ(model->rowCount(), 1);
+    deliver({{0, 0, 2, "A", 100, 2}});
     ASSERT_EQ(model->rowCount(), 2);
     const auto names = [&](int row) { return model->data().at(row).adapterDescription; };
+    const QString dodvane = adapters->data().at(0)->subDeviceDescription();
     const QString birch = adapters->data().at(1)->subDeviceDescription();
-    ASSERT_NE(birch, adapters->currentItem()->subDeviceDescription());
-    EXPECT_EQ(names(0), birch) << "found by its serial among the connected devices";
-    EXPECT_EQ(names(1), adapters->currentItem()->subDeviceDescription()) << "an unknown device: the current one";
+    ASSERT_NE(birch, dodvane);
+    EXPECT_EQ(names(0), dodvane) << "whichever device the event came from";
+    EXPECT_EQ(names(1), birch) << "the current device as the aggregator last announced it";
 }
 
 TEST_F(EventLog, RemovalChecksItsRangeFirst)
@@ -215,7 +227,7 @@ TEST_F(EventLog, RemovalChecksItsRangeFirst)
 
     EXPECT_TRUE(model->remove(1, 2));
     EXPECT_EQ(rows(), (QStringList{"A/1/1", "A/1/4", "A/1/5"}));
-    EXPECT_EQ(EventListModel(adapters.get(), cachePath).rowCount(), 3) << "the cache follows";
+    EXPECT_EQ(EventListModel(aggregator.get(), cachePath).rowCount(), 3) << "the cache follows";
 }
 
 TEST_F(EventLog, ClearAllOfOneDeviceAnnouncesABlockAtTheTopAndRefreshesTheRest)
@@ -286,7 +298,7 @@ TEST_F(EventLog, CacheIsOwnerOnlyAppendedToAndReplacedWholeAfterARemoval)
     }
     EXPECT_EQ(cacheBytes(), twoEvents + third) << "in the format of the rest of the file";
 
-    EventListModel reloaded(adapters.get(), cachePath);
+    EventListModel reloaded(aggregator.get(), cachePath);
     ASSERT_EQ(reloaded.rowCount(), 3);
     for (int row = 0; row < 3; ++row) {
         const Models::EventRecord& a = model->data().at(row);
@@ -304,14 +316,14 @@ TEST_F(EventLog, CacheIsOwnerOnlyAppendedToAndReplacedWholeAfterARemoval)
     EXPECT_NE(first.st_ino, replaced.st_ino) << "a new file renamed over the old one, never rewritten in place";
     EXPECT_EQ(replaced.st_mode & 07777, 0600u);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"events.dat"}) << "no temporary file left";
-    EXPECT_EQ(EventListModel(adapters.get(), cachePath).rowCount(), 2);
+    EXPECT_EQ(EventListModel(aggregator.get(), cachePath).rowCount(), 2);
 }
 
 TEST_F(EventLog, ALoadedCacheIsNotFilteredButStillDeduplicatesNewEvents)
 {
     open();
     deliver({{1, 3, 2, "A", 100, 1}});
-    EventListModel reloaded(adapters.get(), cachePath);
+    EventListModel reloaded(aggregator.get(), cachePath);
     reloaded.processRAWEvents({eventText({1, 3, 2, "A", 100, 9})}, true);
     EXPECT_EQ(reloaded.rowCount(), 1);
 }
@@ -329,7 +341,7 @@ TEST_F(EventLog, DamagedCacheKeepsTheWholeRecordsAndIsReplaced)
     {
         // The length of two records, written the same way.
         QDataStream stream(&twoRecords, QIODevice::WriteOnly);
-        EventListModel reader(adapters.get(), cachePath);
+        EventListModel reader(aggregator.get(), cachePath);
         reader.data().at(0).serialize(stream);
         reader.data().at(1).serialize(stream);
     }
@@ -354,7 +366,7 @@ TEST_F(EventLog, DamagedCacheKeepsTheWholeRecordsAndIsReplaced)
             file.write(c.bytes);
         }
         bridgeclienttest::MessageCapture messages;
-        EventListModel loaded(adapters.get(), cachePath);
+        EventListModel loaded(aggregator.get(), cachePath);
         EXPECT_EQ(loaded.rowCount(), 2);
         EXPECT_FALSE(messages.warnings.isEmpty()) << "the damage is reported";
         EXPECT_EQ(cacheBytes(), twoRecords) << "the file now holds the whole records only";
@@ -443,7 +455,7 @@ TEST_F(EventLog, ANewEventBeyondTheBoundDropsTheDevicesOldest)
     EXPECT_EQ(model->data().first().adapterSN, "B");
     EXPECT_EQ(model->data().last().timeStamp, 999999u);
 
-    EventListModel reloaded(adapters.get(), cachePath);
+    EventListModel reloaded(aggregator.get(), cachePath);
     ASSERT_EQ(reloaded.rowCount(), model->rowCount()) << "the appended file loads to the same log";
     EXPECT_EQ(reloaded.data().at(1).timeStamp, 1001u);
 }
@@ -477,7 +489,8 @@ TEST_F(EventLog, AMissingOrUnreadableCacheGivesAnEmptyLog)
     EXPECT_EQ(model->rowCount(), 0);
     ASSERT_TRUE(QDir().mkpath(cachePath)); // a folder where the file should be
     bridgeclienttest::MessageCapture messages;
-    EventListModel blocked(adapters.get(), cachePath);
+    EventListModel blocked(aggregator.get(), cachePath);
+    aggregator->setCurrentAdapterItemPtr(adapters->currentItemPtr());
     EXPECT_EQ(blocked.rowCount(), 0);
     blocked.processRAWEvents({eventText({1, 3, 2, "A", 100, 1})}, false);
     EXPECT_EQ(blocked.rowCount(), 1) << "the log works from memory";
@@ -511,15 +524,16 @@ TEST_F(EventLog, WhatStandsUnderTheCachesNameThatIsNoFileGivesWayToANewLog)
         // Should the log's opener block on the FIFO, the watch lets it go and the case fails.
         std::unique_ptr<EventListModel> reopened;
         EXPECT_TRUE(tw::test::endsWithoutWaitingOn(QFile::encodeName(cachePath).toStdString(), [&] {
-            reopened = std::make_unique<EventListModel>(adapters.get(), cachePath);
+            reopened = std::make_unique<EventListModel>(aggregator.get(), cachePath);
         })) << "the log's opener waited for a writer";
+        aggregator->setCurrentAdapterItemPtr(adapters->currentItemPtr());
         EXPECT_EQ(reopened->rowCount(), 0);
         reopened->processRAWEvents({eventText({1, 3, 2, "A", 100, 1})}, false);
         struct stat info {};
         ASSERT_EQ(::lstat(QFile::encodeName(cachePath).constData(), &info), 0);
         EXPECT_TRUE(S_ISREG(info.st_mode));
         EXPECT_EQ(info.st_mode & 07777, 0600u);
-        EXPECT_EQ(EventListModel(adapters.get(), cachePath).rowCount(), 1);
+        EXPECT_EQ(EventListModel(aggregator.get(), cachePath).rowCount(), 1);
     }
     QFile target(elsewhere);
     ASSERT_TRUE(target.open(QIODevice::ReadOnly));
@@ -532,7 +546,7 @@ TEST_F(EventLog, AFifoPutUnderTheCachesNameWhileItRunsHoldsNoWrite)
 {
     open();
     deliver({{1, 3, 2, "A", 100, 1}});
-    ASSERT_EQ(EventListModel(adapters.get(), cachePath).rowCount(), 1);
+    ASSERT_EQ(EventListModel(aggregator.get(), cachePath).rowCount(), 1);
     ASSERT_TRUE(QFile::remove(cachePath));
     ASSERT_EQ(::mkfifo(QFile::encodeName(cachePath).constData(), 0600), 0);
 
@@ -543,7 +557,7 @@ TEST_F(EventLog, AFifoPutUnderTheCachesNameWhileItRunsHoldsNoWrite)
     struct stat info {};
     ASSERT_EQ(::lstat(QFile::encodeName(cachePath).constData(), &info), 0);
     EXPECT_TRUE(S_ISREG(info.st_mode)) << "a new log takes the name";
-    EXPECT_EQ(EventListModel(adapters.get(), cachePath).rowCount(), 2);
+    EXPECT_EQ(EventListModel(aggregator.get(), cachePath).rowCount(), 2);
 }
 
 // A log that cannot be made the user's own this time (an earlier version's, on a full disk; or his

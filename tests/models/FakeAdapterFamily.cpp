@@ -8,6 +8,7 @@
 #include <devices/core/AbstractBridgeWrapperPrivate.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace modelstest {
@@ -19,6 +20,11 @@ void answerWith(const std::string& text, char** answer)
     Kelvor::AnswerBuffer::copy(text.c_str(), answer);
 }
 
+std::string arrayRecord(int id, const std::string& name)
+{
+    return "<PackageVD><ID>" + std::to_string(id) + "</ID><Name>" + name + "</Name></PackageVD>";
+}
+
 class FakeAdapterFamily : public Kelvor::AbstractBridgeWrapperPrivate {
 public:
     explicit FakeAdapterFamily(std::shared_ptr<FakeAdapterState> state) : s(std::move(state)) {}
@@ -27,8 +33,19 @@ public:
 
     void getArrayInfo(const char* infoType, char** answer) override
     {
+        if (std::strcmp(infoType, "Schedule") == 0) {
+            ++s->scheduleRequests;
+        }
         if (std::strcmp(infoType, "Schedule") == 0 && !s->schedulesXml.empty()) {
             answerWith(s->schedulesXml, answer);
+            return;
+        }
+        if (std::strcmp(infoType, "PackageVD") == 0 && !s->arrays.empty()) {
+            std::string list = "<PackageVDs>";
+            for (const auto& array : s->arrays) {
+                list += arrayRecord(array.first, array.second);
+            }
+            answerWith(list + "</PackageVDs>", answer);
             return;
         }
         if (std::strcmp(infoType, "Adapter") != 0) {
@@ -56,6 +73,17 @@ public:
                 return false;
             }
             answerWith(adapter->buzzerXml, answer);
+            return true;
+        }
+        const bool record = std::strcmp(infoType, "PackageVD") == 0;
+        if (record || std::strcmp(infoType, "VDDistribution") == 0) {
+            const auto array = s->arrays.find(std::atoi(id));
+            if (array == s->arrays.end()) {
+                return false;
+            }
+            answerWith(record ? arrayRecord(array->first, array->second)
+                              : "<VDDistribution><ID>" + std::to_string(array->first) + "</ID></VDDistribution>",
+                       answer);
             return true;
         }
         if (std::strcmp(infoType, "Adapter") != 0) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ struct FakeAdapterState {
     int eventRequests = 0;
     /** The "Schedule" list answer; empty: no answer. */
     std::string schedulesXml;
+    int scheduleRequests = 0;
+    /** The current device's arrays, id to name; they answer the array list, record and
+     *  distribution requests. */
+    std::map<int, std::string> arrays;
     /** Every command sent, as its request text. */
     std::vector<std::string> commands;
     /** What sendCommand answers. */

@@ -1,12 +1,13 @@
 // The schedule list and its sorting proxy over a scripted device family behind the real gateway:
 // targets by array name, reloads that replace rows, schedules added and removed on the device,
-// and the clean-up when the device reports an array deleted.
+// the clean-up when the device reports an array deleted, and the reloads that device, array and
+// array-list changes bring.
 
 #include "FakeAdapterFamily.h"
 #include "MessageCapture.h"
 
 #include <models/AdapterListModel.h>
-#include <models/ArrayDirectory.h>
+#include <models/PackageVDListModel.h>
 #include <models/ScheduleListModel.h>
 #include <models/ScheduleSortingProxyModel.h>
 
@@ -15,6 +16,8 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using Models::AdapterListModel;
 using Models::EventItem;
@@ -45,37 +48,30 @@ std::string schedulesXml(std::initializer_list<Schedule> schedules)
     return xml + "</Schedules>";
 }
 
-class FakeArrays : public Models::ArrayDirectory {
-public:
-    int current = -1;
-    QMap<int, QString> names;
-    int currentArrayID() const override { return current; }
-    QMap<int, QString> arrayNames() const override { return names; }
-};
-
 class Schedules : public ::testing::Test {
 protected:
     std::shared_ptr<FakeAdapterState> state = std::make_shared<FakeAdapterState>();
     std::unique_ptr<AdapterListModel> adapters;
+    std::unique_ptr<Models::PackageVDListModel> arrays;
     std::unique_ptr<ScheduleListModel> model;
     std::unique_ptr<QAbstractItemModelTester> tester;
-    FakeArrays arrays;
 
     void SetUp() override
     {
         registerModelTypes();
         installFakeFamily(state);
         adapters = std::make_unique<AdapterListModel>(nullptr, nullptr);
-        model = std::make_unique<ScheduleListModel>(adapters.get());
-        model->setArrayDirectory(&arrays);
+        arrays = std::make_unique<Models::PackageVDListModel>(nullptr, nullptr);
+        model = std::make_unique<ScheduleListModel>(adapters.get(), arrays.get());
         tester = std::make_unique<QAbstractItemModelTester>(model.get(),
                                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
-        arrays.names = {{2, "Media"}, {3, "Backup"}};
+        state->arrays = {{2, "Media"}, {3, "Backup"}};
     }
     void TearDown() override
     {
         tester.reset();
         model.reset();
+        arrays.reset();
         adapters.reset();
         Bridge::setFirmwareUploadInProgress(false);
         Bridge::destroy();
@@ -85,7 +81,10 @@ protected:
     {
         state->adapters = {adapter("A", 4)};
         ASSERT_TRUE(adapters->fetchAll());
-        state->commands.clear(); // the device refresh's own requests
+        ASSERT_TRUE(arrays->fetchAll());
+        ASSERT_EQ(arrays->rowCount(), static_cast<int>(state->arrays.size()));
+        QCoreApplication::processEvents(); // the reloads these changes queued
+        state->commands.clear();           // the device refresh's own requests
     }
     QStringList rows() const
     {
@@ -163,12 +162,17 @@ TEST_F(Schedules, FetchWithoutADeviceOrDuringAnUploadKeepsTheRows)
 
 TEST_F(Schedules, AddingNeedsASelectedArrayAndReloadsWhateverTheAnswer)
 {
+    const std::map<int, std::string> later = state->arrays;
+    state->arrays.clear();
     connectDevice();
     EXPECT_FALSE(
         model->addSchedule(EnumTypes::VDBGAType(4), EnumTypes::ScheduleType(1), QTime(2, 30), QDate(2024, 3, 1)));
     EXPECT_TRUE(state->commands.empty()) << "nothing is sent without a selected array";
 
-    arrays.current = 3;
+    state->arrays = later;
+    ASSERT_TRUE(arrays->fetchAll());
+    ASSERT_TRUE(arrays->extendItem(1));
+    ASSERT_EQ(arrays->currentItemPtr()->id(), 3);
     state->commandAnswer = 4;
     state->schedulesXml = schedulesXml({{5, "A", 3}});
     EXPECT_FALSE(
@@ -222,6 +226,33 @@ TEST_F(Schedules, ADeletedArrayTakesItsSchedulesOnTheCurrentDeviceWithIt)
     model->vdEventListReceived({vdEvent(3, 2)}, false);
     EXPECT_EQ(removals(), (std::vector<std::string>{"1", "4"})) << "never another device's schedule";
     EXPECT_EQ(rows(), (QStringList{"2:---", "3:Backup"})) << "reloaded after the removals";
+}
+
+TEST_F(Schedules, ReloadsOnceControlReturnsForEachDeviceArrayOrArrayListChange)
+{
+    connectDevice();
+    state->schedulesXml = schedulesXml({{1, "A", 3}});
+    const auto reloadsAfter = [&](const std::function<void()>& change) {
+        const int before = state->scheduleRequests;
+        change();
+        const int synchronous = state->scheduleRequests - before;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(synchronous, 0) << "queued: never inside the sender";
+        return state->scheduleRequests - before;
+    };
+
+    EXPECT_EQ(reloadsAfter([&] { emit adapters->newAdapterSelected(); }), 1) << "another device";
+    EXPECT_EQ(reloadsAfter([&] { arrays->extendItem(1); }), 1) << "another array";
+    EXPECT_EQ(rows(), QStringList{"1:Backup"});
+
+    // A new array and a deleted one each bring the row signal and the current array's signal.
+    state->arrays[4] = "Scratch";
+    EXPECT_EQ(reloadsAfter([&] { arrays->fetchAll(); }), 2) << "an array appeared";
+    state->arrays.erase(3);
+    state->arrays.erase(4);
+    state->schedulesXml = schedulesXml({{1, "A", 2}});
+    EXPECT_EQ(reloadsAfter([&] { arrays->fetchAll(); }), 2) << "arrays disappeared";
+    EXPECT_EQ(rows(), QStringList{"1:Media"});
 }
 
 TEST_F(Schedules, ProxyShowsOneArrayEarliestFirstAndRemovesThroughItsSource)

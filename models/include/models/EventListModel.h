@@ -18,9 +18,12 @@
 
 class MailNotificationSender;
 
+namespace ProxyModels {
+class CurrentItemsAggregator;
+}
+
 namespace Models {
 
-class AdapterListModel;
 class EventListModelPrivate;
 
 class EventListModel : public AbstractListModel {
@@ -36,9 +39,10 @@ public:
     };
     Q_ENUM(SortFilerRoles)
 
-    /** Loads the cache at `cacheFilePath`. The adapter list gives the current device and the names
-     *  of the devices the events come from; without one no device event is kept. */
-    EventListModel(const AdapterListModel* adapters, const QString& cacheFilePath, QObject* parent = nullptr);
+    /** Loads the cache at `cacheFilePath`. The aggregator tells the current device; until it names
+     *  one no device event is kept. It must outlive the log. */
+    EventListModel(const ProxyModels::CurrentItemsAggregator* aggregator, const QString& cacheFilePath,
+                   QObject* parent = nullptr);
     ~EventListModel() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -84,8 +88,6 @@ signals:
 
 public slots:
     void processRAWEvents(QStringList rawEventDataList, bool firstFetchForCurrentAdapter);
-    /** The device the interface shows now (null: none). */
-    void setCurrentAdapter(const Models::AdapterItem::Ptr& adapter);
 
 private:
     friend class EventListModelPrivate;

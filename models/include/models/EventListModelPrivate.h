@@ -17,12 +17,11 @@
 
 namespace Models {
 
-class AdapterListModel;
 class EventListModel;
 
 class EventListModelPrivate : public AbstractListModelPrivate {
 public:
-    EventListModelPrivate(const AdapterListModel* adapters, const QString& cacheFilePath);
+    explicit EventListModelPrivate(const QString& cacheFilePath);
 
     EventListModel* q_func() const;
 
@@ -32,10 +31,6 @@ public:
     void saveCache();
     /** Numbers the record as the newest, appends it and indexes it (between begin/endInsertRows). */
     void append(EventRecord record);
-    /** The name of the device the event came from, else of the current device. */
-    QString adapterDescriptionFor(const EventItem& item) const;
-
-    const AdapterListModel* adapters;
     AdapterItem::Ptr currentAdapter;
     QVector<EventRecord> items;
     quint64 nextOrder = 0;

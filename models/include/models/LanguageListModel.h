@@ -32,10 +32,6 @@ public:
     /** Chooses the default language without announcing it. */
     bool selectDefaultLanguage();
 
-    /** The QDate pattern of a date written out with its month's name ("d MMMM yyyy" in English), as
-     *  the language in force writes it: German puts a dot after the day, Russian adds "г.". */
-    Q_INVOKABLE static QString longDateFormat();
-
     QString currentAppTranslationFilePath() const;
     QString currentQtTranslationFilePath() const;
 

@@ -21,8 +21,8 @@ public:
     void applyLanguage();
     void removeTranslators();
     /** Loads and installs one translation; false when the change must stop here. A file without
-     *  messages installs nothing, with a warning unless `emptyExpected`. */
-    bool install(const QString& path, QSharedPointer<QTranslator>& translator, bool emptyExpected);
+     *  messages installs nothing, with a warning. */
+    bool install(const QString& path, QSharedPointer<QTranslator>& translator);
 
     QStringList appLocales;
     QStringList qtLocales;

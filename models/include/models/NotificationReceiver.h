@@ -42,8 +42,6 @@ signals:
     void rawInternalForceUpdateEventsReceived(QStringList lst, bool firstFetchForCurrentAdapter);
     /** Every event of a fetch whose class is known, grouped by ascending class. */
     void rawEventsReceived(QStringList lst, bool firstFetchForCurrentAdapter);
-    /** After every fetch, whatever it brought: the devices have been looked at once more. */
-    void eventsFetched();
 
     /** Asks for a fetch on a later turn of the event loop. */
     void fetchAllEventsSignal(bool firstFetchForCurrentAdapter);

@@ -4,7 +4,6 @@
 // kept by id across refreshes), and array creation, deletion, changes and alerts reported to
 // telemetry.
 
-#include "models/ArrayDirectory.h"
 #include "models/ItemListModel.h"
 #include "models/EventItem.h"
 #include "models/PackageVDItem.h"
@@ -25,8 +24,7 @@ namespace Models {
 class PackageVDListModelPrivate;
 
 class PackageVDListModel : public ItemListModel<PackageVDItem, PackageVDListModel>,
-                           public QMLSingletonPattern<PackageVDListModel>,
-                           public ArrayDirectory {
+                           public QMLSingletonPattern<PackageVDListModel> {
     Q_OBJECT
     Q_PROPERTY(Models::PackageVDItem* currentItem READ currentItem NOTIFY currentItemChanged)
 
@@ -44,10 +42,6 @@ public:
     Q_INVOKABLE QStringList arrayNameList() const;
     /** False when an array has exactly this name (letter case counts). */
     Q_INVOKABLE bool checkUnique(const QString& name) const;
-
-    // What the schedule list needs of the arrays.
-    int currentArrayID() const override;
-    QMap<int, QString> arrayNames() const override;
 
 signals:
     void currentItemChanged(Models::PackageVDItem::Ptr item);

@@ -20,21 +20,20 @@ class QQmlEngine;
 namespace Models {
 
 class AdapterListModel;
-class ArrayDirectory;
+class PackageVDListModel;
 class ScheduleListModelPrivate;
 
 class ScheduleListModel : public AbstractListModel, public QMLSingletonPattern<ScheduleListModel> {
     Q_OBJECT
 
 public:
-    /** The form the singleton holder calls: over the program's adapter list. */
+    /** The form the singleton holder calls: over the program's adapter and array lists. */
     ScheduleListModel(QQmlEngine* engine, QJSEngine* scriptEngine, QObject* parent = nullptr);
-    ScheduleListModel(const AdapterListModel* adapters, QObject* parent = nullptr);
+    /** Reloads when another device or array is selected and whenever arrays come or go. Without
+     *  an array list there is no selected array and every target is "---". Neither is owned. */
+    ScheduleListModel(const AdapterListModel* adapters, const PackageVDListModel* arrays,
+                      QObject* parent = nullptr);
     ~ScheduleListModel() override;
-
-    /** Where the selected array and the array names come from; without one there is no selected
-     *  array and every target is "---". Not owned. */
-    void setArrayDirectory(const ArrayDirectory* arrays);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -28,15 +28,12 @@ ButtonsWizardPage {
     // or try again. The user still has to acknowledge a change on the device: ask for its events
     // on a later turn instead of refreshing everything now.
     onRightButtonClicked: {
-        var adapter = AdapterListModel.currentItem
         var proxy = wizard.modifyArrayWizardProxyModel
         proxy.createCommands()
         if (proxy.sendAnswer !== EnumTypes.Error_NoError) {
             notSentReason = RangeModel.errorDescription(proxy.sendAnswer)
             return
         }
-        if (adapter && typeof raidChangeSent === "function")
-            raidChangeSent(adapter.serial)
         wizard.closeWizard()
         NotificationReceiver.fetchAllEventsSignal()
         PackageVDListModel.extendCurrentItemSignal()

@@ -93,11 +93,6 @@ Wizard {
     function param(item, index, fallback) {
         return item.params && item.params.length > index ? item.params[index] : fallback
     }
-    // The window remembers the changes this program sent: the event's own sign of that rests on a
-    // two-second window a busy computer can miss.
-    function sentByThisProgram() {
-        return typeof raidChangeAwaitsFormatting === "function" && raidChangeAwaitsFormatting(adapterSerial)
-    }
     function isFromOurDevice(item) {
         return adapterSerial === "" || item.adapterSN === undefined || item.adapterSN === ""
                || item.adapterSN === adapterSerial
@@ -117,7 +112,7 @@ Wizard {
             acknowledgedRAID = item.deviceID
             previousRAID = param(item, 0, EnumTypes.RAID_Undefined)
             driveQuantity = param(item, 2, 0)
-            twlContextUsage = param(item, 3, 0) === 1 || sentByThisProgram()
+            twlContextUsage = param(item, 3, 0) === 1
             adapterSoftRebootPossible = param(item, 4, 0) === 1
             inputEventCode = item.code
             return
@@ -165,14 +160,12 @@ Wizard {
         var alder = currentAdapter && currentAdapter.subDevice === EnumTypes.SubDevice_Kelvor_Alder
         if (alder && previousRAID === EnumTypes.RAID_JBOD && acknowledgedRAID === EnumTypes.RAID_JBOD)
             return // nothing is re-created; wait for the finished event
-        if (!twlContextUsage && !sentByThisProgram())
+        if (!twlContextUsage)
             return // only a change this program asked for leads to formatting
         if (acknowledgedRAID !== EnumTypes.RAID_Undefined && driveQuantity === 0) {
             // No new drive to wait for: there is nothing to format and nothing to tell. A task made
             // for none would never end, and the formatting popup with it.
             LogUI.info("Modify RAID: the device gives no new drive to format")
-            if (typeof raidChangeProvidedFor === "function")
-                raidChangeProvidedFor(adapterSerial)
         } else if (acknowledgedRAID !== EnumTypes.RAID_Undefined && driveQuantity > 0) {
             rememberArrayDrives()
             // Without it the task knows the new drives by the enclosure's model alone: it takes

@@ -15,7 +15,7 @@ ButtonsWizardPage {
     readonly property bool notForToday: wizard ? wizard.notForToday : false
     readonly property var array: wizard ? wizard.currentPackageVDItem : null
 
-    // Today, from which the first possible start date follows; a start date before it is refused.
+    // Today, from which the first start date follows.
     property date today: new Date()
     readonly property date earliestDate: firstDate(today)
     property date settingDate: earliestDate
@@ -25,9 +25,7 @@ ButtonsWizardPage {
     // The day of the week (1 Monday to 7 Sunday) for weekly jobs, of the month for monthly ones.
     property int dateSupplement: 0
 
-    // A schedule being edited may keep the start date it had; a new one starts no earlier than it may.
     readonly property bool createEnabled: canCreate(editMode, job, repetition, dateSupplement)
-                                          && (editMode || !isBefore(settingDate, earliestDate))
     readonly property var repetitions: job === EnumTypes.VDBGA_InitBackGround
                                        ? [EnumTypes.Schedule_RunOnce]
                                        : [EnumTypes.Schedule_RunOnce, EnumTypes.Schedule_Daily,
@@ -68,19 +66,11 @@ ButtonsWizardPage {
         else if (type === EnumTypes.Schedule_Weekly)
             dateSupplement = 0
     }
-    // Whether day `a` comes before day `b`, whatever their times of day.
-    function isBefore(a, b) {
-        return new Date(a.getFullYear(), a.getMonth(), a.getDate()) < new Date(b.getFullYear(), b.getMonth(), b.getDate())
-    }
-    // A start date in the past is refused: false, and the date stays as it was.
     function chooseDate(date) {
-        if (isBefore(date, earliestDate))
-            return false
         settingDate = date
         // A day every month has becomes the monthly day; a later one keeps the previous choice.
         if (repetition === EnumTypes.Schedule_Monthly && date.getDate() >= 1 && date.getDate() <= 28)
             dateSupplement = date.getDate()
-        return true
     }
     function takeEditedSchedule(item) {
         if (!item)
@@ -114,32 +104,14 @@ ButtonsWizardPage {
             if (row >= 0)
                 wizard.proxyModel.remove(row)
         }
-        var made = ScheduleListModel.addSchedule(job, repetition, startTime, settingDate, dateSupplement)
-        // The user sees what was made, or that nothing was; the notice closes the wizard.
-        wizard.push(made ? createdNotice : failedNotice)
+        // A schedule the device refused is told, not closed over as if it had been made.
+        if (ScheduleListModel.addSchedule(job, repetition, startTime, settingDate, dateSupplement))
+            wizard.closeWizard()
+        else
+            wizard.push(failedNotice)
     }
-    // The start date as the interface language writes it, month name included.
     function dateText(day) {
-        return day.toLocaleDateString(Qt.locale(), LanguageListModel.longDateFormat())
-    }
-    function createdText() {
-        return qsTr("%1 on \"%2\" starts on %3 at %4 (%5).")
-            .arg(RangeModel.vdBGADescription(job))
-            .arg(array ? array.name : "")
-            .arg(page.dateText(settingDate))
-            .arg(Qt.formatTime(startTime, "hh:mm"))
-            .arg(RangeModel.scheduleDescription(repetition))
-    }
-
-    Component {
-        id: createdNotice
-        NoticePage {
-            objectName: "scheduleCreatedNotice"
-            text: page.createdText()
-            rightButton.caption: qsTr("OK")
-            onActivatingPage: wizard.title = page.editMode ? qsTr("Schedule saved") : qsTr("Schedule created")
-            onRightButtonClicked: wizard.closeWizard()
-        }
+        return day.toLocaleDateString(Qt.locale(), "d MMMM yyyy")
     }
     Component {
         id: failedNotice
@@ -273,7 +245,6 @@ ButtonsWizardPage {
         id: datePicker
         objectName: "datePicker"
         today: page.today
-        minimumDate: page.earliestDate
         monthlyMode: page.repetition === EnumTypes.Schedule_Monthly
         currentDateLocked: page.notForToday
         onClicked: page.chooseDate(date)

@@ -215,6 +215,7 @@ signals:
 class FakeScheduleListModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantList added MEMBER m_added NOTIFY changed)
+    Q_PROPERTY(bool accepts MEMBER m_accepts NOTIFY changed)
 public:
     Q_INVOKABLE bool addSchedule(int job, int repetition, const QTime& time, const QDate& date, int supplement)
     {
@@ -224,14 +225,16 @@ public:
                                         {QStringLiteral("date"), date},
                                         {QStringLiteral("supplement"), supplement}});
         emit changed();
-        return true;
+        return m_accepts;
     }
     Q_INVOKABLE void clear()
     {
         m_added.clear();
+        m_accepts = true;
         emit changed();
     }
     QVariantList m_added;
+    bool m_accepts = true;
 signals:
     void changed();
 };

@@ -199,38 +199,6 @@ MainWindowTestCase {
         compare(wizardName(), "ModifyRAIDRequest.qml")
     }
 
-    // A change sent from this window is followed whichever of its events the window sees: its
-    // acknowledgement opens the wizard (as this program's change) though the request was missed,
-    // and its end with nothing waiting for its new volume is told. An end without a new array,
-    // or another device's, tells nothing.
-    function test_aChangeSentHereIsFollowedWhicheverOfItsEventsComes_data() {
-        var ack = EventTypes.Misc_MODIFY_ALDER_RAID_ACKNOWLEDGE_ACKNOWLEDGED
-        var cancel = EventTypes.Misc_MODIFY_ALDER_RAID_ACKNOWLEDGE_CANCEL
-        var timeout = EventTypes.Misc_MODIFY_ALDER_RAID_ACKNOWLEDGE_TIMEOUT
-        var finished = EventTypes.Misc_MODIFY_ALDER_RAID_ACKNOWLEDGE_FINISHED
-        return [
-            { tag: "acknowledged, the request missed", events: [[ack, "TB1"]], wizard: "ModifyRAIDRequest.qml",
-              told: 0 },
-            { tag: "done with nothing formatting it", events: [[finished, "TB1"]], wizard: "", told: 1 },
-            { tag: "told once", events: [[finished, "TB1"], [finished, "TB1"]], wizard: "", told: 1 },
-            { tag: "cancelled at the device", events: [[cancel, "TB1"], [finished, "TB1"]], wizard: "", told: 0 },
-            { tag: "timed out", events: [[timeout, "TB1"], [finished, "TB1"]], wizard: "ModifyRAIDRequest.qml",
-              told: 0 },
-            { tag: "another device's", events: [[ack, "TB2"], [finished, "TB2"]], wizard: "", told: 0 }
-        ]
-    }
-    function test_aChangeSentHereIsFollowedWhicheverOfItsEventsComes(data) {
-        openWindow()
-        window.raidChangeSent("TB1")
-        for (var i = 0; i < data.events.length; ++i)
-            EventListModel.newEventFound(miscEvent(data.events[i][0], [EnumTypes.RAID_0, 1, 1, 0, 0], data.events[i][1]))
-        compare(wizardName(), data.wizard)
-        if (data.wizard !== "" && data.events[0][0] === EventTypes.Misc_MODIFY_ALDER_RAID_ACKNOWLEDGE_ACKNOWLEDGED)
-            verify(window.wizardLoader.item.twlContextUsage, "the change sent here, though the event does not say so")
-        compare(DiskFormatter.notFormatted.length, data.told)
-        compare(DiskFormatter.startedLastAdded, 0)
-    }
-
     function test_formattingPopupFollowsTheTasks() {
         openWindow()
         DiskFormatter.taskStarted("task-1")

@@ -15,13 +15,6 @@ Item {
     property var recorded: []
     function recordFormatTask(taskId, adapterSerial) {
         recorded.push([taskId, adapterSerial, DiskFormatter.activated.length])
-        raidChangeProvidedFor(adapterSerial)
-    }
-    // The main window's record of the devices this program sent a change to.
-    property var sentTo: []
-    function raidChangeAwaitsFormatting(adapterSerial) { return sentTo.indexOf(adapterSerial) >= 0 }
-    function raidChangeProvidedFor(adapterSerial) {
-        sentTo = sentTo.filter(function (serial) { return serial !== adapterSerial })
     }
 
     Component {
@@ -73,7 +66,6 @@ Item {
             PackageVDListModel.currentItem = arrayComponent.createObject(root, { serial: "0000UNIT4711" })
             createdSpy.clear()
             root.recorded = []
-            root.sentTo = []
         }
         function cleanup() {
             wizardLoader.sourceComponent = undefined
@@ -248,36 +240,17 @@ Item {
             }
         }
 
-        // The window knows which changes this program sent: the event's own sign of it (its fourth
-        // parameter, from a two-second window) is not needed for the formatting to follow. A
-        // device that gives no number of new drives gets no task waiting for none, and there is
+        // A device that gives no new drive for a change this program asked for gets no task
+        // waiting for none (it would never end, and the formatting popup with it), and there is
         // nothing to tell: nothing was to be formatted.
-        function test_acknowledgedChangesThisProgramSent_data() {
-            return [
-                { tag: "sent here, the event does not say so: one task", sentTo: ["TB-0001"],
-                  params: [1, 1, 1, 0], wait: [[1, true, false, false]], notFormatted: [] },
-                { tag: "another device's change sent here: not ours, stays confirmed", sentTo: ["TB-0002"],
-                  params: [1, 1, 1, 0], wait: [], notFormatted: [], open: true },
-                { tag: "sent here, no number of new drives: no task, nothing to tell", sentTo: ["TB-0001"],
-                  params: [1, 1], wait: [], notFormatted: [], providedFor: true },
-                { tag: "asked by us, a number of none: no task, nothing to tell", sentTo: [],
-                  params: [1, 1, 0, 1], wait: [], notFormatted: [] }
-            ]
-        }
-        function test_acknowledgedChangesThisProgramSent(data) {
+        function test_anAcknowledgedChangeWithNoNewDriveMakesNoTask() {
             selectAdapter(EnumTypes.SubDevice_Kelvor_Birch)
-            root.sentTo = data.sentTo
             open(codes.birch[0])
-            deliver(codes.birch[1], 0, data.params)
-            compare(DiskFormatter.waitCalls, data.wait)
-            compare(DiskFormatter.activated.length, data.wait.length)
-            compare(DiskFormatter.notFormatted, data.notFormatted)
-            if (data.open)
-                verify(!closed())
-            else
-                tryVerify(closed)
-            if (data.wait.length > 0 || data.providedFor)
-                verify(!root.raidChangeAwaitsFormatting("TB-0001"), "provided for")
+            deliver(codes.birch[1], 0, [1, 1, 0, 1])
+            compare(DiskFormatter.waitCalls, [])
+            compare(DiskFormatter.activated.length, 0)
+            compare(DiskFormatter.notFormatted, [])
+            tryVerify(closed)
         }
 
         // The re-created drives are known by the enclosure's vendor and product and the unit serial

@@ -85,28 +85,34 @@ Item {
             compare(sent.time, "10:00")
             compare(Qt.formatDate(sent.date, "yyyy-MM-dd"), Qt.formatDate(tomorrow, "yyyy-MM-dd"))
             compare(sent.supplement, 0)
-            // The user sees what was made; "OK" ends the wizard.
+            tryVerify(closed)
+        }
+
+        // A schedule the device refuses is told; "OK" ends the wizard.
+        function test_aRefusedScheduleIsTold() {
+            ScheduleListModel.accepts = false
+            var page = open({ vdBGAType: EnumTypes.VDBGA_CheckOnly, scheduleType: EnumTypes.Schedule_Daily })
+            mouseClick(page.rightButton)
+            compare(ScheduleListModel.added.length, 1)
             var notice = wizardLoader.item.currentPage
-            compare(notice.objectName, "scheduleCreatedNotice")
-            compare(wizardLoader.item.title, "Schedule created")
-            compare(notice.text, "Background initialization on \"Media\" starts on " + Qt.formatDate(tomorrow, "d MMMM yyyy")
-                                 + " at 10:00 (Once).")
+            compare(notice.objectName, "scheduleFailedNotice")
+            compare(wizardLoader.item.title, "Schedule not created")
+            compare(notice.text, "The device did not accept the schedule.")
             mouseClick(notice.rightButton)
             tryVerify(closed)
         }
 
-        // The start date the user picks, with today the 12th of December 2030: the past is refused,
-        // today only when the job may run today, and the 12th of any month not when it may not.
+        // The start date the user picks, with today the 12th of December 2030: the 12th of any month
+        // not when the job may not run today.
         function test_startDate_data() {
             return [
-                { tag: "a week ago", picked: new Date(2030, 11, 5), notForToday: false, taken: false },
-                { tag: "yesterday", picked: new Date(2030, 11, 11), notForToday: false, taken: false },
+                { tag: "yesterday", picked: new Date(2030, 11, 11), notForToday: false, taken: true },
                 { tag: "today", picked: new Date(2030, 11, 12), notForToday: false, taken: true },
                 { tag: "today, not for today", picked: new Date(2030, 11, 12), notForToday: true, taken: false },
                 { tag: "tomorrow", picked: new Date(2030, 11, 13), notForToday: false, taken: true },
                 { tag: "tomorrow, not for today", picked: new Date(2030, 11, 13), notForToday: true, taken: true },
                 { tag: "next year", picked: new Date(2031, 0, 5), notForToday: false, taken: true },
-                { tag: "last year's 12th", picked: new Date(2029, 11, 12), notForToday: false, taken: false }
+                { tag: "last year's 12th, not for today", picked: new Date(2029, 11, 12), notForToday: true, taken: false }
             ]
         }
         function test_startDate(data) {
@@ -118,9 +124,8 @@ Item {
             mouseClick(findChild(page, "dateButton"))
             var picker = findChild(page, "datePicker")
             compare(picker.isDayAvailable(data.picked), data.taken)
-            // A refused day changes nothing, whether clicked in the calendar or chosen otherwise.
+            // A refused day changes nothing.
             picker.pick(data.picked, true)
-            compare(page.chooseDate(data.picked), data.taken)
             verify(sameDay(page.settingDate, data.taken ? data.picked : first))
             verify(page.rightButton.enabled)
         }
@@ -250,8 +255,6 @@ Item {
             compare(ScheduleListModel.added[0].job, EnumTypes.VDBGA_CheckAndFix)
             compare(ScheduleListModel.added[0].supplement, 24)
             compare(ScheduleListModel.added[0].time, "09:30")
-            compare(wizardLoader.item.title, "Schedule saved")
-            mouseClick(wizardLoader.item.currentPage.rightButton)
             tryVerify(closed)
         }
     }

@@ -279,10 +279,10 @@ TestCase {
         verify(!AdapterListModel.currentItem.lowPowerMode)
     }
 
-    // The confirmation wizard goes when the user looks at another device, and the request event
-    // that opens it is then gone. The change this program sent still gets its new volume
-    // formatted: its acknowledgement, seen once the user is back, makes the formatting task.
-    function test_4_aChangeWhoseRequestWasMissedIsFormattedAllTheSame() {
+    // The confirmation wizard goes when the user looks at another device. Back on the enclosure,
+    // the change's later events open nothing and format nothing: only the wizard that saw the
+    // request follows a change to its formatting.
+    function test_4_aChangeLeftWhileItWaitsIsNotFollowedFurther() {
         selectDevice(serial)
         compare(PackageVDListModel.currentItem.raid, EnumTypes.RAID_0)
         var tasksBefore = taskActivated.count
@@ -294,12 +294,9 @@ TestCase {
         selectDevice(other)
         tryVerify(function () { return wizardName() === "" }, deviceWait, "the wizard goes with the device")
 
+        var erasedBefore = twoBay.erasures()
         verify(twoBay.pressRaidButton(serial))
         selectDevice(serial)
-        tryVerify(function () { fetchEvents(); return taskActivated.count === tasksBefore + 1 }, deviceWait,
-                  "the acknowledgement of the change sent here makes the formatting task")
-        tryVerify(function () { return wizardName() !== "ModifyRAIDRequest.qml" })
-
         verify(twoBay.letTimePass(11000))
         compare(twoBay.raidByte(serial), 1)
         tryVerify(function () {
@@ -307,10 +304,9 @@ TestCase {
             return PackageVDListModel.count === 1 && PackageVDListModel.extendItem(0)
                    && PackageVDListModel.currentItem.raid === EnumTypes.RAID_1
         }, deviceWait, "the array reads its new layout")
-        tryCompare(DiskFormatter.activeTaskList, "length", 0, 2 * deviceWait, "the new drive is formatted")
-        compare(window.popupLoader.item, null, "no failure to report")
-        waitForRendering(window.contentItem)
-        snapshot("twobay-missed-request-raid1.png")
+        compare(wizardName(), "", "the acknowledgement opens nothing")
+        compare(taskActivated.count, tasksBefore, "no formatting task")
+        compare(twoBay.erasures(), erasedBefore, "nothing erased")
     }
 
     // The events seen since `from` (a length of seenEvents) of this class and code.
@@ -321,13 +317,13 @@ TestCase {
     }
 
     // The user leaves the two-bay while its change waits for the button and comes back once the
-    // change has ended: its new volume came while the window showed another device, before any
-    // formatting task could watch for it. The window says so as soon as it sees the change's
-    // events, and erases nothing.
-    function test_6_aChangeThatEndedWhileTheUserWasElsewhereIsToldNotFormattedAtOnce() {
+    // change has ended: nothing waits for its new volume, nothing is erased and nothing is told.
+    function test_6_aChangeThatEndedWhileTheUserWasElsewhereFormatsNothing() {
         selectDevice(serial)
         compare(PackageVDListModel.currentItem.raid, EnumTypes.RAID_1)
         var erasedBefore = twoBay.erasures()
+        var tasksBefore = taskActivated.count
+        var failedBefore = formattingFailed.count
         sendChange(0) // RAID 0
         tryVerify(function () { fetchEvents(); return wizardName() === "ModifyRAIDRequest.qml" }, deviceWait,
                   "the request opens the confirmation wizard")
@@ -342,23 +338,12 @@ TestCase {
         selectDevice(serial)
         tryVerify(function () {
             fetchEvents()
-            return window.popupLoader.item !== null && fileName(window.popupLoader.source) === "FormattingFailedNotice.qml"
-        }, deviceWait, "told at once")
-        var notice = window.popupLoader.item
-        compare(notice.reason, DiskFormatter.DrivesCameBeforeWaiting)
-        tryVerify(function () { return notice.currentPage !== null && !notice.animationRunning })
-        compare(notice.currentPage.text, "The new volume was not formatted. It appeared on this computer before "
-                + "Tarnwell began to watch for it. Use " + notice.currentPage.leftButton.caption + " to format it.")
-        compare(DiskFormatter.activeTaskList.length, 0, "nothing waits for it")
-        compare(twoBay.erasures(), erasedBefore, "nothing erased")
-        tryVerify(function () {
             return PackageVDListModel.count === 1 && PackageVDListModel.extendItem(0)
                    && PackageVDListModel.currentItem.raid === EnumTypes.RAID_0
         }, deviceWait, "the array reads its new layout")
-        waitForRendering(window.contentItem)
-        snapshot("twobay-ended-while-elsewhere.png")
-        mouseClick(notice.currentPage.rightButton)
-        tryVerify(function () { return window.popupLoader.item === null })
+        compare(taskActivated.count, tasksBefore, "nothing waits for it")
+        compare(formattingFailed.count, failedBefore, "nothing told")
+        compare(twoBay.erasures(), erasedBefore, "nothing erased")
     }
 
     // A change of this program's whose acknowledgement gives no new drive to wait for has nothing
@@ -369,14 +354,15 @@ TestCase {
         var screen = window.screenLoader.item
         var tasksBefore = taskActivated.count
         var failedBefore = formattingFailed.count
-        window.raidChangeSent(serial)
         var step = function (code, params) {
             return { evtClass: EnumTypes.EvtClass_MISC, code: code, deviceID: EnumTypes.RAID_0, params: params,
                      adapterSN: serial }
         }
-        screen.raidChangeEvent(step(EventTypes.Misc_MODIFY_ALDER_RAID_ACKNOWLEDGE_ACKNOWLEDGED, [1, 1, 0, 1, 0]))
+        screen.raidChangeEvent(step(EventTypes.Misc_MODIFY_ALDER_RAID_ACKNOWLEDGE_REQUEST, [1, 1, 0, 1, 0]))
+        compare(wizardName(), "ModifyRAIDRequest.qml")
+        window.wizardLoader.item.handleEvent(step(EventTypes.Misc_MODIFY_ALDER_RAID_ACKNOWLEDGE_ACKNOWLEDGED,
+                                                  [1, 1, 0, 1, 0]))
         tryVerify(function () { return wizardName() === "" }, deviceWait, "the confirmation wizard closes")
-        verify(!window.raidChangeAwaitsFormatting(serial), "nothing is left to format")
         screen.raidChangeEvent(step(EventTypes.Misc_MODIFY_ALDER_RAID_ACKNOWLEDGE_FINISHED, [1, 1, 0]))
         compare(taskActivated.count, tasksBefore, "no task waits for no drive")
         compare(DiskFormatter.activeTaskList.length, 0)
@@ -394,11 +380,8 @@ TestCase {
         selectDevice(serial)
         compare(PackageVDListModel.currentItem.raid, EnumTypes.RAID_0)
         sendChange(1) // RAID 1
-        verify(window.raidChangeAwaitsFormatting(serial))
         verify(twoBay.unplug(serial))
         tryVerify(function () { fetchEvents(); return adapterIndex(serial) < 0 }, deviceWait, "the enclosure goes")
-        tryVerify(function () { fetchEvents(); return !window.raidChangeAwaitsFormatting(serial) }, deviceWait,
-                  "the change goes with it")
 
         verify(twoBay.plugAgain())
         tryVerify(function () { fetchEvents(); return adapterIndex(serial) >= 0 }, 4 * deviceWait, "the enclosure is back")

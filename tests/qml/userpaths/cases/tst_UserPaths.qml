@@ -557,8 +557,8 @@ TestCase {
     }
 
     // The language changed and changed back: the main screen is built anew each time, with a new
-    // sidebar whatever was open in the old one, and the bell keeps its count.
-    function test_7_languageRoundTripKeepsTheBell() {
+    // sidebar whatever was open in the old one, and a new bell whose count starts at zero.
+    function test_7_languageRoundTripBuildsTheScreenAnew() {
         var bar = sidebar()
         if (!bar.globalSpareGroup.expanded)
             mouseClick(bar.globalSpareGroup.header)
@@ -569,7 +569,6 @@ TestCase {
         verify(mediaEntry.expanded)
         var bell = findChild(screen(), "bell")
         verify(bell.counter > 0, "events came since the start")
-        var count = bell.counter
         var original = LanguageListModel.currentIndex
 
         function chooseLanguage(row) {
@@ -596,8 +595,8 @@ TestCase {
         verify(bar.managementGroup.expanded)
         verify(!bar.freeDisksGroup.expanded)
         bell = findChild(screen(), "bell")
-        compare(bell.counter, count)
-        compare(bell.badgeText, String(count))
+        compare(bell.counter, 0)
+        verify(!bell.badgeVisible)
         compare(fileName(bar.pageLoader.source), "PageApplicationSettings.qml")
     }
 

@@ -350,7 +350,6 @@ TestCase {
         mouseClick(choose.rightButton)
         mouseClick(wizardPage("chooseNamePhaseBivane").rightButton)
         mouseClick(wizardPage("confirmationPhaseBivane").rightButton)
-        tryVerify(function () { return window.raidChangeAwaitsFormatting(serial) }, 5000, "the window notes the change it sent")
         // The HID family reads its events as the clock moves; a second at a time, well before the user
         // at the desk presses the button.
         for (var second = 0; second < 3 && !waitFor(function () { pollEvents(); return wizardName() === "ModifyRAIDRequest.qml" }, 2000); ++second)

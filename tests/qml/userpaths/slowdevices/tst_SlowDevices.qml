@@ -345,7 +345,6 @@ TestCase {
         verify(!naming.secondName.visible, "one volume for RAID 0")
         mouseClick(naming.rightButton)
         mouseClick(wizardPage("confirmationPhaseBivane").rightButton)
-        tryVerify(function () { return window.raidChangeAwaitsFormatting(twoBaySerial) }, 5000, "the window notes the change it sent")
         // The enclosure's events are read as the clock moves, a second at a time.
         for (var second = 0; second < 3 && !waitFor(function () {
             pollEvents()
