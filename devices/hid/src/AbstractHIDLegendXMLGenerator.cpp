@@ -83,4 +83,24 @@ std::string AbstractHIDLegendXMLGenerator::getBuzzerSingleInfo(const Adapter&, u
     return Abstract2BayXMLGenerator::getBuzzerSingleInfo(nullptr, id);
 }
 
+void AbstractHIDLegendXMLGenerator::addPlatformSpecificPackageVDInfo(const Adapter& adapter,
+                                                                     tinyxml2::XMLElement* element,
+                                                                     tinyxml2::XMLDocument& document)
+{
+    Documents::addPlatformSpecificPackageVDInfo(adapter, element, document);
+}
+
+void AbstractHIDLegendXMLGenerator::fillPlatformSpecificUnitSerialNumberInfo(const Adapter& adapter,
+                                                                             tinyxml2::XMLElement* element,
+                                                                             tinyxml2::XMLDocument& document)
+{
+    Documents::fillUnitSerial(adapter, element, document);
+}
+
+void AbstractHIDLegendXMLGenerator::fillPlatformSpecificDiskInfo(const Adapter& adapter, tinyxml2::XMLElement* element,
+                                                                 tinyxml2::XMLDocument& document)
+{
+    Documents::fillDisks(adapter, element, document);
+}
+
 } // namespace Kelvor

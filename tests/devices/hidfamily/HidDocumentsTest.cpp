@@ -6,7 +6,10 @@
 #include "HidFamilyFixture.h"
 #include "devices/hid/Diradov2/BridgeWrapper.h"
 #include "devices/hid/HIDLegendReadings.h"
+#include "devices/twobay/XMLElementWriters.h"
 #include "sim/devices/hid/HidEnclosureFirmware.h"
+
+#include <tinyxml2.h>
 
 #include <functional>
 
@@ -200,4 +203,47 @@ TEST_F(HidAsleepDocumentsTest, AnEnclosureWhoseHostSleepsHasNoDocuments)
     EXPECT_EQ(generator.getVDDistributionSingleInfo(publicAdapter, 1), "<VDDistribution/>");
     inner->simulateWake();
     EXPECT_NE(generator.getAdapterArrayInfo({nullptr, publicAdapter}).find("<ID>1</ID>"), std::string::npos);
+}
+
+// The array's platform part: the unit serial and the unit's drives only for a model that reads
+// the unit serial; the serial's own writer leaves that question to its caller.
+class HidPlatformPartTest : public tw::test::HidFamilyTest {
+protected:
+    /** The text of `write` applied to a fresh "PackageVD" and the element it is given. */
+    static std::string written(const std::function<void(tinyxml2::XMLElement*, tinyxml2::XMLDocument&)>& write)
+    {
+        tinyxml2::XMLDocument document;
+        tinyxml2::XMLElement* root = document.NewElement("PackageVD");
+        document.InsertEndChild(root);
+        write(root, document);
+        return printXMLToString(document);
+    }
+};
+
+TEST_F(HidPlatformPartTest, TheUnitSerialWriterLeavesTheFeatureTestToItsCaller)
+{
+    openPrepared();
+    using Generator = AbstractHIDLegendXMLGenerator;
+    const auto& adapter = publicAdapter;
+    const std::string serial = "<USBBridgeSerial>KLV00000000000A1</USBBridgeSerial>"
+                               "<USBBridgeSerialTrim8Symbols>KLV00000000000A1</USBBridgeSerialTrim8Symbols>";
+
+    inner->unitSerialNumber = false;
+    EXPECT_EQ(written([&](auto* e, auto& d) { Generator::addPlatformSpecificPackageVDInfo(adapter, e, d); }),
+              "<PackageVD><PlatformSpecific/></PackageVD>");
+    EXPECT_EQ(written([&](auto* e, auto& d) { Generator::fillPlatformSpecificDiskInfo(adapter, e, d); }),
+              "<PackageVD/>");
+    EXPECT_EQ(written([&](auto* e, auto& d) { Generator::fillPlatformSpecificUnitSerialNumberInfo(adapter, e, d); }),
+              "<PackageVD>" + serial + "</PackageVD>");
+    EXPECT_EQ(
+        written([&](auto*, auto& d) { Generator::fillPlatformSpecificUnitSerialNumberInfo(adapter, nullptr, d); }),
+        "<PackageVD/>");
+    EXPECT_EQ(written([&](auto* e, auto& d) { Generator::fillPlatformSpecificUnitSerialNumberInfo(nullptr, e, d); }),
+              "<PackageVD/>");
+
+    inner->unitSerialNumber = true;
+    EXPECT_EQ(written([&](auto* e, auto& d) { Generator::addPlatformSpecificPackageVDInfo(adapter, e, d); }),
+              "<PackageVD><PlatformSpecific>" + serial + "<Disks/></PlatformSpecific></PackageVD>");
+    EXPECT_EQ(written([&](auto* e, auto& d) { Generator::fillPlatformSpecificDiskInfo(adapter, e, d); }),
+              "<PackageVD><Disks/></PackageVD>");
 }

@@ -42,6 +42,20 @@ public:
     static std::string getBuzzerArrayInfo();
     static std::string getBuzzerSingleInfo(const Adapter& adapter, uint8_t id);
 
+    /** Appends (or fills the first existing) "PlatformSpecific" of `element`: the unit serial and
+     *  the system's drives of the unit, when the model reads the unit serial. */
+    static void addPlatformSpecificPackageVDInfo(const Adapter& adapter, tinyxml2::XMLElement* element,
+                                                 tinyxml2::XMLDocument& document);
+    /** "USBBridgeSerial" (trimmed) and "USBBridgeSerialTrim8Symbols" (its short form); whether
+     *  the model reads the unit serial is its caller's question. */
+    static void fillPlatformSpecificUnitSerialNumberInfo(const Adapter& adapter, tinyxml2::XMLElement* element,
+                                                         tinyxml2::XMLDocument& document);
+    /** "Disks": each system drive of the unit with its volumes, when the model reads the unit
+     *  serial. Reading it also backs up the configuration dump file of the first of its volumes
+     *  that holds one. */
+    static void fillPlatformSpecificDiskInfo(const Adapter& adapter, tinyxml2::XMLElement* element,
+                                             tinyxml2::XMLDocument& document);
+
 private:
     std::unique_ptr<AbstractHIDLegendConstants> m_constants;
 };

@@ -24,6 +24,9 @@ struct HIDLegendReadings {
     {
         return adapter->isHIDOpen() && adapter->isMinConfigurationValid() && !adapter->isHostSleepModeEnabled();
     }
+    /** The array's platform part asks whether the model reads the unit serial; the serial's own
+     *  writer does not ask again. */
+    static constexpr bool kUnitSerialAsksTheFeature = false;
     static std::string alias(const AdapterType& a) { return a.getAlias(); }
     static uint8_t maxHDD(const AdapterType& a) { return a.getMCUCapabilityMaxHDDCount(); }
     static uint8_t interfaceType(const AdapterType& a) { return a.getInterfaceType(); }

@@ -13,6 +13,8 @@
 //   static int32_t pdStatus(uint8_t diskState);     // EnumTypes::PDStatusType code, -1 undefined
 //   static HDDStateMap hddStates(a);                // every bay
 //   static std::pair<std::string, std::string> unitSerial(a); // trimmed and its short form, UTF-8
+//   static constexpr bool kUnitSerialAsksTheFeature; // whether fillUnitSerial itself asks
+//                                                    // test(UnitSerialNumberRequest)
 
 #include "devices/core/AnswerBuffer.h"
 #include "devices/core/DeepCloneXMLNode.h"
@@ -411,7 +413,7 @@ template <class Family>
 void EnclosureDocuments<Family>::fillUnitSerial(const Adapter& adapter, tinyxml2::XMLElement* element,
                                                 tinyxml2::XMLDocument& document)
 {
-    if (!element || !adapter || !adapter->test(UnitSerialNumberRequest))
+    if (!element || !adapter || (Family::kUnitSerialAsksTheFeature && !adapter->test(UnitSerialNumberRequest)))
         return;
     const auto [serial, shortForm] = Family::unitSerial(*adapter);
     addChildElement(document, element, "USBBridgeSerial", serial);

@@ -20,6 +20,8 @@ struct TwoBayReadings {
     using AdapterType = Abstract2BayAdapter;
 
     static bool usable(const Adapter& adapter) { return adapter->isMinConfigurationValid(); }
+    /** The unit serial is written only for a model that reads it, whoever asks. */
+    static constexpr bool kUnitSerialAsksTheFeature = true;
     static std::string alias(const AdapterType& a) { return a.getAlias(true); }
     static uint8_t maxHDD(const AdapterType& a) { return a.getMCUCapabilityMaxHDDCount(true); }
     static uint8_t interfaceType(const AdapterType& a) { return a.getInterfaceType(true); }
