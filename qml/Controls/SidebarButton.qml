@@ -3,7 +3,7 @@ import "../Styles"
 
 // An entry of the sidebar: icon and caption; selected, it turns demi-bold on a grey pad with a blue
 // marker at the right edge. Its width already counts the demi-bold caption, so selecting it never
-// moves the layout. The entry of a disk past its SMART thresholds carries the warning sign.
+// moves the layout.
 Item {
     id: button
 
@@ -13,7 +13,6 @@ Item {
     // Room at the right edge for a control laid over the entry (a group's arrow).
     property real trailingReserve: 0
     readonly property alias captionItem: captionText
-    readonly property alias diskWarning: diskWarning
     readonly property alias hovered: area.containsMouse
 
     signal clicked
@@ -28,13 +27,13 @@ Item {
         }
     }
 
-    // The width the entry needs for `text` in either weight, with or without the warning sign.
-    function widthFor(text, withSign) {
+    // The width the entry needs for `text` in either weight.
+    function widthFor(text) {
         return 20 + iconImage.width + 5 + Math.max(regularMeasure.advanceWidth(text), boldMeasure.advanceWidth(text))
-                + (withSign ? 5 + diskWarning.width : 0) + 20 + trailingReserve
+                + 20 + trailingReserve
     }
 
-    implicitWidth: widthFor(captionText.text, diskWarning.visible)
+    implicitWidth: widthFor(captionText.text)
     implicitHeight: Math.max(40, captionText.implicitHeight)
 
     FontMetrics {
@@ -69,8 +68,8 @@ Item {
         id: captionText
         anchors.left: iconImage.right
         anchors.leftMargin: 5
-        anchors.right: diskWarning.visible ? diskWarning.left : parent.right
-        anchors.rightMargin: diskWarning.visible ? 5 : button.trailingReserve
+        anchors.right: parent.right
+        anchors.rightMargin: button.trailingReserve
         anchors.verticalCenter: parent.verticalCenter
         elide: Text.ElideRight
         textFormat: Text.PlainText
@@ -78,12 +77,6 @@ Item {
         font.weight: button.selected ? Font.DemiBold : Font.Normal
         font.pixelSize: 16
         color: button.selected ? AppStyle.grey13 : AppStyle.grey30
-    }
-    SmartWarningSign {
-        id: diskWarning
-        anchors.right: parent.right
-        anchors.rightMargin: button.trailingReserve > 0 ? button.trailingReserve + 5 : 14
-        anchors.verticalCenter: parent.verticalCenter
     }
     Rectangle {
         anchors.right: parent.right

@@ -1,8 +1,7 @@
 import QtQuick 2.15
 import "../Styles"
 
-// A collapsible group of the sidebar: a header caption with an arrow, and rows below it. Closed, it
-// carries the SMART warning sign of a row it hides.
+// A collapsible group of the sidebar: a header caption with an arrow, and rows below it.
 Item {
     id: group
 
@@ -10,8 +9,6 @@ Item {
     property var contentModel
     property alias delegate: rows.delegate
     property bool expanded: false
-    // Whether a row of the group carries the SMART warning sign.
-    property bool holdsFlaggedDisk: false
     // The rows are made when the group first opens and kept after: a group that stays closed
     // costs nothing at start. Set it to make them at once.
     property bool rowsMade: false
@@ -20,7 +17,6 @@ Item {
     readonly property alias header: headerArea
     readonly property alias headerToolTip: headerToolTip
     readonly property alias content: contentColumn
-    readonly property alias diskWarning: diskWarning
 
     implicitWidth: Math.max(headerArea.implicitWidth, expanded ? contentColumn.implicitWidth : 0)
     implicitHeight: headerArea.height + (expanded ? contentColumn.implicitHeight : 0)
@@ -30,9 +26,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         height: Math.max(30, headerLabel.implicitHeight)
-        // The sign's room counts while the group holds a flagged disk, open or not, so that opening
-        // the group never moves the layout.
-        implicitWidth: 20 + headerLabel.implicitWidth + 8 + (group.holdsFlaggedDisk ? diskWarning.width + 8 : 0) + 12 + 20
+        implicitWidth: 20 + headerLabel.implicitWidth + 8 + 12 + 20
 
         // Tab reaches the header; Space, Return and Enter open or close the group, the right and
         // left arrows open and close it.
@@ -63,19 +57,12 @@ Item {
             id: headerLabel
             anchors.left: parent.left
             anchors.leftMargin: 20
-            anchors.right: diskWarning.visible ? diskWarning.left : arrow.left
+            anchors.right: arrow.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             fontSizeMode: Text.FixedSize
             textFormat: Text.PlainText
             elide: Text.ElideRight
-        }
-        SmartWarningSign {
-            id: diskWarning
-            anchors.right: arrow.left
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            thresholdsExceeded: group.holdsFlaggedDisk && !group.expanded
         }
         Image {
             id: arrow
