@@ -1,12 +1,10 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import KelvorQml 2.10
 import "Styles"
 import "Controls"
 import "ViewSettings"
 import "Utils"
 import "OverviewRules.js" as OverviewRules
-import "Utils/Utils.js" as Utils
 
 // The navigation of the main screen: the overview, the arrays with their disks, the spares, the free
 // disks and the management pages, each opened in the main screen's page loader. It also decides which
@@ -99,21 +97,12 @@ Item {
         return row === 1 || row === 3 || (connected && !outOfDate)
     }
 
-    // A page that replaces the one the keyboard was on takes the keyboard on its first control, so
-    // that Tab goes on from there and not from the top of the window.
-    function loadPage(url, properties) {
-        var keyboardInPage = Utils.contains(pageLoader.item, sidebar.Window.activeFocusItem)
-        pageLoader.setSource(url, properties || {})
-        var first = keyboardInPage ? Utils.firstTabStop(pageLoader.item) : null
-        if (first)
-            first.forceActiveFocus(Qt.TabFocusReason)
-    }
     function openPageOverview() {
         if (!pageLoader)
             return
         var url = overviewPageFor(deviceConnected, locked, idle, firmwareOutOfDate, arrayCount)
         if (!shows(url))
-            loadPage(url)
+            pageLoader.setSource(url)
     }
     function rowShown(url, index) {
         return shows(url) && pageLoader.item && pageLoader.item.modelIndex === index
@@ -124,7 +113,7 @@ Item {
         var reload = !rowShown(pageArrayUrl, index)
         arraysGroup.expanded = true
         if (reload || forceReOpenPage)
-            loadPage(pageArrayUrl, { modelIndex: index })
+            pageLoader.setSource(pageArrayUrl, { modelIndex: index })
     }
     function openDiskPage(group, index, forceReOpenPage) {
         if (!pageLoader)
@@ -132,7 +121,7 @@ Item {
         var reload = !rowShown(pageDiskUrl, index)
         group.expanded = true
         if (reload || forceReOpenPage)
-            loadPage(pageDiskUrl, { modelIndex: index })
+            pageLoader.setSource(pageDiskUrl, { modelIndex: index })
     }
     function openPageGlobalSpare(index, forceReOpenPage) { openDiskPage(globalSpareGroup, index, forceReOpenPage) }
     function openPageAssignedDisk(index, forceReOpenPage) { openDiskPage(arraysGroup, index, forceReOpenPage) }
@@ -146,7 +135,7 @@ Item {
         }
         managementGroup.expanded = true
         if (!shows(managementPageUrls[row]) || forceReOpenPage)
-            loadPage(managementPageUrls[row])
+            pageLoader.setSource(managementPageUrls[row])
         if (flick.contentHeight > flick.height)
             flick.contentY = flick.contentHeight - flick.height
     }

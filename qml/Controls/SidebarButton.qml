@@ -17,16 +17,6 @@ Item {
 
     signal clicked
 
-    // Tab reaches the entry; Space, Return and Enter open it.
-    activeFocusOnTab: true
-    Keys.onPressed: {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            event.accepted = true
-            if (!event.isAutoRepeat)
-                button.clicked()
-        }
-    }
-
     // The width the entry needs for `text` in either weight.
     function widthFor(text) {
         return 20 + iconImage.width + 5 + Math.max(regularMeasure.advanceWidth(text), boldMeasure.advanceWidth(text))
@@ -86,23 +76,11 @@ Item {
         color: AppStyle.blueRegular
         visible: button.selected
     }
-    FocusRing {
-        target: button
-        x: 10 + distance
-        width: button.width - 10 - 2 * distance
-        y: distance
-        height: button.height - 2 * distance
-        targetRadius: 6
-    }
     MouseArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: button.clicked()
-    }
-    FullTextToolTip {
-        label: captionText
-        hovered: area.containsMouse
     }
 }

@@ -15,7 +15,7 @@ Item {
     // Set one turn after creation, once whoever made the group has opened it or not.
     property bool animated: false
     readonly property alias header: headerArea
-    readonly property alias headerToolTip: headerToolTip
+    readonly property alias headerLabel: headerLabel
     readonly property alias content: contentColumn
 
     implicitWidth: Math.max(headerArea.implicitWidth, expanded ? contentColumn.implicitWidth : 0)
@@ -27,31 +27,6 @@ Item {
         anchors.right: parent.right
         height: Math.max(30, headerLabel.implicitHeight)
         implicitWidth: 20 + headerLabel.implicitWidth + 8 + 12 + 20
-
-        // Tab reaches the header; Space, Return and Enter open or close the group, the right and
-        // left arrows open and close it.
-        activeFocusOnTab: true
-        Keys.onPressed: {
-            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                if (!event.isAutoRepeat)
-                    group.expanded = !group.expanded
-            } else if (event.key === Qt.Key_Right) {
-                group.expanded = true
-            } else if (event.key === Qt.Key_Left) {
-                group.expanded = false
-            } else {
-                return
-            }
-            event.accepted = true
-        }
-        FocusRing {
-            target: headerArea
-            x: 10 + distance
-            width: headerArea.width - 10 - 2 * distance
-            y: distance
-            height: headerArea.height - 2 * distance
-            targetRadius: 6
-        }
 
         HeadLabel {
             id: headerLabel
@@ -81,11 +56,6 @@ Item {
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
             onClicked: group.expanded = !group.expanded
-        }
-        FullTextToolTip {
-            id: headerToolTip
-            label: headerLabel
-            hovered: headerMouse.containsMouse
         }
     }
     Column {

@@ -35,9 +35,6 @@ Item {
         height: implicitHeight
         trailingReserve: 9 + arrowArea.width
         onClicked: group.clicked()
-        // The right and left arrows open and close the group.
-        Keys.onRightPressed: group.expanded = true
-        Keys.onLeftPressed: group.expanded = false
     }
     Item {
         id: arrowArea

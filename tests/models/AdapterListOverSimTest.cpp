@@ -237,7 +237,7 @@ TEST_F(AdapterListOverSim, EveryPollRefreshesTheAdaptersAndAPlugIsReported)
 
 // The adapter list with the current device's array and disk lists and the event poll, wired as the
 // program wires them.
-class StorageListsOverSim : public AdapterListOverSim {
+class AdapterAndListsOverSim : public AdapterListOverSim {
 protected:
     Models::PackageVDListModel arrays{nullptr, nullptr};
     Models::PDListModel disks{nullptr, nullptr};
@@ -285,7 +285,7 @@ protected:
 // A controller that stops answering, in the program: a request to it that goes unanswered makes the
 // rest of that call fail at once, and it is sent nothing more until its probe, the first call a
 // probe period later, finds it answering.
-class SilentControllerOverSim : public StorageListsOverSim {
+class SilentControllerOverSim : public AdapterAndListsOverSim {
 protected:
     static constexpr std::chrono::seconds kTimeOut{8};
     static constexpr std::chrono::seconds kProbePeriod{30};

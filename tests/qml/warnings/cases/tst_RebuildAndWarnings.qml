@@ -246,8 +246,8 @@ TestCase {
         free.expanded = false
         tryVerify(function () { return free.diskWarning.visible }, 5000, "the closed VERFÜGBARE FESTPLATTEN")
         waitForRendering(window.contentItem)
-        verify(!free.headerToolTip.label.truncated, "the closed group's title shows whole beside the sign: "
-               + free.headerToolTip.label.text)
+        verify(!free.headerLabel.truncated, "the closed group's title shows whole beside the sign: "
+               + free.headerLabel.text)
         snapshot("sidebar-closed-free-de-960x536.png")
         var phase = openAddSpare()
         var flagged = cell(phase, "freeDisk3")
