@@ -52,15 +52,11 @@ Item {
             dx = -(spacing + 2)
         else if (dropDownAnchor === Item.BottomRight)
             dx = spacing + 2
-        // Below the caller when the whole list fits there; else on the side with more room, the
-        // list scrolling when it still does not fit. The frame keeps the window's margin.
+        // No taller than the room from its top to the window's bottom; a longer list scrolls.
         var window = combo.Window.window
-        var top = caller.mapToItem(null, 0, 0).y
-        var roomBelow = window ? window.height - (top + caller.height) - dropDown.frame.triangleHeight
-                                 - dropDown.windowMargin : 100000
-        var roomAbove = top - dropDown.windowMargin
-        dropDown.upward = list.fullHeight > roomBelow && roomAbove > roomBelow
-        list.maximumHeight = Math.max(list.rowHeight, dropDown.upward ? roomAbove : roomBelow)
+        var bottom = caller.mapToItem(null, 0, caller.height).y
+        list.maximumHeight = window ? Math.max(list.rowHeight, window.height - bottom - dropDown.frame.triangleHeight - 2)
+                                    : 100000
         dropDown.open(caller, dx, 0)
         list.scrollToIndex(currentIndex)
         list.forceActiveFocus()

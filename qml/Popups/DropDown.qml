@@ -17,8 +17,6 @@ PopupBase {
     property real triangleHOffset: 16
     property bool showPointer: true
     property bool closeOnOutsideClick: true
-    // Open above the caller instead (no room below); the frame then has no pointer.
-    property bool upward: false
     readonly property int windowMargin: 16
     readonly property alias frame: frame
     // Where the frame stands, in the coordinates of the window's root.
@@ -87,7 +85,7 @@ PopupBase {
         return contentWidth + (leftAlone && showPointer ? frame.triangleHeight : 0)
     }
     function frameHeight() {
-        return contentHeight + (anchorBottom && showPointer && !upward ? frame.triangleHeight : 0)
+        return contentHeight + (anchorBottom && showPointer ? frame.triangleHeight : 0)
     }
 
     function open(callerItem, dx, dy) {
@@ -119,9 +117,7 @@ PopupBase {
             fx = origin.x + caller.width
         else
             fx = origin.x + (caller.width - w) / 2
-        if (upward)
-            fy = origin.y - h
-        else if (anchorBottom)
+        if (anchorBottom)
             fy = origin.y + caller.height
         else if (anchorTop)
             fy = origin.y - h
@@ -197,7 +193,7 @@ PopupBase {
             id: frame
             elevation: dropDown.elevation
             triangleHOffset: dropDown.triangleHOffset
-            trianglePlacement: !dropDown.showPointer || dropDown.upward ? "none"
+            trianglePlacement: !dropDown.showPointer ? "none"
                              : dropDown.leftAlone ? "leftCenter"
                              : !dropDown.anchorBottom ? "none"
                              : dropDown.anchorLeft ? "bottomLeft"
