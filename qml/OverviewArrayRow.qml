@@ -161,7 +161,7 @@ Item {
                 width: overview.columnWidths[0]
                 height: parent.height
                 // The name only looks like a link: a double click opens the array's page, as anywhere
-                // on the row. From the keyboard, Return on it does.
+                // on the row.
                 LinkItem {
                     objectName: "nameLink"
                     anchors.left: parent.left
@@ -171,10 +171,6 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     text: arrayRow.row.name
-                    onClicked: {
-                        if (activeFocus)
-                            arrayRow.openArrayPage()
-                    }
                     onDoubleClicked: arrayRow.openArrayPage()
                 }
             }

@@ -13,16 +13,6 @@ ComboBoxItemDelegate {
 
     signal userToggled(bool on)
 
-    // Return on an entry with a switch toggles the switch, as a click on it does.
-    function activate() {
-        if (!switchShown) {
-            clicked()
-            return
-        }
-        toggle.checked = !toggle.checked
-        toggle.userCheckedChanged()
-    }
-
     selectable: false
     horizontalAlignment: Text.AlignLeft
     implicitWidth: Math.max(160, textItem.implicitWidth + 2 * paddings + (switchShown ? toggle.width + 20 : 0))

@@ -7,7 +7,6 @@
 var rescanPage = "qrc:///qml/PageOverviewRescan.qml"
 var encryptedPage = "qrc:///qml/PageOverviewDeviceEncrypted.qml"
 var lowPowerPage = "qrc:///qml/PageOverviewLowPower.qml"
-var notAnsweringPage = "qrc:///qml/PageOverviewNotAnswering.qml"
 var firmwareOutOfDatePage = "qrc:/qml/PageOverviewFirmwareOutOfDate.qml"
 var arraysPage = "qrc:///qml/PageOverview.qml"
 var emptyPage = "qrc:///qml/PageOverviewEmpty.qml"
@@ -24,10 +23,8 @@ function code(value) {
     return Number(value)
 }
 
-// Which overview page stands for the device: the first matching line wins. A device that does not
-// answer is listed with what it said last (locked, idle, its firmware), but a read of its arrays
-// now comes back empty: its overview must not say it has none. A device answers unless told.
-function choosePage(connected, locked, idle, firmwareOutOfDate, arrayCount, answering) {
+// Which overview page stands for the device: the first matching line wins.
+function choosePage(connected, locked, idle, firmwareOutOfDate, arrayCount) {
     if (!connected)
         return rescanPage
     if (locked)
@@ -36,19 +33,9 @@ function choosePage(connected, locked, idle, firmwareOutOfDate, arrayCount, answ
         return lowPowerPage
     if (firmwareOutOfDate)
         return firmwareOutOfDatePage
-    if (answering === false)
-        return notAnsweringPage
     if (arrayCount > 0)
         return arraysPage
     return emptyPage
-}
-
-// Whether the pages of the device's own state (its arrays, its disks, their details, its settings)
-// are offered: they need a device with firmware it can be managed with, and one that answers, since
-// all they could show of a device that does not is what it said before. A device answers unless
-// told.
-function devicePagesOffered(connected, firmwareOutOfDate, answering) {
-    return connected && !firmwareOutOfDate && answering !== false
 }
 
 // Column widths in whole pixels for a table of the given width.

@@ -19,16 +19,12 @@ ScrollablePage {
     bodyHeight: header.implicitHeight + grid.implicitHeight + 28
 
     // A picked language is switched to and the whole screen is rebuilt in it, even when it was
-    // the current one already. A choice made with the keyboard leaves it on the new page's box.
+    // the current one already.
     function chooseLanguage(index) {
-        var byKeyboard = languageBox.activeFocus
         languageProxy.currentIndex = index
         languageBox.currentIndex = Qt.binding(function () { return languageProxy.currentIndex })
         resetScreenIndex()
         sidebar.openPageApplicationSettings()
-        var rebuilt = byKeyboard && sidebar.pageLoader ? sidebar.pageLoader.item : null
-        if (rebuilt && rebuilt.languageBox)
-            rebuilt.languageBox.forceActiveFocus(Qt.TabFocusReason)
     }
     function setTelemetry(enabled) {
         Manager.telemetryEnabled = enabled

@@ -283,8 +283,6 @@ Item {
         anchors.top: parent.top
         readOnly: true
         borderVisible: false
-        // A title, not a control: Tab would stop on it with nothing to show or do.
-        activeFocusOnTab: false
         text: page.titleText(page.currentDisk)
         font.pixelSize: AppStyle.extraLargeFontSize
         font.bold: true

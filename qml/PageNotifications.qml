@@ -57,18 +57,11 @@ ScrollablePage {
         if (typeof messenger !== "undefined" && messenger)
             messenger.noMoreNewEvents()
     }
-    // Opened from the keyboard (only the keyboard gives the button the focus), the list takes it
-    // on its first box; Escape gives it back.
-    function toggleFilter(byKeyboard) {
-        if (filterDropDown.showing) {
+    function toggleFilter() {
+        if (filterDropDown.showing)
             filterDropDown.close()
-            return
-        }
-        filterDropDown.open(filterTitle, 0, 0)
-        if (byKeyboard)
-            firstFilter.forceActiveFocus(Qt.TabFocusReason)
         else
-            filterDropDown.forceActiveFocus()
+            filterDropDown.open(filterTitle, 0, 0)
     }
     // Once the file dialog has closed, a log that could not be written is no silent failure.
     function saveLog(url) {
@@ -144,10 +137,12 @@ ScrollablePage {
             source: AppStyle.downBlueIcon
             sourceSize: Qt.size(width, height)
         }
-        FocusableClickArea {
+        MouseArea {
             id: filterButton
             objectName: "filterButton"
-            onActivated: page.toggleFilter(activeFocus)
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: page.toggleFilter()
         }
         DropDown {
             id: filterDropDown
@@ -156,7 +151,6 @@ ScrollablePage {
                 padding: 12
                 spacing: 8
                 CheckBox {
-                    id: firstFilter
                     objectName: "infoFilter"
                     text: qsTr("Informational")
                     checked: events.infoSeverityFilter
@@ -214,9 +208,11 @@ ScrollablePage {
                         source: page.sortArrow(modelData.role) === "down" ? AppStyle.downBlackIcon : AppStyle.upBlackIcon
                         sourceSize: Qt.size(width, height)
                     }
-                    FocusableClickArea {
+                    MouseArea {
                         objectName: modelData.role + "Sort"
-                        onActivated: modelData.role === "source" ? events.sortByEventSource() : events.sortByEventDate()
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: modelData.role === "source" ? events.sortByEventSource() : events.sortByEventDate()
                     }
                 }
             }

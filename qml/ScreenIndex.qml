@@ -152,7 +152,6 @@ ScreenShape {
             anchors.leftMargin: 20
             anchors.verticalCenter: parent.verticalCenter
         },
-        // Help, then the bell, in reading order: Tab takes them in this order too.
         Row {
             anchors.right: parent.right
             anchors.rightMargin: 20 + bell.width / 2
@@ -164,8 +163,10 @@ ScreenShape {
                 height: 24
                 source: AppStyle.helpIcon
                 sourceSize: Qt.size(24, 24)
-                FocusableClickArea {
-                    onActivated: AddressOpener.openAddress(AppStyle.userManualUrl)
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: AddressOpener.openAddress(AppStyle.userManualUrl)
                 }
             }
             BellNotificationsPopup {

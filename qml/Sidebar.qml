@@ -1,13 +1,10 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import KelvorQml 2.10
 import "Styles"
 import "Controls"
 import "ViewSettings"
 import "Utils"
 import "OverviewRules.js" as OverviewRules
-import "Controls/SmartWarningRule.js" as SmartWarningRule
-import "Utils/Utils.js" as Utils
 
 // The navigation of the main screen: the overview, the arrays with their disks, the spares, the free
 // disks and the management pages, each opened in the main screen's page loader. It also decides which
@@ -21,7 +18,6 @@ Item {
     readonly property string pageOverviewRescanUrl: "qrc:///qml/PageOverviewRescan.qml"
     readonly property string pageOverviewDeviceEncryptedUrl: "qrc:///qml/PageOverviewDeviceEncrypted.qml"
     readonly property string pageOverviewLowPowerUrl: "qrc:///qml/PageOverviewLowPower.qml"
-    readonly property string pageOverviewNotAnsweringUrl: "qrc:///qml/PageOverviewNotAnswering.qml"
     readonly property string pageOverviewFirmwareOutOfDateUrl: "qrc:/qml/PageOverviewFirmwareOutOfDate.qml"
     readonly property string pageOverviewUrl: "qrc:///qml/PageOverview.qml"
     readonly property string pageOverviewEmptyUrl: "qrc:///qml/PageOverviewEmpty.qml"
@@ -32,8 +28,7 @@ Item {
     readonly property string pageNotificationsUrl: "qrc:///qml/PageNotifications.qml"
     readonly property string pageUpdatesUrl: "qrc:///qml/PageUpdates.qml"
     readonly property var overviewPageUrls: [pageOverviewRescanUrl, pageOverviewDeviceEncryptedUrl, pageOverviewLowPowerUrl,
-                                             pageOverviewFirmwareOutOfDateUrl, pageOverviewUrl, pageOverviewEmptyUrl,
-                                             pageOverviewNotAnsweringUrl]
+                                             pageOverviewFirmwareOutOfDateUrl, pageOverviewUrl, pageOverviewEmptyUrl]
     readonly property var managementPageUrls: [pageSettingsUrl, pageApplicationSettingsUrl, pageNotificationsUrl,
                                                pageUpdatesUrl]
 
@@ -42,17 +37,12 @@ Item {
     readonly property bool bivaneDevice: ViewSettings.isBivaneDevice
     readonly property bool idle: adapterItem ? adapterItem.lowPowerMode : false
     readonly property bool locked: adapterItem ? adapterItem.encrypted : false
-    readonly property bool answering: AdapterListModel.currentDeviceAnswers !== false
     readonly property bool firmwareOutOfDate: ActualVersionHelper.raidFirmwareOutOfDate
                                               || ActualVersionHelper.systemFirmwareOutOfDate
     readonly property int arrayCount: PackageVDListModel.count
     // What the page loader shows now.
     readonly property string shownPage: pageLoader ? normalUrl(pageLoader.source) : ""
-    // The device's own pages and the entries that lead to them, by one rule; while they are not
-    // offered, whatever else would open one (a wizard that ends, a page's own link) opens the overview.
-    readonly property bool devicePagesOffered: OverviewRules.devicePagesOffered(deviceConnected, firmwareOutOfDate,
-                                                                                answering)
-    readonly property bool storageGroupsVisible: devicePagesOffered && !bivaneDevice
+    readonly property bool storageGroupsVisible: deviceConnected && !bivaneDevice && !firmwareOutOfDate
 
     readonly property alias managementGroup: managementGroup
     readonly property alias arraysGroup: arraysGroup
@@ -76,8 +66,8 @@ Item {
     }
 
     // The overview page for the device's state, in order of precedence.
-    function overviewPageFor(connected, isLocked, isIdle, outOfDate, arrays, isAnswering) {
-        return OverviewRules.choosePage(connected, isLocked, isIdle, outOfDate, arrays, isAnswering)
+    function overviewPageFor(connected, isLocked, isIdle, outOfDate, arrays) {
+        return OverviewRules.choosePage(connected, isLocked, isIdle, outOfDate, arrays)
     }
     // A disk's caption in its entry; an array's dedicated spare says so.
     function diskCaption(diskId, dedicatedSpare) {
@@ -101,29 +91,18 @@ Item {
         }
         return false
     }
-    // Which management rows show: device settings is one of the device's own pages; notifications
-    // need a device with current firmware; application settings and updates are always there.
-    function managementRowVisible(row, connected, outOfDate, isAnswering) {
-        if (row === 0)
-            return OverviewRules.devicePagesOffered(connected, outOfDate, isAnswering)
+    // Which management rows show: device settings and notifications need a device with current
+    // firmware; application settings and updates are always there.
+    function managementRowVisible(row, connected, outOfDate) {
         return row === 1 || row === 3 || (connected && !outOfDate)
     }
 
-    // A page that replaces the one the keyboard was on takes the keyboard on its first control, so
-    // that Tab goes on from there and not from the top of the window.
-    function loadPage(url, properties) {
-        var keyboardInPage = Utils.contains(pageLoader.item, sidebar.Window.activeFocusItem)
-        pageLoader.setSource(url, properties || {})
-        var first = keyboardInPage ? Utils.firstTabStop(pageLoader.item) : null
-        if (first)
-            first.forceActiveFocus(Qt.TabFocusReason)
-    }
     function openPageOverview() {
         if (!pageLoader)
             return
-        var url = overviewPageFor(deviceConnected, locked, idle, firmwareOutOfDate, arrayCount, answering)
+        var url = overviewPageFor(deviceConnected, locked, idle, firmwareOutOfDate, arrayCount)
         if (!shows(url))
-            loadPage(url)
+            pageLoader.setSource(url)
     }
     function rowShown(url, index) {
         return shows(url) && pageLoader.item && pageLoader.item.modelIndex === index
@@ -131,22 +110,18 @@ Item {
     function openPageArray(index, forceReOpenPage) {
         if (!pageLoader)
             return
-        if (!devicePagesOffered)
-            return openPageOverview()
         var reload = !rowShown(pageArrayUrl, index)
         arraysGroup.expanded = true
         if (reload || forceReOpenPage)
-            loadPage(pageArrayUrl, { modelIndex: index })
+            pageLoader.setSource(pageArrayUrl, { modelIndex: index })
     }
     function openDiskPage(group, index, forceReOpenPage) {
         if (!pageLoader)
             return
-        if (!devicePagesOffered)
-            return openPageOverview()
         var reload = !rowShown(pageDiskUrl, index)
         group.expanded = true
         if (reload || forceReOpenPage)
-            loadPage(pageDiskUrl, { modelIndex: index })
+            pageLoader.setSource(pageDiskUrl, { modelIndex: index })
     }
     function openPageGlobalSpare(index, forceReOpenPage) { openDiskPage(globalSpareGroup, index, forceReOpenPage) }
     function openPageAssignedDisk(index, forceReOpenPage) { openDiskPage(arraysGroup, index, forceReOpenPage) }
@@ -158,11 +133,9 @@ Item {
             console.warn("Can't determine managementSidebarButtonComponent index and page loader source!")
             return
         }
-        if (row === 0 && !devicePagesOffered)
-            return openPageOverview()
         managementGroup.expanded = true
         if (!shows(managementPageUrls[row]) || forceReOpenPage)
-            loadPage(managementPageUrls[row])
+            pageLoader.setSource(managementPageUrls[row])
         if (flick.contentHeight > flick.height)
             flick.contentY = flick.contentHeight - flick.height
     }
@@ -176,39 +149,14 @@ Item {
     onFirmwareOutOfDateChanged: openPageOverview()
     onIdleChanged: openPageOverview()
     onLockedChanged: openPageOverview()
-    onAnsweringChanged: openPageOverview()
     Connections {
         target: AdapterListModel
         function onNewAdapterSelected() { sidebar.openPageOverview() }
     }
 
     // Wide enough for the captions of its fixed entries in the language in force, up to a limit
-    // past which they elide; the names of arrays never widen it. The entries of disks past their
-    // SMART thresholds and the headers of the groups that hold them count too, with their sign,
-    // whether the group is open or not, and past that limit: the sign never cuts a caption, and
-    // opening a group never moves the layout.
+    // past which they elide; the names of arrays never widen it.
     readonly property int maximumWidth: 260
-    readonly property int arrayRowIndent: 25
-    property real flaggedDisksWidth: 0
-    function refreshFlaggedDisksWidth() {
-        var widest = 0
-        for (var row = 0; row < PDListModel.count; ++row) {
-            if (!SmartWarningRule.shown(PDListModel.get(row, "smartThresholdsExceeded"), PDListModel.get(row, "isOffline")))
-                continue
-            var inArray = PDListModel.get(row, "isArrayTemplate") === true
-            var caption = diskCaption(PDListModel.get(row, "id"), inArray && PDListModel.get(row, "isDedicatedSpare") === true)
-            widest = Math.max(widest, (inArray ? arrayRowIndent : 0) + overviewButton.widthFor(caption, true))
-        }
-        flaggedDisksWidth = widest
-    }
-    Connections {
-        target: PDListModel
-        function onDataChanged() { sidebar.refreshFlaggedDisksWidth() }
-        function onRowsInserted() { sidebar.refreshFlaggedDisksWidth() }
-        function onRowsRemoved() { sidebar.refreshFlaggedDisksWidth() }
-        function onModelReset() { sidebar.refreshFlaggedDisksWidth() }
-    }
-    Component.onCompleted: refreshFlaggedDisksWidth()
     function widestFixedEntry() {
         var widest = Math.max(overviewButton.implicitWidth, arraysGroup.header.implicitWidth,
                               globalSpareGroup.header.implicitWidth, freeDisksGroup.header.implicitWidth,
@@ -218,16 +166,7 @@ Item {
             widest = Math.max(widest, rows[i].implicitWidth)
         return widest
     }
-    function widestFlaggedEntry() {
-        var widest = flaggedDisksWidth
-        var groups = [arraysGroup, globalSpareGroup, freeDisksGroup]
-        for (var i = 0; i < groups.length; ++i) {
-            if (groups[i].holdsFlaggedDisk)
-                widest = Math.max(widest, groups[i].header.implicitWidth)
-        }
-        return widest
-    }
-    implicitWidth: Math.max(Math.min(maximumWidth, widestFixedEntry()), widestFlaggedEntry())
+    implicitWidth: Math.min(maximumWidth, widestFixedEntry())
 
     Flickable {
         id: flick
@@ -269,12 +208,6 @@ Item {
                 width: parent.width
                 visible: sidebar.storageGroupsVisible
                 headerCaption: qsTr("ARRAYS")
-                holdsFlaggedDisk: arraysWarning.any
-                SmartWarningWatch {
-                    id: arraysWarning
-                    disks: PDListModel
-                    only: "isArrayTemplate"
-                }
                 contentModel: PackageVDListModel
                 delegate: SidebarGroupItemSelectable {
                     id: arrayEntry
@@ -290,12 +223,6 @@ Item {
                     onShowsOwnDiskChanged: if (showsOwnDisk) expanded = true
                     Component.onCompleted: expanded = showsOwnDisk
                     onClicked: sidebar.openPageArray(index)
-                    rowIndent: sidebar.arrayRowIndent
-                    holdsFlaggedDisk: arrayWarning.any
-                    SmartWarningWatch {
-                        id: arrayWarning
-                        disks: arrayDisks
-                    }
                     contentModel: ArrayTemplatePDFilterProxyModel {
                         id: arrayDisks
                         packageVDID: model.id
@@ -311,8 +238,6 @@ Item {
                         width: parent ? parent.width : 0
                         icon: AppStyle.driveIcon
                         caption: sidebar.diskCaption(diskId, isSpare)
-                        diskWarning.thresholdsExceeded: smartThresholdsExceeded === true
-                        diskWarning.offline: isOffline === true
                         selected: sidebar.shows(sidebar.pageDiskUrl) && PDListModel.currentItem !== null
                                   && PDListModel.currentItem.id === diskId
                         onClicked: sidebar.openPageAssignedDisk(arrayDisks.mapToSource(index))
@@ -326,19 +251,12 @@ Item {
                 width: parent.width
                 visible: sidebar.storageGroupsVisible
                 headerCaption: sidebar.globalSparesHeader(globalSpares.count)
-                holdsFlaggedDisk: globalSparesWarning.any
-                SmartWarningWatch {
-                    id: globalSparesWarning
-                    disks: globalSpares
-                }
                 contentModel: GlobalSpareProxyModel { id: globalSpares }
                 delegate: SidebarButton {
                     readonly property int diskId: sidebar.diskIdAt(globalSpares, index)
                     width: parent ? parent.width : 0
                     icon: AppStyle.spareIcon
                     caption: sidebar.diskCaption(diskId, false)
-                    diskWarning.thresholdsExceeded: smartThresholdsExceeded === true
-                    diskWarning.offline: isOffline === true
                     selected: sidebar.shows(sidebar.pageDiskUrl) && PDListModel.currentItem !== null
                               && PDListModel.currentItem.id === diskId
                     onClicked: sidebar.openPageGlobalSpare(globalSpares.mapToSource(index))
@@ -351,19 +269,12 @@ Item {
                 width: parent.width
                 visible: sidebar.storageGroupsVisible
                 headerCaption: qsTr("AVAILABLE DISKS")
-                holdsFlaggedDisk: freeDisksWarning.any
-                SmartWarningWatch {
-                    id: freeDisksWarning
-                    disks: freeDisks
-                }
                 contentModel: FreePDFilterProxyModel { id: freeDisks }
                 delegate: SidebarButton {
                     readonly property int diskId: sidebar.diskIdAt(freeDisks, index)
                     width: parent ? parent.width : 0
                     icon: AppStyle.driveIcon
                     caption: sidebar.diskCaption(diskId, false)
-                    diskWarning.thresholdsExceeded: smartThresholdsExceeded === true
-                    diskWarning.offline: isOffline === true
                     selected: sidebar.shows(sidebar.pageDiskUrl) && PDListModel.currentItem !== null
                               && PDListModel.currentItem.id === diskId
                     onClicked: sidebar.openPageFreeDisk(freeDisks.mapToSource(index))
@@ -382,8 +293,7 @@ Item {
                 delegate: SidebarButton {
                     objectName: "managementRow" + index
                     width: parent ? parent.width : 0
-                    visible: sidebar.managementRowVisible(index, sidebar.deviceConnected, sidebar.firmwareOutOfDate,
-                                                          sidebar.answering)
+                    visible: sidebar.managementRowVisible(index, sidebar.deviceConnected, sidebar.firmwareOutOfDate)
                     height: visible ? implicitHeight : 0
                     icon: AppStyle.sidebarManagementIcons[index]
                     caption: modelData

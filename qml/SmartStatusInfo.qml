@@ -39,9 +39,6 @@ Item {
     }
 
     anchors.fill: parent
-    // The popup takes the keyboard when it opens: Escape closes it as the close image does.
-    focus: true
-    Keys.onEscapePressed: close()
 
     Component.onCompleted: {
         if (modelIndex === -1)
@@ -103,9 +100,11 @@ Item {
                 height: 22
                 source: AppStyle.closeIcon
                 sourceSize: Qt.size(width, height)
-                FocusableClickArea {
+                MouseArea {
                     objectName: "smartClose"
-                    onActivated: popup.close()
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: popup.close()
                 }
             }
         }

@@ -37,9 +37,6 @@ QC1.ApplicationWindow {
     // Adapter serial of each formatting task, recorded when the task is made: a finished RAID change
     // starts formatting only for the device the task was made for.
     property var formatTaskSerials: ({})
-    // What drop-down lists leave free at the bottom: the main screen's status bar.
-    readonly property int popupBottomInset: screenLoader.item && screenLoader.item.statusBarVisible === true
-                                            ? AppStyle.screenStatusBarHeight : 0
 
     title: "Tarnwell"
     visible: true
@@ -53,16 +50,6 @@ QC1.ApplicationWindow {
     function sameUrl(a, b) {
         var norm = function (u) { return String(u).replace(/^qrc:\/\/\//, "qrc:/") }
         return norm(a) === norm(b)
-    }
-    // The page the main screen shows beside its sidebar, or null.
-    function shownPage() {
-        return sidebar && sidebar.pageLoader ? sidebar.pageLoader.item : null
-    }
-    // What the keys that move a page move: what the layer with the keyboard shows, the page beside
-    // the sidebar for the screen.
-    function keyboardPage() {
-        var index = focusKeeper.layerIndexOf(window.activeFocusItem)
-        return index > 0 ? focusKeeper.layers[index].item : shownPage()
     }
     function clearLoader(loader) {
         if (loader.item && typeof loader.item.completePageMove === "function")
@@ -216,94 +203,59 @@ QC1.ApplicationWindow {
         }
     }
 
-    // The platform's Quit key closes the window as its close button does, which ends the program.
-    Shortcut {
-        objectName: "quitShortcut"
-        sequence: StandardKey.Quit
-        onActivated: window.close()
-    }
-
-    // The keyboard stays in the topmost layer that shows something (see FocusKeeper).
-    FocusKeeper {
-        id: focusKeeper
-        window: window
-        layers: [screenLoader, wizardLoader, popupLoader, topPopupLoader]
-    }
-    FocusScroller {
-        id: focusScroller
-    }
-    Connections {
-        target: window
-        function onActiveFocusItemChanged() {
-            focusKeeper.activeFocusMoved()
-            focusScroller.show(window.activeFocusItem)
-        }
-    }
-
-    // The window's layers. The keys that move a page and that no control took move what the layer
-    // with the keyboard shows (the screen's page, or the open dialog or popup), so that what is
-    // not a control can be brought into sight by the keyboard as well.
-    Item {
-        id: windowLayers
+    Loader {
+        id: screenLoader
+        objectName: "screenLoader"
         anchors.fill: parent
-        Keys.onPressed: event.accepted = focusScroller.scrollByKey(event, window.keyboardPage(),
-                                                                   window.activeFocusItem)
+    }
+    Loader {
+        id: wizardLoader
+        objectName: "wizardLoader"
+        anchors.fill: parent
+        focus: item !== null
+    }
+    Loader {
+        id: popupLoader
+        objectName: "popupLoader"
+        anchors.fill: parent
+        focus: item !== null
 
-        Loader {
-            id: screenLoader
-            objectName: "screenLoader"
-            anchors.fill: parent
-            onItemChanged: focusKeeper.layerContentChanged()
-        }
-        Loader {
-            id: wizardLoader
-            objectName: "wizardLoader"
-            anchors.fill: parent
-            onItemChanged: focusKeeper.layerContentChanged()
-        }
-        Loader {
-            id: popupLoader
-            objectName: "popupLoader"
-            anchors.fill: parent
-            onItemChanged: focusKeeper.layerContentChanged()
+        // Pairs of { url, props } waiting to be shown.
+        property var queue: []
 
-            // Pairs of { url, props } waiting to be shown.
-            property var queue: []
-
-            function showPopup(url, props) {
-                if (!url || String(url) === "") {
-                    LogUI.error("invalid popup url")
-                    return
-                }
-                queue = queue.concat([{ url: String(url), props: props || {} }])
-                showNext()
+        function showPopup(url, props) {
+            if (!url || String(url) === "") {
+                LogUI.error("invalid popup url")
+                return
             }
-            function closePopup() {
-                window.clearLoader(popupLoader)
-                showNext()
-            }
-            function isInQueue(url) {
-                for (var i = 0; i < queue.length; ++i) {
-                    if (queue[i].url === String(url))
-                        return true
-                }
-                return false
-            }
-            function showNext() {
-                if (item !== null || status === Loader.Loading || queue.length === 0)
-                    return
-                var next = queue[0]
-                queue = queue.slice(1)
-                if (next.url && next.props)
-                    setSource(Qt.resolvedUrl(next.url), next.props)
-            }
+            queue = queue.concat([{ url: String(url), props: props || {} }])
+            showNext()
         }
-        Loader {
-            id: topPopupLoader
-            objectName: "topPopupLoader"
-            anchors.fill: parent
-            onItemChanged: focusKeeper.layerContentChanged()
+        function closePopup() {
+            window.clearLoader(popupLoader)
+            showNext()
         }
+        function isInQueue(url) {
+            for (var i = 0; i < queue.length; ++i) {
+                if (queue[i].url === String(url))
+                    return true
+            }
+            return false
+        }
+        function showNext() {
+            if (item !== null || status === Loader.Loading || queue.length === 0)
+                return
+            var next = queue[0]
+            queue = queue.slice(1)
+            if (next.url && next.props)
+                setSource(Qt.resolvedUrl(next.url), next.props)
+        }
+    }
+    Loader {
+        id: topPopupLoader
+        objectName: "topPopupLoader"
+        anchors.fill: parent
+        focus: item !== null
     }
 
     Component.onCompleted: {

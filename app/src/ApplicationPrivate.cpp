@@ -71,9 +71,6 @@ void ApplicationPrivate::createSingletons()
     auto* arrays = handOver(Models::PackageVDListModel::instance(m_engine, m_scriptEngine));
     auto* disks = handOver(Models::PDListModel::instance(m_engine, m_scriptEngine));
 
-    // The device menu flags each device by what its arrays and disks last said.
-    adapters->followCurrentDeviceStorage(arrays, disks);
-
     auto* currentItems = own(owned.currentItemsAggregator);
     QObject::connect(adapters, &Models::AdapterListModel::currentItemChanged, currentItems,
                      &ProxyModels::CurrentItemsAggregator::setCurrentAdapterItemPtr);

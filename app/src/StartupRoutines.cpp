@@ -106,7 +106,6 @@
 #include <QFileInfo>
 #include <QList>
 #include <QQmlEngine>
-#include <QQuickItem>
 #include <QSettings>
 #include <QtDebug>
 #include <QtQml>
@@ -352,9 +351,6 @@ void registerQuickItemTypes()
 {
     qmlRegisterType<QQuickItemsCollection::RoundedRectangle>("QQuickItemsCollection", kMajor, kMinor,
                                                              "RoundedRectangle");
-    // The item properties Qt added in later revisions (activeFocusOnTab among them), which the
-    // rows of the menus built on it use to take the keyboard.
-    qmlRegisterRevision<QQuickItem, 11>("QQuickItemsCollection", kMajor, kMinor);
 }
 
 void installShutdownRoutine()

@@ -1,14 +1,10 @@
 #include "models/AdapterListModel.h"
 
 #include "models/AdapterListModelPrivate.h"
-#include "models/DeviceStorageFacts.h"
-#include "models/PDListModel.h"
-#include "models/PackageVDListModel.h"
 
 #include <bridgeclient/Bridge.h>
 
 #include <QDebug>
-#include <QPointer>
 
 namespace Models {
 
@@ -158,38 +154,6 @@ bool AdapterListModel::extendItem(const QString& serial)
 bool AdapterListModel::extendCurrentItem()
 {
     return d_func()->extendCurrentItem();
-}
-
-QVariantMap AdapterListModel::devicesStorage() const
-{
-    QVariantMap map;
-    const QHash<QString, DeviceStorageFacts>& known = d_func()->storageBySerial;
-    for (auto entry = known.cbegin(); entry != known.cend(); ++entry)
-        map.insert(entry.key(), entry.value().toVariantMap());
-    return map;
-}
-
-void AdapterListModel::followCurrentDeviceStorage(PackageVDListModel* arrays, PDListModel* disks)
-{
-    if (!arrays || !disks)
-        return;
-    QPointer<PackageVDListModel> arrayList(arrays);
-    QPointer<PDListModel> diskList(disks);
-    // The lists hold the current device's arrays and disks: what they say is that device's now.
-    const auto record = [this, arrayList, diskList] {
-        AdapterListModelPrivate* d = d_func();
-        if (!arrayList || !diskList || !d->currentItem || d->currentItem->serial().isEmpty())
-            return;
-        d->keepStorage(d->currentItem->serial(), DeviceStorageFacts::fromLists(*arrayList, *diskList));
-    };
-    for (QAbstractItemModel* list :
-         {static_cast<QAbstractItemModel*>(arrays), static_cast<QAbstractItemModel*>(disks)}) {
-        connect(list, &QAbstractItemModel::dataChanged, this, record);
-        connect(list, &QAbstractItemModel::rowsInserted, this, record);
-        connect(list, &QAbstractItemModel::rowsRemoved, this, record);
-        connect(list, &QAbstractItemModel::modelReset, this, record);
-    }
-    record();
 }
 
 void AdapterListModel::adapterEventListReceived(const QVector<EventItem::Ptr>& eventItemList,

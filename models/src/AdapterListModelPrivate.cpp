@@ -61,7 +61,6 @@ bool AdapterListModelPrivate::fetchAll()
     }
     if (unchanged) {
         initialFetchDone.exchange(true);
-        followListedDevicesStorage();
         return true;
     }
 
@@ -110,7 +109,6 @@ bool AdapterListModelPrivate::fetchAll()
         emit q->newAdapterSelected();
     }
     initialFetchDone.exchange(true);
-    followListedDevicesStorage();
     return true;
 }
 
@@ -273,35 +271,6 @@ bool AdapterListModelPrivate::extendCurrentItem()
     fillSubDeviceNamePostfix();
     emit q->currentItemChanged(currentItem);
     return true;
-}
-
-void AdapterListModelPrivate::followListedDevicesStorage()
-{
-    QSet<QString> listed;
-    for (const AdapterItem::Ptr& item : items) {
-        if (item)
-            listed.insert(item->serial());
-    }
-    bool forgotten = false;
-    for (auto entry = storageBySerial.begin(); entry != storageBySerial.end();) {
-        if (listed.contains(entry.key())) {
-            ++entry;
-        } else {
-            entry = storageBySerial.erase(entry);
-            forgotten = true;
-        }
-    }
-    if (forgotten)
-        emit q_func()->devicesStorageChanged();
-}
-
-void AdapterListModelPrivate::keepStorage(const QString& serial, const DeviceStorageFacts& facts)
-{
-    const auto known = storageBySerial.constFind(serial);
-    if (known != storageBySerial.cend() && known.value() == facts)
-        return;
-    storageBySerial.insert(serial, facts);
-    emit q_func()->devicesStorageChanged();
 }
 
 void AdapterListModelPrivate::processNewConnectedAdapterListForTelemetry(const QVector<AdapterItem::Ptr>& newItems)

@@ -41,8 +41,6 @@ Item {
         list.populated = true
         dropDown.open(bellImage, 0, 0)
         list.positionViewAtBeginning()
-        // The open list takes the keyboard: Escape closes it and the focus goes back.
-        dropDown.forceActiveFocus()
     }
     function openAllNotifications() {
         dropDown.close()
@@ -86,19 +84,6 @@ Item {
         source: AppStyle.notificationIcon
         sourceSize: Qt.size(width, height)
         opacity: bell.active ? 1 : 0.4
-        // Tab reaches the bell; Space, Return and Enter open its list.
-        enabled: bell.active
-        activeFocusOnTab: true
-        Keys.onPressed: {
-            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                event.accepted = true
-                if (!event.isAutoRepeat)
-                    bell.toggle()
-            }
-        }
-        FocusRing {
-            target: bellImage
-        }
         MouseArea {
             anchors.fill: parent
             enabled: bell.active

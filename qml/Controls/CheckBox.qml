@@ -12,10 +12,6 @@ QC1.CheckBox {
     state: !enabled ? "disabled" : hovered ? "hovered" : "static"
     states: [State { name: "disabled" }, State { name: "hovered" }, State { name: "static" }]
 
-    FocusRing {
-        target: box
-    }
-
     style: BrandelCheckBoxStyle {
         indicatorColorScheme: box.indicatorColorScheme
         indicatorBorderColor: box.indicatorBorderColor

@@ -34,26 +34,13 @@ Item {
     implicitWidth: titleRow.implicitWidth
     implicitHeight: Math.max(titleRow.implicitHeight, 20)
 
-    // Tab reaches the title; Space, Return, Enter and the down arrow open the list.
-    activeFocusOnTab: true
-    Keys.onPressed: {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-                || event.key === Qt.Key_Down) {
-            event.accepted = true
-            if (!event.isAutoRepeat && !dropDown.showing)
-                openList(true)
-        }
-    }
-
     state: !enabled ? "disabled" : hovered ? "hovered" : "static"
     states: [State { name: "disabled" }, State { name: "hovered" }, State { name: "static" }]
 
     function find(text) {
         return entries.find(text)
     }
-    // Opened by the keyboard, the list starts with the keyboard on the current (or first) row; by
-    // the mouse, on none until an arrow key is pressed.
-    function openList(byKeyboard) {
+    function openList() {
         if (!enabled)
             return
         list.populated = true
@@ -65,27 +52,13 @@ Item {
             dx = -(spacing + 2)
         else if (dropDownAnchor === Item.BottomRight)
             dx = spacing + 2
-        // Below the caller when the whole list fits there; else on the side with more room. A list
-        // that fits in the window is shown whole, moved back into the window where that side is
-        // short; only a longer one scrolls. The frame keeps the window's margin and stays clear
-        // of the status bar.
+        // No taller than the room from its top to the window's bottom; a longer list scrolls.
         var window = combo.Window.window
-        var inset = window && window.popupBottomInset !== undefined ? window.popupBottomInset : 0
-        var bottom = window ? window.height - inset : 100000
-        var top = caller.mapToItem(null, 0, 0).y
-        var roomBelow = bottom - (top + caller.height) - dropDown.frame.triangleHeight - dropDown.windowMargin
-        var roomAbove = top - dropDown.windowMargin
-        var roomInWindow = bottom - 2 * dropDown.windowMargin
-        dropDown.upward = list.fullHeight > roomBelow && roomAbove > roomBelow
-        dropDown.bottomInset = inset
-        list.maximumHeight = Math.max(list.rowHeight, list.fullHeight <= roomInWindow
-                                                       ? roomInWindow : dropDown.upward ? roomAbove : roomBelow)
+        var bottom = caller.mapToItem(null, 0, caller.height).y
+        list.maximumHeight = window ? Math.max(list.rowHeight, window.height - bottom - dropDown.frame.triangleHeight - 2)
+                                    : 100000
         dropDown.open(caller, dx, 0)
         list.scrollToIndex(currentIndex)
-        if (byKeyboard)
-            list.startKeysAt(selectable ? currentIndex : -1)
-        else
-            list.keyIndex = -1
         list.forceActiveFocus()
     }
     function toggleList() {
@@ -123,14 +96,6 @@ Item {
             sourceSize: Qt.size(width, height)
         }
     }
-    FocusRing {
-        target: combo
-        // Around the title and its arrow, however the combo box is sized.
-        x: titleRow.x - distance
-        y: titleRow.y - distance
-        width: titleRow.width + 2 * distance
-        height: titleRow.height + 2 * distance
-    }
     MouseArea {
         id: titleArea
         anchors.fill: parent
@@ -158,13 +123,9 @@ Item {
                 dropDown.close()
                 combo.activated(index)
             }
-            // A letter moves to the first row it begins; Escape's text is a control character,
-            // not a letter.
+            // A letter typed while the list is open moves to the first row it begins.
             Keys.onPressed: {
-                if (event.key === Qt.Key_Escape) {
-                    dropDown.close()
-                    event.accepted = true
-                } else if (event.text.length === 1 && /[^\s\x00-\x1f\x7f]/.test(event.text)) {
+                if (event.text.length === 1 && /[^\s\x00-\x1f\x7f]/.test(event.text)) {
                     scrollToLetter(event.text)
                     event.accepted = true
                 }

@@ -10,24 +10,16 @@ RoundedRectangle {
     property bool selectable: true
     property int horizontalAlignment: Text.AlignHCenter
     property int verticalAlignment: Text.AlignVCenter
-    // The row the keyboard is on in its list; it looks hovered.
-    property bool keyHighlighted: false
     readonly property alias textItem: rowText
     readonly property int paddings: 10
 
     signal clicked
 
-    // What Return does on the row: the same as a click.
-    function activate() {
-        clicked()
-    }
-
     implicitWidth: Math.max(120, rowText.implicitWidth + 2 * paddings)
     implicitHeight: 40
     radius: 4
 
-    state: !enabled ? "disabled" : (selectable && selected) ? "selected"
-         : (hovered || keyHighlighted) ? "hovered" : "regular"
+    state: !enabled ? "disabled" : (selectable && selected) ? "selected" : hovered ? "hovered" : "regular"
     states: [
         State {
             name: "disabled"

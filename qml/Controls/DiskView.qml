@@ -29,19 +29,6 @@ Item {
 
     implicitWidth: 70
     implicitHeight: 66
-
-    // Tab reaches a cell that can be picked; Space, Return and Enter pick it or put it back.
-    activeFocusOnTab: true
-    Keys.onPressed: {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            event.accepted = true
-            if (!event.isAutoRepeat)
-                cell.toggle()
-        }
-    }
-    FocusRing {
-        target: cell
-    }
     state: enabled ? (selectedByDefault ? "selected" : "unselected") : (intercative ? "disabled" : "unselected")
     states: [
         State { name: "selected" },

@@ -1,10 +1,8 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import KelvorQml 2.10
 import "../Styles"
 import "../Popups"
 import "../Utils"
-import "StorageHealthRule.js" as StorageHealthRule
 
 // The device menu of the header: the current device's name opens a list of the connected devices,
 // a rescan, and per device a sub-menu of the user requests it supports (mute, identify, sleep).
@@ -34,40 +32,9 @@ Item {
         return widest
     }
 
-    // The current device's arrays and disks: a fault flags its row in the menu. The other devices'
-    // are flagged by the same rule from what they last said, which the adapter list keeps: opening
-    // the menu asks no device anything. Of a device that has said nothing yet nothing is claimed:
-    // "unknown", no sign.
-    StorageHealth { id: currentDeviceHealth }
-    readonly property alias currentDeviceHealth: currentDeviceHealth
-    function deviceHealthState(serial, current) {
-        if (current)
-            return currentDeviceHealth.state
-        var facts = AdapterListModel.devicesStorage ? AdapterListModel.devicesStorage[serial] : undefined
-        return facts ? StorageHealthRule.stateOf(facts.arrayStatuses, facts.disksPastThresholds) : "unknown"
-    }
-    function deviceFlagged(serial, current) {
-        var state = deviceHealthState(serial, current)
-        return state === "warning" || state === "serious"
-    }
-
     implicitWidth: visibleRow.implicitWidth
     implicitHeight: visibleRow.implicitHeight
     enabled: deviceCount > 0
-
-    // Tab reaches the device name; Space, Return, Enter and the down arrow open the menu on its
-    // first row.
-    activeFocusOnTab: true
-    Keys.onPressed: {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-                || event.key === Qt.Key_Down) {
-            event.accepted = true
-            if (!event.isAutoRepeat && !menu.showing) {
-                toggleMenu()
-                menu.moveFocus(true)
-            }
-        }
-    }
 
     function deviceRowText(name, postfix) {
         return postfix > 1 ? name + " (" + postfix + ")" : name
@@ -122,70 +89,15 @@ Item {
         subMenuRow = hoveredRow
         subMenu.open(hoveredRow)
     }
-    // The right arrow on a device row: its sub-menu opens with the keyboard on its first row; the
-    // left arrow or Escape closes it again.
-    function openSubMenuByKey(row) {
-        if (!deviceHasFeatures(row.device))
-            return
-        hoverDelay.stop()
-        hoveredRow = row
-        subMenuRow = row
-        subMenu.open(row)
-        subMenu.forceActiveFocus()
-        subMenu.moveFocus(true)
-    }
     function selectDevice(index) {
         closeMenus()
         AdapterListModel.extendItem(index)
         resetScreenIndex()
     }
-    // The scan holds the window's thread until every device has answered, a controller that does
-    // not answer for its whole time-out, so the menu is taken off the screen first: closed at
-    // once, and the scan runs only after the window has swapped a frame without it. A posted call
-    // or a zero-ms timer can run before the window draws again; a swapped frame is on the screen.
-    // Where a render thread draws, the first frame swapped after the close may be one it took
-    // from the window before the close (at most one is under way), so the scan waits for the
-    // second.
-    property bool scanOwed: false
-    property int framesBeforeScan: 0
     function rescan() {
         closeMenus()
-        menu.closeAtOnce()
-        scanOwed = true
-        framesBeforeScan = 2
-        Window.window.update()
-        scanWithoutFrames.restart()
-    }
-    function scanForNewDevices() {
-        if (!scanOwed)
-            return
-        scanOwed = false
-        framesBeforeScan = 0
-        scanWithoutFrames.stop()
-        // What App.fetchAll() reads, read now rather than on the loop's next turn: the list's
-        // refresh is the scan, and it runs before the screen made anew reads the current device,
-        // so a device the scan finds not answering is asked nothing more by what follows.
-        AdapterListModel.fetchAll()
-        PackageVDListModel.fetchAll()
-        PDListModel.fetchAll()
+        App.fetchAll()
         resetScreenIndex()
-    }
-    Connections {
-        target: hamburger.Window.window
-        enabled: hamburger.framesBeforeScan > 0
-        function onFrameSwapped() {
-            if (--hamburger.framesBeforeScan > 0)
-                hamburger.Window.window.update()
-            else
-                // Not within the window's drawing: on the event loop's next turn.
-                Qt.callLater(hamburger.scanForNewDevices)
-        }
-    }
-    // A window that draws nothing (minimised, hidden) swaps no frame: the scan runs all the same.
-    Timer {
-        id: scanWithoutFrames
-        interval: 1000
-        onTriggered: hamburger.scanForNewDevices()
     }
 
     // A user request to device `serial`, sent to it even when another device is current.
@@ -267,13 +179,6 @@ Item {
             visible: hamburger.deviceCount > 0
         }
     }
-    FocusRing {
-        target: hamburger
-        x: visibleRow.x - distance
-        y: visibleRow.y - distance
-        width: visibleRow.width + 2 * distance
-        height: visibleRow.height + 2 * distance
-    }
     MouseArea {
         anchors.fill: visibleRow
         cursorShape: hamburger.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
@@ -312,12 +217,10 @@ Item {
                     icon: AppStyle.arraySimpleIcon
                     overlayColor: AppStyle.grey40
                     selected: hamburger.adapterItem !== null && hamburger.adapterItem.serial === model.serial
-                    warningShown: hamburger.deviceFlagged(model.serial, selected)
                     subMenuShowing: hamburger.subMenuRow === deviceRow && subMenu.showing
                     subMenuArrowVisible: hasFeatures
                     onEntered: hamburger.rowHovered(deviceRow)
                     onClicked: hamburger.selectDevice(index)
-                    onSubMenuRequested: hamburger.openSubMenuByKey(deviceRow)
                     onHasFeaturesChanged: if (!hasFeatures && hamburger.subMenuRow === deviceRow) hamburger.closeSubMenu()
                 }
             }
@@ -349,7 +252,6 @@ Item {
         id: subMenu
         anchor: Item.Left
         closeOnOutsideClick: false
-        Keys.onLeftPressed: hamburger.closeSubMenu()
         readonly property var device: hamburger.subMenuRow ? hamburger.subMenuRow.device : null
 
         Column {

@@ -14,16 +14,6 @@ RoundedRectangle {
 
     signal clicked
 
-    // Tab and the arrow keys reach the row; Space, Return and Enter choose it.
-    activeFocusOnTab: true
-    Keys.onPressed: {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            event.accepted = true
-            if (!event.isAutoRepeat)
-                row.clicked()
-        }
-    }
-
     implicitWidth: 10 + 20 + 8 + label.implicitWidth + 10
     implicitHeight: Math.max(AppStyle.popupItemHeight, label.implicitHeight)
     radius: 4
@@ -50,15 +40,6 @@ RoundedRectangle {
         font.family: AppFonts.latoRegular
         font.pixelSize: AppStyle.regularFontSize
         color: AppStyle.grey30
-    }
-    // Inside the row: the menu's frame ends at its edge.
-    FocusRing {
-        target: row
-        x: distance
-        y: distance
-        width: row.width - 2 * distance
-        height: row.height - 2 * distance
-        targetRadius: 2
     }
     MouseArea {
         id: area

@@ -4,8 +4,7 @@ import QQuickItemsCollection 2.10
 import "../Styles"
 
 // A row of the device menu that names a device: selected for the current device, grey while its
-// feature sub-menu shows, with a tinted icon, a warning sign while the device has a fault, and an
-// arrow to the sub-menu.
+// feature sub-menu shows, with a tinted icon and an arrow to the sub-menu.
 RoundedRectangle {
     id: row
 
@@ -14,30 +13,13 @@ RoundedRectangle {
     property bool subMenuShowing: false
     property color overlayColor: AppStyle.grey40
     property bool subMenuArrowVisible: false
-    property bool warningShown: false
-    readonly property alias warningSign: warningSign
     readonly property alias label: label
     readonly property alias containsMouse: area.containsMouse
 
     signal clicked
     signal entered
-    // The right arrow asks for the device's sub-menu.
-    signal subMenuRequested
 
-    // Tab and the arrow keys reach the row; Space, Return and Enter choose it.
-    activeFocusOnTab: true
-    Keys.onPressed: {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            event.accepted = true
-            if (!event.isAutoRepeat)
-                row.clicked()
-        } else if (event.key === Qt.Key_Right && row.subMenuArrowVisible) {
-            event.accepted = true
-            row.subMenuRequested()
-        }
-    }
-
-    implicitWidth: 10 + 20 + 8 + label.implicitWidth + (warningShown ? 8 + 20 : 0) + 8 + 20 + 10
+    implicitWidth: 10 + 20 + 8 + label.implicitWidth + 8 + 20 + 10
     implicitHeight: Math.max(AppStyle.popupItemHeight, label.implicitHeight)
     radius: 4
     color: selected ? AppStyle.blueRegular
@@ -66,26 +48,14 @@ RoundedRectangle {
         id: label
         anchors.left: iconImage.right
         anchors.leftMargin: 8
-        anchors.right: warningSign.visible ? warningSign.left : arrow.visible ? arrow.left : parent.right
-        anchors.rightMargin: warningSign.visible || arrow.visible ? 8 : 10
+        anchors.right: arrow.visible ? arrow.left : parent.right
+        anchors.rightMargin: arrow.visible ? 8 : 10
         anchors.verticalCenter: parent.verticalCenter
         elide: Text.ElideRight
         textFormat: Text.PlainText
         font.family: AppFonts.latoRegular
         font.pixelSize: AppStyle.regularFontSize
         color: row.selected ? AppStyle.white : AppStyle.grey30
-    }
-    Image {
-        id: warningSign
-        objectName: "warningSign"
-        anchors.right: arrow.visible ? arrow.left : parent.right
-        anchors.rightMargin: arrow.visible ? 8 : 10
-        anchors.verticalCenter: parent.verticalCenter
-        width: 20
-        height: 20
-        source: AppStyle.notifWarningIcon
-        sourceSize: Qt.size(20, 20)
-        visible: row.warningShown
     }
     Image {
         id: arrow
@@ -97,16 +67,6 @@ RoundedRectangle {
         source: AppStyle.rightGreyIcon
         sourceSize: Qt.size(20, 20)
         visible: row.subMenuArrowVisible
-    }
-    // Inside the row: the menu's frame ends at its edge.
-    FocusRing {
-        target: row
-        border.color: row.selected ? AppStyle.white : AppStyle.focusRingColor
-        x: distance
-        y: distance
-        width: row.width - 2 * distance
-        height: row.height - 2 * distance
-        targetRadius: 2
     }
     MouseArea {
         id: area

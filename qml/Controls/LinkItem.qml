@@ -12,24 +12,11 @@ Text {
     signal clicked
     signal doubleClicked
 
-    // Tab reaches the link; Space, Return and Enter follow it.
-    activeFocusOnTab: true
-    Keys.onPressed: {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            event.accepted = true
-            if (!event.isAutoRepeat)
-                link.clicked()
-        }
-    }
-
     font.family: AppFonts.latoRegular
     font.pixelSize: AppStyle.regularFontSize
     horizontalAlignment: Text.AlignLeft
     color: !enabled ? AppStyle.grey30 : colorScheme[hovered ? "hovered" : "static"]
 
-    FocusRing {
-        targetRadius: 2
-    }
     MouseArea {
         id: clickArea
         anchors.fill: parent

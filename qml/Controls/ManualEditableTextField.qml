@@ -39,16 +39,11 @@ Row {
             hintDropDown.open(input, 12, 0)
     }
     function stopEditing() {
-        // The keyboard that was in the field or on the confirm button goes back to the edit
-        // button, which shows again, rather than out of the window.
-        var keyboardHere = input.activeFocus || confirmButton.activeFocus
         editing = false
         hintDropDown.close()
         input.focus = false
         input.enabled = false
         input.text = Qt.binding(function () { return field.text })
-        if (keyboardHere && editButton.visible)
-            editButton.forceActiveFocus(Qt.TabFocusReason)
     }
     function isAcceptable(value) {
         if (!input.validator)
@@ -102,18 +97,6 @@ Row {
             visible: !field.editing && !field.locked
             source: field.enabled ? AppStyle.editIcon : AppStyle.editDisabledIcon
             sourceSize: Qt.size(width, height)
-            enabled: field.enabled
-            activeFocusOnTab: true
-            Keys.onPressed: {
-                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                    event.accepted = true
-                    if (!event.isAutoRepeat)
-                        field.startEditing()
-                }
-            }
-            FocusRing {
-                target: editButton
-            }
             MouseArea {
                 anchors.fill: parent
                 enabled: field.enabled
@@ -127,18 +110,6 @@ Row {
             visible: field.editing
             source: field.enabled ? AppStyle.editIcon : AppStyle.editDisabledIcon
             sourceSize: Qt.size(width, height)
-            enabled: field.enabled
-            activeFocusOnTab: true
-            Keys.onPressed: {
-                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                    event.accepted = true
-                    if (!event.isAutoRepeat)
-                        field.confirm()
-                }
-            }
-            FocusRing {
-                target: confirmButton
-            }
             MouseArea {
                 anchors.fill: parent
                 enabled: field.enabled

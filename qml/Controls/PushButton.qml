@@ -15,15 +15,6 @@ Rectangle {
 
     signal clicked
 
-    // Tab reaches the button; Space, Return and Enter press it.
-    activeFocusOnTab: true
-    Keys.onPressed: {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            event.accepted = true
-            if (!event.isAutoRepeat)
-                button.clicked()
-        }
-    }
     implicitWidth: captionText.implicitWidth + 2 * horizontalPaddings
     implicitHeight: smallButton ? 34 : 41
     radius: 4
@@ -50,9 +41,6 @@ Rectangle {
         font.pixelSize: button.smallButton ? AppStyle.smallFontSize : AppStyle.regularFontSize
     }
 
-    FocusRing {
-        targetRadius: button.radius
-    }
     MouseArea {
         id: area
         anchors.fill: parent

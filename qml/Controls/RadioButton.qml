@@ -3,14 +3,8 @@ import QtQuick.Controls 1.4 as QC1
 import "../Styles"
 
 QC1.RadioButton {
-    id: radio
-
     property font font: Qt.font({ family: AppFonts.latoRegular, pixelSize: AppStyle.regularFontSize })
     property color color: AppStyle.grey13
 
     style: BrandelRadioStyle {}
-
-    FocusRing {
-        target: radio
-    }
 }

@@ -3,7 +3,7 @@ import "../Styles"
 
 // An entry of the sidebar: icon and caption; selected, it turns demi-bold on a grey pad with a blue
 // marker at the right edge. Its width already counts the demi-bold caption, so selecting it never
-// moves the layout. The entry of a disk past its SMART thresholds carries the warning sign.
+// moves the layout.
 Item {
     id: button
 
@@ -13,28 +13,17 @@ Item {
     // Room at the right edge for a control laid over the entry (a group's arrow).
     property real trailingReserve: 0
     readonly property alias captionItem: captionText
-    readonly property alias diskWarning: diskWarning
     readonly property alias hovered: area.containsMouse
 
     signal clicked
 
-    // Tab reaches the entry; Space, Return and Enter open it.
-    activeFocusOnTab: true
-    Keys.onPressed: {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            event.accepted = true
-            if (!event.isAutoRepeat)
-                button.clicked()
-        }
-    }
-
-    // The width the entry needs for `text` in either weight, with or without the warning sign.
-    function widthFor(text, withSign) {
+    // The width the entry needs for `text` in either weight.
+    function widthFor(text) {
         return 20 + iconImage.width + 5 + Math.max(regularMeasure.advanceWidth(text), boldMeasure.advanceWidth(text))
-                + (withSign ? 5 + diskWarning.width : 0) + 20 + trailingReserve
+                + 20 + trailingReserve
     }
 
-    implicitWidth: widthFor(captionText.text, diskWarning.visible)
+    implicitWidth: widthFor(captionText.text)
     implicitHeight: Math.max(40, captionText.implicitHeight)
 
     FontMetrics {
@@ -69,8 +58,8 @@ Item {
         id: captionText
         anchors.left: iconImage.right
         anchors.leftMargin: 5
-        anchors.right: diskWarning.visible ? diskWarning.left : parent.right
-        anchors.rightMargin: diskWarning.visible ? 5 : button.trailingReserve
+        anchors.right: parent.right
+        anchors.rightMargin: button.trailingReserve
         anchors.verticalCenter: parent.verticalCenter
         elide: Text.ElideRight
         textFormat: Text.PlainText
@@ -78,12 +67,6 @@ Item {
         font.weight: button.selected ? Font.DemiBold : Font.Normal
         font.pixelSize: 16
         color: button.selected ? AppStyle.grey13 : AppStyle.grey30
-    }
-    SmartWarningSign {
-        id: diskWarning
-        anchors.right: parent.right
-        anchors.rightMargin: button.trailingReserve > 0 ? button.trailingReserve + 5 : 14
-        anchors.verticalCenter: parent.verticalCenter
     }
     Rectangle {
         anchors.right: parent.right
@@ -93,23 +76,11 @@ Item {
         color: AppStyle.blueRegular
         visible: button.selected
     }
-    FocusRing {
-        target: button
-        x: 10 + distance
-        width: button.width - 10 - 2 * distance
-        y: distance
-        height: button.height - 2 * distance
-        targetRadius: 6
-    }
     MouseArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: button.clicked()
-    }
-    FullTextToolTip {
-        label: captionText
-        hovered: area.containsMouse
     }
 }

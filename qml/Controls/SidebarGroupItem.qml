@@ -1,8 +1,7 @@
 import QtQuick 2.15
 import "../Styles"
 
-// A collapsible group of the sidebar: a header caption with an arrow, and rows below it. Closed, it
-// carries the SMART warning sign of a row it hides.
+// A collapsible group of the sidebar: a header caption with an arrow, and rows below it.
 Item {
     id: group
 
@@ -10,17 +9,14 @@ Item {
     property var contentModel
     property alias delegate: rows.delegate
     property bool expanded: false
-    // Whether a row of the group carries the SMART warning sign.
-    property bool holdsFlaggedDisk: false
     // The rows are made when the group first opens and kept after: a group that stays closed
     // costs nothing at start. Set it to make them at once.
     property bool rowsMade: false
     // Set one turn after creation, once whoever made the group has opened it or not.
     property bool animated: false
     readonly property alias header: headerArea
-    readonly property alias headerToolTip: headerToolTip
+    readonly property alias headerLabel: headerLabel
     readonly property alias content: contentColumn
-    readonly property alias diskWarning: diskWarning
 
     implicitWidth: Math.max(headerArea.implicitWidth, expanded ? contentColumn.implicitWidth : 0)
     implicitHeight: headerArea.height + (expanded ? contentColumn.implicitHeight : 0)
@@ -30,52 +26,18 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         height: Math.max(30, headerLabel.implicitHeight)
-        // The sign's room counts while the group holds a flagged disk, open or not, so that opening
-        // the group never moves the layout.
-        implicitWidth: 20 + headerLabel.implicitWidth + 8 + (group.holdsFlaggedDisk ? diskWarning.width + 8 : 0) + 12 + 20
-
-        // Tab reaches the header; Space, Return and Enter open or close the group, the right and
-        // left arrows open and close it.
-        activeFocusOnTab: true
-        Keys.onPressed: {
-            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                if (!event.isAutoRepeat)
-                    group.expanded = !group.expanded
-            } else if (event.key === Qt.Key_Right) {
-                group.expanded = true
-            } else if (event.key === Qt.Key_Left) {
-                group.expanded = false
-            } else {
-                return
-            }
-            event.accepted = true
-        }
-        FocusRing {
-            target: headerArea
-            x: 10 + distance
-            width: headerArea.width - 10 - 2 * distance
-            y: distance
-            height: headerArea.height - 2 * distance
-            targetRadius: 6
-        }
+        implicitWidth: 20 + headerLabel.implicitWidth + 8 + 12 + 20
 
         HeadLabel {
             id: headerLabel
             anchors.left: parent.left
             anchors.leftMargin: 20
-            anchors.right: diskWarning.visible ? diskWarning.left : arrow.left
+            anchors.right: arrow.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             fontSizeMode: Text.FixedSize
             textFormat: Text.PlainText
             elide: Text.ElideRight
-        }
-        SmartWarningSign {
-            id: diskWarning
-            anchors.right: arrow.left
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            thresholdsExceeded: group.holdsFlaggedDisk && !group.expanded
         }
         Image {
             id: arrow
@@ -94,11 +56,6 @@ Item {
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
             onClicked: group.expanded = !group.expanded
-        }
-        FullTextToolTip {
-            id: headerToolTip
-            label: headerLabel
-            hovered: headerMouse.containsMouse
         }
     }
     Column {

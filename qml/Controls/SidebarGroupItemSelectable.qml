@@ -2,7 +2,7 @@ import QtQuick 2.15
 import "../Styles"
 
 // A sidebar entry that is also a group: clicking it selects, its arrow alone opens or closes the
-// rows below it, which are indented. Closed, it carries the SMART warning sign of a row it hides.
+// rows below it, which are indented.
 Item {
     id: group
 
@@ -12,8 +12,6 @@ Item {
     property var contentModel
     property alias delegate: rows.delegate
     property bool expanded: false
-    // Whether a row of the group carries the SMART warning sign.
-    property bool holdsFlaggedDisk: false
     // How far the rows below are indented.
     property int rowIndent: 25
     // The rows are made when the group first opens and kept after: a group that stays closed
@@ -36,11 +34,7 @@ Item {
         anchors.right: parent.right
         height: implicitHeight
         trailingReserve: 9 + arrowArea.width
-        diskWarning.thresholdsExceeded: group.holdsFlaggedDisk && !group.expanded
         onClicked: group.clicked()
-        // The right and left arrows open and close the group.
-        Keys.onRightPressed: group.expanded = true
-        Keys.onLeftPressed: group.expanded = false
     }
     Item {
         id: arrowArea

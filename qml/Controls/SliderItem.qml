@@ -40,21 +40,7 @@ Item {
             stepSize: 1
             updateValueWhileDragging: false
             enabled: item.enabled
-            // Whether the value moved since the last key: an arrow at the end of the range moves
-            // nothing and reports nothing.
-            property bool movedSinceKey: false
-            onValueChanged: {
-                movedSinceKey = true
-                item.valueChanged(value)
-            }
-            onActiveFocusChanged: movedSinceKey = false
-            // The arrow keys move the slider (the base control has done so when this runs): that
-            // is the user's.
-            Keys.onPressed: {
-                if ((event.key === Qt.Key_Left || event.key === Qt.Key_Right) && movedSinceKey)
-                    item.userValueChanged(value)
-                movedSinceKey = false
-            }
+            onValueChanged: item.valueChanged(value)
             style: SliderStyle {
                 groove: Rectangle {
                     implicitWidth: 194
@@ -71,11 +57,6 @@ Item {
             }
             // Without the wheel the page under the slider scrolls instead.
             wheelEnabled: item.wheelEnabled
-
-            FocusRing {
-                target: slider
-                targetRadius: 10
-            }
         }
         Text {
             id: rightText

@@ -1,12 +1,9 @@
 import QtQuick 2.15
 import KelvorQml 2.10
 import "../Styles"
-import "StorageHealthRule.js" as StorageHealthRule
 
 // The bar under a screen: how the device is linked, the background-task summary and a light for the
-// enclosure's hardware: its temperature, fans and power supply as its events report them, and its
-// arrays and disks as the device reports them now. While the device does not answer, the light
-// says so and the link and the tasks, which it can no longer vouch for, are not shown.
+// enclosure's temperature, fans and power supply as its events report them.
 Rectangle {
     id: bar
 
@@ -15,28 +12,20 @@ Rectangle {
     property bool adapterTemperatureCritical: false
     property bool adapterFanError: false
     property bool adapterPsuError: false
-    readonly property alias storageHealth: storageHealth
-    // "ok", "warning", "serious" or "notAnswering".
-    readonly property string hardwareState: StorageHealthRule.hardwareState(
-                                                AdapterListModel.currentDeviceAnswers, storageHealth.state,
-                                                { temperatureWarning: adapterTemperatureWarning,
-                                                  temperatureCritical: adapterTemperatureCritical,
-                                                  fanError: adapterFanError, psuError: adapterPsuError })
-    readonly property bool deviceFactsShown: hardwareState !== "notAnswering"
-    readonly property string hardwareText: hardwareState === "notAnswering" ? qsTr("Hardware: Not answering")
-                                         : hardwareState === "serious" ? qsTr("Hardware: Serious")
+    // "ok", "warning" or "serious".
+    readonly property string hardwareState: adapterTemperatureCritical ? "serious"
+                                          : (adapterTemperatureWarning || adapterFanError || adapterPsuError) ? "warning"
+                                          : "ok"
+    readonly property string hardwareText: hardwareState === "serious" ? qsTr("Hardware: Serious")
                                          : hardwareState === "warning" ? qsTr("Hardware: Warning")
                                          : qsTr("Hardware: OK")
-    readonly property color lightColor: hardwareState === "notAnswering" ? AppStyle.greyRegular
-                                      : hardwareState === "serious" ? AppStyle.redRegular
+    readonly property color lightColor: hardwareState === "serious" ? AppStyle.redRegular
                                       : hardwareState === "warning" ? AppStyle.yellowRegular
                                       : AppStyle.greenRegular
     readonly property alias hardwareLabel: hardwareLabel
     readonly property alias linkLabel: linkLabel
 
     color: AppStyle.grey90
-
-    StorageHealth { id: storageHealth }
 
     function applyOemEvent(code) {
         switch (code) {
@@ -72,28 +61,19 @@ Rectangle {
             anchors.left: parent.left
             anchors.leftMargin: 20
             anchors.verticalCenter: parent.verticalCenter
-            text: bar.deviceFactsShown && bar.adapterItem
-                  && bar.adapterItem.adapterLinkType !== EnumTypes.AdapterLink_Undefined
+            text: bar.adapterItem && bar.adapterItem.adapterLinkType !== EnumTypes.AdapterLink_Undefined
                   ? bar.adapterItem.adapterLinkTypeDescription : ""
             textFormat: Text.PlainText
             font.family: AppFonts.latoRegular
             font.pixelSize: 14
             color: AppStyle.grey30
         }
-        Item {
-            objectName: "taskSummaryPlace"
+        ProgressBar {
             anchors.left: linkLabel.right
             anchors.leftMargin: 20
             anchors.right: hardware.left
             anchors.rightMargin: 20
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            visible: bar.deviceFactsShown
-            ProgressBar {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-            }
+            anchors.verticalCenter: parent.verticalCenter
         }
         Row {
             id: hardware

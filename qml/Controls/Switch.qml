@@ -11,17 +11,6 @@ QC1.Switch {
 
     style: BrandelSwitchStyle {}
 
-    // Space toggles the switch (the base control has done so when this runs): that is the user's.
-    Keys.onPressed: {
-        if (event.key === Qt.Key_Space && !event.isAutoRepeat)
-            control.userCheckedChanged()
-    }
-
-    FocusRing {
-        target: control
-        targetRadius: control.height / 2
-    }
-
     UserChangeTracker {
         value: control.checked
         pressed: control.pressed

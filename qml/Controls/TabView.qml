@@ -48,17 +48,6 @@ QC1.TabView {
                     color: AppStyle.white
                 }
             }
-            // The tab bar takes the focus; the selected tab shows it. The bar clips its tabs at
-            // their edges, so the ring lies just inside the tab, over its frame.
-            FocusRing {
-                target: parent
-                shown: styleData.activeFocus && styleData.selected
-                x: 0
-                y: 0
-                width: parent.width
-                height: parent.height
-                radius: 4
-            }
             Text {
                 id: tabTitle
                 anchors.centerIn: parent
@@ -67,13 +56,6 @@ QC1.TabView {
                 font.family: AppFonts.latoRegular
                 font.pixelSize: AppStyle.regularFontSize
                 font.bold: styleData.selected
-            }
-            // A click only shows the tab. The bar's own click would also hand the keyboard to
-            // the tab's first control, which then shows its ring and scrolls the tab to it.
-            MouseArea {
-                anchors.fill: parent
-                enabled: styleData.enabled
-                onClicked: view.currentIndex = styleData.index
             }
         }
     }

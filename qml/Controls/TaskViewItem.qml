@@ -142,17 +142,6 @@ GridLayout {
         signal clicked
         width: size
         height: size
-        activeFocusOnTab: true
-        Keys.onPressed: {
-            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                event.accepted = true
-                if (!event.isAutoRepeat)
-                    button.clicked()
-            }
-        }
-        FocusRing {
-            target: button
-        }
         // The job icons are drawn in greyRegular already; the software renderer cannot tint.
         Image {
             id: icon

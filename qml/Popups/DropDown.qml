@@ -17,10 +17,6 @@ PopupBase {
     property real triangleHOffset: 16
     property bool showPointer: true
     property bool closeOnOutsideClick: true
-    // Open above the caller instead (no room below); the frame then has no pointer.
-    property bool upward: false
-    // Room kept free at the window's bottom (the status bar of the main screen).
-    property real bottomInset: 0
     readonly property int windowMargin: 16
     readonly property alias frame: frame
     // Where the frame stands, in the coordinates of the window's root.
@@ -81,13 +77,6 @@ PopupBase {
         }
     }
 
-    // Closes without the closing animation, for a caller about to hold the window's thread: the
-    // next frame shows the frame gone.
-    function closeAtOnce() {
-        close()
-        closeAnimation.complete()
-    }
-
     function contentItemOf() {
         return frame.contentHolder.children[0]
     }
@@ -96,7 +85,7 @@ PopupBase {
         return contentWidth + (leftAlone && showPointer ? frame.triangleHeight : 0)
     }
     function frameHeight() {
-        return contentHeight + (anchorBottom && showPointer && !upward ? frame.triangleHeight : 0)
+        return contentHeight + (anchorBottom && showPointer ? frame.triangleHeight : 0)
     }
 
     function open(callerItem, dx, dy) {
@@ -128,9 +117,7 @@ PopupBase {
             fx = origin.x + caller.width
         else
             fx = origin.x + (caller.width - w) / 2
-        if (upward)
-            fy = origin.y - h
-        else if (anchorBottom)
+        if (anchorBottom)
             fy = origin.y + caller.height
         else if (anchorTop)
             fy = origin.y - h
@@ -138,15 +125,13 @@ PopupBase {
             fy = origin.y + (caller.height - h) / 2
         fx += offsetX
         fy += offsetY
-        // Keep the frame inside the window, with a margin, and above the room kept at the bottom.
+        // Keep the frame inside the window, with a margin.
         var overflowX = fx + w - parent.width
         if (overflowX > 0)
             fx -= overflowX + windowMargin
-        var overflowY = fy + h - (parent.height - bottomInset)
+        var overflowY = fy + h - parent.height
         if (overflowY > 0)
             fy -= overflowY + windowMargin
-        if (fy < windowMargin && h <= parent.height - bottomInset - 2 * windowMargin)
-            fy = windowMargin
         reveal.x = fx
         reveal.y = fy
         frame.width = w
@@ -208,7 +193,7 @@ PopupBase {
             id: frame
             elevation: dropDown.elevation
             triangleHOffset: dropDown.triangleHOffset
-            trianglePlacement: !dropDown.showPointer || dropDown.upward ? "none"
+            trianglePlacement: !dropDown.showPointer ? "none"
                              : dropDown.leftAlone ? "leftCenter"
                              : !dropDown.anchorBottom ? "none"
                              : dropDown.anchorLeft ? "bottomLeft"

@@ -31,10 +31,6 @@ Item {
         id: wrapper
         Item {
             anchors.fill: parent
-            // Escape closes the popup as a click outside does.
-            focus: true
-            Keys.onEscapePressed: popup.hidePopup()
-            Component.onCompleted: forceActiveFocus()
             Rectangle {
                 anchors.fill: parent
                 color: popup.substrateColor

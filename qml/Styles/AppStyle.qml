@@ -133,10 +133,6 @@ QtObject {
     readonly property int popupItemSpacing: 8
     readonly property int popupItemTotalH: popupItemHeight + popupItemSpacing
     readonly property int popupGlowWidth: 6
-    // The keyboard focus mark, drawn around the control that has the focus with a gap of its own.
-    readonly property color focusRingColor: blueRegular
-    readonly property int focusRingWidth: 2
-    readonly property int focusRingGap: 1
 
     // Window sizes. The Mac size is the smallest usable height of a 13.3-inch laptop screen (640)
     // less the dock (64) and 40 more.

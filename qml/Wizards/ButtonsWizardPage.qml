@@ -12,8 +12,6 @@ FooterWizardPage {
     signal leftButtonClicked
     signal rightButtonClicked
 
-    defaultButton: rightButton
-
     Row {
         parent: page.footer
         anchors.right: parent.right

@@ -13,8 +13,6 @@ FooterWizardPage {
     signal checkBoxClickDisabled
     signal rightButtonClicked
 
-    defaultButton: rightButton
-
     Item {
         parent: page.footer
         anchors.fill: parent

@@ -85,7 +85,9 @@ Wizard {
                         width: grid.inputWidth
                         placeholderText: qsTr("Computer administrator")
                         text: storedLogin.username
+                        KeyNavigation.tab: passwordInput
                         onTextChanged: page.setHighlight(false)
+                        onAccepted: page.signIn()
                     }
                 }
                 Row {
@@ -104,7 +106,9 @@ Wizard {
                         id: passwordInput
                         width: grid.inputWidth
                         echoMode: TextInput.Password
+                        KeyNavigation.tab: userInput
                         onTextChanged: page.setHighlight(false)
+                        onAccepted: page.signIn()
                     }
                 }
             }

@@ -4,10 +4,8 @@ import KelvorQml 2.10
 import "../Styles"
 
 // A modal dialog over the darkened window: a header with title, progress underline and close
-// image, and a stack of pages whose current page sets the window's size. It holds the keyboard
-// while it shows: Return presses the page's default button and Escape does what the close image
-// does, or presses the page's cancel button where the page names one.
-FocusScope {
+// image, and a stack of pages whose current page sets the window's size.
+Item {
     id: wizard
 
     property var initPage
@@ -34,39 +32,6 @@ FocusScope {
     signal wizardClosing
 
     anchors.fill: parent
-    focus: true
-
-    Keys.onPressed: {
-        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
-            event.accepted = pressDefaultButton()
-        else if (event.key === Qt.Key_Escape)
-            event.accepted = cancelByKey()
-    }
-    function usable(button) {
-        return !!button && button.visible && button.enabled
-    }
-    // What Return does: the page's default button, when it can be pressed now.
-    function pressDefaultButton() {
-        var button = currentPage ? currentPage.defaultButton : null
-        if (!usable(button) || pageMoving)
-            return false
-        button.clicked()
-        return true
-    }
-    // What Escape does: the page's cancel button, else the close image; a dialog that shows
-    // neither must be answered.
-    function cancelByKey() {
-        var button = currentPage ? currentPage.cancelButton : null
-        if (button) {
-            if (usable(button) && !pageMoving)
-                button.clicked()
-            return true
-        }
-        if (!closeButtonVisible)
-            return false
-        handleClose(true)
-        return true
-    }
 
     function push(url) {
         return stack.push({ item: url, properties: { wizard: wizard }, immediate: true })

@@ -16,9 +16,6 @@ Item {
     readonly property real paddedBodyWidth: Math.max(bodyWidth, AppStyle.modalWizardDefaultWidth)
                                             + 2 * AppStyle.modalWizardDefaultHMargins
     readonly property bool bodyHidden: wizard ? wizard.animationRunning : false
-    // The button Return presses, and the one Escape presses in place of the close image.
-    property Item defaultButton: null
-    property Item cancelButton: null
 
     signal activatingPage
     signal activePage

@@ -245,7 +245,7 @@ TEST_F(CodeInTheUsersFolders, TheSignInAndEveryPageLoadNoCodeFromTheUsersFolders
     const std::map<QString, std::string> plantedBefore = filesBelow(QString::fromStdString(planted));
     const std::string pictures = userHome.substr(0, userHome.rfind('/')) + "/pictures";
     ASSERT_TRUE(makeCaseFolder(pictures, 01777));
-    const QString picture = QString::fromStdString(pictures + "/signed-in-window-with-tip.png");
+    const QString picture = QString::fromStdString(pictures + "/signed-in-window.png");
 
     program = TW_WINDOW_DRIVER;
     QStringList environment = watchFileCalls() + kOpenGlScene;
@@ -262,7 +262,7 @@ TEST_F(CodeInTheUsersFolders, TheSignInAndEveryPageLoadNoCodeFromTheUsersFolders
     ASSERT_TRUE(process.waitForFinished(150000)) << printed().right(4000).toStdString();
     EXPECT_EQ(process.exitCode(), 0) << printed().right(4000).toStdString();
     for (const char* step :
-         {"an administrator signs in", "a caption cut short shows whole under the pointer", "the window is closed"})
+         {"an administrator signs in", "the window is pictured", "the window is closed"})
         EXPECT_TRUE(printed().contains(QStringLiteral("done: ") + step)) << step << "\n"
                                                                          << printed().right(4000).toStdString();
     EXPECT_TRUE(QFileInfo(picture).size() > 0) << "the window was not pictured";

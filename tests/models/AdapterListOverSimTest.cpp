@@ -235,14 +235,13 @@ TEST_F(AdapterListOverSim, EveryPollRefreshesTheAdaptersAndAPlugIsReported)
     EXPECT_TRUE(serials().contains("E2E0002"));
 }
 
-// The device menu's signs: each device's arrays and disks as its lists read them while it was
-// current.
-class DeviceSignsOverSim : public AdapterListOverSim {
+// The adapter list with the current device's array and disk lists and the event poll, wired as the
+// program wires them.
+class AdapterAndListsOverSim : public AdapterListOverSim {
 protected:
     Models::PackageVDListModel arrays{nullptr, nullptr};
     Models::PDListModel disks{nullptr, nullptr};
     NotificationReceiver poller{nullptr, nullptr};
-    const QVariantList functional{static_cast<int>(EnumTypes::VDStatusType::VDStatus_FunctionalAndInitialized)};
 
     void SetUp() override
     {
@@ -254,16 +253,11 @@ protected:
                          &Models::PackageVDListModel::fetchAll);
         QObject::connect(model.get(), &Models::AdapterListModel::currentItemChanged, &disks,
                          &Models::PDListModel::fetchAll);
-        model->followCurrentDeviceStorage(&arrays, &disks);
         ASSERT_TRUE(model->fetchAll());
         // The demo's pending events go; the queued turns run.
         poll();
     }
 
-    QVariantList arrayStatuses(const QString& serial) const
-    {
-        return model->devicesStorage().value(serial).toMap().value(QStringLiteral("arrayStatuses")).toList();
-    }
     /** One event poll as the program runs it, handed to the storage lists, and the turns after. */
     void poll()
     {
@@ -288,67 +282,10 @@ protected:
     }
 };
 
-// A controller's faults seen while it is current (a disk passes its SMART thresholds and the disk
-// list reads that row again; an array loses a disk) are what the menu flags it by once another
-// device is current, through list refreshes and polls that never ask it.
-TEST_F(DeviceSignsOverSim, FaultsSeenWhileCurrentStayWithTheDeviceOnceAnotherIsCurrent)
-{
-    QuilletEnclosure& demo = *QuilletEnclosure::find(DemoSerial.toStdString());
-    const auto pastThresholds = [this] {
-        return model->devicesStorage().value(DemoSerial).toMap().value(QStringLiteral("disksPastThresholds")).toList();
-    };
-    const auto degradedArrays = [this] {
-        return arrayStatuses(DemoSerial).count(static_cast<int>(EnumTypes::VDStatusType::VDStatus_Degrade));
-    };
-    ASSERT_FALSE(pastThresholds().isEmpty());
-    ASSERT_FALSE(pastThresholds().contains(true));
-    ASSERT_EQ(degradedArrays(), 0);
-
-    ASSERT_TRUE(demo.model().setSmartExceeded(demo.model().disks().front().id, true));
-    poll();
-    ASSERT_EQ(pastThresholds().count(true), 1);
-    ASSERT_TRUE(demo.model().removeDisk(demo.model().groups().back().members.front()));
-    poll();
-    ASSERT_EQ(degradedArrays(), 1);
-    const QVariantMap seen = model->devicesStorage().value(DemoSerial).toMap();
-
-    model->extendItem(TwoBay);
-    poll();
-    ASSERT_EQ(Bridge::selectedAdapterSerial(), TwoBay);
-    for (int round = 0; round < 3; ++round) {
-        ASSERT_TRUE(model->fetchAll());
-        poll();
-    }
-    EXPECT_EQ(model->devicesStorage().value(DemoSerial).toMap(), seen);
-    EXPECT_EQ(arrayStatuses(TwoBay), functional);
-}
-
-// A device is known by what its lists said while it was current; one gone is forgotten.
-TEST_F(DeviceSignsOverSim, ADeviceGoneIsForgotten)
-{
-    auto second = plugSecond(0x0003);
-    ASSERT_TRUE(model->fetchAll());
-    ASSERT_TRUE(serials().contains(QStringLiteral("E2E0002")));
-    EXPECT_FALSE(model->devicesStorage().contains(QStringLiteral("E2E0002"))) << "never current";
-    model->extendItem(QStringLiteral("E2E0002"));
-    poll();
-    EXPECT_EQ(model->devicesStorage().value(QStringLiteral("E2E0002")).toMap(),
-              (QVariantMap{{QStringLiteral("arrayStatuses"), QVariantList()},
-                           {QStringLiteral("disksPastThresholds"), QVariantList()}}))
-        << "no arrays, no disks";
-
-    second->unplug();
-    QL_API_RescanAdapter();
-    ASSERT_TRUE(model->fetchAll());
-    EXPECT_FALSE(serials().contains(QStringLiteral("E2E0002")));
-    EXPECT_FALSE(model->devicesStorage().contains(QStringLiteral("E2E0002")));
-    EXPECT_EQ(arrayStatuses(DemoSerial).size(), 2);
-}
-
 // A controller that stops answering, in the program: a request to it that goes unanswered makes the
 // rest of that call fail at once, and it is sent nothing more until its probe, the first call a
 // probe period later, finds it answering.
-class SilentControllerOverSim : public DeviceSignsOverSim {
+class SilentControllerOverSim : public AdapterAndListsOverSim {
 protected:
     static constexpr std::chrono::seconds kTimeOut{8};
     static constexpr std::chrono::seconds kProbePeriod{30};

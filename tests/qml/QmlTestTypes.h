@@ -67,6 +67,4 @@ inline void registerInterfaceTestTypes()
     qmlRegisterSingletonType<AddressOpener>("KelvorQml", 2, 10, "AddressOpener",
                                             [](QQmlEngine*, QJSEngine*) -> QObject* { return new AddressOpener; });
     qmlRegisterType<QQuickItemsCollection::RoundedRectangle>("QQuickItemsCollection", 2, 10, "RoundedRectangle");
-    // As the program registers it: with the item properties of Qt's later revisions.
-    qmlRegisterRevision<QQuickItem, 11>("QQuickItemsCollection", 2, 10);
 }

@@ -12,7 +12,6 @@
 #include <models/QMLSingletonPattern.h>
 #include <telemetry/ActionData.h>
 
-#include <QVariantMap>
 #include <QVector>
 
 #include <vector>
@@ -23,17 +22,10 @@ class QQmlEngine;
 namespace Models {
 
 class AdapterListModelPrivate;
-class PackageVDListModel;
-class PDListModel;
 
 class AdapterListModel : public AbstractListModel, public QMLSingletonPattern<AdapterListModel> {
     Q_OBJECT
     Q_PROPERTY(Models::AdapterItem* currentItem READ currentItem NOTIFY currentItemChanged)
-    /** Serial of each connected device to what it last reported of its arrays and disks
-     *  (DeviceStorageFacts), taken from the current device's lists as they are read: a device
-     *  keeps what it said when it was last current. A device of which nothing is known has no
-     *  entry. Opening the menu reads nothing. */
-    Q_PROPERTY(QVariantMap devicesStorage READ devicesStorage NOTIFY devicesStorageChanged)
 
 public:
     /** The full refresh's period. */
@@ -61,15 +53,9 @@ public:
     /** Refreshes the current device; true when its data changed. */
     Q_INVOKABLE bool extendCurrentItem();
 
-    QVariantMap devicesStorage() const;
-    /** Keeps what the current device's lists say of its arrays and disks from now on, and does so
-     *  again whenever the lists change. */
-    void followCurrentDeviceStorage(PackageVDListModel* arrays, PDListModel* disks);
-
 signals:
     void currentItemChanged(Models::AdapterItem::Ptr item);
     void newAdapterSelected();
-    void devicesStorageChanged();
     void newAdapterConnected(const QString& serial, const QString& description, const QString& alias);
     void telemetryRecordFound(const std::vector<Telemetry::ActionData::Ptr>& data);
 

@@ -4,14 +4,11 @@
 
 #include "models/AbstractListModelPrivate.h"
 #include "models/AdapterItem.h"
-#include "models/DeviceStorageFacts.h"
 
 #include <QDateTime>
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <QTimer>
-#include <QVariantMap>
 #include <QVector>
 
 #include <atomic>
@@ -46,16 +43,11 @@ public:
     bool extendCurrentItem();
     static int connectedAdapterCount();
     void processNewConnectedAdapterListForTelemetry(const QVector<AdapterItem::Ptr>& items);
-    /** Forgets the storage of devices no longer listed, emitting when something was. */
-    void followListedDevicesStorage();
-    /** Stores `facts` for `serial`; emits when they changed. */
-    void keepStorage(const QString& serial, const DeviceStorageFacts& facts);
 
     std::map<QString, ConnectedDeviceState> connectedDevices;
     std::atomic<bool> initialFetchDone{false};
     QVector<AdapterItem::Ptr> items;
     AdapterItem::Ptr currentItem;
-    QHash<QString, DeviceStorageFacts> storageBySerial;
     QTimer adapterRefreshTimer;
 };
 

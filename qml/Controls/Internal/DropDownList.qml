@@ -16,76 +16,10 @@ Item {
     property bool delegateIsComponentLoader: false
     // The rows are made when the list first opens: a menu that stays closed costs no rows.
     property bool populated: false
-    // The row the keyboard is on: Up and Down move it over the rows that can be picked, Return,
-    // Enter and Space pick it.
-    property int keyIndex: -1
     readonly property int rowHeight: 40
     readonly property alias view: view
 
     signal rowClicked(int index)
-
-    function pickable(index) {
-        var entry = entries[index]
-        return !entry || (entry.visible && entry.enabled)
-    }
-    // The keyboard starts on `index` when it can be picked, else on the first row that can.
-    function startKeysAt(index) {
-        keyIndex = -1
-        if (index >= 0 && index < entries.length && pickable(index))
-            keyIndex = index
-        else
-            moveKey(1, -1)
-    }
-    // From the keyboard's row (or the current one, or the end) to the next row that can be picked.
-    function moveKey(step, start) {
-        var from = start !== undefined ? start : keyIndex >= 0 ? keyIndex : selectable ? currentIndex : -1
-        if (from < 0 && step < 0)
-            from = entries.length
-        for (var i = from + step; i >= 0 && i < entries.length; i += step) {
-            if (pickable(i)) {
-                keyIndex = i
-                view.positionViewAtIndex(i, ListView.Contain)
-                return true
-            }
-        }
-        return false
-    }
-    function activateKeyRow() {
-        if (keyIndex < 0 || keyIndex >= entries.length || !pickable(keyIndex))
-            return
-        var row = view.itemAtIndex(keyIndex)
-        var shown = row ? (delegateIsComponentLoader ? row.item && row.item.item : row.item) : null
-        if (shown && typeof shown.activate === "function")
-            shown.activate()
-        else
-            rowClicked(keyIndex)
-    }
-
-    Keys.onPressed: {
-        switch (event.key) {
-        case Qt.Key_Down:
-            moveKey(1)
-            break
-        case Qt.Key_Up:
-            moveKey(-1)
-            break
-        case Qt.Key_Home:
-            moveKey(1, -1)
-            break
-        case Qt.Key_End:
-            moveKey(-1, entries.length)
-            break
-        case Qt.Key_Return:
-        case Qt.Key_Enter:
-        case Qt.Key_Space:
-            if (!event.isAutoRepeat)
-                activateKeyRow()
-            break
-        default:
-            return
-        }
-        event.accepted = true
-    }
 
     readonly property real widestRow: {
         var widest = 120
@@ -120,8 +54,6 @@ Item {
         for (var i = 0; i < entries.length; ++i) {
             if (entries[i] && entries[i].visible && entries[i].text.toUpperCase().indexOf(wanted) === 0) {
                 scrollToIndex(i)
-                if (pickable(i))
-                    keyIndex = i
                 return i
             }
         }
@@ -152,7 +84,6 @@ Item {
                     selected: index === listItem.currentIndex
                     isFirst: index === 0
                     isLast: index === listItem.entries.length - 1
-                    keyHighlighted: index === listItem.keyIndex
                     horizontalAlignment: listItem.delegateHorizontalAlignment
                     verticalAlignment: listItem.delegateVerticalAlignment
                     onClicked: listItem.rowClicked(index)
@@ -162,10 +93,6 @@ Item {
                 id: componentRow
                 Loader {
                     sourceComponent: rowLoader.entry ? rowLoader.entry.entry : null
-                    onLoaded: {
-                        if (item.keyHighlighted !== undefined)
-                            item.keyHighlighted = Qt.binding(function () { return index === listItem.keyIndex })
-                    }
                 }
             }
         }

@@ -24,9 +24,8 @@ ButtonsWizardPage {
     readonly property real imageHeight: Math.max(120, Math.min(280, windowHeight - chromeHeight
                                                                - AppStyle.modalWizardHeaderHeight
                                                                - texts.implicitHeight - column.spacing))
-    // The wait can be given up: Cancel (or Escape) ends the installation.
+    // The wait can be given up: Cancel ends the installation.
     leftButton.caption: qsTr("Cancel")
-    cancelButton: leftButton
     onLeftButtonClicked: {
         poll.stop()
         wizard.cancelInstallation()

@@ -29,5 +29,6 @@ ButtonsWizardPage {
         borderColor: AppStyle.grey60
         redHighlight: !acceptableInput
         validator: ArrayNameValidator {}
+        onAccepted: wizard.confirm(text)
     }
 }

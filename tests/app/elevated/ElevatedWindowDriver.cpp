@@ -36,7 +36,6 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlComponent>
-#include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -88,17 +87,6 @@ public:
         return false;
     }
     Q_INVOKABLE QString home() const { return QDir::homePath(); }
-    /** The pointer moves to (x, y) of `item`, as the window system reports a move. */
-    Q_INVOKABLE void pointAt(QQuickItem* item, qreal x, qreal y) const
-    {
-        QQuickWindow* window = item ? item->window() : nullptr;
-        if (!window)
-            return;
-        const QPointF at = item->mapToScene(QPointF(x, y));
-        QMouseEvent move(QEvent::MouseMove, at, at, window->mapToGlobal(at.toPoint()), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &move);
-    }
     /** Saves the window as it shows now where "--picture" says; true when nothing is asked. */
     Q_INVOKABLE bool keepPicture(QQuickWindow* window) const
     {
@@ -160,10 +148,7 @@ QByteArray stepsObject(const std::vector<Step>& steps)
                "  for (var n = 0; window.popupLoader.item && n < 10; ++n) window.popupLoader.closePopup() }\n"
                "function state() { return 'screen ' + window.screenLoader.source + ', popup ' +\n"
                "  (window.popupLoader.item ? window.popupLoader.source : 'none') + ', page ' +\n"
-               "  (window.sidebar && page() ? page().objectName : 'none') + caption() }\n"
-               "function caption() { var t = hooks.mark && hooks.mark.headerToolTip;\n"
-               "  return t ? ', caption cut short ' + t.label.truncated + ', pointer on it ' + t.hovered +\n"
-               "    ', tip ' + (t.tip ? 'shown ' + t.tip.visible + ' at ' + t.tip.opacity : 'none') : '' }\n"
+               "  (window.sidebar && page() ? page().objectName : 'none') }\n"
                "function act(i) { switch (i) {\n%1} }\n"
                "function done(i) { switch (i) {\n%2} return false }\n"
                "}\n")
@@ -210,7 +195,7 @@ std::vector<Step> openingSteps(const QString& address)
                  "hooks.openerRan()"}};
     if (address == QLatin1String("user-manual"))
         return {{"the help button is clicked",
-                 "closeNotices(); hooks.child(screen(), 'helpButton').children[0].activated()", "hooks.openerRan()"}};
+                 "closeNotices(); hooks.child(screen(), 'helpButton').children[0].clicked(null)", "hooks.openerRan()"}};
     if (address == QLatin1String("low-power-manual"))
         // The controller enclosure is idle.
         return {
@@ -282,18 +267,7 @@ int main(int argc, char** argv)
          "screen().hamburgerButton.selectDevice(adapterRow('" + kControllerSerial + "'))",
          "AdapterListModel.currentItem && AdapterListModel.currentItem.serial === '" + kControllerSerial +
              "' && screen() !== null"},
-        // Loads the one Qt Quick Controls 2 type the window uses.
-        {"a caption cut short shows whole under the pointer",
-         "closeNotices(); hooks.mark = sidebar().managementGroup; hooks.mark.width = 60;"
-         "hooks.pointAt(hooks.mark.header, 30, hooks.mark.header.height / 2)",
-         "hooks.mark.headerToolTip.label.truncated && hooks.mark.headerToolTip.tip !== null && "
-         "hooks.mark.headerToolTip.tip.visible && hooks.mark.headerToolTip.tip.opacity === 1",
-         true},
-        {"the window with the tip is pictured", "", "hooks.keepPicture(window)"},
-        {"the pointer moves off",
-         "hooks.pointAt(window.contentItem, window.width - 10, window.height - 10);"
-         "hooks.mark.width = Qt.binding(function () { return sidebar().width })",
-         "!hooks.mark.headerToolTip.tip.visible"},
+        {"the window is pictured", "closeNotices()", "hooks.keepPicture(window)"},
         {"the application settings open", "closeNotices(); sidebar().openPageApplicationSettings()",
          "page() && page().objectName === 'pageApplicationSettings'"},
         {"usage data is switched on", "page().setTelemetry(true)", "Manager.telemetryEnabled"},

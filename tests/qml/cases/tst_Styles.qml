@@ -51,11 +51,16 @@ Item {
             compare(AppStyle.applicationWindowMinimumHeight, data.minimumSize[1])
         }
 
+        // Every face of the family loads from the resources and names a Lato family.
         function test_fontsLoadFromResources() {
-            tryVerify(function () { return AppFonts.latoRegular !== "" && AppFonts.latoBold !== "" })
+            var faces = ["latoBlack", "latoBlackItalic", "latoBold", "latoBoldItalic", "latoHairline",
+                         "latoHairlineItalic", "latoItalic", "latoLight", "latoLightItalic", "latoRegular"]
+            tryVerify(function () {
+                return faces.every(function (face) { return AppFonts[face] !== "" })
+            }, 5000, "every face loaded")
             compare(AppFonts.latoRegular, "Lato")
-            compare(AppFonts.latoBlack.indexOf("Lato"), 0)
-            compare(AppFonts.latoLight.indexOf("Lato"), 0)
+            for (var i = 0; i < faces.length; ++i)
+                compare(AppFonts[faces[i]].indexOf("Lato"), 0, faces[i])
         }
 
         function test_disabledButtonTakesSchemeDisabledColour_data() {

@@ -6,7 +6,6 @@
 
 #include "QmlWarningWatch.h"
 #include "StartupQuestions.h"
-#include "WindowKeyboard.h"
 
 #include <app/StartupRoutines.h>
 #include <updates/KernelVersion.h>
@@ -77,12 +76,7 @@ class DriverWizardSetup : public QObject {
     Q_OBJECT
 
 public slots:
-    void applicationAvailable()
-    {
-        tw::test::answerStartupQuestions();
-        static tw::test::WindowKeyboard keyboard;
-        qmlRegisterSingletonInstance("DriverWizardTest", 1, 0, "Keyboard", &keyboard);
-    }
+    void applicationAvailable() { tw::test::answerStartupQuestions(); }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         Q_UNUSED(startupRoutinesRegistered);

@@ -84,16 +84,6 @@ public:
         auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
         return enclosure && platform::sim::World::instance().hid().pendingInputReports(enclosure->service()) == 0;
     }
-    /** The two-bay enclosure's array alone takes `state` (0 functional, 2 degraded, 3 offline);
-     *  its bays stay as they are. */
-    Q_INVOKABLE bool setTwoBayArrayState(const QString& serial, int state)
-    {
-        auto enclosure = platform::sim::TwoBayEnclosure::find(serial.toStdString());
-        if (!enclosure)
-            return false;
-        enclosure->setArrayState(static_cast<uint8_t>(state));
-        return true;
-    }
     /** The two-bay enclosure answers the next `times` reads that start with `request` (as
      *  numbers) `ms` late: past the transport's wait, such an answer counts as none. */
     Q_INVOKABLE bool slowTwoBayAnswers(const QString& serial, const QVariantList& request, int ms, int times)
@@ -229,18 +219,6 @@ public:
             count += enclosure->controller().requestCount();
         return static_cast<double>(count);
     }
-    /** Plugs a second two-bay enclosure of the demo's model whose mirror lost its second disk. */
-    Q_INVOKABLE bool plugDegradedTwoBay(const QString& serial, const QString& alias)
-    {
-        platform::sim::TwoBayEnclosureConfig config;
-        config.serial = serial.toStdString();
-        config.alias = alias.toStdString();
-        config.raid = 1;
-        config.arrayState = 2;
-        config.bays[1].state = 1;
-        return platform::sim::TwoBayEnclosure::plug(config) != nullptr;
-    }
-
     /** Queues `count` "disk online" events, one second apart, for the event poll to find. */
     Q_INVOKABLE bool postDiskEvents(int count)
     {

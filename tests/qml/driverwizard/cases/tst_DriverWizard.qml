@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtTest 1.2
 import QtQuick.Window 2.15
 import KelvorQml 2.10
-import DriverWizardTest 1.0
 
 // The driver installation wizard in the program's main window, over the real back end, on the demo
 // machine whose DriverKit extension is missing. The main screen offers the wizard; "Install" makes
@@ -236,8 +235,8 @@ TestCase {
         tryVerify(function () { return !wizardShown() })
     }
 
-    // The user stops waiting for a permission: Cancel on the driver extension's approval page,
-    // Escape on the kernel extension's. The wizard closes, the installation ends there (no poll
+    // The user stops waiting for a permission: Cancel on the driver extension's approval page, and
+    // on the kernel extension's. The wizard closes, the installation ends there (no poll
     // runs on) and the main screen shows the overview, without the driver.
     function test_6_theWaitForAPermissionCanBeGivenUp() {
         driverMachine.setDarwinRelease("24.1.0")
@@ -265,10 +264,8 @@ TestCase {
         click(page().rightButton)
         var permission = page()
         verify(permission.pollTimer.running, "Go starts the polling")
-        window.requestActivate()
-        tryVerify(function () { return window.active }, 5000, "the window takes the keyboard")
-        verify(Keyboard.click(window, Qt.Key_Escape))
-        tryVerify(function () { return !wizardShown() }, 5000, "Escape closes the wizard")
+        click(permission.leftButton)
+        tryVerify(function () { return !wizardShown() }, 5000, "Cancel closes the wizard")
         verify(!window.sidebar.isDriverInstallerPopupActive)
         compare(QuilletDriverLoader.initErrorCode, 27, "the kernel extension was never allowed")
     }

@@ -59,32 +59,6 @@ MainWindowTestCase {
         verify(!menu().menu.showing)
     }
 
-    // A device that is not current is judged by what the adapter list keeps of it; of one that
-    // has said nothing yet nothing is claimed, healthy or not.
-    function test_otherDevicesAreJudgedByWhatIsKnownOfThem_data() {
-        return [
-            { tag: "nothing known", facts: undefined, state: "unknown", sign: false },
-            { tag: "healthy", facts: { arrayStatuses: [EnumTypes.VDStatus_FunctionalAndInitialized],
-                                       disksPastThresholds: [false, false] }, state: "ok", sign: false },
-            { tag: "a disk past its thresholds", facts: { arrayStatuses: [], disksPastThresholds: [false, true] },
-              state: "warning", sign: true },
-            { tag: "an array that lost its data", facts: { arrayStatuses: [EnumTypes.VDStatus_Offline],
-                                                           disksPastThresholds: [] }, state: "serious", sign: true }
-        ]
-    }
-    function test_otherDevicesAreJudgedByWhatIsKnownOfThem(data) {
-        twoDevices(true)
-        var storage = {}
-        if (data.facts !== undefined)
-            storage["P2"] = data.facts
-        AdapterListModel.devicesStorage = storage
-        openWindow()
-        compare(menu().deviceHealthState("P2", false), data.state)
-        openMenu()
-        compare(deviceRows()[1].warningShown, data.sign)
-        menu().toggleMenu()
-    }
-
     function test_featuresOfADevice_data() {
         return [
             { tag: "asleep", device: { lowPowerMode: true, supportMute: true }, has: false },
@@ -116,46 +90,18 @@ MainWindowTestCase {
         verify(!menu().menu.showing)
     }
 
-    // What the scan asks of the back end: the device list scanned, then the arrays and disks read,
-    // each once, as App.fetchAll() has them read.
-    function scanCalls(adapterCalls, arrayFetches, diskFetches) {
-        return { adapters: AdapterListModel.calls.slice(adapterCalls), arrays: PackageVDListModel.fetches - arrayFetches,
-                 disks: PDListModel.fetches - diskFetches }
-    }
-    readonly property var oneScan: ({ adapters: ["fetchAll"], arrays: 1, disks: 1 })
-
+    // The scan closes the menu, asks the back end to read everything again and rebuilds the
+    // main screen.
     function test_rescan() {
         twoDevices(true)
         openWindow()
         var before = screen()
         openMenu()
         var calls = App.calls.length
-        var adapterCalls = AdapterListModel.calls.length
-        var arrayFetches = PackageVDListModel.fetches
-        var diskFetches = PDListModel.fetches
         mouseClick(findChild(menu().menu, "rescanRow"))
-        // The menu goes at once; the scan follows once the window has drawn without it.
-        verify(!menu().menu.visible)
-        compare(AdapterListModel.calls.length, adapterCalls)
-        tryVerify(function () { return AdapterListModel.calls.length > adapterCalls })
-        // One refresh, and none queued after it.
-        compare(scanCalls(adapterCalls, arrayFetches, diskFetches), oneScan)
-        wait(0)
-        compare(App.calls.slice(calls), [])
+        verify(!menu().menu.showing)
+        compare(App.calls.slice(calls), ["fetchAll"])
         verify(screen() !== before)
-    }
-
-    // A window that draws nothing (minimised, hidden) swaps no frame: the scan runs all the same.
-    function test_rescanWhileTheWindowDrawsNothing() {
-        twoDevices(true)
-        openWindow()
-        window.visible = false
-        var adapterCalls = AdapterListModel.calls.length
-        var arrayFetches = PackageVDListModel.fetches
-        var diskFetches = PDListModel.fetches
-        menu().rescan()
-        tryVerify(function () { return AdapterListModel.calls.length > adapterCalls }, 5000)
-        compare(scanCalls(adapterCalls, arrayFetches, diskFetches), oneScan)
     }
 
     function test_subMenuOpensForTheHoveredDevice() {

@@ -45,52 +45,6 @@ MainWindowTestCase {
                 data.page)
     }
 
-    // A device that stops answering replaces whatever page shows with the overview that says so;
-    // answering again, the overview of what it holds comes back.
-    function test_aDeviceThatStopsAnsweringShowsSoWhereverTheUserIs() {
-        device()
-        openWindow()
-        sidebar().openPageDeviceSettings()
-        compare(pageName(), "PageSettings.qml")
-        AdapterListModel.currentDeviceAnswers = false
-        compare(pageName(), "PageOverviewNotAnswering.qml")
-        verify(sidebar().overviewButton.selected)
-        AdapterListModel.currentDeviceAnswers = true
-        compare(pageName(), "PageOverviewEmpty.qml")
-    }
-
-    // While the device does not answer, its own pages (arrays, disks, settings) are not offered and
-    // whatever would open one opens the overview that says it does not answer; answering again,
-    // they are back.
-    function test_aDeviceThatDoesNotAnswerOffersNoneOfItsOwnPages_data() {
-        return [
-            { tag: "an array", open: function () { sidebar().openPageArray(0) }, page: "PageArray.qml" },
-            { tag: "a free disk", open: function () { sidebar().openPageFreeDisk(3) }, page: "PageDisk.qml" },
-            { tag: "a global spare", open: function () { sidebar().openPageGlobalSpare(3) }, page: "PageDisk.qml" },
-            { tag: "an array's disk", open: function () { sidebar().openPageAssignedDisk(4) }, page: "PageDisk.qml" },
-            { tag: "the device's settings", open: function () { sidebar().openPageDeviceSettings() },
-              page: "PageSettings.qml" }
-        ]
-    }
-    function test_aDeviceThatDoesNotAnswerOffersNoneOfItsOwnPages(data) {
-        device()
-        openWindow()
-        AdapterListModel.currentDeviceAnswers = false
-        verify(!sidebar().arraysGroup.visible)
-        verify(!sidebar().globalSpareGroup.visible)
-        verify(!sidebar().freeDisksGroup.visible)
-        compare(managementRowsShown(), [1, 2, 3], "events, app settings and updates stay")
-        sidebar().openPageUpdates()
-        data.open()
-        compare(pageName(), "PageOverviewNotAnswering.qml")
-
-        AdapterListModel.currentDeviceAnswers = true
-        verify(sidebar().arraysGroup.visible)
-        compare(managementRowsShown(), [0, 1, 2, 3])
-        data.open()
-        compare(pageName(), data.page)
-    }
-
     function test_aGroupOpenAtStartShowsAtOnceAndLaterChangesFade() {
         openWindow()
         var management = sidebar().managementGroup

@@ -43,41 +43,6 @@ MainWindowTestCase {
         compare(bar.hardwareLabel.text, texts[data.state])
     }
 
-    // A device that does not answer is said not to, whatever its events and its arrays said before;
-    // the link and the task summary, which it no longer vouches for, go with it, and come back with
-    // what it says once it answers.
-    function test_aDeviceThatDoesNotAnswerIsSaidNotTo_data() {
-        var T = EventTypes
-        return [
-            { tag: "after nothing was reported", events: [] },
-            { tag: "after a critical temperature", events: [T.OEM_ADAPTER_TEMP_CRITICAL] },
-            { tag: "after a fan failure", events: [T.OEM_ADAPTER_FAN_FAILURE] }
-        ]
-    }
-    function test_aDeviceThatDoesNotAnswerIsSaidNotTo(data) {
-        AdapterListModel.setAdapters([{ serial: "D1", subDevice: 2, adapterLinkType: EnumTypes.AdapterLink_USB,
-                                        adapterLinkTypeDescription: "USB" }])
-        openWindow()
-        var bar = screen().statusBar
-        for (var i = 0; i < data.events.length; ++i)
-            oem(data.events[i])
-        var before = bar.hardwareState
-        compare(bar.linkLabel.text, "USB")
-
-        AdapterListModel.currentDeviceAnswers = false
-        compare(bar.hardwareState, "notAnswering")
-        compare(bar.hardwareLabel.text, "Hardware: Not answering")
-        compare(bar.lightColor, AppStyle.greyRegular)
-        compare(bar.linkLabel.text, "")
-        var taskSummary = findChild(bar, "taskSummaryPlace")
-        verify(taskSummary && !taskSummary.visible)
-
-        AdapterListModel.currentDeviceAnswers = true
-        compare(bar.hardwareState, before)
-        compare(bar.linkLabel.text, "USB")
-        verify(taskSummary.visible)
-    }
-
     function test_onlyEnclosureEventsCount() {
         openWindow()
         EventListModel.newEventFound({ evtClass: EnumTypes.EvtClass_ADAPTER, code: EventTypes.OEM_ADAPTER_TEMP_CRITICAL })

@@ -46,14 +46,9 @@ ListModel {
     function reset() {
         clear()
         currentItem = null
-        currentDeviceAnswers = true
-        devicesStorage = {}
         calls = []
     }
     function record(call) { calls = calls.concat([call]) }
     function fetchAll() { record("fetchAll"); return true }
     function extendItem(which) { record("extendItem " + which); return true }
-    // The devices' arrays and disks by serial, as a test sets them.
-    property var devicesStorage: ({})
-    property bool currentDeviceAnswers: true
 }

@@ -3,9 +3,7 @@ import QtQuick 2.15
 
 ListModel {
     property QtObject currentItem: null
-    property int fetches: 0
     // What the disk page asks of the list.
     function extendItem(row) { return true }
-    function fetchAll() { ++fetches; return true }
     function isCurrentPDAvailableAsSpare(disks) { return false }
 }

@@ -4,11 +4,10 @@ import QtQuick 2.15
 // Arrays: rows the test sets, holding only roles the real array rows have (`realArrayRoles`).
 ListModel {
     property QtObject currentItem: null
-    property int fetches: 0
     // What the array page asks of the list.
     function extendItem(row) { return true }
     function checkUnique(name) { return true }
-    function fetchAll() { ++fetches; return true }
+    function fetchAll() { return true }
     function setArrays(list) {
         clear()
         for (var i = 0; i < list.length; ++i) {

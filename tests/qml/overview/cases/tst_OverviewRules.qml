@@ -31,41 +31,10 @@ TestCase {
               page: Rules.emptyPage },
             { tag: "array count not known", connected: true, locked: false, idle: false, firmware: false,
               arrays: undefined, page: Rules.emptyPage },
-            // A device that does not answer is listed as it last answered; only its arrays, read
-            // now, are not known.
-            { tag: "locked, not answering", connected: true, locked: true, idle: true, firmware: true, arrays: 0,
-              answering: false, page: Rules.encryptedPage },
-            { tag: "idle, not answering", connected: true, locked: false, idle: true, firmware: true, arrays: 0,
-              answering: false, page: Rules.lowPowerPage },
-            { tag: "firmware out of date, not answering", connected: true, locked: false, idle: false, firmware: true,
-              arrays: 0, answering: false, page: Rules.firmwareOutOfDatePage },
-            { tag: "not answering: no array read is not no array", connected: true, locked: false, idle: false,
-              firmware: false, arrays: 0, answering: false, page: Rules.notAnsweringPage },
-            { tag: "not answering before arrays", connected: true, locked: false, idle: false, firmware: false,
-              arrays: 2, answering: false, page: Rules.notAnsweringPage },
-            { tag: "answering", connected: true, locked: false, idle: false, firmware: false, arrays: 2,
-              answering: true, page: Rules.arraysPage },
-            { tag: "no device, whether it answers or not", connected: false, locked: false, idle: false,
-              firmware: false, arrays: 0, answering: false, page: Rules.rescanPage },
         ]
     }
     function test_pageChoice(data) {
-        compare(Rules.choosePage(data.connected, data.locked, data.idle, data.firmware, data.arrays, data.answering),
-                data.page)
-    }
-
-    function test_devicePagesOffered_data() {
-        return [
-            { tag: "a device that answers", connected: true, firmware: false, answering: true, offered: true },
-            { tag: "answering not told", connected: true, firmware: false, answering: undefined, offered: true },
-            { tag: "a device that does not answer", connected: true, firmware: false, answering: false,
-              offered: false },
-            { tag: "firmware out of date", connected: true, firmware: true, answering: true, offered: false },
-            { tag: "no device", connected: false, firmware: false, answering: true, offered: false }
-        ]
-    }
-    function test_devicePagesOffered(data) {
-        compare(Rules.devicePagesOffered(data.connected, data.firmware, data.answering), data.offered)
+        compare(Rules.choosePage(data.connected, data.locked, data.idle, data.firmware, data.arrays), data.page)
     }
 
     // Codes of a list model's roles arrive wrapped, never strictly equal to a plain number.

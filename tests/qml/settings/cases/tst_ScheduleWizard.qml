@@ -130,14 +130,6 @@ Item {
             verify(page.rightButton.enabled)
         }
 
-        function test_escapeClosesTheDatePicker() {
-            var page = open({ vdBGAType: EnumTypes.VDBGA_CheckOnly })
-            mouseClick(findChild(page, "dateButton"))
-            verify(popupLoader.item !== null)
-            keyClick(Qt.Key_Escape)
-            compare(popupLoader.item, null)
-        }
-
         function test_aCheckListsEveryRepetitionAndTodayIsAllowed() {
             var page = open({ vdBGAType: EnumTypes.VDBGA_CheckOnly })
             compare(findChild(page, "repetitionBox").count, 4)

@@ -196,8 +196,8 @@ TestCase {
             offered.push("delete")
         return offered
     }
-    // The menu of an overview row stays in the window: below the row when it fits, else on the
-    // side with more room, scrolling what does not fit.
+    // The menu of an overview row stays in the window: below the row, scrolling what does not
+    // fit.
     function checkMenuInWindow(menu) {
         var frame = menu.dropDown.frameRect
         verify(frame.y >= 0 && frame.y + frame.height <= window.height, "menu " + JSON.stringify(frame)
@@ -284,7 +284,6 @@ TestCase {
         mouseClick(findChild(row, "actionArea"))
         drawn()
         compare(row.menuEntryNames.length, 7)
-        verify(row.actionMenu.dropDown.upward, "more room above than below")
         snapshot("row-menu-default-window.png")
         checkMenuInWindow(row.actionMenu)
         row.actionMenu.dropDown.close()

@@ -164,44 +164,9 @@ TestCase {
         tryVerify(function () { return PackageVDListModel.count === 2 }, 5000, "its arrays show again")
     }
 
-    // "Scan for new devices" while a controller does not answer holds the window's thread for that
-    // controller's time-out: the menu is closed on screen first, a frame without it swapped to the
-    // screen before the scan begins to wait.
-    function test_2_theScanForNewDevicesClosesTheMenuOnScreenBeforeItWaits() {
-        selectDevice(twoBaySerial)
-        verify(TestMachine.setControllerAnswering(enclosureSerial, false))
-        // Each frame swapped to the screen: whether it showed the menu, and how long the window's
-        // thread had waited on the machine's clock by then.
-        var frames = []
-        function noteFrame() {
-            var screen = window.screenLoader.item
-            frames.push({ menuDrawn: !!screen && screen.hamburgerButton.menu.visible, waitedMs: TestClock.threadMs() })
-        }
-        window.frameSwapped.connect(noteFrame)
-        try {
-            openMenu()
-            window.update()
-            tryVerify(function () { return frames.length > 0 && frames[frames.length - 1].menuDrawn }, 5000,
-                      "the menu is on screen")
-            waitForRendering(window.contentItem)
-            snapshot("device-menu-before-scan.png")
-            var clickedAt = frames.length
-            var before = TestClock.threadMs()
-            mouseClick(findChild(hamburger().menu, "rescanRow"))
-            tryVerify(function () { return TestClock.threadMs() > before }, 5000, "the scan waits for the silent controller")
-            var beforeTheScan = frames.slice(clickedAt).filter(function (frame) { return frame.waitedMs === before })
-            verify(beforeTheScan.length > 0, "a frame is swapped between the click and the scan")
-            verify(!beforeTheScan[beforeTheScan.length - 1].menuDrawn, "the last frame before the scan shows no menu")
-        } finally {
-            window.frameSwapped.disconnect(noteFrame)
-        }
-        tryVerify(function () { return adapterRow(enclosureSerial) < 0 }, 5000, "the scan left it out")
-        answersAgain()
-    }
-
     // "Identify" sent to the stopped current controller: the request waits out its time-out, and the
     // polls and the refresh after it wait for nothing.
-    function test_3_aUserActionThatMeetsTheStoppedControllerWaitsForItOnce() {
+    function test_2_aUserActionThatMeetsTheStoppedControllerWaitsForItOnce() {
         selectDevice(enclosureSerial)
         verify(TestMachine.setControllerAnswering(enclosureSerial, false))
         var before = TestClock.threadMs()

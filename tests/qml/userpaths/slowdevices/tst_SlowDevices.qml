@@ -17,7 +17,6 @@ TestCase {
     property var window: null
     readonly property string enclosureSerial: "HXV24A000173"
     readonly property string twoBaySerial: "ALD2B0004127"
-    readonly property string secondTwoBaySerial: "ALD2B0009001"
     // Two frames at 60 frames a second.
     readonly property real twoFramesMs: 2 * 1000 / 60
     // The VD events the event list announced, as their texts.
@@ -247,51 +246,17 @@ TestCase {
     }
 
     // The controller takes 20 ms over every request. The menu opens on the click, asking no device
-    // anything, and still flags the devices at fault: the current two-bay whose mirror lost a disk,
-    // and the same two-bay once the controller is current again (as it was when last current); a
-    // second two-bay plugged in already degraded, never current, is claimed nothing of.
+    // anything, and the opening selects no other device.
     function test_1_theDeviceMenuOpensAtOnceWhileTheControllerIsSlow() {
         selectDevice(twoBaySerial)
-        verify(TestMachine.setTwoBayDiskFailed(twoBaySerial, 1, true))
-        tryVerify(function () {
-            pollEvents()
-            return statusBar().hardwareLabel.text === "Hardware: Warning"
-        }, 5000, "the status bar reports the degraded mirror")
-        verify(TestMachine.plugDegradedTwoBay(secondTwoBaySerial, "Spare Dock"))
-        tryVerify(function () {
-            pollEvents()
-            return adapterRow(secondTwoBaySerial) >= 0
-        }, 15000, "the second two-bay is listed")
-        closePopups()
-        compare(AdapterListModel.currentItem.serial, twoBaySerial, "the two-bay stays current")
-        // What came since, the new enclosure's arrays read once among it, is done by now.
-        wait(200)
-
         verify(TestMachine.setControllerAnswerDelay(20))
         var rows = openMenuAtOnce()
+        verify(rows[twoBaySerial] !== undefined && rows[enclosureSerial] !== undefined, "a row per device")
         waitForRendering(window.contentItem)
         snapshot("device-menu-slow-controller.png")
-        verify(rows[twoBaySerial].warningShown, "the current, degraded two-bay")
-        verify(!rows[secondTwoBaySerial].warningShown, "the second two-bay, never current")
-        verify(!rows[enclosureSerial].warningShown, "the healthy controller")
         compare(AdapterListModel.currentItem.serial, twoBaySerial, "the opening selects no other device")
         closeMenu()
-
-        selectDevice(enclosureSerial)
-        wait(200)
-        rows = openMenuAtOnce()
-        verify(rows[twoBaySerial].warningShown, "the degraded two-bay, as it was when last current")
-        verify(!rows[secondTwoBaySerial].warningShown)
-        verify(!rows[enclosureSerial].warningShown)
-        closeMenu()
-
         verify(TestMachine.setControllerAnswerDelay(0))
-        selectDevice(twoBaySerial)
-        verify(TestMachine.setTwoBayDiskFailed(twoBaySerial, 1, false))
-        tryVerify(function () {
-            pollEvents()
-            return statusBar().hardwareLabel.text === "Hardware: OK"
-        }, 5000, "healthy again")
     }
 
     // The two-bay answers the read of its RAID byte later than the program waits, once, as a

@@ -6,9 +6,8 @@ import KelvorQml 2.10
 // The program's main window over a machine of four devices: a controller enclosure with a free
 // disk past its SMART thresholds, a two-bay enclosure rebuilding its mirror (bay 2 at 40 %, 6 % a
 // minute, slow enough that the seconds the program's own requests take show no step), and a
-// two-bay and an HID enclosure whose mirrors are degraded. The device menu flags every device with
-// a fault by what it said when it was last current; the free disk is flagged in its sidebar entry;
-// the rebuild's job shows what the enclosure reports and moves as it moves. At the smallest size
+// two-bay and an HID enclosure whose mirrors are degraded. The rebuild's job shows what the
+// enclosure reports and moves as it moves. At the smallest size
 // the dialogs that offer the flagged disk flag it, the sidebar's closed groups carry its sign, every
 // caption whole (English and German), and taken as a spare it is flagged in its array's table of
 // disks.
@@ -65,7 +64,7 @@ TestCase {
     }
     function sidebarEntry(group, caption) {
         return findItem(group, function (item) {
-            return item.diskWarning !== undefined && item.captionItem && item.captionItem.text === caption
+            return item.captionItem !== undefined && item.captionItem.text === caption
         })
     }
     // Waits until `item` stays where it is on the screen between two frames.
@@ -90,7 +89,7 @@ TestCase {
     // The sidebar's entry of an array, by its caption.
     function arrayEntry(name) {
         return findItem(sidebar().arraysGroup.content, function (item) {
-            return item.holdsFlaggedDisk !== undefined && item.caption === name
+            return item.arrow !== undefined && item.caption === name
         })
     }
     // The language of that name, picked on the application settings page; the screen is built anew.
@@ -148,8 +147,7 @@ TestCase {
             verify(adapterIndex(serial) >= 0, serial)
     }
 
-    function test_2_theDeviceMenuFlagsEveryDeviceWithAFault() {
-        // Each device is known by what its lists said when it was last current: each is chosen once.
+    function test_2_eachDeviceIsReadWhenChosen() {
         for (var serial of [rebuildingSerial, degradedDockSerial, degradedArchiveSerial]) {
             select(serial)
             tryCompare(PackageVDListModel, "count", 1, 5000, "the mirror of " + serial)
@@ -157,43 +155,7 @@ TestCase {
         select(controllerSerial)
         tryCompare(PackageVDListModel, "count", 1, 5000, "the controller's mirror")
         tryCompare(PDListModel, "count", 4, 5000, "its four disks")
-        tryCompare(hamburger().currentDeviceHealth, "state", "warning", 5000, "its free disk past its thresholds")
-
-        hamburger().toggleMenu()
-        tryVerify(function () { return hamburger().menu.showing })
-        tryVerify(function () { return hamburger().deviceRows.count === 4 })
-        // Flagged while another is current: the two degraded mirrors; the current device by its
-        // disk. A rebuild has its redundancy coming back: no sign.
-        verify(menuRow(degradedDockSerial).warningSign.visible, "the degraded dock")
-        verify(menuRow(degradedArchiveSerial).warningSign.visible, "the degraded HID enclosure")
-        verify(menuRow(controllerSerial).warningSign.visible, "the current device")
-        verify(!menuRow(rebuildingSerial).warningSign.visible, "the rebuilding dock")
-        // The menu leaves the current device selected on the bridge.
-        compare(AdapterListModel.currentItem.serial, controllerSerial)
-        PackageVDListModel.fetchAll()
-        compare(PackageVDListModel.count, 1)
         compare(PackageVDListModel.get(0, "name"), "Ledger")
-        tryVerify(function () { return hamburger().menu.opacity === 1 && hamburger().menu.heightFactor === 1 })
-        waitForRendering(window.contentItem)
-        snapshot("device-menu-signs.png")
-        hamburger().closeMenus()
-        tryVerify(function () { return !hamburger().menu.visible })
-    }
-
-    function test_3_aFreeDiskPastItsThresholdsIsFlaggedInTheSidebar() {
-        compare(AdapterListModel.currentItem.serial, controllerSerial)
-        sidebar().freeDisksGroup.expanded = true
-        sidebar().arraysGroup.expanded = true
-        var failing = null
-        tryVerify(function () {
-            failing = sidebarEntry(sidebar().freeDisksGroup, "Disk 3")
-            return failing !== null
-        }, 5000, "the free disk's entry")
-        tryVerify(function () { return failing.diskWarning.visible }, 5000, "its entry carries the sign")
-        tryCompare(sidebar().freeDisksGroup.content, "opacity", 1)
-        tryCompare(sidebar().arraysGroup.content, "opacity", 1)
-        var healthy = sidebarEntry(sidebar().freeDisksGroup, "Disk 4")
-        verify(healthy && !healthy.diskWarning.visible, "a healthy free disk carries none")
     }
 
     function test_4_aTwoBayRebuildShowsWhatTheEnclosureReportsAndMoves() {
@@ -256,8 +218,8 @@ TestCase {
         free.expanded = false
         tryVerify(function () { return free.diskWarning.visible }, 5000, "the closed VERFÜGBARE FESTPLATTEN")
         waitForRendering(window.contentItem)
-        verify(!free.headerToolTip.label.truncated, "the closed group's title shows whole beside the sign: "
-               + free.headerToolTip.label.text)
+        verify(!free.headerLabel.truncated, "the closed group's title shows whole beside the sign: "
+               + free.headerLabel.text)
         snapshot("sidebar-closed-free-de-960x536.png")
         var phase = openAddSpare()
         mouseClick(cell(phase, "freeDisk3"))
