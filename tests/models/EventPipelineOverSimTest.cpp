@@ -5,6 +5,7 @@
 #include "DemoMachineFixture.h"
 
 #include <models/AdapterListModel.h>
+#include <models/CurrentItemsAggregator.h>
 #include <models/EventLastNthProxyModel.h>
 #include <models/EventListModel.h>
 #include <models/NotificationReceiver.h>
@@ -31,10 +32,15 @@ protected:
 TEST_F(EventPipelineOverSim, PendingControllerEventsBecomeCachedRowsOfTheDemoDevice)
 {
     Models::AdapterListModel adapters(nullptr, nullptr);
+    ProxyModels::CurrentItemsAggregator currentItems;
+    QObject::connect(&adapters, &Models::AdapterListModel::currentItemChanged, &currentItems,
+                     &ProxyModels::CurrentItemsAggregator::setCurrentAdapterItemPtr);
     ASSERT_TRUE(adapters.fetchAll());
     ASSERT_EQ(adapters.currentItem()->serial(), DemoSerial);
     const QString cache = folder.filePath("events.dat");
-    Models::EventListModel log(&adapters, cache);
+    Models::EventListModel log(&currentItems, cache);
+    // The log follows the current device from its construction on.
+    currentItems.setCurrentAdapterItemPtr(adapters.currentItemPtr());
     NotificationReceiver poller(nullptr, nullptr);
     QObject::connect(&poller, &NotificationReceiver::rawEventsReceived, &log, &Models::EventListModel::processRAWEvents,
                      Qt::QueuedConnection);
@@ -60,7 +66,7 @@ TEST_F(EventPipelineOverSim, PendingControllerEventsBecomeCachedRowsOfTheDemoDev
     QCoreApplication::processEvents();
     EXPECT_EQ(log.rowCount(), 3);
 
-    Models::EventListModel restarted(&adapters, cache);
+    Models::EventListModel restarted(&currentItems, cache);
     ASSERT_EQ(restarted.rowCount(), 3);
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(restarted.data().at(row).description(), log.data().at(row).description());
