@@ -4074,22 +4074,6 @@ Najděte %3 a zapněte ho.</translation>
     </message>
 </context>
 <context>
-    <name>PageOverviewNotAnswering</name>
-    <message>
-        <source>Adapter</source>
-        <translation>Adaptér</translation>
-    </message>
-    <message>
-        <source>The device does not answer.</source>
-        <translation>Zařízení neodpovídá.</translation>
-    </message>
-    <message>
-        <source>Your &lt;b&gt;%1&lt;/b&gt; does not answer. Its arrays and disks show again as soon as it answers.</source>
-        <extracomment>Placeholder is adapter name</extracomment>
-        <translation>Vaše zařízení &lt;b&gt;%1&lt;/b&gt; neodpovídá. Jeho pole a disky se znovu zobrazí, jakmile odpoví.</translation>
-    </message>
-</context>
-<context>
     <name>PageOverviewRescan</name>
     <message>
         <source>Connect your Kelvor storage device to get started.</source>
@@ -4795,10 +4779,6 @@ Najděte %3 a zapněte ho.</translation>
     <message>
         <source>Hardware: OK</source>
         <translation>Hardware: OK</translation>
-    </message>
-    <message>
-        <source>Hardware: Not answering</source>
-        <translation>Hardware: neodpovídá</translation>
     </message>
 </context>
 <context>

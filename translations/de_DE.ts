@@ -4072,22 +4072,6 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
     </message>
 </context>
 <context>
-    <name>PageOverviewNotAnswering</name>
-    <message>
-        <source>Adapter</source>
-        <translation>Adapter</translation>
-    </message>
-    <message>
-        <source>The device does not answer.</source>
-        <translation>Das Gerät antwortet nicht.</translation>
-    </message>
-    <message>
-        <source>Your &lt;b&gt;%1&lt;/b&gt; does not answer. Its arrays and disks show again as soon as it answers.</source>
-        <extracomment>Placeholder is adapter name</extracomment>
-        <translation>Ihr &lt;b&gt;%1&lt;/b&gt; antwortet nicht. Seine Arrays und Festplatten werden wieder angezeigt, sobald es antwortet.</translation>
-    </message>
-</context>
-<context>
     <name>PageOverviewRescan</name>
     <message>
         <source>Connect your Kelvor storage device to get started.</source>
@@ -4788,10 +4772,6 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
     <message>
         <source>Hardware: OK</source>
         <translation>Hardware: OK</translation>
-    </message>
-    <message>
-        <source>Hardware: Not answering</source>
-        <translation>Hardware: Antwortet nicht</translation>
     </message>
 </context>
 <context>

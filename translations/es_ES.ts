@@ -4072,22 +4072,6 @@ Busque %3 y actívelo.</translation>
     </message>
 </context>
 <context>
-    <name>PageOverviewNotAnswering</name>
-    <message>
-        <source>Adapter</source>
-        <translation>Adaptador</translation>
-    </message>
-    <message>
-        <source>The device does not answer.</source>
-        <translation>El dispositivo no responde.</translation>
-    </message>
-    <message>
-        <source>Your &lt;b&gt;%1&lt;/b&gt; does not answer. Its arrays and disks show again as soon as it answers.</source>
-        <extracomment>Placeholder is adapter name</extracomment>
-        <translation>Su &lt;b&gt;%1&lt;/b&gt; no responde. Sus matrices y discos se mostrarán de nuevo en cuanto responda.</translation>
-    </message>
-</context>
-<context>
     <name>PageOverviewRescan</name>
     <message>
         <source>Connect your Kelvor storage device to get started.</source>
@@ -4788,10 +4772,6 @@ Busque %3 y actívelo.</translation>
     <message>
         <source>Hardware: OK</source>
         <translation>Hardware: OK</translation>
-    </message>
-    <message>
-        <source>Hardware: Not answering</source>
-        <translation>Hardware: no responde</translation>
     </message>
 </context>
 <context>

@@ -4072,22 +4072,6 @@ Recherchez %3 et activez-le.</translation>
     </message>
 </context>
 <context>
-    <name>PageOverviewNotAnswering</name>
-    <message>
-        <source>Adapter</source>
-        <translation>Adaptateur</translation>
-    </message>
-    <message>
-        <source>The device does not answer.</source>
-        <translation>L’appareil ne répond pas.</translation>
-    </message>
-    <message>
-        <source>Your &lt;b&gt;%1&lt;/b&gt; does not answer. Its arrays and disks show again as soon as it answers.</source>
-        <extracomment>Placeholder is adapter name</extracomment>
-        <translation>Votre &lt;b&gt;%1&lt;/b&gt; ne répond pas. Ses grappes et ses disques s’affichent de nouveau dès qu’il répond.</translation>
-    </message>
-</context>
-<context>
     <name>PageOverviewRescan</name>
     <message>
         <source>Connect your Kelvor storage device to get started.</source>
@@ -4788,10 +4772,6 @@ Recherchez %3 et activez-le.</translation>
     <message>
         <source>Hardware: OK</source>
         <translation>Matériel : OK</translation>
-    </message>
-    <message>
-        <source>Hardware: Not answering</source>
-        <translation>Matériel : ne répond pas</translation>
     </message>
 </context>
 <context>

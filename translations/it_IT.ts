@@ -4072,22 +4072,6 @@ Trova %3 e attivalo.</translation>
     </message>
 </context>
 <context>
-    <name>PageOverviewNotAnswering</name>
-    <message>
-        <source>Adapter</source>
-        <translation>Adattatore</translation>
-    </message>
-    <message>
-        <source>The device does not answer.</source>
-        <translation>Il dispositivo non risponde.</translation>
-    </message>
-    <message>
-        <source>Your &lt;b&gt;%1&lt;/b&gt; does not answer. Its arrays and disks show again as soon as it answers.</source>
-        <extracomment>Placeholder is adapter name</extracomment>
-        <translation>Il tuo &lt;b&gt;%1&lt;/b&gt; non risponde. I suoi array e dischi verranno mostrati di nuovo non appena risponderà.</translation>
-    </message>
-</context>
-<context>
     <name>PageOverviewRescan</name>
     <message>
         <source>Connect your Kelvor storage device to get started.</source>
@@ -4788,10 +4772,6 @@ Trova %3 e attivalo.</translation>
     <message>
         <source>Hardware: OK</source>
         <translation>Hardware: OK</translation>
-    </message>
-    <message>
-        <source>Hardware: Not answering</source>
-        <translation>Hardware: non risponde</translation>
     </message>
 </context>
 <context>

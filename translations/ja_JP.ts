@@ -4070,22 +4070,6 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
-    <name>PageOverviewNotAnswering</name>
-    <message>
-        <source>Adapter</source>
-        <translation>アダプター</translation>
-    </message>
-    <message>
-        <source>The device does not answer.</source>
-        <translation>デバイスが応答しません。</translation>
-    </message>
-    <message>
-        <source>Your &lt;b&gt;%1&lt;/b&gt; does not answer. Its arrays and disks show again as soon as it answers.</source>
-        <extracomment>Placeholder is adapter name</extracomment>
-        <translation>&lt;b&gt;%1&lt;/b&gt; が応答しません。応答があり次第、アレイとディスクが再び表示されます。</translation>
-    </message>
-</context>
-<context>
     <name>PageOverviewRescan</name>
     <message>
         <source>Connect your Kelvor storage device to get started.</source>
@@ -4781,10 +4765,6 @@ Find the %3 and enable it.</source>
     <message>
         <source>Hardware: OK</source>
         <translation>ハードウェア: OK</translation>
-    </message>
-    <message>
-        <source>Hardware: Not answering</source>
-        <translation>ハードウェア: 応答なし</translation>
     </message>
 </context>
 <context>

@@ -4072,22 +4072,6 @@ Zoek %3 en schakel het in.</translation>
     </message>
 </context>
 <context>
-    <name>PageOverviewNotAnswering</name>
-    <message>
-        <source>Adapter</source>
-        <translation>Adapter</translation>
-    </message>
-    <message>
-        <source>The device does not answer.</source>
-        <translation>Het apparaat reageert niet.</translation>
-    </message>
-    <message>
-        <source>Your &lt;b&gt;%1&lt;/b&gt; does not answer. Its arrays and disks show again as soon as it answers.</source>
-        <extracomment>Placeholder is adapter name</extracomment>
-        <translation>Uw &lt;b&gt;%1&lt;/b&gt; reageert niet. De arrays en schijven worden weer getoond zodra het reageert.</translation>
-    </message>
-</context>
-<context>
     <name>PageOverviewRescan</name>
     <message>
         <source>Connect your Kelvor storage device to get started.</source>
@@ -4788,10 +4772,6 @@ Zoek %3 en schakel het in.</translation>
     <message>
         <source>Hardware: OK</source>
         <translation>Hardware: OK</translation>
-    </message>
-    <message>
-        <source>Hardware: Not answering</source>
-        <translation>Hardware: reageert niet</translation>
     </message>
 </context>
 <context>

@@ -4074,22 +4074,6 @@ Znajdź %3 i włącz.</translation>
     </message>
 </context>
 <context>
-    <name>PageOverviewNotAnswering</name>
-    <message>
-        <source>Adapter</source>
-        <translation>Adapter</translation>
-    </message>
-    <message>
-        <source>The device does not answer.</source>
-        <translation>Urządzenie nie odpowiada.</translation>
-    </message>
-    <message>
-        <source>Your &lt;b&gt;%1&lt;/b&gt; does not answer. Its arrays and disks show again as soon as it answers.</source>
-        <extracomment>Placeholder is adapter name</extracomment>
-        <translation>Urządzenie &lt;b&gt;%1&lt;/b&gt; nie odpowiada. Jego macierze i dyski zostaną ponownie wyświetlone, gdy tylko odpowie.</translation>
-    </message>
-</context>
-<context>
     <name>PageOverviewRescan</name>
     <message>
         <source>Connect your Kelvor storage device to get started.</source>
@@ -4795,10 +4779,6 @@ Znajdź %3 i włącz.</translation>
     <message>
         <source>Hardware: OK</source>
         <translation>Sprzęt: OK</translation>
-    </message>
-    <message>
-        <source>Hardware: Not answering</source>
-        <translation>Sprzęt: brak odpowiedzi</translation>
     </message>
 </context>
 <context>

@@ -4074,22 +4074,6 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
-    <name>PageOverviewNotAnswering</name>
-    <message>
-        <source>Adapter</source>
-        <translation>Адаптер</translation>
-    </message>
-    <message>
-        <source>The device does not answer.</source>
-        <translation>Устройство не отвечает.</translation>
-    </message>
-    <message>
-        <source>Your &lt;b&gt;%1&lt;/b&gt; does not answer. Its arrays and disks show again as soon as it answers.</source>
-        <extracomment>Placeholder is adapter name</extracomment>
-        <translation>Устройство &lt;b&gt;%1&lt;/b&gt; не отвечает. Его массивы и диски снова появятся, как только оно ответит.</translation>
-    </message>
-</context>
-<context>
     <name>PageOverviewRescan</name>
     <message>
         <source>Connect your Kelvor storage device to get started.</source>
@@ -4795,10 +4779,6 @@ Find the %3 and enable it.</source>
     <message>
         <source>Hardware: OK</source>
         <translation>Оборудование: ОК</translation>
-    </message>
-    <message>
-        <source>Hardware: Not answering</source>
-        <translation>Оборудование: не отвечает</translation>
     </message>
 </context>
 <context>

@@ -4070,22 +4070,6 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
-    <name>PageOverviewNotAnswering</name>
-    <message>
-        <source>Adapter</source>
-        <translation>适配器</translation>
-    </message>
-    <message>
-        <source>The device does not answer.</source>
-        <translation>设备没有响应。</translation>
-    </message>
-    <message>
-        <source>Your &lt;b&gt;%1&lt;/b&gt; does not answer. Its arrays and disks show again as soon as it answers.</source>
-        <extracomment>Placeholder is adapter name</extracomment>
-        <translation>您的 &lt;b&gt;%1&lt;/b&gt; 没有响应。一旦它响应，其阵列和磁盘将再次显示。</translation>
-    </message>
-</context>
-<context>
     <name>PageOverviewRescan</name>
     <message>
         <source>Connect your Kelvor storage device to get started.</source>
@@ -4781,10 +4765,6 @@ Find the %3 and enable it.</source>
     <message>
         <source>Hardware: OK</source>
         <translation>硬件：正常</translation>
-    </message>
-    <message>
-        <source>Hardware: Not answering</source>
-        <translation>硬件：无响应</translation>
     </message>
 </context>
 <context>

@@ -4070,22 +4070,6 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
-    <name>PageOverviewNotAnswering</name>
-    <message>
-        <source>Adapter</source>
-        <translation>介面卡</translation>
-    </message>
-    <message>
-        <source>The device does not answer.</source>
-        <translation>裝置沒有回應。</translation>
-    </message>
-    <message>
-        <source>Your &lt;b&gt;%1&lt;/b&gt; does not answer. Its arrays and disks show again as soon as it answers.</source>
-        <extracomment>Placeholder is adapter name</extracomment>
-        <translation>您的 &lt;b&gt;%1&lt;/b&gt; 沒有回應。一旦它回應，其陣列和磁碟將再次顯示。</translation>
-    </message>
-</context>
-<context>
     <name>PageOverviewRescan</name>
     <message>
         <source>Connect your Kelvor storage device to get started.</source>
@@ -4781,10 +4765,6 @@ Find the %3 and enable it.</source>
     <message>
         <source>Hardware: OK</source>
         <translation>硬體：正常</translation>
-    </message>
-    <message>
-        <source>Hardware: Not answering</source>
-        <translation>硬體：無回應</translation>
     </message>
 </context>
 <context>

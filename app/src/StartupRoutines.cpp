@@ -415,20 +415,9 @@ void raiseOpenFilesLimit()
     ::setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-} // namespace Startup
-
-#include <climits>
-#include <unistd.h>
-
-namespace Startup {
-
 QString executablePath()
 {
-    char buffer[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0)
-        return QString();
-    return QString::fromLocal8Bit(buffer, static_cast<int>(length));
+    return QString::fromStdString(platform::Paths::executable());
 }
 
 } // namespace Startup

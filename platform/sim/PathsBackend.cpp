@@ -5,6 +5,7 @@
 #include "platform/FileIdentity.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -94,6 +95,13 @@ std::string Paths::mainBundle()
         folder = slash == std::string::npos ? std::string(".") : folder.substr(0, slash);
     }
     return (folder.empty() ? std::string() : folder) + "/Tarnwell.app/";
+}
+
+std::string Paths::executable()
+{
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    return length > 0 ? std::string(buffer, static_cast<size_t>(length)) : std::string();
 }
 
 namespace {

@@ -40,6 +40,8 @@ public:
      *  "Contents/Drivers" holds the controller's kernel extensions and the driver extension
      *  installer. */
     static std::string mainBundle();
+    /** The running program's own file, as the system names it; empty when it cannot tell. */
+    static std::string executable();
 
     /** Creates a folder and its parents (mode 0700 for new ones); true when it exists. Links
      *  are never followed inside the machine root, and elsewhere only those of the superuser or

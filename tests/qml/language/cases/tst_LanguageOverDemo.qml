@@ -316,4 +316,112 @@ TestCase {
         window.height = 800
         compare(faults, [])
     }
+
+    // The demo machine at the smallest size, in every language: a running job's status on the
+    // overview keeps its percentage whole beside its words, clear of the row's menu, and the notice
+    // that a new volume was not formatted shows its title whole (in Japanese, with no space after
+    // the disk utility's name).
+    function itemNamed(item, name) {
+        if (item.objectName === name)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = itemNamed(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+    function textItem(item, text) {
+        if (item.visible && item.text === text && item.truncated !== undefined)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = textItem(item.children[i], text)
+            if (found)
+                return found
+        }
+        return null
+    }
+    function arrayNamed(name, role) {
+        for (var i = 0; i < PackageVDListModel.count; ++i) {
+            if (PackageVDListModel.get(i, "name") === name)
+                return PackageVDListModel.get(i, role)
+        }
+        fail("no array " + name)
+    }
+    function sendForMedia(source) {
+        var command = Qt.createQmlObject("import KelvorQml 2.10; " + source, window.contentItem)
+        command.packageVDID = arrayNamed("Media", "id")
+        compare(App.execCommand(command), 0, source)
+        command.destroy()
+        NotificationReceiver.fetchAllEvents()
+    }
+    function mediaRunning(job) { return Number(arrayNamed("Media", "vdBGA")) === job }
+    function statusFitsItsCell(language) {
+        sidebar().openPageOverview()
+        tryCompare(sidebar().pageLoader, "status", Loader.Ready)
+        drawn()
+        var row = null
+        tryVerify(function () {
+            for (var i = 0; i < PackageVDListModel.count && !row; ++i) {
+                var candidate = itemNamed(page(), "arrayRow" + i)
+                if (candidate && candidate.row.name === "Media")
+                    row = candidate
+            }
+            return row !== null
+        }, 5000, language + ": the row of Media")
+        var words = itemNamed(row, "statusText")
+        compare(words.text, row.row.vdConsistentStatusDescription, language)
+        compare(itemNamed(row, "statusPercentage"), null, language + ": no percentage apart")
+        compare(words.lineCount, 1, language)
+        var wordsEnd = words.mapToItem(row, words.width, 0).x
+        var menu = row.actionMenu.mapToItem(row, 0, 0).x
+        verify(wordsEnd <= menu, language + ": the status ends before the menu: " + wordsEnd + " " + menu)
+    }
+    function noticeTextWithItsTitleWhole(language) {
+        window.popupLoader.showPopup("qrc:///qml/Wizards/FormattingStorage/FormattingFailedNotice.qml",
+                                     { reason: DiskFormatter.DiskUtilityFailed })
+        tryVerify(function () { return window.popupLoader.item !== null })
+        var notice = window.popupLoader.item
+        tryVerify(function () { return notice.currentPage !== null && !notice.animationRunning })
+        var title = textItem(notice.window, notice.title)
+        verify(title, language + ": the title " + notice.title)
+        verify(!title.truncated, language + ": the title shows whole: " + notice.title)
+        verify(title.contentWidth <= title.width, language + ": " + notice.title)
+        snapshot("not-formatted-" + language.replace(/ /g, "-") + "-960x536.png")
+        var text = notice.currentPage.text
+        window.popupLoader.closePopup()
+        return text
+    }
+    function test_zRunningJobAndTheNotFormattedNoticeInEveryLanguage() {
+        window.width = 960
+        window.height = 536
+        sendForMedia("InitPackageVD { initType: EnumTypes.Init_BackGround }")
+        tryVerify(function () { return mediaRunning(EnumTypes.VDBGA_InitBackGround) }, 5000,
+                  "Media initializes in the background")
+        var utility = "ディスクユーティリティ"
+        var japanese = 0
+        try {
+            for (var language = 0; language < LanguageListModel.count; ++language) {
+                LanguageListModel.currentIndex = language
+                window.resetScreenIndex()
+                tryVerify(function () { return window.sidebar !== null && window.sidebar !== undefined })
+                var code = "language " + language
+                statusFitsItsCell(code)
+                snapshot("overview-job-" + language + "-960x536.png")
+                var text = noticeTextWithItsTitleWhole(code)
+                if (text.indexOf(utility) >= 0) {
+                    ++japanese
+                    verify(text.indexOf(utility + " ") < 0, "no space after a Japanese name: " + text)
+                }
+            }
+        } finally {
+            LanguageListModel.currentIndex = 0
+            window.resetScreenIndex()
+            window.width = 1280
+            window.height = 800
+            sendForMedia("PackageVDBGAControl { bgaControl: EnumTypes.BGAControl_Abort }")
+            tryVerify(function () { return mediaRunning(EnumTypes.VDBGA_None) }, 5000, "the job is aborted")
+        }
+        compare(japanese, 1, "the Japanese notice names the disk utility")
+    }
 }
