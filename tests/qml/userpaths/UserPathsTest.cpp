@@ -14,6 +14,7 @@
 
 #include <app/StartupRoutines.h>
 #include <bridgeclient/Bridge.h>
+#include <models/NotificationReceiver.h>
 #include <platform/Clock.h>
 
 #include <QQmlContext>
@@ -218,6 +219,13 @@ public:
         for (const auto& enclosure : platform::sim::QuilletEnclosure::plugged())
             count += enclosure->controller().requestCount();
         return static_cast<double>(count);
+    }
+    /** The timer of the program's own event polls: each timeout starts one. The poller keeps it. */
+    Q_INVOKABLE QObject* eventPollTimer() const
+    {
+        QObject* timer = NotificationReceiver::instance()->fetchTimer();
+        QQmlEngine::setObjectOwnership(timer, QQmlEngine::CppOwnership);
+        return timer;
     }
     /** Queues `count` "disk online" events, one second apart, for the event poll to find. */
     Q_INVOKABLE bool postDiskEvents(int count)

@@ -20,14 +20,15 @@ TestCase {
     // takes up to some 30 requests, and the program's own polls take their turns meanwhile.
     readonly property int requestMs: 500
     readonly property int pageReadMs: 180000
-    // The event polls the program made since the test began, and the disk events it announced.
+    // The event polls the program made by itself since the test began (its timer's timeouts), and
+    // the disk events it announced.
     property int polls: 0
     property var diskEventPolls: []
 
     Connections {
         id: polling
         target: null
-        function onEventsFetched() { testCase.polls += 1 }
+        function onTimeout() { testCase.polls += 1 }
     }
     Connections {
         id: announcements
@@ -81,7 +82,7 @@ TestCase {
         window.delayedStartupCheck()
         closePopups()
         compare(AdapterListModel.currentItem.serial, enclosureSerial)
-        polling.target = NotificationReceiver
+        polling.target = TestMachine.eventPollTimer()
         announcements.target = EventListModel
     }
     function cleanupTestCase() {
