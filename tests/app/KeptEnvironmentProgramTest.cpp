@@ -159,6 +159,13 @@ std::string joined(const std::set<std::string>& names)
 // the platform layer, where a literal added to either list lands. Its `main` finds the twelve alone.
 TEST_F(ElevatedInUsersFolders, KeepsAtMainOnlyTheVariablesOfItsPrivilegedStartAndThePlatforms)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // Among the thousands of names planted here some reach the C library's name service, which the
+    // program asks for the machine file's user as it loads: under AddressSanitizer that service then
+    // frees memory the sanitizer's allocator does not own, and the program stops before its main.
+    // The normal build runs this case.
+    GTEST_SKIP() << "not under AddressSanitizer";
+#endif
     const std::string folder = platform::Paths::home().substr(0, platform::Paths::home().rfind('/')) + "/names";
     ASSERT_TRUE(makeCaseFolder(folder, 01777)) << folder;
     const std::string namesFile = folder + "/at-main";

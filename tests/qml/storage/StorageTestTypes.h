@@ -3,9 +3,15 @@
 // read: rows a test sets in one call, counters it writes, and a log of the controls called.
 
 #include <QAbstractListModel>
+#include <QImage>
+#include <QImageReader>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 #include <QVector>
+
+#include <algorithm>
+#include <cstdlib>
 
 class TestListModel : public QAbstractListModel {
     Q_OBJECT
@@ -157,4 +163,38 @@ signals:
 
 private:
     QVariant m_currentItem;
+};
+
+/** The pixels of an icon as the window draws it, read here: Qt's canvas keeps its drawing past its
+ *  end on the software renderer. */
+class IconPixels : public QObject {
+    Q_OBJECT
+
+public:
+    /** [pixels drawn, of them coloured (channels more than 8 apart)] of the picture at `url` drawn
+     *  `size` pixels square; [-1, -1] when it cannot be read. */
+    Q_INVOKABLE QVariantList count(const QString& url, int size) const
+    {
+        const QUrl address(url);
+        const QString path = address.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + address.path()
+                                                                       : address.toLocalFile();
+        QImageReader reader(path);
+        reader.setScaledSize(QSize(size, size));
+        const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+        if (image.isNull())
+            return {-1, -1};
+        int drawn = 0;
+        int coloured = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qAlpha(pixel) == 0)
+                    continue;
+                ++drawn;
+                const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+                coloured += std::max({std::abs(r - g), std::abs(g - b), std::abs(r - b)}) > 8;
+            }
+        }
+        return {drawn, coloured};
+    }
 };

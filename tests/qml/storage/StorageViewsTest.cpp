@@ -40,6 +40,8 @@ public slots:
         registerFake<TestBackgroundTaskListModel>("BackgroundTaskListModel");
         registerFake<TestNotificationReceiver>("NotificationReceiver");
         qmlRegisterType<TestListModel>("StorageTests", 1, 0, "TestListModel");
+        qmlRegisterSingletonType<IconPixels>("StorageTests", 1, 0, "IconPixels",
+                                             [](QQmlEngine*, QJSEngine*) -> QObject* { return new IconPixels; });
     }
 };
 

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import KelvorQml 2.10
+import StorageTests 1.0
 import "qrc:/qml/Styles"
 import "qrc:/qml/Controls"
 
@@ -28,28 +29,6 @@ Item {
         id: rowComponent
         TaskViewItem {
             width: 500
-        }
-    }
-
-    // Draws an icon and hands its pixels over.
-    Component {
-        id: iconCanvasComponent
-        Canvas {
-            property string source
-            property var pixels: null
-            width: 48
-            height: 48
-            renderStrategy: Canvas.Immediate
-            Component.onCompleted: loadImage(source)
-            onImageLoaded: requestPaint()
-            onPaint: {
-                if (!isImageLoaded(source))
-                    return
-                var ctx = getContext("2d")
-                ctx.clearRect(0, 0, width, height)
-                ctx.drawImage(source, 0, 0, width, height)
-                pixels = ctx.getImageData(0, 0, width, height).data
-            }
         }
     }
 
@@ -177,18 +156,9 @@ Item {
             var row = createTemporaryObject(rowComponent, root, props)
             var button = findChild(row, data.button)
             verify(button.visible)
-            var canvas = createTemporaryObject(iconCanvasComponent, root, { source: String(button.source) })
-            tryVerify(function () { return canvas.pixels !== null }, 5000, "the icon is drawn")
-            var drawn = 0
-            for (var i = 0; i < canvas.pixels.length; i += 4) {
-                var r = canvas.pixels[i], g = canvas.pixels[i + 1], b = canvas.pixels[i + 2]
-                if (canvas.pixels[i + 3] === 0)
-                    continue
-                ++drawn
-                if (Math.max(Math.abs(r - g), Math.abs(g - b), Math.abs(r - b)) > 8)
-                    fail("a coloured pixel " + [r, g, b] + " in " + button.source)
-            }
-            verify(drawn > 0, "the icon has pixels")
+            var pixels = IconPixels.count(String(button.source), 48)
+            verify(pixels[0] > 0, "the icon has pixels: " + button.source)
+            compare(pixels[1], 0, "coloured pixels in " + button.source)
         }
 
         function test_rowTitleEscapesDeviceTextAndMarksFailures_data() {
