@@ -2,6 +2,7 @@
 
 #include "RaidLevels.h"
 #include "RequestCode.h"
+#include "TargetSizes.h"
 #include "bridgeclient/XMLDomParser.h"
 #include "bridgeclient/XMLSerializationHelper.h"
 #include "bridgeclient/conditions/GetMigrateTarget.h"
@@ -38,16 +39,15 @@ QString GetMigrateTargetPrivate::toXML() const
 
 bool GetMigrateTargetPrivate::parseAnswer(const QString& answer)
 {
-    using Models::kibToBytes;
-    using Models::valueAs;
     const XMLDomParser parser(answer);
     if (parser.rootTagName() != GetMigrateTargetRequestName) {
         return false;
     }
     const QDomNode node = parser.rootNode();
-    available = kibToBytes(valueAs<quint64>(parser, node, QStringLiteral("Available"), 0));
-    backup = kibToBytes(valueAs<quint64>(parser, node, QStringLiteral("Backup"), 0));
-    unused = kibToBytes(valueAs<quint64>(parser, node, QStringLiteral("Unused"), 0));
+    const TargetSizes sizes = readTargetSizes(parser, node);
+    available = sizes.available;
+    backup = sizes.backup;
+    unused = sizes.unused;
     auto* q = static_cast<GetMigrateTarget*>(q_ptr);
     emit q->availableChanged(available);
     emit q->backupChanged(backup);

@@ -1,6 +1,7 @@
 #include "GetModifyTargetPrivate.h"
 
 #include "RequestCode.h"
+#include "TargetSizes.h"
 #include "bridgeclient/XMLDomParser.h"
 #include "bridgeclient/XMLSerializationHelper.h"
 #include "bridgeclient/conditions/GetModifyTarget.h"
@@ -33,23 +34,23 @@ QString GetModifyTargetPrivate::toXML() const
 
 bool GetModifyTargetPrivate::parseAnswer(const QString& answer)
 {
-    using Models::kibToBytes;
     using Models::valueAs;
     const XMLDomParser parser(answer);
     if (parser.rootTagName() != GetModifyTargetRequestName) {
         return false;
     }
     const QDomNode node = parser.rootNode();
-    available = kibToBytes(valueAs<quint64>(parser, node, QStringLiteral("Available"), 0));
-    backup = kibToBytes(valueAs<quint64>(parser, node, QStringLiteral("Backup"), 0));
-    unused = kibToBytes(valueAs<quint64>(parser, node, QStringLiteral("Unused"), 0));
+    const TargetSizes sizes = readTargetSizes(parser, node);
+    available = sizes.available;
+    backup = sizes.backup;
+    unused = sizes.unused;
     // No "Acceptable" at all: the device could not judge now, which is not a refusal.
     answered = parser.value(node, QStringLiteral("Acceptable")).isValid();
     acceptable = valueAs<bool>(parser, node, QStringLiteral("Acceptable"), false);
     diskList = Models::valueListAs<int>(parser, node, QStringLiteral("Disks"), QStringLiteral("ID"));
     capacityList.clear();
     for (quint64 kib : Models::valueListAs<quint64>(parser, node, QStringLiteral("Capacity"), QStringLiteral("ID"))) {
-        capacityList.append(kibToBytes(kib));
+        capacityList.append(Models::kibToBytes(kib));
     }
     auto* q = static_cast<GetModifyTarget*>(q_ptr);
     emit q->availableChanged();
