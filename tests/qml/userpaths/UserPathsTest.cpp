@@ -227,6 +227,16 @@ public:
         QQmlEngine::setObjectOwnership(timer, QQmlEngine::CppOwnership);
         return timer;
     }
+    /** Delivers the work queued on the window's thread, and what that work queues in turn, with
+     *  no timer running: the controller's answers move the manual clock, so a timed poll of the
+     *  program falls due in the middle of a test's measure and would run there whenever its
+     *  real-time wake came, on a slow machine inside the measure. */
+    Q_INVOKABLE void runQueuedWork() const
+    {
+        constexpr int kRounds = 64;  // a cascade of queued calls is a few rounds deep
+        for (int round = 0; round < kRounds; ++round)
+            QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+    }
     /** Queues `count` "disk online" events, one second apart, for the event poll to find. */
     Q_INVOKABLE bool postDiskEvents(int count)
     {

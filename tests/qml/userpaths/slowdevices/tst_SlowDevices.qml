@@ -216,14 +216,15 @@ TestCase {
         pollEvents()
         wait(20)
         verify(TestMachine.setControllerAnswerDelay(500))
-        // What `work` asks of the controller and how long it holds the window's thread, once
-        // `done` holds and the turns it queued have run.
+        // What `work` asks of the controller and how long it holds the window's thread, once the
+        // turns it queued have run and `done` holds. No timer runs meanwhile: the program's timed
+        // polls, made due by the answers' time, are no part of the work.
         function cost(work, done) {
             var requests = TestMachine.controllerRequests()
             var before = TestClock.threadMs()
             work()
-            tryVerify(done, 5000)
-            wait(20)
+            TestMachine.runQueuedWork()
+            verify(done())
             return { requests: TestMachine.controllerRequests() - requests, ms: TestClock.threadMs() - before }
         }
         var screen = window.screenLoader.item
