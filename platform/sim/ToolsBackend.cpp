@@ -98,9 +98,9 @@ bool waitForExit(pid_t pid, int* exitStatus)
     return true;
 }
 
-void keep(ToolResult* result, const char* data, size_t size)
+void keep(ToolResult* result, const char* data, size_t size, size_t limit)
 {
-    const size_t room = Tools::kOutputLimit - result->output.size();
+    const size_t room = limit - std::min(limit, result->output.size());
     const size_t kept = std::min(room, size);
     result->output.append(data, kept);
     if (kept < size)
@@ -109,7 +109,8 @@ void keep(ToolResult* result, const char* data, size_t size)
 
 // Reads `fd` to its end so the tool never blocks on a full pipe, keeping what fits. With a limit,
 // false once the clock passed `deadline` before the end came.
-bool readToEnd(int fd, ToolResult* result, const std::optional<Clock::SteadyTime>& deadline)
+bool readToEnd(int fd, ToolResult* result, const std::optional<Clock::SteadyTime>& deadline,
+               size_t limit = Tools::kOutputLimit)
 {
     // Short real waits between looks at the clock, so a manual clock that moves ends the wait too.
     constexpr int kPollMs = 50;
@@ -131,12 +132,18 @@ bool readToEnd(int fd, ToolResult* result, const std::optional<Clock::SteadyTime
             continue;
         if (got <= 0)
             return true;
-        keep(result, buffer, static_cast<size_t>(got));
+        keep(result, buffer, static_cast<size_t>(got), limit);
     }
 }
 
+// What runTool keeps of a tool's streams.
+struct Kept {
+    bool errorOutput = true;
+    size_t bytes = Tools::kOutputLimit;
+};
+
 ReturnCode runTool(const std::string& path, const std::vector<std::string>& arguments, ToolResult* result,
-                   const std::optional<Clock::Duration>& limit)
+                   const std::optional<Clock::Duration>& limit, const Kept& kept = {})
 {
     if (!result)
         return ret::kBadArgument;
@@ -148,13 +155,14 @@ ReturnCode runTool(const std::string& path, const std::vector<std::string>& argu
     if (::pipe2(pipeFds, O_CLOEXEC) != 0)
         return ret::kError;
     pid_t pid = 0;
-    const ReturnCode spawned = spawnTool(path, arguments, {-1, pipeFds[1], pipeFds[1]}, &pid);
+    const ReturnCode spawned =
+        spawnTool(path, arguments, {-1, pipeFds[1], kept.errorOutput ? pipeFds[1] : -1}, &pid);
     ::close(pipeFds[1]);
     if (spawned != ret::kSuccess) {
         ::close(pipeFds[0]);
         return spawned;
     }
-    const bool ended = readToEnd(pipeFds[0], result, deadline);
+    const bool ended = readToEnd(pipeFds[0], result, deadline, kept.bytes);
     ::close(pipeFds[0]);
     if (!ended)
         ::kill(pid, SIGKILL);
@@ -177,6 +185,12 @@ ReturnCode Tools::run(const std::string& path, const std::vector<std::string>& a
                       Clock::Duration limit)
 {
     return runTool(path, arguments, result, limit);
+}
+
+ReturnCode Tools::runForStandardOutput(const std::string& path, const std::vector<std::string>& arguments,
+                                      size_t limit, ToolResult* result)
+{
+    return runTool(path, arguments, result, std::nullopt, Kept{false, limit});
 }
 
 ReturnCode Tools::runPipe(const std::string& firstPath, const std::vector<std::string>& firstArguments,

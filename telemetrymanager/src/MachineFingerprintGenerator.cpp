@@ -47,13 +47,14 @@ std::string sysctlText(const char* name)
     return value ? trim(value->substr(0, kSysctlTextLimit)) : std::string();
 }
 
-// What a tool printed when it ran and succeeded, at most `limit` bytes; empty otherwise.
+// At most `limit` bytes of what a tool printed on its standard output, however it ended; empty
+// when it could not run.
 std::string toolOutput(const char* path, const std::vector<std::string>& arguments, size_t limit)
 {
     platform::ToolResult result;
-    if (platform::Tools::run(path, arguments, &result) != platform::ret::kSuccess || result.exitStatus != 0)
+    if (platform::Tools::runForStandardOutput(path, arguments, limit, &result) != platform::ret::kSuccess)
         return {};
-    return result.output.substr(0, limit);
+    return result.output;
 }
 
 std::vector<SMBIOSStructure> firmwareStructures()

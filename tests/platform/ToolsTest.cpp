@@ -215,6 +215,31 @@ TEST_F(ToolsTest, AToolStillRunningAtItsLimitIsStoppedWithWhatItWrote)
     EXPECT_EQ(result.exitStatus, -1) << "killed";
 }
 
+TEST_F(ToolsTest, AReaderOfStandardOutputKeepsThatAloneUpToItsLimitHoweverTheToolEnds)
+{
+    machine.world().tools().setProgram(Tools::kBless, tw::test::programDir() + "/platform_two_streams_tool");
+    ToolResult both;
+    ASSERT_EQ(Tools::run(Tools::kBless, {"/dev/disk3s5"}, &both), ret::kSuccess);
+    EXPECT_EQ(both.exitStatus, 3);
+    EXPECT_NE(both.output.find("warning: on the side"), std::string::npos);
+
+    const struct {
+        size_t limit;
+        const char* kept;
+        bool cut;
+    } cases[] = {{1024, "/dev/disk3s5\n", false}, {13, "/dev/disk3s5\n", false}, {5, "/dev/", true}, {0, "", true}};
+    for (const auto& c : cases) {
+        ToolResult result;
+        ASSERT_EQ(Tools::runForStandardOutput(Tools::kBless, {"/dev/disk3s5"}, c.limit, &result), ret::kSuccess);
+        EXPECT_EQ(result.output, c.kept) << c.limit;
+        EXPECT_EQ(result.outputCut, c.cut) << c.limit;
+        EXPECT_EQ(result.exitStatus, 3);
+    }
+    ToolResult none;
+    machine.world().tools().setProgram(Tools::kBless, "/nonexistent/bless");
+    EXPECT_EQ(Tools::runForStandardOutput(Tools::kBless, {}, 1024, &none), ret::kNotFound);
+}
+
 TEST_F(ToolsTest, FileToolsChangeOnlyTheMachinesFiles)
 {
     // System paths are the machine's, whatever steps they take.

@@ -264,6 +264,12 @@ TEST_F(MachineFacts, TheDiskProbesStepOverTheBootVolume)
     world().host().apply(host);
     EXPECT_EQ(MachineFingerprintGenerator::getDiskDriveModel(), "SECOND DISK");
     EXPECT_EQ(MachineFingerprintGenerator::getDiskDriveSize(), 2048);
+    // What bless prints is the boot volume however it ends.
+    host.bootVolume = "/dev/disk9";
+    world().host().apply(host);
+    scriptTool("bless", "--info", 1, "/dev/disk1\n");
+    EXPECT_EQ(MachineFingerprintGenerator::getDiskDriveModel(), "SECOND DISK");
+    platform::sim::ToolState("bless").clear();
 
     // A model that is no text moves on to the next medium; a size is taken from the first.
     host.bootVolume = "/dev/disk9";

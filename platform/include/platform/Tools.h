@@ -53,6 +53,11 @@ public:
      *  kTimeout, with the output it gave until then. */
     static ReturnCode run(const std::string& path, const std::vector<std::string>& arguments, ToolResult* result,
                           Clock::Duration limit);
+    /** Runs the tool at `path` with `arguments`, as run() does, but keeps only its standard output,
+     *  at most `limit` bytes (more is read and dropped, outputCut says so); its error output goes
+     *  nowhere. For a caller that parses what a tool prints, whatever the tool says on the side. */
+    static ReturnCode runForStandardOutput(const std::string& path, const std::vector<std::string>& arguments,
+                                           size_t limit, ToolResult* result);
     /** Runs "first | second": the first tool's standard output is the second's standard input
      *  (its error output is dropped), and `result` holds the second tool's exit status and output.
      *  Waits for the first, then the second. kSuccess when both ran; otherwise as run() answers
