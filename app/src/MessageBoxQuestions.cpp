@@ -2,18 +2,8 @@
 
 #include "app/Application.h"
 
-#include <models/LanguageListModel.h>
-
 #include <QMessageBox>
 #include <QObject>
-
-MessageBoxQuestions::MessageBoxQuestions() : m_language(std::make_unique<Models::LanguageListModel>())
-{
-    m_language->restoreLanguageFromSettings();
-}
-
-// The model's translators go with it.
-MessageBoxQuestions::~MessageBoxQuestions() = default;
 
 QString MessageBoxQuestions::alreadyOpenText()
 {

@@ -1,6 +1,5 @@
-// The questions of a second start come before the main window, which normally loads the chosen
-// language: they load it themselves, and take their translators with them when they go. Only an
-// explicit Yes is taken for yes.
+// The questions of a second start come before the main window, which loads the chosen language:
+// they are asked in the program's own texts. Only an explicit Yes is taken for yes.
 
 #include "AppTestSupport.h"
 
@@ -8,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTest>
@@ -19,37 +17,20 @@
 
 namespace {
 
-TEST(MessageBoxQuestions, AskInTheSavedLanguageWhileTheyLive)
+TEST(MessageBoxQuestions, AskInTheProgramsOwnTextsWhateverLanguageWasSaved)
 {
     apptest::useProgramIdentity();
-    const QString english = QStringLiteral("Tarnwell is already open. Do you want to close the current session and "
-                                           "then open Tarnwell again?");
-    ASSERT_EQ(MessageBoxQuestions::alreadyOpenText(), english);
-    struct Case {
-        const char* saved;
-        const char* question;
-        const char* warning;
-    };
-    for (const Case& c :
-         {Case{"de_DE", "Tarnwell ist bereits geöffnet.", "Tarnwell kann nicht geschlossen werden."},
-          Case{"ja_JP", "Tarnwell は既に起動しています。", "Tarnwell を終了できません。"},
-          Case{"ru_RU", "Tarnwell уже открыт.", "Не удалось закрыть Tarnwell."},
-          Case{"en_US", "Tarnwell is already open.", "Unable to close Tarnwell."}}) {
-        SCOPED_TRACE(c.saved);
-        {
-            QSettings settings;
-            settings.setValue(QStringLiteral("i18n/language"), QString::fromUtf8(c.saved));
-        }
-        {
-            MessageBoxQuestions questions;
-            EXPECT_TRUE(MessageBoxQuestions::alreadyOpenText().startsWith(QString::fromUtf8(c.question)))
-                << MessageBoxQuestions::alreadyOpenText().toStdString();
-            EXPECT_TRUE(MessageBoxQuestions::closeFailedText().startsWith(QString::fromUtf8(c.warning)))
-                << MessageBoxQuestions::closeFailedText().toStdString();
-        }
-        EXPECT_EQ(MessageBoxQuestions::alreadyOpenText(), english) << "no translator is left behind";
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("i18n/language"), QStringLiteral("de_DE"));
     }
-    QLocale::setDefault(QLocale::c());
+    MessageBoxQuestions questions;
+    EXPECT_EQ(MessageBoxQuestions::alreadyOpenText(),
+              QStringLiteral("Tarnwell is already open. Do you want to close the current session and then open "
+                             "Tarnwell again?"));
+    EXPECT_EQ(MessageBoxQuestions::closeFailedText(),
+              QStringLiteral("Unable to close Tarnwell. Check the current session to see if there is a problem."));
+    QSettings().remove(QStringLiteral("i18n/language"));
 }
 
 // The message box on screen, if one is.
