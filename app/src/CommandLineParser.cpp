@@ -37,16 +37,6 @@ bool CommandLineParser::showDebugInfoEnabled(const QStringList& arguments)
     return parser.value(kShowDebugInfo) == kTrue;
 }
 
-QStringList CommandLineParser::optionsToForward(const QStringList& arguments)
-{
-    QStringList options;
-    if (isStartedInMinimizedWindowMode(arguments))
-        options << QStringLiteral("--") + kMinimized << kTrue;
-    if (!showDebugInfoEnabled(arguments))
-        options << QStringLiteral("--") + kShowDebugInfo << QStringLiteral("false");
-    return options;
-}
-
 QString CommandLineParser::firstPluginOption(const QStringList& arguments)
 {
     static const QStringList qtOptions{QStringLiteral("platformpluginpath"), QStringLiteral("platform"),

@@ -73,22 +73,18 @@ int main(int argc, char** argv)
         !Kelvor::QuilletDriverLoader::isAlreadyInitialized() && Kelvor::QuilletDriverLoader::needAdminRights();
     if (restartWithRightsNeeded && !AdminAuthorization::hasAdminRights()) {
         // The program restarts itself from its real path, never from argv[0], which the caller
-        // chooses, and carries over only its own options.
-        if (AdminAuthorization::execute(nullptr, Startup::executablePath(),
-                                        CommandLineParser::optionsToForward(arguments)))
+        // chooses; the restarted instance refuses Qt's options that load code itself.
+        if (AdminAuthorization::execute(nullptr, Startup::executablePath(), arguments.mid(1)))
             return 0;
         qCritical("Can't restart with admin rights!!!");
         return -1;
     }
 
-    // Qt refuses to run with differing real and effective users unless allowed: only the
-    // restarted instance, which the driver needs, is.
-    QCoreApplication::setSetuidAllowed(onBehalfOfAnotherUser && restartWithRightsNeeded);
+    QCoreApplication::setSetuidAllowed(true);
     Startup::raiseOpenFilesLimit();
 
     auto app = std::make_unique<QtSingleApplication>(kProductName, argc, argv);
     if (app->isRunning()) {
-        // Asked before the main window loads the saved language, so the questions load it themselves.
         MessageBoxQuestions questions;
         if (SingleInstanceCommands::handOver(*app->peer(), questions) == SingleInstanceCommands::Outcome::ExitNow)
             return 0;

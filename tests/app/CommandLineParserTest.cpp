@@ -46,28 +46,6 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"BothGiven", {kProgram, "--minimized", "true", "--show-debug-info", "false"}, true, false}),
     [](const ::testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
 
-// A restart carries the options as the readers understood them, and nothing else of the line.
-TEST(CommandLineRestart, ForwardsOnlyTheProgramsOwnOptions)
-{
-    struct Case {
-        QStringList arguments;
-        QStringList forwarded;
-    };
-    const Case cases[] = {
-        {{kProgram}, {}},
-        {{kProgram, "--minimized", "true", "--show-debug-info", "false"},
-         {"--minimized", "true", "--show-debug-info", "false"}},
-        {{kProgram, "--minimized=true", "--show-debug-info=true"}, {"--minimized", "true"}},
-        {{kProgram, "--minimized", "false"}, {}},
-        // Qt's options are not ours: the parse fails, so only an explicitly given debug value stays.
-        {{kProgram, "-platformpluginpath", "/x", "--minimized", "true"}, {"--show-debug-info", "false"}},
-        {{kProgram, "-platform", "evil", "--show-debug-info", "false"}, {"--show-debug-info", "false"}},
-        {{kProgram, "--show-debug-info", "$(reboot)"}, {"--show-debug-info", "false"}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(CommandLineParser::optionsToForward(c.arguments), c.forwarded) << c.arguments.join(' ').toStdString();
-}
-
 TEST(CommandLineRestart, FindsQtsOptionsThatLoadCodeInEveryForm)
 {
     struct Case {

@@ -38,18 +38,20 @@ TEST_F(Program, StartsOverTheDemoMachineServesAndQuitsCleanlyWhenAskedToClose)
     EXPECT_FALSE(QFileInfo::exists(instancePath("-lockfile"))) << "the lock file goes with the instance";
 }
 
-// The privileged start carries only the program's own options and a fixed environment: nothing
-// the caller chose can make it load code with the administrator's rights.
-TEST_F(Program, RestartsItselfWithRightsWhenTheDriverNeedsThemCarryingNothingOfTheCaller)
+// The privileged start runs the program from its real path, never from what the caller names it,
+// with the caller's arguments in order and a fixed environment: the caller's variables cannot make
+// it load code with the administrator's rights, and the options that would the elevated instance
+// refuses itself (below).
+TEST_F(Program, RestartsItselfWithRightsWhenTheDriverNeedsThemFromItsRealPath)
 {
     const char* machine = R"({"os": {"darwinRelease": "22.6.0"}, "driver": {"dextEnabled": false},
                               "user": {"admin": false, "authorization": "%s"}})";
     char granted[512];
     std::snprintf(granted, sizeof granted, machine, "granted");
     const QString plugins = QString::fromStdString(platform::Paths::home() + "/plugins");
-    start(scenario(granted),
-          {"-platformpluginpath", plugins, "-platform", "evil", "--style=evil", "-qmljsdebugger=port:1234", "-plugin",
-           "evil", "--show-debug-info", "false"},
+    const QStringList arguments{"-platformpluginpath", plugins, "-platform", "evil", "--style=evil",
+                                "-qmljsdebugger=port:1234", "-plugin", "evil", "--show-debug-info", "false"};
+    start(scenario(granted), arguments,
           {"QT_PLUGIN_PATH=" + plugins, "QT_QPA_PLATFORM_PLUGIN_PATH=" + plugins, "QML2_IMPORT_PATH=" + plugins,
            "QML_IMPORT_TRACE=1", "DYLD_INSERT_LIBRARIES=" + plugins + "/evil.dylib", "LD_LIBRARY_PATH=" + plugins,
            "TARNWELL_SECRET_KNOB=1"});
@@ -57,7 +59,7 @@ TEST_F(Program, RestartsItselfWithRightsWhenTheDriverNeedsThemCarryingNothingOfT
     EXPECT_EQ(process.exitCode(), 0);
     const QString program = QFileInfo(TW_TARNWELL_PROGRAM).canonicalFilePath();
     EXPECT_EQ(tw::test::readFile(platform::Paths::stateDir() + "/privileged-starts"),
-              program.toStdString() + "\t--show-debug-info\tfalse\n");
+              (QStringList(program) + arguments).join('\t').toStdString() + "\n");
     const QString environment =
         QString::fromStdString(tw::test::readFile(platform::Paths::stateDir() + "/privileged-environments"));
     ASSERT_TRUE(environment.endsWith('\n'));

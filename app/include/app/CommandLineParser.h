@@ -12,10 +12,6 @@ public:
      *  is given; false when the parse fails and the option is absent. */
     static bool showDebugInfoEnabled(const QStringList& arguments);
 
-    /** The program's own options as the readers above understood them, rebuilt for a restart:
-     *  each option whose value differs from its default, with that value. Nothing else of the
-     *  command line is carried over. */
-    static QStringList optionsToForward(const QStringList& arguments);
     /** The first of Qt's own options that load code or files chosen by the caller (plugin,
      *  platform, theme, style and debugger options, in their -, -- and = forms); empty when
      *  there is none. An instance running with another user's rights refuses them. */
