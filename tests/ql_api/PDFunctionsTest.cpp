@@ -346,6 +346,10 @@ TEST_F(DiskFunctions, SpareSummary)
     setU32le(small, 0, sizeof(small));
     EXPECT_EQ(QL_Spare_GetCurrentInfo(0, small), 4);
     EXPECT_EQ(u16le(small, 4), 1);
+
+    // An adapter that is not there has no page size.
+    for (const uint8_t absent : {uint8_t(1), uint8_t(7), uint8_t(255)})
+        EXPECT_EQ(QL_Spare_GetCurrentInfo(absent, summary), 19) << int(absent);
 }
 
 TEST_F(DiskFunctions, SpareSummaryCountsASpareWhoseReadAnswersNoRecord)

@@ -465,8 +465,9 @@ uint8_t QL_Spare_GetCurrentInfo(uint8_t adapter, uint8_t* summary)
     if (!gAdapterManagement)
         return kNotInitialized;
     _Adapter_Info info {};
+    // An adapter that is not there is the null adapter, whose zeroed record gives no page size.
     if (QL_ReadAdapterRecord(adapter, &info) != kSuccess)
-        return kNoMemory;
+        info = {};
     const uint32_t pageSize = u16le(info.raw, ai::kMaxTransferKB) * 1024u;
     if (pageSize == 0)
         return kNotSupported;
