@@ -141,7 +141,7 @@ bool PackageVDBridgeDataPrivate::parseXMLContent(const QString& xml)
     store(vdCache, code("VDCache", EnumTypes::VDCacheType::VDCache_Undefined), &Q::vdCacheChanged);
     store(vdStatus, code("VDStatus", EnumTypes::VDStatusType::VDStatus_Undefined), &Q::vdStatusChanged);
     store(encrypted, flag("Encrypted"), &Q::encryptedChanged);
-    store(usbBridgeSerial, platformSpecificText(parser, "USBBridgeSerial"), &Q::usbBridgeSerialChanged);
+    usbBridgeSerial = platformSpecificText(parser, "USBBridgeSerial");
 
     features.clear();
     for (const auto& entry : vdFeatureElements()) {

@@ -167,7 +167,6 @@ signals:
     void vdCacheChanged();
     void vdStatusChanged();
     void encryptedChanged();
-    void usbBridgeSerialChanged();
     void featuresChanged();
 
 protected:
