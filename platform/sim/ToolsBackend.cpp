@@ -9,6 +9,7 @@
 #include "platform/Tools.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -107,23 +108,28 @@ void keep(ToolResult* result, const char* data, size_t size, size_t limit)
         result->outputCut = true;
 }
 
+// How a read of a tool's output ended.
+enum class ReadEnd { AtEnd, PastDeadline, Stopped };
+
 // Reads `fd` to its end so the tool never blocks on a full pipe, keeping what fits. With a limit,
-// false once the clock passed `deadline` before the end came.
-bool readToEnd(int fd, ToolResult* result, const std::optional<Clock::SteadyTime>& deadline,
-               size_t limit = Tools::kOutputLimit)
+// stops once the clock passed `deadline` before the end came; with `stop`, once it is set.
+ReadEnd readToEnd(int fd, ToolResult* result, const std::optional<Clock::SteadyTime>& deadline,
+                  size_t limit = Tools::kOutputLimit, const std::atomic<bool>* stop = nullptr)
 {
     // Short real waits between looks at the clock, so a manual clock that moves ends the wait too.
     constexpr int kPollMs = 50;
     const HeldClock clock = Clock::current();
     char buffer[8192];
     for (;;) {
-        if (deadline) {
-            if (clock.steadyNow() >= *deadline)
-                return false;
+        if (deadline || stop) {
+            if (stop && stop->load())
+                return ReadEnd::Stopped;
+            if (deadline && clock.steadyNow() >= *deadline)
+                return ReadEnd::PastDeadline;
             pollfd ready{fd, POLLIN, 0};
             const int polled = ::poll(&ready, 1, kPollMs);
             if (polled < 0 && errno != EINTR)
-                return true;
+                return ReadEnd::AtEnd;
             if (polled <= 0)
                 continue;
         }
@@ -131,7 +137,7 @@ bool readToEnd(int fd, ToolResult* result, const std::optional<Clock::SteadyTime
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
-            return true;
+            return ReadEnd::AtEnd;
         keep(result, buffer, static_cast<size_t>(got), limit);
     }
 }
@@ -143,7 +149,8 @@ struct Kept {
 };
 
 ReturnCode runTool(const std::string& path, const std::vector<std::string>& arguments, ToolResult* result,
-                   const std::optional<Clock::Duration>& limit, const Kept& kept = {})
+                   const std::optional<Clock::Duration>& limit, const Kept& kept = {},
+                   const std::atomic<bool>* stop = nullptr)
 {
     if (!result)
         return ret::kBadArgument;
@@ -162,14 +169,16 @@ ReturnCode runTool(const std::string& path, const std::vector<std::string>& argu
         ::close(pipeFds[0]);
         return spawned;
     }
-    const bool ended = readToEnd(pipeFds[0], result, deadline, kept.bytes);
+    const ReadEnd end = readToEnd(pipeFds[0], result, deadline, kept.bytes, stop);
     ::close(pipeFds[0]);
-    if (!ended)
+    if (end != ReadEnd::AtEnd)
         ::kill(pid, SIGKILL);
     if (!waitForExit(pid, &result->exitStatus))
         return ret::kError;
-    if (!ended)
+    if (end == ReadEnd::PastDeadline)
         return ret::kTimeout;
+    if (end == ReadEnd::Stopped)
+        return ret::kAborted;
     sim::World::instance().tools().afterRun(path, arguments, result->exitStatus);
     return ret::kSuccess;
 }
@@ -185,6 +194,12 @@ ReturnCode Tools::run(const std::string& path, const std::vector<std::string>& a
                       Clock::Duration limit)
 {
     return runTool(path, arguments, result, limit);
+}
+
+ReturnCode Tools::run(const std::string& path, const std::vector<std::string>& arguments, ToolResult* result,
+                      const std::atomic<bool>& stop)
+{
+    return runTool(path, arguments, result, std::nullopt, {}, &stop);
 }
 
 ReturnCode Tools::runForStandardOutput(const std::string& path, const std::vector<std::string>& arguments,

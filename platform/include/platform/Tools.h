@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/ReturnCode.h"
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -53,6 +54,10 @@ public:
      *  kTimeout, with the output it gave until then. */
     static ReturnCode run(const std::string& path, const std::vector<std::string>& arguments, ToolResult* result,
                           Clock::Duration limit);
+    /** The same, but a tool still running once `stop` is set is killed: kAborted, with the output
+     *  it gave until then. */
+    static ReturnCode run(const std::string& path, const std::vector<std::string>& arguments, ToolResult* result,
+                          const std::atomic<bool>& stop);
     /** Runs the tool at `path` with `arguments`, as run() does, but keeps only its standard output,
      *  at most `limit` bytes (more is read and dropped, outputCut says so); its error output goes
      *  nowhere. For a caller that parses what a tool prints, whatever the tool says on the side. */

@@ -8,9 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QThreadPool>
 
 using namespace tw::test;
 using Kelvor::DiskUtilExecutor;
+
+namespace tw::test {
+/** The folder of the test programs and their helpers (the test support's; its other helpers
+ *  would clash with the formatting support's). */
+std::string programDir();
+} // namespace tw::test
 
 namespace {
 
@@ -133,6 +140,25 @@ TEST_F(DiskUtilExecutorTest, AFailedCommandEndsTheRunAtOnce)
     // A disk utility that cannot be started fails the run the same way.
     machine.world().tools().setProgram(platform::Tools::kDiskUtility, "/nonexistent/diskutil");
     EXPECT_FALSE(run(driveEntry("disk4")));
+}
+
+TEST_F(DiskUtilExecutorTest, ARunStoppedWhileItsCommandRunsKillsTheCommand)
+{
+    machine.world().drives().plug(blankDrive("disk4"));
+    machine.world().tools().setProgram(platform::Tools::kDiskUtility, programDir() + "/platform_blocking_tool");
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "cached data reset" : "executor gone");
+        {
+            DiskUtilExecutor executor;
+            QSignalSpy finished(&executor, &DiskUtilExecutor::finished);
+            executor.executeScript(driveEntry("disk4"));
+            if (reset)
+                executor.resetCachedData();
+            EXPECT_TRUE(finished.isEmpty());
+        }
+        // The command never ends by itself: only its kill frees the thread that waits for it.
+        EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+    }
 }
 
 TEST_F(DiskUtilExecutorTest, NoDriveOrNoBSDNameFailsBeforeAnyCommand)

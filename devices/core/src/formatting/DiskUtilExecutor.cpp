@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,10 +26,10 @@ struct DiskUtilityResult {
 
 namespace {
 
-DiskUtilityResult runDiskUtility(const std::vector<std::string>& arguments)
+DiskUtilityResult runDiskUtility(const std::vector<std::string>& arguments, std::shared_ptr<std::atomic<bool>> stop)
 {
     DiskUtilityResult result;
-    result.started = platform::Tools::run(platform::Tools::kDiskUtility, arguments, &result.tool);
+    result.started = platform::Tools::run(platform::Tools::kDiskUtility, arguments, &result.tool, *stop);
     return result;
 }
 
@@ -35,6 +37,7 @@ DiskUtilityResult runDiskUtility(const std::vector<std::string>& arguments)
 
 struct DiskUtilExecutor::Data {
     QPointer<QFutureWatcher<DiskUtilityResult>> command; // the running command, if any
+    std::shared_ptr<std::atomic<bool>> stopCommand;      // set: the running command is killed
     QString bsdName;
     QStringList volumesToUnmount;
     QString volumeName;
@@ -179,7 +182,8 @@ void DiskUtilExecutor::startCommand(const QStringList& arguments)
         const bool crashed = result.tool.exitStatus < 0;
         processNextStep(crashed ? -1 : result.tool.exitStatus, crashed ? QProcess::CrashExit : QProcess::NormalExit);
     });
-    watcher->setFuture(QtConcurrent::run(runDiskUtility, argv));
+    d->stopCommand = std::make_shared<std::atomic<bool>>(false);
+    watcher->setFuture(QtConcurrent::run(runDiskUtility, argv, d->stopCommand));
 }
 
 void DiskUtilExecutor::parseProcessError()
@@ -211,6 +215,10 @@ void DiskUtilExecutor::exitDiskUtil()
         d->command->disconnect(this);
         d->command->deleteLater();
         d->command = nullptr;
+    }
+    if (d->stopCommand) {
+        d->stopCommand->store(true);
+        d->stopCommand.reset();
     }
 }
 

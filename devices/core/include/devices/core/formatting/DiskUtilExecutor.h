@@ -26,7 +26,7 @@ public:
     Q_ENUM(Pipeline)
 
     explicit DiskUtilExecutor(QObject* parent = nullptr);
-    /** Leaves a running command to end by itself and deletes the dump file backup. */
+    /** Kills a running command and deletes the dump file backup. */
     ~DiskUtilExecutor() override;
 
     /** Starts a run on the drive; a null drive or one without BSD name fails at once. */
@@ -53,7 +53,7 @@ public slots:
     /** The command could not be started: the run fails. */
     void parseProcessError();
     void resetCachedData();
-    /** Stops listening to a running command. */
+    /** Kills a running command and stops listening to it. */
     void exitDiskUtil();
     void notifyAboutFinished(bool ok);
 
