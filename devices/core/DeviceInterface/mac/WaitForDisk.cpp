@@ -15,9 +15,9 @@ bool WaitForDisk::present() const
         platform::DiskArbitration::createDiskFromBSDName(*session, m_awaited));
     if (!description)
         return false;
-    // External disks only, as the kit's drives are.
+    // Only disks that say they are external, as the kit's drives are.
     const auto internal = description->find(platform::diskkey::kDeviceInternal);
-    if (internal != description->end() && internal->second.toBool().value_or(false))
+    if (internal == description->end() || internal->second.toBool().value_or(true))
         return false;
     const auto name = description->find(platform::diskkey::kMediaBSDName);
     const std::string* text = name == description->end() ? nullptr : name->second.toString();
