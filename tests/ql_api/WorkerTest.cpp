@@ -1,6 +1,6 @@
 // The shared periodic worker and the rescan notifier.
 
-#include "ReScanNotify.h"
+#include "ql_api/ReScanNotify.h"
 #include "ShareMemory.h"
 #include "ManualClockScope.h"
 #include "ScriptedController.h"

@@ -1,4 +1,4 @@
-#include "ReScanNotify.h"
+#include "ql_api/ReScanNotify.h"
 
 #include "ShareMemory.h"
 #include "platform/Bytes.h"

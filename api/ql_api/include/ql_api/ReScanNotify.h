@@ -2,6 +2,8 @@
 // The rescan notifier and the shared periodic worker: exported objects of the library that
 // clients may create; the library itself creates neither.
 
+#include "ql_api/QlApiExport.h"
+
 #include <atomic>
 #include <cstdint>
 #include <thread>
@@ -16,10 +18,12 @@ struct ReScanNotify {
     void (*enable)(ReScanNotify* self);
 };
 
-ReScanNotify* CreateReScanNotify(void* argument);
-ReScanNotify* CreateDefaultReScanNotify();
-void QL_NOTIFY_enable(ReScanNotify* notifier);
-void QL_NOTIFY_disable(ReScanNotify* notifier);
+extern "C" {
+QL_API_EXPORT ReScanNotify* CreateReScanNotify(void* argument);
+QL_API_EXPORT ReScanNotify* CreateDefaultReScanNotify();
+QL_API_EXPORT void QL_NOTIFY_enable(ReScanNotify* notifier);
+QL_API_EXPORT void QL_NOTIFY_disable(ReScanNotify* notifier);
+}
 void init_rescan();
 
 struct MemoryFunction;
@@ -41,4 +45,7 @@ struct APIThread {
     uint8_t (*exist)(APIThread* self);
 };
 
-APIThread* APIThreadClass(const char* name, uint16_t periodSeconds, void (*callback)(void*), void* userData);
+extern "C" {
+QL_API_EXPORT APIThread* APIThreadClass(const char* name, uint16_t periodSeconds, void (*callback)(void*),
+                                        void* userData);
+}
