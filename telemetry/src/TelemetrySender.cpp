@@ -182,12 +182,22 @@ std::string getURL(const std::string& requestType, const std::string& environmen
     return std::string("https://") + kDataCollectionHostLabel + domain + "/datacollection/rest/v1/noauth/" + word;
 }
 
+namespace {
+
+void logNotSent(long result, const std::string& body)
+{
+    TelemLogInfo("TelemetryUtils| sendPostRequest | Telemetry not sent. Received '%ld' responseCode for JSON - %s",
+                 result, body.c_str());
+}
+
+} // namespace
+
 long sendPostRequest(std::string requestType, std::string body, std::string environment, bool kinesis)
 {
-    // Past the deadline a post would get no answer anyway: none is made.
+    // Past the deadline a post would get no answer anyway: none is made, as if none came.
     const std::optional<Milliseconds> left = timeLeft();
     if (left && left->count() == 0) {
-        TelemLogInfo("TelemetryUtils| sendPostRequest | Telemetry not sent: no time is left for posts");
+        logNotSent(0, body);
         return 0;
     }
     long result = -1;
@@ -238,8 +248,7 @@ long sendPostRequest(std::string requestType, std::string body, std::string envi
                       body.c_str(), url.c_str(), e.what());
     }
     if (result != 200 && result != 204)
-        TelemLogInfo("TelemetryUtils| sendPostRequest | Telemetry not sent. Received '%ld' responseCode for JSON - %s",
-                     result, body.c_str());
+        logNotSent(result, body);
     return result;
 }
 

@@ -229,7 +229,7 @@ TEST_F(TelemetryPost, AThreadsOwnMomentEndsItsPostsAndNoOtherThreads)
             EXPECT_EQ(post(), 200) << "the moment ends with its scope";
         }
     }
-    EXPECT_TRUE(tw::test::logged("Telemetry not sent: no time is left for posts"));
+    EXPECT_TRUE(tw::test::logged("Telemetry not sent. Received '0' responseCode for JSON"));
 }
 
 TEST(TelemetryUtilities, JsonTextHelpers)
