@@ -577,7 +577,7 @@ Malé prokládání pro menší soubory (např. databáze)</translation>
     </message>
     <message>
         <source>The array was not modified.</source>
-        <extracomment>Shown when the device did not take the change; the reason follows.</extracomment>
+        <extracomment>Shown when the device did not take the change.</extracomment>
         <translation>Pole nebylo změněno.</translation>
     </message>
 </context>

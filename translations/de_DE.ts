@@ -577,7 +577,7 @@ Kleine Stripe-Größe für kleinere Dateien (z. B. Datenbanken)</translation>
     </message>
     <message>
         <source>The array was not modified.</source>
-        <extracomment>Shown when the device did not take the change; the reason follows.</extracomment>
+        <extracomment>Shown when the device did not take the change.</extracomment>
         <translation>Das Array wurde nicht geändert.</translation>
     </message>
 </context>

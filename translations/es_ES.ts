@@ -577,7 +577,7 @@ Use un tamaño de franja pequeño para archivos pequeños (p. ej., bases de dato
     </message>
     <message>
         <source>The array was not modified.</source>
-        <extracomment>Shown when the device did not take the change; the reason follows.</extracomment>
+        <extracomment>Shown when the device did not take the change.</extracomment>
         <translation>La matriz no se ha modificado.</translation>
     </message>
 </context>

@@ -577,7 +577,7 @@ Utilisez une petite taille de bande pour les petits fichiers (p. ex. bases de do
     </message>
     <message>
         <source>The array was not modified.</source>
-        <extracomment>Shown when the device did not take the change; the reason follows.</extracomment>
+        <extracomment>Shown when the device did not take the change.</extracomment>
         <translation>La grappe n&apos;a pas été modifiée.</translation>
     </message>
 </context>

@@ -577,7 +577,7 @@ Usa una dimensione stripe piccola per file più piccoli (es. database)</translat
     </message>
     <message>
         <source>The array was not modified.</source>
-        <extracomment>Shown when the device did not take the change; the reason follows.</extracomment>
+        <extracomment>Shown when the device did not take the change.</extracomment>
         <translation>L&apos;array non è stato modificato.</translation>
     </message>
 </context>

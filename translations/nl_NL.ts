@@ -577,7 +577,7 @@ Gebruik een kleine stripegrootte voor kleinere bestanden (bijv. databases)</tran
     </message>
     <message>
         <source>The array was not modified.</source>
-        <extracomment>Shown when the device did not take the change; the reason follows.</extracomment>
+        <extracomment>Shown when the device did not take the change.</extracomment>
         <translation>De array is niet gewijzigd.</translation>
     </message>
 </context>

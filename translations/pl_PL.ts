@@ -577,7 +577,7 @@ Mały rozmiar paska dla mniejszych plików (np. baz danych)</translation>
     </message>
     <message>
         <source>The array was not modified.</source>
-        <extracomment>Shown when the device did not take the change; the reason follows.</extracomment>
+        <extracomment>Shown when the device did not take the change.</extracomment>
         <translation>Macierz nie została zmieniona.</translation>
     </message>
 </context>

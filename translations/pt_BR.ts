@@ -577,7 +577,7 @@ Use um tamanho de faixa pequeno para arquivos menores (ex.: bancos de dados)</tr
     </message>
     <message>
         <source>The array was not modified.</source>
-        <extracomment>Shown when the device did not take the change; the reason follows.</extracomment>
+        <extracomment>Shown when the device did not take the change.</extracomment>
         <translation>A matriz não foi modificada.</translation>
     </message>
 </context>

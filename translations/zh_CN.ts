@@ -577,7 +577,7 @@ Use a small stripe size for smaller files (e.g. databases)</source>
     </message>
     <message>
         <source>The array was not modified.</source>
-        <extracomment>Shown when the device did not take the change; the reason follows.</extracomment>
+        <extracomment>Shown when the device did not take the change.</extracomment>
         <translation>阵列未修改。</translation>
     </message>
 </context>

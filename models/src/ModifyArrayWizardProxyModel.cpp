@@ -249,28 +249,15 @@ void ModifyArrayWizardProxyModel::select(int v)
     select(v >= 0 && v < d->choices.size() ? d->choices.at(v).raid : RAIDType::RAID_Undefined);
 }
 
-EnumTypes::ErrorType ModifyArrayWizardProxyModel::sendAnswer() const
-{
-    return d->sendAnswer;
-}
-
 bool ModifyArrayWizardProxyModel::createCommands()
 {
-    using Error = EnumTypes::ErrorType;
-    // Whatever the outcome, the user is told it: a change not sent is never taken for one sent.
-    const auto answer = [this](Error error) {
-        d->sendAnswer = error;
-        emit sendAnswerChanged();
-    };
     const ModifyExtendedRAIDItem* chosen = futureRAID();
     if (!chosen) {
         qWarning() << "Can't modify array with undefined raid type";
-        answer(d->arrayID < 0 ? Error::Error_SpecifiedVirtualDiskDoesNotExist : Error::Error_InvalidRAIDMode);
         return false;
     }
     if (d->arrayID < 0) {
         qWarning() << "Can't modify array with empty packageVDID:" << d->arrayID;
-        answer(Error::Error_SpecifiedVirtualDiskDoesNotExist);
         return false;
     }
     Commands::CancelRAIDRequest cancel;
@@ -278,9 +265,7 @@ bool ModifyArrayWizardProxyModel::createCommands()
     Commands::ModifyPackageVD modify;
     modify.setID(d->arrayID);
     modify.setRaid(d->selectedRAID);
-    const Error sent = Bridge::sendCommand(&modify);
-    answer(sent);
-    if (sent != Error::Error_NoError)
+    if (Bridge::sendCommand(&modify) != EnumTypes::ErrorType::Error_NoError)
         return false;
     // A JBOD changes only when the device named the disks it would use.
     return d->currentRAID != RAIDType::RAID_JBOD || !chosen->diskList().isEmpty();

@@ -41,7 +41,6 @@ class ModifyArrayWizardProxyModel : public QObject {
     Q_PROPERTY(qulonglong currentVDDistributionBackup READ currentVDDistributionBackup NOTIFY currentSchemeChanged)
     Q_PROPERTY(EnumTypes::RAIDType currentRAID READ currentRAID NOTIFY currentSchemeChanged)
     Q_PROPERTY(bool pdSizeAvailable READ pdSizeAvailable NOTIFY currentSchemeChanged)
-    Q_PROPERTY(EnumTypes::ErrorType sendAnswer READ sendAnswer NOTIFY sendAnswerChanged)
 
 public:
     explicit ModifyArrayWizardProxyModel(QObject* parent = nullptr);
@@ -74,11 +73,6 @@ public:
      *  false when nothing is chosen, when there is no array, or when the device refused. With a
      *  JBOD array, true only when the chosen layout names disks. */
     Q_INVOKABLE bool createCommands();
-    /** What became of the last createCommands(), for the user, who must not take a change that
-     *  was not made for one: Error_NoError once the device took the change, the device's own
-     *  answer when it refused it, and for a change never sent Error_SpecifiedVirtualDiskDoesNotExist
-     *  (no array) or Error_InvalidRAIDMode (no layout chosen). Error_Undefined before the first. */
-    EnumTypes::ErrorType sendAnswer() const;
 
 signals:
     void adapterListModelChanged();
@@ -87,7 +81,6 @@ signals:
     void supportRAIDModeChanged();
     void futureRAIDChanged();
     void currentSchemeChanged();
-    void sendAnswerChanged();
 
 private:
     friend class ModifyArrayWizardProxyModelPrivate;

@@ -60,7 +60,6 @@ public:
     qulonglong currentBackup = 0;
     QList<ModifyChoice> choices;
     QList<ModifyExtendedRAIDItem*> items;
-    EnumTypes::ErrorType sendAnswer = EnumTypes::ErrorType::Error_Undefined;
 };
 
 } // namespace ProxyModels

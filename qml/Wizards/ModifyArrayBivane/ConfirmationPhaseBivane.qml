@@ -9,8 +9,8 @@ ButtonsWizardPage {
     objectName: "confirmationPhaseBivane"
 
     readonly property alias notSentMessage: notSentMessage
-    // Why the last Modify changed nothing; empty until one was refused.
-    property string notSentReason: ""
+    // Whether the last Modify changed nothing.
+    property bool notSent: false
 
     bodyHeight: body.implicitHeight
     leftButton.caption: qsTr("Back")
@@ -28,12 +28,9 @@ ButtonsWizardPage {
     // or try again. The user still has to acknowledge a change on the device: ask for its events
     // on a later turn instead of refreshing everything now.
     onRightButtonClicked: {
-        var proxy = wizard.modifyArrayWizardProxyModel
-        proxy.createCommands()
-        if (proxy.sendAnswer !== EnumTypes.Error_NoError) {
-            notSentReason = RangeModel.errorDescription(proxy.sendAnswer)
+        notSent = !wizard.modifyArrayWizardProxyModel.createCommands()
+        if (notSent)
             return
-        }
         wizard.closeWizard()
         NotificationReceiver.fetchAllEventsSignal()
         PackageVDListModel.extendCurrentItemSignal()
@@ -52,11 +49,11 @@ ButtonsWizardPage {
             id: notSentMessage
             objectName: "notSentMessage"
             width: parent.width
-            visible: page.notSentReason !== ""
+            visible: page.notSent
             textFormat: Text.PlainText
             color: AppStyle.redRegular
-            //: Shown when the device did not take the change; the reason follows.
-            text: qsTr("The array was not modified.") + " " + page.notSentReason
+            //: Shown when the device did not take the change.
+            text: qsTr("The array was not modified.")
         }
     }
 }

@@ -170,7 +170,7 @@ TestCase {
         compare(wizardName(), "ModifyArrayWizardBivane.qml", "the wizard stays")
         compare(wizardPage("confirmationPhaseBivane"), confirmation)
         verify(confirmation.notSentMessage.visible)
-        compare(confirmation.notSentMessage.text, "The array was not modified. Failed.")
+        compare(confirmation.notSentMessage.text, "The array was not modified.")
         compare(twoBay.acknowledgeStage(serial), 0, "nothing waits for the button")
         waitForRendering(window.contentItem)
         // The dialog grows to the message.
@@ -182,7 +182,7 @@ TestCase {
         verify(twoBay.answerNextRaidReadLate(serial))
         mouseClick(confirmation.rightButton)
         compare(wizardName(), "ModifyArrayWizardBivane.qml", "the wizard stays")
-        compare(confirmation.notSentMessage.text, "The array was not modified. Invalid request.")
+        verify(confirmation.notSentMessage.visible)
         compare(twoBay.acknowledgeStage(serial), 0, "nothing waits for the button")
         mouseClick(confirmation.rightButton)
 

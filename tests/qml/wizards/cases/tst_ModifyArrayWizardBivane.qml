@@ -139,13 +139,12 @@ Item {
             compare(PackageVDListModel.deferredRefreshes, 1)
         }
 
-        // A change the device did not take, or that was never sent, is told on the page in the
-        // program's words for the answer, and the wizard stays; the next Modify may send it.
+        // A change the device did not take, or that was never sent, is told on the page, and the
+        // wizard stays; the next Modify may send it.
         function test_aChangeNotTakenIsToldAndTheWizardStays_data() {
             return [
-                { tag: "the device is busy", answer: EnumTypes.Error_DeviceIsBusy,
-                  text: "The array was not modified. The device is busy." },
-                { tag: "the device failed", answer: EnumTypes.Error_Failed, text: "The array was not modified. Failed." }
+                { tag: "the device is busy", answer: EnumTypes.Error_DeviceIsBusy },
+                { tag: "the device failed", answer: EnumTypes.Error_Failed }
             ]
         }
         function test_aChangeNotTakenIsToldAndTheWizardStays(data) {
@@ -160,7 +159,7 @@ Item {
             compare(wizardLoader.item, wizard, "the wizard stays")
             compare(wizard.currentPage, confirm)
             verify(confirm.notSentMessage.visible)
-            compare(confirm.notSentMessage.text, data.text)
+            compare(confirm.notSentMessage.text, "The array was not modified.")
             compare(NotificationReceiver.queuedFetchCount, 0, "no change to follow")
             compare(PackageVDListModel.deferredRefreshes, 0)
 

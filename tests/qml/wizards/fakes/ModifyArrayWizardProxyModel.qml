@@ -13,9 +13,8 @@ QtObject {
     property bool pdSizeAvailable: true
     property int selectedIndex: -1
     property int createCount: 0
-    // What the device answers to the next change, and what the model told of the last one.
+    // What the device answers to the next change.
     property int nextAnswer: 0
-    property int sendAnswer: -1
     property list<QtObject> supportRAIDMode: [
         QtObject { property string label: "RAID 0"; property int type: 0; property string description: ""
                    property real availableSize: 2000; property real mirrorSize: 0; property real paritySize: 0
@@ -33,7 +32,6 @@ QtObject {
     function select(index) { selectedIndex = index }
     function createCommands() {
         ++createCount
-        sendAnswer = nextAnswer
-        return sendAnswer === 0 && futureRAID !== null
+        return nextAnswer === 0 && futureRAID !== null
     }
 }
