@@ -219,6 +219,14 @@ void QtLocalPeer::receiveConnection()
             socket->flush();
             emit messageReceived(message, socket);
         });
+        connect(socket, &QLocalSocket::errorOccurred, socket, [socket, incoming] {
+            if (incoming->done)
+                return;
+            incoming->done = true;
+            qWarning("QtLocalPeer: Message reception failed %s", qPrintable(socket->errorString()));
+            socket->abort();
+            socket->deleteLater();
+        });
         // A peer that never finishes its message is dropped instead of being waited for.
         QTimer::singleShot(kReceiveDeadlineMs, socket, [socket, incoming] {
             if (!incoming->done) {

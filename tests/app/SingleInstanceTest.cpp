@@ -448,6 +448,26 @@ TEST_F(SingleInstanceProtocol, SilentPeerDoesNotHoldUpTheNextOne)
     EXPECT_EQ(first.outputAfterEnd(), QStringList({"message:ActivateInstanceCmd", "message:CloseInstanceCmd"}));
 }
 
+// A peer that goes before its message is whole hands nothing on; the instance says so and serves
+// the next one.
+TEST_F(SingleInstanceProtocol, APeerGoneBeforeItsMessageEndsIsLoggedAndNothingIsHandedOn)
+{
+    ServingInstance first;
+    ASSERT_TRUE(first.started);
+    {
+        QLocalSocket cut;
+        cut.connectToServer(serverPath());
+        ASSERT_TRUE(cut.waitForConnected(5000));
+        cut.write(frame(16, "Close")); // announces 16 bytes, sends 5
+        ASSERT_TRUE(cut.waitForBytesWritten(5000));
+        cut.disconnectFromServer();
+    }
+    QtLocalPeer second(nullptr, kId);
+    EXPECT_TRUE(second.sendMessage("CloseInstanceCmd", 5000, false));
+    EXPECT_EQ(first.outputAfterEnd(), QStringList({"message:CloseInstanceCmd"}));
+    EXPECT_TRUE(first.process.readAllStandardError().contains("QtLocalPeer: Message reception failed"));
+}
+
 TEST_F(SingleInstanceProtocol, OverlongMessageIsDroppedUnanswered)
 {
     ServingInstance first;
