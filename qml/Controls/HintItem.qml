@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtGraphicalEffects 1.15
 import "../Styles"
 
 // A small info sign next to its target; hovering it shows an explanatory tooltip.
@@ -17,16 +18,30 @@ Item {
     x: target ? target.x + target.width + 5 : 0
     y: target ? target.y - 3 : 0
 
+    readonly property color signColor: target && !target.enabled ? AppStyle.blueScheme["disabled"]
+                                                                    : AppStyle.blueScheme["static"]
+
+    // Where the scene graph has no shaders (the software renderer) the image cannot be tinted:
+    // the white sign then sits on a disc of that colour, so that it still shows.
     Rectangle {
-        // The white sign on a disc of the blue scheme stands in for tinting the image.
         anchors.fill: parent
         radius: width / 2
-        color: target && !target.enabled ? AppStyle.blueScheme["disabled"] : AppStyle.blueScheme["static"]
-        Image {
-            anchors.fill: parent
-            source: AppStyle.infoWhiteIcon
-            sourceSize: Qt.size(width, height)
-        }
+        color: hint.signColor
+        visible: !tint.visible
+    }
+    Image {
+        id: sign
+        anchors.fill: parent
+        source: AppStyle.infoWhiteIcon
+        sourceSize: Qt.size(width, height)
+        visible: !tint.visible
+    }
+    ColorOverlay {
+        id: tint
+        anchors.fill: sign
+        source: sign
+        color: hint.signColor
+        visible: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
     }
     MouseArea {
         id: hoverArea

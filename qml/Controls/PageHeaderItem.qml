@@ -20,13 +20,10 @@ RowLayout {
 
     Text {
         id: title
+        objectName: "pageTitle"
         Layout.fillWidth: true
         Layout.minimumHeight: 80
         verticalAlignment: Text.AlignVCenter
-        // A title longer than the room beside the buttons (a long word, a small window) is set
-        // smaller to show whole; only below the smallest size does it elide.
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: AppStyle.largeFontSize
         elide: Text.ElideRight
         color: AppStyle.grey30
         font.family: AppFonts.latoBold

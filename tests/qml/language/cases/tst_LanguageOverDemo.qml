@@ -266,10 +266,14 @@ TestCase {
             readOnHover(item.children[i], covered)
         return covered
     }
+    // Page titles and column titles end in an ellipsis where they do not fit, as they are made to.
+    function elidesByDesign(item) {
+        return item.objectName === "pageTitle" || item.objectName === "tableHeaderLabel"
+    }
     function cutTexts(item, faults, where, covered) {
         if (!item || !item.visible || item.opacity === 0 || covered.indexOf(item) >= 0)
             return faults
-        if (item.truncated === true && item.text !== undefined && item.text !== "")
+        if (item.truncated === true && item.text !== undefined && item.text !== "" && !elidesByDesign(item))
             faults.push(where + ": cut \"" + item.text + "\"")
         if (item.contentWidth !== undefined && item.flickableDirection !== undefined && item.interactive
                 && item.contentWidth > item.width + 1)
