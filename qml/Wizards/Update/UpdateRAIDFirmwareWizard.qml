@@ -16,9 +16,12 @@ Wizard {
     initPage: Component {
         UpdateRAIDFirmwarePage {
             downloader: wizard.downloader
-            // Without a link there is nothing to wait for: the error shows at once.
-            downloadComplete: wizard.emptyLink
-            downloadError: wizard.emptyLink
+            // Without a link there is nothing to wait for: the error shows at once. Set once, as
+            // the page starts: a link that comes later starts no download.
+            Component.onCompleted: {
+                downloadComplete = wizard.emptyLink
+                downloadError = wizard.emptyLink
+            }
         }
     }
     Component.onCompleted: {

@@ -16,8 +16,12 @@ Wizard {
     initPage: Component {
         UpdateSystemFirmwarePage {
             downloader: wizard.downloader
-            downloadComplete: wizard.emptyLink
-            downloadError: wizard.emptyLink
+            // Without a link there is nothing to wait for: the error shows at once. Set once, as
+            // the page starts: a link that comes later starts no download.
+            Component.onCompleted: {
+                downloadComplete = wizard.emptyLink
+                downloadError = wizard.emptyLink
+            }
         }
     }
     Component.onCompleted: {
