@@ -431,15 +431,22 @@ TEST_F(SingleInstanceProtocol, CloseWithBlockReturnsOnlyAfterTheServerEndedAndFr
     EXPECT_EQ(first.process.exitCode(), 0);
 }
 
+// Connects `socket` to the serving instance and writes `bytes` to it; whether both went through.
+bool connectAndWrite(QLocalSocket& socket, const QByteArray& bytes)
+{
+    socket.connectToServer(serverPath());
+    if (!socket.waitForConnected(5000))
+        return false;
+    socket.write(bytes);
+    return socket.waitForBytesWritten(5000);
+}
+
 TEST_F(SingleInstanceProtocol, SilentPeerDoesNotHoldUpTheNextOne)
 {
     ServingInstance first;
     ASSERT_TRUE(first.started);
     QLocalSocket silent;
-    silent.connectToServer(serverPath());
-    ASSERT_TRUE(silent.waitForConnected(5000));
-    silent.write(QByteArray("\0\0", 2)); // half a length, then nothing
-    ASSERT_TRUE(silent.waitForBytesWritten(5000));
+    ASSERT_TRUE(connectAndWrite(silent, QByteArray("\0\0", 2))); // half a length, then nothing
 
     QtLocalPeer second(nullptr, kId);
     EXPECT_TRUE(second.sendMessage("ActivateInstanceCmd", 5000, false));
@@ -456,10 +463,7 @@ TEST_F(SingleInstanceProtocol, APeerGoneBeforeItsMessageEndsIsLoggedAndNothingIs
     ASSERT_TRUE(first.started);
     {
         QLocalSocket cut;
-        cut.connectToServer(serverPath());
-        ASSERT_TRUE(cut.waitForConnected(5000));
-        cut.write(frame(16, "Close")); // announces 16 bytes, sends 5
-        ASSERT_TRUE(cut.waitForBytesWritten(5000));
+        ASSERT_TRUE(connectAndWrite(cut, frame(16, "Close"))); // announces 16 bytes, sends 5
         cut.disconnectFromServer();
     }
     QtLocalPeer second(nullptr, kId);
