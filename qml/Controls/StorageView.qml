@@ -121,12 +121,13 @@ Item {
     function dedicatedSparesOf(array) {
         return disksWhere(function (d) { return isDedicatedSpareStatus(d.status) && d.packageVDID === Number(array.id) })
     }
-    // Width of a block's line of cells: more cells than fit a line wrap into two even lines.
+    // Width of a block's line of cells: a line is as wide as a row may be; more cells than fit a
+    // line wrap into two even lines.
     function cellLineWidth(cellCount) {
-        var perLine = cellCount > driveCellInlineMax ? Math.min(Math.ceil(cellCount / 2), driveCellInlineMax)
-                                                     : cellCount
-        return Math.min((driveCellImplicitWidth + driveCellMargin) * perLine + arrayBlockSideBorders,
-                        cellCount > driveCellInlineMax ? Number.MAX_VALUE : rowWidthMax)
+        if (cellCount <= driveCellInlineMax)
+            return rowWidthMax
+        return (driveCellImplicitWidth + driveCellMargin) * Math.min(Math.ceil(cellCount / 2), driveCellInlineMax)
+                + arrayBlockSideBorders
     }
     function noteBlock(index, cellCount) {
         lastBlockTwoLines = cellCount > driveCellInlineMax

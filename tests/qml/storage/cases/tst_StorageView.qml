@@ -69,7 +69,9 @@ Item {
                 { tag: "7 cells on a 6-per-line device", device: EnumTypes.SubDevice_Kelvor_Pentvane, cells: 7, width: 324 },
                 { tag: "5 cells on the 8-bay model", device: EnumTypes.SubDevice_Kelvor_Octvane, cells: 5, width: 244 },
                 { tag: "4 cells on the 8-bay model stay on one line", device: EnumTypes.SubDevice_Kelvor_Octvane,
-                  cells: 4, width: 324 }
+                  cells: 4, width: 324 },
+                { tag: "3 cells on a 6-per-line device take a whole row", device: EnumTypes.SubDevice_Kelvor_Pentvane,
+                  cells: 3, width: -1 }
             ]
         }
         function test_blockWidthWrapsIntoTwoLines(data) {
@@ -78,8 +80,9 @@ Item {
             PackageVDListModel.setRows([{ id: 0, name: "Array", disks: ids(data.cells), targetDisks: [] }])
             var view = createTemporaryObject(viewComponent, root)
             var line = findChild(view, "cellLine")
-            compare(line.width, data.width)
-            compare(view.cellLineWidth(data.cells), data.width)
+            var width = data.width < 0 ? view.rowWidthMax : data.width
+            compare(line.width, width)
+            compare(view.cellLineWidth(data.cells), width)
             var first = findChild(view, "assignedDisk1")
             var last = findChild(view, "assignedDisk" + data.cells)
             compare(last.y > first.y, data.cells > view.driveCellInlineMax, "more cells than a line take two")
