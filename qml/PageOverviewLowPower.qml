@@ -12,8 +12,9 @@ ScrollablePage {
 
     readonly property var adapter: AdapterListModel.currentItem
     readonly property string manualUrl: adapter ? Rules.lowPowerManualUrl(adapter.subDevice) : ""
-    readonly property string deviceName: Rules.escapeHtml(adapter ? adapter.subDeviceDescription : qsTr("Adapter"))
-    readonly property string description: adapter && Rules.isTwoBayIdleText(adapter.subDevice)
+    readonly property string deviceName: adapter ? Rules.escapeHtml(adapter.subDeviceDescription) : ""
+    readonly property string description: !adapter ? ""
+        : Rules.isTwoBayIdleText(adapter.subDevice)
         //: Placeholder is adapter name
         ? qsTr("Your <b>%1</b> is in idle mode. To access your storage, apply a short push to the power button.").arg(deviceName)
         //: Placeholder is adapter name

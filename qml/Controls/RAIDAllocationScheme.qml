@@ -22,7 +22,7 @@ Item {
     readonly property real backupBytes: Number(vdDistributionBackup) || 0
     readonly property real totalBytes: availableBytes + backupBytes
     // The row sits between the two end caps, inset by the radius on each side.
-    readonly property real innerWidth: Math.max(0, width - 2 * roundCornerRadius)
+    readonly property real innerWidth: Math.max(0, roundCornerEnabled ? width - 2 * roundCornerRadius : width)
     readonly property var proportions: defaultProportions(raid)
 
     readonly property real backupWidth: {
@@ -73,7 +73,7 @@ Item {
         objectName: "leftEnd"
         visible: scheme.endsShown
         x: 0
-        width: 20
+        width: 2 * scheme.roundCornerRadius
         height: parent.height
         radius: scheme.roundCornerRadius
         color: scheme.availableShown ? scheme.availableColor : scheme.backupColor
@@ -82,14 +82,14 @@ Item {
         objectName: "rightEnd"
         visible: scheme.endsShown
         x: parent.width - width
-        width: 20
+        width: 2 * scheme.roundCornerRadius
         height: parent.height
         radius: scheme.roundCornerRadius
         color: scheme.backupShown ? scheme.backupColor : scheme.availableColor
     }
 
     RowLayout {
-        x: scheme.roundCornerRadius
+        x: scheme.roundCornerEnabled ? scheme.roundCornerRadius : 0
         width: scheme.innerWidth
         height: parent.height
         spacing: 0

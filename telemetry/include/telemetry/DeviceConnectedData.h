@@ -9,20 +9,20 @@ namespace Telemetry {
 
 class DeviceConnectedData : public ActionData {
 public:
-    /** `subDevice` an EnumTypes::SubDeviceType code, `linkType` an EnumTypes::AdapterLinkType
+    /** `subDevice` an EnumTypes::SubDeviceType code, `adapterLinkType` an EnumTypes::AdapterLinkType
      *  code; the time stamp is UTC milliseconds since the epoch. */
-    DeviceConnectedData(int64_t timestamp, const QString& serial, int subDevice, int linkType);
+    DeviceConnectedData(int64_t timestamp, const QString& serial, int subDevice, int adapterLinkType);
 
     QString serial() const { return m_serial; }
     int subDevice() const { return m_subDevice; }
-    int linkType() const { return m_linkType; }
+    int adapterLinkType() const { return m_adapterLinkType; }
 
     bool isEqual(const ActionData& other) const override;
 
 private:
     QString m_serial;
     int m_subDevice;
-    int m_linkType;
+    int m_adapterLinkType;
 };
 
 } // namespace Telemetry

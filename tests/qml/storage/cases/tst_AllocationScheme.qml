@@ -86,12 +86,14 @@ Item {
             verify(Qt.colorEqual(s.right.color, RAIDLegendStyle.available))
         }
 
-        // The row keeps its inset by the radius whatever the caps; each cap is 20 wide.
+        // Rounded ends take one radius off each side of the row and are twice the radius wide;
+        // without them the row has the whole width.
         function test_rowInsetAndEndCaps_data() {
             return [
-                { tag: "default radius", props: {}, x: 10, innerWidth: 200, ends: true },
-                { tag: "radius 6", props: { roundCornerRadius: 6 }, x: 6, innerWidth: 208, ends: true },
-                { tag: "no round corners", props: { roundCornerEnabled: false }, x: 10, innerWidth: 200, ends: false }
+                { tag: "default radius", props: {}, x: 10, innerWidth: 200, ends: true, cap: 20 },
+                { tag: "radius 6", props: { roundCornerRadius: 6 }, x: 6, innerWidth: 208, ends: true, cap: 12 },
+                { tag: "no round corners", props: { roundCornerEnabled: false }, x: 0, innerWidth: 220, ends: false,
+                  cap: 20 }
             ]
         }
         function test_rowInsetAndEndCaps(data) {
@@ -103,8 +105,8 @@ Item {
             compare(bar.innerWidth, data.innerWidth)
             tryCompare(s.available, "width", data.innerWidth)
             compare(s.available.mapToItem(bar, 0, 0).x, data.x)
-            compare(s.left.width, 20)
-            compare(s.right.width, 20)
+            compare(s.left.width, data.cap)
+            compare(s.right.width, data.cap)
             compare(s.left.visible, data.ends)
             compare(s.right.visible, data.ends)
         }
