@@ -31,9 +31,8 @@ ScrollablePage {
     bodyWidth: width
     bodyHeight: frameHeight + rowsPerPage * rowHeight
 
-    // The date and time of an event in the interface language's style; `stacked`, the time on a
-    // line under the date.
-    function dateText(dateTime, locale, stacked) {
+    // The date and time of an event in the interface language's style.
+    function dateText(dateTime, locale) {
         if (!dateTime)
             return ""
         var name = locale.name
@@ -42,8 +41,6 @@ ScrollablePage {
         var time = name === "ja_JP" ? dateTime.toLocaleTimeString(locale, "aph時m分")
                  : cjk ? dateTime.toLocaleTimeString(locale, "aph点m分")
                  : dateTime.toLocaleTimeString(locale, Locale.ShortFormat)
-        if (stacked)
-            return date + "\n" + time
         return (cjk ? qsTr("%1 %2") : qsTr("%1 at %2")).arg(date).arg(time)
     }
     // The arrow beside a column title: "down", "up" or "" when the column is not the sort column.
@@ -265,10 +262,6 @@ ScrollablePage {
                             anchors.right: parent.right
                             anchors.rightMargin: 10
                             anchors.verticalCenter: parent.verticalCenter
-                            // Two lines fit the row: a long message, in Japanese say, shows whole
-                            // before it is cut short.
-                            wrapMode: Text.Wrap
-                            maximumLineCount: 2
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
                             text: model.description
@@ -297,18 +290,9 @@ ScrollablePage {
                             anchors.right: deleteLink.visible ? deleteLink.left : parent.right
                             anchors.rightMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
-                            wrapMode: Text.Wrap
-                            maximumLineCount: 2
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
-                            // The time goes under the date where the column is too narrow for both.
-                            text: oneLineDate.advanceWidth <= width ? row.dateString
-                                                                    : page.dateText(model.dateTime, Qt.locale(), true)
-                            TextMetrics {
-                                id: oneLineDate
-                                font: dateText.font
-                                text: row.dateString
-                            }
+                            text: row.dateString
                             color: AppStyle.grey30
                             font.family: AppFonts.latoRegular
                             font.pixelSize: AppStyle.smallFontSize

@@ -111,7 +111,6 @@ ScreenShape {
                         focus: true
                         activeFocusOnTab: true
                         Keys.onReturnPressed: clicked()
-                        Keys.onEnterPressed: clicked()
                         onClicked: showWizard(screen.loginWizardUrl)
                     }
                 }
