@@ -43,9 +43,9 @@ Item {
     }
     // Pages 2 and n - 1 stand for the hidden ones next to them.
     function labelFor(page, c, n) {
-        if (n > 7 && page === 2 && c > 5)
+        if (page === 2 && c > 5)
             return "..."
-        if (n > 7 && page === n - 1 && c < n - 4)
+        if (page === n - 1 && c < n - 4)
             return "..."
         return String(page)
     }

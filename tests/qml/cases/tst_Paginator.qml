@@ -49,7 +49,8 @@ Item {
         function test_visibleNumbers_data() {
             return [
                 { tag: "n 5, all", c: 3, n: 5, expected: "1 2 3 4 5" },
-                { tag: "n 7, all", c: 1, n: 7, expected: "1 2 3 4 5 6 7" },
+                { tag: "n 7, c 1: every number, page 6 as the ellipsis", c: 1, n: 7, expected: "1 2 3 4 5 ... 7" },
+                { tag: "n 7, c 6: every number, page 2 as the ellipsis", c: 6, n: 7, expected: "1 ... 3 4 5 6 7" },
                 { tag: "n 20, c 1", c: 1, n: 20, expected: "1 2 3 4 5 ... 20" },
                 { tag: "n 20, c 3", c: 3, n: 20, expected: "1 2 3 4 5 ... 20" },
                 { tag: "n 20, c 5", c: 5, n: 20, expected: "1 2 3 4 5 6 7 ... 20" },
