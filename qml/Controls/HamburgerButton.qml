@@ -271,6 +271,9 @@ Item {
                 id: identifyRow
                 objectName: "identifyRow"
                 width: parent.width
+                // The first and the last of the rows that show are rounded.
+                isFirst: !muteRow.visible
+                isLast: !sleepRow.visible
                 visible: subMenu.device !== null && subMenu.device.supportIdentify
                 icon: AppStyle.identifyIcon
                 text: qsTr("Identify")
