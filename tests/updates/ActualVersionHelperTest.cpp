@@ -168,6 +168,16 @@ TEST_F(UpdateCheck, DerivesVersionsLinksAndChecksumsForTheCurrentModel)
     EXPECT_TRUE(versions->raidFirmwareDownloadLink().isEmpty());
 }
 
+TEST_F(UpdateCheck, ADescriptionThatIsNoJsonDocumentChangesAndAnnouncesNothing)
+{
+    cache(QStringLiteral("not json"));
+    auto versions = helper();
+    QSignalSpy updated(versions.get(), &ActualVersionHelper::actualVersionUpdated);
+    currentItems.setCurrentAdapterItemPtr(adapter(Dodvane, "3.2.0.41", "1.3"));
+    EXPECT_EQ(updated.count(), 0);
+    EXPECT_TRUE(versions->raidFirmwareDownloadLink().isEmpty());
+}
+
 TEST_F(UpdateCheck, DecidesUpToDateAndOutOfDateByHexadecimalVersions)
 {
     struct Case {

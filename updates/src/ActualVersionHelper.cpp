@@ -290,16 +290,17 @@ bool ActualVersionHelperPrivate::isDescription(const QByteArray& received)
 
 void ActualVersionHelperPrivate::updateVersionInformation()
 {
-    derive(downloadedDescription, shown);
     derive(fetchedDescription, fetched);
-    emit q->actualVersionUpdated();
+    // A description that is no JSON document changes nothing, and nothing is announced.
+    if (derive(downloadedDescription, shown))
+        emit q->actualVersionUpdated();
 }
 
-void ActualVersionHelperPrivate::derive(const QByteArray& description, Offer& offer) const
+bool ActualVersionHelperPrivate::derive(const QByteArray& description, Offer& offer) const
 {
     const QJsonDocument document = QJsonDocument::fromJson(description);
     if (!document.isObject())
-        return;
+        return false;
     const QJsonObject root = document.object();
     const QString p = platformSuffix();
 
@@ -324,7 +325,7 @@ void ActualVersionHelperPrivate::derive(const QByteArray& description, Offer& of
         offer.usbFirmwareLink = root.value(QStringLiteral("USB-firmware")).toString();
 
     if (!currentAdapter)
-        return;
+        return true;
     const int subDevice = static_cast<int>(currentAdapter->subDevice());
     const QString systemLinkKey = QStringLiteral("SystemFirmwareLink") + p;
     const QString systemMD5Key = QStringLiteral("SystemFirmwareMD5") + p;
@@ -351,6 +352,7 @@ void ActualVersionHelperPrivate::derive(const QByteArray& description, Offer& of
                 system->minimum.value_or(minimumSupportedSystemFirmwareVersionMap.value(subDevice));
         }
     }
+    return true;
 }
 
 const ActualVersionHelperPrivate::Offer& ActualVersionHelperPrivate::actionable() const

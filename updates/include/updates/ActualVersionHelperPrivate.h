@@ -45,7 +45,7 @@ public:
     /** Derives `offer` from `description` and the current adapter: the program's entries and the
      *  USB link a description lacks keep their older values; the model's blocks are taken anew.
      *  Nothing changes when `description` is no JSON object. */
-    void derive(const QByteArray& description, Offer& offer) const;
+    bool derive(const QByteArray& description, Offer& offer) const;
     /** What a download or an install starts from: what is shown, or, on a user's behalf with the
      *  administrator's rights, only what descriptions this run fetched itself named. */
     const Offer& actionable() const;
