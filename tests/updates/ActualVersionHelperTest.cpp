@@ -504,7 +504,7 @@ TEST_F(UpdateServer, ACacheAnotherAccountCouldHaveWrittenNamesNothing)
     }
 }
 
-TEST_F(UpdateServer, OnlyADescriptionReplacesTheLastOneAndARedirectLeadsOnlyToHttps)
+TEST_F(UpdateServer, OnlyADescriptionReplacesTheLastOneAndNoRedirectIsFollowed)
 {
     PlainListener plain;
     tw::test::HttpAnswer moved(200, description().toUtf8());
@@ -626,9 +626,7 @@ TEST_F(UpdateServer, OnlyADescriptionReplacesTheLastOneAndARedirectLeadsOnlyToHt
                   "RAIDFirmwareLink": "https://h/dod70.bin"}]})"),
          {true, "9.0", ""}},
         {"the USB firmware link alone", body(R"({"USB-firmware": "https://h/usb2"})"), {true, "2.11.0.2", ""}},
-        {"a redirect to another https address",
-         redirect(302, server.url("/moved/TWL2.json").toString()),
-         {true, "2.12.0.1", "https://h/dod.bin"}},
+        {"a redirect to another https address", redirect(302, server.url("/moved/TWL2.json").toString()), kept},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

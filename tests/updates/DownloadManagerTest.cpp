@@ -279,7 +279,7 @@ TEST_F(Downloads, OnlyHttpsAddressesAreFetched)
     EXPECT_EQ(contentOf("fw.bin"), kBody);
 }
 
-TEST_F(Downloads, ARedirectLeadsOnlyToHttpsAndOneNotFollowedFailsTheDownload)
+TEST_F(Downloads, ARedirectIsNotFollowedAndFailsTheDownload)
 {
     server.route("/moved/fw.bin", offering("attachment; filename=\"fw.bin\""));
     const auto redirect = [](int status, const QByteArray& location) {
@@ -294,7 +294,7 @@ TEST_F(Downloads, ARedirectLeadsOnlyToHttpsAndOneNotFollowedFailsTheDownload)
         bool fetched;
     };
     const Case cases[] = {
-        {"to another https address", redirect(302, server.url("/moved/fw.bin").toEncoded()), true},
+        {"to another https address", redirect(302, server.url("/moved/fw.bin").toEncoded()), false},
         {"to a plain address", redirect(301, "http://127.0.0.1:9/fw.bin"), false},
         {"without a target", redirect(302, {}), false},
         {"a choice the client does not make", redirect(300, server.url("/moved/fw.bin").toEncoded()), false},

@@ -164,9 +164,7 @@ void DownloadManager::start(const QUrl& url)
     m_fullyDownloaded = false;
 
     m_request = QNetworkRequest(url);
-    // What is fetched here is run or flashed afterwards, or names what is: only over TLS, and a
-    // redirect only to another https address (Qt ends one to a plain address with an error).
-    m_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // What is fetched here is run or flashed afterwards, or names what is: only over TLS.
     if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) {
         qCritical() << "DownloadManager: only https addresses are fetched, not" << url.scheme();
         emit downloadStarted();
@@ -350,8 +348,8 @@ void DownloadManager::contentDownloadingFinished()
         return;
     if (!takeBody(reply))
         return;
-    // A redirect not followed (none where it leads, or too many) ends without an error and
-    // with an empty body: the resource was not fetched.
+    // A redirect, which is not followed, ends without an error and with an empty body: the
+    // resource was not fetched.
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (reply->error() == QNetworkReply::NoError && status.isValid() && status.toInt() / 100 != 2) {
         qCritical() << "DownloadManager: the server answered" << status.toInt();
