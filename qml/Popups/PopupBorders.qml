@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtGraphicalEffects 1.15
 import "../Styles"
 
 // A white framed box with a soft glow, placed so that its frame sits at (boxX, boxY) while the
@@ -20,9 +21,21 @@ Item {
     width: boxWidth + 2 * glow
     height: boxHeight + 2 * glow
 
+    // Where the scene graph has shaders the box glows; on the software renderer three widening
+    // rings of silver stand in for the glow.
+    readonly property bool shadersDrawn: GraphicsInfo.api !== GraphicsInfo.Software
+                                         && GraphicsInfo.api !== GraphicsInfo.Unknown
+    Glow {
+        anchors.fill: box
+        source: box
+        radius: 6
+        samples: 13
+        spread: 0.2
+        color: "silver"
+        visible: borders.shadersDrawn
+    }
     Repeater {
-        // Three widening rings of silver stand in for a blurred glow.
-        model: 3
+        model: borders.shadersDrawn ? 0 : 3
         Rectangle {
             x: borders.glow - (index + 1) * 2
             y: x
@@ -36,6 +49,7 @@ Item {
         }
     }
     Rectangle {
+        id: box
         x: borders.glow
         y: borders.glow
         width: borders.boxWidth

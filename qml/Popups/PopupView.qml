@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtGraphicalEffects 1.15
 
 // The painted frame of a drop-down: white body, thin outline, rounded corners, a pointer triangle
 // and a shadow by elevation.
@@ -31,8 +32,20 @@ Item {
         return (width - triangleWidth) / 2
     }
 
+    // Where the scene graph has shaders the frame casts a blurred shadow; on the software
+    // renderer a plain offset shade stands in for it.
+    readonly property bool shadersDrawn: GraphicsInfo.api !== GraphicsInfo.Software
+                                         && GraphicsInfo.api !== GraphicsInfo.Unknown
+    DropShadow {
+        anchors.fill: body
+        source: body
+        verticalOffset: view.shadow[1]
+        radius: view.shadow[2]
+        samples: 2 * view.shadow[2] + 1
+        color: Qt.rgba(0, 0, 0, view.shadow[0])
+        visible: view.shadersDrawn && view.shadow[0] > 0
+    }
     Rectangle {
-        // A plain offset shade stands in for a blurred shadow; it needs no shader.
         x: body.x
         y: body.y + view.shadow[1]
         width: body.width
@@ -40,7 +53,7 @@ Item {
         radius: 4
         color: "black"
         opacity: view.shadow[0] * 0.6
-        visible: view.shadow[0] > 0
+        visible: !view.shadersDrawn && view.shadow[0] > 0
     }
     Rectangle {
         id: body
