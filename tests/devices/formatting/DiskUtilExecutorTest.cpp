@@ -7,17 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QThreadPool>
 
 using namespace tw::test;
 using Kelvor::DiskUtilExecutor;
-
-namespace tw::test {
-/** The folder of the test programs and their helpers (the test support's; its other helpers
- *  would clash with the formatting support's). */
-std::string programDir();
-} // namespace tw::test
 
 namespace {
 
@@ -145,7 +140,9 @@ TEST_F(DiskUtilExecutorTest, AFailedCommandEndsTheRunAtOnce)
 TEST_F(DiskUtilExecutorTest, ARunStoppedWhileItsCommandRunsKillsTheCommand)
 {
     machine.world().drives().plug(blankDrive("disk4"));
-    machine.world().tools().setProgram(platform::Tools::kDiskUtility, programDir() + "/platform_blocking_tool");
+    // The test programs' helpers are built beside them.
+    machine.world().tools().setProgram(platform::Tools::kDiskUtility,
+                                       QCoreApplication::applicationDirPath().toStdString() + "/platform_blocking_tool");
     for (const bool reset : {false, true}) {
         SCOPED_TRACE(reset ? "cached data reset" : "executor gone");
         {
