@@ -70,12 +70,14 @@ protected:
      *  test's own, opening an adapter, are not held). The turn after it runs beside the
      *  release, and every pause while `releasing` holds lasts until the release has taken effect,
      *  as a real pause outlasts a release. */
+    // `held` turns true once a preparation's pause waits for the release: a test releases then,
+    // so the release always meets the preparation inside that pause.
     std::function<void(platform::Clock::Duration)> pausesHeldForRelease(const std::atomic<bool>& releasing,
                                                                         platform::Clock::Duration shortest,
                                                                         platform::Clock::Duration longest,
-                                                                        std::function<bool()> running)
+                                                                        std::function<bool()> running,
+                                                                        std::shared_ptr<std::atomic<bool>> held)
     {
-        auto held = std::make_shared<std::atomic<bool>>(false);
         const auto testThread = std::this_thread::get_id();
         return [this, &releasing, shortest, longest, running = std::move(running), held,
                 testThread](platform::Clock::Duration d) {
@@ -248,14 +250,15 @@ TEST_F(HidCachePreparationTest, AReleaseWhilePreparationsRunEndsThemAndCanBeRepe
     auto& a = openPublic();
     // The full preparation's probes while the array initialises wait for the release.
     std::atomic<bool> releasing{false};
-    auto probing = std::make_shared<ProbingClock>(manualClock(), pausesHeldForRelease(releasing, 100ms, 150ms, [&] {
-                                                      return enclosure->requests().size() >= 6;
-                                                  }));
+    const auto held = std::make_shared<std::atomic<bool>>(false);
+    auto probing = std::make_shared<ProbingClock>(
+        manualClock(),
+        pausesHeldForRelease(releasing, 100ms, 150ms, [&] { return enclosure->requests().size() >= 6; }, held));
     const ClockSwap swap(probing);
     initialiseFor(1h);
     const auto full = a.safeFullInit();
     const auto minimal = a.safePrepareForFirstUsage();
-    ASSERT_TRUE(eventually([&] { return enclosure->requests().size() >= 6; }));
+    ASSERT_TRUE(eventually([&] { return held->load(); }));
     releasing = true;
     a.safeRelease();
     releasing = false;
@@ -330,12 +333,13 @@ TEST_F(HidCachePreparationTest, AReleaseWaitsForAPreparationThatHoldsTheCache)
     enclosure->overrideAnswer(get(2, {1, 1, 1}), {9});
     // As above, for the pauses between turns.
     std::atomic<bool> releasing{false};
+    const auto held = std::make_shared<std::atomic<bool>>(false);
     auto probing = std::make_shared<ProbingClock>(
-        manualClock(), pausesHeldForRelease(releasing, 2s, 3s, [&] { return inner->resets >= 3; }));
+        manualClock(), pausesHeldForRelease(releasing, 2s, 3s, [&] { return inner->resets >= 3; }, held));
     const ClockSwap swap(probing);
     const auto full = a.safeFullInit();
     // Releases while turns run, some of them inside the cache lock.
-    ASSERT_TRUE(eventually([&] { return inner->resets >= 3; }));
+    ASSERT_TRUE(eventually([&] { return held->load(); }));
     releasing = true;
     a.safeRelease();
     ASSERT_TRUE(ready(full));
