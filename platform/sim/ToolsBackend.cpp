@@ -162,8 +162,7 @@ ReturnCode runTool(const std::string& path, const std::vector<std::string>& argu
     if (::pipe2(pipeFds, O_CLOEXEC) != 0)
         return ret::kError;
     pid_t pid = 0;
-    const ReturnCode spawned =
-        spawnTool(path, arguments, {-1, pipeFds[1], kept.errorOutput ? pipeFds[1] : -1}, &pid);
+    const ReturnCode spawned = spawnTool(path, arguments, {-1, pipeFds[1], kept.errorOutput ? pipeFds[1] : -1}, &pid);
     ::close(pipeFds[1]);
     if (spawned != ret::kSuccess) {
         ::close(pipeFds[0]);
@@ -202,8 +201,8 @@ ReturnCode Tools::run(const std::string& path, const std::vector<std::string>& a
     return runTool(path, arguments, result, std::nullopt, {}, &stop);
 }
 
-ReturnCode Tools::runForStandardOutput(const std::string& path, const std::vector<std::string>& arguments,
-                                      size_t limit, ToolResult* result)
+ReturnCode Tools::runForStandardOutput(const std::string& path, const std::vector<std::string>& arguments, size_t limit,
+                                       ToolResult* result)
 {
     return runTool(path, arguments, result, std::nullopt, Kept{false, limit});
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtGraphicalEffects 1.15
 import "../Styles"
+import "../Utils/Shaders.js" as Shaders
 
 // One disk cell: a drive drawn in its state's colour with the disk number and size. An enabled
 // cell toggles between selected and unselected on a click; a disabled one ignores clicks.
@@ -39,8 +40,7 @@ Item {
     // The drive picture, tinted over its whole shape by the state's colour through a shader. The
     // software renderer runs no shader and would show every state alike: there the drive is drawn
     // in the state's colour instead.
-    readonly property bool tintable: GraphicsInfo.api !== GraphicsInfo.Software
-                                     && GraphicsInfo.api !== GraphicsInfo.Unknown
+    readonly property bool tintable: Shaders.drawn(GraphicsInfo.api)
     Item {
         id: picture
         width: 70

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtGraphicalEffects 1.15
 import QQuickItemsCollection 2.10
 import "../Styles"
+import "../Utils/Shaders.js" as Shaders
 
 // A row of the device menu that names a device: selected for the current device, grey while its
 // feature sub-menu shows, with a tinted icon and an arrow to the sub-menu.
@@ -42,7 +43,7 @@ RoundedRectangle {
         anchors.fill: iconImage
         source: iconImage
         color: row.selected ? AppStyle.white : row.overlayColor
-        visible: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+        visible: Shaders.drawn(GraphicsInfo.api)
     }
     Text {
         id: label

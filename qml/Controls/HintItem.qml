@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtGraphicalEffects 1.15
 import "../Styles"
+import "../Utils/Shaders.js" as Shaders
 
 // A small info sign next to its target; hovering it shows an explanatory tooltip.
 Item {
@@ -41,7 +42,7 @@ Item {
         anchors.fill: sign
         source: sign
         color: hint.signColor
-        visible: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+        visible: Shaders.drawn(GraphicsInfo.api)
     }
     MouseArea {
         id: hoverArea

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtGraphicalEffects 1.15
 import "../Styles"
+import "../Utils/Shaders.js" as Shaders
 
 // A white framed box with a soft glow, placed so that its frame sits at (boxX, boxY) while the
 // glow reaches outside.
@@ -23,8 +24,7 @@ Item {
 
     // Where the scene graph has shaders the box glows; on the software renderer three widening
     // rings of silver stand in for the glow.
-    readonly property bool shadersDrawn: GraphicsInfo.api !== GraphicsInfo.Software
-                                         && GraphicsInfo.api !== GraphicsInfo.Unknown
+    readonly property bool shadersDrawn: Shaders.drawn(GraphicsInfo.api)
     Glow {
         anchors.fill: box
         source: box

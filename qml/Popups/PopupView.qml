@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtGraphicalEffects 1.15
+import "../Utils/Shaders.js" as Shaders
 
 // The painted frame of a drop-down: white body, thin outline, rounded corners, a pointer triangle
 // and a shadow by elevation.
@@ -34,8 +35,7 @@ Item {
 
     // Where the scene graph has shaders the frame casts a blurred shadow; on the software
     // renderer a plain offset shade stands in for it.
-    readonly property bool shadersDrawn: GraphicsInfo.api !== GraphicsInfo.Software
-                                         && GraphicsInfo.api !== GraphicsInfo.Unknown
+    readonly property bool shadersDrawn: Shaders.drawn(GraphicsInfo.api)
     DropShadow {
         anchors.fill: body
         source: body

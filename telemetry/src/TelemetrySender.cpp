@@ -146,6 +146,13 @@ HeaderList appendTo(HeaderList list, const std::string& line)
     list.release();
     return HeaderList(grown);
 }
+
+void logNotSent(long result, const std::string& body)
+{
+    TelemLogInfo("TelemetryUtils| sendPostRequest | Telemetry not sent. Received '%ld' responseCode for JSON - %s",
+                 result, body.c_str());
+}
+
 } // namespace
 
 void setSenderOptions(const SenderOptions& value)
@@ -181,16 +188,6 @@ std::string getURL(const std::string& requestType, const std::string& environmen
     const std::string word = type == "boss" ? "boss" : type == "test_data" ? "test_data" : "structured";
     return std::string("https://") + kDataCollectionHostLabel + domain + "/datacollection/rest/v1/noauth/" + word;
 }
-
-namespace {
-
-void logNotSent(long result, const std::string& body)
-{
-    TelemLogInfo("TelemetryUtils| sendPostRequest | Telemetry not sent. Received '%ld' responseCode for JSON - %s",
-                 result, body.c_str());
-}
-
-} // namespace
 
 long sendPostRequest(std::string requestType, std::string body, std::string environment, bool kinesis)
 {

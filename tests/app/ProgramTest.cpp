@@ -49,8 +49,16 @@ TEST_F(Program, RestartsItselfWithRightsWhenTheDriverNeedsThemFromItsRealPath)
     char granted[512];
     std::snprintf(granted, sizeof granted, machine, "granted");
     const QString plugins = QString::fromStdString(platform::Paths::home() + "/plugins");
-    const QStringList arguments{"-platformpluginpath", plugins, "-platform", "evil", "--style=evil",
-                                "-qmljsdebugger=port:1234", "-plugin", "evil", "--show-debug-info", "false"};
+    const QStringList arguments{"-platformpluginpath",
+                                plugins,
+                                "-platform",
+                                "evil",
+                                "--style=evil",
+                                "-qmljsdebugger=port:1234",
+                                "-plugin",
+                                "evil",
+                                "--show-debug-info",
+                                "false"};
     start(scenario(granted), arguments,
           {"QT_PLUGIN_PATH=" + plugins, "QT_QPA_PLATFORM_PLUGIN_PATH=" + plugins, "QML2_IMPORT_PATH=" + plugins,
            "QML_IMPORT_TRACE=1", "DYLD_INSERT_LIBRARIES=" + plugins + "/evil.dylib", "LD_LIBRARY_PATH=" + plugins,

@@ -559,11 +559,12 @@ TEST_F(ModifyWizard, SendingCancelsAPendingRequestThenChangesTheArray)
         int status;
         bool result;
     };
-    for (const Case& c : {Case{"accepted", 1, true, true, 0, true}, Case{"refused", 1, true, true, 6, false},
-                          Case{"busy", 1, true, true, 181, false},
-                          // The device judges the change it is sent, whatever it said of the layout.
-                          Case{"layout not acceptable", 1, false, true, 0, true},
-                          Case{"JBOD without disks", 255, true, false, 0, false}, Case{"JBOD", 255, true, true, 0, true}}) {
+    for (const Case& c :
+         {Case{"accepted", 1, true, true, 0, true}, Case{"refused", 1, true, true, 6, false},
+          Case{"busy", 1, true, true, 181, false},
+          // The device judges the change it is sent, whatever it said of the layout.
+          Case{"layout not acceptable", 1, false, true, 0, true},
+          Case{"JBOD without disks", 255, true, false, 0, false}, Case{"JBOD", 255, true, true, 0, true}}) {
         SCOPED_TRACE(c.name);
         setArrays({arrayRecord(0, c.currentRaid, "<ID>0</ID><ID>1</ID>")});
         answers[0] = modifyAnswer(c.chosenAcceptable, 2000, 0, c.chosenHasDisks);

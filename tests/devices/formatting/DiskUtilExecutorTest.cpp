@@ -142,7 +142,8 @@ TEST_F(DiskUtilExecutorTest, ARunStoppedWhileItsCommandRunsKillsTheCommand)
     machine.world().drives().plug(blankDrive("disk4"));
     // The test programs' helpers are built beside them.
     machine.world().tools().setProgram(platform::Tools::kDiskUtility,
-                                       QCoreApplication::applicationDirPath().toStdString() + "/platform_blocking_tool");
+                                       QCoreApplication::applicationDirPath().toStdString() +
+                                           "/platform_blocking_tool");
     for (const bool reset : {false, true}) {
         SCOPED_TRACE(reset ? "cached data reset" : "executor gone");
         {

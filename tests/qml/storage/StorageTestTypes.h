@@ -176,8 +176,8 @@ public:
     Q_INVOKABLE QVariantList count(const QString& url, int size) const
     {
         const QUrl address(url);
-        const QString path = address.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + address.path()
-                                                                       : address.toLocalFile();
+        const QString path =
+            address.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + address.path() : address.toLocalFile();
         QImageReader reader(path);
         reader.setScaledSize(QSize(size, size));
         const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);

@@ -233,7 +233,7 @@ public:
      *  real-time wake came, on a slow machine inside the measure. */
     Q_INVOKABLE void runQueuedWork() const
     {
-        constexpr int kRounds = 64;  // a cascade of queued calls is a few rounds deep
+        constexpr int kRounds = 64; // a cascade of queued calls is a few rounds deep
         for (int round = 0; round < kRounds; ++round)
             QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
     }

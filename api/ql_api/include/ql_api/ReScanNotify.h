@@ -9,7 +9,7 @@
 #include <thread>
 
 struct ReScanNotify {
-    uint8_t flags[3];  // the second 1, the third the enabled flag
+    uint8_t flags[3]; // the second 1, the third the enabled flag
     uint32_t words[2];
     void (*init)(ReScanNotify* self);
     void (*send)(ReScanNotify* self);
@@ -34,7 +34,7 @@ struct APIThread {
     std::atomic<uint8_t> runner;
     std::atomic<uint8_t> stop;
     std::atomic<uint8_t> enabled;
-    MemoryFunction* memory;  // "Thread" + name, 12 bytes
+    MemoryFunction* memory; // "Thread" + name, 12 bytes
     void* userData;
     void (*callback)(void* userData);
     uint16_t areaSize;
