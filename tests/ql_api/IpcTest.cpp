@@ -1,7 +1,8 @@
 // Named locks and the shared-memory allocator, across real processes and real System V objects
 // keyed in the test's own key folder.
 
-#include "Logger.h"
+#include "EnvOverride.h"
+#include "ManualClockScope.h"
 #include "QlLock.h"
 #include "ScriptedController.h"
 #include "ShareMemory.h"
@@ -23,7 +24,10 @@
 
 namespace {
 
-int semaphoreValue(const QlLock* lock) { return semctl(lock->semId, 0, GETVAL); }
+int semaphoreValue(const QlLock* lock)
+{
+    return semctl(lock->semId, 0, GETVAL);
+}
 
 bool pageZeroExists()
 {
@@ -32,13 +36,28 @@ bool pageZeroExists()
     return key != -1 && shmget(key, 0, 0) != -1;
 }
 
+// The key file and semaphore of a lock name as another account can make them before any of our
+// processes does: open to every account, and taken (value 0). The semaphore's id, or -1.
+int plantTakenSemaphore(const char* name)
+{
+    const std::string path = platform::Paths::ipcKeyDir() + name;
+    const int fd = open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd == -1 || fchmod(fd, 0666) != 0)
+        return -1;
+    close(fd);
+    const int id = semget(ftok(path.c_str(), 'a'), 1, IPC_CREAT | 0666);
+    if (id == -1 || semctl(id, 0, SETVAL, 0) != 0)
+        return -1;
+    return id;
+}
+
 struct LockOwner {
     QlLock* lock = QL_LOCK_Class();
     explicit LockOwner(const char* name) { lock->initLock(lock, name); }
     ~LockOwner() { lock->destructor(&lock); }
 };
 
-}  // namespace
+} // namespace
 
 TEST(QlLock, SecondOpenKeepsTheValueAndDestroyingKeepsTheSemaphore)
 {
@@ -50,7 +69,7 @@ TEST(QlLock, SecondOpenKeepsTheValueAndDestroyingKeepsTheSemaphore)
     {
         LockOwner second("adalock");
         EXPECT_EQ(second.lock->semId, first.lock->semId);
-        EXPECT_EQ(semaphoreValue(second.lock), 0);  // not reset by the second open
+        EXPECT_EQ(semaphoreValue(second.lock), 0); // not reset by the second open
     }
     first.lock->unlock(first.lock);
     EXPECT_EQ(semaphoreValue(first.lock), 1);
@@ -100,8 +119,6 @@ TEST(QlLock, KeyFilesInTheSharedFolderAreNotFollowedOrReplaced)
 TEST(QlLock, AnAdapterLockThatCannotBeHadIsNotLookedAt)
 {
     const std::string key = platform::Paths::ipcKeyDir() + "adalock";
-    const std::string logPath = platform::Paths::tempDir() + "/qlapi-locks.log";
-    ASSERT_EQ(logger_initFileLogger(logPath.c_str(), 1 << 20, 0), 1);
     const std::string victim = platform::Paths::tempDir() + "/lock-victim";
     ASSERT_TRUE(tw::test::writeFile(victim, "keep"));
     struct Plant {
@@ -147,11 +164,47 @@ TEST(QlLock, AnAdapterLockThatCannotBeHadIsNotLookedAt)
     EXPECT_EQ(QL_PD_GetHDInfo(0, list.data()), ql::status::kSuccess);
     EXPECT_EQ(controller->requests().size(), 1u);
     EXPECT_EQ(QL_API_Finalize(), ql::status::kSuccess);
+}
 
-    logger_flush();
-    logger_setLevel(LogLevel_FATAL + 1);
-    const std::string logged = tw::test::readFile(logPath);
-    EXPECT_NE(logged.find("adalock: key file is not a regular file"), std::string::npos) << logged;
+// Another account left every lock of the library taken before our start. Each lock is waited for
+// a bounded time on the clock, then the start goes on without it and the exchanges go out; a
+// semaphore the library never had it never gives back either (raised, it would let two holders
+// in from then on).
+TEST(QlLock, SemaphoresAnotherAccountLeftTakenHoldNoStart)
+{
+    std::vector<int> planted;
+    for (const char* name : {"QlShareMemorylock", "adascan", "QlApiConfigFile", "adalock", "g_ada_lock"}) {
+        planted.push_back(plantTakenSemaphore(name));
+        ASSERT_NE(planted.back(), -1) << name;
+    }
+    {
+        tw::test::ManualClockScope manual;
+        auto controller = std::make_shared<ScriptedController>();
+        installScriptedControllers({controller});
+        EXPECT_EQ(QL_API_Initialize(), ql::status::kSuccess);
+        EXPECT_EQ(QL_Adapter_GetCount(), 1);
+        std::vector<uint8_t> list(16 + 248, 0);
+        list[1] = 1;
+        list[4] = 1;
+        EXPECT_EQ(QL_PD_GetHDInfo(0, list.data()), ql::status::kSuccess);
+        EXPECT_EQ(controller->requests().size(), 1u);
+        EXPECT_EQ(QL_API_Finalize(), ql::status::kSuccess);
+        // A holder gets its time (a lock is not given up at once), and no lock is waited for twice.
+        using std::chrono::seconds;
+        EXPECT_GE(manual.clock().totalSlept(), seconds(20));
+        EXPECT_LE(manual.clock().totalSlept(), planted.size() * seconds(20) + seconds(1));
+    }
+    // The start of a process of its own over the demo machine, which also scans and reads the
+    // device filter under their locks, reaches its end.
+    {
+        tw::test::EnvOverride machine("TARNWELL_MACHINE", TW_DEMO_MACHINE);
+        tw::test::EnvOverride clock("TARNWELL_CLOCK", "manual");
+        EXPECT_EQ(tw::test::runHelper(TW_IPC_HELPER, {"start-count"}), 1);
+    }
+    for (int id : planted) {
+        EXPECT_EQ(semctl(id, 0, GETVAL), 0);
+        semctl(id, 0, SETVAL, 1);
+    }
 }
 
 TEST(QlLock, NoOpLockIsOneStaticObject)
@@ -197,20 +250,20 @@ TEST(ShareMemory, PagesHandOutBlockRuns)
     EXPECT_EQ(page->created, 1);
     EXPECT_EQ(page->blockSize, 128);
     // The bitmap takes block 0; the control node's 2688 bytes take 21 blocks from block 1.
-    AreaToken node {};
+    AreaToken node{};
     ASSERT_EQ(page->markUsed(page, kControlNodeSize, &node), 1);
     EXPECT_EQ(node.first, 1);
     EXPECT_EQ(node.count, 21);
     EXPECT_EQ(page->freeBytes, kSharePageSize - 22 * 128);
     // A used block inside a free stretch resets the run.
-    AreaToken small {};
-    ASSERT_EQ(page->markUsed(page, 100, &small), 1);  // block 22
+    AreaToken small{};
+    ASSERT_EQ(page->markUsed(page, 100, &small), 1); // block 22
     uint8_t* bitmap = page->bitmap;
-    bitmap[3] |= 0x80;                                  // block 31 used by another process
+    bitmap[3] |= 0x80; // block 31 used by another process
     EXPECT_EQ(ShareMemoryPage_findFree(page, 9 * 128), 32);
     EXPECT_EQ(ShareMemoryPage_findFree(page, 8 * 128), 23);
     EXPECT_EQ(ShareMemoryPage_findFree(page, 300 * 128), 255);
-    AreaToken tooBig {};
+    AreaToken tooBig{};
     EXPECT_EQ(page->markUsed(page, 40000, &tooBig), 0);
     page->destructor(&page);
 }
@@ -268,18 +321,13 @@ TEST(ShareMemory, SegmentKeyFilesAreOpenToEveryAccount)
 }
 
 // The lock around changes of the shared bitmaps and the control node is not looked at either:
-// with a folder at its key the areas are still handed out from shared page 0.
+// with a folder at its key the areas are still handed out from shared page 0. The process keeps
+// its first node lock, so a process of its own meets the folder whatever ran here before.
 TEST(ShareMemory, ANodeLockThatCannotBeHadIsNotLookedAt)
 {
-    ASSERT_EQ(mkdir((platform::Paths::ipcKeyDir() + "QlShareMemorylock").c_str(), 0700), 0);
-    ShareMemoryManagement_init();
-    EXPECT_TRUE(pageZeroExists());
-    MemoryFunction* first = MemoryFunctionClass("worker", 64);
-    MemoryFunction* second = MemoryFunctionClass("worker", 64);
-    EXPECT_EQ(first->token.page, 0);
-    EXPECT_EQ(second->firstUser, 0);
-    EXPECT_EQ(first->getMemory(first), second->getMemory(second));
-    first->destructor(&first);
-    second->destructor(&second);
-    ShareMemoryManagement_finally();
+    const std::string key = platform::Paths::ipcKeyDir() + "QlShareMemorylock";
+    unlink(key.c_str());
+    ASSERT_EQ(mkdir(key.c_str(), 0700), 0);
+    EXPECT_EQ(tw::test::runHelper(TW_IPC_HELPER, {"node-areas"}), 0);
+    EXPECT_EQ(rmdir(key.c_str()), 0);
 }

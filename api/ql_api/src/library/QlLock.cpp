@@ -1,6 +1,6 @@
 #include "QlLock.h"
 
-#include "Logger.h"
+#include "platform/Clock.h"
 #include "platform/Paths.h"
 
 #include <cerrno>
@@ -22,18 +22,25 @@ union SemArg {
     unsigned short* array;
 };
 
-void semStep(int32_t semId, short delta)
+// A holder keeps a lock for one controller exchange at most (the firmware's 6 s to get ready, the
+// device's 4 s to open and the command's 8-s time-out); a semaphore still taken after this wait
+// has no holder that will give it back (one another account made and left at 0).
+constexpr uint32_t kLockWaitSliceMs = 10;
+constexpr uint32_t kLockWaitSlices = 2000; // 20 s
+
+bool semStep(int32_t semId, short delta, short flags)
 {
-    if (semId == -1)
-        return;
-    sembuf op {};
+    sembuf op{};
     op.sem_num = 0;
     op.sem_op = delta;
-    op.sem_flg = SEM_UNDO;  // a holder that ends gives the semaphore back
-    // A wait cut short by a signal is taken up again: otherwise the caller's unlock would raise
+    op.sem_flg = static_cast<short>(SEM_UNDO | flags); // a holder that ends gives the semaphore back
+    // A step cut short by a signal is taken up again: otherwise the caller's unlock would raise
     // the semaphore above 1 and let two holders in from then on.
-    while (semop(semId, &op, 1) == -1 && errno == EINTR) {
+    while (semop(semId, &op, 1) == -1) {
+        if (errno != EINTR)
+            return false;
     }
+    return true;
 }
 
 void initLock(QlLock* self, const char* name)
@@ -41,47 +48,48 @@ void initLock(QlLock* self, const char* name)
     if (!self || !name)
         return;
     const std::string path = platform::Paths::ipcKeyDir() + name;
-    if (path.size() >= sizeof(self->path)) {
-        QL_LOG(LogLevel_ERROR, "lock %s: key path too long, the lock has no semaphore", name);
-        return;  // a cut path would key another file
-    }
+    if (path.size() >= sizeof(self->path))
+        return; // a cut path would key another file
     std::memcpy(self->path, path.c_str(), path.size() + 1);
     // The file must exist for ftok; other users' processes share the name, hence 0666.
-    if (!QL_EnsureKeyFile(self->path, O_RDONLY, 0666)) {
-        QL_LOG(LogLevel_ERROR, "lock %s: key file is not a regular file we can open, the lock has no semaphore",
-               self->path);
+    if (!QL_EnsureKeyFile(self->path, O_RDONLY, 0666))
         return;
-    }
     const key_t key = ftok(self->path, 'a');
-    if (key == -1) {
-        QL_LOG(LogLevel_ERROR, "lock %s: no key (errno %d), the lock has no semaphore", self->path, errno);
+    if (key == -1)
         return;
-    }
     int id = semget(key, 1, IPC_CREAT | IPC_EXCL | 0666);
     if (id != -1) {
-        SemArg arg {};
+        SemArg arg{};
         arg.val = 1;
         semctl(id, 0, SETVAL, arg);
     } else if (errno == EEXIST) {
-        id = semget(key, 1, IPC_CREAT | 0666);  // an existing set keeps its value
+        id = semget(key, 1, IPC_CREAT | 0666); // an existing set keeps its value
     }
-    if (id == -1)
-        QL_LOG(LogLevel_ERROR, "lock %s: no semaphore (errno %d)", self->path, errno);
     self->semId = id;
 }
 
 // Results are not looked at: without its semaphore the lock serialises nothing and its callers
-// run unprotected.
+// run unprotected. The wait is bounded on the clock: a semaphore that stays taken is given up, the
+// lock goes on without it (its unlock then gives nothing back) and the caller runs unprotected.
 void lock(QlLock* self)
 {
-    if (self)
-        semStep(self->semId, -1);
+    if (!self || self->semId == -1)
+        return;
+    for (uint32_t slice = 0; !semStep(self->semId, -1, IPC_NOWAIT); ++slice) {
+        if (errno != EAGAIN)
+            return;
+        if (slice == kLockWaitSlices) {
+            self->semId = -1;
+            return;
+        }
+        platform::Clock::sleepMs(kLockWaitSliceMs);
+    }
 }
 
 void unlock(QlLock* self)
 {
-    if (self)
-        semStep(self->semId, +1);
+    if (self && self->semId != -1)
+        semStep(self->semId, +1, 0);
 }
 
 void destructor(QlLock** holder)
@@ -97,7 +105,7 @@ void noop(QlLock*) {}
 void noopInit(QlLock*, const char*) {}
 void noopDestructor(QlLock**) {}
 
-}  // namespace
+} // namespace
 
 bool QL_EnsureKeyFile(const char* path, int openFlags, unsigned mode)
 {

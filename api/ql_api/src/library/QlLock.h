@@ -5,10 +5,11 @@
 #include <cstdint>
 
 struct QlLock {
-    int32_t semId;   // -1 while the lock has no semaphore
-    char path[128];  // key folder + name
+    int32_t semId;  // -1 while the lock has no semaphore
+    char path[128]; // key folder + name
     void (*initLock)(QlLock* self, const char* name);
-    void (*lock)(QlLock* self); // without a semaphore it does nothing and the caller goes on
+    void (*lock)(QlLock* self); // without a semaphore it does nothing and the caller goes on; a
+                                // semaphore that stays taken is waited for a bounded time, then given up
     void (*unlock)(QlLock* self);
     void (*destructor)(QlLock** holder);
 };
