@@ -235,6 +235,9 @@ TEST(EventTexts, TextsByClassAndCode)
         {1, 100, 2, {1, 0x10}, "", 0, "Consistency check/fix on virtual disk 2 found inconsistent LBA 0x100000010"},
         {1, 100, 2, {0, 0xab}, "", 0, "Consistency check/fix on virtual disk 2 found inconsistent LBA 0xab"},
         {0, 9, 0, {}, serial, 12, "Adapter 0 with serial number SN1234567890 is detected"},
+        // The serial is the sense bytes as text, whatever their length says; one that fills all
+        // 30 bytes ends with them.
+        {0, 9, 0, {}, serial, 4, "Adapter 0 with serial number SN1234567890 is detected"},
         {0,
          9,
          0,

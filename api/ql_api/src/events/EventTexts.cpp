@@ -85,10 +85,10 @@ std::string adapterText(const Event& e, uint8_t* record)
         const uint8_t length = record[er::kSenseDataLength];
         if (length == 0)
             return text("Adapter %d is detected, serial number not available", e.device());
-        // The serial is the valid sense bytes, which need not be terminated.
-        const int serial = length < er::kSenseDataRoom ? length : static_cast<int>(er::kSenseDataRoom);
         record[er::kSenseDataLength] = 0; // no hex dump after the serial
-        return text("Adapter %d with serial number %.*s is detected", e.device(), serial,
+        // The serial is the sense bytes as text, read no further than their 30 bytes: a serial
+        // that fills them has no terminator within the record.
+        return text("Adapter %d with serial number %.*s is detected", e.device(), static_cast<int>(er::kSenseDataRoom),
                     reinterpret_cast<const char*>(record + er::kSenseData));
     }
     case 11:
