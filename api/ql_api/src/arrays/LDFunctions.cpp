@@ -499,7 +499,7 @@ uint8_t QL_LD_StartMigration(uint8_t adapter, _LD_Create_Param* record)
         std::vector<uint8_t> page(bytes > lh::kSize + perPage * ls::kSize ? bytes : lh::kSize + perPage * ls::kSize);
         uint8_t listing = kSuccess;
         uint16_t start = 0;
-        for (int pages = 0; pages < lh::kMaxPages && listing == kSuccess; ++pages) {
+        while (listing == kSuccess) {
             std::fill(page.begin(), page.end(), 0);
             lh::setType(page.data(), lh::kTypeFromStart);
             lh::setStart(page.data(), start);

@@ -483,7 +483,7 @@ uint8_t QL_Spare_GetCurrentInfo(uint8_t adapter, uint8_t* summary)
     uint64_t assignedGiB = 0;
     uint16_t start = 0;
     uint8_t status = kSuccess;
-    for (int pages = 0; pages < lh::kMaxPages; ++pages) {
+    for (;;) {
         std::fill(page.begin(), page.end(), 0);
         lh::setType(page.data(), lh::kTypeFromStart);
         lh::setStart(page.data(), start);

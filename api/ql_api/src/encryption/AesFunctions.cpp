@@ -64,7 +64,7 @@ bool diskInArray(uint8_t adapter, uint16_t disk, uint16_t maxTransferKB)
     const uint32_t perPage = maxTransferKB ? maxTransferKB * 32u - 1 : 512;
     std::vector<uint8_t> blocks(lh::kSize + static_cast<size_t>(perPage) * ql::block_info::kSize);
     uint16_t start = 0;
-    for (int pages = 0; pages < lh::kMaxPages; ++pages) {
+    for (;;) {
         std::fill(blocks.begin(), blocks.end(), 0);
         lh::setType(blocks.data(), lh::kTypeFromStart);
         lh::setStart(blocks.data(), start);
@@ -83,7 +83,6 @@ bool diskInArray(uint8_t adapter, uint16_t disk, uint16_t maxTransferKB)
             return false;
         start = next;
     }
-    return false;
 }
 
 }  // namespace
@@ -99,7 +98,7 @@ bool isMemberDisk(uint8_t adapter, uint8_t port)
     const uint32_t perPage = maxTransferKB ? (maxTransferKB * 1024u - 16) / hd::kSize : 128;
     std::vector<uint8_t> page(lh::kSize + static_cast<size_t>(perPage) * hd::kSize);
     uint16_t start = 0;
-    for (int pages = 0; pages < lh::kMaxPages; ++pages) {
+    for (;;) {
         std::fill(page.begin(), page.end(), 0);
         lh::setType(page.data(), lh::kTypeFromStart);
         lh::setStart(page.data(), start);
@@ -115,7 +114,6 @@ bool isMemberDisk(uint8_t adapter, uint8_t port)
             return false;
         start = next;
     }
-    return false;
 }
 
 uint8_t QL_AES_GetEntryInfo(uint8_t adapter, uint8_t* buffer20)

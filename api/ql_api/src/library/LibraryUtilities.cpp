@@ -122,7 +122,7 @@ uint8_t HDisFreeDisk(uint8_t adapter, uint16_t disk, uint16_t* owner)
     const uint32_t perPage = maxTransferKB > 0 ? (maxTransferKB * 1024 - 16) / ql::block_info::kSize : 512;
     std::vector<uint8_t> list(lh::kSize + static_cast<size_t>(perPage) * ql::block_info::kSize);
     uint16_t start = 0;
-    for (int pages = 0; pages < lh::kMaxPages; ++pages) {
+    for (;;) {
         std::fill(list.begin(), list.end(), 0);
         lh::setType(list.data(), lh::kTypeFromStart);
         lh::setStart(list.data(), start);

@@ -16,9 +16,6 @@ constexpr size_t kNextStart = 8;  // u16 next start index, 0xFFFF at the end
 constexpr uint8_t kTypeFromStart = 1;
 constexpr uint8_t kTypeById = 2;
 constexpr uint16_t kEndOfList = 0xFFFF;
-/** Bound of every paging loop: a controller whose next start keeps not advancing cannot hold
- *  the caller's thread forever. */
-constexpr int kMaxPages = 4096;
 
 inline uint8_t type(const void* h) { return platform::bytes::u8(h, kType); }
 inline uint16_t start(const void* h) { return platform::bytes::u16le(h, kStart); }
