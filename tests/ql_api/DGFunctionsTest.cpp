@@ -317,10 +317,19 @@ TEST_F(DiskGroups, VirtualDiskTakesTheGroupStripeAndReportsKiB)
     EXPECT_EQ(out[vp::kParityCount], 1);
     EXPECT_EQ(u64le(v.raw, vp::kSizeField), 500000u); // 1000000 blocks of 512 bytes
 
-    // The group's stripe is needed and the group cannot be read.
+    // The group's stripe is needed: a group the controller does not list gives the stripe of the
+    // empty record place; a read that fails ends the call with 1, nothing sent.
     _CreateOrModify_VD_Param orphan{};
     setU16le(orphan.raw, vp::kDGID, 9);
-    EXPECT_EQ(QL_CreateOrModify_VD(0, &orphan), 1);
+    ASSERT_EQ(QL_CreateOrModify_VD(0, &orphan), 0);
+    ASSERT_EQ(sent(0xF1, 0x20).size(), 2u);
+    EXPECT_EQ(u16le(sent(0xF1, 0x20)[1].data.data(), vp::kStripeSize), 0);
+    shelf.failures[0xF122] = 0x31;
+    _CreateOrModify_VD_Param unread{};
+    setU16le(unread.raw, vp::kDGID, 2);
+    EXPECT_EQ(QL_CreateOrModify_VD(0, &unread), 1);
+    EXPECT_EQ(sent(0xF1, 0x20).size(), 2u);
+    shelf.failures.erase(0xF122);
 
     // RAID 6 parity is checked without a disk count.
     _CreateOrModify_VD_Param raid6{};

@@ -28,7 +28,6 @@ namespace {
 
 constexpr uint32_t kOneStepBit = 0x2; // AdvancedFeatures2: one-step package create and delete
 
-
 uint16_t maxPD(const uint8_t* info)
 {
     return u16le(info, ai::kMaxPD);
@@ -348,7 +347,7 @@ uint8_t QL_CreateOrModify_VD(uint8_t adapter, _CreateOrModify_VD_Param* record)
             return status;
         if (u16le(disk, vp::kStripeSize) == 0) {
             std::vector<uint8_t> list = singleList(u16le(disk, vp::kDGID), di::kSize);
-            if (QL_DG_GetInfo(adapter, list.data()) != kSuccess || lh::returned(list.data()) < 1)
+            if (QL_DG_GetInfo(adapter, list.data()) != kSuccess)
                 return kFailed;
             setU16le(disk, vp::kStripeSize, u16le(list.data() + lh::kSize, di::kStripeSize));
         }
