@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kLineLimit = 256;
-// A settings file is a few lines; anything beyond this is not read.
+// A settings file is a few lines; a larger one is not taken whole into memory for a rewrite.
 constexpr long kSizeLimit = 1 << 20;
 
 // Opens the settings file for reading and writing, creating it owner-only; a link in its place
@@ -43,12 +43,13 @@ void cutLineEnd(char* line)
         line[--length] = '\0';
 }
 
-bool isHeader(const char* line) { return line[0] == '['; }
+bool isHeader(const char* line)
+{
+    return line[0] == '[';
+}
 
 bool readLine(FILE* file, char* line)
 {
-    if (std::ftell(file) > kSizeLimit)
-        return false;
     return std::fgets(line, kLineLimit, file) != nullptr;
 }
 
@@ -242,7 +243,7 @@ void destructor(ConfigFile** holder)
     *holder = nullptr;
 }
 
-}  // namespace
+} // namespace
 
 ConfigFile* ConfigFileClass()
 {
@@ -258,14 +259,14 @@ ConfigFile* ConfigFileClass()
     const std::string path = folder + kConfigFileName;
     if (path.size() < sizeof(self->path)) {
         std::memcpy(self->path, path.c_str(), path.size() + 1);
-        const platform::AdministratorFileRights system; // a system location, the machine's own
-        platform::Paths::makeDirs(folder.substr(0, folder.size() - 1));  // a failure leaves the defaults
+        const platform::AdministratorFileRights system;                 // a system location, the machine's own
+        platform::Paths::makeDirs(folder.substr(0, folder.size() - 1)); // a failure leaves the defaults
         self->file = openSettings(self->path);
     }
     self->lock = QL_LOCK_Class();
     if (self->lock)
         self->lock->initLock(self->lock, "QlApiConfigFile");
     else
-        self->lock = QL_D_LOCK_Class();  // without a lock the reads run unprotected
+        self->lock = QL_D_LOCK_Class(); // without a lock the reads run unprotected
     return self;
 }
