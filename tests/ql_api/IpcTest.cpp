@@ -172,10 +172,18 @@ TEST(QlLock, AnAdapterLockThatCannotBeHadIsNotLookedAt)
 // in from then on).
 TEST(QlLock, SemaphoresAnotherAccountLeftTakenHoldNoStart)
 {
-    std::vector<int> planted;
+    // Given back at the end whatever happens, so the following tests of this process meet free locks.
+    struct Planted {
+        std::vector<int> ids;
+        ~Planted()
+        {
+            for (int id : ids)
+                semctl(id, 0, SETVAL, 1);
+        }
+    } planted;
     for (const char* name : {"QlShareMemorylock", "adascan", "QlApiConfigFile", "adalock", "g_ada_lock"}) {
-        planted.push_back(plantTakenSemaphore(name));
-        ASSERT_NE(planted.back(), -1) << name;
+        planted.ids.push_back(plantTakenSemaphore(name));
+        ASSERT_NE(planted.ids.back(), -1) << name;
     }
     {
         tw::test::ManualClockScope manual;
@@ -192,19 +200,22 @@ TEST(QlLock, SemaphoresAnotherAccountLeftTakenHoldNoStart)
         // A holder gets its time (a lock is not given up at once), and no lock is waited for twice.
         using std::chrono::seconds;
         EXPECT_GE(manual.clock().totalSlept(), seconds(20));
-        EXPECT_LE(manual.clock().totalSlept(), planted.size() * seconds(20) + seconds(1));
+        EXPECT_LE(manual.clock().totalSlept(), planted.ids.size() * seconds(20) + seconds(1));
     }
-    // The start of a process of its own over the demo machine, which also scans and reads the
-    // device filter under their locks, reaches its end.
+    // The start of a process of its own, whose real scan finds a controller behind the driver
+    // (whose first handle reads the device filter) and one behind an enclosure's bridge, reaches
+    // its end with both.
     {
-        tw::test::EnvOverride machine("TARNWELL_MACHINE", TW_DEMO_MACHINE);
+        const std::string machineFile = platform::Paths::tempDir() + "/two-paths.json";
+        ASSERT_TRUE(tw::test::writeFile(
+            machineFile, R"({"devices": [{"kind": "quillet-enclosure", "transport": "driver", "serial": "DRV000000001"},
+                                         {"kind": "quillet-enclosure", "transport": "mailbox-cdrom", "serial": "CDR000000001"}]})"));
+        tw::test::EnvOverride machine("TARNWELL_MACHINE", machineFile.c_str());
         tw::test::EnvOverride clock("TARNWELL_CLOCK", "manual");
-        EXPECT_EQ(tw::test::runHelper(TW_IPC_HELPER, {"start-count"}), 1);
+        EXPECT_EQ(tw::test::runHelper(TW_IPC_HELPER, {"start-count"}), 2);
     }
-    for (int id : planted) {
+    for (int id : planted.ids)
         EXPECT_EQ(semctl(id, 0, GETVAL), 0);
-        semctl(id, 0, SETVAL, 1);
-    }
 }
 
 TEST(QlLock, NoOpLockIsOneStaticObject)
