@@ -172,13 +172,14 @@ TEST(QlLock, AnAdapterLockThatCannotBeHadIsNotLookedAt)
 // in from then on).
 TEST(QlLock, SemaphoresAnotherAccountLeftTakenHoldNoStart)
 {
-    // Given back at the end whatever happens, so the following tests of this process meet free locks.
+    // Removed at the end whatever happens, so the following tests of this process meet locks of
+    // their own making, never one this process gave up.
     struct Planted {
         std::vector<int> ids;
         ~Planted()
         {
             for (int id : ids)
-                semctl(id, 0, SETVAL, 1);
+                semctl(id, 0, IPC_RMID);
         }
     } planted;
     for (const char* name : {"QlShareMemorylock", "adascan", "QlApiConfigFile", "adalock", "g_ada_lock"}) {
@@ -196,6 +197,11 @@ TEST(QlLock, SemaphoresAnotherAccountLeftTakenHoldNoStart)
         list[4] = 1;
         EXPECT_EQ(QL_PD_GetHDInfo(0, list.data()), ql::status::kSuccess);
         EXPECT_EQ(controller->requests().size(), 1u);
+        // A rescan makes the locks anew: what was given up is not waited for again.
+        const auto startWaited = manual.clock().totalSlept();
+        QL_API_RescanAdapter();
+        EXPECT_EQ(QL_PD_GetHDInfo(0, list.data()), ql::status::kSuccess);
+        EXPECT_EQ(manual.clock().totalSlept(), startWaited);
         EXPECT_EQ(QL_API_Finalize(), ql::status::kSuccess);
         // A holder gets its time (a lock is not given up at once), and no lock is waited for twice.
         using std::chrono::seconds;

@@ -4,6 +4,8 @@
 #include "platform/Paths.h"
 
 #include <cerrno>
+#include <mutex>
+#include <set>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +45,17 @@ bool semStep(int32_t semId, short delta, short flags)
     return true;
 }
 
+// Whether the semaphore `semId` was given up; `giveUp` adds it.
+bool givenUp(int32_t semId, bool giveUp)
+{
+    static std::mutex mutex;
+    static std::set<int32_t> ids;
+    const std::lock_guard<std::mutex> guard(mutex);
+    if (giveUp)
+        ids.insert(semId);
+    return ids.count(semId) != 0;
+}
+
 void initLock(QlLock* self, const char* name)
 {
     if (!self || !name)
@@ -75,10 +88,17 @@ void lock(QlLock* self)
 {
     if (!self || self->semId == -1)
         return;
+    // A semaphore given up once stays given up in this process: the adapters' and the scan's locks
+    // are made anew at every rescan, and each would wait again.
+    if (givenUp(self->semId, false)) {
+        self->semId = -1;
+        return;
+    }
     for (uint32_t slice = 0; !semStep(self->semId, -1, IPC_NOWAIT); ++slice) {
         if (errno != EAGAIN)
             return;
         if (slice == kLockWaitSlices) {
+            givenUp(self->semId, true);
             self->semId = -1;
             return;
         }
