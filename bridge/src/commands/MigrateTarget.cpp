@@ -28,7 +28,7 @@ void MigrateTarget::replacePara(const StructMiddle& request)
 {
     RequestFields fields(request);
     // A key of the wrong shape counts as empty, as any other field of a condition.
-    if (!fields.keyField(getKey()) && fields.refused())
+    if (!fields.keyField(getKey()) && fields.skipped())
         m_keyValue = 0;
     TargetCondition::replacePara(request);
 }
