@@ -86,8 +86,7 @@ void MigrateTarget::run()
     for (size_t i = 0; i < diskCount(); ++i) {
         bool diskListed = false;
         const HDInfoRecord* record = disks.getData(disk(i), diskListed);
-        if (diskListed)
-            m_distribution.add_disk(bytes::u64le(record->raw, ql::hd_info::kSize64));
+        m_distribution.add_disk(bytes::u64le(record->raw, ql::hd_info::kSize64));
         if ((oldMember && newDisk) || members == 0)
             continue;
         if (isMember(disk(i))) {
