@@ -243,18 +243,18 @@ TEST_F(FirmwareUpload, FifoOrOversizedImageFailsAtOnce)
     FWOperation::clear(); // joins the worker: it has ended
 }
 
-// The file is rewritten in place once the upload has begun: the controller still receives the
-// image whose header was checked, not a mix of the two files.
-TEST_F(FirmwareUpload, TheCheckedImageIsTheUploadedImage)
+// The image is read page by page as it is uploaded: a file cut short once the upload has begun
+// ends it as a failure at the first page the file no longer holds.
+TEST_F(FirmwareUpload, AnImageCutShortDuringTheUploadFails)
 {
     plug(0x6);
     const std::string bytes = image(65536);
-    const std::string path = write("swapped.bin", bytes);
-    received.onPreData = [&] { tw::test::writeFile(path, std::string(bytes.size(), 'X')); };
+    const std::string path = write("cut.bin", bytes);
+    received.onPreData = [&] { ASSERT_EQ(::truncate(path.c_str(), 100), 0); };
     EXPECT_EQ(sendCommand(("<Upload><Address>" + path + "</Address></Upload>").c_str()), 0);
     waitForEnd();
-    EXPECT_EQ(std::string(received.image.begin(), received.image.end()), bytes);
-    EXPECT_EQ(FWOperation::getInstance().getPercentage(), 100);
+    EXPECT_EQ(updateProcess(), "<UpdateProcess><LastRet>185</LastRet><Percentage>0</Percentage></UpdateProcess>");
+    EXPECT_EQ(std::string(received.image.begin(), received.image.end()), bytes.substr(0, 100));
 }
 
 } // namespace
