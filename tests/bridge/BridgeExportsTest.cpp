@@ -3,6 +3,7 @@
 // driving with their key field, the upload gate, and no exception crossing the boundary.
 #include "qlbridge/QlBridge.h"
 
+#include "BridgeSeams.h"
 #include "core/BridgeRegistration.h"
 #include "core/Management.h"
 #include "ql_api/QlApi.h"
@@ -112,7 +113,7 @@ public:
     }
     void setRet(std::string& answer) override
     {
-        answer = "<FakeCond><Key>" + std::to_string(getKeyValue()) + "</Key></FakeCond>";
+        answer = "<FakeCond><Key>" + std::to_string(m_keyValue) + "</Key></FakeCond>";
     }
 
 private:
@@ -123,11 +124,11 @@ private:
 void registerFakes()
 {
     static const bool registered = [] {
-        management.addInfo(std::make_unique<FakeInfo>("FakeInfo", false));
-        management.addInfo(std::make_unique<FakeInfo>("FakeProgress", true));
-        management.addCommand(std::make_unique<FakeCommand>("FakeCmd", "ID"));
-        management.addCommand(std::make_unique<FakeCommand>("Keyless", ""));
-        management.addCondition(std::make_unique<FakeCondition>());
+        ManagementTestAccess::addInfo(std::make_unique<FakeInfo>("FakeInfo", false));
+        ManagementTestAccess::addInfo(std::make_unique<FakeInfo>("FakeProgress", true));
+        ManagementTestAccess::addCommand(std::make_unique<FakeCommand>("FakeCmd", "ID"));
+        ManagementTestAccess::addCommand(std::make_unique<FakeCommand>("Keyless", ""));
+        ManagementTestAccess::addCondition(std::make_unique<FakeCondition>());
         return true;
     }();
     (void)registered;
@@ -149,11 +150,11 @@ protected:
     void SetUp() override
     {
         registerFakes();
-        management.setUploadPercentage(0);
+        FWOperationTestAccess::setPercentage(0);
         selectAdapter("0");
         calls.clear();
     }
-    void TearDown() override { management.setUploadPercentage(0); }
+    void TearDown() override { FWOperationTestAccess::setPercentage(0); }
 };
 
 const char kUntouched[] = "untouched";
@@ -185,7 +186,7 @@ TEST_F(BridgeExports, NullArgumentsAreRefusedWithoutEffect)
 
     selectAdapter("3");
     selectAdapter(nullptr); // guarded: the selection stays
-    EXPECT_EQ(management.selectedAdapter(), 3);
+    EXPECT_EQ(ManagementTestAccess::selectedAdapter(), 3);
 }
 
 TEST_F(BridgeExports, UnregisteredAndNonXmlRequestsAreInvalid)
@@ -318,7 +319,7 @@ TEST_F(BridgeExports, UploadGateRefusesControllerRequests)
 {
     for (const uint16_t percentage : {1, 55, 100}) {
         SCOPED_TRACE(percentage);
-        management.setUploadPercentage(percentage);
+        FWOperationTestAccess::setPercentage(percentage);
         calls.clear();
 
         EXPECT_EQ(sendCommand("<FakeCmd><ID>1</ID></FakeCmd>"), 181);
@@ -346,10 +347,10 @@ TEST_F(BridgeExports, UploadGateRefusesControllerRequests)
         EXPECT_STREQ(range, "<NotFound/>");
         EXPECT_STREQ(getBridgeVersion(), "1.0.0.38");
         selectAdapter("6");
-        EXPECT_EQ(management.selectedAdapter(), 6);
+        EXPECT_EQ(ManagementTestAccess::selectedAdapter(), 6);
     }
 
-    management.setUploadPercentage(0);
+    FWOperationTestAccess::setPercentage(0);
     calls.clear();
     EXPECT_EQ(sendCommand("<FakeCmd><Ret>0</Ret></FakeCmd>"), 0);
     EXPECT_EQ(calls.size(), 3u);
@@ -362,7 +363,7 @@ TEST_F(BridgeExports, EventPollIsRefusedDuringAnUploadAndForHighIndexes)
     getEvent(&out);
     EXPECT_EQ(out, kUntouched);
     selectAdapter("0");
-    management.setUploadPercentage(10);
+    FWOperationTestAccess::setPercentage(10);
     getEvent(&out);
     EXPECT_EQ(out, kUntouched);
 }
@@ -390,8 +391,8 @@ TEST(BridgeRegistration, MacroAddsAFactoryOfTheClass)
 
 TEST_F(BridgeExports, RegistriesKeepTheFirstEntryOfAName)
 {
-    EXPECT_FALSE(management.addCommand(std::make_unique<FakeCommand>("FakeCmd", "")));
-    EXPECT_FALSE(management.addInfo(nullptr));
+    EXPECT_FALSE(ManagementTestAccess::addCommand(std::make_unique<FakeCommand>("FakeCmd", "")));
+    EXPECT_FALSE(ManagementTestAccess::addInfo(nullptr));
     calls.clear();
     EXPECT_EQ(sendCommand("<FakeCmd><ID>5</ID></FakeCmd>"), 0);
     EXPECT_EQ(calls.front(), "FakeCmd.prepare(0) key 5"); // the keyed original still answers

@@ -24,8 +24,8 @@ class BridgeLogLines : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ini = platform::Paths::tempDir() + "/bridge.ini";
-        log = platform::Paths::tempDir() + "/bridge.log";
+        ini = platform::Paths::sharedTempDir() + "/bridge.ini";
+        log = platform::Paths::sharedTempDir() + "/bridge.log";
         unlink(ini.c_str());
         unlink(log.c_str());
     }

@@ -11,6 +11,11 @@
 
 namespace {
 
+// The key value a condition keeps, read as the conditions themselves read it.
+struct ConditionKey : ConditionInterface {
+    static uint16_t of(const ConditionInterface& condition) { return condition.*(&ConditionKey::m_keyValue); }
+};
+
 struct Registered {
     std::string key;
     bool command;
@@ -53,7 +58,7 @@ TEST(CommandRegistry, ElementNamesAndKeys)
     }
     for (auto make : BridgeRegistration::factories().conditions) {
         const auto condition = make();
-        EXPECT_EQ(condition->getKeyValue(), 0) << condition->getName();
+        EXPECT_EQ(ConditionKey::of(*condition), 0) << condition->getName();
         EXPECT_TRUE(found.emplace(condition->getName(), Registered{condition->getKey(), false}).second)
             << condition->getName() << " registered twice";
     }

@@ -4,6 +4,7 @@
 // the next test finds no adapter, nor anything the bridge kept of one, left over. For programs
 // that link the bridge's objects.
 
+#include "BridgeSeams.h"
 #include "ManualClockScope.h"
 #include "SimulatedMachine.h"
 #include "qlbridge/QlBridge.h"
@@ -45,7 +46,7 @@ protected:
         // The bridge remembers, for the life of the process, the last event it passed on per
         // controller serial; the next test's demo controller has the same serial and numbers its
         // events afresh.
-        management.eventSources() = EventSources();
+        ManagementTestAccess::eventSources() = EventSources();
     }
 };
 

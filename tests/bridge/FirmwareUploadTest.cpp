@@ -1,6 +1,7 @@
 // Firmware upload through the bridge over a simulated controller that takes self-flash chunks:
 // progress, the gate, the image the controller received, and the refusals.
 
+#include "BridgeSeams.h"
 #include "SimulatedMachine.h"
 #include "TestEnvironment.h"
 #include "core/Management.h"
@@ -31,10 +32,10 @@ namespace {
 struct Received {
     std::mutex mutex;
     std::vector<uint8_t> image;
-    std::vector<uint16_t> percentages;  // the upload's percentage at each page's first chunk
-    std::vector<uint32_t> preData;      // image types announced
-    std::vector<uint8_t> types;         // image type of each chunk
-    std::function<void()> onPreData;    // runs when the image is announced
+    std::vector<uint16_t> percentages; // the upload's percentage at each page's first chunk
+    std::vector<uint32_t> preData;     // image types announced
+    std::vector<uint8_t> types;        // image type of each chunk
+    std::function<void()> onPreData;   // runs when the image is announced
 };
 
 class FirmwareUpload : public ::testing::Test {
@@ -47,7 +48,7 @@ protected:
         QuilletEnclosureConfig config;
         config.transport = QuilletTransport::MailboxCdrom;
         config.adapter.serial = "FW";
-        config.adapter.advancedFeatures = 0xC0000000;  // OEM blocks and pre-data
+        config.adapter.advancedFeatures = 0xC0000000; // OEM blocks and pre-data
         config.adapter.advancedFeatures2 = advancedFeatures2;
         auto enclosure = machine.plug(config);
         QuilletController& controller = enclosure->controller();
@@ -63,12 +64,12 @@ protected:
                               [this](QuilletController&, const QuilletRequest& request, QuilletReply& reply) {
                                   std::lock_guard<std::mutex> lock(received.mutex);
                                   const uint16_t length = u16le(request.data.data(), 0);
-                                  if (request.data[2] % 2 == 0)  // a page's first chunk
+                                  if (request.data[2] % 2 == 0) // a page's first chunk
                                       received.percentages.push_back(percentageFromBridge());
                                   received.types.push_back(request.block[3]);
                                   received.image.insert(received.image.end(), request.data.begin() + 8,
                                                         request.data.begin() + 8 + length);
-                                  reply.data = request.data;  // the length word answers "all taken"
+                                  reply.data = request.data; // the length word answers "all taken"
                               });
         QL_API_RescanAdapter();
         ASSERT_EQ(QL_Adapter_GetCount(), 1);
@@ -116,8 +117,8 @@ protected:
     {
         waitForEnd();
         FWOperation::getInstance().resetPercentage();
-        FWOperation::s_failThreadStart = false;
-        FWOperation::s_beforeEnd = nullptr;
+        FWOperationTestAccess::failThreadStart() = false;
+        FWOperationTestAccess::beforeEnd() = nullptr;
     }
 };
 
@@ -125,12 +126,12 @@ TEST_F(FirmwareUpload, OnePassReportsProgressAndGatesEverythingElse)
 {
     plug(0x6);
     const std::string bytes = image(65536);
-    const std::string path = write("fw [1]*.bin", bytes);  // pattern characters are plain text here
+    const std::string path = write("fw [1]*.bin", bytes); // pattern characters are plain text here
     EXPECT_EQ(sendCommand(("<Upload><Address>" + path + "</Address></Upload>").c_str()), 0);
     waitForEnd();
-    EXPECT_EQ(received.preData, (std::vector<uint32_t> {3}));
+    EXPECT_EQ(received.preData, (std::vector<uint32_t>{3}));
     // 5 when the pre-data goes out, 10 and 55 at the pages, 100 at the end.
-    EXPECT_EQ(received.percentages, (std::vector<uint16_t> {5, 10, 55}));
+    EXPECT_EQ(received.percentages, (std::vector<uint16_t>{5, 10, 55}));
     EXPECT_EQ(std::string(received.image.begin(), received.image.end()), bytes);
 
     // Finished but not yet reported: still refused.
@@ -148,11 +149,11 @@ TEST_F(FirmwareUpload, TheEndIsReportedOnceAndOnlyWhenTheWorkerIsDone)
 {
     plug(0x6);
     std::vector<uint16_t> beforeEnd;
-    FWOperation::s_beforeEnd = [&] { beforeEnd.push_back(percentageFromBridge()); };
+    FWOperationTestAccess::beforeEnd() = [&] { beforeEnd.push_back(percentageFromBridge()); };
     const std::string path = write("fw.bin", image(65536));
     EXPECT_EQ(sendCommand(("<Upload><Address>" + path + "</Address></Upload>").c_str()), 0);
     waitForEnd();
-    EXPECT_EQ(beforeEnd, (std::vector<uint16_t> {99}));
+    EXPECT_EQ(beforeEnd, (std::vector<uint16_t>{99}));
     EXPECT_EQ(updateProcess(), "<UpdateProcess><LastRet>0</LastRet><Percentage>100</Percentage></UpdateProcess>");
     EXPECT_EQ(sendCommand("<Rescan/>"), 0);
     EXPECT_EQ(updateProcess(), "<UpdateProcess><LastRet>0</LastRet><Percentage>0</Percentage></UpdateProcess>");
@@ -165,9 +166,9 @@ TEST_F(FirmwareUpload, TwoPassAdapterSendsTheImageTwice)
     const std::string path = write("fw.bin", bytes);
     EXPECT_EQ(sendCommand(("<Upload><Address>" + path + "</Address></Upload>").c_str()), 0);
     waitForEnd();
-    EXPECT_EQ(received.preData, (std::vector<uint32_t> {3, 9}));
-    EXPECT_EQ(received.percentages, (std::vector<uint16_t> {5, 10, 32, 55, 55, 77}));
-    EXPECT_EQ(received.types, (std::vector<uint8_t> {3, 3, 3, 3, 9, 9, 9, 9}));
+    EXPECT_EQ(received.preData, (std::vector<uint32_t>{3, 9}));
+    EXPECT_EQ(received.percentages, (std::vector<uint16_t>{5, 10, 32, 55, 55, 77}));
+    EXPECT_EQ(received.types, (std::vector<uint8_t>{3, 3, 3, 3, 9, 9, 9, 9}));
     EXPECT_EQ(received.image.size(), 2 * bytes.size());
     EXPECT_EQ(FWOperation::getInstance().getPercentage(), 100);
 }
@@ -179,10 +180,10 @@ TEST_F(FirmwareUpload, ShortLastPageAndReusedAddress)
     const std::string path = write("short.bin", bytes);
     EXPECT_EQ(sendCommand(("<Upload><Address>" + path + "</Address></Upload>").c_str()), 0);
     waitForEnd();
-    EXPECT_EQ(std::string(received.image.begin(), received.image.end()), bytes);  // second page: 7232 bytes
+    EXPECT_EQ(std::string(received.image.begin(), received.image.end()), bytes); // second page: 7232 bytes
     updateProcess();
     received.image.clear();
-    EXPECT_EQ(sendCommand("<Upload/>"), 0);  // no Address: the previous path
+    EXPECT_EQ(sendCommand("<Upload/>"), 0); // no Address: the previous path
     waitForEnd();
     EXPECT_EQ(received.image.size(), 40000u);
 }
@@ -197,7 +198,8 @@ TEST_F(FirmwareUpload, RefusedImagesAndFailures)
     char* out = nullptr;
     getCondition(("<GetFlashFileInfo><Address>  " + bios + "</Address></GetFlashFileInfo>").c_str(), &out);
     ASSERT_NE(out, nullptr);
-    EXPECT_EQ(std::string(out), "<GetFlashFileInfo><DeviceID>0</DeviceID><Ret>155</Ret><Type>2</Type><Version>0.0.0.0</Version></GetFlashFileInfo>");
+    EXPECT_EQ(std::string(out), "<GetFlashFileInfo><DeviceID>0</DeviceID><Ret>155</Ret><Type>2</Type><Version>0.0.0.0</"
+                                "Version></GetFlashFileInfo>");
 
     const std::string longPath = "/" + std::string(600, 'a');
     out = nullptr;
@@ -206,7 +208,7 @@ TEST_F(FirmwareUpload, RefusedImagesAndFailures)
     EXPECT_NE(std::string(out).find("<Ret>7</Ret>"), std::string::npos);
 
     // A worker that cannot start ends the upload at once, as a failure.
-    FWOperation::s_failThreadStart = true;
+    FWOperationTestAccess::failThreadStart() = true;
     const std::string good = write("good.bin", image(5000));
     EXPECT_EQ(sendCommand(("<Upload><Address>" + good + "</Address></Upload>").c_str()), 0);
     EXPECT_EQ(updateProcess(), "<UpdateProcess><LastRet>4</LastRet><Percentage>0</Percentage></UpdateProcess>");
@@ -241,18 +243,18 @@ TEST_F(FirmwareUpload, FifoOrOversizedImageFailsAtOnce)
     FWOperation::clear(); // joins the worker: it has ended
 }
 
-// The file is rewritten in place once the upload has begun: the controller still receives the
-// image whose header was checked, not a mix of the two files.
-TEST_F(FirmwareUpload, TheCheckedImageIsTheUploadedImage)
+// The image is read page by page as it is uploaded: a file cut short once the upload has begun
+// ends it as a failure at the first page the file no longer holds.
+TEST_F(FirmwareUpload, AnImageCutShortDuringTheUploadFails)
 {
     plug(0x6);
     const std::string bytes = image(65536);
-    const std::string path = write("swapped.bin", bytes);
-    received.onPreData = [&] { tw::test::writeFile(path, std::string(bytes.size(), 'X')); };
+    const std::string path = write("cut.bin", bytes);
+    received.onPreData = [&] { ASSERT_EQ(::truncate(path.c_str(), 100), 0); };
     EXPECT_EQ(sendCommand(("<Upload><Address>" + path + "</Address></Upload>").c_str()), 0);
     waitForEnd();
-    EXPECT_EQ(std::string(received.image.begin(), received.image.end()), bytes);
-    EXPECT_EQ(FWOperation::getInstance().getPercentage(), 100);
+    EXPECT_EQ(updateProcess(), "<UpdateProcess><LastRet>185</LastRet><Percentage>0</Percentage></UpdateProcess>");
+    EXPECT_EQ(std::string(received.image.begin(), received.image.end()), bytes.substr(0, 100));
 }
 
-}  // namespace
+} // namespace

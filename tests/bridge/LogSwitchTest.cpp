@@ -1,5 +1,6 @@
-// The debug log of a loaded library, switched by "bridge.ini" in the temporary folder. The
-// settings are read when the library loads, so each case runs a helper process that loads it.
+// The debug log of a loaded library, switched by "bridge.ini" in the system's shared temporary
+// folder. The settings are read when the library loads, so each case runs a helper process that
+// loads it.
 #include "TestEnvironment.h"
 #include "platform/Paths.h"
 
@@ -20,8 +21,8 @@ class BridgeLogSwitch : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ini = platform::Paths::tempDir() + "/bridge.ini";
-        log = platform::Paths::tempDir() + "/bridge.log";
+        ini = platform::Paths::sharedTempDir() + "/bridge.ini";
+        log = platform::Paths::sharedTempDir() + "/bridge.log";
         unlink(ini.c_str());
         unlink(log.c_str());
     }
@@ -83,6 +84,26 @@ TEST_F(BridgeLogSwitch, NothingIsWrittenUnlessAValidSwitchFileSaysSo)
     ASSERT_EQ(chmod(ini.c_str(), 0666), 0);
     runBridge();
     EXPECT_FALSE(logExists()) << "a switch file anyone may write";
+}
+
+// The caller's environment may name a temporary folder of its own: the log stays in the shared
+// one, where the switch file is looked for.
+TEST_F(BridgeLogSwitch, TheCallersOwnTemporaryFolderIsNotWhereTheLogLives)
+{
+    const std::string own = platform::Paths::tempDir();
+    ASSERT_NE(own, platform::Paths::sharedTempDir());
+    const std::string ownIni = own + "/bridge.ini";
+    ASSERT_TRUE(writeFile(ownIni, "version=1\n"));
+    ASSERT_EQ(chmod(ownIni.c_str(), 0600), 0);
+    runBridge();
+    unlink(ownIni.c_str());
+    EXPECT_FALSE(logExists());
+    struct stat info {};
+    EXPECT_NE(lstat((own + "/bridge.log").c_str(), &info), 0);
+
+    writeIni("version=1\n");
+    runBridge();
+    EXPECT_TRUE(logExists());
 }
 
 // An image that cannot be read fails the upload's first step, the check of its header.

@@ -17,7 +17,13 @@ using namespace platform::sim;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// gcc names the address and thread sanitizers by macros, clang by __has_feature.
+#if defined(__has_feature)
+#define TW_CLANG_SANITIZED (__has_feature(address_sanitizer) || __has_feature(thread_sanitizer))
+#else
+#define TW_CLANG_SANITIZED 0
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || TW_CLANG_SANITIZED
 // Their shadow memory and quarantine grow on their own, and they run many times slower: fewer
 // calls, still past every log bound, and no figure to hold resident memory to.
 constexpr bool kSanitized = true;

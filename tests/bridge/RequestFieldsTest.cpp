@@ -15,11 +15,12 @@ XMLMiddle parse(const std::string& text)
     request.fromStructString(text);
     return request;
 }
-}  // namespace
+} // namespace
 
 TEST(RequestFields, NumbersTextsAndAbsentFields)
 {
-    const XMLMiddle request = parse("<Cmd><A>300</A><B>70000</B><C>-1</C><D>abc</D><Name>0123456789abcdefXYZ</Name></Cmd>");
+    const XMLMiddle request =
+        parse("<Cmd><A>300</A><B>70000</B><C>-1</C><D>abc</D><Name>0123456789abcdefXYZ</Name></Cmd>");
     RequestFields fields(*request.getStructs().front());
     uint8_t a = 9;
     uint16_t b = 9;
@@ -43,14 +44,14 @@ TEST(RequestFields, NumbersTextsAndAbsentFields)
     EXPECT_TRUE(fields.recordNumber("B", record, 2, 2));
     EXPECT_EQ(record[2], 0x70);
     EXPECT_EQ(record[3], 0x11);
-    EXPECT_FALSE(fields.refused());
+    EXPECT_FALSE(fields.skipped());
 }
 
 TEST(RequestFields, NamesAreCutOnCharacterBoundaries)
 {
     EXPECT_EQ(cutToCharacters("Grüße aus Köln und mehr", 5, 31), "Grüße");
     EXPECT_EQ(cutToCharacters("日本語テキスト", 3, 31), "日本語");
-    EXPECT_EQ(cutToCharacters("日本語テキスト", 15, 7), "日本");  // bytes bound the cut too
+    EXPECT_EQ(cutToCharacters("日本語テキスト", 15, 7), "日本"); // bytes bound the cut too
     EXPECT_EQ(cutToCharacters("abc", 15, 31), "abc");
 }
 
@@ -62,21 +63,21 @@ TEST(RequestFields, ListsAndWrongShapes)
     size_t count = 0;
     EXPECT_TRUE(fields.list("Disks", 4, count, [&](size_t, const std::string& text) { items.push_back(text); }));
     EXPECT_EQ(count, 2u);
-    EXPECT_EQ(items, (std::vector<std::string> {"3", "1"}));
-    EXPECT_FALSE(fields.refused());
+    EXPECT_EQ(items, (std::vector<std::string>{"3", "1"}));
+    EXPECT_FALSE(fields.skipped());
 
-    // A list too long for its array is refused whole; nothing is stored.
+    // A list too long for its array is not applied at all; nothing is stored.
     items.clear();
     EXPECT_FALSE(fields.list("Disks", 1, count, [&](size_t, const std::string& text) { items.push_back(text); }));
     EXPECT_TRUE(items.empty());
-    EXPECT_TRUE(fields.refused());
+    EXPECT_TRUE(fields.skipped());
 
     RequestFields shapes(*request.getStructs().front());
     uint16_t value = 9;
-    EXPECT_FALSE(shapes.number("Disks", value));  // a list where one value belongs
+    EXPECT_FALSE(shapes.number("Disks", value)); // a list where one value belongs
     EXPECT_EQ(value, 9);
-    EXPECT_TRUE(shapes.refused());
+    EXPECT_TRUE(shapes.skipped());
     RequestFields other(*request.getStructs().front());
     EXPECT_FALSE(other.list("One", 4, count, [](size_t, const std::string&) {}));
-    EXPECT_TRUE(other.refused());
+    EXPECT_TRUE(other.skipped());
 }

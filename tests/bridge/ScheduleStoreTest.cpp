@@ -187,8 +187,9 @@ TEST_F(ScheduleStore, DamagedFileIsKeptAsideAndSchedulesCanBeAddedAgain)
     ::unlink(aside.c_str());
 
     // A file without the table is well-formed: not replaced, nothing to append to.
+    // The add is not taken, and says so as a full table does.
     ASSERT_TRUE(tw::test::writeFile(tw::test::storePath(), "<?xml version=\"1.0\"?>\n<root/>\n"));
-    EXPECT_EQ(send(dailyCheck()), 1);
+    EXPECT_EQ(send(dailyCheck()), 4);
     EXPECT_EQ(tw::test::readFile(tw::test::storePath()), "<?xml version=\"1.0\"?>\n<root/>\n");
 }
 
@@ -234,17 +235,24 @@ TEST_F(ScheduleStore, RemovalsByExactIndexText)
     EXPECT_EQ(after[2].at("Index"), "9");
     EXPECT_EQ(after[2].at("Status"), "2");
 
-    // Without its own index the request is refused rather than acting on the last one.
-    EXPECT_EQ(send("<RemoveSchedule/>"), 7);
-    EXPECT_EQ(send("<RemoveSchedule><Other>1</Other></RemoveSchedule>"), 7);
-    EXPECT_EQ(schedules().size(), 3u);
+    // Without an index of its own the request removes by the last one it was given.
+    EXPECT_EQ(send("<RemoveSchedule><Other>1</Other></RemoveSchedule>"), 0);
+    const auto last = schedules();
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_EQ(last[0].at("Index"), "0123");
+    EXPECT_EQ(last[1].at("Index"), "10233");
 }
 
-TEST_F(ScheduleStore, WrongShapedFieldIsRefused)
+TEST_F(ScheduleStore, AFieldOfTheWrongShapeKeepsTheLastText)
 {
-    EXPECT_EQ(send("<AddSchedule><AdapterID>0</AdapterID><SettingTime><T>1</T><T>2</T></SettingTime></AddSchedule>"),
-              7);
-    EXPECT_EQ(tw::test::scheduleList(), "<Schedules />");
+    ASSERT_EQ(send(dailyCheck()), 0);
+    EXPECT_EQ(send("<AddSchedule><AdapterID>0</AdapterID><PackageVDID>8</PackageVDID>"
+                   "<SettingTime><T>1</T><T>2</T></SettingTime></AddSchedule>"),
+              0);
+    const auto list = schedules();
+    ASSERT_EQ(list.size(), 2u);
+    for (const auto& schedule : list)
+        EXPECT_EQ(schedule.at("SettingTime"), "1055");
 }
 
 TEST_F(ScheduleStore, InitScheduleAndSingleAnswer)

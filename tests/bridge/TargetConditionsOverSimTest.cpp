@@ -64,10 +64,11 @@ TEST_F(TargetConditions, CreateTargets)
         EXPECT_EQ(bytes::u16le(queries[0].data.data(), 0), 0xFFFF); // a new group
         EXPECT_EQ(bytes::u16le(queries[0].data.data(), 30), 128);   // 64 KiB in 512-byte blocks
     }
-    // A disk the controller does not list has no capacity to count, and the library refuses
-    // the query itself.
+    // A disk the controller does not list counts with the record the disk reader held before
+    // (here disk 0's), and the library refuses the query itself.
     controller().clearLog();
-    EXPECT_EQ(target("GetCreateTarget", "<RAID>1</RAID>" + disks({0, 9})), answer("GetCreateTarget", 0, 0, kDiskKiB));
+    EXPECT_EQ(target("GetCreateTarget", "<RAID>1</RAID>" + disks({0, 9})),
+              answer("GetCreateTarget", 0, 0, 2 * kDiskKiB));
     EXPECT_TRUE(changes().empty());
     EXPECT_TRUE(model().groups().empty());
 
@@ -110,6 +111,9 @@ TEST_F(TargetConditions, MigrateTargets)
          answer("GetMigrateTarget", 2 * m, m, 3 * kept), true},
         {"RAID 1 to RAID 10", "<ID>1</ID><RAID>16</RAID>" + disks({3, 4, 5, 6}),
          answer("GetMigrateTarget", 2 * m, 2 * m, 4 * kept), true},
+        // The library refuses the query itself.
+        {"a disk the controller does not list counts as the one read before it",
+         "<ID>1</ID><RAID>5</RAID>" + disks({3, 4, 9}), answer("GetMigrateTarget", 0, 0, 3 * kDiskKiB), false},
         {"a target smaller than the array",
          "<ID>0</ID><ParityNumber>2</ParityNumber><RAID>6</RAID>" + disks({0, 1, 2, 7}),
          answer("GetMigrateTarget", 0, 0, 3 * kDiskKiB + kDiskBlocks / 4), true},

@@ -166,11 +166,11 @@ TEST(ValueParsers, VersionTexts)
 
     // Little-endian 16-bit members at an offset inside a record.
     const unsigned char cim[] = {0xAA, 4, 0, 0, 0, 1, 0, 0x0E, 0x04};
-    version.parseVersionInfoCim(cim, 1);
+    version.parse(versionAt<_Version_Info_CIM>(cim, 1));
     EXPECT_EQ(version.toString(), "4.0.1.1038");
 
     const unsigned char info[] = {5, 0, 0, 0, 0, 0, 0, 0, 0x39, 0x30, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
-    version.parseVersionInfo(info, 0);
+    version.parse(versionAt<_Version_Info>(info, 0));
     EXPECT_EQ(version.toString(), "5.0.12345.4294967295");
 }
 

@@ -11,7 +11,6 @@ namespace ac = ql::adapter_config;
 void AdapterConfig::prepare(unsigned char adapter)
 {
     m_adapter = adapter;
-    m_refused = false;
     // 255 names every adapter at once: neither its settings nor a write of them fit one record.
     if (adapter == kAllAdapters) {
         m_ret = ql::status::kInvalidAdapter;
@@ -36,17 +35,12 @@ void AdapterConfig::replacePara(const StructMiddle& request)
     fields.number("CopyBack", m_record.raw[ac::kCopyBack]);
     fields.number("SMARTPoll", m_record.raw[ac::kSMARTPoll]);
     fields.number("AlarmOn", m_record.raw[ac::kAlarmStatus]);
-    m_refused = fields.refused();
 }
 
 void AdapterConfig::run()
 {
     if (m_ret != 0)
         return;
-    if (m_refused) {
-        m_ret = ql::status::kInvalidParameter;
-        return;
-    }
     ApiLog::Line line(m_log, "AdapterConfig QL_Adapter_SetConfig");
     line.dump(m_record.raw, sizeof(m_record.raw));
     m_ret = QL_Adapter_SetConfig(m_adapter, &m_record);

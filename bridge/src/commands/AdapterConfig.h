@@ -20,6 +20,4 @@ public:
 
 private:
     void keepAlarmInStep(ApiLog::Line& line);
-
-    bool m_refused = false;
 };

@@ -10,7 +10,6 @@ QLBRIDGE_REGISTER_COMMAND(AdapterOEMCommand);
 void AdapterOEMCommand::prepare(unsigned char adapter)
 {
     m_adapter = adapter;
-    m_refused = false;
 }
 
 void AdapterOEMCommand::replacePara(const StructMiddle& request)
@@ -20,15 +19,10 @@ void AdapterOEMCommand::replacePara(const StructMiddle& request)
     fields.number("OEMValue", m_record.value);
     fields.number("OEMID", m_record.id);
     fields.number("Force", m_record.force);
-    m_refused = fields.refused();
 }
 
 void AdapterOEMCommand::run()
 {
-    if (m_refused) {
-        m_ret = ql::status::kInvalidParameter;
-        return;
-    }
     _Adapter_OEM_Data block;
     ql::oem::prepare(block.raw);
     block.raw[ql::oem::kType] = m_record.type;

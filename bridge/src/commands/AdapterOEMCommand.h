@@ -11,7 +11,4 @@ public:
     void prepare(unsigned char adapter) override;
     void replacePara(const StructMiddle& request) override;
     void run() override;
-
-private:
-    bool m_refused = false;
 };

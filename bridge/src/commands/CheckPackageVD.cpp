@@ -11,23 +11,16 @@ QLBRIDGE_REGISTER_COMMAND(CheckPackageVD);
 void CheckPackageVD::prepare(unsigned char adapter)
 {
     m_adapter = adapter;
-    m_refused = false;
 }
 
 void CheckPackageVD::replacePara(const StructMiddle& request)
 {
     RequestFields fields(request);
-    fields.keyField(getKey());
     fields.number("CheckType", m_record);
-    m_refused = fields.refused();
 }
 
 void CheckPackageVD::run()
 {
-    if (m_refused) {
-        m_ret = ql::status::kInvalidParameter;
-        return;
-    }
     PackageVDGroup group(m_adapter, m_keyValue);
     if (!group.found()) {
         m_ret = kNotStarted;

@@ -29,36 +29,36 @@ void CreatePackageVD::prepare(unsigned char adapter)
 void CreatePackageVD::replacePara(const StructMiddle& request)
 {
     RequestFields fields(request);
-    fields.keyField(getKey());
     fields.text("Name", m_record.name, sizeof(m_record.name), sizeof(m_record.name) - 1);
     fields.number("RAID", m_record.raidMode);
     fields.number("Spare", m_record.spare);
     fields.number("SpareDiskID", m_record.spareDisk);
     size_t count = 0;
     std::vector<uint16_t> disks(128);
-    // Without its disks the request would build an array of the previous request's disks.
-    if (fields.idList("Disks", disks, count)) {
-        if (count == 0)
-            fields.refuse();
+    // Without disks of its own the request would build an array of the previous request's disks.
+    m_refused = !fields.idList("Disks", disks, count);
+    if (!m_refused) {
         m_record.diskCount = static_cast<uint8_t>(count);
         std::memcpy(m_record.disks, disks.data(), count * sizeof(uint16_t));
-    } else if (!fields.present("Disks")) {
-        fields.refuse();
     }
     fields.number("StripeSize", m_record.stripeSize);
     fields.number("PDCache", m_record.pdCache);
     fields.number("InitType", m_record.initType);
     fields.number("ParityNumber", m_record.parityCount);
     fields.number("RoundingScheme", m_record.roundingScheme);
-    m_refused = fields.refused();
 }
 
 void CreatePackageVD::run()
 {
-    if (m_refused) {
+    if (m_refused)
         m_ret = ql::status::kInvalidParameter;
-        return;
-    }
+    else
+        createArray();
+    UsbRescan::afterChange(m_adapter, m_log, "CreatePackageVD RescanAdapter");
+}
+
+void CreatePackageVD::createArray()
+{
     APIPdInfoData disks;
     disks.readSingle(m_adapter);
     bool diskFound = false;
@@ -84,7 +84,6 @@ void CreatePackageVD::run()
         ApiLog::line(m_log, "CreatePackageVD QL_PD_FreeHD2DGSpare", " hd id %d, dg id %d ", m_record.spareDisk, group);
         m_ret = QL_PD_FreeHD2DGSpare(m_adapter, m_record.spareDisk, group);
     }
-    UsbRescan::afterChange(m_adapter, m_log, "CreatePackageVD RescanAdapter");
 }
 
 void CreatePackageVD::create(bool oneStep, uint16_t& group)

@@ -2,8 +2,8 @@
 // "CreatePackageVD": builds an array (one disk group holding one virtual disk of all its space)
 // from a disk list, in one request on adapters that can, else as the group and then the virtual
 // disk; then sets the member disks' write cache and the dedicated spare. The key "ID" is not
-// used. Fields a request leaves out keep the previous request's values; a request without
-// "Disks" is refused.
+// used. Fields a request leaves out keep the previous request's values; a request without a
+// "Disks" list of its own is refused with 7 (the USB rescan still runs).
 
 #include "commands/Command.h"
 
@@ -35,6 +35,7 @@ public:
     void run() override;
 
 private:
+    void createArray();
     void create(bool oneStep, uint16_t& group);
     void setDiskCache(uint16_t group);
 

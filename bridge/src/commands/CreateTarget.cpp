@@ -27,10 +27,9 @@ void CreateTarget::run()
     disks.readRange(m_adapter);
     for (size_t i = 0; i < diskCount(); ++i) {
         bool listed = false;
+        // A disk the controller does not list counts with the record the reader held before.
         const HDInfoRecord* record = disks.getData(disk(i), listed);
-        // A disk the controller does not list has no capacity to count.
-        if (listed)
-            m_distribution.add_disk(bytes::u64le(record->raw, ql::hd_info::kSize64));
+        m_distribution.add_disk(bytes::u64le(record->raw, ql::hd_info::kSize64));
     }
     bytes::setU16le(m_record.raw, dp::kStripeSize, kQueryStripeKiB);
     uint64_t size = 0;

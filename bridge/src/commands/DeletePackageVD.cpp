@@ -32,18 +32,21 @@ void DeletePackageVD::prepare(unsigned char adapter)
 void DeletePackageVD::replacePara(const StructMiddle& request)
 {
     RequestFields fields(request);
-    if (!fields.keyField(getKey()))
-        fields.refuse();
+    m_refused = !fields.keyField(getKey());
     fields.number("DeleteMBR", m_clearMBR);
-    m_refused = fields.refused();
 }
 
 void DeletePackageVD::run()
 {
-    if (m_refused) {
+    if (m_refused)
         m_ret = ql::status::kInvalidParameter;
-        return;
-    }
+    else
+        deletePackage();
+    UsbRescan::afterChange(m_adapter, m_log, "DeletePackageVD RescanAdapter");
+}
+
+void DeletePackageVD::deletePackage()
+{
     APIDGInfoData groups;
     groups.readSingle(m_adapter);
     APIVDStatusData statuses;
@@ -62,7 +65,6 @@ void DeletePackageVD::run()
     }
     if (m_ret == kMembersMissing)
         wipeMembers(group.raw);
-    UsbRescan::afterChange(m_adapter, m_log, "DeletePackageVD RescanAdapter");
 }
 
 void DeletePackageVD::stopActivities(const uint8_t* group, APIVDStatusData& statuses)

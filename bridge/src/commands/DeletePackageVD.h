@@ -2,7 +2,8 @@
 // "DeletePackageVD": deletes the array whose disk-group id is the key "ID": stops its background
 // activity, deletes its virtual disk and then the group; when the group's metadata cannot be
 // updated on its disks (76), wipes the metadata of its members and spares instead. A request
-// without "ID" is refused: ids are reused, so the last key could name another array by now.
+// without an "ID" of its own is refused with 7 (the USB rescan still runs): ids are reused, so
+// the last key could name another array by now.
 
 #include "commands/ApiLog.h"
 #include "commands/Command.h"
@@ -22,6 +23,7 @@ public:
     void run() override;
 
 private:
+    void deletePackage();
     void stopActivities(const uint8_t* group, APIVDStatusData& statuses);
     void deleteArray(const uint8_t* group, ApiLog::Line& line);
     void wipeMembers(const uint8_t* group);

@@ -11,22 +11,16 @@ void FreeSpare::prepare(unsigned char adapter)
 {
     m_adapter = adapter;
     m_record = 0;
-    m_refused = false;
 }
 
 void FreeSpare::replacePara(const StructMiddle& request)
 {
     RequestFields fields(request);
     fields.number("DiskID", m_record);
-    m_refused = fields.refused();
 }
 
 void FreeSpare::run()
 {
-    if (m_refused) {
-        m_ret = ql::status::kInvalidParameter;
-        return;
-    }
     ApiLog::line(m_log, "QL_PD_Spare2FreeHD", "id %d", m_record);
     m_ret = QL_PD_Spare2FreeHD(m_adapter, m_record);
 }

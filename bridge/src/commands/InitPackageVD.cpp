@@ -11,23 +11,16 @@ QLBRIDGE_REGISTER_COMMAND(InitPackageVD);
 void InitPackageVD::prepare(unsigned char adapter)
 {
     m_adapter = adapter;
-    m_refused = false;
 }
 
 void InitPackageVD::replacePara(const StructMiddle& request)
 {
     RequestFields fields(request);
-    fields.keyField(getKey());
     fields.number("InitType", m_record);
-    m_refused = fields.refused();
 }
 
 void InitPackageVD::run()
 {
-    if (m_refused) {
-        m_ret = ql::status::kInvalidParameter;
-        return;
-    }
     PackageVDGroup group(m_adapter, m_keyValue);
     if (!group.found() || m_record == kForeground) {
         m_ret = kNotStarted;

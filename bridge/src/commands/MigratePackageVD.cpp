@@ -27,12 +27,11 @@ void MigratePackageVD::prepare(unsigned char adapter)
 void MigratePackageVD::replacePara(const StructMiddle& request)
 {
     RequestFields fields(request);
-    if (!fields.keyField(getKey()))
-        fields.refuse();
+    const bool keyed = fields.keyField(getKey());
     fields.number("RAID", m_record.raw[dp::kRAIDMode]);
-    fields.requiredIdRecord("Disks", kMaxDisks, m_record.raw, dp::kPDCount, dp::kPDIDs);
+    const bool disksGiven = fields.idRecord("Disks", kMaxDisks, m_record.raw, dp::kPDCount, dp::kPDIDs);
     fields.number("ParityNumber", m_record.raw[dp::kParityCount]);
-    m_refused = fields.refused();
+    m_refused = !keyed || !disksGiven;
     if (!m_refused)
         checkTarget();
 }

@@ -2,7 +2,8 @@
 // "MigratePackageVD": starts a RAID-level migration of the disk group named by the key "ID" onto
 // a new disk list. The level rules are checked before anything is sent: an unknown target level
 // or one ranked below the group's gives 14, a disk count the level cannot take 57. A request
-// without "ID" or "Disks" is refused.
+// without an "ID" and a "Disks" list of its own is refused with 7: the last ones could name
+// another array by now.
 
 #include "commands/Command.h"
 #include "commands/RaidRules.h"

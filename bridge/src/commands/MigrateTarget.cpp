@@ -28,7 +28,7 @@ void MigrateTarget::replacePara(const StructMiddle& request)
 {
     RequestFields fields(request);
     // A key of the wrong shape counts as empty, as any other field of a condition.
-    if (!fields.keyField(getKey()) && fields.refused())
+    if (!fields.keyField(getKey()) && fields.skipped())
         m_keyValue = 0;
     TargetCondition::replacePara(request);
 }
@@ -86,8 +86,7 @@ void MigrateTarget::run()
     for (size_t i = 0; i < diskCount(); ++i) {
         bool diskListed = false;
         const HDInfoRecord* record = disks.getData(disk(i), diskListed);
-        if (diskListed)
-            m_distribution.add_disk(bytes::u64le(record->raw, ql::hd_info::kSize64));
+        m_distribution.add_disk(bytes::u64le(record->raw, ql::hd_info::kSize64));
         if ((oldMember && newDisk) || members == 0)
             continue;
         if (isMember(disk(i))) {

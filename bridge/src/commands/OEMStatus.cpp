@@ -18,7 +18,7 @@ void OEMStatus::replacePara(const StructMiddle& request)
 {
     auto number = [&request](const char* name, uint8_t& member) {
         RequestFields fields(request);
-        if (!fields.number(name, member) && fields.refused())
+        if (!fields.number(name, member) && fields.skipped())
             member = 0; // a field of the wrong shape counts as empty
     };
     number("OEMType", m_record.type);

@@ -10,23 +10,16 @@ QLBRIDGE_REGISTER_COMMAND(PDBGAControl);
 void PDBGAControl::prepare(unsigned char adapter)
 {
     m_adapter = adapter;
-    m_refused = false;
 }
 
 void PDBGAControl::replacePara(const StructMiddle& request)
 {
     RequestFields fields(request);
-    fields.keyField(getKey());
     fields.number("BGAControl", m_record);
-    m_refused = fields.refused();
 }
 
 void PDBGAControl::run()
 {
-    if (m_refused) {
-        m_ret = ql::status::kInvalidParameter;
-        return;
-    }
     ApiLog::line(m_log, "QL_PD_BGAControl", "id %d action %d", m_keyValue, m_record);
     m_ret = QL_PD_BGAControl(m_adapter, m_keyValue, m_record);
 }

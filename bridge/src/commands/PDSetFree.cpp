@@ -15,10 +15,7 @@ void PDSetFree::prepare(unsigned char adapter)
 
 void PDSetFree::replacePara(const StructMiddle& request)
 {
-    RequestFields fields(request);
-    if (!fields.number("ID", m_record))
-        fields.refuse();
-    m_refused = fields.refused();
+    m_refused = !RequestFields(request).number("ID", m_record);
 }
 
 void PDSetFree::run()

@@ -1,7 +1,7 @@
 #pragma once
 // "SetPDFree": wipes the RAID metadata of the disk "ID" (an ordinary field here, not a key). A
-// request without "ID" is refused: wiping the last wiped disk again could hit a disk that has
-// joined an array since.
+// request without an "ID" of its own is refused with 7: wiping the last wiped disk again could
+// hit a disk that has joined an array since.
 
 #include "commands/Command.h"
 

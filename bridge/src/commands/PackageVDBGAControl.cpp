@@ -12,7 +12,6 @@ void PackageVDBGAControl::prepare(unsigned char adapter)
 {
     m_adapter = adapter;
     m_ret = 0;
-    m_refused = false;
     PackageVDGroup group(adapter, m_keyValue);
     if (!group.found()) {
         m_ret = kNotFound;
@@ -31,17 +30,11 @@ void PackageVDBGAControl::prepare(unsigned char adapter)
 void PackageVDBGAControl::replacePara(const StructMiddle& request)
 {
     RequestFields fields(request);
-    fields.keyField(getKey());
     fields.number("BGAControl", m_record.action);
-    m_refused = fields.refused();
 }
 
 void PackageVDBGAControl::run()
 {
-    if (m_refused) {
-        m_ret = ql::status::kInvalidParameter;
-        return;
-    }
     if (m_ret != 0)
         return;
     if (m_record.groupLevel == 1) {

@@ -20,7 +20,6 @@ void PackageVDConfig::prepare(unsigned char adapter)
     m_adapter = adapter;
     m_vdId = m_keyValue;
     m_ret = 0;
-    m_refused = false;
     m_found = false;
     PackageVDGroup group(adapter, m_keyValue);
     if (!group.hasFirstEntry()) {
@@ -43,21 +42,15 @@ void PackageVDConfig::prepare(unsigned char adapter)
 void PackageVDConfig::replacePara(const StructMiddle& request)
 {
     RequestFields fields(request);
-    fields.keyField(getKey());
     if (fields.text("Name", m_record.group.raw + ql::dg_config::kName, kNameBytes, kNameBytes - 1))
         std::memcpy(m_record.virtualDisk.raw + ql::ld_config::kName, m_record.group.raw + ql::dg_config::kName,
                     kNameBytes);
     fields.number("VDCache", m_record.virtualDisk.raw[ql::ld_config::kCachePolicy]);
     fields.number("PDCache", m_record.group.raw[ql::dg_config::kPDCache]);
-    m_refused = fields.refused();
 }
 
 void PackageVDConfig::run()
 {
-    if (m_refused) {
-        m_ret = ql::status::kInvalidParameter;
-        return;
-    }
     ApiLog::Line line(m_log, "PackageVDConfig");
     if (m_ret != 0)
         return;

@@ -25,5 +25,4 @@ public:
 private:
     uint16_t m_vdId = 0;
     bool m_found = false;
-    bool m_refused = false;
 };

@@ -13,7 +13,6 @@ namespace hc = ql::hd_config;
 void PdConfig::prepare(unsigned char adapter)
 {
     m_adapter = adapter;
-    m_refused = false;
     APIPdConfigData settings;
     settings.readSingle(adapter);
     bool read = false;
@@ -26,17 +25,11 @@ void PdConfig::prepare(unsigned char adapter)
 void PdConfig::replacePara(const StructMiddle& request)
 {
     RequestFields fields(request);
-    fields.keyField(getKey());
     fields.number("PDCache", m_record.raw[hc::kWriteCache]);
-    m_refused = fields.refused();
 }
 
 void PdConfig::run()
 {
-    if (m_refused) {
-        m_ret = ql::status::kInvalidParameter;
-        return;
-    }
     if (m_ret != 0)
         return;
     const uint16_t disk = platform::bytes::u16le(m_record.raw, hc::kDiskID);

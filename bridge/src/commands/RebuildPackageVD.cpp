@@ -22,10 +22,8 @@ void RebuildPackageVD::prepare(unsigned char adapter)
 void RebuildPackageVD::replacePara(const StructMiddle& request)
 {
     RequestFields fields(request);
-    if (!fields.keyField(getKey()))
-        fields.refuse();
-    fields.requiredIdRecord("Disks", kMaxDisks, m_record.raw, rp::kPDCount, rp::kPDIDs);
-    m_refused = fields.refused();
+    const bool keyed = fields.keyField(getKey());
+    m_refused = !fields.idRecord("Disks", kMaxDisks, m_record.raw, rp::kPDCount, rp::kPDIDs) || !keyed;
 }
 
 void RebuildPackageVD::run()

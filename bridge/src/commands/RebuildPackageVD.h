@@ -1,6 +1,7 @@
 #pragma once
 // "RebuildPackageVD": rebuilds the disk group named by the key "ID" onto the disks of "Disks".
-// A request without "ID" or "Disks" is refused: the last ones could name another array by now.
+// A request without an "ID" and a "Disks" list of its own is refused with 7: the last ones could
+// name another array by now.
 
 #include "commands/Command.h"
 

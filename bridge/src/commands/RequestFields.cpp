@@ -26,7 +26,7 @@ const std::string* RequestFields::single(const std::string& name)
         return nullptr;
     if (const SingleField* field = m_request.findSingle(name))
         return &field->getValue();
-    m_refused = true;  // a list where one value belongs
+    m_skipped = true; // a list where one value belongs
     return nullptr;
 }
 
@@ -104,9 +104,9 @@ bool RequestFields::list(const std::string& name, size_t capacity, size_t& count
         return false;
     const ArrayField* field = m_request.findArray(name);
     if (!field || field->getValues().size() > capacity) {
-        // One value where a list belongs, or more items than the array holds: truncating would
-        // silently act on a different set.
-        m_refused = true;
+        // One value where a list belongs, or more items than the array holds: a cut list would
+        // name another set than the request did.
+        m_skipped = true;
         return false;
     }
     count = field->getValues().size();
@@ -124,18 +124,13 @@ bool RequestFields::idList(const std::string& name, std::vector<uint16_t>& ids, 
     });
 }
 
-bool RequestFields::requiredIdRecord(const std::string& name, size_t capacity, uint8_t* record, size_t countOffset,
-                                     size_t idsOffset)
+bool RequestFields::idRecord(const std::string& name, size_t capacity, uint8_t* record, size_t countOffset,
+                             size_t idsOffset)
 {
     size_t count = 0;
     std::vector<uint16_t> ids(capacity);
-    if (!idList(name, ids, count)) {
-        if (!present(name))
-            refuse();
+    if (!idList(name, ids, count))
         return false;
-    }
-    if (count == 0)
-        refuse();
     record[countOffset] = static_cast<uint8_t>(count);
     for (size_t i = 0; i < count; ++i)
         platform::bytes::setU16le(record, idsOffset + 2 * i, ids[i]);

@@ -2,8 +2,8 @@
 // Applies the fields of a request record to a command's or condition's parameters, in the
 // caller's fixed order. An absent field leaves its member as the previous request left it. A
 // field of the wrong shape (a list where one value belongs, or the other way round) and a list
-// longer than its array are not applied and mark the request refused: a command then answers 7
-// and sends nothing, a condition treats the field as empty.
+// longer than its array are not applied either, and never read as the other kind: each setter
+// answers whether it applied its field, and skipped() tells that a present field was left out.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,10 +19,8 @@ public:
 
     bool present(const std::string& name) const;
     /** The object key that the dispatcher reads: true when the request carries it as one
-     *  value. A list there marks the request refused (the dispatcher kept the last key). */
+     *  value (the dispatcher keeps the last key otherwise). */
     bool keyField(const std::string& name);
-    /** Marks the request refused, e.g. when a field it cannot go without is missing. */
-    void refuse() { m_refused = true; }
 
     /** Unsigned numbers, atoi rules, kept to the member's width. */
     bool number(const std::string& name, uint8_t& member);
@@ -41,20 +39,18 @@ public:
     /** A list of 16-bit ids (atoi rules, kept modulo 65536) into `ids`, whose size is the
      *  capacity; as `list`. */
     bool idList(const std::string& name, std::vector<uint16_t>& ids, size_t& count);
-    /** A list of ids that the request cannot go without, into a record: the item count as one
-     *  byte at `countOffset`, the ids little-endian from `idsOffset`, at most `capacity` of them.
-     *  Absent or empty, it marks the request refused. */
-    bool requiredIdRecord(const std::string& name, size_t capacity, uint8_t* record, size_t countOffset,
-                          size_t idsOffset);
+    /** A list of ids into a record: the item count as one byte at `countOffset`, the ids
+     *  little-endian from `idsOffset`, at most `capacity` of them; as `list`. */
+    bool idRecord(const std::string& name, size_t capacity, uint8_t* record, size_t countOffset, size_t idsOffset);
 
-    /** A field had the wrong shape or a list was too long. */
-    bool refused() const { return m_refused; }
+    /** A present field was not applied: it had the wrong shape, or its list was too long. */
+    bool skipped() const { return m_skipped; }
 
 private:
     const std::string* single(const std::string& name);
 
     const StructMiddle& m_request;
-    bool m_refused = false;
+    bool m_skipped = false;
 };
 
 /** The longest prefix of `text` of at most `maxChars` characters (UTF-8 aware, at most

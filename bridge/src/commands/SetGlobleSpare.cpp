@@ -10,22 +10,16 @@ QLBRIDGE_REGISTER_COMMAND(SetGlobleSpare);
 void SetGlobleSpare::prepare(unsigned char adapter)
 {
     m_adapter = adapter;
-    m_refused = false;
 }
 
 void SetGlobleSpare::replacePara(const StructMiddle& request)
 {
     RequestFields fields(request);
     fields.number("DiskID", m_record);
-    m_refused = fields.refused();
 }
 
 void SetGlobleSpare::run()
 {
-    if (m_refused) {
-        m_ret = ql::status::kInvalidParameter;
-        return;
-    }
     ApiLog::line(m_log, "SetGlobleSpare", "QL_PD_FreeHD2GlobalSpare hd id %d", m_record);
     m_ret = QL_PD_FreeHD2GlobalSpare(m_adapter, m_record);
 }

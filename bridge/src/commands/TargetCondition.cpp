@@ -14,7 +14,7 @@ void TargetCondition::replacePara(const StructMiddle& request)
 {
     auto number = [&request](const char* name, uint8_t& member) {
         RequestFields fields(request);
-        if (!fields.number(name, member) && fields.refused())
+        if (!fields.number(name, member) && fields.skipped())
             member = 0;
     };
     number("RAID", m_record.raw[dp::kRAIDMode]);
@@ -26,7 +26,7 @@ void TargetCondition::replacePara(const StructMiddle& request)
         m_record.raw[dp::kPDCount] = static_cast<uint8_t>(count);
         for (size_t i = 0; i < count; ++i)
             bytes::setU16le(m_record.raw, dp::kPDIDs + 2 * i, disks[i]);
-    } else if (fields.refused()) {
+    } else if (fields.skipped()) {
         m_record.raw[dp::kPDCount] = 0;
     }
     const uint8_t parity = m_record.raw[dp::kParityCount];

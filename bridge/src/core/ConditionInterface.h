@@ -25,7 +25,6 @@ public:
 
     const std::string& getName() const { return m_name; }
     const std::string& getKey() const { return m_key; }
-    uint16_t getKeyValue() const { return m_keyValue; }
     void setKey(const std::string& text);
 
 protected:

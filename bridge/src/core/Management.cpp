@@ -36,16 +36,17 @@ Management::~Management()
 {
     m_infos.clear();
     m_commands.clear();
-    FWOperation::clear();  // waits for a running upload before the library stops
+    FWOperation::clear(); // waits for a running upload before the library stops
     m_conditions.clear();
     QL_API_Finalize();
     Log::clear();
     m_log = nullptr;
 }
 
-uint16_t Management::uploadPercentage() const { return FWOperation::getInstance().getPercentage(); }
-
-void Management::setUploadPercentage(uint16_t percentage) { FWOperation::getInstance().setPercentageForTest(percentage); }
+uint16_t Management::uploadPercentage() const
+{
+    return FWOperation::getInstance().getPercentage();
+}
 
 bool Management::addInfo(std::unique_ptr<Info> info)
 {

@@ -29,7 +29,7 @@ public:
     static constexpr uint8_t kDeviceBusy = 181;   // Error table "Device is busy"
     static constexpr size_t kMaxAdapters = 8;
     static constexpr size_t kNxpRecordSize = 72; // _Adapter_OEM_Data
-    static constexpr size_t kSerialSize = 20; // _Adapter_Info Serial
+    static constexpr size_t kSerialSize = 20;    // _Adapter_Info Serial
     static constexpr size_t kAnswerReserve = 64 * 1024;
 
     Management();
@@ -50,29 +50,23 @@ public:
     void getEvent(const char** out);
     static const char* getVersion();
 
-    /** Files an entry under its getName(); false (and the entry dropped) when the name is
-     *  taken. The constructor files every registered class; tests file their own. */
-    bool addInfo(std::unique_ptr<Info> info);
-    bool addCommand(std::unique_ptr<CommandInterface> command);
-    bool addCondition(std::unique_ptr<ConditionInterface> condition);
-
-    uint8_t selectedAdapter() const { return m_selectedAdapter; }
-
-    /** The firmware upload's percentage: non-zero while an upload runs or its success has not
-     *  been reported; the gate refuses controller requests then. */
-    uint16_t uploadPercentage() const;
-    /** Sets the percentage directly (tests of the gate). */
-    void setUploadPercentage(uint16_t percentage);
-
     /** Per adapter index, the enclosure version record kept by the adapter provider, and the
      *  serial of the adapter it was read from. */
     std::array<std::array<uint8_t, kNxpRecordSize>, kMaxAdapters>& nxpVersionCache() { return m_nxpVersionCache; }
     std::array<bool, kMaxAdapters>& nxpVersionValid() { return m_nxpVersionValid; }
     std::array<std::array<uint8_t, kSerialSize>, kMaxAdapters>& nxpVersionSerial() { return m_nxpVersionSerial; }
-    /** Adapter serials whose events were seen, and the last sequence number passed on. */
-    EventSources& eventSources() { return m_eventSources; }
 
 private:
+    friend class ManagementTestAccess; // tests file entries of their own and read the state
+
+    /** Files an entry under its getName(); false (and the entry dropped) when the name is
+     *  taken. The constructor files every registered class. */
+    bool addInfo(std::unique_ptr<Info> info);
+    bool addCommand(std::unique_ptr<CommandInterface> command);
+    bool addCondition(std::unique_ptr<ConditionInterface> condition);
+    /** The firmware upload's percentage: non-zero while an upload runs or its success has not
+     *  been reported; the gate refuses controller requests then. */
+    uint16_t uploadPercentage() const;
     bool uploadRunning(const char* tag);
     void logLine(int category, const char* tag, const char* format, ...) __attribute__((format(printf, 4, 5)));
 

@@ -1,6 +1,7 @@
 #include "firmware/FWOperation.h"
 
 #include "firmware/FileHelper.h"
+#include "firmware/FilePattern.h"
 #include "log/Log.h"
 #include "platform/Bytes.h"
 #include "ql_api/QlApi.h"
@@ -136,13 +137,12 @@ bool FWOperation::pass(FileHelper& file, uint8_t type, bool twoPass, bool second
 
 void FWOperation::run()
 {
-    // The image is read once; its header is checked on those very bytes, which are then the ones
-    // uploaded, so a file swapped after the question (or during the upload) changes nothing.
-    // A file that cannot be read has no header to check: it fails the first step.
-    FileHelper file(m_path);
     _Flash_Header_Info header{};
-    if (!file.isOpen() || file.GetFileLen() == 0 ||
-        QL_Flash_GetImageHeaderInfo(file.data(), file.GetFileLen(), &header) != 0 || header.type != fl::kTypeFirmware) {
+    header.type = 255;
+    header.deviceId = 0xFFFF;
+    const uint8_t checked =
+        QL_Flash_GetHeaderInfo(escapeFilePattern(m_path).c_str(), &header.type, header.version, &header.deviceId);
+    if (checked != 0 || header.type != fl::kTypeFirmware) {
         m_log.startLine(Log::api_data, "upload_thread QL_Flash_GetHeaderInfo failed");
         m_log.endLine();
         fail(kInvalidImage);
@@ -163,6 +163,14 @@ void FWOperation::run()
                           platform::bytes::u32le(info.raw, ql::adapter_info::kAdvancedFeatures2));
     m_log.endLine();
 
+    FileHelper file(m_path);
+    if (!file.isOpen()) {
+        m_log.startLine(Log::api_data, "upload_thread open file failed");
+        m_log.writeFormatInfo("path %s", m_path.c_str());
+        m_log.endLine();
+        fail(kInvalidImage);
+        return;
+    }
     m_percentage.store(5);
     if (!pass(file, fl::kTypeFirmware, twoPass, false))
         return;

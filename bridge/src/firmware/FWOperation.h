@@ -22,23 +22,22 @@ public:
     uint16_t getPercentage();
     uint16_t getRet() const { return m_lastRet.load(); }
     void resetPercentage() { m_percentage.store(0); }
-    /** For tests of the gate: sets the percentage directly. */
-    void setPercentageForTest(uint16_t percentage) { m_percentage.store(percentage); }
 
+private:
+    friend class FWOperationTestAccess;
     /** Seams for tests: the thread starter can be made to fail; the worker calls s_beforeEnd after
      *  its last page, before it reports the end. */
     static bool s_failThreadStart;
     static std::function<void()> s_beforeEnd;
 
-private:
     FWOperation();
     ~FWOperation();
     void run();
     void fail(uint16_t status);
     bool pass(class FileHelper& file, uint8_t type, bool twoPass, bool second);
 
-    std::atomic<uint16_t> m_percentage {0};
-    std::atomic<uint16_t> m_lastRet {0};
+    std::atomic<uint16_t> m_percentage{0};
+    std::atomic<uint16_t> m_lastRet{0};
     uint8_t m_adapter = 0;
     std::string m_path;
     Log& m_log;

@@ -17,7 +17,7 @@ QLBRIDGE_REGISTER_CONDITION(GetFlashFileInfo);
 namespace {
 constexpr uint8_t kInvalidFlashType = 155;
 constexpr uint8_t kInvalidParameter = 7;
-}  // namespace
+} // namespace
 
 void GetFlashFileInfo::prepare(unsigned char adapter)
 {

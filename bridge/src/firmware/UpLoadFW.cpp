@@ -7,7 +7,10 @@
 
 QLBRIDGE_REGISTER_COMMAND(UpLoadFW);
 
-void UpLoadFW::prepare(unsigned char adapter) { m_adapter = adapter; }
+void UpLoadFW::prepare(unsigned char adapter)
+{
+    m_adapter = adapter;
+}
 
 void UpLoadFW::replacePara(const StructMiddle& request)
 {

@@ -84,7 +84,7 @@ Log& Log::getLog()
 {
     std::lock_guard<std::mutex> lock(sharedMutex());
     if (!m_this)
-        m_this = new Log(platform::Paths::tempDir() + "/");
+        m_this = new Log(platform::Paths::sharedTempDir() + "/");
     ++m_ref;
     return *m_this;
 }

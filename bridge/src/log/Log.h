@@ -1,7 +1,8 @@
 #pragma once
-// The bridge debug log. Off unless "bridge.ini" in the temporary folder switches on a category
-// ("api_data=1", "interface_log=1", "util=1", "version=1"); then lines go to "bridge.log" there
-// and parameter records are dumped to numbered "<n>_bin.bridge" files beside it.
+// The bridge debug log. Off unless "bridge.ini" in the system's shared temporary folder ("/tmp")
+// switches on a category ("api_data=1", "interface_log=1", "util=1", "version=1"); then lines go
+// to "bridge.log" there and parameter records are dumped to numbered "<n>_bin.bridge" files
+// beside it.
 //
 // The folder is shared with every local user and the process may run as administrator, so the
 // switch file counts only when it is a regular file owned by root or by us and writable by no
@@ -25,7 +26,8 @@ public:
     static void clear();
 
     /** A log over `folder` (ending in "/"): reads folder + "bridge.ini" and, when a category is
-     *  on, opens folder + "bridge.log". The shared log uses the temporary folder. */
+     *  on, opens folder + "bridge.log". The shared log uses the system's shared temporary
+     *  folder, whatever temporary folder the caller's environment names. */
     explicit Log(const std::string& folder);
     ~Log();
     Log(const Log&) = delete;

@@ -4,16 +4,16 @@
 
 namespace bytes = platform::bytes;
 
-void VersionParser::parseVersionInfo(const void* record, size_t offset)
+void VersionParser::parse(const _Version_Info& version)
 {
-    join(bytes::u32le(record, offset), bytes::u32le(record, offset + 4), bytes::u32le(record, offset + 8),
-         bytes::u32le(record, offset + 12));
+    join(bytes::u32le(version.raw, 0), bytes::u32le(version.raw, 4), bytes::u32le(version.raw, 8),
+         bytes::u32le(version.raw, 12));
 }
 
-void VersionParser::parseVersionInfoCim(const void* record, size_t offset)
+void VersionParser::parse(const _Version_Info_CIM& version)
 {
-    join(bytes::u16le(record, offset), bytes::u16le(record, offset + 2), bytes::u16le(record, offset + 4),
-         bytes::u16le(record, offset + 6));
+    join(bytes::u16le(version.raw, 0), bytes::u16le(version.raw, 2), bytes::u16le(version.raw, 4),
+         bytes::u16le(version.raw, 6));
 }
 
 void VersionParser::parse(const unsigned char* bytes)

@@ -94,14 +94,14 @@ bool AdapterInfo::getSingle(unsigned int, const std::string& id, std::string& ou
     record.u8("AlarmStatus", c[ac::kAlarmStatus]);
     record.text("Alias", RecordWriter::trimmedText(c + ac::kAlias, ac::kTextLength));
     record.u8("AutoRebuild", c[ac::kAutoRebuild]);
-    version.parseVersionInfoCim(i, ai::kBootLoaderVersion);
+    version.parse(versionAt<_Version_Info_CIM>(i, ai::kBootLoaderVersion));
     record.text("Bootloader", version.toString());
     record.u8("CopyBack", c[ac::kCopyBack]);
     record.u16("Device", device);
     record.u8("DiskCheckSpeed", c[ac::kDiskCheckSpeed]);
-    version.parseVersionInfo(i, ai::kDriverVersion);
+    version.parse(versionAt<_Version_Info>(i, ai::kDriverVersion));
     record.text("Driver", version.toString());
-    version.parseVersionInfoCim(i, ai::kFirmwareVersion);
+    version.parse(versionAt<_Version_Info_CIM>(i, ai::kFirmwareVersion));
     record.text("Firmware", version.toString());
     record.u8("ID", slot);
     record.u8("InitSpeed", c[ac::kInitSpeed]);

@@ -35,8 +35,6 @@ void AddSchedule::replacePara(const StructMiddle& request)
     fields.text("SettingTime", m_record.settingTime);
     fields.text("SettingDate", m_record.settingDate);
     fields.text("SettingDateSupplement", m_record.settingDateSupplement);
-    if (fields.refused())
-        m_ret = kInvalidParameter;
 }
 
 void AddSchedule::run()
@@ -44,14 +42,6 @@ void AddSchedule::run()
     if (m_ret != 0)
         return;
     ScheduleDataAccess access;
-    switch (access.AddSchedule(m_record)) {
-    case ScheduleDataAccess::AddResult::Added:
-        break;
-    case ScheduleDataAccess::AddResult::Full:
-        m_ret = kTableFull;
-        break;
-    case ScheduleDataAccess::AddResult::NotStored:
-        m_ret = kFailed;
-        break;
-    }
+    if (!access.AddSchedule(m_record))
+        m_ret = kNotAdded;
 }

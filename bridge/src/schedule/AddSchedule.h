@@ -8,9 +8,7 @@
 
 class AddSchedule : public CommandInterface {
 public:
-    static constexpr uint8_t kFailed = 1;           // Error table "Failed"
-    static constexpr uint8_t kInvalidParameter = 7; // a field of the wrong shape
-    static constexpr uint8_t kTableFull = 4;        // Error table "Resource not available"
+    static constexpr uint8_t kNotAdded = 4; // Error table "Resource not available"
 
     AddSchedule() : CommandInterface("AddSchedule", "AdapterID") {}
     void prepare(unsigned char adapter) override;

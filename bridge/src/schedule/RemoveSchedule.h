@@ -6,8 +6,6 @@
 
 class RemoveSchedule : public Command<unsigned char> {
 public:
-    static constexpr uint8_t kInvalidParameter = 7;
-
     RemoveSchedule() : Command<unsigned char>("RemoveSchedule", "Index") {}
     void prepare(unsigned char adapter) override;
     void replacePara(const StructMiddle& request) override;

@@ -196,13 +196,13 @@ std::string ScheduleDataAccess::newIndex() const
     return std::to_string(candidate);
 }
 
-ScheduleDataAccess::AddResult ScheduleDataAccess::AddSchedule(const _Schedule_Info& record)
+bool ScheduleDataAccess::AddSchedule(const _Schedule_Info& record)
 {
     if (m_table->getRowCount() >= static_cast<int>(kMaxSchedules)) {
         m_log.startLine(Log::util, "ScheduleDataAccess::AddSchedule");
         m_log.writeFormatInfo("count: %d", m_table->getRowCount());
         m_log.endLine();
-        return AddResult::Full;
+        return false;
     }
     const std::string index = newIndex();
     m_log.startLine(Log::util, "ScheduleDataAccess::AddSchedule");
@@ -233,8 +233,9 @@ ScheduleDataAccess::AddResult ScheduleDataAccess::AddSchedule(const _Schedule_In
 
     m_log.startLine(Log::util, "ScheduleDataAccess::addNode");
     m_log.endLine();
-    const bool stored = m_reader.addNode(SCHEDULE_TABEL_NAME_P, SCHEDULE_TABEL_SUB_NAME, &row);
-    return stored ? AddResult::Added : AddResult::NotStored;
+    // A schedule the file did not take is reported as the full table is: the program would show
+    // it as made otherwise.
+    return m_reader.addNode(SCHEDULE_TABEL_NAME_P, SCHEDULE_TABEL_SUB_NAME, &row);
 }
 
 void ScheduleDataAccess::RemoveSchedule(uint16_t index)

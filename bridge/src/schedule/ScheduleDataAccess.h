@@ -21,8 +21,6 @@ public:
     static constexpr size_t kMaxSchedules = 32;
     static constexpr size_t kMaxDue = 64;
 
-    enum class AddResult { Added, Full, NotStored };
-
     /** A schedule marked due ("S" = "1" in the file) and the status it had before. */
     struct DueSchedule {
         DataKey key;
@@ -43,9 +41,9 @@ public:
     /** Fills the record from the first schedule whose index reads as `index` ("0123" is 123);
      *  false, and the record untouched, when there is none. */
     bool GetScheduleInfoByID(_Schedule_Info& record, uint16_t index) const;
-    /** Appends a new schedule with an index no schedule of the table has. Full: the table held
-     *  32 schedules; NotStored: the file could not be read, had no table or was not written. */
-    AddResult AddSchedule(const _Schedule_Info& record);
+    /** Appends a new schedule with an index no schedule of the table has. False when the table
+     *  held 32 schedules, or when the file could not be read, had no table or was not written. */
+    bool AddSchedule(const _Schedule_Info& record);
     /** Deletes the schedule whose index text is exactly `index` in decimal. */
     void RemoveSchedule(uint16_t index);
 
