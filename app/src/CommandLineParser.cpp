@@ -42,7 +42,7 @@ QString CommandLineParser::firstPluginOption(const QStringList& arguments)
     static const QStringList qtOptions{QStringLiteral("platformpluginpath"), QStringLiteral("platform"),
                                        QStringLiteral("platformtheme"),      QStringLiteral("plugin"),
                                        QStringLiteral("qmljsdebugger"),      QStringLiteral("style"),
-                                       QStringLiteral("stylesheet")};
+                                       QStringLiteral("stylesheet"),         QStringLiteral("testability")};
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (!argument.startsWith(QLatin1Char('-')))

@@ -77,7 +77,9 @@ bool Authorization::executeWithPrivileges(const std::string& program, const std:
 {
     if (program.empty() || program.front() != '/')
         return false;
-    return sim::World::instance().recordPrivilegedStart(program, arguments, &environment);
+    // The system asks the machine's user for the rights.
+    sim::World& world = sim::World::instance();
+    return world.access().authorizationGranted && world.recordPrivilegedStart(program, arguments, &environment);
 }
 
 Authorization::ProcessUser Authorization::processUser()
@@ -124,7 +126,7 @@ Authorization::Status Authorization::executeWithAdminRight(uint64_t reference, c
     if (!world.authorization().holds(reference, program))
         return kDenied;
     if (!world.recordPrivilegedStart(program, arguments))
-        return world.access().authorizationGranted ? kInternal : kDenied;
+        return kInternal; // the start could not be made
     if (world.tools().simulatedToolName(program).empty())
         return kSuccess; // recorded, never run
     ToolResult result;

@@ -109,6 +109,9 @@ RegistryEntryId HidBus::plug(const HidDeviceConfig& config, std::shared_ptr<HidR
 void HidBus::unplug(RegistryEntryId service)
 {
     RegistryEntryId usbDevice = kNoRegistryEntry;
+    // An unplugged device answers nothing more: its model goes (after the lock, as its end may
+    // take locks of its own) and the bus keeps only what tells the service apart.
+    std::shared_ptr<HidResponder> gone;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         Device* device = pluggedLocked(service);
@@ -116,6 +119,7 @@ void HidBus::unplug(RegistryEntryId service)
             return;
         device->plugged = false;
         device->seizedBy = 0;
+        gone = std::move(device->responder);
         usbDevice = device->usbDevice;
         for (auto& [id, object] : objects_) {
             if (object.service == service)

@@ -1,5 +1,6 @@
 #include "ScenarioFields.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 
@@ -11,12 +12,15 @@ bool readNumber(const Json::Value& value, uint64_t max, uint64_t* out)
         *out = value.asUInt64();
     } else if (value.isString()) {
         const std::string text = value.asString();
-        // strtoull would also take leading blanks and signs.
-        if (text.empty() || text[0] < '0' || text[0] > '9')
+        // Decimal, or hexadecimal after "0x": a leading zero does not make a number octal. strtoull
+        // would also take leading blanks and signs, so the digits start the text.
+        const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+        const char* digits = text.c_str() + (hex ? 2 : 0);
+        if (!std::isxdigit(static_cast<unsigned char>(*digits)) || (!hex && (*digits < '0' || *digits > '9')))
             return false;
         errno = 0;
         char* end = nullptr;
-        const unsigned long long parsed = std::strtoull(text.c_str(), &end, 0);
+        const unsigned long long parsed = std::strtoull(digits, &end, hex ? 16 : 10);
         if (errno != 0 || !end || *end != '\0')
             return false;
         *out = parsed;

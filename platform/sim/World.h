@@ -101,7 +101,7 @@ public:
     /** A privileged start the user authorised: recorded in the state folder (one line per start,
      *  the program and its arguments separated by tabs), never run. When the caller gave the
      *  environment, it goes to "privileged-environments", one line per start, its entries
-     *  separated by tabs. False when the user refuses or the record cannot be written. */
+     *  separated by tabs. False when the record cannot be written. */
     bool recordPrivilegedStart(const std::string& program, const std::vector<std::string>& arguments,
                                const std::vector<std::string>* environment = nullptr);
     /** The program asked to be brought to the front: it is frontmost from now on, and counted. */

@@ -63,6 +63,8 @@ TEST(CommandLineRestart, FindsQtsOptionsThatLoadCodeInEveryForm)
         {{kProgram, "--style", "evil"}, "--style"},
         {{kProgram, "-style=evil"}, "-style=evil"},
         {{kProgram, "-stylesheet", "/x.qss"}, "-stylesheet"},
+        {{kProgram, "-testability"}, "-testability"},
+        {{kProgram, "--minimized", "true", "--testability"}, "--testability"},
         {{kProgram, "platform", "style=x", "--platforms"}, {}}, // values and look-alikes are not options
         {{"-platform"}, {}},                                    // the program's own name is not looked at
     };

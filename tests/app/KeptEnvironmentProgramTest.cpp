@@ -4,6 +4,7 @@
 #include "ProgramFixture.h"
 
 #include <PlatformKeptVariables.h>
+#include <Sanitizers.h>
 
 #include <platform/ElevatedEnvironment.h>
 
@@ -159,7 +160,7 @@ std::string joined(const std::set<std::string>& names)
 // the platform layer, where a literal added to either list lands. Its `main` finds the twelve alone.
 TEST_F(ElevatedInUsersFolders, KeepsAtMainOnlyTheVariablesOfItsPrivilegedStartAndThePlatforms)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TW_ADDRESS_SANITIZER)
     // Among the thousands of names planted here some reach the C library's name service, which the
     // program asks for the machine file's user as it loads: under AddressSanitizer that service then
     // frees memory the sanitizer's allocator does not own, and the program stops before its main.

@@ -93,7 +93,8 @@ TEST_F(Program, ElevatedInstanceRefusesQtPluginOptions)
 {
     const QString elevated = scenario(R"({"user": {"realUid": 1, "effectiveUid": 0}})");
     for (const QStringList& arguments : {QStringList{"-platform", "offscreen"}, QStringList{"--platformpluginpath=/x"},
-                                         QStringList{"-style=fusion"}, QStringList{"--qmljsdebugger", "port:1"}}) {
+                                         QStringList{"-style=fusion"}, QStringList{"--qmljsdebugger", "port:1"},
+                                         QStringList{"-testability"}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         start(elevated, arguments);
         ASSERT_TRUE(process.waitForFinished(30000));

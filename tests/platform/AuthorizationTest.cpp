@@ -3,6 +3,8 @@
 // answers the system's status, and the program's place in front is the machine's.
 
 #include "SimulatedMachine.h"
+#include "TestEnvironment.h"
+#include "platform/Paths.h"
 #include "platform/Authorization.h"
 #include "platform/Tools.h"
 #include "sim/ToolsModel.h"
@@ -67,6 +69,13 @@ TEST(Authorization, OnlySimulatedToolsRunWithRightsAndEveryStartIsRecorded)
     EXPECT_TRUE(Authorization::copyAdminRight(reference, "relative/tool", true));
     EXPECT_EQ(Authorization::executeWithAdminRight(reference, "relative/tool", {}, &run),
               Authorization::kToolExecuteFailure);
+
+    // A start the machine cannot record is a start that failed, and nothing of it is kept.
+    const std::vector<std::string> tooLong(70, std::string(1024, 'x'));
+    EXPECT_EQ(Authorization::executeWithAdminRight(reference, "/bin/kill", tooLong, &run), Authorization::kInternal);
+    const std::string starts = tw::test::readFile(platform::Paths::stateDir() + "/privileged-starts");
+    EXPECT_EQ(starts.find("xxxx"), std::string::npos);
+    EXPECT_NE(starts.find("/bin/kill\t-15\t1"), std::string::npos) << starts;
     Authorization::freeReference(reference);
 }
 

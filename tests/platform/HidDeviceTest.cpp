@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -290,3 +292,33 @@ TEST_F(HidDeviceTest, ASimulatedEnclosureIsWholeWhenTheBusAnnouncesIt)
 }
 
 } // namespace
+
+// An unplugged enclosure goes once its last holder lets it go, and its timer's thread with it: a
+// long run that plugs an enclosure per step (the answer fuzzers do) keeps no thread per step.
+TEST_F(HidDeviceTest, AnUnpluggedEnclosureGoesWithItsThread)
+{
+    const auto threads = [] {
+        size_t count = 0;
+        if (DIR* folder = ::opendir("/proc/self/task")) {
+            while (const dirent* entry = ::readdir(folder))
+                count += entry->d_name[0] != '.';
+            ::closedir(folder);
+        }
+        return count;
+    };
+    const size_t before = threads();
+    for (int step = 0; step < 3; ++step) {
+        auto twoBay = sim::TwoBayEnclosure::plug({});
+        auto hid = sim::HidEnclosure::plug({});
+        ASSERT_TRUE(twoBay->isPlugged());
+        const std::weak_ptr<sim::TwoBayEnclosure> twoBayLeft = twoBay;
+        const std::weak_ptr<sim::HidEnclosure> hidLeft = hid;
+        twoBay->unplug();
+        hid->unplug();
+        twoBay.reset();
+        hid.reset();
+        EXPECT_TRUE(twoBayLeft.expired()) << "step " << step;
+        EXPECT_TRUE(hidLeft.expired()) << "step " << step;
+    }
+    EXPECT_EQ(threads(), before);
+}

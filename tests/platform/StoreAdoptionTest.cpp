@@ -2,6 +2,7 @@
 // readable file is carried over into one of our own without the old one being written, a store
 // that cannot be copied stays as it was, and anything else gives way to a new store.
 #include "ActingAsUser.h"
+#include "AfterNewFile.h"
 #include "FifoWatch.h"
 #include "FileSizeLimit.h"
 #include "FolderTree.h"
@@ -205,6 +206,28 @@ TEST_F(StoreAdoption, AStoreOfExactlyItsBoundIsCarriedOverAndOneByteMoreGivesWay
             ::unlink(store.c_str());
         }
     }
+}
+
+// Another's store that grows past the bound while it is copied gives way, as one that was too large
+// from the start does: the copy, cut at the bound, never takes the store's name.
+TEST_F(StoreAdoption, AStoreThatGrowsPastItsBoundWhileItIsCopiedGivesWay)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another's file needs the administrator's rights to make (CI runs as root)";
+    writeAs(store, std::string(kLimit - 24, 'a'), 4243, 0666);
+    bool grown = false;
+    const tw::test::AfterNewFile grow([&](const char* name) {
+        if (std::string(name).rfind(store + ".", 0) != 0)
+            return;
+        // Another process writes on at the store once its copy was begun.
+        const int fd = ::open(store.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        grown = fd >= 0 && ::write(fd, std::string(48, 'g').data(), 48) == 48;
+        ::close(fd);
+    });
+    EXPECT_EQ(platform::Paths::adoptStore(store, kLimit), Found::GaveWay);
+    EXPECT_TRUE(grown) << "the copy was never begun";
+    EXPECT_FALSE(entryAt(store).exists) << "a copy cut at the bound took the store's name";
+    expectNothingElseInTheFolder();
 }
 
 // Read with the user's identity, the user's stores carry over only what he may read himself.

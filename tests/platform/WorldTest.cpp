@@ -123,6 +123,14 @@ TEST_F(WorldTest, BadDescriptionsAreRefusedAndLeaveTheEmptyMachine)
          "\"devices\"[0] (quillet-enclosure): \"disks\"[1]: \"id\""},
         {R"({"devices": [{"kind": "quillet-enclosure", "adapter": {"maxPD": true}}]})",
          "\"adapter\": \"maxPD\" must be a number"},
+        // A key given twice: the file says two things of one field.
+        {R"({"os": {"cpu": "arm", "cpu": "intel"}})", "malformed JSON"},
+        {R"({"user": {"realUid": 501}, "user": {"realUid": 0}})", "malformed JSON"},
+        // Number texts are decimal, or hexadecimal after "0x", and nothing but digits.
+        {R"({"user": {"realUid": "0x"}})", "\"realUid\""},
+        {R"({"user": {"realUid": "64o"}})", "\"realUid\""},
+        {R"({"user": {"realUid": "0xg1"}})", "\"realUid\""},
+        {R"({"user": {"realUid": "+6400"}})", "\"realUid\""},
         // Nesting beyond the reader's limit throws inside jsoncpp.
         {std::string(200, '[') + std::string(200, ']'), "machine description"},
         {R"({"os": {"darwinRelease": )" + std::string(100, '[') + std::string(100, ']') + "}}", "machine description"},
@@ -134,6 +142,21 @@ TEST_F(WorldTest, BadDescriptionsAreRefusedAndLeaveTheEmptyMachine)
         EXPECT_EQ(World::instance().os().cpu, "intel") << c.json;
         EXPECT_TRUE(World::instance().driver().dextEnabled) << c.json;
         EXPECT_TRUE(World::instance().access().frontmost) << c.json;
+    }
+}
+
+// A leading zero does not make a number text octal: "06400" is the user 6400, as "6400" and
+// "0x1900" are.
+TEST_F(WorldTest, NumberTextsAreDecimalOrHexadecimal)
+{
+    for (const char* text : {"6400", "06400", "0x1900", "0X1900"}) {
+        std::string error;
+        const std::string id = std::string("\"") + text + "\"";
+        ASSERT_TRUE(World::instance().loadScenarioText(
+            R"({"user": {"realUid": )" + id + R"(, "effectiveUid": )" + id + "}}", &error))
+            << text << ": " << error;
+        EXPECT_EQ(World::instance().access().realUid, 6400u) << text;
+        EXPECT_EQ(World::instance().access().effectiveUid, 6400u) << text;
     }
 }
 

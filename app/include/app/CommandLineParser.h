@@ -13,7 +13,7 @@ public:
     static bool showDebugInfoEnabled(const QStringList& arguments);
 
     /** The first of Qt's own options that load code or files chosen by the caller (plugin,
-     *  platform, theme, style and debugger options, in their -, -- and = forms); empty when
+     *  platform, theme, style, testability and debugger options, in their -, -- and = forms); empty when
      *  there is none. An instance running with another user's rights refuses them. */
     static QString firstPluginOption(const QStringList& arguments);
 };

@@ -199,13 +199,16 @@ std::shared_ptr<TwoBayEnclosure> TwoBayEnclosure::find(const std::string& serial
 
 void TwoBayEnclosure::unplug()
 {
+    // The bus lets its model go with the plug (and with it the timer's thread, joined when the
+    // last holder lets go): the enclosure stays whole until this returns.
+    const auto self = shared_from_this();
     World& world = World::instance();
     std::lock_guard<std::recursive_mutex> lock(world.mutex());
     if (!plugged_)
         return;
     plugged_ = false;
     auto& list = pluggedList();
-    list.erase(std::remove(list.begin(), list.end(), shared_from_this()), list.end());
+    list.erase(std::remove(list.begin(), list.end(), self), list.end());
     world.hid().unplug(service_);
     if (timer_)
         timer_->stop();

@@ -38,6 +38,9 @@ Item {
             property string alias: "Office"
             property string serial: "QL-42"
             property int subDevice: EnumTypes.SubDevice_Kelvor_Octvane
+            property string vendor: "4096"
+            property string subVendor: "4660"
+            property int device: 25376
             property string subDeviceDescription: "Octvane"
             property int initSpeed: 100
             property int syncSpeed: 100
@@ -399,9 +402,11 @@ Item {
             compare(root.wizards[0].url, "qrc:///qml/Wizards/AdapterInfo/AdapterInfo.qml")
             var info = wizardLoader.item.currentPage
             var labels = info.rows.map(function (r) { return r.label })
-            // The scripted device has no firmware, driver or vendor texts and no port count.
-            compare(labels, ["Subdevice ID", "Serial Number"])
-            compare(info.rows[1].value, "QL-42")
+            // The scripted device has no firmware, driver or vendor version texts and no port count.
+            compare(labels, ["Vendor ID", "Subvendor ID", "Device ID", "Subdevice ID", "Serial Number"])
+            // The IDs read as the plain numbers the device gives.
+            var values = info.rows.map(function (r) { return r.value })
+            compare(values, ["4096", "4660", "25376", String(EnumTypes.SubDevice_Kelvor_Octvane), "QL-42"])
         }
     }
 
