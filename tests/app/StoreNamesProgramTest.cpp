@@ -30,13 +30,15 @@ const std::string kStore = "Library/Application Support/Pellum/Telemetry";
 
 // A user who has started the program before: his settings (usage data off, so that the quit waits
 // for no post), his usage-data store with rows in it, and the bridge's log switched on in the
-// temporary folder.
+// system's shared temporary folder.
 class FifoUnderAName : public Program, public ::testing::WithParamInterface<Name> {
 protected:
     std::string under(const std::string& path) const
     {
         if (path == std::string("TMP/<instance lock>"))
             return instancePath("-lockfile").toStdString();
+        if (path.rfind("SHARED/", 0) == 0)
+            return platform::Paths::sharedTempDir() + path.substr(6);
         return path.rfind("TMP/", 0) == 0 ? platform::Paths::tempDir() + path.substr(3)
                                           : platform::Paths::home() + "/" + path;
     }
@@ -53,8 +55,8 @@ protected:
             SQLite::Database store(home + "/" + kStore + "/TWL.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
             store.exec("CREATE TABLE earlier (mark TEXT); INSERT INTO earlier VALUES ('a row')");
         }
-        ASSERT_TRUE(tw::test::writeFile(platform::Paths::tempDir() + "/bridge.ini", "api_data=1\n"));
-        ASSERT_EQ(::chmod((platform::Paths::tempDir() + "/bridge.ini").c_str(), 0600), 0);
+        ASSERT_TRUE(tw::test::writeFile(platform::Paths::sharedTempDir() + "/bridge.ini", "api_data=1\n"));
+        ASSERT_EQ(::chmod((platform::Paths::sharedTempDir() + "/bridge.ini").c_str(), 0600), 0);
         if (GetParam().hisMakersSettings) {
             if (::geteuid() != 0)
                 GTEST_SKIP() << "another's file needs the administrator's rights to make (CI runs as root)";
@@ -74,7 +76,7 @@ protected:
              {home + "/.local/share/kelvor", home + "/Library", home + "/.config/QtProject"})
             QDir(QString::fromStdString(folder)).removeRecursively();
         for (const char* name : {"/bridge.ini", "/bridge.log"})
-            ::unlink((platform::Paths::tempDir() + name).c_str());
+            ::unlink((platform::Paths::sharedTempDir() + name).c_str());
     }
 
     // Plants a FIFO under the name, in place of what stood there, in folders private to the user
@@ -157,8 +159,8 @@ const Name kNames[] = {
     {"UsageDataJournal", "Library/Application Support/Pellum/Telemetry/TWL.db-journal"},
     {"UsageDataWriteAheadLog", "Library/Application Support/Pellum/Telemetry/TWL.db-wal"},
     {"UsageDataSharedMemory", "Library/Application Support/Pellum/Telemetry/TWL.db-shm"},
-    {"BridgeSettings", "TMP/bridge.ini"},
-    {"BridgeLog", "TMP/bridge.log"},
+    {"BridgeSettings", "SHARED/bridge.ini"},
+    {"BridgeLog", "SHARED/bridge.log"},
     {"InstanceLock", "TMP/<instance lock>"},
     {"QtLoggingRules", ".config/QtProject/qtlogging.ini"},
 };

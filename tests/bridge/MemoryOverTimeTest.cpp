@@ -2,6 +2,7 @@
 // times over, leaves the logs of the simulated machine at their bounds and resident memory flat.
 
 #include "DemoMachineOverBridge.h"
+#include "Sanitizers.h"
 #include "qlbridge/QlBridge.h"
 
 #include "ql_api/QlApi.h"
@@ -17,13 +18,7 @@ using namespace platform::sim;
 
 namespace {
 
-// gcc names the address and thread sanitizers by macros, clang by __has_feature.
-#if defined(__has_feature)
-#define TW_CLANG_SANITIZED (__has_feature(address_sanitizer) || __has_feature(thread_sanitizer))
-#else
-#define TW_CLANG_SANITIZED 0
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || TW_CLANG_SANITIZED
+#if defined(TW_ADDRESS_SANITIZER) || defined(TW_THREAD_SANITIZER)
 // Their shadow memory and quarantine grow on their own, and they run many times slower: fewer
 // calls, still past every log bound, and no figure to hold resident memory to.
 constexpr bool kSanitized = true;

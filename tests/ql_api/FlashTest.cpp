@@ -72,15 +72,6 @@ TEST(FlashImage, TrailerSearch)
         const std::string path = write("image" + std::to_string(n++) + ".bin", c.bytes);
         _Flash_Header_Info info {};
         EXPECT_EQ(QL_Flash_GetHeaderInfo2(path.c_str(), &info), c.status) << c.name;
-        // The same search over the image in memory, as an upload checks the bytes it sends.
-        _Flash_Header_Info inMemory{};
-        EXPECT_EQ(QL_Flash_GetImageHeaderInfo(reinterpret_cast<const uint8_t*>(c.bytes.data()),
-                                              static_cast<uint32_t>(c.bytes.size()), &inMemory),
-                  c.status)
-            << c.name;
-        EXPECT_EQ(inMemory.type, info.type) << c.name;
-        EXPECT_EQ(inMemory.deviceId, info.deviceId) << c.name;
-        EXPECT_EQ(inMemory.version[3], info.version[3]) << c.name;
         if (c.status == kSuccess) {
             EXPECT_EQ(info.type, 3) << c.name;
             EXPECT_EQ(info.version[0], 4);

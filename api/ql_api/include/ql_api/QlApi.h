@@ -137,8 +137,6 @@ QL_API_EXPORT uint8_t QL_PD_GET_SMART_INFO(uint8_t adapter, uint16_t disk, uint8
 extern "C" {
 // Firmware images and their upload.
 QL_API_EXPORT uint8_t QL_Flash_GetHeaderInfo2(const char* pathPattern, _Flash_Header_Info* info);
-/** The same facts from an image already in memory (the bytes that are then uploaded). */
-QL_API_EXPORT uint8_t QL_Flash_GetImageHeaderInfo(const uint8_t* image, uint32_t length, _Flash_Header_Info* info);
 QL_API_EXPORT uint8_t QL_Flash_GetHeaderInfo(const char* pathPattern, uint8_t* type, uint16_t* version4,
                                              uint16_t* deviceId);
 QL_API_EXPORT bool QL_Flash_HeadCheck(const uint8_t* trailer, uint8_t type);

@@ -303,20 +303,6 @@ uint8_t QL_Flash_GetHeaderInfo2(const char* pathPattern, _Flash_Header_Info* inf
     return status;
 }
 
-uint8_t QL_Flash_GetImageHeaderInfo(const uint8_t* image, uint32_t length, _Flash_Header_Info* info)
-{
-    if (!image && length)
-        return kFailed;
-    auto read = [image, length](uint8_t* buffer, size_t size, off_t offset) -> ssize_t {
-        if (offset < 0 || static_cast<uint64_t>(offset) >= length)
-            return 0;
-        const size_t got = std::min<size_t>(size, length - static_cast<size_t>(offset));
-        std::memcpy(buffer, image + offset, got);
-        return static_cast<ssize_t>(got);
-    };
-    return headerInfo(read, length, info);
-}
-
 uint8_t QL_Flash_GetHeaderInfo(const char* pathPattern, uint8_t* type, uint16_t* version, uint16_t* deviceId)
 {
     _Flash_Header_Info info {};
