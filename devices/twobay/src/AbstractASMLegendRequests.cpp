@@ -32,6 +32,9 @@ constexpr uint8_t kRGBConfiguration = 0x06;
 constexpr uint8_t kBrightness = 0x07;
 constexpr uint8_t kSuspension = 0x08;
 
+// The group id createGroup answers when no group was made.
+constexpr uint8_t kNoGroup = 255;
+
 enum SequenceType : uint8_t {
     NoSequence = 0,
     Steady = 1,

@@ -1,7 +1,7 @@
 #include "devices/twobay/AbstractASMLegendXMLGenerator.h"
 
+#include "UnitSerialText.h"
 #include "devices/core/Logging.h"
-#include "devices/twobay/Abstract2BayXMLGenerator.h"
 #include "devices/twobay/XMLElementWriters.h"
 #include "devices/core/WideText.h"
 
@@ -188,8 +188,7 @@ void AbstractASMLegendXMLGenerator::fillPlatformSpecificUnitSerialNumberInfo(con
         return;
     const std::string serial = utf8FromWide(trimmedWide(adapter->getSerialNumber()));
     addChildElement(document, element, "USBBridgeSerial", serial);
-    addChildElement(document, element, "USBBridgeSerialTrim8Symbols",
-                    Abstract2BayXMLGenerator::shortUnitSerial(serial));
+    addChildElement(document, element, "USBBridgeSerialTrim8Symbols", shortUnitSerial(serial));
 }
 
 void AbstractASMLegendXMLGenerator::addPlatformSpecificAdapterInfo(const Adapter& adapter, XMLElement* element,
