@@ -129,10 +129,8 @@ Bytes AbstractASMLegendAdapterPrivate::recvPacket() const
             Logging::error() << "Error chunks processing. Transport error received";
             return {};
         }
-        if (packet.size() + payload.size() > kMaxPacketSize) {
-            Logging::error() << "Error chunks processing. Transport error received";
+        if (packet.size() + payload.size() > kMaxPacketSize)
             return {};
-        }
         packet.insert(packet.end(), payload.begin(), payload.end());
         if (type != ChunkType::First && type != ChunkType::Middle)
             return packet;
