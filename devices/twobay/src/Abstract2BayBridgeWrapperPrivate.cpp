@@ -13,7 +13,6 @@
 
 #include <chrono>
 #include <cstring>
-#include <exception>
 #include <future>
 #include <mutex>
 
@@ -75,14 +74,8 @@ bool Abstract2BayBridgeWrapperPrivate::start()
 
     try {
         m_adapters.replaceAllWhenListed(enumeration);
-    } catch (const std::exception& error) {
-        // A failed listing must not end the program's start: the model stays without enclosures.
-        Logging::error() << "Two-bay enclosures not listed: " << error.what();
-        m_hotPlug.reset();
-        return false;
     } catch (...) {
-        Logging::error() << "Two-bay enclosures not listed";
-        m_hotPlug.reset();
+        // No exception leaves the family: a listing that failed is a start that failed.
         return false;
     }
 

@@ -62,11 +62,6 @@ Abstract2BayCommandExecutor::~Abstract2BayCommandExecutor() = default;
 Abstract2BayCommandExecutor::Abstract2BayCommandExecutor(Abstract2BayCommandExecutor&&) noexcept = default;
 Abstract2BayCommandExecutor& Abstract2BayCommandExecutor::operator=(Abstract2BayCommandExecutor&&) noexcept = default;
 
-BaseRAIDMode Abstract2BayCommandExecutor::baseModeOf(int32_t raidLevel)
-{
-    return baseModeOfRAIDLevel(raidLevel);
-}
-
 uint8_t Abstract2BayCommandExecutor::startCommand(const Adapter& adapter, const char* request, bool withoutDelay) const
 {
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
@@ -144,7 +139,7 @@ uint8_t Abstract2BayCommandExecutor::ModifyPackageVD(const Adapter& adapter, con
         return answer(Error::Error_InvalidRequestParameter);
     if (!usable(adapter))
         return answer(Error::Error_InvalidAdapterId);
-    const BaseRAIDMode mode = baseModeOf(args.raid);
+    const BaseRAIDMode mode = baseModeOfRAIDLevel(args.raid);
     if (!adapter->testModification(mode))
         return answer(Error::Error_InvalidRequest);
     return answer(adapter->setRAID(mode) ? Error::Error_NoError : Error::Error_Failed);

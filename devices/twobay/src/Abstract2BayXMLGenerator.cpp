@@ -2,8 +2,7 @@
 
 #include "devices/twobay/EnclosureDocuments.h"
 #include "devices/twobay/TwoBayReadings.h"
-
-#include <algorithm>
+#include "UnitSerialText.h"
 
 namespace Kelvor {
 
@@ -25,7 +24,7 @@ std::string trimmed(const std::string& text)
 std::pair<std::string, std::string> TwoBayReadings::unitSerial(const AdapterType& a)
 {
     std::string serial = trimmed(a.getUnitSerialNumber(true));
-    std::string shortForm = Abstract2BayXMLGenerator::shortUnitSerial(serial);
+    std::string shortForm = shortUnitSerial(serial);
     return {std::move(serial), std::move(shortForm)};
 }
 
@@ -119,21 +118,6 @@ void Abstract2BayXMLGenerator::fillPlatformSpecificDiskInfo(const Adapter& adapt
                                                             tinyxml2::XMLDocument& document)
 {
     Documents::fillDisks(adapter, element, document);
-}
-
-std::string Abstract2BayXMLGenerator::shortUnitSerial(const std::string& serial)
-{
-    if (serial.size() <= 8)
-        return serial;
-    const size_t head = serial.size() - 8;
-    auto zeros = [](std::string::const_iterator from, std::string::const_iterator to) {
-        return std::all_of(from, to, [](char c) { return c == '0'; });
-    };
-    if (zeros(serial.begin(), serial.begin() + static_cast<std::ptrdiff_t>(head)))
-        return serial.substr(head);
-    if (zeros(serial.begin() + 8, serial.end()))
-        return serial.substr(0, 8);
-    return serial;
 }
 
 } // namespace Kelvor

@@ -9,7 +9,6 @@
 #include <vocabulary/EnumTypes.h>
 
 #include <cstring>
-#include <exception>
 #include <future>
 #include <mutex>
 #include <set>
@@ -156,11 +155,8 @@ bool AbstractASMLegendBridgeWrapperPrivate::start()
         m_hotPlug->registerRemovalHandler([this] { updateAdapters(); });
         std::unique_lock<std::shared_mutex> lock(m_lock);
         m_adapters = discovery.get();
-    } catch (const std::exception& error) {
-        Logging::error() << "LED controllers not started: " << error.what();
-        return false;
     } catch (...) {
-        Logging::error() << "LED controllers not started";
+        // No exception leaves the family: a discovery that failed is a start that failed.
         return false;
     }
     return true;

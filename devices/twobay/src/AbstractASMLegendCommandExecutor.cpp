@@ -1,5 +1,7 @@
 #include "devices/twobay/AbstractASMLegendCommandExecutor.h"
 
+#include "RGBLegend.h"
+
 #include "devices/core/AnswerBuffer.h"
 #include "devices/core/Logging.h"
 #include "devices/core/parsers/LEDAllGroupsRGBConfigurationCommandParser.h"
@@ -62,7 +64,7 @@ AbstractASMLegendCommandExecutor::AbstractASMLegendCommandExecutor(AbstractASMLe
 AbstractASMLegendCommandExecutor&
 AbstractASMLegendCommandExecutor::operator=(AbstractASMLegendCommandExecutor&&) noexcept = default;
 
-Legend AbstractASMLegendCommandExecutor::legendOf(const LEDGroupRGBConfigurationArgs& args)
+Legend legendOf(const LEDGroupRGBConfigurationArgs& args)
 {
     Legend legend;
     legend.sequenceType = args.sequenceType;

@@ -32,6 +32,9 @@ constexpr uint8_t kRGBConfiguration = 0x06;
 constexpr uint8_t kBrightness = 0x07;
 constexpr uint8_t kSuspension = 0x08;
 
+// The group id createGroup answers when no group was made.
+constexpr uint8_t kNoGroup = 255;
+
 enum SequenceType : uint8_t {
     NoSequence = 0,
     Steady = 1,
@@ -103,17 +106,11 @@ bool decodeRGB(const Bytes& answer, Legend& legend)
         return true;
     case Morphing: {
         const uint8_t quantity = size > 4 ? answer[4] : 0;
-        if (size <= 9 || (quantity >= 2 && size != 5 + 5u * quantity)) {
+        // The legend holds eight colours: more do not fit it, whatever the length.
+        if (size <= 9 || (quantity >= 2 && size != 5 + 5u * quantity) || quantity > kMaxColours) {
             Logging::error() << "Invalid data size for type MorphingData for command claimLEDGroupRGBConfiguration. "
                                 "ReceivedData "
                              << size;
-            return false;
-        }
-        // The legend holds eight colours.
-        if (quantity > kMaxColours) {
-            Logging::error() << "Invalid colour quantity for type MorphingData for command "
-                                "claimLEDGroupRGBConfiguration. Quantity "
-                             << unsigned(quantity);
             return false;
         }
         legend.highDelayValue = answer[2];
@@ -320,12 +317,9 @@ bool AbstractASMLegendAdapterPrivate::assignConfiguration(const LEDGroupRGBConfi
                                  legend.colors[1].intensity});
         break;
     case Morphing:
-        // Nothing past the legend's eight colours is ever sent.
-        if (legend.colorQuantity > kMaxColours) {
-            Logging::error() << "assignConfiguration: MorphingData with " << unsigned(legend.colorQuantity)
-                             << " colours, at most " << kMaxColours;
+        // The legend holds eight colours: a longer sequence is not sent, as nothing past them is.
+        if (legend.colorQuantity > kMaxColours)
             return false;
-        }
         args.insert(args.end(), {legend.highDelayValue, legend.rampUpValue, legend.colorQuantity});
         for (size_t k = 0; k < legend.colorQuantity; ++k)
             append(args, legend.colors[k]);

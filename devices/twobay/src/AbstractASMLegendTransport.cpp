@@ -24,6 +24,12 @@ constexpr uint8_t kAnswer = 0x02;
 constexpr uint8_t kResetRequest = 0x04;
 constexpr uint8_t kResetAnswer = 0x05;
 constexpr size_t kChunkBuffer = 64;
+// Chunks sent carry at most this many payload bytes; answer chunks are read 16 bytes at a time.
+constexpr size_t kMaxChunkPayload = 62;
+constexpr uint32_t kAnswerChunkSize = 16;
+// The longest answer packet taken: a device that streams further chunks is cut off there rather
+// than holding the device lock for ever.
+constexpr size_t kMaxPacketSize = 4096;
 constexpr char kApiSignature[] = "DASAPIV2";
 constexpr uint32_t kApiAnswerSize = 10;
 
@@ -42,6 +48,15 @@ Cdb getLedCdb(uint32_t length)
 unsigned number(AbstractASMLegendAdapterPrivate::Function function)
 {
     return static_cast<unsigned>(function);
+}
+
+// The payload an answer chunk's length byte announces. A length below the header's own two bytes
+// carries nothing that can be read; subtracted unchecked, it would announce some four billion.
+std::optional<size_t> announcedPayload(uint8_t lengthByte)
+{
+    if (lengthByte < 2)
+        return std::nullopt;
+    return lengthByte - size_t{2};
 }
 
 } // namespace
@@ -64,15 +79,6 @@ bool AbstractASMLegendAdapterPrivate::sendChunk(const uint8_t* data, size_t leng
     if (length > 0)
         std::memcpy(chunk + 2, data, length);
     return sendCommand(setLedCdb(chunkLength).data(), chunk, chunkLength, true);
-}
-
-std::optional<size_t> AbstractASMLegendAdapterPrivate::announcedPayload(uint8_t lengthByte)
-{
-    // A length below the header's own two bytes carries nothing that can be read; subtracted
-    // unchecked, it would announce some four billion bytes.
-    if (lengthByte < 2)
-        return std::nullopt;
-    return lengthByte - size_t{2};
 }
 
 Bytes AbstractASMLegendAdapterPrivate::recvChunk(ChunkType& type) const
@@ -123,11 +129,8 @@ Bytes AbstractASMLegendAdapterPrivate::recvPacket() const
             Logging::error() << "Error chunks processing. Transport error received";
             return {};
         }
-        // A device that never ends its answer must not hold the device lock for ever.
-        if (packet.size() + payload.size() > kMaxPacketSize) {
-            Logging::error() << "Error chunks processing. Transport error received";
+        if (packet.size() + payload.size() > kMaxPacketSize)
             return {};
-        }
         packet.insert(packet.end(), payload.begin(), payload.end());
         if (type != ChunkType::First && type != ChunkType::Middle)
             return packet;

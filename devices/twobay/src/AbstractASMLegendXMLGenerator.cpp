@@ -1,7 +1,7 @@
 #include "devices/twobay/AbstractASMLegendXMLGenerator.h"
 
+#include "UnitSerialText.h"
 #include "devices/core/Logging.h"
-#include "devices/twobay/Abstract2BayXMLGenerator.h"
 #include "devices/twobay/XMLElementWriters.h"
 #include "devices/core/WideText.h"
 
@@ -85,15 +85,11 @@ void addLEDGroup(const Adapter& adapter, const LEDGroupInfo& led, uint8_t id, XM
     XMLElement* group = addChildGroup(document, groups, "Group");
     addChildElement(document, group, "ID", id);
     addChildElement(document, group, "UsageType", kGroupUsageType);
-    // The group's colours are those of its first LED; a group without a described LED has none.
+    // The group's colours are those of its first LED; a group without a described LED has colour
+    // type 0, which carries no configuration.
     const std::optional<UserLEDDesc> first =
         led.leds.empty() ? std::nullopt : adapter->getUserLEDDesc(led.leds.front());
-    if (!first) {
-        Logging::error() << "addLEDInfo: group " << unsigned(led.id) << " has no described LED";
-        addChildElement(document, group, "ColorType", static_cast<uint8_t>(0));
-        return;
-    }
-    const uint8_t colourType = (*first)[0];
+    const uint8_t colourType = first ? (*first)[0] : 0;
     addChildElement(document, group, "ColorType", colourType);
     if (colourType < kFirstRGBColourType) {
         Logging::error() << "Error color type for LED which can be combined into groups. Type - "
@@ -188,8 +184,7 @@ void AbstractASMLegendXMLGenerator::fillPlatformSpecificUnitSerialNumberInfo(con
         return;
     const std::string serial = utf8FromWide(trimmedWide(adapter->getSerialNumber()));
     addChildElement(document, element, "USBBridgeSerial", serial);
-    addChildElement(document, element, "USBBridgeSerialTrim8Symbols",
-                    Abstract2BayXMLGenerator::shortUnitSerial(serial));
+    addChildElement(document, element, "USBBridgeSerialTrim8Symbols", shortUnitSerial(serial));
 }
 
 void AbstractASMLegendXMLGenerator::addPlatformSpecificAdapterInfo(const Adapter& adapter, XMLElement* element,

@@ -137,7 +137,7 @@ TEST_F(LedAdapterTest, WhatTheDeviceReportedIsKept)
     EXPECT_FALSE(adapter->getUserLEDDesc(2)) << "an LED the MCU did not describe";
 
     // The groups the adapter knows are those read last.
-    EXPECT_NE(adapter->createGroup({0}), AbstractASMLegendAdapterPrivate::kNoGroup);
+    EXPECT_NE(adapter->createGroup({0}), 255);
     EXPECT_TRUE(adapter->getGroupInfo().empty());
     adapter->refreshGroupInfo();
     ASSERT_EQ(adapter->getGroupInfo().size(), 1u);

@@ -93,7 +93,7 @@ TEST_F(LedRequestsTest, AnswersOfTheWrongLengthGiveTheFailureResult)
     controller->replaceNextAnswer({0x02, 0x00, 1, 3, 4});
     EXPECT_TRUE(device->claimUserLEDInfo().empty());
     controller->replaceNextAnswer({0x02, 0x00, 7, 8});
-    EXPECT_EQ(device->createGroup({0, 1}), AbstractASMLegendAdapterPrivate::kNoGroup);
+    EXPECT_EQ(device->createGroup({0, 1}), 255);
     controller->replaceNextAnswer({0x02, 0x00, 9});
     EXPECT_EQ(device->claimLEDGroupMonoConfiguration(0x80).intensity, 0);
     controller->replaceNextAnswer({0x02, 0x00, 1, 100, 0});
@@ -137,7 +137,7 @@ TEST_F(LedRequestsTest, GroupsAreMadeAndRemovedOnTheMCU)
     start();
     EXPECT_EQ(device->createGroup({4, 5}), 0);
     EXPECT_EQ(device->createGroup({6}), 1);
-    EXPECT_EQ(device->createGroup({4}), AbstractASMLegendAdapterPrivate::kNoGroup) << "LED 4 is taken";
+    EXPECT_EQ(device->createGroup({4}), 255) << "LED 4 is taken";
     EXPECT_EQ(ledRequests(*controller, 0x02).front(), ledPacket(3, {0x02, 0x02, 4, 5}));
     EXPECT_TRUE(device->removeGroup(0));
     EXPECT_EQ(controller->groups(), (std::map<uint8_t, Bytes>{{1, {6}}}));

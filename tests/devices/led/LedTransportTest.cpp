@@ -146,24 +146,22 @@ TEST_F(LedTransportTest, AChunkLongerThanTheReadIsFilledWithZeros)
 
 TEST_F(LedTransportTest, AChunkShorterThanItsHeaderIsRefusedWithoutAllocating)
 {
-    // What a length byte lets a received chunk allocate: nothing below the two header bytes,
-    // never more than the byte can announce.
-    for (unsigned length = 0; length < 256; ++length) {
-        const auto size = AbstractASMLegendAdapterPrivate::announcedPayload(static_cast<uint8_t>(length));
+    // What a length byte lets a received chunk take: nothing below the two header bytes, never
+    // more than the byte can announce.
+    for (unsigned length : {0u, 1u, 2u, 3u, 16u, 17u, 255u}) {
+        SCOPED_TRACE(length);
+        // A chunk that says "whole packet" and carries what looks like an answer.
+        controller->queueRawChunks({rawChunk(static_cast<uint8_t>(length), 0, {0x02, 0x00, 0xAA})});
+        ChunkType type = ChunkType::First;
+        const Bytes payload = device->recvChunk(type);
         if (length < 2) {
-            ASSERT_FALSE(size.has_value()) << "length " << length << " announces " << size.value_or(0) << " bytes";
+            EXPECT_TRUE(payload.empty()) << "none of it is taken";
+            EXPECT_EQ(type, ChunkType::TransportError);
             continue;
         }
-        ASSERT_TRUE(size.has_value()) << length;
-        EXPECT_EQ(*size, length - 2);
-        ASSERT_LE(*size, AbstractASMLegendAdapterPrivate::kMaxAnnouncedPayload);
+        EXPECT_EQ(payload.size(), length - 2);
+        EXPECT_EQ(type, ChunkType::Single);
     }
-    // A chunk of length 1 that says "whole packet" and carries what looks like an answer: none of
-    // it is taken.
-    controller->queueRawChunks({rawChunk(1, 0, {0x02, 0x00, 0xAA})});
-    ChunkType type = ChunkType::Single;
-    EXPECT_TRUE(device->recvChunk(type).empty());
-    EXPECT_EQ(type, ChunkType::TransportError);
 }
 
 TEST_F(LedTransportTest, AnEndlessAnswerIsCutOff)
@@ -175,7 +173,8 @@ TEST_F(LedTransportTest, AnEndlessAnswerIsCutOff)
             ++reads;
     });
     EXPECT_TRUE(device->recvPacket().empty());
-    EXPECT_LE(reads, AbstractASMLegendAdapterPrivate::kMaxPacketSize / 14 + 1);
+    // Cut off at 4096 bytes, read 14 at a time.
+    EXPECT_LE(reads, 4096u / 14 + 1);
     controller->streamMiddleChunks(false);
     controller->setHook(nullptr);
     // The next request is answered normally.

@@ -2,6 +2,7 @@
 // part of what the rest of the program reads, so whole documents are compared.
 
 #include "TwoBayFixture.h"
+#include "UnitSerialText.h"
 #include "devices/core/formatting/DumpFileManager.h"
 #include "devices/twobay/Abstract2BayXMLGenerator.h"
 #include "platform/Paths.h"
@@ -294,7 +295,7 @@ TEST(TwoBayUnitSerial, ShortForms)
         {"", ""},
     };
     for (const auto& [serial, shortForm] : table)
-        EXPECT_EQ(Abstract2BayXMLGenerator::shortUnitSerial(serial), shortForm) << serial;
+        EXPECT_EQ(shortUnitSerial(serial), shortForm) << serial;
 }
 
 TEST_F(TwoBayDocumentsTest, ThePlatformPartNamesTheUnitAndItsDrivesAndKeepsTheirConfiguration)

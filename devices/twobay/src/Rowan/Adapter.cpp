@@ -10,15 +10,8 @@ namespace {
 constexpr size_t kGroupCount = 6;
 constexpr uint8_t kPulse = 3;
 
-} // namespace
-
-Adapter::Adapter(const std::shared_ptr<AbstractDriveEntryPoint>& drive)
-    : AbstractASMLegendAdapter(std::make_unique<AdapterPrivate>(drive))
-{
-    layOutGroups();
-}
-
-LEDGroupRGBConfigurationTypeLegend Adapter::defaultLegend()
+// The configuration new groups take: an amber pulse at full brightness.
+LEDGroupRGBConfigurationTypeLegend defaultLegend()
 {
     LEDGroupRGBConfigurationTypeLegend legend;
     legend.sequenceType = kPulse;
@@ -29,6 +22,14 @@ LEDGroupRGBConfigurationTypeLegend Adapter::defaultLegend()
     legend.colors[0] = {255, 80, 0, 255, 255};
     legend.colors[1] = {255, 80, 0, 255, 0};
     return legend;
+}
+
+} // namespace
+
+Adapter::Adapter(const std::shared_ptr<AbstractDriveEntryPoint>& drive)
+    : AbstractASMLegendAdapter(std::make_unique<AdapterPrivate>(drive))
+{
+    layOutGroups();
 }
 
 void Adapter::layOutGroups()

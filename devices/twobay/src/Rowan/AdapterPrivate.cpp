@@ -1,6 +1,6 @@
 #include "devices/twobay/Rowan/AdapterPrivate.h"
 
-#include "devices/twobay/AbstractASMLegendCommandExecutor.h"
+#include "../RGBLegend.h"
 
 #include <algorithm>
 
@@ -88,7 +88,7 @@ void AdapterPrivate::syncLedDirect(const LEDGroupRGBConfigurationArgs& args, con
         std::find(codes.begin(), codes.end(), kAllDevices) == codes.end())
         return;
     // More than 8 colours cannot be held: such a morphing sequence is refused by the MCU request.
-    const Legend legend = AbstractASMLegendCommandExecutor::legendOf(args);
+    const Legend legend = legendOf(args);
     for (uint8_t group = 0; group < kGroupCount; ++group)
         assignConfiguration(legend, group, true);
 }

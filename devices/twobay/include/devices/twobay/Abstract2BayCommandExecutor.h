@@ -33,8 +33,6 @@ public:
     /** Whether the device answers the command later with input reports (RAID and power
      *  commands); false for an unreadable or unknown request. */
     static bool isCommandGeneratesInputReports(const char* request);
-    /** A request's RAID level as a two-bay layout: RAID 0, RAID 1, JBOD; 15 for any other. */
-    static BaseRAIDMode baseModeOf(int32_t raidLevel);
 
     uint8_t AdapterConfig(const Adapter& adapter, const tinyxml2::XMLNode* request, bool withoutDelay) const;
     uint8_t CancelRAIDRequest(const Adapter& adapter, const tinyxml2::XMLNode* request, bool withoutDelay) const;

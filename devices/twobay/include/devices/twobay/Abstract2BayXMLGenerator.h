@@ -55,9 +55,6 @@ public:
      *  configuration dump file of the first of its volumes that holds one. */
     static void fillPlatformSpecificDiskInfo(const Adapter& adapter, tinyxml2::XMLElement* element,
                                              tinyxml2::XMLDocument& document);
-    /** The eight-character form of a unit serial: the serial itself when it is short, else its
-     *  last 8 characters behind leading zeros or its first 8 before trailing zeros. */
-    static std::string shortUnitSerial(const std::string& trimmedSerial);
 
 protected:
     const Abstract2BayConstants& constants() const { return *m_constants; }

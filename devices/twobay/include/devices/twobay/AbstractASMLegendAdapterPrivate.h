@@ -40,16 +40,6 @@ public:
         uint8_t patch = 0;
     };
 
-    /** Chunks sent carry at most this many payload bytes; answer chunks are read whole. */
-    static constexpr size_t kMaxChunkPayload = 62;
-    static constexpr uint32_t kAnswerChunkSize = 16;
-    /** The most payload an answer chunk's length byte can announce. */
-    static constexpr size_t kMaxAnnouncedPayload = 253;
-    /** The longest answer packet taken; a device that streams further chunks is cut off there. */
-    static constexpr size_t kMaxPacketSize = 4096;
-    /** The group id that createGroup answers on failure. */
-    static constexpr uint8_t kNoGroup = 255;
-
     /** Opens the drive's SCSI access and reads the device information, the LEDs and the groups
      *  with this class's own requests, whatever the model; an MCU that does not answer leaves
      *  zeros and empty lists. */
@@ -80,7 +70,7 @@ public:
     /** Empty when the answer is short anywhere: never a partial list. */
     virtual std::vector<LEDGroupInfo> claimGroupsInfo() const;
     virtual bool removeGroup(uint8_t groupId) const;
-    /** The new group's id; kNoGroup on failure. */
+    /** The new group's id; 255 on failure. */
     virtual uint8_t createGroup(const Bytes& ledIds) const;
     virtual bool setGroupBrightness(uint8_t groupId, GroupBrightnessData data) const;
     virtual GroupBrightnessData getGroupBrightness(uint8_t groupId) const;
@@ -101,11 +91,8 @@ public:
      *  was read). Empty for a failed read or a length byte below 2; a length above 16 gives the
      *  14 bytes read and zeros for the rest. */
     Bytes recvChunk(ChunkType& type) const;
-    /** The payload length an answer chunk's length byte announces, at most kMaxAnnouncedPayload;
-     *  nothing for a length below the two header bytes. recvChunk allocates no more than this. */
-    static std::optional<size_t> announcedPayload(uint8_t lengthByte);
     bool sendPacket(const Bytes& packet) const;
-    /** Empty on any failure, a transport error chunk, or an answer past kMaxPacketSize. */
+    /** Empty on any failure, a transport error chunk, or an answer of more than 4096 bytes. */
     Bytes recvPacket() const;
     /** The answer data of a GET (after its two-byte header); empty on failure. */
     Bytes getCommand(Function function, const Bytes& args) const;

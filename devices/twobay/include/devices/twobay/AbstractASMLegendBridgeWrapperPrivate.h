@@ -51,7 +51,7 @@ public:
     void getEvent(char** answer) override;
     void setLedDirect(unsigned a, unsigned b, unsigned c, unsigned d, unsigned e) override;
     void syncLedDirect(const LEDGroupRGBConfigurationArgs& args, const SyncDevicesArgs& devices) override;
-    /** False without constants, or when the discovery fails (the reason is logged). */
+    /** False without constants, or when the discovery fails. */
     bool start() override;
     /** Ends the hot-plug observer and forgets every adapter. */
     bool stop() override;

@@ -32,9 +32,6 @@ public:
     /** Whether the command makes a device answer later with input reports; false for an
      *  unreadable or unknown request. */
     static bool isCommandGeneratesInputReports(const char* request);
-    /** A requested group configuration as the MCU takes it: flags 2, plus 1 unless the sequence is
-     *  a rainbow; colours up to the quantity, never more than 8. */
-    static LEDGroupRGBConfigurationTypeLegend legendOf(const LEDGroupRGBConfigurationArgs& args);
 
     uint8_t LEDGroupRGBConfiguration(const Adapter& adapter, const tinyxml2::XMLNode* request) const;
     uint8_t LEDGroupMonoConfiguration(const Adapter& adapter, const tinyxml2::XMLNode* request) const;

@@ -12,9 +12,6 @@ class Adapter : public AbstractASMLegendAdapter {
 public:
     explicit Adapter(const std::shared_ptr<AbstractDriveEntryPoint>& drive);
 
-    /** The configuration new groups take: an amber pulse at full brightness. */
-    static LEDGroupRGBConfigurationTypeLegend defaultLegend();
-
 private:
     void layOutGroups();
 };
