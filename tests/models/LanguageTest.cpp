@@ -25,7 +25,17 @@ using Helpers::LocaleHelper;
 using Models::LanguageListModel;
 using ProxyModels::LanguageSortingProxyModel;
 
+namespace Helpers {
+
+struct LocaleHelperProbe {
+    static QStringList availableLocales(const QString& folder) { return LocaleHelper::availableLocales(folder); }
+};
+
+} // namespace Helpers
+
 namespace {
+
+using Helpers::LocaleHelperProbe;
 
 const char* const Context = "Models::EventItem";
 
@@ -48,11 +58,11 @@ TEST(LocaleHelperTest, ListsTheBaseNamesOfTranslationFilesInCaseSensitiveOrder)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     ASSERT_TRUE(QDir(folder.path()).mkdir("x.qm"));
-    EXPECT_EQ(LocaleHelper::availableLocales(folder.path()), (QStringList{"A_A", "b_B", "de_DE"}));
+    EXPECT_EQ(LocaleHelperProbe::availableLocales(folder.path()), (QStringList{"A_A", "b_B", "de_DE"}));
 
     QTemporaryDir empty;
-    EXPECT_EQ(LocaleHelper::availableLocales(empty.path()), QStringList{"en_US"});
-    EXPECT_EQ(LocaleHelper::availableLocales(empty.filePath("missing")), QStringList{"en_US"});
+    EXPECT_EQ(LocaleHelperProbe::availableLocales(empty.path()), QStringList{"en_US"});
+    EXPECT_EQ(LocaleHelperProbe::availableLocales(empty.filePath("missing")), QStringList{"en_US"});
 }
 
 TEST(LocaleHelperTest, SwitchesOnlyToSupportedCodes)
