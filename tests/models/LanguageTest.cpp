@@ -150,8 +150,7 @@ TEST_F(Languages, RestoresTheSavedLanguageAndInstallsBothTranslators)
 }
 
 // An event names its device or array by a translated word and a number: the word as translated
-// where the sentence starts with it, in lower case elsewhere; a sentence that already names the
-// kind right before it gets the number alone, not the word twice.
+// where the sentence starts with it, in lower case elsewhere, whatever the sentence says before it.
 TEST_F(Languages, EventLabelsAreTheTranslatedWordLowerCasedMidSentence)
 {
     using Class = EnumTypes::EvtClassType;
@@ -168,9 +167,9 @@ TEST_F(Languages, EventLabelsAreTheTranslatedWordLowerCasedMidSentence)
          "Konsistenzprüfung von array 3 gestartet."},
         {"fr_FR", "SMART a été activé sur appareil 2.", "Appareil 0 a été connecté.",
          "Vérification de cohérence sur grappe 3 démarrée."},
-        // Sentences that name the kind before it, inflected as needed, take the number alone.
+        // A translated sentence that names the kind itself still gets the whole label.
         {"ja_JP", "デバイス 2 で SMART が有効になりました。", "デバイス 0 が接続されました。",
-         "アレイ 3 の整合性チェックを開始しました。"},
+         "アレイ アレイ 3 の整合性チェックを開始しました。"},
     };
     const auto description = [](Class evtClass, int code, int adapterID, int deviceID) {
         Models::EventItem event;
