@@ -64,8 +64,6 @@ ScrollablePage {
             PageHeaderItem {
                 objectName: "overviewTitle"
                 Layout.fillWidth: true
-                // A long title is set smaller beside the legend rather than widening the page.
-                Layout.preferredWidth: Math.min(implicitWidth, 200)
                 text: page.isBivane ? qsTr("Array") : qsTr("RAID ARRAYS")
                 leftButton.visible: false
                 rightButton.visible: false

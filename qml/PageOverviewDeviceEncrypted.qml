@@ -18,7 +18,7 @@ ScrollablePage {
     readonly property string description: "<html><style>a {text-decoration: none; color: '%1'}</style><body>".arg(linkColor)
         //: First placeholder is adapter name, second - Pellum download link
         + qsTr("Your %1 is locked and cannot be accessed. Unlock the device with %2.")
-              .arg(deviceName).arg("<a href='%1'>%2</a>".arg(linkMarker).arg(Rules.escapeHtml(qsTr("Pellum"))))
+              .arg(deviceName).arg("<a href='%1'>%2</a>".arg(linkMarker).arg(qsTr("Pellum")))
         + "</body></html>"
 
     function unlock() {

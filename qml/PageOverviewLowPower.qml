@@ -12,7 +12,7 @@ ScrollablePage {
 
     readonly property var adapter: AdapterListModel.currentItem
     readonly property string manualUrl: adapter ? Rules.lowPowerManualUrl(adapter.subDevice) : ""
-    readonly property string deviceName: adapter ? Rules.escapeHtml(adapter.subDeviceDescription) : ""
+    readonly property string deviceName: adapter ? adapter.subDeviceDescription : ""
     readonly property string description: !adapter ? ""
         : Rules.isTwoBayIdleText(adapter.subDevice)
         //: Placeholder is adapter name

@@ -11,6 +11,12 @@
 
 namespace Helpers {
 
+namespace {
+
+constexpr int PollIntervalMs = 5000;
+
+} // namespace
+
 AdapterBuzzerRingStatusDetectionHelper::AdapterBuzzerRingStatusDetectionHelper(QObject* parent) : QObject(parent)
 {
     auto* adapters = Models::AdapterListModel::instance();
@@ -34,11 +40,6 @@ AdapterBuzzerRingStatusDetectionHelper::AdapterBuzzerRingStatusDetectionHelper(Q
 AdapterBuzzerRingStatusDetectionHelper::~AdapterBuzzerRingStatusDetectionHelper()
 {
     m_pollTimer.disconnect();
-}
-
-ClockTimer* AdapterBuzzerRingStatusDetectionHelper::pollTimer()
-{
-    return &m_pollTimer;
 }
 
 bool AdapterBuzzerRingStatusDetectionHelper::isBuzzerRingingNow() const

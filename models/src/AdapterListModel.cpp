@@ -10,6 +10,9 @@ namespace Models {
 
 namespace {
 
+// The full refresh's period.
+constexpr int RefreshIntervalMs = 300000;
+
 // Codes of each event class that change what the adapter record says.
 bool refreshesAdapter(unsigned code)
 {

@@ -108,31 +108,6 @@ bool EventDescription::hasPlaceholder() const
     return lowestOpen() >= 0;
 }
 
-QString EventDescription::wordBeforeNextPlaceholder() const
-{
-    const int number = lowestOpen();
-    for (int i = 0; i < m_tokens.size(); ++i) {
-        const Token& token = m_tokens.at(i);
-        if (token.kind != Token::Placeholder || token.number != number) {
-            continue;
-        }
-        if (i == 0 || m_tokens.at(i - 1).kind != Token::Literal) {
-            return QString();
-        }
-        const QString& literal = m_tokens.at(i - 1).literal;
-        int end = literal.size();
-        while (end > 0 && literal.at(end - 1).isSpace()) {
-            --end;
-        }
-        int start = end;
-        while (start > 0 && !literal.at(start - 1).isSpace()) {
-            --start;
-        }
-        return literal.mid(start, end - start);
-    }
-    return QString();
-}
-
 int EventDescription::parametersNeeded() const
 {
     int needed = 0;

@@ -19,9 +19,6 @@ public:
 
     bool startsWithFirstPlaceholder() const { return m_startsWithFirst; }
     bool hasPlaceholder() const;
-    /** The word right before the first place of the next placeholder to fill, blanks between them
-     *  skipped; empty when the placeholder starts the text or follows another placeholder. */
-    QString wordBeforeNextPlaceholder() const;
     /** Unfilled placeholder occurrences plus the hex fields they carry: what the parameters must
      *  cover. */
     int parametersNeeded() const;

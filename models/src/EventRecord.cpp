@@ -22,19 +22,11 @@ const char* const LabelComment =
     "key, because we use toLower() function, if string doesn't start with placeholder... Otherwise we will use this "
     "key as is";
 
-// "Device 0" where the sentence starts with the label, "device 0" elsewhere. A translated sentence
-// that names the kind right before the label ("アレイ %1", "массива %1") takes the number alone:
-// the label would say the word twice.
+// "Device 0" where the sentence starts with the label, "device 0" elsewhere.
 QString label(const EventDescription& text, const QString& word, int number)
 {
-    if (text.startsWithFirstPlaceholder()) {
-        return QStringLiteral("%1 %2").arg(word, QString::number(number));
-    }
-    const QString lower = word.toLower();
-    if (!lower.isEmpty() && text.wordBeforeNextPlaceholder().startsWith(lower, Qt::CaseInsensitive)) {
-        return QString::number(number);
-    }
-    return QStringLiteral("%1 %2").arg(lower, QString::number(number));
+    return QStringLiteral("%1 %2").arg(text.startsWithFirstPlaceholder() ? word : word.toLower(),
+                                       QString::number(number));
 }
 
 bool isRateMiscCode(int code)

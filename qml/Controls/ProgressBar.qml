@@ -20,7 +20,6 @@ Item {
     readonly property Item popupLayer: typeof popupLoader !== "undefined" ? popupLoader : null
     property real windowWidth: popupLayer ? popupLayer.width : 0
     property real popupLayerHeight: popupLayer ? popupLayer.height : 0
-    readonly property alias taskView: taskViewLoader.item
 
     function summaryText(ready, running, paused, autoPaused, aborted, failed) {
         var parts = []
@@ -74,6 +73,7 @@ Item {
     // Made on "Show more" and dropped again once it has slid away.
     Loader {
         id: taskViewLoader
+        objectName: "taskViewLoader"
         active: false
         sourceComponent: TaskView {
             popupX: (summary.windowWidth - popupWidth) / 2

@@ -12,7 +12,6 @@ Popup {
     property int popupTopMargin: 72
     property real popupMaxHeight: 400
     property string headerText
-    property int slideDuration: 800
     // True while shown; false from the moment it starts to close.
     property bool opened: false
     // The bottom of the popup layer, where the frame rests while closed.
@@ -102,7 +101,7 @@ Popup {
             // Made while closed, so the first move is the slide up.
             Behavior on y {
                 NumberAnimation {
-                    duration: taskView.slideDuration
+                    duration: 800
                     easing.type: Easing.OutQuint
                 }
             }

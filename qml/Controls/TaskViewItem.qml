@@ -119,7 +119,7 @@ GridLayout {
             objectName: "progress"
             height: parent.height
             radius: 2
-            width: parent.width * Math.max(0, Math.min(100, item.percentage)) / 100
+            width: parent.width * item.percentage / 100
             color: AppStyle.blueRegular
         }
     }

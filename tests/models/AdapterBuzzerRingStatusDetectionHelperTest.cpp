@@ -1,6 +1,7 @@
 // The buzzer helper over the shared adapter list and a scripted adapter: when it asks the device,
 // what it concludes from the answer, how enabling works, and what muting sends.
 
+#include "BuzzerHelperProbe.h"
 #include "FakeAdapterFamily.h"
 #include "ManualClockScope.h"
 #include "MessageCapture.h"
@@ -87,7 +88,7 @@ TEST_F(Buzzer, ALookForEventsPushesThePeriodicPollBack)
         tw::test::ManualClockScope time;
         connectAdapter(AlarmOn);
         AdapterBuzzerRingStatusDetectionHelper helper;
-        ClockTimer* period = helper.pollTimer();
+        ClockTimer* period = Helpers::BuzzerHelperProbe::pollTimer(helper);
         state->log.clear();
 
         time.clock().advance(3s);

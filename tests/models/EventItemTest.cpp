@@ -122,27 +122,6 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptionCase{"UnknownClass", {Class::EvtClass_Undefined, 0}, "Undefined event"}),
     [](const ::testing::TestParamInfo<DescriptionCase>& info) { return std::string(info.param.name); });
 
-// What stands right before the next placeholder to fill: an event label is shortened to its
-// number when the sentence names the kind there already.
-TEST(EventItem, WordBeforeTheNextPlaceholder)
-{
-    const std::vector<std::pair<QString, QString>> cases{
-        {"SMART has been enabled on %1.", "on"},
-        {"%1 is offline.", ""},
-        {QString::fromUtf8("Проверка целостности массива  %1 запущена."), QString::fromUtf8("массива")},
-        {"Disk %2 left %1, then %1 again.", "left"},
-        {"Value:%1", "Value:"},
-        {"%2%1", ""},
-        {"No placeholder.", ""},
-    };
-    for (const auto& [sentence, word] : cases) {
-        EXPECT_EQ(Models::EventDescription(sentence).wordBeforeNextPlaceholder(), word) << sentence.toStdString();
-    }
-    Models::EventDescription filled("Copy from %1 to %2.");
-    filled.fill("A");
-    EXPECT_EQ(filled.wordBeforeNextPlaceholder(), "to") << "the next placeholder is the lowest one left";
-}
-
 // A hex field's width comes from the sentence: it is capped, so no width can ask for a string of
 // any size.
 TEST(EventItem, HexFieldWidthIsCappedAtSixteen)

@@ -25,7 +25,17 @@ using Helpers::LocaleHelper;
 using Models::LanguageListModel;
 using ProxyModels::LanguageSortingProxyModel;
 
+namespace Helpers {
+
+struct LocaleHelperProbe {
+    static QStringList availableLocales(const QString& folder) { return LocaleHelper::availableLocales(folder); }
+};
+
+} // namespace Helpers
+
 namespace {
+
+using Helpers::LocaleHelperProbe;
 
 const char* const Context = "Models::EventItem";
 
@@ -48,11 +58,11 @@ TEST(LocaleHelperTest, ListsTheBaseNamesOfTranslationFilesInCaseSensitiveOrder)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     ASSERT_TRUE(QDir(folder.path()).mkdir("x.qm"));
-    EXPECT_EQ(LocaleHelper::availableLocales(folder.path()), (QStringList{"A_A", "b_B", "de_DE"}));
+    EXPECT_EQ(LocaleHelperProbe::availableLocales(folder.path()), (QStringList{"A_A", "b_B", "de_DE"}));
 
     QTemporaryDir empty;
-    EXPECT_EQ(LocaleHelper::availableLocales(empty.path()), QStringList{"en_US"});
-    EXPECT_EQ(LocaleHelper::availableLocales(empty.filePath("missing")), QStringList{"en_US"});
+    EXPECT_EQ(LocaleHelperProbe::availableLocales(empty.path()), QStringList{"en_US"});
+    EXPECT_EQ(LocaleHelperProbe::availableLocales(empty.filePath("missing")), QStringList{"en_US"});
 }
 
 TEST(LocaleHelperTest, SwitchesOnlyToSupportedCodes)
@@ -140,8 +150,7 @@ TEST_F(Languages, RestoresTheSavedLanguageAndInstallsBothTranslators)
 }
 
 // An event names its device or array by a translated word and a number: the word as translated
-// where the sentence starts with it, in lower case elsewhere; a sentence that already names the
-// kind right before it gets the number alone, not the word twice.
+// where the sentence starts with it, in lower case elsewhere, whatever the sentence says before it.
 TEST_F(Languages, EventLabelsAreTheTranslatedWordLowerCasedMidSentence)
 {
     using Class = EnumTypes::EvtClassType;
@@ -158,9 +167,9 @@ TEST_F(Languages, EventLabelsAreTheTranslatedWordLowerCasedMidSentence)
          "Konsistenzprüfung von array 3 gestartet."},
         {"fr_FR", "SMART a été activé sur appareil 2.", "Appareil 0 a été connecté.",
          "Vérification de cohérence sur grappe 3 démarrée."},
-        // Sentences that name the kind before it, inflected as needed, take the number alone.
+        // A translated sentence that names the kind itself still gets the whole label.
         {"ja_JP", "デバイス 2 で SMART が有効になりました。", "デバイス 0 が接続されました。",
-         "アレイ 3 の整合性チェックを開始しました。"},
+         "アレイ アレイ 3 の整合性チェックを開始しました。"},
     };
     const auto description = [](Class evtClass, int code, int adapterID, int deviceID) {
         Models::EventItem event;

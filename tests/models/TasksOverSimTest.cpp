@@ -6,6 +6,7 @@
 // reads, a controller that stops answering rings no more, a newly chosen one is read at once, and
 // the shipped machine whose alarm rings shows it until muted.
 
+#include "BuzzerHelperProbe.h"
 #include "DemoMachineFixture.h"
 #include "sim/devices/quillet/QuilletEnclosure.h"
 #include "sim/devices/quillet/QuilletModel.h"
@@ -167,7 +168,7 @@ TEST_F(TasksOverSim, AnIdlePeriodReadsTheAlarmOnce)
     Helpers::AdapterBuzzerRingStatusDetectionHelper helper;
     turns();
     ClockTimer* const events = poller->fetchTimer();
-    ClockTimer* const alarm = helper.pollTimer();
+    ClockTimer* const alarm = Helpers::BuzzerHelperProbe::pollTimer(helper);
     ASSERT_TRUE(events->isActive());
     ASSERT_TRUE(alarm->isActive());
 
@@ -198,7 +199,7 @@ TEST_F(TasksOverSim, AnIdlePeriodReadsTheAlarmOnceWhateverWakesFirst)
 {
     using namespace std::chrono;
     constexpr int kPeriods = 60;
-    constexpr int kPeriodMs = Helpers::AdapterBuzzerRingStatusDetectionHelper::PollIntervalMs;
+    constexpr int kPeriodMs = Helpers::BuzzerHelperProbe::PeriodMs;
     Models::AdapterListModel::instance()->fetchAll();
     NotificationReceiver* poller = NotificationReceiver::instance();
     ClockTimer* const events = poller->fetchTimer();
@@ -233,7 +234,7 @@ TEST_F(TasksOverSim, AnIdlePeriodReadsTheAlarmOnceWhateverWakesFirst)
                     poller->init();
                 }
                 turns();
-                ClockTimer* const alarm = helper->pollTimer();
+                ClockTimer* const alarm = Helpers::BuzzerHelperProbe::pollTimer(*helper);
                 const qint64 startMs = nowMs() - std::max(0, -alarmAfterEventsMs);
                 enclosure->controller().clearLog();
                 const size_t eventReads = enclosure->model().events().requests();
@@ -285,7 +286,7 @@ TEST_F(TasksOverSim, AnEventFetchOutOfTurnLeavesNoLongerGapBetweenAlarmReads)
     constexpr int kStepMs = 100;
     constexpr int kTimedPollMs = 5000; // the timed poll after which the page fetches
     constexpr int kEndMs = 35000;
-    constexpr int kQuietFromMs = kEndMs - 4 * Helpers::AdapterBuzzerRingStatusDetectionHelper::PollIntervalMs;
+    constexpr int kQuietFromMs = kEndMs - 4 * Helpers::BuzzerHelperProbe::PeriodMs;
     Models::AdapterListModel::instance()->fetchAll();
     NotificationReceiver* poller = NotificationReceiver::instance();
     ClockTimer* const events = poller->fetchTimer();
@@ -298,7 +299,7 @@ TEST_F(TasksOverSim, AnEventFetchOutOfTurnLeavesNoLongerGapBetweenAlarmReads)
             enclosure->model().settings().oem().ringing = false;
             poller->init(); // both periods start now
             Helpers::AdapterBuzzerRingStatusDetectionHelper helper;
-            ClockTimer* const alarm = helper.pollTimer();
+            ClockTimer* const alarm = Helpers::BuzzerHelperProbe::pollTimer(helper);
             turns();
             enclosure->controller().clearLog();
             size_t eventReads = enclosure->model().events().requests();
@@ -364,8 +365,8 @@ TEST_F(TasksOverSim, AnAlarmThatRangWhenItsControllerStoppedAnsweringIsSaidNotTo
     Bridge::getEvent(); // runs out its time-out
     QSignalSpy announced(&helper, &Helpers::AdapterBuzzerRingStatusDetectionHelper::buzzerRingingNowChanged);
     const size_t requests = enclosure->controller().requestCount();
-    time.clock().advance(std::chrono::milliseconds(Helpers::AdapterBuzzerRingStatusDetectionHelper::PollIntervalMs));
-    ASSERT_EQ(helper.pollTimer()->fireDue(), 1);
+    time.clock().advance(std::chrono::milliseconds(Helpers::BuzzerHelperProbe::PeriodMs));
+    ASSERT_EQ(Helpers::BuzzerHelperProbe::pollTimer(helper)->fireDue(), 1);
     EXPECT_FALSE(helper.isBuzzerRingingNow());
     EXPECT_EQ(announced.count(), 1);
     EXPECT_EQ(enclosure->controller().requestCount(), requests) << "the silent controller is asked nothing";
@@ -395,11 +396,11 @@ TEST_F(TasksOverSim, ANewlyChosenControllersAlarmIsReadAtOnce)
     ASSERT_EQ(list->currentItem()->serial(), quietSerial);
     EXPECT_FALSE(helper.isBuzzerRingingNow());
     EXPECT_EQ(alarmReads(*quiet), 1) << "the chosen controller is asked";
-    EXPECT_GT(helper.pollTimer()->remainingTime(), 0) << "before the period ends";
+    EXPECT_GT(Helpers::BuzzerHelperProbe::pollTimer(helper)->remainingTime(), 0) << "before the period ends";
 
     list->extendItem(DemoSerial);
     EXPECT_TRUE(helper.isBuzzerRingingNow());
-    EXPECT_EQ(helper.pollTimer()->fireDue(), 0);
+    EXPECT_EQ(Helpers::BuzzerHelperProbe::pollTimer(helper)->fireDue(), 0);
     enclosure->model().settings().oem().ringing = false;
 }
 

@@ -14,9 +14,7 @@ class AdapterBuzzerRingStatusDetectionHelper : public QObject {
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
 
 public:
-    static constexpr int PollIntervalMs = 5000;
-
-    /** Polls once at once, then every PollIntervalMs. */
+    /** Polls once at once, then every five seconds. */
     explicit AdapterBuzzerRingStatusDetectionHelper(QObject* parent = nullptr);
     ~AdapterBuzzerRingStatusDetectionHelper() override;
 
@@ -31,9 +29,6 @@ public:
     /** Polls now and restarts the period. */
     Q_INVOKABLE void updateStatus();
 
-    /** The poll's timer, on the process clock, for tests and diagnostics. */
-    ClockTimer* pollTimer();
-
 signals:
     void buzzerRingingNowChanged();
     void enabledChanged();
@@ -45,6 +40,9 @@ public slots:
     void activateAndForceUpdate();
 
 private:
+    // Tests drive the poll's timer on their manual clock through a probe of their own.
+    friend struct BuzzerHelperProbe;
+
     void restartAndPoll();
 
     bool m_enabled = true;

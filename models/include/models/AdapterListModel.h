@@ -28,9 +28,6 @@ class AdapterListModel : public AbstractListModel, public QMLSingletonPattern<Ad
     Q_PROPERTY(Models::AdapterItem* currentItem READ currentItem NOTIFY currentItemChanged)
 
 public:
-    /** The full refresh's period. */
-    static constexpr int RefreshIntervalMs = 300000;
-
     AdapterListModel(QQmlEngine* engine, QJSEngine* scriptEngine, QObject* parent = nullptr);
     ~AdapterListModel() override;
 

@@ -50,11 +50,6 @@ public:
     /** A field-by-field copy (marks and text included) with the source's parent; null for null. */
     static BackgroundTaskItem* clone(const BackgroundTaskItem* other);
     static Ptr clone(const Ptr& other);
-    /** The item a decoded record with these fields gives, without a parent. */
-    static Ptr fromFields(const BackgroundTaskFields& fields);
-    /** Whether the item is still what fromFields() made of these fields: no event, pause or loss
-     *  has changed or marked it since. */
-    bool showsFields(const BackgroundTaskFields& fields) const;
 
     bool isVDTaskType() const;
     EnumTypes::VDBGAType vdBGAType() const;
@@ -101,6 +96,16 @@ signals:
 
 private:
     friend class BackgroundTaskItemPrivate;
+    // The task list makes its candidates from the fields the storage lists' records already hold,
+    // and keeps a candidate that still shows them, instead of decoding every record's text again.
+    friend class BackgroundTaskListModel;
+
+    /** The item a decoded record with these fields gives, without a parent. */
+    static Ptr fromFields(const BackgroundTaskFields& fields);
+    /** Whether the item is still what fromFields() made of these fields: no event, pause or loss
+     *  has changed or marked it since. */
+    bool showsFields(const BackgroundTaskFields& fields) const;
+
     BackgroundTaskItemPrivate* d_func() const;
 };
 

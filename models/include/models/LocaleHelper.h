@@ -19,9 +19,6 @@ public:
     /** The locale codes of the application's translation files, sorted; "en_US" alone if none. */
     static QStringList availableAppLocales();
     static QStringList availableQtLocales();
-    /** The base names (up to the first dot) of the "*.qm" files of the folder, sorted
-     *  case-sensitively; "en_US" alone if there are none. */
-    static QStringList availableLocales(const QString& folder);
     static QString defaultName();
     static QString defaultLanguage();
     /** Locale code to the language's own name, shown the same in every interface language. */
@@ -32,6 +29,14 @@ public:
     static QString activeLanguage();
     /** Makes the supported locale the process default; false (with a warning) for another code. */
     static bool setActive(const QString& name);
+
+private:
+    // Tests list folders of their own making through a probe of their own.
+    friend struct LocaleHelperProbe;
+
+    /** The base names (up to the first dot) of the "*.qm" files of the folder, sorted
+     *  case-sensitively; "en_US" alone if there are none. */
+    static QStringList availableLocales(const QString& folder);
 };
 
 } // namespace Helpers

@@ -58,8 +58,9 @@ ButtonsWizardPage {
             return ""
         }
     }
+    // The text says why a device has no picture; the picture says nothing more.
     function picture(marked, item) {
-        if (!adapterUsable(item))
+        if (!item || pictures[item.subDevice] === undefined)
             return ""
         return pictures[item.subDevice][marked ? 0 : 1]
     }

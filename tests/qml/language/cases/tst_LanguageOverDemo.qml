@@ -266,6 +266,15 @@ TestCase {
             readOnHover(item.children[i], covered)
         return covered
     }
+    // The overview is as wide as its widest element, its title and legend included: where the two
+    // together are wider than the page, it scrolls sideways so that both show whole, and by no more.
+    function widenedByItsHeading(item) {
+        if (item.objectName !== "pageOverview")
+            return false
+        var title = findChild(item, "overviewTitle")
+        var legend = findChild(item, "overviewLegend")
+        return item.bodyWidth <= title.implicitWidth + legend.implicitWidth + 20 + 40 + 1
+    }
     // Page titles and column titles end in an ellipsis where they do not fit, as they are made to.
     function elidesByDesign(item) {
         return item.objectName === "pageTitle" || item.objectName === "tableHeaderLabel"
@@ -275,14 +284,21 @@ TestCase {
             return faults
         if (item.truncated === true && item.text !== undefined && item.text !== "" && !elidesByDesign(item))
             faults.push(where + ": cut \"" + item.text + "\"")
+        if (widenedByItsHeading(item))
+            widenedViews.push(item.flickable)
+        if (item.objectName === "pageOverview" && findChild(findChild(item, "overviewTitle"), "pageTitle").truncated)
+            faults.push(where + ": the overview's title cut")
         if (item.contentWidth !== undefined && item.flickableDirection !== undefined && item.interactive
-                && item.contentWidth > item.width + 1)
+                && item.contentWidth > item.width + 1 && widenedViews.indexOf(item) < 0)
             faults.push(where + ": scrolls sideways (" + Math.round(item.contentWidth) + " in " + Math.round(item.width) + ")")
         for (var i = 0; i < item.children.length; ++i)
             cutTexts(item.children[i], faults, where, covered)
         return faults
     }
+    // The views that scroll sideways as their page is made to, on the page read now.
+    property var widenedViews: []
     function pageFaults(where) {
+        widenedViews = []
         drawn()
         snapshot("small-" + where.replace(/ /g, "-") + ".png")
         var root = window.screenLoader.Window.contentItem

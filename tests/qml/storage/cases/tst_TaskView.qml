@@ -36,6 +36,10 @@ Item {
         name: "TaskView"
         when: windowShown
 
+        // The job list the summary made on "Show more"; null once it has been dropped.
+        function taskViewOf(summary) {
+            return findChild(summary, "taskViewLoader").item
+        }
         function job(props) {
             var row = { description: "Consistency check on <b>Array</b>", percentage: 40, supportBGAControl: false,
                         supportRetry: false, supportAbort: false, supportBGAPercentage: true, running: false,
@@ -97,7 +101,7 @@ Item {
             var summary = createTemporaryObject(summaryComponent, root)
             BackgroundTaskListModel.setRows([job({ running: true })])
             summary.showTaskView()
-            compare(summary.taskView.rowState(job(data.flags)), data.state)
+            compare(taskViewOf(summary).rowState(job(data.flags)), data.state)
         }
 
         // Which buttons a row shows, with which icon, for each state and flag set.
@@ -209,7 +213,7 @@ Item {
             var summary = createTemporaryObject(summaryComponent, root)
             BackgroundTaskListModel.setRows([job({}), job({}), job({})])
             summary.showTaskView()
-            var view = summary.taskView
+            var view = taskViewOf(summary)
             if (data.side === "left")
                 view.leftAction(1, data.state)
             else
@@ -225,7 +229,7 @@ Item {
             BackgroundTaskListModel.setRows([job({ running: true, supportAbort: true })])
             summary.showTaskView()
             NotificationReceiver.eventsFound = true
-            summary.taskView.rightAction(0, "running", false)
+            taskViewOf(summary).rightAction(0, "running", false)
             compare(BackgroundTaskListModel.calls, ["abort:0"])
             compare(NotificationReceiver.fetchCount, 1)
             compare(PackageVDListModel.fetchCount, 0)
@@ -238,7 +242,7 @@ Item {
                                              job({ ready: true })])
             BackgroundTaskListModel.setCounts(1, 1, 0, 0, 0, 0)
             mouseClick(findChild(summary, "showMoreLink"))
-            var view = summary.taskView
+            var view = taskViewOf(summary)
             verify(view && view.showing)
             compare(view.popupX, (root.width - 610) / 2, "centred in the window")
             compare(view.popupMaxHeight, root.height - 72, "the popup layer less the top margin")
@@ -258,14 +262,14 @@ Item {
             var summary = createTemporaryObject(summaryComponent, root)
             BackgroundTaskListModel.setRows([job({ ready: true })])
             summary.showTaskView()
-            var view = summary.taskView
+            var view = taskViewOf(summary)
             verify(view.opened)
             var frame = findChild(popupLoader.item, "taskViewFrame")
             tryCompare(frame, "y", frame.restY, 3000)
             BackgroundTaskListModel.remove(0)
             verify(!view.opened, "closing starts at once")
             tryVerify(function () { return popupLoader.item === null }, 3000, "the popup slid away and was hidden")
-            tryVerify(function () { return summary.taskView === null }, 1000, "and was dropped")
+            tryVerify(function () { return taskViewOf(summary) === null }, 1000, "and was dropped")
             verify(!summary.visible)
         }
 
@@ -282,7 +286,7 @@ Item {
                 mouseClick(findChild(popupLoader.item, "showLessLink"))
             else
                 mouseClick(popupLoader, 5, 5)
-            verify(!summary.taskView.opened)
+            verify(!taskViewOf(summary).opened)
             tryVerify(function () { return popupLoader.item === null }, 3000)
         }
     }

@@ -30,10 +30,18 @@ Window {
         if (startCheck && firstArray)
             NotificationReceiver.startCheck(firstArray.id)
     }
+    // Whether the summary's job list is made (it is dropped once it has slid away).
+    function jobListShown() {
+        for (var i = 0; i < summary.children.length; ++i) {
+            if (summary.children[i].objectName === "taskViewLoader")
+                return summary.children[i].item !== null
+        }
+        return false
+    }
     Connections {
         target: BackgroundTaskListModel
         function onCountChanged() {
-            if (openJobs && BackgroundTaskListModel.count > 0 && !summary.taskView)
+            if (openJobs && BackgroundTaskListModel.count > 0 && !jobListShown())
                 summary.showTaskView()
         }
     }
