@@ -7,6 +7,7 @@
 // the shipped machine whose alarm rings shows it until muted.
 
 #include "DemoMachineFixture.h"
+#include "NotificationReceiverTimer.h"
 #include "sim/devices/quillet/QuilletEnclosure.h"
 #include "sim/devices/quillet/QuilletModel.h"
 
@@ -166,7 +167,7 @@ TEST_F(TasksOverSim, AnIdlePeriodReadsTheAlarmOnce)
     poller->init(); // the timer runs, and the demo's pending events go
     Helpers::AdapterBuzzerRingStatusDetectionHelper helper;
     turns();
-    ClockTimer* const events = poller->fetchTimer();
+    ClockTimer* const events = NotificationReceiverTimer::of(poller);
     ClockTimer* const alarm = helper.pollTimer();
     ASSERT_TRUE(events->isActive());
     ASSERT_TRUE(alarm->isActive());
@@ -201,7 +202,7 @@ TEST_F(TasksOverSim, AnIdlePeriodReadsTheAlarmOnceWhateverWakesFirst)
     constexpr int kPeriodMs = Helpers::AdapterBuzzerRingStatusDetectionHelper::PollIntervalMs;
     Models::AdapterListModel::instance()->fetchAll();
     NotificationReceiver* poller = NotificationReceiver::instance();
-    ClockTimer* const events = poller->fetchTimer();
+    ClockTimer* const events = NotificationReceiverTimer::of(poller);
     const auto nowMs = [] {
         return duration_cast<milliseconds>(platform::Clock::current().steadyNow().time_since_epoch()).count();
     };
@@ -288,7 +289,7 @@ TEST_F(TasksOverSim, AnEventFetchOutOfTurnLeavesNoLongerGapBetweenAlarmReads)
     constexpr int kQuietFromMs = kEndMs - 4 * Helpers::AdapterBuzzerRingStatusDetectionHelper::PollIntervalMs;
     Models::AdapterListModel::instance()->fetchAll();
     NotificationReceiver* poller = NotificationReceiver::instance();
-    ClockTimer* const events = poller->fetchTimer();
+    ClockTimer* const events = NotificationReceiverTimer::of(poller);
 
     for (const int fetchAfterMs : {1000, 2400, 2600}) {
         for (const bool eventsFirst : {true, false}) {
