@@ -127,16 +127,8 @@
         <translation>dom</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>The device did not accept the schedule.</source>
         <translation>O dispositivo não aceitou o agendamento.</translation>
-    </message>
-    <message>
-        <source>Schedule not created</source>
-        <translation>Agendamento não criado</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -575,11 +567,6 @@ Use um tamanho de faixa pequeno para arquivos menores (ex.: bancos de dados)</tr
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
         <translation>Tem certeza de que deseja modificar a matriz? Todos os arquivos serão excluídos.</translation>
     </message>
-    <message>
-        <source>The array was not modified.</source>
-        <extracomment>Shown when the device did not take the change.</extracomment>
-        <translation>A matriz não foi modificada.</translation>
-    </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>
@@ -796,10 +783,6 @@ Encontre %3 e ative-o.</translation>
     <message>
         <source>Unable to save the events log to the selected file.</source>
         <translation>Não é possível salvar o log de eventos no arquivo selecionado.</translation>
-    </message>
-    <message>
-        <source>Check that you may write to its folder, or choose another folder.</source>
-        <translation>Verifique se você pode gravar na pasta dele ou escolha outra pasta.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4048,10 +4031,6 @@ Encontre %3 e ative-o.</translation>
 </context>
 <context>
     <name>PageOverviewLowPower</name>
-    <message>
-        <source>Adapter</source>
-        <translation>Adaptador</translation>
-    </message>
     <message>
         <source>Your &lt;b&gt;%1&lt;/b&gt; is in idle mode. To access your storage, apply a short push to the power button.</source>
         <extracomment>Placeholder is adapter name</extracomment>
