@@ -4740,10 +4740,6 @@ Najděte %3 a zapněte ho.</translation>
         <source>RAW VALUE 1</source>
         <translation>SUROVÁ HODNOTA 1</translation>
     </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>Disk hlásí překročení prahové hodnoty SMART: disk může brzy selhat. Zálohujte jeho data a vyměňte jej.</translation>
-    </message>
 </context>
 <context>
     <name>StatusBar</name>

@@ -4733,10 +4733,6 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
         <source>RAW VALUE 1</source>
         <translation>ROHWERT 1</translation>
     </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>Die Festplatte meldet, dass ein SMART-Schwellenwert überschritten ist: Sie kann bald ausfallen. Sichern Sie ihre Daten und ersetzen Sie sie.</translation>
-    </message>
 </context>
 <context>
     <name>StatusBar</name>

@@ -4733,10 +4733,6 @@ Busque %3 y actívelo.</translation>
         <source>RAW VALUE 1</source>
         <translation>VALOR BRUTO 1</translation>
     </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>El disco informa de que se ha superado un umbral SMART: el disco puede fallar pronto. Haga una copia de seguridad de sus datos y sustitúyalo.</translation>
-    </message>
 </context>
 <context>
     <name>StatusBar</name>

@@ -4733,10 +4733,6 @@ Recherchez %3 et activez-le.</translation>
         <source>RAW VALUE 1</source>
         <translation>VALEUR BRUTE 1</translation>
     </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>Le disque signale qu’un seuil SMART est dépassé : il risque de tomber en panne bientôt. Sauvegardez ses données et remplacez-le.</translation>
-    </message>
 </context>
 <context>
     <name>StatusBar</name>

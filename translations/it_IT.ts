@@ -4733,10 +4733,6 @@ Trova %3 e attivalo.</translation>
         <source>RAW VALUE 1</source>
         <translation>VALORE GREZZO 1</translation>
     </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>Il disco segnala il superamento di una soglia SMART: potrebbe guastarsi a breve. Esegui il backup dei dati e sostituiscilo.</translation>
-    </message>
 </context>
 <context>
     <name>StatusBar</name>

@@ -4726,10 +4726,6 @@ Find the %3 and enable it.</source>
         <source>RAW VALUE 1</source>
         <translation>生の値 1</translation>
     </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>ディスクが SMART のしきい値超過を報告しています。ディスクはまもなく故障する可能性があります。データをバックアップし、ディスクを交換してください。</translation>
-    </message>
 </context>
 <context>
     <name>StatusBar</name>

@@ -4733,10 +4733,6 @@ Zoek %3 en schakel het in.</translation>
         <source>RAW VALUE 1</source>
         <translation>RUWE WAARDE 1</translation>
     </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>De schijf meldt dat een SMART-drempel is overschreden: de schijf kan binnenkort uitvallen. Maak een reservekopie van de gegevens en vervang de schijf.</translation>
-    </message>
 </context>
 <context>
     <name>StatusBar</name>

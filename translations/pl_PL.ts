@@ -4740,10 +4740,6 @@ Znajdź %3 i włącz.</translation>
         <source>RAW VALUE 1</source>
         <translation>WARTOŚĆ SUROWA 1</translation>
     </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>Dysk zgłasza przekroczenie progu SMART: może wkrótce ulec awarii. Wykonaj kopię zapasową danych i wymień dysk.</translation>
-    </message>
 </context>
 <context>
     <name>StatusBar</name>

@@ -4733,10 +4733,6 @@ Encontre %3 e ative-o.</translation>
         <source>RAW VALUE 1</source>
         <translation>VALOR BRUTO 1</translation>
     </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>O disco informa que um limite SMART foi excedido: o disco pode falhar em breve. Faça backup dos dados e substitua-o.</translation>
-    </message>
 </context>
 <context>
     <name>StatusBar</name>

@@ -4740,10 +4740,6 @@ Find the %3 and enable it.</source>
         <source>RAW VALUE 1</source>
         <translation>НЕОБРАБ. ЗНАЧЕНИЕ 1</translation>
     </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>Диск сообщает о превышении порогового значения SMART: он может скоро выйти из строя. Сохраните резервную копию данных и замените диск.</translation>
-    </message>
 </context>
 <context>
     <name>StatusBar</name>

@@ -4726,10 +4726,6 @@ Find the %3 and enable it.</source>
         <source>RAW VALUE 1</source>
         <translation>原始值 1</translation>
     </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>磁盘报告已超出 SMART 阈值：磁盘可能很快发生故障。请备份其数据并更换磁盘。</translation>
-    </message>
 </context>
 <context>
     <name>StatusBar</name>

@@ -4726,10 +4726,6 @@ Find the %3 and enable it.</source>
         <source>RAW VALUE 1</source>
         <translation>原始值 1</translation>
     </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>磁碟報告已超出 SMART 閾值：磁碟可能很快發生故障。請備份其資料並更換磁碟。</translation>
-    </message>
 </context>
 <context>
     <name>StatusBar</name>

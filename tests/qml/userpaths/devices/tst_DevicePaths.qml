@@ -546,7 +546,7 @@ TestCase {
         var smart = window.popupLoader.item
         compare(smart.rows.count, 0)
         verify(smart.thresholdsNote.visible)
-        verify(smart.thresholdsNote.text.indexOf("SMART threshold is exceeded") >= 0, smart.thresholdsNote.text)
+        compare(smart.thresholdsNote.text, "SMART was over the threshold on disk 1.")
         waitForRendering(window.contentItem)
         snapshot("smart-exceeded.png")
         smart.close()
