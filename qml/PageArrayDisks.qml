@@ -270,8 +270,7 @@ ScrollablePage {
                                                    isOffline: isOffline, isOnline: isOnline,
                                                    isDedicatedSpare: isDedicatedSpare, isSmartChecking: isSmartChecking,
                                                    mediaPatrolRunningOnDrive: mediaPatrolRunningOnDrive,
-                                                   bgaPercentage: bgaPercentage, pdSmart: pdSmart, sizeStr: sizeStr,
-                                                   smartThresholdsExceeded: smartThresholdsExceeded })
+                                                   bgaPercentage: bgaPercentage, pdSmart: pdSmart, sizeStr: sizeStr })
                     readonly property var status: page.diskStatus(disk, page.currentArray
                                                                   ? page.currentArray.vdBGADescription : "")
                     readonly property alias smartLink: smartLink
@@ -326,22 +325,12 @@ ScrollablePage {
                             width: table.smartWidth
                             height: parent.height
                             visible: page.smartColumnShown
-                            // A disk past its SMART thresholds: its details say so, in red.
-                            SmartWarningSign {
-                                id: smartWarning
-                                anchors.left: parent.left
-                                anchors.verticalCenter: parent.verticalCenter
-                                thresholdsExceeded: !!row.disk.smartThresholdsExceeded
-                                offline: !!row.disk.isOffline
-                            }
                             LinkItem {
                                 id: smartLink
-                                anchors.left: smartWarning.visible ? smartWarning.right : parent.left
-                                anchors.leftMargin: smartWarning.visible ? 6 : 0
+                                anchors.left: parent.left
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: !row.disk.isOffline
                                 enabled: row.disk.pdSmart
-                                colorScheme: smartWarning.visible ? AppStyle.redScheme : AppStyle.blueScheme
                                 text: row.disk.pdSmart ? qsTr("Details") : "--"
                                 onClicked: popupLoader.setSource("qrc:///qml/SmartStatusInfo.qml",
                                                                  { modelIndex: row.diskRow })

@@ -290,7 +290,9 @@ ScrollablePage {
                             anchors.right: deleteLink.visible ? deleteLink.left : parent.right
                             anchors.rightMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
-                            elide: Text.ElideRight
+                            // The date and time are read whole: a column too narrow for them on
+                            // one line takes them on two.
+                            wrapMode: Text.WordWrap
                             textFormat: Text.PlainText
                             text: row.dateString
                             color: AppStyle.grey30

@@ -160,7 +160,10 @@ Item {
                     visible: popup.thresholdsExceeded && rows.count === 0
                     wrapMode: Text.WordWrap
                     textFormat: Text.PlainText
-                    text: qsTr("The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.")
+                    // The device's own event text for it.
+                    text: qsTranslate("Models::RangeModel", "SMART was over the threshold on disk %1.",
+                                      "Quillet Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID")
+                          .arg(popup.disk ? popup.disk.id : "")
                     color: AppStyle.redRegular
                     font.family: AppFonts.latoRegular
                     font.pixelSize: AppStyle.regularFontSize

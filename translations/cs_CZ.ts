@@ -127,16 +127,8 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>The device did not accept the schedule.</source>
         <translation>Zařízení plán nepřijalo.</translation>
-    </message>
-    <message>
-        <source>Schedule not created</source>
-        <translation>Plán nebyl vytvořen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -575,11 +567,6 @@ Malé prokládání pro menší soubory (např. databáze)</translation>
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
         <translation>Opravdu chcete pole změnit? Všechny soubory budou odstraněny.</translation>
     </message>
-    <message>
-        <source>The array was not modified.</source>
-        <extracomment>Shown when the device did not take the change.</extracomment>
-        <translation>Pole nebylo změněno.</translation>
-    </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>
@@ -796,10 +783,6 @@ Najděte %3 a zapněte ho.</translation>
     <message>
         <source>Unable to save the events log to the selected file.</source>
         <translation>Protokol událostí nelze uložit do vybraného souboru.</translation>
-    </message>
-    <message>
-        <source>Check that you may write to its folder, or choose another folder.</source>
-        <translation>Ověřte, že smíte zapisovat do jeho složky, nebo zvolte jinou složku.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4051,10 +4034,6 @@ Najděte %3 a zapněte ho.</translation>
 <context>
     <name>PageOverviewLowPower</name>
     <message>
-        <source>Adapter</source>
-        <translation>Adaptér</translation>
-    </message>
-    <message>
         <source>Your &lt;b&gt;%1&lt;/b&gt; is in idle mode. To access your storage, apply a short push to the power button.</source>
         <extracomment>Placeholder is adapter name</extracomment>
         <translation>Vaše zařízení &lt;b&gt;%1&lt;/b&gt; je v režimu nečinnosti. Pro přístup k úložišti krátce stiskněte tlačítko napájení.</translation>
@@ -4760,10 +4739,6 @@ Najděte %3 a zapněte ho.</translation>
     <message>
         <source>RAW VALUE 1</source>
         <translation>SUROVÁ HODNOTA 1</translation>
-    </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>Disk hlásí překročení prahové hodnoty SMART: disk může brzy selhat. Zálohujte jeho data a vyměňte jej.</translation>
     </message>
 </context>
 <context>

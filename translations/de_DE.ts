@@ -127,16 +127,8 @@
         <translation>So</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>The device did not accept the schedule.</source>
         <translation>Das Gerät hat den Zeitplan nicht angenommen.</translation>
-    </message>
-    <message>
-        <source>Schedule not created</source>
-        <translation>Zeitplan nicht erstellt</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -575,11 +567,6 @@ Kleine Stripe-Größe für kleinere Dateien (z. B. Datenbanken)</translation>
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
         <translation>Möchten Sie das Array wirklich ändern? Alle Dateien werden gelöscht.</translation>
     </message>
-    <message>
-        <source>The array was not modified.</source>
-        <extracomment>Shown when the device did not take the change.</extracomment>
-        <translation>Das Array wurde nicht geändert.</translation>
-    </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>
@@ -796,10 +783,6 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
     <message>
         <source>Unable to save the events log to the selected file.</source>
         <translation>Das Ereignisprotokoll kann nicht in der gewählten Datei gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Check that you may write to its folder, or choose another folder.</source>
-        <translation>Prüfen Sie, ob Sie in ihren Ordner schreiben dürfen, oder wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4049,10 +4032,6 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
 <context>
     <name>PageOverviewLowPower</name>
     <message>
-        <source>Adapter</source>
-        <translation>Adapter</translation>
-    </message>
-    <message>
         <source>Your &lt;b&gt;%1&lt;/b&gt; is in idle mode. To access your storage, apply a short push to the power button.</source>
         <extracomment>Placeholder is adapter name</extracomment>
         <translation>Ihr &lt;b&gt;%1&lt;/b&gt; ist im Ruhemodus. Drücken Sie kurz die Ein-/Aus-Taste, um auf Ihren Speicher zuzugreifen.</translation>
@@ -4753,10 +4732,6 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
     <message>
         <source>RAW VALUE 1</source>
         <translation>ROHWERT 1</translation>
-    </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>Die Festplatte meldet, dass ein SMART-Schwellenwert überschritten ist: Sie kann bald ausfallen. Sichern Sie ihre Daten und ersetzen Sie sie.</translation>
     </message>
 </context>
 <context>

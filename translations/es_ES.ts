@@ -127,16 +127,8 @@
         <translation>dom</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
         <source>The device did not accept the schedule.</source>
         <translation>El dispositivo no ha aceptado la programación.</translation>
-    </message>
-    <message>
-        <source>Schedule not created</source>
-        <translation>Programación no creada</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -575,11 +567,6 @@ Use un tamaño de franja pequeño para archivos pequeños (p. ej., bases de dato
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
         <translation>¿Seguro que quiere modificar la matriz? Se eliminarán todos los archivos.</translation>
     </message>
-    <message>
-        <source>The array was not modified.</source>
-        <extracomment>Shown when the device did not take the change.</extracomment>
-        <translation>La matriz no se ha modificado.</translation>
-    </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>
@@ -796,10 +783,6 @@ Busque %3 y actívelo.</translation>
     <message>
         <source>Unable to save the events log to the selected file.</source>
         <translation>No se puede guardar el registro de eventos en el archivo seleccionado.</translation>
-    </message>
-    <message>
-        <source>Check that you may write to its folder, or choose another folder.</source>
-        <translation>Compruebe que puede escribir en su carpeta o elija otra carpeta.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4049,10 +4032,6 @@ Busque %3 y actívelo.</translation>
 <context>
     <name>PageOverviewLowPower</name>
     <message>
-        <source>Adapter</source>
-        <translation>Adaptador</translation>
-    </message>
-    <message>
         <source>Your &lt;b&gt;%1&lt;/b&gt; is in idle mode. To access your storage, apply a short push to the power button.</source>
         <extracomment>Placeholder is adapter name</extracomment>
         <translation>Su &lt;b&gt;%1&lt;/b&gt; está en modo de reposo. Para acceder al almacenamiento, pulse brevemente el botón de encendido.</translation>
@@ -4753,10 +4732,6 @@ Busque %3 y actívelo.</translation>
     <message>
         <source>RAW VALUE 1</source>
         <translation>VALOR BRUTO 1</translation>
-    </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>El disco informa de que se ha superado un umbral SMART: el disco puede fallar pronto. Haga una copia de seguridad de sus datos y sustitúyalo.</translation>
     </message>
 </context>
 <context>

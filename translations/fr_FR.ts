@@ -127,16 +127,8 @@
         <translation>dim.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>The device did not accept the schedule.</source>
         <translation>L’appareil n’a pas accepté la planification.</translation>
-    </message>
-    <message>
-        <source>Schedule not created</source>
-        <translation>Planification non créée</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -575,11 +567,6 @@ Utilisez une petite taille de bande pour les petits fichiers (p. ex. bases de do
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
         <translation>Voulez-vous vraiment modifier la grappe ? Tous les fichiers seront supprimés.</translation>
     </message>
-    <message>
-        <source>The array was not modified.</source>
-        <extracomment>Shown when the device did not take the change.</extracomment>
-        <translation>La grappe n&apos;a pas été modifiée.</translation>
-    </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>
@@ -796,10 +783,6 @@ Recherchez %3 et activez-le.</translation>
     <message>
         <source>Unable to save the events log to the selected file.</source>
         <translation>Impossible d’enregistrer le journal des événements dans le fichier sélectionné.</translation>
-    </message>
-    <message>
-        <source>Check that you may write to its folder, or choose another folder.</source>
-        <translation>Vérifiez que vous pouvez écrire dans son dossier, ou choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4049,10 +4032,6 @@ Recherchez %3 et activez-le.</translation>
 <context>
     <name>PageOverviewLowPower</name>
     <message>
-        <source>Adapter</source>
-        <translation>Adaptateur</translation>
-    </message>
-    <message>
         <source>Your &lt;b&gt;%1&lt;/b&gt; is in idle mode. To access your storage, apply a short push to the power button.</source>
         <extracomment>Placeholder is adapter name</extracomment>
         <translation>Votre &lt;b&gt;%1&lt;/b&gt; est en veille. Pour accéder à votre stockage, appuyez brièvement sur le bouton d’alimentation.</translation>
@@ -4753,10 +4732,6 @@ Recherchez %3 et activez-le.</translation>
     <message>
         <source>RAW VALUE 1</source>
         <translation>VALEUR BRUTE 1</translation>
-    </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>Le disque signale qu’un seuil SMART est dépassé : il risque de tomber en panne bientôt. Sauvegardez ses données et remplacez-le.</translation>
     </message>
 </context>
 <context>

@@ -127,16 +127,8 @@
         <translation>dom</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>The device did not accept the schedule.</source>
         <translation>Il dispositivo non ha accettato la pianificazione.</translation>
-    </message>
-    <message>
-        <source>Schedule not created</source>
-        <translation>Pianificazione non creata</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -575,11 +567,6 @@ Usa una dimensione stripe piccola per file più piccoli (es. database)</translat
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
         <translation>Modificare l&apos;array? Tutti i file verranno eliminati.</translation>
     </message>
-    <message>
-        <source>The array was not modified.</source>
-        <extracomment>Shown when the device did not take the change.</extracomment>
-        <translation>L&apos;array non è stato modificato.</translation>
-    </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>
@@ -796,10 +783,6 @@ Trova %3 e attivalo.</translation>
     <message>
         <source>Unable to save the events log to the selected file.</source>
         <translation>Impossibile salvare il registro eventi nel file selezionato.</translation>
-    </message>
-    <message>
-        <source>Check that you may write to its folder, or choose another folder.</source>
-        <translation>Verificare di poter scrivere nella sua cartella oppure scegliere un&apos;altra cartella.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4049,10 +4032,6 @@ Trova %3 e attivalo.</translation>
 <context>
     <name>PageOverviewLowPower</name>
     <message>
-        <source>Adapter</source>
-        <translation>Adattatore</translation>
-    </message>
-    <message>
         <source>Your &lt;b&gt;%1&lt;/b&gt; is in idle mode. To access your storage, apply a short push to the power button.</source>
         <extracomment>Placeholder is adapter name</extracomment>
         <translation>Il tuo &lt;b&gt;%1&lt;/b&gt; è in modalità di inattività. Per accedere allo storage, premi brevemente il pulsante di accensione.</translation>
@@ -4753,10 +4732,6 @@ Trova %3 e attivalo.</translation>
     <message>
         <source>RAW VALUE 1</source>
         <translation>VALORE GREZZO 1</translation>
-    </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>Il disco segnala il superamento di una soglia SMART: potrebbe guastarsi a breve. Esegui il backup dei dati e sostituiscilo.</translation>
     </message>
 </context>
 <context>

@@ -127,16 +127,8 @@
         <translation>日</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>The device did not accept the schedule.</source>
         <translation>デバイスがスケジュールを受け付けませんでした。</translation>
-    </message>
-    <message>
-        <source>Schedule not created</source>
-        <translation>スケジュールを作成できませんでした</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -575,11 +567,6 @@ Use a small stripe size for smaller files (e.g. databases)</source>
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
         <translation>アレイを変更しますか? すべてのファイルが削除されます。</translation>
     </message>
-    <message>
-        <source>The array was not modified.</source>
-        <extracomment>Shown when the device did not take the change.</extracomment>
-        <translation>アレイは変更されませんでした。</translation>
-    </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>
@@ -796,10 +783,6 @@ Find the %3 and enable it.</source>
     <message>
         <source>Unable to save the events log to the selected file.</source>
         <translation>選択したファイルにイベントログを保存できません。</translation>
-    </message>
-    <message>
-        <source>Check that you may write to its folder, or choose another folder.</source>
-        <translation>そのフォルダーに書き込めるか確認するか、別のフォルダーを選択してください。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4047,10 +4030,6 @@ Find the %3 and enable it.</source>
 <context>
     <name>PageOverviewLowPower</name>
     <message>
-        <source>Adapter</source>
-        <translation>アダプター</translation>
-    </message>
-    <message>
         <source>Your &lt;b&gt;%1&lt;/b&gt; is in idle mode. To access your storage, apply a short push to the power button.</source>
         <extracomment>Placeholder is adapter name</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt; はアイドルモードです。ストレージにアクセスするには、電源ボタンを短く押してください。</translation>
@@ -4746,10 +4725,6 @@ Find the %3 and enable it.</source>
     <message>
         <source>RAW VALUE 1</source>
         <translation>生の値 1</translation>
-    </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>ディスクが SMART のしきい値超過を報告しています。ディスクはまもなく故障する可能性があります。データをバックアップし、ディスクを交換してください。</translation>
     </message>
 </context>
 <context>

@@ -127,16 +127,8 @@
         <translation>zo</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>The device did not accept the schedule.</source>
         <translation>Het apparaat heeft de planning niet geaccepteerd.</translation>
-    </message>
-    <message>
-        <source>Schedule not created</source>
-        <translation>Planning niet gemaakt</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -575,11 +567,6 @@ Gebruik een kleine stripegrootte voor kleinere bestanden (bijv. databases)</tran
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
         <translation>Weet u zeker dat u de array wilt wijzigen? Alle bestanden worden verwijderd.</translation>
     </message>
-    <message>
-        <source>The array was not modified.</source>
-        <extracomment>Shown when the device did not take the change.</extracomment>
-        <translation>De array is niet gewijzigd.</translation>
-    </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>
@@ -796,10 +783,6 @@ Zoek %3 en schakel het in.</translation>
     <message>
         <source>Unable to save the events log to the selected file.</source>
         <translation>Kan het gebeurtenislogboek niet opslaan in het geselecteerde bestand.</translation>
-    </message>
-    <message>
-        <source>Check that you may write to its folder, or choose another folder.</source>
-        <translation>Controleer of u in de map ervan mag schrijven, of kies een andere map.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4049,10 +4032,6 @@ Zoek %3 en schakel het in.</translation>
 <context>
     <name>PageOverviewLowPower</name>
     <message>
-        <source>Adapter</source>
-        <translation>Adapter</translation>
-    </message>
-    <message>
         <source>Your &lt;b&gt;%1&lt;/b&gt; is in idle mode. To access your storage, apply a short push to the power button.</source>
         <extracomment>Placeholder is adapter name</extracomment>
         <translation>Uw &lt;b&gt;%1&lt;/b&gt; staat in de inactieve modus. Druk kort op de aan/uit-knop om toegang te krijgen tot uw opslag.</translation>
@@ -4753,10 +4732,6 @@ Zoek %3 en schakel het in.</translation>
     <message>
         <source>RAW VALUE 1</source>
         <translation>RUWE WAARDE 1</translation>
-    </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>De schijf meldt dat een SMART-drempel is overschreden: de schijf kan binnenkort uitvallen. Maak een reservekopie van de gegevens en vervang de schijf.</translation>
     </message>
 </context>
 <context>

@@ -127,16 +127,8 @@
         <translation>Nd</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>The device did not accept the schedule.</source>
         <translation>Urządzenie nie przyjęło harmonogramu.</translation>
-    </message>
-    <message>
-        <source>Schedule not created</source>
-        <translation>Nie utworzono harmonogramu</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -575,11 +567,6 @@ Mały rozmiar paska dla mniejszych plików (np. baz danych)</translation>
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
         <translation>Czy na pewno zmienić macierz? Wszystkie pliki zostaną usunięte.</translation>
     </message>
-    <message>
-        <source>The array was not modified.</source>
-        <extracomment>Shown when the device did not take the change.</extracomment>
-        <translation>Macierz nie została zmieniona.</translation>
-    </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>
@@ -796,10 +783,6 @@ Znajdź %3 i włącz.</translation>
     <message>
         <source>Unable to save the events log to the selected file.</source>
         <translation>Nie można zapisać dziennika zdarzeń w wybranym pliku.</translation>
-    </message>
-    <message>
-        <source>Check that you may write to its folder, or choose another folder.</source>
-        <translation>Sprawdź, czy możesz zapisywać w jego folderze, lub wybierz inny folder.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4051,10 +4034,6 @@ Znajdź %3 i włącz.</translation>
 <context>
     <name>PageOverviewLowPower</name>
     <message>
-        <source>Adapter</source>
-        <translation>Adapter</translation>
-    </message>
-    <message>
         <source>Your &lt;b&gt;%1&lt;/b&gt; is in idle mode. To access your storage, apply a short push to the power button.</source>
         <extracomment>Placeholder is adapter name</extracomment>
         <translation>Urządzenie &lt;b&gt;%1&lt;/b&gt; jest w trybie bezczynności. Aby uzyskać dostęp do pamięci masowej, krótko naciśnij przycisk zasilania.</translation>
@@ -4760,10 +4739,6 @@ Znajdź %3 i włącz.</translation>
     <message>
         <source>RAW VALUE 1</source>
         <translation>WARTOŚĆ SUROWA 1</translation>
-    </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>Dysk zgłasza przekroczenie progu SMART: może wkrótce ulec awarii. Wykonaj kopię zapasową danych i wymień dysk.</translation>
     </message>
 </context>
 <context>

@@ -127,16 +127,8 @@
         <translation>dom</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>The device did not accept the schedule.</source>
         <translation>O dispositivo não aceitou o agendamento.</translation>
-    </message>
-    <message>
-        <source>Schedule not created</source>
-        <translation>Agendamento não criado</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -575,11 +567,6 @@ Use um tamanho de faixa pequeno para arquivos menores (ex.: bancos de dados)</tr
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
         <translation>Tem certeza de que deseja modificar a matriz? Todos os arquivos serão excluídos.</translation>
     </message>
-    <message>
-        <source>The array was not modified.</source>
-        <extracomment>Shown when the device did not take the change.</extracomment>
-        <translation>A matriz não foi modificada.</translation>
-    </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>
@@ -796,10 +783,6 @@ Encontre %3 e ative-o.</translation>
     <message>
         <source>Unable to save the events log to the selected file.</source>
         <translation>Não é possível salvar o log de eventos no arquivo selecionado.</translation>
-    </message>
-    <message>
-        <source>Check that you may write to its folder, or choose another folder.</source>
-        <translation>Verifique se você pode gravar na pasta dele ou escolha outra pasta.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4049,10 +4032,6 @@ Encontre %3 e ative-o.</translation>
 <context>
     <name>PageOverviewLowPower</name>
     <message>
-        <source>Adapter</source>
-        <translation>Adaptador</translation>
-    </message>
-    <message>
         <source>Your &lt;b&gt;%1&lt;/b&gt; is in idle mode. To access your storage, apply a short push to the power button.</source>
         <extracomment>Placeholder is adapter name</extracomment>
         <translation>Seu &lt;b&gt;%1&lt;/b&gt; está em modo inativo. Para acessar seu armazenamento, pressione rapidamente o botão liga/desliga.</translation>
@@ -4753,10 +4732,6 @@ Encontre %3 e ative-o.</translation>
     <message>
         <source>RAW VALUE 1</source>
         <translation>VALOR BRUTO 1</translation>
-    </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>O disco informa que um limite SMART foi excedido: o disco pode falhar em breve. Faça backup dos dados e substitua-o.</translation>
     </message>
 </context>
 <context>

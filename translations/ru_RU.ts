@@ -127,16 +127,8 @@
         <translation>Вс</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
         <source>The device did not accept the schedule.</source>
         <translation>Устройство не приняло расписание.</translation>
-    </message>
-    <message>
-        <source>Schedule not created</source>
-        <translation>Расписание не создано</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -575,11 +567,6 @@ Use a small stripe size for smaller files (e.g. databases)</source>
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
         <translation>Изменить массив? Все файлы будут удалены.</translation>
     </message>
-    <message>
-        <source>The array was not modified.</source>
-        <extracomment>Shown when the device did not take the change.</extracomment>
-        <translation>Массив не изменён.</translation>
-    </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>
@@ -796,10 +783,6 @@ Find the %3 and enable it.</source>
     <message>
         <source>Unable to save the events log to the selected file.</source>
         <translation>Не удалось сохранить журнал событий в выбранный файл.</translation>
-    </message>
-    <message>
-        <source>Check that you may write to its folder, or choose another folder.</source>
-        <translation>Убедитесь, что вы можете записывать в его папку, или выберите другую папку.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4051,10 +4034,6 @@ Find the %3 and enable it.</source>
 <context>
     <name>PageOverviewLowPower</name>
     <message>
-        <source>Adapter</source>
-        <translation>Адаптер</translation>
-    </message>
-    <message>
         <source>Your &lt;b&gt;%1&lt;/b&gt; is in idle mode. To access your storage, apply a short push to the power button.</source>
         <extracomment>Placeholder is adapter name</extracomment>
         <translation>Ваш &lt;b&gt;%1&lt;/b&gt; находится в режиме ожидания. Чтобы получить доступ к накопителю, кратко нажмите кнопку питания.</translation>
@@ -4760,10 +4739,6 @@ Find the %3 and enable it.</source>
     <message>
         <source>RAW VALUE 1</source>
         <translation>НЕОБРАБ. ЗНАЧЕНИЕ 1</translation>
-    </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>Диск сообщает о превышении порогового значения SMART: он может скоро выйти из строя. Сохраните резервную копию данных и замените диск.</translation>
     </message>
 </context>
 <context>

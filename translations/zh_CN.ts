@@ -127,16 +127,8 @@
         <translation>周日</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>The device did not accept the schedule.</source>
         <translation>设备未接受该计划。</translation>
-    </message>
-    <message>
-        <source>Schedule not created</source>
-        <translation>计划未创建</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -575,11 +567,6 @@ Use a small stripe size for smaller files (e.g. databases)</source>
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
         <translation>确定要修改阵列吗？所有文件都将被删除。</translation>
     </message>
-    <message>
-        <source>The array was not modified.</source>
-        <extracomment>Shown when the device did not take the change.</extracomment>
-        <translation>阵列未修改。</translation>
-    </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>
@@ -796,10 +783,6 @@ Find the %3 and enable it.</source>
     <message>
         <source>Unable to save the events log to the selected file.</source>
         <translation>无法将事件日志保存到所选文件。</translation>
-    </message>
-    <message>
-        <source>Check that you may write to its folder, or choose another folder.</source>
-        <translation>请检查您是否可以写入其所在的文件夹，或选择其他文件夹。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4047,10 +4030,6 @@ Find the %3 and enable it.</source>
 <context>
     <name>PageOverviewLowPower</name>
     <message>
-        <source>Adapter</source>
-        <translation>适配器</translation>
-    </message>
-    <message>
         <source>Your &lt;b&gt;%1&lt;/b&gt; is in idle mode. To access your storage, apply a short push to the power button.</source>
         <extracomment>Placeholder is adapter name</extracomment>
         <translation>您的 &lt;b&gt;%1&lt;/b&gt; 处于空闲模式。要访问存储，请短按电源按钮。</translation>
@@ -4746,10 +4725,6 @@ Find the %3 and enable it.</source>
     <message>
         <source>RAW VALUE 1</source>
         <translation>原始值 1</translation>
-    </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>磁盘报告已超出 SMART 阈值：磁盘可能很快发生故障。请备份其数据并更换磁盘。</translation>
     </message>
 </context>
 <context>

@@ -127,16 +127,8 @@
         <translation>週日</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
         <source>The device did not accept the schedule.</source>
         <translation>裝置未接受該排程。</translation>
-    </message>
-    <message>
-        <source>Schedule not created</source>
-        <translation>排程未建立</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -575,11 +567,6 @@ Use a small stripe size for smaller files (e.g. databases)</source>
         <source>Are you sure you want to modify the array? All files will be deleted.</source>
         <translation>確定要修改陣列嗎？所有檔案都將被刪除。</translation>
     </message>
-    <message>
-        <source>The array was not modified.</source>
-        <extracomment>Shown when the device did not take the change.</extracomment>
-        <translation>陣列未修改。</translation>
-    </message>
 </context>
 <context>
     <name>CreateArrayWizard</name>
@@ -796,10 +783,6 @@ Find the %3 and enable it.</source>
     <message>
         <source>Unable to save the events log to the selected file.</source>
         <translation>無法將事件記錄儲存到所選檔案。</translation>
-    </message>
-    <message>
-        <source>Check that you may write to its folder, or choose another folder.</source>
-        <translation>請確認您可以寫入其所在的資料夾，或選擇其他資料夾。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4047,10 +4030,6 @@ Find the %3 and enable it.</source>
 <context>
     <name>PageOverviewLowPower</name>
     <message>
-        <source>Adapter</source>
-        <translation>介面卡</translation>
-    </message>
-    <message>
         <source>Your &lt;b&gt;%1&lt;/b&gt; is in idle mode. To access your storage, apply a short push to the power button.</source>
         <extracomment>Placeholder is adapter name</extracomment>
         <translation>您的 &lt;b&gt;%1&lt;/b&gt; 處於閒置模式。要存取儲存，請短按電源按鈕。</translation>
@@ -4746,10 +4725,6 @@ Find the %3 and enable it.</source>
     <message>
         <source>RAW VALUE 1</source>
         <translation>原始值 1</translation>
-    </message>
-    <message>
-        <source>The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.</source>
-        <translation>磁碟報告已超出 SMART 閾值：磁碟可能很快發生故障。請備份其資料並更換磁碟。</translation>
     </message>
 </context>
 <context>

@@ -7,27 +7,13 @@
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSaveFile>
 #include <QSet>
 #include <QtDebug>
 
-#include <algorithm>
-
 namespace Models {
 
 namespace {
-
-// While loading, the records read are cut back to the bound every so often, so that a file of any
-// length costs at most this many records over the bound in memory.
-constexpr int LoadChunk = 1 << 16;
-
-// Appending stops once this many records in the file are no longer kept: then the whole log is
-// written anew, so the file stays within a fixed factor of the log.
-int slackFor(int kept)
-{
-    return qMax(1024, kept / 2);
-}
 
 // Identical device texts share one string: a log of one adapter repeats its serial and name in
 // every record.
@@ -48,26 +34,6 @@ private:
 };
 
 } // namespace
-
-int keepNewestPerAdapter(QVector<EventRecord>& records, int perAdapter)
-{
-    QHash<QString, int> left;
-    for (const EventRecord& record : records) {
-        ++left[record.adapterSN];
-    }
-    if (std::none_of(left.cbegin(), left.cend(), [&](int count) { return count > perAdapter; })) {
-        return 0;
-    }
-    // Walking oldest first, a record is dropped while its adapter still has more than the bound left.
-    const int before = records.size();
-    records.erase(std::remove_if(records.begin(), records.end(),
-                                 [&](const EventRecord& record) {
-                                     int& count = left[record.adapterSN];
-                                     return count-- > perAdapter;
-                                 }),
-                  records.end());
-    return before - records.size();
-}
 
 EventCache::EventCache(QString path) : m_path(std::move(path)) {}
 
@@ -114,7 +80,6 @@ EventCache::LoadResult EventCache::read(QFile& file, QVector<EventRecord>& recor
 {
     QDataStream stream(&file);
     TextPool texts;
-    int readSinceCut = 0;
     LoadResult result = LoadResult::Complete;
     while (!stream.atEnd()) {
         EventRecord record;
@@ -129,12 +94,7 @@ EventCache::LoadResult EventCache::read(QFile& file, QVector<EventRecord>& recor
         texts.share(record.adapterDescription);
         records.append(std::move(record));
         ++m_recordsInFile;
-        if (++readSinceCut == LoadChunk) {
-            keepNewestPerAdapter(records, MaxEventsPerAdapter);
-            readSinceCut = 0;
-        }
     }
-    keepNewestPerAdapter(records, MaxEventsPerAdapter);
     records.squeeze();
     // Whatever followed damage cannot be appended to: the next store writes the file anew.
     m_needsRewrite = result == LoadResult::Damaged;
@@ -191,8 +151,7 @@ bool EventCache::store(const QVector<EventRecord>& records, int added)
     if (keptAsItWas())
         return false;
     added = qBound(0, added, records.size());
-    const bool tooManyDropped = m_recordsInFile + added - records.size() > slackFor(records.size());
-    if (!m_needsRewrite && !tooManyDropped && append(records, added)) {
+    if (!m_needsRewrite && append(records, added)) {
         return true;
     }
     return save(records);

@@ -20,30 +20,10 @@ void EventIndex::add(const EventRecord& record)
     m_ordersByEvent.insert(record.sameEventHash(), record.order);
 }
 
-void EventIndex::remove(const EventRecord& record)
-{
-    const auto adapter = m_ordersByAdapter.find(record.adapterSN);
-    if (adapter != m_ordersByAdapter.end()) {
-        const auto at = std::lower_bound(adapter->begin(), adapter->end(), record.order);
-        if (at != adapter->end() && *at == record.order) {
-            adapter->erase(at);
-        }
-        if (adapter->isEmpty()) {
-            m_ordersByAdapter.erase(adapter);
-        }
-    }
-    m_ordersByEvent.remove(record.sameEventHash(), record.order);
-}
-
 int EventIndex::count(const QString& adapterSN) const
 {
     const auto adapter = m_ordersByAdapter.constFind(adapterSN);
     return adapter == m_ordersByAdapter.cend() ? 0 : adapter->size();
-}
-
-quint64 EventIndex::oldest(const QString& adapterSN) const
-{
-    return m_ordersByAdapter.value(adapterSN).value(0);
 }
 
 int EventIndex::positionOf(quint64 order, const QString& adapterSN) const

@@ -4,7 +4,6 @@
 #include "models/EventListModelPrivate.h"
 
 #include <QMetaEnum>
-#include <QSet>
 #include <QtDebug>
 
 #include <algorithm>
@@ -41,17 +40,10 @@ void EventListModelPrivate::fillEventCountMap()
 
 void EventListModelPrivate::loadCache()
 {
-    const EventCache::LoadResult result = cache.load(items);
+    // After damage the records before it are the log; the next change writes the file anew.
+    cache.load(items);
     for (EventRecord& record : items) {
         record.order = nextOrder++;
-    }
-    if (result == EventCache::LoadResult::Damaged) {
-        qWarning() << "The event cache was damaged; kept" << items.size() << "events from" << cache.path();
-    }
-    // Whatever followed damage is lost either way, and events beyond the bound would be read again at
-    // every start: the file is written anew now with what the log keeps.
-    if (result == EventCache::LoadResult::Damaged || cache.recordsInFile() > items.size()) {
-        cache.save(items);
     }
 }
 
@@ -230,11 +222,6 @@ MailNotificationSender* EventListModel::notificationSender() const
     return d_func()->notificationSender.data();
 }
 
-QString EventListModel::cacheFilePath() const
-{
-    return d_func()->cache.path();
-}
-
 void EventListModel::processRAWEvents(QStringList rawEventDataList, bool firstFetchForCurrentAdapter)
 {
     EventListModelPrivate* d = d_func();
@@ -309,29 +296,12 @@ void EventListModel::processRAWEvents(QStringList rawEventDataList, bool firstFe
         return;
     }
     const int first = d->items.size();
-    const quint64 firstNew = d->nextOrder;
     beginInsertRows(QModelIndex(), first, first + rowsToAdd.size() - 1);
-    QSet<QString> adapters;
     for (const EventItem::Ptr& item : rowsToAdd) {
         d->append(item->record());
-        adapters.insert(item->adapterSN());
     }
     endInsertRows();
-    // Each adapter keeps its newest events only: the oldest beyond the bound go, one row at a time.
-    for (const QString& adapter : adapters) {
-        while (d->index.count(adapter) > EventCache::MaxEventsPerAdapter) {
-            const int row = EventIndex::rowOf(d->index.oldest(adapter), d->items);
-            beginRemoveRows(QModelIndex(), row, row);
-            d->index.remove(d->items.at(row));
-            d->items.remove(row);
-            endRemoveRows();
-        }
-    }
-    int stillNew = 0;
-    for (int row = d->items.size() - 1; row >= 0 && d->items.at(row).order >= firstNew; --row) {
-        ++stillNew;
-    }
-    d->cache.store(d->items, stillNew);
+    d->cache.store(d->items, rowsToAdd.size());
 }
 
 } // namespace Models

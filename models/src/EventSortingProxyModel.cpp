@@ -293,11 +293,8 @@ bool EventSortingProxyModel::downloadLog(const QString& absoluteFilePath)
         return false;
     }
     file.write(lines.join(QLatin1Char('\n')).toUtf8());
-    if (!file.commit()) {
-        qWarning() << "Couldn't write save file:" << file.errorString();
-        return false;
-    }
-    return true;
+    // A file not written whole is no export: the one that was there stays.
+    return file.commit();
 }
 
 } // namespace ProxyModels

@@ -59,11 +59,6 @@ NotificationReceiver::~NotificationReceiver()
     delete m_fetchTimer;
 }
 
-ClockTimer* NotificationReceiver::fetchTimer() const
-{
-    return m_fetchTimer;
-}
-
 bool NotificationReceiver::fetchAllEvents(bool firstFetchForCurrentAdapter)
 {
     m_fetchTimer->start();

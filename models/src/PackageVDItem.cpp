@@ -4,8 +4,6 @@
 
 #include <bridgeclient/XMLDomParser.h>
 
-#include <limits>
-
 namespace Models {
 
 namespace {
@@ -14,16 +12,12 @@ using RAID = EnumTypes::RAIDType;
 using Status = EnumTypes::VDStatusType;
 using BGA = EnumTypes::VDBGAType;
 
-// The bridge gives sizes in KiB; a value too large for bytes stops at the largest one.
+// The bridge gives sizes in KiB.
 quint64 kibToBytes(const QVariant& value)
 {
     bool ok = false;
     const quint64 kib = value.toString().trimmed().toULongLong(&ok);
-    if (!ok) {
-        return 0;
-    }
-    constexpr quint64 max = std::numeric_limits<quint64>::max();
-    return kib > max / 1024 ? max : kib * 1024;
+    return ok ? kib * 1024 : 0;
 }
 
 template <typename Signal> void storeSize(PackageVDItem* item, quint64& field, quint64 value, Signal changed)

@@ -75,7 +75,7 @@ TEST_F(ApplicationOverDemo, InitBringsTheDeviceAndItsEventsToEveryModelAndChange
     EXPECT_EQ(arrays->arrayNameList(), QStringList{"Media"});
     EXPECT_GT(owned.eventListModel->rowCount(), events);
     EXPECT_GT(owned.telemetryManager->recordsHandedOver(), recordsBefore) << "the deletion's usage record";
-    EXPECT_TRUE(QFileInfo(owned.eventListModel->cacheFilePath()).size() > 0) << "the event log keeps its cache";
+    EXPECT_TRUE(QFileInfo(SettingsManager::eventDataFilePath()).size() > 0) << "the event log keeps its cache";
 }
 
 } // namespace

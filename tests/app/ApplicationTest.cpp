@@ -3,6 +3,7 @@
 
 #include "AppTestSupport.h"
 #include "ManualClockScope.h"
+#include "NotificationReceiverTimer.h"
 #include "ScriptedFamily.h"
 
 #include "app/Application.h"
@@ -191,7 +192,8 @@ TEST_F(ApplicationTest, OneFetchAllReachesEachListOnceAfterTheEmitterReturned)
     ASSERT_TRUE(owned.currentItemsAggregator->currentAdapterItem());
     EXPECT_EQ(owned.currentItemsAggregator->currentAdapterItem()->serial(), "S1")
         << "the aggregator follows the adapter list";
-    EXPECT_TRUE(NotificationReceiver::instance()->fetchTimer()->isActive()) << "init starts the event poll";
+    EXPECT_TRUE(NotificationReceiverTimer::of(NotificationReceiver::instance())->isActive())
+        << "init starts the event poll";
     family->take();
 
     // What one refetch of each list asks of the device.

@@ -5,6 +5,7 @@
 #include "FakeAdapterFamily.h"
 #include "ManualClockScope.h"
 #include "MessageCapture.h"
+#include "NotificationReceiverTimer.h"
 
 #include <bridgeclient/Bridge.h>
 #include <models/AdapterBuzzerRingStatusDetectionHelper.h>
@@ -95,7 +96,7 @@ TEST_F(Buzzer, ALookForEventsPushesThePeriodicPollBack)
         if (eventsCame)
             emit NotificationReceiver::instance()->rawEventsReceived({}, false);
         else
-            emit NotificationReceiver::instance()->fetchTimer()->timeout();
+            emit NotificationReceiverTimer::of(NotificationReceiver::instance())->timeout();
         QCoreApplication::processEvents();
         EXPECT_EQ(entries("buzzer S1"), eventsCame ? 1 : 0);
 

@@ -328,9 +328,9 @@ TEST_F(EventLog, ALoadedCacheIsNotFilteredButStillDeduplicatesNewEvents)
     EXPECT_EQ(reloaded.rowCount(), 1);
 }
 
-// A cache whose end is damaged: the whole records before the damage load, and the file is
-// replaced with them at once.
-TEST_F(EventLog, DamagedCacheKeepsTheWholeRecordsAndIsReplaced)
+// A cache whose end is damaged: the whole records before the damage load, and the next change
+// writes the file anew with the log, the damage gone.
+TEST_F(EventLog, DamagedCacheKeepsTheWholeRecordsAndIsReplacedAtTheNextChange)
 {
     open();
     deliver({{1, 3, 2, "A", 100, 1}, {1, 3, 2, "A", 200, 2}, {1, 3, 2, "A", 300, 3}});
@@ -365,11 +365,18 @@ TEST_F(EventLog, DamagedCacheKeepsTheWholeRecordsAndIsReplaced)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(c.bytes);
         }
-        bridgeclienttest::MessageCapture messages;
-        EventListModel loaded(aggregator.get(), cachePath);
-        EXPECT_EQ(loaded.rowCount(), 2);
-        EXPECT_FALSE(messages.warnings.isEmpty()) << "the damage is reported";
-        EXPECT_EQ(cacheBytes(), twoRecords) << "the file now holds the whole records only";
+        open();
+        EXPECT_EQ(model->rowCount(), 2);
+        EXPECT_EQ(cacheBytes(), c.bytes) << "loading leaves the file as it is";
+        deliver({{1, 3, 2, "A", 400, 4}});
+        ASSERT_EQ(model->rowCount(), 3);
+        const QByteArray rewritten = cacheBytes();
+        EXPECT_TRUE(rewritten.startsWith(twoRecords)) << "the whole records, then the new event";
+        EventListModel reloaded(aggregator.get(), cachePath);
+        ASSERT_EQ(reloaded.rowCount(), 3);
+        EXPECT_EQ(reloaded.data().last().timeStamp, 400u);
+        model.reset();
+        tester.reset();
     }
 }
 
@@ -413,74 +420,66 @@ TEST_F(EventLog, AfterDamageTheNextStoreWritesTheCacheAnew)
     EXPECT_EQ(reread.last().timeStamp, 400u) << "the new event is read back";
 }
 
-// 200,000 stored events: each device keeps its newest 10,000, and the file is cut back to them.
-TEST_F(EventLog, AHugeCacheIsBoundedPerDeviceOnLoad)
+// The log has no bound of its own: 200,000 stored events load whole, oldest first, and the file
+// stays as it was.
+TEST_F(EventLog, ALargeCacheLoadsWhole)
 {
-    constexpr int Bound = Models::EventCache::MaxEventsPerAdapter;
+    constexpr int Stored = 200000;
     QVector<Models::EventRecord> stored;
-    stored.reserve(200000);
-    for (int i = 0; i < 200000; ++i) {
+    stored.reserve(Stored);
+    for (int i = 0; i < Stored; ++i) {
         stored.append(storedEvent(i % 4 == 0 ? QStringLiteral("B") : QStringLiteral("A"), 1000000u + i));
     }
     ASSERT_TRUE(Models::EventCache(cachePath).save(stored));
+    const QByteArray before = cacheBytes();
     open();
-    ASSERT_EQ(model->rowCount(), 2 * Bound);
-    EXPECT_EQ(model->eventCountByAdapter("A"), Bound);
-    EXPECT_EQ(model->eventCountByAdapter("B"), Bound);
-    // The newest of each device, oldest first: B's last 10,000 begin at 160,000, A's at 186,667.
-    EXPECT_EQ(model->data().first().timeStamp, 1000000u + 160000u);
-    EXPECT_EQ(model->data().last().timeStamp, 1000000u + 199999u);
-    Models::EventCache reread(cachePath);
-    QVector<Models::EventRecord> onDisk;
-    reread.load(onDisk);
-    EXPECT_EQ(reread.recordsInFile(), 2 * Bound) << "the file was written anew with the kept events";
+    ASSERT_EQ(model->rowCount(), Stored);
+    EXPECT_EQ(model->eventCountByAdapter("A"), Stored / 4 * 3);
+    EXPECT_EQ(model->eventCountByAdapter("B"), Stored / 4);
+    EXPECT_EQ(model->data().first().timeStamp, 1000000u);
+    EXPECT_EQ(model->data().last().timeStamp, 1000000u + Stored - 1);
+    EXPECT_EQ(cacheBytes(), before);
 }
 
-TEST_F(EventLog, ANewEventBeyondTheBoundDropsTheDevicesOldest)
+// However many events a device has, a new one drops none of them: it is appended to the log and
+// to the file, which loads to the same log.
+TEST_F(EventLog, ANewEventDropsNoOlderOne)
 {
-    constexpr int Bound = Models::EventCache::MaxEventsPerAdapter;
+    constexpr int Stored = 10000;
     QVector<Models::EventRecord> stored;
-    for (int i = 0; i < Bound; ++i) {
+    for (int i = 0; i < Stored; ++i) {
         stored.append(storedEvent(QStringLiteral("A"), 1000u + i));
     }
     stored.insert(1, storedEvent(QStringLiteral("B"), 50));
     ASSERT_TRUE(Models::EventCache(cachePath).save(stored));
+    const QByteArray before = cacheBytes();
     open();
     QSignalSpy removed(model.get(), &QAbstractItemModel::rowsRemoved);
     deliver({{1, 3, 2, "A", 999999, 1}});
-    ASSERT_EQ(removed.size(), 1);
-    EXPECT_EQ(removed.first().at(1).toInt(), 0) << "A's oldest, at the top";
-    EXPECT_EQ(model->eventCountByAdapter("A"), Bound);
-    EXPECT_EQ(model->eventCountByAdapter("B"), 1) << "another device's events stay";
-    EXPECT_EQ(model->data().first().adapterSN, "B");
+    EXPECT_EQ(removed.size(), 0);
+    EXPECT_EQ(model->eventCountByAdapter("A"), Stored + 1);
+    EXPECT_EQ(model->eventCountByAdapter("B"), 1);
+    EXPECT_EQ(model->data().first().timeStamp, 1000u);
     EXPECT_EQ(model->data().last().timeStamp, 999999u);
+    EXPECT_TRUE(cacheBytes().startsWith(before)) << "appended";
 
     EventListModel reloaded(aggregator.get(), cachePath);
     ASSERT_EQ(reloaded.rowCount(), model->rowCount()) << "the appended file loads to the same log";
-    EXPECT_EQ(reloaded.data().at(1).timeStamp, 1001u);
+    EXPECT_EQ(reloaded.data().at(1).adapterSN, "B");
+    EXPECT_EQ(reloaded.data().last().timeStamp, 999999u);
 }
 
-// Appending stops once the file holds many events the log no longer keeps: then it is rewritten.
-TEST_F(EventLog, TheCacheIsCompactedOnceManyStoredEventsAreGone)
+// A removal writes the file anew with the log; new events are appended to that file.
+TEST_F(EventLog, ARemovalWritesTheCacheAnewAndNewEventsFollowIt)
 {
-    QVector<Models::EventRecord> log;
-    for (int i = 0; i < 2000; ++i) {
-        log.append(storedEvent(QStringLiteral("A"), i));
-    }
-    Models::EventCache cache(cachePath);
-    ASSERT_TRUE(cache.save(log));
-    log.remove(0, 1000);
-    log.append(storedEvent(QStringLiteral("A"), 5000));
-    ASSERT_TRUE(cache.store(log, 1));
-    EXPECT_EQ(cache.recordsInFile(), 2001) << "a thousand gone: still appended";
-    log.remove(0, 100);
-    log.append(storedEvent(QStringLiteral("A"), 5001));
-    ASSERT_TRUE(cache.store(log, 1));
-    EXPECT_EQ(cache.recordsInFile(), log.size()) << "past the slack: written anew";
-    QVector<Models::EventRecord> loaded;
-    Models::EventCache(cachePath).load(loaded);
-    ASSERT_EQ(loaded.size(), log.size());
-    EXPECT_EQ(loaded.last().timeStamp, 5001u);
+    open();
+    deliver({{1, 3, 2, "A", 100, 1}, {1, 3, 2, "A", 200, 2}, {1, 3, 2, "A", 300, 3}});
+    ASSERT_TRUE(model->remove(0, 2));
+    deliver({{1, 3, 2, "A", 400, 4}});
+    EventListModel reloaded(aggregator.get(), cachePath);
+    ASSERT_EQ(reloaded.rowCount(), 2);
+    EXPECT_EQ(reloaded.data().first().timeStamp, 300u);
+    EXPECT_EQ(reloaded.data().last().timeStamp, 400u);
 }
 
 TEST_F(EventLog, AMissingOrUnreadableCacheGivesAnEmptyLog)

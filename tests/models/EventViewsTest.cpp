@@ -341,13 +341,13 @@ TEST_F(EventViews, ViewsFollowEachChangeOfTheLogRowByRow)
     }
 }
 
-// At the log's bound a new event of the device pushes its oldest out of the log: the page keeps
-// its count with the new event on top, and the bell its ten newest.
-TEST_F(EventViews, ViewsFollowTheLogAtItsBound)
+// Over a long log a new event of the device is one row more on the page, on top, and the bell's
+// ten newest take it in and let their oldest go; neither view is redone.
+TEST_F(EventViews, ViewsFollowALongLog)
 {
     QVector<Models::EventRecord> stored;
-    // More of A than the log keeps, a few of B among them.
-    for (int i = 0; i < Models::EventCache::MaxEventsPerAdapter + 20; ++i) {
+    // Many of A, a few of B among them.
+    for (int i = 0; i < 10020; ++i) {
         Models::EventRecord record;
         record.adapterID = 0;
         record.adapterSN = QString::fromLatin1(i % 1000 == 500 ? "B" : "A");
@@ -363,7 +363,7 @@ TEST_F(EventViews, ViewsFollowTheLogAtItsBound)
     EventListModel log(&aggregator, folder.filePath("full.dat"));
     aggregator.setCurrentAdapterItemPtr(adapters->currentItemPtr());
     const int kept = log.eventCountByAdapter("A");
-    ASSERT_EQ(kept, Models::EventCache::MaxEventsPerAdapter);
+    ASSERT_EQ(kept, 10010);
     EventSortingProxyModel page;
     page.setSourceModel(&log);
     page.setAdapterSN("A");
@@ -375,12 +375,12 @@ TEST_F(EventViews, ViewsFollowTheLogAtItsBound)
     WatchedView watchedBell(bell);
 
     log.processRAWEvents({eventText({1, 3, 2, "A", 1800000000, 777777})}, false);
-    ASSERT_EQ(log.eventCountByAdapter("A"), kept);
-    EXPECT_EQ(page.rowCount(), kept);
+    ASSERT_EQ(log.eventCountByAdapter("A"), kept + 1);
+    EXPECT_EQ(page.rowCount(), kept + 1);
     EXPECT_EQ(page.get(0, "id").toString(), "777777");
-    EXPECT_FALSE(ids(page).contains(oldest));
+    EXPECT_EQ(ids(page).last(), oldest);
     EXPECT_EQ(watchedPage.inserted.count(), 1);
-    EXPECT_EQ(watchedPage.removed.count(), 1);
+    EXPECT_EQ(watchedPage.removed.count(), 0);
     EXPECT_EQ(ids(bell).size(), 10);
     EXPECT_EQ(ids(bell).first(), "777777");
     EXPECT_EQ(watchedBell.inserted.count(), 1);

@@ -4,6 +4,7 @@
 
 #include "MessageCapture.h"
 
+#include <app/KeptStoreSnapshot.h>
 #include <models/EventItem.h>
 #include <models/LanguageListModel.h>
 #include <models/LanguageSortingProxyModel.h>
@@ -14,8 +15,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QResource>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -125,6 +128,24 @@ TEST_F(Languages, EveryShippedLocaleHasBothTranslations)
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(model.currentIndex(), -1);
     EXPECT_EQ(model.data(model.index(1, 0), LanguageListModel::LanguageNameRole).toString(), "Deutsch");
+}
+
+// A language row has no rows under it: a row that answered the list's length for its children
+// would make Qt's proxies that filter through children find a match under every row and keep
+// every language (and recurse without end when nothing matches).
+TEST_F(Languages, ARowHasNoRowsUnderIt)
+{
+    LanguageListModel model;
+    EXPECT_EQ(model.rowCount(model.index(0, 0)), 0);
+    QSortFilterProxyModel proxy;
+    proxy.setRecursiveFilteringEnabled(true);
+    proxy.setFilterRole(LanguageListModel::LanguageNameRole);
+    proxy.setFilterFixedString("Deutsch");
+    proxy.setSourceModel(&model);
+    ASSERT_EQ(proxy.rowCount(), 1);
+    EXPECT_EQ(proxy.index(0, 0).data(LanguageListModel::LanguageNameRole).toString(), "Deutsch");
+    proxy.setFilterFixedString("Klingon");
+    EXPECT_EQ(proxy.rowCount(), 0);
 }
 
 TEST_F(Languages, RestoresTheSavedLanguageAndInstallsBothTranslators)
@@ -262,8 +283,60 @@ TEST_F(Languages, ATranslationWithoutMessagesIsSkippedWithAWarningAndTheOtherIns
     EXPECT_TRUE(messages.warnings.contains("Next translations successfully installed: (\":/translations/nl_NL.qm\")"))
         << messages.warnings.join('|').toStdString();
     EXPECT_EQ(qtCancel(), "Cancel");
-    EXPECT_TRUE(messages.warnings.contains("Seems like translation is empty and can't be loaded: \":/qt_translations/nl_NL.qm\""))
+    EXPECT_TRUE(messages.warnings.contains(
+        "Seems like translation is empty and can't be loaded: \":/qt_translations/nl_NL.qm\""))
         << messages.warnings.join('|').toStdString();
+}
+
+// A translation file that does not load ends the change there: the old translators are gone, the
+// one not yet loaded is not installed, and no summary of installed translations is written. Two
+// locales are served beside the shipped ones, each with one file that is no translation (and long
+// enough not to pass for an empty one) and Qt's German as the other.
+TEST_F(Languages, ATranslationThatDoesNotLoadStopsTheChange)
+{
+    QFile german(":/qt_translations/de_DE.qm");
+    ASSERT_TRUE(german.open(QIODevice::ReadOnly));
+    const QByteArray translation = german.readAll();
+    const QByteArray noTranslation("This file was never a compiled translation of any text.");
+    const QByteArray resources = KeptStoreSnapshot::resourceData({{"translations/zy_ZY.qm", noTranslation},
+                                                                  {"qt_translations/zy_ZY.qm", translation},
+                                                                  {"translations/zz_ZZ.qm", translation},
+                                                                  {"qt_translations/zz_ZZ.qm", noTranslation}});
+    const auto data = reinterpret_cast<const uchar*>(resources.constData());
+    ASSERT_TRUE(QResource::registerResource(data, "/"));
+
+    struct Case {
+        const char* code;
+        const char* notLoaded;
+        const char* qtCancel; // Qt's German, from whichever translator was installed
+    };
+    for (const Case& c : {Case{"zy_ZY", ":/translations/zy_ZY.qm", "Cancel"},
+                          Case{"zz_ZZ", ":/qt_translations/zz_ZZ.qm", "Abbrechen"}}) {
+        SCOPED_TRACE(c.code);
+        save("de_DE");
+        LanguageListModel model;
+        ASSERT_TRUE(model.restoreLanguageFromSettings());
+        ASSERT_EQ(elapsedSeconds(), QString::fromUtf8("Sekunden zuvor"));
+        const int row = LocaleHelper::availableAppLocales().indexOf(c.code);
+        ASSERT_GE(row, 0);
+        ASSERT_EQ(LocaleHelper::availableQtLocales().indexOf(c.code), row) << "both folders list the locale";
+
+        MessageCapture messages;
+        EXPECT_TRUE(model.setCurrentIndex(row));
+        EXPECT_EQ(model.currentIndex(), row);
+        EXPECT_EQ(saved(), c.code);
+        EXPECT_TRUE(messages.warnings.contains(
+            QStringLiteral("Translations was not successfully loaded from: \"%1\"").arg(QLatin1String(c.notLoaded))))
+            << messages.warnings.join('|').toStdString();
+        for (const QString& warning : messages.warnings) {
+            EXPECT_FALSE(warning.startsWith("Next translations successfully installed:")) << warning.toStdString();
+            EXPECT_FALSE(warning.startsWith("No translations was successfully installed!")) << warning.toStdString();
+        }
+        EXPECT_EQ(elapsedSeconds(), "seconds ago") << "the German translators are gone";
+        EXPECT_EQ(qtCancel(), QString::fromUtf8(c.qtCancel));
+    }
+    QResource::unregisterResource(data, "/");
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(Languages, SortingProxyOrdersByNameAndMapsTheChoice)

@@ -4,6 +4,7 @@
 #include "EventTexts.h"
 #include "FakeAdapterFamily.h"
 #include "ManualClockScope.h"
+#include "NotificationReceiverTimer.h"
 
 #include <models/NotificationReceiver.h>
 
@@ -75,7 +76,7 @@ protected:
     {
         const int before = state->eventRequests;
         time.clock().advance(by);
-        poller->fetchTimer()->fireDue();
+        NotificationReceiverTimer::of(poller.get())->fireDue();
         QCoreApplication::processEvents();
         return state->eventRequests - before;
     }
@@ -154,7 +155,7 @@ TEST_F(Poller, ClockJumpsFireOnceAndTheNewPeriodHoldsUntilChanged)
     EXPECT_EQ(advance(60s), 1) << "missed periods are not made up";
 
     emit poller->setFetchEventIntervalSignal(1000);
-    EXPECT_EQ(poller->fetchTimer()->interval(), 5000) << "applied on a later turn";
+    EXPECT_EQ(NotificationReceiverTimer::of(poller.get())->interval(), 5000) << "applied on a later turn";
     QCoreApplication::processEvents();
     for (int tick = 0; tick < 3; ++tick) {
         EXPECT_EQ(advance(999ms), 0);

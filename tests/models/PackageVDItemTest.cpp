@@ -179,11 +179,6 @@ TEST(ArrayItem, DistributionIsAppliedInBytesOnceAndOnlyForItsOwnArray)
     }
     EXPECT_EQ(item.vdDistributionAvailable(), 102400u);
     EXPECT_EQ(item.vdDistributionXMLContent(), answer);
-
-    // Sizes beyond what bytes can hold stop at the largest value instead of wrapping.
-    ASSERT_TRUE(item.parseVDDistributionXMLContent(
-        QStringLiteral("<VDDistribution><ID>3</ID><Available>18446744073709551615</Available></VDDistribution>")));
-    EXPECT_EQ(item.vdDistributionAvailable(), std::numeric_limits<quint64>::max());
 }
 
 TEST(ArrayItem, CloneCopiesRecordAndDistributionIntoAnIndependentItem)

@@ -8,6 +8,7 @@
 
 #include "BuzzerHelperProbe.h"
 #include "DemoMachineFixture.h"
+#include "NotificationReceiverTimer.h"
 #include "sim/devices/quillet/QuilletEnclosure.h"
 #include "sim/devices/quillet/QuilletModel.h"
 
@@ -167,7 +168,7 @@ TEST_F(TasksOverSim, AnIdlePeriodReadsTheAlarmOnce)
     poller->init(); // the timer runs, and the demo's pending events go
     Helpers::AdapterBuzzerRingStatusDetectionHelper helper;
     turns();
-    ClockTimer* const events = poller->fetchTimer();
+    ClockTimer* const events = NotificationReceiverTimer::of(poller);
     ClockTimer* const alarm = Helpers::BuzzerHelperProbe::pollTimer(helper);
     ASSERT_TRUE(events->isActive());
     ASSERT_TRUE(alarm->isActive());
@@ -202,7 +203,7 @@ TEST_F(TasksOverSim, AnIdlePeriodReadsTheAlarmOnceWhateverWakesFirst)
     constexpr int kPeriodMs = Helpers::BuzzerHelperProbe::PeriodMs;
     Models::AdapterListModel::instance()->fetchAll();
     NotificationReceiver* poller = NotificationReceiver::instance();
-    ClockTimer* const events = poller->fetchTimer();
+    ClockTimer* const events = NotificationReceiverTimer::of(poller);
     const auto nowMs = [] {
         return duration_cast<milliseconds>(platform::Clock::current().steadyNow().time_since_epoch()).count();
     };
@@ -289,7 +290,7 @@ TEST_F(TasksOverSim, AnEventFetchOutOfTurnLeavesNoLongerGapBetweenAlarmReads)
     constexpr int kQuietFromMs = kEndMs - 4 * Helpers::BuzzerHelperProbe::PeriodMs;
     Models::AdapterListModel::instance()->fetchAll();
     NotificationReceiver* poller = NotificationReceiver::instance();
-    ClockTimer* const events = poller->fetchTimer();
+    ClockTimer* const events = NotificationReceiverTimer::of(poller);
 
     for (const int fetchAfterMs : {1000, 2400, 2600}) {
         for (const bool eventsFirst : {true, false}) {

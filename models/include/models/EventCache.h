@@ -1,12 +1,11 @@
 #pragma once
 // The file that keeps the event log across runs: the events' binary records back to back, no
 // header. New events are appended in the same format; the whole file is rewritten (owner-only,
-// replaced atomically) after a removal and whenever it holds many records the log no longer keeps.
-// A record cut short or corrupt ends loading and the records before it are kept. Each adapter
-// keeps its newest MaxEventsPerAdapter events; older ones are dropped on load and on append. A file
-// that could not be made the user's own this run (platform::Paths::adoptStore's Kept) is read as it
-// is and never written: the log lives in memory until the next start carries the file over. So is
-// a log served from memory (a resource path, ":/..."), what such a file held when it was read.
+// replaced atomically) after a removal and after damage. A record cut short or corrupt ends
+// loading and the records before it are kept. A file that could not be made the user's own this
+// run (platform::Paths::adoptStore's Kept) is read as it is and never written: the log lives in
+// memory until the next start carries the file over. So is a log served from memory (a resource
+// path, ":/..."), what such a file held when it was read.
 
 #include "models/EventRecord.h"
 
@@ -19,7 +18,6 @@ namespace Models {
 
 class EventCache {
 public:
-    static constexpr int MaxEventsPerAdapter = 10000;
     /** A log an earlier version left as another's file is carried over up to this size; a larger
      *  one, of events no one reads any more, gives way to a new log. */
     static constexpr uint64_t MaxCarriedOverBytes = 64u << 20;
@@ -29,14 +27,14 @@ public:
     explicit EventCache(QString path);
 
     const QString& path() const { return m_path; }
-    /** Fills `records` with the records read, the newest MaxEventsPerAdapter of each adapter, their
-     *  device texts cleaned; Damaged when the file ended inside a record or held a record that does
-     *  not read, in which case only the whole records before it are given. */
+    /** Fills `records` with the records read, their device texts cleaned; Damaged when the file
+     *  ended inside a record or held a record that does not read, in which case only the whole
+     *  records before it are given and the next store writes the file anew. */
     LoadResult load(QVector<EventRecord>& records);
     /** Writes the records in order to a new file and renames it over the old one. */
     bool save(const QVector<EventRecord>& records);
     /** Stores the last `added` of `records` (the whole log): appended to the file, or the whole
-     *  log written anew when the file holds many records no longer kept or cannot be appended to. */
+     *  log written anew when the file cannot be appended to. */
     bool store(const QVector<EventRecord>& records, int added);
     /** How many records the file holds, kept or not. */
     int recordsInFile() const { return m_recordsInFile; }
@@ -53,8 +51,5 @@ private:
     bool m_keptAsItWas = false;
     bool m_keptNoted = false;
 };
-
-/** Keeps the newest `perAdapter` records of each adapter, in order; gives how many were dropped. */
-int keepNewestPerAdapter(QVector<EventRecord>& records, int perAdapter);
 
 } // namespace Models

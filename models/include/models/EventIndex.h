@@ -17,11 +17,8 @@ public:
     /** Indexes the rows anew; rows must be in ascending arrival order. */
     void rebuild(const QVector<EventRecord>& rows);
     void add(const EventRecord& record);
-    void remove(const EventRecord& record);
 
     int count(const QString& adapterSN) const;
-    /** The arrival order number of the adapter's oldest event; only for an adapter with events. */
-    quint64 oldest(const QString& adapterSN) const;
     /** How many of the adapter's events arrived no later than `order`, less one. */
     int positionOf(quint64 order, const QString& adapterSN) const;
     /** The arrival order number of the adapter's event at `position` (0 for its oldest); only for

@@ -1,9 +1,8 @@
 #pragma once
 // The program's event log: every described event of every device seen, oldest first, kept across
-// runs in the event cache, the newest EventCache::MaxEventsPerAdapter of each device. Rows are
-// plain records (EventRecord), not objects. New events from the poller are turned into items,
-// de-duplicated against the log, handed on by class to the models that react to them and
-// announced to the interface.
+// runs in the event cache. Rows are plain records (EventRecord), not objects. New events from the
+// poller are turned into items, de-duplicated against the log, handed on by class to the models
+// that react to them and announced to the interface.
 // Program-internal events (device plugged in or out, forced refreshes) are passed on but never
 // kept. The log also owns the program's e-mail notification settings, which it only hands out.
 
@@ -20,7 +19,8 @@ class MailNotificationSender;
 
 namespace ProxyModels {
 class CurrentItemsAggregator;
-}
+class EventLastNthProxyModel;
+} // namespace ProxyModels
 
 namespace Models {
 
@@ -61,14 +61,6 @@ public:
      *  including `row`; -1 when none. Answered from a per-device index, not by walking the list. */
     int rowMappedByAdapter(int row, const QString& adapterSN) const;
     int eventCountByAdapter(const QString& adapterSN) const;
-    /** The arrival order number from which the device's `count` newest events run (rows keep
-     *  theirs while earlier rows go): 0 when it has no more events than that, past the newest
-     *  when `count` is below 1. */
-    quint64 newestEventsStart(const QString& adapterSN, int count) const;
-    /** The rows of the device's events that arrived in [from, to), in row order. */
-    QVector<int> adapterRowsArrivedBetween(const QString& adapterSN, quint64 from, quint64 to) const;
-
-    QString cacheFilePath() const;
 
     /** The e-mail notification settings; owned by the log and deleted with it. */
     MailNotificationSender* notificationSender() const;
@@ -91,6 +83,15 @@ public slots:
 
 private:
     friend class EventListModelPrivate;
+    // The last-events view follows the window of a device's newest events through these.
+    friend class ProxyModels::EventLastNthProxyModel;
+
+    /** The arrival order number from which the device's `count` newest events run (rows keep
+     *  theirs while earlier rows go): 0 when it has no more events than that, past the newest
+     *  when `count` is below 1. */
+    quint64 newestEventsStart(const QString& adapterSN, int count) const;
+    /** The rows of the device's events that arrived in [from, to), in row order. */
+    QVector<int> adapterRowsArrivedBetween(const QString& adapterSN, quint64 from, quint64 to) const;
 
     EventListModelPrivate* d_func() const;
 };

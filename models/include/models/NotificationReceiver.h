@@ -13,6 +13,7 @@
 
 class QJSEngine;
 class QQmlEngine;
+struct NotificationReceiverTimer;
 
 class NotificationReceiver : public QObject, public QMLSingletonPattern<NotificationReceiver> {
     Q_OBJECT
@@ -27,9 +28,6 @@ public:
     bool parseAllEvents(QString&& text, bool firstFetchForCurrentAdapter);
     /** Signals the texts that parse, by class; true when at least one parsed. */
     bool parseAllEvents(QStringList&& list, bool firstFetchForCurrentAdapter);
-
-    /** The fetch timer, for tests and diagnostics. */
-    ClockTimer* fetchTimer() const;
 
 signals:
     void rawAdapterEventsReceived(QStringList lst, bool firstFetchForCurrentAdapter);
@@ -60,5 +58,8 @@ public slots:
     void setFetchEventInterval(int interval);
 
 private:
+    // Tests run the period by hand through it.
+    friend struct NotificationReceiverTimer;
+
     ClockTimer* m_fetchTimer;
 };

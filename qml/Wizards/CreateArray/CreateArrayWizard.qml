@@ -263,9 +263,9 @@ Wizard {
         }
     }
 
-    // An array needs a name with more than blanks and at least two disks.
+    // A named array of fewer than two disks cannot be made.
     function settingsIllegal() {
-        return String(createArrayCommand.name).trim().length === 0 || createArrayCommand.disks.length < 2
+        return String(createArrayCommand.name).length > 0 && createArrayCommand.disks.length < 2
     }
 
     function cancelFormatTask() {

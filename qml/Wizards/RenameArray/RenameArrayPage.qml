@@ -12,7 +12,6 @@ ButtonsWizardPage {
     bodyHeight: nameInput.height
     leftButton.visible: false
     rightButton.caption: qsTr("OK")
-    rightButton.enabled: nameInput.acceptableInput
     onRightButtonClicked: wizard.confirm(nameInput.text)
 
     onActivePage: {

@@ -24,6 +24,8 @@ ButtonsWizardPage {
     property int repetition: wizard ? wizard.scheduleType : EnumTypes.Schedule_Weekly
     // The day of the week (1 Monday to 7 Sunday) for weekly jobs, of the month for monthly ones.
     property int dateSupplement: 0
+    // The device did not accept the last schedule sent.
+    property bool refused: false
 
     readonly property bool createEnabled: canCreate(editMode, job, repetition, dateSupplement)
     readonly property var repetitions: job === EnumTypes.VDBGA_InitBackGround
@@ -104,26 +106,15 @@ ButtonsWizardPage {
             if (row >= 0)
                 wizard.proxyModel.remove(row)
         }
-        // A schedule the device refused is told, not closed over as if it had been made.
-        if (ScheduleListModel.addSchedule(job, repetition, startTime, settingDate, dateSupplement))
+        // No page shows the schedules: a schedule the device refused is told here, not closed over
+        // as if it had been made.
+        refused = !ScheduleListModel.addSchedule(job, repetition, startTime, settingDate, dateSupplement)
+        if (!refused)
             wizard.closeWizard()
-        else
-            wizard.push(failedNotice)
     }
     function dateText(day) {
         return day.toLocaleDateString(Qt.locale(), "d MMMM yyyy")
     }
-    Component {
-        id: failedNotice
-        NoticePage {
-            objectName: "scheduleFailedNotice"
-            text: qsTr("The device did not accept the schedule.")
-            rightButton.caption: qsTr("OK")
-            onActivatingPage: wizard.title = qsTr("Schedule not created")
-            onRightButtonClicked: wizard.closeWizard()
-        }
-    }
-
     bodyHeight: form.implicitHeight
     leftButton.caption: qsTr("Cancel")
     rightButton.caption: editMode ? qsTr("Save") : qsTr("Create")
@@ -238,6 +229,18 @@ ButtonsWizardPage {
                     onClicked: page.job = modelData.job
                 }
             }
+        }
+
+        Text {
+            objectName: "refusedText"
+            width: parent.width
+            visible: page.refused
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: qsTr("The device did not accept the schedule.")
+            color: AppStyle.redRegular
+            font.family: AppFonts.latoRegular
+            font.pixelSize: AppStyle.regularFontSize
         }
     }
 

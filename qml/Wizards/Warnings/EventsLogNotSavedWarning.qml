@@ -11,8 +11,7 @@ Wizard {
     icon.visible: true
     initPage: Component {
         NoticePage {
-            text: qsTr("Unable to save the events log to the selected file.") + "\n"
-                  + qsTr("Check that you may write to its folder, or choose another folder.")
+            text: qsTr("Unable to save the events log to the selected file.")
             rightButton.caption: qsTr("OK")
             onRightButtonClicked: wizard.closeWizard()
         }

@@ -10,6 +10,7 @@
 // Qt's keyword macros (slots, emit) after the simulated devices' headers, which use the words.
 #include "QmlWarningWatch.h"
 #include "../QmlTestClock.h"
+#include "NotificationReceiverTimer.h"
 #include "StartupQuestions.h"
 
 #include <app/StartupRoutines.h>
@@ -223,7 +224,7 @@ public:
     /** The timer of the program's own event polls: each timeout starts one. The poller keeps it. */
     Q_INVOKABLE QObject* eventPollTimer() const
     {
-        QObject* timer = NotificationReceiver::instance()->fetchTimer();
+        QObject* timer = NotificationReceiverTimer::of(NotificationReceiver::instance());
         QQmlEngine::setObjectOwnership(timer, QQmlEngine::CppOwnership);
         return timer;
     }

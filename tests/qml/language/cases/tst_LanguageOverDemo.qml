@@ -251,6 +251,46 @@ TestCase {
         verify(eventDescriptions().indexOf(spareEvent) >= 0)
     }
 
+    // The date column of the event list shows each date with its time whole, in the fixed style of
+    // the language (Japanese with its year, month, day and hour markers), at the window's default
+    // size and at its smallest; only the description is one line cut short.
+    function test_eventDatesShowWhole_data() {
+        return [
+            { tag: "English", name: "English", time: /\d:\d\d/ },
+            { tag: "Deutsch", name: "Deutsch", time: /\d:\d\d/ },
+            { tag: "Français", name: "Français", time: /\d:\d\d/ },
+            { tag: "日本語", name: "日本語", time: /年.*月.*日 .*時\d+分$/ }
+        ]
+    }
+    function test_eventDatesShowWhole(data) {
+        chooseLanguage(data.name)
+        var sizes = [[1280, 800], [960, 536]]
+        for (var s = 0; s < sizes.length; ++s) {
+            window.width = sizes[s][0]
+            window.height = sizes[s][1]
+            eventDescriptions()
+            var rows = page().rows
+            var seen = 0
+            for (var i = 0; i < rows.count; ++i) {
+                var row = rows.itemAtIndex(i)
+                if (!row)
+                    continue
+                var date = findChild(row, "eventDate")
+                var where = data.tag + " at " + window.width + "x" + window.height + ": " + date.text
+                verify(data.time.test(date.text), where)
+                verify(!date.truncated, where)
+                verify(date.contentWidth <= date.width + 0.5, where)
+                verify(date.y >= 0 && date.y + date.contentHeight <= row.height, where)
+                ++seen
+            }
+            verify(seen > 0, "rows shown")
+            snapshot(data.tag + "-notification-dates-" + window.width + ".png")
+        }
+        window.width = 1280
+        window.height = 800
+        chooseLanguage("English")
+    }
+
     // What the user cannot read whole on the page shown: a visible text cut short (elided) or a
     // view that scrolls sideways. The sidebar's captions, which elide once the sidebar is at its
     // widest, and the cells of the event list, which show whole while the pointer rests on them,

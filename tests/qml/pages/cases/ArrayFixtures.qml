@@ -74,7 +74,7 @@ QtObject {
     function diskRow(id, sourceRow, extra) {
         var row = { id: id, model: "QLT Archive 4000", sourceRow: sourceRow, sizeStr: "4 TB", isAssigned: true, isSpare: false, isOffline: false,
                     isOnline: true, pdSmart: true, isDedicatedSpare: false, isSmartChecking: false,
-                    mediaPatrolRunningOnDrive: false, bgaPercentage: 0, smartThresholdsExceeded: false }
+                    mediaPatrolRunningOnDrive: false, bgaPercentage: 0 }
         for (var key in extra || {})
             row[key] = extra[key]
         return row

@@ -202,7 +202,8 @@ PageHarness {
             verify(input.acceptableInput)
             input.text = ""
             verify(!input.acceptableInput)
-            verify(!wizard.currentPage.rightButton.enabled)
+            verify(input.redHighlight)
+            verify(wizard.currentPage.rightButton.enabled, "OK takes what the field holds")
             // Opened without a rename callback: confirming reports it and closes all the same.
             qmlWarnings.ignore(/callback is not a function!/)
             compare(wizard.confirm("Other"), "closed")

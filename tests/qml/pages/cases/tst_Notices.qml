@@ -48,7 +48,7 @@ PageHarness {
                   left: "Cancel", right: "Delete", text: "Delete all notifications?" },
                 { tag: "events log not saved", file: "EventsLogNotSavedWarning.qml", title: "Warning", left: "",
                   right: "OK",
-                  text: "Unable to save the events log to the selected file.\nCheck that you may write to its folder, or choose another folder." }
+                  text: "Unable to save the events log to the selected file." }
             ]
         }
         function test_buttons(data) {

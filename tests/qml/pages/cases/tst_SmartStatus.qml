@@ -67,8 +67,8 @@ PageHarness {
             var popup = open(2)
             compare(popup.rows.count, 0)
             compare(popup.thresholdsNote.visible, data.exceeded)
-            compare(popup.thresholdsNote.text,
-                    "The disk reports that a SMART threshold is exceeded: the disk may fail soon. Back up its data and replace it.")
+            compare(popup.thresholdsNote.text, "SMART was over the threshold on disk " + popup.disk.id + ".",
+                    "the device's own event text")
             verify(Qt.colorEqual(popup.thresholdsNote.color, "#ee4444"), "a warning is red")
         }
 

@@ -88,17 +88,21 @@ Item {
             tryVerify(closed)
         }
 
-        // A schedule the device refuses is told; "OK" ends the wizard.
+        // A schedule the device refuses is told on the page, which stays: "Create" may send it
+        // again, "Cancel" ends the wizard.
         function test_aRefusedScheduleIsTold() {
             ScheduleListModel.accepts = false
             var page = open({ vdBGAType: EnumTypes.VDBGA_CheckOnly, scheduleType: EnumTypes.Schedule_Daily })
+            var refusal = findChild(page, "refusedText")
+            verify(!refusal.visible)
             mouseClick(page.rightButton)
             compare(ScheduleListModel.added.length, 1)
-            var notice = wizardLoader.item.currentPage
-            compare(notice.objectName, "scheduleFailedNotice")
-            compare(wizardLoader.item.title, "Schedule not created")
-            compare(notice.text, "The device did not accept the schedule.")
-            mouseClick(notice.rightButton)
+            compare(wizardLoader.item.currentPage, page, "the page stays")
+            verify(refusal.visible)
+            compare(refusal.text, "The device did not accept the schedule.")
+            ScheduleListModel.accepts = true
+            mouseClick(page.rightButton)
+            compare(ScheduleListModel.added.length, 2)
             tryVerify(closed)
         }
 

@@ -147,44 +147,48 @@ TestCase {
         tryCompare(page(), "objectName", "pageOverview")
     }
 
-    function test_2_aRAIDChangeFollowsTheRAIDButton() {
-        compare(AdapterListModel.currentItem.serial, serial)
+    // Opens the overview's Modify, chooses the layout of the selector's row and goes on to the
+    // confirmation page, which it returns.
+    function walkToConfirmation(row, pictures) {
         mouseClick(findChild(page(), "createArrayButton"))
         compare(wizardName(), "ModifyArrayWizardBivane.qml")
         var choose = wizardPage("chooseRAIDPhaseBivane")
         // RAID 0, RAID 1 and JBOD are offered; the enclosure is in RAID 1.
         tryVerify(function () { return choose.selector.button(2) && choose.selector.button(2).y > 0 })
         tryVerify(function () { return !window.wizardLoader.item.animationRunning })
-        waitForRendering(window.contentItem)
-        snapshot("twobay-modify-choose.png")
-        mouseClick(choose.selector.button(0))
+        if (pictures) {
+            waitForRendering(window.contentItem)
+            snapshot("twobay-modify-choose.png")
+        }
+        mouseClick(choose.selector.button(row))
         mouseClick(choose.rightButton)
         var naming = wizardPage("chooseNamePhaseBivane")
         mouseClick(naming.rightButton)
         var confirmation = wizardPage("confirmationPhaseBivane")
-        snapshot("twobay-modify-confirmation.png")
+        if (pictures)
+            snapshot("twobay-modify-confirmation.png")
+        return confirmation
+    }
 
-        // A change the enclosure does not take is told, and the wizard stays for another try.
+    function test_2_aRAIDChangeFollowsTheRAIDButton() {
+        compare(AdapterListModel.currentItem.serial, serial)
+
+        // A change the enclosure does not take closes the wizard like any other; no request of
+        // the enclosure follows it.
+        var confirmation = walkToConfirmation(0, true)
         verify(twoBay.refuseNextRaidChange(serial))
         mouseClick(confirmation.rightButton)
-        compare(wizardName(), "ModifyArrayWizardBivane.qml", "the wizard stays")
-        compare(wizardPage("confirmationPhaseBivane"), confirmation)
-        verify(confirmation.notSentMessage.visible)
-        compare(confirmation.notSentMessage.text, "The array was not modified.")
+        compare(wizardName(), "", "the wizard closes")
         compare(twoBay.acknowledgeStage(serial), 0, "nothing waits for the button")
-        waitForRendering(window.contentItem)
-        // The dialog grows to the message.
-        tryVerify(function () { return !window.wizardLoader.item.animationRunning })
-        waitForRendering(window.contentItem)
-        snapshot("twobay-modify-refused.png")
-        // A read of the RAID byte answered too late names no layout: the change is refused, and
-        // another try may pass.
+        // A read of the RAID byte answered too late names no layout: the change is refused too.
+        confirmation = walkToConfirmation(0, false)
         verify(twoBay.answerNextRaidReadLate(serial))
         mouseClick(confirmation.rightButton)
-        compare(wizardName(), "ModifyArrayWizardBivane.qml", "the wizard stays")
-        verify(confirmation.notSentMessage.visible)
+        compare(wizardName(), "", "the wizard closes")
         compare(twoBay.acknowledgeStage(serial), 0, "nothing waits for the button")
-        mouseClick(confirmation.rightButton)
+        fetchEvents()
+        compare(wizardName(), "", "no confirmation wizard opens")
+        mouseClick(walkToConfirmation(0, false).rightButton)
 
         // The enclosure waits for its button; its request opens the confirmation wizard.
         tryVerify(function () { return twoBay.acknowledgeStage(serial) === 1 }, deviceWait, "the enclosure asks")

@@ -708,8 +708,7 @@ TestCase {
         tryVerify(function () { return wizard() !== null }, 5000, "the window names the failure")
         compare(wizard().objectName, "eventsLogNotSavedNotice")
         settled(wizard())
-        compare(wizard().currentPage.text, "Unable to save the events log to the selected file.\n"
-                + "Check that you may write to its folder, or choose another folder.")
+        compare(wizard().currentPage.text, "Unable to save the events log to the selected file.")
         snapshot("notifications-log-not-saved.png")
         mouseClick(wizard().currentPage.rightButton)
         compare(wizard(), null)

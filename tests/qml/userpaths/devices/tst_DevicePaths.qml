@@ -516,9 +516,9 @@ TestCase {
         timePasses(2)
     }
 
-    // A disk past its SMART thresholds: the disk's row warns, and its SMART dialog says why it shows
-    // no attribute.
-    function test_8_aDiskPastItsSmartThresholdsIsFlagged() {
+    // A disk past its SMART thresholds: its SMART dialog says why it shows no attribute, and says
+    // nothing once the disk is back within them.
+    function test_8_aDiskPastItsSmartThresholdsIsToldInItsSmartTable() {
         selectDevice(enclosureSerial)
         verify(TestMachine.setSmartExceeded(1, true))
         // The controller's SMART polling tells of it with an event, which refreshes the disk.
@@ -540,20 +540,31 @@ TestCase {
                 row = candidate
         }
         verify(row, "disk 1's row")
-        tryVerify(function () { return findChild(row, "smartWarning").visible }, 5000, "disk 1 is flagged")
+        tryVerify(function () { return diskPastThresholds(1) }, 5000, "disk 1 reads past its thresholds")
         mouseClick(row.smartLink)
         tryVerify(function () { return window.popupLoader.item !== null })
         var smart = window.popupLoader.item
         compare(smart.rows.count, 0)
         verify(smart.thresholdsNote.visible)
-        verify(smart.thresholdsNote.text.indexOf("SMART threshold is exceeded") >= 0, smart.thresholdsNote.text)
+        compare(smart.thresholdsNote.text, "SMART was over the threshold on disk 1.")
         waitForRendering(window.contentItem)
         snapshot("smart-exceeded.png")
         smart.close()
         verify(TestMachine.setSmartExceeded(1, false))
         for (var d = 0; d < PDListModel.count; ++d)
             PDListModel.extendItem(d)
-        tryVerify(function () { return !findChild(row, "smartWarning").visible }, 5000, "disk 1 is no longer flagged")
+        tryVerify(function () { return !diskPastThresholds(1) }, 5000, "disk 1 reads within its thresholds")
+        mouseClick(row.smartLink)
+        tryVerify(function () { return window.popupLoader.item !== null })
+        verify(!window.popupLoader.item.thresholdsNote.visible)
+        window.popupLoader.item.close()
+    }
+    function diskPastThresholds(id) {
+        for (var d = 0; d < PDListModel.count; ++d) {
+            if (PDListModel.get(d, "id") === id)
+                return PDListModel.get(d, "smartThresholdsExceeded") === true
+        }
+        return false
     }
 
     // A format that ends without formatting tells the user; one the program cancels does not.

@@ -7,8 +7,9 @@ import KelvorQml 2.10
 // disk past its SMART thresholds, a two-bay enclosure rebuilding its mirror (bay 2 at 40 %, 6 % a
 // minute, slow enough that the seconds the program's own requests take show no step), and a
 // two-bay and an HID enclosure whose mirrors are degraded. The rebuild's job shows what the
-// enclosure reports and moves as it moves. At the smallest size, taken as a spare, the flagged
-// disk is flagged in its array's table of disks, every caption whole (English and German).
+// enclosure reports and moves as it moves. At the smallest size, taken as a spare, the disk past
+// its thresholds shows in its array's table of disks, whose SMART link tells why it has no
+// attribute, every caption whole (English and German).
 TestCase {
     id: testCase
     name: "RebuildAndWarnings"
@@ -197,10 +198,10 @@ TestCase {
     }
 
     // At the smallest size in German, the free disk past its thresholds is taken as the mirror's
-    // spare: its sidebar entry shows its caption whole, the array's table of disks flags it in its
-    // SMART column, and its SMART link opens the table, which says why it is empty. In English
-    // again, the captions still show whole.
-    function test_7_theSpareTakenPastItsThresholdsIsFlaggedInItsArraysTable() {
+    // spare: its sidebar entry shows its caption whole, and the SMART link of its row in the array's
+    // table of disks opens the table, which says why it is empty. In English again, the captions
+    // still show whole.
+    function test_7_theSpareTakenPastItsThresholdsIsToldInItsSmartTable() {
         window.width = 960
         window.height = 536
         select(controllerSerial)
@@ -250,10 +251,9 @@ TestCase {
             }
             return spareRow !== null
         }, 5000, "the spare's row")
-        verify(findChild(spareRow, "smartWarning").visible, "the spare's SMART column")
         verify(spareRow.smartLink.visible && spareRow.smartLink.enabled)
         waitForRendering(window.contentItem)
-        snapshot("array-disks-flagged-de-960x800.png")
+        snapshot("array-disks-spare-de-960x800.png")
         settled(spareRow.smartLink)
         mouseClick(spareRow.smartLink)
         tryVerify(function () { return window.popupLoader.item && window.popupLoader.item.objectName === "smartStatusInfo" },

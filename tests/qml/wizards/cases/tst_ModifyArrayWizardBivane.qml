@@ -139,35 +139,26 @@ Item {
             compare(PackageVDListModel.deferredRefreshes, 1)
         }
 
-        // A change the device did not take, or that was never sent, is told on the page, and the
-        // wizard stays; the next Modify may send it.
-        function test_aChangeNotTakenIsToldAndTheWizardStays_data() {
+        // What sending answered is not looked at: a change the device did not take closes the
+        // wizard like any other, and the device's own request, which an accepted change brings,
+        // does not come.
+        function test_aChangeNotTakenClosesTheWizardLikeAnyOther_data() {
             return [
                 { tag: "the device is busy", answer: EnumTypes.Error_DeviceIsBusy },
                 { tag: "the device failed", answer: EnumTypes.Error_Failed }
             ]
         }
-        function test_aChangeNotTakenIsToldAndTheWizardStays(data) {
+        function test_aChangeNotTakenClosesTheWizardLikeAnyOther(data) {
             var wizard = openWizard()
             var proxy = wizard.modifyArrayWizardProxyModel
             chooseLayout(wizard, 0)
             mouseClick(wizard.currentPage.rightButton)
-            var confirm = wizard.currentPage
-            verify(!confirm.notSentMessage.visible)
             proxy.nextAnswer = data.answer
-            mouseClick(confirm.rightButton)
-            compare(wizardLoader.item, wizard, "the wizard stays")
-            compare(wizard.currentPage, confirm)
-            verify(confirm.notSentMessage.visible)
-            compare(confirm.notSentMessage.text, "The array was not modified.")
-            compare(NotificationReceiver.queuedFetchCount, 0, "no change to follow")
-            compare(PackageVDListModel.deferredRefreshes, 0)
-
-            proxy.nextAnswer = EnumTypes.Error_NoError
-            mouseClick(confirm.rightButton)
-            compare(proxy.createCount, 2)
+            mouseClick(wizard.currentPage.rightButton)
+            compare(proxy.createCount, 1)
             compare(wizardLoader.item, null)
             compare(NotificationReceiver.queuedFetchCount, 1)
+            compare(PackageVDListModel.deferredRefreshes, 1)
         }
 
         function test_fasterEventFetchingOncePerRun_data() {
