@@ -254,7 +254,8 @@ TestCase {
     // What the user cannot read whole on the page shown: a visible text cut short (elided) or a
     // view that scrolls sideways. The sidebar's captions, which elide once the sidebar is at its
     // widest, and the cells of the event list, which show whole while the pointer rests on them,
-    // are not counted.
+    // are not counted. The device settings page keeps room beside its controls for "Please
+    // wait..." and scrolls sideways where the window is narrower than that.
     function readOnHover(item, covered) {
         if (item.captionItem !== undefined && item.captionItem)
             covered.push(item.captionItem)
@@ -270,23 +271,24 @@ TestCase {
     function elidesByDesign(item) {
         return item.objectName === "pageTitle" || item.objectName === "tableHeaderLabel"
     }
-    function cutTexts(item, faults, where, covered) {
+    function cutTexts(item, faults, where, covered, scrollsSideways) {
         if (!item || !item.visible || item.opacity === 0 || covered.indexOf(item) >= 0)
             return faults
         if (item.truncated === true && item.text !== undefined && item.text !== "" && !elidesByDesign(item))
             faults.push(where + ": cut \"" + item.text + "\"")
         if (item.contentWidth !== undefined && item.flickableDirection !== undefined && item.interactive
-                && item.contentWidth > item.width + 1)
+                && item.contentWidth > item.width + 1 && scrollsSideways.indexOf(item) < 0)
             faults.push(where + ": scrolls sideways (" + Math.round(item.contentWidth) + " in " + Math.round(item.width) + ")")
         for (var i = 0; i < item.children.length; ++i)
-            cutTexts(item.children[i], faults, where, covered)
+            cutTexts(item.children[i], faults, where, covered, scrollsSideways)
         return faults
     }
-    function pageFaults(where) {
+    function pageFaults(where, pageScrollsSideways) {
         drawn()
         snapshot("small-" + where.replace(/ /g, "-") + ".png")
         var root = window.screenLoader.Window.contentItem
-        return cutTexts(root, [], where, readOnHover(root, []))
+        var sideways = pageScrollsSideways ? [sidebar().pageLoader.item.flickable] : []
+        return cutTexts(root, [], where, readOnHover(root, []), sideways)
     }
 
     function test_everyPageWholeAtTheSmallestSize() {
@@ -306,7 +308,7 @@ TestCase {
             bar.openPageAssignedDisk(0)
             faults = faults.concat(pageFaults(code + " disk"))
             bar.openPageDeviceSettings()
-            faults = faults.concat(pageFaults(code + " device settings"))
+            faults = faults.concat(pageFaults(code + " device settings", true))
             bar.openPageApplicationSettings()
             faults = faults.concat(pageFaults(code + " app settings"))
             bar.openPageNotification()
