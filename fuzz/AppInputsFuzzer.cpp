@@ -94,7 +94,7 @@ void sendMessage(const QByteArray& bytes)
     const int before = accepted;
     {
         QLocalSocket socket;
-        socket.connectToServer(servingPeer().serverPath());
+        socket.connectToServer(server().fullServerName());
         if (!socket.waitForConnected(1000))
             return;
         socket.write(bytes);

@@ -45,7 +45,7 @@ ScrollablePage {
     // taken once it is laid out: reading it inside this binding lays the grid out again while the
     // page is resized, and the binding would depend on itself when the device goes away.
     property real gridWidth: 0
-    bodyWidth: gridWidth + 40
+    bodyWidth: gridWidth + 40 + (supportsAnySetting ? pleaseWait.implicitWidth + 20 : 0)
     bodyHeight: header.implicitHeight + grid.implicitHeight + 40
 
     function deviceValue(name, fallback) {
@@ -53,19 +53,11 @@ ScrollablePage {
     }
 
     // Locks the page with "Please wait..." beside the control that started the change.
-    // Beside the control where the page has the room, else just below it: the page is not made
-    // wider for a text shown only while a change is on its way.
     function lockAt(control) {
         if (control) {
             pleaseWait.parent = control
-            var right = control.mapToItem(grid, control.width, 0).x + 20 + pleaseWait.implicitWidth
-            if (right <= Math.max(grid.width, page.width - 40)) {
-                pleaseWait.x = control.width + 20
-                pleaseWait.y = (control.height - pleaseWait.height) / 2
-            } else {
-                pleaseWait.x = 0
-                pleaseWait.y = control.height + 4
-            }
+            pleaseWait.x = control.width + 20
+            pleaseWait.y = (control.height - pleaseWait.height) / 2
         }
         state = "locked"
     }
@@ -265,8 +257,6 @@ ScrollablePage {
             id: nameField
             objectName: "nameField"
             Layout.columnSpan: 2
-            // A device's long description fits beside its label in the smallest window.
-            pixelSize: 28
             enabled: page.supportAlias
             text: page.deviceValue("alias", "")
             placeholderText: page.adapter && page.adapter.alias === "" ? page.adapter.subDeviceDescription : ""
@@ -304,9 +294,6 @@ ScrollablePage {
             objectName: "speedGuide"
             visible: page.supportPerformanceControl
             Layout.columnSpan: 2
-            // It wraps to the room the other rows leave rather than widening the page.
-            Layout.fillWidth: true
-            Layout.preferredWidth: Math.min(implicitWidth, 300)
             Layout.maximumWidth: 460
             wrapMode: Text.WordWrap
             text: qsTr("Move the slider to assign the CPU level. A higher CPU level can result in slower performance.")
@@ -472,10 +459,6 @@ ScrollablePage {
 
     component SettingsLabel: Text {
         Layout.minimumWidth: 120
-        // A long label wraps rather than widening its column past the window.
-        Layout.preferredWidth: Math.min(implicitWidth, 180)
-        Layout.maximumWidth: 180
-        wrapMode: Text.WordWrap
         color: AppStyle.grey13
         font.family: AppFonts.latoBold
         font.pixelSize: AppStyle.regularFontSize

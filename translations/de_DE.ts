@@ -444,8 +444,8 @@
         <translation>%1 (*.cfg)</translation>
     </message>
     <message>
-        <source>Kelvor configuration files</source>
-        <translation>Kelvor-Konfigurationsdateien</translation>
+        <source>Kelvor configuration files (*.cfg)</source>
+        <translation>Kelvor-Konfigurationsdateien (*.cfg)</translation>
     </message>
     <message>
         <source>%1 (*.*)</source>

@@ -444,8 +444,8 @@
         <translation>%1 (*.cfg)</translation>
     </message>
     <message>
-        <source>Kelvor configuration files</source>
-        <translation>Pliki konfiguracji Kelvor</translation>
+        <source>Kelvor configuration files (*.cfg)</source>
+        <translation>Pliki konfiguracji Kelvor (*.cfg)</translation>
     </message>
     <message>
         <source>%1 (*.*)</source>

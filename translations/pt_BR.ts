@@ -444,8 +444,8 @@
         <translation>%1 (*.cfg)</translation>
     </message>
     <message>
-        <source>Kelvor configuration files</source>
-        <translation>Arquivos de configuração da Kelvor</translation>
+        <source>Kelvor configuration files (*.cfg)</source>
+        <translation>Arquivos de configuração da Kelvor (*.cfg)</translation>
     </message>
     <message>
         <source>%1 (*.*)</source>

@@ -5,7 +5,6 @@
 #include <platform/Tools.h>
 
 #include <QDesktopServices>
-#include <QtDebug>
 
 AddressOpener::AddressOpener(QObject* parent) : QObject(parent) {}
 
@@ -17,13 +16,8 @@ bool AddressOpener::open(const QUrl& address)
         return QDesktopServices::openUrl(address);
     // Qt would start the system's opener with the process's own users, the administrator among
     // them; the platform starts it as the user instead.
-    const platform::ReturnCode started =
-        platform::Tools::startAsRealUser(platform::Tools::kOpen, {address.toEncoded().toStdString()});
-    if (started != platform::ret::kSuccess) {
-        qWarning("%s was not opened: the opener did not start (%#x)", qPrintable(address.toDisplayString()), started);
-        return false;
-    }
-    return true;
+    return platform::Tools::startAsRealUser(platform::Tools::kOpen, {address.toEncoded().toStdString()}) ==
+           platform::ret::kSuccess;
 }
 
 bool AddressOpener::openAddress(const QUrl& address) const

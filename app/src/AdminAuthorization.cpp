@@ -96,8 +96,6 @@ std::vector<gid_t> groupsOf(const std::string& user, gid_t primary)
 
 bool AdminAuthorization::verify(const QString& username, const QString& password, const QString&)
 {
-    if (username.isEmpty())
-        return false;
     const QByteArray user = username.toUtf8();
     QByteArray secret = password.toUtf8();
     Credentials credentials{user.constData(), secret.constData()};

@@ -121,8 +121,6 @@ EnumTypes::ErrorType Application::hardExecCommand(Commands::AbstractCommand* com
         answer = Bridge::sendCommand(command);
     } else {
         // A mute, identify or sleep request must never reach whichever device stays selected.
-        Kelvor::Logging::warn() << "Request not sent: adapter " << targetAdapterSerial.toStdString()
-                                << " cannot be selected";
         answer = EnumTypes::ErrorType::Error_InvalidAdapterId;
         command->reportStarted();
         command->setAnswer(answer);

@@ -43,12 +43,10 @@ bool ensurePrivateFolder(const QString& path)
 // The folder in the shared temporary folder when it is ours; otherwise (another user made it
 // first, opened it up or put a link there) our own one in the user's cache folder, so the guard
 // keeps working instead of being switched off by a stranger.
-QString chooseLockFolder()
+QString chooseLockFolder(const QString& shared, const QString& own)
 {
-    const QString shared = QtLocalPeer::sharedLockFolder();
     if (ensurePrivateFolder(shared))
         return shared;
-    const QString own = QtLocalPeer::ownLockFolder();
     qWarning("QtLocalPeer: the lock folder %s is not this user's own; %s is used instead", qPrintable(shared),
              qPrintable(own));
     const QString cache = QFileInfo(own).absolutePath();
@@ -84,7 +82,7 @@ QtLocalPeer::QtLocalPeer(QObject* parent, const QString& appId)
     if (m_id.isEmpty())
         m_id = QCoreApplication::applicationFilePath();
     m_socketName = appSessionId(m_id);
-    m_lockFolder = chooseLockFolder();
+    m_lockFolder = chooseLockFolder(sharedLockFolder(), ownLockFolder());
     m_lockFile.setFileName(lockFilePath());
 }
 

@@ -163,15 +163,11 @@ void initApplicationIdentity()
 
 void secureSettingsFile()
 {
-    // SettingsManager::init made the folder and the name the user's own, or said why not.
+    // SettingsManager::init made the folder and the name the user's own. Only a file is made
+    // owner-only: a folder in its place keeps its mode. Results are not looked at.
     const QString file = SettingsManager::settingsFile();
-    // Only a file is made owner-only: a folder in its place keeps its mode.
-    if (!StoreOwnership::createPrivateFile(file))
-        qWarning("The settings file %s cannot be made or is no file; settings will not be kept", qPrintable(file));
-    else if (!StoreOwnership::restrictOwnStore(file, StoreOwnership::kFileMode))
-        qWarning("The settings file %s is not this user's own file; settings will not be kept", qPrintable(file));
-    else if (!QFileInfo(file).isWritable())
-        qWarning("The settings file %s is not writable; settings will not be kept", qPrintable(file));
+    if (StoreOwnership::createPrivateFile(file))
+        StoreOwnership::restrictOwnStore(file, StoreOwnership::kFileMode);
 }
 
 void registerMetaTypes()

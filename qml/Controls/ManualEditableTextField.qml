@@ -11,7 +11,6 @@ Row {
     property alias placeholderText: input.placeholderText
     property alias validator: input.validator
     property bool locked: false
-    property int pixelSize: AppStyle.extraLargeFontSize
     property bool hintEnabled: false
     property var hintModel: []
     property string hintHeader: ""
@@ -68,7 +67,7 @@ Row {
         id: input
         enabled: false
         text: field.text
-        font.pixelSize: field.pixelSize
+        font.pixelSize: AppStyle.extraLargeFontSize
         font.bold: true
         textColor: AppStyle.greyPressed
         borderVisibleOnFocusOnly: true

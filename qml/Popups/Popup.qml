@@ -39,7 +39,6 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 onClicked: popup.focusLost()
-                onWheel: wheel.accepted = true
             }
             Loader {
                 x: popup.popupX

@@ -70,7 +70,6 @@ Item {
     MouseArea {
         anchors.fill: parent
         onClicked: wizard.handleClose(false)
-        onWheel: wheel.accepted = true
     }
 
     Rectangle {

@@ -1,4 +1,4 @@
-#include "app/AdminAuthorization.h"
+#include "AdminAuthorizationTestAccess.h"
 #include "app/PlatformInfo.h"
 
 #include <platform/Authorization.h>
@@ -93,7 +93,7 @@ TEST_F(DriverAndRights, PrivilegedStartGetsAFixedEnvironment)
 
     const passwd* account = getpwuid(::getuid());
     ASSERT_NE(account, nullptr);
-    const QStringList environment = AdminAuthorization::privilegedEnvironment();
+    const QStringList environment = AdminAuthorizationTestAccess::privilegedEnvironment();
     EXPECT_EQ(
         environment,
         QStringList({"PATH=/usr/bin:/bin:/usr/sbin:/sbin", QStringLiteral("HOME=") + QString::fromUtf8(account->pw_dir),
@@ -114,7 +114,7 @@ TEST_F(DriverAndRights, PrivilegedStartGetsAFixedEnvironment)
     // A shared temporary folder and a locale name that is not one are left out.
     qputenv("TMPDIR", "/tmp");
     qputenv("LANG", "de_DE;$(reboot)");
-    const QStringList plain = AdminAuthorization::privilegedEnvironment();
+    const QStringList plain = AdminAuthorizationTestAccess::privilegedEnvironment();
     EXPECT_EQ(plain.size(), 4) << plain.join(' ').toStdString();
 
     qputenv("TMPDIR", ownTemp);

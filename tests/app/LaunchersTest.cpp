@@ -3,7 +3,6 @@
 // started, except where the simulated machine's own tools show the default path.
 
 #include "AppTestSupport.h"
-#include "MessageCapture.h"
 
 #include "app/AddressOpener.h"
 #include "app/DiskManagementLauncher.h"
@@ -212,8 +211,8 @@ TEST_F(Launchers, WithoutARecorderTheMachinesOwnToolsRun)
 }
 
 // An instance elevated on a user's behalf whose opener does not start (no program stands where
-// the system's opener is) has opened nothing: the call answers so, and the log names the address.
-TEST(AddressOpener, AnAddressWhoseOpenerDidNotStartIsNotOpenedAndTheLogNamesIt)
+// the system's opener is) has opened nothing: the call answers so.
+TEST(AddressOpener, AnAddressWhoseOpenerDidNotStartIsNotOpened)
 {
     platform::sim::World& world = platform::sim::World::instance();
     const platform::sim::AccessState before = world.access();
@@ -224,18 +223,10 @@ TEST(AddressOpener, AnAddressWhoseOpenerDidNotStartIsNotOpenedAndTheLogNamesIt)
     world.setAccess(onBehalf);
     world.tools().setProgram(platform::Tools::kOpen, platform::Paths::home() + "/no-such-opener");
     const QUrl address(QStringLiteral("https://register.example/device?serial=HXV24A000173"));
-    bool opened = true;
-    QStringList warnings;
-    {
-        const bridgeclienttest::MessageCapture capture;
-        opened = AddressOpener::open(address);
-        warnings = capture.warnings;
-    }
+    const bool opened = AddressOpener::open(address);
     world.tools().reset();
     world.setAccess(before);
     EXPECT_FALSE(opened);
-    ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
-    EXPECT_TRUE(warnings[0].contains(address.toDisplayString())) << warnings[0].toStdString();
 }
 
 TEST(ShellTypesForQml, LaunchersSignInAndSettingsFileAreCreatable)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -12,12 +13,18 @@ namespace {
 using Kelvor::Logging::LogStream;
 using Kelvor::Logging::WLogStream;
 
+// A LogUI whose records go where the test reads them.
+struct TestLogUI : LogUI {
+    using LogUI::Records;
+    explicit TestLogUI(Records records) : LogUI(std::move(records)) {}
+};
+
 // Every record LogUI writes, with its level, in the order written.
 struct RecordLog {
     std::vector<std::pair<std::string, std::string>> narrow;
     std::vector<std::pair<std::string, std::wstring>> wide;
 
-    LogUI::Records records()
+    TestLogUI::Records records()
     {
         auto n = [this](std::string level) {
             return [this, level] {
@@ -29,15 +36,15 @@ struct RecordLog {
                 return WLogStream([this, level](const std::wstring& text) { wide.emplace_back(level, text); });
             };
         };
-        return LogUI::Records{n("trace"), n("debug"), n("info"), n("warn"), n("error"),
-                              w("trace"), w("debug"), w("info"), w("warn"), w("error")};
+        return TestLogUI::Records{n("trace"), n("debug"), n("info"), n("warn"), n("error"),
+                                  w("trace"), w("debug"), w("info"), w("warn"), w("error")};
     }
 };
 
 TEST(LogUI, RecordIsWrittenAfterTheEmitterReturnsAndKeepsTheOrder)
 {
     RecordLog log;
-    LogUI ui(log.records());
+    TestLogUI ui(log.records());
     emit ui.info(QStringLiteral("x"));
     emit ui.error(QStringLiteral("second"));
     emit ui.warn(QString());
@@ -52,7 +59,7 @@ TEST(LogUI, RecordIsWrittenAfterTheEmitterReturnsAndKeepsTheOrder)
 TEST(LogUI, EveryLevelReachesItsOwnRecord)
 {
     RecordLog log;
-    LogUI ui(log.records());
+    TestLogUI ui(log.records());
     emit ui.trace("t");
     emit ui.debug("d");
     emit ui.wTrace("wt");
@@ -74,7 +81,7 @@ TEST(LogUI, EveryLevelReachesItsOwnRecord)
 TEST(LogUI, WideRecordCarriesOneCodePointPerCharacterAndNarrowOneUtf8Text)
 {
     RecordLog log;
-    LogUI ui(log.records());
+    TestLogUI ui(log.records());
     const QString text = QString::fromUcs4(U"a\U0001F600\u00E9");
     emit ui.wInfo(text);
     emit ui.info(text);
@@ -89,7 +96,7 @@ TEST(LogUI, NothingArrivesAfterDestruction)
 {
     RecordLog log;
     {
-        LogUI ui(log.records());
+        TestLogUI ui(log.records());
         emit ui.info("late");
     }
     QCoreApplication::processEvents();

@@ -9,6 +9,16 @@
 
 #include <gtest/gtest.h>
 
+// The outline the item fills, which it keeps to itself.
+namespace QQuickItemsCollection {
+struct RoundedRectangleTestAccess {
+    static QPainterPath shape(const RoundedRectangle& item, qreal width, qreal height)
+    {
+        return item.shape(width, height);
+    }
+};
+} // namespace QQuickItemsCollection
+
 namespace {
 
 using QQuickItemsCollection::RoundedRectangle;
@@ -82,7 +92,7 @@ TEST(RoundedRectangle, FirstAndLastRoundTheirCorners)
         item.setRadius(6);
         item.setFirst(c.first);
         item.setLast(c.last);
-        const QPainterPath path = item.shape(w, h);
+        const QPainterPath path = QQuickItemsCollection::RoundedRectangleTestAccess::shape(item, w, h);
         EXPECT_EQ(path.contains(QPointF(0.5, 0.5)), !c.topRounded);
         EXPECT_EQ(path.contains(QPointF(w - 0.5, 0.5)), !c.topRounded);
         EXPECT_EQ(path.contains(QPointF(0.5, h - 0.5)), !c.bottomRounded);

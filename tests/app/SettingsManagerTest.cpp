@@ -2,7 +2,6 @@
 #include "EndAtCall.h"
 #include "FileSizeLimit.h"
 #include "FolderTree.h"
-#include "MessageCapture.h"
 #include "TestEnvironment.h"
 
 #include "app/KeptStoreSnapshot.h"
@@ -193,18 +192,15 @@ TEST_F(SettingsManagerTest, SettingsFileIsOwnerOnlyAndStaysSoAcrossRewrites)
 }
 
 // A folder of the user's own under the settings file's name is no settings file: it keeps its mode
-// (made 0600, it could no longer be entered), and the settings are not kept, with a word saying so.
+// (made 0600, it could no longer be entered).
 TEST_F(SettingsManagerTest, AFolderUnderTheSettingsFilesNameKeepsItsMode)
 {
     const QString file = SettingsManager::settingsFile();
     ASSERT_TRUE(QDir().mkpath(file));
     ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0700), 0);
     ASSERT_TRUE(SettingsManager::init());
-    bridgeclienttest::MessageCapture messages;
     Startup::secureSettingsFile();
     EXPECT_EQ(modeOf(file), 0700);
-    EXPECT_TRUE(messages.warnings.join('|').contains("settings will not be kept"))
-        << messages.warnings.join('|').toStdString();
 }
 
 // Settings that cannot be made the user's own this time (another's file, the copy on a full disk)

@@ -4,7 +4,7 @@
 // messages, then asks for the password twice, so every check goes through a conversation of
 // several calls and more than one prompt.
 
-#include "app/AdminAuthorization.h"
+#include "AdminAuthorizationTestAccess.h"
 #include "app/AuthorizationModel.h"
 
 #include <sim/World.h>
@@ -54,15 +54,15 @@ TEST_F(SignInOverPam, OnlyAnAdministratorsRightPasswordSignsIn)
     for (const Case& c : cases) {
         const QString user = QString::fromUtf8(c.user);
         EXPECT_EQ(AdminAuthorization::verify(user, QString::fromUtf8(c.password)), c.signsIn) << c.user;
-        EXPECT_EQ(AdminAuthorization::isAdminGroupMember(user), c.administrator) << c.user;
+        EXPECT_EQ(AdminAuthorizationTestAccess::isAdminGroupMember(user), c.administrator) << c.user;
     }
 }
 
 TEST_F(SignInOverPam, GroupNamesMustMatchExactly)
 {
     // bob is in "wheel-of-fortune" and "sudoers-lookalike"; dave also in "staffadmin" and "admin2".
-    EXPECT_FALSE(AdminAuthorization::isAdminGroupMember(QStringLiteral("bob")));
-    EXPECT_FALSE(AdminAuthorization::isAdminGroupMember(QStringLiteral("Alice")));
+    EXPECT_FALSE(AdminAuthorizationTestAccess::isAdminGroupMember(QStringLiteral("bob")));
+    EXPECT_FALSE(AdminAuthorizationTestAccess::isAdminGroupMember(QStringLiteral("Alice")));
 }
 
 TEST_F(SignInOverPam, RootIsAnAdministrator)

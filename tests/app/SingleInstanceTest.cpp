@@ -1,4 +1,4 @@
-#include "app/QtLocalPeer.h"
+#include "QtLocalPeerTestAccess.h"
 #include "app/QtLockedFile.h"
 #include "app/SingleInstanceCommands.h"
 
@@ -135,7 +135,7 @@ private:
 
 QString serverPath()
 {
-    return QtLocalPeer(nullptr, kId).serverPath();
+    return QtLocalPeerTestAccess::serverPath(QtLocalPeer(nullptr, kId));
 }
 
 QByteArray frame(quint32 length, const QByteArray& text)
@@ -168,7 +168,8 @@ class SingleInstanceFolders : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        for (const QString& folder : {QtLocalPeer::sharedLockFolder(), QtLocalPeer::ownLockFolder()})
+        for (const QString& folder :
+             {QtLocalPeerTestAccess::sharedLockFolder(), QtLocalPeerTestAccess::ownLockFolder()})
             if (!QFile::remove(folder))
                 QDir(folder).removeRecursively();
     }
@@ -194,18 +195,20 @@ TEST_F(SingleInstanceLock, NameIsTheCrcOfTheIdInAPrivateFolderOfThisUser)
     const QString name = QtLocalPeer::appSessionId(kId);
     EXPECT_EQ(name, "qtsingleapplication-kv-" + QString::number(iso3309(kId.toUtf8()), 16));
     EXPECT_TRUE(QRegularExpression("^qtsingleapplication-kv-[0-9a-f]{1,4}$").match(name).hasMatch());
-    EXPECT_EQ(QFileInfo(peer.lockFilePath()).fileName(), name + "-lockfile");
-    EXPECT_EQ(peer.lockFolder(), QtLocalPeer::sharedLockFolder());
-    EXPECT_EQ(QFileInfo(peer.lockFilePath()).absolutePath(), peer.lockFolder());
-    EXPECT_EQ(QFileInfo(peer.serverPath()).absolutePath(), peer.lockFolder());
-    EXPECT_EQ(QFileInfo(peer.lockFolder()).absolutePath(), QDir::tempPath());
+    EXPECT_EQ(QFileInfo(QtLocalPeerTestAccess::lockFilePath(peer)).fileName(), name + "-lockfile");
+    EXPECT_EQ(QtLocalPeerTestAccess::lockFolder(peer), QtLocalPeerTestAccess::sharedLockFolder());
+    EXPECT_EQ(QFileInfo(QtLocalPeerTestAccess::lockFilePath(peer)).absolutePath(),
+              QtLocalPeerTestAccess::lockFolder(peer));
+    EXPECT_EQ(QFileInfo(QtLocalPeerTestAccess::serverPath(peer)).absolutePath(),
+              QtLocalPeerTestAccess::lockFolder(peer));
+    EXPECT_EQ(QFileInfo(QtLocalPeerTestAccess::lockFolder(peer)).absolutePath(), QDir::tempPath());
 
     EXPECT_FALSE(peer.isClient()) << "the first peer serves";
     struct stat info {};
-    ASSERT_EQ(::lstat(QFile::encodeName(peer.lockFolder()).constData(), &info), 0);
+    ASSERT_EQ(::lstat(QFile::encodeName(QtLocalPeerTestAccess::lockFolder(peer)).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     EXPECT_EQ(info.st_uid, ::getuid());
-    ASSERT_EQ(::lstat(QFile::encodeName(peer.lockFilePath()).constData(), &info), 0);
+    ASSERT_EQ(::lstat(QFile::encodeName(QtLocalPeerTestAccess::lockFilePath(peer)).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_FALSE(peer.isClient()) << "and keeps serving";
 }
@@ -215,7 +218,7 @@ TEST_F(SingleInstanceLock, NameIsTheCrcOfTheIdInAPrivateFolderOfThisUser)
 // a second start finds the instance there.
 TEST_F(SingleInstanceLock, ASquattedLockFolderGivesWayToOneOfOurOwn)
 {
-    const QString shared = QtLocalPeer::sharedLockFolder();
+    const QString shared = QtLocalPeerTestAccess::sharedLockFolder();
     const QByteArray native = QFile::encodeName(shared);
     const QString elsewhere = QDir::tempPath() + "/elsewhere";
     struct Case {
@@ -244,17 +247,19 @@ TEST_F(SingleInstanceLock, ASquattedLockFolderGivesWayToOneOfOurOwn)
         {
             bridgeclienttest::MessageCapture messages;
             QtLocalPeer peer(nullptr, kId);
-            EXPECT_EQ(peer.lockFolder().toStdString(), QtLocalPeer::ownLockFolder().toStdString());
-            EXPECT_TRUE(peer.lockFolder().startsWith(QDir::homePath() + "/")) << peer.lockFolder().toStdString();
+            EXPECT_EQ(QtLocalPeerTestAccess::lockFolder(peer).toStdString(),
+                      QtLocalPeerTestAccess::ownLockFolder().toStdString());
+            EXPECT_TRUE(QtLocalPeerTestAccess::lockFolder(peer).startsWith(QDir::homePath() + "/"))
+                << QtLocalPeerTestAccess::lockFolder(peer).toStdString();
             ASSERT_EQ(messages.warnings.size(), 1);
             EXPECT_TRUE(messages.warnings[0].contains(shared)) << messages.warnings[0].toStdString();
             EXPECT_FALSE(peer.isClient()) << "it serves, guarded";
             struct stat info {};
-            ASSERT_EQ(::lstat(QFile::encodeName(peer.lockFolder()).constData(), &info), 0);
+            ASSERT_EQ(::lstat(QFile::encodeName(QtLocalPeerTestAccess::lockFolder(peer)).constData(), &info), 0);
             EXPECT_TRUE(S_ISDIR(info.st_mode));
             EXPECT_EQ(info.st_mode & 0777, 0700u);
             EXPECT_EQ(info.st_uid, ::getuid());
-            EXPECT_TRUE(QFileInfo::exists(peer.lockFilePath()));
+            EXPECT_TRUE(QFileInfo::exists(QtLocalPeerTestAccess::lockFilePath(peer)));
             EXPECT_TRUE(QDir(shared).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).isEmpty())
                 << "nothing of ours in the squatted folder";
 
@@ -632,9 +637,9 @@ TEST_F(SingleInstanceLock, RelockedInstanceLockExcludesASecondStart)
 {
     {
         QtLocalPeer peer(nullptr, kId);
-        QtLockedFile lock(peer.lockFilePath());
-        ASSERT_TRUE(QDir().mkpath(peer.lockFolder()));
-        ASSERT_EQ(::chmod(QFile::encodeName(peer.lockFolder()).constData(), 0700), 0);
+        QtLockedFile lock(QtLocalPeerTestAccess::lockFilePath(peer));
+        ASSERT_TRUE(QDir().mkpath(QtLocalPeerTestAccess::lockFolder(peer)));
+        ASSERT_EQ(::chmod(QFile::encodeName(QtLocalPeerTestAccess::lockFolder(peer)).constData(), 0700), 0);
         ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
         ASSERT_TRUE(lock.lock(QtLockedFile::ReadLock, false));
         ASSERT_TRUE(lock.unlock());
@@ -644,7 +649,7 @@ TEST_F(SingleInstanceLock, RelockedInstanceLockExcludesASecondStart)
         EXPECT_EQ(second.outputAfterEnd(), QStringList()) << "it found the lock held";
         EXPECT_EQ(second.process.exitCode(), 1);
     }
-    EXPECT_FALSE(QFileInfo::exists(QtLocalPeer(nullptr, kId).lockFilePath()));
+    EXPECT_FALSE(QFileInfo::exists(QtLocalPeerTestAccess::lockFilePath(QtLocalPeer(nullptr, kId))));
 }
 
 // The port the instances once listened on may belong to anyone: nothing goes there any more, and
@@ -685,9 +690,10 @@ TEST_F(SingleInstanceProtocol, ASecondStartSpeaksToNoListenerOfAnotherUser)
 TEST_F(SingleInstanceProtocol, ALockHolderThatCannotListenStaysTheInstance)
 {
     QtLocalPeer first(nullptr, kId);
-    ASSERT_TRUE(QDir().mkpath(first.lockFolder()));
-    ASSERT_EQ(::chmod(QFile::encodeName(first.lockFolder()).constData(), 0700), 0);
-    ASSERT_TRUE(QDir().mkpath(first.serverPath() + "/occupied")); // a folder the socket cannot replace
+    ASSERT_TRUE(QDir().mkpath(QtLocalPeerTestAccess::lockFolder(first)));
+    ASSERT_EQ(::chmod(QFile::encodeName(QtLocalPeerTestAccess::lockFolder(first)).constData(), 0700), 0);
+    ASSERT_TRUE(
+        QDir().mkpath(QtLocalPeerTestAccess::serverPath(first) + "/occupied")); // a folder the socket cannot replace
     EXPECT_FALSE(first.isClient());
     EXPECT_FALSE(first.isClient());
     ServingInstance second;
@@ -706,7 +712,7 @@ TEST_F(SingleInstanceProtocol, AFloodOfForeignConnectionsCostsOneKernelQuestionE
     ForeignPeers strangers;
     QtLocalPeer peer(nullptr, kId);
     ASSERT_FALSE(peer.isClient());
-    const QByteArray path = QFile::encodeName(peer.serverPath());
+    const QByteArray path = QFile::encodeName(QtLocalPeerTestAccess::serverPath(peer));
 
     std::atomic<int> connected{0};
     std::thread flood([&] {

@@ -14,9 +14,6 @@ class QWidget;
 
 class AdminAuthorization {
 public:
-    /** The PAM service that checks passwords; fixed, never taken from settings or environment. */
-    static constexpr const char* PamService = "login";
-
     /** True when PAM accepts `password` for `username`, the account is usable, and the user is an
      *  administrator. `domain` is not used. Blocks while PAM works; one check at a time. */
     static bool verify(const QString& username, const QString& password, const QString& domain = QString());
@@ -29,6 +26,13 @@ public:
      *  administrator rights once the user has authorised it; an argument vector, no shell.
      *  `parent` is not used. */
     static bool execute(QWidget* parent, const QString& program, const QStringList& arguments);
+
+private:
+    friend struct AdminAuthorizationTestAccess;
+
+    /** The PAM service that checks passwords; fixed, never taken from settings or environment. */
+    static constexpr const char* PamService = "login";
+
     /** The whole environment of a privileged start ("NAME=value"): a fixed search path, the real
      *  user's home and names, and the user's private temporary folder and plain locale name when
      *  set; nothing else of ours is inherited, so no variable can steer what it loads. */

@@ -14,16 +14,17 @@ class LogUI : public QObject {
     Q_OBJECT
 
 public:
+    explicit LogUI(QObject* parent = nullptr);
+    ~LogUI() override;
+
+protected:
     /** Where records of each level start; by default the program's log. */
     struct Records {
         std::function<Kelvor::Logging::LogStream()> trace, debug, info, warn, error;
         std::function<Kelvor::Logging::WLogStream()> wTrace, wDebug, wInfo, wWarn, wError;
     };
     static Records programLog();
-
-    explicit LogUI(QObject* parent = nullptr);
     LogUI(Records records, QObject* parent = nullptr);
-    ~LogUI() override;
 
 signals:
     void trace(QString msg);

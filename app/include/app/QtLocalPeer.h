@@ -39,6 +39,21 @@ public:
     bool sendMessage(const QString& message, int timeout, bool block);
 
     static QString appSessionId(const QString& id);
+
+signals:
+    void messageReceived(const QString& message, QObject* socket);
+
+private slots:
+    void receiveConnection();
+    /** This process stops being the instance for good: it stops listening, ends the connections
+     *  it holds and gives up the lock, so a start from now on serves at once. For a program that
+     *  quits but still has work to finish; its application object asks for it. */
+    void stopServing();
+
+private:
+    friend class QtSingleApplication;
+    friend struct QtLocalPeerTestAccess;
+
     /** The private folder holding this user's lock file and socket: sharedLockFolder() when it
      *  is this user's own, else ownLockFolder(). Chosen when the peer is made. */
     QString lockFolder() const;
@@ -49,20 +64,6 @@ public:
     QString lockFilePath() const;
     /** Where the serving process listens. */
     QString serverPath() const;
-
-public slots:
-    /** This process stops being the instance for good: it stops listening, ends the connections
-     *  it holds and gives up the lock, so a start from now on serves at once. For a program that
-     *  quits but still has work to finish. */
-    void stopServing();
-
-signals:
-    void messageReceived(const QString& message, QObject* socket);
-
-private slots:
-    void receiveConnection();
-
-private:
     void listen();
 
     QString m_id;

@@ -35,8 +35,6 @@ public:
     void setRadius(double value);
 
     void paint(QPainter* painter) override;
-    /** The outline paint() fills, for a given size. */
-    QPainterPath shape(qreal width, qreal height) const;
 
 signals:
     void isFirstChanged();
@@ -51,6 +49,10 @@ protected:
     void hoverLeaveEvent(QHoverEvent* event) override;
 
 private:
+    friend struct RoundedRectangleTestAccess;
+
+    /** The outline paint() fills, for a given size. */
+    QPainterPath shape(qreal width, qreal height) const;
     void setHovered(bool value);
 
     bool m_isFirst = false;

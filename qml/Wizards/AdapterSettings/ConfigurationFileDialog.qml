@@ -12,7 +12,7 @@ Platform.FileDialog {
     property var saveRestoreSettingsManager: null
 
     folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.HomeLocation)
-    nameFilters: [qsTr("%1 (*.cfg)").arg(qsTr("Kelvor configuration files")),
+    nameFilters: [qsTr("%1 (*.cfg)").arg(qsTr("Kelvor configuration files (*.cfg)")),
                   qsTr("%1 (*.*)").arg(qsTr("All files"))]
     defaultSuffix: "cfg"
 

@@ -8,6 +8,14 @@ Item {
     width: 800
     height: 600
 
+    // What lies under the popup: it counts the wheel turns that reach it.
+    MouseArea {
+        id: below
+        anchors.fill: parent
+        property int wheelTurns: 0
+        onWheel: ++wheelTurns
+    }
+
     // The main window's popup loader: closing clears it and shows the next popup.
     Loader {
         id: popupLoader
@@ -47,6 +55,7 @@ Item {
         function cleanup() {
             popupLoader.sourceComponent = undefined
             popupLoader.closeCount = 0
+            below.wheelTurns = 0
         }
 
         function test_dayAvailability_data() {
@@ -84,6 +93,15 @@ Item {
             verify(!picker.showing)
             compare(popupLoader.closeCount, 1)
             verify(popupLoader.item === null)
+        }
+
+        // The substrate takes clicks only: the wheel still reaches what lies under it.
+        function test_wheelOverTheSubstrateReachesWhatLiesUnder() {
+            var picker = createTemporaryObject(datePickerComponent, root)
+            picker.showPopup()
+            mouseWheel(popupLoader.item, 700, 500, 0, -120)
+            compare(below.wheelTurns, 1)
+            verify(picker.showing, "the wheel does not close the picker")
         }
 
         function test_doubleClickPicksAndCloses() {

@@ -294,7 +294,8 @@ TestCase {
     // What the user cannot read whole on the page shown: a visible text cut short (elided) or a
     // view that scrolls sideways. The sidebar's captions, which elide once the sidebar is at its
     // widest, and the cells of the event list, which show whole while the pointer rests on them,
-    // are not counted.
+    // are not counted. The device settings page keeps room beside its controls for "Please
+    // wait..." and scrolls sideways where the window is narrower than that.
     function readOnHover(item, covered) {
         if (item.captionItem !== undefined && item.captionItem)
             covered.push(item.captionItem)
@@ -337,8 +338,8 @@ TestCase {
     }
     // The views that scroll sideways as their page is made to, on the page read now.
     property var widenedViews: []
-    function pageFaults(where) {
-        widenedViews = []
+    function pageFaults(where, pageScrollsSideways) {
+        widenedViews = pageScrollsSideways ? [sidebar().pageLoader.item.flickable] : []
         drawn()
         snapshot("small-" + where.replace(/ /g, "-") + ".png")
         var root = window.screenLoader.Window.contentItem
@@ -362,7 +363,7 @@ TestCase {
             bar.openPageAssignedDisk(0)
             faults = faults.concat(pageFaults(code + " disk"))
             bar.openPageDeviceSettings()
-            faults = faults.concat(pageFaults(code + " device settings"))
+            faults = faults.concat(pageFaults(code + " device settings", true))
             bar.openPageApplicationSettings()
             faults = faults.concat(pageFaults(code + " app settings"))
             bar.openPageNotification()

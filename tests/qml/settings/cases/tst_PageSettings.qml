@@ -189,7 +189,13 @@ Item {
             moveSlider("diskCheckSlider", 250)
             compare(popupLoader.item, null)
             verify(page.locked)
-            compare(findChild(child("diskCheckSlider"), "pleaseWait").visible, true)
+            // 20 pixels to the right of the slider, in room the page keeps for it.
+            var slider = child("diskCheckSlider")
+            var wait = findChild(slider, "pleaseWait")
+            compare(wait.visible, true)
+            compare(wait.x, slider.width + 20)
+            verify(page.bodyWidth >= wait.mapToItem(child("settingsGrid"), wait.width, 0).x + 40,
+                   "the page is as wide as the label beside its widest row")
             tryCompare(App, "sentCommands", ["AdapterConfig"])
             compare(App.lastSent.diskCheckSpeed, 250)
             compare(App.lastSent.migrateSpeed, 249)
@@ -461,6 +467,12 @@ Item {
                 compare(findChild(wizardLoader.item, "warningText").text, "Unable to apply settings for Octvane.")
             mouseClick(wizardLoader.item.currentPage.rightButton)
             compare(wizardLoader.item, null)
+        }
+
+        function test_filtersNameTheSettingsFilesAndAllFiles() {
+            var dialog = open(null, false)
+            compare(dialog.nameFilters, ["Kelvor configuration files (*.cfg) (*.cfg)", "All files (*.*)"])
+            dialog.unload()
         }
 
         function test_withoutAManagerItOnlyUnloads() {

@@ -635,6 +635,32 @@ TestCase {
         verify(!settingsPage.locked)
     }
 
+    // A dialog darkens the window and takes its clicks, not its wheel: turned over the darkened
+    // device settings page beside the dialog, the wheel scrolls that page.
+    function test_8b_theWheelBesideADialogScrollsThePageBehind() {
+        sidebar().openPageDeviceSettings()
+        drawn()
+        var flick = page().flickable
+        verify(flick.contentHeight > flick.height, "the page scrolls at this size")
+        flick.contentY = 0
+        window.showWizard("qrc:///qml/Wizards/AdapterInfo/AdapterInfo.qml")
+        var dialog = settled(wizard())
+        // Right of the dialog, over the page.
+        var box = dialog.window.mapToItem(null, 0, 0, dialog.window.width, dialog.window.height)
+        var x = (box.x + box.width + window.width) / 2
+        var y = window.height / 2
+        var onPage = flick.mapFromItem(null, x, y)
+        verify(onPage.x > 0 && onPage.x < flick.width && onPage.y > 0 && onPage.y < flick.height,
+               "the point lies over the page")
+        mouseWheel(window.contentItem, x, y, 0, -120)
+        tryVerify(function () { return flick.contentY > 0 }, 3000, "the page behind scrolls")
+        verify(wizard() === dialog, "the wheel leaves the dialog open")
+        snapshot("dialog-over-scrolled-page.png")
+        dialog.closeWizard()
+        flick.cancelFlick()
+        flick.contentY = 0
+    }
+
     // The pages the sidebar opens keep the same distance from its line as the overview.
     function test_9_pagesKeepTheirMarginFromTheSidebar() {
         var line = sidebar().mapToItem(null, sidebar().width, 0).x + 2
