@@ -41,7 +41,9 @@ ScrollablePage {
             showWizard(url, {})
     }
 
-    bodyWidth: Math.max(600, page.width, headerRow.implicitWidth + 40,
+    // The header's own parts, not its layout, which re-measures itself as the body takes this width.
+    bodyWidth: Math.max(600, page.width,
+                        Math.ceil(overviewTitle.titleWidth) + headerRow.spacing + Math.ceil(overviewLegend.entriesWidth) + 40,
                         createButton.visible ? createButton.implicitWidth + 40 : 0,
                         capacityNote.visible ? capacityNote.implicitWidth + 40 : 0)
     bodyHeight: body.implicitHeight + 20
@@ -62,6 +64,7 @@ ScrollablePage {
             spacing: 20
 
             PageHeaderItem {
+                id: overviewTitle
                 objectName: "overviewTitle"
                 Layout.fillWidth: true
                 text: page.isBivane ? qsTr("Array") : qsTr("RAID ARRAYS")
@@ -69,6 +72,7 @@ ScrollablePage {
                 rightButton.visible: false
             }
             RAIDLegendArea {
+                id: overviewLegend
                 objectName: "overviewLegend"
                 // The legend keeps its own width at the right end of the header.
                 Layout.fillWidth: false

@@ -12,6 +12,8 @@ RowLayout {
     property alias leftButtonCaption: leftButton.caption
     property alias rightButtonCaption: rightButton.caption
     readonly property real buttonWidth: Math.max(leftButton.implicitWidth, rightButton.implicitWidth)
+    // The title's own width, whatever width the header is given.
+    readonly property alias titleWidth: title.implicitWidth
 
     signal leftButtonClicked
     signal rightButtonClicked
