@@ -25,9 +25,6 @@ Wizard {
     // it from the event, otherwise it is the device selected when the wizard opens. It is kept,
     // not followed, because a two-bay device may reappear while it restarts.
     property string adapterSerial: ""
-    // The formatting tasks made here and the device each is for, so that only that device's
-    // FINISHED event starts one (the main window keeps the same map).
-    property var formatTaskSerials: ({})
     // The drives the enclosure re-creates, as the device that asked showed them while it was
     // selected: its USB vendor and product (the family reports the vendor as the adapter's vendor
     // and the product as the sub-vendor), and the serial its USB bridge gives them, as its array
@@ -36,7 +33,6 @@ Wizard {
     property int driveVendor: 0
     property int driveProduct: 0
     property string unitSerial: ""
-    signal formatTaskCreated(string taskId, string adapterSerial)
 
     readonly property var currentAdapter: AdapterListModel.currentItem
     readonly property bool isCedarDCv2: currentAdapter !== null && currentAdapter !== undefined
@@ -162,26 +158,18 @@ Wizard {
             return // nothing is re-created; wait for the finished event
         if (!twlContextUsage)
             return // only a change this program asked for leads to formatting
-        if (acknowledgedRAID !== EnumTypes.RAID_Undefined && driveQuantity === 0) {
-            // No new drive to wait for: there is nothing to format and nothing to tell. A task made
-            // for none would never end, and the formatting popup with it.
-            LogUI.info("Modify RAID: the device gives no new drive to format")
-        } else if (acknowledgedRAID !== EnumTypes.RAID_Undefined && driveQuantity > 0) {
+        // No task for no new drive: one made for none would never end, and the formatting popup
+        // with it.
+        if (acknowledgedRAID !== EnumTypes.RAID_Undefined && driveQuantity > 0) {
             rememberArrayDrives()
-            // Without it the task knows the new drives by the enclosure's model alone: it takes
-            // blank drives only, and none when more of the model come than it waits for.
-            if (unitSerial === "")
-                LogUI.info("Modify RAID: the device reports no unit serial; its new drives are known by its model")
+            // Without a unit serial the task knows the new drives by the enclosure's model alone: it
+            // takes blank drives only, and none when more of the model come than it waits for.
             DiskFormatter.setFutureArrayDrives(driveVendor, driveProduct, unitSerial !== "" ? [unitSerial] : [])
             var taskId = DiskFormatter.waitFor(driveQuantity, true, adapterSoftRebootPossible, isCedarDCv2)
-            var serials = formatTaskSerials
-            serials[taskId] = adapterSerial
-            formatTaskSerials = serials
             // The main window keeps the map the FINISHED event is checked against; record before
             // activating, so the task is never taken for the device selected at that moment.
             if (typeof recordFormatTask === "function")
                 recordFormatTask(taskId, adapterSerial)
-            formatTaskCreated(taskId, adapterSerial)
             DiskFormatter.activate(taskId)
         }
         if (!isCedarDCv2)
