@@ -1,5 +1,6 @@
 // The HID entry point and its feature and input reports over scripted simulated HID devices.
 
+#include "FileBasedMutexTestAccess.h"
 #include "HidTestSupport.h"
 #include "ProcessThreads.h"
 #include "ManualClockScope.h"
@@ -238,7 +239,7 @@ TEST_F(HidEntryPointTest, TheSessionLockExcludesObjectsOfTheSameSerialAndNeedsOn
     EXPECT_TRUE(second.lockSession(1000));
     EXPECT_TRUE(clock.clock().sleeps().empty());
     EXPECT_TRUE(second.unlockSession());
-    EXPECT_EQ(tw::test::readFile(FileBasedMutex::pathForKey("KVH-0005")), "KVH-0005");
+    EXPECT_EQ(tw::test::readFile(FileBasedMutexTestAccess::pathForKey("KVH-0005")), "KVH-0005");
 
     auto anonymous = tw::test::hidConfig("");
     anonymous.locationId = 0x14200000;
