@@ -1,6 +1,7 @@
 // The device facade over three scripted families.
 
 #include "FakeFamily.h"
+#include "FamilyInjection.h"
 
 #include "devices/core/UniversalAdapterWrapper.h"
 
@@ -67,7 +68,7 @@ protected:
             families.push_back(state);
             creators.push_back(fakeFamilyCreator(state));
         }
-        wrapper = std::make_unique<UniversalAdapterWrapper>(creators);
+        wrapper = FamilyInjection::facade(creators);
     }
 
     FakeFamilyState& family(std::size_t index) { return *families[index]; }
@@ -349,9 +350,9 @@ TEST(UniversalAdapterWrapperLife, MovingHandsOverTheFamiliesAndTheyAreStoppedOnc
     state->journal = journal;
     state->adapters = {S1};
     {
-        UniversalAdapterWrapper first(std::vector<BridgeWrapperFactory::Creator>{fakeFamilyCreator(state)});
-        ASSERT_TRUE(first.SelectAdapter("S1"));
-        UniversalAdapterWrapper second(std::move(first));
+        const auto first = FamilyInjection::facade({fakeFamilyCreator(state)});
+        ASSERT_TRUE(first->SelectAdapter("S1"));
+        UniversalAdapterWrapper second(std::move(*first));
         EXPECT_STREQ(second.GetSelectedAdapterSerial(), "S1");
     }
     EXPECT_EQ(journal->snapshot(), (std::vector<std::string>{"start A", "stop A", "delete A"}));
@@ -365,14 +366,14 @@ TEST(UniversalAdapterWrapperLife, FamiliesThatFailToStartLeaveAnEmptyFacade)
     state->name = "A";
     state->adapters = {S1};
     state->onStart = [] { throw std::runtime_error("enumeration failed"); };
-    UniversalAdapterWrapper facade(std::vector<BridgeWrapperFactory::Creator>{fakeFamilyCreator(state)});
+    const auto facade = FamilyInjection::facade({fakeFamilyCreator(state)});
     char* answer = nullptr;
-    facade.GetArrayInfo("Adapter", &answer);
+    facade->GetArrayInfo("Adapter", &answer);
     ASSERT_NE(answer, nullptr);
     EXPECT_STREQ(answer, "<Adapters/>");
     UniversalAdapterWrapper::FreeData(answer);
-    EXPECT_FALSE(facade.SelectAdapter("S1"));
-    EXPECT_EQ(facade.SendCommand("<Cmd/>"), 13);
+    EXPECT_FALSE(facade->SelectAdapter("S1"));
+    EXPECT_EQ(facade->SendCommand("<Cmd/>"), 13);
 }
 
 } // namespace
