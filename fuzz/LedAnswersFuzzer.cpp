@@ -30,6 +30,18 @@
 #include <memory>
 #include <vector>
 
+namespace Kelvor {
+// The entry point keeps its count of running commands to itself: this target waits on it as the
+// tests do.
+class SCSIEntryPointTestAccess {
+public:
+    static bool waitForRunningCommands(std::chrono::milliseconds timeout)
+    {
+        return SCSIEntryPoint::waitForRunningCommands(timeout);
+    }
+};
+} // namespace Kelvor
+
 namespace {
 
 constexpr char kSerial[] = "RWN00000000FZ001";
@@ -174,7 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     tw::fuzz::answerEdits().begin(data + 1, size - 1);
     run();
     // A command whose answer never came ends by itself; none may outlive the input it reads.
-    Kelvor::SCSIEntryPoint::waitForRunningCommands(std::chrono::seconds(10));
+    Kelvor::SCSIEntryPointTestAccess::waitForRunningCommands(std::chrono::seconds(10));
     tw::fuzz::answerEdits().end();
     controller->unplug();
     tw::fuzz::afterInput();

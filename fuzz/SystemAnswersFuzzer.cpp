@@ -34,6 +34,17 @@
 #include <cstdio>
 #include <string>
 
+namespace Kelvor {
+// The executor's reader of a listing is its own: this target reaches it as the tests do.
+class DiskUtilExecutorAccess {
+public:
+    static bool listingShowsPartition(const QByteArray& listing, const QString& bsdName)
+    {
+        return DiskUtilExecutor::listingShowsPartition(listing, bsdName);
+    }
+};
+} // namespace Kelvor
+
 namespace {
 
 void readProfile(const std::string& text)
@@ -85,7 +96,7 @@ void readListing(const uint8_t* data, size_t size)
     const QString bsdName = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), static_cast<int>(nameLength));
     const QByteArray listing(reinterpret_cast<const char*>(data + 1 + nameLength),
                              static_cast<int>(size - 1 - nameLength));
-    Kelvor::DiskUtilExecutor::listingShowsPartition(listing, bsdName);
+    Kelvor::DiskUtilExecutorAccess::listingShowsPartition(listing, bsdName);
 }
 
 void readKitConfiguration(const uint8_t* data, size_t size)

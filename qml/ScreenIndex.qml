@@ -77,13 +77,9 @@ ScreenShape {
         LogUI.info("Screen Index: event code: " + item.code)
         if (item.evtClass !== EnumTypes.EvtClass_MISC)
             return
-        if (modifyFinishedCodes.indexOf(item.code) >= 0) {
-            if (formattingMayStartFor(item.adapterSN)) {
-                LogUI.info("Screen Index: start formatting")
-                DiskFormatter.startFormattingLastAdded()
-            } else {
-                LogUI.warn("Screen Index: no formatting task of this device, formatting not started")
-            }
+        if (modifyFinishedCodes.indexOf(item.code) >= 0 && formattingMayStartFor(item.adapterSN)) {
+            LogUI.info("Screen Index: start formatting")
+            DiskFormatter.startFormattingLastAdded()
         }
         if (sameUrl(wizardLoader.source, modifyRaidRequestUrl) && wizardLoader.item !== null)
             return
@@ -136,8 +132,11 @@ ScreenShape {
         function onTaskActivated(uniqueId) { showTopLevelPopup(screen.formattingPopupUrl) }
         function onTaskStarted(uniqueId) { showTopLevelPopup(screen.formattingPopupUrl) }
         function onActiveTaskListChanged() { screen.formattingTasksChanged() }
-        function onFormattingFailed(uniqueId, reason) {
-            popupLoader.showPopup(screen.formattingFailedUrl, { reason: reason })
+        // A task still listed when it fails leaves its new volume unformatted; a cancelled task has
+        // left the list before.
+        function onTaskFailed(uniqueId) {
+            if (DiskFormatter.activeTaskList.indexOf(uniqueId) >= 0)
+                popupLoader.showPopup(screen.formattingFailedUrl)
         }
     }
     Connections {

@@ -790,50 +790,6 @@ Najděte %3 a zapněte ho.</translation>
     </message>
 </context>
 <context>
-    <name>FormattingFailedNotice</name>
-    <message>
-        <source>The device did not say how its drives appear on this computer.</source>
-        <translation>Zařízení neuvedlo, jak se jeho jednotky zobrazují v tomto počítači.</translation>
-    </message>
-    <message>
-        <source>The device did not say how many drives the new array has.</source>
-        <translation>Zařízení neuvedlo, kolik jednotek má nové pole.</translation>
-    </message>
-    <message>
-        <source>The new volume did not appear on this computer in time.</source>
-        <translation>Nový svazek se v tomto počítači neobjevil včas.</translation>
-    </message>
-    <message>
-        <source>A drive that appeared for it already holds data, so nothing was erased.</source>
-        <translation>Jednotka, která se pro něj objevila, již obsahuje data, proto nebylo nic smazáno.</translation>
-    </message>
-    <message>
-        <source>The disk utility reported an error.</source>
-        <translation>Disková utilita ohlásila chybu.</translation>
-    </message>
-    <message>
-        <source>The formatting could not be started.</source>
-        <translation>Formátování se nepodařilo spustit.</translation>
-    </message>
-    <message>
-        <source>The new volume was not formatted.</source>
-        <translation>Nový svazek nebyl naformátován.</translation>
-    </message>
-    <message>
-        <source>Use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>Naformátujte jej pomocí aplikace %1.</translation>
-    </message>
-    <message>
-        <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
-        <translation>Mezitím se objevilo více jednotek tohoto modelu skříně, než má nové pole, proto nebylo možné jeho jednotky odlišit od ostatních.</translation>
-    </message>
-    <message>
-        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
-        <translation>Objevil se v tomto počítači dříve, než na něj Tarnwell začal čekat.</translation>
-    </message>
-</context>
-<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>

@@ -790,50 +790,6 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
     </message>
 </context>
 <context>
-    <name>FormattingFailedNotice</name>
-    <message>
-        <source>The device did not say how its drives appear on this computer.</source>
-        <translation>Das Gerät hat nicht mitgeteilt, wie seine Laufwerke auf diesem Computer erscheinen.</translation>
-    </message>
-    <message>
-        <source>The device did not say how many drives the new array has.</source>
-        <translation>Das Gerät hat nicht mitgeteilt, wie viele Laufwerke das neue Array hat.</translation>
-    </message>
-    <message>
-        <source>The new volume did not appear on this computer in time.</source>
-        <translation>Das neue Volume ist nicht rechtzeitig auf diesem Computer erschienen.</translation>
-    </message>
-    <message>
-        <source>A drive that appeared for it already holds data, so nothing was erased.</source>
-        <translation>Ein dafür erschienenes Laufwerk enthält bereits Daten, daher wurde nichts gelöscht.</translation>
-    </message>
-    <message>
-        <source>The disk utility reported an error.</source>
-        <translation>Das Festplattendienstprogramm hat einen Fehler gemeldet.</translation>
-    </message>
-    <message>
-        <source>The formatting could not be started.</source>
-        <translation>Die Formatierung konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
-        <source>The new volume was not formatted.</source>
-        <translation>Das neue Volume wurde nicht formatiert.</translation>
-    </message>
-    <message>
-        <source>Use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>Formatieren Sie es mit dem %1.</translation>
-    </message>
-    <message>
-        <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
-        <translation>Inzwischen sind mehr Laufwerke dieses Gehäusemodells erschienen, als das neue Array hat, daher ließen sich seine Laufwerke nicht von den anderen unterscheiden.</translation>
-    </message>
-    <message>
-        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
-        <translation>Es ist auf diesem Computer erschienen, bevor Tarnwell darauf zu warten begann.</translation>
-    </message>
-</context>
-<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>

@@ -790,50 +790,6 @@ Busque %3 y actívelo.</translation>
     </message>
 </context>
 <context>
-    <name>FormattingFailedNotice</name>
-    <message>
-        <source>The device did not say how its drives appear on this computer.</source>
-        <translation>El dispositivo no ha indicado cómo aparecen sus unidades en este ordenador.</translation>
-    </message>
-    <message>
-        <source>The device did not say how many drives the new array has.</source>
-        <translation>El dispositivo no ha indicado cuántas unidades tiene la nueva matriz.</translation>
-    </message>
-    <message>
-        <source>The new volume did not appear on this computer in time.</source>
-        <translation>El nuevo volumen no ha aparecido a tiempo en este ordenador.</translation>
-    </message>
-    <message>
-        <source>A drive that appeared for it already holds data, so nothing was erased.</source>
-        <translation>Una unidad que apareció para él ya contiene datos, por lo que no se ha borrado nada.</translation>
-    </message>
-    <message>
-        <source>The disk utility reported an error.</source>
-        <translation>La utilidad de discos ha informado de un error.</translation>
-    </message>
-    <message>
-        <source>The formatting could not be started.</source>
-        <translation>No se ha podido iniciar el formateo.</translation>
-    </message>
-    <message>
-        <source>The new volume was not formatted.</source>
-        <translation>El nuevo volumen no se ha formateado.</translation>
-    </message>
-    <message>
-        <source>Use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>Formatéelo con %1.</translation>
-    </message>
-    <message>
-        <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
-        <translation>Mientras tanto han aparecido más unidades de este modelo de carcasa de las que tiene la nueva matriz, por lo que no se han podido distinguir sus unidades de las demás.</translation>
-    </message>
-    <message>
-        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
-        <translation>Apareció en este ordenador antes de que Tarnwell empezara a esperarlo.</translation>
-    </message>
-</context>
-<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>

@@ -790,50 +790,6 @@ Recherchez %3 et activez-le.</translation>
     </message>
 </context>
 <context>
-    <name>FormattingFailedNotice</name>
-    <message>
-        <source>The device did not say how its drives appear on this computer.</source>
-        <translation>L’appareil n’a pas indiqué comment ses disques apparaissent sur cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>The device did not say how many drives the new array has.</source>
-        <translation>L’appareil n’a pas indiqué combien de disques compte la nouvelle grappe.</translation>
-    </message>
-    <message>
-        <source>The new volume did not appear on this computer in time.</source>
-        <translation>Le nouveau volume n’est pas apparu à temps sur cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>A drive that appeared for it already holds data, so nothing was erased.</source>
-        <translation>Un disque apparu pour lui contient déjà des données ; rien n’a donc été effacé.</translation>
-    </message>
-    <message>
-        <source>The disk utility reported an error.</source>
-        <translation>L’utilitaire de disque a signalé une erreur.</translation>
-    </message>
-    <message>
-        <source>The formatting could not be started.</source>
-        <translation>Le formatage n’a pas pu être lancé.</translation>
-    </message>
-    <message>
-        <source>The new volume was not formatted.</source>
-        <translation>Le nouveau volume n’a pas été formaté.</translation>
-    </message>
-    <message>
-        <source>Use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>Formatez-le avec l’%1.</translation>
-    </message>
-    <message>
-        <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
-        <translation>Entre-temps, plus de disques de ce modèle de boîtier sont apparus que n’en compte la nouvelle grappe ; ses disques n’ont donc pas pu être distingués des autres.</translation>
-    </message>
-    <message>
-        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
-        <translation>Il est apparu sur cet ordinateur avant que Tarnwell ne commence à l’attendre.</translation>
-    </message>
-</context>
-<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>

@@ -790,50 +790,6 @@ Trova %3 e attivalo.</translation>
     </message>
 </context>
 <context>
-    <name>FormattingFailedNotice</name>
-    <message>
-        <source>The device did not say how its drives appear on this computer.</source>
-        <translation>Il dispositivo non ha indicato come le sue unità appaiono su questo computer.</translation>
-    </message>
-    <message>
-        <source>The device did not say how many drives the new array has.</source>
-        <translation>Il dispositivo non ha indicato quante unità ha il nuovo array.</translation>
-    </message>
-    <message>
-        <source>The new volume did not appear on this computer in time.</source>
-        <translation>Il nuovo volume non è apparso in tempo su questo computer.</translation>
-    </message>
-    <message>
-        <source>A drive that appeared for it already holds data, so nothing was erased.</source>
-        <translation>Un&apos;unità apparsa per esso contiene già dei dati, quindi non è stato cancellato nulla.</translation>
-    </message>
-    <message>
-        <source>The disk utility reported an error.</source>
-        <translation>L&apos;utility disco ha segnalato un errore.</translation>
-    </message>
-    <message>
-        <source>The formatting could not be started.</source>
-        <translation>Non è stato possibile avviare la formattazione.</translation>
-    </message>
-    <message>
-        <source>The new volume was not formatted.</source>
-        <translation>Il nuovo volume non è stato formattato.</translation>
-    </message>
-    <message>
-        <source>Use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>Formattalo con %1.</translation>
-    </message>
-    <message>
-        <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
-        <translation>Nel frattempo sono apparse più unità di questo modello di contenitore di quante ne abbia il nuovo array, quindi non è stato possibile distinguere le sue unità dalle altre.</translation>
-    </message>
-    <message>
-        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
-        <translation>È comparso su questo computer prima che Tarnwell iniziasse ad attenderlo.</translation>
-    </message>
-</context>
-<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>

@@ -790,50 +790,6 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
-    <name>FormattingFailedNotice</name>
-    <message>
-        <source>The device did not say how its drives appear on this computer.</source>
-        <translation>デバイスから、このコンピューターでのドライブの見え方が通知されませんでした。</translation>
-    </message>
-    <message>
-        <source>The device did not say how many drives the new array has.</source>
-        <translation>デバイスから、新しいアレイのドライブ数が通知されませんでした。</translation>
-    </message>
-    <message>
-        <source>The new volume did not appear on this computer in time.</source>
-        <translation>新しいボリュームが時間内にこのコンピューターに現れませんでした。</translation>
-    </message>
-    <message>
-        <source>A drive that appeared for it already holds data, so nothing was erased.</source>
-        <translation>そのために現れたドライブにすでにデータがあるため、何も消去しませんでした。</translation>
-    </message>
-    <message>
-        <source>The disk utility reported an error.</source>
-        <translation>ディスクユーティリティがエラーを報告しました。</translation>
-    </message>
-    <message>
-        <source>The formatting could not be started.</source>
-        <translation>フォーマットを開始できませんでした。</translation>
-    </message>
-    <message>
-        <source>The new volume was not formatted.</source>
-        <translation>新しいボリュームはフォーマットされていません。</translation>
-    </message>
-    <message>
-        <source>Use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>%1でフォーマットしてください。</translation>
-    </message>
-    <message>
-        <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
-        <translation>その間に、このエンクロージャーモデルのドライブが新しいアレイのドライブ数より多く現れたため、そのドライブをほかと区別できませんでした。</translation>
-    </message>
-    <message>
-        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
-        <translation>Tarnwell が待機を始める前に、このコンピューターに現れました。</translation>
-    </message>
-</context>
-<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>

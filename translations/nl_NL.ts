@@ -790,50 +790,6 @@ Zoek %3 en schakel het in.</translation>
     </message>
 </context>
 <context>
-    <name>FormattingFailedNotice</name>
-    <message>
-        <source>The device did not say how its drives appear on this computer.</source>
-        <translation>Het apparaat heeft niet gemeld hoe zijn schijven op deze computer verschijnen.</translation>
-    </message>
-    <message>
-        <source>The device did not say how many drives the new array has.</source>
-        <translation>Het apparaat heeft niet gemeld hoeveel schijven de nieuwe array heeft.</translation>
-    </message>
-    <message>
-        <source>The new volume did not appear on this computer in time.</source>
-        <translation>Het nieuwe volume is niet op tijd op deze computer verschenen.</translation>
-    </message>
-    <message>
-        <source>A drive that appeared for it already holds data, so nothing was erased.</source>
-        <translation>Een schijf die ervoor verscheen bevat al gegevens, dus er is niets gewist.</translation>
-    </message>
-    <message>
-        <source>The disk utility reported an error.</source>
-        <translation>Het schijfhulpprogramma heeft een fout gemeld.</translation>
-    </message>
-    <message>
-        <source>The formatting could not be started.</source>
-        <translation>Het formatteren kon niet worden gestart.</translation>
-    </message>
-    <message>
-        <source>The new volume was not formatted.</source>
-        <translation>Het nieuwe volume is niet geformatteerd.</translation>
-    </message>
-    <message>
-        <source>Use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>Formatteer het met %1.</translation>
-    </message>
-    <message>
-        <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
-        <translation>Intussen zijn er meer schijven van dit behuizingsmodel verschenen dan de nieuwe array heeft, dus de schijven ervan waren niet van de andere te onderscheiden.</translation>
-    </message>
-    <message>
-        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
-        <translation>Het verscheen op deze computer voordat Tarnwell erop begon te wachten.</translation>
-    </message>
-</context>
-<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>

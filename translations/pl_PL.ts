@@ -790,50 +790,6 @@ Znajdź %3 i włącz.</translation>
     </message>
 </context>
 <context>
-    <name>FormattingFailedNotice</name>
-    <message>
-        <source>The device did not say how its drives appear on this computer.</source>
-        <translation>Urządzenie nie podało, jak jego dyski są widoczne na tym komputerze.</translation>
-    </message>
-    <message>
-        <source>The device did not say how many drives the new array has.</source>
-        <translation>Urządzenie nie podało, ile dysków ma nowa macierz.</translation>
-    </message>
-    <message>
-        <source>The new volume did not appear on this computer in time.</source>
-        <translation>Nowy wolumin nie pojawił się na czas na tym komputerze.</translation>
-    </message>
-    <message>
-        <source>A drive that appeared for it already holds data, so nothing was erased.</source>
-        <translation>Dysk, który się dla niego pojawił, zawiera już dane, więc nic nie zostało wymazane.</translation>
-    </message>
-    <message>
-        <source>The disk utility reported an error.</source>
-        <translation>Narzędzie dyskowe zgłosiło błąd.</translation>
-    </message>
-    <message>
-        <source>The formatting could not be started.</source>
-        <translation>Nie udało się rozpocząć formatowania.</translation>
-    </message>
-    <message>
-        <source>The new volume was not formatted.</source>
-        <translation>Nowy wolumin nie został sformatowany.</translation>
-    </message>
-    <message>
-        <source>Use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>Sformatuj go za pomocą programu %1.</translation>
-    </message>
-    <message>
-        <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
-        <translation>W międzyczasie pojawiło się więcej dysków tego modelu obudowy, niż ma nowa macierz, więc nie dało się odróżnić jej dysków od pozostałych.</translation>
-    </message>
-    <message>
-        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
-        <translation>Pojawił się na tym komputerze, zanim Tarnwell zaczął na niego czekać.</translation>
-    </message>
-</context>
-<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>

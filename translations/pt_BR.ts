@@ -790,50 +790,6 @@ Encontre %3 e ative-o.</translation>
     </message>
 </context>
 <context>
-    <name>FormattingFailedNotice</name>
-    <message>
-        <source>The device did not say how its drives appear on this computer.</source>
-        <translation>O dispositivo não informou como suas unidades aparecem neste computador.</translation>
-    </message>
-    <message>
-        <source>The device did not say how many drives the new array has.</source>
-        <translation>O dispositivo não informou quantas unidades a nova matriz tem.</translation>
-    </message>
-    <message>
-        <source>The new volume did not appear on this computer in time.</source>
-        <translation>O novo volume não apareceu neste computador a tempo.</translation>
-    </message>
-    <message>
-        <source>A drive that appeared for it already holds data, so nothing was erased.</source>
-        <translation>Uma unidade que apareceu para ele já contém dados, por isso nada foi apagado.</translation>
-    </message>
-    <message>
-        <source>The disk utility reported an error.</source>
-        <translation>O utilitário de disco informou um erro.</translation>
-    </message>
-    <message>
-        <source>The formatting could not be started.</source>
-        <translation>Não foi possível iniciar a formatação.</translation>
-    </message>
-    <message>
-        <source>The new volume was not formatted.</source>
-        <translation>O novo volume não foi formatado.</translation>
-    </message>
-    <message>
-        <source>Use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>Formate-o com o %1.</translation>
-    </message>
-    <message>
-        <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
-        <translation>Enquanto isso, apareceram mais unidades deste modelo de gabinete do que a nova matriz tem, por isso não foi possível distinguir as unidades dela das outras.</translation>
-    </message>
-    <message>
-        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
-        <translation>Ele apareceu neste computador antes que o Tarnwell começasse a aguardá-lo.</translation>
-    </message>
-</context>
-<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>

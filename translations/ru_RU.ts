@@ -790,50 +790,6 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
-    <name>FormattingFailedNotice</name>
-    <message>
-        <source>The device did not say how its drives appear on this computer.</source>
-        <translation>Устройство не сообщило, как его накопители отображаются на этом компьютере.</translation>
-    </message>
-    <message>
-        <source>The device did not say how many drives the new array has.</source>
-        <translation>Устройство не сообщило, сколько накопителей в новом массиве.</translation>
-    </message>
-    <message>
-        <source>The new volume did not appear on this computer in time.</source>
-        <translation>Новый том не появился на этом компьютере вовремя.</translation>
-    </message>
-    <message>
-        <source>A drive that appeared for it already holds data, so nothing was erased.</source>
-        <translation>Появившийся для него накопитель уже содержит данные, поэтому ничего не стерто.</translation>
-    </message>
-    <message>
-        <source>The disk utility reported an error.</source>
-        <translation>Дисковая утилита сообщила об ошибке.</translation>
-    </message>
-    <message>
-        <source>The formatting could not be started.</source>
-        <translation>Не удалось начать форматирование.</translation>
-    </message>
-    <message>
-        <source>The new volume was not formatted.</source>
-        <translation>Новый том не отформатирован.</translation>
-    </message>
-    <message>
-        <source>Use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>Отформатируйте его с помощью программы «%1».</translation>
-    </message>
-    <message>
-        <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
-        <translation>Тем временем появилось больше накопителей этой модели корпуса, чем в новом массиве, поэтому его накопители не удалось отличить от остальных.</translation>
-    </message>
-    <message>
-        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
-        <translation>Он появился на этом компьютере раньше, чем Tarnwell начал его ожидать.</translation>
-    </message>
-</context>
-<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>

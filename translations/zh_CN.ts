@@ -790,50 +790,6 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
-    <name>FormattingFailedNotice</name>
-    <message>
-        <source>The device did not say how its drives appear on this computer.</source>
-        <translation>设备未说明其驱动器在此计算机上如何显示。</translation>
-    </message>
-    <message>
-        <source>The device did not say how many drives the new array has.</source>
-        <translation>设备未说明新阵列有多少个驱动器。</translation>
-    </message>
-    <message>
-        <source>The new volume did not appear on this computer in time.</source>
-        <translation>新卷未能及时出现在此计算机上。</translation>
-    </message>
-    <message>
-        <source>A drive that appeared for it already holds data, so nothing was erased.</source>
-        <translation>为其出现的驱动器已包含数据，因此未擦除任何内容。</translation>
-    </message>
-    <message>
-        <source>The disk utility reported an error.</source>
-        <translation>磁盘工具报告了错误。</translation>
-    </message>
-    <message>
-        <source>The formatting could not be started.</source>
-        <translation>无法开始格式化。</translation>
-    </message>
-    <message>
-        <source>The new volume was not formatted.</source>
-        <translation>新卷未格式化。</translation>
-    </message>
-    <message>
-        <source>Use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>请使用%1将其格式化。</translation>
-    </message>
-    <message>
-        <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
-        <translation>在此期间出现的此机箱型号驱动器多于新阵列的驱动器数，因此无法将其驱动器与其他驱动器区分开。</translation>
-    </message>
-    <message>
-        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
-        <translation>它在 Tarnwell 开始等待之前就已出现在这台电脑上。</translation>
-    </message>
-</context>
-<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>

@@ -790,50 +790,6 @@ Find the %3 and enable it.</source>
     </message>
 </context>
 <context>
-    <name>FormattingFailedNotice</name>
-    <message>
-        <source>The device did not say how its drives appear on this computer.</source>
-        <translation>裝置未說明其磁碟機在此電腦上如何顯示。</translation>
-    </message>
-    <message>
-        <source>The device did not say how many drives the new array has.</source>
-        <translation>裝置未說明新陣列有多少個磁碟機。</translation>
-    </message>
-    <message>
-        <source>The new volume did not appear on this computer in time.</source>
-        <translation>新卷宗未能及時出現在此電腦上。</translation>
-    </message>
-    <message>
-        <source>A drive that appeared for it already holds data, so nothing was erased.</source>
-        <translation>為其出現的磁碟機已包含資料，因此未清除任何內容。</translation>
-    </message>
-    <message>
-        <source>The disk utility reported an error.</source>
-        <translation>磁碟工具程式回報了錯誤。</translation>
-    </message>
-    <message>
-        <source>The formatting could not be started.</source>
-        <translation>無法開始格式化。</translation>
-    </message>
-    <message>
-        <source>The new volume was not formatted.</source>
-        <translation>新卷宗未格式化。</translation>
-    </message>
-    <message>
-        <source>Use %1 to format it.</source>
-        <extracomment>The placeholder is the name of the system&apos;s disk utility</extracomment>
-        <translation>請使用%1將其格式化。</translation>
-    </message>
-    <message>
-        <source>More drives of this enclosure model appeared meanwhile than the new array has, so its drives could not be told apart from the others.</source>
-        <translation>在此期間出現的此機殼型號磁碟機多於新陣列的磁碟機數，因此無法將其磁碟機與其他磁碟機區分開來。</translation>
-    </message>
-    <message>
-        <source>It appeared on this computer before Tarnwell began to watch for it.</source>
-        <translation>它在 Tarnwell 開始等待之前就已出現在這台電腦上。</translation>
-    </message>
-</context>
-<context>
     <name>FormattingStoragePopup</name>
     <message>
         <source>Formatting Kelvor storage</source>

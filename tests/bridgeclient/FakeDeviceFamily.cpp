@@ -1,5 +1,7 @@
 #include "FakeDeviceFamily.h"
 
+#include "FamilyInjection.h"
+
 #include <devices/core/AnswerBuffer.h>
 #include <devices/core/AbstractBridgeWrapperPrivate.h>
 
@@ -104,7 +106,7 @@ std::unique_ptr<Kelvor::UniversalAdapterWrapper> makeFacade(std::shared_ptr<Fake
 {
     std::vector<Kelvor::BridgeWrapperFactory::Creator> creators{
         [state] { return std::make_unique<Kelvor::AbstractBridgeWrapper>(*new FakeFamilyPrivate(state)); }};
-    return std::make_unique<Kelvor::UniversalAdapterWrapper>(std::move(creators));
+    return Kelvor::FamilyInjection::facade(std::move(creators));
 }
 
 } // namespace bridgeclienttest

@@ -1,4 +1,5 @@
 #include "FakeFamily.h"
+#include "FamilyInjection.h"
 
 #include "devices/core/BridgeWrapperFactory.h"
 #include "fake_qlbridge/FakeQlBridge.h"
@@ -53,17 +54,17 @@ TEST(BridgeWrapperFactory, ListsTheEightFamiliesInFactoryOrder)
     for (std::size_t i = 1; i < 8; ++i) {
         EXPECT_STREQ(factory.all()[i]->getBridgeVersion(), "1.0.0.0") << i;
     }
-    EXPECT_EQ(BridgeWrapperFactory::defaultCreators().size(), 8u);
+    EXPECT_EQ(FamilyInjection::defaultCreators().size(), 8u);
 }
 
 TEST(BridgeWrapperFactory, KeepsFamiliesThatFailedToStartInTheirPlace)
 {
     Families families(3);
     families.states[1]->startResult = false;
-    BridgeWrapperFactory factory(families.creators());
-    ASSERT_EQ(factory.all().size(), 3u);
+    const auto factory = FamilyInjection::factory(families.creators());
+    ASSERT_EQ(factory->all().size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_STREQ(factory.all()[i]->getBridgeVersion(), families.states[i]->name.c_str());
+        EXPECT_STREQ(factory->all()[i]->getBridgeVersion(), families.states[i]->name.c_str());
     }
 }
 
@@ -71,7 +72,7 @@ TEST(BridgeWrapperFactory, StopsEveryFamilyBeforeDeletingAnyThenDeletesLastToFir
 {
     Families families(4);
     {
-        BridgeWrapperFactory factory(families.creators());
+        const auto factory = FamilyInjection::factory(families.creators());
         families.journal->lines.clear();
     }
     EXPECT_EQ(families.journal->snapshot(),
@@ -105,13 +106,13 @@ TEST(BridgeWrapperFactory, StartsAllFamiliesInParallelAndWaitsForAll)
             ++finished;
         };
     }
-    BridgeWrapperFactory factory(families.creators());
+    const auto factory = FamilyInjection::factory(families.creators());
     EXPECT_EQ(finished, Count) << "the factory was made before every start had ended";
     EXPECT_TRUE(everyoneMet);
     EXPECT_EQ(arrived, Count);
     EXPECT_EQ(threads.size(), static_cast<std::size_t>(Count));
     EXPECT_EQ(threads.count(std::this_thread::get_id()), 0u);
-    EXPECT_EQ(factory.all().size(), static_cast<std::size_t>(Count));
+    EXPECT_EQ(factory->all().size(), static_cast<std::size_t>(Count));
 }
 
 TEST(BridgeWrapperFactory, AFailingFamilyEndsConstructionAndNoWrapperIsStopped)
@@ -119,7 +120,7 @@ TEST(BridgeWrapperFactory, AFailingFamilyEndsConstructionAndNoWrapperIsStopped)
     Families families(4);
     families.states[1]->onStart = [] { throw std::runtime_error("enumeration failed"); };
     try {
-        BridgeWrapperFactory factory(families.creators());
+        const auto factory = FamilyInjection::factory(families.creators());
         FAIL() << "the error must leave the constructor";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "enumeration failed");
@@ -140,7 +141,7 @@ TEST(BridgeWrapperFactory, ACreatorThatThrowsEndsConstruction)
     auto creators = families.creators();
     creators.insert(creators.begin() + 1,
                     []() -> std::unique_ptr<AbstractBridgeWrapper> { throw std::runtime_error("no memory"); });
-    EXPECT_THROW(BridgeWrapperFactory factory(creators), std::runtime_error);
+    EXPECT_THROW(FamilyInjection::factory(creators), std::runtime_error);
     const auto lines = families.journal->snapshot();
     std::multiset<std::string> seen(lines.begin(), lines.end());
     EXPECT_EQ(seen.count("delete F1"), 1u);

@@ -1,6 +1,7 @@
 // The device facade over three scripted families.
 
 #include "FakeFamily.h"
+#include "FamilyInjection.h"
 
 #include "devices/core/UniversalAdapterWrapper.h"
 
@@ -67,7 +68,7 @@ protected:
             families.push_back(state);
             creators.push_back(fakeFamilyCreator(state));
         }
-        wrapper = std::make_unique<UniversalAdapterWrapper>(creators);
+        wrapper = FamilyInjection::facade(creators);
     }
 
     FakeFamilyState& family(std::size_t index) { return *families[index]; }
@@ -276,6 +277,44 @@ TEST_F(UniversalWrapper, ChangesSeenByRefreshesBetweenPollsAreReportedPairByPair
     EXPECT_EQ(events(), "<Events/>");
 }
 
+// One refresh between two polls, the adapters of one family before and after: the plug events
+// follow the counts. More adapters after: only plug-ins, for those that were not there (one that
+// left meanwhile is not reported); fewer: only plug-outs; as many: nothing.
+TEST_F(UniversalWrapper, PlugEventsOfOneChangeFollowTheCounts)
+{
+    const FakeAdapter S5{"S5", "2", "130"};
+    struct Case {
+        const char* what;
+        std::vector<FakeAdapter> before;
+        std::vector<FakeAdapter> after;
+        std::string events;
+    };
+    const Case cases[] = {
+        {"one more", {S1}, {S1, S2}, plugEvent(true, "0", "S2", "130")},
+        {"one less", {S1, S2}, {S1}, plugEvent(false, "0", "S2", "130")},
+        {"two more, one of them gone",
+         {S1, S2},
+         {S1, S3, S4},
+         plugEvent(true, "1", "S3", "130") + plugEvent(true, "0", "S4", "263")},
+        {"two less, one of them new",
+         {S1, S2, S3},
+         {S1, S5},
+         plugEvent(false, "0", "S2", "130") + plugEvent(false, "1", "S3", "130")},
+        {"as many, another one", {S1, S2}, {S1, S3}, ""},
+        {"the same", {S1, S2}, {S1, S2}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        family(1).adapters = c.before;
+        events();
+        events();
+        family(1).adapters = c.after;
+        EXPECT_EQ(events(), c.events.empty() ? "<Events/>" : "<Events>" + c.events + "</Events>");
+        family(1).adapters.clear();
+        events();
+    }
+}
+
 TEST_F(UniversalWrapper, RenumberingAloneIsNoPlugEvent)
 {
     family(1).adapters = {S2, S3};
@@ -349,9 +388,9 @@ TEST(UniversalAdapterWrapperLife, MovingHandsOverTheFamiliesAndTheyAreStoppedOnc
     state->journal = journal;
     state->adapters = {S1};
     {
-        UniversalAdapterWrapper first(std::vector<BridgeWrapperFactory::Creator>{fakeFamilyCreator(state)});
-        ASSERT_TRUE(first.SelectAdapter("S1"));
-        UniversalAdapterWrapper second(std::move(first));
+        const auto first = FamilyInjection::facade({fakeFamilyCreator(state)});
+        ASSERT_TRUE(first->SelectAdapter("S1"));
+        UniversalAdapterWrapper second(std::move(*first));
         EXPECT_STREQ(second.GetSelectedAdapterSerial(), "S1");
     }
     EXPECT_EQ(journal->snapshot(), (std::vector<std::string>{"start A", "stop A", "delete A"}));
@@ -365,14 +404,14 @@ TEST(UniversalAdapterWrapperLife, FamiliesThatFailToStartLeaveAnEmptyFacade)
     state->name = "A";
     state->adapters = {S1};
     state->onStart = [] { throw std::runtime_error("enumeration failed"); };
-    UniversalAdapterWrapper facade(std::vector<BridgeWrapperFactory::Creator>{fakeFamilyCreator(state)});
+    const auto facade = FamilyInjection::facade({fakeFamilyCreator(state)});
     char* answer = nullptr;
-    facade.GetArrayInfo("Adapter", &answer);
+    facade->GetArrayInfo("Adapter", &answer);
     ASSERT_NE(answer, nullptr);
     EXPECT_STREQ(answer, "<Adapters/>");
     UniversalAdapterWrapper::FreeData(answer);
-    EXPECT_FALSE(facade.SelectAdapter("S1"));
-    EXPECT_EQ(facade.SendCommand("<Cmd/>"), 13);
+    EXPECT_FALSE(facade->SelectAdapter("S1"));
+    EXPECT_EQ(facade->SendCommand("<Cmd/>"), 13);
 }
 
 } // namespace

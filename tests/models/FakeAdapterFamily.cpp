@@ -1,5 +1,7 @@
 #include "FakeAdapterFamily.h"
 
+#include "FamilyInjection.h"
+
 #include <bridgeclient/Bridge.h>
 #include <models/AdapterItem.h>
 #include <vocabulary/VocabularyRegistration.h>
@@ -161,7 +163,7 @@ void installFakeFamily(std::shared_ptr<FakeAdapterState> state)
     Bridge::setWrapperMaker([state] {
         std::vector<Kelvor::BridgeWrapperFactory::Creator> creators{
             [state] { return std::make_unique<Kelvor::AbstractBridgeWrapper>(*new FakeAdapterFamily(state)); }};
-        return std::make_unique<Kelvor::UniversalAdapterWrapper>(std::move(creators));
+        return Kelvor::FamilyInjection::facade(std::move(creators));
     });
     Bridge::init();
 }

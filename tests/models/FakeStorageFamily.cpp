@@ -1,5 +1,7 @@
 #include "FakeStorageFamily.h"
 
+#include "FamilyInjection.h"
+
 #include <bridgeclient/Bridge.h>
 #include <devices/core/AnswerBuffer.h>
 #include <devices/core/AbstractBridgeWrapper.h>
@@ -132,7 +134,7 @@ void installStorageFamily(std::shared_ptr<FakeStorageState> state)
     Bridge::setWrapperMaker([state] {
         std::vector<Kelvor::BridgeWrapperFactory::Creator> creators{
             [state] { return std::make_unique<Kelvor::AbstractBridgeWrapper>(*new FakeStorageFamily(state)); }};
-        return std::make_unique<Kelvor::UniversalAdapterWrapper>(std::move(creators));
+        return Kelvor::FamilyInjection::facade(std::move(creators));
     });
     Bridge::init();
     Bridge::selectAdapter(QStringLiteral("S1"));

@@ -1,5 +1,7 @@
 #include "ScriptedFamily.h"
 
+#include "FamilyInjection.h"
+
 #include <bridgeclient/Bridge.h>
 #include <devices/core/AnswerBuffer.h>
 #include <devices/core/AbstractBridgeWrapper.h>
@@ -122,7 +124,7 @@ void installScriptedFamily(const std::shared_ptr<ScriptedFamilyState>& state)
     Bridge::setWrapperMaker([state] {
         std::vector<Kelvor::BridgeWrapperFactory::Creator> creators{
             [state] { return std::make_unique<Kelvor::AbstractBridgeWrapper>(*new ScriptedFamily(state)); }};
-        return std::make_unique<Kelvor::UniversalAdapterWrapper>(std::move(creators));
+        return Kelvor::FamilyInjection::facade(std::move(creators));
     });
     Bridge::init();
 }

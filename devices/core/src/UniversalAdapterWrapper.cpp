@@ -112,20 +112,6 @@ const char* childText(const tinyxml2::XMLElement* parent, const char* name)
     return child ? child->GetText() : nullptr;
 }
 
-// An error of a family's start must not leave the device layer and end the program's start: the
-// facade goes on without devices.
-std::unique_ptr<BridgeWrapperFactory> startFamilies(std::vector<BridgeWrapperFactory::Creator> creators)
-{
-    try {
-        return std::make_unique<BridgeWrapperFactory>(std::move(creators));
-    } catch (const std::exception& error) {
-        Logging::error() << "UniversalAdapterWrapper: device families failed to start: " << error.what();
-    } catch (...) {
-        Logging::error() << "UniversalAdapterWrapper: device families failed to start";
-    }
-    return std::make_unique<BridgeWrapperFactory>(std::vector<BridgeWrapperFactory::Creator>());
-}
-
 } // namespace
 
 struct UniversalAdapterWrapper::Data {
@@ -161,7 +147,13 @@ UniversalAdapterWrapper::UniversalAdapterWrapper() : UniversalAdapterWrapper(Bri
 
 UniversalAdapterWrapper::UniversalAdapterWrapper(std::vector<BridgeWrapperFactory::Creator> creators) : d(new Data)
 {
-    d->factory = startFamilies(std::move(creators));
+    // An error of a family's start must not leave the device layer and end the program's start:
+    // the facade goes on without devices.
+    try {
+        d->factory.reset(new BridgeWrapperFactory(std::move(creators)));
+    } catch (...) {
+        d->factory.reset(new BridgeWrapperFactory(std::vector<BridgeWrapperFactory::Creator>()));
+    }
 }
 
 UniversalAdapterWrapper::~UniversalAdapterWrapper()

@@ -274,13 +274,9 @@ Wizard {
         formatTaskId = ""
     }
 
-    // Creates the array and closes; `notFormattedBecause`, unless NoReason, tells the user that the
-    // new volume is not formatted though a formatting task was to format it, and why.
-    function runCreate(notFormattedBecause) {
-        var answer = App.execCommand(createArrayCommand)
+    function runCreate() {
+        App.execCommand(createArrayCommand)
         formatTaskId = ""
-        if (answer === EnumTypes.Error_NoError && notFormattedBecause !== DiskFormatter.NoReason)
-            DiskFormatter.reportNotFormatted(notFormattedBecause)
         closeWizard()
     }
 
@@ -295,23 +291,16 @@ Wizard {
     function arrayDriveVendor() { return currentAdapter ? currentAdapter.subVendor : 0 }
     function arrayDriveProduct() { return currentAdapter ? currentAdapter.subDevice : 0 }
 
-    // With auto-format the formatter is armed first and the array created once it waits. The task
-    // decides whether the new drive can be told from others: one that cannot ends at once, and
-    // the array is created all the same, the formatter telling the user why nothing is formatted.
+    // With auto-format the formatter is armed first and the array created once it waits.
     function finish() {
         if (!autoFormatFeature || !autoFormatEnabled) {
-            runCreate(DiskFormatter.NoReason)
+            runCreate()
             return
         }
         formatterConnection.enabled = true
         DiskFormatter.setFutureArrayDrives(arrayDriveVendor(), arrayDriveProduct(), arrayDriveUnits())
         formatTaskId = DiskFormatter.waitFor(1, true, true)
-        if (DiskFormatter.activate(formatTaskId))
-            return
-        formatterConnection.enabled = false
-        DiskFormatter.cancel(formatTaskId)
-        formatTaskId = ""
-        runCreate(DiskFormatter.FormatterNotStarted)
+        DiskFormatter.activate(formatTaskId)
     }
 
     Connections {
@@ -322,14 +311,7 @@ Wizard {
             if (uniqueId !== wizard.formatTaskId)
                 return
             formatterConnection.enabled = false
-            wizard.runCreate(DiskFormatter.NoReason)
-        }
-        // Ended before it waited: the formatter tells the user why nothing is formatted.
-        function onTaskFinished(uniqueId, ok) {
-            if (uniqueId !== wizard.formatTaskId)
-                return
-            formatterConnection.enabled = false
-            wizard.runCreate(DiskFormatter.NoReason)
+            wizard.runCreate()
         }
     }
 }

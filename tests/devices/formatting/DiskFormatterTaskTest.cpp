@@ -16,6 +16,7 @@
 #include <memory>
 
 using namespace tw::test;
+using Access = DiskFormatterTaskTestAccess;
 
 namespace {
 
@@ -61,7 +62,7 @@ protected:
         QSignalSpy activated(&task, &DiskFormatterTask::taskActivated);
         task.start();
         ASSERT_TRUE(waitUntil([&] { return !activated.isEmpty(); }));
-        ASSERT_EQ(task.state(), DiskFormatterTask::Activated);
+        ASSERT_EQ(Access::state(task), Access::Activated);
     }
 
     /** Plugs a drive and waits until the task has looked at the drives again. */
@@ -100,7 +101,7 @@ protected:
                                                         std::initializer_list<const char*> bsdNames)
     {
         auto task = std::make_unique<DiskFormatterTask>(count, true, autoStart, false, "T");
-        task->setArrayDrives(arrayOf(bsdNames));
+        Access::setArrayDrives(*task, arrayOf(bsdNames));
         return task;
     }
 
@@ -147,7 +148,7 @@ TEST_F(DiskFormatterTaskTest, WaitsForTheArraysDrivesLeavingEveryOtherDriveAlone
 
     // One drive of two: the task keeps waiting.
     plugAndWaitForTheTask(blankDrive("disk5"), kTooFew);
-    EXPECT_EQ(task->state(), DiskFormatterTask::Activated);
+    EXPECT_EQ(Access::state(*task), Access::Activated);
 
     // A blank stick and a stick with a volume plugged meanwhile: neither counts, and the volume
     // does not mount yet.
@@ -165,7 +166,7 @@ TEST_F(DiskFormatterTaskTest, WaitsForTheArraysDrivesLeavingEveryOtherDriveAlone
     EXPECT_EQ(complete.size(), 1);
     EXPECT_TRUE(failed.isEmpty());
     EXPECT_EQ(finished.first().at(1).toBool(), true);
-    EXPECT_EQ(task->state(), DiskFormatterTask::Finished);
+    EXPECT_EQ(Access::state(*task), Access::Finished);
 
     const auto calls = diskUtilityCalls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "eraseDisk JHFS+ Media disk5"), calls.end());
@@ -184,45 +185,37 @@ TEST_F(DiskFormatterTaskTest, WaitsForTheArraysDrivesLeavingEveryOtherDriveAlone
     EXPECT_EQ(readFile(dumpFileOn("/Volumes/Backup")), "settings");
 }
 
-// A task that cannot know the enclosure's drives waits for none: it ends at once, failed, saying
-// why. A blank drive that comes meanwhile is not erased.
-TEST_F(DiskFormatterTaskTest, ATaskThatCannotKnowItsDrivesEndsAtOnceWithoutFormatting)
+// A task that cannot know the enclosure's drives takes none of them: it waits, and fails when its
+// time is up. A blank drive that comes meanwhile is not erased.
+TEST_F(DiskFormatterTaskTest, ATaskThatCannotKnowItsDrivesFormatsNothing)
 {
     struct Case {
         const char* what;
-        ushort diskCount;
         uint16_t vendorId;
         uint16_t productId;
-        DiskFormatter::NotFormattedReason reason;
     };
     const Case cases[] = {
-        {"no vendor", 1, 0, 0x0300, DiskFormatter::DrivesNotKnown},
-        {"no product", 1, 0x1D7A, 0, DiskFormatter::DrivesNotKnown},
+        {"no vendor", 0, 0x0300},
+        {"no product", 0x1D7A, 0},
     };
     int unit = 5;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        messages().clear();
-        DiskFormatterTask task(c.diskCount, true, true, false, "T");
+        DiskFormatterTask task(1, true, true, false, "T");
         Kelvor::ArrayDriveIdentity identity;
         identity.vendorId = c.vendorId;
         identity.productId = c.productId;
-        task.setArrayDrives(identity);
-        QSignalSpy activated(&task, &DiskFormatterTask::taskActivated);
+        Access::setArrayDrives(task, identity);
         QSignalSpy finished(&task, &DiskFormatterTask::taskFinished);
-        task.start();
-        ASSERT_TRUE(waitUntil([&] { return !activated.isEmpty() || !finished.isEmpty(); }));
+        activate(task);
 
         const std::string name = "disk" + std::to_string(unit++);
-        machine.world().drives().plug(blankDrive(name));
+        plugAndWaitForTheTask(blankDrive(name), kTooFew);
         const std::string blank = machine.world().drives().listing(name);
-        ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); })) << "the task still waits";
-        EXPECT_TRUE(activated.isEmpty());
+        EXPECT_TRUE(finished.isEmpty()) << "it waits";
+        emit task.forceStop();
+        ASSERT_EQ(finished.size(), 1);
         EXPECT_FALSE(finished.first().at(1).toBool());
-        EXPECT_EQ(task.state(), DiskFormatterTask::Finished);
-        EXPECT_EQ(task.notFormattedReason(), c.reason);
-        EXPECT_TRUE(logged(QString("ends without formatting: ") + DiskFormatter::describe(c.reason)))
-            << messages().join('\n').toStdString();
         EXPECT_TRUE(diskUtilityCalls().empty());
         EXPECT_EQ(machine.world().drives().listing(name), blank) << "the drive is still blank";
         EXPECT_TRUE(task.wait(10'000)) << "the thread ends with the task";
@@ -234,11 +227,11 @@ TEST_F(DiskFormatterTaskTest, ATaskThatCannotKnowItsDrivesEndsAtOnceWithoutForma
 TEST_F(DiskFormatterTaskTest, ATaskGivenNoDriveToWaitForDoesNothingUntilStopped)
 {
     DiskFormatterTask task(0, true, true, false, "T");
-    task.setArrayDrives(arrayOf({"disk5"}));
+    Access::setArrayDrives(task, arrayOf({"disk5"}));
     QSignalSpy activated(&task, &DiskFormatterTask::taskActivated);
     QSignalSpy finished(&task, &DiskFormatterTask::taskFinished);
     EXPECT_FALSE(task.activate());
-    EXPECT_EQ(task.state(), DiskFormatterTask::Created);
+    EXPECT_EQ(Access::state(task), Access::Created);
 
     // Started as the formatter starts it: the thread runs, the activation does nothing.
     messages().clear();
@@ -250,16 +243,14 @@ TEST_F(DiskFormatterTaskTest, ATaskGivenNoDriveToWaitForDoesNothingUntilStopped)
     machine.world().drives().plug(blankDrive("disk5"));
     const std::string blank = machine.world().drives().listing("disk5");
     QCoreApplication::processEvents();
-    EXPECT_EQ(task.state(), DiskFormatterTask::Created);
+    EXPECT_EQ(Access::state(task), Access::Created);
     EXPECT_TRUE(activated.isEmpty());
     EXPECT_TRUE(finished.isEmpty());
-    EXPECT_EQ(task.notFormattedReason(), DiskFormatter::NoReason);
-    EXPECT_FALSE(logged("ends without formatting")) << messages().join('\n').toStdString();
 
     emit task.forceStop();
     ASSERT_EQ(finished.size(), 1);
     EXPECT_FALSE(finished.first().at(1).toBool());
-    EXPECT_EQ(task.state(), DiskFormatterTask::Finished);
+    EXPECT_EQ(Access::state(task), Access::Finished);
     EXPECT_TRUE(diskUtilityCalls().empty());
     EXPECT_EQ(machine.world().drives().listing("disk5"), blank);
     EXPECT_TRUE(task.wait(10'000)) << "the thread ends with the task";
@@ -273,13 +264,13 @@ TEST_F(DiskFormatterTaskTest, WithoutAUnitSerialTheBlankDrivesOfTheModelAreForma
     struct Case {
         const char* what;
         std::vector<platform::sim::SimulatedDriveConfig> drives;
-        DiskFormatter::NotFormattedReason reason; // NoReason: all of them formatted
+        bool formatted; // otherwise refused, none of them touched
     };
     auto holdingData = driveConfig("disk6", {"Someone's data"});
     const Case cases[] = {
-        {"one blank drive", {blankDrive("disk5")}, DiskFormatter::NoReason},
-        {"two blank drives, as in JBOD", {blankDrive("disk5"), blankDrive("disk6")}, DiskFormatter::NoReason},
-        {"a drive holding data", {holdingData}, DiskFormatter::DriveHoldsData},
+        {"one blank drive", {blankDrive("disk5")}, true},
+        {"two blank drives, as in JBOD", {blankDrive("disk5"), blankDrive("disk6")}, true},
+        {"a drive holding data", {holdingData}, false},
     };
     // The enclosure's drive of the old layout, there before the task.
     machine.world().drives().plug(driveConfig("disk3", {"Old array"}));
@@ -287,7 +278,7 @@ TEST_F(DiskFormatterTaskTest, WithoutAUnitSerialTheBlankDrivesOfTheModelAreForma
         SCOPED_TRACE(c.what);
         diskutil.clear();
         DiskFormatterTask task(static_cast<ushort>(c.drives.size()), false, true, false, "T");
-        task.setArrayDrives(arrayOf({}));
+        Access::setArrayDrives(task, arrayOf({}));
         QSignalSpy finished(&task, &DiskFormatterTask::taskFinished);
         activate(task);
         plugAndWaitForTheTask(foreignDrive("disk8"), kTooFew);
@@ -295,9 +286,9 @@ TEST_F(DiskFormatterTaskTest, WithoutAUnitSerialTheBlankDrivesOfTheModelAreForma
             plugAndWaitForTheTask(c.drives[i], kTooFew);
         machine.world().drives().plug(c.drives.back());
         ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
-        const bool formatted = c.reason == DiskFormatter::NoReason;
+        const bool formatted = c.formatted;
         EXPECT_EQ(finished.first().at(1).toBool(), formatted);
-        EXPECT_EQ(task.notFormattedReason(), c.reason);
+        EXPECT_EQ(logged("Found existing partitions"), !formatted);
         const auto calls = diskUtilityCalls();
         for (const auto& drive : c.drives) {
             const bool erased = std::any_of(calls.begin(), calls.end(), [&](const std::string& call) {
@@ -317,7 +308,7 @@ TEST_F(DiskFormatterTaskTest, WithoutAUnitSerialTheBlankDrivesOfTheModelAreForma
 
 // Known by model alone, the new drives cannot be told from a second enclosure's of the same model:
 // when more drives of the model come before formatting starts than the task waits for, it formats
-// none of them and says why.
+// none of them.
 TEST_F(DiskFormatterTaskTest, WithoutAUnitSerialMoreDrivesOfTheModelThanAwaitedAreNotFormatted)
 {
     enum When { WhileTheChosenDriveWaitsForItsStart, TogetherWithTheArraysDrive, JustBeforeTheStart };
@@ -334,7 +325,7 @@ TEST_F(DiskFormatterTaskTest, WithoutAUnitSerialMoreDrivesOfTheModelThanAwaitedA
         SCOPED_TRACE(c.what);
         messages().clear();
         DiskFormatterTask task(1, true, c.when == TogetherWithTheArraysDrive, false, "T");
-        task.setArrayDrives(arrayOf({}));
+        Access::setArrayDrives(task, arrayOf({}));
         QSignalSpy finished(&task, &DiskFormatterTask::taskFinished);
         activate(task);
         switch (c.when) {
@@ -356,10 +347,7 @@ TEST_F(DiskFormatterTaskTest, WithoutAUnitSerialMoreDrivesOfTheModelThanAwaitedA
         }
         ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
         EXPECT_FALSE(finished.first().at(1).toBool());
-        EXPECT_EQ(task.notFormattedReason(), DiskFormatter::MoreDrivesThanAwaited);
-        EXPECT_TRUE(logged(QString("ends without formatting: ") +
-                           DiskFormatter::describe(DiskFormatter::MoreDrivesThanAwaited)))
-            << messages().join('\n').toStdString();
+        EXPECT_TRUE(logged("DiskFormatterTask: Invalid HDD configuration!")) << messages().join('\n').toStdString();
         EXPECT_TRUE(diskUtilityCalls().empty()) << "neither drive is erased";
         machine.world().drives().unplug("disk5");
         machine.world().drives().unplug("disk6");
@@ -396,7 +384,7 @@ TEST_F(DiskFormatterTaskTest, AnArrayDriveHoldingDataRejectsTheWholeTask)
         plugAndWaitForTheTask(c.drive, kStarting);
         ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
         EXPECT_FALSE(finished.first().at(1).toBool());
-        EXPECT_EQ(task->notFormattedReason(), DiskFormatter::DriveHoldsData);
+        EXPECT_TRUE(logged("Found existing partitions; skip to avoid formatting of existing user data!"));
         EXPECT_TRUE(started.isEmpty());
         EXPECT_TRUE(diskUtilityCalls().empty()) << "not even the blank drive is touched";
         if (c.remounted) {
@@ -425,7 +413,6 @@ TEST_F(DiskFormatterTaskTest, StoppingWhileDrivesAreFormattedFails)
     EXPECT_TRUE(complete.isEmpty());
     EXPECT_FALSE(finished.first().at(1).toBool());
     EXPECT_EQ(finished.size(), 1);
-    EXPECT_EQ(task->notFormattedReason(), DiskFormatter::NoReason) << "stopped, not refused";
 }
 
 TEST_F(DiskFormatterTaskTest, OneFailedDriveFailsTheTask)
@@ -441,7 +428,6 @@ TEST_F(DiskFormatterTaskTest, OneFailedDriveFailsTheTask)
     ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
     EXPECT_EQ(failed.size(), 1);
     EXPECT_FALSE(finished.first().at(1).toBool());
-    EXPECT_EQ(task->notFormattedReason(), DiskFormatter::DiskUtilityFailed);
     EXPECT_TRUE(isMounted("/dev/disk5s2") && isMounted("/dev/disk6s2"));
 }
 
@@ -454,7 +440,7 @@ TEST_F(DiskFormatterTaskTest, AStartAskedForEarlyWaitsLongerAndOverridesAutoStar
     emit task->forceFormat();
     EXPECT_EQ(task->startupTimeout(), DiskFormatterTask::kForcedStartupTimeout);
     EXPECT_TRUE(timeoutChanged.isEmpty());
-    EXPECT_EQ(task->state(), DiskFormatterTask::Activated);
+    EXPECT_EQ(Access::state(*task), Access::Activated);
     machine.world().drives().plug(blankDrive("disk5"));
     ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
     EXPECT_TRUE(finished.first().at(1).toBool());
@@ -466,10 +452,10 @@ TEST_F(DiskFormatterTaskTest, WithoutAutoStartTheChosenDrivesWaitForAStart)
     QSignalSpy finished(task.get(), &DiskFormatterTask::taskFinished);
     activate(*task);
     plugAndWaitForTheTask(blankDrive("disk5"), kStarting);
-    EXPECT_EQ(task->state(), DiskFormatterTask::Activated);
+    EXPECT_EQ(Access::state(*task), Access::Activated);
     EXPECT_TRUE(diskUtilityCalls().empty());
     emit task->forceFormat();
-    EXPECT_EQ(task->state(), DiskFormatterTask::Started);
+    EXPECT_EQ(Access::state(*task), Access::Started);
     ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
     EXPECT_TRUE(finished.first().at(1).toBool());
 }
@@ -487,7 +473,7 @@ TEST_F(DiskFormatterTaskTest, DrivesFoundBeforeTheChangesEndWaitForItTheForcedTi
     activate(*task);
     EXPECT_EQ(task->startupTimeout(), DiskFormatterTask::kDefaultStartupTimeout);
     plugAndWaitForTheTask(blankDrive("disk5"), kStarting);
-    EXPECT_EQ(task->state(), DiskFormatterTask::Activated);
+    EXPECT_EQ(Access::state(*task), Access::Activated);
     EXPECT_EQ(task->startupTimeout(), DiskFormatterTask::kForcedStartupTimeout);
     EXPECT_TRUE(timeoutChanged.isEmpty());
     emit task->forceFormat();
@@ -502,9 +488,8 @@ TEST_F(DiskFormatterTaskTest, NoDrivesInTimeFails)
     QSignalSpy failed(task.get(), &DiskFormatterTask::taskFailed);
     activate(*task);
     ASSERT_TRUE(waitUntil([&] { return !failed.isEmpty(); }));
-    EXPECT_EQ(task->state(), DiskFormatterTask::Finished);
+    EXPECT_EQ(Access::state(*task), Access::Finished);
     EXPECT_TRUE(logged("Diskpart executors not started!"));
-    EXPECT_EQ(task->notFormattedReason(), DiskFormatter::DrivesDidNotCome);
 }
 
 TEST_F(DiskFormatterTaskTest, NothingToWaitForCannotBeActivatedAndFailsWhenStopped)
@@ -512,7 +497,7 @@ TEST_F(DiskFormatterTaskTest, NothingToWaitForCannotBeActivatedAndFailsWhenStopp
     DiskFormatterTask task("T");
     QSignalSpy finished(&task, &DiskFormatterTask::taskFinished);
     EXPECT_FALSE(task.activate());
-    EXPECT_EQ(task.state(), DiskFormatterTask::Created);
+    EXPECT_EQ(Access::state(task), Access::Created);
     emit task.forceStop();
     ASSERT_EQ(finished.size(), 1);
     EXPECT_FALSE(finished.first().at(1).toBool());
@@ -527,10 +512,10 @@ TEST_F(DiskFormatterTaskTest, SettingsAreFixedOnceActivated)
     task.setDiskCount(1);
     task.setDiskCount(1);
     EXPECT_EQ(countChanged.size(), 1);
-    task.setArrayDrives(arrayOf({"disk5"}));
+    Access::setArrayDrives(task, arrayOf({"disk5"}));
     activate(task);
-    task.setArrayDrives({});
-    EXPECT_TRUE(task.arrayDrives().isKnown());
+    Access::setArrayDrives(task, {});
+    EXPECT_TRUE(Access::arrayDrives(task).isKnown());
     task.setDiskCount(3);
     task.setValidateNonEmptyPartitionList(false);
     task.setAutoStartFormatting(false);
@@ -566,7 +551,7 @@ TEST_F(DiskFormatterTaskTest, AStartAskedForBeforeActivationIsKeptWithTheForcedT
         messages().clear();
         if (c.forceBeforeActivation)
             emit task->forceFormat();
-        EXPECT_EQ(task->state(), DiskFormatterTask::Created);
+        EXPECT_EQ(Access::state(*task), Access::Created);
         // Too early to start: said so, and remembered.
         EXPECT_EQ(logged("DiskFormatterTask: Task is not in state: Activated"), c.forceBeforeActivation);
         activate(*task);
@@ -579,7 +564,7 @@ TEST_F(DiskFormatterTaskTest, AStartAskedForBeforeActivationIsKeptWithTheForcedT
         }
         for (int turn = 0; turn < 5; ++turn)
             QCoreApplication::processEvents();
-        ASSERT_EQ(task->state(), DiskFormatterTask::Activated) << "still waiting under the forced time-out";
+        ASSERT_EQ(Access::state(*task), Access::Activated) << "still waiting under the forced time-out";
         machine.world().drives().plug(blankDrive("disk5"));
         ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
         EXPECT_TRUE(finished.first().at(1).toBool()) << "formatted though auto-start may be off";
@@ -587,14 +572,12 @@ TEST_F(DiskFormatterTaskTest, AStartAskedForBeforeActivationIsKeptWithTheForcedT
     }
 }
 
-// A task asked to start (the change has ended) before any drive came to it, while the array's
-// drives have been there since it began to wait: the change ended before the task looked (the
-// window showed another device meanwhile), and they can never come to it. It ends at once, saying
-// so, and erases nothing; waiting the forced time would only tell the user minutes later that
-// they never came. Drives of the model that hold data (another enclosure's), or the old layout's
-// drive that goes while the enclosure builds, are not such drives: the task waits on for the new
-// ones.
-TEST_F(DiskFormatterTaskTest, AStartOnceTheArraysDrivesWereThereBeforeItWaitedEndsAtOnce)
+// A task asked to start before any drive came to it waits the forced time for its drives. Drives
+// that were there before it began to wait are not new to it, whatever they are: the array's own
+// (the change ended before the task looked), a blank drive of the model, a drive of the model that
+// holds data. They are left as they are; a new drive of the array that comes is formatted, and so
+// is the array's drive that went while the enclosure built and comes back.
+TEST_F(DiskFormatterTaskTest, AStartBeforeAnyDriveCameWaitsForANewDriveAndLeavesThoseThereAlone)
 {
     enum Start { BeforeActivation, WhileWaiting };
     struct Case {
@@ -603,17 +586,17 @@ TEST_F(DiskFormatterTaskTest, AStartOnceTheArraysDrivesWereThereBeforeItWaitedEn
         platform::sim::SimulatedDriveConfig there; // present before the task began to wait
         Start start;
         bool goesWhileWaiting; // the drive there goes before the start
-        bool endsAtOnce;       // otherwise a blank drive of the array that comes later is formatted
+        const char* fresh;     // a drive of the array that comes later; nullptr: none can
     };
     const Case cases[] = {
         {"the unit's drive, the start asked before the task waited", false, blankDrive("disk5"), BeforeActivation,
-         false, true},
-        {"the unit's drive, the start asked while it waits", false, blankDrive("disk5"), WhileWaiting, false, true},
-        {"a blank drive of the model", true, blankDrive("disk5"), BeforeActivation, false, true},
+         false, nullptr},
+        {"the unit's drive, the start asked while it waits", false, blankDrive("disk5"), WhileWaiting, false, nullptr},
+        {"a blank drive of the model", true, blankDrive("disk5"), BeforeActivation, false, "disk6"},
         {"only a drive of the model holding data", true, driveConfig("disk5", {"Other enclosure"}), BeforeActivation,
-         false, false},
+         false, "disk6"},
         {"the old layout's drive, gone while the enclosure builds", false, driveConfig("disk5", {"Old array"}),
-         WhileWaiting, true, false},
+         WhileWaiting, true, "disk5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -622,7 +605,7 @@ TEST_F(DiskFormatterTaskTest, AStartOnceTheArraysDrivesWereThereBeforeItWaitedEn
         machine.world().drives().plug(c.there);
         const std::string before = machine.world().drives().listing(c.there.bsdName);
         DiskFormatterTask task(1, true, false, false, "T");
-        task.setArrayDrives(c.byModelAlone ? arrayOf({}) : arrayOf({"disk5"}));
+        Access::setArrayDrives(task, c.byModelAlone ? arrayOf({}) : arrayOf({"disk5"}));
         QSignalSpy activated(&task, &DiskFormatterTask::taskActivated);
         QSignalSpy finished(&task, &DiskFormatterTask::taskFinished);
         if (c.start == BeforeActivation)
@@ -638,36 +621,30 @@ TEST_F(DiskFormatterTaskTest, AStartOnceTheArraysDrivesWereThereBeforeItWaitedEn
         for (int turn = 0; turn < 5; ++turn)
             QCoreApplication::processEvents();
 
-        if (c.endsAtOnce) {
-            EXPECT_EQ(finished.size(), 1) << "ended at once";
-            if (finished.isEmpty())
-                emit task.forceStop(); // still waiting: over for the next case
-            EXPECT_FALSE(finished.first().at(1).toBool());
-            EXPECT_EQ(task.notFormattedReason(), DiskFormatter::DrivesCameBeforeWaiting);
-            EXPECT_TRUE(logged(QString("ends without formatting: ") +
-                               DiskFormatter::describe(DiskFormatter::DrivesCameBeforeWaiting)))
-                << messages().join('\n').toStdString();
-            EXPECT_TRUE(diskUtilityCalls().empty());
-            EXPECT_EQ(machine.world().drives().listing(c.there.bsdName), before) << "left as it was";
-        } else {
-            ASSERT_TRUE(finished.isEmpty()) << "still waiting for the new drive";
-            EXPECT_EQ(task.state(), DiskFormatterTask::Activated);
-            const char* fresh = c.goesWhileWaiting ? "disk5" : "disk6";
-            machine.world().drives().plug(blankDrive(fresh));
+        ASSERT_TRUE(finished.isEmpty()) << "still waiting for a new drive";
+        EXPECT_EQ(Access::state(task), Access::Activated);
+        EXPECT_EQ(task.startupTimeout(), DiskFormatterTask::kForcedStartupTimeout);
+        if (c.fresh) {
+            machine.world().drives().plug(blankDrive(c.fresh));
             ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
             EXPECT_TRUE(finished.first().at(1).toBool()) << "the new drive is formatted";
             const auto calls = diskUtilityCalls();
             EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const std::string& call) {
-                return call.rfind("eraseDisk", 0) == 0 && call.find(fresh) != std::string::npos;
+                return call.rfind("eraseDisk", 0) == 0 && call.find(c.fresh) != std::string::npos;
             }));
-            if (!c.goesWhileWaiting) {
-                EXPECT_EQ(machine.world().drives().listing(c.there.bsdName), before) << "the other drive is untouched";
-            }
-            machine.world().drives().unplug(fresh);
+        } else {
+            emit task.forceStop();
+            ASSERT_EQ(finished.size(), 1);
+            EXPECT_FALSE(finished.first().at(1).toBool());
+            EXPECT_TRUE(diskUtilityCalls().empty());
         }
-        EXPECT_TRUE(task.wait(10'000)) << "the thread ends with the task";
-        if (!c.goesWhileWaiting)
+        if (!c.goesWhileWaiting) {
+            EXPECT_EQ(machine.world().drives().listing(c.there.bsdName), before) << "the drive there is untouched";
             machine.world().drives().unplug(c.there.bsdName);
+        }
+        if (c.fresh)
+            machine.world().drives().unplug(c.fresh);
+        EXPECT_TRUE(task.wait(10'000)) << "the thread ends with the task";
     }
 }
 

@@ -35,11 +35,10 @@ struct Progress {
         QObject::connect(&formatter, &DiskFormatter::taskActivated, &context, note("activated"));
         QObject::connect(&formatter, &DiskFormatter::taskStarted, &context, note("started"));
         QObject::connect(&formatter, &DiskFormatter::taskComplete, &context, note("complete"));
-        QObject::connect(&formatter, &DiskFormatter::taskFailed, &context, note("failed"));
-        QObject::connect(&formatter, &DiskFormatter::formattingFailed, &context,
-                         [this](const QString& id, DiskFormatter::NotFormattedReason reason) {
-                             events.append(QString("not formatted %1 %2").arg(id, DiskFormatter::describe(reason)));
-                         });
+        // A failure is told while the task is still listed, a cancelled task's after it left.
+        QObject::connect(&formatter, &DiskFormatter::taskFailed, &context, [this, &formatter](const QString& id) {
+            events.append(QString("failed %1%2").arg(id, formatter.activeTaskList().contains(id) ? " listed" : ""));
+        });
         QObject::connect(&formatter, &DiskFormatter::taskFinished, &context, [this](const QString& id, bool ok) {
             events.append(QString("finished %1 %2").arg(id, ok ? "true" : "false"));
         });
@@ -69,7 +68,8 @@ TEST_F(DiskFormatterTest, DrivesATaskFromWaitingToCompleteAndReportsItsProgress)
         << id.toStdString();
     EXPECT_EQ(formatter.activeTaskList(), QStringList{id});
     EXPECT_TRUE(formatter.futureDriveLabels().isEmpty()) << "the labels went to that task";
-    const Kelvor::ArrayDriveIdentity identity = formatter.task(id)->arrayDrives();
+    const Kelvor::ArrayDriveIdentity identity =
+        DiskFormatterTaskTestAccess::arrayDrives(*DiskFormatterTestAccess::task(formatter, id));
     EXPECT_EQ(identity.vendorId, 0x1D7A);
     EXPECT_EQ(identity.productId, 0x0300);
     EXPECT_EQ(identity.units, std::vector<std::wstring>{L"SER-disk5"}) << "blank units are no units";
@@ -84,7 +84,9 @@ TEST_F(DiskFormatterTest, DrivesATaskFromWaitingToCompleteAndReportsItsProgress)
                                             "finished " + id + " true", "list "}));
     EXPECT_EQ(diskUtilityCalls()[1], "eraseDisk JHFS+ Media disk5");
     // The second task gets neither the labels nor the drives of the first.
-    EXPECT_FALSE(formatter.task(formatter.waitFor(1))->arrayDrives().isKnown());
+    EXPECT_FALSE(
+        DiskFormatterTaskTestAccess::arrayDrives(*DiskFormatterTestAccess::task(formatter, formatter.waitFor(1)))
+            .isKnown());
     formatter.cancelLastAdded();
     formatter.setFutureArrayDrives(0x1D7A, 0x0300, {"SER-disk6"});
     const QString second = formatter.waitFor(1);
@@ -103,72 +105,61 @@ TEST_F(DiskFormatterTest, ACancelledTaskLeavesTheListBeforeItReportsAndIsRelease
     Progress progress(formatter);
     EXPECT_FALSE(formatter.cancel(""));
     EXPECT_FALSE(formatter.cancel("unknown"));
-    const QPointer<DiskFormatterTask> task = formatter.task(id);
+    const QPointer<DiskFormatterTask> task = DiskFormatterTestAccess::task(formatter, id);
     ASSERT_TRUE(task);
     ASSERT_TRUE(formatter.cancel(id));
-    EXPECT_EQ(progress.events, (QStringList{"list ", "failed " + id, "finished " + id + " false"}));
+    EXPECT_EQ(progress.events, (QStringList{"list ", "failed " + id, "finished " + id + " false"}))
+        << "the task left the list before it failed";
     EXPECT_FALSE(formatter.activate(id));
     // A task that never ran its thread is released all the same.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(task.isNull());
 }
 
-// A failure message names the reason, not its bare number.
-TEST(NotFormattedReason, PrintsByItsName)
-{
-    EXPECT_EQ(::testing::PrintToString(DiskFormatter::DrivesDidNotCome), "DrivesDidNotCome (3)");
-    EXPECT_EQ(::testing::PrintToString(DiskFormatter::NoReason), "NoReason (0)");
-}
-
-// A task that ends without formatting its drives tells the interface so, and why, whatever kept
-// it from formatting; one that the interface cancelled itself does not.
-TEST_F(DiskFormatterTest, AFailureIsReportedWithItsReasonUnlessTheTaskWasCancelled)
+// A task that ends without formatting its drives fails while it is still listed, whatever kept it
+// from formatting (the window tells the user then); one that the interface cancelled has left the
+// list before it fails. Tasks stopped all at once are still listed: what they waited for is not
+// formatted either.
+TEST_F(DiskFormatterTest, AFailureIsToldWhileTheTaskIsListedACancelAfterItLeft)
 {
     struct Case {
         const char* what;
-        ushort diskCount;
         int productId;
         QStringList units;
-        int startupTimeout;
-        DiskFormatter::NotFormattedReason reason;
     };
     const Case cases[] = {
-        {"the drive never comes", 1, 0x0300, {"SER-disk5"}, 50, DiskFormatter::DrivesDidNotCome},
-        {"no product", 1, 0, {}, DiskFormatterTask::kDefaultStartupTimeout, DiskFormatter::DrivesNotKnown},
+        {"the drive never comes", 0x0300, {"SER-disk5"}},
+        {"the enclosure's drives are not known", 0, {}},
     };
     DiskFormatter formatter;
     Progress progress(formatter);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         formatter.setFutureArrayDrives(0x1D7A, c.productId, c.units);
-        const QString id = formatter.waitFor(c.diskCount);
-        formatter.task(id)->setStartupTimeout(c.startupTimeout);
+        const QString id = formatter.waitFor(1);
+        DiskFormatterTestAccess::task(formatter, id)->setStartupTimeout(50);
         ASSERT_TRUE(formatter.activate(id));
         ASSERT_TRUE(waitUntil([&] { return progress.events.contains("finished " + id + " false"); }));
-        EXPECT_EQ(progress.events.filter(id).filter("not formatted"),
-                  QStringList{QString("not formatted %1 %2").arg(id, DiskFormatter::describe(c.reason))});
+        EXPECT_TRUE(progress.events.contains("activated " + id)) << "it waited for its drive";
+        EXPECT_TRUE(progress.events.contains("failed " + id + " listed")) << progress.events.join(" | ").toStdString();
         EXPECT_FALSE(formatter.activeTaskList().contains(id));
     }
     EXPECT_TRUE(diskUtilityCalls().empty());
-    // A volume that no task could be made for is news all the same.
-    formatter.reportNotFormatted(DiskFormatter::FormatterNotStarted);
-    EXPECT_EQ(progress.events.last(),
-              QString("not formatted  ") + DiskFormatter::describe(DiskFormatter::FormatterNotStarted));
 
     formatter.setFutureArrayDrives(0x1D7A, 0x0300, {"SER-disk7"});
     const QString cancelled = formatter.waitFor(1);
-    const QString cancelledWithAll = formatter.waitFor(1);
-    const QList<QPointer<DiskFormatterTask>> cancelledTasks{formatter.task(cancelled),
-                                                            formatter.task(cancelledWithAll)};
+    const QString stoppedWithAll = formatter.waitFor(1);
+    const QList<QPointer<DiskFormatterTask>> stopped{DiskFormatterTestAccess::task(formatter, cancelled),
+                                                     DiskFormatterTestAccess::task(formatter, stoppedWithAll)};
     ASSERT_TRUE(formatter.activate(cancelled));
     ASSERT_TRUE(waitUntil([&] { return progress.events.contains("activated " + cancelled); }));
     ASSERT_TRUE(formatter.cancel(cancelled));
     formatter.cancelAll();
+    EXPECT_TRUE(progress.events.contains("failed " + cancelled));
+    EXPECT_TRUE(progress.events.contains("failed " + stoppedWithAll + " listed"));
     EXPECT_TRUE(progress.events.contains("finished " + cancelled + " false"));
-    EXPECT_TRUE(progress.events.contains("finished " + cancelledWithAll + " false"));
-    EXPECT_EQ(progress.events.filter("not formatted").size(), 3) << progress.events.join(" | ").toStdString();
-    EXPECT_FALSE(progress.events.join(" | ").contains(DiskFormatter::describe(DiskFormatter::NoReason)));
-    EXPECT_TRUE(allReleased(cancelledTasks)) << "the started and the never started task both go";
+    EXPECT_TRUE(progress.events.contains("finished " + stoppedWithAll + " false"));
+    EXPECT_TRUE(allReleased(stopped)) << "the started and the never started task both go";
 }
 
 TEST_F(DiskFormatterTest, CancelAllStopsEveryWaitingTask)
@@ -178,7 +169,8 @@ TEST_F(DiskFormatterTest, CancelAllStopsEveryWaitingTask)
     const QString first = formatter.waitFor(1);
     formatter.setFutureArrayDrives(0x1D7A, 0x0300, {"SER-disk6"});
     const QString second = formatter.waitFor(1);
-    const QList<QPointer<DiskFormatterTask>> tasks{formatter.task(first), formatter.task(second)};
+    const QList<QPointer<DiskFormatterTask>> tasks{DiskFormatterTestAccess::task(formatter, first),
+                                                   DiskFormatterTestAccess::task(formatter, second)};
     ASSERT_TRUE(formatter.activate(first));
     ASSERT_TRUE(formatter.activateLastAdded());
     Progress progress(formatter);
@@ -225,7 +217,7 @@ TEST_F(DiskFormatterTest, AStartOfAMissingTaskSaysWhy)
          "DiskFormatter: Failed to find specified task by id: unknown"},
         {"last task gone",
          [&] {
-             delete formatter.task(formatter.waitFor(1));
+             delete DiskFormatterTestAccess::task(formatter, formatter.waitFor(1));
              return formatter.startFormattingLastAdded();
          },
          "DiskFormatter: Specified Task is invalid!"},

@@ -14,6 +14,16 @@
 using namespace tw::test;
 using Kelvor::DiskUtilExecutor;
 
+namespace Kelvor {
+class DiskUtilExecutorAccess {
+public:
+    static QString volumeNameFor(const AbstractDriveEntryPoint& drive)
+    {
+        return DiskUtilExecutor::volumeNameFor(drive);
+    }
+};
+} // namespace Kelvor
+
 namespace {
 
 // Only the names matter for the volume name.
@@ -180,7 +190,7 @@ TEST(DiskUtilExecutorVolumeName, ComesFromTheLabelOrTheDrivesNames)
     for (const Case& c : cases) {
         NamedDrive drive(c.vendor, c.product);
         drive.setDriveLabel(c.label);
-        EXPECT_EQ(DiskUtilExecutor::volumeNameFor(drive), c.expected) << c.expected.toStdString();
+        EXPECT_EQ(Kelvor::DiskUtilExecutorAccess::volumeNameFor(drive), c.expected) << c.expected.toStdString();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "DriveTestSupport.h"
 #include "devices/core/formatting/DiskFormatter.h"
+#include "devices/core/formatting/DiskFormatterTask.h"
 #include "devices/core/formatting/DumpFileManager.h"
 #include "platform/Paths.h"
 #include "sim/ToolsModel.h"
@@ -12,22 +13,38 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QMetaEnum>
 
 #include <filesystem>
 #include <functional>
-#include <ostream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
-/** A reason in a failure message by its name and number ("DrivesDidNotCome (3)"). Found by the
- *  enum's own namespace, the global one. */
-inline void PrintTo(DiskFormatter::NotFormattedReason reason, std::ostream* out)
-{
-    const char* name = QMetaEnum::fromType<DiskFormatter::NotFormattedReason>().valueToKey(reason);
-    *out << (name ? name : "unknown reason") << " (" << static_cast<int>(reason) << ')';
-}
+/** The tests' way to the tasks a formatter keeps. */
+class DiskFormatterTestAccess {
+public:
+    static DiskFormatterTask* task(const DiskFormatter& formatter, const QString& uniqueTaskId)
+    {
+        return formatter.task(uniqueTaskId);
+    }
+};
+
+/** The tests' way into a task: its state and the drives of its array. */
+class DiskFormatterTaskTestAccess {
+public:
+    using State = DiskFormatterTask::State;
+    static constexpr State Created = DiskFormatterTask::Created;
+    static constexpr State Activated = DiskFormatterTask::Activated;
+    static constexpr State Started = DiskFormatterTask::Started;
+    static constexpr State Finished = DiskFormatterTask::Finished;
+
+    static State state(const DiskFormatterTask& task) { return task.state(); }
+    static void setArrayDrives(DiskFormatterTask& task, const Kelvor::ArrayDriveIdentity& identity)
+    {
+        task.setArrayDrives(identity);
+    }
+    static Kelvor::ArrayDriveIdentity arrayDrives(const DiskFormatterTask& task) { return task.arrayDrives(); }
+};
 
 namespace tw::test {
 

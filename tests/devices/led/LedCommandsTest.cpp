@@ -141,7 +141,7 @@ TEST_F(LedCommandsTest, EachDeviceCommandGoesOutOnAThreadOfItsOwnAndALateOneFail
     const size_t threads = threadsOfThisProcess();
     for (int i = 0; i < 5; ++i)
         ASSERT_EQ(run(rgbCommand(5, i, 20, 30)), kDone);
-    ASSERT_TRUE(SCSIEntryPoint::waitForRunningCommands(std::chrono::seconds(10)));
+    ASSERT_TRUE(SCSIEntryPointTestAccess::waitForRunningCommands(std::chrono::seconds(10)));
     EXPECT_LE(threadsOfThisProcessOnceAt(threads), threads) << "no thread outlives its command";
     {
         std::lock_guard<std::mutex> lock(mutex);

@@ -6,6 +6,7 @@
 #include "DriveTestSupport.h"
 #include "Eventually.h"
 #include "ManualClockScope.h"
+#include "SCSIEntryPointTestAccess.h"
 #include "devices/core/SCSIEntryPoint.h"
 #include "devices/twobay/AbstractASMLegendAdapter.h"
 #include "devices/twobay/AbstractASMLegendConstants.h"
@@ -99,7 +100,10 @@ inline std::vector<Bytes> ledRequests(const LedController& controller, uint8_t r
 
 class LedTest : public ::testing::Test {
 protected:
-    void TearDown() override { EXPECT_TRUE(Kelvor::SCSIEntryPoint::waitForRunningCommands(std::chrono::seconds(10))); }
+    void TearDown() override
+    {
+        EXPECT_TRUE(Kelvor::SCSIEntryPointTestAccess::waitForRunningCommands(std::chrono::seconds(10)));
+    }
 
     std::shared_ptr<LedController> plug(const LedControllerConfig& config = ledConfig())
     {

@@ -1,6 +1,7 @@
 // The LED-controller bridge wrapper over simulated drives: controllers found among the drives at
 // start and through hot plug, the bridge requests, and the device facade above it.
 
+#include "FamilyInjection.h"
 #include "LedFixture.h"
 #include "devices/core/UniversalAdapterWrapper.h"
 #include "devices/core/parsers/RequestArgs.h"
@@ -310,22 +311,22 @@ TEST_F(LedWrapperTest, AFailingDiscoveryIsReportedAsAFailedStart)
 TEST_F(LedWrapperTest, TheDeviceFacadeListsAndCommandsTheController)
 {
     auto controller = plug();
-    UniversalAdapterWrapper facade(
+    const auto facade = FamilyInjection::facade(
         {[] { return std::unique_ptr<AbstractBridgeWrapper>(std::make_unique<Rowan::BridgeWrapper>()); }});
-    const std::string list = answerOf([&](char** answer) { facade.GetArrayInfo("Adapter", answer); });
+    const std::string list = answerOf([&](char** answer) { facade->GetArrayInfo("Adapter", answer); });
     EXPECT_NE(list.find("<SubDevice>263</SubDevice>"), std::string::npos) << list;
     EXPECT_NE(list.find("<LEDConfiguration>"), std::string::npos) << list;
 
-    ASSERT_TRUE(facade.SelectAdapter("RWN0001"));
-    EXPECT_EQ(facade.SendCommand(kCommand), 0);
+    ASSERT_TRUE(facade->SelectAdapter("RWN0001"));
+    EXPECT_EQ(facade->SendCommand(kCommand), 0);
     EXPECT_EQ(controller->rgb(0)[2], 1);
 
     // A synchronisation for this model sets every group; one for another model none.
     const std::string configuration =
         std::string(kCommand).replace(std::string(kCommand).find("<R>1</R>"), 8, "<R>77</R>");
-    EXPECT_TRUE(facade.SyncLed((configuration + "<Devices><Device>Sumac</Device></Devices>").c_str()));
+    EXPECT_TRUE(facade->SyncLed((configuration + "<Devices><Device>Sumac</Device></Devices>").c_str()));
     EXPECT_EQ(controller->rgb(3)[0], 3) << "still the amber pulse";
-    EXPECT_TRUE(facade.SyncLed((configuration + "<Devices><Device>Rowan</Device></Devices>").c_str()));
+    EXPECT_TRUE(facade->SyncLed((configuration + "<Devices><Device>Rowan</Device></Devices>").c_str()));
     for (uint8_t group = 0; group < 6; ++group)
         EXPECT_EQ(controller->rgb(group), (Bytes{1, 3, 77, 2, 3, 0, 4})) << int(group);
 }
@@ -339,10 +340,10 @@ TEST_F(LedWrapperTest, EveryListAsksTheControllerAndShowsAnotherProgramsChange)
             ++commands;
     });
     const auto taken = [&] { return commands.exchange(0); };
-    UniversalAdapterWrapper facade(
+    const auto facade = FamilyInjection::facade(
         {[] { return std::unique_ptr<AbstractBridgeWrapper>(std::make_unique<Rowan::BridgeWrapper>()); }});
-    const auto list = [&] { return answerOf([&](char** answer) { facade.GetArrayInfo("Adapter", answer); }); };
-    ASSERT_TRUE(facade.SelectAdapter("RWN0001"));
+    const auto list = [&] { return answerOf([&](char** answer) { facade->GetArrayInfo("Adapter", answer); }); };
+    ASSERT_TRUE(facade->SelectAdapter("RWN0001"));
 
     // Each list reads every system LED (mono) and every group (sequence and brightness) again.
     taken();

@@ -3,6 +3,7 @@
 
 #include "ChildProcess.h"
 #include "EnvOverride.h"
+#include "FileBasedMutexTestAccess.h"
 #include "ManualClockScope.h"
 #include "TestEnvironment.h"
 #include "devices/core/FileBasedMutex.h"
@@ -67,8 +68,8 @@ TEST(FileBasedMutexTest, TheLockFileIsNamedByTheHashAndLabelledOnce)
 {
     // In the temporary folder every user shares, where every user's process finds it.
     const std::string folder = platform::Paths::sharedTempDir();
-    EXPECT_EQ(FileBasedMutex::pathForKey("S3R1ALNUMBER-0001-XYZ"), folder + "/3686bbc7cee8a7e4");
-    EXPECT_EQ(FileBasedMutex::pathForKey("0123456789abcdef"), folder + "/99d21e99dac3317");
+    EXPECT_EQ(FileBasedMutexTestAccess::pathForKey("S3R1ALNUMBER-0001-XYZ"), folder + "/3686bbc7cee8a7e4");
+    EXPECT_EQ(FileBasedMutexTestAccess::pathForKey("0123456789abcdef"), folder + "/99d21e99dac3317");
 
     struct Case {
         const char* key;
@@ -83,7 +84,7 @@ TEST(FileBasedMutexTest, TheLockFileIsNamedByTheHashAndLabelledOnce)
     };
     const mode_t mask = umask(022);
     for (const Case& c : cases) {
-        const std::string path = FileBasedMutex::pathForKey(c.key);
+        const std::string path = FileBasedMutexTestAccess::pathForKey(c.key);
         if (c.before) {
             ASSERT_TRUE(tw::test::writeFile(path, c.before));
         }
@@ -96,7 +97,7 @@ TEST(FileBasedMutexTest, TheLockFileIsNamedByTheHashAndLabelledOnce)
     }
     // Any user may open a file it created, whatever the creation mask; the mask stays as it was.
     struct stat info {};
-    ASSERT_EQ(stat(FileBasedMutex::pathForKey("ABCD").c_str(), &info), 0);
+    ASSERT_EQ(stat(FileBasedMutexTestAccess::pathForKey("ABCD").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0777u);
     EXPECT_EQ(umask(mask), 022u);
 }
@@ -131,13 +132,13 @@ TEST(FileBasedMutexTest, PlantedLinksAreNeitherFollowedNorWritten)
     ASSERT_EQ(chmod(victim.c_str(), 0600), 0);
 
     // A symbolic link under the lock's name: not opened, so no lock and the target untouched.
-    ASSERT_EQ(symlink(victim.c_str(), FileBasedMutex::pathForKey("KVH-SYMLINK").c_str()), 0);
+    ASSERT_EQ(symlink(victim.c_str(), FileBasedMutexTestAccess::pathForKey("KVH-SYMLINK").c_str()), 0);
     {
         FileBasedMutex lock("KVH-SYMLINK");
         EXPECT_FALSE(lock.tryLock(40));
     }
     // A hard link: a regular file, usable as a lock, but not labelled.
-    ASSERT_EQ(link(victim.c_str(), FileBasedMutex::pathForKey("KVH-HARDLINK").c_str()), 0);
+    ASSERT_EQ(link(victim.c_str(), FileBasedMutexTestAccess::pathForKey("KVH-HARDLINK").c_str()), 0);
     {
         FileBasedMutex lock("KVH-HARDLINK");
         EXPECT_TRUE(lock.tryLock(40));
@@ -220,7 +221,7 @@ TEST(FileBasedMutexTest, AnotherUsersLockFileIsSharedAndANonFileIsRefused)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string key = "KVH-PLANTED-" + std::to_string(++n);
-        const std::string path = FileBasedMutex::pathForKey(key);
+        const std::string path = FileBasedMutexTestAccess::pathForKey(key);
         if (!c.plant(path))
             continue;
         FileBasedMutex lock(key.c_str());

@@ -1,5 +1,6 @@
 // The HID entry point and its feature and input reports over scripted simulated HID devices.
 
+#include "FileBasedMutexTestAccess.h"
 #include "HidTestSupport.h"
 #include "ProcessThreads.h"
 #include "ManualClockScope.h"
@@ -238,7 +239,7 @@ TEST_F(HidEntryPointTest, TheSessionLockExcludesObjectsOfTheSameSerialAndNeedsOn
     EXPECT_TRUE(second.lockSession(1000));
     EXPECT_TRUE(clock.clock().sleeps().empty());
     EXPECT_TRUE(second.unlockSession());
-    EXPECT_EQ(tw::test::readFile(FileBasedMutex::pathForKey("KVH-0005")), "KVH-0005");
+    EXPECT_EQ(tw::test::readFile(FileBasedMutexTestAccess::pathForKey("KVH-0005")), "KVH-0005");
 
     auto anonymous = tw::test::hidConfig("");
     anonymous.locationId = 0x14200000;
@@ -377,13 +378,14 @@ TEST_F(HidEntryPointTest, ADeviceWithoutAnInputSizeReceivesNothing)
     EXPECT_TRUE(provider.stop());
 }
 
-TEST_F(HidEntryPointTest, ReportsNobodyTakesAreCappedKeepingTheNewest)
+// Reports wait in the queue until they are taken, however many: well beyond its first room, with
+// one put back among them, none is lost and the reader's come out in their order.
+TEST_F(HidEntryPointTest, ReportsNobodyTookYetAreAllKept)
 {
     const auto service = plug(tw::test::hidConfig("KVH-0011"));
     HIDEntryPoint entry(pathOf(service), kAccess, IEntryPoint::Shared, 256);
     ASSERT_TRUE(entry.open(true));
-    const size_t cap = HIDInputReportProvider::kMaxQueuedReports;
-    const size_t sent = cap + 700;
+    const size_t sent = 1724;
     for (size_t i = 0; i < sent; ++i) {
         ASSERT_EQ(bus().injectInputReport(service, {1, static_cast<uint8_t>(i >> 8), static_cast<uint8_t>(i)}), 1u);
         if (i % 256 == 255) { // within what the bus holds for a device
@@ -392,19 +394,22 @@ TEST_F(HidEntryPointTest, ReportsNobodyTakesAreCappedKeepingTheNewest)
     }
     ASSERT_TRUE(tw::test::inputReportsTaken(service));
 
-    // A report put back counts against the cap as well: it pushes out the oldest one more.
     HIDInputReportProvider::InputReport report;
     report.second = {1, 0xFF, 0xFF};
     EXPECT_TRUE(entry.pushInputReport(std::move(report)));
 
     std::vector<size_t> received;
+    size_t putBack = 0;
     while (entry.getInputReport(report)) {
-        if (report.second[1] != 0xFF)
+        if (report.second[1] == 0xFF)
+            ++putBack;
+        else
             received.push_back(size_t{report.second[1]} << 8 | report.second[2]);
     }
-    ASSERT_EQ(received.size(), cap - 1);
-    EXPECT_EQ(received.front(), sent - cap + 1) << "the oldest went";
-    EXPECT_EQ(received.back(), sent - 1) << "the newest stayed";
+    EXPECT_EQ(putBack, 1u);
+    ASSERT_EQ(received.size(), sent);
+    EXPECT_EQ(received.front(), 0u);
+    EXPECT_EQ(received.back(), sent - 1);
     EXPECT_TRUE(std::is_sorted(received.begin(), received.end()));
     EXPECT_FALSE(entry.containsInputReports());
     entry.close();

@@ -15,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <utility>
 
 using platform::sim::ToolAnswer;
@@ -174,6 +176,48 @@ TEST_F(KitVolumesTest, ARefusedUnmountIsAFailureNamedInTheSystemLog)
     EXPECT_TRUE(log.taken().empty()) << "the system log, not the kit's";
     EXPECT_EQ(drive->Unmount(), KitStatus::kSuccess);
     EXPECT_EQ(machine.world().systemLog().count("Unmount failed"), 1u);
+}
+
+// An unmount that nobody answers ends as refused a minute after it was asked for, on the clock in
+// force, with the volumes as they were.
+TEST_F(KitVolumesTest, AnUnmountNobodyAnswersEndsAfterAMinute)
+{
+    auto drive = kitDrive("disk5", {partition("One")});
+    ASSERT_TRUE(drive);
+    machine.world().diskArbitration().setSilent("disk5", true);
+    std::atomic<platform::Clock::SteadyTime::rep> asked{0};
+    std::atomic<platform::Clock::SteadyTime::rep> ended{0};
+    auto unmount = std::async(std::launch::async, [&] {
+        asked = clock.clock().steadyNow().time_since_epoch().count();
+        const int status = drive->Unmount();
+        ended = clock.clock().steadyNow().time_since_epoch().count();
+        return status;
+    });
+    // Time passes a second at a time until the unmount ends, ten minutes at most.
+    for (int second = 0; second < 600; ++second) {
+        if (unmount.wait_for(std::chrono::milliseconds(5)) == std::future_status::ready)
+            break;
+        clock.clock().advance(std::chrono::seconds(1));
+    }
+    ASSERT_EQ(unmount.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "still waiting";
+    EXPECT_EQ(unmount.get(), KitStatus::kUnmountRefused);
+    const platform::Clock::SteadyTime::duration waited(ended - asked);
+    EXPECT_GE(waited, std::chrono::seconds(60));
+    EXPECT_LT(waited, std::chrono::seconds(120)) << "a minute, not many";
+    EXPECT_TRUE(tw::test::isMounted("/dev/disk5s1"));
+    machine.world().diskArbitration().setSilent("disk5", false);
+}
+
+// Only a disk that says it is external is the one awaited: an internal disk of that name is not.
+TEST_F(KitVolumesTest, AnInternalDiskIsNotTheDiskAwaited)
+{
+    platform::sim::SimulatedDriveConfig internal = tw::test::driveConfig("disk7");
+    internal.internal = true;
+    ASSERT_NE(machine.world().drives().plug(internal), 0u);
+    ASSERT_TRUE(platform::DiskArbitration::copyDescription(std::make_shared<platform::Disk>("disk7")));
+    const auto before = clock.clock().steadyNow();
+    EXPECT_FALSE(WaitForDisk("disk7").wait(std::chrono::seconds(5)));
+    EXPECT_GE(clock.clock().steadyNow() - before, std::chrono::seconds(5));
 }
 
 TEST_F(KitVolumesTest, WaitsForADiskEndInTime)

@@ -220,6 +220,32 @@ TEST_F(NamedPipeTest, AClientTakesEveryWaitingMessageBeforeItSendsAgain)
     EXPECT_EQ(client->readMsgQueueSize(), 0u) << "stopped: emptied";
 }
 
+// Received messages wait for their reader however many come: none is dropped on the way in.
+TEST_F(NamedPipeTest, ReceivedMessagesWaitForTheirReaderWithoutLimit)
+{
+    const int id = msgget(settings.key, IPC_CREAT | 0600);
+    ASSERT_NE(id, -1);
+    constexpr int kWaiting = 1500;
+    for (int i = 0; i < kWaiting; ++i) {
+        struct {
+            long mtype;
+            char text[3];
+        } answer{10, {'\x07', static_cast<char>(i >> 8), static_cast<char>(i)}};
+        ASSERT_EQ(msgsnd(id, &answer, sizeof(answer.text), 0), 0) << i;
+    }
+    Arrivals arrivals;
+    NamedPipe client("pipe", NamedPipe::Client, arrivals.callback(), settings);
+    client.run();
+    ASSERT_TRUE(arrivals.waitFor(kWaiting));
+    EXPECT_EQ(client.readMsgQueueSize(), size_t{kWaiting});
+    const std::vector<PipeMsg> received = client.readAll();
+    ASSERT_EQ(received.size(), size_t{kWaiting});
+    for (int i = 0; i < kWaiting; ++i)
+        EXPECT_EQ(bytesOf(received[i]),
+                  (std::vector<uint8_t>{7, static_cast<uint8_t>(i >> 8), static_cast<uint8_t>(i)}));
+    client.stop();
+}
+
 TEST_F(NamedPipeTest, AClientStartedBeforeItsServerLosesNoMessages)
 {
     Arrivals arrivals;

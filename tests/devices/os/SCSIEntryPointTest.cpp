@@ -5,6 +5,7 @@
 #include "KitTestSupport.h"
 #include "ManualClockScope.h"
 #include "ProcessThreads.h"
+#include "SCSIEntryPointTestAccess.h"
 #include "devices/core/FileBasedMutex.h"
 #include "devices/core/SCSICmdLock.h"
 #include "devices/core/SCSIEntryPoint.h"
@@ -30,7 +31,10 @@ constexpr uint8_t kVendorCdb[12] = {0xD1, 0x4C, 0x45, 0x44, 0, 0, 0, 0, 0, 0, 0x
 
 class SCSIEntryPointTest : public ::testing::Test {
 protected:
-    void TearDown() override { EXPECT_TRUE(SCSIEntryPoint::waitForRunningCommands(std::chrono::seconds(10))); }
+    void TearDown() override
+    {
+        EXPECT_TRUE(SCSIEntryPointTestAccess::waitForRunningCommands(std::chrono::seconds(10)));
+    }
 
     tw::test::SimulatedMachine machine;
     tw::test::KitLogCapture kitLog; // keeps the kit quiet
@@ -171,9 +175,9 @@ TEST_F(SCSIEntryPointTest, AfterATimeOutTheCommandNeverTouchesTheCallersBuffer)
     // The caller's memory is its own again; the entry point may go too.
     delete[] buffer;
     entry.reset();
-    EXPECT_EQ(SCSIEntryPoint::runningCommands(), 1u);
+    EXPECT_EQ(SCSIEntryPointTestAccess::runningCommands(), 1u);
     gate.open();
-    ASSERT_TRUE(SCSIEntryPoint::waitForRunningCommands(std::chrono::seconds(10)));
+    ASSERT_TRUE(SCSIEntryPointTestAccess::waitForRunningCommands(std::chrono::seconds(10)));
     EXPECT_EQ(drive.device->log().size(), 1u);
     // The command's own reference kept the interface until it closed it; the entry point's
     // close while the command ran left no connection behind.
@@ -205,11 +209,11 @@ TEST_F(SCSIEntryPointTest, ATimedOutCommandRunsOnWithItsDataAndAZeroTimeOutStill
                                               std::chrono::milliseconds(0)));
     std::memset(other, 0, sizeof other);
     const bool both = gate.waitEntered(2);
-    const uint32_t running = SCSIEntryPoint::runningCommands();
+    const uint32_t running = SCSIEntryPointTestAccess::runningCommands();
     gate.open();
     ASSERT_TRUE(both) << "the second command waited for the first";
     EXPECT_EQ(running, 2u);
-    ASSERT_TRUE(SCSIEntryPoint::waitForRunningCommands(std::chrono::seconds(10)));
+    ASSERT_TRUE(SCSIEntryPointTestAccess::waitForRunningCommands(std::chrono::seconds(10)));
     // Each command went out with the data as they were when it was handed over.
     const auto log = drive.device->log();
     ASSERT_EQ(log.size(), 2u);
@@ -255,7 +259,7 @@ TEST_F(SCSIEntryPointTest, ALateAnswerReachesNeitherItsCallerNorACommandBesideIt
     reader.join();
     EXPECT_TRUE(aside) << "the next command waited for the one that hangs";
     EXPECT_TRUE(nextResult);
-    ASSERT_TRUE(SCSIEntryPoint::waitForRunningCommands(std::chrono::seconds(10)));
+    ASSERT_TRUE(SCSIEntryPointTestAccess::waitForRunningCommands(std::chrono::seconds(10)));
     EXPECT_EQ(std::vector<uint8_t>(late, late + 4), std::vector<uint8_t>(4, 0));
     EXPECT_EQ(std::vector<uint8_t>(next, next + 4), std::vector<uint8_t>(4, 0xCD));
     EXPECT_EQ(drive.device->log().size(), 2u);
@@ -286,7 +290,7 @@ TEST_F(SCSIEntryPointTest, EachCommandRunsOnAThreadOfItsOwnThatOpensAndClosesThe
         // The command closed the drive before it answered: nothing is held between commands.
         ASSERT_EQ(machine.world().registry().referenceCount(service), 0u);
         ASSERT_EQ(machine.world().connections().openCount(service), 0u);
-        ASSERT_TRUE(SCSIEntryPoint::waitForRunningCommands(std::chrono::seconds(10)));
+        ASSERT_TRUE(SCSIEntryPointTestAccess::waitForRunningCommands(std::chrono::seconds(10)));
         if (i == 0)
             threads = std::max(threads, tw::test::threadsOfThisProcessOnceAt(threads + 1));
         else

@@ -4,7 +4,6 @@
 // adapter and array are plain objects the test sets.
 
 #include <bridgeclient/commands/AbstractCommand.h>
-#include <devices/core/formatting/DiskFormatter.h>
 
 #include <QAbstractListModel>
 #include <QDate>
@@ -148,21 +147,7 @@ class FakeDiskFormatter : public QObject {
     Q_PROPERTY(QStringList activated MEMBER m_activated NOTIFY changed)
     Q_PROPERTY(int cancelAllCalls MEMBER m_cancelAll NOTIFY changed)
     Q_PROPERTY(QVariantList arrayDrives MEMBER m_arrayDrives NOTIFY changed)
-    Q_PROPERTY(QVariantList notFormatted MEMBER m_notFormatted NOTIFY changed)
 public:
-    // The reasons the wizards name, with the formatter's values.
-    enum NotFormattedReason {
-        NoReason = DiskFormatter::NoReason,
-        NoDriveAwaited = DiskFormatter::NoDriveAwaited,
-        FormatterNotStarted = DiskFormatter::FormatterNotStarted,
-    };
-    Q_ENUM(NotFormattedReason)
-
-    Q_INVOKABLE void reportNotFormatted(int reason)
-    {
-        m_notFormatted << reason;
-        emit changed();
-    }
     Q_INVOKABLE void setFutureArrayDrives(int vendorId, int productId, const QStringList& units)
     {
         m_arrayDrives << QVariant(QVariantList{vendorId, productId, units});
@@ -196,7 +181,6 @@ public:
         m_waitCalls.clear();
         m_activated.clear();
         m_arrayDrives.clear();
-        m_notFormatted.clear();
         m_cancelAll = 0;
         emit changed();
         emit activeTaskListChanged();
@@ -205,7 +189,6 @@ public:
     QVariantList m_waitCalls;
     QStringList m_activated;
     QVariantList m_arrayDrives;
-    QVariantList m_notFormatted;
     int m_cancelAll = 0;
 signals:
     void activeTaskListChanged();

@@ -220,8 +220,13 @@ int DeviceInterfaceMacBase::Unmount()
                                        });
     std::unique_lock<std::mutex> lock(m_unmountStateMutex);
     const platform::HeldClock clock = platform::Clock::current();
-    const bool reported = clock.waitOn(m_unmountDone, lock, ms(kUnmountWaitMs), [this] { return m_unmountReported; });
-    return reported && m_unmountSucceeded ? KitStatus::kSuccess : KitStatus::kUnmountRefused;
+    // The bound is read on the clock in force, however often a wait on it ends early.
+    const platform::Clock::SteadyTime deadline = clock.steadyNow() + ms(kUnmountWaitMs);
+    for (auto now = clock.steadyNow(); !m_unmountReported && now < deadline; now = clock.steadyNow()) {
+        clock.waitOn(m_unmountDone, lock, std::chrono::duration_cast<platform::Clock::Duration>(deadline - now),
+                     [this] { return m_unmountReported; });
+    }
+    return m_unmountReported && m_unmountSucceeded ? KitStatus::kSuccess : KitStatus::kUnmountRefused;
 }
 
 int DeviceInterfaceMacBase::EnsurePrivilegesForFormat()

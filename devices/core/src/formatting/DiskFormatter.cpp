@@ -18,31 +18,6 @@ void releaseWhenFinishedUnstarted(DiskFormatterTask* task)
 
 } // namespace
 
-const char* DiskFormatter::describe(NotFormattedReason reason)
-{
-    switch (reason) {
-    case NoReason:
-        break;
-    case DrivesNotKnown:
-        return "the enclosure's USB vendor and product are not known";
-    case NoDriveAwaited:
-        return "it was given no drive to wait for";
-    case DrivesDidNotCome:
-        return "the array's drives did not come in time";
-    case DriveHoldsData:
-        return "a drive taken for the array holds data";
-    case MoreDrivesThanAwaited:
-        return "without a unit serial, more drives of the enclosure's model came than awaited";
-    case DiskUtilityFailed:
-        return "the disk utility failed";
-    case FormatterNotStarted:
-        return "the disk formatter could not be started";
-    case DrivesCameBeforeWaiting:
-        return "the array's drives were there before the task began to wait for them";
-    }
-    return "no reason given";
-}
-
 DiskFormatter::DiskFormatter(QObject* parent) : QObject(parent)
 {
     m_tasks.reserve(12);
@@ -110,8 +85,6 @@ QString DiskFormatter::waitFor(ushort diskCount, bool validatePartitionCount, bo
     connect(task, &DiskFormatterTask::taskComplete, this, &DiskFormatter::taskComplete);
     connect(task, &DiskFormatterTask::taskFailed, this, &DiskFormatter::taskFailed);
     connect(task, &DiskFormatterTask::taskFinished, this, &DiskFormatter::processFinishedTask);
-    connect(task, &DiskFormatterTask::taskFinished, this,
-            [this, task](const QString& id, bool ok) { reportFailure(task, id, ok); });
     connect(task, &QThread::finished, task, &QObject::deleteLater);
     releaseWhenFinishedUnstarted(task);
     m_tasks.emplace_back(task);
@@ -173,7 +146,6 @@ bool DiskFormatter::cancel(const QString& uniqueTaskId)
         if (*it && (*it)->uniqueId() == uniqueTaskId) {
             QPointer<DiskFormatterTask> task = *it;
             m_tasks.erase(it);
-            m_cancelled.append(uniqueTaskId);
             emit activeTaskListChanged();
             emit task->forceStop();
             return true;
@@ -195,10 +167,6 @@ void DiskFormatter::cancelAll()
     const std::vector<QPointer<DiskFormatterTask>> tasks = m_tasks;
     for (const auto& task : tasks) {
         if (task)
-            m_cancelled.append(task->uniqueId());
-    }
-    for (const auto& task : tasks) {
-        if (task)
             emit task->forceStop();
     }
     m_tasks.clear();
@@ -216,17 +184,4 @@ void DiskFormatter::processFinishedTask(const QString& uniqueTaskId)
             return;
         }
     }
-}
-
-void DiskFormatter::reportNotFormatted(NotFormattedReason reason)
-{
-    qWarning().noquote() << "DiskFormatter: the new volume is not formatted:" << describe(reason);
-    emit formattingFailed(QString(), reason);
-}
-
-void DiskFormatter::reportFailure(DiskFormatterTask* task, const QString& uniqueTaskId, bool ok)
-{
-    const bool cancelled = m_cancelled.removeAll(uniqueTaskId) > 0;
-    if (!ok && !cancelled)
-        emit formattingFailed(uniqueTaskId, task->notFormattedReason());
 }

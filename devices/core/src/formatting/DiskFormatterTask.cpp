@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QUuid>
 
-#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -61,7 +60,6 @@ public:
     std::unique_ptr<QTimer> startupTimer;
     int startupTimeout = DiskFormatterTask::kDefaultStartupTimeout;
     DiskFormatterTask::State state = DiskFormatterTask::Created;
-    DiskFormatter::NotFormattedReason notFormattedReason = DiskFormatter::NoReason;
     DriveList previousDriveState;
     DriveList drivesToFormat;
     std::vector<bool> executorResults;
@@ -77,17 +75,13 @@ public:
     static DriveList collectNewState();
     static bool usable(const std::shared_ptr<AbstractDriveEntryPoint>& drive);
     static void logState(const char* prefix, const DriveList& drives);
-    /** The drives of `drives` that belong to the array, in their order; the others are logged. */
+    /** The drives of `drives` that belong to the array, in their order. */
     DriveList arrayDrivesAmong(const DriveList& drives) const;
     /** Known by the enclosure's model alone: any drive of the model may be the array's. */
     bool byModelAlone() const { return !arrayDrives.hasUnitSerial(); }
     /** Known by model alone, more drives of the model came since the task began to wait than it
      *  waits for (`newState` is the drives present now): it cannot tell which are the array's. */
     bool moreOfTheModelThanAwaited(const DriveList& newState, const DriveList& newArrayDrives) const;
-    /** Asked to start with no drive found, while drives of the array have been there since the
-     *  task began to wait (by model alone, blank ones: the new array's come blank): the change
-     *  ended before the task looked, and its drives never come to it. */
-    bool drivesCameBeforeWaiting() const;
     platform::DissenterRef approveMount(const platform::DiskRef& disk);
     void releaseExecutors();
 };
@@ -123,12 +117,8 @@ DriveList DiskFormatterTaskPrivate::arrayDrivesAmong(const DriveList& drives) co
 {
     DriveList owned;
     for (const auto& drive : drives) {
-        if (drive && arrayDrives.owns(*drive)) {
+        if (drive && arrayDrives.owns(*drive))
             owned.push_back(drive);
-        } else if (drive) {
-            qInfo().noquote() << "DiskFormatterTask: ignored a new drive that is not the array's:"
-                              << QString::fromStdWString(drive->getBSDName());
-        }
     }
     return owned;
 }
@@ -138,17 +128,6 @@ bool DiskFormatterTaskPrivate::moreOfTheModelThanAwaited(const DriveList& newSta
 {
     // A shorter list's difference names drives that went, not drives that came.
     return byModelAlone() && newState.size() >= previousDriveState.size() && newArrayDrives.size() > diskCount;
-}
-
-bool DiskFormatterTaskPrivate::drivesCameBeforeWaiting() const
-{
-    if (!drivesToFormat.empty())
-        return false;
-    // The drives there when the task began to wait, less those that went since.
-    const auto there = std::count_if(previousDriveState.begin(), previousDriveState.end(), [this](const auto& drive) {
-        return drive && arrayDrives.owns(*drive) && (!byModelAlone() || isBlank(*drive));
-    });
-    return there > 0 && static_cast<size_t>(there) >= diskCount;
 }
 
 platform::DissenterRef DiskFormatterTaskPrivate::approveMount(const platform::DiskRef& disk)
@@ -208,7 +187,7 @@ DiskFormatterTask::DiskFormatterTask(ushort diskCount, bool validateNonEmptyPart
     connect(this, &DiskFormatterTask::forceStop, this, &DiskFormatterTask::stopExecutors);
     connect(this, &DiskFormatterTask::forceFormat, this, &DiskFormatterTask::forceStartExecutors);
     // Emitted on the new thread: activate() runs on the task's own thread, through its queue.
-    connect(this, &QThread::started, this, &DiskFormatterTask::activateOnStart);
+    connect(this, &QThread::started, this, &DiskFormatterTask::activate);
     connect(this, &DiskFormatterTask::taskFinished, this, &QThread::quit);
 }
 
@@ -269,10 +248,6 @@ bool DiskFormatterTask::isFinished() const
 {
     return d->state == Finished;
 }
-DiskFormatter::NotFormattedReason DiskFormatterTask::notFormattedReason() const
-{
-    return d->notFormattedReason;
-}
 
 void DiskFormatterTask::setDiskCount(ushort diskCount)
 {
@@ -325,8 +300,7 @@ Kelvor::ArrayDriveIdentity DiskFormatterTask::arrayDrives() const
 
 bool DiskFormatterTask::activate()
 {
-    // Without the enclosure's vendor and product any drive could be erased: wait for none.
-    if (d->state != Created || d->diskCount == 0 || !d->arrayDrives.isKnown())
+    if (d->state != Created || d->diskCount == 0)
         return false;
     qInfo().nospace().noquote() << "DiskFormatterTask::activate"
                                 << " ID: " << d->uniqueId << ", Waiting disk count: " << d->diskCount
@@ -354,26 +328,10 @@ bool DiskFormatterTask::activate()
     return true;
 }
 
-void DiskFormatterTask::activateOnStart()
+void DiskFormatterTask::reject()
 {
-    // A task given no drive to wait for stays as it was made: its maker decides what the user
-    // hears (it should make none), and a forceStop() ends it.
-    if (activate()) {
-        // Asked to start before it began to wait: the change has ended already.
-        if (d->forceStartFormatting && d->drivesCameBeforeWaiting())
-            endNotFormatted(DiskFormatter::DrivesCameBeforeWaiting);
-        return;
-    }
-    if (d->state != Created || d->diskCount == 0)
-        return;
-    endNotFormatted(DiskFormatter::DrivesNotKnown);
-}
-
-void DiskFormatterTask::endNotFormatted(DiskFormatter::NotFormattedReason reason)
-{
-    qWarning().noquote() << "DiskFormatterTask" << d->uniqueId
-                         << "ends without formatting:" << DiskFormatter::describe(reason);
-    d->notFormattedReason = reason;
+    qCritical() << "DiskFormatterTask: Invalid HDD configuration!";
+    d->state = Rejected;
     stopExecutors();
 }
 
@@ -390,7 +348,7 @@ void DiskFormatterTask::startupTimedOut()
     if (d->state != Activated)
         return;
     d->state = TimedOut;
-    endNotFormatted(DiskFormatter::DrivesDidNotCome);
+    stopExecutors();
 }
 
 void DiskFormatterTask::processGeneralDiskRemoveHandler()
@@ -423,9 +381,7 @@ void DiskFormatterTask::processGeneralDiskArrivalHandler()
     qInfo() << "processGeneralDiskArrivalHandler: VDiff State:";
     DiskFormatterTaskPrivate::logState("[VDS]", difference);
     if (d->moreOfTheModelThanAwaited(newState, difference)) {
-        qWarning().nospace() << "processGeneralDiskArrivalHandler: " << difference.size()
-                             << " new drives of the enclosure's model, disk count to format: " << d->diskCount;
-        endNotFormatted(DiskFormatter::MoreDrivesThanAwaited);
+        reject();
         return;
     }
     // Drives known by model alone are chosen already: the task only watches for more of the model
@@ -511,17 +467,14 @@ bool DiskFormatterTask::startExecutors()
         const DriveList newState = DiskFormatterTaskPrivate::collectNewState();
         if (d->moreOfTheModelThanAwaited(
                 newState, d->arrayDrivesAmong(Kelvor::DeviceDiscovery::diffDrives(d->previousDriveState, newState)))) {
-            d->state = Rejected;
-            endNotFormatted(DiskFormatter::MoreDrivesThanAwaited);
+            reject();
             return false;
         }
         d->hotPlugHandler.reset();
     }
     std::vector<std::pair<Kelvor::DiskUtilExecutor*, std::shared_ptr<AbstractDriveEntryPoint>>> prepared;
-    const auto reject = [&](DiskFormatter::NotFormattedReason reason) {
-        qCritical() << "DiskFormatterTask: Invalid HDD configuration!";
-        d->state = Rejected;
-        endNotFormatted(reason);
+    const auto refuse = [&] {
+        reject();
         for (auto& [executor, drive] : prepared)
             executor->deleteLater();
         return false;
@@ -532,19 +485,14 @@ bool DiskFormatterTask::startExecutors()
     for (const auto& drive : d->drivesToFormat) {
         if (!drive) {
             qCritical() << "DiskFormatterTask: drive entry point is invalid!";
-            return reject(DiskFormatter::NoReason);
+            return refuse();
         }
         logDrive(*drive);
-        if (mustBeBlank && drive->getPartitionCount() > 0) {
+        // A file system on the whole disk, without a partition table, is user data too.
+        if (mustBeBlank && !isBlank(*drive)) {
             qCritical() << "DiskFormatterTask: Found existing partitions; skip to avoid formatting of existing user "
                            "data!";
-            return reject(DiskFormatter::DriveHoldsData);
-        }
-        // A file system on the whole disk, without a partition table, is user data too.
-        if (mustBeBlank && hasWholeDiskFileSystem(*drive)) {
-            qCritical() << "DiskFormatterTask: Found a file system on the whole disk; skip to avoid formatting of "
-                           "existing user data!";
-            return reject(DiskFormatter::DriveHoldsData);
+            return refuse();
         }
         if (!d->driveLabels.isEmpty())
             drive->setDriveLabel(d->driveLabels.takeFirst().toStdWString());
@@ -571,12 +519,6 @@ void DiskFormatterTask::forceStartExecutors()
 {
     if (startExecutors())
         return;
-    // The change has ended and the array's drives came before the task began to wait: waiting the
-    // forced time would only tell the user later, and wrongly, that they never came.
-    if (d->state == Activated && d->drivesCameBeforeWaiting()) {
-        endNotFormatted(DiskFormatter::DrivesCameBeforeWaiting);
-        return;
-    }
     d->forceStartFormatting = true;
     d->startupTimeout = kForcedStartupTimeout;
     startTimeoutTimer();
@@ -606,8 +548,6 @@ bool DiskFormatterTask::stopExecutors()
             results += result ? QStringLiteral("1 ") : QStringLiteral("0 ");
         }
         qWarning().noquote() << "Diskpart script finished with results: [ " + results + "]";
-        if (std::find(d->executorResults.begin(), d->executorResults.end(), false) != d->executorResults.end())
-            d->notFormattedReason = DiskFormatter::DiskUtilityFailed;
         qWarning() << "All diskpart processes finishedFlag, all handlers will be cleared!";
     } else {
         qWarning() << "Diskpart executors not started!";

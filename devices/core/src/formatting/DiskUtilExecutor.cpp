@@ -56,11 +56,6 @@ DiskUtilExecutor::~DiskUtilExecutor()
     DumpFileManager::deleteConfigFileBackup();
 }
 
-DiskUtilExecutor::Pipeline DiskUtilExecutor::step() const
-{
-    return d->step;
-}
-
 QString DiskUtilExecutor::volumeNameFor(const AbstractDriveEntryPoint& drive)
 {
     const QString label = QString::fromStdWString(drive.getDriveLabel());

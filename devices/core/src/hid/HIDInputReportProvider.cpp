@@ -79,30 +79,17 @@ void HIDInputReportProvider::Data::hidInputReportCallback(const uint8_t* report,
         for (uint8_t byte : entry.second)
             line << static_cast<unsigned>(byte) << ' ';
     }
-    enqueueBounded(std::move(entry)); // a report that finds no memory is dropped
+    enqueue(std::move(entry)); // a report that finds no memory is dropped
 }
 
-bool HIDInputReportProvider::Data::enqueueBounded(InputReport&& report)
+bool HIDInputReportProvider::Data::enqueue(InputReport&& report)
 {
-    // Counted first, so a consumer that takes it at once never drives the count below zero.
-    ++queued;
-    if (!queue.enqueue(std::move(report))) {
-        --queued;
-        return false;
-    }
-    // Beyond the cap the oldest reports make room: the newest tell the device's present state.
-    InputReport oldest;
-    while (queued.load() > kMaxQueuedReports && dequeue(oldest))
-        continue;
-    return true;
+    return queue.enqueue(std::move(report));
 }
 
 bool HIDInputReportProvider::Data::dequeue(InputReport& report)
 {
-    if (!queue.try_dequeue(report))
-        return false;
-    --queued;
-    return true;
+    return queue.try_dequeue(report);
 }
 
 HIDInputReportProvider::HIDInputReportProvider(const std::wstring& path, IEntryPoint::AccessMode accessMode,
@@ -153,7 +140,7 @@ bool HIDInputReportProvider::getInputReport(InputReport& report) const
 
 bool HIDInputReportProvider::pushInputReport(InputReport&& report) const
 {
-    return d->enqueueBounded(std::move(report));
+    return d->enqueue(std::move(report));
 }
 
 } // namespace Kelvor

@@ -43,15 +43,13 @@ public:
     bool startReadInputReportsAsync();
     bool stopReadInputReportsAsync();
     void hidInputReportCallback(const uint8_t* report, size_t length);
-    /** Adds the report; beyond the cap the oldest reports make room. */
-    bool enqueueBounded(InputReport&& report);
+    /** Adds the report; false only when the queue cannot grow. */
+    bool enqueue(InputReport&& report);
     bool dequeue(InputReport& report);
 
     uint16_t maxOutputReportSize = 0;
     uint16_t maxInputReportSize = 0;
     LockFreeQueue<InputReport> queue;
-    // The queue's own count is approximate; this one bounds it.
-    std::atomic<size_t> queued{0};
     std::vector<uint8_t> receiveBuffer; // owned by the reader while it runs
     platform::ObserverThread observer{"hid-reports"};
 };

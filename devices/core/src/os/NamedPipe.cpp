@@ -11,7 +11,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <cstring>
 #include <mutex>
 #include <sys/ipc.h>
 #include <sys/msg.h>
@@ -116,11 +115,9 @@ int NamedPipe::Private::createServerQueue()
         id = msgget(settings.key, 0);
         if (id == -1 || ownQueue(id))
             return id; // our own, left by an earlier run of this server
-        Logging::error() << "Named Pipe Server: the queue at the key is not this server's; removed";
-        if (msgctl(id, IPC_RMID, nullptr) != 0) {
-            Logging::error() << "Named Pipe Server: the foreign queue cannot be removed: " << std::strerror(errno);
+        // Not this server's: removed and made anew.
+        if (msgctl(id, IPC_RMID, nullptr) != 0)
             return -1;
-        }
         id = msgget(settings.key, IPC_CREAT | IPC_EXCL | (settings.permissions & 0777));
     }
     return id;
@@ -139,10 +136,8 @@ bool NamedPipe::Private::lookUpQueue()
         return false;
     // Any local user could create the queue first and speak for the tool suite: use it only when
     // it belongs to an accepted user.
-    if (!ownerAccepted(id)) {
-        Logging::error() << "Named Pipe Client: the queue belongs to another user, not used";
+    if (!ownerAccepted(id))
         return false;
-    }
     queueId = id;
     return true;
 }
@@ -176,7 +171,7 @@ void NamedPipe::Private::receiveAll(long type)
         for (int i = 0; i < 3; ++i)
             message.data[i] = static_cast<uint8_t>(wire.mtext[i]);
         Logging::debug() << "Named Pipe: message recieved: " << hex3(message.data);
-        if (readQueue.size_approx() >= kMaxWaitingReads || !readQueue.enqueue(message)) {
+        if (!readQueue.enqueue(message)) {
             Logging::error() << "Named Pipe: failed to push data to the reading queue";
             continue;
         }

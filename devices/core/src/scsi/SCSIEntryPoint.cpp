@@ -156,10 +156,8 @@ bool SCSIEntryPoint::sendCommandWithTimeout(Direction direction, const uint8_t* 
         return false;
     }
     // The block is copied and logged whole: without one there is nothing to send.
-    if (!cdb) {
-        Logging::error() << prefix << " sendCommandWithTimeout(). No command block";
+    if (!cdb)
         return false;
-    }
     const bool reading = direction == Read;
 
     // The time-out counts from the call, before the command can start.
@@ -197,9 +195,8 @@ bool SCSIEntryPoint::sendCommandWithTimeout(Direction direction, const uint8_t* 
             device.reset();
             running.reset();
         }).detach();
-    } catch (const std::system_error& error) {
-        Logging::error() << prefix << " sendCommandWithTimeout(). Cannot start the command: " << error.what();
-        return false;
+    } catch (const std::system_error&) {
+        return false; // no thread for the command
     }
 
     std::unique_lock<std::mutex> lock(handOver->mutex);

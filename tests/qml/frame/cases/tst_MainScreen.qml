@@ -209,6 +209,23 @@ MainWindowTestCase {
         compare(window.topPopupLoader.item, null)
     }
 
+    // A task that fails while listed leaves its new volume unformatted: the user is told once. A
+    // cancelled task has left the list before it fails: nothing to tell.
+    function test_aFailedFormatTellsTheUser_data() {
+        return [
+            { tag: "failed while listed", listed: ["task-1"], told: true },
+            { tag: "cancelled, no longer listed", listed: [], told: false },
+            { tag: "another task listed", listed: ["task-2"], told: false }
+        ]
+    }
+    function test_aFailedFormatTellsTheUser(data) {
+        openWindow()
+        DiskFormatter.activeTaskList = data.listed
+        DiskFormatter.taskFailed("task-1")
+        compare(popupName(), data.told ? "FormattingFailedNotice.qml" : "")
+        compare(window.popupLoader.queue.length, 0, "one notice at most")
+    }
+
     function test_bellIsDisabledWhileFirmwareIsOutOfDate() {
         openWindow()
         var bell = findChild(screen(), "bell")

@@ -380,8 +380,7 @@ TestCase {
 
     // The demo machine at the smallest size, in every language: a running job's status on the
     // overview keeps its percentage whole beside its words, clear of the row's menu, and the notice
-    // that a new volume was not formatted shows its title whole (in Japanese, with no space after
-    // the disk utility's name).
+    // that a new volume was not formatted shows its title whole, in the language's own words.
     function itemNamed(item, name) {
         if (item.objectName === name)
             return item
@@ -439,8 +438,7 @@ TestCase {
         verify(wordsEnd <= menu, language + ": the status ends before the menu: " + wordsEnd + " " + menu)
     }
     function noticeTextWithItsTitleWhole(language) {
-        window.popupLoader.showPopup("qrc:///qml/Wizards/FormattingStorage/FormattingFailedNotice.qml",
-                                     { reason: DiskFormatter.DiskUtilityFailed })
+        window.popupLoader.showPopup("qrc:///qml/Wizards/FormattingStorage/FormattingFailedNotice.qml")
         tryVerify(function () { return window.popupLoader.item !== null })
         var notice = window.popupLoader.item
         tryVerify(function () { return notice.currentPage !== null && !notice.animationRunning })
@@ -459,8 +457,7 @@ TestCase {
         sendForMedia("InitPackageVD { initType: EnumTypes.Init_BackGround }")
         tryVerify(function () { return mediaRunning(EnumTypes.VDBGA_InitBackGround) }, 5000,
                   "Media initializes in the background")
-        var utility = "ディスクユーティリティ"
-        var japanese = 0
+        var texts = []
         try {
             for (var language = 0; language < LanguageListModel.count; ++language) {
                 LanguageListModel.currentIndex = language
@@ -470,10 +467,8 @@ TestCase {
                 statusFitsItsCell(code)
                 snapshot("overview-job-" + language + "-960x536.png")
                 var text = noticeTextWithItsTitleWhole(code)
-                if (text.indexOf(utility) >= 0) {
-                    ++japanese
-                    verify(text.indexOf(utility + " ") < 0, "no space after a Japanese name: " + text)
-                }
+                verify(texts.indexOf(text) < 0, code + ": its own words: " + text)
+                texts.push(text)
             }
         } finally {
             LanguageListModel.currentIndex = 0
@@ -483,6 +478,5 @@ TestCase {
             sendForMedia("PackageVDBGAControl { bgaControl: EnumTypes.BGAControl_Abort }")
             tryVerify(function () { return mediaRunning(EnumTypes.VDBGA_None) }, 5000, "the job is aborted")
         }
-        compare(japanese, 1, "the Japanese notice names the disk utility")
     }
 }

@@ -235,15 +235,13 @@ Item {
         }
 
         // A device that gives no new drive for a change this program asked for gets no task
-        // waiting for none (it would never end, and the formatting popup with it), and there is
-        // nothing to tell: nothing was to be formatted.
+        // waiting for none (it would never end, and the formatting popup with it).
         function test_anAcknowledgedChangeWithNoNewDriveMakesNoTask() {
             selectAdapter(EnumTypes.SubDevice_Kelvor_Birch)
             open(codes.birch[0])
             deliver(codes.birch[1], 0, [1, 1, 0, 1])
             compare(DiskFormatter.waitCalls, [])
             compare(DiskFormatter.activated.length, 0)
-            compare(DiskFormatter.notFormatted, [])
             tryVerify(closed)
         }
 

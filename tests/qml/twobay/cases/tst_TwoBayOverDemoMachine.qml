@@ -23,8 +23,8 @@ TestCase {
     // Formatting tasks that began to wait: a drive that comes before is no new drive to them.
     // Aimed at the formatter once the window has started the back end that holds it.
     SignalSpy { id: taskActivated; signalName: "taskActivated" }
-    // The window's notices that a new volume was not formatted.
-    SignalSpy { id: formattingFailed; signalName: "formattingFailed" }
+    // Formatting tasks that failed: each leaves a new volume unformatted.
+    SignalSpy { id: formattingFailed; signalName: "taskFailed" }
     // The class, code and parameters of each event the window sees, as it comes.
     property var seenEvents: []
     Connections {

@@ -343,14 +343,16 @@ TestCase {
         verify(listings[0].indexOf("Apple_HFS Kelvor") >= 0, listings[0])
     }
 
-    // The notice that the new volume is not formatted, saying why, closed as the user closes it.
-    function noticeNotFormatted(picture, because) {
+    // The notice that the new volume is not formatted, closed as the user closes it.
+    function noticeNotFormatted(picture) {
         tryVerify(function () { return window.popupLoader.item !== null }, 5000, "the user is told")
         var notice = settled(window.popupLoader.item)
         compare(notice.objectName, "formattingFailedNotice")
-        var text = notice.currentPage.text
-        verify(text.indexOf("The new volume was not formatted. ") === 0, text)
-        verify(text.indexOf(because) > 0, "the reason: " + text)
+        compare(notice.title, "Formatting Kelvor storage")
+        compare(notice.currentPage.text, "Manual format required\n"
+                + "You must format the drives using your operating system's format utility.")
+        verify(!notice.currentPage.leftButton.visible, "one button")
+        compare(notice.currentPage.rightButton.caption, "OK")
         waitForRendering(window.contentItem)
         snapshot(picture)
         mouseClick(notice.currentPage.rightButton)
@@ -376,7 +378,7 @@ TestCase {
 
     // Known by its model alone, the new drive cannot be told from a blank drive of a second
     // enclosure of the same model that comes while the change ends: neither is formatted, and the
-    // user is told why.
+    // user is told that the new volume is not.
     function test_4b_aSecondDriveOfTheModelDuringTheWaitFormatsNothing() {
         selectDevice(twoBaySerial)
         var adapter = AdapterListModel.currentItem
@@ -399,7 +401,7 @@ TestCase {
             timePasses(2)
             return window.popupLoader.item !== null
         }, 20000, "the change ends")
-        noticeNotFormatted("twobay-change-not-formatted.png", "More drives of this enclosure model appeared")
+        noticeNotFormatted("twobay-change-not-formatted.png")
         compare(DiskFormatter.activeTaskList.length, 0, "nothing waits any more")
         var listings = TestMachine.hostDriveListings(twoBaySerial)
         compare(listings.length, 1, "the enclosure's new drive is back")
@@ -579,16 +581,8 @@ TestCase {
         verify(TestMachine.plugDrive("disk9", "SIMDRIVE0009", 0x1D7A, 0x0300, "Old"))
         tryCompare(DiskFormatter.activeTaskList, "length", 0, 20000)
         compare(window.topPopupLoader.item, null, "the formatting popup goes")
-        tryVerify(function () { return window.popupLoader.item !== null }, 5000, "the user is told")
-        var notice = settled(window.popupLoader.item)
-        compare(notice.objectName, "formattingFailedNotice")
-        compare(notice.title, "Formatting Kelvor storage")
-        compare(notice.currentPage.text, "The new volume was not formatted. A drive that appeared for it already "
-                + "holds data, so nothing was erased. Use " + notice.currentPage.leftButton.caption + " to format it.")
-        waitForRendering(window.contentItem)
-        snapshot("formatting-failed.png")
-        mouseClick(notice.currentPage.rightButton)
-        compare(window.popupLoader.item, null)
+        noticeNotFormatted("formatting-failed.png")
+        verify(TestMachine.driveListing("disk9").indexOf("Old") >= 0, "the drive keeps its volume")
 
         var cancelled = DiskFormatter.waitFor(1, true, true)
         verify(DiskFormatter.activate(cancelled))

@@ -177,7 +177,7 @@ Item {
             compare(wizard.createArrayCommand.sortAssignedDrives, true)
         }
 
-        function test_createWaitsForTheFormatterAndFallsBackWhenItCannotBeArmed() {
+        function test_createWaitsForTheFormatter() {
             var wizard = openWizard()
             DiskFormatter.activateAtOnce = false
             var summary = takeQuickPath(wizard)
@@ -191,21 +191,8 @@ Item {
             compare(App.sent.length, 1)
             compare(wizardLoader.item, null)
 
-            // A formatter that refuses to arm: the array is still created, and the user told that
-            // its volume is not formatted.
-            wizard = openWizard()
-            DiskFormatter.reset()
-            DiskFormatter.activateAnswer = false
-            summary = takeQuickPath(wizard)
-            mouseClick(summary.rightButton)
-            task = "task" + DiskFormatter.taskCount
-            compare(DiskFormatter.calls.slice(2), ["activate " + task, "cancel " + task,
-                                                   "not formatted: " + DiskFormatter.FormatterNotStarted])
-            compare(App.sent.length, 2)
-            compare(wizardLoader.item, null)
-
-            // An adapter without a serial: the task is armed all the same and decides; one that
-            // ends before it waits still lets the array be made (the formatter tells the user).
+            // An adapter without a serial: the task is armed all the same, known by the
+            // enclosure's model, and the array is made once it waits.
             adapter.serial = "  "
             wizard = openWizard()
             DiskFormatter.reset()
@@ -216,13 +203,10 @@ Item {
             task = "task" + DiskFormatter.taskCount
             compare(DiskFormatter.calls, ["arrayDrives 7546 1 []", "waitFor 1 true true -> " + task,
                                           "activate " + task])
-            compare(App.sent.length, 2, "nothing is sent before the task waits or ends")
-            DiskFormatter.taskFinished("another task", false)
-            compare(App.sent.length, 2, "another task's end is not ours")
-            DiskFormatter.taskFinished(task, false)
-            compare(App.sent.length, 3)
+            compare(App.sent.length, 1, "nothing is sent before the task waits")
+            DiskFormatter.taskActivated(task)
+            compare(App.sent.length, 2)
             compare(wizardLoader.item, null)
-            compare(DiskFormatter.calls.length, 3, "the task's own failure is the user's news")
         }
 
         // Where auto-format is not possible, or switched off, the summary says "Manual format

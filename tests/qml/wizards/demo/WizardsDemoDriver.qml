@@ -4,7 +4,7 @@ import KelvorQml 2.10
 // Opens one array wizard in the main window once the device's arrays are known, and walks it to
 // the page named by `page`. For the create pages the array "Media" is deleted first, so that the
 // demo enclosure has free disks. "create-not-formatted" finishes a RAID 5 of disks 2, 4 and 8, which
-// the USB link does not show the computer, up to the notice that its volume is not formatted.
+// the USB link does not show the computer: the summary says it must be formatted by hand.
 Item {
     property var window
     property string page: "create-start"

@@ -1,30 +1,14 @@
 pragma Singleton
 import QtQuick 2.15
 
-// Stand-in formatter: tasks are numbered; activate answers activateAnswer and, when true and
-// activateAtOnce, reports the task as activated straight away. A test ends a task with
-// taskFinished.
+// Stand-in formatter: tasks are numbered; activate answers true and, with activateAtOnce,
+// reports the task as activated straight away.
 QtObject {
-    // The formatter's reasons, with its values.
-    enum NotFormattedReason {
-        NoReason,
-        DrivesNotKnown,
-        NoDriveAwaited,
-        DrivesDidNotCome,
-        DriveHoldsData,
-        MoreDrivesThanAwaited,
-        DiskUtilityFailed,
-        FormatterNotStarted,
-        DrivesCameBeforeWaiting
-    }
-
-    property bool activateAnswer: true
     property bool activateAtOnce: true
     property var futureDriveLabels: []
     property var calls: []
     property int taskCount: 0
     signal taskActivated(string uniqueId)
-    signal taskFinished(string uniqueId, bool ok)
 
     function record(text) {
         var list = calls
@@ -32,7 +16,6 @@ QtObject {
         calls = list
     }
     function reset() {
-        activateAnswer = true
         activateAtOnce = true
         futureDriveLabels = []
         calls = []
@@ -48,12 +31,9 @@ QtObject {
     }
     function activate(id) {
         record("activate " + id)
-        if (activateAnswer && activateAtOnce)
+        if (activateAtOnce)
             taskActivated(id)
-        return activateAnswer
-    }
-    function reportNotFormatted(reason) {
-        record("not formatted: " + reason)
+        return true
     }
     function cancel(id) {
         record("cancel " + id)

@@ -18,12 +18,10 @@ class BridgeWrapperFactory {
 public:
     using Creator = std::function<std::unique_ptr<AbstractBridgeWrapper>()>;
 
-    /** Builds and starts the eight family wrappers; returns when all have started. */
-    BridgeWrapperFactory();
-    /** The same over the given creators, in their order (tests inject families here). A creator
-     *  or start() that throws makes the constructor throw that error once the families not yet
+    /** Builds and starts the eight family wrappers; returns when all have started. A creator or
+     *  start() that throws makes the constructor throw that error once the families not yet
      *  collected have finished their start; every wrapper made is then destroyed without stop(). */
-    explicit BridgeWrapperFactory(std::vector<Creator> creators);
+    BridgeWrapperFactory();
     ~BridgeWrapperFactory();
 
     BridgeWrapperFactory(const BridgeWrapperFactory&) = delete;
@@ -32,10 +30,14 @@ public:
     /** The wrappers, in factory order. */
     const std::vector<AbstractBridgeWrapper*>& all() const;
 
+private:
+    friend class UniversalAdapterWrapper;
+    friend class FamilyInjection; // tests: families of their own
+    /** The same over the given creators, in their order. */
+    explicit BridgeWrapperFactory(std::vector<Creator> creators);
     /** The creators of the eight family wrappers, in factory order. */
     static std::vector<Creator> defaultCreators();
 
-private:
     std::vector<std::unique_ptr<AbstractBridgeWrapper>> m_wrappers;
     std::vector<AbstractBridgeWrapper*> m_all;
 };

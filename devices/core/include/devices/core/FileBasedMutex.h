@@ -24,11 +24,12 @@ public:
     /** Releases the lock when this object holds it. */
     void unlock();
 
-    /** The lock file's path for a key. */
-    static std::string pathForKey(const std::string& key);
-
     class Data;
 
 private:
+    friend class FileBasedMutexTestAccess;
+    /** The lock file's path for a key. */
+    static std::string pathForKey(const std::string& key);
+
     std::unique_ptr<Data> d;
 };

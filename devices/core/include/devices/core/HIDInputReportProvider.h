@@ -1,7 +1,6 @@
 #pragma once
 // Input reports of one HID device, received on an observer thread, stamped with their time of
-// arrival and kept in a lock-free queue from which the device families take them. The queue is
-// capped per device: a device nobody listens to cannot grow it without bound.
+// arrival and kept in a lock-free queue from which the device families take them.
 
 #include "devices/core/IEntryPoint.h"
 
@@ -35,10 +34,8 @@ public:
     bool containsInputReports() const;
     /** Takes one report; false (and `report` untouched) when none is queued. */
     bool getInputReport(InputReport& report) const;
-    /** Puts a report (back) into the queue. */
+    /** Puts a report (back) into the queue; false only when the queue cannot grow. */
     bool pushInputReport(InputReport&& report) const;
-    /** Reports nobody took are not kept for ever: beyond this many the oldest go. */
-    static constexpr size_t kMaxQueuedReports = 1024;
 
     class Data;
 

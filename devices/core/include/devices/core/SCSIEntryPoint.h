@@ -39,13 +39,14 @@ public:
     bool sendCommandWithTimeout(Direction direction, const uint8_t* cdb, uint8_t* buffer, uint32_t length,
                                 std::chrono::milliseconds timeout) const;
 
+private:
+    friend class SCSIEntryPointTestAccess;
     /** Commands started and not yet ended, in this process. */
     static uint32_t runningCommands();
-    /** Waits (on the real clock) at most `timeout` for every running command to end, for an
-     *  orderly shutdown; true when none runs. */
+    /** Waits (on the real clock) at most `timeout` for every running command to end; true when
+     *  none runs. */
     static bool waitForRunningCommands(std::chrono::milliseconds timeout);
 
-private:
     std::wstring m_serialNumber;
     std::wstring m_path;
     std::shared_ptr<AbstractDriveEntryPoint> m_drive;

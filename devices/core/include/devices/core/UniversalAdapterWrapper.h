@@ -18,8 +18,6 @@ class UniversalAdapterWrapper {
 public:
     /** Creates the factory, which creates and starts every family; returns once all have started. */
     UniversalAdapterWrapper();
-    /** A facade over the given family creators (tests inject their families this way). */
-    explicit UniversalAdapterWrapper(std::vector<BridgeWrapperFactory::Creator> creators);
     ~UniversalAdapterWrapper();
 
     UniversalAdapterWrapper(const UniversalAdapterWrapper&) = delete;
@@ -57,6 +55,9 @@ public:
     bool ReconnectTinctor() const;
 
 private:
+    friend class FamilyInjection; // tests: a facade over families of their own
+    explicit UniversalAdapterWrapper(std::vector<BridgeWrapperFactory::Creator> creators);
+
     struct Data;
 
     void RefreshAdapters(char** answer) const;

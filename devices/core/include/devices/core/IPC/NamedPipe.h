@@ -43,7 +43,6 @@ public:
     };
 
     static constexpr size_t kMaxWaitingWrites = 15;
-    static constexpr size_t kMaxWaitingReads = 1024;
 
     NamedPipe(const std::string& name, Mode mode, std::function<void()> callback);
     NamedPipe(const std::string& name, Mode mode, std::function<void()> callback, Settings settings);

@@ -5,18 +5,14 @@
 // chosen (ArrayDriveIdentity): any other drive that appears meanwhile is left alone. Where the
 // enclosure reports no unit serial, its drives are known by its model alone: only blank drives
 // are taken, and when more of the model come before formatting starts than the task waits for,
-// none is formatted. A start-up timer ends a task that does not find its drives (drives found
-// before a start that is not automatic wait the forced time for it); a task that
-// cannot know its drives ends at once, and so does one asked to start (the change has ended)
-// whose array's drives were there before it began to wait, as it can never see them come. Every
-// end without formatted drives is logged and reported with its reason.
+// the task is rejected. A start-up timer ends a task that does not find its drives (drives found
+// before a start that is not automatic wait the forced time for it).
 //
 // The thread only runs an event loop: the task object stays on the thread that made it (the GUI
 // thread), and all its work runs there. Starting the thread activates the task; taskFinished
 // ends the thread.
 
 #include "devices/core/formatting/ArrayDriveIdentity.h"
-#include "devices/core/formatting/DiskFormatter.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,9 +33,6 @@ class DiskFormatterTask : public QThread {
     Q_PROPERTY(QString uniqueId READ uniqueId CONSTANT)
 
 public:
-    enum State { Created = 0, Activated = 1, Started = 2, Rejected = 3, TimedOut = 4, Finished = 5 };
-    Q_ENUM(State)
-
     static constexpr int kDefaultStartupTimeout = 120000;
     static constexpr int kForcedStartupTimeout = 300000;
 
@@ -64,26 +57,17 @@ public:
     void setStartupTimeout(int milliseconds);
     /** Volume names, handed to the chosen drives in order. */
     void setDriveLabels(const QStringList& labels);
-    /** The drives of the array being made; without it the task chooses none. Fixed once
-     *  activated. */
-    void setArrayDrives(const Kelvor::ArrayDriveIdentity& identity);
-    Kelvor::ArrayDriveIdentity arrayDrives() const;
 
-    State state() const;
     bool isActivated() const;
     bool isStarted() const;
     bool isFinished() const;
-    /** Why the task ended without formatting; NoReason while it runs, once it formatted its
-     *  drives, and when it was stopped before. */
-    DiskFormatter::NotFormattedReason notFormattedReason() const;
 
     /** Posted by the hot-plug handler when a whole disk came or went. */
     Q_INVOKABLE void processGeneralDiskArrivalHandler();
     Q_INVOKABLE void processGeneralDiskRemoveHandler();
 
 public slots:
-    /** Starts waiting: false unless the task was only created, has drives to wait for and knows
-     *  the enclosure's drives (arrayDrives().isKnown()). */
+    /** Starts waiting: false unless the task was only created and has drives to wait for. */
     bool activate();
 
 signals:
@@ -103,18 +87,26 @@ signals:
     void forceFormat();
 
 private slots:
-    /** The thread started: activate, or end as not formatted when the task cannot wait. */
-    void activateOnStart();
     bool startExecutors();
     void forceStartExecutors();
     bool stopExecutors();
     void executorFinished(bool ok);
 
 private:
+    friend class DiskFormatter;
+    friend class DiskFormatterTaskPrivate;
+    friend class DiskFormatterTaskTestAccess;
+    enum State { Created = 0, Activated = 1, Started = 2, Rejected = 3, TimedOut = 4, Finished = 5 };
+
+    /** The drives of the array being made; without them the task chooses none. Fixed once
+     *  activated. */
+    void setArrayDrives(const Kelvor::ArrayDriveIdentity& identity);
+    Kelvor::ArrayDriveIdentity arrayDrives() const;
+    State state() const;
     void startTimeoutTimer();
     void startupTimedOut();
-    /** Ends the task without formatting, saying why in the log; the task fails. */
-    void endNotFormatted(DiskFormatter::NotFormattedReason reason);
+    /** Refuses the chosen drives: nothing is formatted and the task fails. */
+    void reject();
 
     std::unique_ptr<DiskFormatterTaskPrivate> d;
 };

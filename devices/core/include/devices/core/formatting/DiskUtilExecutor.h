@@ -32,16 +32,6 @@ public:
     /** Starts a run on the drive; a null drive or one without BSD name fails at once. */
     void executeScript(const std::shared_ptr<AbstractDriveEntryPoint>& drive);
 
-    /** The name the drive's new volume receives: its label; else "Kelvor Drive" for a drive
-     *  not of ours; else its vendor and product names, each word said once. */
-    static QString volumeNameFor(const AbstractDriveEntryPoint& drive);
-
-    Pipeline step() const;
-
-    /** Whether the disk utility's listing of the disk `bsdName` ("disk4") shows a partition of it;
-     *  the listing is read up to its first NUL byte. */
-    static bool listingShowsPartition(const QByteArray& listing, const QString& bsdName);
-
 signals:
     void complete();
     void failed();
@@ -58,6 +48,14 @@ public slots:
     void notifyAboutFinished(bool ok);
 
 private:
+    friend class DiskUtilExecutorAccess; // the tests' and the fuzz target's way in
+
+    /** The name the drive's new volume receives: its label; else "Kelvor Drive" for a drive
+     *  not of ours; else its vendor and product names, each word said once. */
+    static QString volumeNameFor(const AbstractDriveEntryPoint& drive);
+    /** Whether the disk utility's listing of the disk `bsdName` ("disk4") shows a partition of it;
+     *  the listing is read up to its first NUL byte. */
+    static bool listingShowsPartition(const QByteArray& listing, const QString& bsdName);
     void startCommand(const QStringList& arguments);
     void verify();
 
