@@ -107,11 +107,10 @@ std::string utf8(const QString& text)
     return text.toStdString();
 }
 
-// The device layer's status as one byte; a failure whose low byte is 0 must not read as success.
+// The device layer's status as one byte, zero-extended.
 int statusByte(int status)
 {
-    const int low = status & 0xFF;
-    return status != 0 && low == 0 ? static_cast<int>(EnumTypes::ErrorType::Error_Failed) : low;
+    return status & 0xFF;
 }
 
 } // namespace

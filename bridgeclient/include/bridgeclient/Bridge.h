@@ -5,8 +5,8 @@
 // runs. Static operations only, called on the GUI thread; each call blocks until the device layer
 // has answered.
 //
-// Texts cross to the device layer as UTF-8 both ways. Status codes reach the caller as one byte
-// (0-255); a failure whose low byte is 0 is reported as 1, never as success.
+// Texts cross to the device layer as UTF-8 both ways. Status codes reach the caller as their low
+// byte (0-255).
 
 #include <vocabulary/EnumTypes.h>
 
