@@ -187,8 +187,9 @@ TEST_F(BridgeClientGateway, QueriesReturnTheDevicesAnswersAndNothingWhenItHasNon
 
     state->calls.clear();
     EXPECT_TRUE(Bridge::getArrayInfo(Bridge::ArrayInfo_Schedule).isNull());
+    // Values past the last type that the enumerations still hold (they take 0 to 7).
     EXPECT_TRUE(Bridge::getArrayInfo(static_cast<Bridge::ArrayInfoType>(6)).isNull());
-    EXPECT_TRUE(Bridge::getSingleInfo(static_cast<Bridge::SingleInfoType>(-1), QStringLiteral("1")).isNull());
+    EXPECT_TRUE(Bridge::getSingleInfo(static_cast<Bridge::SingleInfoType>(7), QStringLiteral("1")).isNull());
     EXPECT_EQ(state->calls, std::vector<std::string>{"getArrayInfo Schedule"}) << "unknown types never reach it";
 
     EXPECT_EQ(Bridge::selectedAdapterSerial(), QStringLiteral("SN-A"));
