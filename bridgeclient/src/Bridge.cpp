@@ -14,8 +14,10 @@ namespace {
 using Kelvor::UniversalAdapterWrapper;
 namespace Logging = Kelvor::Logging;
 
+using Maker = std::function<std::unique_ptr<UniversalAdapterWrapper>()>;
+
 struct BridgeState {
-    Bridge::WrapperMaker maker;
+    Maker maker;
     std::unique_ptr<UniversalAdapterWrapper> wrapper;
     bool firmwareUploadInProgress = false;
 };
@@ -29,7 +31,7 @@ BridgeState& state()
 
 std::unique_ptr<UniversalAdapterWrapper> makeWrapper()
 {
-    const Bridge::WrapperMaker& maker = state().maker;
+    const Maker& maker = state().maker;
     if (maker) {
         return maker();
     }

@@ -2,6 +2,7 @@
 // owns, the start-up wiring, and how it runs requests on a device.
 
 #include "AppTestSupport.h"
+#include "BridgeFacadeMaker.h"
 #include "ManualClockScope.h"
 #include "ScriptedFamily.h"
 
@@ -64,7 +65,7 @@ protected:
     {
         ApplicationPrivate::setCreationObserver({});
         Startup::destroySingletons();
-        Bridge::setWrapperMaker({});
+        BridgeFacadeMaker::install({});
     }
 };
 

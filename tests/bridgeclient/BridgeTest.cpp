@@ -1,5 +1,6 @@
 // The gateway over the universal facade and a scripted family: commands and conditions with their
 // signals, status bytes, the refusals during a firmware upload, UTF-8 texts and the facade's life.
+#include "BridgeFacadeMaker.h"
 #include "QtPrinters.h"
 #include "FakeDeviceFamily.h"
 #include "SignalLog.h"
@@ -40,7 +41,7 @@ protected:
         registerVocabularyTypes();
         state = std::make_shared<FakeFamilyState>();
         state->serials = {"SN-A", "Z\xC3\xA9-1"};
-        Bridge::setWrapperMaker([this] {
+        BridgeFacadeMaker::install([this] {
             ++facadesMade;
             return bridgeclienttest::makeFacade(state);
         });
@@ -53,7 +54,7 @@ protected:
     {
         Bridge::setFirmwareUploadInProgress(false);
         Bridge::destroy();
-        Bridge::setWrapperMaker({});
+        BridgeFacadeMaker::install({});
     }
 
     static void fill(Commands::CreatePackageVD& command)

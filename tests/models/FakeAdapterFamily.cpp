@@ -1,5 +1,7 @@
 #include "FakeAdapterFamily.h"
 
+#include "BridgeFacadeMaker.h"
+
 #include <bridgeclient/Bridge.h>
 #include <models/AdapterItem.h>
 #include <vocabulary/VocabularyRegistration.h>
@@ -158,7 +160,7 @@ void registerModelTypes()
 
 void installFakeFamily(std::shared_ptr<FakeAdapterState> state)
 {
-    Bridge::setWrapperMaker([state] {
+    BridgeFacadeMaker::install([state] {
         std::vector<Kelvor::BridgeWrapperFactory::Creator> creators{
             [state] { return std::make_unique<Kelvor::AbstractBridgeWrapper>(*new FakeAdapterFamily(state)); }};
         return std::make_unique<Kelvor::UniversalAdapterWrapper>(std::move(creators));

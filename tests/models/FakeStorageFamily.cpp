@@ -1,5 +1,7 @@
 #include "FakeStorageFamily.h"
 
+#include "BridgeFacadeMaker.h"
+
 #include <bridgeclient/Bridge.h>
 #include <devices/core/AnswerBuffer.h>
 #include <devices/core/AbstractBridgeWrapper.h>
@@ -129,7 +131,7 @@ std::string diskXml(int id, const std::string& serial, int status, int packageVD
 
 void installStorageFamily(std::shared_ptr<FakeStorageState> state)
 {
-    Bridge::setWrapperMaker([state] {
+    BridgeFacadeMaker::install([state] {
         std::vector<Kelvor::BridgeWrapperFactory::Creator> creators{
             [state] { return std::make_unique<Kelvor::AbstractBridgeWrapper>(*new FakeStorageFamily(state)); }};
         return std::make_unique<Kelvor::UniversalAdapterWrapper>(std::move(creators));

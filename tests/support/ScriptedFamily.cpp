@@ -1,5 +1,7 @@
 #include "ScriptedFamily.h"
 
+#include "BridgeFacadeMaker.h"
+
 #include <bridgeclient/Bridge.h>
 #include <devices/core/AnswerBuffer.h>
 #include <devices/core/AbstractBridgeWrapper.h>
@@ -119,7 +121,7 @@ std::string adapterRecord(const ScriptedAdapter& adapter)
 
 void installScriptedFamily(const std::shared_ptr<ScriptedFamilyState>& state)
 {
-    Bridge::setWrapperMaker([state] {
+    BridgeFacadeMaker::install([state] {
         std::vector<Kelvor::BridgeWrapperFactory::Creator> creators{
             [state] { return std::make_unique<Kelvor::AbstractBridgeWrapper>(*new ScriptedFamily(state)); }};
         return std::make_unique<Kelvor::UniversalAdapterWrapper>(std::move(creators));
