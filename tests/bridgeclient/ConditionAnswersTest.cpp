@@ -71,7 +71,6 @@ TEST_F(BridgeClientConditionAnswers, ModificationTargetReadsItsListsIndependentl
     ASSERT_TRUE(modify.setAnswer(QStringLiteral(
         "<GetModifyTarget><Available>4</Available><Backup>2</Backup><Unused>1</Unused><Acceptable>1</Acceptable>"
         "<Disks><ID>0</ID><ID>1</ID><ID>2</ID></Disks><Capacity><ID>1</ID><ID>2</ID></Capacity></GetModifyTarget>")));
-    EXPECT_TRUE(modify.answered());
     EXPECT_TRUE(modify.acceptable());
     EXPECT_EQ(modify.available(), 4096u);
     EXPECT_EQ(modify.backup(), 2048u);
@@ -81,15 +80,12 @@ TEST_F(BridgeClientConditionAnswers, ModificationTargetReadsItsListsIndependentl
     EXPECT_EQ(log.entries, (QStringList{"availableChanged", "backupChanged", "unusedChanged", "acceptableChanged",
                                         "diskListChanged", "capacityListChanged", "success"}));
 
-    // The empty element of a device that cannot answer now, and a refusal.
-    ASSERT_TRUE(modify.setAnswer(QStringLiteral("<GetModifyTarget/>")));
-    EXPECT_FALSE(modify.answered());
+    // A refusal, and an answer without the element.
     ASSERT_TRUE(modify.setAnswer(QStringLiteral("<GetModifyTarget><Acceptable>0</Acceptable></GetModifyTarget>")));
-    EXPECT_TRUE(modify.answered());
     EXPECT_FALSE(modify.acceptable());
+    ASSERT_TRUE(modify.setAnswer(QStringLiteral("<GetModifyTarget><Acceptable>1</Acceptable></GetModifyTarget>")));
     ASSERT_TRUE(modify.setAnswer(QStringLiteral("<GetModifyTarget><Available>1</Available></GetModifyTarget>")));
     EXPECT_FALSE(modify.acceptable()) << "a missing element is false, and still a success";
-    EXPECT_FALSE(modify.answered()) << "without the device's judgement";
     EXPECT_TRUE(modify.diskList().isEmpty());
     EXPECT_TRUE(modify.capacityList().isEmpty());
 

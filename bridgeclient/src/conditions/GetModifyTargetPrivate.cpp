@@ -44,8 +44,6 @@ bool GetModifyTargetPrivate::parseAnswer(const QString& answer)
     available = sizes.available;
     backup = sizes.backup;
     unused = sizes.unused;
-    // No "Acceptable" at all: the device could not judge now, which is not a refusal.
-    answered = parser.value(node, QStringLiteral("Acceptable")).isValid();
     acceptable = valueAs<bool>(parser, node, QStringLiteral("Acceptable"), false);
     diskList = Models::valueListAs<int>(parser, node, QStringLiteral("Disks"), QStringLiteral("ID"));
     capacityList.clear();
