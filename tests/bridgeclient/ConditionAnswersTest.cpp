@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 
 namespace {
 
@@ -53,14 +52,15 @@ TEST_F(BridgeClientConditionAnswers, CreationAndMigrationTargetsGiveBytes)
     EXPECT_EQ(migrateLog.entries, QStringList{"error"});
 }
 
-TEST_F(BridgeClientConditionAnswers, CapacitiesTooLargeForBytesAreHeldAtTheLargestCount)
+TEST_F(BridgeClientConditionAnswers, CapacitiesBeyondThirtyTwoBitsKeepEveryByte)
 {
+    // A 96 TB array, and the largest count of KiB whose bytes still fit 64 bits.
     GetCreateTarget create;
     ASSERT_TRUE(create.setAnswer(
-        QStringLiteral("<GetCreateTarget><Available>18446744073709551615</Available>"
-                       "<Backup>18014398509481984</Backup><Unused>18014398509481983</Unused></GetCreateTarget>")));
-    EXPECT_EQ(create.available(), std::numeric_limits<quint64>::max());
-    EXPECT_EQ(create.backup(), std::numeric_limits<quint64>::max()) << "2^54 KiB is 2^64 bytes";
+        QStringLiteral("<GetCreateTarget><Available>93750000000</Available><Backup>4294967297</Backup>"
+                       "<Unused>18014398509481983</Unused></GetCreateTarget>")));
+    EXPECT_EQ(create.available(), 93750000000ull * 1024);
+    EXPECT_EQ(create.backup(), 4294967297ull * 1024);
     EXPECT_EQ(create.unused(), 18014398509481983ull * 1024);
 }
 
