@@ -56,9 +56,9 @@ TEST_F(BridgeClientConditionAnswers, CapacitiesBeyondThirtyTwoBitsKeepEveryByte)
 {
     // A 96 TB array, and the largest count of KiB whose bytes still fit 64 bits.
     GetCreateTarget create;
-    ASSERT_TRUE(create.setAnswer(
-        QStringLiteral("<GetCreateTarget><Available>93750000000</Available><Backup>4294967297</Backup>"
-                       "<Unused>18014398509481983</Unused></GetCreateTarget>")));
+    ASSERT_TRUE(
+        create.setAnswer(QStringLiteral("<GetCreateTarget><Available>93750000000</Available><Backup>4294967297</Backup>"
+                                        "<Unused>18014398509481983</Unused></GetCreateTarget>")));
     EXPECT_EQ(create.available(), 93750000000ull * 1024);
     EXPECT_EQ(create.backup(), 4294967297ull * 1024);
     EXPECT_EQ(create.unused(), 18014398509481983ull * 1024);

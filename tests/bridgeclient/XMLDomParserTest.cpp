@@ -142,7 +142,8 @@ TEST(BridgeClientXMLDomParser, NestingBeyondTheBoundIsRefusedBeforeTheDomSeesIt)
 TEST(BridgeClientXMLDomParser, AnAnswerOverSixtyFourMebibytesIsRefusedUnread)
 {
     // Well-formed, and far beyond any answer a device gives.
-    const QString huge = QStringLiteral("<R><A>") + QString(64 * 1024 * 1024, QLatin1Char('x')) + QStringLiteral("</A></R>");
+    const QString huge =
+        QStringLiteral("<R><A>") + QString(64 * 1024 * 1024, QLatin1Char('x')) + QStringLiteral("</A></R>");
     XMLDomParser parser;
     EXPECT_FALSE(parser.setContent(huge));
     EXPECT_TRUE(parser.rootTagName().isEmpty());
