@@ -5,6 +5,7 @@
 //
 //   build/bench/bridgeclient_bench [--benchmark_filter=...]
 
+#include "BridgeFacadeMaker.h"
 #include "FakeDeviceFamily.h"
 
 #include <bridgeclient/Bridge.h>
@@ -45,7 +46,7 @@ void installFacade()
     g_family->answers["single Adapter"] = AdapterXml;
     g_family->answers["array PD"] = "<PDs><PD><ID>0</ID></PD><PD><ID>1</ID></PD></PDs>";
     g_family->answers["event"] = "<Events/>";
-    Bridge::setWrapperMaker([] { return bridgeclienttest::makeFacade(g_family); });
+    BridgeFacadeMaker::install([] { return bridgeclienttest::makeFacade(g_family); });
     Bridge::init();
     Bridge::selectAdapter(QStringLiteral("SN-BENCH"));
 }

@@ -14,8 +14,10 @@ namespace {
 using Kelvor::UniversalAdapterWrapper;
 namespace Logging = Kelvor::Logging;
 
+using Maker = std::function<std::unique_ptr<UniversalAdapterWrapper>()>;
+
 struct BridgeState {
-    Bridge::WrapperMaker maker;
+    Maker maker;
     std::unique_ptr<UniversalAdapterWrapper> wrapper;
     bool firmwareUploadInProgress = false;
 };
@@ -29,7 +31,7 @@ BridgeState& state()
 
 std::unique_ptr<UniversalAdapterWrapper> makeWrapper()
 {
-    const Bridge::WrapperMaker& maker = state().maker;
+    const Maker& maker = state().maker;
     if (maker) {
         return maker();
     }
@@ -107,11 +109,10 @@ std::string utf8(const QString& text)
     return text.toStdString();
 }
 
-// The device layer's status as one byte; a failure whose low byte is 0 must not read as success.
+// The device layer's status as one byte, zero-extended.
 int statusByte(int status)
 {
-    const int low = status & 0xFF;
-    return status != 0 && low == 0 ? static_cast<int>(EnumTypes::ErrorType::Error_Failed) : low;
+    return status & 0xFF;
 }
 
 } // namespace

@@ -206,13 +206,3 @@ bool XMLDomParser::operator==(const XMLDomParser& other) const
 {
     return d == other.d || d->content == other.d->content;
 }
-
-int XMLDomParser::maxNestingDepth()
-{
-    return MaxNestingDepth;
-}
-
-int XMLDomParser::maxContentSize()
-{
-    return MaxContentSize;
-}

@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QStringList>
 #include <QTime>
-#include <QtDebug>
 
 namespace {
 
@@ -92,34 +91,4 @@ bool XMLSerializationHelper::writeListElement(QXmlStreamWriter& writer, const QS
         return true;
     }
     return false;
-}
-
-QString XMLSerializationHelper::writeRequest(const QString& requestName, const QVector<Field>& fields)
-{
-    QString text;
-    QXmlStreamWriter writer(&text);
-    beginRequest(writer, requestName);
-    for (const Field& field : fields) {
-        if (field.itemName.isEmpty()) {
-            writeTextElement(writer, field.name, field.value);
-        } else {
-            writeListElement(writer, field.name, field.itemName, field.value);
-        }
-    }
-    writer.writeEndElement();
-    return text;
-}
-
-QString XMLSerializationHelper::refuseRequest(const QString& requestName)
-{
-    qCritical().noquote() << QStringLiteral(
-                                 "One or more internal fields are empty... Please, check all variables for ") +
-                                 requestName + QLatin1Char('!');
-    return QString();
-}
-
-void XMLSerializationHelper::beginRequest(QXmlStreamWriter& writer, const QString& requestName)
-{
-    writer.setAutoFormatting(false);
-    writer.writeStartElement(requestName);
 }

@@ -2,6 +2,7 @@
 // owns, the start-up wiring, and how it runs requests on a device.
 
 #include "AppTestSupport.h"
+#include "BridgeFacadeMaker.h"
 #include "ManualClockScope.h"
 #include "NotificationReceiverTimer.h"
 #include "ScriptedFamily.h"
@@ -65,7 +66,7 @@ protected:
     {
         ApplicationPrivate::setCreationObserver({});
         Startup::destroySingletons();
-        Bridge::setWrapperMaker({});
+        BridgeFacadeMaker::install({});
     }
 };
 

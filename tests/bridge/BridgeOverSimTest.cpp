@@ -18,6 +18,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace platform::sim;
@@ -231,7 +232,9 @@ TEST_F(BridgeOverSim, AControllerClaimingAHugeTransferReadsAsAnyOther)
         std::vector<std::pair<std::string, size_t>> answers;
         const auto note = [&](const std::function<std::string()>& call) {
             const size_t before = exchanges();
-            answers.emplace_back(call(), exchanges() - before);
+            // The call before the count: the arguments of one call are evaluated in no fixed order.
+            std::string answer = call();
+            answers.emplace_back(std::move(answer), exchanges() - before);
         };
         note([] { return list("Adapter"); });
         note([] { return single("Adapter", "0"); });
@@ -242,7 +245,11 @@ TEST_F(BridgeOverSim, AControllerClaimingAHugeTransferReadsAsAnyOther)
         note([] { return list("VDDistribution"); });
         return answers;
     };
+    // The bridge keeps the enclosure version of a controller by its serial, which the machine read
+    // again keeps: both readings are made with it kept.
+    readAll();
     const auto normal = readAll();
+    ASSERT_EQ(normal[1].second, 2u) << "the adapter record with the enclosure version kept";
 
     std::ifstream file(TW_DEMO_MACHINE);
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

@@ -1,5 +1,5 @@
 // The adapter record's binary form: a golden fixture, the round trip, and damaged or crafted input
-// (another record, other versions, empty and truncated streams, huge stored counts).
+// (another record, other versions, empty and truncated streams, stored counts beyond the bytes).
 #include "QtPrinters.h"
 #include "MessageCapture.h"
 #include "RecordBytes.h"
@@ -159,14 +159,6 @@ struct CorruptCase {
 TEST_F(BridgeClientAdapterRecordBinary, DamagedOrCraftedRecordsAreRefusedWithoutChangingAnything)
 {
     const QByteArray good = fixture(0);
-    RecordBytes hugeList = fixtureHead();
-    hugeList.u8(0).u32(0xFFFFFFFFu);
-    RecordBytes oneTooMany = fixtureHead();
-    // Two elements and the rest of the record remain; claim one element more than the bytes hold.
-    const int bytesAfterCount = 2 * 4 + 4 + 4 + 4 + 6;
-    oneTooMany.u8(0).u32(bytesAfterCount / 4 + 1).i32(0).i32(5).list({}).i32(7).text(QStringLiteral("255"));
-    RecordBytes hugeSecondList = fixtureHead();
-    hugeSecondList.u8(0).list({0}).u32(0x40000000u);
     RecordBytes oddText = fixtureHead();
     oddText.u8(0).list({}).list({}).i32(7).u32(3).u8('a').u8(0).u8('b');
 
@@ -176,9 +168,6 @@ TEST_F(BridgeClientAdapterRecordBinary, DamagedOrCraftedRecordsAreRefusedWithout
         {"marker in other letter case", fixtureHead(AdapterMarker.toLower()).bytes(), QDataStream::ReadCorruptData},
         {"version 0", fixtureHead(AdapterMarker, 0).bytes(), QDataStream::ReadCorruptData},
         {"marker only", RecordBytes().text(AdapterMarker).bytes(), QDataStream::ReadCorruptData},
-        {"huge list count", hugeList.bytes(), QDataStream::ReadCorruptData},
-        {"list count one above the bytes left", oneTooMany.bytes(), QDataStream::ReadCorruptData},
-        {"huge second list count", hugeSecondList.bytes(), QDataStream::ReadCorruptData},
         {"text of odd byte length", oddText.bytes(), QDataStream::ReadCorruptData},
     };
     for (const CorruptCase& c : cases) {
@@ -246,6 +235,50 @@ TEST_F(BridgeClientAdapterRecordBinary, ARecordCutShortReadsAsFarAsItGoesAndRepo
     EXPECT_TRUE(record.supportRAIDMode().isEmpty());
 }
 
+TEST_F(BridgeClientAdapterRecordBinary, AListCountBeyondTheBytesLeftReadsAsARecordCutShort)
+{
+    // Damaged or crafted counts: the list takes what the stream holds, nothing is reserved for
+    // the count, and the caller learns of it from ReadPastEnd.
+    RecordBytes hugeList = fixtureHead();
+    hugeList.u8(0).u32(0xFFFFFFFFu).i32(0).i32(5);
+    RecordBytes oneTooMany = fixtureHead();
+    // Two elements and the rest of the record remain; claim one element more than the bytes hold.
+    const int bytesAfterCount = 2 * 4 + 4 + 4 + 4 + 6;
+    oneTooMany.u8(0).u32(bytesAfterCount / 4 + 1).i32(0).i32(5).list({}).i32(7).text(QStringLiteral("255"));
+    RecordBytes hugeSecondList = fixtureHead();
+    hugeSecondList.u8(0).list({0}).u32(0x40000000u).i32(128);
+    const struct {
+        const char* label;
+        QByteArray bytes;
+        QList<int> levels;
+        QList<int> stripeSizes;
+    } cases[] = {
+        {"huge list count", hugeList.bytes(), {0, 5}, {}},
+        {"list count one above the bytes left", oneTooMany.bytes(), {0, 5, 0, 7, 6, 0x320035}, {}},
+        {"huge second list count", hugeSecondList.bytes(), {0}, {128}},
+    };
+    for (const auto& c : cases) {
+        AdapterBridgeData record;
+        record.setSyncSpeed(99);
+        QDataStream stream(c.bytes);
+        EXPECT_TRUE(record.deserialize(stream)) << c.label;
+        EXPECT_EQ(stream.status(), QDataStream::ReadPastEnd) << c.label;
+        EXPECT_TRUE(stream.atEnd()) << c.label;
+        EXPECT_EQ(record.id(), 2) << c.label << ": the fields before the list are read";
+        QList<int> levels;
+        for (EnumTypes::RAIDType level : record.supportRAIDMode()) {
+            levels.append(static_cast<int>(level));
+        }
+        EXPECT_EQ(levels, c.levels) << c.label;
+        QList<int> stripeSizes;
+        for (EnumTypes::StripeSizeType size : record.supportStripeSize()) {
+            stripeSizes.append(static_cast<int>(size));
+        }
+        EXPECT_EQ(stripeSizes, c.stripeSizes) << c.label;
+        EXPECT_EQ(record.syncSpeed(), 0) << c.label << ": what the stream failed to deliver reads as zero";
+    }
+}
+
 TEST_F(BridgeClientAdapterRecordBinary, AHugeStoredTextLengthCostsNoHugeAllocation)
 {
     // Qt reads texts in bounded steps; the record must come back as a short read, not a crash.
@@ -279,17 +312,17 @@ private:
     QByteArray m_data;
 };
 
-TEST_F(BridgeClientAdapterRecordBinary, ListCountsFromAStreamOfUnknownLengthAreCapped)
+TEST_F(BridgeClientAdapterRecordBinary, ListCountsFromAStreamOfUnknownLengthTakeWhatTheStreamHolds)
 {
     QList<int> values;
-    for (quint32 count : {Models::RecordStream::MaxListCount + 1, 0xFFFFFFFFu}) {
+    for (quint32 count : {(1u << 16) + 1, 0xFFFFFFFFu}) {
         SequentialBuffer device;
         device.setData(RecordBytes().u32(count).i32(1).bytes());
         device.open(QIODevice::ReadOnly);
         QDataStream stream(&device);
         Models::RecordStream::readIntList(stream, values);
-        EXPECT_EQ(stream.status(), QDataStream::ReadCorruptData) << count;
-        EXPECT_TRUE(values.isEmpty());
+        EXPECT_EQ(stream.status(), QDataStream::ReadPastEnd) << count;
+        EXPECT_EQ(values, QList<int>{1}) << count;
     }
 
     SequentialBuffer device;

@@ -1,5 +1,6 @@
 // The gateway over the universal facade and a scripted family: commands and conditions with their
 // signals, status bytes, the refusals during a firmware upload, UTF-8 texts and the facade's life.
+#include "BridgeFacadeMaker.h"
 #include "QtPrinters.h"
 #include "FakeDeviceFamily.h"
 #include "SignalLog.h"
@@ -40,7 +41,7 @@ protected:
         registerVocabularyTypes();
         state = std::make_shared<FakeFamilyState>();
         state->serials = {"SN-A", "Z\xC3\xA9-1"};
-        Bridge::setWrapperMaker([this] {
+        BridgeFacadeMaker::install([this] {
             ++facadesMade;
             return bridgeclienttest::makeFacade(state);
         });
@@ -53,7 +54,7 @@ protected:
     {
         Bridge::setFirmwareUploadInProgress(false);
         Bridge::destroy();
-        Bridge::setWrapperMaker({});
+        BridgeFacadeMaker::install({});
     }
 
     static void fill(Commands::CreatePackageVD& command)
@@ -93,10 +94,10 @@ TEST_F(BridgeClientGateway, ADeviceRefusalArrivesAsTheCommandsError)
     EXPECT_EQ(static_cast<int>(command.answer()), 57);
 }
 
-TEST_F(BridgeClientGateway, StatusesReachTheCommandAsOneByteAndNeverTurnAFailureIntoSuccess)
+TEST_F(BridgeClientGateway, StatusesReachTheCommandAsTheirLowByte)
 {
     const std::pair<int, int> cases[] = {{0, 0},   {1, 1},   {181, 181},   {255, 255}, {437, 181},
-                                         {256, 1}, {512, 1}, {0x10006, 6}, {-1, 255}};
+                                         {256, 0}, {512, 0}, {0x10006, 6}, {-1, 255}};
     for (const auto& c : cases) {
         state->commandStatus = c.first;
         Commands::CreatePackageVD command;
@@ -187,8 +188,9 @@ TEST_F(BridgeClientGateway, QueriesReturnTheDevicesAnswersAndNothingWhenItHasNon
 
     state->calls.clear();
     EXPECT_TRUE(Bridge::getArrayInfo(Bridge::ArrayInfo_Schedule).isNull());
+    // Values past the last type that the enumerations still hold (they take 0 to 7).
     EXPECT_TRUE(Bridge::getArrayInfo(static_cast<Bridge::ArrayInfoType>(6)).isNull());
-    EXPECT_TRUE(Bridge::getSingleInfo(static_cast<Bridge::SingleInfoType>(-1), QStringLiteral("1")).isNull());
+    EXPECT_TRUE(Bridge::getSingleInfo(static_cast<Bridge::SingleInfoType>(7), QStringLiteral("1")).isNull());
     EXPECT_EQ(state->calls, std::vector<std::string>{"getArrayInfo Schedule"}) << "unknown types never reach it";
 
     EXPECT_EQ(Bridge::selectedAdapterSerial(), QStringLiteral("SN-A"));

@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 
 namespace {
 
@@ -53,14 +52,15 @@ TEST_F(BridgeClientConditionAnswers, CreationAndMigrationTargetsGiveBytes)
     EXPECT_EQ(migrateLog.entries, QStringList{"error"});
 }
 
-TEST_F(BridgeClientConditionAnswers, CapacitiesTooLargeForBytesAreHeldAtTheLargestCount)
+TEST_F(BridgeClientConditionAnswers, CapacitiesBeyondThirtyTwoBitsKeepEveryByte)
 {
+    // A 96 TB array, and the largest count of KiB whose bytes still fit 64 bits.
     GetCreateTarget create;
-    ASSERT_TRUE(create.setAnswer(
-        QStringLiteral("<GetCreateTarget><Available>18446744073709551615</Available>"
-                       "<Backup>18014398509481984</Backup><Unused>18014398509481983</Unused></GetCreateTarget>")));
-    EXPECT_EQ(create.available(), std::numeric_limits<quint64>::max());
-    EXPECT_EQ(create.backup(), std::numeric_limits<quint64>::max()) << "2^54 KiB is 2^64 bytes";
+    ASSERT_TRUE(
+        create.setAnswer(QStringLiteral("<GetCreateTarget><Available>93750000000</Available><Backup>4294967297</Backup>"
+                                        "<Unused>18014398509481983</Unused></GetCreateTarget>")));
+    EXPECT_EQ(create.available(), 93750000000ull * 1024);
+    EXPECT_EQ(create.backup(), 4294967297ull * 1024);
     EXPECT_EQ(create.unused(), 18014398509481983ull * 1024);
 }
 
@@ -71,7 +71,6 @@ TEST_F(BridgeClientConditionAnswers, ModificationTargetReadsItsListsIndependentl
     ASSERT_TRUE(modify.setAnswer(QStringLiteral(
         "<GetModifyTarget><Available>4</Available><Backup>2</Backup><Unused>1</Unused><Acceptable>1</Acceptable>"
         "<Disks><ID>0</ID><ID>1</ID><ID>2</ID></Disks><Capacity><ID>1</ID><ID>2</ID></Capacity></GetModifyTarget>")));
-    EXPECT_TRUE(modify.answered());
     EXPECT_TRUE(modify.acceptable());
     EXPECT_EQ(modify.available(), 4096u);
     EXPECT_EQ(modify.backup(), 2048u);
@@ -81,15 +80,12 @@ TEST_F(BridgeClientConditionAnswers, ModificationTargetReadsItsListsIndependentl
     EXPECT_EQ(log.entries, (QStringList{"availableChanged", "backupChanged", "unusedChanged", "acceptableChanged",
                                         "diskListChanged", "capacityListChanged", "success"}));
 
-    // The empty element of a device that cannot answer now, and a refusal.
-    ASSERT_TRUE(modify.setAnswer(QStringLiteral("<GetModifyTarget/>")));
-    EXPECT_FALSE(modify.answered());
+    // A refusal, and an answer without the element.
     ASSERT_TRUE(modify.setAnswer(QStringLiteral("<GetModifyTarget><Acceptable>0</Acceptable></GetModifyTarget>")));
-    EXPECT_TRUE(modify.answered());
     EXPECT_FALSE(modify.acceptable());
+    ASSERT_TRUE(modify.setAnswer(QStringLiteral("<GetModifyTarget><Acceptable>1</Acceptable></GetModifyTarget>")));
     ASSERT_TRUE(modify.setAnswer(QStringLiteral("<GetModifyTarget><Available>1</Available></GetModifyTarget>")));
     EXPECT_FALSE(modify.acceptable()) << "a missing element is false, and still a success";
-    EXPECT_FALSE(modify.answered()) << "without the device's judgement";
     EXPECT_TRUE(modify.diskList().isEmpty());
     EXPECT_TRUE(modify.capacityList().isEmpty());
 

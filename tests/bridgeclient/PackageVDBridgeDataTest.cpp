@@ -199,7 +199,7 @@ TEST_F(BridgeClientArrayRecord, ASecondIdenticalDecodeSignalsOnlyTheFeatures)
     EXPECT_EQ(setter.entries, QStringList{"disksChanged"});
 }
 
-TEST_F(BridgeClientArrayRecord, TheBridgeSerialIsReadOnlyFromThePlatformPartAndOnlyWhole)
+TEST_F(BridgeClientArrayRecord, TheBridgeSerialIsReadOnlyFromThePlatformPartAndWhole)
 {
     const QString platformDisks = QStringLiteral("<Disks><Disk><ID>disk5</ID></Disk></Disks>");
     const struct {
@@ -217,10 +217,10 @@ TEST_F(BridgeClientArrayRecord, TheBridgeSerialIsReadOnlyFromThePlatformPartAndO
         {"a platform part without it", QStringLiteral("<ID>0</ID><PlatformSpecific>") + platformDisks +
                                            QStringLiteral("</PlatformSpecific>"),
          QString()},
-        {"too long to be a serial: dropped, never cut",
+        {"a long text, never cut",
          QStringLiteral("<ID>0</ID><PlatformSpecific><USBBridgeSerial>") + QString(65, QLatin1Char('7')) +
              QStringLiteral("</USBBridgeSerial></PlatformSpecific>"),
-         QString()},
+         QString(65, QLatin1Char('7'))},
     };
     for (const auto& c : cases) {
         PackageVDBridgeData record;

@@ -345,10 +345,6 @@ TEST_F(BridgeClientRecordBinary, DamagedOrCraftedRecordsAreRefusedWithoutChangin
             cases.push_back({"text of odd byte length",
                              RecordBytes().text(f.marker).i32(1).i32(0).u32(3).u8(0).u8('a').u8(0).bytes()});
         }
-        if (f.marker != ScheduleMarker) {
-            cases.push_back({"huge list count", f.bytes(f.marker, 1, true, 0xFFFFFFF0u)});
-            cases.push_back({"list count above the bytes left", f.bytes(f.marker, 1, true, 2) + QByteArray(4, '\0')});
-        }
         for (const Case& c : cases) {
             const auto record = f.make();
             ASSERT_TRUE(recordOf(record.get())->parseXMLContent(f.xml));
@@ -389,11 +385,24 @@ TEST_F(BridgeClientRecordBinary, ARecordCutShortReadsAsFarAsItGoes)
         if (f.marker != ScheduleMarker) {
             cut.chop(4);
         }
-        const auto record = f.make();
-        ASSERT_TRUE(recordOf(record.get())->parseXMLContent(f.xml));
-        QDataStream stream(cut);
-        EXPECT_TRUE(recordOf(record.get())->deserialize(stream)) << f.name;
-        EXPECT_EQ(stream.status(), QDataStream::ReadPastEnd) << f.name;
+        // Then damaged or crafted list counts: nothing is reserved for them, the list ends with the
+        // bytes (the schedule record has no list).
+        const struct {
+            const char* label;
+            QByteArray bytes;
+        } cases[] = {
+            {"cut before the list", cut},
+            {"huge list count", f.bytes(f.marker, 1, true, 0xFFFFFFF0u)},
+            {"list count above the bytes left", f.bytes(f.marker, 1, true, 2) + QByteArray(4, '\0')},
+        };
+        const int caseCount = f.marker == ScheduleMarker ? 1 : 3;
+        for (int i = 0; i < caseCount; ++i) {
+            const auto record = f.make();
+            ASSERT_TRUE(recordOf(record.get())->parseXMLContent(f.xml));
+            QDataStream stream(cases[i].bytes);
+            EXPECT_TRUE(recordOf(record.get())->deserialize(stream)) << f.name << ": " << cases[i].label;
+            EXPECT_EQ(stream.status(), QDataStream::ReadPastEnd) << f.name << ": " << cases[i].label;
+        }
     }
     // What the stream failed to deliver reads as zero or empty.
     Models::EventBridgeData event;
@@ -408,16 +417,19 @@ TEST_F(BridgeClientRecordBinary, ARecordCutShortReadsAsFarAsItGoes)
     EXPECT_EQ(event.timeStamp(), 0u);
 }
 
-TEST_F(BridgeClientRecordBinary, AHugeNameCountInTheDiskRecordIsRefusedBeforeAllocating)
+TEST_F(BridgeClientRecordBinary, ANameCountBeyondTheBytesLeftInTheDiskRecordReadsTheNamesThatAreThere)
 {
-    Models::PDBridgeData disk;
-    ASSERT_TRUE(disk.parseXMLContent(QString::fromUtf8(DiskXml)));
-    // Four bytes per name at the least: 3 names cannot fit in the 8 bytes that follow.
-    const QByteArray bytes = diskBytes(DiskMarker, 1, true, 3) + RecordBytes().nullText().nullText().bytes();
-    QDataStream stream(bytes);
-    EXPECT_FALSE(disk.deserialize(stream));
-    EXPECT_EQ(stream.status(), QDataStream::ReadCorruptData);
-    EXPECT_EQ(disk.smartAttributeNames().size(), 2);
+    for (quint32 count : {3u, 0xFFFFFFF0u}) {
+        Models::PDBridgeData disk;
+        ASSERT_TRUE(disk.parseXMLContent(QString::fromUtf8(DiskXml)));
+        const QByteArray bytes = diskBytes(DiskMarker, 1, true, count) +
+                                 RecordBytes().text(QStringLiteral("Seek Error Rate")).nullText().bytes();
+        QDataStream stream(bytes);
+        EXPECT_TRUE(disk.deserialize(stream)) << count;
+        EXPECT_EQ(stream.status(), QDataStream::ReadPastEnd) << count;
+        EXPECT_EQ(disk.smartAttributeNames(), (QStringList{QStringLiteral("Seek Error Rate"), QString()})) << count;
+        EXPECT_TRUE(disk.smartIDs().isEmpty()) << count << ": the lists after it read empty";
+    }
 }
 
 } // namespace

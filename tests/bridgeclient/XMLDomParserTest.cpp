@@ -103,7 +103,7 @@ TEST(BridgeClientXMLDomParser, CopiesShareUntilOneLoadsAnotherText)
     second.setContent(QStringLiteral("<R><A>2</A></R>"));
     EXPECT_EQ(first.value(QStringLiteral("A")).toString(), QStringLiteral("1"));
     EXPECT_EQ(second.value(QStringLiteral("A")).toString(), QStringLiteral("2"));
-    EXPECT_TRUE(first != second);
+    EXPECT_FALSE(first == second);
     EXPECT_TRUE(first == XMLDomParser(QStringLiteral("<R><A>1</A></R>"))) << "equal texts compare equal";
 }
 
@@ -125,8 +125,8 @@ TEST(BridgeClientXMLDomParser, NestingBeyondTheBoundIsRefusedBeforeTheDomSeesIt)
     // Deep nesting overflows the DOM's recursive parser and printer; it must fail cleanly.
     XMLDomParser parser;
     EXPECT_FALSE(parser.setContent(nested(200000)));
-    EXPECT_FALSE(parser.setContent(nested(XMLDomParser::maxNestingDepth() + 1)));
-    EXPECT_TRUE(parser.setContent(nested(XMLDomParser::maxNestingDepth())));
+    EXPECT_FALSE(parser.setContent(nested(129)));
+    EXPECT_TRUE(parser.setContent(nested(128))) << "ample room for the four levels of a record";
     EXPECT_TRUE(XMLDomParser::splitXMLByTag(nested(200000), QStringLiteral("a")).isEmpty());
     EXPECT_FALSE(XMLDomParser::hasChildNodes(nested(200000)));
 
@@ -137,6 +137,17 @@ TEST(BridgeClientXMLDomParser, NestingBeyondTheBoundIsRefusedBeforeTheDomSeesIt)
     }
     EXPECT_FALSE(parser.setContent(unclosed));
     EXPECT_FALSE(parser.setContent(QString(QLatin1String("</a>")).repeated(1000) + nested(1000)));
+}
+
+TEST(BridgeClientXMLDomParser, AnAnswerOverSixtyFourMebibytesIsRefusedUnread)
+{
+    // Well-formed, and far beyond any answer a device gives.
+    const QString huge =
+        QStringLiteral("<R><A>") + QString(64 * 1024 * 1024, QLatin1Char('x')) + QStringLiteral("</A></R>");
+    XMLDomParser parser;
+    EXPECT_FALSE(parser.setContent(huge));
+    EXPECT_TRUE(parser.rootTagName().isEmpty());
+    EXPECT_TRUE(XMLDomParser::splitXMLByTag(huge, QStringLiteral("A")).isEmpty());
 }
 
 TEST(BridgeClientXMLDomParser, MarkupInsideCommentsAndCDataDoesNotCountAsNesting)

@@ -1,6 +1,7 @@
 // The buzzer helper over the shared adapter list and a scripted adapter: when it asks the device,
 // what it concludes from the answer, how enabling works, and what muting sends.
 
+#include "BridgeFacadeMaker.h"
 #include "BuzzerHelperProbe.h"
 #include "FakeAdapterFamily.h"
 #include "ManualClockScope.h"
@@ -39,7 +40,7 @@ protected:
         state->adapters.clear();
         Models::AdapterListModel::instance()->fetchAll();
         Bridge::destroy();
-        Bridge::setWrapperMaker({});
+        BridgeFacadeMaker::install({});
     }
     void connectAdapter(const std::string& features, const std::string& buzzer = Ringing)
     {

@@ -3,6 +3,7 @@
 // row selection and refreshes of one device; the event slots; and the firmware-upload guard.
 
 #include "AdapterListLog.h"
+#include "BridgeFacadeMaker.h"
 #include "FakeAdapterFamily.h"
 #include "MessageCapture.h"
 #include "QtPrinters.h"
@@ -47,7 +48,7 @@ protected:
         model.reset();
         Bridge::setFirmwareUploadInProgress(false);
         Bridge::destroy();
-        Bridge::setWrapperMaker({});
+        BridgeFacadeMaker::install({});
     }
 
     /** Connects the adapters, runs the first refresh and forgets what it emitted. */

@@ -2,6 +2,7 @@
 // family: how activities become rows, progress, finish from events, pause for low power, fail when
 // their array or disk vanishes, and what removing and controlling a row sends to the device.
 
+#include "BridgeFacadeMaker.h"
 #include "FakeStorageFamily.h"
 #include "MessageCapture.h"
 
@@ -81,7 +82,7 @@ protected:
         arrays.reset();
         adapters.reset();
         Bridge::destroy();
-        Bridge::setWrapperMaker({});
+        BridgeFacadeMaker::install({});
     }
 
     void setArray(int id, int activity, int status, int percentage = 0)

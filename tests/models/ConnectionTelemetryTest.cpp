@@ -3,6 +3,7 @@
 // emission per refresh, and the record's equality.
 
 #include "AdapterListLog.h"
+#include "BridgeFacadeMaker.h"
 #include "FakeAdapterFamily.h"
 #include "QtPrinters.h"
 #include "ManualClockScope.h"
@@ -52,7 +53,7 @@ protected:
     void TearDown() override
     {
         Bridge::destroy();
-        Bridge::setWrapperMaker({});
+        BridgeFacadeMaker::install({});
     }
 };
 
@@ -171,7 +172,7 @@ TEST(DeviceConnectedData, ReportTimeIsTheClocksInUtcMilliseconds)
         EXPECT_EQ(device.link, 0);
     }
     Bridge::destroy();
-    Bridge::setWrapperMaker({});
+    BridgeFacadeMaker::install({});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // library and the controller library. Test classes derive from DemoMachineTest, call its SetUp
 // first and its TearDown last, and stop early when the set-up failed.
 
+#include "BridgeFacadeMaker.h"
 #include "ManualClockScope.h"
 #include "SimulatedMachine.h"
 #include "sim/devices/led/LedController.h"
@@ -109,7 +110,7 @@ protected:
         for (const auto& enclosure : platform::sim::HidEnclosure::plugged())
             enclosure->unplug();
         QL_API_RescanAdapter();
-        Bridge::setWrapperMaker({});
+        BridgeFacadeMaker::install({});
         Bridge::init();
     }
     void TearDown() override

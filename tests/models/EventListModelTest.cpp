@@ -4,6 +4,7 @@
 // file that cannot be made the user's own read and left as it was).
 
 #include "ActingAsUser.h"
+#include "BridgeFacadeMaker.h"
 #include "EventTexts.h"
 #include "FakeAdapterFamily.h"
 #include "FifoWatch.h"
@@ -72,7 +73,7 @@ protected:
         aggregator.reset();
         adapters.reset();
         Bridge::destroy();
-        Bridge::setWrapperMaker({});
+        BridgeFacadeMaker::install({});
     }
 
     /** Connects devices A (current) and B and opens the log over the cache file. */

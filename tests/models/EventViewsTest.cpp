@@ -4,6 +4,7 @@
 #include "EventTexts.h"
 #include "FakeAdapterFamily.h"
 #include "ActingAsUser.h"
+#include "BridgeFacadeMaker.h"
 #include "MessageCapture.h"
 
 #include <models/AdapterListModel.h>
@@ -65,7 +66,7 @@ protected:
         events.reset();
         adapters.reset();
         Bridge::destroy();
-        Bridge::setWrapperMaker({});
+        BridgeFacadeMaker::install({});
     }
     void deliver(std::initializer_list<EventSpec> specs)
     {

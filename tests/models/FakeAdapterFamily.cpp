@@ -1,5 +1,6 @@
 #include "FakeAdapterFamily.h"
 
+#include "BridgeFacadeMaker.h"
 #include "FamilyInjection.h"
 
 #include <bridgeclient/Bridge.h>
@@ -160,7 +161,7 @@ void registerModelTypes()
 
 void installFakeFamily(std::shared_ptr<FakeAdapterState> state)
 {
-    Bridge::setWrapperMaker([state] {
+    BridgeFacadeMaker::install([state] {
         std::vector<Kelvor::BridgeWrapperFactory::Creator> creators{
             [state] { return std::make_unique<Kelvor::AbstractBridgeWrapper>(*new FakeAdapterFamily(state)); }};
         return Kelvor::FamilyInjection::facade(std::move(creators));

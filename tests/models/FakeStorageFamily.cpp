@@ -1,5 +1,6 @@
 #include "FakeStorageFamily.h"
 
+#include "BridgeFacadeMaker.h"
 #include "FamilyInjection.h"
 
 #include <bridgeclient/Bridge.h>
@@ -131,7 +132,7 @@ std::string diskXml(int id, const std::string& serial, int status, int packageVD
 
 void installStorageFamily(std::shared_ptr<FakeStorageState> state)
 {
-    Bridge::setWrapperMaker([state] {
+    BridgeFacadeMaker::install([state] {
         std::vector<Kelvor::BridgeWrapperFactory::Creator> creators{
             [state] { return std::make_unique<Kelvor::AbstractBridgeWrapper>(*new FakeStorageFamily(state)); }};
         return Kelvor::FamilyInjection::facade(std::move(creators));

@@ -2,6 +2,7 @@
 // device family: free disks, a migration anywhere, disk checks on members and targets, and the
 // texts that say why a disk check cannot run.
 
+#include "BridgeFacadeMaker.h"
 #include "FakeStorageFamily.h"
 #include "QtPrinters.h"
 
@@ -53,7 +54,7 @@ protected:
         state->disks.clear();
         load();
         Bridge::destroy();
-        Bridge::setWrapperMaker({});
+        BridgeFacadeMaker::install({});
     }
     void array(int id, int activity, const std::vector<int>& members, const std::vector<int>& targets = {},
                int status = 15)

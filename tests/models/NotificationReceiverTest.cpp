@@ -1,6 +1,7 @@
 // The event poller over a scripted device family behind the real gateway: what one answer emits
 // and in which order, and when the timer fetches, measured on a manual clock.
 
+#include "BridgeFacadeMaker.h"
 #include "EventTexts.h"
 #include "FakeAdapterFamily.h"
 #include "ManualClockScope.h"
@@ -63,7 +64,7 @@ protected:
     {
         poller.reset();
         Bridge::destroy();
-        Bridge::setWrapperMaker({});
+        BridgeFacadeMaker::install({});
     }
 
     template <typename Signal, typename Slot> void connect(Signal signal, Slot slot)

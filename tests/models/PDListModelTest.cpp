@@ -1,6 +1,7 @@
 // The disk list over a scripted device family behind the real gateway: refresh costs, the current
 // disk kept by serial, event routing, and the spare-size arithmetic.
 
+#include "BridgeFacadeMaker.h"
 #include "FakeStorageFamily.h"
 #include "MessageCapture.h"
 #include "QtPrinters.h"
@@ -49,7 +50,7 @@ protected:
         log.reset();
         model.reset();
         Bridge::destroy();
-        Bridge::setWrapperMaker({});
+        BridgeFacadeMaker::install({});
     }
     void setDisk(int id, const std::string& serial, int status = 1, unsigned long long sizeKiB = GB2000)
     {

@@ -2,6 +2,7 @@
 // in bridge calls and emits, which array stays current, row refreshes, event routing and the
 // telemetry batches that array events produce.
 
+#include "BridgeFacadeMaker.h"
 #include "FakeStorageFamily.h"
 #include "MessageCapture.h"
 #include "QtPrinters.h"
@@ -59,7 +60,7 @@ protected:
         model.reset();
         Bridge::setFirmwareUploadInProgress(false);
         Bridge::destroy();
-        Bridge::setWrapperMaker({});
+        BridgeFacadeMaker::install({});
     }
 
     static QString describe(const Telemetry::ActionData& record)

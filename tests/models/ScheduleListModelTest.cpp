@@ -3,6 +3,7 @@
 // the clean-up when the device reports an array deleted, and the reloads that device, array and
 // array-list changes bring.
 
+#include "BridgeFacadeMaker.h"
 #include "FakeAdapterFamily.h"
 #include "MessageCapture.h"
 
@@ -75,7 +76,7 @@ protected:
         adapters.reset();
         Bridge::setFirmwareUploadInProgress(false);
         Bridge::destroy();
-        Bridge::setWrapperMaker({});
+        BridgeFacadeMaker::install({});
     }
     void connectDevice()
     {

@@ -79,7 +79,7 @@ TEST_F(WizardModelsOverDemo, CreateOffersTheControllersLevelsWithTheCapacitiesIt
     EXPECT_EQ(as<ProxyModels::SimpleRAIDItem>(modes)[6]->description(), "Minimum 8 hard drives.");
     // The controller builds stripes of 16 KiB to 1 MiB, each with its own label.
     EXPECT_EQ(create.supportStripeSize(), QStringList({"16 K", "32 K", "64 K", "128 K", "256 K", "512 K", "1024 K"}));
-    EXPECT_EQ(create.findStripeSizeById(0), EnumTypes::StripeSizeType::StripeSize_16);
+    EXPECT_EQ(create.findStripeSizeById(0), static_cast<EnumTypes::StripeSizeType>(16));
     EXPECT_EQ(create.findStripeSizeById(6), EnumTypes::StripeSizeType::StripeSize_1024);
 
     // A global spare with a free disk: the controller accepts no level.

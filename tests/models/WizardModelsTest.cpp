@@ -2,6 +2,7 @@
 // levels they offer, how they read the device's answers, what they ask and when, and what the
 // modify wizard sends.
 
+#include "BridgeFacadeMaker.h"
 #include "ScriptedFamily.h"
 
 #include <bridgeclient/Bridge.h>
@@ -112,7 +113,7 @@ protected:
         setDisks({});
         refresh();
         deleteDiscarded();
-        Bridge::setWrapperMaker({});
+        BridgeFacadeMaker::install({});
         Bridge::destroy();
     }
 

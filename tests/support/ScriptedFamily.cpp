@@ -1,5 +1,6 @@
 #include "ScriptedFamily.h"
 
+#include "BridgeFacadeMaker.h"
 #include "FamilyInjection.h"
 
 #include <bridgeclient/Bridge.h>
@@ -121,7 +122,7 @@ std::string adapterRecord(const ScriptedAdapter& adapter)
 
 void installScriptedFamily(const std::shared_ptr<ScriptedFamilyState>& state)
 {
-    Bridge::setWrapperMaker([state] {
+    BridgeFacadeMaker::install([state] {
         std::vector<Kelvor::BridgeWrapperFactory::Creator> creators{
             [state] { return std::make_unique<Kelvor::AbstractBridgeWrapper>(*new ScriptedFamily(state)); }};
         return Kelvor::FamilyInjection::facade(std::move(creators));

@@ -1,6 +1,7 @@
 // The firmware uploader and validator over a scripted device family behind the real gateway: the
 // family answers the upload, the image inspection and the progress record as the test scripts.
 
+#include "BridgeFacadeMaker.h"
 #include "ManualClockScope.h"
 #include "ScriptedFamily.h"
 #include "UpdatesTestSupport.h"
@@ -49,7 +50,7 @@ protected:
     {
         Bridge::setFirmwareUploadInProgress(false);
         Bridge::destroy();
-        Bridge::setWrapperMaker({});
+        BridgeFacadeMaker::install({});
     }
     void answerProgress(const QString& record) { family->singles["UpdateProcess 0"] = record.toStdString(); }
 };

@@ -1,6 +1,7 @@
 // The update actions: extracting installers safely, opening only the checked download, flashing
 // firmware, and the install and update records.
 
+#include "BridgeFacadeMaker.h"
 #include "LoopbackHttpsServer.h"
 #include "ManualClockScope.h"
 #include "ScriptedFamily.h"
@@ -565,7 +566,7 @@ TEST(FirmwareAction, AnAcceptedUploadIsRecordedWithBothVersions)
     EXPECT_TRUE(versions.preparedRAIDFirmwareUploader()->isInProgress());
     Bridge::setFirmwareUploadInProgress(false);
     Bridge::destroy();
-    Bridge::setWrapperMaker({});
+    BridgeFacadeMaker::install({});
 }
 
 } // namespace

@@ -43,7 +43,7 @@ const EnumShape kEnumTypes[] = {
     {"RoundingSchemeType", "RoundingScheme_", 4},
     {"ScheduleStatusType", "ScheduleStatus_", 4},
     {"ScheduleType", "Schedule_", 5},
-    {"StripeSizeType", "StripeSize_", 8},
+    {"StripeSizeType", "StripeSize_", 7},
     {"SubDeviceType", "SubDevice_", 83},
     {"VDBGAType", "VDBGA_", 10},
     {"VDCacheType", "VDCache_", 3},

@@ -25,7 +25,7 @@ QMap<int, QString> RangeModel::RAIDTypeDescriptionMap()
 QMap<int, QString> RangeModel::StripeSizeTypeDescriptionMap()
 {
     QMap<int, QString> map;
-    // The controller builds stripes from 16 KiB on and offers that size too.
+    // The controller offers a 16 KiB stripe too; the code set has no key for it.
     map.insert(16, tr("16 K", "Quillet Bridge API: Stripe size enum description"));
     map.insert(32, tr("32 K", "Quillet Bridge API: Stripe size enum description"));
     map.insert(64, tr("64 K", "Quillet Bridge API: Stripe size enum description"));

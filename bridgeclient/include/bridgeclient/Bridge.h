@@ -5,8 +5,8 @@
 // runs. Static operations only, called on the GUI thread; each call blocks until the device layer
 // has answered.
 //
-// Texts cross to the device layer as UTF-8 both ways. Status codes reach the caller as one byte
-// (0-255); a failure whose low byte is 0 is reported as 1, never as success.
+// Texts cross to the device layer as UTF-8 both ways. Status codes reach the caller as their low
+// byte (0-255).
 
 #include <vocabulary/EnumTypes.h>
 
@@ -45,9 +45,6 @@ public:
         ArrayInfo_VDDistribution = 5,
     };
 
-    /** Builds a device facade (which starts every family it holds). */
-    using WrapperMaker = std::function<std::unique_ptr<Kelvor::UniversalAdapterWrapper>()>;
-
     Bridge() = delete;
 
     /** Creates a facade with the installed maker and installs it; a previous facade is destroyed
@@ -55,9 +52,6 @@ public:
     static void init();
     /** Destroys the installed facade, if any. The next device call creates a new one. */
     static void destroy();
-    /** How init() and every later re-creation build the facade; an empty maker restores the
-     *  default factory of all device families. Tests install facades over their own families. */
-    static void setWrapperMaker(WrapperMaker maker);
 
     static QString getBridgeVersion();
     /** Refreshes the adapters and selects the one with this serial; false while uploading. */
@@ -76,4 +70,14 @@ public:
 
     static void setFirmwareUploadInProgress(bool inProgress);
     static bool isFirmwareUploadInProgress();
+
+private:
+    // Tests build the facade over device families of their own (tests/support/BridgeFacadeMaker.h).
+    friend class BridgeFacadeMaker;
+
+    /** Builds a device facade (which starts every family it holds). */
+    using WrapperMaker = std::function<std::unique_ptr<Kelvor::UniversalAdapterWrapper>()>;
+    /** How init() and every later re-creation build the facade; an empty maker restores the
+     *  default factory of all device families. */
+    static void setWrapperMaker(WrapperMaker maker);
 };

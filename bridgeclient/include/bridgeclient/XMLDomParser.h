@@ -3,9 +3,9 @@
 // decoders the root of a record and its child elements by name. A value type over one parsed
 // document; copies share the document until one of them loads another text.
 //
-// Answers come from the device layer and are outside input: a text larger than maxContentSize()
-// or nested deeper than maxNestingDepth() elements is refused like malformed XML, before the DOM
-// (whose parser, printer and destructor recurse per level) sees it.
+// Answers come from the device layer and are outside input: a text larger than 64 MiB or nested
+// deeper than 128 elements is refused like malformed XML, before the DOM (whose parser, printer and
+// destructor recurse per level) sees it.
 
 #include <QDomDocument>
 #include <QSharedDataPointer>
@@ -59,10 +59,6 @@ public:
 
     /** Same shared data, or equal stored texts. */
     bool operator==(const XMLDomParser& other) const;
-    bool operator!=(const XMLDomParser& other) const { return !(*this == other); }
-
-    static int maxNestingDepth();
-    static int maxContentSize();
 
 private:
     QSharedDataPointer<XMLDomParserData> d;

@@ -18,18 +18,18 @@ QString AbstractCommandPrivate::toXML() const
 
 QString AbstractCommandPrivate::refuseIncomplete(const QString& requestName)
 {
-    return XMLSerializationHelper::refuseRequest(requestName);
+    return RequestWriter::refuseRequest(requestName);
 }
 
 void AbstractCommandPrivate::beginRequest(QXmlStreamWriter& writer, const QString& requestName)
 {
-    XMLSerializationHelper::beginRequest(writer, requestName);
+    RequestWriter::beginRequest(writer, requestName);
 }
 
 QString AbstractCommandPrivate::renderRequest(const QString& requestName,
-                                              const QVector<XMLSerializationHelper::Field>& fields) const
+                                              const QVector<RequestWriter::Field>& fields) const
 {
-    return checkSerializationContent() ? XMLSerializationHelper::writeRequest(requestName, fields)
+    return checkSerializationContent() ? RequestWriter::writeRequest(requestName, fields)
                                        : refuseIncomplete(requestName);
 }
 

@@ -13,18 +13,18 @@ bool AbstractConditionPrivate::checkSerializationContent() const
 
 QString AbstractConditionPrivate::refuseIncomplete(const QString& requestName)
 {
-    return XMLSerializationHelper::refuseRequest(requestName);
+    return RequestWriter::refuseRequest(requestName);
 }
 
 void AbstractConditionPrivate::beginRequest(QXmlStreamWriter& writer, const QString& requestName)
 {
-    XMLSerializationHelper::beginRequest(writer, requestName);
+    RequestWriter::beginRequest(writer, requestName);
 }
 
 QString AbstractConditionPrivate::renderRequest(const QString& requestName,
-                                                const QVector<XMLSerializationHelper::Field>& fields) const
+                                                const QVector<RequestWriter::Field>& fields) const
 {
-    return checkSerializationContent() ? XMLSerializationHelper::writeRequest(requestName, fields)
+    return checkSerializationContent() ? RequestWriter::writeRequest(requestName, fields)
                                        : refuseIncomplete(requestName);
 }
 

@@ -26,11 +26,6 @@ EnumTypes::RAIDType GetModifyTarget::RAID() const
     return static_cast<EnumTypes::RAIDType>(d_func()->raid);
 }
 
-bool GetModifyTarget::answered() const
-{
-    return d_func()->answered;
-}
-
 bool GetModifyTarget::acceptable() const
 {
     return d_func()->acceptable;

@@ -3,7 +3,7 @@
 #include "RequestCode.h"
 #include "TargetSizes.h"
 #include "bridgeclient/XMLDomParser.h"
-#include "bridgeclient/XMLSerializationHelper.h"
+#include "bridgeclient/RequestWriter.h"
 #include "bridgeclient/conditions/GetModifyTarget.h"
 #include "bridgeclient/records/BridgeDataValue.h"
 
@@ -26,7 +26,7 @@ QString GetModifyTargetPrivate::toXML() const
 {
     // Unlike the other conditions, an incomplete question is refused without a log line.
     return checkSerializationContent()
-               ? XMLSerializationHelper::writeRequest(
+               ? RequestWriter::writeRequest(
                      GetModifyTargetRequestName,
                      {{QStringLiteral("ID"), id}, {QStringLiteral("RAID"), requestCode<EnumTypes::RAIDType>(raid)}})
                : QString();
@@ -44,8 +44,6 @@ bool GetModifyTargetPrivate::parseAnswer(const QString& answer)
     available = sizes.available;
     backup = sizes.backup;
     unused = sizes.unused;
-    // No "Acceptable" at all: the device could not judge now, which is not a refusal.
-    answered = parser.value(node, QStringLiteral("Acceptable")).isValid();
     acceptable = valueAs<bool>(parser, node, QStringLiteral("Acceptable"), false);
     diskList = Models::valueListAs<int>(parser, node, QStringLiteral("Disks"), QStringLiteral("ID"));
     capacityList.clear();

@@ -17,7 +17,6 @@ public:
     quint64 available = 0; // bytes
     quint64 backup = 0;    // bytes
     quint64 unused = 0;    // bytes
-    bool answered = false;
     bool acceptable = false;
     QList<int> diskList;
     QList<quint64> capacityList; // bytes

@@ -37,20 +37,15 @@ const std::array<std::pair<PackageVDFeature, const char*>, 16>& vdFeatureElement
     return table;
 }
 
-// A device's unit serial is a few dozen characters at most; a longer text is not one, and a cut
-// one would match more drives than the array's.
-constexpr int kMaxUnitSerialLength = 64;
-
 /** The trimmed text of the child `tag` of the record's first "PlatformSpecific"; empty when the
- *  answer has none or the text is too long to be a serial. */
+ *  answer has none. */
 QString platformSpecificText(const XMLDomParser& parser, const char* tag)
 {
     const QDomElement platform = parser.rootElement().firstChildElement(QStringLiteral("PlatformSpecific"));
     if (platform.isNull()) {
         return QString();
     }
-    const QString text = valueAs<QString>(parser, platform.firstChild(), QLatin1String(tag), QString()).trimmed();
-    return text.size() <= kMaxUnitSerialLength ? text : QString();
+    return valueAs<QString>(parser, platform.firstChild(), QLatin1String(tag), QString()).trimmed();
 }
 
 } // namespace

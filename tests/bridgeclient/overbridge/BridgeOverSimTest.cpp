@@ -6,6 +6,7 @@
 #include "SimulatedMachine.h"
 
 #include "bridgeclient/Bridge.h"
+#include "BridgeFacadeMaker.h"
 #include "bridgeclient/commands/AdapterConfig.h"
 #include "bridgeclient/commands/CheckPackageVD.h"
 #include "bridgeclient/commands/CreatePackageVD.h"
@@ -49,7 +50,7 @@ protected:
         }
         enclosure = machine.plug(config);
         QL_API_RescanAdapter();
-        Bridge::setWrapperMaker({});
+        BridgeFacadeMaker::install({});
         Bridge::init();
         ASSERT_TRUE(Bridge::selectAdapter("E2E0001"));
     }

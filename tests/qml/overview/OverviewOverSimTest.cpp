@@ -4,6 +4,7 @@
 
 #include "QmlWarningWatch.h"
 #include "../QmlTestTypes.h"
+#include "BridgeFacadeMaker.h"
 #include "ManualClockScope.h"
 #include "SimulatedMachine.h"
 
@@ -46,7 +47,7 @@ public slots:
         if (!m_machine.world().loadScenarioFile(TW_DEMO_MACHINE, &error))
             qFatal("demo machine not loaded: %s", error.c_str());
         QL_API_RescanAdapter();
-        Bridge::setWrapperMaker({});
+        BridgeFacadeMaker::install({});
         Bridge::init();
     }
     void cleanupTestCase()

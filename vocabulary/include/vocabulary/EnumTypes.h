@@ -285,7 +285,6 @@ public:
     // Stripe size in KiB.
     enum class StripeSizeType : int {
         StripeSize_Undefined = -1,
-        StripeSize_16 = 16,
         StripeSize_32 = 32,
         StripeSize_64 = 64,
         StripeSize_128 = 128,

@@ -2,7 +2,7 @@
 // Private part of every command: the back pointer and the last answer; each concrete command's
 // private class adds its fields and renders its request.
 
-#include "bridgeclient/XMLSerializationHelper.h"
+#include "bridgeclient/RequestWriter.h"
 
 #include <QString>
 #include <QXmlStreamWriter>
@@ -27,7 +27,7 @@ public:
 protected:
     /** The request text of `requestName` with `fields` in request order; when the content check
      *  fails, the critical log line and the empty text. */
-    QString renderRequest(const QString& requestName, const QVector<XMLSerializationHelper::Field>& fields) const;
+    QString renderRequest(const QString& requestName, const QVector<RequestWriter::Field>& fields) const;
     /** Logs the critical line of a request that cannot be rendered; the empty request text. */
     static QString refuseIncomplete(const QString& requestName);
     /** A writer without declaration or indentation on text, with the request element started. */

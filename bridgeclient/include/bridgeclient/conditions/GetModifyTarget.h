@@ -32,9 +32,6 @@ public:
     /** The array to change. */
     int id() const;
     EnumTypes::RAIDType RAID() const;
-    /** Whether the device judged the change: false for an answer without "Acceptable", which a
-     *  device gives when it cannot answer now (a late reading is no refusal). */
-    bool answered() const;
     /** Whether the device accepts the change. */
     bool acceptable() const;
     qulonglong available() const;

@@ -13,17 +13,14 @@
 #include <QString>
 #include <QVariant>
 
-#include <limits>
 #include <type_traits>
 
 namespace Models {
 
-/** A capacity that the bridge states in KiB, in bytes. A count too large for 64 bits of bytes is
- *  nonsense from the device; it is held at the largest count rather than wrapped to a small one. */
+/** A capacity that the bridge states in KiB, in bytes (64-bit arithmetic). */
 inline quint64 kibToBytes(quint64 kib)
 {
-    constexpr quint64 largest = std::numeric_limits<quint64>::max();
-    return kib > largest / 1024 ? largest : kib * 1024;
+    return kib * 1024;
 }
 
 template <typename T> T convertBridgeText(const QString& text)

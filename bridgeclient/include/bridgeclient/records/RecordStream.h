@@ -2,8 +2,8 @@
 // Field encodings of the binary record form that QDataStream's own operators do not give safely.
 //
 // Qt's container reader reserves the stored count before it reads an element, so a damaged or
-// crafted file could demand any amount of memory. Lists are read here element by element, and a
-// count that the stream cannot hold is refused with ReadCorruptData before anything is allocated.
+// crafted file could demand any amount of memory. Lists are read here element by element: a count
+// beyond what the stream holds ends as any record cut short does, with ReadPastEnd.
 
 #include <QDataStream>
 #include <QList>
@@ -12,20 +12,15 @@
 namespace Models {
 namespace RecordStream {
 
-/** The largest list count accepted from a stream whose remaining size is unknown. */
-constexpr quint32 MaxListCount = 1u << 16;
-
 /** Unsigned 32-bit count, then each element as signed 32-bit. */
 void writeIntList(QDataStream& stream, const QList<int>& values);
-/** The inverse of writeIntList. A count larger than the bytes left in the stream (or than
- *  MaxListCount where that is unknown) sets ReadCorruptData and leaves values empty; a stream
- *  that ends inside the list keeps the elements read so far and its ReadPastEnd status. */
+/** The inverse of writeIntList. A stream that ends inside the list keeps the elements read so far
+ *  and its ReadPastEnd status. */
 void readIntList(QDataStream& stream, QList<int>& values);
 
 /** Unsigned 32-bit count, then each text as a QString. */
 void writeStringList(QDataStream& stream, const QStringList& values);
-/** The inverse of writeStringList, bounded as readIntList is (every text takes at least its four
- *  length bytes). */
+/** The inverse of writeStringList, read as readIntList reads. */
 void readStringList(QDataStream& stream, QStringList& values);
 
 /** The same for a list of one code set, each code as signed 32-bit. */
