@@ -507,7 +507,7 @@ void AbstractHIDLegendAdapter::safeRelease()
 
 RaidSetupStatus AbstractHIDLegendAdapter::getRAIDSetupStatus() const
 {
-    return d->getRaidSetupStatus();
+    return d->raidSetupStatus;
 }
 
 void AbstractHIDLegendAdapter::prepareRAIDSetup()
