@@ -140,6 +140,22 @@ TEST_F(HidInitialisationTest, AnEnclosureThatCannotBeOpenedStillGivesAnObject)
     EXPECT_FALSE(adapter->ipcThreadRunning());
 }
 
+TEST_F(HidInitialisationTest, TheDescriptionsCountsAreTakenAsTheEnclosureStatesThem)
+{
+    platform::sim::HidEnclosureConfig config;
+    config.slots.push_back(config.slots.back());
+    config.fans.assign(6, 0);
+    config.temperatures.assign(5, 0);
+    config.portFlags.assign(5, 0x01);
+    plug(config);
+    const auto& a = open();
+    EXPECT_EQ(a.deviceInfo.hddCount, 3);
+    EXPECT_EQ(a.deviceInfo.fanCount, 6);
+    EXPECT_EQ(a.deviceInfo.temperatureSensorCount, 5);
+    EXPECT_EQ(a.deviceInfo.portCount, 5);
+    EXPECT_EQ(a.portConnectionInfo.size(), 5u);
+}
+
 TEST_F(HidInitialisationTest, TheScenarioFileDescribesAnEnclosureTheAdapterReads)
 {
     std::string error;
