@@ -58,7 +58,8 @@ std::string AbstractHIDLegendXMLGenerator::getPDArrayInfo(const Adapter& adapter
 std::string AbstractHIDLegendXMLGenerator::getSinglePDInfo(const Adapter& adapter, uint8_t diskId,
                                                            uint8_t adapterId) const
 {
-    return written(*m_constants, [&](const Documents& documents) { return documents.disk(adapter, diskId, adapterId); });
+    return written(*m_constants,
+                   [&](const Documents& documents) { return documents.disk(adapter, diskId, adapterId); });
 }
 
 std::string AbstractHIDLegendXMLGenerator::getUpdateProcessInfo() const
