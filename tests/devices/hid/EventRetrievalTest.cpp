@@ -229,7 +229,8 @@ TEST_F(HidEventRetrievalTest, TheToolSuiteHearsOurEventsAndItsMessagesAreTakenAs
     {
         std::shared_lock<std::shared_mutex> cache(adapter->cacheMutexForTest());
         EXPECT_EQ(adapter->raidButtonAcknowledgeInitiator, 1);
-        EXPECT_EQ(adapter->acknowledgeRAID, (std::pair<uint8_t, uint8_t>{3, 1}));
+        EXPECT_EQ(adapter->acknowledgeRAID.currentMode, 3);
+        EXPECT_EQ(adapter->acknowledgeRAID.targetMode, 1);
     }
     peer.closeInput();
     EXPECT_EQ(peer.wait(), 0);

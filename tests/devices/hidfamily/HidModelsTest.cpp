@@ -97,7 +97,8 @@ TEST_F(HidModelsTest, ResetCacheDataReadsTheWholeCache)
     EXPECT_TRUE(changed);
     EXPECT_EQ(d.baseRAIDMode, BaseRAID_JBOD);
     EXPECT_EQ(d.hddStates.size(), 2u);
-    EXPECT_EQ(d.acknowledgeRAID, std::make_pair(uint8_t{3}, uint8_t{3})) << "no change known: the mode read";
+    EXPECT_EQ(d.acknowledgeRAID.currentMode, 3) << "no change known: the mode read";
+    EXPECT_EQ(d.acknowledgeRAID.targetMode, 3);
 
     // An unknown RAID state leaves the cache as it was.
     enclosure->firmware([](auto& firmware) { firmware.setRaidState(127); });

@@ -96,6 +96,12 @@ public:
         bool valid = false;
     };
 
+    /** The modes of the RAID change known last: in force when it was announced, and requested. */
+    struct AcknowledgeRAID {
+        uint8_t currentMode = kUndefinedRAIDMode;
+        uint8_t targetMode = kUndefinedRAIDMode;
+    };
+
     /** The controller capability flags of the device information. */
     struct MCUCapabilities {
         bool identify = false;
@@ -334,7 +340,7 @@ protected:
      *  readers never wait for the device. Taken before cacheMutex. */
     mutable std::mutex refreshMutex;
     mutable std::shared_mutex cacheMutex;
-    std::pair<uint8_t, uint8_t> acknowledgeRAID{kUndefinedRAIDMode, kUndefinedRAIDMode}; // current, target
+    AcknowledgeRAID acknowledgeRAID;
     uint8_t raidButtonAcknowledgeInitiator = InitiatorNone;
     std::chrono::steady_clock::time_point raidSetupStartTimestamp;
     std::chrono::steady_clock::time_point acknowledgeRequestTimestamp;
