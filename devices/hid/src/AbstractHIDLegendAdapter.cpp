@@ -249,7 +249,7 @@ std::string AbstractHIDLegendAdapter::getAlias() const
 uint16_t AbstractHIDLegendAdapter::getAcknowledgeRAID() const
 {
     const auto modes = shared([&] { return d->acknowledgeRAID; });
-    return static_cast<uint16_t>(modes.first | (modes.second << 8));
+    return static_cast<uint16_t>(modes.currentMode | (modes.targetMode << 8));
 }
 
 uint8_t AbstractHIDLegendAdapter::getRaidButtonAcknowledgeInitiator() const
@@ -507,7 +507,7 @@ void AbstractHIDLegendAdapter::safeRelease()
 
 RaidSetupStatus AbstractHIDLegendAdapter::getRAIDSetupStatus() const
 {
-    return d->getRaidSetupStatus();
+    return d->raidSetupStatus;
 }
 
 void AbstractHIDLegendAdapter::prepareRAIDSetup()
@@ -537,7 +537,8 @@ uint8_t AbstractHIDLegendAdapter::driveQuantity(uint8_t mode) const
 std::pair<uint8_t, uint8_t> AbstractHIDLegendAdapter::getAcknowledgeDriveQuantity() const
 {
     return shared([&] {
-        return std::make_pair(driveQuantity(d->acknowledgeRAID.first), driveQuantity(d->acknowledgeRAID.second));
+        return std::make_pair(driveQuantity(d->acknowledgeRAID.currentMode),
+                              driveQuantity(d->acknowledgeRAID.targetMode));
     });
 }
 

@@ -7,7 +7,6 @@
 #include "devices/core/Logging.h"
 #include "devices/core/SleepWakeNotificationHandler.h"
 #include "devices/hid/HIDLegendIdentity.h"
-#include "devices/hid/HIDLegendModelLimits.h"
 #include "platform/Clock.h"
 #include "platform/ThreadName.h"
 
@@ -167,16 +166,13 @@ DeviceInfoTypeASM AbstractHIDLegendAdapterPrivate::claimDeviceInfo() const
     std::copy_n(answer.begin(), std::min<size_t>(answer.size(), 8), bytes);
     info.hardwareType = bytes[0];
     info.byte1 = bytes[1];
-    // Each count decides how many paced requests a refresh sends: taken at most as far as the
-    // model goes.
-    info.hddCount = std::min<uint8_t>(bytes[2], HIDLegendModelLimits::kMaxDriveSlots);
-    info.fanCount = std::min<uint8_t>(bytes[3], HIDLegendModelLimits::kMaxFans);
-    info.temperatureSensorCount = std::min<uint8_t>(bytes[4], HIDLegendModelLimits::kMaxTemperatureSensors);
+    info.hddCount = bytes[2];
+    info.fanCount = bytes[3];
+    info.temperatureSensorCount = bytes[4];
     info.byte5 = bytes[5];
     info.interfaceType = bytes[6];
     info.capabilities = bytes[7] & 0x7F;
-    info.portCount =
-        answer.size() >= kDeviceInfoSize ? std::min<uint8_t>(answer[9], HIDLegendModelLimits::kMaxPorts) : 0;
+    info.portCount = answer.size() >= kDeviceInfoSize ? answer[9] : 0;
     return info;
 }
 

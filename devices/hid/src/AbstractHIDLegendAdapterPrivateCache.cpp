@@ -319,7 +319,7 @@ bool AbstractHIDLegendAdapterPrivate::processAcknowledgeState(const InputReport&
     if (value == 1) {
         acknowledgeRequestTimestamp = report.first;
     } else if (value == 0 && previous == 2) {
-        baseRAIDMode = acknowledgeRAID.second;
+        baseRAIDMode = acknowledgeRAID.targetMode;
         return true;
     } else {
         raidModeMark = true;

@@ -22,8 +22,6 @@ constexpr uint32_t kEventPauseMs = 10;
 // Each re-read holds the command mutex and the session lock on the caller's thread (often the
 // interface's): a device stuck busy ends the command after about 5 s instead of freezing it.
 constexpr int kMaxBusyRereads = 10;
-// Likewise for a device that keeps sending event packets instead of the answer.
-constexpr int kMaxEventsBeforeAnswer = 64;
 
 Bytes requestPacket(Function function, Operation operation, const Bytes& arguments)
 {
@@ -95,7 +93,6 @@ Bytes AbstractHIDLegendAdapterPrivate::setCommandWithAswer(Function function, co
 Bytes AbstractHIDLegendAdapterPrivate::readResponse(Function function, const Bytes& request, bool queueEvents) const
 {
     int busyRereads = 0;
-    int queuedEvents = 0;
     for (;;) {
         Bytes packet = recvPacket();
         if (packet.size() < 2) {
@@ -130,8 +127,6 @@ Bytes AbstractHIDLegendAdapterPrivate::readResponse(Function function, const Byt
         if (type == PacketType::EventPacket) {
             if (!queueEvents)
                 return packet;
-            if (++queuedEvents > kMaxEventsBeforeAnswer)
-                return {};
             pushInputReport({platform::Clock::current().steadyNow(), Bytes(packet.begin() + 1, packet.end())});
             platform::Clock::sleepMs(kEventPauseMs);
             continue;

@@ -20,9 +20,6 @@ constexpr int64_t kEventJobPeriodUs = 1000000;
 constexpr uint32_t kEventPauseMs = 10;
 constexpr uint32_t kSubscriptionPauseMs = 10;
 constexpr uint8_t kEventClassCount = 9;
-// One run of the event job hands over at most this many events; a device that never runs out
-// cannot hold the job's thread, and the rest come a second later.
-constexpr size_t kMaxEventsPerRun = 64;
 constexpr auto kIpcIdleWait = std::chrono::milliseconds(1);
 constexpr auto kIpcMessageWait = std::chrono::milliseconds(500);
 
@@ -121,10 +118,7 @@ void AbstractHIDLegendAdapterPrivate::getEventCommand() const
                             << hexBytes(answer);
         }
         takeEvent(answer);
-        if (++handled == kMaxEventsPerRun) {
-            signalEvents();
-            return;
-        }
+        ++handled;
     }
 }
 
@@ -141,10 +135,7 @@ void AbstractHIDLegendAdapterPrivate::readEvent() const
             return;
         }
         takeEvent(Bytes(packet.begin() + 1, packet.end()));
-        if (++handled == kMaxEventsPerRun) {
-            signalEvents();
-            return;
-        }
+        ++handled;
     }
 }
 

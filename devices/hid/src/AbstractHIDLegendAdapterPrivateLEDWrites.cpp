@@ -91,12 +91,9 @@ bool AbstractHIDLegendAdapterPrivate::assignConfiguration(const LEDGroupRGBConfi
                                            first.intensity, rgb.colors[1].intensity});
         break;
     case LEDSequence_Morphing:
-        // The record holds eight colours: nothing past them is sent.
-        if (rgb.colorQuantity > kMaxLEDColours) {
-            Logging::error() << "assignConfiguration: Morphing with " << unsigned(rgb.colorQuantity)
-                             << " colours, at most " << kMaxLEDColours;
+        // The record holds eight colours: a count beyond them names colours it does not have.
+        if (rgb.colorQuantity > kMaxLEDColours)
             return false;
-        }
         arguments.insert(arguments.end(), {rgb.highDelayValue, rgb.rampUpValue, rgb.colorQuantity});
         for (size_t k = 0; k < rgb.colorQuantity; ++k)
             append(arguments, rgb.colors[k]);

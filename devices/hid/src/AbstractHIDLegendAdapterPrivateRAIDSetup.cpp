@@ -101,7 +101,7 @@ void AbstractHIDLegendAdapterPrivate::executeRAIDSetup()
         return;
     }
     Logging::info() << "executeRAIDSetup: Start RAID Type modification";
-    const Bytes packet = modePacket(acknowledgeRAID.second);
+    const Bytes packet = modePacket(acknowledgeRAID.targetMode);
     Logging::info() << "executeRAIDSetup: SET Feature request: " << hexBytes(packet);
     if (sendPacket(packet)) {
         raidSetupStatus = RaidSetupStatus::Executed;

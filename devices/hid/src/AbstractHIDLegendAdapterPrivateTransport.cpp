@@ -15,9 +15,10 @@ constexpr size_t kReportSize = 64;
 constexpr size_t kChunkHeader = 2;
 constexpr size_t kChunkPayload = kReportSize - kChunkHeader; // 62
 constexpr uint32_t kReportPauseMs = 20;
-// Far above the longest answer of the protocol (a full user LED list is 2551 bytes): a device
-// that keeps sending middle chunks cannot make the program grow without bound.
-constexpr size_t kMaxPacketSize = 8192;
+// The longest answer the protocol can describe, a group list of 255 groups of 255 LEDs behind the
+// response's two bytes: a device that keeps sending middle chunks cannot make the program grow
+// without bound, and no answer is cut.
+constexpr size_t kMaxPacketSize = 2 + 1 + 255 * (2 + 255);
 
 } // namespace
 

@@ -56,8 +56,8 @@ bool AbstractHIDLegendBridgeWrapperPrivate::start()
 {
     if (!m_constants)
         return false;
-    const uint16_t vendorId = m_constants->vendorID();
-    const uint16_t productId = m_constants->productID();
+    const uint16_t vendorId = m_constants->getUSBVendorID();
+    const uint16_t productId = m_constants->getUSBProductID();
 
     // The enumeration runs on a thread of its own, and start waits for it. A failure ends it where
     // it was raised and stays in the future, which nobody asks: the enclosures not yet handled are
@@ -82,7 +82,7 @@ bool AbstractHIDLegendBridgeWrapperPrivate::stop()
 void AbstractHIDLegendBridgeWrapperPrivate::enumerate(uint16_t vendorId, uint16_t productId)
 {
     m_adapters.listPresent(
-        vendorId, productId, m_constants->subDevice(),
+        vendorId, productId, m_constants->getSubDevice(),
         [this](const std::wstring& path) { return makeNewAdapter(path); },
         [this](const std::string& serial, Adapter adapter) { m_adapters.insert(serial, std::move(adapter)); });
     m_adapters.exclusive([this](const AdapterTable::Entries& adapters) { attachEventHandlerToAdapter(adapters); });

@@ -139,7 +139,7 @@ uint8_t AbstractHIDLegendCommandExecutor::ModifyPackageVD(const Adapter& adapter
                                                           const tinyxml2::XMLNode* request) const
 {
     ModifyPackageVDArgs args;
-    if (!ModifyPackageVDCommandParser().parseXMLData(request, args) || args.id != m_constants->packageVDID())
+    if (!ModifyPackageVDCommandParser().parseXMLData(request, args) || args.id != m_constants->getPackageVDID())
         return answer(Error::Error_InvalidRequestParameter);
     if (!usable(adapter))
         return answer(Error::Error_InvalidAdapterId);
@@ -160,7 +160,7 @@ uint8_t AbstractHIDLegendCommandExecutor::OEMCommand(const Adapter& adapter, con
         return answer(Error::Error_InvalidRequestParameter);
     if (!usable(adapter))
         return answer(Error::Error_InvalidAdapterId);
-    if (!adapter->test(SuspendRequest))
+    if (!adapter->test(Suspend))
         return answer(Error::Error_NotSupported);
     return answer(adapter->suspend() ? Error::Error_NoError : Error::Error_Failed);
 }

@@ -1,5 +1,6 @@
 #include "devices/hid/AbstractHIDLegendConditionExecutor.h"
 
+#include "HIDLegendConstantsView.h"
 #include "devices/hid/HIDLegendReadings.h"
 #include "devices/twobay/EnclosureConditions.h"
 
@@ -25,19 +26,22 @@ AbstractHIDLegendConditionExecutor::operator=(AbstractHIDLegendConditionExecutor
 
 void AbstractHIDLegendConditionExecutor::getCondition(const Adapter& adapter, const char* request, char** out) const
 {
-    Conditions(*m_constants).answer(adapter, request, out);
+    const HIDLegendConstantsView constants(*m_constants);
+    Conditions(constants).answer(adapter, request, out);
 }
 
 std::string AbstractHIDLegendConditionExecutor::GetModifyTarget(const Adapter& adapter,
                                                                 const tinyxml2::XMLElement* request) const
 {
-    return Conditions(*m_constants).modifyTarget(adapter, request);
+    const HIDLegendConstantsView constants(*m_constants);
+    return Conditions(constants).modifyTarget(adapter, request);
 }
 
 std::string AbstractHIDLegendConditionExecutor::GetOEMStatus(const Adapter& adapter,
                                                              const tinyxml2::XMLElement* request) const
 {
-    return Conditions(*m_constants).oemStatus(adapter, request);
+    const HIDLegendConstantsView constants(*m_constants);
+    return Conditions(constants).oemStatus(adapter, request);
 }
 
 } // namespace Kelvor

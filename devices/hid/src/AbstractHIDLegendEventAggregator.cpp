@@ -1,6 +1,7 @@
 #include "devices/hid/AbstractHIDLegendEventAggregator.h"
 
 #include "AbstractHIDLegendEventAggregatorData.h"
+#include "HIDLegendConstantsView.h"
 #include "devices/core/AnswerBuffer.h"
 #include "devices/hid/HIDLegendReadings.h"
 
@@ -152,7 +153,8 @@ bool AbstractHIDLegendEventAggregator::Data::resetCacheAndCheckForChanges(const 
 bool AbstractHIDLegendEventAggregator::Data::getEvent(const std::wstring& serial, uint8_t adapterId, char** answer)
 {
     const std::lock_guard<std::mutex> lock(historyMutex);
-    return EventCapture::printEvents(stateHistory, serial, adapterId, *constants, builders, answer);
+    return EventCapture::printEvents(stateHistory, serial, adapterId, HIDLegendConstantsView(*constants), builders,
+                                     answer);
 }
 
 } // namespace Kelvor

@@ -1,5 +1,6 @@
 #include "devices/hid/AbstractHIDLegendXMLGenerator.h"
 
+#include "HIDLegendConstantsView.h"
 #include "devices/hid/HIDLegendReadings.h"
 #include "devices/twobay/Abstract2BayXMLGenerator.h"
 #include "devices/twobay/EnclosureDocuments.h"
@@ -9,6 +10,13 @@ namespace Kelvor {
 namespace {
 
 using Documents = EnclosureDocuments<HIDLegendReadings>;
+
+/** What `write` makes of the family's documents over the model's constants. */
+template <class Write> std::string written(const AbstractHIDLegendConstants& constants, Write&& write)
+{
+    const HIDLegendConstantsView view(constants);
+    return write(Documents(view));
+}
 
 } // namespace
 
@@ -24,33 +32,34 @@ AbstractHIDLegendXMLGenerator::operator=(AbstractHIDLegendXMLGenerator&&) noexce
 
 std::string AbstractHIDLegendXMLGenerator::getAdapterArrayInfo(const std::vector<Adapter>& adapters) const
 {
-    return Documents(*m_constants).adapterList(adapters);
+    return written(*m_constants, [&](const Documents& documents) { return documents.adapterList(adapters); });
 }
 
 std::string AbstractHIDLegendXMLGenerator::getSingleAdapterInfo(const Adapter& adapter, uint8_t id) const
 {
-    return Documents(*m_constants).adapter(adapter, id);
+    return written(*m_constants, [&](const Documents& documents) { return documents.adapter(adapter, id); });
 }
 
 std::string AbstractHIDLegendXMLGenerator::getPackageVDArrayInfo(const Adapter& adapter) const
 {
-    return Documents(*m_constants).arrayList(adapter);
+    return written(*m_constants, [&](const Documents& documents) { return documents.arrayList(adapter); });
 }
 
 std::string AbstractHIDLegendXMLGenerator::getSinglePackageVDInfo(const Adapter& adapter, uint8_t id) const
 {
-    return Documents(*m_constants).array(adapter, id);
+    return written(*m_constants, [&](const Documents& documents) { return documents.array(adapter, id); });
 }
 
 std::string AbstractHIDLegendXMLGenerator::getPDArrayInfo(const Adapter& adapter) const
 {
-    return Documents(*m_constants).diskList(adapter);
+    return written(*m_constants, [&](const Documents& documents) { return documents.diskList(adapter); });
 }
 
 std::string AbstractHIDLegendXMLGenerator::getSinglePDInfo(const Adapter& adapter, uint8_t diskId,
                                                            uint8_t adapterId) const
 {
-    return Documents(*m_constants).disk(adapter, diskId, adapterId);
+    return written(*m_constants,
+                   [&](const Documents& documents) { return documents.disk(adapter, diskId, adapterId); });
 }
 
 std::string AbstractHIDLegendXMLGenerator::getUpdateProcessInfo() const
@@ -60,12 +69,12 @@ std::string AbstractHIDLegendXMLGenerator::getUpdateProcessInfo() const
 
 std::string AbstractHIDLegendXMLGenerator::getVDDistributionArrayInfo(const Adapter& adapter) const
 {
-    return Documents(*m_constants).distributionList(adapter);
+    return written(*m_constants, [&](const Documents& documents) { return documents.distributionList(adapter); });
 }
 
 std::string AbstractHIDLegendXMLGenerator::getVDDistributionSingleInfo(const Adapter& adapter, uint8_t id) const
 {
-    return Documents(*m_constants).distribution(adapter, id);
+    return written(*m_constants, [&](const Documents& documents) { return documents.distribution(adapter, id); });
 }
 
 std::string AbstractHIDLegendXMLGenerator::getScheduleArrayInfo()

@@ -110,6 +110,27 @@ TEST_F(HidCommandProtocolTest, EventPacketsBeforeTheAnswerAreQueuedOrHandedBack)
     EXPECT_TRUE(adapter->takeInputReports().empty());
 }
 
+TEST_F(HidCommandProtocolTest, HoweverManyEventPacketsComeFirstEachIsQueuedAndTheAnswerIsTheCommandsOwn)
+{
+    // Events the enclosure had pending come before the RAID mode's answer; none is dropped, the
+    // command answers its own value, and the next command is not answered with it.
+    constexpr size_t kEvents = 200;
+    std::vector<Bytes> events;
+    for (size_t i = 0; i < kEvents; ++i)
+        events.push_back(chunkReport(0, {3, 2, 5, static_cast<uint8_t>(i)}));
+    enclosure->scriptReports(std::move(events));
+    enclosure->firmware([](auto& f) { f.setRaidState(0); });
+    EXPECT_EQ(getRaidMode(), Bytes{1});
+    EXPECT_EQ(enclosure->scriptedLeft(), 0u);
+    const auto queued = adapter->takeInputReports();
+    ASSERT_EQ(queued.size(), kEvents);
+    for (size_t i = 0; i < kEvents; ++i)
+        EXPECT_EQ(queued[i], (Bytes{2, 5, static_cast<uint8_t>(i)}));
+    EXPECT_EQ(sleepsOf(10), kEvents);
+    EXPECT_EQ(adapter->getCommand(Function::DeviceState, {1, 0, 0}), Bytes{0});
+    EXPECT_EQ(enclosure->requests().size(), 2u);
+}
+
 TEST_F(HidCommandProtocolTest, DuringARaidSetupGetsAreRefusedAndSetsGoOut)
 {
     ASSERT_TRUE(adapter->setEventPacketRetrieveBehavior(EventBehavior::EventRetrievedWithPacketRequest));

@@ -97,7 +97,7 @@ TEST_F(HidDeviceStateCacheTest, PerIndexStatesArePacedAfterEachValidAnswer)
     config.portFlags = {0x02, 0x01};
     config.slots[1].state = 3;
     auto& a = openWith(config);
-    const auto info = a.getDeviceInfo();
+    const auto info = a.deviceInfo;
     EXPECT_EQ(a.claimTempStates(info), (std::map<uint8_t, uint8_t>{{0, 1}, {1, 2}}));
     EXPECT_EQ(a.claimFanStates(info), (std::map<uint8_t, uint8_t>{{0, 127}}));
     const std::vector<double> sleeps = clock.sleepsMs();

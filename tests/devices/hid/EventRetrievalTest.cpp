@@ -113,19 +113,34 @@ TEST_F(HidEventRetrievalTest, AnEventAnsweredAsAWholePacketLosesItsTypeByte)
     EXPECT_EQ(adapter->takeInputReports(), (std::vector<Bytes>{{2, 2, 0}, {3, 1, 2}}));
 }
 
-TEST_F(HidEventRetrievalTest, ARunHandsOverALimitedNumberOfEvents)
+TEST_F(HidEventRetrievalTest, ARunHandsOverEveryPendingEventAndAnnouncesThemOnce)
 {
-    onEnclosure([](auto& f) {
-        for (int i = 0; i < 100; ++i)
-            f.queueEvent({3, static_cast<uint8_t>(i % 3), 0});
-    });
-    nextRun();
-    // The first run stops after 64; the rest comes with the next one.
-    size_t events = 0;
-    ASSERT_TRUE(eventually([&] {
-        events += adapter->takeInputReports().size();
-        return events == 100 && callbacks == 2;
-    }));
+    for (const EventBehavior behavior :
+         {EventBehavior::NoEventPacketOnPacketRequest, EventBehavior::EventRetrievedWithPacketRequest}) {
+        SCOPED_TRACE(static_cast<int>(behavior));
+        if (behavior == EventBehavior::EventRetrievedWithPacketRequest) {
+            ASSERT_TRUE(adapter->setEventPacketRetrieveBehavior(behavior));
+        }
+        callbacks = 0;
+        std::vector<Bytes> queued;
+        onEnclosure([&](auto& f) {
+            for (int i = 0; i < 200; ++i) {
+                queued.push_back({3, static_cast<uint8_t>(i % 3), static_cast<uint8_t>(i / 3)});
+                f.queueEvent(queued.back());
+            }
+        });
+        enclosure->clearLog();
+        nextRun();
+        EXPECT_EQ(adapter->takeInputReports(), queued);
+        EXPECT_EQ(callbacks, 1);
+        // Polled, one request per event and the empty answer that ends the run (the run takes
+        // seconds of pauses, so the runs fallen due meanwhile ask once more each); read without
+        // requests during a RAID setup.
+        if (behavior == EventBehavior::NoEventPacketOnPacketRequest)
+            EXPECT_GE(eventRequests(), 201u);
+        else
+            EXPECT_EQ(eventRequests(), 0u);
+    }
 }
 
 TEST_F(HidEventRetrievalTest, DuringARaidSetupEventsAreReadWithoutRequests)
@@ -214,7 +229,8 @@ TEST_F(HidEventRetrievalTest, TheToolSuiteHearsOurEventsAndItsMessagesAreTakenAs
     {
         std::shared_lock<std::shared_mutex> cache(adapter->cacheMutexForTest());
         EXPECT_EQ(adapter->raidButtonAcknowledgeInitiator, 1);
-        EXPECT_EQ(adapter->acknowledgeRAID, (std::pair<uint8_t, uint8_t>{3, 1}));
+        EXPECT_EQ(adapter->acknowledgeRAID.currentMode, 3);
+        EXPECT_EQ(adapter->acknowledgeRAID.targetMode, 1);
     }
     peer.closeInput();
     EXPECT_EQ(peer.wait(), 0);

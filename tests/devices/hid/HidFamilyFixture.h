@@ -98,18 +98,25 @@ public:
         return reports;
     }
 
+    using AbstractHIDLegendAdapterPrivate::addEventCallback;
+    using AbstractHIDLegendAdapterPrivate::addRaidSetupSMCallback;
+    using AbstractHIDLegendAdapterPrivate::endRaidSetupEventBehavior;
+
     using AbstractHIDLegendAdapterPrivate::acknowledgeRAID;
     using AbstractHIDLegendAdapterPrivate::acknowledgeRequestTimestamp;
     using AbstractHIDLegendAdapterPrivate::acknowledgeState;
     using AbstractHIDLegendAdapterPrivate::alias;
+    using AbstractHIDLegendAdapterPrivate::apiVersion;
     using AbstractHIDLegendAdapterPrivate::baseRAIDMode;
     using AbstractHIDLegendAdapterPrivate::connectedHDDInfo;
     using AbstractHIDLegendAdapterPrivate::deviceInfo;
     using AbstractHIDLegendAdapterPrivate::fanStates;
+    using AbstractHIDLegendAdapterPrivate::functionCapability;
     using AbstractHIDLegendAdapterPrivate::fwVersion;
     using AbstractHIDLegendAdapterPrivate::hddRebuildLBACountUpdateTimestamp;
     using AbstractHIDLegendAdapterPrivate::hddStates;
     using AbstractHIDLegendAdapterPrivate::interfaceType;
+    using AbstractHIDLegendAdapterPrivate::ledCommandVersion;
     using AbstractHIDLegendAdapterPrivate::ledGroups;
     using AbstractHIDLegendAdapterPrivate::optionalConfigUpdateTimestamp;
     using AbstractHIDLegendAdapterPrivate::portConnectionInfo;

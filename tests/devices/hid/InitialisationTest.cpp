@@ -28,20 +28,20 @@ TEST_F(HidInitialisationTest, ANewAdapterNegotiatesAndReadsTheEnclosuresDescript
 {
     plug();
     const auto& a = open();
-    EXPECT_EQ(a.getAPIVersion().major, 2);
-    EXPECT_EQ(a.getAPIVersion().minor, 3);
-    EXPECT_EQ(a.getAPIVersion().patch, 7);
-    const Kelvor::DeviceInfoTypeASM info = a.getDeviceInfo();
+    EXPECT_EQ(a.apiVersion.major, 2);
+    EXPECT_EQ(a.apiVersion.minor, 3);
+    EXPECT_EQ(a.apiVersion.patch, 7);
+    const Kelvor::DeviceInfoTypeASM info = a.deviceInfo;
     EXPECT_EQ(info.hddCount, 2);
     EXPECT_EQ(info.fanCount, 1);
     EXPECT_EQ(info.temperatureSensorCount, 2);
     EXPECT_EQ(info.interfaceType, 2);
     EXPECT_EQ(info.capabilities, 0x3E);
     EXPECT_EQ(info.portCount, 1);
-    EXPECT_EQ(a.getFWVersion(), "1.04.2");
-    EXPECT_EQ(a.getFunctionCapability().ledManagement, 0x04);
-    EXPECT_EQ(a.getFunctionCapability().eventSubscriptionAndUserRequest, 0x01FF);
-    EXPECT_TRUE(a.getLEDCommandVersion().valid);
+    EXPECT_EQ(a.fwVersion, "1.04.2");
+    EXPECT_EQ(a.functionCapability.ledManagement, 0x04);
+    EXPECT_EQ(a.functionCapability.eventSubscriptionAndUserRequest, 0x01FF);
+    EXPECT_TRUE(a.ledCommandVersion.valid);
     EXPECT_EQ(a.getDeviceSerial(), "KLV00000000000A1");
     EXPECT_TRUE(a.isInitializing());
     EXPECT_EQ(enclosure->firmware([](auto& f) { return f.subscriptions(); }), 0x01FF);
@@ -66,11 +66,11 @@ TEST_F(HidInitialisationTest, TheApiVersionNeedsTheSignature)
         Bytes wrong = apiAnswer(3, 7);
         wrong[at] ^= 0xFF;
         plug().overrideApiAnswer(wrong);
-        EXPECT_EQ(open().getAPIVersion().major, 0) << "byte " << at;
+        EXPECT_EQ(open().apiVersion.major, 0) << "byte " << at;
     }
 
     plug().overrideApiAnswer(apiAnswer(9, 1));
-    const auto version = open().getAPIVersion();
+    const auto version = open().apiVersion;
     EXPECT_EQ(version.major, 2);
     EXPECT_EQ(version.minor, 9);
     EXPECT_EQ(version.patch, 1);
@@ -78,7 +78,7 @@ TEST_F(HidInitialisationTest, TheApiVersionNeedsTheSignature)
     Bytes shortAnswer = apiAnswer(3, 7);
     shortAnswer.pop_back();
     plug().overrideApiAnswer(shortAnswer);
-    EXPECT_EQ(open().getAPIVersion().major, 0);
+    EXPECT_EQ(open().apiVersion.major, 0);
 }
 
 TEST_F(HidInitialisationTest, ShortOrOddDescriptionsGiveTheirEmptyValues)
@@ -90,15 +90,15 @@ TEST_F(HidInitialisationTest, ShortOrOddDescriptionsGiveTheirEmptyValues)
     answer(1, {3}, Bytes(14, 0xFF));
     answer(7, {}, Bytes(15, 'S'));
     const auto& a = open();
-    const auto info = a.getDeviceInfo();
+    const auto info = a.deviceInfo;
     EXPECT_EQ(info.hardwareType, 11);
     EXPECT_EQ(info.byte5, 5);
     EXPECT_EQ(info.interfaceType, 6);
     EXPECT_EQ(info.capabilities, 0x3E); // bit 7 cleared
     EXPECT_EQ(info.portCount, 0);
-    EXPECT_EQ(a.getFWVersion(), "XY.");
-    EXPECT_EQ(a.getFunctionCapability().ledManagement, 0);
-    EXPECT_EQ(a.getFunctionCapability().eventSubscriptionAndUserRequest, 0);
+    EXPECT_EQ(a.fwVersion, "XY.");
+    EXPECT_EQ(a.functionCapability.ledManagement, 0);
+    EXPECT_EQ(a.functionCapability.eventSubscriptionAndUserRequest, 0);
     EXPECT_EQ(a.getDeviceSerial(), "");
 }
 
@@ -122,7 +122,7 @@ TEST_F(HidInitialisationTest, TheLedVersionTellsTheGroupNumbering)
     for (const Case& c : cases) {
         plug();
         answer(1, {5}, c.answer);
-        const Adapter::LEDCommandVersion version = open().getLEDCommandVersion();
+        const Adapter::LEDCommandVersion version = open().ledCommandVersion;
         EXPECT_EQ(version.valid, c.valid) << int(c.answer[0]) << "." << int(c.answer[1]);
         EXPECT_EQ(version.groups, c.groups) << int(c.answer[0]) << "." << int(c.answer[1]);
     }
@@ -131,13 +131,29 @@ TEST_F(HidInitialisationTest, TheLedVersionTellsTheGroupNumbering)
 TEST_F(HidInitialisationTest, AnEnclosureThatCannotBeOpenedStillGivesAnObject)
 {
     adapter = std::make_unique<TestEnclosureAdapter>(L"IOService:/nothing/here", false, pipeSettings);
-    EXPECT_EQ(adapter->getAPIVersion().major, 0);
-    EXPECT_EQ(adapter->getDeviceInfo().hddCount, 0);
-    EXPECT_EQ(adapter->getFWVersion(), "");
+    EXPECT_EQ(adapter->apiVersion.major, 0);
+    EXPECT_EQ(adapter->deviceInfo.hddCount, 0);
+    EXPECT_EQ(adapter->fwVersion, "");
     EXPECT_EQ(adapter->getDeviceSerial(), "");
-    EXPECT_FALSE(adapter->getLEDCommandVersion().valid);
+    EXPECT_FALSE(adapter->ledCommandVersion.valid);
     EXPECT_FALSE(adapter->eventJobScheduled());
     EXPECT_FALSE(adapter->ipcThreadRunning());
+}
+
+TEST_F(HidInitialisationTest, TheDescriptionsCountsAreTakenAsTheEnclosureStatesThem)
+{
+    platform::sim::HidEnclosureConfig config;
+    config.slots.push_back(config.slots.back());
+    config.fans.assign(6, 0);
+    config.temperatures.assign(5, 0);
+    config.portFlags.assign(5, 0x01);
+    plug(config);
+    const auto& a = open();
+    EXPECT_EQ(a.deviceInfo.hddCount, 3);
+    EXPECT_EQ(a.deviceInfo.fanCount, 6);
+    EXPECT_EQ(a.deviceInfo.temperatureSensorCount, 5);
+    EXPECT_EQ(a.deviceInfo.portCount, 5);
+    EXPECT_EQ(a.portConnectionInfo.size(), 5u);
 }
 
 TEST_F(HidInitialisationTest, TheScenarioFileDescribesAnEnclosureTheAdapterReads)
@@ -148,9 +164,9 @@ TEST_F(HidInitialisationTest, TheScenarioFileDescribesAnEnclosureTheAdapterReads
     ASSERT_EQ(plugged.size(), 1u);
     enclosure = plugged.front();
     const auto& a = open();
-    EXPECT_EQ(a.getAPIVersion().major, 2);
+    EXPECT_EQ(a.apiVersion.major, 2);
     EXPECT_EQ(a.getDeviceSerial(), enclosure->config().unitSerial);
-    EXPECT_EQ(a.getDeviceInfo().hddCount, enclosure->config().slots.size());
+    EXPECT_EQ(a.deviceInfo.hddCount, enclosure->config().slots.size());
 
     EXPECT_FALSE(
         machine.world().loadScenarioText(R"({"devices": [{"kind": "hid-enclosure", "unitSerial": "short"}]})", &error));

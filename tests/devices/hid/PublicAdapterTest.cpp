@@ -110,7 +110,7 @@ TEST_F(HidPublicAdapterTest, TheDescriptionAndTheCacheAreReadAsTheEnclosureToldT
     EXPECT_TRUE(a.getMCUCapabilityExtendedStorage());
     EXPECT_EQ(a.getBaseRAID(), 1);
     EXPECT_EQ(a.calcExpectedPackageVDDiskCount(), 2);
-    EXPECT_TRUE(a.test(Kelvor::RAIDRequest));
+    EXPECT_TRUE(a.test(Kelvor::RAIDModification));
     EXPECT_FALSE(a.test(static_cast<Kelvor::Features>(5)));
 
     EXPECT_EQ(a.getHDDSerialNumber(0), "WD-WX12A3456789");

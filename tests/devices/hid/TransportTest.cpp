@@ -6,6 +6,7 @@
 #include "devices/core/FileBasedMutex.h"
 #include "platform/Power.h"
 
+#include <algorithm>
 #include <random>
 
 using namespace tw::test;
@@ -125,14 +126,27 @@ TEST_F(HidTransportTest, MalformedOrFailedChunksEndThePacketEmpty)
     EXPECT_EQ(type, ChunkType::TransportError);
 }
 
-TEST_F(HidTransportTest, AnEndlessStreamOfMiddleChunksIsCutOff)
+TEST_F(HidTransportTest, TheLongestAnswerComesWholeAndAnEndlessStreamOfMiddleChunksIsCutOff)
 {
-    const Bytes payload = counting(62);
-    std::vector<Bytes> stream{chunkReport(1, payload)};
-    stream.resize(200, chunkReport(2, payload));
-    enclosure->scriptReports(stream);
+    // A group list of 255 groups of 255 LEDs behind the response's two bytes, in 62-byte chunks.
+    const Bytes longest = counting(2 + 1 + 255 * (2 + 255));
+    std::vector<Bytes> chunks;
+    for (size_t at = 0; at < longest.size(); at += 62) {
+        const auto end = longest.begin() + static_cast<std::ptrdiff_t>(std::min(at + 62, longest.size()));
+        const uint8_t type = at == 0 ? 1 : end == longest.end() ? 3 : 2;
+        chunks.push_back(chunkReport(type, Bytes(longest.begin() + static_cast<std::ptrdiff_t>(at), end)));
+    }
+    enclosure->scriptReports(chunks);
+    EXPECT_EQ(adapter->recvPacket(), longest);
+    EXPECT_EQ(enclosure->scriptedLeft(), 0u);
+
+    // Middle chunks without end: the reader stops once the packet outgrows the longest answer.
+    chunks.pop_back();
+    chunks.resize(chunks.size() + 200, chunkReport(2, counting(62)));
+    enclosure->scriptReports(chunks);
     EXPECT_TRUE(adapter->recvPacket().empty());
-    EXPECT_LT(getsLogged(), 140u);
+    EXPECT_GT(enclosure->scriptedLeft(), 100u);
+    EXPECT_LT(enclosure->scriptedLeft(), 200u);
 }
 
 TEST_F(HidTransportTest, RandomReportsNeverTakeTheReaderOutOfItsBounds)
@@ -152,7 +166,7 @@ TEST_F(HidTransportTest, RandomReportsNeverTakeTheReaderOutOfItsBounds)
     enclosure->scriptReports(reports);
     while (enclosure->scriptedLeft() > 0) {
         const Bytes answer = adapter->getCommand(Kelvor::AbstractHIDLegendAdapterPrivate::Function::RAIDMode, {});
-        EXPECT_LE(answer.size(), 8192u);
+        EXPECT_LE(answer.size(), 2u + 1 + 255 * (2 + 255));
     }
     // Whatever came, the locks are free again.
     std::unique_lock<std::mutex> command(Kelvor::hidCommandMutex(), std::try_to_lock);

@@ -41,16 +41,16 @@ TEST(HidModelConstants, TheModelsDifferInSubDeviceAndProductIdAlone)
 {
     const Diradov2::Constants diradov;
     const CedarDCv2PID0x1101::Constants cedar;
-    EXPECT_EQ(diradov.subDevice(), 133);
-    EXPECT_EQ(cedar.subDevice(), 134);
-    EXPECT_EQ(diradov.productID(), 0x10F5);
-    EXPECT_EQ(cedar.productID(), 0x1101);
+    EXPECT_EQ(diradov.getSubDevice(), 133);
+    EXPECT_EQ(cedar.getSubDevice(), 134);
+    EXPECT_EQ(diradov.getUSBProductID(), 0x10F5);
+    EXPECT_EQ(cedar.getUSBProductID(), 0x1101);
     for (const AbstractHIDLegendConstants* constants : {static_cast<const AbstractHIDLegendConstants*>(&diradov),
                                                         static_cast<const AbstractHIDLegendConstants*>(&cedar)}) {
-        EXPECT_EQ(constants->vendorID(), HIDLegendIdentity::kVendorId);
-        EXPECT_EQ(constants->packageVDID(), 1);
-        EXPECT_EQ(constants->packageVDName(), "Array");
-        EXPECT_EQ(constants->diskPackageVDID(), 1);
+        EXPECT_EQ(constants->getUSBVendorID(), HIDLegendIdentity::kVendorId);
+        EXPECT_EQ(constants->getPackageVDID(), 1);
+        EXPECT_EQ(constants->getPackageVDName(), "Array");
+        EXPECT_EQ(constants->getPDPackageVDID(), 1);
     }
 }
 
@@ -97,7 +97,8 @@ TEST_F(HidModelsTest, ResetCacheDataReadsTheWholeCache)
     EXPECT_TRUE(changed);
     EXPECT_EQ(d.baseRAIDMode, BaseRAID_JBOD);
     EXPECT_EQ(d.hddStates.size(), 2u);
-    EXPECT_EQ(d.acknowledgeRAID, std::make_pair(uint8_t{3}, uint8_t{3})) << "no change known: the mode read";
+    EXPECT_EQ(d.acknowledgeRAID.currentMode, 3) << "no change known: the mode read";
+    EXPECT_EQ(d.acknowledgeRAID.targetMode, 3);
 
     // An unknown RAID state leaves the cache as it was.
     enclosure->firmware([](auto& firmware) { firmware.setRaidState(127); });

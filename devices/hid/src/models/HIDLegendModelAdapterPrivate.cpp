@@ -70,7 +70,7 @@ bool HIDLegendModelAdapterPrivate::resetCacheData(bool* changed)
     });
     refreshOptionalData(changed, true);
     store([this] {
-        if (acknowledgeRAID.first == kUndefinedRAIDMode && acknowledgeRAID.second == kUndefinedRAIDMode) {
+        if (acknowledgeRAID.currentMode == kUndefinedRAIDMode && acknowledgeRAID.targetMode == kUndefinedRAIDMode) {
             acknowledgeRAID = {baseRAIDMode, baseRAIDMode};
             raidButtonAcknowledgeInitiator = InitiatorNone;
         }

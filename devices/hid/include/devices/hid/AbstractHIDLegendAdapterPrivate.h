@@ -96,6 +96,12 @@ public:
         bool valid = false;
     };
 
+    /** The modes of the RAID change known last: in force when it was announced, and requested. */
+    struct AcknowledgeRAID {
+        uint8_t currentMode = kUndefinedRAIDMode;
+        uint8_t targetMode = kUndefinedRAIDMode;
+    };
+
     /** The controller capability flags of the device information. */
     struct MCUCapabilities {
         bool identify = false;
@@ -157,12 +163,6 @@ public:
     std::map<LEDApiVersion, MonoConfigurationRequest> initLEDGroupMonoConfigurationMap();
     std::map<LEDApiVersion, RGBConfigurationRequest> initLEDGroupRGBConfigurationMap();
 
-    APIVersion getAPIVersion() const { return apiVersion; }
-    // Read without a lock: the public adapter holds cacheMutex around them.
-    DeviceInfoTypeASM getDeviceInfo() const { return deviceInfo; }
-    std::string getFWVersion() const { return fwVersion; }
-    FunctionCapability getFunctionCapability() const { return functionCapability; }
-    LEDCommandVersion getLEDCommandVersion() const { return ledCommandVersion; }
     /** The 16-character unit serial number. */
     std::string getDeviceSerial() const { return deviceSerial; }
 
@@ -220,12 +220,9 @@ public:
     uint8_t getRaidButtonAcknowledgeInitiator() const { return raidButtonAcknowledgeInitiator; }
     /** Stores the step and tells the callback. */
     void setRaidSetupStatus(RaidSetupStatus status);
-    RaidSetupStatus getRaidSetupStatus() const { return raidSetupStatus; }
     void prepareRAIDSetup();
     void executeRAIDSetup();
     void finishRAIDSetup();
-    /** Called after each change of the staged set-up status that needs the family's event worker. */
-    void addRaidSetupSMCallback(std::function<void()> callback);
 
     // Cache preparation in the background, each at most once per object.
     /** A single pass; the bridge wrapper's first enumeration waits for it. */
@@ -237,10 +234,6 @@ public:
     // Event retrieval and the message-queue link.
     bool setEventPacketRetrieveBehavior(EventBehavior behavior);
     bool setEventPacketRetrieveBehaviorNoIPCLock(EventBehavior behavior);
-    /** Gives the session back between two commands: every thread's commands lock and unlock it. */
-    void releaseSession() const;
-    /** The end of a RAID setup of this program: behaviour 0 sent directly, the session given back. */
-    void endRaidSetupEventBehavior();
     void subscribeToEvents() const;
     void getEventCommand() const;
     void readEvent() const;
@@ -250,8 +243,6 @@ public:
     void readIPCEvent();
     bool sendIPCEvent(const Bytes& bytes) const;
     void notifyIPCThread();
-    /** Called after each batch of events fetched or relayed (the family's event worker). */
-    void addEventCallback(std::function<void()> callback);
     bool isRAIDSetupInProgress() const;
 
     // Device state requests.
@@ -324,6 +315,15 @@ protected:
      *  whether the session goes back and events are polled again (requests the caller sends once
      *  the lock is given up). */
     bool processAcknowledgeState(const InputReport& report, bool& raidModeMark);
+    /** Gives the session back between two commands: every thread's commands lock and unlock it. */
+    void releaseSession() const;
+    /** The end of a RAID setup of this program: behaviour 0 sent directly, the session given back. */
+    void endRaidSetupEventBehavior();
+    /** Called after each batch of events fetched or relayed (the family's event worker); the
+     *  public adapter installs it. */
+    void addEventCallback(std::function<void()> callback);
+    /** Called after each change of the staged set-up status that needs the family's event worker. */
+    void addRaidSetupSMCallback(std::function<void()> callback);
     /** Runs `change` with cacheMutex held exclusively; the caller holds refreshMutex. */
     void store(const std::function<void()>& change);
     /** The optional parts read again where incomplete; `whole` reads every one of them as if the
@@ -340,7 +340,7 @@ protected:
      *  readers never wait for the device. Taken before cacheMutex. */
     mutable std::mutex refreshMutex;
     mutable std::shared_mutex cacheMutex;
-    std::pair<uint8_t, uint8_t> acknowledgeRAID{kUndefinedRAIDMode, kUndefinedRAIDMode}; // current, target
+    AcknowledgeRAID acknowledgeRAID;
     uint8_t raidButtonAcknowledgeInitiator = InitiatorNone;
     std::chrono::steady_clock::time_point raidSetupStartTimestamp;
     std::chrono::steady_clock::time_point acknowledgeRequestTimestamp;

@@ -3,10 +3,11 @@
 // (Kelvor::Diradov2, Kelvor::CedarDCv2PID0x1101) naming its Constants, AdapterPrivate, Adapter,
 // XMLGenerator, CommandExecutor, ConditionExecutor, EventAggregator, BridgeWrapperPrivate and
 // BridgeWrapper; the two models differ only in their constants and their log text. The
-// constants, companions and the public wrapper are the two-bay models' parts.
+// companions and the public wrapper are the two-bay models' parts.
 
 #include "devices/hid/AbstractHIDLegendAdapter.h"
 #include "devices/hid/AbstractHIDLegendBridgeWrapperPrivate.h"
+#include "devices/hid/AbstractHIDLegendConstants.h"
 #include "devices/core/Logging.h"
 #include "devices/hid/HIDLegendIdentity.h"
 #include "devices/hid/models/HIDLegendModelAdapterPrivate.h"
@@ -17,9 +18,17 @@
 
 namespace Kelvor {
 
-/** A model's constants: its SubDevice code and USB product id under the family's vendor id. */
-template <int SubDevice, uint16_t ProductId>
-using HIDLegendModelConstants = ModelConstants<SubDevice, ProductId, HIDLegendIdentity::kVendorId>;
+/** A model's constants: its SubDevice code and USB product id under the family's vendor id; one
+ *  array, "Array", id 1. */
+template <int SubDevice, uint16_t ProductId> class HIDLegendModelConstants : public AbstractHIDLegendConstants {
+public:
+    int getSubDevice() const override { return SubDevice; }
+    uint16_t getUSBVendorID() const override { return HIDLegendIdentity::kVendorId; }
+    uint16_t getUSBProductID() const override { return ProductId; }
+    uint8_t getPackageVDID() const override { return 1; }
+    std::string getPackageVDName() const override { return "Array"; }
+    uint8_t getPDPackageVDID() const override { return 1; }
+};
 
 /** The facade over the model's device logic. */
 template <class AdapterPrivate> class HIDLegendModelAdapter : public AbstractHIDLegendAdapter {
