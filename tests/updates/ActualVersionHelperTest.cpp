@@ -1,7 +1,7 @@
 // The update check: what is derived from a published description for the current adapter, the
 // cached copy in "update.dat", and checks against a description served on the loopback address.
 
-#include "updates/KernelVersion.h"
+#include "KernelVersionCache.h"
 #include "LoopbackHttpsServer.h"
 #include "ManualClockScope.h"
 #include "SimulatedMachine.h"

@@ -10,6 +10,7 @@
 
 #include "sim/DriverModel.h"
 #include "sim/ToolsModel.h"
+#include "KernelVersionCache.h"
 #include "updates/KernelVersion.h"
 #include "updates/QuilletDriverLoader.h"
 
