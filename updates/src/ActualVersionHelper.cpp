@@ -47,6 +47,8 @@ namespace {
 constexpr int kLastDarwinBefore1015 = 18;
 // "update.dat" holds one description; anything larger is not ours.
 constexpr qint64 kMaxDataFileBytes = 16 * 1024 * 1024;
+// A download is held in memory whole, up to 1 GiB: a larger file is not one a download wrote.
+constexpr qint64 kMaxDownloadBytes = qint64(1) << 30;
 
 const QString kFirstRunFlag = QStringLiteral("Update/FirstRunFlag");
 const QString kPreviousTarnwellVersion = QStringLiteral("Update/PreviousTarnwellVersion");
@@ -366,39 +368,30 @@ bool ActualVersionHelperPrivate::checkedDownload(const DownloadManager& manager,
                                                  const QString& publishedMD5, QByteArray* bytes)
 {
     const QString prepared = QFileInfo(manager.absoluteFilePath()).canonicalFilePath();
-    if (publishedMD5.isEmpty() || prepared.isEmpty() || QFileInfo(path).canonicalFilePath() != prepared) {
-        qWarning() << "Update: not the prepared download:" << path;
+    if (publishedMD5.isEmpty() || prepared.isEmpty() || QFileInfo(path).canonicalFilePath() != prepared)
         return false;
-    }
     if (!manager.complete() || manager.hasError() || !manager.fullyDownloaded() ||
-        manager.comparableMD5Hash().compare(publishedMD5, Qt::CaseInsensitive) != 0) {
-        qWarning() << "Update: the download did not end well:" << path;
+        manager.comparableMD5Hash().compare(publishedMD5, Qt::CaseInsensitive) != 0)
         return false;
-    }
     // Not blocking: a FIFO swapped in must not hold the window.
     const int fd = ::open(QFile::encodeName(prepared).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat info {};
     QFile file;
-    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > DownloadManager::kMaxBodyBytes ||
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxDownloadBytes ||
         !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         if (fd >= 0 && !file.isOpen())
             ::close(fd);
-        qWarning() << "Update: cannot read" << path;
         return false;
     }
     *bytes = file.readAll();
     const QString md5 = QString::fromLatin1(QCryptographicHash::hash(*bytes, QCryptographicHash::Md5).toHex());
-    if (md5.compare(publishedMD5, Qt::CaseInsensitive) != 0) {
-        qWarning() << "Update: the checksum of" << path << "is not the published one";
-        return false;
-    }
-    return true;
+    return md5.compare(publishedMD5, Qt::CaseInsensitive) == 0;
 }
 
 bool ActualVersionHelperPrivate::isRAIDFirmwareDownload(const QString& path) const
 {
     // Told by the name alone: a download that is missing or swapped must still be judged as one.
-    return raidFirmwareManager->state() != DownloadManager::NotStarted && !path.isEmpty() &&
+    return (raidFirmwareManager->started() || raidFirmwareManager->complete()) && !path.isEmpty() &&
            QDir::cleanPath(QFileInfo(path).absoluteFilePath()) ==
                QDir::cleanPath(QFileInfo(raidFirmwareManager->absoluteFilePath()).absoluteFilePath());
 }
@@ -440,11 +433,6 @@ QString ActualVersionHelperPrivate::findUpdateRunner(const QString& file, const 
         }
         qInfo() << "Find Update Runner: result file path: " << result;
         return result;
-    }
-    if (StoreOwnership::runsOnBehalfOfAnotherUser()) {
-        // The administrator's rights start only what they unpacked from the checked bytes.
-        qWarning() << "Find Update Runner: with the administrator's rights only a checked archive is run:" << file;
-        return QString();
     }
     if (platform::Paths::isBundle(file.toStdString())) {
         qInfo() << "Find Update Runner: result file path: " << file;
@@ -716,7 +704,7 @@ bool ActualVersionHelper::updateTarnwell(const QString& absoluteFilePath)
     QByteArray bytes;
     if (!ActualVersionHelperPrivate::checkedDownload(*d->installerManager, absoluteFilePath,
                                                      d->actionable().tarnwellMD5, &bytes)) {
-        qWarning() << "Update Tarnwell: the installer is not the checked download!";
+        qWarning() << "Update Tarnwell: update runner is invalid!";
         return false;
     }
     const QString runner = ActualVersionHelperPrivate::findUpdateRunner(absoluteFilePath, folder, bytes);
@@ -750,16 +738,12 @@ bool ActualVersionHelper::uploadRAIDFirmware(const QString& absoluteFilePath)
     if (d->isRAIDFirmwareDownload(absoluteFilePath)) {
         QByteArray bytes;
         if (!ActualVersionHelperPrivate::checkedDownload(*d->raidFirmwareManager, absoluteFilePath,
-                                                         d->actionable().raidFirmwareMD5, &bytes)) {
-            qWarning() << "Upload RAID Firmware: the image is not the checked download!";
+                                                         d->actionable().raidFirmwareMD5, &bytes))
             return false;
-        }
         checked =
             FirmwareImageCopy::make(bytes, QCoreApplication::organizationDomain() + QStringLiteral(".RAIDFirmware"));
-        if (!checked) {
-            qWarning() << "Upload RAID Firmware: cannot keep the checked image";
+        if (!checked)
             return false;
-        }
     }
     if (!d->uploader->upload(checked ? checked->path() : absoluteFilePath))
         return false;
