@@ -78,31 +78,9 @@ bool firmwareOutOfDate(const QString& installed, const QString& latest, const QS
     return HexVersionNumber(installed) < HexVersionNumber(minimum);
 }
 
-// A text of the description: a string with more than blanks in it.
-bool isFilledText(const QJsonValue& value)
-{
-    return value.isString() && !value.toString().trimmed().isEmpty();
-}
-
-// The model an element of "Adapters" names: its "SubDevice" as a whole number; an element that
-// is no object or names none is no model's.
-std::optional<int> modelOf(const QJsonValue& value)
-{
-    const QJsonValue subDevice = value.toObject().value(QStringLiteral("SubDevice"));
-    if (!subDevice.isDouble() || subDevice.toDouble() != static_cast<double>(subDevice.toInt()))
-        return std::nullopt;
-    return subDevice.toInt();
-}
-
-// A value of a model's block as text: anything but a string reads as empty, and so does a blank
-// string, so that no empty link is offered for download.
-QString textOf(const QJsonValue& value)
-{
-    return isFilledText(value) ? value.toString() : QString();
-}
-
 // One firmware block of a model: there when the element names its version, link and checksum,
-// whatever they hold. A minimum the element names, even an empty one, replaces the built-in one.
+// whatever they hold (a value that is no string reads as empty). A minimum the element names, even
+// an empty one, replaces the built-in one.
 struct FirmwareBlock {
     QString version;
     QString link;
@@ -115,10 +93,10 @@ std::optional<FirmwareBlock> firmwareBlock(const QJsonObject& element, const QSt
 {
     if (!element.contains(versionKey) || !element.contains(linkKey) || !element.contains(md5Key))
         return std::nullopt;
-    FirmwareBlock block{textOf(element.value(versionKey)), textOf(element.value(linkKey)),
-                        textOf(element.value(md5Key)), std::nullopt};
+    FirmwareBlock block{element.value(versionKey).toString(), element.value(linkKey).toString(),
+                        element.value(md5Key).toString(), std::nullopt};
     if (element.contains(minimumKey))
-        block.minimum = textOf(element.value(minimumKey));
+        block.minimum = element.value(minimumKey).toString();
     return block;
 }
 
@@ -204,19 +182,16 @@ void ActualVersionHelperPrivate::loadConfig()
 
 bool ActualVersionHelperPrivate::saveConfig() const
 {
-    if (keptAsItWas) {
-        qWarning() << "The update data stays as it was in this run; the description is kept in memory.";
-        return false;
-    }
+    // A data file that stays as it was in this run is not opened for writing: the description is
+    // kept in memory.
     QSaveFile file(dataFile);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (keptAsItWas || !file.open(QIODevice::WriteOnly)) {
         qWarning() << "Couldn't open file for writing!";
         return false;
     }
     // The cached description carries links and checksums of what is later run or flashed: it is
     // ours alone.
-    if (!StoreOwnership::restrictOpenFile(file))
-        qWarning() << "Couldn't make the update data owner-only.";
+    StoreOwnership::restrictOpenFile(file);
     QJsonObject object;
     object.insert(kDownloadedJSONData, QString::fromUtf8(downloadedDescription));
     object.insert(kLastCheckDateTime, lastCheck.toString(Qt::TextDate));
@@ -236,18 +211,17 @@ bool ActualVersionHelperPrivate::saveConfig() const
 
 void ActualVersionHelperPrivate::onUpdateInfoDownloaded()
 {
-    // Only a description replaces the one kept: whatever else a server or a portal on the way
-    // answers (a page, an empty body, an object of its own such as a JSON error, blank or mistyped
-    // entries) fails the check and leaves the last one in place.
+    // Only a JSON document replaces the description kept: whatever else a server or a portal on the
+    // way answers (a page, an empty or cut body) fails the check and leaves the last one in place,
+    // which the next start would otherwise not know.
     bool taken = false;
-    if (!descriptionManager->hasError() && descriptionManager->fullyDownloaded()) {
+    if (!descriptionManager->hasError()) {
         const QByteArray received = descriptionManager->data();
-        taken = isDescription(received);
+        taken = !QJsonDocument::fromJson(received).isNull();
         if (taken) {
             downloadedDescription = received;
             fetchedDescription = received;
-        } else
-            qWarning() << "Update: the answer is not an update description";
+        }
     }
     errorWhileChecking = !taken;
     checkingNow = false;
@@ -262,34 +236,6 @@ QString ActualVersionHelperPrivate::platformSuffix()
     return darwinMajor() > kLastDarwinBefore1015 ? QStringLiteral("Mac_10.15+") : QStringLiteral("Mac");
 }
 
-bool ActualVersionHelperPrivate::isDescription(const QByteArray& received)
-{
-    const QJsonDocument document = QJsonDocument::fromJson(received);
-    if (!document.isObject())
-        return false;
-    const QJsonObject root = document.object();
-    const QString p = platformSuffix();
-    // Any entry may be missing (what is missing keeps its older value or stays empty), but one
-    // that is there must be usable, and at least one must be there.
-    int entries = 0;
-    for (const QString& key : {QStringLiteral("Tarnwell") + p, QStringLiteral("TarnwellLink") + p,
-                               QStringLiteral("TarnwellMD5") + p, QStringLiteral("USB-firmware")}) {
-        if (!root.contains(key))
-            continue;
-        if (!isFilledText(root.value(key)))
-            return false;
-        ++entries;
-    }
-    // The models' blocks are judged each for its own model when versions are derived: one bad
-    // block must not withhold the program's update and every other model's firmware.
-    if (root.contains(QStringLiteral("Adapters"))) {
-        if (!root.value(QStringLiteral("Adapters")).isArray())
-            return false;
-        ++entries;
-    }
-    return entries > 0;
-}
-
 void ActualVersionHelperPrivate::updateVersionInformation()
 {
     derive(fetchedDescription, fetched);
@@ -301,7 +247,7 @@ void ActualVersionHelperPrivate::updateVersionInformation()
 bool ActualVersionHelperPrivate::derive(const QByteArray& description, Offer& offer) const
 {
     const QJsonDocument document = QJsonDocument::fromJson(description);
-    if (!document.isObject())
+    if (document.isNull())
         return false;
     const QJsonObject root = document.object();
     const QString p = platformSuffix();
@@ -333,9 +279,10 @@ bool ActualVersionHelperPrivate::derive(const QByteArray& description, Offer& of
     const QString systemMD5Key = QStringLiteral("SystemFirmwareMD5") + p;
     const QJsonArray adapters = root.value(QStringLiteral("Adapters")).toArray();
     for (const QJsonValue& value : adapters) {
-        if (modelOf(value) != subDevice)
-            continue;
         const QJsonObject element = value.toObject();
+        if (!element.contains(QStringLiteral("SubDevice")) ||
+            element.value(QStringLiteral("SubDevice")).toInt() != subDevice)
+            continue;
         // A later element for the same model overwrites an earlier one.
         if (const auto raid = firmwareBlock(element, QStringLiteral("RAIDFirmware"), QStringLiteral("RAIDFirmwareLink"),
                                             QStringLiteral("RAIDFirmwareMD5"), QStringLiteral("RAIDFirmwareMinimum"))) {
@@ -527,9 +474,7 @@ QString ActualVersionHelper::jsonFileLocation()
 
 void ActualVersionHelper::checkNow()
 {
-    // A second check would end the running one half-read; the page offers none meanwhile.
-    if (d->checkingNow)
-        return;
+    // A check while one runs starts the description's download again, ending the running one.
     d->checkingNow = true;
     d->descriptionManager->downloadNewData(QUrl(jsonFileLocation(), QUrl::TolerantMode));
     emit checkStateChanged();
