@@ -5114,10 +5114,6 @@ Najděte %3 a zapněte ho.</translation>
 <context>
     <name>UploadRAIDFirmwareWizard</name>
     <message>
-        <source>Firmware update failed</source>
-        <translation>Aktualizace firmwaru selhala</translation>
-    </message>
-    <message>
         <source>Update firmware</source>
         <translation>Aktualizace firmwaru</translation>
     </message>

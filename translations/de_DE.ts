@@ -5107,10 +5107,6 @@ Suchen Sie %3 und aktivieren Sie es.</translation>
 <context>
     <name>UploadRAIDFirmwareWizard</name>
     <message>
-        <source>Firmware update failed</source>
-        <translation>Firmware-Update fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>Update firmware</source>
         <translation>Firmware aktualisieren</translation>
     </message>

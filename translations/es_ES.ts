@@ -5107,10 +5107,6 @@ Busque %3 y actívelo.</translation>
 <context>
     <name>UploadRAIDFirmwareWizard</name>
     <message>
-        <source>Firmware update failed</source>
-        <translation>Error en la actualización del firmware</translation>
-    </message>
-    <message>
         <source>Update firmware</source>
         <translation>Actualizar firmware</translation>
     </message>

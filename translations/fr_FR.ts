@@ -5107,10 +5107,6 @@ Recherchez %3 et activez-le.</translation>
 <context>
     <name>UploadRAIDFirmwareWizard</name>
     <message>
-        <source>Firmware update failed</source>
-        <translation>Échec de la mise à jour du firmware</translation>
-    </message>
-    <message>
         <source>Update firmware</source>
         <translation>Mettre à jour le firmware</translation>
     </message>

@@ -5107,10 +5107,6 @@ Trova %3 e attivalo.</translation>
 <context>
     <name>UploadRAIDFirmwareWizard</name>
     <message>
-        <source>Firmware update failed</source>
-        <translation>Aggiornamento del firmware non riuscito</translation>
-    </message>
-    <message>
         <source>Update firmware</source>
         <translation>Aggiorna firmware</translation>
     </message>

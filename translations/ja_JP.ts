@@ -5100,10 +5100,6 @@ Find the %3 and enable it.</source>
 <context>
     <name>UploadRAIDFirmwareWizard</name>
     <message>
-        <source>Firmware update failed</source>
-        <translation>ファームウェアのアップデートに失敗しました</translation>
-    </message>
-    <message>
         <source>Update firmware</source>
         <translation>ファームウェアのアップデート</translation>
     </message>

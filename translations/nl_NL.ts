@@ -5107,10 +5107,6 @@ Zoek %3 en schakel het in.</translation>
 <context>
     <name>UploadRAIDFirmwareWizard</name>
     <message>
-        <source>Firmware update failed</source>
-        <translation>Firmware-update mislukt</translation>
-    </message>
-    <message>
         <source>Update firmware</source>
         <translation>Firmware bijwerken</translation>
     </message>

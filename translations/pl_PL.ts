@@ -5114,10 +5114,6 @@ Znajdź %3 i włącz.</translation>
 <context>
     <name>UploadRAIDFirmwareWizard</name>
     <message>
-        <source>Firmware update failed</source>
-        <translation>Aktualizacja oprogramowania układowego nie powiodła się</translation>
-    </message>
-    <message>
         <source>Update firmware</source>
         <translation>Aktualizacja oprogramowania układowego</translation>
     </message>

@@ -5107,10 +5107,6 @@ Encontre %3 e ative-o.</translation>
 <context>
     <name>UploadRAIDFirmwareWizard</name>
     <message>
-        <source>Firmware update failed</source>
-        <translation>Falha na atualização do firmware</translation>
-    </message>
-    <message>
         <source>Update firmware</source>
         <translation>Atualizar firmware</translation>
     </message>

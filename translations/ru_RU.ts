@@ -5114,10 +5114,6 @@ Find the %3 and enable it.</source>
 <context>
     <name>UploadRAIDFirmwareWizard</name>
     <message>
-        <source>Firmware update failed</source>
-        <translation>Не удалось обновить микропрограмму</translation>
-    </message>
-    <message>
         <source>Update firmware</source>
         <translation>Обновление микропрограммы</translation>
     </message>

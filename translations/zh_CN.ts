@@ -5100,10 +5100,6 @@ Find the %3 and enable it.</source>
 <context>
     <name>UploadRAIDFirmwareWizard</name>
     <message>
-        <source>Firmware update failed</source>
-        <translation>固件更新失败</translation>
-    </message>
-    <message>
         <source>Update firmware</source>
         <translation>更新固件</translation>
     </message>

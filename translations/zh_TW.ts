@@ -5100,10 +5100,6 @@ Find the %3 and enable it.</source>
 <context>
     <name>UploadRAIDFirmwareWizard</name>
     <message>
-        <source>Firmware update failed</source>
-        <translation>韌體更新失敗</translation>
-    </message>
-    <message>
         <source>Update firmware</source>
         <translation>更新韌體</translation>
     </message>

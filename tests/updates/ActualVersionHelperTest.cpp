@@ -1,7 +1,7 @@
 // The update check: what is derived from a published description for the current adapter, the
 // cached copy in "update.dat", and checks against a description served on the loopback address.
 
-#include "updates/KernelVersion.h"
+#include "KernelVersionCache.h"
 #include "LoopbackHttpsServer.h"
 #include "ManualClockScope.h"
 #include "SimulatedMachine.h"
@@ -215,10 +215,10 @@ TEST_F(UpdateCheck, DecidesUpToDateAndOutOfDateByHexadecimalVersions)
     EXPECT_FALSE(versions->raidFirmwareOutOfDate());
 }
 
-// A model's block is there when it names its version, link and checksum; a blank or mistyped
-// value in it reads as empty, and a minimum it names, even an empty one, replaces the built-in
-// one. A blank link leaves the block, and its out-of-date lock, in place but offers no link.
-TEST_F(UpdateCheck, ABlankOrMistypedEntryOfTheModelsBlockReadsAsEmpty)
+// A model's block is there when it names its version, link and checksum; a value in it that is no
+// string reads as empty, a blank one as it is, and a minimum it names, even an empty one, replaces
+// the built-in one.
+TEST_F(UpdateCheck, AMistypedEntryOfTheModelsBlockReadsAsEmptyAndABlankOneAsItIs)
 {
     struct Case {
         const char* name;
@@ -241,7 +241,7 @@ TEST_F(UpdateCheck, ABlankOrMistypedEntryOfTheModelsBlockReadsAsEmpty)
         {"a blank RAID minimum", Octvane,
          R"({"SubDevice": 1, "RAIDFirmware": "2.0.3.2000", "RAIDFirmwareLink": "https://h/oct.bin",
              "RAIDFirmwareMD5": "dd44", "RAIDFirmwareMinimum": " "})",
-         "2.0.3.2000", "https://h/oct.bin", "dd44", "", false, "", "", ""},
+         "2.0.3.2000", "https://h/oct.bin", "dd44", " ", false, "", "", ""},
         {"a RAID minimum as a number", Octvane,
          R"({"SubDevice": 1, "RAIDFirmware": "2.0.3.2000", "RAIDFirmwareLink": "https://h/oct.bin",
              "RAIDFirmwareMD5": "dd44", "RAIDFirmwareMinimum": 2})",
@@ -252,8 +252,8 @@ TEST_F(UpdateCheck, ABlankOrMistypedEntryOfTheModelsBlockReadsAsEmpty)
          "2.0.3.2000", "https://h/oct.bin", "dd44", "", false, "", "", ""},
         {"a blank RAID link keeps the block and its lock", Octvane,
          R"({"SubDevice": 1, "RAIDFirmware": "2.0.3.2000", "RAIDFirmwareLink": "\t ", "RAIDFirmwareMD5": "dd44"})",
-         "2.0.3.2000", "", "dd44", "2.0.3.1057", true, "", "", ""},
-        {"a blank RAID link beside a system block", Dodvane,
+         "2.0.3.2000", "\t ", "dd44", "2.0.3.1057", true, "", "", ""},
+        {"an empty RAID link beside a system block", Dodvane,
          R"({"SubDevice": 4, "RAIDFirmware": "3.2.0.70", "RAIDFirmwareLink": "", "RAIDFirmwareMD5": "ee55",
              "RAIDFirmwareMinimum": "3.2.0.40", "SystemFirmware": "1.5",
              "SystemFirmwareLinkMac_10.15+": "https://h/sys.zip", "SystemFirmwareMD5Mac_10.15+": "cc33"})",
@@ -367,8 +367,7 @@ protected:
         QSignalSpy state(&versions, &ActualVersionHelper::checkStateChanged);
         versions.checkNow();
         EXPECT_TRUE(versions.checkingNow());
-        versions.checkNow();
-        EXPECT_EQ(state.count(), 1) << "a running check is not started again";
+        EXPECT_EQ(state.count(), 1);
         ASSERT_TRUE(state.wait(10000));
         EXPECT_FALSE(versions.checkingNow());
     }
@@ -394,6 +393,34 @@ TEST_F(UpdateServer, ACheckTakesTheServedDescriptionAndKeepsItOwnerOnly)
     EXPECT_EQ(nextRun->lastCheck().toSecsSinceEpoch(), versions->lastCheck().toSecsSinceEpoch());
     EXPECT_EQ(nextRun->actualTarnwellVersion(), QStringLiteral("2.11.0.2"));
     EXPECT_EQ(nextRun->raidFirmwareDownloadLink(), QStringLiteral("https://h/dod.bin"));
+}
+
+// A check started while one runs starts the description's download again: the running one ends
+// first, as a check that brought no description, and the new one's answer is taken.
+TEST_F(UpdateServer, ACheckWhileOneRunsStartsTheDownloadAgain)
+{
+    cache(description());
+    auto versions = helper();
+    currentItems.setCurrentAdapterItemPtr(adapter(Dodvane, "3.2.0.41"));
+    tw::test::HttpAnswer held(200, description().toUtf8());
+    held.holdHead = true;
+    server.route("/TWL2.json", held);
+    QSignalSpy asked(&server, &tw::test::LoopbackHttpsServer::requestReceived);
+    QSignalSpy state(versions.get(), &ActualVersionHelper::checkStateChanged);
+    versions->checkNow();
+    ASSERT_TRUE(asked.wait(10000));
+
+    QString newer = description();
+    newer.replace(QStringLiteral("2.11.0.2"), QStringLiteral("2.12.0.1"));
+    serve(newer);
+    versions->checkNow();
+    EXPECT_EQ(state.count(), 3) << "the running check ended as the new one started";
+    EXPECT_TRUE(versions->errorWhileChecking()) << "the ended check brought no description";
+    EXPECT_EQ(versions->actualTarnwellVersion(), QStringLiteral("2.11.0.2"));
+    ASSERT_TRUE(state.wait(10000));
+    EXPECT_FALSE(versions->checkingNow());
+    EXPECT_FALSE(versions->errorWhileChecking());
+    EXPECT_EQ(versions->actualTarnwellVersion(), QStringLiteral("2.12.0.1"));
 }
 
 TEST_F(UpdateServer, AFailedCheckKeepsTheLastDescriptionButMovesTheCheckTime)
@@ -504,7 +531,11 @@ TEST_F(UpdateServer, ACacheAnotherAccountCouldHaveWrittenNamesNothing)
     }
 }
 
-TEST_F(UpdateServer, OnlyADescriptionReplacesTheLastOneAndNoRedirectIsFollowed)
+// Only a JSON document replaces the description kept: a page, an empty answer or a redirect, which is
+// not followed, fails the check and keeps the last one, which the next start reads. A document is
+// read as it stands: what it lacks keeps its older value or is empty, a value that is no string is
+// empty, a blank one stays.
+TEST_F(UpdateServer, OnlyAJsonDocumentReplacesTheLastOneAndNoRedirectIsFollowed)
 {
     PlainListener plain;
     tw::test::HttpAnswer moved(200, description().toUtf8());
@@ -546,34 +577,38 @@ TEST_F(UpdateServer, OnlyADescriptionReplacesTheLastOneAndNoRedirectIsFollowed)
         {"a redirect that is not followed", redirect(300, server.url("/moved/TWL2.json").toString()), kept},
         {"a page in place of the description", body("<html><body>Sign in</body></html>"), kept},
         {"an empty answer", tw::test::HttpAnswer(200, {}), kept},
-        {"a list in place of the description", body("[1, 2]"), kept},
-        // Objects that are no description: with them kept, the next start would know no version.
-        {"an empty object", body("{}"), kept},
-        {"a proxy's error", body(R"({"error": "upstream unreachable", "code": 502})"), kept},
+        // JSON documents without the program's entries or the models' list: the program's entries
+        // keep their values, the model's are empty.
+        {"a list in place of the description", body("[1, 2]"), {true, "2.11.0.2", ""}},
+        {"an empty object", body("{}"), {true, "2.11.0.2", ""}},
+        {"a proxy's error", body(R"({"error": "upstream unreachable", "code": 502})"), {true, "2.11.0.2", ""}},
         {"only the other platform's program entries",
-         body(R"({"TarnwellMac": "9.0", "TarnwellLinkMac": "https://h/nine.zip", "TarnwellMD5Mac": "aa"})"), kept},
+         body(R"({"TarnwellMac": "9.0", "TarnwellLinkMac": "https://h/nine.zip", "TarnwellMD5Mac": "aa"})"),
+         {true, "2.11.0.2", ""}},
         // Entries of the wrong type or blank.
         {"the version as a number",
-         body(R"({"TarnwellMac_10.15+": 9, "TarnwellLinkMac_10.15+": "x", "TarnwellMD5Mac_10.15+": "aa"})"), kept},
-        {"a blank version", body(R"({"TarnwellMac_10.15+": " ", "TarnwellLinkMac_10.15+": "https://h/nine.zip",
+         body(R"({"TarnwellMac_10.15+": 9, "TarnwellLinkMac_10.15+": "x", "TarnwellMD5Mac_10.15+": "aa"})"),
+         {true, "", ""}},
+        {"a blank version",
+         body(R"({"TarnwellMac_10.15+": " ", "TarnwellLinkMac_10.15+": "https://h/nine.zip",
                   "TarnwellMD5Mac_10.15+": "aa"})"),
-         kept},
+         {true, " ", ""}},
         {"a blank link",
          body(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "\t ", "TarnwellMD5Mac_10.15+": "aa"})"),
-         kept},
-        {"a blank checksum", body(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "https://h/nine.zip",
+         {true, "9.0", ""}},
+        {"a blank checksum",
+         body(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "https://h/nine.zip",
                   "TarnwellMD5Mac_10.15+": " "})"),
-         kept},
+         {true, "9.0", ""}},
         {"the USB firmware link as a number",
          body(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "https://h/nine.zip",
                   "TarnwellMD5Mac_10.15+": "aa", "USB-firmware": 1})"),
-         kept},
+         {true, "9.0", ""}},
         {"the models' list as an object",
          body(R"({"TarnwellMac_10.15+": "9.0", "TarnwellLinkMac_10.15+": "x", "TarnwellMD5Mac_10.15+": "aa",
                   "Adapters": {}})"),
-         kept},
-        // One model's bad block is that model's alone: the program's entries and every other
-        // model's block are still taken.
+         {true, "9.0", ""}},
+        // One model's bad block is that model's alone.
         {"a model that is not an object", models(QStringLiteral("4, %1").arg(dod70)), {true, "9.0", dod70Link}},
         {"a null model", models(QStringLiteral("null, %1").arg(dod70)), {true, "9.0", dod70Link}},
         {"another model's blank optional minimum",
@@ -590,7 +625,6 @@ TEST_F(UpdateServer, OnlyADescriptionReplacesTheLastOneAndNoRedirectIsFollowed)
                                       "RAIDFirmwareMD5": "33"})")
                     .arg(dod70)),
          {true, "9.0", dod70Link}},
-        // The bad block itself offers nothing.
         {"a model named by a text",
          models(
              QStringLiteral(R"({"SubDevice": "4", "RAIDFirmware": "3.2.0.70", "RAIDFirmwareLink": "https://h/dod70.bin",
@@ -599,7 +633,7 @@ TEST_F(UpdateServer, OnlyADescriptionReplacesTheLastOneAndNoRedirectIsFollowed)
         {"the model's own blank firmware link",
          models(QStringLiteral(R"({"SubDevice": 4, "RAIDFirmware": "3.2.0.70", "RAIDFirmwareLink": " ",
                                   "RAIDFirmwareMD5": "ee55"})")),
-         {true, "9.0", ""}},
+         {true, "9.0", " "}},
         // Partial descriptions: what is missing keeps its older value, a model's incomplete block
         // offers nothing.
         {"a description without models",

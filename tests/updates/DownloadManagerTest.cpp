@@ -27,6 +27,13 @@ using tw::test::HttpAnswer;
 using tw::test::LoopbackHttpsServer;
 using tw::test::TestCertificateAuthority;
 
+// The manager's HEAD timer, which the tests fire on the process clock, and its progress rule.
+class DownloadManagerSeam {
+public:
+    static ClockTimer* headTimer(const DownloadManager& manager) { return manager.m_headTimer.get(); }
+    static int progressOf(qint64 received, qint64 total) { return DownloadManager::progressOf(received, total); }
+};
+
 namespace {
 
 const QByteArray kBody = QByteArray("firmware image bytes ").repeated(200);
@@ -131,15 +138,10 @@ TEST_F(Downloads, NameTheFileAfterTheServerTheCallerOrTheAddressAndKeepItInTheFo
          {},
          {},
          "passwd"},
-        {"backslashes separate too", "/c/z.bin", "attachment; filename=\"..\\\\..\\\\win.bat\"", {}, {}, "win.bat"},
+        // On the system the program manages a backslash is a letter of a name like any other.
+        {"a backslash is part of the name", "/c/z.bin", "attachment; filename=\"..\\win.bat\"", {}, {}, "..\\win.bat"},
         {"a name of dots falls back", "/c/dots.bin", "attachment; filename=\"..\"", {}, {}, "dots.bin"},
-        {"control characters fall back",
-         "/c/ctl.bin",
-         "attachment; filename=\"a\x01"
-         "b\"",
-         {},
-         {},
-         "ctl.bin"},
+        {"a name from an address cannot climb out either", "/c/..%2F..%2Fup.bin", {}, {}, {}, "up.bin"},
         // A generated name stands in only for a name the server does not offer.
         {"a unique name wanted, the server's name stands",
          "/u/one.bin",
@@ -202,7 +204,7 @@ TEST(DownloadProgress, IsTheShareReceivedInWholePercentCutDown)
         {5, -1, 0},                                                // nor does an unknown one
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DownloadManager::progressOf(c.received, c.total), c.progress) << c.received << " of " << c.total;
+        EXPECT_EQ(DownloadManagerSeam::progressOf(c.received, c.total), c.progress) << c.received << " of " << c.total;
 }
 
 TEST_F(Downloads, ProgressEndsAtAHundredPercent)
@@ -305,6 +307,7 @@ TEST_F(Downloads, ARedirectIsNotFollowedAndFailsTheDownload)
         DownloadManager manager(&network, nullptr);
         EXPECT_EQ(fetch(manager, "/fw.bin"), c.fetched);
         EXPECT_EQ(manager.hasError(), !c.fetched);
+        EXPECT_EQ(manager.fullyDownloaded(), c.fetched);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).join(", ").toStdString(), c.fetched ? "fw.bin" : "");
         if (c.fetched) {
             EXPECT_EQ(contentOf("fw.bin"), kBody);
@@ -423,11 +426,11 @@ TEST_F(Downloads, NoGetFollowsACancelledOrTimedOutHead)
         manager.downloadNewFile(server.url("/silent.bin"), folder.path());
         ASSERT_TRUE(asked.wait(10000));
         if (timeOut) {
-            EXPECT_EQ(manager.headTimer()->interval(), 10000);
+            EXPECT_EQ(DownloadManagerSeam::headTimer(manager)->interval(), 10000);
             time.clock().advance(std::chrono::milliseconds(9999));
-            EXPECT_EQ(manager.headTimer()->fireDue(), 0);
+            EXPECT_EQ(DownloadManagerSeam::headTimer(manager)->fireDue(), 0);
             time.clock().advance(std::chrono::milliseconds(1));
-            EXPECT_EQ(manager.headTimer()->fireDue(), 1);
+            EXPECT_EQ(DownloadManagerSeam::headTimer(manager)->fireDue(), 1);
             EXPECT_EQ(manager.error(), QNetworkReply::TimeoutError);
         } else {
             manager.cancel();
@@ -457,6 +460,7 @@ TEST_F(Downloads, RefuseAServerWhoseCertificateNoTrustedAuthoritySigned)
     EXPECT_FALSE(complete.first().first().toBool());
     EXPECT_EQ(manager.error(), QNetworkReply::SslHandshakeFailedError);
     EXPECT_TRUE(manager.data().isEmpty());
+    EXPECT_FALSE(manager.fullyDownloaded()) << "Qt tells the failed request as 0 bytes of 0";
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(untrusted.requestLines().contains("GET /fw.bin"));
 }

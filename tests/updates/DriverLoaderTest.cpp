@@ -127,7 +127,7 @@ TEST_F(DriverLoader, MissingExtensionWaitsForTheUsersApprovalThenSucceedsOnce)
 {
     machine.setOs("23.4.0");
     machine.setDriver(DriverMachine::noDriver());
-    QuilletDriverLoader loader(kMainBundle, nullptr);
+    QuilletDriverLoader loader;
     LoaderProgress progress(loader);
 
     loader.init();
@@ -173,7 +173,7 @@ TEST_F(DriverLoader, DriverExtensionOutcomes)
         machine.world().reset();
         machine.setOs("23.4.0");
         machine.setDriver(c.before);
-        QuilletDriverLoader loader(kMainBundle, nullptr);
+        QuilletDriverLoader loader;
         LoaderProgress progress(loader);
         loader.init();
         EXPECT_EQ(progress.take(), c.progress);
@@ -188,7 +188,7 @@ TEST_F(DriverLoader, OnlyExactlyTheRequiredExtensionEndsTheWait)
 {
     machine.setOs("23.4.0");
     machine.setDriver(DriverMachine::noDriver());
-    QuilletDriverLoader loader(kMainBundle, nullptr);
+    QuilletDriverLoader loader;
     LoaderProgress progress(loader);
     loader.init();
     ASSERT_EQ(loader.initErrorCode(), -100);
@@ -232,7 +232,7 @@ TEST_F(DriverLoader, LoadedKernelExtensionIsAcceptedFromTheBundlesVersionOn)
         machine.setDriver(kextLoaded("1.3.22"));
         if (c.installed)
             machine.installKext("/Library/Extensions/KelvorQlumi.kext", "1.3.22");
-        QuilletDriverLoader loader(kMainBundle, nullptr);
+        QuilletDriverLoader loader;
         LoaderProgress progress(loader);
         // The wizard's poll after the user allowed the kernel extension finds it loaded.
         loader.tryContinueFromPermissionRequiredStep();
@@ -249,7 +249,7 @@ TEST_F(DriverLoader, AnOldDriverThatCannotBeRemovedStopsTheInstallation)
     // Its device is still connected: the registry keeps the driver's entry.
     state.registry = {DriverRegistryEntry{"com_kelvor_qlumi", {}}};
     machine.setDriver(state);
-    QuilletDriverLoader loader(kMainBundle, nullptr);
+    QuilletDriverLoader loader;
     LoaderProgress progress(loader);
     loader.init();
     EXPECT_EQ(progress.take(), (std::vector<std::string>{"started", "completed false -1"}));
@@ -271,7 +271,7 @@ TEST_F(DriverLoader, ABundleWithoutTheKernelExtension)
     ASSERT_TRUE(QDir().mkpath(empty + "/Contents/Drivers"));
     // The bundle path is taken as it is given, with or without its final "/".
     for (const QString& bundle : {empty, empty + "/"}) {
-        QuilletDriverLoader loader(bundle, nullptr);
+        tw::test::BundleLoader loader(bundle);
         EXPECT_EQ(loader.getBundledDriverInfo().filePath(), empty + "/Contents/Drivers/KelvorQlumi.kext");
         LoaderProgress progress(loader);
         loader.init();

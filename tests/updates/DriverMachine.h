@@ -1,7 +1,7 @@
 #pragma once
 // A simulated machine for the driver's tests: the Darwin release, the processor and the driver,
-// each test starting from the default machine and reading the release anew; and what a driver
-// loader reports.
+// each test starting from the default machine and reading the release anew; a loader of another
+// bundle; and what a driver loader reports.
 
 #include "SimulatedMachine.h"
 #include "TestEnvironment.h"
@@ -10,6 +10,7 @@
 
 #include "sim/DriverModel.h"
 #include "sim/ToolsModel.h"
+#include "KernelVersionCache.h"
 #include "updates/KernelVersion.h"
 #include "updates/QuilletDriverLoader.h"
 
@@ -49,6 +50,12 @@ public:
     {
         return platform::sim::ToolState(tool).calls();
     }
+};
+
+/** A loader of a bundle other than the program's. */
+class BundleLoader : public Kelvor::QuilletDriverLoader {
+public:
+    explicit BundleLoader(const QString& mainBundlePath) : QuilletDriverLoader(mainBundlePath, nullptr) {}
 };
 
 /** What a loader reported, in order: "started", "completed <result> <initErrorCode>" and

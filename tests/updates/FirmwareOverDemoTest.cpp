@@ -162,7 +162,7 @@ TEST_F(FirmwareOverDemo, AnImageIsFlashedWithProgressWhileEveryOtherRequestIsRef
 
     gate.release();
     pollUntil(uploader, [&] { return uploader.isFinished(); });
-    EXPECT_EQ(uploader.state(), FirmwareUploader::FinishedOK);
+    EXPECT_EQ(updatestest::stateOf(uploader), FirmwareUploader::FinishedOK);
     EXPECT_EQ(uploader.percentage(), 100);
     EXPECT_FALSE(Bridge::isFirmwareUploadInProgress());
     EXPECT_EQ(seen.back(), 100);
@@ -297,7 +297,7 @@ protected:
     void expectThePublishedImageFlashed(FirmwareUploader& uploader, const FlashGate& controller)
     {
         pollUntil(uploader, [&] { return uploader.isFinished(); });
-        EXPECT_EQ(uploader.state(), FirmwareUploader::FinishedOK);
+        EXPECT_EQ(updatestest::stateOf(uploader), FirmwareUploader::FinishedOK);
         EXPECT_EQ(controller.image, std::vector<uint8_t>(published.begin(), published.end()))
             << (controller.image == std::vector<uint8_t>(another.begin(), another.end()) ? "the replacement was flashed"
                                                                                          : "");

@@ -23,6 +23,13 @@
 
 using tw::test::ScriptedFamilyState;
 
+// The poll timer of the uploader's running upload (null before the first accepted one): the tests
+// advance the process clock and fire it.
+class FirmwareUploaderSeam {
+public:
+    static ClockTimer* pollTimer(const FirmwareUploader& uploader) { return uploader.m_uploadProgressTimer.get(); }
+};
+
 namespace {
 
 const QString kSerial = QStringLiteral("UPL0001");
@@ -89,7 +96,7 @@ TEST_F(Uploader, EndsAsTheProgressRecordSays)
 
         answerProgress(c.record);
         uploader.updateProgress();
-        EXPECT_EQ(uploader.state(), c.state) << c.name;
+        EXPECT_EQ(updatestest::stateOf(uploader), c.state) << c.name;
         EXPECT_TRUE(uploader.isFinished()) << c.name;
         EXPECT_EQ(uploader.hasError(), c.state == FirmwareUploader::FinishedError) << c.name;
         EXPECT_FALSE(Bridge::isFirmwareUploadInProgress()) << "the flag is lowered at every end: " << c.name;
@@ -107,14 +114,14 @@ TEST_F(Uploader, RaisesTheFlagOnlyAfterTheDeviceAcceptedTheUpload)
     family->commandStatus = 185;
     FirmwareUploader uploader;
     EXPECT_FALSE(uploader.upload(QStringLiteral("/images/broken.bin")));
-    EXPECT_EQ(uploader.state(), FirmwareUploader::FinishedError);
+    EXPECT_EQ(updatestest::stateOf(uploader), FirmwareUploader::FinishedError);
     EXPECT_FALSE(Bridge::isFirmwareUploadInProgress());
     // The request reached the device: the flag was low when it was sent.
     const auto calls = family->take();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_NE(calls[0].find("<Upload>"), std::string::npos) << calls[0];
     EXPECT_NE(calls[0].find("<Address>/images/broken.bin</Address>"), std::string::npos) << calls[0];
-    EXPECT_EQ(uploader.pollTimer(), nullptr);
+    EXPECT_EQ(FirmwareUploaderSeam::pollTimer(uploader), nullptr);
 }
 
 TEST_F(Uploader, KeepsEveryOtherRequestAwayAndRefusesASecondUploadWhileFlashing)
@@ -140,23 +147,23 @@ TEST_F(Uploader, PollsOncePerSecondOfTheProcessClock)
     FirmwareUploader uploader;
     answerProgress(progressRecord(30, 0));
     ASSERT_TRUE(uploader.upload(QStringLiteral("/images/fw.bin")));
-    ASSERT_NE(uploader.pollTimer(), nullptr);
-    EXPECT_EQ(uploader.pollTimer()->interval(), 1000);
+    ASSERT_NE(FirmwareUploaderSeam::pollTimer(uploader), nullptr);
+    EXPECT_EQ(FirmwareUploaderSeam::pollTimer(uploader)->interval(), 1000);
 
     time.clock().advance(std::chrono::milliseconds(999));
-    EXPECT_EQ(uploader.pollTimer()->fireDue(), 0);
+    EXPECT_EQ(FirmwareUploaderSeam::pollTimer(uploader)->fireDue(), 0);
     time.clock().advance(std::chrono::milliseconds(1));
-    EXPECT_EQ(uploader.pollTimer()->fireDue(), 1);
+    EXPECT_EQ(FirmwareUploaderSeam::pollTimer(uploader)->fireDue(), 1);
     EXPECT_EQ(uploader.percentage(), 0) << "the poll is queued";
     QCoreApplication::processEvents();
     EXPECT_EQ(uploader.percentage(), 30);
 
     answerProgress(progressRecord(100, 0));
     time.clock().advance(std::chrono::seconds(1));
-    uploader.pollTimer()->fireDue();
+    FirmwareUploaderSeam::pollTimer(uploader)->fireDue();
     QCoreApplication::processEvents();
-    EXPECT_EQ(uploader.state(), FirmwareUploader::FinishedOK);
-    EXPECT_FALSE(uploader.pollTimer()->isActive());
+    EXPECT_EQ(updatestest::stateOf(uploader), FirmwareUploader::FinishedOK);
+    EXPECT_FALSE(FirmwareUploaderSeam::pollTimer(uploader)->isActive());
 }
 
 class Validator : public ScriptedDevice {

@@ -24,7 +24,7 @@ TEST(HexVersionNumber, ReadsEachPartAsHexadecimal)
         {"2.9.x.0", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(HexVersionNumber(QString::fromLatin1(c.text)).segments(), c.segments) << c.text;
+        EXPECT_EQ(HexVersionNumber::hexRegExpParse(QString::fromLatin1(c.text)), c.segments) << c.text;
 }
 
 TEST(HexVersionNumber, OrdersByTheFirstDifferenceThenByTheFirstExtraSegment)

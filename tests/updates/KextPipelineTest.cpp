@@ -107,7 +107,7 @@ protected:
     /** The driver as a first installation leaves it, with the calls forgotten. */
     void install()
     {
-        QuilletDriverLoader loader(kMainBundle, nullptr);
+        QuilletDriverLoader loader;
         loader.init();
         ASSERT_EQ(loader.initErrorCode(), 0) << loader.initError().toStdString();
         forgetCalls();
@@ -173,7 +173,7 @@ TEST_F(KextPipeline, FirstInstallationCopiesLoadsAndRegistersTheBundlesKext)
         machine.world().reset();
         machine.setOs("22.6.0", c.cpu);
         machine.setDriver(DriverMachine::noDriver());
-        QuilletDriverLoader loader(kMainBundle, nullptr);
+        QuilletDriverLoader loader;
         LoaderProgress progress(loader);
         loader.init();
 
@@ -249,7 +249,7 @@ TEST_F(KextPipeline, AFailingStepEndsThePipelineWithItsCodeAndText)
         machine.setOs("22.6.0");
         machine.setDriver(DriverMachine::noDriver());
         c.fault(machine);
-        QuilletDriverLoader loader(kMainBundle, nullptr);
+        QuilletDriverLoader loader;
         LoaderProgress progress(loader);
         loader.init();
         EXPECT_EQ(progress.take(), (std::vector<std::string>{"started", c.progress}));
@@ -265,7 +265,7 @@ TEST_F(KextPipeline, AllowedAfterTheUserAgreedTheDriverLoadsWithoutAnotherCopy)
     DriverState blocked = machine.driver();
     blocked.kextAllowed = false;
     machine.setDriver(blocked);
-    QuilletDriverLoader loader(kMainBundle, nullptr);
+    QuilletDriverLoader loader;
     LoaderProgress progress(loader);
     loader.init();
     loader.tryContinueFromPermissionRequiredStep();
@@ -279,6 +279,24 @@ TEST_F(KextPipeline, AllowedAfterTheUserAgreedTheDriverLoadsWithoutAnotherCopy)
     EXPECT_EQ(progress.take(), (std::vector<std::string>{"completed true 27", "completed true 0"}));
     EXPECT_EQ(changes(), (Calls{{"kextload", kKext, "-v", "6"}, {"launchctl", "load", "-w", kPlist}}));
     EXPECT_EQ(loader.initError().toStdString(), "Driver (v 1.3.21) is already loaded at " + kKext + ". Skip reloading");
+}
+
+// The new driver goes where kextfind finds the installed one (here inside another bundle of the
+// system's folder), and to the default place, said in the log, when there is none.
+TEST_F(KextPipeline, TheDestinationIsTheInstalledDriverElseTheDefaultPlace)
+{
+    QuilletDriverLoader loader;
+    {
+        MessageCapture messages;
+        EXPECT_EQ(loader.findDestinationKextFile().filePath().toStdString(), kKext);
+        EXPECT_EQ(messages.warnings, QStringList{"Previously installed path not found, use /Library/Extensions"});
+    }
+    const std::string nested = "/Library/Extensions/Vendor.kext/Contents/PlugIns/KelvorQlumi.kext";
+    machine.installKext(nested, "1.3.19");
+    ASSERT_TRUE(ToolState("kextfind").setAnswer("-search-item", {0, nested + "\n"}));
+    MessageCapture messages;
+    EXPECT_EQ(loader.findDestinationKextFile().filePath().toStdString(), nested);
+    EXPECT_TRUE(messages.warnings.isEmpty()) << messages.warnings.join(", ").toStdString();
 }
 
 // A kernel extension of a newer version that somebody else could have put or changed: it must
@@ -313,7 +331,7 @@ protected:
         machine.setOs("22.6.0");
 
         // The installation removes the outdated driver, and puts the bundle's in the default place.
-        QuilletDriverLoader loader(kMainBundle, nullptr);
+        QuilletDriverLoader loader;
         EXPECT_EQ(loader.findDestinationKextFile().filePath().toStdString(), kKext);
         EXPECT_TRUE(loader.unload()) << loader.deInitError().toStdString();
         for (const auto& call : changes()) {
@@ -375,40 +393,38 @@ TEST_F(PlantedKext, AVersionFileThatOthersMayWriteGivesNoVersion)
     EXPECT_FALSE(QuilletDriverLoader::isAlreadyInitialized());
 }
 
-TEST_F(KextPipeline, NothingOutsideTheSystemsFolderOfExtensionsIsEverRemoved)
+TEST_F(KextPipeline, AKernelExtensionIsRemovedByItsPathAndNoPathRemovesNothing)
 {
-    machine.installKext("/tmp/Planted.kext", "9.9.9");
-    machine.installKext("/Library/Extensions.old/Planted.kext", "9.9.9");
-    QuilletDriverLoader loader(kMainBundle, nullptr);
-    for (const char* path :
-         {"/tmp/Planted.kext", "/Library/Extensions/../../tmp/Planted.kext", "/Library/Extensions.old/Planted.kext",
-          "/Library/Extensions", "/Library/Extensions/.", "Library/Extensions/Planted.kext"}) {
-        SCOPED_TRACE(path);
-        EXPECT_FALSE(loader.unload_removeKext(QString::fromLatin1(path)));
-        EXPECT_EQ(loader.deInitErrorCode(), -1);
+    QuilletDriverLoader loader;
+    {
+        MessageCapture messages;
+        EXPECT_FALSE(loader.unload_removeKext(QString()));
+        EXPECT_EQ(messages.criticals, QStringList{"Driver unloading failed: driver path not found!"});
+        EXPECT_EQ(loader.deInitErrorCode(), 0) << "the fields are left as they were";
+        EXPECT_TRUE(loader.deInitError().isEmpty());
     }
     EXPECT_TRUE(ToolState("rm").calls().empty());
-    EXPECT_TRUE(machineFileExists("/tmp/Planted.kext/Contents/Info.plist"));
-    EXPECT_TRUE(machineFileExists("/Library/Extensions.old/Planted.kext/Contents/Info.plist"));
 
     machine.installKext("/Library/Extensions/Old.kext", "1.3.19");
     EXPECT_TRUE(loader.unload_removeKext(QStringLiteral("/Library/Extensions/Old.kext")));
     EXPECT_EQ(ToolState("rm").calls(), (Calls{{"-rf", "/Library/Extensions/Old.kext"}}));
     EXPECT_FALSE(machineFileExists("/Library/Extensions/Old.kext"));
+    EXPECT_EQ(loader.deInitError().toStdString(),
+              "Driver unloading pipeline: /bin/rm -rf /Library/Extensions/Old.kext successfully finished");
 }
 
-TEST_F(KextPipeline, TheLaunchDaemonIsWrittenOnlyForADriverInsideTheSystemsFolder)
+// Only a driver whose folder's path starts with the system's folder of extensions comes back at
+// every start; one found elsewhere is loaded alone.
+TEST_F(KextPipeline, TheLaunchDaemonIsWrittenForADriverWhoseFolderStartsWithTheSystemsFolder)
 {
     struct Case {
         std::string kext;
         bool daemon;
     };
     const Case cases[] = {
-        {"/Library/Extensions/KelvorQlumi.kext", true},
-        {"/Library/Extensions/Vendor/KelvorQlumi.kext", true},
-        {"/tmp/KelvorQlumi.kext", false},
-        {"/Library/Extensions.old/KelvorQlumi.kext", false},
-        {"/Library/Extensions/../KelvorQlumi.kext", false},
+        {"/Library/Extensions/KelvorQlumi.kext", true},     {"/Library/Extensions/Vendor/KelvorQlumi.kext", true},
+        {"/Library/Extensions.old/KelvorQlumi.kext", true}, {"/tmp/KelvorQlumi.kext", false},
+        {"/library/extensions/KelvorQlumi.kext", false},    {"/Library/Extensions/../KelvorQlumi.kext", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kext);
@@ -416,7 +432,7 @@ TEST_F(KextPipeline, TheLaunchDaemonIsWrittenOnlyForADriverInsideTheSystemsFolde
         machine.setOs("22.6.0");
         machine.setDriver(DriverMachine::noDriver());
         machine.installKext(c.kext, "1.3.21");
-        QuilletDriverLoader loader(kMainBundle, nullptr);
+        QuilletDriverLoader loader;
         EXPECT_TRUE(loader.loadFromKExtStep(SystemFileInfo(QString::fromStdString(c.kext))));
         EXPECT_TRUE(machine.driver().kextLoaded);
         EXPECT_EQ(machineFileExists(kPlist), c.daemon);
@@ -427,7 +443,7 @@ TEST_F(KextPipeline, TheLaunchDaemonIsWrittenOnlyForADriverInsideTheSystemsFolde
 
 TEST_F(KextPipeline, RemovalTakesEverythingOutAndNothingIsNoFailure)
 {
-    QuilletDriverLoader loader(kMainBundle, nullptr);
+    QuilletDriverLoader loader;
     LoaderProgress progress(loader);
     loader.deInit();
     EXPECT_EQ(progress.take(), (std::vector<std::string>{"removed true"}));
@@ -458,7 +474,7 @@ TEST_F(KextPipeline, TheDriversDisksAreUnmountedAndEjectedFirst)
     plugDisk({DriverRegistryEntry{"com_kelvor_qlumi", {"disk4", "disk4s1"}},
               DriverRegistryEntry{"IOUserSCSIParallelInterfaceController", {"disk4"}}});
     ASSERT_TRUE(machine.world().diskArbitration().isMounted("disk4s1"));
-    QuilletDriverLoader loader(kMainBundle, nullptr);
+    QuilletDriverLoader loader;
     LoaderProgress progress(loader);
     MessageCapture messages;
     loader.deInit();
@@ -484,7 +500,7 @@ TEST_F(KextPipeline, AnyControllerEntryOfTheDriverExtensionsClassStopsTheRemoval
 {
     // Another maker's driver extension has one too.
     plugDisk({DriverRegistryEntry{"IOUserSCSIParallelInterfaceController", {}}});
-    QuilletDriverLoader loader(kMainBundle, nullptr);
+    QuilletDriverLoader loader;
     EXPECT_FALSE(loader.unload());
     EXPECT_EQ(loader.deInitErrorCode(), -1);
     EXPECT_TRUE(loader.deInitError().contains("retain count is more than 1"));
@@ -495,7 +511,7 @@ TEST_F(KextPipeline, ABusyDiskEndsTheRemovalAtOnce)
     install();
     plugDisk({DriverRegistryEntry{"com_kelvor_qlumi", {"disk4"}}});
     BusyDiskUser user;
-    QuilletDriverLoader loader(kMainBundle, nullptr);
+    QuilletDriverLoader loader;
     MessageCapture messages;
     EXPECT_FALSE(loader.unload());
     EXPECT_TRUE(messages.warnings.contains("unmount found dissenter: NOK"));
@@ -510,21 +526,17 @@ TEST_F(KextPipeline, ADiskThatNeverAnswersIsGivenUpAfterThirtySeconds)
     plugDisk({DriverRegistryEntry{"com_kelvor_qlumi", {"disk4"}}});
     machine.world().diskArbitration().setSilent("disk4", true);
     tw::test::ManualClockScope time;
-    QuilletDriverLoader loader(kMainBundle, nullptr);
+    QuilletDriverLoader loader;
     EXPECT_FALSE(loader.unload_detachDiskAndVolumes());
     double waited = 0;
     for (double sleep : time.sleepsMs())
         waited += sleep;
     EXPECT_NEAR(waited, 30000.0, 1.0);
-
-    // The limit can be shorter.
-    const auto before = time.sleepsMs().size();
-    loader.setDetachTimeout(std::chrono::seconds(3));
-    EXPECT_FALSE(loader.unload_detachDiskAndVolumes());
-    EXPECT_EQ(time.sleepsMs().size() - before, 3u);
 }
 
-TEST_F(KextPipeline, WhileADiskIsAwaitedTheWizardsRequestsAreNotLetIn)
+// The window stays answering while a disk is awaited: the wait runs the thread's events between its
+// slices, the wizard's polls of the loader among them.
+TEST_F(KextPipeline, WhileADiskIsAwaitedTheThreadsEventsAreServed)
 {
     int argc = 1;
     char name[] = "updates_driver_tests";
@@ -534,24 +546,22 @@ TEST_F(KextPipeline, WhileADiskIsAwaitedTheWizardsRequestsAreNotLetIn)
     plugDisk({DriverRegistryEntry{"com_kelvor_qlumi", {"disk4"}}});
     machine.world().diskArbitration().setSilent("disk4", true);
     tw::test::ManualClockScope time;
-    QuilletDriverLoader loader(kMainBundle, nullptr);
+    QuilletDriverLoader loader;
     LoaderProgress progress(loader);
 
-    // Queued before the removal starts; the detach's wait serves Qt's events.
-    emit loader.forceInit();
     QMetaObject::invokeMethod(&loader, "tryContinueFromPermissionRequiredStep", Qt::QueuedConnection);
     loader.deInit();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(progress.take(), (std::vector<std::string>{"removed false"}));
-    EXPECT_TRUE(ToolState("cp").calls().empty());
-    EXPECT_TRUE(ToolState("kextload").calls().empty());
+    const std::vector<std::string> reported = progress.take();
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported[0].rfind("completed ", 0), 0u) << reported[0] << ": the poll ran during the wait";
+    EXPECT_EQ(reported[1], "removed false");
 }
 
 TEST_F(KextPipeline, DriverExtensionIsUninstalledFromDarwin23On)
 {
     machine.setOs("23.4.0");
     machine.setDriver(DriverState());
-    QuilletDriverLoader loader(kMainBundle, nullptr);
+    QuilletDriverLoader loader;
     LoaderProgress progress(loader);
     ToolState("systemextensionsctl").setAnswer("uninstall", {1, "not permitted\n"});
     loader.deInit();

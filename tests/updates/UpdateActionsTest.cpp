@@ -179,9 +179,8 @@ TEST(UpdateRunner, OpensTheFirstFolderThatIsABundle)
 }
 
 // With the administrator's rights on a user's behalf the updater is started with those rights: it is
-// unpacked where only the administrator may change it, not in the user's temporary folder, and
-// nothing but what was unpacked from the checked archive is started.
-TEST(UpdateRunner, WithTheAdministratorsRightsOnlyACheckedArchiveRunsFromTheAdministratorsOwnFolder)
+// unpacked where only the administrator may change it, not in the user's temporary folder.
+TEST(UpdateRunner, WithTheAdministratorsRightsTheArchiveIsUnpackedInTheAdministratorsOwnFolder)
 {
     tw::test::SimulatedMachine machine;
     platform::sim::AccessState access = machine.world().access();
@@ -205,13 +204,6 @@ TEST(UpdateRunner, WithTheAdministratorsRightsOnlyACheckedArchiveRunsFromTheAdmi
     const QString runner = ActualVersionHelperPrivate::findUpdateRunner(file, folder, zip);
     EXPECT_TRUE(runner.startsWith(own + QLatin1Char('/')) && runner.endsWith(QStringLiteral("/Setup.app")))
         << qPrintable(runner);
-
-    // A bundle in the user's folders is the user's to change until it starts.
-    const QString bundle = QDir(downloads.path()).filePath(QStringLiteral("Setup.app"));
-    ASSERT_TRUE(QDir().mkpath(bundle + QStringLiteral("/Contents")));
-    ASSERT_TRUE(updatestest::writeBytes(bundle + QStringLiteral("/Contents/Info.plist"), "<plist/>"));
-    ASSERT_TRUE(platform::Paths::isBundle(bundle.toStdString()));
-    EXPECT_TRUE(ActualVersionHelperPrivate::findUpdateRunner(bundle, folder, {}).isEmpty());
 }
 
 // The helper with a description served on the loopback address, whose installer and updater
@@ -391,6 +383,14 @@ TEST_F(UpdateActions, NothingButTheCheckedDownloadIsEverOpened)
              updatestest::writeBytes(f, updatestest::makeZip(updatestest::bundle("Evil.app")));
              return f;
          }},
+        // A bundle is opened only as unpacked from the checked archive.
+        {"a bundle beside the download", updatestest::md5Hex(installer),
+         [](const QString& f) {
+             const QString bundle = QFileInfo(f).dir().filePath(QStringLiteral("Setup.app"));
+             QDir().mkpath(bundle + QStringLiteral("/Contents"));
+             updatestest::writeBytes(bundle + QStringLiteral("/Contents/Info.plist"), "<plist/>");
+             return bundle;
+         }},
     };
     for (const Case& c : cases) {
         publish(installer, c.publishedMD5, updater, c.publishedMD5);
@@ -477,7 +477,7 @@ TEST_F(UpdateActions, WithTheAdministratorsRightsOnlyWhatThisRunFetchedIsDownloa
         DownloadManager* installerDownload = versions->preparedInstallerDownloadManager();
         DownloadManager* updaterDownload = versions->preparedSystemFirmwareDownloadManager();
         for (DownloadManager* started : {installerDownload, updaterDownload}) {
-            if (started->state() != DownloadManager::NotStarted && !started->complete()) {
+            if (started->started()) {
                 QSignalSpy complete(started, &DownloadManager::downloadComplete);
                 EXPECT_TRUE(complete.wait(10000));
             }
@@ -497,8 +497,9 @@ TEST_F(UpdateActions, WithTheAdministratorsRightsOnlyWhatThisRunFetchedIsDownloa
 TEST_F(UpdateActions, APreparedDownloadStartsOnlyWithALink)
 {
     DownloadManager* raid = versions->preparedRAIDFirmwareDownloadManager();
-    EXPECT_EQ(raid->state(), DownloadManager::NotStarted);
-    EXPECT_EQ(versions->preparedInstallerDownloadManager()->state(), DownloadManager::NotStarted);
+    EXPECT_FALSE(raid->started() || raid->complete());
+    DownloadManager* installer = versions->preparedInstallerDownloadManager();
+    EXPECT_FALSE(installer->started() || installer->complete());
     EXPECT_TRUE(server.requestLines().isEmpty());
 }
 
@@ -550,12 +551,13 @@ TEST(FirmwareAction, AnAcceptedUploadIsRecordedWithBothVersions)
     item->setFirmware(QStringLiteral("3.2.0.41"));
     currentItems.setCurrentAdapterItemPtr(item);
     std::vector<int> types;
-    QObject::connect(&versions, &ActualVersionHelper::telemetryRecordFound, [&](const Telemetry::ActionData::Ptr& record) {
-        types.push_back(static_cast<int>(record->type()));
-        auto* firmware = dynamic_cast<Telemetry::FirmwareUpdateData*>(record.get());
-        ASSERT_NE(firmware, nullptr);
-        EXPECT_EQ(firmware->initialVersion(), QStringLiteral("3.2.0.41"));
-    });
+    QObject::connect(&versions, &ActualVersionHelper::telemetryRecordFound,
+                     [&](const Telemetry::ActionData::Ptr& record) {
+                         types.push_back(static_cast<int>(record->type()));
+                         auto* firmware = dynamic_cast<Telemetry::FirmwareUpdateData*>(record.get());
+                         ASSERT_NE(firmware, nullptr);
+                         EXPECT_EQ(firmware->initialVersion(), QStringLiteral("3.2.0.41"));
+                     });
 
     family->commandStatus = 185;
     EXPECT_FALSE(versions.uploadRAIDFirmware(QStringLiteral("/images/fw.bin")));

@@ -1,6 +1,9 @@
 #pragma once
 // Small helpers of the update tests: firmware image files as the controller library reads them,
-// checksums as the update description publishes them, and folders left as they were found.
+// checksums as the update description publishes them, an uploader's state as its properties tell
+// it, and folders left as they were found.
+
+#include <updates/FirmwareUploader.h>
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -46,6 +49,18 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes)
 inline QString md5Hex(const QByteArray& bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+/** The uploader's state, as its properties tell it. */
+inline FirmwareUploader::State stateOf(const FirmwareUploader& uploader)
+{
+    if (uploader.hasError())
+        return FirmwareUploader::FinishedError;
+    if (uploader.isFinished())
+        return FirmwareUploader::FinishedOK;
+    if (uploader.isInProgress())
+        return FirmwareUploader::InProgress;
+    return uploader.isStarted() ? FirmwareUploader::Started : FirmwareUploader::NotStarted;
 }
 
 /** Permission bits of a path (without following a link); -1 when missing. */

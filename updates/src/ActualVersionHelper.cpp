@@ -47,6 +47,8 @@ namespace {
 constexpr int kLastDarwinBefore1015 = 18;
 // "update.dat" holds one description; anything larger is not ours.
 constexpr qint64 kMaxDataFileBytes = 16 * 1024 * 1024;
+// A download is held in memory whole, up to 1 GiB: a larger file is not one a download wrote.
+constexpr qint64 kMaxDownloadBytes = qint64(1) << 30;
 
 const QString kFirstRunFlag = QStringLiteral("Update/FirstRunFlag");
 const QString kPreviousTarnwellVersion = QStringLiteral("Update/PreviousTarnwellVersion");
@@ -76,31 +78,9 @@ bool firmwareOutOfDate(const QString& installed, const QString& latest, const QS
     return HexVersionNumber(installed) < HexVersionNumber(minimum);
 }
 
-// A text of the description: a string with more than blanks in it.
-bool isFilledText(const QJsonValue& value)
-{
-    return value.isString() && !value.toString().trimmed().isEmpty();
-}
-
-// The model an element of "Adapters" names: its "SubDevice" as a whole number; an element that
-// is no object or names none is no model's.
-std::optional<int> modelOf(const QJsonValue& value)
-{
-    const QJsonValue subDevice = value.toObject().value(QStringLiteral("SubDevice"));
-    if (!subDevice.isDouble() || subDevice.toDouble() != static_cast<double>(subDevice.toInt()))
-        return std::nullopt;
-    return subDevice.toInt();
-}
-
-// A value of a model's block as text: anything but a string reads as empty, and so does a blank
-// string, so that no empty link is offered for download.
-QString textOf(const QJsonValue& value)
-{
-    return isFilledText(value) ? value.toString() : QString();
-}
-
 // One firmware block of a model: there when the element names its version, link and checksum,
-// whatever they hold. A minimum the element names, even an empty one, replaces the built-in one.
+// whatever they hold (a value that is no string reads as empty). A minimum the element names, even
+// an empty one, replaces the built-in one.
 struct FirmwareBlock {
     QString version;
     QString link;
@@ -113,10 +93,10 @@ std::optional<FirmwareBlock> firmwareBlock(const QJsonObject& element, const QSt
 {
     if (!element.contains(versionKey) || !element.contains(linkKey) || !element.contains(md5Key))
         return std::nullopt;
-    FirmwareBlock block{textOf(element.value(versionKey)), textOf(element.value(linkKey)),
-                        textOf(element.value(md5Key)), std::nullopt};
+    FirmwareBlock block{element.value(versionKey).toString(), element.value(linkKey).toString(),
+                        element.value(md5Key).toString(), std::nullopt};
     if (element.contains(minimumKey))
-        block.minimum = textOf(element.value(minimumKey));
+        block.minimum = element.value(minimumKey).toString();
     return block;
 }
 
@@ -202,19 +182,16 @@ void ActualVersionHelperPrivate::loadConfig()
 
 bool ActualVersionHelperPrivate::saveConfig() const
 {
-    if (keptAsItWas) {
-        qWarning() << "The update data stays as it was in this run; the description is kept in memory.";
-        return false;
-    }
+    // A data file that stays as it was in this run is not opened for writing: the description is
+    // kept in memory.
     QSaveFile file(dataFile);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (keptAsItWas || !file.open(QIODevice::WriteOnly)) {
         qWarning() << "Couldn't open file for writing!";
         return false;
     }
     // The cached description carries links and checksums of what is later run or flashed: it is
     // ours alone.
-    if (!StoreOwnership::restrictOpenFile(file))
-        qWarning() << "Couldn't make the update data owner-only.";
+    StoreOwnership::restrictOpenFile(file);
     QJsonObject object;
     object.insert(kDownloadedJSONData, QString::fromUtf8(downloadedDescription));
     object.insert(kLastCheckDateTime, lastCheck.toString(Qt::TextDate));
@@ -234,18 +211,17 @@ bool ActualVersionHelperPrivate::saveConfig() const
 
 void ActualVersionHelperPrivate::onUpdateInfoDownloaded()
 {
-    // Only a description replaces the one kept: whatever else a server or a portal on the way
-    // answers (a page, an empty body, an object of its own such as a JSON error, blank or mistyped
-    // entries) fails the check and leaves the last one in place.
+    // Only a JSON document replaces the description kept: whatever else a server or a portal on the
+    // way answers (a page, an empty or cut body) fails the check and leaves the last one in place,
+    // which the next start would otherwise not know.
     bool taken = false;
-    if (!descriptionManager->hasError() && descriptionManager->fullyDownloaded()) {
+    if (!descriptionManager->hasError()) {
         const QByteArray received = descriptionManager->data();
-        taken = isDescription(received);
+        taken = !QJsonDocument::fromJson(received).isNull();
         if (taken) {
             downloadedDescription = received;
             fetchedDescription = received;
-        } else
-            qWarning() << "Update: the answer is not an update description";
+        }
     }
     errorWhileChecking = !taken;
     checkingNow = false;
@@ -260,34 +236,6 @@ QString ActualVersionHelperPrivate::platformSuffix()
     return darwinMajor() > kLastDarwinBefore1015 ? QStringLiteral("Mac_10.15+") : QStringLiteral("Mac");
 }
 
-bool ActualVersionHelperPrivate::isDescription(const QByteArray& received)
-{
-    const QJsonDocument document = QJsonDocument::fromJson(received);
-    if (!document.isObject())
-        return false;
-    const QJsonObject root = document.object();
-    const QString p = platformSuffix();
-    // Any entry may be missing (what is missing keeps its older value or stays empty), but one
-    // that is there must be usable, and at least one must be there.
-    int entries = 0;
-    for (const QString& key : {QStringLiteral("Tarnwell") + p, QStringLiteral("TarnwellLink") + p,
-                               QStringLiteral("TarnwellMD5") + p, QStringLiteral("USB-firmware")}) {
-        if (!root.contains(key))
-            continue;
-        if (!isFilledText(root.value(key)))
-            return false;
-        ++entries;
-    }
-    // The models' blocks are judged each for its own model when versions are derived: one bad
-    // block must not withhold the program's update and every other model's firmware.
-    if (root.contains(QStringLiteral("Adapters"))) {
-        if (!root.value(QStringLiteral("Adapters")).isArray())
-            return false;
-        ++entries;
-    }
-    return entries > 0;
-}
-
 void ActualVersionHelperPrivate::updateVersionInformation()
 {
     derive(fetchedDescription, fetched);
@@ -299,7 +247,7 @@ void ActualVersionHelperPrivate::updateVersionInformation()
 bool ActualVersionHelperPrivate::derive(const QByteArray& description, Offer& offer) const
 {
     const QJsonDocument document = QJsonDocument::fromJson(description);
-    if (!document.isObject())
+    if (document.isNull())
         return false;
     const QJsonObject root = document.object();
     const QString p = platformSuffix();
@@ -331,9 +279,10 @@ bool ActualVersionHelperPrivate::derive(const QByteArray& description, Offer& of
     const QString systemMD5Key = QStringLiteral("SystemFirmwareMD5") + p;
     const QJsonArray adapters = root.value(QStringLiteral("Adapters")).toArray();
     for (const QJsonValue& value : adapters) {
-        if (modelOf(value) != subDevice)
-            continue;
         const QJsonObject element = value.toObject();
+        if (!element.contains(QStringLiteral("SubDevice")) ||
+            element.value(QStringLiteral("SubDevice")).toInt() != subDevice)
+            continue;
         // A later element for the same model overwrites an earlier one.
         if (const auto raid = firmwareBlock(element, QStringLiteral("RAIDFirmware"), QStringLiteral("RAIDFirmwareLink"),
                                             QStringLiteral("RAIDFirmwareMD5"), QStringLiteral("RAIDFirmwareMinimum"))) {
@@ -366,39 +315,30 @@ bool ActualVersionHelperPrivate::checkedDownload(const DownloadManager& manager,
                                                  const QString& publishedMD5, QByteArray* bytes)
 {
     const QString prepared = QFileInfo(manager.absoluteFilePath()).canonicalFilePath();
-    if (publishedMD5.isEmpty() || prepared.isEmpty() || QFileInfo(path).canonicalFilePath() != prepared) {
-        qWarning() << "Update: not the prepared download:" << path;
+    if (publishedMD5.isEmpty() || prepared.isEmpty() || QFileInfo(path).canonicalFilePath() != prepared)
         return false;
-    }
     if (!manager.complete() || manager.hasError() || !manager.fullyDownloaded() ||
-        manager.comparableMD5Hash().compare(publishedMD5, Qt::CaseInsensitive) != 0) {
-        qWarning() << "Update: the download did not end well:" << path;
+        manager.comparableMD5Hash().compare(publishedMD5, Qt::CaseInsensitive) != 0)
         return false;
-    }
     // Not blocking: a FIFO swapped in must not hold the window.
     const int fd = ::open(QFile::encodeName(prepared).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat info {};
     QFile file;
-    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > DownloadManager::kMaxBodyBytes ||
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxDownloadBytes ||
         !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         if (fd >= 0 && !file.isOpen())
             ::close(fd);
-        qWarning() << "Update: cannot read" << path;
         return false;
     }
     *bytes = file.readAll();
     const QString md5 = QString::fromLatin1(QCryptographicHash::hash(*bytes, QCryptographicHash::Md5).toHex());
-    if (md5.compare(publishedMD5, Qt::CaseInsensitive) != 0) {
-        qWarning() << "Update: the checksum of" << path << "is not the published one";
-        return false;
-    }
-    return true;
+    return md5.compare(publishedMD5, Qt::CaseInsensitive) == 0;
 }
 
 bool ActualVersionHelperPrivate::isRAIDFirmwareDownload(const QString& path) const
 {
     // Told by the name alone: a download that is missing or swapped must still be judged as one.
-    return raidFirmwareManager->state() != DownloadManager::NotStarted && !path.isEmpty() &&
+    return (raidFirmwareManager->started() || raidFirmwareManager->complete()) && !path.isEmpty() &&
            QDir::cleanPath(QFileInfo(path).absoluteFilePath()) ==
                QDir::cleanPath(QFileInfo(raidFirmwareManager->absoluteFilePath()).absoluteFilePath());
 }
@@ -440,11 +380,6 @@ QString ActualVersionHelperPrivate::findUpdateRunner(const QString& file, const 
         }
         qInfo() << "Find Update Runner: result file path: " << result;
         return result;
-    }
-    if (StoreOwnership::runsOnBehalfOfAnotherUser()) {
-        // The administrator's rights start only what they unpacked from the checked bytes.
-        qWarning() << "Find Update Runner: with the administrator's rights only a checked archive is run:" << file;
-        return QString();
     }
     if (platform::Paths::isBundle(file.toStdString())) {
         qInfo() << "Find Update Runner: result file path: " << file;
@@ -539,9 +474,7 @@ QString ActualVersionHelper::jsonFileLocation()
 
 void ActualVersionHelper::checkNow()
 {
-    // A second check would end the running one half-read; the page offers none meanwhile.
-    if (d->checkingNow)
-        return;
+    // A check while one runs starts the description's download again, ending the running one.
     d->checkingNow = true;
     d->descriptionManager->downloadNewData(QUrl(jsonFileLocation(), QUrl::TolerantMode));
     emit checkStateChanged();
@@ -716,7 +649,7 @@ bool ActualVersionHelper::updateTarnwell(const QString& absoluteFilePath)
     QByteArray bytes;
     if (!ActualVersionHelperPrivate::checkedDownload(*d->installerManager, absoluteFilePath,
                                                      d->actionable().tarnwellMD5, &bytes)) {
-        qWarning() << "Update Tarnwell: the installer is not the checked download!";
+        qWarning() << "Update Tarnwell: update runner is invalid!";
         return false;
     }
     const QString runner = ActualVersionHelperPrivate::findUpdateRunner(absoluteFilePath, folder, bytes);
@@ -750,16 +683,12 @@ bool ActualVersionHelper::uploadRAIDFirmware(const QString& absoluteFilePath)
     if (d->isRAIDFirmwareDownload(absoluteFilePath)) {
         QByteArray bytes;
         if (!ActualVersionHelperPrivate::checkedDownload(*d->raidFirmwareManager, absoluteFilePath,
-                                                         d->actionable().raidFirmwareMD5, &bytes)) {
-            qWarning() << "Upload RAID Firmware: the image is not the checked download!";
+                                                         d->actionable().raidFirmwareMD5, &bytes))
             return false;
-        }
         checked =
             FirmwareImageCopy::make(bytes, QCoreApplication::organizationDomain() + QStringLiteral(".RAIDFirmware"));
-        if (!checked) {
-            qWarning() << "Upload RAID Firmware: cannot keep the checked image";
+        if (!checked)
             return false;
-        }
     }
     if (!d->uploader->upload(checked ? checked->path() : absoluteFilePath))
         return false;

@@ -12,9 +12,12 @@
 #include <QUuid>
 #include <QtDebug>
 
-#include <algorithm>
-
 namespace {
+
+// The body is kept in memory; a larger one ends the download.
+constexpr qint64 kMaxBodyBytes = qint64(1) << 30;
+// Numbered names tried beside an existing file before giving up.
+constexpr int kMaxNumberedNames = 1000;
 
 // Present as a file, a folder or a link (even a dangling one).
 bool nameTaken(const QString& path)
@@ -110,14 +113,10 @@ int DownloadManager::progressOf(qint64 bytesReceived, qint64 bytesTotal)
 
 QString DownloadManager::safeFileName(const QString& offered)
 {
-    const int separator = std::max(offered.lastIndexOf(QLatin1Char('/')), offered.lastIndexOf(QLatin1Char('\\')));
-    const QString name = offered.mid(separator + 1);
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+    // The name a server offers, or a "%2F" in an address, must not lead out of the folder.
+    const QString name = offered.mid(offered.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QChar(0)))
         return QString();
-    for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return QString();
-    }
     return name;
 }
 
@@ -151,7 +150,6 @@ void DownloadManager::prepare(const QString& folder, const QString& fileName)
     m_fileName = fileName;
     emit fileNameChanged();
     emit filePathChanged();
-    emit absoluteFilePathChanged();
 }
 
 void DownloadManager::start(const QUrl& url)
@@ -166,7 +164,6 @@ void DownloadManager::start(const QUrl& url)
     m_request = QNetworkRequest(url);
     // What is fetched here is run or flashed afterwards, or names what is: only over TLS.
     if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) {
-        qCritical() << "DownloadManager: only https addresses are fetched, not" << url.scheme();
         emit downloadStarted();
         // Ended from the event loop, as a download ends, so that whoever started it and then
         // connected to it hears the end; unless it was cancelled or another one started meanwhile.
@@ -272,7 +269,6 @@ bool DownloadManager::takeBody(QNetworkReply* reply)
         return true;
     const QByteArray chunk = reply->readAll();
     if (m_body.size() + chunk.size() > kMaxBodyBytes) {
-        qCritical() << "DownloadManager: the body is larger than" << kMaxBodyBytes << "bytes";
         downloadError(QNetworkReply::UnknownContentError);
         abortReplies();
         endDownload();
@@ -351,15 +347,14 @@ void DownloadManager::contentDownloadingFinished()
     // A redirect, which is not followed, ends without an error and with an empty body: the
     // resource was not fetched.
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (reply->error() == QNetworkReply::NoError && status.isValid() && status.toInt() / 100 != 2) {
-        qCritical() << "DownloadManager: the server answered" << status.toInt();
+    const bool redirected = reply->error() == QNetworkReply::NoError && status.isValid() && status.toInt() / 100 != 2;
+    if (redirected)
         downloadError(QNetworkReply::UnknownContentError);
-    }
-    // A server that announced no length: the body is whole when the reply ended without an error.
-    // A reply that failed is never whole, whatever its last progress said.
-    if (reply->error() != QNetworkReply::NoError)
+    // Qt tells a request that failed as 0 bytes of 0: that is no whole body. A server that announced
+    // no length: the body is whole when the reply ended well.
+    if (redirected || reply->error() != QNetworkReply::NoError)
         m_fullyDownloaded = false;
-    else if (m_total < 0 && m_error == QNetworkReply::NoError)
+    else if (m_total < 0)
         m_fullyDownloaded = true;
     reply->disconnect(this);
     reply->deleteLater();
@@ -374,8 +369,7 @@ void DownloadManager::endDownload()
     m_headReply = nullptr;
     m_getReply = nullptr;
     if (m_fullyDownloaded) {
-        // A body that came with an error is not put on disk.
-        if (m_saveToFile && m_error == QNetworkReply::NoError)
+        if (m_saveToFile)
             writeFile();
         emit dataFullyDownloaded();
     }
@@ -417,24 +411,22 @@ bool DownloadManager::writeFile()
         }
         m_fileName = name;
         target = folder.filePath(name);
-        emit fileNameChanged();
-        emit absoluteFilePathChanged();
     }
     qInfo() << "DownloadManager: start to write downloaded file: " << target;
     QFile file(target);
-    // NewOnly: a name taken meanwhile (or a link planted there) is not opened.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        qCritical() << "DownloadManager: cannot create" << target << file.errorString();
-        downloadError(QNetworkReply::ContentAccessDenied);
-        return false;
+    // NewOnly: a name taken meanwhile (or a link planted there) is not opened. A file that could
+    // not be made or written whole fails the download: its checksum is the body's, not the file's.
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    if (written) {
+        written = file.write(m_body) == m_body.size() && file.flush();
+        file.close();
+        written = written && file.error() == QFileDevice::NoError;
+        if (!written)
+            file.remove();
     }
-    const bool written = file.write(m_body) == m_body.size() && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        qCritical() << "DownloadManager: cannot write" << target << file.errorString();
-        file.remove();
+    if (!written) {
+        qCritical() << "DownloadManager: failed to dump downloaded file to disk";
         downloadError(QNetworkReply::ContentAccessDenied);
-        return false;
     }
-    return true;
+    return written;
 }

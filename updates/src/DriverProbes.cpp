@@ -108,10 +108,8 @@ SystemFileInfo findInstalledKext()
                          {QStringLiteral("-search-item"), QString::fromLatin1(ControllerDriver::kExtensionsFolder),
                           QStringLiteral("-b"), kKextIdentifier});
     const SystemFileInfo kext(found.output.trimmed());
-    if (kext.exists() && !platform::Paths::isSystemProtected(kext.filePath().toStdString())) {
-        qWarning().noquote() << QStringLiteral("Driver at %1 is not the system's own: ignored").arg(kext.filePath());
+    if (kext.exists() && !platform::Paths::isSystemProtected(kext.filePath().toStdString()))
         return SystemFileInfo();
-    }
     return kext;
 }
 

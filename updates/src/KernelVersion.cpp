@@ -1,5 +1,7 @@
 #include "updates/KernelVersion.h"
 
+#include "KernelVersionCache.h"
+
 #include <devices/core/Logging.h>
 #include <platform/Sysctl.h>
 

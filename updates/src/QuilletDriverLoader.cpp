@@ -48,18 +48,6 @@ template <typename Probe> auto startProbe(Probe probe) -> std::future<decltype(p
     }
 }
 
-// Clears the busy flag when an operation ends.
-class BusyScope {
-public:
-    explicit BusyScope(bool& busy) : m_busy(busy) {}
-    ~BusyScope() { m_busy = false; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    bool& m_busy;
-};
-
 } // namespace
 
 QuilletDriverLoader::QuilletDriverLoader(QObject* parent)
@@ -74,19 +62,8 @@ QuilletDriverLoader::QuilletDriverLoader(const QString& mainBundlePath, QObject*
     connect(this, &QuilletDriverLoader::forceDeInit, this, &QuilletDriverLoader::deInit, Qt::QueuedConnection);
 }
 
-bool QuilletDriverLoader::enter()
-{
-    if (m_busy)
-        return false;
-    m_busy = true;
-    return true;
-}
-
 void QuilletDriverLoader::init()
 {
-    if (!enter())
-        return;
-    BusyScope busy(m_busy);
     emit initStarted();
     const bool driverPresent = DriverProbes::isKextLoaded() || DriverProbes::isDextEnabled();
     if (driverPresent && !unload()) {
@@ -172,9 +149,6 @@ bool QuilletDriverLoader::load_validateAlreadyLoaded()
 
 void QuilletDriverLoader::tryContinueFromPermissionRequiredStep()
 {
-    if (!enter())
-        return;
-    BusyScope busy(m_busy);
     if (DriverProbes::isKextLoaded())
         load_validateAlreadyLoaded();
     else
@@ -185,9 +159,6 @@ void QuilletDriverLoader::tryContinueFromPermissionRequiredStep()
 
 void QuilletDriverLoader::tryContinueFromDEXTPermissionRequiredStep()
 {
-    if (!enter())
-        return;
-    BusyScope busy(m_busy);
     if (DriverProbes::isDextEnabled() &&
         QVersionNumber::compare(DriverProbes::enabledDextVersion(), requiredDextVersion()) == 0) {
         m_initResult = true;
@@ -198,9 +169,6 @@ void QuilletDriverLoader::tryContinueFromDEXTPermissionRequiredStep()
 
 void QuilletDriverLoader::deInit()
 {
-    if (!enter())
-        return;
-    BusyScope busy(m_busy);
     unload();
     if (m_deInitResult)
         qWarning("Driver successfully unloaded!");

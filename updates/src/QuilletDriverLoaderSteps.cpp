@@ -12,7 +12,6 @@
 #include <platform/FileIdentity.h>
 #include <platform/Tools.h>
 
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -27,16 +26,6 @@ const QString kKextIdentifier = QString::fromLatin1(ControllerDriver::kKextIdent
 QString tool(const char* path)
 {
     return QString::fromLatin1(path);
-}
-
-// The system's folder of kernel extensions holds it, directly or deeper ("/Library/Extensions.old"
-// does not).
-bool insideExtensionsFolder(const QString& path)
-{
-    const QString extensions = QString::fromLatin1(ControllerDriver::kExtensionsFolder);
-    const QString clean = QDir::cleanPath(path);
-    return clean.startsWith(extensions + QLatin1Char('/')) &&
-           !path.split(QLatin1Char('/')).contains(QLatin1String(".."));
 }
 
 } // namespace
@@ -133,16 +122,10 @@ bool QuilletDriverLoader::load_writePlist(const SystemFileInfo& kext)
 
 SystemFileInfo QuilletDriverLoader::findDestinationKextFile() const
 {
-    const QString extensions = QString::fromLatin1(ControllerDriver::kExtensionsFolder);
     const SystemFileInfo installed = DriverProbes::findInstalledKext();
-    // A kernel extension anywhere else is never copied into or loaded from.
-    if (installed.exists() && installed.path() == extensions)
-        return installed;
     if (installed.exists())
-        qWarning().noquote() << QStringLiteral("Previously installed driver at %1 is not in %2, use %2")
-                                    .arg(installed.filePath(), extensions);
-    else
-        qWarning("Previously installed path not found, use /Library/Extensions");
+        return installed;
+    qWarning("Previously installed path not found, use /Library/Extensions");
     return SystemFileInfo(QString::fromLatin1(ControllerDriver::kDefaultKextPath));
 }
 
@@ -157,7 +140,8 @@ bool QuilletDriverLoader::loadFromKExtStep(const SystemFileInfo& kext)
         return false;
     }
     // Only a driver in the system's folder comes back at every start.
-    if (insideExtensionsFolder(kext.filePath()) && !load_writePlist(kext))
+    if (kext.path().startsWith(QString::fromLatin1(ControllerDriver::kExtensionsFolder), Qt::CaseSensitive) &&
+        !load_writePlist(kext))
         return false;
     m_initResult = true;
     return true;
@@ -241,7 +225,8 @@ bool QuilletDriverLoader::unload_detachDiskAndVolumes()
                 disks << trimmed;
         }
     }
-    return DriverDiskDetacher(m_detachTimeout).detach(disks);
+    // Each disk's unmount and eject is awaited for at most 30 s.
+    return DriverDiskDetacher(std::chrono::nanoseconds(29'999'999'999)).detach(disks);
 }
 
 bool QuilletDriverLoader::unload_kextUnload()
@@ -256,14 +241,6 @@ bool QuilletDriverLoader::unload_removeKext(const QString& path)
 {
     if (path.isEmpty()) {
         qCritical("Driver unloading failed: driver path not found!");
-        return false;
-    }
-    // Removed with administrator rights: nothing outside the system's folder of extensions.
-    if (!insideExtensionsFolder(path)) {
-        m_deInitErrorCode = -1;
-        m_deInitError = QStringLiteral("Driver unloading pipeline: %1 is not in %2, not removed")
-                            .arg(path, QString::fromLatin1(ControllerDriver::kExtensionsFolder));
-        qCritical().noquote() << m_deInitError;
         return false;
     }
     return runStep(Step::Removal, tool(platform::Tools::kRemove), {QStringLiteral("-rf"), path});

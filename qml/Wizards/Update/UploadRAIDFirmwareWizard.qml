@@ -11,9 +11,9 @@ Wizard {
     readonly property bool failed: uploader ? uploader.finished && uploader.hasError : false
 
     progress: uploader ? uploader.percentage / 100 : 0
-    // A flash that reached 100 % with the controller's error is not called a success.
-    title: progress < 1 ? qsTr("Update firmware")
-                        : failed ? qsTr("Firmware update failed") : qsTr("Firmware successfully installed")
+    // A flash that reached 100 % with the controller's error is not called a success: the title
+    // stays, and the page says that it failed.
+    title: progress < 1 || failed ? qsTr("Update firmware") : qsTr("Firmware successfully installed")
     useCustomCloseEventHandler: true
     closeButtonVisible: false
     initPage: Component {

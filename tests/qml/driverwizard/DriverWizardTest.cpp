@@ -8,7 +8,7 @@
 #include "StartupQuestions.h"
 
 #include <app/StartupRoutines.h>
-#include <updates/KernelVersion.h>
+#include "KernelVersionCache.h"
 
 #include <sim/DriverModel.h>
 #include <sim/ToolsModel.h>

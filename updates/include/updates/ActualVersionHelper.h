@@ -112,7 +112,7 @@ public:
     /** The address the update description is fetched from. */
     static QString jsonFileLocation();
 
-    /** Fetches the update description; nothing while a check runs. */
+    /** Fetches the update description; a check that runs is started again. */
     Q_INVOKABLE void checkNow();
 
     /** Opens the installer of the prepared download at the path and asks the program to quit.

@@ -44,18 +44,13 @@ public:
     void updateVersionInformation();
     /** Derives `offer` from `description` and the current adapter: the program's entries and the
      *  USB link a description lacks keep their older values; the model's blocks are taken anew.
-     *  Nothing changes when `description` is no JSON object. */
+     *  Nothing changes when `description` is no JSON document. */
     bool derive(const QByteArray& description, Offer& offer) const;
     /** What a download or an install starts from: what is shown, or, on a user's behalf with the
      *  administrator's rights, only what descriptions this run fetched itself named. */
     const Offer& actionable() const;
     /** "Mac", with "_10.15+" from Darwin 19 on: the suffix of the platform's keys. */
     static QString platformSuffix();
-    /** True when `received` is an update description for this platform: a JSON object holding
-     *  at least one of its entries, the program's entries present as filled texts and the models'
-     *  list, if any, a list. Missing entries are allowed: they keep older values. A model's block
-     *  is judged for that model alone: a bad one leaves that model's values empty. */
-    static bool isDescription(const QByteArray& received);
 
     /** The bytes of the file at `path` when it is what `manager` downloaded and its checksum
      *  equals `publishedMD5` (not empty); false otherwise. Read once, so the bytes checked are

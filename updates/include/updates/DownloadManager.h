@@ -6,10 +6,9 @@
 //
 // Certificates are checked as Qt checks them by default: what is fetched here (the update
 // description with its links and checksums, installers, firmware) is run or flashed afterwards.
-// For the same reason only https addresses are fetched (any other ends at once with
-// ProtocolUnknownError), a redirect is followed only to another https address, and an answer
-// that is not a success (a redirect not followed) ends with an error.
-// A file is never written over: an existing name gets the next free numbered name instead.
+// For the same reason only https addresses are fetched (any other ends with ProtocolUnknownError).
+// No redirect is followed: an answer that is not a success (a redirect among them) ends with an
+// error. A file is never written over: an existing name gets the next free numbered name instead.
 
 #include <QByteArray>
 #include <QNetworkReply>
@@ -51,10 +50,6 @@ public:
     Q_ENUM(State)
 
     static constexpr int kHeadTimeoutMs = 10000;
-    /** The body is kept in memory; a larger one is refused. */
-    static constexpr qint64 kMaxBodyBytes = qint64(1) << 30;
-    /** Numbered names tried beside an existing file before giving up. */
-    static constexpr int kMaxNumberedNames = 1000;
 
     /** Downloads through `network`, which the caller keeps alive while downloads run. */
     DownloadManager(QNetworkAccessManager* network, QObject* parent);
@@ -72,7 +67,6 @@ public:
     QNetworkReply::NetworkError error() const { return m_error; }
     int progress() const { return m_progress; }
     bool fullyDownloaded() const { return m_fullyDownloaded; }
-    State state() const { return m_state; }
     bool hasError() const { return m_error != QNetworkReply::NoError; }
     bool complete() const { return m_state == Complete; }
     bool started() const { return m_state == InProgress; }
@@ -86,17 +80,6 @@ public:
     void setGenerateUniqueFileName(bool value);
     void setUniqueFileNameSuffix(const QString& value);
     void setComparableMD5Hash(const QString& value);
-
-    /** The timer that bounds the HEAD request; tests advance the process clock and fire it. */
-    ClockTimer* headTimer() const { return m_headTimer.get(); }
-
-    /** The share of `bytesTotal` received, in whole percent cut down; 0 without a total (-1)
-     *  or with an empty one. */
-    static int progressOf(qint64 bytesReceived, qint64 bytesTotal);
-
-    /** The last path component of a name offered by a server or taken from an address; empty when
-     *  that is empty, "." or "..", or holds NUL or control characters. */
-    static QString safeFileName(const QString& offered);
 
 public slots:
     void downloadNewData(const QUrl& url);
@@ -134,6 +117,17 @@ private slots:
     void headTimeout();
 
 private:
+    // The tests' own way to the HEAD request's timer, which they fire on the process clock, and to
+    // the rules below.
+    friend class DownloadManagerSeam;
+
+    /** The share of `bytesTotal` received, in whole percent cut down; 0 without a total (-1)
+     *  or with an empty one. */
+    static int progressOf(qint64 bytesReceived, qint64 bytesTotal);
+    /** The last path component of a name offered by a server or taken from an address; empty when
+     *  that is empty, "." or "..", or holds a NUL. */
+    static QString safeFileName(const QString& offered);
+
     void prepare(const QString& folder, const QString& fileName);
     // Sends the HEAD request; any earlier download has ended.
     void start(const QUrl& url);

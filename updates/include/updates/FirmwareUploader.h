@@ -28,16 +28,11 @@ public:
     explicit FirmwareUploader(QObject* parent = nullptr);
     ~FirmwareUploader() override;
 
-    State state() const { return m_state; }
     bool isStarted() const { return m_state == Started; }
     bool isInProgress() const { return m_state == InProgress; }
     bool isFinished() const { return m_state == FinishedOK || m_state == FinishedError; }
     bool hasError() const { return m_state == FinishedError; }
     int percentage() const { return m_percentage; }
-
-    /** The poll timer of the running upload (null before the first accepted one); tests advance
-     *  the process clock and fire it. */
-    ClockTimer* pollTimer() const { return m_uploadProgressTimer.get(); }
 
 public slots:
     /** Starts uploading the image at the path; true when the device accepted it. Refused (false,
@@ -51,6 +46,9 @@ signals:
     void percentageChanged(int percentage);
 
 private:
+    // The tests' own way to the poll timer, which they fire on the process clock.
+    friend class FirmwareUploaderSeam;
+
     void setState(State state);
     void finish(State state);
     void stopTimer();

@@ -20,9 +20,6 @@ public:
     /** The segments of `text`, or none when any part (an empty one included) is not hexadecimal. */
     static std::vector<int> hexRegExpParse(const QString& text);
 
-    const std::vector<int>& segments() const { return m_segments; }
-    bool isNull() const { return m_segments.empty(); }
-
     /** Negative, zero or positive as `left` is older than, equal to or newer than `right`. */
     static int compare(const HexVersionNumber& left, const HexVersionNumber& right);
 

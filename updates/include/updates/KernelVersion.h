@@ -17,8 +17,5 @@ struct KernelVersion {
 void GetKernelVersion(KernelVersion* out);
 /** 1 on Apple silicon or when the process runs translated, else 0. */
 int getArchitecture();
-/** Forgets the release read, so that the next call reads it again; for tests that change the
- *  machine's release. */
-void forgetKernelVersion();
 
 } // namespace Kelvor

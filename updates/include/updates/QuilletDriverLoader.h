@@ -15,8 +15,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <chrono>
-
 namespace Kelvor {
 
 class QuilletDriverLoader : public QObject {
@@ -29,8 +27,6 @@ class QuilletDriverLoader : public QObject {
 public:
     /** A loader of the program's own bundle. */
     explicit QuilletDriverLoader(QObject* parent = nullptr);
-    /** A loader of the bundle at `mainBundlePath` (the folder holding "Contents/Drivers"). */
-    QuilletDriverLoader(const QString& mainBundlePath, QObject* parent);
 
     QString initError() const { return m_initError; }
     /** 0 success; a failing installation step's exit code (27: blocked until the user allows
@@ -66,11 +62,11 @@ public:
     bool load_kextLoad(const SystemFileInfo& kext);
     /** Writes the launch daemon that loads `kext` at boot and loads it. */
     bool load_writePlist(const SystemFileInfo& kext);
-    /** Where the kernel extension goes: the installed one when it lies in "/Library/Extensions",
-     *  else "/Library/Extensions/KelvorQlumi.kext". */
+    /** Where the kernel extension goes: the installed one when there is one, else
+     *  "/Library/Extensions/KelvorQlumi.kext". */
     SystemFileInfo findDestinationKextFile() const;
-    /** Loads `kext`, checks that it is loaded and, inside "/Library/Extensions" (not merely a
-     *  folder whose name begins so), registers its launch daemon. */
+    /** Loads `kext`, checks that it is loaded and, when its folder's path starts with
+     *  "/Library/Extensions", registers its launch daemon. */
     bool loadFromKExtStep(const SystemFileInfo& kext);
 
     // Removal of whatever controller driver is present.
@@ -80,12 +76,8 @@ public:
     /** Unmounts and ejects the whole disks the driver serves. */
     bool unload_detachDiskAndVolumes();
     bool unload_kextUnload();
-    /** Removes the kernel extension at `path`; a path outside "/Library/Extensions" is refused. */
     bool unload_removeKext(const QString& path);
     bool unload_dextUnload();
-
-    /** The longest wait for one disk's unmount and eject (30 s). */
-    void setDetachTimeout(std::chrono::nanoseconds timeout) { m_detachTimeout = timeout; }
 
 signals:
     void initStarted();
@@ -107,6 +99,10 @@ public slots:
     /** Removes the driver. */
     void deInit();
 
+protected:
+    /** A loader of the bundle at `mainBundlePath` (the folder holding "Contents/Drivers"). */
+    QuilletDriverLoader(const QString& mainBundlePath, QObject* parent);
+
 private:
     enum class Step { Installation, Removal };
     /** One tool step: exit code 0 is success; a tool that did not start or did not end by itself
@@ -116,9 +112,6 @@ private:
     bool startDriverExtensionInstaller();
     QString launchDaemonPath() const;
     void logInitOutcome() const;
-    /** Starts one of the operations; false (and nothing to do) while another one runs, which a
-     *  disk detach's wait could otherwise let in. */
-    bool enter();
 
     QString m_mainBundlePath;
     bool m_initResult = false;
@@ -127,8 +120,6 @@ private:
     QString m_deInitError;
     int m_initErrorCode = 0;
     int m_deInitErrorCode = 0;
-    bool m_busy = false;
-    std::chrono::nanoseconds m_detachTimeout{29'999'999'999};
 };
 
 } // namespace Kelvor

@@ -193,7 +193,7 @@ TestCase {
     }
     function test_2a_theTitleFollowsTheProgressButNeverCallsAFailureASuccess_data() {
         return [
-            { tag: "failed at 100 %", percentage: 100, hasError: true, title: "Firmware update failed" },
+            { tag: "failed at 100 %", percentage: 100, hasError: true, title: "Update firmware" },
             { tag: "failed at 40 %", percentage: 40, hasError: true, title: "Update firmware" },
             { tag: "done", percentage: 100, hasError: false, title: "Firmware successfully installed" },
         ]
@@ -207,6 +207,7 @@ TestCase {
         if (data.hasError)
             compare(w.currentPage.text, "Error updating the firmware.")
         compare(w.currentPage.rightButton.caption, data.hasError ? "Close" : "OK")
+        snapshot("upload-" + data.tag.replace(/[^a-z0-9]+/g, "-") + ".png")
     }
 
     function test_3_anInstallerWithAnotherChecksumIsNeverStarted() {
