@@ -10,9 +10,15 @@
 //       the event poll runs every 5 s and the user opens a page every second.
 //   build/bench/device_stalls_bench choose             the second controller, never current, stops
 //       answering and is chosen in the device menu; then 20 s as for `stop`.
+//   build/bench/device_stalls_bench silent             over platform/sim/scenarios/silent-controller.json
+//       alone, whose controller stops answering 60 s after the machine is made and answers again
+//       120 s later: from the overview until 240 s after the machine was made, the user opening a
+//       page every second, every stall of a second or more with its time, and when the controller
+//       left the list and came back to it.
 //
-// --seconds=N watches N s in place of the 10, 30 or 20 s above: scripts/bench-smoke runs each
-// scenario once so, briefly, to see that it still runs to its end.
+// --seconds=N watches N s in place of the 10, 30 or 20 s above (for `silent`: until N s after the
+// machine was made): scripts/bench-smoke runs each scenario once so, briefly, to see that it still
+// runs to its end.
 //
 // bench/app/measure-device-stalls runs them all. Each run prints one line: what it measured, in
 // milliseconds.
@@ -38,32 +44,51 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
 const char* kSecondSerial = "HXV24A000999";
 
-/** The longest the window's event loop stood still past the heartbeat's period, from start(). */
+/** The longest the window's event loop stood still past the heartbeat's period, from start(), and
+ *  each stall of a second or more. */
 class StallWatch {
 public:
     static constexpr int kPeriodMs = 5;
+    static constexpr qint64 kNotedStallMs = 1000;
 
-    void start()
+    struct Stall {
+        qint64 endedAtMs; // on the clock given to start()
+        qint64 lengthMs;
+    };
+
+    /** Times of the stalls noted are read on `clock` (unset: none are noted). */
+    void start(const QElapsedTimer* clock = nullptr)
     {
         m_longestMs = 0;
+        m_stalls.clear();
+        m_clock = clock;
         m_since.start();
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(kPeriodMs);
-        QObject::connect(&m_timer, &QTimer::timeout,
-                         [this] { m_longestMs = std::max(m_longestMs, m_since.restart() - kPeriodMs); });
+        QObject::disconnect(&m_timer, &QTimer::timeout, nullptr, nullptr);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 stall = m_since.restart() - kPeriodMs;
+            m_longestMs = std::max(m_longestMs, stall);
+            if (m_clock && stall >= kNotedStallMs)
+                m_stalls.push_back(Stall{m_clock->elapsed(), stall});
+        });
         m_timer.start();
     }
     qint64 longestMs() const { return std::max<qint64>(m_longestMs, m_since.elapsed() - kPeriodMs); }
+    const std::vector<Stall>& stalls() const { return m_stalls; }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_since;
     qint64 m_longestMs = 0;
+    const QElapsedTimer* m_clock = nullptr;
+    std::vector<Stall> m_stalls;
 };
 
 QQuickWindow* gWindow = nullptr;
@@ -115,6 +140,49 @@ constexpr int kListingLimitMs = 120000;
 bool untilEveryDeviceIsListed()
 {
     return tw::bench::runWindowUntil([] { return listedDevices() >= kEveryDevice; }, kListingLimitMs);
+}
+
+/** The `silent` scenario: over the machine of one controller that stops answering and later answers
+ *  again; `sinceMachine` runs from when the machine was made. */
+int runSilent(const QElapsedTimer& sinceMachine, int seconds)
+{
+    QQmlApplicationEngine engine;
+    StallWatch watch;
+    gWindow = tw::bench::loadMainWindow(engine);
+    if (!gWindow || !untilTheOverview()) {
+        std::fprintf(stderr, "the window did not show the controller's overview\n");
+        return 1;
+    }
+    tw::bench::answerStartUpNotices(gWindow);
+    const qint64 overviewAt = sinceMachine.elapsed();
+    watch.start(&sinceMachine);
+    // When the controller left the list and when it was listed again, as the user sees the list.
+    qint64 leftAt = -1;
+    qint64 backAt = -1;
+    const qint64 untilMs = (seconds > 0 ? seconds : 240) * 1000LL;
+    while (sinceMachine.elapsed() < untilMs) {
+        const bool listed = listedDevices() > 0;
+        if (!listed && leftAt < 0)
+            leftAt = sinceMachine.elapsed();
+        if (listed && leftAt >= 0 && backAt < 0)
+            backAt = sinceMachine.elapsed();
+        useTheWindowFor(1);
+    }
+    std::string stalls;
+    for (const StallWatch::Stall& stall : watch.stalls()) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%s%lld ms at +%.0f s", stalls.empty() ? "" : ", ",
+                      static_cast<long long>(stall.lengthMs), (stall.endedAtMs - stall.lengthMs) / 1000.0);
+        stalls += text;
+    }
+    auto at = [](qint64 ms) { return ms < 0 ? std::string("never") : "+" + std::to_string(ms / 1000) + " s"; };
+    std::printf("a controller silent from +60 s to +180 s, watched from the overview (+%lld s) to +%lld s: "
+                "%zu stall(s) of a second or more%s%s; longest %lld ms; it left the list %s and was listed "
+                "again %s\n",
+                static_cast<long long>(overviewAt / 1000), static_cast<long long>(untilMs / 1000),
+                watch.stalls().size(), stalls.empty() ? "" : ": ", stalls.c_str(),
+                static_cast<long long>(watch.longestMs()), at(leftAt).c_str(), at(backAt).c_str());
+    return 0;
 }
 
 int runScenario(const std::string& scenario, int delayMs, int seconds)
@@ -187,6 +255,16 @@ int main(int argc, char** argv)
     const std::string scenario = argc > 1 ? argv[1] : "start";
     const int delayMs = argc > 2 ? std::atoi(argv[2]) : 0;
     tw::bench::useOffscreenProgram();
+    if (scenario == "silent") {
+        QElapsedTimer sinceMachine;
+        sinceMachine.start();
+        if (!tw::bench::loadDemoMachine(TW_SILENT_MACHINE))
+            return 1;
+        Startup::registerStartupRoutines();
+        QApplication app(argc, argv);
+        tw::bench::answerStartUpQuestions();
+        return runSilent(sinceMachine, seconds);
+    }
     if (!tw::bench::loadDemoMachine(TW_BENCH_MACHINE))
         return 1;
     // A second enclosure like the demo's, found after it, so the demo's stays the current one.

@@ -44,6 +44,10 @@ public:
         if (!ScsiTaskWatch::mayExecute(service_))
             return ret::kAborted;
         World::instance().beforeExchange(World::Exchange::ScsiCommand);
+        if (ScsiTaskWatch::detaches(service_, command_.cdb[0])) {
+            ScsiTaskWatch::taskDetached(service_, World::instance().scsi().executeDetached(service_, command_));
+            return ret::kAborted;
+        }
         ScsiResponse response;
         const ReturnCode result = World::instance().scsi().execute(service_, command_, &response);
         ScsiTaskWatch::taskEnded(service_, result == ret::kTimeout);

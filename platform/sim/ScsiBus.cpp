@@ -195,9 +195,8 @@ void ScsiBus::closeTask(RegistryEntryId service)
         --counters.tasksOpen;
 }
 
-ReturnCode ScsiBus::execute(RegistryEntryId service, const ScsiCommand& command, ScsiResponse* response)
+std::optional<Clock::Duration> ScsiBus::answerTime(RegistryEntryId service, const ScsiCommand& command) const
 {
-    World& world = World::instance();
     Clock::Duration delay = Clock::Duration::zero();
     bool answers = true;
     {
@@ -209,23 +208,80 @@ ReturnCode ScsiBus::execute(RegistryEntryId service, const ScsiCommand& command,
         }
     }
     // An answer due when the caller's time-out ends comes too late: the caller has given up.
-    const Clock::Duration timeout = std::chrono::milliseconds(command.timeoutMs);
-    if (!answers || (command.timeoutMs > 0 && delay >= timeout)) {
-        Clock::current().sleepFor(timeout);
-        std::lock_guard<std::recursive_mutex> lock(d->mutex);
-        ScsiExchange exchange;
-        exchange.service = service;
-        exchange.cdb = command.cdb;
-        exchange.direction = command.direction;
-        exchange.length = command.length;
-        exchange.timedOut = true;
-        const size_t bytes = sizeof(ScsiExchange) + exchange.cdb.size();
-        d->log.push(std::move(exchange), bytes);
-        ++d->commandCounts[service];
+    if (!answers || (command.timeoutMs > 0 && delay >= std::chrono::milliseconds(command.timeoutMs)))
+        return std::nullopt;
+    return delay;
+}
+
+void ScsiBus::noteUnanswered(RegistryEntryId service, const ScsiCommand& command)
+{
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    ScsiExchange exchange;
+    exchange.service = service;
+    exchange.cdb = command.cdb;
+    exchange.direction = command.direction;
+    exchange.length = command.length;
+    exchange.timedOut = true;
+    const size_t bytes = sizeof(ScsiExchange) + exchange.cdb.size();
+    d->log.push(std::move(exchange), bytes);
+    ++d->commandCounts[service];
+}
+
+ReturnCode ScsiBus::execute(RegistryEntryId service, const ScsiCommand& command, ScsiResponse* response)
+{
+    const std::optional<Clock::Duration> delay = answerTime(service, command);
+    if (!delay) {
+        Clock::current().sleepFor(std::chrono::milliseconds(command.timeoutMs));
+        noteUnanswered(service, command);
         return ret::kTimeout;
     }
-    if (delay > Clock::Duration::zero())
-        Clock::current().sleepFor(delay);
+    if (*delay > Clock::Duration::zero())
+        Clock::current().sleepFor(*delay);
+    return answer(service, command, response);
+}
+
+namespace {
+
+// A task that runs without its caller: it ends when the machine's clock reaches its end.
+class DetachedTask final : public ScsiDetachedTask {
+public:
+    DetachedTask(Clock::SteadyTime ends, bool unanswered) : ends_(ends), unanswered_(unanswered) {}
+    std::optional<bool> unanswered() const override
+    {
+        if (Clock::current().steadyNow() < ends_)
+            return std::nullopt;
+        return unanswered_;
+    }
+
+private:
+    Clock::SteadyTime ends_;
+    bool unanswered_;
+};
+
+} // namespace
+
+std::shared_ptr<const ScsiDetachedTask> ScsiBus::executeDetached(RegistryEntryId service, const ScsiCommand& command)
+{
+    const Clock::SteadyTime now = Clock::current().steadyNow();
+    const std::optional<Clock::Duration> delay = answerTime(service, command);
+    if (!delay) {
+        noteUnanswered(service, command);
+        return std::make_shared<DetachedTask>(now + std::chrono::milliseconds(command.timeoutMs), true);
+    }
+    // The caller's buffer is not the task's: the target reads and writes a copy of it.
+    ScsiCommand own = command;
+    std::vector<uint8_t> data;
+    if (command.buffer && command.length > 0)
+        data.assign(command.buffer, command.buffer + command.length);
+    own.buffer = data.empty() ? nullptr : data.data();
+    ScsiResponse response;
+    answer(service, own, &response);
+    return std::make_shared<DetachedTask>(now + *delay, false);
+}
+
+ReturnCode ScsiBus::answer(RegistryEntryId service, const ScsiCommand& command, ScsiResponse* response)
+{
+    World& world = World::instance();
     std::lock_guard<std::recursive_mutex> worldLock(world.mutex());
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
     ScsiFaults& faults = d->faults[service];

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Registry.h"
 #include "platform/ScsiTask.h"
+#include "platform/ScsiTaskWatch.h"
 
 #include <cstdint>
 #include <deque>
@@ -146,12 +147,23 @@ public:
      *  target leaves unanswered, or would answer only when the task's time-out ends or later,
      *  costs the caller that time-out on the machine's clock and ends with kTimeout. */
     ReturnCode execute(RegistryEntryId service, const ScsiCommand& command, ScsiResponse* response);
+    /** Runs one command without the caller waiting: the target takes it at once (on a copy of
+     *  its data), and the task ends on the machine's clock when the answer would have come, or
+     *  unanswered when the caller's time-out would have run out. */
+    std::shared_ptr<const ScsiDetachedTask> executeDetached(RegistryEntryId service, const ScsiCommand& command);
     /** A state read after execution: the scripted one, else `actual`. */
     ScsiTaskState readState(RegistryEntryId service, ScsiTaskState actual);
 
     struct Private;
 
 private:
+    /** How long the target takes to answer the command; nothing when the answer never comes or
+     *  comes too late for the caller's time-out. */
+    std::optional<Clock::Duration> answerTime(RegistryEntryId service, const ScsiCommand& command) const;
+    void noteUnanswered(RegistryEntryId service, const ScsiCommand& command);
+    /** The command as the target answers it (or its scripted failure), once it is due. */
+    ReturnCode answer(RegistryEntryId service, const ScsiCommand& command, ScsiResponse* response);
+
     std::unique_ptr<Private> d;
 };
 

@@ -397,9 +397,10 @@ TEST_F(QuilletWrapper, AListingThatWaitedForAControllerAsksItNothingMore)
 }
 
 // A scan asks every controller; one known not to answer is sent nothing and the library leaves it
-// out. Its probe is the first call a probe period after its request went unanswered: that call asks
-// it again, one time-out at most, and it is known silent for another period when it still does not
-// answer; once it answers, it is silent no more and is listed again.
+// out. Its probe goes with the first scan a probe period after its request went unanswered: the scan
+// sends it the request without waiting for it, so the controller, silent still, costs that scan
+// nothing and is probed again a period later; once it has answered its probe, it is silent no more
+// and the next scan lists it again.
 TEST_F(QuilletWrapper, TheProbeAsksASilentControllerAgainAPeriodLater)
 {
     const std::vector<Adapter> both{controller("0", "3", "AAA"), controller("1", "4", "BBB")};
@@ -408,14 +409,13 @@ TEST_F(QuilletWrapper, TheProbeAsksASilentControllerAgainAPeriodLater)
     ASSERT_TRUE(wrapper.selectAdapter("AAA"));
     const std::string listing = list();
     stop("BBB");
-    auto since = time.clock().threadNow();
+    const auto stopped = time.clock().threadNow();
     refresh();
-    EXPECT_EQ(time.clock().threadNow() - since, kTimeOut) << "the scan met it";
+    EXPECT_EQ(time.clock().threadNow() - stopped, kTimeOut) << "the scan met it";
     EXPECT_EQ(list(), "<Adapters>" + listed("0", "3", "AAA") + "</Adapters>");
 
     // Answering again, but still known silent: the scans send it nothing.
     const uint64_t sent = fakeqlbridge::requestsSent("BBB");
-    since = time.clock().threadNow();
     for (int round = 0; round < 2; ++round) {
         fakeqlbridge::setAdaptersOnRescan(both);
         time.clock().advance(kProbePeriod / 4);
@@ -424,30 +424,60 @@ TEST_F(QuilletWrapper, TheProbeAsksASilentControllerAgainAPeriodLater)
     }
     EXPECT_EQ(fakeqlbridge::requestsSent("BBB"), sent);
 
-    // A period after the request that went unanswered, the next scan asks it: silent still, one
-    // time-out, and another period without requests.
+    // Silent again. A period after the request that went unanswered, the next scan probes it, and the
+    // scans of the period after that send it nothing; and so on while it stays silent.
     Adapter silent = controller("1", "4", "BBB");
     silent.answering = false;
-    fakeqlbridge::setAdaptersOnRescan({controller("0", "3", "AAA"), silent});
-    time.clock().advance(kProbePeriod / 2);
-    since = time.clock().threadNow();
-    refresh();
-    EXPECT_EQ(time.clock().threadNow() - since, kTimeOut) << "its probe";
-    EXPECT_EQ(fakeqlbridge::requestsSent("BBB"), sent + 1);
-    fakeqlbridge::setAdaptersOnRescan(both);
-    time.clock().advance(kProbePeriod / 2);
-    refresh();
-    EXPECT_EQ(fakeqlbridge::requestsSent("BBB"), sent + 1);
+    for (int period = 1; period <= 3; ++period) {
+        SCOPED_TRACE(period);
+        fakeqlbridge::setAdaptersOnRescan({controller("0", "3", "AAA"), silent});
+        time.clock().advance(kProbePeriod / 2);
+        refresh();
+        EXPECT_EQ(fakeqlbridge::requestsSent("BBB"), sent + period) << "its probe";
+        EXPECT_EQ(list(), "<Adapters>" + listed("0", "3", "AAA") + "</Adapters>");
+        fakeqlbridge::setAdaptersOnRescan({controller("0", "3", "AAA"), silent});
+        time.clock().advance(kProbePeriod / 2);
+        refresh();
+        EXPECT_EQ(fakeqlbridge::requestsSent("BBB"), sent + period) << "nothing until its next probe";
+    }
+    EXPECT_EQ(time.clock().threadNow() - stopped, kTimeOut) << "the scans waited for it once in all";
 
-    // The next probe finds it answering: listed again, and asked as any controller.
+    // The next probe finds it answering: the scan after it lists it again, and it is asked as any
+    // controller.
     fakeqlbridge::setAdaptersOnRescan(both);
     time.clock().advance(kProbePeriod / 2);
-    since = time.clock().threadNow();
     refresh();
-    EXPECT_EQ(time.clock().threadNow() - since, std::chrono::nanoseconds::zero());
+    EXPECT_EQ(list(), "<Adapters>" + listed("0", "3", "AAA") + "</Adapters>") << "the scan that probed it";
+    fakeqlbridge::setAdaptersOnRescan(both);
+    refresh();
     EXPECT_EQ(list(), listing);
     ASSERT_TRUE(wrapper.selectAdapter("BBB"));
     EXPECT_EQ(fakeqlbridge::selected(), "1");
+    EXPECT_EQ(time.clock().threadNow() - stopped, kTimeOut);
+}
+
+// Only a scan probes: it only reads, so the probe's answer, which no one reads, loses nothing. A
+// command sent as a probe would be carried out after its caller was told it failed, and an event
+// read so would lose the events it took: a probe period after the current controller stopped, the
+// calls for it other than a scan still send it nothing.
+TEST_F(QuilletWrapper, OnlyAScanProbesASilentController)
+{
+    fakeqlbridge::setAdapters({controller("0", "3", "AAA"), controller("1", "4", "BBB")});
+    refresh();
+    ASSERT_TRUE(wrapper.selectAdapter("BBB"));
+    stop("BBB");
+    EXPECT_EQ(event(), "<Events/>");
+    const uint64_t sent = fakeqlbridge::requestsSent("BBB");
+
+    time.clock().advance(kProbePeriod);
+    EXPECT_EQ(wrapper.sendCommand("<SetPDConfig><ID>0</ID></SetPDConfig>"), 1);
+    EXPECT_EQ(event(), "<Events/>");
+    EXPECT_EQ(single("PD", "0"), "(none)");
+    EXPECT_EQ(fakeqlbridge::requestsSent("BBB"), sent) << "no probe";
+    const auto since = time.clock().threadNow();
+    refresh();
+    EXPECT_EQ(fakeqlbridge::requestsSent("BBB"), sent + 1) << "the scan's probe";
+    EXPECT_EQ(time.clock().threadNow() - since, std::chrono::nanoseconds::zero());
 }
 
 TEST_F(QuilletWrapper, WithoutASelectionOnlyTheRescanReachesTheLibrary)

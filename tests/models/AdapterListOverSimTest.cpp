@@ -340,7 +340,8 @@ TEST_F(SilentControllerOverSim, TheWindowWaitsForAStoppedControllerOnce)
 }
 
 // Answering again, it is found by its probe: the first scan a probe period after its request went
-// unanswered asks it, and it is listed again, its arrays as they are.
+// unanswered probes it, without the window waiting, and the scan after that lists it again, its
+// arrays as they are.
 TEST_F(SilentControllerOverSim, ItsProbeFindsItAnsweringAgainAPeriodLater)
 {
     demo().setAnswering(false);
@@ -358,10 +359,43 @@ TEST_F(SilentControllerOverSim, ItsProbeFindsItAnsweringAgainAPeriodLater)
     time.clock().advance(kProbePeriod / 2);
     const auto since = time.clock().threadNow();
     ASSERT_TRUE(model->fetchAll());
+    EXPECT_GT(commandsTo(demo()), commands) << "its probe";
+    ASSERT_TRUE(model->fetchAll());
     EXPECT_EQ(waitedSince(since), platform::Clock::Duration::zero());
     EXPECT_EQ(serials(), (QStringList{DemoSerial, TwoBay}));
     model->extendItem(DemoSerial);
     EXPECT_EQ(arrays.data().size(), 2);
+}
+
+// A controller that stays silent for several probe periods, the program polling every 5 s and the
+// user going through the pages: the window waits for it once, when its first request goes
+// unanswered. Each probe after that goes with a scan that does not wait for it, and the controller
+// stays out of the list; once it answers again, it is listed again within a probe period.
+TEST_F(SilentControllerOverSim, AControllerThatStaysSilentIsWaitedForOnce)
+{
+    constexpr std::chrono::seconds kEventPeriod{5};
+    demo().setAnswering(false);
+    const uint64_t commands = commandsTo(demo());
+    const auto since = time.clock().threadNow();
+    for (auto silent = std::chrono::seconds(0); silent < 4 * kProbePeriod; silent += kEventPeriod) {
+        useThePages();
+        poll();
+        ASSERT_TRUE(model->fetchAll());
+        time.clock().advance(kEventPeriod);
+    }
+    EXPECT_EQ(waitedSince(since), kTimeOut) << "one time-out in all";
+    EXPECT_GE(commandsTo(demo()), commands + 4) << "a probe a period at least";
+    EXPECT_EQ(serials(), (QStringList{TwoBay}));
+
+    demo().setAnswering(true);
+    for (auto answering = std::chrono::seconds(0); answering <= kProbePeriod && serials().size() < 2;
+         answering += kEventPeriod) {
+        poll();
+        ASSERT_TRUE(model->fetchAll());
+        time.clock().advance(kEventPeriod);
+    }
+    EXPECT_EQ(serials(), (QStringList{DemoSerial, TwoBay})) << "listed again within a probe period";
+    EXPECT_EQ(waitedSince(since), kTimeOut);
 }
 
 // One user action that meets the stopped current controller waits for it once. "Identify" in the

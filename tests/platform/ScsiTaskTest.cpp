@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 using namespace platform;
@@ -60,6 +61,53 @@ ReturnCode testUnitReady(RegistryEntryId service)
     ScsiTaskStatus status = ScsiTaskStatus::DeliveryFailure;
     uint64_t transferred = 0;
     return task->execute(&sense, &status, &transferred);
+}
+
+// A controller behind an enclosure's bridge: the bridge answers INQUIRY and TEST UNIT READY
+// itself; every other command reaches the controller, which answers it after a delay, or not at
+// all once it has stopped. What it was sent is kept.
+class ControllerBehindBridge final : public sim::ScsiTarget {
+public:
+    ControllerBehindBridge(bool answering, Clock::Duration delay) : answering_(answering), delay_(delay) {}
+    bool supportsClient(ScsiUserClientType type) const override { return type == ScsiUserClientType::TaskDevice; }
+    bool answers(const ScsiCommand& command) const override { return !reachesController(command) || answering_; }
+    Clock::Duration answerDelay(const ScsiCommand& command) const override
+    {
+        return reachesController(command) ? delay_ : Clock::Duration::zero();
+    }
+    ScsiResponse execute(const ScsiCommand& command) override
+    {
+        if (reachesController(command) && command.buffer)
+            received.assign(command.buffer, command.buffer + command.length);
+        return ScsiResponse();
+    }
+
+    std::vector<uint8_t> received;
+
+private:
+    static bool reachesController(const ScsiCommand& command)
+    {
+        return command.cdb[0] != 0x12 && command.cdb[0] != 0x00;
+    }
+
+    bool answering_;
+    Clock::Duration delay_;
+};
+
+// One command of `operation` to the service with a time-out of 8 s, carrying `data` to it.
+ReturnCode sendCommand(RegistryEntryId service, uint8_t operation, std::vector<uint8_t> data = {})
+{
+    std::unique_ptr<ScsiDevice> device;
+    if (ScsiDevice::createUserClient(service, ScsiUserClientType::TaskDevice, &device) != ret::kSuccess ||
+        device->queryDeviceInterface() != ret::kSuccess)
+        return ret::kError;
+    auto task = device->createTask();
+    const uint8_t command[6] = {operation};
+    task->setCommand(command, 6);
+    if (!data.empty())
+        task->setDataRange(data.data(), data.size(), ScsiDataDirection::FromInitiatorToTarget);
+    task->setTimeoutMs(8000);
+    return task->execute(nullptr, nullptr, nullptr);
 }
 
 class ScsiTaskTest : public ::testing::Test {
@@ -266,6 +314,66 @@ TEST_F(ScsiTaskTest, AWatchLearnsOfAnUnansweredTaskAndSendsThatDeviceNoMore)
     EXPECT_EQ(bus().commandCount(stopped), 1u);
 
     EXPECT_EQ(testUnitReady(stopped), ret::kTimeout) << "sent again once the watch has ended";
+}
+
+// A watch probes the device it is given to probe without its caller waiting: what the device's own
+// front end answers (INQUIRY) goes as usual; the first task past it is sent detached, carrying a
+// copy of the caller's data, and the caller's fails at once; nothing more goes to the device while
+// the watch lives. The detached task ends as the controller behind the front end answers it: at
+// once, when a slow one's answer comes, or unanswered once a stopped one has let its time-out run
+// out. A watch that probes nothing detaches nothing.
+TEST_F(ScsiTaskTest, AWatchProbesADeviceWithATaskItSendsDetached)
+{
+    tw::test::ManualClockScope time;
+    using std::chrono::seconds;
+    struct Case {
+        const char* controller;
+        bool answering;
+        Clock::Duration delay;
+        Clock::Duration ends; // after the probe was sent
+    };
+    for (const Case& c : {Case{"answering", true, seconds(0), seconds(0)}, Case{"slow", true, seconds(3), seconds(3)},
+                          Case{"stopped", false, seconds(0), seconds(8)}}) {
+        SCOPED_TRACE(c.controller);
+        sim::RegistryEntryDescription description;
+        description.className = "IOSCSIPeripheralDeviceNub";
+        const RegistryEntryId probed = machine.world().registry().add(0, description);
+        auto controller = std::make_shared<ControllerBehindBridge>(c.answering, c.delay);
+        bus().attach(probed, controller);
+
+        std::shared_ptr<const ScsiDetachedTask> probe;
+        {
+            ScsiTaskWatch watch({}, {probed});
+            const auto start = time.clock().threadNow();
+            EXPECT_EQ(sendCommand(probed, 0x12), ret::kSuccess) << "the bridge answers INQUIRY as usual";
+            EXPECT_EQ(sendCommand(probed, 0x1D, {1, 2, 3}), ret::kAborted) << "the probe goes detached";
+            EXPECT_EQ(sendCommand(probed, 0x1C), ret::kAborted) << "and nothing after it";
+            EXPECT_EQ(sendCommand(service, 0x1D), ret::kSuccess) << "another device is asked as usual";
+            EXPECT_EQ(time.clock().threadNow() - start, Clock::Duration::zero()) << "the caller waited for nothing";
+            ASSERT_EQ(watch.probes().size(), 1u);
+            EXPECT_EQ(watch.probes()[0].device, probed);
+            EXPECT_EQ(watch.stoppedDevicesMet(), std::vector<RegistryEntryId>{probed});
+            EXPECT_EQ(watch.unanswered(), 0u);
+            probe = watch.probes()[0].task;
+        }
+        const std::vector<sim::ScsiExchange> exchanges = bus().log(probed);
+        ASSERT_EQ(exchanges.size(), 2u) << "the INQUIRY and the probe";
+        EXPECT_EQ(exchanges[1].cdb[0], 0x1D);
+        EXPECT_EQ(exchanges[1].timedOut, !c.answering);
+        EXPECT_EQ(controller->received, (c.answering ? std::vector<uint8_t>{1, 2, 3} : std::vector<uint8_t>{}))
+            << "the probe carries the caller's data";
+        if (c.ends > Clock::Duration::zero()) {
+            EXPECT_EQ(probe->unanswered(), std::nullopt) << "under way";
+            time.clock().advance(c.ends - Clock::Duration(1));
+            EXPECT_EQ(probe->unanswered(), std::nullopt) << "under way until its end";
+            time.clock().advance(Clock::Duration(1));
+        }
+        EXPECT_EQ(probe->unanswered(), std::optional<bool>(!c.answering));
+    }
+
+    ScsiTaskWatch watch;
+    EXPECT_EQ(sendCommand(service, 0x1D), ret::kSuccess);
+    EXPECT_TRUE(watch.probes().empty()) << "nothing probed, nothing detached";
 }
 
 } // namespace

@@ -61,8 +61,10 @@ public:
     /** Executes synchronously. `sense` receives the sense data of a CHECK CONDITION. kTimeout,
      *  with the task not ended, when the device left it unanswered for its whole time-out.
      *  Every backend answers to the executing thread's ScsiTaskWatch: it asks mayExecute before
-     *  sending (failing the task with kAborted, unsent, when refused) and reports each executed
-     *  task's end with taskEnded, unanswered exactly when it ended in kTimeout. Without that
+     *  sending (failing the task with kAborted, unsent, when refused), sends detached the task
+     *  that detaches names the watch's probe (handing it over with taskDetached and failing the
+     *  caller's task at once with kAborted), and reports each other executed task's end with
+     *  taskEnded, unanswered exactly when it ended in kTimeout. Without that
      *  report no caller learns that a device stopped: a stopped controller would never be taken
      *  for silent and would cost its time-out on every request. */
     virtual ReturnCode execute(ScsiSense* sense, ScsiTaskStatus* status, uint64_t* transferred) = 0;

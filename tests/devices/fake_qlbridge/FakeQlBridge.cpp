@@ -96,9 +96,33 @@ const Adapter* selectedAdapter()
     return nullptr;
 }
 
+// The transport's task time-out, and a request's command as the transport sends it (a vendor
+// command, which only the controller answers).
+constexpr std::chrono::milliseconds kTimeOut{8000};
+constexpr uint8_t kRequestOperation = 0xF0;
+
+// A request sent detached, as the platform's transport runs it: it ends when the controller
+// answers (at once) or when the time-out has run out on the machine's clock.
+class DetachedRequest final : public platform::ScsiDetachedTask {
+public:
+    DetachedRequest(platform::Clock::SteadyTime ends, bool unanswered) : m_ends(ends), m_unanswered(unanswered) {}
+    std::optional<bool> unanswered() const override
+    {
+        if (platform::Clock::current().steadyNow() < m_ends) {
+            return std::nullopt;
+        }
+        return m_unanswered;
+    }
+
+private:
+    platform::Clock::SteadyTime m_ends;
+    bool m_unanswered;
+};
+
 // One request to a controller, reported to the caller's watch as the real transport reports it:
 // answered, or left unanswered for the transport's task time-out, which the real library waits;
-// not sent when the watch fails it at once. True when it was not answered.
+// not sent when the watch fails it at once; sent detached, failing at once for the caller, when it
+// is the watch's probe of the controller. True when the caller has no answer.
 bool requestGoesUnanswered(const Adapter* adapter)
 {
     if (!adapter) {
@@ -110,8 +134,14 @@ bool requestGoesUnanswered(const Adapter* adapter)
         return true;
     }
     ++state().requestsSent[adapter->serial.value_or(adapter->id)];
+    if (platform::ScsiTaskWatch::detaches(device, kRequestOperation)) {
+        const auto now = platform::Clock::current().steadyNow();
+        platform::ScsiTaskWatch::taskDetached(
+            device, std::make_shared<DetachedRequest>(adapter->answering ? now : now + kTimeOut, !adapter->answering));
+        return true;
+    }
     if (!adapter->answering) {
-        platform::Clock::current().sleepFor(std::chrono::milliseconds(8000));
+        platform::Clock::current().sleepFor(kTimeOut);
     }
     platform::ScsiTaskWatch::taskEnded(device, !adapter->answering);
     return !adapter->answering;

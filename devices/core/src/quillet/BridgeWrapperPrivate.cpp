@@ -193,11 +193,17 @@ void BridgeWrapperPrivate::getCondition(const char* request, char** answer)
 
 int BridgeWrapperPrivate::sendCommand(const char* request)
 {
-    if (request && !hasCurrentAdapter() && !isRescan(request)) {
+    const bool rescan = request && isRescan(request);
+    if (request && !hasCurrentAdapter() && !rescan) {
         return static_cast<int>(EnumTypes::ErrorType::Error_InvalidAdapterId);
     }
     int status = 0;
-    m_silent.watched([&] { status = ::sendCommand(request); });
+    const auto call = [&] { status = ::sendCommand(request); };
+    if (rescan) {
+        m_silent.scanned(call);
+    } else {
+        m_silent.watched(call);
+    }
     return status;
 }
 

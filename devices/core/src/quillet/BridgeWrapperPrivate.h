@@ -6,8 +6,9 @@
 // Two mends of its own. A rescan renumbers the controllers, so the library's selection follows the
 // selected serial at every listing, and while that serial is not listed no request for the current
 // adapter is sent (another enclosure would get it). And a controller that left a request
-// unanswered for the transport's time-out is sent nothing until its probe finds it answering
-// (SilentControllers), so the window waits for it once, not once per request.
+// unanswered for the transport's time-out is sent nothing until its probe, which the window does
+// not wait for, finds it answering (SilentControllers), so the window waits for it once, not once
+// per request.
 
 #include "devices/core/AbstractBridgeWrapperPrivate.h"
 #include "quillet/SilentControllers.h"

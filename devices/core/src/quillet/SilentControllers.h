@@ -3,9 +3,13 @@
 // call can send a device many requests, and a stopped controller makes each wait out that time-out,
 // which the window waits for: so once a request to it went unanswered, the rest of the call fails
 // at once (the platform's task watch does that), and the later calls send it nothing either, their
-// requests to it failing at once, until its probe finds it answering. The probe is the first call
-// made a probe period after the request that went unanswered: it asks the device again, at the cost
-// of one time-out at most, and a device that answers it is silent no more.
+// requests to it failing at once, until its probe finds it answering. The probe goes with the first
+// scan made a probe period after the request that went unanswered: its first request to the device
+// is sent detached, so the scan does not wait for it and leaves the device out as before; a device
+// that answered it is silent no more from the next call on, and the next scan finds it. One that
+// did not is probed again a period later. A scan only reads, so a probe's answer, which no one
+// reads, loses nothing; the other calls may change the device or take its events, and send it no
+// probe.
 
 #include "platform/Clock.h"
 #include "platform/Registry.h"
@@ -13,6 +17,7 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace Kelvor {
@@ -20,32 +25,49 @@ namespace Quillet {
 
 class SilentControllers {
 public:
-    /** From a request that went unanswered to the device's probe. */
+    /** From a request that went unanswered, or a probe, to the device's next probe. */
     static constexpr std::chrono::milliseconds ProbePeriod{30000};
 
     /** Runs one call to the library on the calling thread, the silent devices kept out of it. */
-    template <class Call> void watched(Call&& call)
+    template <class Call> void watched(Call&& call) { run(call, false); }
+    /** Runs a scan as watched() runs a call, the silent devices whose probe is due probed in it. */
+    template <class Call> void scanned(Call&& call) { run(call, true); }
+
+private:
+    struct Plan {
+        std::vector<platform::RegistryEntryId> keptOut;
+        std::vector<platform::RegistryEntryId> probed;
+    };
+    struct Silence {
+        platform::Clock::SteadyTime probeDue;
+        /** The probe sent, until it is known to have ended. */
+        std::shared_ptr<const platform::ScsiDetachedTask> probe;
+    };
+
+    template <class Call> void run(Call& call, bool scan)
     {
-        const std::vector<platform::RegistryEntryId> keptOut = silentNow();
+        const Plan plan = planCall(scan);
         std::vector<platform::RegistryEntryId> met;
         std::vector<platform::RegistryEntryId> unanswered;
+        std::vector<platform::ScsiTaskWatch::Probe> probes;
         {
-            const platform::ScsiTaskWatch watch(keptOut);
+            const platform::ScsiTaskWatch watch(plan.keptOut, plan.probed);
             call();
             met = watch.devicesMet();
             unanswered = watch.stoppedDevicesMet();
+            probes = watch.probes();
         }
-        note(keptOut, met, unanswered);
+        note(plan, met, unanswered, probes);
     }
 
-private:
-    /** The devices whose probe is not due yet. */
-    std::vector<platform::RegistryEntryId> silentNow() const;
-    void note(const std::vector<platform::RegistryEntryId>& keptOut, const std::vector<platform::RegistryEntryId>& met,
-              const std::vector<platform::RegistryEntryId>& unanswered);
+    /** Forgets the devices whose probe they answered; the devices to keep out of the call, and
+     *  those to probe in a scan. */
+    Plan planCall(bool scan);
+    void note(const Plan& plan, const std::vector<platform::RegistryEntryId>& met,
+              const std::vector<platform::RegistryEntryId>& unanswered,
+              const std::vector<platform::ScsiTaskWatch::Probe>& probes);
 
-    /** When each silent device is asked again. */
-    std::map<platform::RegistryEntryId, platform::Clock::SteadyTime> m_probeDue;
+    std::map<platform::RegistryEntryId, Silence> m_silent;
 };
 
 } // namespace Quillet
