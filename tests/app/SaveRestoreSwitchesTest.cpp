@@ -3,6 +3,7 @@
 // carries the command's own value, never the device's or the file's.
 
 #include "AppTestSupport.h"
+#include "BridgeFacadeMaker.h"
 #include "ManualClockScope.h"
 #include "ScriptedFamily.h"
 
@@ -49,7 +50,7 @@ protected:
     void TearDown() override
     {
         Startup::destroySingletons();
-        Bridge::setWrapperMaker({});
+        BridgeFacadeMaker::install({});
     }
 
     bool hasSwitches() const { return GetParam(); }
