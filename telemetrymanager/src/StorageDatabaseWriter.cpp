@@ -60,11 +60,6 @@ bool StorageDatabaseWriter::RequiredFields::isValid() const
 
 StorageDatabaseWriter::StorageDatabaseWriter() : m_clientId(platformUuidOrFingerprint()) {}
 
-StorageDatabaseWriter::StorageDatabaseWriter(TelvaneWrapper::EventSink sink)
-    : m_clientId(platformUuidOrFingerprint()), m_wrapper(std::move(sink))
-{
-}
-
 void StorageDatabaseWriter::changeCurrentItem(const QString& serial, EnumTypes::SubDeviceType subDevice,
                                               EnumTypes::AdapterLinkType linkType)
 {
@@ -272,9 +267,9 @@ void StorageDatabaseWriter::writePayloads(const QJsonArray& payloads) const
     m_wrapper.send(QJsonObject{{QStringLiteral("header"), makeHeader()}, {QStringLiteral("payload"), payloads}});
 }
 
-void StorageDatabaseWriter::flush(std::chrono::milliseconds bound) const
+void StorageDatabaseWriter::flush() const
 {
-    m_wrapper.flush(bound);
+    m_wrapper.flush();
 }
 
 QString StorageDatabaseWriter::describe(ActionType type)
