@@ -48,7 +48,7 @@ void insertIfGiven(QJsonObject* item, const char* key, int32_t count)
 StorageDatabaseWriter::RequiredFields fieldsOf(const DeviceConnectedData& device)
 {
     return {device.serial(), EnumTypes::SubDeviceType(device.subDevice()),
-            EnumTypes::AdapterLinkType(device.adapterLinkType())};
+            EnumTypes::AdapterLinkType(device.linkType())};
 }
 
 } // namespace
