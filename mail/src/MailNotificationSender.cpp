@@ -7,6 +7,9 @@
 
 namespace {
 
+// Between updateConfig() and the reload it schedules.
+constexpr int kReloadDelayMs = 750;
+
 const QString& enabledKey()
 {
     static const QString key = QStringLiteral("email/enabled");
@@ -59,11 +62,6 @@ void MailNotificationSender::loadSettings()
 void MailNotificationSender::updateConfig()
 {
     d->reloadTimer.schedule(kReloadDelayMs);
-}
-
-int MailNotificationSender::reloadIfDue()
-{
-    return d->reloadTimer.fireDue();
 }
 
 bool MailNotificationSender::isOnline() const

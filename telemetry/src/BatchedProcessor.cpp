@@ -1,11 +1,24 @@
 #include "telemetry/BatchedProcessor.h"
 
+#include "PostDeadlineScope.h"
+
 #include "telemetry/DeleteFailedEventTask.h"
 #include "telemetry/TelemetryConstants.h"
 #include "telemetry/TelemetryUtils.h"
 #include "telemetry/db/TelemetryClientDatabase.h"
 
+#include "platform/Clock.h"
+
+#include <chrono>
+
 namespace Telemetry {
+
+namespace {
+// How long the set-up's flush may post: the thread that sets the library up is the program's
+// window thread, and behind a silent network every post would wait out its time-outs, once more
+// for each batch the runs before left. What is not sent by then waits for the periodic run.
+constexpr auto kStartFlushBound = std::chrono::milliseconds(300);
+} // namespace
 
 BatchedProcessor::BatchedProcessor(std::string key)
     : database(std::make_shared<TelemetryClientDatabase>()), batchSizeKey(std::move(key))
@@ -29,8 +42,11 @@ void BatchedProcessor::start()
 {
     threadPool.init(intProperty(kNumThreadsKey));
     workerPool.init(1);
-    // Rows left from earlier runs go out before the processor is handed over.
-    flushDB();
+    // Rows left from earlier runs go out before the processor is handed over, within the bound.
+    {
+        const PostDeadlineScope bound(platform::Clock::current().steadyNow() + kStartFlushBound);
+        flushDB();
+    }
     queueFirstTask();
     DeleteFailedEventTask::getInstance()->runTask();
 }

@@ -29,11 +29,11 @@ DeleteFailedEventTask::DeleteFailedEventTask() : database(std::make_shared<Telem
 {
     if (const TelemetryClient* client = TelemetryClient::getInstance())
         properties = client->getProperties();
-    // When the store does not open, every clean-up finds nothing (the store logs why).
+    // When the store does not open, every clean-up finds nothing (the store, or the folder it
+    // could not make, logs why).
     try {
         database->Open(getDatabaseFilePath(properties.get(kRequestTypeKey, "").asString()));
-    } catch (const std::exception& e) {
-        TelemLogError("DeleteFailedEventTask | DeleteFailedEventTask | %s", e.what());
+    } catch (const std::exception&) {
     }
     sendPool.init(intProperty(kNumThreadsKey));
     timerPool.init(1);

@@ -2,9 +2,8 @@
 
 namespace Telemetry {
 
-DeviceConnectedData::DeviceConnectedData(int64_t timestamp, const QString& serial, int subDevice, int adapterLinkType)
-    : ActionData(ActionType::DeviceConnected, timestamp), m_serial(serial), m_subDevice(subDevice),
-      m_adapterLinkType(adapterLinkType)
+DeviceConnectedData::DeviceConnectedData(int64_t timestamp, const QString& serial, int subDevice, int linkType)
+    : ActionData(ActionType::DeviceConnected, timestamp), m_serial(serial), m_subDevice(subDevice), m_linkType(linkType)
 {
 }
 
@@ -14,8 +13,7 @@ bool DeviceConnectedData::isEqual(const ActionData& other) const
         return false;
     }
     const auto& device = static_cast<const DeviceConnectedData&>(other);
-    return m_serial == device.m_serial && m_subDevice == device.m_subDevice &&
-           m_adapterLinkType == device.m_adapterLinkType;
+    return m_serial == device.m_serial && m_subDevice == device.m_subDevice && m_linkType == device.m_linkType;
 }
 
 } // namespace Telemetry

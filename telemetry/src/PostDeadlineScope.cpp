@@ -1,4 +1,4 @@
-#include "telemetry/PostDeadlineScope.h"
+#include "PostDeadlineScope.h"
 
 #include <algorithm>
 

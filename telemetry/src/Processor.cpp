@@ -1,7 +1,7 @@
 #include "telemetry/Processor.h"
 
 #include "telemetry/DeleteFailedEventTask.h"
-#include "telemetry/PostDeadlineScope.h"
+#include "PostDeadlineScope.h"
 #include "telemetry/TelemetryClient.h"
 #include "telemetry/TelemetryConstants.h"
 #include "telemetry/TelemetryLog.h"

@@ -1,9 +1,10 @@
 #include "telemetry/TelemetryClient.h"
 
+#include "SenderControl.h"
+
 #include "telemetry/AsCapableProcessor.h"
 #include "telemetry/AsReceivedProcessor.h"
 #include "telemetry/ConfigCheckUtility.h"
-#include "telemetry/DeleteFailedEventTask.h"
 #include "telemetry/PeriodicBatchedProcessor.h"
 #include "telemetry/TelemetryEvent.h"
 #include "telemetry/VolumeBatchedProcessor.h"
@@ -11,9 +12,23 @@
 #include "telemetry/TelemetryLog.h"
 #include "telemetry/TelemetryUtils.h"
 
+#include <chrono>
 #include <stdexcept>
 
 namespace Telemetry {
+
+namespace {
+// How long a flush may post, a periodic run under way included: behind a silent network every
+// post would wait out its time-outs, once more for each batch the runs before left, and the
+// program's quit with them. What is not sent by then stays stored for the next start.
+class FlushBound {
+public:
+    FlushBound() { endPostsBy(platform::Clock::current().steadyNow() + std::chrono::milliseconds(10000)); }
+    ~FlushBound() { clearPostDeadline(); }
+    FlushBound(const FlushBound&) = delete;
+    FlushBound& operator=(const FlushBound&) = delete;
+};
+} // namespace
 
 std::atomic<TelemetryClient*> TelemetryClient::client{nullptr};
 
@@ -69,16 +84,6 @@ void TelemetryClient::init(const std::string& clientId, const std::string& reque
 TelemetryClient* TelemetryClient::getInstance()
 {
     return client;
-}
-
-void TelemetryClient::release()
-{
-    PeriodicBatchedProcessor::release();
-    VolumeBatchedProcessor::release();
-    AsCapableProcessor::release();
-    AsReceivedProcessor::release();
-    DeleteFailedEventTask::release();
-    delete client.exchange(nullptr);
 }
 
 void TelemetryClient::setup(const Json::Value& config)
@@ -138,16 +143,16 @@ int TelemetryClient::sendEvent(const std::string& requestType, const TelemetryEv
         TelemLogInfo("Payload is empty, ignoring the event.");
         return -1;
     }
+    // A client whose set-up failed has no processor and sends nothing.
     Processor* chosen = processor;
-    if (!chosen) {
-        TelemLogError("TelemetryClient | sendEvent | The client is not set up, event not processed.");
+    if (!chosen)
         return -1;
-    }
     return chosen->processEvent(requestType, event);
 }
 
 void TelemetryClient::flushDB()
 {
+    const FlushBound bound;
     TelemLogInfo("TelemetryClient | flushDB | flushing the telemetry DB, processing all the data in the DB at once");
     const std::string mode = property(kProcessorModeKey).asString();
     if (mode != kModePeriodicBatched && mode != kModeVolumeBatched) {
@@ -155,10 +160,8 @@ void TelemetryClient::flushDB()
         return;
     }
     Processor* chosen = processor;
-    if (!chosen) {
-        TelemLogError("TelemetryClient | flushDB | The client is not set up, nothing flushed.");
+    if (!chosen)
         return;
-    }
     // The fallback processor refuses to flush; the refusal must not end the caller.
     try {
         chosen->flushDB();

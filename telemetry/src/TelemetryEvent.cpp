@@ -26,8 +26,8 @@ TelemetryEvent::TelemetryEvent(const Json::Value& givenPayload, const Json::Valu
     } else if (!givenPayload.isNull()) {
         payload.append(givenPayload);
     }
+    // No member leaves the headers null, as no headers do.
     if (givenHeaders.isObject()) {
-        optionalHeaders = Json::Value(Json::objectValue);
         for (const std::string& name : givenHeaders.getMemberNames())
             optionalHeaders[name] = headerText(givenHeaders[name]);
     }

@@ -1,6 +1,7 @@
 #include "telemetry/TelemetrySender.h"
 
-#include "telemetry/PostDeadlineScope.h"
+#include "PostDeadlineScope.h"
+#include "SenderControl.h"
 #include "telemetry/TelemetryConstants.h"
 #include "telemetry/TelemetryLog.h"
 

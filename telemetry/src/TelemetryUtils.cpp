@@ -177,10 +177,10 @@ std::string getDatabaseFilePath(const std::string& name)
     }
     const std::string file = joinPath(folder, name + ".db");
     // Only a file is made owner-only: a folder of the user's own in its place keeps its mode (made
-    // 0600 it could no longer be entered).
+    // 0600 it could no longer be entered). Failures are ignored.
     struct stat info {};
-    if (::lstat(file.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || !platform::Paths::restrictOwnStore(file, 0600)))
-        TelemLogError("TelemetryUtils | getDatabaseFilePath | %s is not this user's own file", file.c_str());
+    if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        platform::Paths::restrictOwnStore(file, 0600);
     return file;
 }
 

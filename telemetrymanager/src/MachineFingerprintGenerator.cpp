@@ -11,6 +11,7 @@
 #include "platform/Sysctl.h"
 #include "platform/Tools.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -55,6 +56,27 @@ std::string toolOutput(const char* path, const std::vector<std::string>& argumen
     if (platform::Tools::runForStandardOutput(path, arguments, limit, &result) != platform::ret::kSuccess)
         return {};
     return result.output;
+}
+
+// The field at `offset` of a structure as a reader sees it that copies the formatted area into a
+// zero-filled buffer of `bufferSize` bytes: 0 where the structure or the buffer ends before the
+// field does. Multi-byte fields are little-endian.
+uint8_t byteAt(const SMBIOSStructure& structure, size_t offset, size_t bufferSize)
+{
+    return offset < std::min(structure.formatted.size(), bufferSize) ? structure.formatted[offset] : 0;
+}
+
+uint16_t wordAt(const SMBIOSStructure& structure, size_t offset, size_t bufferSize)
+{
+    return static_cast<uint16_t>(byteAt(structure, offset, bufferSize) |
+                                 (byteAt(structure, offset + 1, bufferSize) << 8));
+}
+
+// The text a string number at `offset` names; nullptr for 0 or a number past the last.
+const std::string* textAt(const SMBIOSStructure& structure, size_t offset, size_t bufferSize)
+{
+    const uint8_t number = byteAt(structure, offset, bufferSize);
+    return number >= 1 && number <= structure.strings.size() ? &structure.strings[number - 1] : nullptr;
 }
 
 std::vector<SMBIOSStructure> firmwareStructures()
@@ -239,7 +261,7 @@ std::string MachineFingerprintGenerator::getBaseBoard()
         if (board.type != 2 || board.formatted.size() > kBaseBoardBuffer || board.strings.empty())
             continue;
         for (size_t offset : {4, 5, 6}) {
-            if (const std::string* text = board.textAt(offset, kBaseBoardBuffer))
+            if (const std::string* text = textAt(board, offset, kBaseBoardBuffer))
                 fields.push_back(*text);
         }
         if (!fields.empty())
@@ -258,7 +280,7 @@ std::string MachineFingerprintGenerator::getCpuBrand()
     for (const SMBIOSStructure& processor : firmwareStructures()) {
         if (processor.type != 4 || processor.strings.empty())
             continue;
-        if (const std::string* text = processor.textAt(16, kProcessorBuffer))
+        if (const std::string* text = textAt(processor, 16, kProcessorBuffer))
             return trim(*text);
     }
     return sysctlText("machdep.cpu.brand_string");
@@ -268,13 +290,13 @@ std::string MachineFingerprintGenerator::getMemoryChip()
 {
     std::string result;
     for (const SMBIOSStructure& memory : firmwareStructures()) {
-        const uint16_t sizeMiB = memory.wordAt(12, kMemoryBuffer);
+        const uint16_t sizeMiB = wordAt(memory, 12, kMemoryBuffer);
         if (memory.type != 17 || sizeMiB == 0)
             continue;
         if (!result.empty())
             result += "; ";
-        result += sizeText(sizeMiB) + " " + memoryTypeName(memory.byteAt(18, kMemoryBuffer)) + " " +
-                  std::to_string(memory.wordAt(21, kMemoryBuffer)) + " MHz";
+        result += sizeText(sizeMiB) + " " + memoryTypeName(byteAt(memory, 18, kMemoryBuffer)) + " " +
+                  std::to_string(wordAt(memory, 21, kMemoryBuffer)) + " MHz";
     }
     return result;
 }

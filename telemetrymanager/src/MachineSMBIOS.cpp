@@ -4,26 +4,9 @@
 #include "platform/Registry.h"
 #include "platform/ReturnCode.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace Telemetry {
-
-uint8_t SMBIOSStructure::byteAt(size_t offset, size_t bufferSize) const
-{
-    return offset < std::min(formatted.size(), bufferSize) ? formatted[offset] : 0;
-}
-
-uint16_t SMBIOSStructure::wordAt(size_t offset, size_t bufferSize) const
-{
-    return static_cast<uint16_t>(byteAt(offset, bufferSize) | (byteAt(offset + 1, bufferSize) << 8));
-}
-
-const std::string* SMBIOSStructure::textAt(size_t offset, size_t bufferSize) const
-{
-    const uint8_t number = byteAt(offset, bufferSize);
-    return number >= 1 && number <= strings.size() ? &strings[number - 1] : nullptr;
-}
 
 std::vector<char> MachineSMBIOS::getSystemFirmware()
 {

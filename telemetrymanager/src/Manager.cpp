@@ -30,12 +30,6 @@ Manager::Manager(const ProxyModels::CurrentItemsAggregator* aggregator, QObject*
     follow(aggregator);
 }
 
-Manager::Manager(const ProxyModels::CurrentItemsAggregator* aggregator, TelvaneWrapper::EventSink sink, QObject* parent)
-    : QObject(parent), m_writer(std::move(sink)), m_settings(std::make_unique<QSettings>())
-{
-    follow(aggregator);
-}
-
 Manager::~Manager()
 {
     Kelvor::Logging::info() << "Telemetry Manager: release";
@@ -94,7 +88,6 @@ bool Manager::addAction(const ActionData::Ptr& data)
 {
     if (!data)
         return false;
-    ++m_recordsHandedOver;
     return m_writer.write(data, telemetryEnabled());
 }
 
@@ -102,8 +95,6 @@ bool Manager::addAction(const std::vector<ActionData::Ptr>& data)
 {
     if (data.empty())
         return false;
-    for (const ActionData::Ptr& record : data)
-        m_recordsHandedOver += record ? 1 : 0;
     return m_writer.write(data, telemetryEnabled());
 }
 

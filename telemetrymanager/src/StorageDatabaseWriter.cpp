@@ -48,7 +48,7 @@ void insertIfGiven(QJsonObject* item, const char* key, int32_t count)
 StorageDatabaseWriter::RequiredFields fieldsOf(const DeviceConnectedData& device)
 {
     return {device.serial(), EnumTypes::SubDeviceType(device.subDevice()),
-            EnumTypes::AdapterLinkType(device.adapterLinkType())};
+            EnumTypes::AdapterLinkType(device.linkType())};
 }
 
 } // namespace
@@ -59,11 +59,6 @@ bool StorageDatabaseWriter::RequiredFields::isValid() const
 }
 
 StorageDatabaseWriter::StorageDatabaseWriter() : m_clientId(platformUuidOrFingerprint()) {}
-
-StorageDatabaseWriter::StorageDatabaseWriter(TelvaneWrapper::EventSink sink)
-    : m_clientId(platformUuidOrFingerprint()), m_wrapper(std::move(sink))
-{
-}
 
 void StorageDatabaseWriter::changeCurrentItem(const QString& serial, EnumTypes::SubDeviceType subDevice,
                                               EnumTypes::AdapterLinkType linkType)
@@ -272,9 +267,9 @@ void StorageDatabaseWriter::writePayloads(const QJsonArray& payloads) const
     m_wrapper.send(QJsonObject{{QStringLiteral("header"), makeHeader()}, {QStringLiteral("payload"), payloads}});
 }
 
-void StorageDatabaseWriter::flush(std::chrono::milliseconds bound) const
+void StorageDatabaseWriter::flush() const
 {
-    m_wrapper.flush(bound);
+    m_wrapper.flush();
 }
 
 QString StorageDatabaseWriter::describe(ActionType type)

@@ -1,9 +1,7 @@
 #include "telemetrymanager/TelvaneWrapper.h"
 
-#include "telemetry/PostDeadlineScope.h"
 #include "telemetry/TelemetryApi.h"
 #include "telemetry/TelemetryConstants.h"
-#include "telemetry/TelemetrySender.h"
 #include "telemetry/TelemetryUtils.h"
 
 #include "devices/core/Logging.h"
@@ -16,19 +14,20 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <memory>
-#include <optional>
 #include <sys/stat.h>
 
 namespace Telemetry {
 
 namespace {
 
+const char* const kRequestType = "TWL";
 const QString kTelvaneAppVersion = QStringLiteral("2.10.0.67");
 constexpr auto kPollInterval = std::chrono::milliseconds(500);
+// The wait ends at the first check after this many whole seconds.
+constexpr long long kWaitSeconds = 9;
 
 bool exists(const std::string& path)
 {
@@ -36,63 +35,7 @@ bool exists(const std::string& path)
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-// How many stream events the store holds; nothing when the count cannot be read.
-std::optional<long long> storedStreamEvents(const std::string& path, bool* unopenable)
-{
-    std::unique_ptr<SQLite::Database> store;
-    try {
-        // Read-only: a store that is not there holds nothing and is not made here. A link in its
-        // place is not our store.
-        store = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READONLY | SQLite::OPEN_NOFOLLOW);
-    } catch (const std::exception&) {
-        Kelvor::Logging::error() << "Telemetry: Can't open database : " << path;
-        *unopenable = true;
-        return std::nullopt;
-    }
-    try {
-        SQLite::Statement count(*store, "SELECT COUNT (1) FROM KinesisTelemetryEvent;");
-        if (!count.executeStep())
-            return std::nullopt;
-        const std::string text = count.getColumn(0).getText();
-        const long long rows = count.getColumn(0).getInt64();
-        Kelvor::Logging::debug() << "Telemetry: Count of telemetry records is " << rows << " ( " << text << " )";
-        return rows;
-    } catch (const std::exception& e) {
-        Kelvor::Logging::error() << "Telemetry: sqlite request process error: " << e.what();
-        return std::nullopt;
-    }
-}
-
-} // namespace
-
-TelvaneWrapper::TelvaneWrapper()
-{
-    const std::string folder = getDbDirectoryPath();
-    const QByteArray config = QJsonDocument(configuration(folder)).toJson(QJsonDocument::Compact);
-    const bool existed = exists(folder);
-    try {
-        const std::string clientId = GetClientUuid();
-        // The set-up posts what earlier runs left on this, the window's, thread: a silent network
-        // costs the start no more than the bound, and the rows not sent wait for the periodic run.
-        const PostDeadlineScope startBound(platform::Clock::current().steadyNow() + kStartBound);
-        TelemetryInit(clientId.c_str(), kRequestType, config.constData());
-    } catch (const std::exception& e) {
-        Kelvor::Logging::error() << "Telemetry: the telemetry library is not set up: " << e.what();
-    } catch (...) {
-        Kelvor::Logging::error() << "Telemetry: the telemetry library is not set up";
-    }
-    // What this start made is the user's alone; a folder that was there is left as it is.
-    if (!existed) {
-        const std::string store = folder + "/Telemetry";
-        platform::Paths::restrictOwnStore(folder, 0700);
-        platform::Paths::restrictOwnStore(store, 0700);
-        platform::Paths::restrictOwnStore(store + "/" + kRequestType + ".db", 0600);
-    }
-}
-
-TelvaneWrapper::TelvaneWrapper(EventSink sink) : m_sink(std::move(sink)) {}
-
-QJsonObject TelvaneWrapper::configuration(const std::string& folder)
+QJsonObject configuration(const std::string& folder)
 {
     return QJsonObject{
         {QString::fromUtf8(kModuleVersionKey), kTelvaneAppVersion},
@@ -103,6 +46,59 @@ QJsonObject TelvaneWrapper::configuration(const std::string& folder)
         {QString::fromUtf8(kKinesisKey), true},
         {QString::fromUtf8(kRetryFailedIntervalKey), 5000},
     };
+}
+
+enum class Check { Empty, Rows, Unopenable };
+
+// One look at the store: whether its stream table is empty, holds rows (or cannot be counted), or
+// the store cannot be opened at all.
+Check checkStore(const std::string& path)
+{
+    std::unique_ptr<SQLite::Database> store;
+    try {
+        store = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    } catch (const std::exception&) {
+        Kelvor::Logging::error() << "Telemetry: Can't open database : " << path;
+        return Check::Unopenable;
+    }
+    try {
+        SQLite::Statement count(*store, "SELECT COUNT (1) FROM KinesisTelemetryEvent;");
+        if (!count.executeStep())
+            return Check::Rows;
+        const std::string text = count.getColumn(0).getText();
+        const long long rows = count.getColumn(0).getInt64();
+        Kelvor::Logging::debug() << "Telemetry: Count of telemetry records is " << rows << " ( " << text << " )";
+        return rows == 0 ? Check::Empty : Check::Rows;
+    } catch (const std::exception& e) {
+        Kelvor::Logging::error() << "Telemetry: sqlite request process error: " << e.what();
+        return Check::Rows;
+    }
+}
+
+} // namespace
+
+TelvaneWrapper::EventSink& TelvaneWrapper::testSink()
+{
+    static EventSink sink;
+    return sink;
+}
+
+TelvaneWrapper::TelvaneWrapper()
+{
+    if (testSink())
+        return;
+    const std::string folder = getDbDirectoryPath();
+    const QByteArray config = QJsonDocument(configuration(folder)).toJson(QJsonDocument::Compact);
+    const bool existed = exists(folder);
+    const std::string clientId = GetClientUuid();
+    TelemetryInit(clientId.c_str(), kRequestType, config.constData());
+    // What this start made is the user's alone; a folder that was there is left as it is.
+    if (!existed) {
+        const std::string store = folder + "/Telemetry";
+        platform::Paths::restrictOwnStore(folder, 0700);
+        platform::Paths::restrictOwnStore(store, 0700);
+        platform::Paths::restrictOwnStore(store + "/" + kRequestType + ".db", 0600);
+    }
 }
 
 void TelvaneWrapper::send(const QJsonObject& message) const
@@ -132,23 +128,21 @@ void TelvaneWrapper::send(const QJsonObject& message) const
         event.insert(QStringLiteral("optional_headers"), optionalHeaders);
     qDebug().noquote() << "Sent telemetry message :" << event;
     const QByteArray text = QJsonDocument(event).toJson(QJsonDocument::Compact);
-    if (m_sink)
-        m_sink(kRequestType, text.toStdString());
+    if (const EventSink& sink = testSink())
+        sink(kRequestType, text.toStdString());
     else
         TelemetrySend(kRequestType, text.constData());
 }
 
-void TelvaneWrapper::flush(std::chrono::milliseconds bound) const
+void TelvaneWrapper::flush() const
 {
-    // Without a library that was set up there is no store to wait for.
-    if (m_sink || getDatabaseDirectoryPath().empty())
+    // A library that was never set up has no store folder: the store's path would then name a
+    // "Telemetry" folder in whatever folder the program runs in, and the wait would make it.
+    if (testSink() || getDatabaseDirectoryPath().empty())
         return;
+    TelemetryFlush();
     const platform::HeldClock clock = platform::Clock::current();
     const platform::Clock::SteadyTime start = clock.steadyNow();
-    // The bound holds for the posts too: a slow name server or a silent service costs no more
-    // than the time left, and the rows they carried wait in the store for the next start.
-    endPostsBy(start + bound);
-    TelemetryFlush();
     for (;;) {
         std::string path;
         try {
@@ -157,14 +151,13 @@ void TelvaneWrapper::flush(std::chrono::milliseconds bound) const
             Kelvor::Logging::error() << "Telemetry: Can't open database : " << e.what();
             return;
         }
-        bool unopenable = false;
-        const std::optional<long long> rows = storedStreamEvents(path, &unopenable);
-        if (unopenable || rows == 0)
+        const Check check = checkStore(path);
+        if (check != Check::Rows)
             return;
-        const auto left = std::chrono::duration_cast<platform::Clock::Duration>(bound - (clock.steadyNow() - start));
-        if (left.count() <= 0)
+        const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(clock.steadyNow() - start);
+        if (elapsed.count() > kWaitSeconds)
             return;
-        clock.sleepFor(std::min<platform::Clock::Duration>(kPollInterval, left));
+        clock.sleepFor(kPollInterval);
     }
 }
 

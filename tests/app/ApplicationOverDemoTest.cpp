@@ -69,12 +69,19 @@ TEST_F(ApplicationOverDemo, InitBringsTheDeviceAndItsEventsToEveryModelAndChange
     Commands::DeletePackageVD deletion;
     deletion.setID(arrays->data().at(1)->id());
     ASSERT_EQ(app.execCommand(&deletion), EnumTypes::ErrorType::Error_NoError);
-    const int recordsBefore = owned.telemetryManager->recordsHandedOver();
+    // What the array list hands to the telemetry manager (connected by init).
+    int deletionRecords = 0;
+    QObject receiver;
+    QObject::connect(arrays, &Models::PackageVDListModel::telemetryRecordFound, &receiver,
+                     [&deletionRecords](const std::vector<Telemetry::ActionData::Ptr>& records) {
+                         for (const Telemetry::ActionData::Ptr& record : records)
+                             deletionRecords += record && record->type() == Telemetry::ActionType::RaidVolumeDelete;
+                     });
     NotificationReceiver::instance()->fetchAllEvents();
     drain();
     EXPECT_EQ(arrays->arrayNameList(), QStringList{"Media"});
     EXPECT_GT(owned.eventListModel->rowCount(), events);
-    EXPECT_GT(owned.telemetryManager->recordsHandedOver(), recordsBefore) << "the deletion's usage record";
+    EXPECT_GE(deletionRecords, 1) << "the deletion's usage record";
     EXPECT_TRUE(QFileInfo(SettingsManager::eventDataFilePath()).size() > 0) << "the event log keeps its cache";
 }
 

@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "ProgramTelemetryTestAccess.h"
 
 #include "app/SettingsManager.h"
 #include "telemetrymanager/Manager.h"
@@ -21,7 +22,9 @@ TEST(TelemetryManager, InitWritesFalseDefaultsButKeepsGivenConsent)
     EXPECT_FALSE(settings.value("TelemetrySettings/Enabled").toBool());
     EXPECT_TRUE(settings.value("UI/TelemetryWizardAccepted").toBool());
 
-    Telemetry::Manager manager(nullptr, [](const std::string&, const std::string&) {});
+    // The records go nowhere: the library is left alone.
+    Telemetry::ProgramTelemetryTestAccess::setEventSink([](const std::string&, const std::string&) {});
+    Telemetry::Manager manager(nullptr);
     EXPECT_FALSE(manager.telemetryEnabled());
     EXPECT_TRUE(manager.telemetryWizardAccepted());
     QSignalSpy enabled(&manager, &Telemetry::Manager::telemetryEnabledChanged);
@@ -30,6 +33,7 @@ TEST(TelemetryManager, InitWritesFalseDefaultsButKeepsGivenConsent)
     manager.setTelemetryEnabled(true);
     EXPECT_EQ(enabled.count(), 1);
     EXPECT_TRUE(QSettings().value("TelemetrySettings/Enabled").toBool());
+    Telemetry::ProgramTelemetryTestAccess::setEventSink(nullptr);
 }
 
 } // namespace

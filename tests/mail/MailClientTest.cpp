@@ -20,6 +20,9 @@
 
 namespace {
 
+// The client's wait from a connect request until the greeting.
+constexpr int kConnectTimeoutMs = 3000;
+
 using mailtest::ScriptedSmtpServer;
 using mailtest::SmtpExchange;
 using SMTP::MailClient;
@@ -487,7 +490,7 @@ TEST_F(SmtpDialogue, ARefusedEhloFallsBackToHeloAndARefusedHeloQuits)
     ASSERT_TRUE(runEventsUntil([&] { return server->scriptDone(); }));
     ASSERT_TRUE(runEventsUntil([&] { return server->peerClosed(); }));
     expectScriptFollowed();
-    time.clock().advance(std::chrono::milliseconds(MailClient::kConnectTimeoutMs));
+    time.clock().advance(std::chrono::milliseconds(kConnectTimeoutMs));
     EXPECT_EQ(clientTimer(client, "connectTimer")->fireDue(), 0) << "greeted: no time-out follows";
     EXPECT_EQ(events.log, QStringList{"connected"}) << "a refused HELO reports nothing";
 }
@@ -499,7 +502,7 @@ TEST_F(SmtpDialogue, AServerThatNeverGreetsTimesOutThreeSecondsAfterTheConnectRe
     client.send(simpleMessage());
     connectPlain();
     ASSERT_TRUE(eventArrives("connected"));
-    ASSERT_NO_FATAL_FAILURE(expireAfter(client, "connectTimer", MailClient::kConnectTimeoutMs));
+    ASSERT_NO_FATAL_FAILURE(expireAfter(client, "connectTimer", kConnectTimeoutMs));
     EXPECT_EQ(events.log, (QStringList{"connected", "connectionTimeout: Socket connected, bug doesn't send data"}));
     ASSERT_TRUE(runEventsUntil([&] { return server->peerClosed(); })) << "the socket is aborted";
     EXPECT_EQ(client.pendingMessages(), 1) << "the message waits for the next connection";
@@ -536,7 +539,7 @@ TEST_F(SmtpDialogue, OnceGreetedTheClientWaitsForEveryReplyWithoutATimeLimit)
         milliseconds delay;
     };
     const Case cases[] = {
-        {"the greeting just within 3 s", 0, milliseconds(MailClient::kConnectTimeoutMs - 1)},
+        {"the greeting just within 3 s", 0, milliseconds(kConnectTimeoutMs - 1)},
         {"the EHLO reply after an hour", 1, hours(1)},
         {"the reply to a recipient after an hour", 4, hours(1)},
         {"the reply to the message's end after an hour", 6, hours(1)},

@@ -2,6 +2,7 @@
 // a change), the settings held in memory with their change signals, the delayed reload, and a
 // send that does nothing.
 
+#include <mail/ClockTimer.h>
 #include <mail/MailNotificationSender.h>
 #include <models/EventItem.h>
 
@@ -280,26 +281,29 @@ TEST_F(MailSettings, EveryConfigUpdateReloadsOnceItsOwnDelayLater)
     clock->advance(milliseconds(100));
     sender.updateConfig();
 
-    clock->advance(milliseconds(MailNotificationSender::kReloadDelayMs - 101));
-    EXPECT_EQ(sender.reloadIfDue(), 0);
+    // The reloads are waits of the sender's child timer on the process clock.
+    ClockTimer* reloads = sender.findChild<ClockTimer*>(QStringLiteral("reloadTimer"));
+    ASSERT_NE(reloads, nullptr);
+    clock->advance(milliseconds(750 - 101));
+    EXPECT_EQ(reloads->fireDue(), 0);
     EXPECT_FALSE(sender.isEnabled()) << "not before the delay has passed";
 
     clock->advance(milliseconds(1));
-    EXPECT_EQ(sender.reloadIfDue(), 1);
+    EXPECT_EQ(reloads->fireDue(), 1);
     EXPECT_TRUE(sender.isEnabled());
     ASSERT_EQ(changed.count(), 1);
 
     // The second call reloads on its own, 100 ms later, and sees what is stored by then.
     writeStoredText("[email]\nenabled=false\n");
     clock->advance(milliseconds(99));
-    EXPECT_EQ(sender.reloadIfDue(), 0);
+    EXPECT_EQ(reloads->fireDue(), 0);
     clock->advance(milliseconds(1));
-    EXPECT_EQ(sender.reloadIfDue(), 1);
+    EXPECT_EQ(reloads->fireDue(), 1);
     EXPECT_FALSE(sender.isEnabled());
     EXPECT_EQ(changed.count(), 2);
 
     clock->advance(milliseconds(10000));
-    EXPECT_EQ(sender.reloadIfDue(), 0) << "each call reloads once";
+    EXPECT_EQ(reloads->fireDue(), 0) << "each call reloads once";
 }
 
 } // namespace

@@ -48,8 +48,7 @@ public:
                 for (const auto& record : records) {
                     const auto& device = dynamic_cast<const Telemetry::DeviceConnectedData&>(*record);
                     serials << device.serial();
-                    batch.push_back(
-                        {device.serial(), device.subDevice(), device.adapterLinkType(), device.timestamp()});
+                    batch.push_back({device.serial(), device.subDevice(), device.linkType(), device.timestamp()});
                 }
                 reports.push_back(batch);
                 entries << QStringLiteral("telemetry:") + serials.join(QLatin1Char(','));

@@ -1,5 +1,6 @@
 // Batched processors against the loopback server: grouping into batches, the outcome of each
 // status code, a post without answer, the clean-up of refused rows and the triggers.
+#include "TelemetryTestAccess.h"
 #include "TelemetryRunFixture.h"
 
 #include "telemetry/DeleteFailedEventTask.h"
@@ -107,8 +108,8 @@ TEST_F(TelemetryBatchedRun, EachStatusCodeDecidesWhatBecomesOfTheRows)
                           Case{404, Outcome::Failed}, Case{500, Outcome::Failed}, Case{201, Outcome::Kept},
                           Case{302, Outcome::Kept}, Case{501, Outcome::Kept}, Case{502, Outcome::Kept},
                           Case{503, Outcome::Counted}, Case{504, Outcome::Counted}}) {
-        TelemetryClient::release();
-        DBUtils::clear();
+        TelemetryTestAccess::release();
+        TelemetryTestAccess::clearRetryCounts();
         directory = tw::test::freshDirectory("status-" + std::to_string(c.status));
         storeLeftOver(items(2), true);
         https.server().script({c.status});
@@ -123,11 +124,11 @@ TEST_F(TelemetryBatchedRun, EachStatusCodeDecidesWhatBecomesOfTheRows)
             break;
         case Outcome::Kept:
             EXPECT_EQ(storedRows(kStatusNotProcessed), 2u) << label;
-            EXPECT_EQ(DBUtils::retryCount(1), 0) << label;
+            EXPECT_EQ(TelemetryTestAccess::retryCount(1), 0) << label;
             break;
         case Outcome::Counted:
             EXPECT_EQ(storedRows(kStatusNotProcessed), 2u) << label;
-            EXPECT_EQ(DBUtils::retryCount(1), 1) << label;
+            EXPECT_EQ(TelemetryTestAccess::retryCount(1), 1) << label;
             break;
         }
     }
@@ -217,9 +218,8 @@ TEST_F(TelemetryBatchedRun, RefusedRowsGetOneLastPostEachAndLeaveAtTheNextCleanU
 TEST_F(TelemetryBatchedRun, AfterACleanUpThatFindsNothingARefusalIsCleanedAtTheNextPointOfTheChain)
 {
     init(config());
-    DeleteFailedEventTask& cleanUp = *DeleteFailedEventTask::getInstance();
     advance(std::chrono::milliseconds(5000)); // the first clean-up finds nothing; the chain rests from here
-    ASSERT_TRUE(tw::test::eventually([&] { return cleanUp.cleanUpCount() == 1; }));
+    ASSERT_TRUE(tw::test::eventually([&] { return TelemetryTestAccess::cleanUpCount() == 1; }));
 
     advance(std::chrono::milliseconds(7000)); // past the chain's point at 10 s
     https.server().script({500});
@@ -229,28 +229,27 @@ TEST_F(TelemetryBatchedRun, AfterACleanUpThatFindsNothingARefusalIsCleanedAtTheN
 
     advance(std::chrono::milliseconds(2999)); // the chain's next point is 15 s, not 12 s + 5 s
     EXPECT_EQ(https.server().requests().size(), 1u);
-    EXPECT_EQ(cleanUp.cleanUpCount(), 1);
+    EXPECT_EQ(TelemetryTestAccess::cleanUpCount(), 1);
     advance(std::chrono::milliseconds(1));
     EXPECT_TRUE(https.server().waitForRequests(2));
     EXPECT_TRUE(tw::test::eventually([&] { return storedRows(kStatusFailed) == 0; }));
-    EXPECT_TRUE(tw::test::eventually([&] { return cleanUp.cleanUpCount() == 2; }));
+    EXPECT_TRUE(tw::test::eventually([&] { return TelemetryTestAccess::cleanUpCount() == 2; }));
 }
 
 TEST_F(TelemetryBatchedRun, ACleanUpThatCouldNotReadATableKeepsItsInterval)
 {
     init(config());
-    DeleteFailedEventTask& cleanUp = *DeleteFailedEventTask::getInstance();
     SQLite::Database raw(directory + "/Telemetry/TWL.db", SQLite::OPEN_READWRITE);
     raw.exec("DROP TABLE TelemetryEvent");
     advance(std::chrono::milliseconds(5000));
-    ASSERT_TRUE(tw::test::eventually([&] { return cleanUp.cleanUpCount() == 1; }));
+    ASSERT_TRUE(tw::test::eventually([&] { return TelemetryTestAccess::cleanUpCount() == 1; }));
     ASSERT_TRUE(tw::test::logged("fetch | Error occured in fetching events with status - 'failed'"));
 
     // Refused rows that no report announced: the next point of the interval still finds them.
     raw.exec(Sql::kCreateEvents);
     raw.exec("INSERT INTO KinesisTelemetryEvent(request_type, payload, status) VALUES ('TWL', '{\"n\":1}', 'failed')");
     advance(std::chrono::milliseconds(5000));
-    ASSERT_TRUE(tw::test::eventually([&] { return cleanUp.cleanUpCount() == 2; }));
+    ASSERT_TRUE(tw::test::eventually([&] { return TelemetryTestAccess::cleanUpCount() == 2; }));
     EXPECT_EQ(storedRows(kStatusFailed), 0u);
     EXPECT_TRUE(https.server().waitForRequests(1)) << "the row's last post";
 }
@@ -259,10 +258,10 @@ TEST_F(TelemetryBatchedRun, EndingTheClientEndsARestingCleanUpChainAtOnce)
 {
     init(config());
     advance(std::chrono::milliseconds(5000));
-    ASSERT_TRUE(tw::test::eventually([] { return DeleteFailedEventTask::getInstance()->cleanUpCount() == 1; }));
+    ASSERT_TRUE(tw::test::eventually([] { return TelemetryTestAccess::cleanUpCount() == 1; }));
     // The chain rests until a point of the clock that the test never reaches: a release that
     // waited for it would never return.
-    auto released = std::async(std::launch::async, [] { TelemetryClient::release(); });
+    auto released = std::async(std::launch::async, [] { TelemetryTestAccess::release(); });
     const bool ended = released.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
     if (!ended)
         advance(std::chrono::hours(1)); // lets it end, so the failure is reported
@@ -274,7 +273,7 @@ TEST_F(TelemetryBatchedRun, EachBatchedProcessorStartsAChainOfCleanUps)
     init(config());
     init(config(kModeVolumeBatched)); // a second set-up builds the other batched processor
     advance(std::chrono::milliseconds(5000));
-    EXPECT_TRUE(tw::test::eventually([] { return DeleteFailedEventTask::getInstance()->cleanUpCount() == 2; }));
+    EXPECT_TRUE(tw::test::eventually([] { return TelemetryTestAccess::cleanUpCount() == 2; }));
 }
 
 TEST_F(TelemetryBatchedRun, ThePeriodicRunFollowsTheClock)
@@ -328,13 +327,13 @@ TEST_F(TelemetryBatchedRun, TheVolumeProcessorPostsOnceEnoughEventsWait)
     Json::Value settings = config(kModeVolumeBatched);
     settings[kVolumeBatchThresholdKey] = 3;
     init(settings);
-    Processor* processor = client().currentProcessor();
+    Processor* processor = TelemetryTestAccess::processor();
     for (int i = 0; i < 2; ++i)
         client().sendEvent("TWL", TelemetryEvent(Telemetry::parseJsonText(items(1, i)), Json::Value()));
-    processor->waitUntilIdle();
+    TelemetryTestAccess::waitUntilIdle(processor);
     EXPECT_TRUE(https.server().requests().empty());
     client().sendEvent("TWL", TelemetryEvent(Telemetry::parseJsonText(items(1, 2)), Json::Value()));
-    processor->waitUntilIdle();
+    TelemetryTestAccess::waitUntilIdle(processor);
     ASSERT_EQ(https.server().requests().size(), 1u);
     EXPECT_EQ(body(0)["payload"].size(), 3u);
     EXPECT_EQ(storedRows(kStatusNotProcessed), 0u);

@@ -1,5 +1,6 @@
 // The three exported functions: before and after TelemetryInit, refused events and flushes, and
 // bounded start-up and quit when the service never answers.
+#include "TelemetryTestAccess.h"
 #include "TelemetryRunFixture.h"
 
 #include "telemetry/AsCapableProcessor.h"
@@ -37,12 +38,12 @@ TEST_F(TelemetryEntryPoints, TheProcessorFollowsTheExactModeText)
 {
     Json::Value settings = config("Ascapable");
     initThroughApi(settings);
-    EXPECT_EQ(client().currentProcessor(), PeriodicBatchedProcessor::getInstance());
+    EXPECT_EQ(TelemetryTestAccess::processor(), PeriodicBatchedProcessor::getInstance());
     EXPECT_TRUE(logged("Didn't match processor, going with default of PeriodicBatchedProcessor."));
 
     settings[kProcessorModeKey] = kModeAsCapable; // a second init chooses again
     initThroughApi(settings);
-    EXPECT_EQ(client().currentProcessor(), AsCapableProcessor::getInstance());
+    EXPECT_EQ(TelemetryTestAccess::processor(), AsCapableProcessor::getInstance());
 }
 
 TEST_F(TelemetryEntryPoints, EventsBecomeRowsAndEmptyOrBrokenOnesAreRefused)
@@ -65,11 +66,13 @@ TEST_F(TelemetryEntryPoints, HeadersAreKeptInDataCollectionModeOnly)
 {
     initThroughApi(config(kModePeriodicBatched, false));
     TelemetrySend("TWL", R"({"payload":[{"a":1}],"optional_headers":{"n":5}})");
+    TelemetrySend("TWL", R"({"payload":[{"a":2}],"optional_headers":{}})");
     TelemetryClientDatabase store;
     ASSERT_TRUE(store.Open(directory + "/Telemetry/TWL.db"));
     const std::vector<Event> rows = store.fetch(kStatusNotProcessed, 10, false);
-    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].optional_headers, R"({"n":"5"})");
+    EXPECT_EQ(rows[1].optional_headers, "") << "no header is stored as none";
 }
 
 TEST_F(TelemetryEntryPoints, ADisabledClientDropsEveryEvent)
@@ -89,13 +92,14 @@ TEST_F(TelemetryEntryPoints, AFailedSetUpIsLoggedAndItsClientSendsNothing)
     initThroughApi(settings); // does not throw
     EXPECT_TRUE(logged("TelemetryInit | map::at:  key not found"));
     TelemetrySend("TWL", R"({"payload":[{"a":1}]})");
-    EXPECT_TRUE(logged("The client is not set up, event not processed."));
+    EXPECT_EQ(client().sendEvent("TWL", TelemetryEvent(parseJsonText(R"([{"a":1}])"), Json::Value())), -1);
+    EXPECT_EQ(storedRows(kStatusNotProcessed), 0u) << "a client whose set-up failed sends nothing";
 
-    TelemetryClient::release();
+    TelemetryTestAccess::release();
     initThroughApi(Json::Value(Json::objectValue));
     EXPECT_TRUE(logged("Database Path Can not be empty"));
     EXPECT_TRUE(logged("Database directory field is required"));
-    TelemetryClient::release();
+    TelemetryTestAccess::release();
     TelemetryInit(nullptr, nullptr, "not json");
     EXPECT_TRUE(logged("Client Id is empty"));
 }
@@ -108,13 +112,13 @@ TEST_F(TelemetryEntryPoints, FlushWithAnImmediateProcessorSendsNothingAndDoesNot
 
     // A batched mode whose store cannot be opened falls back to the immediate processor, whose
     // refusal to flush is logged.
-    TelemetryClient::release();
+    TelemetryTestAccess::release();
     directory = tw::test::freshDirectory("unusable");
     ASSERT_EQ(::mkdir((directory + "/Telemetry").c_str(), 0700), 0);
     ASSERT_EQ(::mkdir((directory + "/Telemetry/TWL.db").c_str(), 0700), 0);
     initThroughApi(config());
     EXPECT_TRUE(logged("TelemetryClient | Setup | Setting default Processor to AsCapable"));
-    EXPECT_EQ(client().currentProcessor(), AsCapableProcessor::getInstance());
+    EXPECT_EQ(TelemetryTestAccess::processor(), AsCapableProcessor::getInstance());
     TelemetryFlush();
     EXPECT_TRUE(logged("flushDB functionality is not supported for AsCapableProcessor"));
     EXPECT_TRUE(https.server().requests().empty());

@@ -1,4 +1,5 @@
 // The processors that post each event as it arrives.
+#include "TelemetryTestAccess.h"
 #include "TelemetryRunFixture.h"
 
 #include "telemetry/Processor.h"
@@ -19,7 +20,7 @@ protected:
             names.push_back(body(i)["payload"][0]["event"].asString());
         return names;
     }
-    void settle() { client().currentProcessor()->waitUntilIdle(); }
+    void settle() { TelemetryTestAccess::waitUntilIdle(TelemetryTestAccess::processor()); }
 };
 
 TEST_F(TelemetryImmediate, AsReceivedPostsEveryEventOnceWhateverTheAnswer)

@@ -31,7 +31,8 @@ TEST(TelemetryRequestBody, PayloadIsFlattenedOneLevelAndHeadersBecomeTexts)
 
     const TelemetryEvent event(json("[1]"), json(R"({"n":5,"f":true,"s":"x","z":null,"r":1.5,"o":{"k":1}})"));
     EXPECT_EQ(jsonToString(event.optionalHeaders), R"({"f":"true","n":"5","o":"{\"k\":1}","r":"1.5","s":"x","z":""})");
-    EXPECT_TRUE(TelemetryEvent(json("[1]"), json("[1]")).optionalHeaders.isNull());
+    for (const char* none : {"[1]", "{}", "null"})
+        EXPECT_TRUE(TelemetryEvent(json("[1]"), json(none)).optionalHeaders.isNull()) << none;
 }
 
 TEST(TelemetryRequestBody, DataCollectionLayoutCarriesTheHeader)

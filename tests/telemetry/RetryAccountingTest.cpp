@@ -1,4 +1,5 @@
 // Retry accounting: counts of busy answers per stored event, and deletion past the maximum.
+#include "TelemetryTestAccess.h"
 #include "TelemetryTestSupport.h"
 
 #include "telemetry/TelemetryClient.h"
@@ -50,17 +51,17 @@ TEST_F(TelemetryRetries, AnEventGoesAtFailureNumberMaximumPlusTwo)
         int deletingFailure;
     };
     for (const Case& c : {Case{5, 7}, Case{1, 3}}) {
-        TelemetryClient::release();
+        TelemetryTestAccess::release();
         start(c.maximum);
         const Event event = storeStreamEvents("[{\"n\":1}]").back();
         for (int failure = 1; failure < c.deletingFailure; ++failure) {
             DBUtils::eventRetryCountTracker({event}, true);
-            EXPECT_EQ(DBUtils::retryCount(event.id), failure);
+            EXPECT_EQ(TelemetryTestAccess::retryCount(event.id), failure);
             EXPECT_TRUE(stored(event.id, true)) << "maximum " << c.maximum << " failure " << failure;
         }
         DBUtils::eventRetryCountTracker({event}, true);
         EXPECT_FALSE(stored(event.id, true)) << "maximum " << c.maximum;
-        EXPECT_EQ(DBUtils::retryCount(event.id), 0);
+        EXPECT_EQ(TelemetryTestAccess::retryCount(event.id), 0);
         store.Close();
     }
 }
@@ -89,12 +90,12 @@ TEST_F(TelemetryRetries, ASuccessForgetsTheCount)
 
     DBUtils::eventRetryCountTracker({event}, true);
     DBUtils::eventRetryCountTracker({event}, true);
-    EXPECT_EQ(DBUtils::retryCount(event.id), 2);
+    EXPECT_EQ(TelemetryTestAccess::retryCount(event.id), 2);
     DBUtils::deleteEventsInRetryCountMap({event});
-    EXPECT_EQ(DBUtils::retryCount(event.id), 0);
+    EXPECT_EQ(TelemetryTestAccess::retryCount(event.id), 0);
     DBUtils::deleteEventsInRetryCountMap({event}); // never counted: nothing happens
     DBUtils::eventRetryCountTracker({event}, true);
-    EXPECT_EQ(DBUtils::retryCount(event.id), 1);
+    EXPECT_EQ(TelemetryTestAccess::retryCount(event.id), 1);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "ManualClockScope.h"
 #include "TelemetryTestSupport.h"
 
-#include "telemetry/PostDeadlineScope.h"
+#include "PostDeadlineScope.h"
 #include "telemetry/TelemetrySender.h"
 #include "telemetry/TelemetryUtils.h"
 

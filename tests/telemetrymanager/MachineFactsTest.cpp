@@ -1,6 +1,7 @@
 // The machine's fingerprint and hardware facts: the words on given facts, the firmware table read
 // from fixtures over the simulated computer, the profiler and kernel-value fallbacks, and the disk
 // probes that step over the boot volume.
+#include "ProgramTelemetryTestAccess.h"
 #include "SimulatedMachine.h"
 
 #include "telemetrymanager/MachineFingerprintGenerator.h"
@@ -15,6 +16,7 @@
 
 using Telemetry::MachineFingerprintGenerator;
 using Telemetry::MachineSMBIOS;
+using Telemetry::ProgramTelemetryTestAccess;
 
 namespace {
 
@@ -79,7 +81,7 @@ protected:
 
 TEST(MachineFingerprint, WordsAreFourUpperCaseDigitsEach)
 {
-    EXPECT_EQ(MachineFingerprintGenerator::format({0x00ab, 0x1, 0xBEEF, 0, 0xffff}), "00AB-0001-BEEF-0000-FFFF");
+    EXPECT_EQ(ProgramTelemetryTestAccess::format({0x00ab, 0x1, 0xBEEF, 0, 0xffff}), "00AB-0001-BEEF-0000-FFFF");
     const std::string id = MachineFingerprintGenerator::getSystemUniqueId();
     EXPECT_TRUE(std::regex_match(id, std::regex("([0-9A-F]{4}-){4}[0-9A-F]{4}"))) << id;
     EXPECT_EQ(MachineFingerprintGenerator::getSystemUniqueId(), id) << "computed once";
@@ -87,11 +89,11 @@ TEST(MachineFingerprint, WordsAreFourUpperCaseDigitsEach)
 
 TEST(MachineFingerprint, HostNameBytesCountSignedAndOddOnesMoveUp)
 {
-    EXPECT_EQ(MachineFingerprintGenerator::nameHash(""), 0);
-    EXPECT_EQ(MachineFingerprintGenerator::nameHash("ab"), 0x61 + 0x6200);
-    EXPECT_EQ(MachineFingerprintGenerator::nameHash("\x80"), 0xFF80);                  // -128
-    EXPECT_EQ(MachineFingerprintGenerator::nameHash("a\xff"), uint16_t(0x61 - 0x100)); // -1 moved up 8 bits
-    EXPECT_EQ(MachineFingerprintGenerator::nameHash("a\x80"), 0x8061);
+    EXPECT_EQ(ProgramTelemetryTestAccess::nameHash(""), 0);
+    EXPECT_EQ(ProgramTelemetryTestAccess::nameHash("ab"), 0x61 + 0x6200);
+    EXPECT_EQ(ProgramTelemetryTestAccess::nameHash("\x80"), 0xFF80);                  // -128
+    EXPECT_EQ(ProgramTelemetryTestAccess::nameHash("a\xff"), uint16_t(0x61 - 0x100)); // -1 moved up 8 bits
+    EXPECT_EQ(ProgramTelemetryTestAccess::nameHash("a\x80"), 0x8061);
 }
 
 TEST(MachineFingerprint, TheFirstTwoEthernetAddressesGiveTheMiddleWordsSmallerFirst)
@@ -113,7 +115,7 @@ TEST(MachineFingerprint, TheFirstTwoEthernetAddressesGiveTheMiddleWordsSmallerFi
     };
     for (const Case& c : cases) {
         uint16_t first = 0xAAAA, second = 0xAAAA;
-        MachineFingerprintGenerator::macHash(c.addresses, first, second);
+        ProgramTelemetryTestAccess::macHash(c.addresses, first, second);
         EXPECT_EQ(first, c.first);
         EXPECT_EQ(second, c.second);
     }
@@ -133,7 +135,7 @@ TEST_F(MachineFacts, TheMiddleWordsAndTheProcessorWordComeFromTheComputer)
     EXPECT_EQ(MachineFingerprintGenerator::getCpuHash(), 0x000A);
 
     // The fifth word is the sum of the four, and scrambling keeps it.
-    const auto words = MachineFingerprintGenerator::scramble(0x000A, 0x1111, 0, 0x1234);
+    const auto words = ProgramTelemetryTestAccess::scramble(0x000A, 0x1111, 0, 0x1234);
     EXPECT_EQ(words[4], static_cast<uint16_t>(0x000A + 0x1111 + 0x1234));
 }
 

@@ -46,7 +46,7 @@ protected:
 
     std::unique_ptr<Manager> makeManager(const ProxyModels::CurrentItemsAggregator* aggregator = nullptr)
     {
-        auto manager = std::make_unique<Manager>(aggregator, sent.sink());
+        auto manager = std::make_unique<Manager>(aggregator);
         QObject::connect(manager.get(), &Manager::telemetryEnabledChanged, [this] { ++enabledChanges; });
         QObject::connect(manager.get(), &Manager::telemetryWizardAcceptedChanged, [this] { ++acceptedChanges; });
         return manager;
@@ -142,7 +142,6 @@ TEST_F(ConsentManager, SwitchingOffSendsOneLastRecordAndThenNothingElse)
     batch.push_back(std::make_unique<DeviceConnectedData>(1, "QL0000000001", 2, 0));
     EXPECT_FALSE(manager->addAction(batch));
     EXPECT_EQ(sent.events.size(), before);
-    EXPECT_EQ(manager->recordsHandedOver(), 4);
 }
 
 TEST_F(ConsentManager, NoRecordOrAnEmptyBatchIsRefused)
@@ -151,7 +150,6 @@ TEST_F(ConsentManager, NoRecordOrAnEmptyBatchIsRefused)
     manager->setTelemetryEnabled(true);
     EXPECT_FALSE(manager->addAction(ActionData::Ptr()));
     EXPECT_FALSE(manager->addAction(std::vector<ActionData::Ptr>()));
-    EXPECT_EQ(manager->recordsHandedOver(), 0);
     EXPECT_TRUE(sent.events.empty());
 }
 

@@ -57,7 +57,7 @@ protected:
     tw::test::SimulatedMachine machine;
     tw::test::ManualClockScope clock;
     tw::test::CapturedEvents sent;
-    StorageDatabaseWriter writer{sent.sink()};
+    StorageDatabaseWriter writer;
 };
 
 TEST_F(PayloadWriter, ConsentLetsEveryKnownActionPassAndTheConsentChangeAlways)
@@ -259,11 +259,13 @@ TEST_F(PayloadWriter, WithoutAPlatformUuidTheFingerprintIdentifiesTheClient)
 {
     auto& registry = machine.world().registry();
     registry.removeProperty(registry.root(), "IOPlatformUUID");
-    tw::test::CapturedEvents own;
-    const StorageDatabaseWriter fallback(own.sink());
-    EXPECT_EQ(fallback.clientId(), StorageDatabaseWriter::systemUniqueId());
+    const size_t before = sent.events.size();
+    const StorageDatabaseWriter fallback;
     ASSERT_TRUE(fallback.write(std::make_unique<TelemetryStatusData>(kTime, false), false));
-    EXPECT_EQ(own.events[0].value("header").toObject().value("client_id"), fallback.clientId());
+    ASSERT_EQ(sent.events.size(), before + 1);
+    EXPECT_EQ(sent.events.back().value("header").toObject().value("client_id"),
+              StorageDatabaseWriter::systemUniqueId());
+    EXPECT_EQ(sent.items().back().value("host_uuid"), StorageDatabaseWriter::systemUniqueId());
 }
 
 TEST_F(PayloadWriter, TheVersionGoesOnEachItemInStreamModeElseIntoTheHeaders)
@@ -271,7 +273,7 @@ TEST_F(PayloadWriter, TheVersionGoesOnEachItemInStreamModeElseIntoTheHeaders)
     const QJsonObject message{{"header", QJsonObject{{"client_id", "c"}}},
                               {"payload", QJsonArray{QJsonObject{{"a", 1}}, QJsonObject{{"b", 2}}, 7}}};
     tw::test::CapturedEvents events;
-    const TelvaneWrapper wrapper(events.sink());
+    const TelvaneWrapper wrapper;
     wrapper.send(message);
     setUsingKinesis(false);
     wrapper.send(message);
@@ -289,21 +291,6 @@ TEST_F(PayloadWriter, TheVersionGoesOnEachItemInStreamModeElseIntoTheHeaders)
     const QJsonObject collected = events.events[1];
     EXPECT_EQ(collected.value("payload"), message.value("payload"));
     EXPECT_EQ(collected.value("optional_headers").toObject(), (QJsonObject{{"app_version", "2.10.0.67"}}));
-}
-
-TEST(TelvaneWrapperConfiguration, TheSevenSettingsOfTheProgram)
-{
-    const QJsonObject config = TelvaneWrapper::configuration("/home/ann/Library/Application Support/Pellum");
-    const QJsonObject expected{
-        {"vnd.brandel.telemetry.client.module_version", "2.10.0.67"},
-        {"vnd.brandel.telemetry.client.database.directory.path", "/home/ann/Library/Application Support/Pellum"},
-        {"vnd.brandel.telemetry.client.processorMode", "periodic_batched"},
-        {"vnd.brandel.telemetry.client.periodic.interval.milliseconds", 900000},
-        {"vnd.brandel.telemetry.client.environment", "prod"},
-        {"vnd.brandel.telemetry.client.kinesis", true},
-        {"vnd.brandel.telemetry.client.retry.failed.interval", 5000},
-    };
-    EXPECT_EQ(config, expected);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // folder of the test's own home, emptied around each test, and the events the wrapper would have
 // handed to the library.
 
+#include "ProgramTelemetryTestAccess.h"
+
 #include "telemetrymanager/TelvaneWrapper.h"
 
 #include <QCoreApplication>
@@ -47,18 +49,24 @@ private:
     }
 };
 
-/** The events sent, parsed, in order; every one under the program's request type. */
+/** The events the wrappers made while it lives would have handed to the library, parsed, in
+ *  order; the library is left alone. */
 struct CapturedEvents {
     std::vector<QJsonObject> events;
     std::vector<std::string> requestTypes;
 
-    Telemetry::TelvaneWrapper::EventSink sink()
+    CapturedEvents()
     {
-        return [this](const std::string& requestType, const std::string& text) {
-            requestTypes.push_back(requestType);
-            events.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(text)).object());
-        };
+        Telemetry::ProgramTelemetryTestAccess::setEventSink(
+            [this](const std::string& requestType, const std::string& text) {
+                requestTypes.push_back(requestType);
+                events.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(text)).object());
+            });
     }
+    ~CapturedEvents() { Telemetry::ProgramTelemetryTestAccess::setEventSink(nullptr); }
+    CapturedEvents(const CapturedEvents&) = delete;
+    CapturedEvents& operator=(const CapturedEvents&) = delete;
+
     /** The payload items of every event, in order. */
     std::vector<QJsonObject> items() const
     {

@@ -1,7 +1,8 @@
-// The program's telemetry over the real client library: what the store keeps under each consent,
-// the posts that reach the loopback server at quit, the bounded wait for the store to empty, a
-// quit and a start that a silent service or an unknown name cannot hold past their bounds, the
-// store folder's modes, and a library that cannot be set up.
+// The program's telemetry over the real client library: the settings it is set up with, what the
+// store keeps under each consent, the posts that reach the loopback server at quit, the bounded
+// wait for the store to empty, a quit and a start that a silent service or an unknown name cannot
+// hold past their bounds, the store folder's modes, and a library that cannot be set up.
+#include "TelemetryTestAccess.h"
 #include "ProgramTelemetryFixture.h"
 #include "StalledNameLookups.h"
 #include "TelemetryRunFixture.h"
@@ -64,6 +65,26 @@ protected:
     tw::test::StoreFolderScope storeFolder;
     tw::test::TelemetryStateScope state; // the library ends before the store, the server and the clock
 };
+
+TEST_F(ProgramTelemetry, TheLibraryIsSetUpWithTheProgramsSevenSettingsAndKeepsItsOwnDefaults)
+{
+    const TelvaneWrapper wrapper;
+    const TelemetryClient* client = TelemetryClient::getInstance();
+    ASSERT_NE(client, nullptr);
+    const Json::Value properties = client->getProperties();
+    EXPECT_EQ(properties[kClientIdKey].asString(), GetClientUuid());
+    EXPECT_EQ(properties[kRequestTypeKey].asString(), "TWL");
+    EXPECT_EQ(properties[kModuleVersionKey].asString(), "2.10.0.67");
+    EXPECT_EQ(properties[kDatabaseDirectoryKey].asString(), folder());
+    EXPECT_EQ(properties[kProcessorModeKey].asString(), "periodic_batched");
+    EXPECT_EQ(properties[kPeriodicIntervalKey].asInt(), 900000);
+    EXPECT_EQ(properties[kEnvironmentKey].asString(), "prod");
+    EXPECT_TRUE(properties[kKinesisKey].asBool());
+    EXPECT_EQ(properties[kRetryFailedIntervalKey].asInt(), 5000);
+    EXPECT_EQ(properties[kNumThreadsKey].asInt(), 4) << "every other key keeps the library's default";
+    EXPECT_EQ(properties[kBatchedEventSizeKey].asInt(), 100);
+    EXPECT_TRUE(isUsingKinesis());
+}
 
 TEST_F(ProgramTelemetry, WithoutConsentOnlyTheConsentRecordIsStored)
 {
@@ -179,10 +200,10 @@ private:
 };
 
 // The quit of a program whose posts cannot get through. Their own time-outs are far longer than
-// the bound, so only the bound can end the quit in time.
+// the flush's bound, so only the bound can end the quit in time.
 class ProgramQuit : public ProgramTelemetry {
 protected:
-    static constexpr std::chrono::milliseconds kBound{300};
+    static constexpr std::chrono::milliseconds kFlushBound{10000};
     static constexpr auto kHung = std::chrono::seconds(8); // the posts alone would take 20 s
 
     void SetUp() override
@@ -206,12 +227,20 @@ protected:
             times.push_back(item["activity_ts"].asInt64());
         return times;
     }
+    /** Quits as the program does, on a thread of its own, and lets the flush's bound pass on the
+     *  process clock once the flush has begun; returns once the quit has ended. */
+    void quitPastTheFlushBound(const StorageDatabaseWriter& writer)
+    {
+        std::thread quit([&writer] { writer.flush(); });
+        EXPECT_TRUE(tw::test::eventually([] { return logged("flushing the telemetry DB"); }));
+        clock.clock().advance(kFlushBound);
+        quit.join();
+    }
     /** The next start is a new process: the library starts afresh, with no quit under way, and
      *  posts what the store kept. */
     void startAgainWithAServiceThatAnswers()
     {
-        TelemetryClient::release();
-        clearPostDeadline();
+        TelemetryTestAccess::release();
         https.server().setSilent(false);
         https.setOptions(https.options());
         const size_t before = https.server().requests().size();
@@ -262,9 +291,11 @@ TEST_P(ProgramQuitUnreachable, EndsWithinItsBoundAndKeepsTheRecordsForTheNextSta
 
         clock.clock().clearSleeps();
         const auto started = std::chrono::steady_clock::now();
-        writer.flush(kBound);
+        quitPastTheFlushBound(writer);
         EXPECT_LT(std::chrono::steady_clock::now() - started, kHung) << "the quit waited for the posts' own time-outs";
-        EXPECT_LE(clock.clock().totalSlept(), kBound) << "the wait for the store stops at the bound too";
+        const double waited = std::chrono::duration<double>(clock.clock().totalSlept()).count();
+        EXPECT_GE(waited, 9.5) << "then the wait for the store: rows stay";
+        EXPECT_LE(waited, 10.5);
         EXPECT_EQ(activityTimes(storedItems()), (std::vector<int64_t>{11, 12}));
     }
     lookups.reset();
@@ -313,7 +344,7 @@ TEST_P(ProgramStartUnreachable, GivesUpAtItsBoundAndTheNextPeriodicRunPostsTheRe
         StorageDatabaseWriter earlier;
         ASSERT_TRUE(earlier.write(twoRecords(), true));
     }
-    TelemetryClient::release(); // the earlier run has ended
+    TelemetryTestAccess::release(); // the earlier run has ended
     GetParam().apply(network);
 
     const auto started = std::chrono::steady_clock::now();
@@ -353,11 +384,8 @@ TEST_F(ProgramQuit, APostUnderWayWhenTheQuitBeginsIsCutAtTheBound)
         ASSERT_TRUE(https.server().waitForRequests(1));
 
         const auto started = std::chrono::steady_clock::now();
-        std::thread quit([&writer] { writer.flush(kBound); });
         // Once the quit has begun, its bound passes while the run still holds the store.
-        EXPECT_TRUE(tw::test::eventually([] { return logged("flushing the telemetry DB"); }));
-        clock.clock().advance(kBound);
-        quit.join();
+        quitPastTheFlushBound(writer);
         EXPECT_LT(std::chrono::steady_clock::now() - started, kHung) << "the post under way outlasted the quit";
         EXPECT_EQ(https.server().requests().size(), 1u) << "no post starts once the bound has passed";
         EXPECT_EQ(activityTimes(storedItems()), (std::vector<int64_t>{11, 12}));
@@ -365,14 +393,17 @@ TEST_F(ProgramQuit, APostUnderWayWhenTheQuitBeginsIsCutAtTheBound)
     startAgainWithAServiceThatAnswers();
 }
 
-TEST_F(ProgramTelemetry, AStoreThatIsGoneIsNotMadeAgainAtQuit)
+TEST_F(ProgramTelemetry, AStoreThatIsGoneAtQuitIsMadeEmptyAndWaitedForAboutTenSeconds)
 {
     Manager manager(nullptr);
     ASSERT_EQ(::unlink(store().c_str()), 0);
+    clock.clock().clearSleeps();
     manager.waitForSendPayloads();
-    EXPECT_TRUE(clock.sleepsMs().empty());
     struct stat info {};
-    EXPECT_NE(::lstat(store().c_str(), &info), 0) << "the wait opens the store read-only";
+    EXPECT_EQ(::lstat(store().c_str(), &info), 0) << "the wait's first check makes an empty store";
+    const double waited = std::chrono::duration<double>(clock.clock().totalSlept()).count();
+    EXPECT_GE(waited, 9.5) << "the count fails on every check";
+    EXPECT_LE(waited, 10.5);
 }
 
 TEST_F(ProgramTelemetry, AStoreFolderMadeNowIsTheUsersAloneOneThatWasThereIsLeftAlone)
@@ -383,7 +414,7 @@ TEST_F(ProgramTelemetry, AStoreFolderMadeNowIsTheUsersAloneOneThatWasThereIsLeft
         EXPECT_EQ(modeOf(folder() + "/Telemetry"), 0700u);
         EXPECT_EQ(modeOf(store()), 0600u);
     }
-    TelemetryClient::release();
+    TelemetryTestAccess::release();
     ASSERT_EQ(::chmod(folder().c_str(), 0750), 0);
     Manager second(nullptr);
     EXPECT_EQ(modeOf(folder()), 0750u);

@@ -37,9 +37,6 @@ class MailNotificationSender : public QObject {
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
 
 public:
-    /** Delay between updateConfig() and the reload it schedules. */
-    static constexpr int kReloadDelayMs = 750;
-
     /** Reads the stored flag at once. */
     explicit MailNotificationSender(QObject* parent = nullptr);
     ~MailNotificationSender() override;
@@ -47,11 +44,9 @@ public:
     /** Reads "email/enabled" from the program's settings again (absent or unreadable: false), and
      *  drops a password that an earlier version stored there. */
     Q_INVOKABLE void loadSettings();
-    /** Reloads the settings kReloadDelayMs from now; every call schedules its own reload. */
+    /** Reloads the settings 750 ms from now (on the process clock, the child timer
+     *  "reloadTimer"); every call schedules its own reload. */
     Q_INVOKABLE void updateConfig();
-    /** Runs the scheduled reloads whose time has come on the process clock; the number run.
-     *  Called by the reload timer, and by tests after advancing a manual clock. */
-    int reloadIfDue();
 
     /** Mail is never sent: always false. */
     Q_INVOKABLE bool isOnline() const;

@@ -124,16 +124,8 @@ QString MailServerAPI::defaultServer()
     // The application-data folder of the program's settings.
     const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const QSettings file(folder.filePath(QStringLiteral("KelvorMailServer.conf")), QSettings::IniFormat);
-    const QString configured = file.value(QStringLiteral("DefaultServer")).toString().trimmed();
-    if (configured.isEmpty())
-        return productionServer();
-    // Mail addresses and device data travel to this service: only over verified TLS.
-    const QUrl url(configured, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
-        qWarning("KelvorMailServer.conf: DefaultServer is not an HTTPS address; the production server is used");
-        return productionServer();
-    }
-    return configured;
+    const QString key = QStringLiteral("DefaultServer");
+    return file.contains(key) ? file.value(key).toString() : productionServer();
 }
 
 void MailServerAPI::sendMessage(const SendMessageData& message, EnumTypes::SubDeviceType subDevice)

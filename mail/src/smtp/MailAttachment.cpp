@@ -1,5 +1,7 @@
 #include "mail/smtp/MailAttachment.h"
 
+#include "LineBreak.h"
+
 #include "MailAttachmentData.h"
 #include "mail/smtp/MailUtils.h"
 
@@ -84,7 +86,7 @@ QString MailAttachment::contentType() const
 
 void MailAttachment::setContentType(const QString& contentType)
 {
-    if (MailUtils::hasLineBreak(contentType)) {
+    if (hasLineBreak(contentType)) {
         qWarning("MailAttachment::setContentType(): a line break in the type is refused");
         return;
     }

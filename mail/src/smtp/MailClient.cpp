@@ -1,5 +1,7 @@
 #include "mail/smtp/MailClient.h"
 
+#include "LineBreak.h"
+
 #include "mail/ClockTimer.h"
 #include "mail/smtp/MailUtils.h"
 
@@ -11,6 +13,11 @@
 namespace SMTP {
 
 namespace {
+
+// The wait from a connect request until the first line of the greeting.
+constexpr int kConnectTimeoutMs = 3000;
+// A reply line longer than this ends the connection: the server's replies are short lines.
+constexpr int kMaxReplyBytes = 64 * 1024;
 
 bool isPositive(const QByteArray& line)
 {
@@ -428,10 +435,10 @@ void MailClient::sendNext()
     // commands of the sender's choosing.
     const QByteArray sender = MailUtils::extractAddress(message.sender());
     QList<QByteArray> recipients;
-    bool safe = !MailUtils::hasLineBreak(QString::fromLatin1(sender));
+    bool safe = !hasLineBreak(QString::fromLatin1(sender));
     for (const QString& recipient : m_currentRecipients) {
         recipients.append(MailUtils::extractAddress(recipient));
-        safe = safe && !MailUtils::hasLineBreak(QString::fromLatin1(recipients.last()));
+        safe = safe && !hasLineBreak(QString::fromLatin1(recipients.last()));
     }
     if (!safe) {
         failMessage(InvalidMailboxName, QStringLiteral("e-mail address contains a line break"));

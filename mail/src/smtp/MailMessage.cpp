@@ -1,5 +1,7 @@
 #include "mail/smtp/MailMessage.h"
 
+#include "LineBreak.h"
+
 #include "MimeBodyEncoder.h"
 #include "mail/smtp/MailMessageData.h"
 #include "mail/smtp/MailUtils.h"
@@ -147,7 +149,7 @@ bool MailMessage::hasExtraHeader(const QString& name) const
 void MailMessage::setExtraHeader(const QString& name, const QString& value)
 {
     const QString key = name.toLower();
-    if (isRawPartHeader(key) && MailUtils::hasLineBreak(value)) {
+    if (isRawPartHeader(key) && hasLineBreak(value)) {
         qWarning("MailMessage::setExtraHeader: a line break in %s is refused", qPrintable(key));
         return;
     }
@@ -258,7 +260,7 @@ QByteArray MailMessage::rfc2822() const
             continue;
         const QString name = writtenName(it.key());
         // A line break in a name would start header lines of its own.
-        if (MailUtils::hasLineBreak(name)) {
+        if (hasLineBreak(name)) {
             qWarning("MailMessage::rfc2822: a header name with a line break is left out");
             continue;
         }

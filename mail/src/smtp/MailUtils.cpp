@@ -1,5 +1,7 @@
 #include "mail/smtp/MailUtils.h"
 
+#include "LineBreak.h"
+
 #include "HexEscape.h"
 
 #include <QRegularExpression>
@@ -25,11 +27,6 @@ bool isSpecialByte(unsigned char byte)
 }
 
 } // namespace
-
-bool hasLineBreak(const QString& text)
-{
-    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) || text.contains(QChar(0));
-}
 
 QByteArray foldMimeHeader(const QString& name, const QString& value, QTextCodec* codec, const QByteArray& prefix)
 {

@@ -16,18 +16,20 @@ class AsCapableProcessor final : public Processor {
 public:
     /** Builds the processor on first use; never null. */
     static AsCapableProcessor* getInstance();
-    /** Ends the processor and its threads (tests; the program never does). */
-    static void release();
     ~AsCapableProcessor() override;
 
     /** Queues a send step for the event; 1. */
     int processEvent(std::string requestType, TelemetryEvent event) override;
     /** Refuses: there is no store to flush. */
     void flushDB() override;
-    void waitUntilIdle() override;
 
 private:
+    friend struct TelemetryTestAccess;
+
+    /** Ends the processor and its threads; the program never does. */
+    static void release();
     AsCapableProcessor();
+    void waitUntilIdle() override;
     void sendStep(const std::string& requestType, const TelemetryEvent& event);
 
     std::vector<std::pair<std::future<long>, TelemetryEvent>> pendingSends;

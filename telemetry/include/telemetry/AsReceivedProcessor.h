@@ -11,8 +11,6 @@ class AsReceivedProcessor final : public Processor {
 public:
     /** Builds the processor on first use; never null. */
     static AsReceivedProcessor* getInstance();
-    /** Ends the processor and its threads (tests; the program never does). */
-    static void release();
     ~AsReceivedProcessor() override;
 
     /** Queues the post of the event; 1. */
@@ -21,6 +19,10 @@ public:
     void flushDB() override;
 
 private:
+    friend struct TelemetryTestAccess;
+
+    /** Ends the processor and its threads; the program never does. */
+    static void release();
     AsReceivedProcessor();
 
     static ProcessWideInstance<AsReceivedProcessor> instance;

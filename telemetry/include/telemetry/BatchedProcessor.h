@@ -18,10 +18,10 @@ public:
      *  the store. */
     void flushDB() override;
 
+protected:
     /** Whether the constructor opened the store; a processor without it stays inert. */
     bool isDbOpen() const { return dbOpen; }
 
-protected:
     /** Opens the store of the request type; throws when its folder cannot be made. */
     explicit BatchedProcessor(std::string batchSizeKey);
     ~BatchedProcessor() override;

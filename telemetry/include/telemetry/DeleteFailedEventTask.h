@@ -23,24 +23,27 @@ class DeleteFailedEventTask {
 public:
     /** Builds the task on first use; never null. */
     static DeleteFailedEventTask* getInstance();
-    /** Ends the task and its threads (tests; the program never does). */
-    static void release();
     ~DeleteFailedEventTask();
 
     /** Queues one sleep-then-clean-up: each batched processor starts a chain of them. */
     void runTask();
-    /** Tells the task, when it exists, that rows were marked "failed" (builds nothing). */
-    static void rowsRefused();
     /** One clean-up of both tables, then the next runTask(); after one that read both and found
      *  nothing, the next waits for refused rows first. */
     void deleteEvents();
     /** Queues the last-chance posts of the rows without waiting for them. */
     void processFailedEvents(const std::vector<Event>& rows, bool isStream);
-    /** The clean-ups ended so far, each with its successor queued (tests). */
-    int cleanUpCount() const;
 
 private:
+    friend class Processor;
+    friend struct TelemetryTestAccess;
+
     DeleteFailedEventTask();
+    /** Ends the task and its threads; the program never does. */
+    static void release();
+    /** Tells the task, when it exists, that rows were marked "failed" (builds nothing). */
+    static void rowsRefused();
+    /** The clean-ups ended so far, each with its successor queued. */
+    int cleanUpCount() const;
     int intProperty(const std::string& key) const;
     /** Queues a task that waits for refused rows reported after `seenReports`, then for the next
      *  point of the interval chain counted from now, then cleans up. */

@@ -9,20 +9,20 @@ namespace Telemetry {
 
 class DeviceConnectedData : public ActionData {
 public:
-    /** `subDevice` an EnumTypes::SubDeviceType code, `adapterLinkType` an EnumTypes::AdapterLinkType
+    /** `subDevice` an EnumTypes::SubDeviceType code, `linkType` an EnumTypes::AdapterLinkType
      *  code; the time stamp is UTC milliseconds since the epoch. */
-    DeviceConnectedData(int64_t timestamp, const QString& serial, int subDevice, int adapterLinkType);
+    DeviceConnectedData(int64_t timestamp, const QString& serial, int subDevice, int linkType);
 
     QString serial() const { return m_serial; }
     int subDevice() const { return m_subDevice; }
-    int adapterLinkType() const { return m_adapterLinkType; }
+    int linkType() const { return m_linkType; }
 
     bool isEqual(const ActionData& other) const override;
 
 private:
     QString m_serial;
     int m_subDevice;
-    int m_adapterLinkType;
+    int m_linkType;
 };
 
 } // namespace Telemetry

@@ -10,14 +10,16 @@ class PeriodicBatchedProcessor final : public BatchedProcessor {
 public:
     /** Builds the processor on first use; null (and nothing kept) when its store did not open. */
     static PeriodicBatchedProcessor* getInstance();
-    /** Ends the processor and its threads (tests; the program never does). */
-    static void release();
     ~PeriodicBatchedProcessor() override;
 
     /** One run, then the next sleep-and-send task; true. */
     bool sendBatchedEvents();
 
 private:
+    friend struct TelemetryTestAccess;
+
+    /** Ends the processor and its threads; the program never does. */
+    static void release();
     PeriodicBatchedProcessor();
     void queueFirstTask() override;
     void queueSleepAndSend(int intervalMs);

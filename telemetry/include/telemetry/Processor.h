@@ -36,8 +36,6 @@ public:
     virtual int processEvent(std::string requestType, TelemetryEvent event) = 0;
     /** Posts everything stored now (batched processors) or refuses with std::runtime_error. */
     virtual void flushDB() = 0;
-    /** Waits until the work queued so far, its posts included, has ended (tests). */
-    virtual void waitUntilIdle();
 
     /** Groups the rows into batches of `batchSize` items (data collection: a batch is closed
      *  before a row once it holds that many or more; stream: exactly that many rows) and records
@@ -57,6 +55,9 @@ protected:
     /** Copies the client's properties; the derived constructor starts the pool. */
     Processor();
 
+    /** Waits until the work queued so far, its posts included, has ended. */
+    virtual void waitUntilIdle();
+
     /** Stops the pool (the derived destructors call it first, while their members still live). */
     void stopPosting();
     int intProperty(const std::string& key) const;
@@ -68,6 +69,8 @@ protected:
     std::mutex batchMutex;
 
 private:
+    friend struct TelemetryTestAccess;
+
     std::future<long> queuePost(const std::string& requestType, const std::string& body, const std::string& environment,
                                 bool isStream);
 };

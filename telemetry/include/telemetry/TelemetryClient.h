@@ -27,8 +27,6 @@ public:
     static void init(const std::string& clientId, const std::string& requestType, const Json::Value& config);
     /** The client, or null before the first init. */
     static TelemetryClient* getInstance();
-    /** Ends the client and the processors with their threads (tests; the program never does). */
-    static void release();
 
     /** Copies every configured member into the properties and normalises it, stores the database
      *  directory and the stream flag, and chooses the processor. Throws std::out_of_range for a
@@ -39,8 +37,6 @@ public:
 
     /** A copy of the properties. */
     Json::Value getProperties() const;
-    /** One property (null when absent). */
-    Json::Value property(const std::string& key) const;
 
     /** 0 when disabled, -1 for an empty payload or a client without processor, else the
      *  processor's result. */
@@ -48,11 +44,12 @@ public:
     /** Posts everything stored, with a batched processor only; a refusal is logged. */
     void flushDB();
 
-    /** The processor chosen by the last set-up; null when it failed. */
-    Processor* currentProcessor() const { return processor; }
-
 private:
+    friend struct TelemetryTestAccess;
+
     void chooseProcessor();
+    /** One property (null when absent). */
+    Json::Value property(const std::string& key) const;
 
     mutable std::mutex propertiesMutex;
     Json::Value properties;

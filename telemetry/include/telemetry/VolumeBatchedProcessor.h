@@ -10,18 +10,20 @@ class VolumeBatchedProcessor final : public BatchedProcessor {
 public:
     /** Builds the processor on first use; null (and nothing kept) when its store did not open. */
     static VolumeBatchedProcessor* getInstance();
-    /** Ends the processor and its threads (tests; the program never does). */
-    static void release();
     ~VolumeBatchedProcessor() override;
 
     /** A run when the unsent rows of the current table reach the threshold. */
     void checkBatchSize();
     /** One run in batches of the threshold; true. */
     bool sendBatchedEvents();
-    void waitUntilIdle() override;
 
 private:
+    friend struct TelemetryTestAccess;
+
+    /** Ends the processor and its threads; the program never does. */
+    static void release();
     VolumeBatchedProcessor();
+    void waitUntilIdle() override;
     void queueFirstTask() override;
     void eventStored() override;
 

@@ -31,7 +31,7 @@ RetryState& state()
 int retryMaximum()
 {
     const TelemetryClient* client = TelemetryClient::getInstance();
-    const Json::Value maximum = client ? client->property(kEventRetryMaxKey) : Json::Value();
+    const Json::Value maximum = client ? client->getProperties().get(kEventRetryMaxKey, Json::Value()) : Json::Value();
     return maximum.isInt() ? maximum.asInt() : 5;
 }
 } // namespace
@@ -71,8 +71,8 @@ void DBUtils::deleteListOfEventsCrossedRetryCountMax(bool kinesis)
         TelemetryClientDatabase database;
         if (database.Open(getDatabaseFilePath(waiting.front().request_type)))
             database.deleteEvents(waiting, kinesis);
-    } catch (const std::exception& e) {
-        TelemLogError("DBUtils | deleteListOfEventsCrossedRetryCountMax | %s", e.what());
+    } catch (const std::exception&) {
+        // The store's folder could not be made (logged there): the rows stay and count again.
     }
 }
 

@@ -33,11 +33,11 @@ bool SqliteDatabase::Open(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(openMutex);
     // A store an earlier version left as another's file is carried over into one of our own. One
-    // that cannot be, this time, is neither opened nor touched: not even its journal is removed.
+    // that cannot be, this time, is neither opened nor touched: not even its journal is removed
+    // (the carry-over logs why).
     const platform::Paths::StoreFound found = platform::Paths::adoptStore(path, kMaxCarriedOverStoreBytes);
     if (found == platform::Paths::StoreFound::Kept) {
-        TelemLogError("SqliteDatabase | Open | ERROR: %s stays as it was in this run; nothing is stored in it",
-                      path.c_str());
+        TelemLogError("SqliteDatabase | Open | FATAL: open of %s failed", path.c_str());
         return false;
     }
     const std::string journal = path + "-journal";

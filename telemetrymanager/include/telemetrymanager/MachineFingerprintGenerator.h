@@ -40,6 +40,9 @@ public:
     static std::string getDiskDriveModel();
     static int64_t getDiskDriveSize();
 
+private:
+    friend struct ProgramTelemetryTestAccess;
+
     // The computation on given facts.
     /** The sum over the name's bytes, each taken as a signed byte and moved up 8 bits at odd
      *  positions, truncated to 16 bits. */

@@ -14,14 +14,6 @@ struct SMBIOSStructure {
     std::vector<uint8_t> formatted;
     /** Text number n of the structure is element n-1. */
     std::vector<std::string> strings;
-
-    /** The field at `offset` as a reader sees it that copies the formatted area into a
-     *  zero-filled buffer of `bufferSize` bytes: 0 where the structure or the buffer ends before
-     *  the field does. Multi-byte fields are little-endian. */
-    uint8_t byteAt(size_t offset, size_t bufferSize) const;
-    uint16_t wordAt(size_t offset, size_t bufferSize) const;
-    /** The text a string number at `offset` names; nullptr for 0 or a number past the last. */
-    const std::string* textAt(size_t offset, size_t bufferSize) const;
 };
 
 class MachineSMBIOS {

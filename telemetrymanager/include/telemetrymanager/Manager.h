@@ -31,9 +31,6 @@ class Manager : public QObject {
 public:
     /** Sets the telemetry library up and follows the adapter the aggregator (may be null) holds. */
     explicit Manager(const ProxyModels::CurrentItemsAggregator* aggregator, QObject* parent = nullptr);
-    /** The same, with the records' messages going to `sink` instead of the library (tests). */
-    Manager(const ProxyModels::CurrentItemsAggregator* aggregator, TelvaneWrapper::EventSink sink,
-            QObject* parent = nullptr);
     ~Manager() override;
 
     /** Start-up: writes false for both consent keys when they are absent. */
@@ -43,9 +40,6 @@ public:
     void setTelemetryEnabled(bool value);
     bool telemetryWizardAccepted() const;
     void setTelemetryWizardAccepted(bool value);
-
-    /** Records handed to the manager so far, whatever the consent made of them. */
-    int recordsHandedOver() const { return m_recordsHandedOver; }
 
 public slots:
     /** True when a payload was handed to the telemetry library; false for no record. */
@@ -69,7 +63,6 @@ private:
 
     StorageDatabaseWriter m_writer;
     std::unique_ptr<QSettings> m_settings;
-    int m_recordsHandedOver = 0;
 };
 
 } // namespace Telemetry

@@ -12,7 +12,6 @@
 #include <QJsonObject>
 #include <QString>
 
-#include <chrono>
 #include <vector>
 
 namespace Telemetry {
@@ -31,8 +30,6 @@ public:
 
     /** Sets up the telemetry library (through the wrapper). */
     StorageDatabaseWriter();
-    /** Sends to `sink` instead of the library (tests). */
-    explicit StorageDatabaseWriter(TelvaneWrapper::EventSink sink);
     StorageDatabaseWriter(const StorageDatabaseWriter&) = delete;
     StorageDatabaseWriter& operator=(const StorageDatabaseWriter&) = delete;
 
@@ -49,21 +46,12 @@ public:
      *  allow one. */
     QJsonObject prepare(const ActionData& record) const;
     QJsonObject makeHeader() const;
+    /** Hands the items to the wrapper under one header. */
+    void writePayloads(const QJsonArray& payloads) const;
     /** The wrapper's flush at quit (see TelvaneWrapper::flush). */
-    void flush(std::chrono::milliseconds bound = TelvaneWrapper::kQuitBound) const;
+    void flush() const;
 
-    QString clientId() const { return m_clientId; }
-
-    static QString describe(ActionType type);
-    static QString describe(EnumTypes::RAIDType type);
-    static QString describe(EnumTypes::VDStatusType status);
-    static QString describe(EnumTypes::SubDeviceType subDevice);
-    static QString describe(EnumTypes::AdapterLinkType linkType);
-    static QString systemUniqueId();
-    static QString detectOS();
-    static QString detectOSVersion();
-
-private:
+    // The builders: the common fields, then each group's own.
     QJsonObject prepareRequired(int64_t timestamp, ActionType type, bool ok) const;
     QJsonObject prepareAdapterRequired(const RequiredFields& fields, int64_t timestamp, ActionType type, bool ok) const;
     QJsonObject prepareHardware(int64_t timestamp, ActionType type, bool ok) const;
@@ -76,8 +64,17 @@ private:
                                       const QString& finalVersion) const;
     QJsonObject prepareApplicationUpdate(int64_t timestamp, ActionType type, bool ok, const QString& version) const;
     QJsonObject prepareTelemetryStatus(int64_t timestamp, ActionType type, bool ok, bool enabled) const;
-    void writePayloads(const QJsonArray& payloads) const;
 
+    static QString describe(ActionType type);
+    static QString describe(EnumTypes::RAIDType type);
+    static QString describe(EnumTypes::VDStatusType status);
+    static QString describe(EnumTypes::SubDeviceType subDevice);
+    static QString describe(EnumTypes::AdapterLinkType linkType);
+    static QString systemUniqueId();
+    static QString detectOS();
+    static QString detectOSVersion();
+
+private:
     QString m_clientId;
     RequiredFields m_currentFields;
     TelvaneWrapper m_wrapper;

@@ -53,8 +53,8 @@ public:
     Q_INVOKABLE int reloadsAfter(QObject* sender, int ms)
     {
         clock_.advance(std::chrono::milliseconds(ms));
-        auto* mail = qobject_cast<MailNotificationSender*>(sender);
-        return mail ? mail->reloadIfDue() : -1;
+        auto* timer = sender ? sender->findChild<ClockTimer*>(QStringLiteral("reloadTimer")) : nullptr;
+        return timer ? timer->fireDue() : -1;
     }
     /** The sender's reloads still waiting for their delay. */
     Q_INVOKABLE int pendingReloads(QObject* sender) const

@@ -13,6 +13,7 @@
 
 #include <app/ApplicationPrivate.h>
 #include <app/StartupRoutines.h>
+#include <telemetry/TelemetryClient.h>
 #include <telemetry/TelemetryConstants.h>
 #include <telemetry/TelemetryUtils.h>
 #include <telemetry/db/TelemetryClientDatabase.h>
@@ -41,6 +42,8 @@
 
 namespace {
 
+// The program's request type, which names its store.
+const char* const kRequestType = "TWL";
 constexpr long kPatientMs = 600000;
 // How long the start may take before the watch lets the network go: far above the start's bound,
 // so that a loaded machine never trips it, and far below the posts' own time-outs.
@@ -50,7 +53,7 @@ const QVariantList kKept{11, 12};
 
 std::string storePath()
 {
-    return Telemetry::getDbDirectoryPath() + "/Telemetry/" + Telemetry::TelvaneWrapper::kRequestType + ".db";
+    return Telemetry::getDbDirectoryPath() + "/Telemetry/" + kRequestType + ".db";
 }
 
 // The activity times of the stream records in `items` (a JSON array of records).
@@ -93,7 +96,7 @@ public:
         Telemetry::setUsingKinesis(true);
         Telemetry::TelemetryClientDatabase store;
         if (store.Open(storePath()))
-            store.insert(Telemetry::TelvaneWrapper::kRequestType,
+            store.insert(kRequestType,
                          R"([{"action": "application_install", "activity_ts": 11},)"
                          R"( {"action": "telemetry_status", "activity_ts": 12}])",
                          std::string());
@@ -177,9 +180,12 @@ public:
         auto* manual = dynamic_cast<platform::ManualClock*>(platform::Clock::current().shared().get());
         if (!manual)
             return false;
-        const QJsonValue interval = Telemetry::TelvaneWrapper::configuration(std::string())
-                                        .value(QString::fromUtf8(Telemetry::kPeriodicIntervalKey));
-        manual->advance(std::chrono::milliseconds(interval.toInt()));
+        // The period the program sets its library up with.
+        const Telemetry::TelemetryClient* client = Telemetry::TelemetryClient::getInstance();
+        if (!client)
+            return false;
+        const int interval = client->getProperties().get(Telemetry::kPeriodicIntervalKey, 0).asInt();
+        manual->advance(std::chrono::milliseconds(interval));
         return true;
     }
 

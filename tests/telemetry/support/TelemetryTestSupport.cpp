@@ -1,6 +1,9 @@
 #include "TelemetryTestSupport.h"
 
+#include "TelemetryTestAccess.h"
+
 #include "telemetry/TelemetryClient.h"
+#include "telemetry/TelemetrySender.h"
 #include "telemetry/TelemetryUtils.h"
 #include "telemetry/db/DBUtils.h"
 
@@ -40,8 +43,8 @@ TelemetryStateScope::TelemetryStateScope() = default;
 
 TelemetryStateScope::~TelemetryStateScope()
 {
-    Telemetry::TelemetryClient::release();
-    Telemetry::DBUtils::clear();
+    Telemetry::TelemetryTestAccess::release();
+    Telemetry::TelemetryTestAccess::clearRetryCounts();
     Telemetry::setDatabaseDirectoryPath("");
     Telemetry::setUsingKinesis(false);
     Telemetry::setSenderOptions(Telemetry::SenderOptions());

@@ -7,7 +7,7 @@
 #include "TestCertificateAuthority.h"
 #include "ThreadedHttpsServer.h"
 
-#include "telemetry/TelemetrySender.h"
+#include "SenderControl.h"
 
 #include <json/value.h>
 

@@ -26,9 +26,6 @@ class MailServerAPI : public QObject {
     Q_OBJECT
 
 public:
-    enum SendState { Unchecked = 0, CheckingServer = 1, Ready = 2, Sending = 3, SendFailed = 4 };
-    Q_ENUM(SendState)
-
     /** `server` is a base URL such as productionServer(); nothing is requested yet. */
     explicit MailServerAPI(const QString& server, QObject* parent = nullptr);
     ~MailServerAPI() override;
@@ -36,8 +33,8 @@ public:
     static QString productionServer();
     static QString stagingServer();
     static QString developmentServer();
-    /** "DefaultServer" of "KelvorMailServer.conf" in the application-data folder when it names an
-     *  HTTPS address, else productionServer(). */
+    /** "DefaultServer" of "KelvorMailServer.conf" in the application-data folder when the file
+     *  holds that key, else productionServer(). */
     static QString defaultServer();
 
     /** Queues a copy of the message for that device and drives the queue. */
@@ -47,10 +44,6 @@ public:
     void getServerStatus();
     /** Asks for the status records of a job; an empty id asks nothing. */
     void getJobStatus(const QString& id, EnumTypes::SubDeviceType subDevice);
-
-    SendState sendState() const;
-    /** Messages not yet accepted by the service, the one in flight included. */
-    int queuedMessages() const;
 
 signals:
     // Each record lives only while the signal is delivered: connect directly and copy.
@@ -67,6 +60,15 @@ private slots:
     void sendNext();
 
 private:
+    friend class MailServerAPIPrivate;
+    friend struct MailServerAPITestAccess;
+
+    enum SendState { Unchecked = 0, CheckingServer = 1, Ready = 2, Sending = 3, SendFailed = 4 };
+
+    SendState sendState() const;
+    /** Messages not yet accepted by the service, the one in flight included. */
+    int queuedMessages() const;
+
     /** Hands the finished reply to `handler`, then deletes it; a reply too long is cut off. */
     void watchReply(QNetworkReply* reply, void (MailServerAPI::*handler)());
     void retryLater(int delaySeconds);

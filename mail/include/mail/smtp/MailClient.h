@@ -49,11 +49,6 @@ public:
     enum AuthType { AuthPlain = 1, AuthLogin = 2, AuthCramMD5 = 4 };
     Q_ENUM(AuthType)
 
-    /** The wait from a connect request until the first line of the greeting. */
-    static constexpr int kConnectTimeoutMs = 3000;
-    /** A reply line longer than this ends the connection. */
-    static constexpr int kMaxReplyBytes = 64 * 1024;
-
     explicit MailClient(QObject* parent = nullptr);
     ~MailClient() override;
 

@@ -26,9 +26,5 @@ bool isTextMedia(const QString& contentType);
  *  and comments; the whole text when there is no such pair. Latin-1. */
 QByteArray extractAddress(const QString& mailbox);
 
-/** Whether the text holds CR, LF or NUL: such a text must never be written raw into a header
- *  line or an SMTP command. */
-bool hasLineBreak(const QString& text);
-
 } // namespace MailUtils
 } // namespace SMTP

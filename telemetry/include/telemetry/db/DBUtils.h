@@ -19,9 +19,12 @@ public:
     /** Forgets the counts of the events (their post succeeded). */
     static void deleteEventsInRetryCountMap(const std::vector<Event>& events);
 
+private:
+    friend struct TelemetryTestAccess;
+
     /** The count of an event id; 0 when not counted. */
     static int retryCount(int id);
-    /** Forgets every count (tests). */
+    /** Forgets every count. */
     static void clear();
 };
 

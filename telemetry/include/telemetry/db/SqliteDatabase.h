@@ -31,8 +31,6 @@ public:
     long long GetDatabaseVersion();
     long long SetDatabaseVersion(long long version);
 
-    bool isOpen() const { return static_cast<bool>(connection); }
-
 protected:
     ~SqliteDatabase() = default;
 

@@ -20,8 +20,6 @@ namespace Telemetry {
 
 class TelemetryClientDatabase final : public SqliteDatabase {
 public:
-    static constexpr long long kSchemaVersion = 3;
-
     TelemetryClientDatabase() = default;
     /** Closes the connection. */
     ~TelemetryClientDatabase();
@@ -35,8 +33,6 @@ public:
     /** Rows with the status in the table of the process-wide stream flag. */
     int count(const std::string& status);
     std::vector<Event> fetch(const std::string& status, int limit, bool kinesis);
-    /** Whether the last fetch() met an error (its rows are then those read before it). */
-    bool lastFetchFailed() const { return fetchFailed; }
     /** The data-collection table's (request type, headers) groups as two parallel lists under
      *  "key_request_type" and "optional_headers". */
     std::map<std::string, std::vector<std::string>> fetchDistinctRequestTypeOptionalHeaderCombo();
@@ -54,7 +50,15 @@ protected:
     long long GetLatestDatabaseVersion() override { return kSchemaVersion; }
 
 private:
+    static constexpr long long kSchemaVersion = 3;
+
+    // The clean-up rests only after reading both tables whole.
+    friend class DeleteFailedEventTask;
+
     using StatementPtr = std::shared_ptr<SQLite::Statement>;
+
+    /** Whether the last fetch() met an error (its rows are then those read before it). */
+    bool lastFetchFailed() const { return fetchFailed; }
 
     SQLite::Statement& prepared(const StatementPtr& statement) const;
     void changeRows(const char* prefix, const std::vector<Event>& events, const char* status, StatementPtr& kept);

@@ -1,7 +1,7 @@
 #pragma once
 // A moment by which the posts made on one thread must have ended, for as long as the scope lives:
-// the start-up flush's bound. It narrows the program's quit moment (endPostsBy) and never widens
-// it; the sender applies whichever comes first in the same way.
+// the start-up flush's bound. It narrows the moment of a flush under way (endPostsBy) and never
+// widens it; the sender applies whichever comes first in the same way.
 
 #include "platform/Clock.h"
 
