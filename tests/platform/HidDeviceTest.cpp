@@ -291,7 +291,6 @@ TEST_F(HidDeviceTest, ASimulatedEnclosureIsWholeWhenTheBusAnnouncesIt)
     }
 }
 
-} // namespace
 
 // An unplugged enclosure goes once its last holder lets it go, and its timer's thread with it: a
 // long run that plugs an enclosure per step (the answer fuzzers do) keeps no thread per step.
@@ -322,3 +321,5 @@ TEST_F(HidDeviceTest, AnUnpluggedEnclosureGoesWithItsThread)
     }
     EXPECT_EQ(threads(), before);
 }
+
+} // namespace
