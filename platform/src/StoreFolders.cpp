@@ -661,7 +661,28 @@ bool makeBase(const std::string& base)
     return ::mkdir(base.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
+// One carry-over at a time: the stores' users may ask from several threads.
+std::mutex& oneAtATime()
+{
+    static std::mutex one;
+    return one;
+}
+
+// The folders that had to stay as they were: each is tried again at the next start, not at every
+// call of this run.
+std::set<std::string>& keptFolders()
+{
+    static std::set<std::string> kept;
+    return kept;
+}
+
 } // namespace
+
+void Paths::forgetKeptStoreFolders()
+{
+    const std::lock_guard<std::mutex> lock(oneAtATime());
+    keptFolders().clear();
+}
 
 Paths::StoreFound Paths::adoptStoreFolders(const std::string& base, const std::string& relative,
                                            const std::vector<StoreName>& stores)
@@ -671,12 +692,8 @@ Paths::StoreFound Paths::adoptStoreFolders(const std::string& base, const std::s
         if (name.empty() || name == "." || name == "..")
             return StoreFound::Unusable;
     }
-    // One carry-over at a time: the stores' users may ask from several threads.
-    static std::mutex oneAtATime;
-    const std::lock_guard<std::mutex> lock(oneAtATime);
-    // A folder that had to stay as it was is tried again at the next start, not at every call of
-    // this run.
-    static std::set<std::string> kept;
+    const std::lock_guard<std::mutex> lock(oneAtATime());
+    std::set<std::string>& kept = keptFolders();
     std::string below; // the folder being looked at, relative to the base
     const auto carry = [&](int in, const std::string& name, const OpenFolder& old, const std::string& path,
                            const struct stat& found) {

@@ -2,6 +2,7 @@
 #include "EndAtCall.h"
 #include "FileSizeLimit.h"
 #include "FolderTree.h"
+#include "PathsTestAccess.h"
 #include "TestEnvironment.h"
 
 #include "app/KeptStoreSnapshot.h"
@@ -49,11 +50,14 @@ protected:
     }
     void TearDown() override { removeSettings(); }
 
+    // The settings and data folders gone, and with them what this process found of them: the
+    // next init() is a start of its own.
     static void removeSettings()
     {
         QDir organization = SettingsManager::dir();
         if (organization.cdUp())
             organization.removeRecursively();
+        platform::PathsTestAccess::forgetKeptStoreFolders();
     }
 
     // A file another account (4243) wrote and left open to everyone.

@@ -182,6 +182,12 @@ public:
      *  administrator rights (a driver to remove, its version) is taken only from such a place.
      *  False for a relative path or one with ".." in it. */
     static bool isSystemProtected(const std::string& systemPath);
+
+private:
+    friend struct PathsTestAccess;
+    /** Forgets the store folders that had to stay as they were in this process, as a next start
+     *  finds none (a test process makes several starts). */
+    static void forgetKeptStoreFolders();
 };
 
 } // namespace platform
