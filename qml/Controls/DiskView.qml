@@ -3,8 +3,8 @@ import QtGraphicalEffects 1.15
 import "../Styles"
 import "../Utils/Shaders.js" as Shaders
 
-// One disk cell: a drive drawn in its state's colour with the disk number and size. An enabled
-// cell toggles between selected and unselected on a click; a disabled one ignores clicks.
+// One disk cell: a drive drawn in its state's colour with the disk number over it and the size at
+// its bottom. An enabled cell toggles between selected and unselected on a click; a disabled one ignores clicks.
 Item {
     id: cell
 
@@ -29,7 +29,7 @@ Item {
     }
 
     implicitWidth: 70
-    implicitHeight: 66
+    implicitHeight: 48
     state: enabled ? (selectedByDefault ? "selected" : "unselected") : (intercative ? "disabled" : "unselected")
     states: [
         State { name: "selected" },
@@ -109,18 +109,18 @@ Item {
             font.bold: true
             font.pixelSize: 18
         }
-    }
-    Text {
-        objectName: "diskSize"
-        visible: cell.showDiskSize
-        x: 4
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 2
-        text: cell.diskSize
-        textFormat: Text.PlainText
-        color: cell.textColor
-        font.family: AppFonts.latoRegular
-        font.pixelSize: 12
+        Text {
+            objectName: "diskSize"
+            visible: cell.showDiskSize
+            x: 4
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 2
+            text: cell.diskSize
+            textFormat: Text.PlainText
+            color: cell.textColor
+            font.family: AppFonts.latoRegular
+            font.pixelSize: AppStyle.smallerThanSmallFontSize
+        }
     }
     MouseArea {
         anchors.fill: parent

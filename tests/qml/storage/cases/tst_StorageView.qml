@@ -170,6 +170,14 @@ Item {
             tryCompare(picture, "status", Image.Ready)
             compare(picture.width, 70)
             compare(picture.height, 48)
+            // The tile is the drive alone: its size sits at the tile's bottom, inside the picture.
+            compare(cell.implicitWidth, 70)
+            compare(cell.implicitHeight, 48)
+            var size = findChild(cell, "diskSize")
+            var bottom = size.mapToItem(cell, 0, size.height).y
+            compare(bottom, 48 - 2)
+            compare(size.mapToItem(cell, 0, 0).x, 4)
+            compare(size.font.pixelSize, AppStyle.smallerThanSmallFontSize)
             var software = GraphicsInfo.api === GraphicsInfo.Software
             compare(findChild(cell, "driveTint").visible, !software)
             compare(findChild(cell, "drawnDrive").visible, software)

@@ -360,6 +360,7 @@ TestCase {
         clickDisk(step, 5)
         clickDisk(step, 6)
         compare(wizard().selectedDisks, [5, 6])
+        snapshot("create-array-disks.png")
         var raid1 = -1
         for (var i = 0; i < wizard().raidModesModel.count; ++i) {
             if (wizard().raidModesModel.get(i).type === EnumTypes.RAID_1)
