@@ -11,6 +11,7 @@
 
 #include "ControllerExchanges.h"
 #include "ProgramWindow.h"
+#include "EventItemRecords.h"
 #include "InstructionCount.h"
 
 #include <app/SettingsManager.h>
@@ -116,7 +117,7 @@ bool storeEvents(const QString& serial, int otherDevicesEvents)
         item.parseXMLContent(eventXml(ownTurn ? serial : QString::fromLatin1(others[i % 4]), kind.evtClass, kind.code,
                                       kind.device, i, 1700000000u + i * 60u));
         item.setAdapterDescription(QStringLiteral("Hexvane USB3.1"));
-        records.append(item.record());
+        records.append(Models::EventItemRecords::of(item));
         own += ownTurn;
     }
     const QString path = SettingsManager::eventDataFilePath();

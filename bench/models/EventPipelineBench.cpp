@@ -7,6 +7,8 @@
 //
 // The poller logs one info line per new event (as the program does); send standard error elsewhere.
 
+#include "EventItemRecords.h"
+
 #include <models/AdapterItem.h>
 #include <models/EventCache.h>
 #include <models/EventLastNthProxyModel.h>
@@ -59,7 +61,7 @@ QString cacheOf(int count)
         Models::EventItem item;
         item.parseXMLContent(eventXml(QString::fromLatin1(serials[i % 3]), i, 1700000000u + i));
         item.setAdapterDescription(QStringLiteral("Dodvane"));
-        items.append(item.record());
+        items.append(Models::EventItemRecords::of(item));
     }
     Models::EventCache(path).save(items);
     return path;

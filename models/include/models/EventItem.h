@@ -37,13 +37,10 @@ public:
     static EventItem* clone(const EventItem* other);
     static Ptr clone(const Ptr& other);
 
-    /** The fields as a plain value, the form the event log keeps. */
-    EventRecord record() const;
-
     QString adapterDescription() const;
     void setAdapterDescription(const QString& value);
 
-    /** The texts below are those of record(), computed on every call. */
+    /** The texts below are those of the event's fields, computed on every call. */
     QString description() const;
     /** A short name of what the event concerns ("HDD 4", "Flash", the adapter's name ...). */
     QString source() const;
@@ -64,6 +61,12 @@ signals:
 
 private:
     friend class EventItemPrivate;
+    // The event log keeps its events as plain values.
+    friend class EventListModel;
+    friend struct EventItemRecords;
+
+    /** The fields as a plain value, the form the event log keeps. */
+    EventRecord record() const;
 
     EventItemPrivate* d_func() const;
 };

@@ -25,9 +25,6 @@ public:
      *  is not well-formed or not this record's element, leaving the fields as they were. */
     bool parseXMLContent(const QString& xml);
     QString xmlContent() const;
-    /** Whether the fields are xmlContent() decoded: false before any text and after text that did
-     *  not decode. */
-    bool isDecoded() const;
     /** Marker, version 1, then the fields; false once the stream's status is WriteFailed. */
     bool serialize(QDataStream& stream) const;
     /** False, with the stream's status ReadCorruptData and no field changed, for another record's
@@ -40,6 +37,15 @@ protected:
     explicit AbstractBridgeData(std::unique_ptr<AbstractBridgeDataPrivate> d);
 
     AbstractBridgeDataPrivate* m_private;
+
+private:
+    // The task list makes its candidates from the fields a record decoded instead of decoding the
+    // record's text again; a record whose text did not decode is no candidate.
+    friend class BackgroundTaskListModel;
+
+    /** Whether the fields are xmlContent() decoded: false before any text and after text that did
+     *  not decode. */
+    bool isDecoded() const;
 };
 
 } // namespace Models
