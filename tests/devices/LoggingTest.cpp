@@ -67,18 +67,22 @@ TEST(Logging, DeviceBytesAreWrittenAsTheLogLinesWantThem)
     EXPECT_EQ(delivered, "report: 0A FF 00 |0A ");
 }
 
-TEST(Logging, TheFacadesDiscardingStreamsFormatNothing)
+// The facade's streams are string streams: what is written reads back as text (and goes to a
+// sink that keeps nothing), and a stream goes wherever a standard stream does.
+TEST(Logging, TheFacadesStreamsAreStringStreams)
 {
-    const std::vector<uint8_t> bytes(64, 0x5A);
+    const std::vector<uint8_t> bytes{0x5A, 0x01};
+    const auto writeTo = [](std::ostream& stream) { stream << "ready" << std::endl; };
     for (LogStream (*open)() : {&trace, &debug, &info, &warn, &error}) {
         LogStream stream = open();
-        stream << "report: " << Kelvor::hexBytes(bytes) << 42 << 1.5;
-        EXPECT_TRUE(stream.str().empty());
+        stream << "report: " << Kelvor::hexBytes(bytes) << 42 << ' ';
+        writeTo(stream);
+        EXPECT_EQ(stream.str(), "report: 5A 01 42 ready\n");
     }
     for (WLogStream (*open)() : {&wTrace, &wDebug, &wInfo, &wWarn, &wError}) {
         WLogStream stream = open();
-        stream << L"serial " << 42 << "narrow";
-        EXPECT_TRUE(stream.str().empty());
+        stream << L"serial " << 42 << " narrow";
+        EXPECT_EQ(stream.str(), L"serial 42 narrow");
     }
 }
 

@@ -7,84 +7,72 @@ namespace Logging {
 
 namespace {
 
-// Sinks per level and width. They discard the text on purpose (see the header); an empty sink
-// says so to its stream, which then formats nothing.
+// Sinks per level and width. They discard the text on purpose (see the header).
 LogStream::Sink logTrace()
 {
-    return {};
+    return [](const LogStream::Text&) {};
 }
 LogStream::Sink logDebug()
 {
-    return {};
+    return [](const LogStream::Text&) {};
 }
 LogStream::Sink logInfo()
 {
-    return {};
+    return [](const LogStream::Text&) {};
 }
 LogStream::Sink logWarn()
 {
-    return {};
+    return [](const LogStream::Text&) {};
 }
 LogStream::Sink logError()
 {
-    return {};
+    return [](const LogStream::Text&) {};
 }
 WLogStream::Sink wLogTrace()
 {
-    return {};
+    return [](const WLogStream::Text&) {};
 }
 WLogStream::Sink wLogDebug()
 {
-    return {};
+    return [](const WLogStream::Text&) {};
 }
 WLogStream::Sink wLogInfo()
 {
-    return {};
+    return [](const WLogStream::Text&) {};
 }
 WLogStream::Sink wLogWarn()
 {
-    return {};
+    return [](const WLogStream::Text&) {};
 }
 WLogStream::Sink wLogError()
 {
-    return {};
+    return [](const WLogStream::Text&) {};
 }
 
 } // namespace
 
-template <class Char> BasicLogStream<Char>::BasicLogStream(Sink sink) : m_sink(std::move(sink))
-{
-    // Made only for a sink: a string stream's set-up costs more than most lines that nobody keeps.
-    if (m_sink)
-        m_stream.emplace();
-}
+template <class Char> BasicLogStream<Char>::BasicLogStream(Sink sink) : m_sink(std::move(sink)) {}
 
 template <class Char>
 BasicLogStream<Char>::BasicLogStream(BasicLogStream&& other)
-    : m_sink(std::move(other.m_sink)), m_stream(std::move(other.m_stream))
+    : std::basic_ostringstream<Char>(std::move(other)), m_sink(std::move(other.m_sink))
 {
     other.m_sink = nullptr;
-    other.m_stream.reset();
 }
 
 template <class Char> BasicLogStream<Char>::~BasicLogStream()
 {
-    if (!m_sink || !m_stream)
+    if (!m_sink)
         return;
     try {
         // A stream in a good state with nothing written delivers nothing; otherwise its text, once.
-        const Text text = m_stream->str();
-        if (m_stream->good() && text.empty())
+        const Text text = this->str();
+        if (this->good() && text.empty())
             return;
         m_sink(text);
     } catch (...) {
         // A log line must never take the caller down.
     }
-}
-
-template <class Char> typename BasicLogStream<Char>::Text BasicLogStream<Char>::str() const
-{
-    return m_stream ? m_stream->str() : Text();
 }
 
 template class BasicLogStream<char>;
