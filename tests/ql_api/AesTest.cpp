@@ -113,6 +113,28 @@ TEST_F(Aes, ListsAreOneReadAndKeepTheCountAsked)
     EXPECT_EQ(controller->requests().size(), 2u);
 }
 
+// A controller whose block list names the page just read as the next one: the member check ends
+// (no member found) instead of asking for that page for ever.
+TEST_F(Aes, ABlockListThatDoesNotMoveOnEndsTheMemberCheck)
+{
+    shelf.disks = {{1, 1, 0, 0, 1000, 512, 0}};
+    start();
+    auto blocks = controller->responder;
+    int blockReads = 0;
+    controller->responder = [&](const uint8_t* block, uint8_t* buffer, uint32_t length, uint8_t direction) {
+        const uint8_t status = blocks(block, buffer, length, direction);
+        if (block[0] == 0xF2 && direction == 2) {
+            ++blockReads;
+            lh::setNextStart(buffer, 0);
+        }
+        return status;
+    };
+    EXPECT_FALSE(isMemberDisk(0, 0));
+    EXPECT_EQ(blockReads, 1);
+    uint8_t port[8] = {0, 1};
+    EXPECT_EQ(QL_AES_SetPortConfig(0, port), kSuccess);
+}
+
 TEST_F(Aes, OnlyTheFirstDiskOnThePortCounts)
 {
     shelf.disks = {{1, 1, 0, 0, 1000, 512, 3}, {2, 1, 0, 0, 1000, 512, 3}};
