@@ -45,13 +45,6 @@ void Abstract2BayEventAggregator::Data::addEventState(const Abstract2BayAdapter&
     EventCapture::addEventState<TwoBayReadings>(adapter, history);
 }
 
-size_t Abstract2BayEventAggregator::Data::heldStates(const std::wstring& serial, size_t kind)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = stateHistory.find(serial);
-    return found == stateHistory.end() || kind >= kEventStateKinds ? 0 : found->second[kind].size();
-}
-
 bool Abstract2BayEventAggregator::Data::resetCacheAndCheckForChanges(const Adapter& adapter)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

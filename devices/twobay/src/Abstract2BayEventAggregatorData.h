@@ -23,8 +23,6 @@ public:
 
     /** Takes one photograph of every kind and keeps the valid ones. */
     static void addEventState(const Abstract2BayAdapter& adapter, EventStateHistory& history);
-    /** The photographs held for a serial, per kind (0 for a serial never seen). */
-    size_t heldStates(const std::wstring& serial, size_t kind);
 
     std::unique_ptr<Abstract2BayConstants> constants;
     EventHistories stateHistory;

@@ -21,6 +21,13 @@ namespace {
 
 using Data = Abstract2BayEventAggregator::Data;
 
+// The photographs the aggregator holds for a serial, per kind (0 for a serial never seen).
+size_t heldStates(const Data& data, const std::wstring& serial, size_t kind)
+{
+    const auto found = data.stateHistory.find(serial);
+    return found == data.stateHistory.end() ? 0 : found->second[kind].size();
+}
+
 /** What a builder was handed: the kind, and the two photographs' time stamps. */
 struct Comparison {
     size_t kind;
@@ -175,7 +182,7 @@ TEST_F(TwoBayEventsTest, EachInputReportGetsItsOwnPhotograph)
     EXPECT_EQ(events(data, adapter, &answered), "<Events/>");
     EXPECT_TRUE(answered);
     EXPECT_TRUE(comparisons.empty());
-    EXPECT_EQ(data.heldStates(adapter->getHIDSerialNumber(), FanEventKind), 1u);
+    EXPECT_EQ(heldStates(data, adapter->getHIDSerialNumber(), FanEventKind), 1u);
 
     // Two reports before one call: two photographs, and two comparisons of every kind.
     enclosure->setFanState(0, 1);
@@ -183,7 +190,7 @@ TEST_F(TwoBayEventsTest, EachInputReportGetsItsOwnPhotograph)
     enclosure->setBayState(1, 1);
     ASSERT_TRUE(reportsDelivered(enclosure));
     EXPECT_TRUE(data.resetCacheAndCheckForChanges(adapter));
-    EXPECT_EQ(data.heldStates(adapter->getHIDSerialNumber(), FanEventKind), 3u);
+    EXPECT_EQ(heldStates(data, adapter->getHIDSerialNumber(), FanEventKind), 3u);
     const std::string document = events(data, adapter);
     EXPECT_EQ(comparisons.size(), 2 * kEventStateKinds);
     // Builders run kind by kind; within a kind, in the order of the photographs.
@@ -195,7 +202,7 @@ TEST_F(TwoBayEventsTest, EachInputReportGetsItsOwnPhotograph)
     comparisons.clear();
 
     // Drained down to the newest photograph of each kind.
-    EXPECT_EQ(data.heldStates(adapter->getHIDSerialNumber(), FanEventKind), 1u);
+    EXPECT_EQ(heldStates(data, adapter->getHIDSerialNumber(), FanEventKind), 1u);
     EXPECT_EQ(events(data, adapter), "<Events/>");
     EXPECT_TRUE(comparisons.empty());
     EXPECT_FALSE(data.resetCacheAndCheckForChanges(adapter)) << "nothing new";
@@ -218,13 +225,13 @@ TEST_F(TwoBayEventsTest, FetchesThatCannotAnswerAndTheHistoryOfAGoneAdapter)
     // Without a place for the answer nothing is taken, printed or drained.
     const std::wstring serial = adapter->getHIDSerialNumber();
     EXPECT_FALSE(data.getEvent(adapter, 1, nullptr));
-    EXPECT_EQ(data.heldStates(serial, FanEventKind), 0u);
+    EXPECT_EQ(heldStates(data, serial, FanEventKind), 0u);
     data.resetCacheAndCheckForChanges(adapter);
     enclosure->setFanState(0, 1);
     ASSERT_TRUE(reportsDelivered(enclosure));
     EXPECT_TRUE(data.resetCacheAndCheckForChanges(adapter));
     EXPECT_FALSE(data.getEvent(serial, 1, nullptr));
-    EXPECT_EQ(data.heldStates(serial, FanEventKind), 2u);
+    EXPECT_EQ(heldStates(data, serial, FanEventKind), 2u);
 
     // The adapter goes; its serial still answers what is left of its history.
     adapter.reset();
@@ -248,7 +255,7 @@ TEST_F(TwoBayEventsTest, AClosedDeviceIsResetWhenItIsSeenOpenAgain)
     adapter->safeRelease();
     EXPECT_TRUE(data.resetCacheAndCheckForChanges(adapter));
     EXPECT_TRUE(data.reopenPending.at(serial));
-    EXPECT_EQ(data.heldStates(serial, FanEventKind), 1u);
+    EXPECT_EQ(heldStates(data, serial, FanEventKind), 1u);
 
     // The enclosure changes meanwhile; a new device object for it continues the history: its
     // cache is reset and photographed once, and the change shows against the old photograph.
@@ -256,7 +263,7 @@ TEST_F(TwoBayEventsTest, AClosedDeviceIsResetWhenItIsSeenOpenAgain)
     auto reopened = facade(enclosure);
     EXPECT_TRUE(data.resetCacheAndCheckForChanges(reopened));
     EXPECT_FALSE(data.reopenPending.at(serial));
-    EXPECT_EQ(data.heldStates(serial, FanEventKind), 2u);
+    EXPECT_EQ(heldStates(data, serial, FanEventKind), 2u);
     events(data, reopened);
     EXPECT_EQ(comparedKinds().size(), kEventStateKinds);
     EXPECT_FALSE(data.resetCacheAndCheckForChanges(reopened));
@@ -277,7 +284,7 @@ TEST_F(TwoBayEventsTest, PeriodicRefreshesPhotographOnlyWhatChanged)
     EXPECT_FALSE(data.resetCacheAndCheckForChanges(adapter));
     clock.clock().advance(std::chrono::seconds(6));
     EXPECT_TRUE(data.resetCacheAndCheckForChanges(adapter));
-    EXPECT_EQ(data.heldStates(serial, TemperatureEventKind), 2u);
+    EXPECT_EQ(heldStates(data, serial, TemperatureEventKind), 2u);
 
     // The rebuild counters are read again a minute after they were last read, while rebuilding.
     enclosure->startRebuild();
@@ -288,9 +295,9 @@ TEST_F(TwoBayEventsTest, PeriodicRefreshesPhotographOnlyWhatChanged)
     enclosure->setRebuiltBlocks(0, 1000);
     EXPECT_FALSE(data.resetCacheAndCheckForChanges(adapter)) << "not due again yet";
     clock.clock().advance(std::chrono::seconds(61));
-    const size_t held = data.heldStates(serial, PackageVDRebuildProgressEventKind);
+    const size_t held = heldStates(data, serial, PackageVDRebuildProgressEventKind);
     EXPECT_TRUE(data.resetCacheAndCheckForChanges(adapter));
-    EXPECT_EQ(data.heldStates(serial, PackageVDRebuildProgressEventKind), held + 1);
+    EXPECT_EQ(heldStates(data, serial, PackageVDRebuildProgressEventKind), held + 1);
 }
 
 TEST_F(TwoBayEventsTest, TheRebuildCountersAreReadEverySixtyPassesNotMoreOften)
