@@ -107,20 +107,20 @@ TEST_F(AdapterDiskCommands, RescanDropsTheEnclosureVersionsOfIndexesThatAreGone)
     auto second = machine.plug(platform::sim::QuilletTransport::MailboxAtapi, "SECOND");
     QL_API_RescanAdapter();
     ASSERT_EQ(QL_Adapter_GetCount(), 2);
-    management.nxpVersionValid().fill(true);
+    management.nxpVersionValid.fill(true);
     for (auto& serial : management.nxpVersionSerial())
         serial.fill('S');
 
     second->unplug();
     EXPECT_EQ(send("<Rescan/>"), 0);
     EXPECT_EQ(QL_Adapter_GetCount(), 1);
-    EXPECT_TRUE(management.nxpVersionValid()[0]);
+    EXPECT_TRUE(management.nxpVersionValid[0]);
     EXPECT_EQ(management.nxpVersionSerial()[0][0], 'S');
     for (size_t slot = 1; slot < Management::kMaxAdapters; ++slot) {
-        EXPECT_FALSE(management.nxpVersionValid()[slot]) << slot;
+        EXPECT_FALSE(management.nxpVersionValid[slot]) << slot;
         EXPECT_EQ(management.nxpVersionSerial()[slot][0], 0) << slot;
     }
-    management.nxpVersionValid().fill(false);
+    management.nxpVersionValid.fill(false);
     // The adapter left is answered with its version read afresh.
     EXPECT_TRUE(has(single("Adapter", "0"), "<NXPVersion>1.4.2.0</NXPVersion>"));
 }

@@ -20,8 +20,8 @@ public:
     {
         return management.addCondition(std::move(condition));
     }
-    static uint8_t selectedAdapter() { return management.m_selectedAdapter; }
-    static EventSources& eventSources() { return management.m_eventSources; }
+    static uint8_t selectedAdapter() { return management.selectedAdapter; }
+    static EventSources& eventSources() { return management.eventSources; }
 };
 
 class FWOperationTestAccess {

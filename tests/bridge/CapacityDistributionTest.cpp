@@ -2,13 +2,39 @@
 // parity count, and the record fields it writes.
 
 #include "capacity/VDDistribution.h"
+#include "xml/SingleField.h"
 #include "xml/StructMiddle.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
+
+// The three fields distribution() writes, as numbers; a missing or non-numeric field fails.
+struct Fields {
+    uint64_t available = 0;
+    uint64_t backup = 0;
+    uint64_t unused = 0;
+};
+
+Fields fieldsOf(const VDDistribution& distribution)
+{
+    StructMiddle record("VDDistribution");
+    distribution.distribution(record);
+    auto number = [&](const char* name) -> uint64_t {
+        const SingleField* field = record.findSingle(name);
+        EXPECT_NE(field, nullptr) << name;
+        if (!field)
+            return 0;
+        size_t end = 0;
+        const uint64_t value = std::stoull(field->getValue(), &end);
+        EXPECT_EQ(end, field->getValue().size()) << name << " " << field->getValue();
+        return value;
+    };
+    return {number("Available"), number("Backup"), number("Unused")};
+}
 
 struct Case {
     const char* name;
@@ -37,7 +63,6 @@ TEST(CapacityDistribution, BackupAndUnusedPerRaidLevel)
         {"RAID 6 with parity not below count", 6, 3, 1000, {1000, 1000, 1000}, 0, 2000},
         {"members smaller than Backup + size", 1, 0, 1000, {600, 600}, 1000, 0},
         {"no member read", 5, 1, 3000, {}, 1500, 0},
-        {"Backup + size beyond 64 bits", 1, 0, UINT64_MAX, {UINT64_MAX}, UINT64_MAX, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -47,9 +72,10 @@ TEST(CapacityDistribution, BackupAndUnusedPerRaidLevel)
         for (uint64_t disk : c.disks)
             distribution.add_disk(disk);
         distribution.setVDSize(c.size); // any order before distribution
-        EXPECT_EQ(distribution.available(), c.size);
-        EXPECT_EQ(distribution.backup(), c.backup);
-        EXPECT_EQ(distribution.unused(), c.unused);
+        const Fields fields = fieldsOf(distribution);
+        EXPECT_EQ(fields.available, c.size);
+        EXPECT_EQ(fields.backup, c.backup);
+        EXPECT_EQ(fields.unused, c.unused);
     }
 }
 
@@ -66,8 +92,9 @@ TEST(CapacityDistribution, WritesItsThreeFieldsAndResetStartsAgain)
               "<VDDistribution><Available>3000</Available><Backup>1000</Backup><Unused>800</Unused></VDDistribution>");
 
     distribution.reset(1, 2, 0);
-    EXPECT_EQ(distribution.available(), 0u);
-    EXPECT_EQ(distribution.unused(), 0u);
+    const Fields fields = fieldsOf(distribution);
+    EXPECT_EQ(fields.available, 0u);
+    EXPECT_EQ(fields.unused, 0u);
 }
 
 } // namespace

@@ -52,7 +52,7 @@ void scriptedScan(Scanner* scanner)
         handle->getOrder = order;
         handle->sendHeader = controller->sendHeader;
         handle->context = controller.get();
-        scanner->owner->registerFileHandle(scanner->owner, &handle);
+        scanner->owner->registerFileHandle(scanner->owner, handle);
     }
 }
 

@@ -204,6 +204,23 @@ TEST_F(SsdDiagnostic, PhasesAttemptsAndCodes)
     }
 }
 
+TEST_F(SsdDiagnostic, MissingDataBufferIsLookedAtAfterTheAdapter)
+{
+    auto c = std::make_shared<ScriptedController>();
+    installScriptedControllers({c});
+    QL_API_Initialize();
+    c->log.clear();
+    uint8_t done = 9;
+    EXPECT_EQ(QL_SSD_Diagnostic(1, 4, 1, 3, 2, 1, nullptr, &done), kInvalidAdapter);
+    EXPECT_EQ(QL_SSD_Diagnostic(0, 4, 1, 3, 2, 1, nullptr, &done), kInvalidParameter);
+    EXPECT_TRUE(c->requests().empty());
+    EXPECT_EQ(done, 9);
+    // Data mode 7 has no data phase: no buffer is needed.
+    EXPECT_EQ(QL_SSD_Diagnostic(0, 4, 1, 7, 2, 1, nullptr, &done), kSuccess);
+    EXPECT_EQ(c->requests().size(), 2u);
+    QL_API_Finalize();
+}
+
 TEST_F(SsdDiagnostic, FailingPhasesGiveTheirCodes)
 {
     for (int failing = 0; failing < 3; ++failing) {

@@ -60,10 +60,8 @@ uint64_t VDDistribution::backup() const
 
 uint64_t VDDistribution::unused() const
 {
-    uint64_t used = 0;
-    if (__builtin_add_overflow(backup(), m_vdSize, &used))
-        return 0;
-    return m_total > used ? m_total - used : 0;
+    const uint64_t backupSize = backup();
+    return m_total > backupSize + m_vdSize ? m_total - backupSize - m_vdSize : 0;
 }
 
 void VDDistribution::distribution(StructMiddle& record) const

@@ -22,15 +22,15 @@ public:
     void setVDSize(uint64_t size);
     void add_disk(uint64_t size);
 
+    /** Adds "Available", "Backup" and "Unused" to the answer record. */
+    void distribution(StructMiddle& record) const;
+
+private:
     uint64_t available() const { return m_vdSize; }
     uint64_t backup() const;
     /** Capacity beyond Backup and the virtual disk; 0 when the members hold less than that. */
     uint64_t unused() const;
 
-    /** Adds "Available", "Backup" and "Unused" to the answer record. */
-    void distribution(StructMiddle& record) const;
-
-private:
     uint64_t m_total = 0;
     uint8_t m_raid = 0;
     uint64_t m_vdSize = 0;

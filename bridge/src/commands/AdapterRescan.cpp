@@ -15,8 +15,8 @@ void AdapterRescan::run()
     m_ret = QL_API_RescanAdapter();
     const uint8_t count = QL_Adapter_GetCount();
     for (size_t slot = count; slot < Management::kMaxAdapters; ++slot) {
-        management.nxpVersionValid()[slot] = false;
+        management.nxpVersionValid[slot] = false;
         management.nxpVersionSerial()[slot].fill(0);
-        management.nxpVersionCache()[slot].fill(0);
+        management.nxpVersionCache[slot].fill(0);
     }
 }

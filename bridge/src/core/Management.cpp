@@ -18,8 +18,8 @@ constexpr const char* kBridgeVersion = "1.0.0.38";
 
 Management::Management()
 {
-    m_answer.reserve(kAnswerReserve);
-    m_log = &Log::getLog();
+    answer.reserve(kAnswerReserve);
+    log = &Log::getLog();
     FWOperation::getInstance();
     QL_API_Initialize();
     BridgeRegistration::Factories& registered = BridgeRegistration::factories();
@@ -34,13 +34,13 @@ Management::Management()
 
 Management::~Management()
 {
-    m_infos.clear();
-    m_commands.clear();
+    infos.clear();
+    commands.clear();
     FWOperation::clear(); // waits for a running upload before the library stops
-    m_conditions.clear();
+    conditions.clear();
     QL_API_Finalize();
     Log::clear();
-    m_log = nullptr;
+    log = nullptr;
 }
 
 uint16_t Management::uploadPercentage() const
@@ -53,7 +53,7 @@ bool Management::addInfo(std::unique_ptr<Info> info)
     if (!info)
         return false;
     const std::string name = info->getName();
-    return m_infos.emplace(name, std::move(info)).second;
+    return infos.emplace(name, std::move(info)).second;
 }
 
 bool Management::addCommand(std::unique_ptr<CommandInterface> command)
@@ -61,7 +61,7 @@ bool Management::addCommand(std::unique_ptr<CommandInterface> command)
     if (!command)
         return false;
     const std::string name = command->getName();
-    return m_commands.emplace(name, std::move(command)).second;
+    return commands.emplace(name, std::move(command)).second;
 }
 
 bool Management::addCondition(std::unique_ptr<ConditionInterface> condition)
@@ -69,21 +69,21 @@ bool Management::addCondition(std::unique_ptr<ConditionInterface> condition)
     if (!condition)
         return false;
     const std::string name = condition->getName();
-    return m_conditions.emplace(name, std::move(condition)).second;
+    return conditions.emplace(name, std::move(condition)).second;
 }
 
 void Management::logLine(int category, const char* tag, const char* format, ...)
 {
-    if (!m_log || !m_log->isOn(category))
+    if (!log || !log->isOn(category))
         return;
     char buffer[1024];
     va_list args;
     va_start(args, format);
     std::vsnprintf(buffer, sizeof(buffer), format, args);
     va_end(args);
-    m_log->startLine(category, tag);
-    m_log->writeFormatInfo("%s", buffer);
-    m_log->endLine();
+    log->startLine(category, tag);
+    log->writeFormatInfo("%s", buffer);
+    log->endLine();
 }
 
 bool Management::uploadRunning(const char* tag)
@@ -97,23 +97,23 @@ bool Management::uploadRunning(const char* tag)
 
 void Management::select(const std::string& text)
 {
-    m_adapterParser.parse(text);
-    m_adapterParser.setValue(m_selectedAdapter);
-    logLine(Log::interface_log, "Management::select", "adapter id %d", m_selectedAdapter);
+    adapterParser.parse(text);
+    adapterParser.setValue(selectedAdapter);
+    logLine(Log::interface_log, "Management::select", "adapter id %d", selectedAdapter);
 }
 
 bool Management::getSingle(const std::string& infoClass, const std::string& id, const char** out)
 {
-    const auto found = m_infos.find(infoClass);
-    if (found == m_infos.end())
+    const auto found = infos.find(infoClass);
+    if (found == infos.end())
         return false;
-    m_answer.clear();
+    answer.clear();
     Info& provider = *found->second;
     if (!provider.noCheck() && uploadPercentage() != 0)
         return false;
     m_scratch.clear();
     AdapterLookup::CallScope call;
-    const bool result = provider.getSingle(m_selectedAdapter, id, m_scratch);
+    const bool result = provider.getSingle(selectedAdapter, id, m_scratch);
     publish(out);
     return result;
 }
@@ -123,13 +123,13 @@ void Management::getArray(const std::string& infoClass, const char** out)
     if (uploadRunning("Management::getArray"))
         return;
     logLine(Log::interface_log, "Management::getArray", "class_name %s", infoClass.c_str());
-    const auto found = m_infos.find(infoClass);
-    if (found == m_infos.end())
+    const auto found = infos.find(infoClass);
+    if (found == infos.end())
         return;
-    m_answer.clear();
+    answer.clear();
     m_scratch.clear();
     AdapterLookup::CallScope call;
-    found->second->getArray(m_selectedAdapter, m_scratch);
+    found->second->getArray(selectedAdapter, m_scratch);
     publish(out);
 }
 
@@ -174,11 +174,11 @@ uint8_t Management::command(const std::string& request)
         return kDeviceBusy;
     XMLMiddle document;
     CommandInterface* command = nullptr;
-    const StructMiddle* record = readRequest(*m_log, "Management::command", request, document, m_commands, command);
+    const StructMiddle* record = readRequest(*log, "Management::command", request, document, commands, command);
     if (!record)
         return kInvalidRequest;
     AdapterLookup::CallScope call;
-    command->prepare(m_selectedAdapter);
+    command->prepare(selectedAdapter);
     command->replacePara(*record);
     command->run();
     const uint8_t result = command->getRet();
@@ -192,40 +192,39 @@ void Management::condition(const std::string& request, const char** out)
         return;
     XMLMiddle document;
     ConditionInterface* condition = nullptr;
-    const StructMiddle* record =
-        readRequest(*m_log, "Management::condition", request, document, m_conditions, condition);
+    const StructMiddle* record = readRequest(*log, "Management::condition", request, document, conditions, condition);
     if (!record)
         return;
     AdapterLookup::CallScope call;
-    condition->prepare(m_selectedAdapter);
+    condition->prepare(selectedAdapter);
     condition->replacePara(*record);
     condition->run();
-    m_answer.clear();
+    answer.clear();
     m_scratch.clear();
     condition->setRet(m_scratch);
     publish(out);
-    logLine(Log::interface_log, "Management::condition", " ret %s", m_answer.c_str());
+    logLine(Log::interface_log, "Management::condition", " ret %s", answer.c_str());
 }
 
 void Management::publish(const char** out)
 {
-    m_answer.assign(m_scratch); // copying keeps the answer's own buffer when it is large enough
-    *out = m_answer.c_str();
+    answer.assign(m_scratch); // copying keeps the answer's own buffer when it is large enough
+    *out = answer.c_str();
 }
 
 const char* Management::range(const std::string& name) const
 {
-    return m_ranges.getData(name);
+    return ranges.getData(name);
 }
 
 void Management::getEvent(const char** out)
 {
     // The poll refuses an index of 9 or more and every poll during an upload.
-    if (m_selectedAdapter >= 9 || uploadPercentage() != 0)
+    if (selectedAdapter >= 9 || uploadPercentage() != 0)
         return;
-    m_answer.clear();
+    answer.clear();
     AdapterLookup::CallScope call;
-    m_scratch = EventPoll(m_selectedAdapter, m_eventSources, *m_log).run();
+    m_scratch = EventPoll(selectedAdapter, eventSources, *log).run();
     publish(out);
 }
 

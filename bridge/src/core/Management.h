@@ -50,10 +50,11 @@ public:
     void getEvent(const char** out);
     static const char* getVersion();
 
-    /** Per adapter index, the enclosure version record kept by the adapter provider, and the
-     *  serial of the adapter it was read from. */
-    std::array<std::array<uint8_t, kNxpRecordSize>, kMaxAdapters>& nxpVersionCache() { return m_nxpVersionCache; }
-    std::array<bool, kMaxAdapters>& nxpVersionValid() { return m_nxpVersionValid; }
+    /** Per adapter index, the enclosure version record kept by the adapter provider and whether
+     *  it is valid; the Rescan command clears the indexes that hold no adapter any more. */
+    std::array<std::array<uint8_t, kNxpRecordSize>, kMaxAdapters> nxpVersionCache{};
+    std::array<bool, kMaxAdapters> nxpVersionValid{};
+    /** Per adapter index, the serial of the adapter the kept record was read from. */
     std::array<std::array<uint8_t, kSerialSize>, kMaxAdapters>& nxpVersionSerial() { return m_nxpVersionSerial; }
 
 private:
@@ -70,21 +71,19 @@ private:
     bool uploadRunning(const char* tag);
     void logLine(int category, const char* tag, const char* format, ...) __attribute__((format(printf, 4, 5)));
 
-    std::array<std::array<uint8_t, kNxpRecordSize>, kMaxAdapters> m_nxpVersionCache{};
-    std::array<bool, kMaxAdapters> m_nxpVersionValid{};
     std::array<std::array<uint8_t, kSerialSize>, kMaxAdapters> m_nxpVersionSerial{};
-    uint8_t m_selectedAdapter = 0;
-    U8Parser m_adapterParser;
-    Log* m_log = nullptr;
-    EventSources m_eventSources;
-    std::map<std::string, std::unique_ptr<Info>> m_infos;
-    std::map<std::string, std::unique_ptr<CommandInterface>> m_commands;
-    std::map<std::string, std::unique_ptr<ConditionInterface>> m_conditions;
-    Ranges m_ranges;
+    uint8_t selectedAdapter = 0;
+    U8Parser adapterParser;
+    Log* log = nullptr;
+    EventSources eventSources;
+    std::map<std::string, std::unique_ptr<Info>> infos;
+    std::map<std::string, std::unique_ptr<CommandInterface>> commands;
+    std::map<std::string, std::unique_ptr<ConditionInterface>> conditions;
+    Ranges ranges;
     // Providers write into the scratch text, which is then copied into the answer: the answer
     // keeps its buffer, so a caller's pointer from an earlier call shows the newest answer
     // rather than freed memory (up to the reserved size).
-    std::string m_answer;
+    std::string answer;
     std::string m_scratch;
     void publish(const char** out);
 };

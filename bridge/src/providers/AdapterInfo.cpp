@@ -44,7 +44,7 @@ void refreshNxpVersion(uint8_t slot)
     std::array<uint8_t, Management::kSerialSize> serial{};
     std::memcpy(serial.data(), info->raw + ai::kSerial, serial.size());
 
-    auto& valid = management.nxpVersionValid()[slot];
+    auto& valid = management.nxpVersionValid[slot];
     auto& cachedSerial = management.nxpVersionSerial()[slot];
     if (valid && cachedSerial == serial)
         return;
@@ -52,7 +52,7 @@ void refreshNxpVersion(uint8_t slot)
     reader.readSingle(slot);
     bool ok = false;
     const _Adapter_OEM_Data* answer = reader.getData(slot, ok);
-    std::memcpy(management.nxpVersionCache()[slot].data(), answer->raw, Management::kNxpRecordSize);
+    std::memcpy(management.nxpVersionCache[slot].data(), answer->raw, Management::kNxpRecordSize);
     cachedSerial = serial;
     valid = ok;
 }
@@ -108,8 +108,8 @@ bool AdapterInfo::getSingle(unsigned int, const std::string& id, std::string& ou
     record.u16("MaxPD", maxPD != 0 ? maxPD : i[ai::kMaxHD]);
     record.u8("MaxParityDisks", i[ai::kMaxParityDisks]);
     record.u8("MigrateSpeed", c[ac::kMigrateSpeed]);
-    if (management.nxpVersionValid()[slot]) {
-        version.parse(management.nxpVersionCache()[slot].data() + ql::oem::kValue);
+    if (management.nxpVersionValid[slot]) {
+        version.parse(management.nxpVersionCache[slot].data() + ql::oem::kValue);
         record.text("NXPVersion", version.toString());
     }
     record.u8("PortCount", i[ai::kPortCount]);

@@ -19,6 +19,7 @@
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace platform;
 using namespace platform::sim;
@@ -170,7 +171,7 @@ TEST_F(DiscoveryTest, ThirteenIdentifiedDevicesKeepTwelveHandles)
 
 TEST_F(DiscoveryTest, SecondHandleManagerHasSlotsOfItsOwnAndNoScan)
 {
-    machine.plug(QuilletTransport::MailboxAtapi, "A");
+    auto enclosure = machine.plug(QuilletTransport::MailboxAtapi, "A");
     ASSERT_EQ(QL_API_Initialize(), 0);
     DeviceHandleManagement* first = DeviceHandleManagementClass();
     DeviceHandleManagement* second = EDeviceHandleManagementClass();
@@ -179,16 +180,25 @@ TEST_F(DiscoveryTest, SecondHandleManagerHasSlotsOfItsOwnAndNoScan)
     EXPECT_EQ(EDeviceHandleManagementClass(), second);
     second->scan(second); // finds nothing: it has no scanner
     EXPECT_EQ(second->getCount(second), 0);
+    // Thirteen handles on the enclosure's service, each owning a reference of its own.
+    const RegistryEntryId service = enclosure->service();
+    const uint32_t before = machine.world().registry().referenceCount(service);
+    std::vector<FileHandle*> handles;
     for (int i = 0; i < 13; ++i) {
-        FileHandle* handle = SCSIFileHandleClass(platform::kNoRegistryEntry, ql::handle_kind::kAtapi);
-        second->registerFileHandle(second, &handle);
-        EXPECT_EQ(handle == nullptr, i == 12) << i; // the thirteenth is not kept
+        Registry::retain(service);
+        handles.push_back(MacDeviceHandleClass(service));
+        second->registerFileHandle(second, handles.back());
     }
     EXPECT_EQ(second->getCount(second), 12);
+    for (uint8_t i = 0; i < 12; ++i)
+        EXPECT_EQ(second->getFileHandle(second, i), handles[i]) << int(i);
     EXPECT_EQ(second->getFileHandle(second, 12), DefaultFileHandleClass());
+    // The thirteenth is not kept, and destroyed: its reference is back.
+    EXPECT_EQ(machine.world().registry().referenceCount(service), before + 12);
     EXPECT_EQ(first->getCount(first), 1);
     second->releaseAll(second);
     EXPECT_EQ(second->getCount(second), 0);
+    EXPECT_EQ(machine.world().registry().referenceCount(service), before);
     second->destructor(second);
     EXPECT_EQ(first->getCount(first), 1);
     EXPECT_EQ(QL_Adapter_GetCount(), 1);

@@ -120,9 +120,10 @@ uint8_t QL_SSD_SmartReadData(uint8_t adapter, uint16_t disk, uint8_t* buffer532)
 uint8_t QL_SSD_Diagnostic(uint8_t adapter, uint16_t disk, uint32_t parameter1, uint8_t dataMode, uint32_t parameter2,
                           uint16_t sectorCount, uint8_t* data, uint8_t* done)
 {
-    if (dataMode != 7 && !data)
-        return QL_MissingArgument();
     return QL_RunFrame(adapter, FrameVariant::Checked, nullptr, [&](AdapterData* adapterData) -> uint8_t {
+        // The data phase needs the caller's buffer; without it nothing is sent.
+        if (dataMode != 7 && !data)
+            return QL_MissingArgument();
         // Whole dialogues are serialised between processes.
         QlLock* dialogue = QL_LOCK_Class();
         if (dialogue) {

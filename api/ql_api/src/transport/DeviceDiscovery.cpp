@@ -1,6 +1,7 @@
 // The scanner and the three device searches of a scan.
 #include "DeviceDiscovery.h"
 
+#include "DeviceHandleManagement.h"
 #include "MacFileHandle.h"
 #include "QlLock.h"
 #include "QuilletIdentity.h"
@@ -32,7 +33,7 @@ Matching userClientDevices(int peripheralDeviceType)
 void keepOrDestroy(Scanner* scanner, FileHandle* handle)
 {
     if (handle->identify(handle) == 1)
-        scanner->keep(scanner->owner, &handle); // destroys what it cannot keep
+        scanner->owner->registerFileHandle(scanner->owner, handle); // destroys what it cannot keep
     else
         handle->destructor(&handle);
 }
@@ -80,7 +81,7 @@ void DriverDetect(Scanner* scanner, RegistryEntryId service)
     }
     if (handle->identify(handle) == 1) {
         handle->sendHeader = IsDextConnected(service);
-        scanner->keep(scanner->owner, &handle);
+        scanner->owner->registerFileHandle(scanner->owner, handle);
     } else {
         handle->destructor(&handle);
     }
@@ -149,13 +150,12 @@ void MacScanner_cdrom_scan(Scanner* self)
     iterator.release();
 }
 
-Scanner* ScannerClass(DeviceHandleManagement* owner, uint8_t (*keep)(DeviceHandleManagement*, FileHandle**))
+Scanner* ScannerClass(DeviceHandleManagement* owner)
 {
     auto* self = static_cast<Scanner*>(std::calloc(1, sizeof(Scanner)));
     if (!self)
         return nullptr;
     self->owner = owner;
-    self->keep = keep;
     self->scan = MacScanner_scan;
     self->destructor = scannerDestructor;
     // The CD-ROM search's notification port, served by this thread's run loop. Without it that

@@ -1,6 +1,5 @@
 #pragma once
-// Discovery: the scanner with its three device searches. The manager it fills is reached only
-// through the scanner's `keep`, so discovery does not depend on the manager.
+// Discovery: the scanner with its three device searches, which fill the scanner's manager.
 
 #include "DeviceIdentification.h"
 #include "FileHandle.h"
@@ -13,14 +12,11 @@ struct Scanner {
     DeviceHandleManagement* owner;
     void (*scan)(Scanner* self);
     void (*destructor)(Scanner** holder);
-    /** Hands an identified handle to the owner, which takes it over (the owner's
-     *  registerFileHandle). */
-    uint8_t (*keep)(DeviceHandleManagement* owner, FileHandle** handle);
 };
 
 /** The scanner of a manager: takes "adascan" and runs the three searches in order; every
- *  identified handle goes to `keep`. */
-Scanner* ScannerClass(DeviceHandleManagement* owner, uint8_t (*keep)(DeviceHandleManagement*, FileHandle**));
+ *  identified handle is registered with the manager. */
+Scanner* ScannerClass(DeviceHandleManagement* owner);
 void MacScanner_scan(Scanner* self);
 void MacScanner_atapi_scan(Scanner* self);
 void MacScanner_driver_scan(Scanner* self);

@@ -31,17 +31,13 @@ void scan(DeviceHandleManagement* self)
         self->scanner->scan(self->scanner);
 }
 
-uint8_t registerFileHandle(DeviceHandleManagement* self, FileHandle** handle)
+void registerFileHandle(DeviceHandleManagement* self, FileHandle* handle)
 {
-    if (!handle || !*handle)
-        return 0;
     if (self->count >= kMaxDeviceHandles) {
-        (*handle)->destructor(handle);
-        *handle = nullptr;
-        return 0;
+        handle->destructor(&handle);
+        return;
     }
-    self->slots[self->count++] = *handle;
-    return 1;
+    self->slots[self->count++] = handle;
 }
 
 void destructor(DeviceHandleManagement* self)
@@ -84,7 +80,7 @@ DeviceHandleManagement* DeviceHandleManagementClass()
     DeviceHandleManagement* self = makeManager();
     if (!self)
         return nullptr;
-    self->scanner = ScannerClass(self, registerFileHandle);
+    self->scanner = ScannerClass(self);
     gDeviceHandleManagement = self;
     return self;
 }

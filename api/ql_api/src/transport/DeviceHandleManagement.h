@@ -11,9 +11,9 @@ struct DeviceHandleManagement {
     void (*releaseAll)(DeviceHandleManagement* self);
     FileHandle* (*getFileHandle)(DeviceHandleManagement* self, uint8_t index);
     void (*scan)(DeviceHandleManagement* self);
-    /** Registers the handle in the next slot; with all 12 slots held the handle is destroyed
-     *  (and the holder's pointer cleared), so no identified handle leaks. 1 when registered. */
-    uint8_t (*registerFileHandle)(DeviceHandleManagement* self, FileHandle** handle);
+    /** Puts the handle into the next slot and counts it; with all 12 slots held the handle is
+     *  destroyed instead, so no identified handle leaks. */
+    void (*registerFileHandle)(DeviceHandleManagement* self, FileHandle* handle);
     void (*destructor)(DeviceHandleManagement* self);
     uint8_t (*getCount)(DeviceHandleManagement* self);
     FileHandle* slots[12];
