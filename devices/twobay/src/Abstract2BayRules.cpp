@@ -29,7 +29,7 @@ bool invalidateRequiredStates(uint8_t count, const std::map<uint8_t, uint8_t>& s
 
 bool isLayout(uint8_t mode)
 {
-    return mode == BaseRAID_0 || mode == BaseRAID_1 || mode == BaseRAID_JBOD;
+    return mode == RAID0 || mode == RAID1 || mode == JBOD;
 }
 
 // The smallest disk (the lowest bay among equals).
@@ -56,22 +56,22 @@ bool enoughRecords(const TwoBayCapabilities& capabilities, const HDDInfoMap& hdd
 
 uint8_t Abstract2BayAdapterPrivate::calcExpectedPackageVDDiskCount(uint8_t mode, const TwoBayCapabilities& capabilities)
 {
-    return mode == BaseRAID_None || mode > BaseRAID_JBOD ? 0 : capabilities.maxHDD;
+    return mode == BaseRAID_None || mode > JBOD ? 0 : capabilities.maxHDD;
 }
 
 uint64_t Abstract2BayAdapterPrivate::calcPackageVDAvailableSize(uint8_t mode, const TwoBayCapabilities& capabilities,
                                                                 const HDDInfoMap& hddInfo, bool rounded)
 {
     switch (mode) {
-    case BaseRAID_0:
+    case RAID0:
         if (!enoughRecords(capabilities, hddInfo) || !allUsable(hddInfo))
             return 0;
         return hddInfo.size() * smallest(hddInfo).capacityInKBytes(rounded);
-    case BaseRAID_1:
+    case RAID1:
         if (!enoughRecords(capabilities, hddInfo) || !allUsable(hddInfo))
             return 0;
         return smallest(hddInfo).capacityInKBytes(rounded);
-    case BaseRAID_JBOD: {
+    case JBOD: {
         if (!allUsable(hddInfo))
             return 0;
         uint64_t sum = 0;
@@ -87,7 +87,7 @@ uint64_t Abstract2BayAdapterPrivate::calcPackageVDAvailableSize(uint8_t mode, co
 uint64_t Abstract2BayAdapterPrivate::calcPackageVDBackupSize(uint8_t mode, const TwoBayCapabilities& capabilities,
                                                              const HDDInfoMap& hddInfo, bool rounded)
 {
-    if (mode != BaseRAID_1 || !enoughRecords(capabilities, hddInfo) || !allUsable(hddInfo))
+    if (mode != RAID1 || !enoughRecords(capabilities, hddInfo) || !allUsable(hddInfo))
         return 0;
     return smallest(hddInfo).capacityInKBytes(rounded);
 }
@@ -231,7 +231,7 @@ bool Abstract2BayAdapterPrivate::testModification(BaseRAIDMode target, const Two
         return false;
     if (!isLayout(target))
         return false;
-    if (hddInfo.empty() || (target != BaseRAID_JBOD && hddInfo.size() != capabilities.maxHDD))
+    if (hddInfo.empty() || (target != JBOD && hddInfo.size() != capabilities.maxHDD))
         return false;
     // Last, the device itself: it refuses while it initialises or holds no layout.
     return isLayout(claimRAID());

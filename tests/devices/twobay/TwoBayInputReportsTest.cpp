@@ -195,7 +195,7 @@ TEST_F(TwoBayInputReportsTest, TheRaidReadBackStoresOnlyALayout)
     auto device = ready(enclosure);
     enclosure->setInitialising(std::chrono::seconds(30));
     device->processInputReport({clock.clock().steadyNow(), {0x02, 0x05, 0x00, 0x02}}, true);
-    EXPECT_EQ(device->cacheCopy().raidMode, BaseRAID_1) << "0xE5 is not stored";
+    EXPECT_EQ(device->cacheCopy().raidMode, RAID1) << "0xE5 is not stored";
 
     // Reports from the device itself, through the reader: a whole RAID change at the button.
     clock.clock().advance(std::chrono::seconds(31));
@@ -210,7 +210,7 @@ TEST_F(TwoBayInputReportsTest, TheRaidReadBackStoresOnlyALayout)
         stages.push_back(device->cacheCopy().acknowledgeState);
     }
     EXPECT_EQ(stages, (std::vector<uint8_t>{1, 2, 0}));
-    EXPECT_EQ(device->cacheCopy().raidMode, BaseRAID_0);
+    EXPECT_EQ(device->cacheCopy().raidMode, RAID0);
     EXPECT_FALSE(device->tryProcessInputReport(true));
 }
 
@@ -221,17 +221,17 @@ TEST_F(TwoBayInputReportsTest, AReadBackThatNamesNoLayoutLeavesTheOneBefore)
     auto enclosure = plug();
     TestTwoBayDevice* device = nullptr;
     const auto adapter = facade(enclosure, &device);
-    ASSERT_EQ(adapter->getBaseRAID(true), BaseRAID_1);
+    ASSERT_EQ(adapter->getBaseRAID(true), RAID1);
     enclosure->setInitialising(std::chrono::hours(1));
     device->processInputReport({clock.clock().steadyNow(), {0x02, 0x05, 0x00, 0x00}}, true);
-    EXPECT_EQ(adapter->getBaseRAID(true), BaseRAID_1);
+    EXPECT_EQ(adapter->getBaseRAID(true), RAID1);
     EXPECT_TRUE(adapter->isOptionalConfigurationValid());
 
     enclosure->clearRequests();
     clock.clock().advance(std::chrono::minutes(3));
     EXPECT_TRUE(adapter->actualizeOptionalData(nullptr));
     EXPECT_TRUE(enclosure->requests().empty()) << "the optional data lacks nothing";
-    EXPECT_EQ(adapter->getBaseRAID(true), BaseRAID_1);
+    EXPECT_EQ(adapter->getBaseRAID(true), RAID1);
 }
 
 // After a RAID change the read-back is the only read of the new layout: a RAID byte that comes
@@ -245,14 +245,13 @@ TEST_F(TwoBayInputReportsTest, ALateRaidReadBackIsAskedAgain)
         BaseRAIDMode stored;
         size_t reads;
     };
-    for (const Case& c :
-         {Case{0, BaseRAID_0, 1}, Case{1, BaseRAID_0, 2}, Case{2, BaseRAID_0, 3}, Case{3, BaseRAID_1, 3}}) {
+    for (const Case& c : {Case{0, RAID0, 1}, Case{1, RAID0, 2}, Case{2, RAID0, 3}, Case{3, RAID1, 3}}) {
         SCOPED_TRACE(c.late);
         platform::sim::TwoBayEnclosureConfig config;
         config.serial = "TB-LATE-" + std::to_string(c.late);
         auto enclosure = plug(config);
         auto device = ready(enclosure);
-        ASSERT_EQ(device->cacheCopy().raidMode, BaseRAID_1);
+        ASSERT_EQ(device->cacheCopy().raidMode, RAID1);
         enclosure->clearRequests();
         // The enclosure has made RAID 0 and reports the change done.
         ASSERT_TRUE(device->assignRAID(ExtendedRAID_0));

@@ -158,7 +158,7 @@ TEST_F(TwoBayRequestsTest, OnlyAChangeToALayoutIsRecordedForTheAcknowledgement)
     auto enclosure = plug();
     auto device = ready(enclosure);
     const auto start = device->cacheCopy();
-    ASSERT_EQ(start.raidMode, BaseRAID_1);
+    ASSERT_EQ(start.raidMode, RAID1);
 
     clock.clock().advance(std::chrono::seconds(30));
     EXPECT_TRUE(device->assignRAID(ExtendedRAID_None));
@@ -169,14 +169,14 @@ TEST_F(TwoBayRequestsTest, OnlyAChangeToALayoutIsRecordedForTheAcknowledgement)
 
     EXPECT_TRUE(device->assignRAID(ExtendedRAID_0));
     const auto after = device->cacheCopy();
-    EXPECT_EQ(after.previousRAID, BaseRAID_1);
-    EXPECT_EQ(after.targetRAID, BaseRAID_0);
+    EXPECT_EQ(after.previousRAID, RAID1);
+    EXPECT_EQ(after.targetRAID, RAID0);
     EXPECT_EQ(after.raidChangeRequestedAt, clock.clock().steadyNow());
     EXPECT_EQ(enclosure->acknowledge(), 1) << "the device now waits for its RAID button";
 
     enclosure->addFault({TwoBayFaultKind::RefuseSet, {0x01}, 1, {}});
     EXPECT_FALSE(device->assignRAID(ExtendedRAID_JBOD));
-    EXPECT_EQ(device->cacheCopy().targetRAID, BaseRAID_0);
+    EXPECT_EQ(device->cacheCopy().targetRAID, RAID0);
 }
 
 TEST_F(TwoBayRequestsTest, LowPowerAndLedWritesHaveTheirLayouts)

@@ -44,7 +44,7 @@ TEST_F(TwoBayScenarioTest, AMachineFileAttachesEnclosuresTheFamilyFinds)
     ASSERT_TRUE(enclosure);
     auto device = ready(enclosure);
     const TwoBayCache cache = device->cacheCopy();
-    EXPECT_EQ(cache.raidMode, BaseRAID_JBOD);
+    EXPECT_EQ(cache.raidMode, JBOD);
     EXPECT_EQ(cache.powerModeState, 1);
     EXPECT_EQ(cache.hddStates, (HDDStateMap{{0, 5}, {1, 2}}));
     EXPECT_EQ(cache.temperatureStates, (TempStateMap{{0, 1}}));

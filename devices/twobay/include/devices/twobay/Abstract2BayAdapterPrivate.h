@@ -29,7 +29,7 @@ namespace Kelvor {
 struct TwoBayCache {
     using TimePoint = platform::Clock::SteadyTime;
 
-    BaseRAIDMode raidMode = BaseRAID_NoValue;
+    BaseRAIDMode raidMode = Undefined;
     uint8_t packageVDState = kTwoBayNoValue;
     HDDStateMap hddStates{{0, kTwoBayNoValue}, {1, kTwoBayNoValue}};
     TempStateMap temperatureStates;
