@@ -241,9 +241,7 @@ bool Abstract2BayAdapterPrivate::assignRAID(ExtendedRAIDMode mode)
 
 bool Abstract2BayAdapterPrivate::assignLowPowerMode()
 {
-    // The session stays held through the read-back, so no peer comes between write and read.
-    SessionHold session(d->session, 1000);
-    if (!session || !writeWithConfirmation({0x07, 0x01, 0x01}, false))
+    if (!writeWithConfirmation({0x07, 0x01, 0x01}, false))
         return false;
     const uint8_t power = claimPowerModeState();
     writeCache([power](TwoBayCache& cache) { cache.powerModeState = power; });
@@ -255,8 +253,7 @@ bool Abstract2BayAdapterPrivate::assignAlias(const std::string& alias)
     ReportBytes request(33, 0);
     request[0] = 0x06;
     std::copy_n(alias.begin(), std::min<size_t>(alias.size(), 32), request.begin() + 1);
-    SessionHold session(d->session, 1000);
-    if (!session || !writeWithConfirmation(request, false))
+    if (!writeWithConfirmation(request, false))
         return false;
     std::string stored = claimAlias();
     writeCache([&stored](TwoBayCache& cache) { cache.alias = std::move(stored); });
