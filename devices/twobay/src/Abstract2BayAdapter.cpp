@@ -1,5 +1,7 @@
 #include "devices/twobay/Abstract2BayAdapter.h"
 
+#include "HDDInfoChecks.h"
+
 #include <chrono>
 #include <cstdio>
 #include <mutex>
@@ -590,7 +592,7 @@ uint8_t Abstract2BayAdapter::calcPackageVDRebuildPercentage(bool* complete) cons
         if (bays == 0 || c.hddInfo.size() != bays)
             return 0;
         for (const auto& entry : c.hddInfo)
-            if (!entry.second.isComplete() || entry.second.rebuildLBACount == 0)
+            if (!hasAllDetails(entry.second) || entry.second.rebuildLBACount == 0)
                 return 0;
         whole = true;
         uint8_t sum = 0;

@@ -65,6 +65,14 @@ uint64_t littleEndian64(const ReportBytes& payload)
     return payload.size() == 8 ? platform::bytes::u64le(payload.data(), 0) : 0;
 }
 
+template <class State> std::map<uint8_t, State> indexedStatesAs(const std::map<uint8_t, uint8_t>& bytes)
+{
+    std::map<uint8_t, State> states;
+    for (const auto& [index, value] : bytes)
+        states.emplace(index, static_cast<State>(value));
+    return states;
+}
+
 } // namespace
 
 std::map<uint8_t, uint8_t> Abstract2BayAdapterPrivate::claimIndexedStates(uint8_t subCode, uint8_t count,
@@ -101,12 +109,12 @@ HDDStateMap Abstract2BayAdapterPrivate::claimHDDStates(const TwoBayCapabilities&
 
 TempStateMap Abstract2BayAdapterPrivate::claimTempStates(const TwoBayCapabilities& capabilities) const
 {
-    return claimIndexedStates(0x03, capabilities.maxTemperatureSensor, isUpTo2);
+    return indexedStatesAs<TempState>(claimIndexedStates(0x03, capabilities.maxTemperatureSensor, isUpTo2));
 }
 
 FanStateMap Abstract2BayAdapterPrivate::claimFanStates(const TwoBayCapabilities& capabilities) const
 {
-    return claimIndexedStates(0x04, capabilities.maxFan, isUpTo2);
+    return indexedStatesAs<FanState>(claimIndexedStates(0x04, capabilities.maxFan, isUpTo2));
 }
 
 uint8_t Abstract2BayAdapterPrivate::claimAcknowledgeState() const

@@ -2,6 +2,8 @@
 // caches, the feature tests, and the tests that permit a RAID or LED change.
 #include "devices/twobay/Abstract2BayAdapterPrivate.h"
 
+#include "HDDInfoChecks.h"
+
 #include <algorithm>
 
 namespace Kelvor {
@@ -17,12 +19,12 @@ HDDStateMap withoutStates(const HDDStateMap& states, std::initializer_list<uint8
     return result;
 }
 
-bool holdsNoValue(const std::map<uint8_t, uint8_t>& states)
+template <class State> bool holdsNoValue(const std::map<uint8_t, State>& states)
 {
     return std::any_of(states.begin(), states.end(), [](const auto& entry) { return entry.second == kTwoBayNoValue; });
 }
 
-bool invalidateRequiredStates(uint8_t count, const std::map<uint8_t, uint8_t>& states)
+template <class State> bool invalidateRequiredStates(uint8_t count, const std::map<uint8_t, State>& states)
 {
     return count != 0 && (holdsNoValue(states) || states.size() != count);
 }
@@ -119,17 +121,15 @@ bool Abstract2BayAdapterPrivate::invalidateRequired(const TwoBayCapabilities& ca
     if (capabilities.maxHDD == 0)
         return false;
     return hddInfo.empty() ||
-           std::any_of(hddInfo.begin(), hddInfo.end(), [](const auto& entry) { return !entry.second.isComplete(); });
+           std::any_of(hddInfo.begin(), hddInfo.end(), [](const auto& entry) { return !hasAllDetails(entry.second); });
 }
 
-bool Abstract2BayAdapterPrivate::invalidateRequiredTemperatures(const TwoBayCapabilities& capabilities,
-                                                                const TempStateMap& states)
+bool Abstract2BayAdapterPrivate::invalidateRequired(const TwoBayCapabilities& capabilities, const TempStateMap& states)
 {
     return invalidateRequiredStates(capabilities.maxTemperatureSensor, states);
 }
 
-bool Abstract2BayAdapterPrivate::invalidateRequiredFans(const TwoBayCapabilities& capabilities,
-                                                        const FanStateMap& states)
+bool Abstract2BayAdapterPrivate::invalidateRequired(const TwoBayCapabilities& capabilities, const FanStateMap& states)
 {
     return invalidateRequiredStates(capabilities.maxFan, states);
 }
@@ -158,8 +158,7 @@ bool Abstract2BayAdapterPrivate::isOptionalConfigurationValid() const
         const TwoBayCapabilities& caps = cache.capabilities;
         if (caps.maxHDD != 0 && invalidateRequired(caps, cache.hddInfo))
             return false;
-        return !invalidateRequiredTemperatures(caps, cache.temperatureStates) &&
-               !invalidateRequiredFans(caps, cache.fanStates);
+        return !invalidateRequired(caps, cache.temperatureStates) && !invalidateRequired(caps, cache.fanStates);
     });
     if (!cached)
         return false;

@@ -1,6 +1,7 @@
 // Input reports of a two-bay enclosure applied to the cache, with the reads they call for (the
 // enclosure's request log), the cache refreshes, and the matching of system drives.
 
+#include "HDDInfoChecks.h"
 #include "TwoBayFixture.h"
 
 using namespace Kelvor;
@@ -297,7 +298,7 @@ TEST_F(TwoBayInputReportsTest, DiskInformationComesFromTheEnclosureOrTheSystemsD
     HDDInfoMap info = device->cacheCopy().hddInfo;
     ASSERT_EQ(info.size(), 2u);
     EXPECT_EQ(info.at(0).totalLBACount, 1953525168u);
-    EXPECT_EQ(info.at(1), HDDInfo{});
+    EXPECT_TRUE(sameDisk(info.at(1), HDDInfo{}));
     EXPECT_FALSE(device->isOptionalConfigurationValid());
 
     // With the system's drives asked as well (matched by the unit serial): one drive for two
@@ -312,8 +313,8 @@ TEST_F(TwoBayInputReportsTest, DiskInformationComesFromTheEnclosureOrTheSystemsD
     machine.world().drives().plug(drive);
     EXPECT_TRUE(device->actualizeHDDCacheData());
     info = device->cacheCopy().hddInfo;
-    EXPECT_EQ(info.at(0), HDDInfo{});
-    EXPECT_EQ(info.at(1), HDDInfo{});
+    EXPECT_TRUE(sameDisk(info.at(0), HDDInfo{}));
+    EXPECT_TRUE(sameDisk(info.at(1), HDDInfo{}));
 
     // Two drives for two bays: in the order found, bay by bay.
     drive.bsdName = "disk5";
@@ -332,7 +333,7 @@ TEST_F(TwoBayInputReportsTest, DiskInformationComesFromTheEnclosureOrTheSystemsD
     device->associated = false;
     device->writeCache([](TwoBayCache& c) { c.hddStates[1] = 2; });
     EXPECT_TRUE(device->actualizeHDDCacheData());
-    EXPECT_EQ(device->cacheCopy().hddInfo, (HDDInfoMap{{0, HDDInfo{}}}));
+    EXPECT_TRUE(sameDisks(device->cacheCopy().hddInfo, HDDInfoMap{{0, HDDInfo{}}}));
 }
 
 TEST_F(TwoBayInputReportsTest, DrivesMatchTheUnitSerialForwardsOrBackwardsOverTheShorterLength)
@@ -373,14 +374,14 @@ TEST_F(TwoBayInputReportsTest, OptionalDataFillsWhatIsMissingAndReportsTheChange
 
     device->writeCache([](TwoBayCache& c) {
         c.fanStates.clear();
-        c.temperatureStates[0] = 15;
+        c.temperatureStates[0] = TempState{15};
     });
     enclosure->clearRequests();
     clock.clock().advance(std::chrono::seconds(20));
     EXPECT_TRUE(device->actualizeOptionalData(&changed));
     EXPECT_TRUE(changed);
-    EXPECT_EQ(device->cacheCopy().fanStates, (FanStateMap{{0, 0}}));
-    EXPECT_EQ(device->cacheCopy().temperatureStates, (TempStateMap{{0, 0}}));
+    EXPECT_EQ(device->cacheCopy().fanStates, (FanStateMap{{0, FanState{0}}}));
+    EXPECT_EQ(device->cacheCopy().temperatureStates, (TempStateMap{{0, TempState{0}}}));
     EXPECT_EQ(enclosure->sentRequests(true), (std::vector<Bytes>{{0x02, 0x03, 0x00}, {0x02, 0x04, 0x00}}));
     EXPECT_GT(device->cacheCopy().optionalDataUpdatedAt, stamp);
 

@@ -49,7 +49,7 @@ TEST_F(TwoBayRequestsTest, PerIndexReadsAskOnceForEachIndexInOrder)
     enclosure->clearRequests();
     EXPECT_EQ(device->claimHDDStates(caps), (HDDStateMap{{0, 5}, {1, 0}}));
     EXPECT_EQ(enclosure->sentRequests(true), (std::vector<Bytes>{{0x02, 0x02, 0x00}, {0x02, 0x02, 0x01}}));
-    EXPECT_EQ(device->claimTempStates(caps), (TempStateMap{{0, 0}, {1, 1}, {2, 2}}));
+    EXPECT_EQ(device->claimTempStates(caps), (TempStateMap{{0, TempState{0}}, {1, TempState{1}}, {2, TempState{2}}}));
     EXPECT_TRUE(device->claimFanStates(caps).empty());
 
     // A state outside the set, or a bay that does not answer, reads as 15.

@@ -121,18 +121,21 @@ TEST(TwoBayRules, BaySelectionsAndReReadTests)
 
     HDDInfo noModel = disk(k1TB);
     noModel.modelName.clear();
-    EXPECT_FALSE(Rules::invalidateRequired(bays(0), {}));
-    EXPECT_TRUE(Rules::invalidateRequired(bays(2), {}));
+    EXPECT_FALSE(Rules::invalidateRequired(bays(0), HDDInfoMap{}));
+    EXPECT_TRUE(Rules::invalidateRequired(bays(2), HDDInfoMap{}));
     EXPECT_FALSE(Rules::invalidateRequired(bays(2), {{0, disk(k1TB)}})) << "the count is not compared";
     EXPECT_TRUE(Rules::invalidateRequired(bays(2), {{0, disk(k1TB)}, {1, noModel}}));
     EXPECT_TRUE(Rules::invalidateRequired(bays(2), {{0, disk(0)}}));
 
-    EXPECT_FALSE(Rules::invalidateRequiredTemperatures(bays(2, 0, 0), {}));
-    EXPECT_TRUE(Rules::invalidateRequiredTemperatures(bays(2, 0, 2), {{0, 0}}));
-    EXPECT_TRUE(Rules::invalidateRequiredTemperatures(bays(2, 0, 1), {{0, 15}}));
-    EXPECT_FALSE(Rules::invalidateRequiredTemperatures(bays(2, 0, 1), {{0, 2}}));
-    EXPECT_TRUE(Rules::invalidateRequiredFans(bays(2, 1, 0), {}));
-    EXPECT_FALSE(Rules::invalidateRequiredFans(bays(2, 1, 0), {{0, 1}}));
+    EXPECT_FALSE(Rules::invalidateRequired(bays(2, 0, 0), TempStateMap{}));
+    EXPECT_TRUE(Rules::invalidateRequired(bays(2, 0, 2), TempStateMap{{0, TempState{0}}}));
+    EXPECT_TRUE(Rules::invalidateRequired(bays(2, 0, 1), TempStateMap{{0, TempState{15}}}));
+    EXPECT_FALSE(Rules::invalidateRequired(bays(2, 0, 1), TempStateMap{{0, TempState{2}}}));
+    EXPECT_TRUE(Rules::invalidateRequired(bays(2, 1, 0), FanStateMap{}));
+    EXPECT_FALSE(Rules::invalidateRequired(bays(2, 1, 0), FanStateMap{{0, FanState{1}}}));
+    // The map's type picks the count it is held against: sensors for temperatures, fans for fans.
+    EXPECT_FALSE(Rules::invalidateRequired(bays(2, 1, 0), TempStateMap{}));
+    EXPECT_FALSE(Rules::invalidateRequired(bays(2, 0, 1), FanStateMap{}));
 }
 
 class TwoBayDeviceRulesTest : public tw::test::TwoBayTest {};
@@ -177,7 +180,7 @@ TEST_F(TwoBayDeviceRulesTest, CacheValidityFollowsWhatHasBeenRead)
     EXPECT_TRUE(changed);
     EXPECT_EQ(device->cacheCopy().unitSerialNumber, "UNIT0001");
     EXPECT_TRUE(device->isOptionalConfigurationValid());
-    device->writeCache([](TwoBayCache& c) { c.fanStates[0] = 15; });
+    device->writeCache([](TwoBayCache& c) { c.fanStates[0] = FanState{15}; });
     EXPECT_FALSE(device->isOptionalConfigurationValid());
 }
 
