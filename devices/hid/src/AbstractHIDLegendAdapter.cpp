@@ -426,8 +426,8 @@ bool AbstractHIDLegendAdapter::setRAID(ExtendedRAIDMode mode)
 
 bool AbstractHIDLegendAdapter::setRAID(BaseRAIDMode mode)
 {
-    const bool passes = isBaseRAIDMode(mode) || mode == BaseRAID_NoValue;
-    return setRAID(static_cast<ExtendedRAIDMode>(passes ? mode : BaseRAID_NoValue));
+    const bool passes = isBaseRAIDMode(mode) || mode == Undefined;
+    return setRAID(static_cast<ExtendedRAIDMode>(passes ? mode : Undefined));
 }
 
 bool AbstractHIDLegendAdapter::testModification(BaseRAIDMode mode)
@@ -527,9 +527,9 @@ void AbstractHIDLegendAdapter::finishRAIDSetup()
 
 uint8_t AbstractHIDLegendAdapter::driveQuantity(uint8_t mode) const
 {
-    if (mode == BaseRAID_0 || mode == BaseRAID_1)
+    if (mode == RAID0 || mode == RAID1)
         return 1;
-    if (mode == BaseRAID_JBOD)
+    if (mode == JBOD)
         return static_cast<uint8_t>(Adapter::calcConnectedHDDStates(d->hddStates).size());
     return 0;
 }

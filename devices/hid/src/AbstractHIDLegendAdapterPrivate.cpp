@@ -76,7 +76,7 @@ AbstractHIDLegendAdapterPrivate::AbstractHIDLegendAdapterPrivate(std::wstring pa
     sleepWakeNotifier = std::make_unique<SleepWakeNotificationHandler>();
     pipe = std::make_unique<IPC::NamedPipe>(
         kPipeName, IPC::NamedPipe::Client, [this] { notifyIPCThread(); }, std::move(pipeSettings));
-    timerQueue = std::make_unique<TimerQueue>("hid-event-job");
+    timerQueue = std::make_unique<TimerQueue>();
 
     apiVersion = initAndClaimAPIVersion(openInputReports);
     deviceInfo = claimDeviceInfo();

@@ -26,7 +26,7 @@ std::wstring trimmed(const std::wstring& text)
 
 bool isBaseMode(BaseRAIDMode mode)
 {
-    return mode == BaseRAID_0 || mode == BaseRAID_1 || mode == BaseRAID_JBOD;
+    return mode == RAID0 || mode == RAID1 || mode == JBOD;
 }
 
 bool allPlausible(const HDDInfoMap& records)
@@ -88,7 +88,7 @@ uint64_t AbstractHIDLegendAdapterPrivate::calcPackageVDAvailableSize(BaseRAIDMod
 {
     if (!allPlausible(records))
         return 0;
-    if (mode == BaseRAID_JBOD) {
+    if (mode == JBOD) {
         uint64_t total = 0;
         for (const auto& slot : records)
             total += slot.second.capacityInKBytes(rounded);
@@ -97,9 +97,9 @@ uint64_t AbstractHIDLegendAdapterPrivate::calcPackageVDAvailableSize(BaseRAIDMod
     if (records.empty() || records.size() < info.hddCount)
         return 0;
     const uint64_t least = smallest(records).capacityInKBytes(rounded);
-    if (mode == BaseRAID_1)
+    if (mode == RAID1)
         return least;
-    if (mode == BaseRAID_0)
+    if (mode == RAID0)
         return least * records.size();
     return 0;
 }
@@ -107,7 +107,7 @@ uint64_t AbstractHIDLegendAdapterPrivate::calcPackageVDAvailableSize(BaseRAIDMod
 uint64_t AbstractHIDLegendAdapterPrivate::calcPackageVDBackupSize(BaseRAIDMode mode, const DeviceInfoTypeASM& info,
                                                                   const HDDInfoMap& records, bool rounded)
 {
-    if (mode != BaseRAID_1 || records.empty() || records.size() < info.hddCount || !allPlausible(records))
+    if (mode != RAID1 || records.empty() || records.size() < info.hddCount || !allPlausible(records))
         return 0;
     return smallest(records).capacityInKBytes(rounded);
 }

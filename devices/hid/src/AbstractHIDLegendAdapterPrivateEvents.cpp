@@ -143,8 +143,8 @@ void AbstractHIDLegendAdapterPrivate::initEventThread()
 {
     const std::lock_guard<std::mutex> lock(eventJobMutex);
     // A wake without a sleep before it would otherwise leave a second job running.
-    const TimerQueue::JobId previous = eventJobId.exchange(TimerQueue::kNoJob);
-    if (previous != TimerQueue::kNoJob)
+    const TimerQueue::JobId previous = eventJobId.exchange(kNoEventJob);
+    if (previous != kNoEventJob)
         timerQueue->cancel(previous);
     const auto first = platform::Clock::current().steadyNow() + std::chrono::seconds(1);
     eventJobId = timerQueue->schedule(
@@ -163,8 +163,8 @@ bool AbstractHIDLegendAdapterPrivate::stopEventThread()
 {
     const std::lock_guard<std::mutex> lock(eventJobMutex);
     // Cleared at once: the id may be handed to another job once freed.
-    const TimerQueue::JobId job = eventJobId.exchange(TimerQueue::kNoJob);
-    return job != TimerQueue::kNoJob && timerQueue->cancel(job);
+    const TimerQueue::JobId job = eventJobId.exchange(kNoEventJob);
+    return job != kNoEventJob && timerQueue->cancel(job);
 }
 
 bool AbstractHIDLegendAdapterPrivate::sendIPCEvent(const Bytes& bytes) const

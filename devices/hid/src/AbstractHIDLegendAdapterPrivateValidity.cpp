@@ -111,11 +111,11 @@ bool AbstractHIDLegendAdapterPrivate::testModification(BaseRAIDMode mode, const 
         return false;
     if (isEncryptionSupported() && isEncrypted())
         return false;
-    if (mode != BaseRAID_0 && mode != BaseRAID_1 && mode != BaseRAID_JBOD)
+    if (mode != RAID0 && mode != RAID1 && mode != JBOD)
         return false;
     if (records.empty())
         return false;
-    if (mode != BaseRAID_JBOD && records.size() != info.hddCount)
+    if (mode != JBOD && records.size() != info.hddCount)
         return false;
     return isBaseRAIDMode(baseRAIDMode);
 }

@@ -1,5 +1,7 @@
 #include "devices/twobay/Abstract2BayAdapter.h"
 
+#include "HDDInfoChecks.h"
+
 #include <chrono>
 #include <cstdio>
 #include <mutex>
@@ -19,7 +21,7 @@ template <size_t N> uint64_t packed(const std::array<uint8_t, N>& bytes)
 
 bool isLayout(uint8_t mode)
 {
-    return mode == BaseRAID_0 || mode == BaseRAID_1 || mode == BaseRAID_JBOD;
+    return mode == RAID0 || mode == RAID1 || mode == JBOD;
 }
 
 } // namespace
@@ -69,7 +71,7 @@ BaseRAIDMode Abstract2BayAdapter::getBaseRAID(bool cached) const
     if (cached)
         return fromCache([](const TwoBayCache& c) { return c.raidMode; });
     const ExtendedRAIDMode mode = exclusive([this] { return d->claimRAID(); });
-    return isLayout(mode) ? static_cast<BaseRAIDMode>(mode) : BaseRAID_NoValue;
+    return isLayout(mode) ? static_cast<BaseRAIDMode>(mode) : Undefined;
 }
 
 std::string Abstract2BayAdapter::getAlias(bool cached) const
@@ -326,8 +328,8 @@ bool Abstract2BayAdapter::setRAID(ExtendedRAIDMode mode)
 
 bool Abstract2BayAdapter::setRAID(BaseRAIDMode mode)
 {
-    const bool passes = isLayout(mode) || mode == BaseRAID_NoValue;
-    return setRAID(static_cast<ExtendedRAIDMode>(passes ? mode : BaseRAID_NoValue));
+    const bool passes = isLayout(mode) || mode == Undefined;
+    return setRAID(static_cast<ExtendedRAIDMode>(passes ? mode : Undefined));
 }
 
 bool Abstract2BayAdapter::setAlias(const std::string& alias)
@@ -584,13 +586,13 @@ uint8_t Abstract2BayAdapter::calcPackageVDRebuildPercentage(bool* complete) cons
             whole = true;
             return 0;
         }
-        if (c.raidMode == BaseRAID_None || c.raidMode > BaseRAID_JBOD)
+        if (c.raidMode == BaseRAID_None || c.raidMode > JBOD)
             return 0;
         const uint8_t bays = c.capabilities.maxHDD;
         if (bays == 0 || c.hddInfo.size() != bays)
             return 0;
         for (const auto& entry : c.hddInfo)
-            if (!entry.second.isComplete() || entry.second.rebuildLBACount == 0)
+            if (!hasAllDetails(entry.second) || entry.second.rebuildLBACount == 0)
                 return 0;
         whole = true;
         uint8_t sum = 0;
@@ -671,9 +673,9 @@ std::pair<uint64_t, uint64_t> Abstract2BayAdapter::getAcknowledgeDriveQuantity()
 
 uint64_t Abstract2BayAdapter::calcDriveQuantity(uint8_t mode) const
 {
-    if (mode == BaseRAID_0 || mode == BaseRAID_1)
+    if (mode == RAID0 || mode == RAID1)
         return 1;
-    if (mode == BaseRAID_JBOD)
+    if (mode == JBOD)
         return getConnectedHDDStates().size();
     return 0;
 }

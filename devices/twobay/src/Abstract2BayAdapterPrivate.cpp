@@ -171,10 +171,10 @@ void Abstract2BayAdapterPrivate::processInputReport(const InputReport& report, b
                 readRaid = true;
         } else if (kind == 0x03 && caps.maxTemperatureSensor != 0 && index < caps.maxTemperatureSensor) {
             Logging::debug() << "Detect temperature sensor #" << int(index) << " state change: " << int(value);
-            cache.temperatureStates[index] = value <= 2 ? value : kTwoBayNoValue;
+            cache.temperatureStates[index] = static_cast<TempState>(value <= 2 ? value : kTwoBayNoValue);
         } else if (kind == 0x04 && caps.maxFan != 0 && index < caps.maxFan) {
             Logging::debug() << "Detect fan #" << int(index) << " state change: " << int(value);
-            cache.fanStates[index] = value <= 2 ? value : kTwoBayNoValue;
+            cache.fanStates[index] = static_cast<FanState>(value <= 2 ? value : kTwoBayNoValue);
         } else if (kind == 0x05 && index == 0) {
             Logging::debug() << "Detect acknowledge mode changes: " << int(value);
             readRaid = true;

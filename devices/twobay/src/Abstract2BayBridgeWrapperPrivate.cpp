@@ -80,7 +80,7 @@ bool Abstract2BayBridgeWrapperPrivate::start()
     }
 
     if (m_eventAggregator) {
-        m_timerQueue = std::make_unique<TimerQueue>("2bay-poll");
+        m_timerQueue = std::make_unique<TimerQueue>();
         m_timerQueue->schedule(
             platform::Clock::current().steadyNow() + std::chrono::seconds(1),
             [this](TimerQueue::JobId) { refreshAll(); }, kRefreshPeriodUs);

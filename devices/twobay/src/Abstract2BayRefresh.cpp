@@ -2,6 +2,8 @@
 // the rebuild progress, the optional configuration, and the system drives of the unit.
 #include "devices/twobay/Abstract2BayAdapterPrivate.h"
 
+#include "HDDInfoChecks.h"
+
 #include "devices/core/Logging.h"
 #include "devices/core/StateMapReplacement.h"
 #include "devices/core/WideText.h"
@@ -99,7 +101,7 @@ bool Abstract2BayAdapterPrivate::actualizeHDDCacheData()
 
     const auto now = platform::Clock::current().steadyNow();
     return writeCache([&](TwoBayCache& cache) {
-        const bool changed = cache.hddInfo != fresh;
+        const bool changed = !sameDisks(cache.hddInfo, fresh);
         cache.hddInfo.swap(fresh);
         cache.hddCacheUpdatedAt = now;
         return changed;
@@ -156,9 +158,8 @@ bool Abstract2BayAdapterPrivate::actualizeOptionalData(bool* changed)
     };
     const Needs needs = readCache([](const TwoBayCache& cache) {
         const TwoBayCapabilities& caps = cache.capabilities;
-        return Needs{caps, invalidateRequired(caps, cache.hddInfo),
-                     invalidateRequiredTemperatures(caps, cache.temperatureStates),
-                     invalidateRequiredFans(caps, cache.fanStates)};
+        return Needs{caps, invalidateRequired(caps, cache.hddInfo), invalidateRequired(caps, cache.temperatureStates),
+                     invalidateRequired(caps, cache.fanStates)};
     });
     if (needs.disks) {
         const bool disksChanged = actualizeHDDCacheData();

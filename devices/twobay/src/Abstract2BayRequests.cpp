@@ -65,6 +65,14 @@ uint64_t littleEndian64(const ReportBytes& payload)
     return payload.size() == 8 ? platform::bytes::u64le(payload.data(), 0) : 0;
 }
 
+template <class State> std::map<uint8_t, State> indexedStatesAs(const std::map<uint8_t, uint8_t>& bytes)
+{
+    std::map<uint8_t, State> states;
+    for (const auto& [index, value] : bytes)
+        states.emplace(index, static_cast<State>(value));
+    return states;
+}
+
 } // namespace
 
 std::map<uint8_t, uint8_t> Abstract2BayAdapterPrivate::claimIndexedStates(uint8_t subCode, uint8_t count,
@@ -101,12 +109,12 @@ HDDStateMap Abstract2BayAdapterPrivate::claimHDDStates(const TwoBayCapabilities&
 
 TempStateMap Abstract2BayAdapterPrivate::claimTempStates(const TwoBayCapabilities& capabilities) const
 {
-    return claimIndexedStates(0x03, capabilities.maxTemperatureSensor, isUpTo2);
+    return indexedStatesAs<TempState>(claimIndexedStates(0x03, capabilities.maxTemperatureSensor, isUpTo2));
 }
 
 FanStateMap Abstract2BayAdapterPrivate::claimFanStates(const TwoBayCapabilities& capabilities) const
 {
-    return claimIndexedStates(0x04, capabilities.maxFan, isUpTo2);
+    return indexedStatesAs<FanState>(claimIndexedStates(0x04, capabilities.maxFan, isUpTo2));
 }
 
 uint8_t Abstract2BayAdapterPrivate::claimAcknowledgeState() const
@@ -241,9 +249,7 @@ bool Abstract2BayAdapterPrivate::assignRAID(ExtendedRAIDMode mode)
 
 bool Abstract2BayAdapterPrivate::assignLowPowerMode()
 {
-    // The session stays held through the read-back, so no peer comes between write and read.
-    SessionHold session(d->session, 1000);
-    if (!session || !writeWithConfirmation({0x07, 0x01, 0x01}, false))
+    if (!writeWithConfirmation({0x07, 0x01, 0x01}, false))
         return false;
     const uint8_t power = claimPowerModeState();
     writeCache([power](TwoBayCache& cache) { cache.powerModeState = power; });
@@ -255,8 +261,7 @@ bool Abstract2BayAdapterPrivate::assignAlias(const std::string& alias)
     ReportBytes request(33, 0);
     request[0] = 0x06;
     std::copy_n(alias.begin(), std::min<size_t>(alias.size(), 32), request.begin() + 1);
-    SessionHold session(d->session, 1000);
-    if (!session || !writeWithConfirmation(request, false))
+    if (!writeWithConfirmation(request, false))
         return false;
     std::string stored = claimAlias();
     writeCache([&stored](TwoBayCache& cache) { cache.alias = std::move(stored); });

@@ -2,6 +2,8 @@
 // caches, the feature tests, and the tests that permit a RAID or LED change.
 #include "devices/twobay/Abstract2BayAdapterPrivate.h"
 
+#include "HDDInfoChecks.h"
+
 #include <algorithm>
 
 namespace Kelvor {
@@ -17,19 +19,19 @@ HDDStateMap withoutStates(const HDDStateMap& states, std::initializer_list<uint8
     return result;
 }
 
-bool holdsNoValue(const std::map<uint8_t, uint8_t>& states)
+template <class State> bool holdsNoValue(const std::map<uint8_t, State>& states)
 {
     return std::any_of(states.begin(), states.end(), [](const auto& entry) { return entry.second == kTwoBayNoValue; });
 }
 
-bool invalidateRequiredStates(uint8_t count, const std::map<uint8_t, uint8_t>& states)
+template <class State> bool invalidateRequiredStates(uint8_t count, const std::map<uint8_t, State>& states)
 {
     return count != 0 && (holdsNoValue(states) || states.size() != count);
 }
 
 bool isLayout(uint8_t mode)
 {
-    return mode == BaseRAID_0 || mode == BaseRAID_1 || mode == BaseRAID_JBOD;
+    return mode == RAID0 || mode == RAID1 || mode == JBOD;
 }
 
 // The smallest disk (the lowest bay among equals).
@@ -56,22 +58,22 @@ bool enoughRecords(const TwoBayCapabilities& capabilities, const HDDInfoMap& hdd
 
 uint8_t Abstract2BayAdapterPrivate::calcExpectedPackageVDDiskCount(uint8_t mode, const TwoBayCapabilities& capabilities)
 {
-    return mode == BaseRAID_None || mode > BaseRAID_JBOD ? 0 : capabilities.maxHDD;
+    return mode == BaseRAID_None || mode > JBOD ? 0 : capabilities.maxHDD;
 }
 
 uint64_t Abstract2BayAdapterPrivate::calcPackageVDAvailableSize(uint8_t mode, const TwoBayCapabilities& capabilities,
                                                                 const HDDInfoMap& hddInfo, bool rounded)
 {
     switch (mode) {
-    case BaseRAID_0:
+    case RAID0:
         if (!enoughRecords(capabilities, hddInfo) || !allUsable(hddInfo))
             return 0;
         return hddInfo.size() * smallest(hddInfo).capacityInKBytes(rounded);
-    case BaseRAID_1:
+    case RAID1:
         if (!enoughRecords(capabilities, hddInfo) || !allUsable(hddInfo))
             return 0;
         return smallest(hddInfo).capacityInKBytes(rounded);
-    case BaseRAID_JBOD: {
+    case JBOD: {
         if (!allUsable(hddInfo))
             return 0;
         uint64_t sum = 0;
@@ -87,7 +89,7 @@ uint64_t Abstract2BayAdapterPrivate::calcPackageVDAvailableSize(uint8_t mode, co
 uint64_t Abstract2BayAdapterPrivate::calcPackageVDBackupSize(uint8_t mode, const TwoBayCapabilities& capabilities,
                                                              const HDDInfoMap& hddInfo, bool rounded)
 {
-    if (mode != BaseRAID_1 || !enoughRecords(capabilities, hddInfo) || !allUsable(hddInfo))
+    if (mode != RAID1 || !enoughRecords(capabilities, hddInfo) || !allUsable(hddInfo))
         return 0;
     return smallest(hddInfo).capacityInKBytes(rounded);
 }
@@ -119,17 +121,15 @@ bool Abstract2BayAdapterPrivate::invalidateRequired(const TwoBayCapabilities& ca
     if (capabilities.maxHDD == 0)
         return false;
     return hddInfo.empty() ||
-           std::any_of(hddInfo.begin(), hddInfo.end(), [](const auto& entry) { return !entry.second.isComplete(); });
+           std::any_of(hddInfo.begin(), hddInfo.end(), [](const auto& entry) { return !hasAllDetails(entry.second); });
 }
 
-bool Abstract2BayAdapterPrivate::invalidateRequiredTemperatures(const TwoBayCapabilities& capabilities,
-                                                                const TempStateMap& states)
+bool Abstract2BayAdapterPrivate::invalidateRequired(const TwoBayCapabilities& capabilities, const TempStateMap& states)
 {
     return invalidateRequiredStates(capabilities.maxTemperatureSensor, states);
 }
 
-bool Abstract2BayAdapterPrivate::invalidateRequiredFans(const TwoBayCapabilities& capabilities,
-                                                        const FanStateMap& states)
+bool Abstract2BayAdapterPrivate::invalidateRequired(const TwoBayCapabilities& capabilities, const FanStateMap& states)
 {
     return invalidateRequiredStates(capabilities.maxFan, states);
 }
@@ -158,8 +158,7 @@ bool Abstract2BayAdapterPrivate::isOptionalConfigurationValid() const
         const TwoBayCapabilities& caps = cache.capabilities;
         if (caps.maxHDD != 0 && invalidateRequired(caps, cache.hddInfo))
             return false;
-        return !invalidateRequiredTemperatures(caps, cache.temperatureStates) &&
-               !invalidateRequiredFans(caps, cache.fanStates);
+        return !invalidateRequired(caps, cache.temperatureStates) && !invalidateRequired(caps, cache.fanStates);
     });
     if (!cached)
         return false;
@@ -231,7 +230,7 @@ bool Abstract2BayAdapterPrivate::testModification(BaseRAIDMode target, const Two
         return false;
     if (!isLayout(target))
         return false;
-    if (hddInfo.empty() || (target != BaseRAID_JBOD && hddInfo.size() != capabilities.maxHDD))
+    if (hddInfo.empty() || (target != JBOD && hddInfo.size() != capabilities.maxHDD))
         return false;
     // Last, the device itself: it refuses while it initialises or holds no layout.
     return isLayout(claimRAID());

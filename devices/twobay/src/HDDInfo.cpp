@@ -47,16 +47,4 @@ bool HDDInfo::sizeValid() const
     return kib >= kSmallestUsableKiB && kib <= kLargestUsableKiB;
 }
 
-bool HDDInfo::isComplete() const
-{
-    return totalLBACount != 0 && !firmwareRevision.empty() && !serialNumber.empty() && !modelName.empty();
-}
-
-bool HDDInfo::operator==(const HDDInfo& other) const
-{
-    return totalLBACount == other.totalLBACount && firmwareRevision == other.firmwareRevision &&
-           serialNumber == other.serialNumber && modelName == other.modelName &&
-           rebuildLBACount == other.rebuildLBACount && sectorSize == other.sectorSize;
-}
-
 } // namespace Kelvor

@@ -71,17 +71,17 @@ TEST_F(HidCapacityAndValidityTest, ArraySizesOfEachMode)
     };
     const auto mode2 = static_cast<BaseRAIDMode>(2);
     const Case cases[] = {
-        {Kelvor::BaseRAID_0, both, 2000000000, 0},
-        {Kelvor::BaseRAID_1, both, 1000000000, 1000000000},
-        {Kelvor::BaseRAID_JBOD, both, 2500000000, 0},
+        {Kelvor::RAID0, both, 2000000000, 0},
+        {Kelvor::RAID1, both, 1000000000, 1000000000},
+        {Kelvor::JBOD, both, 2500000000, 0},
         {mode2, both, 0, 0},
-        {Kelvor::BaseRAID_0, one, 0, 0},
-        {Kelvor::BaseRAID_1, one, 0, 0},
-        {Kelvor::BaseRAID_JBOD, one, 1000000000, 0},
-        {Kelvor::BaseRAID_0, withEmpty, 0, 0},
-        {Kelvor::BaseRAID_1, withEmpty, 0, 0},
-        {Kelvor::BaseRAID_JBOD, withEmpty, 0, 0},
-        {Kelvor::BaseRAID_JBOD, {}, 0, 0},
+        {Kelvor::RAID0, one, 0, 0},
+        {Kelvor::RAID1, one, 0, 0},
+        {Kelvor::JBOD, one, 1000000000, 0},
+        {Kelvor::RAID0, withEmpty, 0, 0},
+        {Kelvor::RAID1, withEmpty, 0, 0},
+        {Kelvor::JBOD, withEmpty, 0, 0},
+        {Kelvor::JBOD, {}, 0, 0},
     };
     for (const Case& c : cases) {
         const int mode = static_cast<int>(c.mode);
@@ -89,10 +89,10 @@ TEST_F(HidCapacityAndValidityTest, ArraySizesOfEachMode)
         EXPECT_EQ(Adapter::calcPackageVDBackupSize(c.mode, info, c.records, false), c.backup) << mode;
         EXPECT_EQ(Adapter::calcPackageVDUnusedSize(c.mode, info, c.records, false), 0u) << mode;
     }
-    EXPECT_EQ(Adapter::calcExpectedPackageVDDiskCount(Kelvor::BaseRAID_JBOD, info), 2);
+    EXPECT_EQ(Adapter::calcExpectedPackageVDDiskCount(Kelvor::JBOD, info), 2);
     EXPECT_EQ(Adapter::calcExpectedPackageVDDiskCount(mode2, info), 0);
     // Rounded sizes come from the rounded capacity of each disk.
-    EXPECT_EQ(Adapter::calcPackageVDAvailableSize(Kelvor::BaseRAID_1, info, both, true),
+    EXPECT_EQ(Adapter::calcPackageVDAvailableSize(Kelvor::RAID1, info, both, true),
               disk(kTwoBillion).capacityInKBytes(true));
 }
 
@@ -201,25 +201,25 @@ TEST_F(HidCapacityAndValidityTest, ARaidChangeNeedsABaseTargetAndEnoughDrives)
     auto& a = *adapter;
     const auto info = twoSlots();
     const Adapter::HDDInfoMap one = {{0, disk(kTwoBillion)}};
-    EXPECT_TRUE(a.testModification(Kelvor::BaseRAID_0, info, a.connectedHDDInfo));
-    EXPECT_TRUE(a.testModification(Kelvor::BaseRAID_JBOD, info, one));
-    EXPECT_FALSE(a.testModification(Kelvor::BaseRAID_0, info, one));
-    EXPECT_FALSE(a.testModification(Kelvor::BaseRAID_1, info, one));
+    EXPECT_TRUE(a.testModification(Kelvor::RAID0, info, a.connectedHDDInfo));
+    EXPECT_TRUE(a.testModification(Kelvor::JBOD, info, one));
+    EXPECT_FALSE(a.testModification(Kelvor::RAID0, info, one));
+    EXPECT_FALSE(a.testModification(Kelvor::RAID1, info, one));
     EXPECT_FALSE(a.testModification(static_cast<BaseRAIDMode>(2), info, a.connectedHDDInfo));
-    EXPECT_FALSE(a.testModification(Kelvor::BaseRAID_JBOD, info, {}));
+    EXPECT_FALSE(a.testModification(Kelvor::JBOD, info, {}));
 
     a.baseRAIDMode = 166; // the enclosure is in a mode of its own
-    EXPECT_FALSE(a.testModification(Kelvor::BaseRAID_JBOD, info, a.connectedHDDInfo));
+    EXPECT_FALSE(a.testModification(Kelvor::JBOD, info, a.connectedHDDInfo));
     a.baseRAIDMode = 1;
     a.powerModeState = 1;
-    EXPECT_FALSE(a.testModification(Kelvor::BaseRAID_JBOD, info, a.connectedHDDInfo));
+    EXPECT_FALSE(a.testModification(Kelvor::JBOD, info, a.connectedHDDInfo));
     a.powerModeState = 0;
     a.deviceInfo.hardwareType = 11;
     a.hddStates[0] = 3;
-    EXPECT_FALSE(a.testModification(Kelvor::BaseRAID_JBOD, info, a.connectedHDDInfo));
+    EXPECT_FALSE(a.testModification(Kelvor::JBOD, info, a.connectedHDDInfo));
     a.hddStates[0] = 0;
     a.raidModification = false;
-    EXPECT_FALSE(a.testModification(Kelvor::BaseRAID_JBOD, info, a.connectedHDDInfo));
+    EXPECT_FALSE(a.testModification(Kelvor::JBOD, info, a.connectedHDDInfo));
 }
 
 TEST_F(HidCapacityAndValidityTest, FeatureTestsAskTheModelsAnswers)

@@ -68,7 +68,7 @@ public:
     bool isInitializing() const { return initializing; }
     bool isHostAsleep() const { return hostAsleep; }
     Kelvor::EventBehavior behavior() const { return eventBehavior; }
-    bool eventJobScheduled() const { return eventJobId != TimerQueue::kNoJob; }
+    bool eventJobScheduled() const { return eventJobId != Kelvor::kNoEventJob; }
     TimerQueue::JobId eventJob() const { return eventJobId; }
     bool ipcThreadRunning() const { return ipcThread.joinable(); }
     std::shared_mutex& cacheMutexForTest() { return cacheMutex; }

@@ -76,7 +76,7 @@ TEST_F(HidRaidChangeTest, TheButtonConfirmsAChangeThatIsAnnouncedToTheToolSuite)
     ChildProcess peer(TW_DEVICE_IPC_HELPER, {"tool-suite", std::to_string(pipeSettings.key), "1"});
     ASSERT_TRUE(peer.started());
 
-    ASSERT_TRUE(a.setRAID(Kelvor::BaseRAID_1));
+    ASSERT_TRUE(a.setRAID(Kelvor::RAID1));
     EXPECT_EQ(packets(), (std::vector<Bytes>{set(8, {2, 1}), set(3, {1})}));
     EXPECT_EQ(inner->behavior(), EventBehavior::EventRetrievedWithPacketRequest);
     EXPECT_FALSE(sessionFree()); // held for the whole change
@@ -114,7 +114,7 @@ TEST_F(HidRaidChangeTest, AChangeThatIsWithdrawnOrNeverConfirmedLeavesTheModeAsI
     };
     for (const Case& c : cases) {
         auto& a = openInMode(1);
-        ASSERT_TRUE(a.setRAID(Kelvor::BaseRAID_JBOD)) << c.name;
+        ASSERT_TRUE(a.setRAID(Kelvor::JBOD)) << c.name;
         EXPECT_EQ(pump(), std::vector<uint8_t>{1}) << c.name;
         c.end();
         EXPECT_EQ(pump(), std::vector<uint8_t>{c.state}) << c.name;
@@ -152,7 +152,7 @@ TEST_F(HidRaidChangeTest, AModeThatCannotBeSentIsUndoneAndTheEnclosureReset)
 {
     auto& a = openInMode(0);
     enclosure->refuseSetReport(2); // the mode, after the behaviour switch
-    EXPECT_FALSE(a.setRAID(Kelvor::BaseRAID_1));
+    EXPECT_FALSE(a.setRAID(Kelvor::RAID1));
     EXPECT_EQ(packets(), (std::vector<Bytes>{set(8, {2, 1}), set(8, {2, 0}), kResetPacket}));
     EXPECT_EQ(inner->behavior(), EventBehavior::NoEventPacketOnPacketRequest);
     EXPECT_TRUE(sessionFree());
@@ -166,7 +166,7 @@ TEST_F(HidRaidChangeTest, AChangeGoesOutEvenWhenAnotherProcessHoldsTheSession)
     FileBasedMutex other(enclosure->config().hidSerial.c_str());
     ASSERT_TRUE(other.tryLock(20));
     // The button on the enclosure decides; the behaviour switch could not be made.
-    EXPECT_TRUE(a.setRAID(Kelvor::BaseRAID_1));
+    EXPECT_TRUE(a.setRAID(Kelvor::RAID1));
     EXPECT_EQ(packets(), std::vector<Bytes>{set(3, {1})});
     EXPECT_EQ(inner->behavior(), EventBehavior::NoEventPacketOnPacketRequest);
     EXPECT_EQ(a.getRaidButtonAcknowledgeInitiator(), Kelvor::InitiatorTWL);
@@ -178,7 +178,7 @@ TEST_F(HidRaidChangeTest, NoChangeIsAskedForWhileTheMinimumConfigurationIsIncomp
 {
     auto& a = openPublic();
     enclosure->clearLog();
-    EXPECT_FALSE(a.setRAID(Kelvor::BaseRAID_0));
+    EXPECT_FALSE(a.setRAID(Kelvor::RAID0));
     EXPECT_FALSE(a.setAlias("Backup"));
     EXPECT_TRUE(enclosure->requests().empty());
 }
@@ -230,8 +230,8 @@ TEST_F(HidRaidChangeTest, TheStagedSetupMovesThroughItsStepsAndAbortsWithAReset)
 TEST_F(HidRaidChangeTest, APendingChangeIsMeasuredInDrivesAndTime)
 {
     auto& a = openInMode(1);
-    EXPECT_EQ(a.calcDriveQuantity(Kelvor::BaseRAID_JBOD), 2);
-    EXPECT_EQ(a.calcDriveQuantity(Kelvor::BaseRAID_0), 1);
+    EXPECT_EQ(a.calcDriveQuantity(Kelvor::JBOD), 2);
+    EXPECT_EQ(a.calcDriveQuantity(Kelvor::RAID0), 1);
     EXPECT_EQ(a.calcDriveQuantity(Kelvor::BaseRAID_None), 0);
     inCache([](TestEnclosureAdapter& d) {
         d.acknowledgeRAID = {1, 3};
@@ -270,7 +270,7 @@ TEST_F(HidRaidChangeTest, ChangesAndTheirEndsShareTheSessionWithTheEventJob)
     ASSERT_TRUE(a.safePrepareForFirstUsage().get());
     // The event job runs on its own thread whenever the changes' pauses pass a second.
     for (int i = 0; i < 20; ++i) {
-        a.setRAID(Kelvor::BaseRAID_JBOD);
+        a.setRAID(Kelvor::JBOD);
         a.prepareRAIDSetup();
         a.executeRAIDSetup();
         a.cancelRAID();
@@ -301,7 +301,7 @@ TEST_F(HidRaidChangeTest, TheUserAtTheEnclosurePressesItsButtonsAfterTheirDelays
     ASSERT_EQ(drives.size(), 1u);
     EXPECT_NE(listing(drives[0]).find("Apple_HFS Field"), std::string::npos) << listing(drives[0]);
 
-    ASSERT_TRUE(a.setRAID(Kelvor::BaseRAID_0));
+    ASSERT_TRUE(a.setRAID(Kelvor::RAID0));
     EXPECT_EQ(pump(), std::vector<uint8_t>{1});
     manualClock().advance(4s);
     EXPECT_EQ(pump(), std::vector<uint8_t>{}) << "the user has not pressed it yet";

@@ -191,7 +191,7 @@ TEST_F(HidCommandsTest, OverTheDemoMachineARAIDChangeNeedsNoStagedSetUp)
     ASSERT_TRUE(wrapper.selectAdapter(serial.c_str()));
     const auto adapter = wrapper.findAdapterPtr(serial);
     ASSERT_TRUE(adapter);
-    ASSERT_EQ(adapter->getBaseRAID(), BaseRAID_1);
+    ASSERT_EQ(adapter->getBaseRAID(), RAID1);
 
     // Every mode packet the enclosure receives from the command on, whatever thread sends it.
     const tw::test::Bytes modePacket{1, 3, 1, 0};
@@ -207,7 +207,7 @@ TEST_F(HidCommandsTest, OverTheDemoMachineARAIDChangeNeedsNoStagedSetUp)
     ASSERT_EQ(wrapper.sendCommand(modify(1, 0).c_str()), 0);
     ASSERT_TRUE(passUntil([&] { return adapter->getAcknowledgeState() == 1; })) << "the enclosure asks for the button";
     ASSERT_TRUE(enclosure->firmware([](auto& firmware) { return firmware.pressRaidButton(); }));
-    ASSERT_TRUE(passUntil([&] { return adapter->getAcknowledgeState() == 0 && adapter->getBaseRAID() == BaseRAID_0; }));
+    ASSERT_TRUE(passUntil([&] { return adapter->getAcknowledgeState() == 0 && adapter->getBaseRAID() == RAID0; }));
     EXPECT_TRUE(passUntil([&] {
         return enclosure->firmware([](auto& firmware) { return firmware.eventBehavior(); }) == 0;
     })) << "events are polled again";

@@ -95,7 +95,7 @@ TEST_F(HidModelsTest, ResetCacheDataReadsTheWholeCache)
     bool changed = false;
     ASSERT_TRUE(d.resetCacheData(&changed));
     EXPECT_TRUE(changed);
-    EXPECT_EQ(d.baseRAIDMode, BaseRAID_JBOD);
+    EXPECT_EQ(d.baseRAIDMode, JBOD);
     EXPECT_EQ(d.hddStates.size(), 2u);
     EXPECT_EQ(d.acknowledgeRAID.currentMode, 3) << "no change known: the mode read";
     EXPECT_EQ(d.acknowledgeRAID.targetMode, 3);

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -183,7 +184,7 @@ TEST_F(TimerQueueTest, CancelOfAnIdNeverHandedOutChangesNothing)
     Runs runs;
     TimerQueue queue;
     EXPECT_FALSE(queue.cancel(0));
-    EXPECT_FALSE(queue.cancel(TimerQueue::kNoJob));
+    EXPECT_FALSE(queue.cancel(std::numeric_limits<TimerQueue::JobId>::max()));
     const TimerQueue::JobId id = queue.schedule(now() + 1s, runs.record(1), 0);
     EXPECT_FALSE(queue.cancel(id + 1));
     advance(1s);

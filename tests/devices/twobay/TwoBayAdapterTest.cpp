@@ -58,10 +58,10 @@ TEST_F(TwoBayAdapterTest, CachedAndFreshValues)
 
     // Fresh RAID answers other than a layout become 15; the cached one stays as stored.
     enclosure->setInitialising(std::chrono::seconds(5));
-    EXPECT_EQ(adapter->getBaseRAID(false), BaseRAID_NoValue);
-    EXPECT_EQ(adapter->getBaseRAID(true), BaseRAID_1);
+    EXPECT_EQ(adapter->getBaseRAID(false), Undefined);
+    EXPECT_EQ(adapter->getBaseRAID(true), RAID1);
     clock.clock().advance(std::chrono::seconds(6));
-    EXPECT_EQ(adapter->getBaseRAID(false), BaseRAID_1);
+    EXPECT_EQ(adapter->getBaseRAID(false), RAID1);
 
     // Bays without a record give zeros and empty texts.
     EXPECT_EQ(adapter->getHDDCapacity(7, true), 0u);
@@ -70,9 +70,9 @@ TEST_F(TwoBayAdapterTest, CachedAndFreshValues)
     EXPECT_EQ(adapter->calcHDDRebuildPercentage(7), 0);
     EXPECT_EQ(adapter->getHDDCapacity(0, true), 976562500u);
     EXPECT_EQ(adapter->calcPackageVDAvailableSize(true), 976562500u);
-    EXPECT_EQ(adapter->calcPackageVDAvailableSize(BaseRAID_0, true), 2 * 976562500ull);
+    EXPECT_EQ(adapter->calcPackageVDAvailableSize(RAID0, true), 2 * 976562500ull);
     EXPECT_EQ(adapter->calcPackageVDBackupSize(true), 976562500u);
-    EXPECT_EQ(adapter->calcPackageVDUnusedSize(BaseRAID_0, true), 0u);
+    EXPECT_EQ(adapter->calcPackageVDUnusedSize(RAID0, true), 0u);
     EXPECT_EQ(adapter->calcExpectedPackageVDDiskCount(), 2);
 }
 
@@ -141,7 +141,7 @@ TEST_F(TwoBayAdapterTest, AcknowledgementWindowAndDriveQuantities)
     EXPECT_EQ(adapter->calcDriveQuantity(1), 1u);
     EXPECT_EQ(adapter->calcDriveQuantity(3), 2u);
     EXPECT_EQ(adapter->calcDriveQuantity(15), 0u);
-    ASSERT_TRUE(adapter->setRAID(BaseRAID_JBOD));
+    ASSERT_TRUE(adapter->setRAID(JBOD));
     EXPECT_EQ(adapter->getAcknowledgeRAID(), 0x0301);
     EXPECT_EQ(adapter->getAcknowledgeDriveQuantity(), std::make_pair(uint64_t{1}, uint64_t{2}));
 }
@@ -162,7 +162,7 @@ TEST_F(TwoBayAdapterTest, ChangesNeedAValidMinimumConfiguration)
 
     device->writeCache([](TwoBayCache& c) { c.interfaceType = 15; });
     enclosure->clearRequests();
-    EXPECT_FALSE(adapter->setRAID(BaseRAID_0));
+    EXPECT_FALSE(adapter->setRAID(RAID0));
     EXPECT_FALSE(adapter->setAlias("Nope"));
     EXPECT_TRUE(enclosure->requests().empty());
 
@@ -184,7 +184,7 @@ TEST_F(TwoBayAdapterTest, ARaidChangeIsInActionOnlyWhileTheDeviceInitialisesAfte
     EXPECT_FALSE(adapter->isRAIDChangeInAction());
     EXPECT_TRUE(enclosure->requests().empty()) << "nothing waits: the device is not asked";
 
-    ASSERT_TRUE(adapter->setRAID(BaseRAID_0));
+    ASSERT_TRUE(adapter->setRAID(RAID0));
     ASSERT_TRUE(reportsDelivered(enclosure));
     ASSERT_TRUE(adapter->tryProcessInputReport());
     EXPECT_EQ(adapter->getAcknowledgeState(true), 1);
@@ -224,8 +224,8 @@ TEST_F(TwoBayAdapterTest, ReleaseClosesTheDevice)
     adapter->safeRelease();
     EXPECT_FALSE(adapter->isHIDOpen());
     enclosure->clearRequests();
-    EXPECT_EQ(adapter->getBaseRAID(false), BaseRAID_NoValue);
-    EXPECT_EQ(adapter->getBaseRAID(true), BaseRAID_1) << "the cache stays readable";
+    EXPECT_EQ(adapter->getBaseRAID(false), Undefined);
+    EXPECT_EQ(adapter->getBaseRAID(true), RAID1) << "the cache stays readable";
     EXPECT_TRUE(enclosure->requests().empty());
     EXPECT_EQ(machine.world().hid().openCount(enclosure->service()), 0u);
 }

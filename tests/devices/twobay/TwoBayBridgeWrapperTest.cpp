@@ -283,7 +283,7 @@ TEST_F(TwoBayBridgeWrapperTest, ARAIDChangeThroughTheRAIDButtonReportsEachStep)
     ASSERT_FALSE(finished.empty());
     EXPECT_EQ(finished.front(), (Seen{12, 260, 255, {1, 1, 2}}));
     EXPECT_TRUE(contains(finished, {1, 256, 1, {255}})) << "VD_MODIFY in JBOD";
-    EXPECT_EQ(wrapper.findAdapterPtr("TB-A")->getBaseRAID(true), BaseRAID_JBOD);
+    EXPECT_EQ(wrapper.findAdapterPtr("TB-A")->getBaseRAID(true), JBOD);
 }
 
 // An enclosure may report a change done a while before its RAID byte stops reading 0xE5
@@ -318,7 +318,7 @@ TEST_F(TwoBayBridgeWrapperTest, AChangeWhoseLayoutTheEnclosureNamesLateIsToldAtO
     EXPECT_TRUE(contains(told, {12, 260, 0, {1, 1, 1}})) << "FINISHED";
     EXPECT_TRUE(contains(told, {15, 4, 0, {}})) << "the fan failure";
     EXPECT_TRUE(contains(told, {2, 0, 2, {}})) << "the disk going offline";
-    EXPECT_EQ(adapter->getBaseRAID(true), BaseRAID_1);
+    EXPECT_EQ(adapter->getBaseRAID(true), RAID1);
 }
 
 TEST_F(TwoBayBridgeWrapperTest, EventsAreFetchedBesideTheRefreshAndTheHotPlugThreads)

@@ -157,9 +157,9 @@ TEST_F(TwoBayDocumentsTest, DuringARaidChangeTheArrayKeepsTheLayoutItHadBefore)
     // A change from RAID 1 to JBOD waits for the button, the cache already holds the new layout,
     // and the device initialises the new array.
     device->writeCache([](TwoBayCache& c) {
-        c.raidMode = BaseRAID_JBOD;
-        c.previousRAID = BaseRAID_1;
-        c.targetRAID = BaseRAID_JBOD;
+        c.raidMode = JBOD;
+        c.previousRAID = RAID1;
+        c.targetRAID = JBOD;
         c.acknowledgeState = 1;
     });
     enclosure->setInitialising(std::chrono::seconds(30));
@@ -188,7 +188,7 @@ TEST_F(TwoBayDocumentsTest, AnArrayWithoutALevelOrStatusTheDocumentsNameIsNotSho
         uint8_t state;
     };
     // RAID byte 2, one above JBOD, and not read yet; an array state not read yet.
-    const Case cases[] = {{2, 0}, {4, 0}, {15, 0}, {BaseRAID_1, 15}};
+    const Case cases[] = {{2, 0}, {4, 0}, {15, 0}, {RAID1, 15}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "RAID " << int(c.raid) << ", state " << int(c.state));
         device->writeCache([&](TwoBayCache& cache) {

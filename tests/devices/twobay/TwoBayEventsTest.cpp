@@ -279,7 +279,7 @@ TEST_F(TwoBayEventsTest, PeriodicRefreshesPhotographOnlyWhatChanged)
     data.resetCacheAndCheckForChanges(adapter);
 
     // The optional configuration is read again 15 s after it was last read, while incomplete.
-    device->writeCache([](TwoBayCache& c) { c.temperatureStates[0] = 15; });
+    device->writeCache([](TwoBayCache& c) { c.temperatureStates[0] = TempState{15}; });
     clock.clock().advance(std::chrono::seconds(10));
     EXPECT_FALSE(data.resetCacheAndCheckForChanges(adapter));
     clock.clock().advance(std::chrono::seconds(6));

@@ -123,7 +123,7 @@ TEST_F(TwoBayInitTasksTest, FullInitDrainsInputReportsWithoutFollowUps)
     // The controller was read first, then the reports drained; the cache reset read the rest.
     const auto cache = device->cacheCopy();
     EXPECT_EQ(cache.hddStates, (HDDStateMap{{0, 0}, {1, 2}}));
-    EXPECT_EQ(cache.fanStates, (FanStateMap{{0, 1}}));
+    EXPECT_EQ(cache.fanStates, (FanStateMap{{0, FanState{1}}}));
 }
 
 TEST_F(TwoBayInitTasksTest, FullInitEndsWhenTheDeviceThatWentIsReleased)

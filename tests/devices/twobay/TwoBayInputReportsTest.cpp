@@ -1,6 +1,7 @@
 // Input reports of a two-bay enclosure applied to the cache, with the reads they call for (the
 // enclosure's request log), the cache refreshes, and the matching of system drives.
 
+#include "HDDInfoChecks.h"
 #include "TwoBayFixture.h"
 
 using namespace Kelvor;
@@ -195,7 +196,7 @@ TEST_F(TwoBayInputReportsTest, TheRaidReadBackStoresOnlyALayout)
     auto device = ready(enclosure);
     enclosure->setInitialising(std::chrono::seconds(30));
     device->processInputReport({clock.clock().steadyNow(), {0x02, 0x05, 0x00, 0x02}}, true);
-    EXPECT_EQ(device->cacheCopy().raidMode, BaseRAID_1) << "0xE5 is not stored";
+    EXPECT_EQ(device->cacheCopy().raidMode, RAID1) << "0xE5 is not stored";
 
     // Reports from the device itself, through the reader: a whole RAID change at the button.
     clock.clock().advance(std::chrono::seconds(31));
@@ -210,7 +211,7 @@ TEST_F(TwoBayInputReportsTest, TheRaidReadBackStoresOnlyALayout)
         stages.push_back(device->cacheCopy().acknowledgeState);
     }
     EXPECT_EQ(stages, (std::vector<uint8_t>{1, 2, 0}));
-    EXPECT_EQ(device->cacheCopy().raidMode, BaseRAID_0);
+    EXPECT_EQ(device->cacheCopy().raidMode, RAID0);
     EXPECT_FALSE(device->tryProcessInputReport(true));
 }
 
@@ -221,17 +222,17 @@ TEST_F(TwoBayInputReportsTest, AReadBackThatNamesNoLayoutLeavesTheOneBefore)
     auto enclosure = plug();
     TestTwoBayDevice* device = nullptr;
     const auto adapter = facade(enclosure, &device);
-    ASSERT_EQ(adapter->getBaseRAID(true), BaseRAID_1);
+    ASSERT_EQ(adapter->getBaseRAID(true), RAID1);
     enclosure->setInitialising(std::chrono::hours(1));
     device->processInputReport({clock.clock().steadyNow(), {0x02, 0x05, 0x00, 0x00}}, true);
-    EXPECT_EQ(adapter->getBaseRAID(true), BaseRAID_1);
+    EXPECT_EQ(adapter->getBaseRAID(true), RAID1);
     EXPECT_TRUE(adapter->isOptionalConfigurationValid());
 
     enclosure->clearRequests();
     clock.clock().advance(std::chrono::minutes(3));
     EXPECT_TRUE(adapter->actualizeOptionalData(nullptr));
     EXPECT_TRUE(enclosure->requests().empty()) << "the optional data lacks nothing";
-    EXPECT_EQ(adapter->getBaseRAID(true), BaseRAID_1);
+    EXPECT_EQ(adapter->getBaseRAID(true), RAID1);
 }
 
 // After a RAID change the read-back is the only read of the new layout: a RAID byte that comes
@@ -245,14 +246,13 @@ TEST_F(TwoBayInputReportsTest, ALateRaidReadBackIsAskedAgain)
         BaseRAIDMode stored;
         size_t reads;
     };
-    for (const Case& c :
-         {Case{0, BaseRAID_0, 1}, Case{1, BaseRAID_0, 2}, Case{2, BaseRAID_0, 3}, Case{3, BaseRAID_1, 3}}) {
+    for (const Case& c : {Case{0, RAID0, 1}, Case{1, RAID0, 2}, Case{2, RAID0, 3}, Case{3, RAID1, 3}}) {
         SCOPED_TRACE(c.late);
         platform::sim::TwoBayEnclosureConfig config;
         config.serial = "TB-LATE-" + std::to_string(c.late);
         auto enclosure = plug(config);
         auto device = ready(enclosure);
-        ASSERT_EQ(device->cacheCopy().raidMode, BaseRAID_1);
+        ASSERT_EQ(device->cacheCopy().raidMode, RAID1);
         enclosure->clearRequests();
         // The enclosure has made RAID 0 and reports the change done.
         ASSERT_TRUE(device->assignRAID(ExtendedRAID_0));
@@ -298,7 +298,7 @@ TEST_F(TwoBayInputReportsTest, DiskInformationComesFromTheEnclosureOrTheSystemsD
     HDDInfoMap info = device->cacheCopy().hddInfo;
     ASSERT_EQ(info.size(), 2u);
     EXPECT_EQ(info.at(0).totalLBACount, 1953525168u);
-    EXPECT_EQ(info.at(1), HDDInfo{});
+    EXPECT_TRUE(sameDisk(info.at(1), HDDInfo{}));
     EXPECT_FALSE(device->isOptionalConfigurationValid());
 
     // With the system's drives asked as well (matched by the unit serial): one drive for two
@@ -313,8 +313,8 @@ TEST_F(TwoBayInputReportsTest, DiskInformationComesFromTheEnclosureOrTheSystemsD
     machine.world().drives().plug(drive);
     EXPECT_TRUE(device->actualizeHDDCacheData());
     info = device->cacheCopy().hddInfo;
-    EXPECT_EQ(info.at(0), HDDInfo{});
-    EXPECT_EQ(info.at(1), HDDInfo{});
+    EXPECT_TRUE(sameDisk(info.at(0), HDDInfo{}));
+    EXPECT_TRUE(sameDisk(info.at(1), HDDInfo{}));
 
     // Two drives for two bays: in the order found, bay by bay.
     drive.bsdName = "disk5";
@@ -333,7 +333,7 @@ TEST_F(TwoBayInputReportsTest, DiskInformationComesFromTheEnclosureOrTheSystemsD
     device->associated = false;
     device->writeCache([](TwoBayCache& c) { c.hddStates[1] = 2; });
     EXPECT_TRUE(device->actualizeHDDCacheData());
-    EXPECT_EQ(device->cacheCopy().hddInfo, (HDDInfoMap{{0, HDDInfo{}}}));
+    EXPECT_TRUE(sameDisks(device->cacheCopy().hddInfo, HDDInfoMap{{0, HDDInfo{}}}));
 }
 
 TEST_F(TwoBayInputReportsTest, DrivesMatchTheUnitSerialForwardsOrBackwardsOverTheShorterLength)
@@ -374,14 +374,14 @@ TEST_F(TwoBayInputReportsTest, OptionalDataFillsWhatIsMissingAndReportsTheChange
 
     device->writeCache([](TwoBayCache& c) {
         c.fanStates.clear();
-        c.temperatureStates[0] = 15;
+        c.temperatureStates[0] = TempState{15};
     });
     enclosure->clearRequests();
     clock.clock().advance(std::chrono::seconds(20));
     EXPECT_TRUE(device->actualizeOptionalData(&changed));
     EXPECT_TRUE(changed);
-    EXPECT_EQ(device->cacheCopy().fanStates, (FanStateMap{{0, 0}}));
-    EXPECT_EQ(device->cacheCopy().temperatureStates, (TempStateMap{{0, 0}}));
+    EXPECT_EQ(device->cacheCopy().fanStates, (FanStateMap{{0, FanState{0}}}));
+    EXPECT_EQ(device->cacheCopy().temperatureStates, (TempStateMap{{0, TempState{0}}}));
     EXPECT_EQ(enclosure->sentRequests(true), (std::vector<Bytes>{{0x02, 0x03, 0x00}, {0x02, 0x04, 0x00}}));
     EXPECT_GT(device->cacheCopy().optionalDataUpdatedAt, stamp);
 

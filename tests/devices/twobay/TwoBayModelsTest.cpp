@@ -254,7 +254,7 @@ TEST_F(TwoBayModelsTest, TheCacheResetWaitsForAnInitialisingDeviceAndKeepsAnUnkn
     TwoBayEnclosureConfig config;
     std::shared_ptr<platform::sim::TwoBayEnclosure> enclosure;
     const auto adapter = prepared(config, &enclosure);
-    ASSERT_EQ(adapter->getBaseRAID(true), BaseRAID_1);
+    ASSERT_EQ(adapter->getBaseRAID(true), RAID1);
 
     // Still initialising: nothing read, nothing changed, not even the layout.
     enclosure->setInitialising(std::chrono::hours(1));
@@ -262,7 +262,7 @@ TEST_F(TwoBayModelsTest, TheCacheResetWaitsForAnInitialisingDeviceAndKeepsAnUnkn
     bool changed = false;
     EXPECT_FALSE(adapter->resetCacheData(&changed));
     EXPECT_FALSE(changed);
-    EXPECT_EQ(adapter->getBaseRAID(true), BaseRAID_1);
+    EXPECT_EQ(adapter->getBaseRAID(true), RAID1);
     EXPECT_EQ(adapter->getPackageVDState(true), 0);
 
     // A RAID byte that is no layout (2 here) is kept as unknown, and the reset still succeeds;
@@ -270,7 +270,7 @@ TEST_F(TwoBayModelsTest, TheCacheResetWaitsForAnInitialisingDeviceAndKeepsAnUnkn
     config.serial = "TB-NOLAYOUT";
     config.raid = 2;
     const auto noLayout = prepared(config);
-    EXPECT_EQ(noLayout->getBaseRAID(true), BaseRAID_NoValue);
+    EXPECT_EQ(noLayout->getBaseRAID(true), Undefined);
     EXPECT_EQ(noLayout->getAcknowledgeRAID(), 0x0F0F);
     EXPECT_TRUE(noLayout->resetCacheData(nullptr));
 }

@@ -49,7 +49,7 @@ TEST_F(TwoBayRequestsTest, PerIndexReadsAskOnceForEachIndexInOrder)
     enclosure->clearRequests();
     EXPECT_EQ(device->claimHDDStates(caps), (HDDStateMap{{0, 5}, {1, 0}}));
     EXPECT_EQ(enclosure->sentRequests(true), (std::vector<Bytes>{{0x02, 0x02, 0x00}, {0x02, 0x02, 0x01}}));
-    EXPECT_EQ(device->claimTempStates(caps), (TempStateMap{{0, 0}, {1, 1}, {2, 2}}));
+    EXPECT_EQ(device->claimTempStates(caps), (TempStateMap{{0, TempState{0}}, {1, TempState{1}}, {2, TempState{2}}}));
     EXPECT_TRUE(device->claimFanStates(caps).empty());
 
     // A state outside the set, or a bay that does not answer, reads as 15.
@@ -158,7 +158,7 @@ TEST_F(TwoBayRequestsTest, OnlyAChangeToALayoutIsRecordedForTheAcknowledgement)
     auto enclosure = plug();
     auto device = ready(enclosure);
     const auto start = device->cacheCopy();
-    ASSERT_EQ(start.raidMode, BaseRAID_1);
+    ASSERT_EQ(start.raidMode, RAID1);
 
     clock.clock().advance(std::chrono::seconds(30));
     EXPECT_TRUE(device->assignRAID(ExtendedRAID_None));
@@ -169,14 +169,14 @@ TEST_F(TwoBayRequestsTest, OnlyAChangeToALayoutIsRecordedForTheAcknowledgement)
 
     EXPECT_TRUE(device->assignRAID(ExtendedRAID_0));
     const auto after = device->cacheCopy();
-    EXPECT_EQ(after.previousRAID, BaseRAID_1);
-    EXPECT_EQ(after.targetRAID, BaseRAID_0);
+    EXPECT_EQ(after.previousRAID, RAID1);
+    EXPECT_EQ(after.targetRAID, RAID0);
     EXPECT_EQ(after.raidChangeRequestedAt, clock.clock().steadyNow());
     EXPECT_EQ(enclosure->acknowledge(), 1) << "the device now waits for its RAID button";
 
     enclosure->addFault({TwoBayFaultKind::RefuseSet, {0x01}, 1, {}});
     EXPECT_FALSE(device->assignRAID(ExtendedRAID_JBOD));
-    EXPECT_EQ(device->cacheCopy().targetRAID, BaseRAID_0);
+    EXPECT_EQ(device->cacheCopy().targetRAID, RAID0);
 }
 
 TEST_F(TwoBayRequestsTest, LowPowerAndLedWritesHaveTheirLayouts)

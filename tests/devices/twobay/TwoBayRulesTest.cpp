@@ -121,18 +121,21 @@ TEST(TwoBayRules, BaySelectionsAndReReadTests)
 
     HDDInfo noModel = disk(k1TB);
     noModel.modelName.clear();
-    EXPECT_FALSE(Rules::invalidateRequired(bays(0), {}));
-    EXPECT_TRUE(Rules::invalidateRequired(bays(2), {}));
+    EXPECT_FALSE(Rules::invalidateRequired(bays(0), HDDInfoMap{}));
+    EXPECT_TRUE(Rules::invalidateRequired(bays(2), HDDInfoMap{}));
     EXPECT_FALSE(Rules::invalidateRequired(bays(2), {{0, disk(k1TB)}})) << "the count is not compared";
     EXPECT_TRUE(Rules::invalidateRequired(bays(2), {{0, disk(k1TB)}, {1, noModel}}));
     EXPECT_TRUE(Rules::invalidateRequired(bays(2), {{0, disk(0)}}));
 
-    EXPECT_FALSE(Rules::invalidateRequiredTemperatures(bays(2, 0, 0), {}));
-    EXPECT_TRUE(Rules::invalidateRequiredTemperatures(bays(2, 0, 2), {{0, 0}}));
-    EXPECT_TRUE(Rules::invalidateRequiredTemperatures(bays(2, 0, 1), {{0, 15}}));
-    EXPECT_FALSE(Rules::invalidateRequiredTemperatures(bays(2, 0, 1), {{0, 2}}));
-    EXPECT_TRUE(Rules::invalidateRequiredFans(bays(2, 1, 0), {}));
-    EXPECT_FALSE(Rules::invalidateRequiredFans(bays(2, 1, 0), {{0, 1}}));
+    EXPECT_FALSE(Rules::invalidateRequired(bays(2, 0, 0), TempStateMap{}));
+    EXPECT_TRUE(Rules::invalidateRequired(bays(2, 0, 2), TempStateMap{{0, TempState{0}}}));
+    EXPECT_TRUE(Rules::invalidateRequired(bays(2, 0, 1), TempStateMap{{0, TempState{15}}}));
+    EXPECT_FALSE(Rules::invalidateRequired(bays(2, 0, 1), TempStateMap{{0, TempState{2}}}));
+    EXPECT_TRUE(Rules::invalidateRequired(bays(2, 1, 0), FanStateMap{}));
+    EXPECT_FALSE(Rules::invalidateRequired(bays(2, 1, 0), FanStateMap{{0, FanState{1}}}));
+    // The map's type picks the count it is held against: sensors for temperatures, fans for fans.
+    EXPECT_FALSE(Rules::invalidateRequired(bays(2, 1, 0), TempStateMap{}));
+    EXPECT_FALSE(Rules::invalidateRequired(bays(2, 0, 1), FanStateMap{}));
 }
 
 class TwoBayDeviceRulesTest : public tw::test::TwoBayTest {};
@@ -154,9 +157,9 @@ TEST_F(TwoBayDeviceRulesTest, CacheValidityFollowsWhatHasBeenRead)
 
     // Each missing piece makes the minimum configuration invalid again.
     const std::vector<std::function<void(TwoBayCache&)>> spoilers = {
-        [](TwoBayCache& c) { c.hddStates[1] = 15; },           [](TwoBayCache& c) { c.hddStates.erase(1); },
-        [](TwoBayCache& c) { c.raidMode = BaseRAID_NoValue; }, [](TwoBayCache& c) { c.packageVDState = 15; },
-        [](TwoBayCache& c) { c.acknowledgeState = 15; },       [](TwoBayCache& c) { c.powerModeState = 15; },
+        [](TwoBayCache& c) { c.hddStates[1] = 15; },     [](TwoBayCache& c) { c.hddStates.erase(1); },
+        [](TwoBayCache& c) { c.raidMode = Undefined; },  [](TwoBayCache& c) { c.packageVDState = 15; },
+        [](TwoBayCache& c) { c.acknowledgeState = 15; }, [](TwoBayCache& c) { c.powerModeState = 15; },
         [](TwoBayCache& c) { c.interfaceType = 15; },
     };
     const TwoBayCache good = device->cacheCopy();
@@ -177,7 +180,7 @@ TEST_F(TwoBayDeviceRulesTest, CacheValidityFollowsWhatHasBeenRead)
     EXPECT_TRUE(changed);
     EXPECT_EQ(device->cacheCopy().unitSerialNumber, "UNIT0001");
     EXPECT_TRUE(device->isOptionalConfigurationValid());
-    device->writeCache([](TwoBayCache& c) { c.fanStates[0] = 15; });
+    device->writeCache([](TwoBayCache& c) { c.fanStates[0] = FanState{15}; });
     EXPECT_FALSE(device->isOptionalConfigurationValid());
 }
 
@@ -190,17 +193,17 @@ TEST_F(TwoBayDeviceRulesTest, ARaidChangeIsPermittedOnlyStepByStep)
     const HDDInfoMap one{{0, both.at(0)}};
     ASSERT_EQ(both.size(), 2u);
 
-    EXPECT_TRUE(device->testModification(BaseRAID_0, caps, both));
-    EXPECT_TRUE(device->testModification(BaseRAID_JBOD, caps, one)) << "JBOD over the disk there is";
-    EXPECT_FALSE(device->testModification(BaseRAID_1, caps, one));
+    EXPECT_TRUE(device->testModification(RAID0, caps, both));
+    EXPECT_TRUE(device->testModification(JBOD, caps, one)) << "JBOD over the disk there is";
+    EXPECT_FALSE(device->testModification(RAID1, caps, one));
     EXPECT_FALSE(device->testModification(BaseRAID_None, caps, both));
-    EXPECT_FALSE(device->testModification(BaseRAID_NoValue, caps, both));
-    EXPECT_FALSE(device->testModification(BaseRAID_JBOD, caps, {}));
+    EXPECT_FALSE(device->testModification(Undefined, caps, both));
+    EXPECT_FALSE(device->testModification(JBOD, caps, {}));
 
     // The device's own RAID byte is asked last: while it initialises, nothing is permitted.
     enclosure->clearRequests();
     enclosure->setInitialising(std::chrono::seconds(10));
-    EXPECT_FALSE(device->testModification(BaseRAID_0, caps, both));
+    EXPECT_FALSE(device->testModification(RAID0, caps, both));
     EXPECT_EQ(enclosure->sentRequests(false), std::vector<tw::test::Bytes>{{0x01}});
     clock.clock().advance(std::chrono::seconds(11));
 
@@ -208,17 +211,17 @@ TEST_F(TwoBayDeviceRulesTest, ARaidChangeIsPermittedOnlyStepByStep)
     enclosure->setBayState(1, 5);
     device->writeCache([](TwoBayCache& c) { c.hddStates[1] = 5; });
     device->writeCache([](TwoBayCache& c) { c.mcuVersion.hardwareType = 10; });
-    EXPECT_TRUE(device->testModification(BaseRAID_0, caps, both));
+    EXPECT_TRUE(device->testModification(RAID0, caps, both));
     device->writeCache([](TwoBayCache& c) { c.mcuVersion.hardwareType = 11; });
     enclosure->clearRequests();
-    EXPECT_FALSE(device->testModification(BaseRAID_0, caps, both));
+    EXPECT_FALSE(device->testModification(RAID0, caps, both));
     EXPECT_TRUE(enclosure->requests().empty()) << "refused before the device is asked";
 
     device->writeCache([](TwoBayCache& c) {
         c.hddStates[1] = 0;
         c.powerModeState = 1;
     });
-    EXPECT_FALSE(device->testModification(BaseRAID_0, caps, both)) << "low power";
+    EXPECT_FALSE(device->testModification(RAID0, caps, both)) << "low power";
 }
 
 // Whatever the cache holds, the enclosure's own RAID byte decides last: only a byte that names a
@@ -239,7 +242,7 @@ TEST_F(TwoBayDeviceRulesTest, ARaidChangeNeedsTheEnclosureToNameALayout)
         const TwoBayCapabilities caps = device->cacheCopy().capabilities;
         HDDInfoMap one{{0, disk(k1TB)}};
         enclosure->clearRequests();
-        EXPECT_EQ(device->testModification(BaseRAID_JBOD, caps, one), permitted) << int(raidByte);
+        EXPECT_EQ(device->testModification(JBOD, caps, one), permitted) << int(raidByte);
         EXPECT_EQ(enclosure->sentRequests(false), std::vector<tw::test::Bytes>{{0x01}}) << int(raidByte);
         device.reset();
         enclosure->unplug();

@@ -44,10 +44,10 @@ TEST_F(TwoBayScenarioTest, AMachineFileAttachesEnclosuresTheFamilyFinds)
     ASSERT_TRUE(enclosure);
     auto device = ready(enclosure);
     const TwoBayCache cache = device->cacheCopy();
-    EXPECT_EQ(cache.raidMode, BaseRAID_JBOD);
+    EXPECT_EQ(cache.raidMode, JBOD);
     EXPECT_EQ(cache.powerModeState, 1);
     EXPECT_EQ(cache.hddStates, (HDDStateMap{{0, 5}, {1, 2}}));
-    EXPECT_EQ(cache.temperatureStates, (TempStateMap{{0, 1}}));
+    EXPECT_EQ(cache.temperatureStates, (TempStateMap{{0, TempState{1}}}));
     EXPECT_TRUE(cache.fanStates.empty());
     EXPECT_TRUE(device->isEncryptionSupported());
     EXPECT_EQ(device->claimUnitSerialNumber(), "000A1B2C3D00");

@@ -33,13 +33,13 @@ void readEverything(Abstract2BayAdapter& adapter)
     adapter.getConnectedHDDInfoMap();
     adapter.getHDDCapacity(0, true);
     adapter.calcPackageVDAvailableSize(true);
-    adapter.calcPackageVDBackupSize(BaseRAID_0, true);
+    adapter.calcPackageVDBackupSize(RAID0, true);
     adapter.calcPackageVDRebuildPercentage(nullptr);
     adapter.getAcknowledgeRAID();
     adapter.getAcknowledgeRequestInstantiated();
     adapter.getAcknowledgeDriveQuantity();
     adapter.test(SuspendRequest);
-    adapter.testModification(BaseRAID_JBOD);
+    adapter.testModification(JBOD);
     adapter.isRAIDChangeInAction();
     adapter.getPackageVDState(false);
     adapter.getHDDStates(false);

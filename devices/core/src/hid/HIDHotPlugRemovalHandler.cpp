@@ -72,7 +72,7 @@ bool HIDHotPlugRemovalHandler::Data::armNotifications(platform::RunLoop& loop)
     platform::ReturnCode result = arrivals.arm(loop, platform::NotificationType::FirstMatch, hidDevices,
                                                [this](platform::ServiceIterator& it) { firstMatchCallback(it); });
     if (result != ret::kSuccess || !arrivals.iterator.isValid()) {
-        reportKernelError("Failed to listen for device arrival: ", result != ret::kSuccess ? result : ret::kError);
+        reportKernelError("Failed to listen for device arrival: ", result);
         disarm(loop);
         return false;
     }
@@ -82,7 +82,7 @@ bool HIDHotPlugRemovalHandler::Data::armNotifications(platform::RunLoop& loop)
     result = removals.arm(loop, platform::NotificationType::Terminated, hidDevices,
                           [this](platform::ServiceIterator& it) { terminatedCallback(it); });
     if (result != ret::kSuccess || !removals.iterator.isValid()) {
-        reportKernelError("Failed to listen for device removal: ", result != ret::kSuccess ? result : ret::kError);
+        reportKernelError("Failed to listen for device removal: ", result);
         disarm(loop);
         return false;
     }

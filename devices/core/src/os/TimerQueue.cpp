@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-TimerQueue::TimerQueue(const std::string& name)
+TimerQueue::TimerQueue()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     stop_ = false;
-    worker_ = std::thread([this, name] {
-        platform::nameThisThread(name);
+    worker_ = std::thread([this] {
+        platform::nameThisThread("timer-queue");
         work();
     });
 }

@@ -25,23 +25,23 @@ bool HIDLegendModelAdapterPrivate::testOnBoardHDDRequest() const
 
 bool HIDLegendModelAdapterPrivate::testAssociatedHDDRequest() const
 {
-    return baseRAIDMode == BaseRAID_JBOD && !deviceSerial.empty();
+    return baseRAIDMode == JBOD && !deviceSerial.empty();
 }
 
 bool HIDLegendModelAdapterPrivate::testUnitSerialNumberRequest() const
 {
-    return powerModeState != kLowPower && !(baseRAIDMode == BaseRAID_0 && raidStateInfo == kArrayOffline);
+    return powerModeState != kLowPower && !(baseRAIDMode == RAID0 && raidStateInfo == kArrayOffline);
 }
 
 bool HIDLegendModelAdapterPrivate::testSuspendRequest() const
 {
     if (powerModeState == kLowPower)
         return false;
-    if (baseRAIDMode == BaseRAID_JBOD)
+    if (baseRAIDMode == JBOD)
         return true;
     const bool arrayKnown =
         raidStateInfo != kArrayOffline && raidStateInfo != kUndefinedRAIDMode && raidStateInfo != kUndefinedState;
-    return arrayKnown && (baseRAIDMode == BaseRAID_0 || baseRAIDMode == BaseRAID_1);
+    return arrayKnown && (baseRAIDMode == RAID0 || baseRAIDMode == RAID1);
 }
 
 bool HIDLegendModelAdapterPrivate::resetCacheData(bool* changed)

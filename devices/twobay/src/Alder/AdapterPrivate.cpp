@@ -14,7 +14,7 @@ bool AdapterPrivate::testOnBoardHDDRequest() const
 {
     return readCache([](const TwoBayCache& cache) {
         return cache.powerModeState != TwoBayStates::PowerLow && cache.packageVDState != TwoBayStates::ArrayOffline &&
-               (cache.raidMode == BaseRAID_0 || cache.raidMode == BaseRAID_1);
+               (cache.raidMode == RAID0 || cache.raidMode == RAID1);
     });
 }
 
@@ -31,7 +31,7 @@ bool AdapterPrivate::testUnitSerialNumberRequest() const
 bool AdapterPrivate::testSuspendRequest() const
 {
     const TwoBayCache cache = cacheCopy();
-    if (cache.powerModeState == TwoBayStates::PowerLow || cache.raidMode == BaseRAID_JBOD)
+    if (cache.powerModeState == TwoBayStates::PowerLow || cache.raidMode == JBOD)
         return false;
     return suspendableArray(*this, cache.packageVDState);
 }

@@ -18,14 +18,14 @@ bool AdapterPrivate::testOnBoardHDDRequest() const
 bool AdapterPrivate::testAssociatedHDDRequest() const
 {
     return readCache(
-        [](const TwoBayCache& cache) { return cache.raidMode == BaseRAID_JBOD && !cache.unitSerialNumber.empty(); });
+        [](const TwoBayCache& cache) { return cache.raidMode == JBOD && !cache.unitSerialNumber.empty(); });
 }
 
 bool AdapterPrivate::testUnitSerialNumberRequest() const
 {
     return readCache([](const TwoBayCache& cache) {
         return cache.powerModeState != TwoBayStates::PowerLow &&
-               (cache.mcuVersion.revision > 9 || cache.raidMode != BaseRAID_0 ||
+               (cache.mcuVersion.revision > 9 || cache.raidMode != RAID0 ||
                 cache.packageVDState != TwoBayStates::ArrayOffline);
     });
 }
@@ -36,7 +36,7 @@ bool AdapterPrivate::testSuspendRequest() const
     if (cache.powerModeState == TwoBayStates::PowerLow)
         return false;
     // A JBOD enclosure suspends whatever its array state, when its RAID byte says a layout.
-    if (cache.raidMode == BaseRAID_JBOD)
+    if (cache.raidMode == JBOD)
         return isTwoBayLayout(claimRAID());
     return suspendableArray(*this, cache.packageVDState);
 }

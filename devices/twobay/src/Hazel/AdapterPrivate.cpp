@@ -10,14 +10,13 @@ AdapterPrivate::AdapterPrivate(const std::wstring& path, bool readInputReports)
 
 bool AdapterPrivate::testOnBoardHDDRequest() const
 {
-    return readCache(
-        [](const TwoBayCache& cache) { return cache.raidMode == BaseRAID_0 || cache.raidMode == BaseRAID_1; });
+    return readCache([](const TwoBayCache& cache) { return cache.raidMode == RAID0 || cache.raidMode == RAID1; });
 }
 
 bool AdapterPrivate::testAssociatedHDDRequest() const
 {
     return readCache(
-        [](const TwoBayCache& cache) { return cache.raidMode == BaseRAID_JBOD && !cache.unitSerialNumber.empty(); });
+        [](const TwoBayCache& cache) { return cache.raidMode == JBOD && !cache.unitSerialNumber.empty(); });
 }
 
 bool AdapterPrivate::testUnitSerialNumberRequest() const

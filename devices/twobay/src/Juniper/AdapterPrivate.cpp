@@ -17,7 +17,7 @@ bool AdapterPrivate::testOnBoardHDDRequest() const
 bool AdapterPrivate::testAssociatedHDDRequest() const
 {
     return readCache([](const TwoBayCache& cache) {
-        return cache.raidMode == BaseRAID_JBOD && !cache.unitSerialNumber.empty() &&
+        return cache.raidMode == JBOD && !cache.unitSerialNumber.empty() &&
                calcEncryptedHDDStates(cache.hddStates).empty();
     });
 }

@@ -1,5 +1,6 @@
 // Rebuild progress, and the force-update events for what has no device event of its own: the
 // adapter's features, link, encryption and alias, and the disks' identity.
+#include "../HDDInfoChecks.h"
 #include "EventBuilderSupport.h"
 
 #include "devices/twobay/events/AdapterAliasEventState.h"
@@ -58,7 +59,7 @@ size_t addForceUpdateVDEvent(const AbstractEventState& previous, const AbstractE
                              const EventBuildContext& context)
 {
     const auto [older, newer] = pairOf<ForceUpdateVDEventState>(previous, current);
-    if (!older || older->hddInfo == newer->hddInfo)
+    if (!older || sameDisks(older->hddInfo, newer->hddInfo))
         return 0;
     appendEvent(context, newer->timeStamp, kClassForceUpdate, forceUpdate(ForceUpdate::INTERNAL_FORCE_UPDATE_VD),
                 context.packageVDID);
@@ -69,7 +70,7 @@ size_t addForceUpdatePDEvent(const AbstractEventState& previous, const AbstractE
                              const EventBuildContext& context)
 {
     const auto [older, newer] = pairOf<ForceUpdatePDEventState>(previous, current);
-    if (!older || older->hddInfo == newer->hddInfo || newer->hddInfo.empty())
+    if (!older || sameDisks(older->hddInfo, newer->hddInfo) || newer->hddInfo.empty())
         return 0;
     // Every disk present is read again, changed or not.
     const EventDescriptor descriptor = forceUpdate(ForceUpdate::INTERNAL_FORCE_UPDATE_PD);

@@ -22,7 +22,7 @@ bool resetModelCache(Abstract2BayAdapterPrivate& device, bool* changed, const Mo
         return false;
     const BaseRAIDMode base = raid == ExtendedRAID_0 || raid == ExtendedRAID_1 || raid == ExtendedRAID_JBOD
                                   ? static_cast<BaseRAIDMode>(raid)
-                                  : BaseRAID_NoValue;
+                                  : Undefined;
 
     // The device is asked outside the cache's mutex; each answer is noted as it comes.
     const TwoBayCapabilities capabilities =

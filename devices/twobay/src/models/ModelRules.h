@@ -15,7 +15,7 @@ bool resetModelCache(Abstract2BayAdapterPrivate& device, bool* changed, const Mo
 /** RAID 0, RAID 1 or JBOD. */
 inline bool isTwoBayLayout(uint8_t mode)
 {
-    return mode == BaseRAID_0 || mode == BaseRAID_1 || mode == BaseRAID_JBOD;
+    return mode == RAID0 || mode == RAID1 || mode == JBOD;
 }
 
 /** The suspend test once power and layout allow it: not with the array offline, unread or in

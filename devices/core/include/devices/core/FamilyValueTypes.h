@@ -12,11 +12,11 @@ constexpr uint8_t kNoModeValue = 15;
 
 /** The array layouts: 0 RAID 0, 1 RAID 1, 3 JBOD; 2 is no layout (two-bay only) and never a target. */
 enum BaseRAIDMode : uint8_t {
-    BaseRAID_0 = 0,
-    BaseRAID_1 = 1,
+    RAID0 = 0,
+    RAID1 = 1,
     BaseRAID_None = 2,
-    BaseRAID_JBOD = 3,
-    BaseRAID_NoValue = kNoModeValue,
+    JBOD = 3,
+    Undefined = kNoModeValue,
 };
 
 /** The RAID byte as a device reports and accepts it: the layouts and device codes (an HID

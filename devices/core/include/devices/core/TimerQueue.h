@@ -6,11 +6,9 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -21,11 +19,8 @@ public:
     using Job = std::function<void(JobId)>;
     using Deadline = std::chrono::steady_clock::time_point;
 
-    /** Never a job's id (0 is one): callers keep it where they hold no job. */
-    static constexpr JobId kNoJob = std::numeric_limits<JobId>::max();
-
-    /** Starts the worker, a thread named `name` (platform/ThreadName.h). */
-    explicit TimerQueue(const std::string& name = "timer-queue");
+    /** Starts the worker thread. */
+    TimerQueue();
     /** Stops the worker after the job that runs now; armed jobs never run. Must not be called from
      *  a job of this queue. */
     ~TimerQueue();

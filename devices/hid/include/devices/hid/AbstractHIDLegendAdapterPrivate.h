@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <future>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -33,6 +34,9 @@ namespace Kelvor {
 
 class AbstractDriveEntryPoint;
 class SleepWakeNotificationHandler;
+
+/** What eventJobId holds while no event job is scheduled: never a timer-queue id. */
+constexpr TimerQueue::JobId kNoEventJob = std::numeric_limits<TimerQueue::JobId>::max();
 
 class AbstractHIDLegendAdapterPrivate : public HIDEntryPoint {
 public:
@@ -351,8 +355,8 @@ protected:
     std::unique_ptr<IPC::NamedPipe> pipe;
     std::unique_ptr<TimerQueue> timerQueue;
     std::atomic<EventBehavior> eventBehavior{EventBehavior::NoEventPacketOnPacketRequest};
-    /** The scheduled event job; TimerQueue::kNoJob when none (0 is a job's id). */
-    std::atomic<TimerQueue::JobId> eventJobId{TimerQueue::kNoJob};
+    /** The scheduled event job; kNoEventJob when none (0 is a job's id). */
+    std::atomic<TimerQueue::JobId> eventJobId{kNoEventJob};
     std::mutex eventJobMutex;      // cancel and schedule of the event job as one step
     std::mutex eventRunMutex;      // held by each run of the event job
     bool eventJobReleased = false; // under eventRunMutex: no run does anything any more

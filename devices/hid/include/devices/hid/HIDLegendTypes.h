@@ -46,7 +46,7 @@ enum RaidButtonAcknowledgeInitiator : uint8_t { InitiatorTWL = 0, InitiatorPellu
 /** The modes an enclosure applies as its array's layout; other mode bytes are direct commands. */
 inline bool isBaseRAIDMode(uint8_t mode)
 {
-    return mode == BaseRAID_0 || mode == BaseRAID_1 || mode == BaseRAID_JBOD;
+    return mode == RAID0 || mode == RAID1 || mode == JBOD;
 }
 
 /** A RAID-mode announcement on the message queue: these two bytes, then the mode. */

@@ -29,7 +29,7 @@ namespace Kelvor {
 struct TwoBayCache {
     using TimePoint = platform::Clock::SteadyTime;
 
-    BaseRAIDMode raidMode = BaseRAID_NoValue;
+    BaseRAIDMode raidMode = Undefined;
     uint8_t packageVDState = kTwoBayNoValue;
     HDDStateMap hddStates{{0, kTwoBayNoValue}, {1, kTwoBayNoValue}};
     TempStateMap temperatureStates;
@@ -186,9 +186,9 @@ public:
     /** Whether the disk information must be read again. */
     static bool invalidateRequired(const TwoBayCapabilities& capabilities, const HDDInfoMap& hddInfo);
     /** Whether the temperature states must be read again. */
-    static bool invalidateRequiredTemperatures(const TwoBayCapabilities& capabilities, const TempStateMap& states);
+    static bool invalidateRequired(const TwoBayCapabilities& capabilities, const TempStateMap& states);
     /** Whether the fan states must be read again. */
-    static bool invalidateRequiredFans(const TwoBayCapabilities& capabilities, const FanStateMap& states);
+    static bool invalidateRequired(const TwoBayCapabilities& capabilities, const FanStateMap& states);
 
     /** Applies one input report to the cache, and with `applyFollowUps` reads again what it
      *  calls for (the RAID byte, the disk information or the rebuild progress). */

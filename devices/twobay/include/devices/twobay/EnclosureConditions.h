@@ -27,13 +27,13 @@ inline BaseRAIDMode baseModeOfRAIDLevel(int32_t raidLevel)
 {
     switch (raidLevel) {
     case static_cast<int32_t>(EnumTypes::RAIDType::RAID_0):
-        return BaseRAID_0;
+        return RAID0;
     case static_cast<int32_t>(EnumTypes::RAIDType::RAID_1):
-        return BaseRAID_1;
+        return RAID1;
     case static_cast<int32_t>(EnumTypes::RAIDType::RAID_JBOD):
-        return BaseRAID_JBOD;
+        return JBOD;
     default:
-        return BaseRAID_NoValue;
+        return Undefined;
     }
 }
 

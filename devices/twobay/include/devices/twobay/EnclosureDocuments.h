@@ -68,11 +68,11 @@ template <typename F> std::string guarded(const char* rootName, F&& write)
 inline int32_t raidLevel(uint8_t raw)
 {
     switch (raw) {
-    case BaseRAID_0:
+    case RAID0:
         return code(EnumTypes::RAIDType::RAID_0);
-    case BaseRAID_1:
+    case RAID1:
         return code(EnumTypes::RAIDType::RAID_1);
-    case BaseRAID_JBOD:
+    case JBOD:
         return code(EnumTypes::RAIDType::RAID_JBOD);
     default:
         return kUndefined;

@@ -26,11 +26,6 @@ struct HDDInfo {
     /** Whether the disk counts for array sizes: blocks known and between 1,000,001 and
      *  99,999,999,999 KiB. */
     bool sizeValid() const;
-    /** Blocks known and all three texts read. */
-    bool isComplete() const;
-
-    bool operator==(const HDDInfo& other) const;
-    bool operator!=(const HDDInfo& other) const { return !(*this == other); }
 };
 
 using HDDInfoMap = std::map<uint8_t, HDDInfo>;

@@ -8,6 +8,7 @@
 #include <vocabulary/EnumTypes.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,8 +36,8 @@ struct TwoBayReadings {
     static uint8_t acknowledgeState(const AdapterType& a) { return a.getAcknowledgeState(true); }
     static uint8_t hardwareType(const AdapterType& a) { return a.getMCUHardwareType(true); }
     static HDDStateMap hddStates(const AdapterType& a) { return a.getHDDStates(true); }
-    static TempStateMap tempStates(const AdapterType& a) { return a.getTempStates(true); }
-    static FanStateMap fanStates(const AdapterType& a) { return a.getFanStates(true); }
+    static std::map<uint8_t, uint8_t> tempStates(const AdapterType& a) { return asBytes(a.getTempStates(true)); }
+    static std::map<uint8_t, uint8_t> fanStates(const AdapterType& a) { return asBytes(a.getFanStates(true)); }
     static HDDInfoMap hddInfo(const AdapterType& a) { return a.getConnectedHDDInfoMap(); }
     /** Whether the array may change to `mode`: the adapter's test, which asks the enclosure for
      *  its RAID byte, so there is always an answer. */
@@ -77,6 +78,16 @@ struct TwoBayReadings {
     }
     /** The trimmed unit serial and its short form. */
     static std::pair<std::string, std::string> unitSerial(const AdapterType& a);
+
+private:
+    /** A sensor or fan map as the event photographs keep it, one plain byte per index. */
+    template <class State> static std::map<uint8_t, uint8_t> asBytes(const std::map<uint8_t, State>& states)
+    {
+        std::map<uint8_t, uint8_t> bytes;
+        for (const auto& [index, state] : states)
+            bytes.emplace(index, static_cast<uint8_t>(state));
+        return bytes;
+    }
 };
 
 } // namespace Kelvor

@@ -19,10 +19,11 @@ constexpr uint8_t kTwoBayNoValue = kNoModeValue;
 
 /** Per bay: 0 online, 1 offline, 2 no disk, 5 online and encrypted (locked). */
 using HDDState = uint8_t;
-/** Per sensor: 0 optimal, 1 warning, 2 critical. */
-using TempState = uint8_t;
+/** Per sensor: 0 optimal, 1 warning, 2 critical. A byte of its own type, so that a map of
+ *  sensors and a map of fans are told apart where both are taken. */
+enum TempState : uint8_t {};
 /** Per fan: 0 optimal, 1 failed, 2 absent. */
-using FanState = uint8_t;
+enum FanState : uint8_t {};
 
 using HDDStateMap = std::map<uint8_t, HDDState>;
 using TempStateMap = std::map<uint8_t, TempState>;
