@@ -11,7 +11,7 @@ class AsReceivedProcessor final : public Processor {
 public:
     /** Builds the processor on first use; never null. */
     static AsReceivedProcessor* getInstance();
-    ~AsReceivedProcessor() override;
+    ~AsReceivedProcessor();
 
     /** Queues the post of the event; 1. */
     int processEvent(std::string requestType, TelemetryEvent event) override;
