@@ -20,7 +20,7 @@ public:
 
     /** Queues a send step for the event; 1. */
     int processEvent(std::string requestType, TelemetryEvent event) override;
-    /** Refuses: there is no store to flush. */
+    /** Refuses, throwing its text as a const char*: there is no store to flush. */
     void flushDB() override;
 
 private:

@@ -33,7 +33,7 @@ public:
 
     /** Takes one event; 1. */
     virtual int processEvent(std::string requestType, TelemetryEvent event) = 0;
-    /** Posts everything stored now (batched processors) or refuses with std::runtime_error. */
+    /** Posts everything stored now (batched processors) or refuses with a text. */
     virtual void flushDB() = 0;
 
     /** Groups the rows into batches of `batchSize` items (data collection: a batch is closed
