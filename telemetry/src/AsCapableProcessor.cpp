@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <deque>
-#include <stdexcept>
 
 namespace Telemetry {
 
@@ -42,8 +41,8 @@ int AsCapableProcessor::processEvent(std::string requestType, TelemetryEvent eve
 
 void AsCapableProcessor::flushDB()
 {
-    throw std::runtime_error("flushDB functionality is not supported for AsCapableProcessor. Set the Processor mode "
-                             "to one of the Batched Processor");
+    throw "flushDB functionality is not supported for AsCapableProcessor. Set the Processor mode to one of the Batched "
+          "Processor";
 }
 
 void AsCapableProcessor::waitUntilIdle()

@@ -4,8 +4,6 @@
 #include "telemetry/TelemetrySender.h"
 #include "telemetry/TelemetryUtils.h"
 
-#include <stdexcept>
-
 namespace Telemetry {
 
 ProcessWideInstance<AsReceivedProcessor> AsReceivedProcessor::instance;
@@ -40,8 +38,8 @@ int AsReceivedProcessor::processEvent(std::string requestType, TelemetryEvent ev
 
 void AsReceivedProcessor::flushDB()
 {
-    throw std::runtime_error("flushDB functionality is not supported for AsReceivedProcessor. Set the Processor mode "
-                             "to one of the Batched Processor");
+    throw "flushDB functionality is not supported for AsReceivedProcessor. Set the Processor mode to one of the "
+          "Batched Processor";
 }
 
 } // namespace Telemetry

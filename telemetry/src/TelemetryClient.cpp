@@ -162,11 +162,11 @@ void TelemetryClient::flushDB()
     Processor* chosen = processor;
     if (!chosen)
         return;
-    // The fallback processor refuses to flush; the refusal must not end the caller.
+    // The fallback processor refuses to flush with its text; the refusal ends here, not the caller.
     try {
         chosen->flushDB();
-    } catch (const std::exception& e) {
-        TelemLogError("TelemetryClient | flushDB | %s", e.what());
+    } catch (const char* refusal) {
+        TelemLogError("TelemetryClient | flushDB | %s", refusal);
     }
 }
 

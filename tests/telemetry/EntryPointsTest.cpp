@@ -119,6 +119,7 @@ TEST_F(TelemetryEntryPoints, FlushWithAnImmediateProcessorSendsNothingAndDoesNot
     initThroughApi(config());
     EXPECT_TRUE(logged("TelemetryClient | Setup | Setting default Processor to AsCapable"));
     EXPECT_EQ(TelemetryTestAccess::processor(), AsCapableProcessor::getInstance());
+    EXPECT_NO_THROW(client().flushDB()); // the refusal does not leave the client
     TelemetryFlush();
     EXPECT_TRUE(logged("flushDB functionality is not supported for AsCapableProcessor"));
     EXPECT_TRUE(https.server().requests().empty());

@@ -69,4 +69,34 @@ TEST_F(TelemetryImmediate, AsCapableCarriesAtMostQueueSizeUnansweredEvents)
     EXPECT_EQ(postedEvents(), (std::vector<std::string>{"E2", "E3", "E4"}));
 }
 
+TEST_F(TelemetryImmediate, NeitherProcessorFlushesAndEachRefusesWithItsOwnText)
+{
+    const struct {
+        const char* mode;
+        const char* refusal;
+    } cases[] = {
+        {kModeAsCapable, "flushDB functionality is not supported for AsCapableProcessor. Set the Processor mode to "
+                         "one of the Batched Processor"},
+        {kModeAsReceived, "flushDB functionality is not supported for AsReceivedProcessor. Set the Processor mode to "
+                          "one of the Batched Processor"},
+    };
+    size_t posted = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        TelemetryTestAccess::release();
+        init(config(c.mode));
+        send("E1");
+        settle();
+        std::string thrown;
+        try {
+            TelemetryTestAccess::processor()->flushDB();
+        } catch (const char* refusal) {
+            thrown = refusal;
+        }
+        EXPECT_EQ(thrown, c.refusal);
+        settle();
+        EXPECT_EQ(https.server().requests().size(), ++posted) << "the event alone went out, the flush sent nothing";
+    }
+}
+
 } // namespace

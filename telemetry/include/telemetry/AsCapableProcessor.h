@@ -16,11 +16,11 @@ class AsCapableProcessor final : public Processor {
 public:
     /** Builds the processor on first use; never null. */
     static AsCapableProcessor* getInstance();
-    ~AsCapableProcessor() override;
+    ~AsCapableProcessor();
 
     /** Queues a send step for the event; 1. */
     int processEvent(std::string requestType, TelemetryEvent event) override;
-    /** Refuses: there is no store to flush. */
+    /** Refuses, throwing its text as a const char*: there is no store to flush. */
     void flushDB() override;
 
 private:
@@ -29,7 +29,7 @@ private:
     /** Ends the processor and its threads; the program never does. */
     static void release();
     AsCapableProcessor();
-    void waitUntilIdle() override;
+    void waitUntilIdle();
     void sendStep(const std::string& requestType, const TelemetryEvent& event);
 
     std::vector<std::pair<std::future<long>, TelemetryEvent>> pendingSends;

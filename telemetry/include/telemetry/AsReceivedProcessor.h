@@ -11,11 +11,11 @@ class AsReceivedProcessor final : public Processor {
 public:
     /** Builds the processor on first use; never null. */
     static AsReceivedProcessor* getInstance();
-    ~AsReceivedProcessor() override;
+    ~AsReceivedProcessor();
 
     /** Queues the post of the event; 1. */
     int processEvent(std::string requestType, TelemetryEvent event) override;
-    /** Refuses: there is no store to flush. */
+    /** Refuses, throwing its text as a const char*: there is no store to flush. */
     void flushDB() override;
 
 private:

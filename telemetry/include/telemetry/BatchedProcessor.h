@@ -24,7 +24,7 @@ protected:
 
     /** Opens the store of the request type; throws when its folder cannot be made. */
     explicit BatchedProcessor(std::string batchSizeKey);
-    ~BatchedProcessor() override;
+    ~BatchedProcessor();
 
     /** Starts the pools, posts what earlier runs left, queues the first task and starts the
      *  failed-event clean-up. */

@@ -10,7 +10,7 @@ class PeriodicBatchedProcessor final : public BatchedProcessor {
 public:
     /** Builds the processor on first use; null (and nothing kept) when its store did not open. */
     static PeriodicBatchedProcessor* getInstance();
-    ~PeriodicBatchedProcessor() override;
+    ~PeriodicBatchedProcessor();
 
     /** One run, then the next sleep-and-send task; true. */
     bool sendBatchedEvents();

@@ -28,13 +28,12 @@ using PendingSends = std::vector<std::pair<std::future<long>, std::vector<Event>
 
 class Processor {
 public:
-    virtual ~Processor();
     Processor(const Processor&) = delete;
     Processor& operator=(const Processor&) = delete;
 
     /** Takes one event; 1. */
     virtual int processEvent(std::string requestType, TelemetryEvent event) = 0;
-    /** Posts everything stored now (batched processors) or refuses with std::runtime_error. */
+    /** Posts everything stored now (batched processors) or refuses with a text. */
     virtual void flushDB() = 0;
 
     /** Groups the rows into batches of `batchSize` items (data collection: a batch is closed
@@ -54,9 +53,12 @@ public:
 protected:
     /** Copies the client's properties; the derived constructor starts the pool. */
     Processor();
+    /** Processors live until the process ends; only their own class ends one. */
+    ~Processor();
 
-    /** Waits until the work queued so far, its posts included, has ended. */
-    virtual void waitUntilIdle();
+    /** Waits until the posts queued so far have ended; a processor with a queue of its own
+     *  waits for that first, in its own waitUntilIdle. */
+    void waitUntilIdle();
 
     /** Stops the pool (the derived destructors call it first, while their members still live). */
     void stopPosting();

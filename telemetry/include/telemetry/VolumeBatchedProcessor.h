@@ -10,7 +10,7 @@ class VolumeBatchedProcessor final : public BatchedProcessor {
 public:
     /** Builds the processor on first use; null (and nothing kept) when its store did not open. */
     static VolumeBatchedProcessor* getInstance();
-    ~VolumeBatchedProcessor() override;
+    ~VolumeBatchedProcessor();
 
     /** A run when the unsent rows of the current table reach the threshold. */
     void checkBatchSize();
@@ -23,7 +23,7 @@ private:
     /** Ends the processor and its threads; the program never does. */
     static void release();
     VolumeBatchedProcessor();
-    void waitUntilIdle() override;
+    void waitUntilIdle();
     void queueFirstTask() override;
     void eventStored() override;
 

@@ -28,7 +28,13 @@ Processor* TelemetryTestAccess::processor()
 
 void TelemetryTestAccess::waitUntilIdle(Processor* processor)
 {
-    processor->waitUntilIdle();
+    // The processors with a queue of their own wait for it before their posts.
+    if (processor == AsCapableProcessor::instance.existing())
+        AsCapableProcessor::instance.existing()->waitUntilIdle();
+    else if (processor == VolumeBatchedProcessor::instance.existing())
+        VolumeBatchedProcessor::instance.existing()->waitUntilIdle();
+    else
+        processor->waitUntilIdle();
 }
 
 int TelemetryTestAccess::retryCount(int id)
