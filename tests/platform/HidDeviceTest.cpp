@@ -305,8 +305,12 @@ TEST_F(HidDeviceTest, AnUnpluggedEnclosureGoesWithItsThread)
         }
         return count;
     };
-    const size_t before = threads();
-    for (int step = 0; step < 3; ++step) {
+    // Counted after a first round: a sanitizer's runtime starts a thread of its own with the
+    // process's first thread, and stays.
+    size_t before = 0;
+    for (int step = 0; step < 4; ++step) {
+        if (step == 1)
+            before = threads();
         auto twoBay = sim::TwoBayEnclosure::plug({});
         auto hid = sim::HidEnclosure::plug({});
         ASSERT_TRUE(twoBay->isPlugged());
