@@ -14,7 +14,6 @@ Item {
 
     signal clicked
 
-    // The caption in whichever weight is wider, so that selecting the entry never moves the layout.
     implicitWidth: 20 + iconImage.width + 5
                    + Math.max(regularMeasure.advanceWidth(captionText.text), boldMeasure.advanceWidth(captionText.text)) + 20
     implicitHeight: Math.max(40, captionText.implicitHeight)
