@@ -43,7 +43,7 @@ ScrollablePage {
 
     // The header's own parts, not its layout, which re-measures itself as the body takes this width.
     bodyWidth: Math.max(600, page.width,
-                        Math.ceil(overviewTitle.titleWidth) + headerRow.spacing + Math.ceil(overviewLegend.implicitWidth) + 40,
+                        Math.ceil(overviewTitle.titleWidth) + headerRow.spacing + Math.ceil(overviewLegend.entriesWidth) + 40,
                         createButton.visible ? createButton.implicitWidth + 40 : 0,
                         capacityNote.visible ? capacityNote.implicitWidth + 40 : 0)
     bodyHeight: body.implicitHeight + 20

@@ -8,6 +8,11 @@ RowLayout {
     id: legend
 
     property bool ellipticStyle: false
+    // The width the entries need side by side, from the entries themselves: a page that sizes
+    // itself by the legend reads this, not the layout's own measure, which the page's width changes.
+    readonly property real entriesWidth: availableEntry.implicitWidth
+                                         + (mirrorEntry.visible ? 2 * spacing + mirrorEntry.implicitWidth : 0)
+                                         + (parityEntry.visible ? 2 * spacing + parityEntry.implicitWidth : 0)
 
     spacing: 20
     state: "all"
