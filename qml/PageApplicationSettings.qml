@@ -122,7 +122,6 @@ ScrollablePage {
             }
             LinkItem {
                 objectName: "licenseDetailsLink"
-                font.pixelSize: AppStyle.smallFontSize
                 text: qsTr("License details")
                 onClicked: popupLoader.showPopup("qrc:///qml/Wizards/LicenseDetails/LicenseDetails.qml")
             }

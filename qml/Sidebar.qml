@@ -154,19 +154,16 @@ Item {
         function onNewAdapterSelected() { sidebar.openPageOverview() }
     }
 
-    // Wide enough for the captions of its fixed entries in the language in force, up to a limit
-    // past which they elide; the names of arrays never widen it.
-    readonly property int maximumWidth: 260
-    function widestFixedEntry() {
-        var widest = Math.max(overviewButton.implicitWidth, arraysGroup.header.implicitWidth,
-                              globalSpareGroup.header.implicitWidth, freeDisksGroup.header.implicitWidth,
-                              managementGroup.header.implicitWidth)
-        var rows = managementGroup.content.children
-        for (var i = 0; i < rows.length; ++i)
-            widest = Math.max(widest, rows[i].implicitWidth)
+    // As wide as its widest entry in the language in force, the names of arrays included.
+    implicitWidth: {
+        var widest = 0
+        for (var i = 0; i < column.children.length; ++i) {
+            var entry = column.children[i]
+            if (entry.visible)
+                widest = Math.max(widest, entry.implicitWidth)
+        }
         return widest
     }
-    implicitWidth: Math.min(maximumWidth, widestFixedEntry())
 
     Flickable {
         id: flick
@@ -286,8 +283,6 @@ Item {
                 id: managementGroup
                 width: parent.width
                 headerCaption: qsTr("MANAGEMENT")
-                // Its rows count in the sidebar's width even while it is closed.
-                rowsMade: true
                 expanded: true
                 contentModel: [qsTr("Device settings"), qsTr("App settings"), qsTr("Notifications"), qsTr("Updates")]
                 delegate: SidebarButton {

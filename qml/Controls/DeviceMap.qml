@@ -29,24 +29,23 @@ Item {
         case EnumTypes.SubDevice_Kelvor_Pentvane:
             return { name: "Pentvane", picture: "map_Pentvane.png", width: 134, height: 168, columns: 0,
                      margins: [8, 38, 8, 39], slot: [22, 90], radius: 4, spacing: 2,
-                     dot: { size: 8, edge: "top", offset: 7 }, numbers: "highlighted", numberSize: 24 }
+                     dot: { size: 8, edge: "top", offset: 7 }, numbers: "highlighted" }
         case EnumTypes.SubDevice_Kelvor_Octvane:
             return { name: "Octvane", picture: "map_Octvane.png", width: 240, height: 172, columns: 4,
                      margins: [9, 5, 9, 9], slot: [54, 78], radius: 4, spacing: 2,
-                     dot: { size: 10, edge: "top", offset: 12 }, numbers: "all", numberSize: 24 }
+                     dot: { size: 10, edge: "top", offset: 12 }, numbers: "all" }
         case EnumTypes.SubDevice_Kelvor_Hexvane:
             return { name: "Hexvane", picture: "map_Spruce.png", width: 124, height: 164, columns: 1,
                      margins: [33, 1, 1, 14], slot: [90, 24], radius: 3, spacing: 1,
-                     dot: { size: 8, edge: "left", offset: 8 }, numbers: "highlighted", numberSize: 24 }
+                     dot: { size: 8, edge: "left", offset: 8 }, numbers: "highlighted" }
         case EnumTypes.SubDevice_Kelvor_Dodvane:
-            // Its slots are 15 px high: the number is sized to fit them.
             return { name: "Dodvane", picture: "map_Sequoia.png", width: 74, height: 200, columns: 1,
                      margins: [23, 1, 1, 8], slot: [50, 15], radius: 3, spacing: 1,
-                     dot: { size: 7, edge: "left", offset: 4 }, numbers: "highlighted", numberSize: 12 }
+                     dot: { size: 7, edge: "left", offset: 4 }, numbers: "highlighted" }
         case EnumTypes.SubDevice_Kelvor_Alder:
             return { name: "Alder", picture: "map_Alder.png", width: 164, height: 109, columns: 1,
                      margins: [2, 2, 2, 2], slot: [160, 40], radius: 1, spacing: 1,
-                     dot: null, numbers: "highlighted", numberSize: 24 }
+                     dot: null, numbers: "highlighted" }
         case EnumTypes.SubDevice_Kelvor_Birch:
         case EnumTypes.SubDevice_Kelvor_Cedar:
         case EnumTypes.SubDevice_Kelvor_CedarDCv2:
@@ -54,7 +53,7 @@ Item {
             // One drawing for the four models; the state is named after the model.
             return { name: bivaneStateName(type), picture: "map_Bivane_RAID.png", width: 164, height: 121,
                      columns: 1, margins: [2, 2, 2, 2], slot: [160, 46], radius: 1, spacing: 1,
-                     dot: null, numbers: "highlighted", numberSize: 24 }
+                     dot: null, numbers: "highlighted" }
         case EnumTypes.SubDevice_Kelvor_Hazel:
             return { name: "Hazel", picture: "map_Hazel%1.svg", width: 200, height: 142, columns: -1 }
         case EnumTypes.SubDevice_Kelvor_Juniper:
@@ -210,7 +209,7 @@ Item {
                             color: parent.highlighted ? AppStyle.white : AppStyle.grey60
                             font.family: AppFonts.latoBold
                             font.bold: true
-                            font.pixelSize: map.layout.numberSize
+                            font.pixelSize: 24
                         }
                     }
                 }

@@ -10,9 +10,10 @@ RowLayout {
     property bool ellipticStyle: false
     // The width the entries need side by side, from the entries themselves: a page that sizes
     // itself by the legend reads this, not the layout's own measure, which the page's width changes.
-    readonly property real entriesWidth: availableEntry.implicitWidth
-                                         + (mirrorEntry.visible ? 2 * spacing + mirrorEntry.implicitWidth : 0)
-                                         + (parityEntry.visible ? 2 * spacing + parityEntry.implicitWidth : 0)
+    // The layout gives each entry whole pixels, so each is counted rounded up.
+    readonly property real entriesWidth: Math.ceil(availableEntry.implicitWidth)
+                                         + (mirrorEntry.visible ? 2 * spacing + Math.ceil(mirrorEntry.implicitWidth) : 0)
+                                         + (parityEntry.visible ? 2 * spacing + Math.ceil(parityEntry.implicitWidth) : 0)
 
     spacing: 20
     state: "all"

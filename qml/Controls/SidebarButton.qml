@@ -10,20 +10,12 @@ Item {
     property alias icon: iconImage.source
     property alias caption: captionText.text
     property bool selected: false
-    // Room at the right edge for a control laid over the entry (a group's arrow).
-    property real trailingReserve: 0
     readonly property alias captionItem: captionText
-    readonly property alias hovered: area.containsMouse
 
     signal clicked
 
-    // The width the entry needs for `text` in either weight.
-    function widthFor(text) {
-        return 20 + iconImage.width + 5 + Math.max(regularMeasure.advanceWidth(text), boldMeasure.advanceWidth(text))
-                + 20 + trailingReserve
-    }
-
-    implicitWidth: widthFor(captionText.text)
+    implicitWidth: 20 + iconImage.width + 5
+                   + Math.max(regularMeasure.advanceWidth(captionText.text), boldMeasure.advanceWidth(captionText.text)) + 20
     implicitHeight: Math.max(40, captionText.implicitHeight)
 
     FontMetrics {
@@ -58,10 +50,7 @@ Item {
         id: captionText
         anchors.left: iconImage.right
         anchors.leftMargin: 5
-        anchors.right: parent.right
-        anchors.rightMargin: button.trailingReserve
         anchors.verticalCenter: parent.verticalCenter
-        elide: Text.ElideRight
         textFormat: Text.PlainText
         font.family: button.selected ? AppFonts.latoBold : AppFonts.latoRegular
         font.weight: button.selected ? Font.DemiBold : Font.Normal
@@ -77,7 +66,6 @@ Item {
         visible: button.selected
     }
     MouseArea {
-        id: area
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor

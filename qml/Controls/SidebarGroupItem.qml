@@ -9,16 +9,20 @@ Item {
     property var contentModel
     property alias delegate: rows.delegate
     property bool expanded: false
-    // The rows are made when the group first opens and kept after: a group that stays closed
-    // costs nothing at start. Set it to make them at once.
-    property bool rowsMade: false
     // Set one turn after creation, once whoever made the group has opened it or not.
     property bool animated: false
     readonly property alias header: headerArea
     readonly property alias headerLabel: headerLabel
     readonly property alias content: contentColumn
 
-    implicitWidth: Math.max(headerArea.implicitWidth, expanded ? contentColumn.implicitWidth : 0)
+    // As wide as the header or the widest row, open or closed, so that opening a group never
+    // widens the sidebar.
+    implicitWidth: {
+        var widest = headerArea.implicitWidth
+        for (var i = 0; i < contentColumn.children.length; ++i)
+            widest = Math.max(widest, contentColumn.children[i].implicitWidth)
+        return widest
+    }
     implicitHeight: headerArea.height + (expanded ? contentColumn.implicitHeight : 0)
 
     Item {
@@ -32,12 +36,9 @@ Item {
             id: headerLabel
             anchors.left: parent.left
             anchors.leftMargin: 20
-            anchors.right: arrow.left
-            anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             fontSizeMode: Text.FixedSize
             textFormat: Text.PlainText
-            elide: Text.ElideRight
         }
         Image {
             id: arrow
@@ -51,7 +52,6 @@ Item {
             rotation: group.expanded ? 180 : 0
         }
         MouseArea {
-            id: headerMouse
             anchors.fill: parent
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
@@ -77,10 +77,9 @@ Item {
         }
         Repeater {
             id: rows
-            model: group.rowsMade ? group.contentModel : null
+            model: group.contentModel
         }
     }
 
-    onExpandedChanged: if (expanded) rowsMade = true
     Component.onCompleted: Qt.callLater(function () { group.animated = true })
 }

@@ -14,9 +14,6 @@ Item {
     property bool expanded: false
     // How far the rows below are indented.
     property int rowIndent: 25
-    // The rows are made when the group first opens and kept after: a group that stays closed
-    // costs nothing at start. Set it to make them at once.
-    property bool rowsMade: false
     // Set one turn after creation, once whoever made the group has opened it or not.
     property bool animated: false
     readonly property alias header: headerButton
@@ -25,7 +22,13 @@ Item {
 
     signal clicked
 
-    implicitWidth: Math.max(headerButton.implicitWidth, expanded ? contentColumn.implicitWidth + rowIndent : 0)
+    // As wide as the entry with room for its arrow, or the widest indented row, open or closed.
+    implicitWidth: {
+        var widest = headerButton.implicitWidth + 9 + arrowArea.width
+        for (var i = 0; i < contentColumn.children.length; ++i)
+            widest = Math.max(widest, rowIndent + contentColumn.children[i].implicitWidth)
+        return widest
+    }
     implicitHeight: headerButton.height + (expanded ? contentColumn.implicitHeight : 0)
 
     SidebarButton {
@@ -33,7 +36,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         height: implicitHeight
-        trailingReserve: 9 + arrowArea.width
         onClicked: group.clicked()
     }
     Item {
@@ -76,10 +78,9 @@ Item {
         }
         Repeater {
             id: rows
-            model: group.rowsMade ? group.contentModel : null
+            model: group.contentModel
         }
     }
 
-    onExpandedChanged: if (expanded) rowsMade = true
     Component.onCompleted: Qt.callLater(function () { group.animated = true })
 }

@@ -49,6 +49,7 @@ Item {
     readonly property int freePlaces: driveCellInlineMax - lastArrayHalfCount
     readonly property bool fillerShown: lastBlockTwoLines
                                         && freePlaces < (showGlobalSpareDrives ? globalSpares.length : 0)
+                                                        + (showNonAssignedDisabledDrives ? disabledFree.length : 0)
                                                         + (showNonAssignedDrives ? pickableFree.length : 0)
 
     function contains(list, id) {
@@ -121,9 +122,9 @@ Item {
     function dedicatedSparesOf(array) {
         return disksWhere(function (d) { return isDedicatedSpareStatus(d.status) && d.packageVDID === Number(array.id) })
     }
-    // Width of a block's line of cells: a line is as wide as a row may be; more cells than fit a
-    // line wrap into two even lines.
-    function cellLineWidth(cellCount) {
+    // Width of a block's frame: a block is as wide as a line may be; more cells than fit a line
+    // wrap into two even lines, each cell with its margin, between the frame's side borders.
+    function blockWidth(cellCount) {
         if (cellCount <= driveCellInlineMax)
             return rowWidthMax
         return (driveCellImplicitWidth + driveCellMargin) * Math.min(Math.ceil(cellCount / 2), driveCellInlineMax)
@@ -224,7 +225,8 @@ Item {
                 }
                 Rectangle {
                     id: frame
-                    width: cellLine.width + 2 * view.driveCellMargin - view.arrayBlockSideBorders
+                    objectName: "blockFrame"
+                    width: view.blockWidth(block.cellCount)
                     height: cellLine.height + 2 * view.driveCellMargin
                     radius: 6
                     color: AppStyle.grey90
@@ -235,9 +237,12 @@ Item {
                     Flow {
                         id: cellLine
                         objectName: "cellLine"
-                        x: view.driveCellMargin
+                        // Half a margin on either side of each cell, inside the borders.
+                        x: view.arrayBlockSideBorders / 2
                         y: view.driveCellMargin
-                        width: view.cellLineWidth(block.cellCount)
+                        width: frame.width - view.arrayBlockSideBorders
+                        leftPadding: view.driveCellMargin / 2
+                        rightPadding: view.driveCellMargin / 2
                         spacing: view.driveCellMargin
                         Repeater {
                             model: block.assigned

@@ -172,7 +172,6 @@ MainWindowTestCase {
         device()
         PackageVDListModel.setArrays([{ id: 0, name: "Media", targetDisks: [], disks: [0, 1], spareDisks: [3] }])
         openWindow()
-        // A group makes its rows when it first opens, as the user opens it.
         sidebar().arraysGroup.expanded = true
         var arrayEntry = sidebar().arraysGroup.content.children[0]
         compare(arrayEntry.caption, "Media")
@@ -210,8 +209,7 @@ MainWindowTestCase {
         }
     }
 
-    // An array opens when the page shows one of its disks, though its closed entry has made no
-    // disk rows yet.
+    // An array opens when the page shows one of its disks.
     function test_anArrayOpensWhenThePageShowsOneOfItsDisks() {
         device()
         PackageVDListModel.setArrays([{ id: 0, name: "Media", targetDisks: [], disks: [0, 1], spareDisks: [] }])
@@ -221,7 +219,6 @@ MainWindowTestCase {
         arrayEntry.contentModel.setDisks([{ id: 0, model: "QLT", isDedicatedSpare: false, sourceRow: 2 },
                                           { id: 1, model: "QLT", isDedicatedSpare: false, sourceRow: 3 }])
         verify(!arrayEntry.expanded)
-        compare(captions(arrayEntry), [], "a closed entry makes no rows")
         PDListModel.currentItem = Qt.createQmlObject("import QtQuick 2.15; QtObject { property int id: 5 }", testCase)
         sidebar().openPageFreeDisk(7)
         verify(!arrayEntry.expanded, "another array's or a free disk leaves it closed")
@@ -230,6 +227,50 @@ MainWindowTestCase {
         verify(arrayEntry.expanded)
         compare(captions(arrayEntry), ["Disk 0", "Disk 1"])
         PDListModel.currentItem = null
+    }
+
+    // The sidebar is as wide as its widest entry, however long: an array's name or a disk row of a
+    // closed group counts, and every caption shows whole.
+    function test_widthFollowsTheWidestEntry_data() {
+        return [
+            { tag: "short names: the fixed entries decide", name: "Media", row: "" },
+            { tag: "a long array name", name: "Media library of the photo studio, second floor", row: "" },
+            { tag: "a disk row of a closed array", name: "Media", row: "Disk 1" }
+        ]
+    }
+    function test_widthFollowsTheWidestEntry(data) {
+        device()
+        PackageVDListModel.setArrays([{ id: 0, name: data.name, targetDisks: [], disks: [0, 1], spareDisks: [] }])
+        openWindow()
+        var bar = sidebar()
+        var arrays = bar.arraysGroup
+        verify(!arrays.expanded)
+        var arrayEntry = arrays.content.children[0]
+        compare(arrayEntry.caption, data.name)
+        var before = bar.implicitWidth
+        if (data.row) {
+            // A disk with a long caption: wider than the array's name and the fixed entries.
+            arrayEntry.contentModel.setDisks([{ id: 1234567, model: "QLT", isDedicatedSpare: true, sourceRow: 2 }])
+            verify(!arrayEntry.expanded)
+            verify(bar.implicitWidth > before, "a closed array's disk row widens the sidebar")
+            compare(arrayEntry.implicitWidth, arrayEntry.rowIndent + arrayEntry.content.children[0].implicitWidth)
+        }
+        var fixed = Math.max(bar.overviewButton.implicitWidth, bar.managementGroup.implicitWidth,
+                             bar.freeDisksGroup.implicitWidth, bar.globalSpareGroup.implicitWidth)
+        compare(bar.implicitWidth, Math.max(fixed, arrays.implicitWidth))
+        verify(arrays.implicitWidth >= arrayEntry.implicitWidth, "the closed group counts its rows")
+        var caption = arrayEntry.header.captionItem
+        verify(caption.implicitWidth > 0)
+        if (data.name.length > 20)
+            verify(bar.implicitWidth > 260, "no cap on the width: " + bar.implicitWidth)
+        arrays.expanded = true
+        compare(bar.implicitWidth, Math.max(fixed, arrays.implicitWidth), "opening a group does not widen it")
+        tryCompare(arrays.content, "opacity", 1)
+        waitForRendering(window.contentItem)
+        compare(bar.width, Math.max(200, bar.implicitWidth))
+        var right = caption.mapToItem(bar, caption.implicitWidth, 0).x
+        verify(right <= bar.width - 9 - 12, "the name ends before the arrow: " + right + " of " + bar.width)
+        compare(caption.width, caption.implicitWidth, "the name shows whole")
     }
 
     function test_globalSpareHeader() {

@@ -227,10 +227,7 @@ TestCase {
         snapshot("de-overview.png")
 
         // The sidebar grows to its longer captions.
-        var bar = sidebar()
-        var groups = [bar.arraysGroup, bar.globalSpareGroup, bar.freeDisksGroup, bar.managementGroup]
-        for (var g = 0; g < groups.length; ++g)
-            verify(!groups[g].headerLabel.truncated, groups[g].headerLabel.text)
+        compare(sidebarCaptionsPastTheEdge(sidebar(), [], "Deutsch"), [])
         var german = eventDescriptions()
         verify(german.indexOf("Festplatte 7 wurde als Ersatzfestplatte zugewiesen.") >= 0, german)
         verify(german.indexOf(spareEvent) < 0, german)
@@ -291,16 +288,32 @@ TestCase {
         chooseLanguage("English")
     }
 
-    // What the user cannot read whole on the page shown: a visible text cut short (elided) or a
-    // view that scrolls sideways. The sidebar's captions, which elide once the sidebar is at its
-    // widest, and the cells of the event list, which show whole while the pointer rests on them,
-    // are not counted. The device settings page keeps room beside its controls for "Please
-    // wait..." and scrolls sideways where the window is narrower than that.
+    // What the user cannot read whole on the page shown: a visible text cut short (elided), a
+    // sidebar caption running past the sidebar's edge, or a view that scrolls sideways. The cells
+    // of the event list, which show whole while the pointer rests on them, are not counted. The
+    // device settings page keeps room beside its controls for "Please wait..." and scrolls
+    // sideways where the window is narrower than that. The sidebar is as wide as its longest
+    // entry in the language: a page may scroll sideways by what the sidebar takes past its
+    // narrowest, and by no more.
+    function sidebarGrowth() {
+        return Math.max(0, sidebar().width - 200)
+    }
+    function sidebarCaptionsPastTheEdge(item, faults, where) {
+        var bar = sidebar()
+        var labels = [item.captionItem, item.headerLabel]
+        for (var l = 0; l < labels.length; ++l) {
+            var label = labels[l]
+            if (!label || !label.visible || label.text === "")
+                continue
+            var right = label.mapToItem(bar, label.width, 0).x
+            if (right > bar.width || label.width < label.implicitWidth)
+                faults.push(where + ": sidebar caption past the edge \"" + label.text + "\"")
+        }
+        for (var i = 0; i < item.children.length; ++i)
+            sidebarCaptionsPastTheEdge(item.children[i], faults, where)
+        return faults
+    }
     function readOnHover(item, covered) {
-        if (item.captionItem !== undefined && item.captionItem)
-            covered.push(item.captionItem)
-        if (item.headerLabel !== undefined && item.headerLabel)
-            covered.push(item.headerLabel)
         if (item.objectName === "eventRows")
             covered.push(item)
         for (var i = 0; i < item.children.length; ++i)
@@ -330,7 +343,7 @@ TestCase {
         if (item.objectName === "pageOverview" && findChild(findChild(item, "overviewTitle"), "pageTitle").truncated)
             faults.push(where + ": the overview's title cut")
         if (item.contentWidth !== undefined && item.flickableDirection !== undefined && item.interactive
-                && item.contentWidth > item.width + 1 && widenedViews.indexOf(item) < 0)
+                && item.contentWidth > item.width + sidebarGrowth() + 1 && widenedViews.indexOf(item) < 0)
             faults.push(where + ": scrolls sideways (" + Math.round(item.contentWidth) + " in " + Math.round(item.width) + ")")
         for (var i = 0; i < item.children.length; ++i)
             cutTexts(item.children[i], faults, where, covered)
@@ -343,7 +356,7 @@ TestCase {
         drawn()
         snapshot("small-" + where.replace(/ /g, "-") + ".png")
         var root = window.screenLoader.Window.contentItem
-        return cutTexts(root, [], where, readOnHover(root, []))
+        return cutTexts(root, sidebarCaptionsPastTheEdge(sidebar(), [], where), where, readOnHover(root, []))
     }
 
     function test_everyPageWholeAtTheSmallestSize() {

@@ -80,7 +80,9 @@ Item {
 
         function test_versionAndLicencePopup() {
             compare(findChild(page, "version").text, App.version)
-            mouseClick(findChild(page, "licenseDetailsLink"))
+            var link = findChild(page, "licenseDetailsLink")
+            compare(link.font.pixelSize, 16, "a link in the links' own size, not the note's beside it")
+            mouseClick(link)
             var popup = popupLoader.item
             verify(popup !== null)
             compare(popup.title, "Licence details")

@@ -98,7 +98,11 @@ Item {
                 tryVerify(function () { return bay(map, data.bays) !== null })
                 compare(bay(map, 1).width, data.slot[0])
                 compare(bay(map, 1).height, data.slot[1])
-                verify(findChild(bay(map, 2), "number").visible, "the highlighted bay shows its number")
+                var number = findChild(bay(map, 2), "number")
+                verify(number.visible, "the highlighted bay shows its number")
+                compare(number.font.pixelSize, 24)
+                verify(number.font.bold)
+                verify(Qt.colorEqual(number.color, AppStyle.white))
                 verify(!findChild(bay(map, 1), "number").visible, "other bays do not")
             } else {
                 compare(bay(map, 1), null, "nothing is drawn")

@@ -66,12 +66,16 @@ Item {
 
         function test_blockWidthWrapsIntoTwoLines_data() {
             return [
-                { tag: "7 cells on a 6-per-line device", device: EnumTypes.SubDevice_Kelvor_Pentvane, cells: 7, width: 324 },
-                { tag: "5 cells on the 8-bay model", device: EnumTypes.SubDevice_Kelvor_Octvane, cells: 5, width: 244 },
+                { tag: "7 cells on a 6-per-line device", device: EnumTypes.SubDevice_Kelvor_Pentvane, cells: 7, width: 324,
+                  firstLine: 4 },
+                { tag: "5 cells on the 8-bay model", device: EnumTypes.SubDevice_Kelvor_Octvane, cells: 5, width: 244,
+                  firstLine: 3 },
                 { tag: "4 cells on the 8-bay model stay on one line", device: EnumTypes.SubDevice_Kelvor_Octvane,
-                  cells: 4, width: 324 },
+                  cells: 4, width: 324, firstLine: 4 },
+                { tag: "14 cells on a 6-per-line device: two full lines", device: EnumTypes.SubDevice_Kelvor_Pentvane,
+                  cells: 14, width: 484, firstLine: 6 },
                 { tag: "3 cells on a 6-per-line device take a whole row", device: EnumTypes.SubDevice_Kelvor_Pentvane,
-                  cells: 3, width: -1 }
+                  cells: 3, width: -1, firstLine: 0 }
             ]
         }
         function test_blockWidthWrapsIntoTwoLines(data) {
@@ -79,13 +83,26 @@ Item {
             setDisks(assignedRange(1, data.cells))
             PackageVDListModel.setRows([{ id: 0, name: "Array", disks: ids(data.cells), targetDisks: [] }])
             var view = createTemporaryObject(viewComponent, root)
-            var line = findChild(view, "cellLine")
+            var frame = findChild(view, "blockFrame")
             var width = data.width < 0 ? view.rowWidthMax : data.width
-            compare(line.width, width)
-            compare(view.cellLineWidth(data.cells), width)
+            compare(frame.width, width)
+            verify(frame.mapToItem(view, frame.width, 0).x <= view.width, "the block stays inside the view")
             var first = findChild(view, "assignedDisk1")
             var last = findChild(view, "assignedDisk" + data.cells)
             compare(last.y > first.y, data.cells > view.driveCellInlineMax, "more cells than a line take two")
+            // Every cell lies inside the frame's borders, with half a margin beside it.
+            for (var id = 1; id <= data.cells; ++id) {
+                var cell = findChild(view, "assignedDisk" + id)
+                var left = cell.mapToItem(frame, 0, 0).x
+                verify(left >= 2 + 5, "cell " + id + " starts at " + left)
+                verify(left + cell.width <= frame.width - 2 - 5, "cell " + id + " ends at " + (left + cell.width))
+            }
+            if (data.firstLine) {
+                // A full first line reaches the far margin: the frame is no wider than its cells.
+                var end = findChild(view, "assignedDisk" + data.firstLine)
+                compare(end.mapToItem(frame, end.width, 0).x, frame.width - 2 - 5)
+                compare(findChild(view, "assignedDisk1").mapToItem(frame, 0, 0).x, 2 + 5)
+            }
         }
 
         function test_octvaneLineMaximum() {
@@ -252,20 +269,55 @@ Item {
             compare(findChild(view, "assignedDisk1"), null)
         }
 
-        function test_fillerMovesSparesOffATwoLineBlock() {
+        // Five cells on the 8-bay model: lines of 3 and 2, one place left beside the block.
+        function test_fillerMovesSparesOffATwoLineBlock_data() {
+            return [
+                { tag: "a spare and a free disk", following: [EnumTypes.PDStatus_GlobalSpareFree, EnumTypes.PDStatus_Free],
+                  allowed: undefined, filler: true },
+                { tag: "a spare and a disabled free disk",
+                  following: [EnumTypes.PDStatus_GlobalSpareFree, EnumTypes.PDStatus_Free], allowed: [], filler: true },
+                { tag: "two disabled free disks", following: [EnumTypes.PDStatus_Free, EnumTypes.PDStatus_Free],
+                  allowed: [], filler: true },
+                { tag: "disabled free disks hidden", following: [EnumTypes.PDStatus_Free, EnumTypes.PDStatus_Free],
+                  allowed: [], props: { showNonAssignedDisabledDrives: false }, filler: false },
+                { tag: "one spare alone", following: [EnumTypes.PDStatus_GlobalSpareFree], allowed: undefined, filler: false }
+            ]
+        }
+        function test_fillerMovesSparesOffATwoLineBlock(data) {
             useDevice(EnumTypes.SubDevice_Kelvor_Octvane)
-            // Five cells: lines of 3 and 2, one place left beside the block; two spares do not fit.
+            var rows = assignedRange(1, 5)
+            for (var i = 0; i < data.following.length; ++i)
+                rows.push(disk(6 + i, data.following[i]))
+            setDisks(rows)
+            PackageVDListModel.setRows([{ id: 0, name: "A", disks: ids(5), targetDisks: [] }])
+            var props = { pdAvailableNoAssignedIdList: data.allowed }
+            for (var key in data.props)
+                props[key] = data.props[key]
+            var view = createTemporaryObject(viewComponent, root, props)
+            verify(view.lastBlockTwoLines)
+            compare(view.lastArrayHalfCount, 3)
+            var filler = findChild(view, "lineBreakFiller")
+            compare(filler.visible, data.filler)
+            compare(filler.width, data.filler ? 70 : 0)
+            if (!data.filler)
+                return
+            var block = findChild(view, "blockFrame")
+            var next = findChild(view, (data.following[0] === EnumTypes.PDStatus_GlobalSpareFree ? "globalSpare"
+                                        : data.allowed ? "disabledFree" : "freeDisk") + 6)
+            verify(next.mapToItem(view, 0, 0).y >= block.mapToItem(view, 0, block.height).y,
+                   "the cells that follow start below the block")
+        }
+
+        function test_fillerFollowsTheRowCount() {
+            useDevice(EnumTypes.SubDevice_Kelvor_Octvane)
             var rows = assignedRange(1, 5)
             rows.push(disk(6, EnumTypes.PDStatus_GlobalSpareFree))
             rows.push(disk(7, EnumTypes.PDStatus_Free))
             setDisks(rows)
             PackageVDListModel.setRows([{ id: 0, name: "A", disks: ids(5), targetDisks: [] }])
             var view = createTemporaryObject(viewComponent, root)
-            verify(view.lastBlockTwoLines)
-            compare(view.lastArrayHalfCount, 3)
             var filler = findChild(view, "lineBreakFiller")
             verify(filler.visible)
-            compare(filler.width, 70)
             disks.remove(6)
             verify(!filler.visible, "one spare fits beside the block")
         }

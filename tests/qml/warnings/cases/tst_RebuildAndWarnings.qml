@@ -66,6 +66,10 @@ TestCase {
             return item.captionItem !== undefined && item.captionItem.text === caption
         })
     }
+    // Whether a sidebar caption shows whole: as wide as its text and ending inside the sidebar.
+    function showsWhole(label) {
+        return label.width >= label.implicitWidth && label.mapToItem(sidebar(), label.width, 0).x <= sidebar().width
+    }
     // Waits until `item` stays where it is on the screen between two frames.
     function settled(item) {
         var last = null
@@ -210,7 +214,7 @@ TestCase {
         var free = sidebar().freeDisksGroup
         free.expanded = false
         waitForRendering(window.contentItem)
-        verify(!free.headerLabel.truncated, "the closed group's title shows whole: " + free.headerLabel.text)
+        verify(showsWhole(free.headerLabel), "the closed group's title shows whole: " + free.headerLabel.text)
         var phase = openAddSpare()
         mouseClick(cell(phase, "freeDisk3"))
         compare(wizard().selectedDisks, [3])
@@ -234,7 +238,7 @@ TestCase {
         tryCompare(arrays.content, "opacity", 1)
         tryCompare(ledger.content, "opacity", 1)
         waitForRendering(window.contentItem)
-        verify(!spare.captionItem.truncated, "the caption shows whole: " + spare.captionItem.text)
+        verify(showsWhole(spare.captionItem), "the caption shows whole: " + spare.captionItem.text)
         snapshot("sidebar-spare-de-960x536.png")
 
         // The spare's row is the table's last: the window is made tall enough to show it.
@@ -274,7 +278,7 @@ TestCase {
         tryCompare(arrays.content, "opacity", 1)
         tryCompare(ledger.content, "opacity", 1)
         waitForRendering(window.contentItem)
-        verify(!spare.captionItem.truncated, "the caption shows whole: " + spare.captionItem.text)
+        verify(showsWhole(spare.captionItem), "the caption shows whole: " + spare.captionItem.text)
         snapshot("sidebar-spare-en-960x536.png")
     }
 }
