@@ -213,7 +213,7 @@ PageHarness {
             page.apply()
             mouseClick(root.wizardLoader.item.currentPage.rightButton)
             compare(commandType(lastCommand()), "MigratePackageVD")
-            compare(lastCommand().disks, [0, 1, 2, 3, 6])
+            compare(App.sent[App.sent.length - 1].disks, [0, 1, 2, 3, 6])
             verify(!page.addToArrayOption.checked, "the choice is cleared once sent")
             compare(page.arrayChoice, -1)
         }
