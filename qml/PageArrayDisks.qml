@@ -192,9 +192,8 @@ ScrollablePage {
 
             DeviceMap {
                 id: deviceMap
+                objectName: "deviceMap"
                 anchors.right: parent.right
-                width: 300
-                height: 200
                 existedDisks: page.intList(page.currentArray ? page.currentArray.disks : [])
                 additionalDisks: page.intList(page.currentArray ? page.currentArray.targetDisks : [])
                 dedicatedSpareDisks: page.intList(page.currentArray ? page.currentArray.spareDisks : [])

@@ -167,9 +167,11 @@ Item {
             runDiskCheck()
         } else if (option === addToArrayOption) {
             if (currentDisk && currentDisk.isGlobalSpare) {
-                var command = migrateCommand
                 showWizard("qrc:///qml/Wizards/DiskSpare/AddGlobalSpareToArrayWizard.qml", {
-                    modelIndex: modelIndex, callback: function () { page.sendMigration() }
+                    modelIndex: modelIndex, callback: function () {
+                        page.sendMigration()
+                        page.clearSelection()
+                    }
                 })
                 return
             }
@@ -179,7 +181,10 @@ Item {
                 return
         } else if (option === removeSpareOption) {
             showWizard("qrc:///qml/Wizards/DiskSpare/RemoveDiskAsSpareWizard.qml", {
-                modelIndex: modelIndex, callback: function () { page.sendFreePD() }
+                modelIndex: modelIndex, callback: function () {
+                    page.sendFreePD()
+                    page.clearSelection()
+                }
             })
             return
         }
@@ -363,7 +368,6 @@ Item {
                 text: qsTr("Run disk check")
                 exclusiveGroup: optionGroup
                 enabled: page.canRunMediaPatrol && visible
-                onEnabledChanged: if (!enabled) checked = false
             }
             Label {
                 anchors.verticalCenter: parent.verticalCenter
@@ -382,7 +386,6 @@ Item {
                 text: qsTr("Add spare")
                 exclusiveGroup: optionGroup
                 enabled: page.canRunSparePD && page.spareArrayCount > 0 && parent.visible
-                onEnabledChanged: if (!enabled) checked = false
                 onCheckedChanged: {
                     if (!checked)
                         return
@@ -411,7 +414,6 @@ Item {
                 text: qsTr("Add to array")
                 exclusiveGroup: optionGroup
                 enabled: page.canRunMigration && migrationTargets.count > 0 && parent.visible
-                onEnabledChanged: if (!enabled) checked = false
                 onCheckedChanged: {
                     if (checked)
                         page.chooseArray(migrationTargets.count > 0 && page.arrayCount <= 1 ? 0 : -1)
@@ -436,7 +438,6 @@ Item {
             text: page.role === "globalSpare" ? qsTr("Remove as global spare") : qsTr("Remove as spare")
             exclusiveGroup: optionGroup
             enabled: page.canRunFreePD && visible
-            onEnabledChanged: if (!enabled) checked = false
         }
 
         PushButton {

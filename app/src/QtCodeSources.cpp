@@ -12,3 +12,21 @@ void QtCodeSources::closeToTheUser()
     // to the driver as they are.
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
 }
+
+QString QtCodeSources::firstPluginOption(const QStringList& arguments)
+{
+    static const QStringList qtOptions{QStringLiteral("platformpluginpath"), QStringLiteral("platform"),
+                                       QStringLiteral("platformtheme"),      QStringLiteral("plugin"),
+                                       QStringLiteral("qmljsdebugger"),      QStringLiteral("style"),
+                                       QStringLiteral("stylesheet"),         QStringLiteral("testability")};
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (!argument.startsWith(QLatin1Char('-')))
+            continue;
+        const QString name =
+            argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+        if (qtOptions.contains(name))
+            return argument;
+    }
+    return QString();
+}

@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     // code: with another user's rights they would load the caller's code with those rights.
     const bool onBehalfOfAnotherUser = StoreOwnership::runsOnBehalfOfAnotherUser();
     if (onBehalfOfAnotherUser) {
-        const QString refused = CommandLineParser::firstPluginOption(arguments);
+        const QString refused = QtCodeSources::firstPluginOption(arguments);
         if (!refused.isEmpty()) {
             qCritical("Option %s refused: the program runs with another user's rights", qPrintable(refused));
             return -1;

@@ -38,8 +38,8 @@ Item {
     ]
 
     // The drive picture, tinted over its whole shape by the state's colour through a shader. The
-    // software renderer runs no shader and would show every state alike: there the drive is drawn
-    // in the state's colour instead.
+    // software renderer runs no shader and would draw no drive at all: there the picture is shown
+    // as it is, framed in the state's colour.
     readonly property bool tintable: Shaders.drawn(GraphicsInfo.api)
     Item {
         id: picture
@@ -52,7 +52,7 @@ Item {
             source: cell.isSpare ? AppStyle.driveSpareIcon : AppStyle.driveIcon
             sourceSize: Qt.size(width, height)
             fillMode: Image.PreserveAspectFit
-            visible: false
+            visible: !cell.tintable
         }
         ColorOverlay {
             objectName: "driveTint"
@@ -61,55 +61,34 @@ Item {
             color: cell.tint
             visible: cell.tintable
         }
-        Item {
-            objectName: "drawnDrive"
+        Rectangle {
+            objectName: "stateFrame"
             anchors.fill: parent
             visible: !cell.tintable
-            Rectangle {
-                anchors.fill: parent
-                anchors.margins: 2
-                radius: 6
-                color: AppStyle.white
-                border.width: 3
-                border.color: cell.tint
-            }
-            Rectangle {
-                x: parent.width - 16
-                y: parent.height - 14
-                width: 6
-                height: 6
-                radius: 3
-                color: cell.tint
-            }
-            Rectangle {
-                objectName: "spareBadge"
-                visible: cell.isSpare
-                x: parent.width - 18
-                y: 0
-                width: 18
-                height: 18
-                radius: 9
-                color: AppStyle.greenRegular
-                Text {
-                    anchors.centerIn: parent
-                    text: "S"
-                    color: AppStyle.white
-                    font.family: AppFonts.latoBold
-                    font.pixelSize: 11
-                }
+            color: "transparent"
+            radius: 4
+            border.width: 2
+            border.color: cell.tint
+        }
+        // Centred in the part of the drive above the size text.
+        Item {
+            id: numberArea
+            width: parent.width
+            anchors.top: parent.top
+            anchors.bottom: sizeText.top
+            Text {
+                objectName: "diskNumber"
+                anchors.centerIn: parent
+                text: cell.diskID
+                textFormat: Text.PlainText
+                color: cell.textColor
+                font.family: AppFonts.latoRegular
+                font.bold: true
+                font.pixelSize: 18
             }
         }
         Text {
-            objectName: "diskNumber"
-            anchors.centerIn: parent
-            text: cell.diskID
-            textFormat: Text.PlainText
-            color: cell.textColor
-            font.family: AppFonts.latoRegular
-            font.bold: true
-            font.pixelSize: 18
-        }
-        Text {
+            id: sizeText
             objectName: "diskSize"
             visible: cell.showDiskSize
             x: 4

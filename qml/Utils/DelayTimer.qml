@@ -9,36 +9,45 @@ Item {
     property var callback: function () {}
     property alias running: ticker.running
     property bool highPrecisionClockInUse: false
-    // The clock in ms; tests replace it with a manual one.
-    property var now: function () { return Date.now() }
-    property double startedAt: 0
 
     function restart() {
         ticker.stop()
         ticker.start()
     }
 
-    // One look at the clock: wait on, or run the callback once the delay is over.
-    function tick() {
-        if (startedAt === 0)
-            return
-        if (now() - startedAt < timeout) {
-            ticker.start()
-            return
-        }
-        ticker.stop()
-        startedAt = 0
-        runCallback()
-    }
+    // The recorded start and the clock it is read from. Tests find this object by its name to put
+    // the delay on a clock of their own and to tick it by hand.
+    QtObject {
+        id: d
+        objectName: "delayClock"
 
-    function runCallback() {
-        if (callback === undefined || callback === null)
-            return
-        if (typeof callback !== "function") {
-            console.warn("DelayTimer: callback is not a function!")
-            return
+        // The clock in ms.
+        property var now: function () { return Date.now() }
+        property double startedAt: 0
+
+        // One look at the clock: wait on, or run the callback once the delay is over.
+        function tick() {
+            if (startedAt === 0)
+                return
+            if (now() - startedAt < delay.timeout) {
+                ticker.start()
+                return
+            }
+            ticker.stop()
+            startedAt = 0
+            runCallback()
         }
-        callback()
+
+        function runCallback() {
+            var callback = delay.callback
+            if (callback === undefined || callback === null)
+                return
+            if (typeof callback !== "function") {
+                console.warn("DelayTimer: callback is not a function!")
+                return
+            }
+            callback()
+        }
     }
 
     Timer {
@@ -47,9 +56,9 @@ Item {
         repeat: false
         onRunningChanged: {
             // The start stays recorded across restarts until the callback becomes due.
-            if (running && delay.startedAt === 0)
-                delay.startedAt = delay.now()
+            if (running && d.startedAt === 0)
+                d.startedAt = d.now()
         }
-        onTriggered: delay.tick()
+        onTriggered: d.tick()
     }
 }

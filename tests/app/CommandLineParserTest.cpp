@@ -1,4 +1,5 @@
 #include "app/CommandLineParser.h"
+#include "app/QtCodeSources.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ TEST(CommandLineRestart, FindsQtsOptionsThatLoadCodeInEveryForm)
         {{"-platform"}, {}},                                    // the program's own name is not looked at
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CommandLineParser::firstPluginOption(c.arguments), c.found) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(QtCodeSources::firstPluginOption(c.arguments), c.found) << c.arguments.join(' ').toStdString();
 }
 
 } // namespace

@@ -11,9 +11,4 @@ public:
     /** The value of "show-debug-info" (default "true") when the arguments parse or the option
      *  is given; false when the parse fails and the option is absent. */
     static bool showDebugInfoEnabled(const QStringList& arguments);
-
-    /** The first of Qt's own options that load code or files chosen by the caller (plugin,
-     *  platform, theme, style, testability and debugger options, in their -, -- and = forms); empty when
-     *  there is none. An instance running with another user's rights refuses them. */
-    static QString firstPluginOption(const QStringList& arguments);
 };

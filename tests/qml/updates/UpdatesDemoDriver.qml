@@ -9,11 +9,19 @@ Item {
     property string stage: "page"
     property bool started: false
 
+    function delayClock(delay) {
+        for (var i = 0; i < delay.resources.length; ++i)
+            if (delay.resources[i].objectName === "delayClock")
+                return delay.resources[i]
+        return null
+    }
     function begin() {
         if (started || !window || AdapterListModel.currentItem === null)
             return
         started = true
-        window.mailServerCheckDelay.now = function () { return window.mailServerCheckDelay.startedAt }
+        // The start-up check and its popups wait: the delay's clock stands still at its start.
+        var clock = delayClock(window.mailServerCheckDelay)
+        clock.now = function () { return clock.startedAt }
         if (stage === "outofdate")
             updateServer.publish(true, true)
         ActualVersionHelper.checkNow()

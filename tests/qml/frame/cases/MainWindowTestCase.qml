@@ -50,8 +50,8 @@ TestCase {
         window = component.createObject(null, { visible: true, width: 1200, height: 900 })
         verify(window)
         // The delay runs on the test's clock from the first showing on.
-        window.mailServerCheckDelay.now = function () { return testCase.fakeNow }
-        window.mailServerCheckDelay.startedAt = fakeNow
+        startupDelayClock().now = function () { return testCase.fakeNow }
+        startupDelayClock().startedAt = fakeNow
         if (beforeShown)
             return window
         // Clicks reach the window once it is on screen.
@@ -59,6 +59,10 @@ TestCase {
         window.update()
         waitForRendering(window.contentItem)
         return window
+    }
+    // The start-up delay's start and clock, which the test sets and ticks by hand.
+    function startupDelayClock() {
+        return findChild(window.mailServerCheckDelay, "delayClock")
     }
     function fileName(url) {
         return String(url).replace(/^.*\//, "")

@@ -14,10 +14,15 @@ TestCase {
     DelayTimer {
         id: delay
         timeout: 4000
-        now: function () { return testCase.now }
         callback: function () { ++testCase.calls }
     }
+    // The delay's start and clock: the test's clock, and ticks by hand.
+    property var clock: null
 
+    function initTestCase() {
+        clock = findChild(delay, "delayClock")
+        clock.now = function () { return testCase.now }
+    }
     function init() {
         now = 100000
         calls = 0
@@ -27,18 +32,18 @@ TestCase {
         delay.restart()
         now += 3000
         delay.restart()
-        delay.tick()
+        clock.tick()
         compare(calls, 0)
         now += 1000
-        delay.tick()
+        clock.tick()
         compare(calls, 1, "due 4000 ms after the first start, not after the restart")
         verify(!delay.running)
         delay.restart()
         now += 3999
-        delay.tick()
+        clock.tick()
         compare(calls, 1, "a restart after the callback starts a fresh delay")
         now += 1
-        delay.tick()
+        clock.tick()
         compare(calls, 2)
     }
 
@@ -48,7 +53,7 @@ TestCase {
         qmlWarnings.ignore(/callback is not a function!$/)
         delay.restart()
         now += 4000
-        delay.tick()
+        clock.tick()
         verify(!delay.running)
         delay.callback = function () { ++testCase.calls }
     }

@@ -134,7 +134,8 @@ MainWindowTestCase {
         twoDevices(data.immediate)
         openWindow()
         var delay = menu().followUpDelay
-        delay.now = function () { return testCase.fakeNow }
+        var clock = findChild(delay, "delayClock")
+        clock.now = function () { return testCase.fakeNow }
         menu().sleep({ serial: "P2", subDeviceDescription: "Kelvor Pentvane",
                        supportOEMCommandImmediatelyExecuting: data.immediate })
         compare(wizardName(), "SleepModeWarning.qml")
@@ -154,10 +155,10 @@ MainWindowTestCase {
         compare(AdapterListModel.calls, ["fetchAll"])
         var before = screen()
         fakeNow += 2999
-        delay.tick()
+        clock.tick()
         compare(App.calls.length, 2)
         fakeNow += 1
-        delay.tick()
+        clock.tick()
         compare(NotificationReceiver.fetches, 2)
         compare(App.calls.slice(2), ["fetchAll"])
         verify(screen() !== before, "the main screen is rebuilt")

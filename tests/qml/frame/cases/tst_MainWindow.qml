@@ -139,11 +139,11 @@ MainWindowTestCase {
         fakeNow += 3000
         window.changeScreen(window.screenIndexUrl)
         fakeNow += 999
-        window.mailServerCheckDelay.tick()
+        startupDelayClock().tick()
         compare(ActualVersionHelper.checks, 0)
         verify(window.mailServerCheckDelay.running)
         fakeNow += 1
-        window.mailServerCheckDelay.tick()
+        startupDelayClock().tick()
         compare(ActualVersionHelper.checks, 1)
         verify(!window.mailServerCheckDelay.running)
         // Queued in order: scheduling notice (on show), update, permissions, mail server.
@@ -158,7 +158,7 @@ MainWindowTestCase {
         openWindow()
         window.showWizard(stubUrl("PageSettings.qml"))
         fakeNow += 5000
-        window.mailServerCheckDelay.tick()
+        startupDelayClock().tick()
         compare(ActualVersionHelper.checks, 0)
         verify(!window.mailServerCheckDelay.running)
     }

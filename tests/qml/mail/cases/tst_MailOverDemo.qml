@@ -39,15 +39,19 @@ TestCase {
         waitForRendering(window.contentItem)
         compare(fileName(window.screenLoader.source), "ScreenIndex.qml")
         // The start-up delay runs on the test's time from here on.
-        window.mailServerCheckDelay.now = function () { return testCase.fakeNow }
-        window.mailServerCheckDelay.startedAt = fakeNow
+        startupDelayClock().now = function () { return testCase.fakeNow }
+        startupDelayClock().startedAt = fakeNow
     }
     // The main screen is loaded again and the start-up delay runs out.
     function startMainScreenAgain() {
         window.changeScreen(window.screenIndexUrl)
-        window.mailServerCheckDelay.startedAt = fakeNow
+        startupDelayClock().startedAt = fakeNow
         fakeNow += window.postponePopupsTime
-        window.mailServerCheckDelay.tick()
+        startupDelayClock().tick()
+    }
+    // The start-up delay's start and clock, which the test sets and ticks by hand.
+    function startupDelayClock() {
+        return findChild(window.mailServerCheckDelay, "delayClock")
     }
     function popupName() { return window.popupLoader.item ? fileName(window.popupLoader.source) : "" }
     function wizardPage() {
@@ -68,11 +72,11 @@ TestCase {
         verify(window.mailServerIsEnabled)
 
         fakeNow += window.postponePopupsTime - 1
-        window.mailServerCheckDelay.tick()
+        startupDelayClock().tick()
         verify(!window.popupLoader.isInQueue(window.mailServerUnreachableUrl))
         compare(popupName() === "MailServerUnreachable.qml", false, "not before 4 s")
         fakeNow += 1
-        window.mailServerCheckDelay.tick()
+        startupDelayClock().tick()
         // Start-up popups that are not built yet close themselves; ours stays.
         tryVerify(function () { return popupName() === "MailServerUnreachable.qml" }, 5000)
         var popup = window.popupLoader.item

@@ -146,6 +146,28 @@ PageHarness {
             compare(root.shownWizards[1].props.modelIndex, 4)
         }
 
+        // The map is as large as its device's picture, and the page lays out around it.
+        function test_deviceMapTakesItsModelsSize_data() {
+            return [
+                { tag: "Hexvane", device: EnumTypes.SubDevice_Kelvor_Hexvane, size: [124, 164] },
+                { tag: "Octvane", device: EnumTypes.SubDevice_Kelvor_Octvane, size: [240, 172] },
+                { tag: "Alder", device: EnumTypes.SubDevice_Kelvor_Alder, size: [164, 109] },
+                { tag: "no device", device: -1, size: [300, 200] }
+            ]
+        }
+        function test_deviceMapTakesItsModelsSize(data) {
+            if (data.device === -1)
+                AdapterListModel.currentItem = null
+            else
+                AdapterListModel.currentItem.subDevice = data.device
+            var page = openTab({ isBroken: true })
+            var map = findChild(page, "deviceMap")
+            compare([map.width, map.height], data.size)
+            var strip = findChild(page, "warningStrip")
+            verify(strip.visible)
+            verify(strip.mapToItem(map, 0, 0).y >= map.height + 20, "what follows the map starts below it")
+        }
+
         function test_smartColumnFollowsTheAdapter() {
             AdapterListModel.currentItem.supportSMARTStatus = false
             var page = openTab()

@@ -208,11 +208,29 @@ PageHarness {
                     "Are you sure you want to remove disk 6 as a global spare and add it to the array?")
             mouseClick(wizard.currentPage.leftButton)
             compare(App.commands.length, 0, "cancelling sends nothing")
+            verify(page.addToArrayOption.checked, "and keeps the choice")
 
             page.apply()
             mouseClick(root.wizardLoader.item.currentPage.rightButton)
             compare(commandType(lastCommand()), "MigratePackageVD")
-            compare(lastCommand().disks, [0, 1, 2, 3, 6])
+            compare(App.sent[App.sent.length - 1].disks, [0, 1, 2, 3, 6])
+            verify(!page.addToArrayOption.checked, "the choice is cleared once sent")
+            compare(page.arrayChoice, -1)
+        }
+
+        // An option that is disabled for a while keeps its check; "Apply" waits until it is
+        // enabled again.
+        function test_aDisabledOptionKeepsItsCheck() {
+            var page = openPage()
+            page.addSpareOption.checked = true
+            verify(page.applyButton.enabled)
+            page.state = "waitingCommandAnswer"
+            verify(!page.addSpareOption.enabled)
+            verify(page.addSpareOption.checked)
+            verify(!page.applyButton.enabled)
+            page.state = "ready"
+            verify(page.applyButton.enabled)
+            compare(page.spareChoice, 0)
         }
 
         function test_removeSpare() {
@@ -226,6 +244,7 @@ PageHarness {
             mouseClick(wizard.currentPage.rightButton)
             compare(commandType(lastCommand()), "FreePD")
             compare(lastCommand().diskID, 6)
+            verify(!page.removeSpareOption.checked, "the choice is cleared once sent")
             compare(PackageVDListModel.fetchAllCalls, 1)
             compare(root.sidebar.calls, ["openPageFreeDisk 6"])
             compare(root.wizardLoader.item, null)

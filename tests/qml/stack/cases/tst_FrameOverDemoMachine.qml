@@ -48,7 +48,7 @@ TestCase {
     // user does then (a slow build reaches its clicks later): they are answered at once.
     function answerStartNotices() {
         window.mailServerCheckDelay.running = false
-        window.mailServerCheckDelay.startedAt = 0
+        findChild(window.mailServerCheckDelay, "delayClock").startedAt = 0
         window.delayedStartupCheck()
         while (window.popupLoader.item)
             window.popupLoader.closePopup()

@@ -195,9 +195,18 @@ Item {
             compare(bottom, 48 - 2)
             compare(size.mapToItem(cell, 0, 0).x, 4)
             compare(size.font.pixelSize, AppStyle.smallerThanSmallFontSize)
+            // The number is centred across the drive and in the part above the size text.
+            var number = findChild(cell, "diskNumber")
+            compare(number.mapToItem(cell, number.width / 2, 0).x, 35)
+            fuzzyCompare(number.mapToItem(cell, 0, number.height / 2).y, size.mapToItem(cell, 0, 0).y / 2, 0.5)
+            // Without shaders the tint draws nothing: the picture shows as it is, framed in the
+            // state's colour.
             var software = GraphicsInfo.api === GraphicsInfo.Software
             compare(findChild(cell, "driveTint").visible, !software)
-            compare(findChild(cell, "drawnDrive").visible, software)
+            compare(picture.visible, software)
+            var frame = findChild(cell, "stateFrame")
+            compare(frame.visible, software)
+            compare(String(frame.border.color), String(AppStyle.greyPressed), "an unselected cell")
         }
 
         // The free cells are made when the view is and when the list's row count changes: a new

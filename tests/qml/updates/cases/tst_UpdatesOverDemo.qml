@@ -50,7 +50,8 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null, { width: 1280, height: 800 })
         // The start-up check and its popups are the test's to trigger.
-        window.mailServerCheckDelay.now = function () { return window.mailServerCheckDelay.startedAt }
+        var clock = findChild(window.mailServerCheckDelay, "delayClock")
+        clock.now = function () { return clock.startedAt }
         waitForRendering(window.contentItem)
         // The back end starts behind the window's first frame.
         tryVerify(function () { return window.screenLoader.item !== null }, 5000, "the back end starts")

@@ -71,7 +71,7 @@ TestCase {
         // The later start-up check's notices (an update, the mail server) would queue behind the
         // offer: this window's paths are the alarm's alone.
         window.mailServerCheckDelay.running = false
-        window.mailServerCheckDelay.startedAt = 0
+        findChild(window.mailServerCheckDelay, "delayClock").startedAt = 0
     }
     function cleanupTestCase() {
         TestMachine.setControllerAnswering(enclosureSerial, true)

@@ -101,7 +101,7 @@ TestCase {
         tryVerify(function () { return PackageVDListModel.count === 2 }, 5000, "the demo arrays are read")
         // The notices of the first start, answered as the user answers them.
         window.mailServerCheckDelay.running = false
-        window.mailServerCheckDelay.startedAt = 0
+        findChild(window.mailServerCheckDelay, "delayClock").startedAt = 0
         closeStartupNotices()
         bannersOn()
     }

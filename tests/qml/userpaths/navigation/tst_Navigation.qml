@@ -138,7 +138,7 @@ TestCase {
         waitForRendering(window.contentItem)
         tryVerify(function () { return PackageVDListModel.count === 2 }, 5000, "the demo arrays are read")
         window.mailServerCheckDelay.running = false
-        window.mailServerCheckDelay.startedAt = 0
+        findChild(window.mailServerCheckDelay, "delayClock").startedAt = 0
         window.delayedStartupCheck()
         while (window.popupLoader.item) {
             window.popupLoader.closePopup()

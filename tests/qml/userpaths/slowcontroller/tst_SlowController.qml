@@ -78,7 +78,7 @@ TestCase {
         tryVerify(function () { return window.screenLoader.item !== null }, 10000, "the back end starts")
         tryVerify(function () { return PackageVDListModel.count === 2 }, 10000, "the demo arrays are read")
         window.mailServerCheckDelay.running = false
-        window.mailServerCheckDelay.startedAt = 0
+        findChild(window.mailServerCheckDelay, "delayClock").startedAt = 0
         window.delayedStartupCheck()
         closePopups()
         compare(AdapterListModel.currentItem.serial, enclosureSerial)
