@@ -115,6 +115,10 @@ TEST_F(HidEventRetrievalTest, AnEventAnsweredAsAWholePacketLosesItsTypeByte)
 
 TEST_F(HidEventRetrievalTest, ARunHandsOverEveryPendingEventAndAnnouncesThemOnce)
 {
+    // The runs are made on this thread: a run of the job's own, fallen due during another's
+    // pauses, would otherwise still be asking while the log is read.
+    adapter->stopEventThread();
+    ASSERT_TRUE(adapter->runDueJobs());
     for (const EventBehavior behavior :
          {EventBehavior::NoEventPacketOnPacketRequest, EventBehavior::EventRetrievedWithPacketRequest}) {
         SCOPED_TRACE(static_cast<int>(behavior));
@@ -130,16 +134,12 @@ TEST_F(HidEventRetrievalTest, ARunHandsOverEveryPendingEventAndAnnouncesThemOnce
             }
         });
         enclosure->clearLog();
-        nextRun();
+        adapter->fetchEvents();
         EXPECT_EQ(adapter->takeInputReports(), queued);
         EXPECT_EQ(callbacks, 1);
-        // Polled, one request per event and the empty answer that ends the run (the run takes
-        // seconds of pauses, so the runs fallen due meanwhile ask once more each); read without
+        // Polled, one request per event and the empty answer that ends the run; read without
         // requests during a RAID setup.
-        if (behavior == EventBehavior::NoEventPacketOnPacketRequest)
-            EXPECT_GE(eventRequests(), 201u);
-        else
-            EXPECT_EQ(eventRequests(), 0u);
+        EXPECT_EQ(eventRequests(), behavior == EventBehavior::NoEventPacketOnPacketRequest ? 201u : 0u);
     }
 }
 
