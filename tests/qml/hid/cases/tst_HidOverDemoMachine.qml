@@ -107,8 +107,11 @@ TestCase {
         mouseClick(findChild(page(), "createArrayButton"))
         compare(wizardName(), "ModifyArrayWizardBivane.qml")
         var choose = wizardPage("chooseRAIDPhaseBivane")
-        tryVerify(function () { return choose.selector.button(2) && choose.selector.button(2).y > 0 })
-        mouseClick(choose.selector.button(0))
+        tryVerify(function () {
+            var last = findChild(choose.selector, "raidButton2")
+            return last !== null && last.y > 0
+        })
+        mouseClick(findChild(choose.selector, "raidButton0"))
         mouseClick(choose.rightButton)
         var naming = wizardPage("chooseNamePhaseBivane")
         mouseClick(naming.rightButton)

@@ -367,7 +367,7 @@ TestCase {
                 raid1 = i
         }
         verify(raid1 >= 0 && wizard().raidModesModel.get(raid1).enabled, "RAID 1 of two disks")
-        mouseClick(step.selector.button(raid1))
+        mouseClick(findChild(step.selector, "raidButton" + raid1))
         mouseClick(step.rightButton)
         // Disks 5 and 6 are neighbours: the advice against that, and on.
         step = settled(wizard()).currentPage
@@ -457,7 +457,7 @@ TestCase {
                 target = i
         }
         verify(target >= 0, "RAID 6 of five disks is offered")
-        mouseClick(step.selector.button(target))
+        mouseClick(findChild(step.selector, "raidButton" + target))
         mouseClick(step.rightButton)
         step = settled(wizard()).currentPage
         compare(step.objectName, "migrateSummaryPhase")

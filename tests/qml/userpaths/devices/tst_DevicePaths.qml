@@ -299,7 +299,7 @@ TestCase {
         var choose = wizardPage("chooseRAIDPhaseBivane")
         var current = -1
         var target = -1
-        tryVerify(function () { return choose.selector.count > 0 })
+        tryVerify(function () { return findChild(choose.selector, "raidButton0") !== null })
         var items = choose.proxy.supportRAIDMode
         for (var i = 0; i < items.length; ++i) {
             if (items[i].type === choose.proxy.currentRAID)
@@ -309,7 +309,7 @@ TestCase {
         }
         verify(current >= 0 && target >= 0, "both layouts listed")
         verify(!choose.rightButton.enabled, "nothing chosen, no Next")
-        mouseClick(choose.selector.button(target))
+        mouseClick(findChild(choose.selector, "raidButton" + target))
         verify(choose.rightButton.enabled)
         mouseClick(choose.rightButton)
         mouseClick(wizardPage("chooseNamePhaseBivane").rightButton)

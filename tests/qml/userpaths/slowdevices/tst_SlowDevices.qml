@@ -270,7 +270,9 @@ TestCase {
         mouseClick(findChild(page(), "createArrayButton"))
         compare(wizardName(), "ModifyArrayWizardBivane.qml")
         var choose = wizardPage("chooseRAIDPhaseBivane")
-        tryVerify(function () { return choose.selector.count === 3 }, 5000, "every layout answered")
+        tryVerify(function () {
+            return findChild(choose.selector, "raidButton2") !== null && findChild(choose.selector, "raidButton3") === null
+        }, 5000, "every layout answered")
         var raid0 = levelIndex(choose, EnumTypes.RAID_0)
         var raid1 = levelIndex(choose, EnumTypes.RAID_1)
         var jbod = levelIndex(choose, EnumTypes.RAID_JBOD)
@@ -283,13 +285,15 @@ TestCase {
 
         mouseClick(findChild(page(), "createArrayButton"))
         choose = wizardPage("chooseRAIDPhaseBivane")
-        tryVerify(function () { return choose.selector.count === 3 }, 5000, "every layout answered")
+        tryVerify(function () {
+            return findChild(choose.selector, "raidButton2") !== null && findChild(choose.selector, "raidButton3") === null
+        }, 5000, "every layout answered")
         wait(20)
-        verify(choose.selector.button(raid0).enabled, "RAID 0 is offered")
-        verify(choose.selector.button(raid1).enabled, "the present layout too")
-        verify(choose.selector.button(jbod).enabled, "JBOD is offered")
+        verify(findChild(choose.selector, "raidButton" + raid0).enabled, "RAID 0 is offered")
+        verify(findChild(choose.selector, "raidButton" + raid1).enabled, "the present layout too")
+        verify(findChild(choose.selector, "raidButton" + jbod).enabled, "JBOD is offered")
         verify(choose.proxy.pdSizeAvailable, "with the sizes")
-        mouseClick(choose.selector.button(raid0))
+        mouseClick(findChild(choose.selector, "raidButton" + raid0))
         verify(choose.rightButton.enabled)
         compare(choose.proxy.futureRAID.type, EnumTypes.RAID_0)
         wizard().closeWizard()
@@ -304,8 +308,10 @@ TestCase {
         mouseClick(findChild(page(), "createArrayButton"))
         var choose = wizardPage("chooseRAIDPhaseBivane")
         var raid0 = levelIndex(choose, EnumTypes.RAID_0)
-        tryVerify(function () { return choose.selector.enabled && choose.selector.button(raid0).enabled })
-        mouseClick(choose.selector.button(raid0))
+        tryVerify(function () {
+            return choose.selector.enabled && findChild(choose.selector, "raidButton" + raid0).enabled
+        })
+        mouseClick(findChild(choose.selector, "raidButton" + raid0))
         mouseClick(choose.rightButton)
         var naming = wizardPage("chooseNamePhaseBivane")
         verify(!naming.secondName.visible, "one volume for RAID 0")
