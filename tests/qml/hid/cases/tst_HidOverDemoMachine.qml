@@ -80,14 +80,14 @@ TestCase {
         compare(PackageVDListModel.currentItem.raid, EnumTypes.RAID_1)
 
         waitForRendering(window.contentItem)
-        verify(sidebar().bivaneArrayButton.visible)
-        compare(sidebar().bivaneArrayButton.caption, PackageVDListModel.get(0).name)
+        verify(findChild(sidebar(), "bivaneArrayButton").visible)
+        compare(findChild(sidebar(), "bivaneArrayButton").caption, PackageVDListModel.get(0).name)
         tryCompare(page(), "objectName", "pageOverview")
         var row = findChild(page(), "arrayRow0")
         verify(row)
         compare(findChild(row, "statusText").text, "OK")
         compare(findChild(page(), "createArrayButton").caption, "Modify")
-        tryCompare(sidebar().managementGroup.content, "opacity", 1)
+        tryCompare(findChild(findChild(sidebar(), "managementGroup"), "content"), "opacity", 1)
         snapshot("hid-overview.png")
 
         // The array's page: its two disks.

@@ -83,7 +83,7 @@ TestCase {
         compare(hamburger().adapterItem.subDeviceCurrentName, "Rowan HDD LED device")
         compare(PackageVDListModel.count, 0, "a controller has no arrays")
         compare(PDListModel.count, 0, "nor disks")
-        tryCompare(window.sidebar.managementGroup.content, "opacity", 1)
+        tryCompare(findChild(findChild(window.sidebar, "managementGroup"), "content"), "opacity", 1)
         waitForRendering(window.contentItem)
         snapshot("led-current-device.png")
     }

@@ -117,10 +117,10 @@ TestCase {
         // The sidebar offers the array alone, no groups of arrays and disks.
         waitForRendering(window.contentItem)
         verify(sidebar().bivaneDevice)
-        verify(sidebar().bivaneArrayButton.visible)
-        compare(sidebar().bivaneArrayButton.caption, PackageVDListModel.get(0).name)
-        verify(!sidebar().arraysGroup.visible)
-        verify(!sidebar().overviewButton.visible)
+        verify(findChild(sidebar(), "bivaneArrayButton").visible)
+        compare(findChild(sidebar(), "bivaneArrayButton").caption, PackageVDListModel.get(0).name)
+        verify(!findChild(sidebar(), "arraysGroup").visible)
+        verify(!findChild(sidebar(), "overviewButton").visible)
         tryCompare(page(), "objectName", "pageOverview")
         compare(findChild(page(), "overviewTitle").text, "Array")
         var row = findChild(page(), "arrayRow0")
@@ -128,7 +128,7 @@ TestCase {
         compare(findChild(row, "statusText").text, "OK")
         var modify = findChild(page(), "createArrayButton")
         compare(modify.caption, "Modify")
-        tryCompare(sidebar().managementGroup.content, "opacity", 1)
+        tryCompare(findChild(findChild(sidebar(), "managementGroup"), "content"), "opacity", 1)
         snapshot("twobay-overview.png")
 
         // The array's page: its two disks, in the bays of the enclosure's picture.

@@ -185,8 +185,9 @@ TestCase {
         tryCompare(page(), "objectName", "pageOverviewEmpty")
         verify(!findChild(page(), "createArrayButton").enabled, "no free disk to make an array of")
         var bar = sidebar()
-        verify(bar.overviewButton.visible)
-        verify(bar.arraysGroup.visible && bar.globalSpareGroup.visible && bar.freeDisksGroup.visible,
+        verify(findChild(bar, "overviewButton").visible)
+        verify(findChild(bar, "arraysGroup").visible && findChild(bar, "globalSpareGroup").visible
+               && findChild(bar, "freeDisksGroup").visible,
                "the storage groups of a device that is no two-bay model")
         waitForRendering(window.contentItem)
         snapshot("led-controller-page.png")
