@@ -243,7 +243,7 @@ TestCase {
     // enclosure's own hardware events, of which there was none.
     function test_3_aDegradedTwoBayArrayShowsOnTheOverview() {
         selectDevice(twoBaySerial)
-        compare(statusBar().hardwareLabel.text, "Hardware: OK")
+        compare(findChild(statusBar(), "hardwareLabel").text, "Hardware: OK")
         verify(TestMachine.setTwoBayDiskFailed(twoBaySerial, 1, true))
         tryVerify(function () {
             pollEvents()
@@ -251,7 +251,7 @@ TestCase {
         }, 5000, "the array reads degraded")
         var status = findChild(findChild(page(), "arrayRow0"), "statusText")
         tryCompare(status, "text", "RAID degraded")
-        compare(statusBar().hardwareLabel.text, "Hardware: OK")
+        compare(findChild(statusBar(), "hardwareLabel").text, "Hardware: OK")
         waitForRendering(window.contentItem)
         snapshot("twobay-degraded-overview.png")
 
