@@ -63,8 +63,8 @@ TestCase {
 
         var menu = hamburger()
         menu.toggleMenu()
-        tryCompare(menu.menu, "heightFactor", 1)
-        var rows = menu.menu.frame.contentHolder.children[0].children
+        tryCompare(findChild(menu, "deviceMenu"), "heightFactor", 1)
+        var rows = findChild(menu, "deviceMenu").frame.contentHolder.children[0].children
         var texts = []
         for (var i = 0; i < rows.length; ++i) {
             if (rows[i].text !== undefined)

@@ -170,18 +170,18 @@ TestCase {
         answerStartNotices()
         var menu = window.screenLoader.item.hamburgerButton
         menu.toggleMenu()
-        tryCompare(menu.menu, "heightFactor", 1)
-        compare(menu.menu.contentHeight > 0, true)
-        var deviceRow = menu.menu.frame.contentHolder.children[0].children[0]
+        tryCompare(findChild(menu, "deviceMenu"), "heightFactor", 1)
+        compare(findChild(menu, "deviceMenu").contentHeight > 0, true)
+        var deviceRow = findChild(menu, "deviceMenu").frame.contentHolder.children[0].children[0]
         compare(deviceRow.text, AdapterListModel.currentItem.subDeviceCurrentName)
         verify(deviceRow.selected)
         if (deviceRow.subMenuArrowVisible) {
             mouseMove(deviceRow, 20, 10)
-            tryVerify(function () { return menu.subMenu.showing })
-            tryCompare(menu.subMenu, "heightFactor", 1)
+            tryVerify(function () { return findChild(menu, "featureMenu").showing })
+            tryCompare(findChild(menu, "featureMenu"), "heightFactor", 1)
         }
         snapshot("device-menu.png")
         menu.toggleMenu()
-        verify(!menu.subMenu.showing)
+        verify(!findChild(menu, "featureMenu").showing)
     }
 }

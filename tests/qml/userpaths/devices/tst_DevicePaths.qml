@@ -120,7 +120,7 @@ TestCase {
     // The device rows of the open device menu, in the order of the devices.
     function menuRows() {
         var rows = []
-        var children = hamburger().menu.frame.contentHolder.children[0].children
+        var children = findChild(hamburger(), "deviceMenu").frame.contentHolder.children[0].children
         for (var i = 0; i < children.length; ++i) {
             if (children[i].device !== undefined)
                 rows.push(children[i])
@@ -133,11 +133,12 @@ TestCase {
         var menu = hamburger()
         if (!menu.deviceHasFeatures(row.device))
             return []
-        tryVerify(function () { return menu.subMenu.showing && menu.subMenuRow === row }, 3000, "the sub-menu opens")
+        tryVerify(function () { return findChild(menu, "featureMenu").showing && menu.subMenuRow === row }, 3000,
+                  "the sub-menu opens")
         var offered = []
         var names = ["muteRow", "identifyRow", "sleepRow"]
         for (var i = 0; i < names.length; ++i) {
-            var entry = findChild(menu.subMenu, names[i])
+            var entry = findChild(findChild(menu, "featureMenu"), names[i])
             if (entry.visible)
                 offered.push(entry.text)
         }
@@ -159,7 +160,7 @@ TestCase {
     function test_1_theDeviceMenuOffersWhatEachDeviceSupports() {
         var menu = hamburger()
         menu.toggleMenu()
-        tryCompare(menu.menu, "heightFactor", 1)
+        tryCompare(findChild(menu, "deviceMenu"), "heightFactor", 1)
         var rows = menuRows()
         compare(rows.length, AdapterListModel.count)
         var offeredByDevice = {}
@@ -174,7 +175,7 @@ TestCase {
         compare(offeredByDevice[twoBaySerial], ["Identify", "Sleep"])
         compare(offeredByDevice[ledSerial], [])
         menu.toggleMenu()
-        verify(!menu.menu.showing)
+        verify(!findChild(menu, "deviceMenu").showing)
     }
 
     // The LED controller has no arrays and no disks: its overview is that of a device without

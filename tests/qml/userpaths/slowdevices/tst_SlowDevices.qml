@@ -101,7 +101,7 @@ TestCase {
     // The device rows of the open device menu, by serial.
     function menuRows() {
         var rows = {}
-        var children = hamburger().menu.frame.contentHolder.children[0].children
+        var children = findChild(hamburger(), "deviceMenu").frame.contentHolder.children[0].children
         for (var i = 0; i < children.length; ++i) {
             if (children[i].device !== undefined)
                 rows[children[i].device.serial] = children[i]
@@ -156,17 +156,17 @@ TestCase {
         var menu = hamburger()
         var requests = TestMachine.controllerRequests()
         var waitedBefore = TestClock.threadMs()
-        mouseClick(menu.nameLabel)
-        verify(menu.menu.showing, "the menu opens on the click")
+        mouseClick(findChild(menu, "nameLabel"))
+        verify(findChild(menu, "deviceMenu").showing, "the menu opens on the click")
         var waitedMs = TestClock.threadMs() - waitedBefore
         verify(waitedMs < twoFramesMs, "the window waited " + waitedMs + " ms for devices as the menu opened")
         compare(TestMachine.controllerRequests() - requests, 0, "the opening asks the controller nothing")
-        tryCompare(menu.menu, "heightFactor", 1)
+        tryCompare(findChild(menu, "deviceMenu"), "heightFactor", 1)
         return menuRows()
     }
     function closeMenu() {
         hamburger().toggleMenu()
-        verify(!hamburger().menu.showing)
+        verify(!findChild(hamburger(), "deviceMenu").showing)
     }
 
     // The controller turns slow while its array page is open: every request is answered in 3 s,

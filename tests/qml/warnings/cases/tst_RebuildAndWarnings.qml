@@ -82,7 +82,7 @@ TestCase {
         }, 15000, "the item settles")
     }
     function menuRow(serial) {
-        var rows = hamburger().deviceRows
+        var rows = findChild(hamburger(), "deviceRows")
         return rows.itemAt(adapterIndex(serial))
     }
     function wizard() { return window.wizardLoader.item }
